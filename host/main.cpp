@@ -1,0 +1,122 @@
+// qalpr: the host program. Loads the payroll module, runs its start-up entry, calls exported
+// procedures by name on a company data folder, and runs its shut-down entry.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qalpr/host_api.h"
+
+namespace {
+
+struct Module {
+    void* handle = nullptr;
+    qalpr_init_fn init = nullptr;
+    qalpr_kill_fn kill = nullptr;
+    qalpr_procedure_count_fn count = nullptr;
+    qalpr_procedure_info_fn info = nullptr;
+    qalpr_call_fn call = nullptr;
+    qalpr_demo_fn demo = nullptr;
+};
+
+template <class F>
+bool bind(void* h, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(h, name));
+    if (!out) std::fprintf(stderr, "qalpr: the module has no entry %s\n", name);
+    return out != nullptr;
+}
+
+bool load(Module& m) {
+    std::string path;
+    if (const char* env = std::getenv("QALPR_LIBRARY")) path = env;
+    else path = std::string(QALPR_LIBRARY_DIR) + "/libqalpr.so";
+    m.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m.handle) {
+        std::fprintf(stderr, "qalpr: cannot load the payroll module: %s\n", dlerror());
+        return false;
+    }
+    return bind(m.handle, "QALPR_INIT", m.init) && bind(m.handle, "QALPR_KILL", m.kill) &&
+           bind(m.handle, "qalpr_procedure_count", m.count) && bind(m.handle, "qalpr_procedure_info", m.info) &&
+           bind(m.handle, "qalpr_call", m.call) && bind(m.handle, "qalpr_demo", m.demo);
+}
+
+void usage(const Module* m) {
+    std::printf(
+        "usage: qalpr COMMAND ...\n"
+        "\n"
+        "commands:\n"
+        "  demo FOLDER                      run the demo payroll on a fresh company in FOLDER\n"
+        "  call FOLDER PROCEDURE [ARG...]   call an exported procedure on the company in FOLDER\n"
+        "       [--script FILE]             answer its windows and messages from FILE\n"
+        "       [--user ID]                 sign in as user ID (default SUP)\n"
+        "  list                             list the exported procedures\n"
+        "  --help                           this text\n");
+    if (!m) return;
+    std::printf("\nexported procedures:\n");
+    for (int i = 0, n = m->count(); i < n; ++i) {
+        const char* name = nullptr;
+        const char* kind = nullptr;
+        m->info(i, &name, &kind);
+        std::printf("  %-32s %s\n", name, kind);
+    }
+}
+
+int run(Module& m, int argc, char** argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        usage(&m);
+        return argc < 2 ? 2 : 0;
+    }
+    std::string cmd = argv[1];
+    if (cmd == "list") {
+        for (int i = 0, n = m.count(); i < n; ++i) {
+            const char* name = nullptr;
+            const char* kind = nullptr;
+            m.info(i, &name, &kind);
+            std::printf("%s\t%s\n", name, kind);
+        }
+        return 0;
+    }
+    if (cmd == "demo") {
+        if (argc != 3) {
+            std::fprintf(stderr, "qalpr: demo takes one folder\n");
+            return 2;
+        }
+        return m.demo(argv[2]);
+    }
+    if (cmd == "call") {
+        if (argc < 4) {
+            std::fprintf(stderr, "qalpr: call takes a company folder and a procedure name\n");
+            return 2;
+        }
+        std::vector<const char*> args;
+        const char* script = nullptr;
+        const char* user = "SUP";
+        for (int i = 4; i < argc; ++i) {
+            if (!std::strcmp(argv[i], "--script") && i + 1 < argc) script = argv[++i];
+            else if (!std::strcmp(argv[i], "--user") && i + 1 < argc) user = argv[++i];
+            else args.push_back(argv[i]);
+        }
+        return m.call(argv[2], argv[3], static_cast<int>(args.size()), args.data(), script, user);
+    }
+    std::fprintf(stderr, "qalpr: unknown command '%s' (qalpr --help lists them)\n", cmd.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Module m;
+    if (!load(m)) return 1;
+    if (m.init(nullptr, nullptr) != 0) {
+        std::fprintf(stderr, "qalpr: the module's start-up entry failed\n");
+        return 1;
+    }
+    int rc = run(m, argc, argv);
+    m.kill();
+    std::fflush(stdout);
+    // The module stays loaded until exit: its thread-local objects outlive dlclose otherwise.
+    return rc;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// One control of a report band. Procedures reach controls by name ("?COMPANYNAME") and change
+// these properties between prints; a band prints with the values its controls hold at that moment.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/report/report_types.h"
+#include "platform/runtime/value.h"
+
+namespace qal::report {
+
+enum class ControlKind : std::uint8_t { String, Line, Box, Ellipse, Image, Check };
+
+struct Control {
+    ControlKind kind = ControlKind::String;
+    std::string name;            // upper case, with its leading "?"
+    Rect at;                     // relative to the band
+    std::string text;            // fixed text; a check box's caption
+    std::string picture;         // display picture of use ("@n-10.2"); empty: plain
+    std::function<Value()> use;  // the variable shown (a check box: checked when truthy)
+    Align align = Align::Left;
+    Font font;  // taken from the band or the report unless own_font
+    bool own_font = false;
+    Color background = kNoColor;  // behind a string
+    Color color = kBlack;         // line, border
+    Color fill = kNoColor;        // box and ellipse
+    Mils line_width = 10;
+    bool hide = false;
+    bool checked = false;  // check box without use
+    std::string image;     // PNG file of an image control
+    // Text of a page-number control: "{n}" is the page number and "{m}" the number of pages,
+    // which is filled in after the last page ("Page {n} of {m}"). Empty text: the page number
+    // through the picture.
+    bool page_number = false;
+
+    Control& aligned(Align a) {
+        align = a;
+        return *this;
+    }
+    Control& with_font(Font f) {
+        font = std::move(f);
+        own_font = true;
+        return *this;
+    }
+    Control& with_picture(std::string p) {
+        picture = std::move(p);
+        return *this;
+    }
+    Control& with_background(Color c) {
+        background = c;
+        return *this;
+    }
+    Control& with_fill(Color c) {
+        fill = c;
+        return *this;
+    }
+    Control& bound(std::function<Value()> f) {
+        use = std::move(f);
+        return *this;
+    }
+};
+
+}  // namespace qal::report

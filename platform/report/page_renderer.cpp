@@ -1,0 +1,333 @@
+#include "platform/report/page_renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/report/font_map.h"
+#include "platform/report/text_codec.h"
+
+// Fontconfig keeps its configuration for the life of the process; the leak checker should not
+// count it. Weak, so that a program with suppressions of its own keeps them.
+extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\n";
+}
+
+namespace qal::report {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Mils kThinPen = 7;
+
+std::uint32_t le32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void set_color(cairo_t* cr, Color c) {
+    cairo_set_source_rgb(cr, red_of(c) / 255.0, green_of(c) / 255.0, blue_of(c) / 255.0);
+}
+
+}  // namespace
+
+struct PageRenderer::Impl final : WmfVisitor {
+    // A face with the glyphs and advances of the 256 characters of the code page. Text is laid
+    // out character by character without kerning, as the runtime measures and prints it.
+    struct Face {
+        cairo_font_face_t* face = nullptr;
+        double ascent = 0;
+        std::array<unsigned long, 256> glyph{};
+        std::array<double, 256> advance{};
+    };
+    using FontKey = std::tuple<std::string, Mils, unsigned>;
+
+    PangoFontMap* font_map = nullptr;
+    PangoContext* context = nullptr;
+    cairo_font_options_t* options = nullptr;
+    std::map<FontKey, Face> faces;
+    FontKey current_key{"", -1, 0};
+    Face* current = nullptr;
+    cairo_t* cr = nullptr;
+    cairo_matrix_t base{};
+    Rect window{-1, -1, -1, -1};
+    Rect bounds;
+    int units_per_inch = 1000;
+    std::vector<cairo_glyph_t> glyphs;
+
+    Impl() {
+        font_map = pango_cairo_font_map_new();
+        context = pango_font_map_create_context(font_map);
+        // Unhinted, so that text measures the same at every resolution and in the PDF.
+        options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(context, options);
+    }
+
+    ~Impl() override {
+        for (auto& [key, f] : faces)
+            if (f.face) cairo_font_face_destroy(f.face);
+        cairo_font_options_destroy(options);
+        g_object_unref(context);
+        g_object_unref(font_map);
+    }
+
+    void apply_window(const DrawState& st) {
+        if (st.window == window) return;
+        window = st.window;
+        cairo_set_matrix(cr, &base);
+        double pt = 72.0 / units_per_inch;
+        cairo_scale(cr, pt * bounds.w / std::max(1, window.w), pt * bounds.h / std::max(1, window.h));
+        cairo_translate(cr, -window.x, -window.y);
+    }
+
+    // Resolves the face through fontconfig (by way of pango) and measures the code page once.
+    Face load_face(const DrawState& st) {
+        Face f;
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, installed_family(st.font.name).c_str());
+        pango_font_description_set_absolute_size(desc,
+                                                 std::max<Mils>(1, st.font_height) * double(PANGO_SCALE));
+        pango_font_description_set_weight(
+            desc, (st.font.style & FONT_BOLD) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(
+            desc, (st.font.style & FONT_ITALIC) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        PangoFont* font = pango_font_map_load_font(font_map, context, desc);
+        pango_font_description_free(desc);
+        if (!font) return f;
+        cairo_scaled_font_t* sf = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+        if (sf && cairo_scaled_font_status(sf) == CAIRO_STATUS_SUCCESS) {
+            f.face = cairo_font_face_reference(cairo_scaled_font_get_font_face(sf));
+            cairo_font_extents_t fe;
+            cairo_scaled_font_extents(sf, &fe);
+            f.ascent = fe.ascent;
+            std::string ch, utf8;
+            for (int c = 32; c < 256; ++c) {
+                ch.assign(1, static_cast<char>(c));
+                cp1252_to_utf8(ch, utf8);
+                cairo_glyph_t* gl = nullptr;
+                int n = 0;
+                if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                     &gl, &n, nullptr, nullptr,
+                                                     nullptr) == CAIRO_STATUS_SUCCESS &&
+                    n == 1) {
+                    cairo_text_extents_t te;
+                    cairo_scaled_font_glyph_extents(sf, gl, 1, &te);
+                    f.glyph[static_cast<std::size_t>(c)] = gl[0].index;
+                    f.advance[static_cast<std::size_t>(c)] = te.x_advance;
+                }
+                cairo_glyph_free(gl);
+            }
+        }
+        g_object_unref(font);
+        return f;
+    }
+
+    void select_font(const DrawState& st) {
+        FontKey key{st.font.name, st.font_height, st.font.style};
+        if (key == current_key) return;
+        auto it = faces.find(key);
+        if (it == faces.end()) it = faces.emplace(key, load_face(st)).first;
+        current = &it->second;
+        current_key = key;
+        if (current->face) {
+            cairo_set_font_face(cr, current->face);
+            cairo_set_font_size(cr, std::max<Mils>(1, st.font_height));
+        }
+    }
+
+    void text(const DrawState& st, Mils x, Mils y, const Rect* clip, std::string_view s) override {
+        if (s.empty()) return;
+        apply_window(st);
+        select_font(st);
+        if (!current->face) return;
+        double width = 0;
+        for (char ch : s) width += current->advance[static_cast<unsigned char>(ch)];
+        double left = st.text_align == Align::Right    ? x - width
+                      : st.text_align == Align::Center ? x - width / 2
+                                                       : x;
+        double baseline = y + current->ascent;
+        glyphs.clear();
+        double pen = left;
+        for (char ch : s) {
+            auto c = static_cast<unsigned char>(ch);
+            if (c > ' ') glyphs.push_back({current->glyph[c], pen, baseline});
+            pen += current->advance[c];
+        }
+        // The runtime clips a string to its box; only the sides matter in practice, since boxes are
+        // often drawn exactly as high as the font.
+        bool clipped = clip && (left < clip->x - 0.5 || left + width > clip->right() + 0.5);
+        if (clipped) {
+            cairo_save(cr);
+            cairo_rectangle(cr, clip->x, clip->y - st.font_height, clip->w, clip->h + 2.0 * st.font_height);
+            cairo_clip(cr);
+        }
+        set_color(cr, st.font.color);
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        if (st.font.style & FONT_UNDERLINE) {
+            double thickness = std::max(1.0, st.font_height / 16.0);
+            cairo_rectangle(cr, left, baseline + thickness, width, thickness);
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        if (clipped) cairo_restore(cr);
+    }
+
+    void stroke_or_fill(const DrawState& st) {
+        if (st.brush != kNoColor) {
+            set_color(cr, st.brush);
+            if (st.pen != kNoColor)
+                cairo_fill_preserve(cr);
+            else
+                cairo_fill(cr);
+        }
+        if (st.pen != kNoColor) {
+            set_color(cr, st.pen);
+            cairo_set_line_width(cr, st.pen_width > 0 ? st.pen_width : kThinPen);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+    }
+
+    void line(const DrawState& st, Mils x1, Mils y1, Mils x2, Mils y2) override {
+        if (st.pen == kNoColor) return;
+        apply_window(st);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        set_color(cr, st.pen);
+        cairo_set_line_width(cr, st.pen_width > 0 ? st.pen_width : kThinPen);
+        cairo_stroke(cr);
+    }
+
+    void rectangle(const DrawState& st, const Rect& r) override {
+        apply_window(st);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        stroke_or_fill(st);
+    }
+
+    void ellipse(const DrawState& st, const Rect& r) override {
+        if (r.w == 0 || r.h == 0) return;
+        apply_window(st);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, r.x + r.w / 2.0, r.y + r.h / 2.0);
+        cairo_scale(cr, r.w / 2.0, r.h / 2.0);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        stroke_or_fill(st);
+    }
+
+    void image(const DrawState& st, const Rect& dest, std::span<const std::uint8_t> dib) override {
+        if (dib.size() < 40) return;
+        std::uint32_t header = le32(dib.data());
+        auto w = static_cast<std::int32_t>(le32(dib.data() + 4));
+        auto h = static_cast<std::int32_t>(le32(dib.data() + 8));
+        int bits = dib[14] | (dib[15] << 8);
+        if (w <= 0 || h == 0 || (bits != 24 && bits != 32) || le32(dib.data() + 16) != 0) return;
+        int rows = std::abs(h);
+        std::size_t stride = (static_cast<std::size_t>(w) * (bits / 8) + 3) & ~std::size_t{3};
+        if (header + stride * rows > dib.size()) return;
+        cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, rows);
+        unsigned char* out = cairo_image_surface_get_data(img);
+        int out_stride = cairo_image_surface_get_stride(img);
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t* in = dib.data() + header + stride * (h > 0 ? rows - 1 - row : row);
+            auto* o = reinterpret_cast<std::uint32_t*>(out + static_cast<std::ptrdiff_t>(row) * out_stride);
+            for (int col = 0; col < w; ++col, in += bits / 8)
+                o[col] = 0xFF000000u | (std::uint32_t(in[2]) << 16) | (std::uint32_t(in[1]) << 8) | in[0];
+        }
+        cairo_surface_mark_dirty(img);
+        apply_window(st);
+        cairo_save(cr);
+        cairo_translate(cr, dest.x, dest.y);
+        cairo_scale(cr, double(dest.w) / w, double(dest.h) / rows);
+        cairo_set_source_surface(cr, img, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(img);
+    }
+};
+
+PageRenderer::PageRenderer() : impl_(std::make_unique<Impl>()) {}
+PageRenderer::~PageRenderer() = default;
+
+void PageRenderer::draw(cairo_t* cr, const WmfPage& page) {
+    Impl& d = *impl_;
+    d.cr = cr;
+    cairo_save(cr);
+    cairo_get_matrix(cr, &d.base);
+    d.bounds = page.bounds();
+    d.units_per_inch = page.units_per_inch();
+    d.window = {-1, -1, -1, -1};
+    d.current_key = {"", -1, 0};
+    DrawState initial;
+    initial.window = page.bounds();
+    d.apply_window(initial);
+    cairo_set_font_options(cr, d.options);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    play(page, d);
+    cairo_restore(cr);
+    d.cr = nullptr;
+}
+
+RenderResult render_png(const std::string& page_file, const std::string& png_file, double dpi) {
+    auto page = WmfPage::load(page_file);
+    if (!page) return {false, page_file + " is not a page file", 0};
+    int w = static_cast<int>(std::lround(page->width_pt() * dpi / 72.0));
+    int h = static_cast<int>(std::lround(page->height_pt() * dpi / 72.0));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, dpi / 72.0, dpi / 72.0);
+    PageRenderer renderer;
+    renderer.draw(cr, *page);
+    cairo_destroy(cr);
+    cairo_status_t status = cairo_surface_write_to_png(surface, png_file.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) return {false, png_file + ": " + cairo_status_to_string(status), 0};
+    return {true, {}, 1};
+}
+
+RenderResult render_pdf(std::span<const std::string> page_files, const std::string& pdf_file) {
+    RenderResult result;
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf_file.c_str(), 612, 792);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return {false, "cannot create " + pdf_file, 0};
+    }
+    cairo_t* cr = cairo_create(surface);
+    PageRenderer renderer;
+    for (const std::string& file : page_files) {
+        auto page = WmfPage::load(file);
+        if (!page) {
+            result.error = file + " is not a page file";
+            continue;
+        }
+        cairo_pdf_surface_set_size(surface, page->width_pt(), page->height_pt());
+        renderer.draw(cr, *page);
+        cairo_show_page(cr);
+        ++result.pages;
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return {false, pdf_file + ": " + cairo_status_to_string(status), result.pages};
+    result.ok = result.pages > 0 || page_files.empty();
+    return result;
+}
+
+}  // namespace qal::report

@@ -1,0 +1,321 @@
+#include "platform/report/report.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/report/image_loader.h"
+#include "platform/report/page_files.h"
+#include "platform/report/picture_text.h"
+#include "platform/report/text_codec.h"
+#include "platform/report/wmf_writer.h"
+
+namespace qal::report {
+
+namespace {
+
+constexpr std::string_view kPageToken = "{n}";
+constexpr std::string_view kPagesToken = "{m}";
+constexpr Mils kCheckSize = 110;
+// Room kept for the number of pages until it is known.
+constexpr std::string_view kPagesPlaceholder = "     ";
+
+void replace_all(std::string& s, std::string_view token, std::string_view with) {
+    for (std::size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + with.size()))
+        s.replace(at, token.size(), with);
+}
+
+}  // namespace
+
+// A text that names the number of pages, to be filled in once the last page is written.
+struct PageCountPatch {
+    std::size_t page_index;
+    std::size_t offset;
+    std::size_t length;
+    std::string text;  // with the page number already in place
+    Align align;
+};
+
+struct Report::PageState {
+    WmfWriter writer;
+    std::vector<PageCountPatch> patches;
+    std::map<std::string, std::optional<ImagePixels>> images;
+    std::string scratch;
+};
+
+Report::Report(ReportLayout layout) : layout_(std::move(layout)), state_(std::make_unique<PageState>()) {
+    for (Band& b : layout_.bands) {
+        const Font& inherited = b.font ? *b.font : layout_.font;
+        for (Control& c : b.controls)
+            if (!c.own_font) c.font = inherited;
+    }
+    breaks_.resize(layout_.breaks.size());
+    for (BreakGroup& g : layout_.breaks) {
+        g.header = control_name(g.header);
+        g.footer = control_name(g.footer);
+        for (std::string& d : g.details) d = control_name(d);
+    }
+}
+
+Report::~Report() = default;
+
+bool Report::bind(std::string_view name, std::function<Value()> use) {
+    Control* c = control(name);
+    if (!c) return false;
+    c->use = std::move(use);
+    return true;
+}
+
+void Report::for_each_control(const std::function<void(Control&)>& f) {
+    for (Band& b : layout_.bands)
+        for (Control& c : b.controls) f(c);
+}
+
+void Report::set_page_file_namer(PageFileNamer namer) {
+    namer_ = std::move(namer);
+}
+void Report::set_page_hook(PageHook hook) {
+    hook_ = std::move(hook);
+}
+
+bool Report::in_group(const BreakGroup& g, const std::string& band) const {
+    return std::find(g.details.begin(), g.details.end(), band) != g.details.end();
+}
+
+bool Report::print(std::string_view name) {
+    Band* b = band(name);
+    if (!b) {
+        error_ = "no band named " + control_name(name);
+        return false;
+    }
+    return print(*b);
+}
+
+bool Report::print(Band& band) {
+    if (ended_) return false;
+    if (band.hide) return true;
+    write_failed_ = false;
+
+    std::vector<std::size_t> levels;
+    for (std::size_t i = 0; i < layout_.breaks.size(); ++i)
+        if (in_group(layout_.breaks[i], band.name)) levels.push_back(i);
+    std::vector<std::string> keys(levels.size());
+    std::size_t changed = levels.size();
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const BreakGroup& g = layout_.breaks[levels[k]];
+        keys[k] = g.key ? g.key().as_text() : std::string();
+        if (changed == levels.size() && (!breaks_[levels[k]].started || breaks_[levels[k]].key != keys[k]))
+            changed = k;
+    }
+    for (std::size_t k = levels.size(); k-- > changed;) {
+        BreakState& st = breaks_[levels[k]];
+        if (st.started)
+            if (Band* f = layout_.band(layout_.breaks[levels[k]].footer)) place(*f);
+        st.started = false;
+    }
+    for (std::size_t k = changed; k < levels.size(); ++k) {
+        if (Band* h = layout_.band(layout_.breaks[levels[k]].header)) place(*h);
+        breaks_[levels[k]] = {true, keys[k]};
+    }
+
+    place(band);
+    return !write_failed_;
+}
+
+void Report::new_page() {
+    if (page_open_ && details_on_page_ > 0) end_page();
+}
+
+void Report::place(Band& band) {
+    if (band.hide) return;
+    if (band.page_before) new_page();
+    const Rect& body = layout_.body;
+    Mils w = band.at.w > 0 ? band.at.w : body.w;
+    Mils h = band.at.h;
+    if (h > 0 || w < body.w) {
+        if (!page_open_) start_page();
+        bool beside = cx_ > body.x && cx_ + w <= body.right();
+        if (!beside) {
+            cy_ += row_h_;
+            cx_ = body.x;
+            row_h_ = 0;
+        }
+        if (cy_ + h > body.bottom() && details_on_page_ > 0) {
+            end_page();
+            start_page();
+        }
+        draw_band(band, cx_, cy_);
+        cx_ += w;
+        row_h_ = std::max(row_h_, h);
+        ++details_on_page_;
+    }
+    if (band.page_after && page_open_) end_page();
+}
+
+void Report::start_page() {
+    ++page_;
+    page_open_ = true;
+    details_on_page_ = 0;
+    cx_ = layout_.body.x;
+    cy_ = layout_.body.y;
+    row_h_ = 0;
+    state_->writer.begin(layout_.page_width(), layout_.page_height());
+    for (BandKind kind : {BandKind::Form, BandKind::Header})
+        for (Band& b : layout_.bands)
+            if (b.kind == kind && !b.hide) draw_band(b, b.at.x, b.at.y);
+}
+
+void Report::end_page() {
+    for (Band& b : layout_.bands)
+        if (b.kind == BandKind::Footer && !b.hide) draw_band(b, b.at.x, b.at.y);
+    page_open_ = false;
+    const std::vector<std::uint8_t>& bytes = state_->writer.finish();
+    std::string name = namer_ ? namer_(page_) : unique_page_file_name(page_);
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) {
+        error_ = "cannot write page file " + name + ": " + std::strerror(errno);
+        write_failed_ = true;
+        // Patches of this page point at a file that is not in the queue.
+        auto& p = state_->patches;
+        p.erase(std::remove_if(p.begin(), p.end(),
+                               [&](const PageCountPatch& x) { return x.page_index == pages_.size(); }),
+                p.end());
+        return;
+    }
+    pages_.push_back(std::move(name));
+    if (hook_) hook_(page_, pages_.back());
+}
+
+void Report::draw_band(Band& band, Mils x, Mils y) {
+    if (band.background != kNoColor) {
+        Mils w = band.kind == BandKind::Detail && band.at.w == 0 ? layout_.body.w : band.at.w;
+        state_->writer.rectangle({x, y, w, band.at.h}, kNoColor, 0, band.background);
+    }
+    for (Control& c : band.controls)
+        if (!c.hide) draw_control(c, x, y);
+}
+
+std::string Report::control_text(const Control& c) const {
+    if (c.page_number) {
+        std::string s = c.text.empty() ? std::string(kPageToken) : c.text;
+        replace_all(s, kPageToken,
+                    c.picture.empty() ? std::to_string(page_) : picture_text(Value(page_), c.picture));
+        return s;
+    }
+    if (c.use) return picture_text(c.use(), c.picture);
+    return c.text;
+}
+
+void Report::draw_control(Control& c, Mils x, Mils y) {
+    WmfWriter& w = state_->writer;
+    Rect r{x + c.at.x, y + c.at.y, c.at.w, c.at.h};
+    switch (c.kind) {
+        case ControlKind::String: {
+            std::string text = control_text(c);
+            if (c.background != kNoColor) w.rectangle(r, kNoColor, 0, c.background);
+            Mils tx = c.align == Align::Right ? r.right() : c.align == Align::Center ? r.x + r.w / 2 : r.x;
+            bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
+            if (!counts_pages) {
+                w.text(tx, r.y, r, text, c.align, c.font);
+                break;
+            }
+            std::string shown = text;
+            replace_all(shown, kPagesToken, kPagesPlaceholder);
+            std::size_t offset = w.text(tx, r.y, r, shown, c.align, c.font);
+            utf8_to_cp1252(shown, state_->scratch);
+            state_->patches.push_back(
+                {pages_.size(), offset, state_->scratch.size(), std::move(text), c.align});
+            break;
+        }
+        case ControlKind::Line:
+            w.line(r.x, r.y, r.right(), r.bottom(), c.color, c.line_width);
+            break;
+        case ControlKind::Box:
+            w.rectangle(r, c.color, c.line_width, c.fill);
+            break;
+        case ControlKind::Ellipse:
+            w.ellipse(r, c.color, c.line_width, c.fill);
+            break;
+        case ControlKind::Image: {
+            auto it = state_->images.find(c.image);
+            if (it == state_->images.end()) it = state_->images.emplace(c.image, load_image(c.image)).first;
+            if (it->second) w.image(r, *it->second);
+            break;
+        }
+        case ControlKind::Check: {
+            Mils size = std::min(kCheckSize, r.h > 0 ? r.h : kCheckSize);
+            Rect box{r.x, r.y, size, size};
+            w.rectangle(box, c.color, 7, kWhite);
+            bool checked = c.use ? c.use().truthy() : c.checked;
+            if (checked) {
+                w.line(box.x + size / 5, box.y + size / 2, box.x + size * 2 / 5, box.bottom() - size / 5,
+                       c.color, 12);
+                w.line(box.x + size * 2 / 5, box.bottom() - size / 5, box.right() - size / 5,
+                       box.y + size / 5, c.color, 12);
+            }
+            if (!c.text.empty()) {
+                Rect caption{r.x + size + 40, r.y, std::max<Mils>(0, r.w - size - 40), r.h};
+                w.text(caption.x, caption.y, caption, c.text, Align::Left, c.font);
+            }
+            break;
+        }
+    }
+}
+
+void Report::fill_page_counts() {
+    std::string total = std::to_string(pages_.size());
+    std::size_t open_index = static_cast<std::size_t>(-1);
+    std::FILE* f = nullptr;
+    for (const PageCountPatch& p : state_->patches) {
+        if (p.page_index >= pages_.size()) continue;
+        if (p.page_index != open_index) {
+            if (f) std::fclose(f);
+            f = std::fopen(pages_[p.page_index].c_str(), "r+b");
+            open_index = p.page_index;
+        }
+        if (!f) continue;
+        std::string text = p.text;
+        replace_all(text, kPagesToken, total);
+        std::string bytes;
+        utf8_to_cp1252(text, bytes);
+        bytes.resize(std::min(bytes.size(), p.length));
+        std::size_t pad = p.length - bytes.size();
+        // Padding goes where it does not move the visible text.
+        std::size_t before = p.align == Align::Right ? pad : p.align == Align::Center ? pad / 2 : 0;
+        bytes = std::string(before, ' ') + bytes + std::string(pad - before, ' ');
+        if (std::fseek(f, static_cast<long>(p.offset), SEEK_SET) == 0)
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+    }
+    if (f) std::fclose(f);
+    state_->patches.clear();
+}
+
+bool Report::end_report() {
+    if (ended_) return error_.empty();
+    for (std::size_t k = layout_.breaks.size(); k-- > 0;) {
+        if (!breaks_[k].started) continue;
+        if (Band* f = layout_.band(layout_.breaks[k].footer)) place(*f);
+        breaks_[k].started = false;
+    }
+    if (page_open_) end_page();
+    fill_page_counts();
+    ended_ = true;
+    return error_.empty();
+}
+
+std::vector<std::string> Report::take_pages() {
+    return std::exchange(pages_, {});
+}
+
+void Report::delete_page_files() {
+    qal::report::delete_page_files(pages_);
+    pages_.clear();
+}
+
+}  // namespace qal::report

@@ -1,0 +1,87 @@
+#pragma once
+// The report engine: a procedure fills controls and prints bands by name; the engine lays the
+// bands out on pages, writes one page file per page and lists them in the page queue.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/report/report_layout.h"
+
+namespace qal::report {
+
+// Gives the file name of a page (1-based); the report writes the page there.
+using PageFileNamer = std::function<std::string(int page)>;
+// Told after each page file is written.
+using PageHook = std::function<void(int page, const std::string& file)>;
+
+class Report {
+  public:
+    explicit Report(ReportLayout layout);
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    ReportLayout& layout() { return layout_; }
+    Band* band(std::string_view name) { return layout_.band(name); }
+    Control* control(std::string_view name) { return layout_.control(name); }
+    // Binds the variable a control shows; false when no control has that name.
+    bool bind(std::string_view control, std::function<Value()> use);
+    void for_each_control(const std::function<void(Control&)>& f);
+
+    void set_page_file_namer(PageFileNamer namer);
+    void set_page_hook(PageHook hook);
+
+    // Prints a detail band (with the headers and footers of its break groups). False when the
+    // band is unknown, the report has ended, or a page file could not be written (see error()).
+    bool print(std::string_view band);
+    bool print(Band& band);
+    // Ends the page unless nothing has been printed on it yet.
+    void new_page();
+    // Ends the open break groups and the last page and fills in the page counts. Idempotent.
+    bool end_report();
+    bool ended() const { return ended_; }
+
+    int page_number() const { return page_; }
+    const std::vector<std::string>& pages() const { return pages_; }
+    // Hands the page queue over; the report forgets the files.
+    std::vector<std::string> take_pages();
+    // Removes the page files of the queue and empties it.
+    void delete_page_files();
+    const std::string& error() const { return error_; }
+
+  private:
+    struct PageState;
+    struct BreakState {
+        bool started = false;
+        std::string key;
+    };
+
+    void start_page();
+    void end_page();
+    void place(Band& band);
+    void draw_band(Band& band, Mils x, Mils y);
+    void draw_control(Control& c, Mils x, Mils y);
+    std::string control_text(const Control& c) const;
+    void fill_page_counts();
+    bool in_group(const BreakGroup& g, const std::string& band) const;
+
+    ReportLayout layout_;
+    std::unique_ptr<PageState> state_;
+    PageFileNamer namer_;
+    PageHook hook_;
+    std::vector<std::string> pages_;
+    std::vector<BreakState> breaks_;
+    std::string error_;
+    int page_ = 0;
+    bool page_open_ = false;
+    bool ended_ = false;
+    bool write_failed_ = false;
+    int details_on_page_ = 0;
+    Mils cx_ = 0;
+    Mils cy_ = 0;
+    Mils row_h_ = 0;
+};
+
+}  // namespace qal::report

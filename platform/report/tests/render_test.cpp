@@ -1,0 +1,309 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "platform/report/font_map.h"
+#include "platform/report/page_renderer.h"
+#include "platform/report/report.h"
+#include "testing/temp_folder.h"
+
+namespace qal::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pages of reference layouts are compared with stored images; set QALPR_UPDATE_GOLDEN=1 to
+// store new ones after an intended change.
+fs::path golden_dir() {
+    const char* src = std::getenv("QALPR_SOURCE_DIR");
+    return fs::path(src ? src : ".") / "platform/report/tests/golden";
+}
+
+struct Difference {
+    bool same_size = false;
+    double share = 1.0;  // of pixels that differ noticeably
+};
+
+Difference compare_png(const std::string& a, const std::string& b) {
+    cairo_surface_t* sa = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* sb = cairo_image_surface_create_from_png(b.c_str());
+    Difference d;
+    int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
+    if (cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS && w == cairo_image_surface_get_width(sb) &&
+        h == cairo_image_surface_get_height(sb) && w > 0 && h > 0) {
+        d.same_size = true;
+        long differing = 0;
+        for (int y = 0; y < h; ++y) {
+            auto* ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sa) +
+                                                              y * cairo_image_surface_get_stride(sa));
+            auto* rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sb) +
+                                                              y * cairo_image_surface_get_stride(sb));
+            for (int x = 0; x < w; ++x) {
+                int worst = 0;
+                for (int shift : {0, 8, 16})
+                    worst = std::max(worst,
+                                     std::abs(int((ra[x] >> shift) & 0xFF) - int((rb[x] >> shift) & 0xFF)));
+                if (worst > 64) ++differing;
+            }
+        }
+        d.share = double(differing) / (double(w) * h);
+    }
+    cairo_surface_destroy(sa);
+    cairo_surface_destroy(sb);
+    return d;
+}
+
+ReportLayout card(Mils height = 3000) {
+    ReportLayout l;
+    l.paper = kPaperCustom;
+    l.paper_width = 4000;
+    l.paper_height = height;
+    l.body = {100, 100, 3800, height - 200};
+    l.font = {"Arial", 8};
+    return l;
+}
+
+void side_by_side(ReportLayout& l) {
+    Band& cell = l.detail("?W2CELL", 700, 1900);
+    cell.box("?CELLBOX", {20, 20, 1860, 660}, kBlack);
+    cell.field("?CELLTEXT", {80, 60, 1700, 160}, "");
+    Band& half = l.detail("?HALF", 250, 1900);
+    half.string("?HALFTEXT", {80, 40, 1700, 160}, "");
+}
+
+void side_by_side_print(Report& r) {
+    int n = 0;
+    r.bind("?CELLTEXT", [&n] { return Value("Copy " + std::to_string(n)); });
+    for (n = 1; n <= 4; ++n) r.print("?W2CELL");
+    for (int i = 0; i < 3; ++i) {
+        r.control("?HALFTEXT")->text = "Half " + std::to_string(i);
+        r.print("?HALF");
+    }
+}
+
+void shading(ReportLayout& l) {
+    Band& head = l.detail("?HEAD", 300);
+    head.box("?HEADERSHADING", {0, 0, 3800, 280}, kNoColor, rgb(0xD7, 0xFF, 0xD7));
+    head.string("?TITLE", {100, 40, 3000, 200}, "Readability Bars")
+        .with_font({"Arial", 10, rgb(0, 0, 128), FONT_BOLD});
+    Band& line = l.detail("?BAR", 200);
+    line.string("?BARTEXT", {100, 20, 2000, 160}, "");
+    l.detail("?SHAPES", 800).ellipse("?DOT", {200, 100, 1200, 600}, rgb(128, 0, 0), rgb(255, 200, 120));
+}
+
+void shading_print(Report& r) {
+    r.print("?HEAD");
+    for (int i = 0; i < 8; ++i) {
+        r.band("?BAR")->background = i % 6 < 3 ? rgb(0xD7, 0xFF, 0xD7) : kNoColor;
+        r.control("?BARTEXT")->text = "Line " + std::to_string(i + 1);
+        r.print("?BAR");
+    }
+    r.print("?SHAPES");
+}
+
+void fonts(ReportLayout& l) {
+    Band& b = l.detail("?FONT", 260);
+    b.string("?SAMPLE", {0, 0, 3800, 260}, "");
+    Band& a = l.detail("?ALIGNED", 260);
+    a.string("?LEFT", {0, 0, 1200, 200}, "left");
+    a.string("?CENTER", {1300, 0, 1200, 200}, "centre").aligned(Align::Center);
+    a.string("?RIGHT", {2600, 0, 1200, 200}, "right").aligned(Align::Right);
+    a.line("?GUIDE", {2600, 200, 1200, 0}, 5);
+}
+
+void fonts_print(Report& r) {
+    const Font samples[] = {{"Arial", 10},
+                            {"Arial Narrow", 10},
+                            {"Courier New", 10},
+                            {"Times New Roman", 10},
+                            {"Segoe UI", 10},
+                            {"Arial", 12, kBlack, FONT_BOLD},
+                            {"Arial", 9, rgb(200, 0, 0), FONT_ITALIC | FONT_UNDERLINE}};
+    for (const Font& f : samples) {
+        Control* c = r.control("?SAMPLE");
+        c->font = f;
+        c->text = f.name + " 0123456789 Wage $1,234.56";
+        r.print("?FONT");
+    }
+    r.print("?ALIGNED");
+}
+
+void rules(ReportLayout& l) {
+    Band& b = l.detail("?RULES", 1500);
+    b.line("?THIN", {0, 50, 3800, 0}, 0);
+    b.line("?THICK", {0, 200, 3800, 0}, 30);
+    b.line("?DIAGONAL", {0, 300, 1000, 600}, 10);
+    b.box("?BORDER", {1200, 300, 1000, 600}, rgb(0, 0, 200), kNoColor);
+    b.box("?FILLED", {2400, 300, 1000, 600}, kBlack, rgb(220, 220, 220));
+    b.check("?YES", {0, 1100, 1500, 160}, "Checked").checked = true;
+    b.check("?NO", {1800, 1100, 1500, 160}, "Not checked");
+}
+
+void rules_print(Report& r) {
+    r.print("?RULES");
+}
+
+struct GoldenCase {
+    const char* name;
+    std::function<void(ReportLayout&)> layout;
+    std::function<void(Report&)> print;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, PageLooksAsStored) {
+    const GoldenCase& c = GetParam();
+    qal::testing::TempFolder dir;
+    ReportLayout l = card();
+    c.layout(l);
+    Report r(std::move(l));
+    r.set_page_file_namer([&](int p) { return (dir / ("p" + std::to_string(p) + ".wmf")).string(); });
+    c.print(r);
+    ASSERT_TRUE(r.end_report());
+    ASSERT_EQ(r.pages().size(), 1u);
+    std::string png = (dir / "page.png").string();
+    ASSERT_TRUE(render_png(r.pages()[0], png, 72).ok);
+    fs::path golden = golden_dir() / (std::string(c.name) + ".png");
+    if (std::getenv("QALPR_UPDATE_GOLDEN")) {
+        fs::copy_file(png, golden, fs::copy_options::overwrite_existing);
+        GTEST_SKIP() << "stored " << golden;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << golden << " missing; run with QALPR_UPDATE_GOLDEN=1";
+    Difference d = compare_png(png, golden.string());
+    EXPECT_TRUE(d.same_size);
+    EXPECT_LT(d.share, 0.005) << c.name << ": " << d.share * 100 << "% of pixels differ; see " << png;
+    if (HasFailure())
+        fs::copy_file(png, fs::temp_directory_path() / (std::string(c.name) + "-actual.png"),
+                      fs::copy_options::overwrite_existing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Golden,
+                         ::testing::Values(GoldenCase{"side_by_side", side_by_side, side_by_side_print},
+                                           GoldenCase{"shading", shading, shading_print},
+                                           GoldenCase{"fonts", fonts, fonts_print},
+                                           GoldenCase{"rules", rules, rules_print}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Golden, ComparisonSeesALayoutChange) {
+    qal::testing::TempFolder dir;
+    std::string pngs[2];
+    for (int shift = 0; shift < 2; ++shift) {
+        ReportLayout l = card();
+        rules(l);
+        l.control("?FILLED")->at.y += shift * 200;
+        Report r(std::move(l));
+        r.set_page_file_namer([&](int) { return (dir / ("p" + std::to_string(shift) + ".wmf")).string(); });
+        rules_print(r);
+        r.end_report();
+        pngs[shift] = (dir / ("s" + std::to_string(shift) + ".png")).string();
+        ASSERT_TRUE(render_png(r.pages()[0], pngs[shift], 72).ok);
+    }
+    EXPECT_GT(compare_png(pngs[0], pngs[1]).share, 0.005);
+    EXPECT_EQ(compare_png(pngs[0], pngs[0]).share, 0.0);
+}
+
+TEST(Fonts, LayoutNamesResolveToInstalledMetricCompatibleFaces) {
+    const std::pair<const char*, const char*> cases[] = {{"Arial", "Liberation Sans"},
+                                                         {"arial narrow", "Liberation Sans Narrow"},
+                                                         {"Courier New", "Liberation Mono"},
+                                                         {"Times New Roman", "Liberation Serif"},
+                                                         {"Segoe UI", "DejaVu Sans"}};
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* ctx = pango_font_map_create_context(map);
+    for (auto [layout, installed] : cases) {
+        EXPECT_EQ(installed_family(layout), installed);
+        PangoFontDescription* desc = pango_font_description_from_string(installed_family(layout).c_str());
+        PangoFont* font = pango_font_map_load_font(map, ctx, desc);
+        ASSERT_NE(font, nullptr) << layout;
+        PangoFontDescription* got = pango_font_describe(font);
+        EXPECT_STREQ(pango_font_description_get_family(got), installed) << layout << " is not installed";
+        pango_font_description_free(got);
+        pango_font_description_free(desc);
+        g_object_unref(font);
+    }
+    EXPECT_EQ(installed_family("Wingdings"), "Wingdings");
+    g_object_unref(ctx);
+    g_object_unref(map);
+}
+
+std::string run_tool(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+TEST(Pdf, PagesBecomeOneVectorPdfWithEmbeddedFonts) {
+    qal::testing::TempFolder dir;
+    ReportLayout l;
+    l.body = {500, 1500, 7500, 600};
+    l.header({500, 500, 7500, 800}).string("?TITLE", {0, 0, 4000, 200}, "Payroll Batch Proof Listing");
+    l.footer({500, 10000, 7500, 400}).page_number("?PAGENO", {0, 0, 2000, 200}, "Page {n} of {m}");
+    l.detail("?DETAIL", 200)
+        .string("?LINE", {0, 0, 3000, 200}, "Regular Hours 40.00")
+        .with_font({"Courier New", 9});
+    Report r(std::move(l));
+    r.set_page_file_namer([&](int p) { return (dir / ("p" + std::to_string(p) + ".wmf")).string(); });
+    for (int i = 0; i < 8; ++i) r.print("?DETAIL");
+    r.end_report();
+    ASSERT_EQ(r.pages().size(), 3u);
+    std::vector<std::string> files = r.pages();
+    std::string junk = (dir / "junk.wmf").string();
+    std::ofstream(junk) << "not a page";
+    files.insert(files.begin() + 1, junk);
+    std::string pdf = (dir / "out.pdf").string();
+    RenderResult res = render_pdf(files, pdf);
+    EXPECT_TRUE(res.ok);
+    EXPECT_EQ(res.pages, 3);  // the junk file is left out
+    std::ifstream in(pdf, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    if (!fs::exists("/usr/bin/pdftotext") || !fs::exists("/usr/bin/pdffonts"))
+        GTEST_SKIP() << "poppler-utils missing";
+    std::string text = run_tool("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("Payroll Batch Proof Listing"), std::string::npos);
+    EXPECT_NE(text.find("Page 2 of 3"), std::string::npos);
+    std::string fonts = run_tool("pdffonts '" + pdf + "'");
+    EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("LiberationMono"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "a font is not embedded:\n" << fonts;
+    std::string info = run_tool("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+}
+
+TEST(Png, ResolutionSetsTheImageSize) {
+    qal::testing::TempFolder dir;
+    ReportLayout l = card();
+    rules(l);
+    Report r(std::move(l));
+    r.set_page_file_namer([&](int) { return (dir / "p.wmf").string(); });
+    rules_print(r);
+    r.end_report();
+    for (double dpi : {72.0, 150.0}) {
+        std::string png = (dir / "p.png").string();
+        ASSERT_TRUE(render_png(r.pages()[0], png, dpi).ok);
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        EXPECT_EQ(cairo_image_surface_get_width(s), int(4 * dpi));
+        EXPECT_EQ(cairo_image_surface_get_height(s), int(3 * dpi));
+        cairo_surface_destroy(s);
+    }
+    EXPECT_FALSE(render_png((dir / "missing.wmf").string(), (dir / "x.png").string()).ok);
+}
+
+}  // namespace
+}  // namespace qal::report

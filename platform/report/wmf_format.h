@@ -1,0 +1,47 @@
+#pragma once
+// Record numbers and constants of placeable metafiles, shared by the page writer and the reader.
+#include <cstdint>
+
+namespace qal::report::wmf {
+
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr int kPlaceableHeaderSize = 22;
+constexpr int kMetaHeaderSize = 18;
+
+enum Function : std::uint16_t {
+    META_EOF = 0x0000,
+    META_SETBKMODE = 0x0102,
+    META_SETMAPMODE = 0x0103,
+    META_SETTEXTALIGN = 0x012E,
+    META_SELECTOBJECT = 0x012D,
+    META_DELETEOBJECT = 0x01F0,
+    META_SETTEXTCOLOR = 0x0209,
+    META_SETWINDOWORG = 0x020B,
+    META_SETWINDOWEXT = 0x020C,
+    META_LINETO = 0x0213,
+    META_MOVETO = 0x0214,
+    META_CREATEPENINDIRECT = 0x02FA,
+    META_CREATEFONTINDIRECT = 0x02FB,
+    META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_ELLIPSE = 0x0418,
+    META_RECTANGLE = 0x041B,
+    META_EXTTEXTOUT = 0x0A32,
+    META_STRETCHDIB = 0x0F43,
+};
+
+constexpr std::uint16_t MM_ANISOTROPIC = 8;
+constexpr std::uint16_t BK_TRANSPARENT = 1;
+constexpr std::uint16_t TA_LEFT = 0;
+constexpr std::uint16_t TA_RIGHT = 2;
+constexpr std::uint16_t TA_CENTER = 6;
+constexpr std::uint16_t TA_HORIZONTAL_MASK = 6;
+constexpr std::uint16_t ETO_OPAQUE = 2;
+constexpr std::uint16_t ETO_CLIPPED = 4;
+constexpr std::uint16_t PS_SOLID = 0;
+constexpr std::uint16_t PS_NULL = 5;
+constexpr std::uint16_t BS_SOLID = 0;
+constexpr std::uint16_t BS_NULL = 1;
+constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+constexpr int kFaceNameSize = 32;
+
+}  // namespace qal::report::wmf

@@ -1,0 +1,319 @@
+#include "platform/runtime/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace qal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string os_text(int err) {
+    char buf[256];
+    // GNU strerror_r answers a pointer that may or may not be buf.
+    return strerror_r(err, buf, sizeof buf);
+}
+
+bool parent_exists(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return true;
+    if (slash == 0) return true;
+    struct stat st {};
+    return ::stat(path.substr(0, slash).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FileResult ok() {
+    return {};
+}
+
+FileResult from_error_code(const std::error_code& ec, std::string_view path) {
+    return file_error_from_errno(ec.value(), path);
+}
+
+// Keeps errno of the failing call while the descriptor is closed.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            const int saved = errno;
+            ::close(fd_);
+            errno = saved;
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and answers whether the close (which can report a failed write) worked.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+FileResult read_all(const std::string& path, std::string& out) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return file_error_from_errno(errno, path);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return file_error_from_errno(EISDIR, path);
+        out.reserve(static_cast<std::size_t>(st.st_size));
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return file_error_from_errno(errno, path);
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return ok();
+}
+
+}  // namespace
+
+FileResult file_error_from_errno(int err, std::string_view path) {
+    FileResult r;
+    r.message = os_text(err);
+    switch (err) {
+        case 0:
+            return {};
+        case ENOENT:
+            r.code =
+                (path.empty() || parent_exists(native_path(path))) ? FILE_NOT_FOUND : FILE_PATH_NOT_FOUND;
+            break;
+        case ENOTDIR:
+            r.code = FILE_PATH_NOT_FOUND;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EEXIST:
+        case EISDIR:
+            r.code = FILE_ACCESS_DENIED;
+            break;
+        case EBUSY:
+        case ETXTBSY:
+            r.code = FILE_IN_USE;
+            break;
+        case EMFILE:
+        case ENFILE:
+            r.code = FILE_TOO_MANY_OPEN;
+            break;
+        default:
+            r.code = FILE_SYSTEM_ERROR;
+            break;
+    }
+    return r;
+}
+
+TextLines read_lines(std::string_view path) {
+    TextLines out;
+    std::string text;
+    out.result = read_all(native_path(path), text);
+    if (!out.result.ok()) return out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const bool last = end == std::string::npos;
+        if (last) end = text.size();
+        std::size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r') --stop;
+        out.lines.emplace_back(text, start, stop - start);
+        start = last ? end : end + 1;
+    }
+    return out;
+}
+
+FileResult write_lines(std::string_view path, const std::vector<std::string>& lines, LineEnding eol,
+                       bool append) {
+    const std::string_view end = eol == LineEnding::CrLf ? "\r\n" : "\n";
+    std::string text;
+    std::size_t size = 0;
+    for (const auto& l : lines) size += l.size() + end.size();
+    text.reserve(size);
+    for (const auto& l : lines) {
+        text += l;
+        text += end;
+    }
+    return write_binary(path, text, append);
+}
+
+BinaryContents read_binary(std::string_view path) {
+    BinaryContents out;
+    out.result = read_all(native_path(path), out.bytes);
+    return out;
+}
+
+FileResult write_binary(std::string_view path, std::string_view bytes, bool append) {
+    const std::string p = native_path(path);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    Descriptor fd(::open(p.c_str(), flags, 0666));
+    if (fd.get() < 0) return file_error_from_errno(errno, p);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return file_error_from_errno(errno, p);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (!fd.close()) return file_error_from_errno(errno, p);
+    return ok();
+}
+
+FileResult copy_file(std::string_view from, std::string_view to) {
+    const std::string src = native_path(from);
+    std::string dst = native_path(to);
+    struct stat st {};
+    if (::stat(src.c_str(), &st) != 0) return file_error_from_errno(errno, src);
+    if (S_ISDIR(st.st_mode)) return file_error_from_errno(EISDIR, src);
+    if (folder_exists(dst)) dst = join_path(dst, fs::path(src).filename().string());
+    std::error_code ec;
+    fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
+    if (ec) return from_error_code(ec, dst);
+    return ok();
+}
+
+FileResult rename_file(std::string_view from, std::string_view to) {
+    const std::string src = native_path(from);
+    const std::string dst = native_path(to);
+    struct stat st {};
+    if (::lstat(src.c_str(), &st) != 0) return file_error_from_errno(errno, src);
+    if (::lstat(dst.c_str(), &st) == 0) return file_error_from_errno(EEXIST, dst);
+    if (::rename(src.c_str(), dst.c_str()) == 0) return ok();
+    if (errno != EXDEV) return file_error_from_errno(errno, dst);
+    // Another file system: copy, then remove the original.
+    if (FileResult r = copy_file(src, dst); !r.ok()) return r;
+    if (::unlink(src.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(dst.c_str());
+        return file_error_from_errno(err, src);
+    }
+    return ok();
+}
+
+FileResult remove_file(std::string_view path) {
+    const std::string p = native_path(path);
+    if (::unlink(p.c_str()) != 0) return file_error_from_errno(errno, p);
+    return ok();
+}
+
+bool file_exists(std::string_view path) {
+    struct stat st {};
+    return ::stat(native_path(path).c_str(), &st) == 0;
+}
+
+bool folder_exists(std::string_view path) {
+    struct stat st {};
+    return ::stat(native_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::uint64_t> file_size(std::string_view path) {
+    struct stat st {};
+    if (::stat(native_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<FileStamp> file_modified(std::string_view path) {
+    struct stat st {};
+    if (::stat(native_path(path).c_str(), &st) != 0) return std::nullopt;
+    std::tm tm{};
+    const std::time_t t = st.st_mtim.tv_sec;
+    if (!localtime_r(&t, &tm)) return std::nullopt;
+    FileStamp s;
+    s.date = make_date(tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900);
+    s.time = make_time(tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(st.st_mtim.tv_nsec / 10'000'000));
+    return s;
+}
+
+FileResult make_folder(std::string_view path) {
+    const std::string p = native_path(path);
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    if (ec) return from_error_code(ec, p);
+    return ok();
+}
+
+std::string temp_folder() {
+    const char* env = std::getenv("TMPDIR");
+    std::string folder = (env && *env) ? env : "/tmp";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string unique_temp_file(std::string_view prefix, std::string_view extension, std::string_view folder) {
+    std::string pattern =
+        join_path(folder.empty() ? temp_folder() : std::string(folder), native_path(prefix));
+    pattern += "XXXXXX";
+    pattern += extension;
+    const int fd = ::mkostemps(pattern.data(), static_cast<int>(extension.size()), O_CLOEXEC);
+    if (fd < 0) return {};
+    ::close(fd);
+    return pattern;
+}
+
+std::string current_folder() {
+    std::error_code ec;
+    const fs::path p = fs::current_path(ec);
+    return ec ? std::string() : p.string();
+}
+
+FileResult set_current_folder(std::string_view path) {
+    const std::string p = native_path(path);
+    if (::chdir(p.c_str()) != 0) return file_error_from_errno(errno, p);
+    return ok();
+}
+
+std::string native_path(std::string_view path) {
+    std::string p(path);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
+PathParts split_path(std::string_view path) {
+    const std::string p = native_path(path);
+    PathParts parts;
+    const auto slash = p.find_last_of('/');
+    std::string file = p;
+    if (slash != std::string::npos) {
+        parts.folder = p.substr(0, slash + 1);
+        file = p.substr(slash + 1);
+    }
+    const auto dot = file.find_last_of('.');
+    if (dot == std::string::npos || dot == 0) {
+        parts.name = file;
+    } else {
+        parts.name = file.substr(0, dot);
+        parts.extension = file.substr(dot);
+    }
+    return parts;
+}
+
+std::string join_path(std::string_view folder, std::string_view name) {
+    std::string f = native_path(folder);
+    const std::string n = native_path(name);
+    if (f.empty()) return n;
+    if (!n.empty() && n.front() == '/') return n;
+    if (f.back() != '/') f += '/';
+    return f + n;
+}
+
+}  // namespace qal

@@ -1,0 +1,100 @@
+#pragma once
+// Files and paths as the runtime offers them. Paths given by callers may use "\" as the separator
+// (the module's texts do); it is read as "/". Drive letters do not exist here, and the long and
+// short forms of a path are the same. Failures are results carrying the runtime's error number and
+// the operating system's text.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/datetime.h"
+
+namespace qal {
+
+// The runtime's error numbers for file operations.
+enum FileErrorCode : int {
+    FILE_OK = 0,
+    FILE_NOT_FOUND = 2,
+    FILE_PATH_NOT_FOUND = 3,
+    FILE_TOO_MANY_OPEN = 4,
+    FILE_ACCESS_DENIED = 5,  // also: the target exists and may not be replaced
+    FILE_IN_USE = 52,
+    FILE_SYSTEM_ERROR = 90,  // anything else: disk full, I/O error ...
+};
+
+struct FileResult {
+    int code = FILE_OK;
+    std::string message;  // the operating system's text, empty when it worked
+    bool ok() const { return code == FILE_OK; }
+};
+
+// A result from the errno of a failed call on path (ENOENT becomes 3 when the folder is missing).
+FileResult file_error_from_errno(int err, std::string_view path = {});
+
+enum class LineEnding { CrLf, Lf };
+
+struct TextLines {
+    FileResult result;
+    std::vector<std::string> lines;  // without their line ends ("\r\n" or "\n")
+};
+// Whole text file as lines; a last line without a line end counts, an empty file has none.
+TextLines read_lines(std::string_view path);
+// Writes every line followed by the line end; replaces the file unless append.
+FileResult write_lines(std::string_view path, const std::vector<std::string>& lines, LineEnding eol,
+                       bool append = false);
+
+struct BinaryContents {
+    FileResult result;
+    std::string bytes;
+};
+BinaryContents read_binary(std::string_view path);
+FileResult write_binary(std::string_view path, std::string_view bytes, bool append = false);
+
+// COPY(): replaces the target; a target that is a folder receives the file under its own name.
+FileResult copy_file(std::string_view from, std::string_view to);
+// RENAME(): fails with FILE_ACCESS_DENIED when the target exists.
+FileResult rename_file(std::string_view from, std::string_view to);
+// REMOVE(): FILE_NOT_FOUND when there is nothing to remove.
+FileResult remove_file(std::string_view path);
+
+bool file_exists(std::string_view path);  // a file or a folder
+bool folder_exists(std::string_view path);
+std::optional<std::uint64_t> file_size(std::string_view path);
+struct FileStamp {
+    Day date = 0;
+    Time time = 0;
+};
+// Last modification in local time, as the runtime's day and time numbers.
+std::optional<FileStamp> file_modified(std::string_view path);
+FileResult make_folder(std::string_view path);  // with its parents; an existing folder is fine
+
+// The temporary folder ($TMPDIR or /tmp), ending in "/".
+std::string temp_folder();
+// Creates a new empty file prefix + unique part + extension in folder (default: the temporary
+// folder) and answers its path; the caller removes it. An empty answer when that fails.
+std::string unique_temp_file(std::string_view prefix, std::string_view extension = ".tmp",
+                             std::string_view folder = {});
+
+std::string current_folder();  // PATH(): without a trailing "/"
+FileResult set_current_folder(std::string_view path);
+
+// Paths: "\" read as "/".
+std::string native_path(std::string_view path);
+struct PathParts {
+    std::string folder;     // with its trailing "/", or empty
+    std::string name;       // without the extension
+    std::string extension;  // with its dot, or empty
+};
+PathParts split_path(std::string_view path);
+// folder + "/" + name, without doubling a separator; an absolute name stands alone.
+std::string join_path(std::string_view folder, std::string_view name);
+inline std::string long_path(std::string_view path) {
+    return native_path(path);
+}
+inline std::string short_path(std::string_view path) {
+    return native_path(path);
+}
+
+}  // namespace qal

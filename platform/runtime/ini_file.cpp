@@ -1,0 +1,253 @@
+#include "platform/runtime/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
+namespace qal {
+
+namespace {
+
+// One change at a time within the process, so two threads never lose each other's change.
+std::mutex& write_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string_view trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+enum class Kind { Other, Section, Key };
+
+// One line as read, with its own line ending, and what it means.
+struct Line {
+    std::string raw;  // the text without its ending
+    std::string eol;  // "\r\n", "\n" or "" for a last line without one
+    Kind kind = Kind::Other;
+    std::string name;   // section name or key
+    std::string value;  // key's value, trimmed and unquoted
+};
+
+Line parse_line(std::string raw, std::string eol) {
+    Line l;
+    l.raw = std::move(raw);
+    l.eol = std::move(eol);
+    const std::string_view t = trim(l.raw);
+    if (t.empty() || t.front() == ';') return l;
+    if (t.front() == '[') {
+        const auto close = t.find(']');
+        l.kind = Kind::Section;
+        l.name = trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        return l;
+    }
+    const auto eq = t.find('=');
+    if (eq == std::string_view::npos) return l;
+    l.kind = Kind::Key;
+    l.name = trim(t.substr(0, eq));
+    std::string_view v = trim(t.substr(eq + 1));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    l.value = v;
+    return l;
+}
+
+struct Document {
+    std::string bom;
+    std::vector<Line> lines;
+    std::string eol = "\r\n";  // for new lines: the file's own, else CR LF as the suite's files have
+
+    // Index of the first section header with that name, or npos.
+    std::size_t find_section(std::string_view section) const {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].kind == Kind::Section && same_name(lines[i].name, section)) return i;
+        return npos;
+    }
+    // End (exclusive) of the section whose header is at index h.
+    std::size_t section_end(std::size_t h) const {
+        std::size_t i = h + 1;
+        while (i < lines.size() && lines[i].kind != Kind::Section) ++i;
+        return i;
+    }
+    std::size_t find_key(std::size_t h, std::string_view key) const {
+        for (std::size_t i = h + 1, end = section_end(h); i < end; ++i)
+            if (lines[i].kind == Kind::Key && same_name(lines[i].name, key)) return i;
+        return npos;
+    }
+    void insert(std::size_t at, std::string raw) {
+        // The line before the new one needs an ending of its own.
+        if (at > 0 && lines[at - 1].eol.empty()) lines[at - 1].eol = eol;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), parse_line(std::move(raw), eol));
+    }
+    std::string text() const {
+        std::string out = bom;
+        for (const auto& l : lines) {
+            out += l.raw;
+            out += l.eol;
+        }
+        return out;
+    }
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+};
+
+// Reads the file; a missing file is an empty document.
+FileResult load(const std::string& path, Document& doc) {
+    const BinaryContents c = read_binary(path);
+    if (!c.result.ok()) return c.result.code == FILE_NOT_FOUND ? FileResult{} : c.result;
+    std::string_view text = c.bytes;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        doc.bom = text.substr(0, 3);
+        text.remove_prefix(3);
+    }
+    bool eol_seen = false;
+    while (!text.empty()) {
+        const auto nl = text.find('\n');
+        std::string_view raw = text.substr(0, nl);
+        std::string eol;
+        if (nl != std::string_view::npos) {
+            eol = "\n";
+            if (!raw.empty() && raw.back() == '\r') {
+                raw.remove_suffix(1);
+                eol = "\r\n";
+            }
+            if (!eol_seen) doc.eol = eol;
+            eol_seen = true;
+        }
+        doc.lines.push_back(parse_line(std::string(raw), std::move(eol)));
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+    }
+    return {};
+}
+
+// Writes a temporary file beside the original and renames it over the original.
+FileResult save(const std::string& path, const Document& doc) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return file_error_from_errno(errno, path);
+    struct stat st {};
+    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    ::close(fd);
+    FileResult r = write_binary(temp, doc.text());
+    if (r.ok()) {
+        const int sync_fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        if (sync_fd >= 0) {
+            ::fsync(sync_fd);
+            ::close(sync_fd);
+        }
+        if (::rename(temp.c_str(), path.c_str()) != 0) r = file_error_from_errno(errno, path);
+    }
+    if (!r.ok()) ::unlink(temp.c_str());
+    return r;
+}
+
+std::string one_line(std::string_view value) {
+    std::string v(value);
+    for (char& c : v)
+        if (c == '\r' || c == '\n') c = ' ';
+    return v;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string_view path) : path_(native_path(path)) {}
+
+std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const {
+    Document doc;
+    if (!load(path_, doc).ok()) return std::nullopt;
+    const std::size_t h = doc.find_section(section);
+    if (h == Document::npos) return std::nullopt;
+    const std::size_t k = doc.find_key(h, key);
+    if (k == Document::npos) return std::nullopt;
+    return doc.lines[k].value;
+}
+
+std::string IniFile::read(std::string_view section, std::string_view key,
+                          std::string_view default_value) const {
+    auto v = find(section, key);
+    return v ? std::move(*v) : std::string(default_value);
+}
+
+FileResult IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
+    std::lock_guard lock(write_mutex());
+    Document doc;
+    if (FileResult r = load(path_, doc); !r.ok()) return r;
+    const std::string v = one_line(value);
+    std::size_t h = doc.find_section(section);
+    if (h == Document::npos) {
+        doc.insert(doc.lines.size(), "[" + std::string(section) + "]");
+        doc.insert(doc.lines.size(), std::string(key) + "=" + v);
+    } else if (const std::size_t k = doc.find_key(h, key); k != Document::npos) {
+        Line& line = doc.lines[k];
+        if (line.value == v) return {};
+        line = parse_line(line.name + "=" + v, line.eol);
+    } else {
+        // After the section's last key, so trailing blank lines and comments stay before the next section.
+        std::size_t at = h + 1;
+        for (std::size_t i = h + 1, end = doc.section_end(h); i < end; ++i)
+            if (doc.lines[i].kind == Kind::Key) at = i + 1;
+        doc.insert(at, std::string(key) + "=" + v);
+    }
+    return save(path_, doc);
+}
+
+FileResult IniFile::remove(std::string_view section, std::string_view key) const {
+    std::lock_guard lock(write_mutex());
+    Document doc;
+    if (FileResult r = load(path_, doc); !r.ok()) return r;
+    const std::size_t h = doc.find_section(section);
+    if (h == Document::npos) return {};
+    const std::size_t k = doc.find_key(h, key);
+    if (k == Document::npos) return {};
+    doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(k));
+    return save(path_, doc);
+}
+
+FileResult IniFile::remove_section(std::string_view section) const {
+    std::lock_guard lock(write_mutex());
+    Document doc;
+    if (FileResult r = load(path_, doc); !r.ok()) return r;
+    const std::size_t h = doc.find_section(section);
+    if (h == Document::npos) return {};
+    doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(h),
+                    doc.lines.begin() + static_cast<std::ptrdiff_t>(doc.section_end(h)));
+    return save(path_, doc);
+}
+
+std::vector<std::string> IniFile::sections() const {
+    Document doc;
+    std::vector<std::string> out;
+    if (!load(path_, doc).ok()) return out;
+    for (const auto& l : doc.lines)
+        if (l.kind == Kind::Section) out.push_back(l.name);
+    return out;
+}
+
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+    Document doc;
+    std::vector<std::string> out;
+    if (!load(path_, doc).ok()) return out;
+    const std::size_t h = doc.find_section(section);
+    if (h == Document::npos) return out;
+    for (std::size_t i = h + 1, end = doc.section_end(h); i < end; ++i)
+        if (doc.lines[i].kind == Kind::Key) out.push_back(doc.lines[i].name);
+    return out;
+}
+
+}  // namespace qal

@@ -1,0 +1,70 @@
+#include "platform/runtime/message.h"
+
+#include "platform/runtime/session.h"
+
+namespace qal {
+
+namespace {
+
+std::vector<std::string> split_bars(const std::string& s) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto bar = s.find('|', start);
+        parts.push_back(s.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return parts;
+}
+
+bool single_flag(unsigned v) {
+    return v != 0 && (v & (v - 1)) == 0;
+}
+
+// An answer that names no button of the box is a fault of whoever answered.
+unsigned checked(const MessageRequest& m, unsigned answer) {
+    const bool valid = m.custom.empty() ? (single_flag(answer) && (answer & m.buttons) != 0)
+                                        : (answer >= 1 && answer <= m.custom.size());
+    if (!valid)
+        throw UnexpectedInteraction("answer " + std::to_string(answer) + " is not a button of message \"" +
+                                    m.caption + "\": " + m.text);
+    return answer;
+}
+
+}  // namespace
+
+std::vector<std::string> MessageRequest::lines() const {
+    return split_bars(text);
+}
+
+unsigned message(const std::string& text, const std::string& caption, Icon icon, unsigned buttons,
+                 unsigned default_button) {
+    MessageRequest m;
+    m.text = text;
+    m.caption = caption;
+    m.icon = icon;
+    m.buttons = buttons == 0 ? BUTTON_OK : buttons;
+    // Without a default, the first button offered is the default.
+    m.default_button = default_button != 0 ? default_button : (m.buttons & (~m.buttons + 1));
+    return checked(m, current_session().answer_message(m));
+}
+
+unsigned message(const std::string& text, const std::string& caption, Icon icon,
+                 const std::string& custom_buttons, unsigned default_button) {
+    if (custom_buttons.empty()) return message(text, caption, icon, BUTTON_OK, 0);
+    MessageRequest m;
+    m.text = text;
+    m.caption = caption;
+    m.icon = icon;
+    m.buttons = 0;
+    m.custom = split_bars(custom_buttons);
+    m.default_button = (default_button >= 1 && default_button <= m.custom.size()) ? default_button : 1;
+    return checked(m, current_session().answer_message(m));
+}
+
+void beep() {
+    current_session().beep();
+}
+
+}  // namespace qal

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/runtime/decimal.h"
+
+namespace qal {
+namespace {
+
+Decimal D(const char* s) {
+    const auto d = Decimal::parse(s);
+    EXPECT_TRUE(d.has_value()) << s;
+    return d ? *d : Decimal();
+}
+
+TEST(Decimal, ParsesPlainNumbersAndRefusesTheRest) {
+    EXPECT_EQ(D("1234.56").to_string(), "1234.56");
+    EXPECT_EQ(D("-0.5").to_string(), "-0.5");
+    EXPECT_EQ(D("+3").to_string(), "3");
+    EXPECT_EQ(D(" 12 ").to_string(), "12");
+    EXPECT_EQ(D(".25").to_string(), "0.25");
+    EXPECT_EQ(D("-0.000").to_string(), "0");
+    EXPECT_EQ(D("1234567890123456789012345678901").to_string(), "1234567890123456789012345678901");
+    for (const char* bad : {"", "  ", "1e2", "1.2.3", "12x", "-", ".", "1 2", "--1"})
+        EXPECT_FALSE(Decimal::parse(bad).has_value()) << bad;
+}
+
+TEST(Decimal, ReadsTextAsTheRuntimeDoes) {
+    EXPECT_EQ(Decimal::from_text("7"), Decimal(7));
+    EXPECT_EQ(Decimal::from_text("x"), Decimal(0));
+    EXPECT_EQ(Decimal::from_text("  -3.5 hours"), D("-3.5"));
+    EXPECT_EQ(Decimal::from_text("12abc"), Decimal(12));
+    EXPECT_EQ(Decimal::from_text(""), Decimal(0));
+}
+
+TEST(Decimal, AdditionIsExact) {
+    Decimal sum;
+    for (int i = 0; i < 10; ++i) sum += D("0.10");
+    EXPECT_EQ(sum, Decimal(1));
+    EXPECT_EQ(sum.scale(), 2);  // same-scale additions keep their scale
+    EXPECT_EQ((D("1.005") + D("2.1")).to_string(), "3.105");
+    EXPECT_EQ((D("0.1") - D("0.3")).to_string(), "-0.2");
+    EXPECT_EQ((D("99999999999999999999999999999.99") + D("0.01")).to_string(), "100000000000000000000000000000");
+}
+
+TEST(Decimal, ResultsKeepAtMost31Digits) {
+    // A 31-digit sum that grows a digit loses its last place, rounded.
+    const Decimal a = D("999999999999999999999999999999.5");
+    const Decimal s = a + D("0.5");
+    EXPECT_EQ(s.to_string(), "1000000000000000000000000000000");
+    const Decimal p = D("1234567890.1234567890") * D("1234567890.1234567890");
+    EXPECT_EQ(p.to_string(), "1524157875323883675.01905199875");
+}
+
+TEST(Decimal, MultiplicationAndDivision) {
+    EXPECT_EQ((D("40") * D("12.375")).to_string(), "495");
+    EXPECT_EQ((D("-2.5") * D("0.4")).to_string(), "-1");
+    EXPECT_EQ((D("10") / D("4")).to_string(), "2.5");
+    EXPECT_EQ((D("1") / D("3")).to_string(), "0.333333333333");
+    EXPECT_EQ((D("2") / D("3")).to_string(), "0.666666666667");
+    EXPECT_EQ((D("-2") / D("3")).to_string(), "-0.666666666667");
+    EXPECT_EQ((D("1") / D("0.0001")).to_string(), "10000");
+    EXPECT_EQ((D("123456789012345678901234.5") / D("0.5")).to_string(), "246913578024691357802469");
+}
+
+TEST(Decimal, DivisionByZeroGivesZero) {
+    EXPECT_TRUE((D("12.5") / Decimal(0)).is_zero());
+    EXPECT_TRUE((D("-1") / D("0.00")).is_zero());
+    Decimal x = D("3");
+    x /= Decimal();
+    EXPECT_TRUE(x.is_zero());
+}
+
+TEST(Decimal, RoundsHalfAwayFromZero) {
+    struct Case {
+        const char* in;
+        int places;
+        const char* out;
+    };
+    constexpr Case kCases[] = {
+        {"2.345", 2, "2.35"},  {"-2.345", 2, "-2.35"}, {"2.344", 2, "2.34"}, {"0.5", 0, "1"},
+        {"-0.5", 0, "-1"},     {"1.5", 0, "2"},        {"2.5", 0, "3"},      {"-0.004", 2, "0.00"},
+        {"12.3", 4, "12.3000"}, {"999.995", 2, "1000.00"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(D(c.in).to_string(c.places), c.out) << c.in;
+    EXPECT_EQ(D("2.345").rounded(2), D("2.35"));
+    EXPECT_EQ(D("-2.349").truncated(2), D("-2.34"));
+    EXPECT_EQ(D("1.5").rounded(2).scale(), 2);
+}
+
+TEST(Decimal, StoringIntoADecimalField) {
+    EXPECT_EQ(D("1234.565").stored(7, 2), D("1234.57"));
+    EXPECT_EQ(D("-1234.565").stored(7, 2), D("-1234.57"));
+    // The integer part too wide for DECIMAL(7,2) keeps its low digits.
+    EXPECT_EQ(D("123456.78").stored(7, 2), D("23456.78"));
+    EXPECT_EQ(D("0.123456789").stored(5, 5), D("0.12346"));
+    EXPECT_EQ(D("5").stored(3, 0), D("5"));
+    EXPECT_EQ(D("1000").stored(3, 0), D("0"));
+}
+
+TEST(Decimal, ComparesAcrossScales) {
+    EXPECT_EQ(D("1.50"), D("1.5"));
+    EXPECT_LT(D("-2"), D("-1.999"));
+    EXPECT_GT(D("0.001"), D("0"));
+    EXPECT_LT(D("-0.001"), D("0"));
+    EXPECT_GT(D("1234567890123456789012345678901"), D("0.000000000000000000000000000001"));
+    EXPECT_LT(D("-1234567890123456789012345678901"), D("-0.000000000000000000000000000001"));
+}
+
+TEST(Decimal, IntegerAndRealConversions) {
+    EXPECT_EQ(D("-7.9").to_int64(), -7);
+    EXPECT_EQ(D("7.9").to_int64(), 7);
+    EXPECT_EQ(D("99999999999999999999").to_int64(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(D("-99999999999999999999").to_int64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Decimal::from_double(2.675, 2), D("2.68"));  // the real's shortest text, then rounded
+    EXPECT_EQ(Decimal::from_double(-0.125, 2), D("-0.13"));
+    EXPECT_EQ(Decimal::from_double(0.1 + 0.2, 10), D("0.3"));
+    EXPECT_DOUBLE_EQ(D("1234.56").to_double(), 1234.56);
+    EXPECT_TRUE(Decimal::from_double(std::numeric_limits<double>::quiet_NaN()).is_zero());
+}
+
+TEST(Decimal, RuntimeHelpers) {
+    EXPECT_EQ(round_to(D("12.345"), D("0.01")), D("12.35"));
+    EXPECT_EQ(round_to(D("12.37"), D("0.25")), D("12.25"));
+    EXPECT_EQ(round_to(D("12.375"), D("0.25")), D("12.50"));
+    EXPECT_EQ(round_to(D("-12.5"), D("1")), D("-13"));
+    EXPECT_EQ(round_to(D("7.5"), Decimal()), D("7.5"));
+    EXPECT_EQ(int_part(D("-3.99")), D("-3"));
+    EXPECT_EQ(abs(D("-3.5")), D("3.5"));
+}
+
+}  // namespace
+}  // namespace qal

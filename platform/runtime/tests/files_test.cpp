@@ -1,0 +1,225 @@
+#include "platform/runtime/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+
+#include "testing/temp_folder.h"
+
+namespace qal {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+  protected:
+    testing::TempFolder dir;
+    std::string at(const std::string& name) const { return (dir / name).string(); }
+};
+
+TEST_F(FilesTest, TextLinesWithEitherLineEnding) {
+    const std::vector<std::string> lines{"first", "", "third  "};
+    ASSERT_TRUE(write_lines(at("crlf.txt"), lines, LineEnding::CrLf).ok());
+    ASSERT_TRUE(write_lines(at("lf.txt"), lines, LineEnding::Lf).ok());
+    EXPECT_EQ(read_binary(at("crlf.txt")).bytes, "first\r\n\r\nthird  \r\n");
+    EXPECT_EQ(read_binary(at("lf.txt")).bytes, "first\n\nthird  \n");
+    EXPECT_EQ(read_lines(at("crlf.txt")).lines, lines);
+    EXPECT_EQ(read_lines(at("lf.txt")).lines, lines);
+
+    ASSERT_TRUE(write_lines(at("lf.txt"), {"fourth"}, LineEnding::Lf, true).ok());
+    EXPECT_EQ(read_lines(at("lf.txt")).lines.size(), 4u);
+    ASSERT_TRUE(write_lines(at("lf.txt"), {"only"}, LineEnding::Lf).ok());  // replaces
+    EXPECT_EQ(read_lines(at("lf.txt")).lines, std::vector<std::string>{"only"});
+}
+
+TEST_F(FilesTest, ReadingLinesAtTheEdges) {
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"no end", {"no end"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\n", {"a\rb"}},  // a lone CR is text
+        {"mixed\r\nends\n", {"mixed", "ends"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(write_binary(at("t.txt"), c.bytes).ok());
+        const TextLines t = read_lines(at("t.txt"));
+        ASSERT_TRUE(t.result.ok());
+        EXPECT_EQ(t.lines, c.lines) << c.bytes;
+    }
+}
+
+TEST_F(FilesTest, BinaryRoundTrip) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes += static_cast<char>(i * 7);
+    ASSERT_TRUE(write_binary(at("b.bin"), bytes).ok());
+    EXPECT_EQ(read_binary(at("b.bin")).bytes, bytes);
+    EXPECT_EQ(file_size(at("b.bin")), bytes.size());
+}
+
+TEST_F(FilesTest, FailureCodes) {
+    ASSERT_TRUE(write_binary(at("f.txt"), "x").ok());
+    struct Case {
+        const char* what;
+        FileResult result;
+        int code;
+    };
+    const Case cases[] = {
+        {"read missing", read_binary(at("missing.txt")).result, FILE_NOT_FOUND},
+        {"read in missing folder", read_lines(at("nofolder/x.txt")).result, FILE_PATH_NOT_FOUND},
+        {"write in missing folder", write_binary(at("nofolder/x.txt"), "x"), FILE_PATH_NOT_FOUND},
+        {"read a folder", read_binary(dir.path().string()).result, FILE_ACCESS_DENIED},
+        {"remove missing", remove_file(at("missing.txt")), FILE_NOT_FOUND},
+        {"remove a folder", remove_file(dir.path().string()), FILE_ACCESS_DENIED},
+        {"copy missing", copy_file(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
+        {"copy into missing folder", copy_file(at("f.txt"), at("nofolder/g.txt")), FILE_PATH_NOT_FOUND},
+        {"rename missing", rename_file(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
+        {"rename onto existing", rename_file(at("f.txt"), at("f.txt")), FILE_ACCESS_DENIED},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.result.code, c.code) << c.what << ": " << c.result.message;
+        EXPECT_FALSE(c.result.message.empty()) << c.what;
+    }
+    EXPECT_EQ(read_binary(at("f.txt")).bytes, "x");
+}
+
+TEST_F(FilesTest, AccessDeniedWhenNotPermitted) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
+    ASSERT_TRUE(write_binary(at("secret.txt"), "x").ok());
+    fs::permissions(at("secret.txt"), fs::perms::none);
+    const FileResult r = read_binary(at("secret.txt")).result;
+    EXPECT_EQ(r.code, FILE_ACCESS_DENIED);
+    EXPECT_EQ(r.message, "Permission denied");
+}
+
+TEST_F(FilesTest, ErrnoMapping) {
+    EXPECT_EQ(file_error_from_errno(EBUSY).code, FILE_IN_USE);
+    EXPECT_EQ(file_error_from_errno(ETXTBSY).code, FILE_IN_USE);
+    EXPECT_EQ(file_error_from_errno(EMFILE).code, FILE_TOO_MANY_OPEN);
+    EXPECT_EQ(file_error_from_errno(ENOSPC).code, FILE_SYSTEM_ERROR);
+    EXPECT_EQ(file_error_from_errno(ENOSPC).message, "No space left on device");
+    EXPECT_TRUE(file_error_from_errno(0).ok());
+}
+
+TEST_F(FilesTest, CopyRenameRemove) {
+    ASSERT_TRUE(write_binary(at("a.txt"), "alpha").ok());
+    ASSERT_TRUE(write_binary(at("b.txt"), "old").ok());
+    ASSERT_TRUE(copy_file(at("a.txt"), at("b.txt")).ok());  // copy replaces
+    EXPECT_EQ(read_binary(at("b.txt")).bytes, "alpha");
+
+    fs::create_directory(dir / "sub");
+    ASSERT_TRUE(copy_file(at("a.txt"), at("sub")).ok());  // into a folder under its own name
+    EXPECT_EQ(read_binary(at("sub/a.txt")).bytes, "alpha");
+
+    EXPECT_EQ(rename_file(at("a.txt"), at("b.txt")).code, FILE_ACCESS_DENIED);  // rename never replaces
+    ASSERT_TRUE(rename_file(at("a.txt"), at("c.txt")).ok());
+    EXPECT_FALSE(file_exists(at("a.txt")));
+    EXPECT_EQ(read_binary(at("c.txt")).bytes, "alpha");
+
+    ASSERT_TRUE(remove_file(at("c.txt")).ok());
+    EXPECT_FALSE(file_exists(at("c.txt")));
+    EXPECT_EQ(remove_file(at("c.txt")).code, FILE_NOT_FOUND);
+}
+
+TEST_F(FilesTest, BackslashesAreSeparators) {
+    fs::create_directory(dir / "sub");
+    const std::string windowsish = dir.path().string() + "\\sub\\w.txt";
+    ASSERT_TRUE(write_lines(windowsish, {"x"}, LineEnding::CrLf).ok());
+    EXPECT_TRUE(file_exists(at("sub/w.txt")));
+    EXPECT_TRUE(file_exists(windowsish));
+    EXPECT_TRUE(folder_exists(dir.path().string() + "\\sub"));
+    EXPECT_FALSE(folder_exists(windowsish));
+}
+
+TEST_F(FilesTest, SizeAndModificationStamp) {
+    EXPECT_FALSE(file_size(at("none")).has_value());
+    EXPECT_FALSE(file_modified(at("none")).has_value());
+    EXPECT_FALSE(file_size(dir.path().string()).has_value());  // a folder has no size
+    ASSERT_TRUE(write_binary(at("s.txt"), "12345").ok());
+    EXPECT_EQ(file_size(at("s.txt")), 5u);
+
+    // 15 March 2024 13:45:30 local time.
+    std::tm tm{};
+    tm.tm_year = 124;
+    tm.tm_mon = 2;
+    tm.tm_mday = 15;
+    tm.tm_hour = 13;
+    tm.tm_min = 45;
+    tm.tm_sec = 30;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    const auto when = std::chrono::system_clock::from_time_t(t);
+    fs::last_write_time(at("s.txt"), fs::file_time_type::clock::from_sys(when));
+    const auto stamp = file_modified(at("s.txt"));
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(stamp->date, make_date(3, 15, 2024));
+    EXPECT_EQ(stamp->time, make_time(13, 45, 30));
+}
+
+TEST_F(FilesTest, TemporaryNamesAreUniqueAndCreated) {
+    EXPECT_EQ(temp_folder().back(), '/');
+    const std::string a = unique_temp_file("qal", ".pdf", dir.path().string());
+    const std::string b = unique_temp_file("qal", ".pdf", dir.path().string());
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(file_exists(a));
+    EXPECT_EQ(split_path(a).folder, dir.path().string() + "/");
+    EXPECT_EQ(split_path(a).name.rfind("qal", 0), 0u);
+    EXPECT_EQ(split_path(a).extension, ".pdf");
+    EXPECT_TRUE(unique_temp_file("x", ".tmp", at("nofolder")).empty());
+
+    const std::string t = unique_temp_file("qaltest");
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.rfind(temp_folder(), 0), 0u);
+    remove_file(t);
+}
+
+TEST_F(FilesTest, CurrentFolder) {
+    const std::string before = current_folder();
+    ASSERT_TRUE(set_current_folder(dir.path().string()).ok());
+    EXPECT_EQ(fs::path(current_folder()), fs::canonical(dir.path()));
+    ASSERT_TRUE(write_binary(".\\rel.txt", "r").ok());
+    EXPECT_TRUE(file_exists(at("rel.txt")));
+    EXPECT_EQ(set_current_folder(at("nofolder")).code, FILE_NOT_FOUND);
+    ASSERT_TRUE(set_current_folder(before).ok());
+}
+
+TEST(Paths, SplitAndJoin) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"/data/C0001/PREmp.tps", "/data/C0001/", "PREmp", ".tps"},
+        {"\\Dornvale\\check.v1.pdf", "/Dornvale/", "check.v1", ".pdf"},
+        {"file", "", "file", ""},
+        {"folder/", "folder/", "", ""},
+        {".hidden", "", ".hidden", ""},
+        {"a.b/c", "a.b/", "c", ""},
+    };
+    for (const auto& c : cases) {
+        const PathParts p = split_path(c.path);
+        EXPECT_EQ(p.folder, c.folder) << c.path;
+        EXPECT_EQ(p.name, c.name) << c.path;
+        EXPECT_EQ(p.extension, c.extension) << c.path;
+    }
+    EXPECT_EQ(join_path("/data", "x.ini"), "/data/x.ini");
+    EXPECT_EQ(join_path("/data/", "x.ini"), "/data/x.ini");
+    EXPECT_EQ(join_path("\\data\\", "sub\\x.ini"), "/data/sub/x.ini");
+    EXPECT_EQ(join_path("", "x.ini"), "x.ini");
+    EXPECT_EQ(join_path("/data", "/abs/x.ini"), "/abs/x.ini");
+    EXPECT_EQ(long_path("a\\b"), short_path("a\\b"));
+    EXPECT_EQ(long_path("a\\b"), "a/b");
+}
+
+}  // namespace
+}  // namespace qal

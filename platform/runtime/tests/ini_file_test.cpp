@@ -1,0 +1,178 @@
+#include "platform/runtime/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/temp_folder.h"
+
+namespace qal {
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    return read_binary(p.string()).bytes;
+}
+void spit(const std::filesystem::path& p, const std::string& text) {
+    ASSERT_TRUE(write_binary(p.string(), text).ok());
+}
+
+class IniFileTest : public ::testing::Test {
+  protected:
+    testing::TempFolder dir;
+    std::string path = (dir / "Suite.ini").string();
+};
+
+const char* const kSample =
+    "; settings of the suite\r\n"
+    "\r\n"
+    "[Dornvale Tarnock]\r\n"
+    "CheckLanguage = English \r\n"
+    "LastEmail=\"  a@b.example  \"\r\n"
+    "; stub options follow\r\n"
+    "StubLines=12\r\n"
+    "\r\n"
+    "[Other]\r\n"
+    "Key=1\r\n";
+
+TEST_F(IniFileTest, ReadsIgnoringCaseTrimmingAndUnquoting) {
+    spit(path, kSample);
+    IniFile ini(path);
+    EXPECT_EQ(ini.read("DORNVALE TARNOCK", "checklanguage"), "English");
+    EXPECT_EQ(ini.read("dornvale tarnock", "LastEmail"), "  a@b.example  ");
+    EXPECT_EQ(ini.read("Other", "key"), "1");
+    EXPECT_EQ(ini.read("Other", "StubLines", "none"), "none");  // keys belong to their own section
+    EXPECT_EQ(ini.read("Missing", "Key", "dflt"), "dflt");
+    EXPECT_FALSE(ini.find("Dornvale Tarnock", "; stub options follow").has_value());
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"Dornvale Tarnock", "Other"}));
+    EXPECT_EQ(ini.keys("dornvale tarnock"),
+              (std::vector<std::string>{"CheckLanguage", "LastEmail", "StubLines"}));
+}
+
+TEST_F(IniFileTest, MissingFileReadsDefaultsAndRemovesNothing) {
+    IniFile ini((dir / "none.ini").string());
+    EXPECT_EQ(ini.read("S", "K", "7"), "7");
+    EXPECT_TRUE(ini.sections().empty());
+    EXPECT_TRUE(ini.remove("S", "K").ok());
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.ini"));
+}
+
+TEST_F(IniFileTest, ChangingAKeyKeepsTheRestByteForByte) {
+    spit(path, kSample);
+    ASSERT_TRUE(IniFile(path).write("dornvale TARNOCK", "STUBLINES", "14").ok());
+    std::string expected = kSample;
+    expected.replace(expected.find("StubLines=12"), 12, "StubLines=14");
+    EXPECT_EQ(slurp(path), expected);
+
+    // Writing the same value again changes nothing.
+    ASSERT_TRUE(IniFile(path).write("Dornvale Tarnock", "StubLines", "14").ok());
+    EXPECT_EQ(slurp(path), expected);
+}
+
+TEST_F(IniFileTest, NewKeyGoesAfterTheLastKeyOfItsSection) {
+    spit(path, kSample);
+    ASSERT_TRUE(IniFile(path).write("Dornvale Tarnock", "PDFPath", "/srv/pdf").ok());
+    std::string expected = kSample;
+    expected.insert(expected.find("StubLines=12\r\n") + 14, "PDFPath=/srv/pdf\r\n");
+    EXPECT_EQ(slurp(path), expected);
+}
+
+TEST_F(IniFileTest, NewSectionGoesAtTheEndWithTheFilesLineEnding) {
+    const std::string lf = "[A]\nx=1";  // LF endings, no final line end
+    spit(path, lf);
+    ASSERT_TRUE(IniFile(path).write("B", "y", "2").ok());
+    EXPECT_EQ(slurp(path), "[A]\nx=1\n[B]\ny=2\n");
+    EXPECT_EQ(IniFile(path).read("a", "X"), "1");
+    EXPECT_EQ(IniFile(path).read("b", "Y"), "2");
+}
+
+TEST_F(IniFileTest, WritingMakesTheFile) {
+    const std::string p = (dir / "NetNotify.ini").string();
+    ASSERT_TRUE(put_ini("C0001", "Posting Alert", "1", p).ok());
+    EXPECT_EQ(slurp(p), "[C0001]\r\nPosting Alert=1\r\n");
+    EXPECT_EQ(get_ini("c0001", "posting alert", "0", p), "1");
+}
+
+TEST_F(IniFileTest, RoundTripOfManyKeys) {
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(IniFile(path)
+                        .write("S" + std::to_string(i % 3), "K" + std::to_string(i), std::to_string(i * i))
+                        .ok());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(IniFile(path).read("s" + std::to_string(i % 3), "k" + std::to_string(i)),
+                  std::to_string(i * i));
+    EXPECT_EQ(IniFile(path).sections(), (std::vector<std::string>{"S0", "S1", "S2"}));
+}
+
+TEST_F(IniFileTest, RemoveKeyAndSection) {
+    spit(path, kSample);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.remove("dornvale tarnock", "lastemail").ok());
+    std::string expected = kSample;
+    expected.erase(expected.find("LastEmail"), std::string("LastEmail=\"  a@b.example  \"\r\n").size());
+    EXPECT_EQ(slurp(path), expected);
+    EXPECT_TRUE(ini.remove("Dornvale Tarnock", "NoSuchKey").ok());
+    EXPECT_EQ(slurp(path), expected);
+
+    ASSERT_TRUE(ini.remove_section("OTHER").ok());
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"Dornvale Tarnock"}));
+    EXPECT_EQ(ini.read("Dornvale Tarnock", "StubLines"), "12");
+}
+
+TEST_F(IniFileTest, ValuesStayOnOneLine) {
+    ASSERT_TRUE(IniFile(path).write("S", "K", "a\r\nb").ok());
+    EXPECT_EQ(IniFile(path).read("S", "K"), "a  b");
+    EXPECT_EQ(IniFile(path).keys("S").size(), 1u);
+}
+
+TEST_F(IniFileTest, ByteOrderMarkAndDuplicateSections) {
+    spit(path, "\xEF\xBB\xBF[S]\nK=first\n[s]\nK=second\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.read("S", "K"), "first");
+    ASSERT_TRUE(ini.write("S", "K", "new").ok());
+    EXPECT_EQ(slurp(path), "\xEF\xBB\xBF[S]\nK=new\n[s]\nK=second\n");
+}
+
+TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWas) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    const auto locked = dir / "locked";
+    std::filesystem::create_directory(locked);
+    const std::string p = (locked / "a.ini").string();
+    spit(p, "[S]\r\nK=1\r\n");
+    std::filesystem::permissions(locked,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const FileResult r = IniFile(p).write("S", "K", "2");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(r.code, FILE_ACCESS_DENIED);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(slurp(p), "[S]\r\nK=1\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);  // no temporary left
+}
+
+TEST_F(IniFileTest, KeepsTheFilesPermissions) {
+    spit(path, "[S]\nK=1\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    ASSERT_TRUE(IniFile(path).write("S", "K", "2").ok());
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+TEST_F(IniFileTest, ConcurrentWritersLoseNothing) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([this, t] {
+            for (int i = 0; i < 10; ++i)
+                IniFile(path).write("T" + std::to_string(t), "K" + std::to_string(i), std::to_string(i));
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(IniFile(path).keys("T" + std::to_string(t)).size(), 10u);
+}
+
+}  // namespace
+}  // namespace qal

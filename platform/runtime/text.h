@@ -1,0 +1,111 @@
+#pragma once
+// Fixed-width text as the runtime keeps it: assignment cuts to the width, comparison ignores
+// trailing blanks. Helpers follow the runtime's string functions (1-based positions).
+#include <compare>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/decimal.h"
+
+namespace qal {
+
+// Text field of at most N characters.
+template <std::size_t N>
+class FixedString {
+  public:
+    static constexpr std::size_t width = N;
+    FixedString() = default;
+    FixedString(std::string_view s) { assign(s); }
+    FixedString(const char* s) { assign(s); }
+    FixedString& operator=(std::string_view s) {
+        assign(s);
+        return *this;
+    }
+    FixedString& operator=(const char* s) {
+        assign(s);
+        return *this;
+    }
+    FixedString& operator=(const std::string& s) {
+        assign(s);
+        return *this;
+    }
+    void assign(std::string_view s) { value_.assign(s.substr(0, N)); }
+    const std::string& str() const { return value_; }
+    std::string_view view() const { return value_; }
+    operator std::string_view() const { return value_; }
+    std::string clip() const;  // without trailing blanks
+    bool empty() const;        // blank
+    friend bool operator==(const FixedString& a, const FixedString& b) {
+        return text_equal(a.value_, b.value_);
+    }
+    friend bool operator==(const FixedString& a, std::string_view b) { return text_equal(a.value_, b); }
+    friend bool operator==(const FixedString& a, const char* b) { return text_equal(a.value_, b); }
+    friend bool operator==(const FixedString& a, const std::string& b) { return text_equal(a.value_, b); }
+    friend std::weak_ordering operator<=>(const FixedString& a, const FixedString& b) {
+        return order(a.value_, b.value_);
+    }
+    friend std::weak_ordering operator<=>(const FixedString& a, std::string_view b) {
+        return order(a.value_, b);
+    }
+    friend std::weak_ordering operator<=>(const FixedString& a, const char* b) { return order(a.value_, b); }
+    friend std::weak_ordering operator<=>(const FixedString& a, const std::string& b) {
+        return order(a.value_, b);
+    }
+
+  private:
+    static bool text_equal(std::string_view a, std::string_view b);
+    static std::weak_ordering order(std::string_view a, std::string_view b);
+    std::string value_;
+};
+
+std::string clip(std::string_view s);                      // drop trailing blanks
+std::string cut(std::string_view s, std::size_t width);    // assignment into a field of that width
+bool text_equal(std::string_view a, std::string_view b);   // ignoring trailing blanks
+int text_compare(std::string_view a, std::string_view b);  // ignoring trailing blanks
+std::string left_justify(std::string_view s,
+                         std::size_t width = 0);  // LEFT(): leading blanks moved to the end
+std::string right_justify(std::string_view s,
+                          std::size_t width = 0);  // RIGHT(): trailing blanks moved to the front
+std::string center(std::string_view s, std::size_t width = 0);
+// SUB(): 1-based; a negative start counts from the end (-1 is the last character); the part
+// beyond the text is dropped; a start outside the text or a length below 1 gives "".
+std::string sub(std::string_view s, long start, long length);
+std::string sub(std::string_view s, long start);  // to the end
+// INSTRING(needle, haystack, step, start): looks for needle at start, start+step, ... and answers
+// the step number of the first match counted from the text's beginning, (position - 1) / step + 1,
+// which for a step of 1 is the 1-based position; 0 when none. A step of 1 finds the needle
+// anywhere; the runtime's own default step is the needle's length (instring_default_step).
+// A negative step searches from start (default: the last place the needle fits) toward the
+// beginning. A blank needle is never found; a step of 0 is taken as 1.
+long instring(std::string_view needle, std::string_view haystack, long step = 1, long start = 1);
+inline long instring_default_step(std::string_view needle) {
+    return needle.empty() ? 1 : static_cast<long>(needle.size());
+}
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
+std::string all(std::string_view s, std::size_t width);  // ALL(): s repeated to width
+// NUMERIC(): an optional sign, digits with at most one decimal point, blanks around allowed.
+bool is_numeric(std::string_view s);
+Decimal text_number(std::string_view s);  // "7" reads 7, a non-number reads 0
+
+template <std::size_t N>
+std::string FixedString<N>::clip() const {
+    return qal::clip(value_);
+}
+template <std::size_t N>
+bool FixedString<N>::empty() const {
+    return qal::clip(value_).empty();
+}
+template <std::size_t N>
+bool FixedString<N>::text_equal(std::string_view a, std::string_view b) {
+    return qal::text_equal(a, b);
+}
+template <std::size_t N>
+std::weak_ordering FixedString<N>::order(std::string_view a, std::string_view b) {
+    const int c = qal::text_compare(a, b);
+    return c < 0 ? std::weak_ordering::less
+                 : (c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent);
+}
+
+}  // namespace qal

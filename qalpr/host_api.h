@@ -1,0 +1,33 @@
+#pragma once
+// The C entries the payroll module exports to its host. Everything else in the library is hidden.
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Start-up: once per process. The host may pass its own error manager and INI manager (or null).
+// Answers 0 on success.
+typedef int (*qalpr_init_fn)(void* errors, void* ini);
+// Shut-down: once per process.
+typedef void (*qalpr_kill_fn)(void);
+// The exported procedures, in name order.
+typedef int (*qalpr_procedure_count_fn)(void);
+typedef void (*qalpr_procedure_info_fn)(int index, const char** name, const char** kind);
+// Calls an exported procedure by name on the company in folder, signed in as user; windows and
+// messages are answered from the script file (null: any question fails the call). Prints what
+// the procedure asked and wrote. Answers 0 on success.
+typedef int (*qalpr_call_fn)(const char* folder, const char* procedure, int argc, const char* const* argv,
+                             const char* script, const char* user);
+// Runs the demo payroll on a fresh company in folder, printing where its outputs went.
+typedef int (*qalpr_demo_fn)(const char* folder);
+
+int QALPR_INIT(void* errors, void* ini);
+void QALPR_KILL(void);
+int qalpr_procedure_count(void);
+void qalpr_procedure_info(int index, const char** name, const char** kind);
+int qalpr_call(const char* folder, const char* procedure, int argc, const char* const* argv, const char* script,
+               const char* user);
+int qalpr_demo(const char* folder);
+
+#ifdef __cplusplus
+}
+#endif

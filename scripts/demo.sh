@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the module and the host, then runs the demo payroll on a fresh company in ./demo-company
+# (or the folder given as first argument).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+out="${1:-demo-company}"
+./build/release/host/qalpr demo "$out"
