@@ -1,0 +1,110 @@
+#pragma once
+// The one interface between the data module and a database engine. Everything above it speaks
+// of files, keys, records and positions; only an implementation of it knows SQL. Each thread
+// has its own Backend (connection) on the company database.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/field_table.h"
+
+namespace qal::data {
+
+// Result of a backend call: a runtime error code (errors.h) and, from the engine, its own code
+// and message; for kDuplicateKey the name of the key ("KEYEMPLOYEEID").
+struct Outcome {
+    int code = 0;
+    std::string driver_code;
+    std::string driver_message;
+    std::string key;
+    bool ok() const { return code == 0; }
+};
+
+// A column of a query: table 0 is the primary file, 1.. its joined files in order.
+struct ColumnRef {
+    std::uint8_t table = 0;
+    std::uint16_t field = 0;
+    std::uint16_t element = 0;
+};
+
+struct OrderPart {
+    ColumnRef column;
+    bool descending = false;
+    bool nocase = false;
+};
+
+struct JoinLink {
+    ColumnRef joined;  // column of the joined file
+    ColumnRef source;  // equal column of an earlier table
+};
+
+struct JoinDef {
+    const FileDef* file = nullptr;
+    bool inner = false;
+    std::vector<JoinLink> links;
+};
+
+// Rows of the primary file (and its joins) in an order, from a position, limited.
+struct Query {
+    const FileDef* file = nullptr;
+    std::vector<JoinDef> joins;
+    std::vector<OrderPart> order;  // the primary file's row number always ends the order
+    std::vector<Cell> equal;       // values of the leading order parts (a range)
+    std::optional<Cell> low;       // bounds of the order part after them
+    std::optional<Cell> high;
+    // Start: values of the order parts; with a row number, strictly after that row, without
+    // one, from the first row at or after the values.
+    std::vector<Cell> position;
+    std::optional<std::int64_t> position_row;
+    bool backwards = false;
+    int limit = 0;  // 0: no limit
+};
+
+class RowReader {
+  public:
+    virtual ~RowReader() = default;
+    virtual std::int64_t row_number(int table) const = 0;
+    virtual bool present(int table) const = 0;  // false: no row of an outer-joined file
+    virtual void load(int table, const FileDef& file, void* record) const = 0;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    // Creates or upgrades the table and indexes of a file; table overrides the file's name.
+    virtual Outcome ensure_file(const FileDef& file, std::string_view table = {}) = 0;
+    virtual Outcome insert(const FileDef& file, const void* record, std::int64_t& row) = 0;
+    virtual Outcome update(const FileDef& file, std::int64_t row, const void* record) = 0;
+    virtual Outcome erase(const FileDef& file, std::int64_t row) = 0;
+    // kRecordNotFound when there is no such row.
+    virtual Outcome read(const FileDef& file, std::int64_t row, void* record) = 0;
+    // The first row in key order whose components equal those of key_values (a record).
+    virtual Outcome find(const FileDef& file, int key, const void* key_values, void* record,
+                         std::int64_t& row) = 0;
+    // Calls each(row) for each row until it answers false.
+    virtual Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) = 0;
+    virtual Outcome count(const FileDef& file, std::int64_t& rows) = 0;
+    // One more than the highest last component of an auto-numbered key among the rows whose
+    // leading components equal those of the record.
+    virtual Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) = 0;
+    virtual Outcome empty(const FileDef& file) = 0;
+    virtual Outcome rebuild_keys(const FileDef& file) = 0;
+    // Replaces the rows of table to (created as needed, same layout) by those of file.
+    virtual Outcome copy_file(const FileDef& file, std::string_view to) = 0;
+
+    // Whole-database transaction: waits up to wait_ms for other writers.
+    virtual Outcome begin(int wait_ms) = 0;
+    virtual Outcome commit() = 0;
+    virtual Outcome rollback() = 0;
+    virtual bool in_transaction() const = 0;
+};
+
+// The embedded engine: one SQLite database file (WAL, synchronous=FULL, busy timeout).
+std::unique_ptr<Backend> open_sqlite_backend(const std::string& path, Outcome& outcome);
+
+}  // namespace qal::data

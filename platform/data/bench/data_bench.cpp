@@ -1,0 +1,347 @@
+// The data module beside raw SQLite doing the same work with prepared statements.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <random>
+#include <string>
+
+#include "platform/data/database.h"
+#include "platform/data/field_table.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/transaction.h"
+#include "platform/data/view_manager.h"
+#include "platform/runtime/datetime.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace qal;
+using data::Level;
+
+// About the size of a timesheet line: ids, dates, job codes, hours, rates and amounts.
+struct TimeLine {
+    std::uint32_t LineID = 0;
+    std::uint32_t TimesheetID = 0;
+    std::uint32_t EmployeeID = 0;
+    Day Date = 0;
+    std::uint8_t RecordType = 0;
+    FixedString<10> JobID;
+    FixedString<14> CostCode;
+    FixedString<1> Category;
+    FixedString<8> Certified;
+    FixedString<12> Account;
+    FixedString<2> WCState;
+    FixedString<5> WCID;
+    Decimal Hours;
+    Decimal OvertimeHours;
+    double Rate = 0;
+    double OvertimeRate = 0;
+    Decimal Amount;
+    Decimal OvertimeAmount;
+    FixedString<40> Memo;
+};
+data::FileManager& Access_TimeLine();
+constexpr data::FieldDef kFields[] = {
+    data::field<&TimeLine::LineID>("LineID", data::FieldType::ULong),
+    data::field<&TimeLine::TimesheetID>("TimesheetID", data::FieldType::ULong),
+    data::field<&TimeLine::EmployeeID>("EmployeeID", data::FieldType::ULong),
+    data::field<&TimeLine::Date>("Date", data::FieldType::Date),
+    data::field<&TimeLine::RecordType>("RecordType", data::FieldType::Byte),
+    data::field<&TimeLine::JobID>("JobID", data::FieldType::Text, 10),
+    data::field<&TimeLine::CostCode>("CostCode", data::FieldType::Text, 14),
+    data::field<&TimeLine::Category>("Category", data::FieldType::Text, 1),
+    data::field<&TimeLine::Certified>("Certified", data::FieldType::Text, 8),
+    data::field<&TimeLine::Account>("Account", data::FieldType::Text, 12),
+    data::field<&TimeLine::WCState>("WCState", data::FieldType::Text, 2),
+    data::field<&TimeLine::WCID>("WCID", data::FieldType::Text, 5),
+    data::field<&TimeLine::Hours>("Hours", data::FieldType::Decimal, 7, 2),
+    data::field<&TimeLine::OvertimeHours>("OvertimeHours", data::FieldType::Decimal, 7, 2),
+    data::field<&TimeLine::Rate>("Rate", data::FieldType::Real),
+    data::field<&TimeLine::OvertimeRate>("OvertimeRate", data::FieldType::Real),
+    data::field<&TimeLine::Amount>("Amount", data::FieldType::Decimal, 15, 2),
+    data::field<&TimeLine::OvertimeAmount>("OvertimeAmount", data::FieldType::Decimal, 15, 2),
+    data::field<&TimeLine::Memo>("Memo", data::FieldType::Text, 40),
+};
+constexpr data::KeyPart kById[] = {{0, false}};
+constexpr data::KeyPart kBySheet[] = {{1, false}, {3, false}};
+constexpr data::KeyDef kKeys[] = {{"KEYLINEID", kById, data::kUnique},
+                                  {"KEYTIMESHEET", kBySheet, data::kDuplicates}};
+constexpr data::FileDef kFile{"TimeLine",      "TL", kFields, kKeys, data::record_ops<TimeLine>(),
+                              &Access_TimeLine};
+constexpr data::Key TL_KEYLINEID{&kFile, 0};
+constexpr data::Key TL_KEYTIMESHEET{&kFile, 1};
+thread_local TimeLine TL;
+data::FileManager& Access_TimeLine() {
+    thread_local data::FileManager m(kFile, &TL, "TimeLine", "TL");
+    return m;
+}
+
+void fill(TimeLine& r, std::uint32_t i) {
+    r.LineID = i;
+    r.TimesheetID = i / 10;
+    r.EmployeeID = i % 500;
+    r.Date = make_date(1, 1, 2025) + static_cast<int>(i % 14);
+    r.RecordType = 1;
+    r.JobID = "J" + std::to_string(i % 300);
+    r.CostCode = "01-100";
+    r.Category = "L";
+    r.Certified = "CARP";
+    r.Account = "5000-00";
+    r.WCState = "CA";
+    r.WCID = "5403";
+    r.Hours = Decimal::from_parts(800 + i % 50, 2);
+    r.OvertimeHours = Decimal::from_parts(i % 200, 2);
+    r.Rate = 32.5;
+    r.OvertimeRate = 48.75;
+    r.Amount = Decimal::from_parts(26000 + i % 1000, 2);
+    r.OvertimeAmount = Decimal::from_parts(i % 5000, 2);
+    r.Memo = "regular time";
+}
+
+constexpr const char* kRawCreate =
+    "CREATE TABLE IF NOT EXISTS raw(LineID INTEGER NOT NULL, TimesheetID INTEGER NOT NULL, EmployeeID "
+    "INTEGER NOT NULL,"
+    " Date INTEGER NOT NULL, RecordType INTEGER NOT NULL, JobID TEXT NOT NULL, CostCode TEXT NOT NULL,"
+    " Category TEXT NOT NULL, Certified TEXT NOT NULL, Account TEXT NOT NULL, WCState TEXT NOT NULL,"
+    " WCID TEXT NOT NULL, Hours INTEGER NOT NULL, OvertimeHours INTEGER NOT NULL, Rate REAL NOT NULL,"
+    " OvertimeRate REAL NOT NULL, Amount INTEGER NOT NULL, OvertimeAmount INTEGER NOT NULL, Memo TEXT NOT "
+    "NULL);"
+    "CREATE UNIQUE INDEX IF NOT EXISTS raw_id ON raw(LineID);"
+    "CREATE INDEX IF NOT EXISTS raw_sheet ON raw(TimesheetID, Date);";
+
+std::int64_t scaled(const Decimal& d, int places) {
+    __int128 m = d.mantissa();
+    for (int s = d.scale(); s < places; ++s) m *= 10;
+    return static_cast<std::int64_t>(m);
+}
+
+// Raw SQLite: the same row bound by hand.
+void bind_raw(sqlite3_stmt* s, const TimeLine& r) {
+    int i = 1;
+    sqlite3_bind_int64(s, i++, r.LineID);
+    sqlite3_bind_int64(s, i++, r.TimesheetID);
+    sqlite3_bind_int64(s, i++, r.EmployeeID);
+    sqlite3_bind_int64(s, i++, r.Date);
+    sqlite3_bind_int64(s, i++, r.RecordType);
+    for (const auto* t : {&r.JobID.str(), &r.CostCode.str(), &r.Category.str(), &r.Certified.str(),
+                          &r.Account.str(), &r.WCState.str(), &r.WCID.str()})
+        sqlite3_bind_text(s, i++, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+    sqlite3_bind_int64(s, i++, scaled(r.Hours, 2));
+    sqlite3_bind_int64(s, i++, scaled(r.OvertimeHours, 2));
+    sqlite3_bind_double(s, i++, r.Rate);
+    sqlite3_bind_double(s, i++, r.OvertimeRate);
+    sqlite3_bind_int64(s, i++, scaled(r.Amount, 2));
+    sqlite3_bind_int64(s, i++, scaled(r.OvertimeAmount, 2));
+    sqlite3_bind_text(s, i++, r.Memo.str().data(), static_cast<int>(r.Memo.str().size()), SQLITE_STATIC);
+}
+
+void read_raw(sqlite3_stmt* s, TimeLine& r, int first = 0) {
+    int i = first;
+    r.LineID = static_cast<std::uint32_t>(sqlite3_column_int64(s, i++));
+    r.TimesheetID = static_cast<std::uint32_t>(sqlite3_column_int64(s, i++));
+    r.EmployeeID = static_cast<std::uint32_t>(sqlite3_column_int64(s, i++));
+    r.Date = static_cast<Day>(sqlite3_column_int64(s, i++));
+    r.RecordType = static_cast<std::uint8_t>(sqlite3_column_int64(s, i++));
+    r.JobID.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+    r.CostCode.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+    r.Category.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+    r.Certified.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+    r.Account.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+    r.WCState.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+    r.WCID.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+    r.Hours = Decimal::from_parts(sqlite3_column_int64(s, i++), 2);
+    r.OvertimeHours = Decimal::from_parts(sqlite3_column_int64(s, i++), 2);
+    r.Rate = sqlite3_column_double(s, i++);
+    r.OvertimeRate = sqlite3_column_double(s, i++);
+    r.Amount = Decimal::from_parts(sqlite3_column_int64(s, i++), 2);
+    r.OvertimeAmount = Decimal::from_parts(sqlite3_column_int64(s, i++), 2);
+    r.Memo.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
+}
+
+constexpr std::uint32_t kRows = 100000;
+constexpr std::uint32_t kBigRows = 1000000;
+
+// One company per run: the module's table and the raw table side by side.
+struct Company {
+    testing::TempFolder folder;
+    sqlite3* raw = nullptr;
+    Company() {
+        data::open_company(folder.path().string());
+        sqlite3_open((folder.path() / data::kDatabaseFileName).c_str(), &raw);
+        sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, kRawCreate, nullptr, nullptr, nullptr);
+    }
+    ~Company() {
+        sqlite3_close(raw);
+        data::close_thread_connection();
+    }
+    void reset() {
+        Access_TimeLine().Empty();
+        sqlite3_exec(raw, "DELETE FROM raw", nullptr, nullptr, nullptr);
+    }
+    void load(std::uint32_t rows) {
+        if (Access_TimeLine().Records() == rows) return;
+        reset();
+        data::Transaction t({&Access_TimeLine()}, 5);
+        for (std::uint32_t i = 1; i <= rows; ++i) {
+            fill(TL, i);
+            Access_TimeLine().TryInsert();
+        }
+        t.Commit();
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "INSERT INTO raw VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &s,
+                           nullptr);
+        sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        TimeLine r;
+        for (std::uint32_t i = 1; i <= rows; ++i) {
+            fill(r, i);
+            bind_raw(s, r);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(s);
+    }
+};
+
+Company& company() {
+    static Company c;
+    return c;
+}
+
+void BM_Insert100k_Module(benchmark::State& state) {
+    Company& c = company();
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+        data::Transaction t({&Access_TimeLine()}, 5);
+        for (std::uint32_t i = 1; i <= kRows; ++i) {
+            fill(TL, i);
+            if (Access_TimeLine().TryInsert() != Level::Benign) state.SkipWithError("insert failed");
+        }
+        t.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Insert100k_Module)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Insert100k_RawSqlite(benchmark::State& state) {
+    Company& c = company();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(c.raw, "INSERT INTO raw VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &s,
+                       nullptr);
+    TimeLine r;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+        sqlite3_exec(c.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (std::uint32_t i = 1; i <= kRows; ++i) {
+            fill(r, i);
+            bind_raw(s, r);
+            if (sqlite3_step(s) != SQLITE_DONE) state.SkipWithError("insert failed");
+            sqlite3_reset(s);
+        }
+        sqlite3_exec(c.raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(s);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Insert100k_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Fetch100kByKey_Module(benchmark::State& state) {
+    company().load(kRows);
+    std::mt19937 rng(7);
+    for (auto _ : state) {
+        for (std::uint32_t n = 0; n < kRows; ++n) {
+            TL.LineID = 1 + rng() % kRows;
+            if (Access_TimeLine().TryFetch(TL_KEYLINEID) != Level::Benign) state.SkipWithError("not found");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Fetch100kByKey_Module)->Unit(benchmark::kMillisecond);
+
+void BM_Fetch100kByKey_RawSqlite(benchmark::State& state) {
+    Company& c = company();
+    c.load(kRows);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(c.raw, "SELECT * FROM raw WHERE LineID = ?", -1, &s, nullptr);
+    std::mt19937 rng(7);
+    TimeLine r;
+    for (auto _ : state) {
+        for (std::uint32_t n = 0; n < kRows; ++n) {
+            sqlite3_bind_int64(s, 1, 1 + rng() % kRows);
+            if (sqlite3_step(s) != SQLITE_ROW) state.SkipWithError("not found");
+            read_raw(s, r);
+            sqlite3_reset(s);
+        }
+    }
+    sqlite3_finalize(s);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Fetch100kByKey_RawSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_FilteredViewKeyOrder_Module(benchmark::State& state) {
+    company().load(kRows);
+    for (auto _ : state) {
+        data::View v(Access_TimeLine());
+        v.Order(TL_KEYTIMESHEET);
+        v.Filter("TL:OvertimeHours > 1 AND TL:JobID <> 'J7'");
+        v.Open();
+        std::int64_t n = 0;
+        while (v.Next() == Level::Benign) ++n;
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_FilteredViewKeyOrder_Module)->Unit(benchmark::kMillisecond);
+
+void BM_FilteredViewKeyOrder_RawSqlite(benchmark::State& state) {
+    Company& c = company();
+    c.load(kRows);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(c.raw, "SELECT * FROM raw ORDER BY TimesheetID, Date", -1, &s, nullptr);
+    TimeLine r;
+    for (auto _ : state) {
+        std::int64_t n = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            read_raw(s, r);
+            n += r.OvertimeHours > Decimal(1) && !(r.JobID == "J7");
+        }
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(n);
+    }
+    sqlite3_finalize(s);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_FilteredViewKeyOrder_RawSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPageOfMillion_Module(benchmark::State& state) {
+    company().load(kBigRows);
+    for (auto _ : state) {
+        data::View v(Access_TimeLine());
+        v.Order(TL_KEYTIMESHEET);
+        v.Open();
+        for (int i = 0; i < 30; ++i)
+            if (v.Next() != Level::Benign) state.SkipWithError("short");
+    }
+}
+BENCHMARK(BM_FirstPageOfMillion_Module)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstPageOfMillion_RawSqlite(benchmark::State& state) {
+    Company& c = company();
+    c.load(kBigRows);
+    TimeLine r;
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;  // prepared each time, as a view opening would
+        sqlite3_prepare_v2(c.raw, "SELECT * FROM raw ORDER BY TimesheetID, Date LIMIT 30", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) read_raw(s, r);
+        sqlite3_finalize(s);
+    }
+}
+BENCHMARK(BM_FirstPageOfMillion_RawSqlite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

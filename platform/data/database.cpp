@@ -1,0 +1,144 @@
+#include "platform/data/database.h"
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+#include "platform/data/errors.h"
+#include "platform/data/record_defaults.h"
+
+namespace qal::data {
+
+namespace {
+
+struct Company {
+    std::mutex mutex;
+    std::string folder;
+    std::atomic<std::uint64_t> epoch{0};  // bumped by each open_company, so threads reconnect
+    std::set<const FileDef*> ensured;
+};
+
+Company& company() {
+    static Company c;
+    return c;
+}
+
+struct ThreadConnection {
+    std::unique_ptr<Backend> backend;
+    std::uint64_t epoch = 0;
+    std::unordered_map<const FileDef*, std::uint64_t> writes;
+    std::uint64_t rollbacks = 0;
+};
+
+ThreadConnection& thread_connection() {
+    thread_local ThreadConnection c;
+    return c;
+}
+
+std::string database_path(const std::string& folder) {
+    return (std::filesystem::path(folder) / kDatabaseFileName).string();
+}
+
+}  // namespace
+
+Outcome open_company(const std::string& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Outcome o{kFileNotFound, {}, "folder not found: " + folder, {}};
+        set_error(kFileNotFound, folder);
+        return o;
+    }
+    {
+        Company& c = company();
+        std::lock_guard lock(c.mutex);
+        c.folder = folder;
+        ++c.epoch;
+        c.ensured.clear();
+    }
+    install_record_defaults();
+    Backend* b = thread_backend();
+    if (!b) return Outcome{errorcode(), fileerrorcode(), fileerror(), {}};
+    for (const FileDef* f : declared_files()) {
+        Outcome o = ensure_file(*f);
+        if (!o.ok()) return o;
+    }
+    clear_error();
+    return {};
+}
+
+std::uint64_t company_epoch() {
+    return company().epoch.load();
+}
+
+std::string company_folder() {
+    Company& c = company();
+    std::lock_guard lock(c.mutex);
+    return c.folder;
+}
+
+void close_thread_connection() {
+    ThreadConnection& t = thread_connection();
+    t.backend.reset();
+    t.epoch = 0;
+}
+
+Backend* thread_backend() {
+    ThreadConnection& t = thread_connection();
+    std::string folder;
+    std::uint64_t epoch = 0;
+    {
+        Company& c = company();
+        std::lock_guard lock(c.mutex);
+        folder = c.folder;
+        epoch = c.epoch;
+    }
+    if (t.backend && t.epoch == epoch) return t.backend.get();
+    t.backend.reset();
+    if (folder.empty()) {
+        set_error(kFileNotOpen, "", "", "no company data folder is open");
+        return nullptr;
+    }
+    Outcome o;
+    t.backend = open_sqlite_backend(database_path(folder), o);
+    if (!t.backend) {
+        set_error(o.code, database_path(folder), o.driver_code, o.driver_message);
+        return nullptr;
+    }
+    t.epoch = epoch;
+    return t.backend.get();
+}
+
+Outcome ensure_file(const FileDef& file) {
+    Company& c = company();
+    {
+        std::lock_guard lock(c.mutex);
+        if (c.ensured.count(&file)) return {};
+    }
+    Backend* b = thread_backend();
+    if (!b) return Outcome{errorcode(), fileerrorcode(), fileerror(), {}};
+    Outcome o = b->ensure_file(file);
+    if (o.ok()) {
+        std::lock_guard lock(c.mutex);
+        c.ensured.insert(&file);
+    }
+    return o;
+}
+
+std::uint64_t write_generation(const FileDef& file) {
+    ThreadConnection& t = thread_connection();
+    auto it = t.writes.find(&file);
+    return t.rollbacks + (it == t.writes.end() ? 0 : it->second);
+}
+
+void note_write(const FileDef& file) {
+    ++thread_connection().writes[&file];
+}
+
+void note_rollback() {
+    ++thread_connection().rollbacks;
+}
+
+}  // namespace qal::data

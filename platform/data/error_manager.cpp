@@ -1,0 +1,111 @@
+#include "platform/data/error_manager.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+
+namespace qal::data {
+
+namespace {
+
+std::vector<std::string>& stack() {
+    thread_local std::vector<std::string> s;
+    return s;
+}
+
+struct Hooks {
+    std::mutex mutex;
+    ErrorManager::WarningHook warning;
+    ErrorManager::HaltHook halt;
+};
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+void warn_beep() {
+    if (GLO.AUDIBLEBEEPS) beep();
+}
+
+}  // namespace
+
+void ErrorManager::PushProcedure(std::string_view name) {
+    stack().emplace_back(name);
+}
+
+void ErrorManager::PopProcedure() {
+    if (!stack().empty()) stack().pop_back();
+}
+
+std::string ErrorManager::CurrentProcedure() const {
+    return stack().empty() ? std::string() : stack().back();
+}
+
+int ErrorManager::Depth() const {
+    return static_cast<int>(stack().size());
+}
+
+void ErrorManager::ReportFileError(std::string_view action, std::string_view file) {
+    std::string text;
+    text.append(" ").append(action).append(" ").append(file);
+    ReportErrorText(text);
+}
+
+void ErrorManager::ReportErrorText(std::string_view after_error_text) {
+    warn_beep();
+    std::string text = clip(error());
+    text.append(after_error_text);
+    message(text);
+}
+
+void ErrorManager::ReportDuplicateKey(std::string_view key_name) {
+    warn_beep();
+    std::string text = "Adding this record creates a duplicate entry for the key:";
+    text.append(key_name);
+    message(text, "Duplicate Key Error", Icon::Exclamation);
+}
+
+void ErrorManager::SetWarningHook(WarningHook hook) {
+    std::lock_guard lock(hooks().mutex);
+    hooks().warning = std::move(hook);
+}
+
+int ErrorManager::Warn(int code, std::string_view name, std::string_view second) {
+    WarningHook hook;
+    {
+        std::lock_guard lock(hooks().mutex);
+        hook = hooks().warning;
+    }
+    return hook ? hook(code, name, second) : 0;
+}
+
+void ErrorManager::SetHaltHook(HaltHook hook) {
+    std::lock_guard lock(hooks().mutex);
+    hooks().halt = std::move(hook);
+}
+
+void ErrorManager::Halt(std::string_view text) {
+    HaltHook hook;
+    {
+        std::lock_guard lock(hooks().mutex);
+        hook = hooks().halt;
+    }
+    if (hook) {
+        hook(text);
+        return;
+    }
+    std::exit(1);
+}
+
+ErrorManager& error_manager() {
+    static ErrorManager m;
+    return m;
+}
+
+}  // namespace qal::data

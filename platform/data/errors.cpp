@@ -1,0 +1,101 @@
+#include "platform/data/errors.h"
+
+#include "platform/runtime/text.h"
+
+namespace qal::data {
+
+namespace {
+
+struct ErrorState {
+    int code = 0;
+    std::string file;
+    std::string driver_code;
+    std::string driver_message;
+};
+
+ErrorState& state() {
+    thread_local ErrorState s;
+    return s;
+}
+
+struct CodeText {
+    int code;
+    std::string_view text;
+};
+
+constexpr CodeText kTexts[] = {
+    {kNoError, ""},
+    {kFileNotFound, "File Not Found"},
+    {kAccessDenied, "Access Denied"},
+    {kFileLocked, "File Is Already Locked"},
+    {kRecordNotAvailable, "Record Not Available"},
+    {kRecordNotFound, "Record Not Found"},
+    {kFileNotOpen, "File Not Open"},
+    {kDuplicateKey, "Creates Duplicate Key"},
+    {kRecordHeld, "Record Is Already Held"},
+    {kKeysMustBeRebuilt, "Key Files Must Be Rebuilt"},
+    {kInvalidRecordDeclaration, "Invalid Record Declaration"},
+    {kTransactionFailed, "Unable to Log Transaction"},
+    {kFileAlreadyOpen, "File Already Open"},
+    {kTransactionActive, "Transaction Already Active"},
+    {kRecordChanged, "Record Changed By Another Station"},
+    {kDriverError, "File System Error"},
+    {kNoTransaction, "No Transaction Active"},
+    {kBadFilter, "Invalid Filter Expression"},
+    {kReferenced, "Record Is Referenced From Another File"},
+};
+
+}  // namespace
+
+std::string_view error_text(int code) {
+    for (const auto& t : kTexts)
+        if (t.code == code) return t.text;
+    return "Unknown Error Posted";
+}
+
+int errorcode() {
+    return state().code;
+}
+
+std::string error() {
+    const ErrorState& s = state();
+    if (s.code == kDriverError && !s.driver_message.empty()) return s.driver_message;
+    return std::string(error_text(s.code));
+}
+
+std::string fileerrorcode() {
+    return state().driver_code;
+}
+std::string fileerror() {
+    return state().driver_message;
+}
+std::string errorfile() {
+    return state().file;
+}
+
+void set_error(int code, std::string_view file, std::string_view driver_code,
+               std::string_view driver_message) {
+    ErrorState& s = state();
+    s.code = code;
+    s.file.assign(file);
+    s.driver_code.assign(driver_code);
+    s.driver_message.assign(driver_message);
+}
+
+void clear_error() {
+    set_error(kNoError);
+}
+
+std::string warning_error_text() {
+    const ErrorState& s = state();
+    std::string text;
+    if (s.code == kDriverError) {
+        text = clip(s.driver_message) + " (" + clip(s.driver_code) + ")";
+    } else {
+        text = clip(error_text(s.code)) + " (" + std::to_string(s.code) + ")";
+    }
+    if (text.size() > 150) text.resize(150);
+    return text;
+}
+
+}  // namespace qal::data

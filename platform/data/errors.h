@@ -1,0 +1,49 @@
+#pragma once
+// The runtime's error state of the calling thread: ERRORCODE(), ERROR(), FILEERRORCODE(),
+// FILEERROR() and ERRORFILE(). Every file operation sets it; 0 means the last one succeeded.
+#include <string>
+#include <string_view>
+
+namespace qal::data {
+
+enum ErrorCode : int {
+    kNoError = 0,
+    kFileNotFound = 2,
+    kAccessDenied = 5,
+    kFileLocked = 32,
+    kRecordNotAvailable = 33,  // end or beginning of a sequence
+    kRecordNotFound = 35,
+    kFileNotOpen = 37,
+    kDuplicateKey = 40,
+    kRecordHeld = 43,
+    kKeysMustBeRebuilt = 46,
+    kInvalidRecordDeclaration = 47,
+    kTransactionFailed = 48,
+    kFileAlreadyOpen = 52,
+    kTransactionActive = 56,
+    kRecordChanged = 89,  // changed by another station since it was read
+    kDriverError = 90,    // the database reported it: see fileerrorcode() and fileerror()
+    kNoTransaction = 91,
+    kBadFilter = 800,
+    kReferenced = 1000,  // related records restrict the change
+};
+
+// Readable text of a runtime error code ("Record Not Found").
+std::string_view error_text(int code);
+
+int errorcode();
+std::string error();          // text of errorcode(), or the driver's text for kDriverError
+std::string fileerrorcode();  // the driver's own code, "" when the driver reported nothing
+std::string fileerror();      // the driver's own message
+std::string errorfile();      // the file (or for kDuplicateKey the key, "PRE:KEYEMPLOYEEID") concerned
+
+void set_error(int code, std::string_view file = {}, std::string_view driver_code = {},
+               std::string_view driver_message = {});
+void clear_error();
+
+// The error text the standard warnings show: the driver's message and code in parentheses
+// for kDriverError, otherwise the runtime's text and code ("File Not Found (2)"); at most 150
+// characters.
+std::string warning_error_text();
+
+}  // namespace qal::data

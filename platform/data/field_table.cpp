@@ -1,0 +1,144 @@
+#include "platform/data/field_table.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+
+namespace qal::data {
+namespace detail {
+
+namespace {
+__int128 pow10(int n) {
+    __int128 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+}  // namespace
+
+void decimal_to_cell(const Decimal& d, const FieldDef& f, Cell& out, std::string& scratch) {
+    const Decimal s = d.stored(f.size ? f.size : Decimal::kMaxDigits, f.places);
+    if (f.decimal_as_text()) {
+        scratch = s.to_string(f.places);
+        out = Cell::of_text(scratch);
+        return;
+    }
+    __int128 m = s.mantissa();
+    const int shift = f.places - s.scale();
+    m = shift >= 0 ? m * pow10(shift) : m / pow10(-shift);
+    out = Cell::of(static_cast<std::int64_t>(m));
+}
+
+Decimal decimal_from_cell(const FieldDef& f, const Cell& in) {
+    switch (in.kind) {
+        case Cell::Kind::Integer:
+            return f.decimal_as_text() ? Decimal(in.integer) : Decimal::from_parts(in.integer, f.places);
+        case Cell::Kind::Text:
+            return Decimal::parse(in.text).value_or(Decimal());
+        case Cell::Kind::Real:
+            return Decimal::from_double(in.real, f.places);
+        case Cell::Kind::Null:
+            break;
+    }
+    return Decimal();
+}
+
+void DecimalCodec::to_cell(const void* e, const FieldDef& f, Cell& out) {
+    // Wide decimals need text that outlives the call; a small ring keeps one row's worth.
+    thread_local std::array<std::string, 64> ring;
+    thread_local std::size_t next = 0;
+    std::string& scratch = ring[next++ % ring.size()];
+    decimal_to_cell(*static_cast<const Decimal*>(e), f, out, scratch);
+}
+
+}  // namespace detail
+
+namespace {
+
+bool iequal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string_view strip_prefix(std::string_view name) {
+    const auto colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// "Rates[2]" -> ("Rates", 1); "Name" -> ("Name", 0). Bad subscripts give -1.
+std::pair<std::string_view, int> split_subscript(std::string_view name) {
+    const auto open = name.find('[');
+    if (open == std::string_view::npos) return {name, 0};
+    if (name.back() != ']') return {name, -1};
+    int n = 0;
+    const auto digits = name.substr(open + 1, name.size() - open - 2);
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc() || p != digits.data() + digits.size() || n < 1) return {name.substr(0, open), -1};
+    return {name.substr(0, open), n - 1};
+}
+
+}  // namespace
+
+int find_field(const FileDef& file, std::string_view name) {
+    name = strip_prefix(name);
+    for (std::size_t i = 0; i < file.fields.size(); ++i)
+        if (iequal(file.fields[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+int find_key(const FileDef& file, std::string_view name) {
+    name = strip_prefix(name);
+    for (std::size_t i = 0; i < file.keys.size(); ++i)
+        if (iequal(file.keys[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<Value> get_field(const FileDef& file, const void* record, std::string_view name) {
+    auto [base, index] = split_subscript(strip_prefix(name));
+    const int i = find_field(file, base);
+    if (i < 0 || index < 0) return std::nullopt;
+    const FieldDef& f = file.fields[static_cast<std::size_t>(i)];
+    if (index >= f.dim) return std::nullopt;
+    return f.codec->get(f.element(record, index), f);
+}
+
+bool set_field(const FileDef& file, void* record, std::string_view name, const Value& v) {
+    auto [base, index] = split_subscript(strip_prefix(name));
+    const int i = find_field(file, base);
+    if (i < 0 || index < 0) return false;
+    const FieldDef& f = file.fields[static_cast<std::size_t>(i)];
+    if (index >= f.dim) return false;
+    f.codec->set(f.element(record, index), f, v);
+    return true;
+}
+
+int compare_records(const FileDef& file, const void* a, const void* b) {
+    for (const FieldDef& f : file.fields)
+        for (int e = 0; e < f.dim; ++e)
+            if (const int c = f.codec->compare(f.element(a, e), f.element(b, e))) return c;
+    return 0;
+}
+
+int compare_key(const FileDef& file, const KeyDef& key, const void* a, const void* b) {
+    for (const KeyPart& p : key.parts) {
+        const FieldDef& f = file.fields[p.field];
+        int c = 0;
+        if (key.nocase() && f.type == FieldType::Text) {
+            Cell x, y;
+            f.codec->to_cell(f.element(a), f, x);
+            f.codec->to_cell(f.element(b), f, y);
+            c = text_compare(upper(x.text), upper(y.text));
+        } else {
+            c = f.codec->compare(f.element(a), f.element(b));
+        }
+        if (c) return p.descending ? -c : c;
+    }
+    return 0;
+}
+
+}  // namespace qal::data

@@ -1,0 +1,295 @@
+#pragma once
+// Declaration of a data file: its record buffer type, a static table of fields and keys.
+// Everything else (tables and indexes, column binding, field access by name, copy, compare,
+// clear) is derived from these tables.
+//
+//   struct PREmpRecord { std::uint32_t EmployeeID = 0; FixedString<20> LastName; ... };
+//   inline constexpr data::FieldDef PREmp_fields[] = {
+//       data::field<&PREmpRecord::EmployeeID>("EmployeeID", data::FieldType::ULong),
+//       data::field<&PREmpRecord::LastName>("LastName", data::FieldType::Text, 20)};
+//
+// A field declared as std::array<T, N> is an array of N elements (columns Name_1 .. Name_N).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/value.h"
+
+namespace qal::data {
+
+class FileManager;
+
+enum class FieldType : std::uint8_t { Text, Byte, Short, UShort, Long, ULong, Decimal, Real, Date, Time };
+
+// One column value on its way to or from the database. Texts point into the record buffer or
+// into the database's row, so a Cell lives no longer than the call that made it.
+struct Cell {
+    enum class Kind : std::uint8_t { Null, Integer, Real, Text };
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view text;
+    static Cell of(std::int64_t v) { return Cell{Kind::Integer, v, 0, {}}; }
+    static Cell of_real(double v) { return Cell{Kind::Real, 0, v, {}}; }
+    static Cell of_text(std::string_view v) { return Cell{Kind::Text, 0, 0, v}; }
+};
+
+struct FieldDef;
+
+// How one element type is stored, read and shown; one static instance per type.
+struct Codec {
+    void (*to_cell)(const void* element, const FieldDef& f, Cell& out);
+    void (*from_cell)(void* element, const FieldDef& f, const Cell& in);
+    Value (*get)(const void* element, const FieldDef& f);
+    void (*set)(void* element, const FieldDef& f, const Value& v);
+    int (*compare)(const void* a, const void* b);
+};
+
+struct FieldDef {
+    std::string_view name;  // without prefix: "EmployeeID"
+    FieldType type = FieldType::Long;
+    std::uint16_t size = 0;   // text width, decimal digits
+    std::uint8_t places = 0;  // decimal places
+    std::uint16_t dim = 1;    // array elements
+    std::uint16_t element_size = 0;
+    void* (*address)(void* record) = nullptr;
+    const Codec* codec = nullptr;
+
+    void* element(void* record, int index = 0) const {
+        return static_cast<char*>(address(record)) + static_cast<std::size_t>(index) * element_size;
+    }
+    const void* element(const void* record, int index = 0) const {
+        return element(const_cast<void*>(record), index);
+    }
+    // Decimals of up to 18 digits are stored as scaled integers, wider ones as exact text.
+    bool decimal_as_text() const { return type == FieldType::Decimal && size > 18; }
+};
+
+enum KeyFlag : std::uint8_t {
+    kDuplicates = 0,
+    kUnique = 1,
+    kNoCase = 2,      // texts of the key compare without regard to case
+    kAutoNumber = 4,  // the last component is numbered on prime and insert
+};
+
+struct KeyPart {
+    std::uint16_t field = 0;
+    bool descending = false;
+};
+
+struct KeyDef {
+    std::string_view name;  // without prefix: "KEYEMPLOYEEID"
+    std::span<const KeyPart> parts;
+    std::uint8_t flags = kDuplicates;
+    bool unique() const { return flags & kUnique; }
+    bool nocase() const { return flags & kNoCase; }
+    bool autonumber() const { return flags & kAutoNumber; }
+};
+
+struct RecordOps {
+    void* (*create)() = nullptr;
+    void (*destroy)(void*) = nullptr;
+    void (*copy)(void* to, const void* from) = nullptr;
+    void (*clear)(void*) = nullptr;
+};
+
+struct FileDef {
+    std::string_view name;    // "PREmp": also the table's name
+    std::string_view prefix;  // "PRE"
+    std::span<const FieldDef> fields;
+    std::span<const KeyDef> keys;
+    RecordOps ops;
+    FileManager& (*access)() = nullptr;  // the calling thread's file manager of the file
+};
+
+// A key of a file, as module code names it: PRE_KEYEMPLOYEEID.
+struct Key {
+    const FileDef* file = nullptr;
+    std::uint16_t index = 0;
+    const KeyDef& def() const { return file->keys[index]; }
+};
+
+// ----- codecs -----
+namespace detail {
+
+template <class T>
+struct element_of {
+    using type = T;
+    static constexpr std::uint16_t dim = 1;
+};
+template <class T, std::size_t N>
+struct element_of<std::array<T, N>> {
+    using type = T;
+    static constexpr std::uint16_t dim = static_cast<std::uint16_t>(N);
+};
+
+template <class M>
+struct member_traits;
+template <class C, class T>
+struct member_traits<T C::*> {
+    using record = C;
+    using type = T;
+};
+
+template <class T>
+int three_way(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+template <class T>
+struct IntegerCodec {
+    static void to_cell(const void* e, const FieldDef&, Cell& out) {
+        out = Cell::of(static_cast<std::int64_t>(*static_cast<const T*>(e)));
+    }
+    static void from_cell(void* e, const FieldDef&, const Cell& in) {
+        std::int64_t v = in.kind == Cell::Kind::Integer ? in.integer
+                         : in.kind == Cell::Kind::Real  ? static_cast<std::int64_t>(in.real)
+                         : in.kind == Cell::Kind::Text  ? text_number(in.text).to_int64()
+                                                        : 0;
+        *static_cast<T*>(e) = static_cast<T>(v);
+    }
+    static Value get(const void* e, const FieldDef&) {
+        return Value(Decimal(static_cast<std::int64_t>(*static_cast<const T*>(e))));
+    }
+    static void set(void* e, const FieldDef&, const Value& v) {
+        // Assignment wraps into the type's range as the runtime's integer stores do.
+        *static_cast<T*>(e) = static_cast<T>(static_cast<std::uint64_t>(v.as_int()));
+    }
+    static int compare(const void* a, const void* b) {
+        return three_way(*static_cast<const T*>(a), *static_cast<const T*>(b));
+    }
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+};
+
+struct RealCodec {
+    static void to_cell(const void* e, const FieldDef&, Cell& out) {
+        out = Cell::of_real(*static_cast<const double*>(e));
+    }
+    static void from_cell(void* e, const FieldDef&, const Cell& in) {
+        *static_cast<double*>(e) = in.kind == Cell::Kind::Real      ? in.real
+                                   : in.kind == Cell::Kind::Integer ? static_cast<double>(in.integer)
+                                   : in.kind == Cell::Kind::Text    ? text_number(in.text).to_double()
+                                                                    : 0.0;
+    }
+    static Value get(const void* e, const FieldDef&) { return Value(*static_cast<const double*>(e)); }
+    static void set(void* e, const FieldDef&, const Value& v) { *static_cast<double*>(e) = v.as_real(); }
+    static int compare(const void* a, const void* b) {
+        return three_way(*static_cast<const double*>(a), *static_cast<const double*>(b));
+    }
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+};
+
+// Decimal cells: scaled integers (value * 10^places), or text for fields wider than 18 digits.
+void decimal_to_cell(const Decimal& d, const FieldDef& f, Cell& out, std::string& scratch);
+Decimal decimal_from_cell(const FieldDef& f, const Cell& in);
+
+struct DecimalCodec {
+    static void to_cell(const void* e, const FieldDef& f, Cell& out);
+    static void from_cell(void* e, const FieldDef& f, const Cell& in) {
+        *static_cast<Decimal*>(e) = decimal_from_cell(f, in);
+    }
+    static Value get(const void* e, const FieldDef&) { return Value(*static_cast<const Decimal*>(e)); }
+    static void set(void* e, const FieldDef& f, const Value& v) {
+        *static_cast<Decimal*>(e) = v.as_decimal().stored(f.size, f.places);
+    }
+    static int compare(const void* a, const void* b) {
+        const auto c = *static_cast<const Decimal*>(a) <=> *static_cast<const Decimal*>(b);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+};
+
+template <std::size_t N>
+struct TextCodec {
+    using S = FixedString<N>;
+    static void to_cell(const void* e, const FieldDef&, Cell& out) {
+        std::string_view v = static_cast<const S*>(e)->view();
+        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);  // stored without trailing blanks
+        out = Cell::of_text(v);
+    }
+    static void from_cell(void* e, const FieldDef&, const Cell& in) {
+        S& s = *static_cast<S*>(e);
+        if (in.kind == Cell::Kind::Text) {
+            s.assign(in.text);
+        } else if (in.kind == Cell::Kind::Integer) {
+            s.assign(std::to_string(in.integer));
+        } else {
+            s.assign(std::string_view());
+        }
+    }
+    static Value get(const void* e, const FieldDef&) { return Value(static_cast<const S*>(e)->str()); }
+    static void set(void* e, const FieldDef&, const Value& v) { static_cast<S*>(e)->assign(v.as_text()); }
+    static int compare(const void* a, const void* b) {
+        return text_compare(static_cast<const S*>(a)->view(), static_cast<const S*>(b)->view());
+    }
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+};
+
+template <class T>
+constexpr const Codec* codec_for() {
+    if constexpr (std::is_same_v<T, Decimal>) {
+        return &DecimalCodec::codec;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return &RealCodec::codec;
+    } else if constexpr (std::is_integral_v<T>) {
+        return &IntegerCodec<T>::codec;
+    } else {
+        return &TextCodec<T::width>::codec;
+    }
+}
+
+template <auto Member>
+void* member_address(void* record) {
+    using R = typename member_traits<decltype(Member)>::record;
+    return &(static_cast<R*>(record)->*Member);
+}
+
+}  // namespace detail
+
+// One entry of a field table. size: text width or decimal digits; places: decimal places.
+template <auto Member>
+constexpr FieldDef field(std::string_view name, FieldType type, int size = 0, int places = 0) {
+    using M = typename detail::member_traits<decltype(Member)>::type;
+    using E = typename detail::element_of<M>::type;
+    FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = static_cast<std::uint16_t>(size);
+    f.places = static_cast<std::uint8_t>(places);
+    f.dim = detail::element_of<M>::dim;
+    f.element_size = static_cast<std::uint16_t>(sizeof(E));
+    f.address = &detail::member_address<Member>;
+    f.codec = detail::codec_for<E>();
+    return f;
+}
+
+template <class R>
+constexpr RecordOps record_ops() {
+    return RecordOps{
+        []() -> void* { return new R(); },
+        [](void* p) { delete static_cast<R*>(p); },
+        [](void* to, const void* from) { *static_cast<R*>(to) = *static_cast<const R*>(from); },
+        [](void* p) { *static_cast<R*>(p) = R(); },
+    };
+}
+
+// ----- whole-buffer and by-name access -----
+
+// Index of a field by name ("LastName" or "PRE:LastName", any case); -1 when there is none.
+int find_field(const FileDef& file, std::string_view name);
+int find_key(const FileDef& file, std::string_view name);
+// "EmployeeID" or "Rates[2]" (1-based element) read and written as runtime values.
+std::optional<Value> get_field(const FileDef& file, const void* record, std::string_view name);
+bool set_field(const FileDef& file, void* record, std::string_view name, const Value& v);
+// Field by field in declaration order: <0, 0, >0 as the first difference.
+int compare_records(const FileDef& file, const void* a, const void* b);
+// The components of a key only.
+int compare_key(const FileDef& file, const KeyDef& key, const void* a, const void* b);
+
+}  // namespace qal::data

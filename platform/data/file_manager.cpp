@@ -1,0 +1,467 @@
+#include "platform/data/file_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/error_manager.h"
+#include "platform/data/errors.h"
+#include "platform/data/record_defaults.h"
+
+namespace qal::data {
+
+namespace {
+
+constexpr int kWriteWaitMs = 5000;
+constexpr int kMaxBatch = 256;
+
+std::vector<FileManager*>& managers() {
+    thread_local std::vector<FileManager*> list;
+    return list;
+}
+
+bool iequal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+RecordImage& RecordImage::operator=(RecordImage&& o) noexcept {
+    if (this != &o) {
+        if (p_) file_->ops.destroy(p_);
+        file_ = o.file_;
+        p_ = o.p_;
+        o.p_ = nullptr;
+    }
+    return *this;
+}
+
+FileManager* find_file_manager(std::string_view prefix) {
+    for (FileManager* m : managers())
+        if (iequal(m->prefix(), prefix)) return m;
+    for (const Accessor& a : declared_accessors())
+        if (iequal(a.prefix, prefix)) return &a.access();
+    return nullptr;
+}
+
+const std::vector<FileManager*>& thread_file_managers() {
+    return managers();
+}
+
+FileManager::FileManager(const FileDef& file, void* buffer, std::string_view name, std::string_view prefix)
+    : file_(file), buffer_(buffer), name_(name), prefix_(prefix) {
+    managers().push_back(this);
+}
+
+FileManager::~FileManager() {
+    auto& list = managers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::string FileManager::KeyName(Key key) const {
+    return prefix_ + ":" + std::string(file_.keys[key.index].name);
+}
+
+Level FileManager::fail(int code, std::string_view driver_code, std::string_view driver_message,
+                        std::string_view file) {
+    set_error(code, file.empty() ? std::string_view(name_) : file, driver_code, driver_message);
+    return code == kRecordNotFound || code == kRecordNotAvailable ? Level::Notify : Level::Fatal;
+}
+
+// ----- open and close -----
+
+Level FileManager::ensure_table() {
+    if (ensured_epoch_ == company_epoch() && ensured_epoch_ != 0) return Level::Benign;
+    if (!thread_backend()) return Level::Fatal;
+    Outcome o = ensure_file(file_);
+    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+    ensured_epoch_ = company_epoch();
+    return Level::Benign;
+}
+
+Level FileManager::TryOpen() {
+    if (ensure_table() != Level::Benign) return Level::Fatal;
+    ++opened_;
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::Open() {
+    const Level l = TryOpen();
+    if (l != Level::Benign) error_manager().ReportFileError("Opening", name_);
+    return l;
+}
+
+Level FileManager::Close() {
+    if (opened_ == 0) return fail(kFileNotOpen);
+    if (--opened_ == 0) {
+        ahead_.clear();
+        order_ = Order::None;
+    }
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::UseFile() {
+    return opened_ > 0 ? ensure_table() : TryOpen();
+}
+
+void FileManager::SendHint(std::string_view) {}
+
+// ----- the buffer -----
+
+void FileManager::Clear() {
+    file_.ops.clear(buffer_);
+}
+
+Level FileManager::PrimeRecord() {
+    Clear();
+    apply_defaults(file_, buffer_);
+    primed_number_ = false;
+    for (const KeyDef& k : file_.keys)
+        if (k.autonumber()) return PrimeAutoInc();
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::number_keys(bool only_blank, bool& numbered) {
+    numbered = false;
+    for (std::size_t i = 0; i < file_.keys.size(); ++i) {
+        const KeyDef& k = file_.keys[i];
+        if (!k.autonumber() || k.parts.empty()) continue;
+        const FieldDef& f = file_.fields[k.parts.back().field];
+        if (only_blank && !f.codec->get(f.element(buffer_), f).as_decimal().is_zero()) continue;
+        Backend* b = thread_backend();
+        if (!b) return Level::Fatal;
+        std::int64_t number = 0;
+        Outcome o = b->next_number(file_, static_cast<int>(i), buffer_, number);
+        if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+        f.codec->set(f.element(buffer_), f, Value(Decimal(number)));
+        numbered = true;
+    }
+    return Level::Benign;
+}
+
+Level FileManager::TryPrimeAutoInc() {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    bool numbered = false;
+    const Level l = number_keys(false, numbered);
+    if (l != Level::Benign) return l;
+    primed_number_ = numbered;
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::PrimeAutoInc() {
+    const Level l = TryPrimeAutoInc();
+    if (l != Level::Benign) error_manager().ReportFileError("Autoincrementing", name_);
+    return l;
+}
+
+void FileManager::remember(std::int64_t row) {
+    row_ = row;
+    if (!saved_) saved_ = RecordImage(file_);
+    file_.ops.copy(saved_.get(), buffer_);
+}
+
+// ----- keyed access and writes -----
+
+Level FileManager::TryFetch(Key key) {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    std::int64_t row = 0;
+    Outcome o = b->find(file_, key.index, buffer_, buffer_, row);
+    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+    remember(row);
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::Fetch(Key key) {
+    const Level l = TryFetch(key);
+    if (l != Level::Benign) error_manager().ReportFileError("Getting", name_);
+    return l;
+}
+
+Level FileManager::TryInsert() {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    bool numbered = false;
+    if (const Level l = number_keys(true, numbered); l != Level::Benign) return l;
+    const bool renumber = primed_number_ || numbered;
+    for (int attempt = 0;; ++attempt) {
+        std::int64_t row = 0;
+        Outcome o = b->insert(file_, buffer_, row);
+        if (o.ok()) {
+            note_write(file_);
+            primed_number_ = false;
+            remember(row);
+            clear_error();
+            return Level::Benign;
+        }
+        // Another station took the number we primed: take the next one.
+        const int k = o.code == kDuplicateKey ? find_key(file_, o.key) : -1;
+        if (renumber && attempt < 5 && k >= 0 && file_.keys[static_cast<std::size_t>(k)].autonumber()) {
+            if (const Level l = number_keys(false, numbered); l != Level::Benign) return l;
+            continue;
+        }
+        std::string file = name_;
+        if (o.code == kDuplicateKey && !o.key.empty()) file = prefix_ + ":" + o.key;
+        return fail(o.code, o.driver_code, o.driver_message, file);
+    }
+}
+
+Level FileManager::Insert() {
+    const Level l = TryInsert();
+    if (l != Level::Benign) {
+        if (errorcode() == kDuplicateKey) {
+            error_manager().ReportDuplicateKey(errorfile());
+        } else {
+            error_manager().ReportFileError("Inserting", name_);
+        }
+    }
+    return l;
+}
+
+Level FileManager::TryUpdate() {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    if (row_ == 0) return fail(kRecordNotAvailable);
+    const bool own = !b->in_transaction();
+    if (own) {
+        Outcome o = b->begin(kWriteWaitMs);
+        if (!o.ok()) return fail(kFileLocked, o.driver_code, o.driver_message);
+    }
+    auto finish = [&](Outcome o) {
+        if (own) {
+            if (o.ok()) {
+                o = b->commit();
+            } else {
+                b->rollback();
+            }
+        }
+        return o;
+    };
+    if (!scratch_) scratch_ = RecordImage(file_);
+    Outcome o = b->read(file_, row_, scratch_.get());
+    if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
+        o.code = kRecordChanged;
+    if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
+    if (o.ok()) o = b->update(file_, row_, buffer_);
+    o = finish(std::move(o));
+    if (!o.ok()) {
+        std::string file = name_;
+        if (o.code == kDuplicateKey && !o.key.empty()) file = prefix_ + ":" + o.key;
+        return fail(o.code, o.driver_code, o.driver_message, file);
+    }
+    note_write(file_);
+    remember(row_);
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::Update() {
+    const Level l = TryUpdate();
+    if (l != Level::Benign) {
+        if (errorcode() == kDuplicateKey) {
+            error_manager().ReportDuplicateKey(errorfile());
+        } else {
+            error_manager().ReportFileError("Saving", name_);
+        }
+    }
+    return l;
+}
+
+Level FileManager::TryDelete() {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    if (row_ == 0) return fail(kRecordNotAvailable);
+    Outcome o = b->erase(file_, row_);
+    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+    note_write(file_);
+    row_ = 0;
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::Delete() {
+    const Level l = TryDelete();
+    if (l != Level::Benign) error_manager().ReportFileError("Deleting", name_);
+    return l;
+}
+
+// ----- sequential reading -----
+
+void FileManager::Set() {
+    order_ = Order::File;
+    have_position_ = false;
+    position_row_.reset();
+    ahead_.clear();
+    batch_ = 8;
+}
+
+void FileManager::Set(Key key) {
+    Set();
+    order_ = Order::Key;
+    key_ = key.index;
+}
+
+void FileManager::Set(Key key, Key) {
+    Set(key);
+    if (!position_) position_ = RecordImage(file_);
+    file_.ops.copy(position_.get(), buffer_);
+    have_position_ = true;
+}
+
+Level FileManager::step(bool backwards) {
+    if (order_ == Order::None) return fail(kRecordNotAvailable);
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    if (backwards != ahead_backwards_ || write_generation(file_) != ahead_generation_) {
+        for (Ahead& a : ahead_) spare_.push_back(std::move(a.image));
+        ahead_.clear();
+    }
+    if (ahead_.empty()) {
+        Backend* b = thread_backend();
+        if (!b) return Level::Fatal;
+        Query q;
+        q.file = &file_;
+        if (order_ == Order::Key) {
+            const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
+            for (const KeyPart& p : k.parts)
+                q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
+        }
+        if (have_position_) {
+            for (const OrderPart& p : q.order) {
+                const FieldDef& f = file_.fields[p.column.field];
+                Cell c;
+                f.codec->to_cell(f.element(position_.get()), f, c);
+                q.position.push_back(c);
+            }
+        }
+        q.position_row = position_row_;
+        q.backwards = backwards;
+        q.limit = batch_;
+        std::vector<Ahead> rows;
+        Outcome o = b->select(q, [&](const RowReader& r) {
+            RecordImage image;
+            if (!spare_.empty()) {
+                image = std::move(spare_.back());
+                spare_.pop_back();
+            } else {
+                image = RecordImage(file_);
+            }
+            r.load(0, file_, image.get());
+            rows.push_back({r.row_number(0), std::move(image)});
+            return true;
+        });
+        if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+        batch_ = std::min(batch_ * 4, kMaxBatch);
+        std::reverse(rows.begin(), rows.end());
+        ahead_ = std::move(rows);
+        ahead_backwards_ = backwards;
+        ahead_generation_ = write_generation(file_);
+        if (ahead_.empty()) return fail(kRecordNotAvailable);
+    }
+    Ahead a = std::move(ahead_.back());
+    ahead_.pop_back();
+    file_.ops.copy(buffer_, a.image.get());
+    remember(a.row);
+    if (!position_) position_ = RecordImage(file_);
+    file_.ops.copy(position_.get(), a.image.get());
+    have_position_ = true;
+    position_row_ = a.row;
+    spare_.push_back(std::move(a.image));
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::Next() {
+    return step(false);
+}
+Level FileManager::Previous() {
+    return step(true);
+}
+
+Level FileManager::Reget(std::int64_t position) {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    Outcome o = b->read(file_, position, buffer_);
+    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+    remember(position);
+    clear_error();
+    return Level::Benign;
+}
+
+std::int64_t FileManager::Records() {
+    if (UseFile() != Level::Benign) return 0;
+    Backend* b = thread_backend();
+    std::int64_t n = 0;
+    if (!b) return 0;
+    Outcome o = b->count(file_, n);
+    if (!o.ok()) {
+        fail(o.code, o.driver_code, o.driver_message);
+        return 0;
+    }
+    clear_error();
+    return n;
+}
+
+Level FileManager::Empty() {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    Outcome o = b->empty(file_);
+    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+    note_write(file_);
+    row_ = 0;
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::CopyTo(std::string_view table) {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    Outcome o = b->copy_file(file_, table);
+    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message, table);
+    clear_error();
+    return Level::Benign;
+}
+
+Level FileManager::RebuildKeys() {
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    Outcome o = b->rebuild_keys(file_);
+    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+    clear_error();
+    return Level::Benign;
+}
+
+std::optional<Value> FileManager::Get(std::string_view field) const {
+    const auto colon = field.find(':');
+    if (colon != std::string_view::npos && !iequal(field.substr(0, colon), prefix_)) return std::nullopt;
+    return get_field(file_, buffer_, field);
+}
+
+bool FileManager::Put(std::string_view field, const Value& value) {
+    const auto colon = field.find(':');
+    if (colon != std::string_view::npos && !iequal(field.substr(0, colon), prefix_)) return false;
+    return set_field(file_, buffer_, field, value);
+}
+
+bool FileManager::Changed() const {
+    if (!saved_) return true;
+    return compare_records(file_, buffer_, saved_.get()) != 0;
+}
+
+}  // namespace qal::data

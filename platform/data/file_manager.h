@@ -1,0 +1,158 @@
+#pragma once
+// File manager: one per data file (or alias) per thread, working on that thread's record
+// buffer. Method names follow the framework's file manager so module code reads as designed:
+//
+//   PRE.EmployeeID = 5;
+//   if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) ...
+//   Access_PRTimDet().Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);   // SET(key, key)
+//   while (Access_PRTimDet().Next() == Level::Benign) ...
+//
+// Try... variants are silent; the others also report a failure through the error manager
+// (the error text, the action and the file: "Record Not Found Getting PREmp"). Every call sets
+// the thread's error state (errors.h).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/field_table.h"
+#include "platform/runtime/value.h"
+
+namespace qal::data {
+
+enum class Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
+
+// A record image owned outside the buffer (prefetched rows, the record as read).
+class RecordImage {
+  public:
+    RecordImage() = default;
+    explicit RecordImage(const FileDef& file) : file_(&file), p_(file.ops.create()) {}
+    RecordImage(RecordImage&& o) noexcept : file_(o.file_), p_(o.p_) { o.p_ = nullptr; }
+    RecordImage& operator=(RecordImage&& o) noexcept;
+    RecordImage(const RecordImage&) = delete;
+    RecordImage& operator=(const RecordImage&) = delete;
+    ~RecordImage() {
+        if (p_) file_->ops.destroy(p_);
+    }
+    void* get() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+  private:
+    const FileDef* file_ = nullptr;
+    void* p_ = nullptr;
+};
+
+class FileManager {
+  public:
+    FileManager(const FileDef& file, void* buffer, std::string_view name, std::string_view prefix);
+    ~FileManager();
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
+
+    const FileDef& file() const { return file_; }
+    void* buffer() const { return buffer_; }
+    const std::string& name() const { return name_; }
+    const std::string& prefix() const { return prefix_; }
+    std::string KeyName(Key key) const;  // "PRE:KEYEMPLOYEEID"
+
+    // Open and close are counted: the file closes with the last Close.
+    Level Open();
+    Level TryOpen();
+    Level Close();
+    bool IsOpen() const { return opened_ > 0; }
+    int OpenCount() const { return opened_; }
+    // Opens the file when it is not open yet (for files used without an explicit Open).
+    Level UseFile();
+    // Driver options such as "QUICKSCAN=on" or "Recover=10": accepted, nothing to do here.
+    void SendHint(std::string_view option);
+
+    void Clear();
+    // Clears the buffer, applies the file's defaults and numbers auto-numbered keys.
+    Level PrimeRecord();
+    // Numbers the auto-numbered keys of the buffer; reports " Autoincrementing <file>" on failure.
+    Level PrimeAutoInc();
+    Level TryPrimeAutoInc();
+
+    Level TryFetch(Key key);
+    Level Fetch(Key key);
+    Level TryInsert();
+    Level Insert();  // a duplicate key is reported with the key's name
+    // Writes the buffer over the record last read; kRecordChanged when another station
+    // changed that record since.
+    Level TryUpdate();
+    Level Update();
+    Level TryDelete();
+    Level Delete();
+
+    // SET(): record order; SET(key): key order from the start; SET(key, key): key order from
+    // the buffer's key values.
+    void Set();
+    void Set(Key key);
+    void Set(Key key, Key start);
+    Level Next();  // kRecordNotAvailable past the end
+    Level Previous();
+    Level TryNext() { return Next(); }
+    Level TryPrevious() { return Previous(); }
+
+    // Row position of the record last read or written (0 when none) and reading back by it.
+    std::int64_t Position() const { return row_; }
+    Level Reget(std::int64_t position);
+    std::int64_t Records();
+    Level Empty();
+    // Whole-table copy into another table of the same layout (backup copies).
+    Level CopyTo(std::string_view table);
+    Level RebuildKeys();
+
+    // Field access by name ("LastName", "PRE:LastName", "Rates[2]").
+    std::optional<Value> Get(std::string_view field) const;
+    bool Put(std::string_view field, const Value& value);
+    // True when the buffer differs from the record as last read or written.
+    bool Changed() const;
+    // The record as last read or written (nullptr before any).
+    const void* Saved() const { return saved_ ? saved_.get() : nullptr; }
+
+  private:
+    struct Ahead {
+        std::int64_t row;
+        RecordImage image;
+    };
+    Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
+               std::string_view file = {});
+    Level step(bool backwards);
+    void remember(std::int64_t row);
+    Level number_keys(bool only_blank, bool& numbered);
+    Level ensure_table();
+
+    const FileDef& file_;
+    void* buffer_;
+    std::string name_;
+    std::string prefix_;
+    int opened_ = 0;
+    std::uint64_t ensured_epoch_ = 0;
+    std::int64_t row_ = 0;
+    RecordImage saved_;
+    RecordImage scratch_;
+
+    // Sequential reading.
+    enum class Order { None, File, Key };
+    Order order_ = Order::None;
+    int key_ = 0;
+    RecordImage position_;
+    bool have_position_ = false;
+    std::optional<std::int64_t> position_row_;
+    std::vector<Ahead> ahead_;  // prefetched rows, next one last
+    std::vector<RecordImage> spare_;
+    bool ahead_backwards_ = false;
+    std::uint64_t ahead_generation_ = 0;
+    int batch_ = 8;
+    bool primed_number_ = false;
+};
+
+// The file manager of a prefix ("PRE", "PRE1") on the calling thread, among those created.
+FileManager* find_file_manager(std::string_view prefix);
+// The thread's managers, for field look-up by "PREFIX:Field".
+const std::vector<FileManager*>& thread_file_managers();
+
+}  // namespace qal::data

@@ -1,0 +1,73 @@
+#include "platform/data/globals.h"
+
+#include <cctype>
+
+#include "platform/data/database.h"
+
+namespace qal {
+
+namespace {
+
+struct Named {
+    std::string_view name;
+    Value (*get)();
+};
+
+const Named kGlobals[] = {
+    {"UserID", [] { return Value(UserID.str()); }},
+    {"COMPANYID", [] { return Value(COMPANYID.str()); }},
+    {"COMPANYNAME", [] { return Value(COMPANYNAME); }},
+    {"COUNTRY", [] { return Value(COUNTRY); }},
+    {"DATAPATH", [] { return Value(DATAPATH); }},
+    {"ReportFilter", [] { return Value(ReportFilter.str()); }},
+    {"DECIMALVARIABLE", [] { return Value(DECIMALVARIABLE); }},
+    {"JOBFIELD", [] { return Value(JOBFIELD.str()); }},
+    {"GLOBALREQUEST", [] { return Value(GLOBALREQUEST); }},
+    {"GLOBALRESPONSE", [] { return Value(GLOBALRESPONSE); }},
+    {"PRREADONLY", [] { return Value(static_cast<int>(PRREADONLY)); }},
+    {"SETUPREADONLY", [] { return Value(static_cast<int>(SETUPREADONLY)); }},
+    {"EXECPR", [] { return Value(static_cast<int>(EXECPR)); }},
+    {"CURRENTFISCALPERIOD", [] { return Value(CURRENTFISCALPERIOD); }},
+    {"GLO:PRINTPREVIEW", [] { return Value(static_cast<int>(GLO.PRINTPREVIEW)); }},
+    {"GLO:LISTBOXGREENBAR", [] { return Value(static_cast<int>(GLO.LISTBOXGREENBAR)); }},
+    {"GLO:AUDIBLEBEEPS", [] { return Value(static_cast<int>(GLO.AUDIBLEBEEPS)); }},
+    {"GLO:CONFIRMCANCEL", [] { return Value(static_cast<int>(GLO.CONFIRMCANCEL)); }},
+    {"GLO:LOGUSERACTIVITY", [] { return Value(static_cast<int>(GLO.LOGUSERACTIVITY)); }},
+    {"GLO:RECORDCOUNTS", [] { return Value(static_cast<int>(GLO.RECORDCOUNTS)); }},
+    {"GLO:PAYROLLTYPE", [] { return Value(GLO.PAYROLLTYPE); }},
+};
+
+bool iequal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int sign_in(const SignIn& who, const SuiteSettings& settings) {
+    UserID = who.user_id;
+    COMPANYID = who.company_id;
+    COMPANYNAME = who.company_name;
+    COUNTRY = who.country;
+    DATAPATH = who.data_path;
+    CONTROLPATH = who.control_path;
+    INIPATH = who.ini_path;
+    APPDATAFOLDER = who.app_data_folder;
+    PRREADONLY = who.payroll_read_only;
+    SETUPREADONLY = who.setup_read_only;
+    APREADONLY = who.payables_read_only;
+    EXECPR = who.executive_payroll;
+    GLO = settings;
+    return data::open_company(who.data_path).code;
+}
+
+std::optional<Value> global_value(std::string_view name) {
+    for (const Named& g : kGlobals)
+        if (iequal(g.name, name)) return g.get();
+    return std::nullopt;
+}
+
+}  // namespace qal

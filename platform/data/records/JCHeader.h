@@ -1,0 +1,41 @@
+#pragma once
+// Data file JCHeader (prefix JCH). Written by tools/gen_records.py from
+// platform/data/records/records.manifest: change the manifest, not this file.
+#include <cstdint>
+
+#include "platform/data/field_table.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/relation_manager.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+
+namespace qal {
+
+struct JCHeaderRecord {
+    qal::FixedString<10> JOBID;
+    qal::FixedString<50> JOBNAME;
+};
+
+data::FileManager& Access_JCHeader();
+inline constexpr data::FieldDef JCHeader_fields[] = {
+    data::field<&JCHeaderRecord::JOBID>("JOBID", data::FieldType::Text, 10),
+    data::field<&JCHeaderRecord::JOBNAME>("JOBNAME", data::FieldType::Text, 50),
+};
+inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
+inline constexpr data::KeyDef JCHeader_keys[] = {
+    {"KEYJOBID", JCHeader_key0, data::kDuplicates},
+};
+inline constexpr data::FileDef JCHeader_file{
+    "JCHeader", "JCH", JCHeader_fields, JCHeader_keys, data::record_ops<JCHeaderRecord>(), &Access_JCHeader};
+inline constexpr data::Key JCH_KEYJOBID{&JCHeader_file, 0};
+inline thread_local JCHeaderRecord JCH;
+inline data::FileManager& Access_JCHeader() {
+    thread_local data::FileManager m(JCHeader_file, &JCH, "JCHeader", "JCH");
+    return m;
+}
+inline data::RelationManager& Relate_JCHeader() {
+    return data::relate(Access_JCHeader());
+}
+
+}  // namespace qal

@@ -1,0 +1,53 @@
+#pragma once
+// Data file UserFile (prefix USR). Written by tools/gen_records.py from
+// platform/data/records/records.manifest: change the manifest, not this file.
+#include <cstdint>
+
+#include "platform/data/field_table.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/relation_manager.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+
+namespace qal {
+
+struct UserFileRecord {
+    qal::FixedString<3> USERID;
+    qal::FixedString<44> UserName;
+    std::uint8_t WCCodeRight = 0;
+    std::uint8_t LiabilityCodeRight = 0;
+    std::uint8_t CertifiedCodeRight = 0;
+    std::uint8_t BillingCraftRight = 0;
+    std::uint8_t ViewWageRatesRight = 0;
+    std::uint8_t SetupChangeRight = 0;
+};
+
+data::FileManager& Access_UserFile();
+inline constexpr data::FieldDef UserFile_fields[] = {
+    data::field<&UserFileRecord::USERID>("USERID", data::FieldType::Text, 3),
+    data::field<&UserFileRecord::UserName>("UserName", data::FieldType::Text, 44),
+    data::field<&UserFileRecord::WCCodeRight>("WCCodeRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::LiabilityCodeRight>("LiabilityCodeRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::CertifiedCodeRight>("CertifiedCodeRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::BillingCraftRight>("BillingCraftRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::ViewWageRatesRight>("ViewWageRatesRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::SetupChangeRight>("SetupChangeRight", data::FieldType::Byte),
+};
+inline constexpr data::KeyPart UserFile_key0[] = {{0, false}};
+inline constexpr data::KeyDef UserFile_keys[] = {
+    {"KEYUSERID", UserFile_key0, data::kDuplicates},
+};
+inline constexpr data::FileDef UserFile_file{
+    "UserFile", "USR", UserFile_fields, UserFile_keys, data::record_ops<UserFileRecord>(), &Access_UserFile};
+inline constexpr data::Key USR_KEYUSERID{&UserFile_file, 0};
+inline thread_local UserFileRecord USR;
+inline data::FileManager& Access_UserFile() {
+    thread_local data::FileManager m(UserFile_file, &USR, "UserFile", "USR");
+    return m;
+}
+inline data::RelationManager& Relate_UserFile() {
+    return data::relate(Access_UserFile());
+}
+
+}  // namespace qal

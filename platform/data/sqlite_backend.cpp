@@ -1,0 +1,822 @@
+// SQLite implementation of the data module's backend. All values travel as bound parameters;
+// statements are prepared once per connection and kept.
+#include <sqlite3.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/backend.h"
+#include "platform/data/errors.h"
+
+namespace qal::data {
+namespace {
+
+constexpr int kDefaultWaitMs = 5000;
+
+struct Column {
+    std::uint16_t field;
+    std::uint16_t element;
+    std::string name;
+};
+
+// Columns of a file: one per field, one per element of an array field (Name_1, Name_2 ...).
+const std::vector<Column>& columns_of(const FileDef& file) {
+    static std::mutex mutex;
+    static std::unordered_map<const FileDef*, std::vector<Column>> cache;
+    std::lock_guard lock(mutex);
+    auto [it, added] = cache.try_emplace(&file);
+    if (added) {
+        for (std::size_t f = 0; f < file.fields.size(); ++f) {
+            const FieldDef& fd = file.fields[f];
+            for (int e = 0; e < fd.dim; ++e) {
+                std::string name(fd.name);
+                if (fd.dim > 1) name += "_" + std::to_string(e + 1);
+                it->second.push_back(
+                    {static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(e), std::move(name)});
+            }
+        }
+    }
+    return it->second;
+}
+
+// Index of the column of a field element in columns_of(file).
+int column_index(const FileDef& file, int field, int element) {
+    int index = 0;
+    for (int f = 0; f < field; ++f) index += file.fields[static_cast<std::size_t>(f)].dim;
+    return index + element;
+}
+
+std::string quote(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+std::string column_type(const FieldDef& f) {
+    switch (f.type) {
+        case FieldType::Text:
+            return "TEXT NOT NULL DEFAULT ''";
+        case FieldType::Real:
+            return "REAL NOT NULL DEFAULT 0";
+        case FieldType::Decimal:
+            return f.decimal_as_text() ? "TEXT NOT NULL DEFAULT '0'" : "INTEGER NOT NULL DEFAULT 0";
+        default:
+            return "INTEGER NOT NULL DEFAULT 0";
+    }
+}
+
+bool iequal(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+class Statement {
+  public:
+    explicit Statement(sqlite3_stmt* s) : s_(s) {}
+    ~Statement() {
+        if (s_) {
+            sqlite3_reset(s_);
+            sqlite3_clear_bindings(s_);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return s_; }
+
+  private:
+    sqlite3_stmt* s_;
+};
+
+void bind_cell(sqlite3_stmt* s, int index, const Cell& c) {
+    switch (c.kind) {
+        case Cell::Kind::Null:
+            sqlite3_bind_null(s, index);
+            break;
+        case Cell::Kind::Integer:
+            sqlite3_bind_int64(s, index, c.integer);
+            break;
+        case Cell::Kind::Real:
+            sqlite3_bind_double(s, index, c.real);
+            break;
+        case Cell::Kind::Text:
+            sqlite3_bind_text(s, index, c.text.data(), static_cast<int>(c.text.size()), SQLITE_STATIC);
+            break;
+    }
+}
+
+Cell column_cell(sqlite3_stmt* s, int index) {
+    switch (sqlite3_column_type(s, index)) {
+        case SQLITE_INTEGER:
+            return Cell::of(sqlite3_column_int64(s, index));
+        case SQLITE_FLOAT:
+            return Cell::of_real(sqlite3_column_double(s, index));
+        case SQLITE_NULL:
+            return Cell{};
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
+            return Cell::of_text(
+                std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index))));
+        }
+    }
+}
+
+Cell field_cell(const FileDef& file, const void* record, int field, int element) {
+    const FieldDef& f = file.fields[static_cast<std::size_t>(field)];
+    Cell c;
+    f.codec->to_cell(f.element(record, element), f, c);
+    return c;
+}
+
+// Loads a row's columns, starting at column first of the statement, into a record.
+void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record) {
+    int i = first;
+    for (const Column& c : columns_of(file)) {
+        const FieldDef& f = file.fields[c.field];
+        f.codec->from_cell(f.element(record, c.element), f, column_cell(s, i++));
+    }
+}
+
+class SqliteRowReader final : public RowReader {
+  public:
+    SqliteRowReader(sqlite3_stmt* s, const std::vector<int>& offsets) : s_(s), offsets_(offsets) {}
+    std::int64_t row_number(int table) const override {
+        return sqlite3_column_int64(s_, offsets_[static_cast<std::size_t>(table)]);
+    }
+    bool present(int table) const override {
+        return sqlite3_column_type(s_, offsets_[static_cast<std::size_t>(table)]) != SQLITE_NULL;
+    }
+    void load(int table, const FileDef& file, void* record) const override {
+        load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record);
+    }
+
+  private:
+    sqlite3_stmt* s_;
+    const std::vector<int>& offsets_;
+};
+
+class SqliteBackend final : public Backend {
+  public:
+    explicit SqliteBackend(sqlite3* db) : db_(db) {}
+    ~SqliteBackend() override {
+        if (in_transaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (auto& [sql, s] : by_text_) sqlite3_finalize(s);
+        for (auto& [k, s] : by_key_) sqlite3_finalize(s);
+        sqlite3_close_v2(db_);
+    }
+
+    Outcome ensure_file(const FileDef& file, std::string_view table_override) override;
+    Outcome insert(const FileDef& file, const void* record, std::int64_t& row) override;
+    Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
+    Outcome erase(const FileDef& file, std::int64_t row) override;
+    Outcome read(const FileDef& file, std::int64_t row, void* record) override;
+    Outcome find(const FileDef& file, int key, const void* key_values, void* record,
+                 std::int64_t& row) override;
+    Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) override;
+    Outcome count(const FileDef& file, std::int64_t& rows) override;
+    Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) override;
+    Outcome empty(const FileDef& file) override;
+    Outcome rebuild_keys(const FileDef& file) override;
+    Outcome copy_file(const FileDef& file, std::string_view to) override;
+    Outcome begin(int wait_ms) override;
+    Outcome commit() override;
+    Outcome rollback() override;
+    bool in_transaction() const override { return in_transaction_; }
+
+    Outcome failure(int rc, const FileDef* file = nullptr) const;
+    Outcome exec(const std::string& sql) {
+        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? Outcome{} : failure(rc);
+    }
+
+  private:
+    enum Op { kInsert, kUpdate, kErase, kRead, kFind, kCount, kNumber };
+    struct OpKey {
+        const FileDef* file;
+        int op;
+        int key;
+        bool operator==(const OpKey&) const = default;
+    };
+    struct OpKeyHash {
+        std::size_t operator()(const OpKey& k) const {
+            return std::hash<const void*>()(k.file) ^ (static_cast<std::size_t>(k.op) << 8) ^
+                   (static_cast<std::size_t>(k.key) << 16);
+        }
+    };
+
+    sqlite3_stmt* prepare(const std::string& sql, Outcome& out) {
+        auto it = by_text_.find(sql);
+        if (it != by_text_.end()) return it->second;
+        sqlite3_stmt* s = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        if (rc != SQLITE_OK) {
+            out = failure(rc);
+            return nullptr;
+        }
+        by_text_.emplace(sql, s);
+        return s;
+    }
+    // Statements of the keyed operations, found without building their text again.
+    sqlite3_stmt* prepared(const FileDef& file, Op op, int key, Outcome& out) {
+        const OpKey k{&file, op, key};
+        auto it = by_key_.find(k);
+        if (it != by_key_.end()) return it->second;
+        sqlite3_stmt* s = nullptr;
+        const std::string sql = op_sql(file, op, key);
+        const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        if (rc != SQLITE_OK) {
+            out = failure(rc, &file);
+            return nullptr;
+        }
+        by_key_.emplace(k, s);
+        return s;
+    }
+    std::string op_sql(const FileDef& file, Op op, int key) const;
+    std::string select_list(const FileDef& file, std::string_view alias) const {
+        std::string sql = std::string(alias) + ".rowid";
+        for (const Column& c : columns_of(file)) sql += ", " + std::string(alias) + "." + quote(c.name);
+        return sql;
+    }
+    std::string key_order(const FileDef& file, const KeyDef& k, bool reverse) const;
+    int bind_record(sqlite3_stmt* s, const FileDef& file, const void* record) const {
+        int i = 1;
+        for (const Column& c : columns_of(file))
+            bind_cell(s, i++, field_cell(file, record, c.field, c.element));
+        return i;
+    }
+    Outcome ensure_schema_table() {
+        if (schema_table_ready_) return {};
+        Outcome o = exec(
+            "CREATE TABLE IF NOT EXISTS \"_qal_schema\"(name TEXT PRIMARY KEY, signature TEXT NOT NULL)");
+        schema_table_ready_ = o.ok();
+        return o;
+    }
+
+    sqlite3* db_;
+    bool in_transaction_ = false;
+    bool schema_table_ready_ = false;
+    std::unordered_map<std::string, sqlite3_stmt*> by_text_;
+    std::unordered_map<OpKey, sqlite3_stmt*, OpKeyHash> by_key_;
+};
+
+Outcome SqliteBackend::failure(int rc, const FileDef* file) const {
+    Outcome o;
+    o.driver_code = std::to_string(sqlite3_extended_errcode(db_));
+    o.driver_message = sqlite3_errmsg(db_);
+    const int primary = rc & 0xff;
+    const int extended = sqlite3_extended_errcode(db_);
+    if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY) {
+        o.code = kDuplicateKey;
+        // "UNIQUE constraint failed: T.A, T.B": find the unique key with those columns.
+        if (file) {
+            std::vector<std::string> cols;
+            std::string_view msg = o.driver_message;
+            const auto colon = msg.find(": ");
+            if (colon != std::string_view::npos) msg.remove_prefix(colon + 2);
+            while (!msg.empty()) {
+                const auto comma = msg.find(", ");
+                std::string_view item = msg.substr(0, comma);
+                const auto dot = item.find('.');
+                cols.emplace_back(dot == std::string_view::npos ? item : item.substr(dot + 1));
+                if (comma == std::string_view::npos) break;
+                msg.remove_prefix(comma + 2);
+            }
+            for (const KeyDef& k : file->keys) {
+                if (!k.unique() || k.parts.size() != cols.size()) continue;
+                bool same = true;
+                for (std::size_t i = 0; i < cols.size() && same; ++i)
+                    same = iequal(file->fields[k.parts[i].field].name, cols[i]);
+                if (same) {
+                    o.key = std::string(k.name);
+                    break;
+                }
+            }
+        }
+    } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        o.code = kFileLocked;
+    } else if (primary == SQLITE_CANTOPEN) {
+        o.code = kFileNotFound;
+    } else if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        o.code = kKeysMustBeRebuilt;
+    } else if (primary == SQLITE_READONLY || primary == SQLITE_PERM) {
+        o.code = kAccessDenied;
+    } else {
+        o.code = kDriverError;
+    }
+    return o;
+}
+
+std::string SqliteBackend::key_order(const FileDef& file, const KeyDef& k, bool reverse) const {
+    std::string sql;
+    for (const KeyPart& p : k.parts) {
+        const FieldDef& f = file.fields[p.field];
+        sql += quote(f.name);
+        if (k.nocase() && f.type == FieldType::Text) sql += " COLLATE NOCASE";
+        sql += (p.descending != reverse) ? " DESC, " : ", ";
+    }
+    return sql + (reverse ? "rowid DESC" : "rowid");
+}
+
+std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
+    const std::string table = quote(file.name);
+    const auto& cols = columns_of(file);
+    switch (op) {
+        case kInsert: {
+            std::string names, marks;
+            for (const Column& c : cols) {
+                names += (names.empty() ? "" : ", ") + quote(c.name);
+                marks += marks.empty() ? "?" : ", ?";
+            }
+            return "INSERT INTO " + table + "(" + names + ") VALUES(" + marks + ")";
+        }
+        case kUpdate: {
+            std::string sets;
+            for (const Column& c : cols) sets += (sets.empty() ? "" : ", ") + quote(c.name) + " = ?";
+            return "UPDATE " + table + " SET " + sets + " WHERE rowid = ?";
+        }
+        case kErase:
+            return "DELETE FROM " + table + " WHERE rowid = ?";
+        case kRead:
+            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE rowid = ?";
+        case kFind: {
+            const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+            std::string where;
+            for (const KeyPart& p : k.parts) {
+                const FieldDef& f = file.fields[p.field];
+                where += (where.empty() ? "" : " AND ") + quote(f.name);
+                if (k.nocase() && f.type == FieldType::Text) where += " COLLATE NOCASE";
+                where += " = ?";
+            }
+            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + where +
+                   " ORDER BY " + key_order(file, k, false) + " LIMIT 1";
+        }
+        case kCount:
+            return "SELECT count(*) FROM " + table;
+        case kNumber: {
+            const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+            std::string where = "1";
+            for (std::size_t i = 0; i + 1 < k.parts.size(); ++i) {
+                const FieldDef& f = file.fields[k.parts[i].field];
+                where += " AND " + quote(f.name);
+                if (k.nocase() && f.type == FieldType::Text) where += " COLLATE NOCASE";
+                where += " = ?";
+            }
+            return "SELECT max(" + quote(file.fields[k.parts.back().field].name) + ") FROM " + table +
+                   " WHERE " + where;
+        }
+    }
+    return {};
+}
+
+Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    const std::string table_name(table_override.empty() ? file.name : table_override);
+    const std::string table = quote(table_name);
+
+    std::string create = "CREATE TABLE " + table + "(";
+    bool first = true;
+    for (const Column& c : columns_of(file)) {
+        create += (first ? "" : ", ") + quote(c.name) + " " + column_type(file.fields[c.field]);
+        first = false;
+    }
+    create += ")";
+    std::vector<std::pair<std::string, std::string>> indexes;  // name, sql
+    for (const KeyDef& k : file.keys) {
+        const std::string name = table_name + "." + std::string(k.name);
+        std::string sql = std::string(k.unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quote(name) +
+                          " ON " + table + "(";
+        for (std::size_t i = 0; i < k.parts.size(); ++i) {
+            const FieldDef& f = file.fields[k.parts[i].field];
+            sql += (i ? ", " : "") + quote(f.name);
+            if (k.nocase() && f.type == FieldType::Text) sql += " COLLATE NOCASE";
+            if (k.parts[i].descending) sql += " DESC";
+        }
+        indexes.emplace_back(name, sql + ")");
+    }
+    std::string signature = create;
+    for (const auto& [name, sql] : indexes) signature += ";" + sql;
+
+    // Unchanged since the last open: nothing to do.
+    {
+        Outcome o;
+        sqlite3_stmt* s = prepare("SELECT signature FROM \"_qal_schema\" WHERE name = ?", o);
+        if (s) {
+            Statement st(s);
+            sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
+            if (sqlite3_step(s) == SQLITE_ROW &&
+                signature == reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
+                return {};
+        }
+    }
+
+    const bool own_transaction = !in_transaction_;
+    if (own_transaction) {
+        Outcome o = begin(kDefaultWaitMs * 2);
+        if (!o.ok()) return o;
+    }
+    auto finish = [&](Outcome o) {
+        if (own_transaction) {
+            if (o.ok()) {
+                o = commit();
+            } else {
+                rollback();
+            }
+        }
+        return o;
+    };
+    if (Outcome o = ensure_schema_table(); !o.ok()) return finish(o);
+
+    // Existing columns: add what is missing, keep every row.
+    std::vector<std::string> existing;
+    {
+        Outcome o;
+        sqlite3_stmt* s = prepare("SELECT name FROM pragma_table_info(?)", o);
+        if (!s) return finish(o);
+        Statement st(s);
+        sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            existing.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    }
+    if (existing.empty()) {
+        if (Outcome o = exec(create); !o.ok()) return finish(o);
+    } else {
+        for (const Column& c : columns_of(file)) {
+            bool found = false;
+            for (const auto& e : existing) found = found || iequal(e, c.name);
+            if (!found) {
+                Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " +
+                                 column_type(file.fields[c.field]));
+                if (!o.ok()) return finish(o);
+            }
+        }
+    }
+
+    // Indexes: replace those whose definition changed, drop those no longer declared.
+    std::map<std::string, std::string> present;
+    {
+        Outcome o;
+        sqlite3_stmt* s = prepare(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
+            o);
+        if (!s) return finish(o);
+        Statement st(s);
+        sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            present.emplace(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                            reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+    }
+    for (const auto& [name, sql] : present) {
+        bool wanted = false;
+        for (const auto& [n, q] : indexes) wanted = wanted || (n == name && q == sql);
+        if (!wanted)
+            if (Outcome o = exec("DROP INDEX " + quote(name)); !o.ok()) return finish(o);
+    }
+    for (const auto& [name, sql] : indexes) {
+        auto it = present.find(name);
+        if (it != present.end() && it->second == sql) continue;
+        Outcome o = exec(sql);
+        if (!o.ok()) {
+            if (o.code == kDuplicateKey) o.key = name.substr(table_name.size() + 1);
+            return finish(o);
+        }
+    }
+    {
+        Outcome o;
+        sqlite3_stmt* s = prepare("INSERT OR REPLACE INTO \"_qal_schema\"(name, signature) VALUES(?, ?)", o);
+        if (!s) return finish(o);
+        Statement st(s);
+        sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, signature.c_str(), -1, SQLITE_STATIC);
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) return finish(failure(rc));
+    }
+    return finish({});
+}
+
+Outcome SqliteBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
+    Outcome o;
+    sqlite3_stmt* s = prepared(file, kInsert, 0, o);
+    if (!s) return o;
+    Statement st(s);
+    bind_record(s, file, record);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) return failure(rc, &file);
+    row = sqlite3_last_insert_rowid(db_);
+    return {};
+}
+
+Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void* record) {
+    Outcome o;
+    sqlite3_stmt* s = prepared(file, kUpdate, 0, o);
+    if (!s) return o;
+    Statement st(s);
+    const int next = bind_record(s, file, record);
+    sqlite3_bind_int64(s, next, row);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) return failure(rc, &file);
+    if (sqlite3_changes(db_) == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    return {};
+}
+
+Outcome SqliteBackend::erase(const FileDef& file, std::int64_t row) {
+    Outcome o;
+    sqlite3_stmt* s = prepared(file, kErase, 0, o);
+    if (!s) return o;
+    Statement st(s);
+    sqlite3_bind_int64(s, 1, row);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) return failure(rc, &file);
+    if (sqlite3_changes(db_) == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    return {};
+}
+
+Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record) {
+    Outcome o;
+    sqlite3_stmt* s = prepared(file, kRead, 0, o);
+    if (!s) return o;
+    Statement st(s);
+    sqlite3_bind_int64(s, 1, row);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
+    if (rc != SQLITE_ROW) return failure(rc, &file);
+    load_columns(s, 1, file, record);
+    return {};
+}
+
+Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values, void* record,
+                            std::int64_t& row) {
+    Outcome o;
+    sqlite3_stmt* s = prepared(file, kFind, key, o);
+    if (!s) return o;
+    Statement st(s);
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    int i = 1;
+    for (const KeyPart& p : k.parts) bind_cell(s, i++, field_cell(file, key_values, p.field, 0));
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
+    if (rc != SQLITE_ROW) return failure(rc, &file);
+    row = sqlite3_column_int64(s, 0);
+    load_columns(s, 1, file, record);
+    return {};
+}
+
+Outcome SqliteBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    std::vector<const FileDef*> tables{q.file};
+    for (const JoinDef& j : q.joins) tables.push_back(j.file);
+    auto alias = [](int t) { return "t" + std::to_string(t); };
+    auto outer = [&](int t) { return t > 0 && !q.joins[static_cast<std::size_t>(t - 1)].inner; };
+    auto column = [&](const ColumnRef& c) {
+        const FileDef& f = *tables[c.table];
+        const std::string& name =
+            columns_of(f)[static_cast<std::size_t>(column_index(f, c.field, c.element))].name;
+        std::string e = alias(c.table) + "." + quote(name);
+        if (outer(c.table)) {
+            const FieldDef& fd = f.fields[c.field];
+            const bool text = fd.type == FieldType::Text || fd.decimal_as_text();
+            e = "IFNULL(" + e + (text ? ", '')" : ", 0)");
+        }
+        return e;
+    };
+    auto is_text = [&](const ColumnRef& c) {
+        return tables[c.table]->fields[c.field].type == FieldType::Text;
+    };
+    auto order_expr = [&](const OrderPart& p) {
+        std::string e = column(p.column);
+        if (p.nocase && is_text(p.column)) e += " COLLATE NOCASE";
+        return e;
+    };
+
+    std::string sql = "SELECT ";
+    std::vector<int> offsets;
+    int next = 0;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        sql += (t ? ", " : "") + select_list(*tables[t], alias(static_cast<int>(t)));
+        offsets.push_back(next);
+        next += 1 + static_cast<int>(columns_of(*tables[t]).size());
+    }
+    sql += " FROM " + quote(q.file->name) + " t0";
+    for (std::size_t j = 0; j < q.joins.size(); ++j) {
+        const JoinDef& jd = q.joins[j];
+        const std::string a = alias(static_cast<int>(j + 1));
+        sql += (jd.inner ? " JOIN " : " LEFT JOIN ") + quote(jd.file->name) + " " + a + " ON ";
+        for (std::size_t l = 0; l < jd.links.size(); ++l) {
+            const FileDef& jf = *jd.file;
+            const JoinLink& link = jd.links[l];
+            sql += (l ? " AND " : "") + a + "." +
+                   quote(columns_of(jf)[static_cast<std::size_t>(
+                                            column_index(jf, link.joined.field, link.joined.element))]
+                             .name) +
+                   " = " + column(link.source);
+        }
+        if (jd.links.empty()) sql += "1";
+    }
+
+    std::vector<Cell> params;
+    std::vector<std::string> where;
+    for (std::size_t i = 0; i < q.equal.size() && i < q.order.size(); ++i) {
+        where.push_back(order_expr(q.order[i]) + " = ?");
+        params.push_back(q.equal[i]);
+    }
+    if (q.equal.size() < q.order.size()) {
+        const OrderPart& p = q.order[q.equal.size()];
+        // Bounds are on values, whatever the order's direction.
+        if (q.low) {
+            where.push_back(order_expr(p) + " >= ?");
+            params.push_back(*q.low);
+        }
+        if (q.high) {
+            where.push_back(order_expr(p) + " <= ?");
+            params.push_back(*q.high);
+        }
+    }
+    if (!q.position.empty() || q.position_row) {
+        // Key-set position: strictly after the row, or from the values on.
+        struct Part {
+            std::string expr;
+            bool ascending;
+            Cell value;
+        };
+        std::vector<Part> parts;
+        for (std::size_t i = 0; i < q.position.size() && i < q.order.size(); ++i)
+            parts.push_back({order_expr(q.order[i]), q.order[i].descending == q.backwards, q.position[i]});
+        const bool strict = q.position_row.has_value();
+        if (strict) parts.push_back({"t0.rowid", !q.backwards, Cell::of(*q.position_row)});
+        bool same = true;
+        for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
+        if (same) {
+            std::string l = "(", r = "(";
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                l += (i ? ", " : "") + parts[i].expr;
+                r += i ? ", ?" : "?";
+                params.push_back(parts[i].value);
+            }
+            const char* op = parts.front().ascending ? (strict ? " > " : " >= ") : (strict ? " < " : " <= ");
+            where.push_back(l + ")" + op + r + ")");
+        } else {
+            // Mixed directions: e1 >= v1 AND (e1 > v1 OR (e2 ... )), leading bound first for the index.
+            std::string cond;
+            for (std::size_t i = parts.size(); i-- > 0;) {
+                const Part& p = parts[i];
+                const char* ge = p.ascending ? " >= ?" : " <= ?";
+                const char* gt = p.ascending ? " > ?" : " < ?";
+                if (i + 1 == parts.size()) {
+                    cond = p.expr + (strict ? gt : ge);
+                } else {
+                    cond = p.expr + ge + " AND (" + p.expr + gt + " OR (" + cond + "))";
+                }
+            }
+            // Parameters in the order of the marks in cond.
+            std::vector<Cell> ordered;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (i + 1 == parts.size()) {
+                    ordered.push_back(parts[i].value);
+                } else {
+                    ordered.push_back(parts[i].value);
+                    ordered.push_back(parts[i].value);
+                }
+            }
+            params.insert(params.end(), ordered.begin(), ordered.end());
+            where.push_back("(" + cond + ")");
+        }
+    }
+    for (std::size_t i = 0; i < where.size(); ++i) sql += (i ? " AND " : " WHERE ") + where[i];
+    sql += " ORDER BY ";
+    for (const OrderPart& p : q.order)
+        sql += order_expr(p) + ((p.descending != q.backwards) ? " DESC, " : ", ");
+    sql += q.backwards ? "t0.rowid DESC" : "t0.rowid";
+    if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
+
+    Outcome o;
+    sqlite3_stmt* s = prepare(sql, o);
+    if (!s) return o;
+    Statement st(s);
+    for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
+    SqliteRowReader reader(s, offsets);
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) return {};
+        if (rc != SQLITE_ROW) return failure(rc, q.file);
+        if (!each(reader)) return {};
+    }
+}
+
+Outcome SqliteBackend::count(const FileDef& file, std::int64_t& rows) {
+    Outcome o;
+    sqlite3_stmt* s = prepared(file, kCount, 0, o);
+    if (!s) return o;
+    Statement st(s);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW) return failure(rc, &file);
+    rows = sqlite3_column_int64(s, 0);
+    return {};
+}
+
+Outcome SqliteBackend::next_number(const FileDef& file, int key, const void* record, std::int64_t& number) {
+    Outcome o;
+    sqlite3_stmt* s = prepared(file, kNumber, key, o);
+    if (!s) return o;
+    Statement st(s);
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
+        bind_cell(s, static_cast<int>(i + 1), field_cell(file, record, k.parts[i].field, 0));
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW) return failure(rc, &file);
+    number = sqlite3_column_int64(s, 0) + 1;
+    return {};
+}
+
+Outcome SqliteBackend::empty(const FileDef& file) {
+    return exec("DELETE FROM " + quote(file.name));
+}
+
+Outcome SqliteBackend::rebuild_keys(const FileDef& file) {
+    return exec("REINDEX " + quote(file.name));
+}
+
+Outcome SqliteBackend::copy_file(const FileDef& file, std::string_view to) {
+    const bool own_transaction = !in_transaction_;
+    if (own_transaction)
+        if (Outcome o = begin(kDefaultWaitMs); !o.ok()) return o;
+    Outcome o = ensure_file(file, to);
+    if (o.ok()) o = exec("DELETE FROM " + quote(to));
+    if (o.ok()) {
+        std::string names;
+        for (const Column& c : columns_of(file)) names += (names.empty() ? "" : ", ") + quote(c.name);
+        o = exec("INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " +
+                 quote(file.name) + " ORDER BY rowid");
+    }
+    if (own_transaction) {
+        if (o.ok()) return commit();
+        rollback();
+    }
+    return o;
+}
+
+Outcome SqliteBackend::begin(int wait_ms) {
+    if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
+    sqlite3_busy_timeout(db_, wait_ms);
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kDefaultWaitMs);
+    if (rc != SQLITE_OK) {
+        Outcome o = failure(rc);
+        o.code = kTransactionFailed;
+        return o;
+    }
+    in_transaction_ = true;
+    return {};
+}
+
+Outcome SqliteBackend::commit() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Outcome o = failure(rc);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        in_transaction_ = false;
+        return o;
+    }
+    in_transaction_ = false;
+    return {};
+}
+
+Outcome SqliteBackend::rollback() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    in_transaction_ = false;
+    const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Outcome{} : failure(rc);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> open_sqlite_backend(const std::string& path, Outcome& outcome) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        outcome.code = kFileNotFound;
+        outcome.driver_code = std::to_string(rc);
+        outcome.driver_message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kDefaultWaitMs);
+    auto backend = std::make_unique<SqliteBackend>(db);
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"}) {
+        Outcome o = backend->exec(pragma);
+        if (!o.ok()) {
+            outcome = o;
+            return nullptr;
+        }
+    }
+    outcome = {};
+    return backend;
+}
+
+}  // namespace qal::data

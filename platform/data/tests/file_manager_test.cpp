@@ -1,0 +1,279 @@
+#include <thread>
+
+#include "platform/data/error_manager.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+
+class FileManagerTest : public DataTest {
+  protected:
+    static void AddPerson(std::uint32_t id, std::string_view last, std::string_view first, const char* rate) {
+        Access_Person().Clear();
+        PER.PersonID = id;
+        PER.LastName = last;
+        PER.FirstName = first;
+        PER.Rate = Decimal::parse(rate).value();
+        ASSERT_EQ(Access_Person().TryInsert(), Level::Benign) << data::error();
+    }
+    static std::vector<std::uint32_t> ReadAll(bool backwards = false) {
+        std::vector<std::uint32_t> ids;
+        auto& f = Access_Person();
+        while ((backwards ? f.Previous() : f.Next()) == Level::Benign) ids.push_back(PER.PersonID);
+        EXPECT_EQ(data::errorcode(), data::kRecordNotAvailable);
+        return ids;
+    }
+};
+
+TEST_F(FileManagerTest, InsertedRecordFetchesBackExactly) {
+    Access_Person().Clear();
+    PER.PersonID = 7;
+    PER.LastName = "Zimmerman-Longname";  // cut to 10 on assignment
+    PER.Rate = Decimal::parse("1234567.89").value();
+    PER.Ratio = 0.125;
+    PER.HireDate = make_date(3, 15, 2024);
+    PER.Quarter[2] = Decimal::parse("-0.01").value();
+    PER.Active = 1;
+    ASSERT_EQ(Access_Person().Insert(), Level::Benign);
+
+    Access_Person().Clear();
+    PER.PersonID = 7;
+    ASSERT_EQ(Access_Person().Fetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.LastName.str(), "Zimmerman-");
+    EXPECT_EQ(PER.Rate.to_string(2), "1234567.89");
+    EXPECT_EQ(PER.Ratio, 0.125);
+    EXPECT_EQ(PER.HireDate, make_date(3, 15, 2024));
+    EXPECT_EQ(PER.Quarter[2].to_string(2), "-0.01");
+    EXPECT_TRUE(PER.Quarter[0].is_zero());
+    EXPECT_EQ(PER.Active, 1);
+    EXPECT_FALSE(Access_Person().Changed());
+}
+
+TEST_F(FileManagerTest, NotFoundIsSilentWithTryAndReportedWithFetch) {
+    PER.PersonID = 99;
+    EXPECT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Notify);
+    EXPECT_EQ(data::errorcode(), data::kRecordNotFound);
+    EXPECT_TRUE(messages_.seen().empty());
+
+    messages_.expect("Record Not Found Getting Person", "OK");
+    EXPECT_EQ(Access_Person().Fetch(PER_KEYPERSONID), Level::Notify);
+    EXPECT_TRUE(messages_.unused().empty());
+}
+
+TEST_F(FileManagerTest, DuplicateKeyIsReportedByTheKeysName) {
+    AddPerson(1, "Adams", "Ann", "10");
+    Access_Person().Clear();
+    PER.PersonID = 1;
+    EXPECT_EQ(Access_Person().TryInsert(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
+    EXPECT_EQ(data::errorfile(), "PER:KEYPERSONID");
+
+    messages_.expect("duplicate entry for the key:PER:KEYPERSONID", "OK");
+    EXPECT_EQ(Access_Person().Insert(), Level::Fatal);
+    EXPECT_EQ(messages_.seen().back().caption, "Duplicate Key Error");
+    EXPECT_EQ(Access_Person().Records(), 1);
+}
+
+TEST_F(FileManagerTest, UpdateAndDeleteWorkOnTheRecordLastRead) {
+    AddPerson(1, "Adams", "Ann", "10");
+    AddPerson(2, "Brown", "Bob", "20");
+    PER.PersonID = 1;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    PER.FirstName = "Anne";
+    ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+    PER.PersonID = 2;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    ASSERT_EQ(Access_Person().TryDelete(), Level::Benign);
+
+    EXPECT_EQ(Access_Person().Records(), 1);
+    PER.PersonID = 1;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.FirstName.str(), "Anne");
+}
+
+TEST_F(FileManagerTest, UpdateRefusesARecordChangedByAnotherStation) {
+    AddPerson(1, "Adams", "Ann", "10");
+    PER.PersonID = 1;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+
+    std::thread other([] {  // another station: its own connection and buffers
+        PER.PersonID = 1;
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+        PER.FirstName = "Other";
+        ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+        data::close_thread_connection();
+    });
+    other.join();
+
+    PER.FirstName = "Mine";
+    EXPECT_EQ(Access_Person().TryUpdate(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kRecordChanged);
+    // Read again, the change goes through.
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.FirstName.str(), "Other");
+    PER.FirstName = "Mine";
+    EXPECT_EQ(Access_Person().TryUpdate(), Level::Benign);
+}
+
+TEST_F(FileManagerTest, KeyOrderIsCaseInsensitiveAndReadsBothWays) {
+    AddPerson(1, "smith", "Zed", "30");
+    AddPerson(2, "Adams", "Ann", "10");
+    AddPerson(3, "SMITH", "amy", "10");
+    AddPerson(4, "brown", "Bob", "20");
+
+    Access_Person().Set(PER_KEYNAME);
+    EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{2, 4, 3, 1}));
+    Access_Person().Set(PER_KEYNAME);
+    EXPECT_EQ(ReadAll(true), (std::vector<std::uint32_t>{1, 3, 4, 2}));
+    // Rate descending, then name; duplicates in insertion order.
+    Access_Person().Set(PER_KEYRATE);
+    EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{1, 4, 2, 3}));
+    Access_Person().Set();
+    EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{1, 2, 3, 4}));
+}
+
+TEST_F(FileManagerTest, SetFromTheBufferStartsAtTheFirstRecordAtOrAfterIt) {
+    for (std::uint32_t i = 1; i <= 300; ++i) AddPerson(i, "P" + std::to_string(1000 + i), "x", "1");
+    PER.LastName = "p1150";  // case-insensitive start
+    PER.FirstName = "";
+    Access_Person().Set(PER_KEYNAME, PER_KEYNAME);
+    const auto ids = ReadAll();
+    ASSERT_EQ(ids.size(), 151u);
+    EXPECT_EQ(ids.front(), 150u);
+    EXPECT_EQ(ids.back(), 300u);
+
+    // Previous after some Next turns around at the current record.
+    PER.LastName = "P1010";
+    Access_Person().Set(PER_KEYNAME, PER_KEYNAME);
+    ASSERT_EQ(Access_Person().Next(), Level::Benign);
+    ASSERT_EQ(Access_Person().Next(), Level::Benign);
+    EXPECT_EQ(PER.PersonID, 11u);
+    ASSERT_EQ(Access_Person().Previous(), Level::Benign);
+    EXPECT_EQ(PER.PersonID, 10u);
+}
+
+TEST_F(FileManagerTest, WritingWhileScanningSeesEveryRecordOnce) {
+    for (std::uint32_t i = 1; i <= 50; ++i) AddPerson(i, "N", "x", "1");
+    Access_Person().Set(PER_KEYPERSONID);
+    int seen = 0;
+    while (Access_Person().Next() == Level::Benign) {
+        ++seen;
+        PER.Rate = Decimal(static_cast<int>(PER.PersonID));
+        ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+    }
+    EXPECT_EQ(seen, 50);
+    PER.PersonID = 50;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.Rate, Decimal(50));
+}
+
+TEST_F(FileManagerTest, AutoNumberPrimesAndFillsOnInsert) {
+    auto& lines = Access_Line();
+    ASSERT_EQ(lines.PrimeRecord(), Level::Benign);
+    EXPECT_EQ(LIN.LineID, 1u);
+    ASSERT_EQ(lines.TryInsert(), Level::Benign);
+    lines.Clear();  // 0: numbered on insert
+    ASSERT_EQ(lines.TryInsert(), Level::Benign);
+    EXPECT_EQ(LIN.LineID, 2u);
+    // A primed number taken meanwhile by someone else is replaced by the next one.
+    ASSERT_EQ(lines.PrimeRecord(), Level::Benign);
+    EXPECT_EQ(LIN.LineID, 3u);
+    std::thread other([] {
+        Access_Line().Clear();
+        ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+        EXPECT_EQ(LIN.LineID, 3u);
+        data::close_thread_connection();
+    });
+    other.join();
+    ASSERT_EQ(lines.TryInsert(), Level::Benign);
+    EXPECT_EQ(LIN.LineID, 4u);
+}
+
+TEST_F(FileManagerTest, AliasKeepsItsOwnBufferAndPosition) {
+    AddPerson(1, "Adams", "Ann", "10");
+    AddPerson(2, "Brown", "Bob", "20");
+    Access_Person().Set(PER_KEYPERSONID);
+    Access_PERSONALIAS().Set(PER_KEYPERSONID);
+    ASSERT_EQ(Access_Person().Next(), Level::Benign);
+    ASSERT_EQ(Access_PERSONALIAS().Next(), Level::Benign);
+    ASSERT_EQ(Access_PERSONALIAS().Next(), Level::Benign);
+    EXPECT_EQ(PER.PersonID, 1u);
+    EXPECT_EQ(PER1.PersonID, 2u);
+    EXPECT_EQ(Access_PERSONALIAS().Get("PER1:FirstName")->as_text(), "Bob");
+    EXPECT_FALSE(Access_PERSONALIAS().Get("PER:FirstName").has_value());
+}
+
+TEST_F(FileManagerTest, OpenAndCloseAreCounted) {
+    auto& f = Access_Line();
+    while (f.IsOpen()) f.Close();
+    ASSERT_EQ(f.Open(), Level::Benign);
+    ASSERT_EQ(f.Open(), Level::Benign);
+    f.SendHint("QUICKSCAN=on");
+    EXPECT_EQ(f.Close(), Level::Benign);
+    EXPECT_TRUE(f.IsOpen());
+    EXPECT_EQ(f.Close(), Level::Benign);
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_EQ(f.Close(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kFileNotOpen);
+}
+
+TEST_F(FileManagerTest, CopyToMakesAWholeTableCopy) {
+    for (std::uint32_t i = 1; i <= 20; ++i) AddPerson(i, "N" + std::to_string(i), "x", "1.5");
+    ASSERT_EQ(Access_Person().CopyTo("PersonBak"), Level::Benign);
+    AddPerson(21, "Late", "x", "1");
+    ASSERT_EQ(Access_Person().CopyTo("PersonBak"), Level::Benign);  // replaced, not appended
+    // Read the copy through a file of the same layout under the copy's name.
+    constexpr data::FileDef bak{
+        "PersonBak", "PBK", Person_fields, Person_keys, data::record_ops<PersonRecord>(), nullptr};
+    PersonRecord buffer;
+    data::FileManager copy(bak, &buffer, "PersonBak", "PBK");
+    EXPECT_EQ(copy.Records(), 21);
+    buffer.PersonID = 21;
+    ASSERT_EQ(copy.TryFetch(data::Key{&bak, 0}), Level::Benign);
+    EXPECT_EQ(buffer.LastName.str(), "Late");
+}
+
+TEST_F(FileManagerTest, FieldsByNameReadAndWriteAsTheRuntimeDoes) {
+    auto& f = Access_Person();
+    f.Clear();
+    struct Case {
+        const char* name;
+        Value in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"PER:LastName", Value("ABCDEFGHIJKLMN"), "ABCDEFGHIJ"},     // cut to width
+        {"rate", Value(Decimal::parse("12.345").value()), "12.35"},  // rounded to the places
+        {"Quarter[3]", Value("7.5"), "7.5"},
+        {"Active", Value(257), "1"},  // a byte wraps
+        {"HireDate", Value(80000), "80000"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(f.Put(c.name, c.in)) << c.name;
+        EXPECT_EQ(f.Get(c.name)->as_text(), c.out) << c.name;
+    }
+    EXPECT_FALSE(f.Put("Quarter[4]", Value(1)));
+    EXPECT_FALSE(f.Get("NoSuchField").has_value());
+    EXPECT_EQ(PER.Quarter[2].to_string(1), "7.5");
+}
+
+TEST_F(FileManagerTest, WholeBufferCompareCopyAndClear) {
+    PersonRecord a, b;
+    a.LastName = "Same";
+    b.LastName = "Same  ";  // trailing blanks do not count
+    EXPECT_EQ(data::compare_records(Person_file, &a, &b), 0);
+    b.Quarter[1] = Decimal(1);
+    EXPECT_LT(data::compare_records(Person_file, &a, &b), 0);
+    Person_file.ops.copy(&a, &b);
+    EXPECT_EQ(data::compare_records(Person_file, &a, &b), 0);
+    Person_file.ops.clear(&a);
+    EXPECT_TRUE(a.Quarter[1].is_zero());
+    EXPECT_TRUE(a.LastName.empty());
+}
+
+}  // namespace
+}  // namespace qal::test

@@ -1,0 +1,154 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+
+class TransactionTest : public DataTest {
+  protected:
+    static void AddLine(std::uint32_t person) {
+        Access_Line().Clear();
+        LIN.PersonID = person;
+        ASSERT_EQ(Access_Line().TryInsert(), Level::Benign) << data::error();
+    }
+    // Runs body in a child process with its own connection; answers the child's pid.
+    pid_t Fork(const std::function<int()>& body) {
+        data::close_thread_connection();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            data::open_company(folder_.path().string());
+            _exit(body());
+        }
+        return pid;
+    }
+    static int ExitCode(pid_t pid) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(TransactionTest, CommitKeepsAndRollbackUndoes) {
+    {
+        data::Transaction t({&Access_Line()}, 1);
+        ASSERT_TRUE(t.active());
+        AddLine(1);
+        AddLine(1);
+        EXPECT_EQ(t.Commit(), Level::Benign);
+    }
+    {
+        data::Transaction t({&Access_Line()}, 1);
+        AddLine(2);
+        EXPECT_EQ(t.Rollback(), Level::Benign);
+    }
+    {
+        data::Transaction t({&Access_Line()}, 1);
+        AddLine(3);
+    }  // neither: rolled back
+    EXPECT_EQ(Access_Line().Records(), 2);
+}
+
+TEST_F(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabase) {
+    AddLine(1);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = Fork([&] {
+        data::Transaction t({&Access_Line()}, 1);
+        AddLine(2);
+        char c = 1;
+        if (write(fds[1], &c, 1) != 1) return 1;
+        sleep(3);
+        return t.Commit() == Level::Benign ? 0 : 2;
+    });
+    char c = 0;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    data::open_company(folder_.path().string());
+    {
+        data::Transaction t({&Access_Line()}, 1);
+        EXPECT_FALSE(t.active());
+        EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
+        EXPECT_NE(data::fileerror(), "");
+    }
+    EXPECT_EQ(ExitCode(child), 0);
+    data::Transaction later({&Access_Line()}, 5);
+    EXPECT_TRUE(later.active());
+}
+
+TEST_F(TransactionTest, AKilledProcessLeavesTheDatabaseAsBefore) {
+    AddLine(1);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = Fork([&] {
+        data::Transaction t({&Access_Line()}, 5);
+        for (int i = 0; i < 2000; ++i) AddLine(2);
+        char c = 1;
+        if (write(fds[1], &c, 1) != 1) return 1;
+        pause();  // killed here, mid-transaction
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    data::open_company(folder_.path().string());
+    EXPECT_EQ(Access_Line().Records(), 1);
+    data::Transaction t({&Access_Line()}, 1);  // and nothing is left locked
+    EXPECT_TRUE(t.active());
+}
+
+TEST_F(TransactionTest, TwoProcessesWritingAtOnceLoseNothing) {
+    auto writer = [](std::uint32_t person) {
+        return [person] {
+            for (int batch = 0; batch < 20; ++batch) {
+                data::Transaction t({&Access_Line()}, 5);
+                if (!t.active()) return 3;
+                for (int i = 0; i < 10; ++i) {
+                    Access_Line().Clear();
+                    LIN.PersonID = person;
+                    if (Access_Line().TryInsert() != Level::Benign) return 4;
+                }
+                if (t.Commit() != Level::Benign) return 5;
+            }
+            for (int i = 0; i < 50; ++i) {  // and outside transactions
+                Access_Line().Clear();
+                LIN.PersonID = person;
+                if (Access_Line().TryInsert() != Level::Benign) return 6;
+            }
+            return 0;
+        };
+    };
+    const pid_t a = Fork(writer(1));
+    const pid_t b = Fork(writer(2));
+    EXPECT_EQ(ExitCode(a), 0);
+    EXPECT_EQ(ExitCode(b), 0);
+    data::open_company(folder_.path().string());
+    EXPECT_EQ(Access_Line().Records(), 500);
+    // Auto-numbers stayed unique across both.
+    Access_Line().Set(LIN_KEYLINEID);
+    std::uint32_t expected = 1;
+    while (Access_Line().Next() == Level::Benign) EXPECT_EQ(LIN.LineID, expected++);
+}
+
+TEST_F(TransactionTest, AFailedWriteKeepsWhatWasWrittenBefore) {
+    AddLine(1);
+    const std::uint32_t first = LIN.LineID;
+    Access_Line().Clear();
+    LIN.LineID = first;  // duplicate
+    EXPECT_EQ(Access_Line().TryInsert(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
+    EXPECT_NE(data::fileerror().find("UNIQUE"), std::string::npos);
+    EXPECT_EQ(Access_Line().Records(), 1);
+}
+
+}  // namespace
+}  // namespace qal::test

@@ -1,0 +1,131 @@
+#include "platform/data/view_manager.h"
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+using data::View;
+
+class ViewTest : public DataTest {
+  protected:
+    void SetUp() override {
+        data::Transaction t({&Access_Person(), &Access_Line()}, 5);
+        ASSERT_TRUE(t.active());
+        const char* names[] = {"Adams", "brown", "Clark", "davis"};
+        for (std::uint32_t p = 1; p <= 4; ++p) {
+            Access_Person().Clear();
+            PER.PersonID = p;
+            PER.LastName = names[p - 1];
+            ASSERT_EQ(Access_Person().TryInsert(), Level::Benign);
+        }
+        // Lines of persons 1..5 (5 has no master), 10 days each.
+        for (std::uint32_t p = 1; p <= 5; ++p) {
+            for (int d = 1; d <= 10; ++d) {
+                Access_Line().Clear();
+                LIN.PersonID = p;
+                LIN.Date = make_date(1, d, 2025);
+                LIN.Hours = Decimal(d);
+                ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+            }
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+        Access_Person().Clear();
+    }
+    static std::vector<std::string> Read(View& v, int limit = 1000) {
+        std::vector<std::string> rows;
+        while (static_cast<int>(rows.size()) < limit && v.Next() == Level::Benign)
+            rows.push_back(std::to_string(LIN.PersonID) + "/" + std::to_string(day_of(LIN.Date)) + "/" +
+                           PER.LastName.str());
+        return rows;
+    }
+};
+
+TEST_F(ViewTest, RangeOnLeadingKeyComponents) {
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(3)}, Value(make_date(1, 4, 2025)), Value(make_date(1, 6, 2025)));
+    ASSERT_EQ(v.Open(), Level::Benign);
+    EXPECT_EQ(Read(v), (std::vector<std::string>{"3/4/", "3/5/", "3/6/"}));
+
+    LIN.PersonID = 2;
+    v.RangeFromBuffers(1);
+    v.Reset();
+    EXPECT_EQ(Read(v).size(), 10u);
+}
+
+TEST_F(ViewTest, OuterAndInnerJoins) {
+    View outer(Access_Line());
+    ASSERT_EQ(outer.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
+    outer.Order(LIN_KEYPERSONDATE);
+    outer.Range({Value(5)});
+    ASSERT_EQ(outer.Open(), Level::Benign);
+    const auto rows = Read(outer);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.front(), "5/1/");  // no master: its buffer is cleared
+
+    View inner(Access_Line());
+    ASSERT_EQ(inner.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}, true), Level::Benign);
+    ASSERT_EQ(inner.Open(), Level::Benign);
+    EXPECT_EQ(Read(inner).size(), 40u);
+}
+
+TEST_F(ViewTest, OrderTextAcrossJoinedFiles) {
+    View v(Access_Line());
+    ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}, true), Level::Benign);
+    ASSERT_EQ(v.Order("-UPPER(PER:LastName), +LIN:Date"), Level::Benign);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    const auto rows = Read(v);
+    ASSERT_EQ(rows.size(), 40u);
+    EXPECT_EQ(rows[0], "4/1/davis");
+    EXPECT_EQ(rows[10], "3/1/Clark");  // "davis" sorts after "Clark" without regard to case
+    EXPECT_EQ(rows[39], "1/10/Adams");
+
+    EXPECT_EQ(v.Order("+NOPE:Date"), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kBadFilter);
+}
+
+TEST_F(ViewTest, FilterIsEvaluatedOnTheRecordBuffers) {
+    View v(Access_Line());
+    ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
+    v.Order(LIN_KEYPERSONDATE);
+    ASSERT_EQ(v.Filter("LIN:Hours > 8 AND UPPER(PER:LastName) = 'BROWN'"), Level::Benign);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    EXPECT_EQ(Read(v), (std::vector<std::string>{"2/9/brown", "2/10/brown"}));
+
+    EXPECT_EQ(v.Filter("LIN:Hours >"), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kBadFilter);
+}
+
+TEST_F(ViewTest, PreviousWalksBackFromTheCurrentRow) {
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(1)});
+    ASSERT_EQ(v.Open(), Level::Benign);
+    ASSERT_EQ(Read(v, 5).back(), "1/5/");
+    ASSERT_EQ(v.Previous(), Level::Benign);
+    EXPECT_EQ(day_of(LIN.Date), 4);
+    v.Reset();
+    ASSERT_EQ(v.Previous(), Level::Benign);  // from the end
+    EXPECT_EQ(day_of(LIN.Date), 10);
+}
+
+TEST_F(ViewTest, AFirstPageReadsOnlyAPage) {
+    data::Transaction t({&Access_Line()}, 5);
+    for (int i = 0; i < 5000; ++i) {
+        Access_Line().Clear();
+        LIN.PersonID = 9;
+        ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+    }
+    ASSERT_EQ(t.Commit(), Level::Benign);
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    EXPECT_EQ(Read(v, 30).size(), 30u);
+    EXPECT_LE(v.RowsRead(), 64);
+}
+
+}  // namespace
+}  // namespace qal::test

@@ -1,0 +1,297 @@
+#include "platform/data/view_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/data/database.h"
+#include "platform/data/errors.h"
+#include "platform/data/record_bindings.h"
+
+namespace qal::data {
+
+namespace {
+
+constexpr int kMaxBatch = 1024;
+
+bool iequal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+Level failed(int code, std::string_view file = {}) {
+    set_error(code, file);
+    return code == kRecordNotAvailable ? Level::Notify : Level::Fatal;
+}
+
+}  // namespace
+
+View::View(FileManager& primary) : files_{&primary} {}
+
+View::~View() = default;
+
+int View::table_of(std::string_view prefix) const {
+    for (std::size_t t = 0; t < files_.size(); ++t)
+        if (iequal(files_[t]->prefix(), prefix)) return static_cast<int>(t);
+    return -1;
+}
+
+std::optional<ColumnRef> View::column_of(std::string_view name) const {
+    const auto colon = name.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const int t = table_of(name.substr(0, colon));
+    if (t < 0) return std::nullopt;
+    const int f = find_field(files_[static_cast<std::size_t>(t)]->file(), name.substr(colon + 1));
+    if (f < 0) return std::nullopt;
+    return ColumnRef{static_cast<std::uint8_t>(t), static_cast<std::uint16_t>(f), 0};
+}
+
+Level View::Join(FileManager& file,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> links, bool inner) {
+    files_.push_back(&file);
+    JoinDef j;
+    j.file = &file.file();
+    j.inner = inner;
+    for (const auto& [joined, source] : links) {
+        auto a = column_of(joined);
+        auto b = column_of(source);
+        if (!a || !b || a->table + 1u != files_.size() || b->table >= a->table) {
+            files_.pop_back();
+            return failed(kBadFilter, joined);
+        }
+        j.links.push_back({*a, *b});
+    }
+    joins_.push_back(std::move(j));
+    return Level::Benign;
+}
+
+void View::Order(Key key) {
+    order_.clear();
+    const KeyDef& k = key.def();
+    for (const KeyPart& p : k.parts) order_.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
+}
+
+Level View::Order(std::string_view text) {
+    std::vector<OrderPart> parts;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        std::string_view item = trim(text.substr(0, comma));
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        if (item.empty()) continue;
+        OrderPart p;
+        if (item.front() == '+' || item.front() == '-') {
+            p.descending = item.front() == '-';
+            item = trim(item.substr(1));
+        }
+        if (item.size() > 7 && iequal(item.substr(0, 6), "UPPER(") && item.back() == ')') {
+            p.nocase = true;
+            item = trim(item.substr(6, item.size() - 7));
+        }
+        auto c = column_of(item);
+        if (!c) return failed(kBadFilter, item);
+        p.column = *c;
+        parts.push_back(p);
+    }
+    order_ = std::move(parts);
+    clear_error();
+    return Level::Benign;
+}
+
+void View::Range(std::vector<Value> equal) {
+    equal_ = std::move(equal);
+    low_.reset();
+    high_.reset();
+    range_from_buffers_ = 0;
+}
+
+void View::Range(std::vector<Value> equal, Value low, Value high) {
+    Range(std::move(equal));
+    low_ = std::move(low);
+    high_ = std::move(high);
+}
+
+void View::RangeFromBuffers(int components) {
+    Range({});
+    range_from_buffers_ = components;
+}
+
+Level View::Filter(std::string_view expression, const Bindings* locals) {
+    locals_ = locals;
+    if (trim(expression).empty()) {
+        filter_.reset();
+        return Level::Benign;
+    }
+    auto compiled = Expression::compile(expression);
+    if (auto* e = std::get_if<ExpressionError>(&compiled)) {
+        set_error(kBadFilter, "", std::to_string(e->code), e->message);
+        return Level::Fatal;
+    }
+    filter_ = std::move(std::get<Expression>(compiled));
+    clear_error();
+    return Level::Benign;
+}
+
+Level View::Open() {
+    for (FileManager* f : files_)
+        if (f->UseFile() != Level::Benign) return Level::Fatal;
+    open_ = true;
+    Reset();
+    clear_error();
+    return Level::Benign;
+}
+
+Level View::Close() {
+    open_ = false;
+    ahead_.clear();
+    return Level::Benign;
+}
+
+void View::Reset() {
+    have_position_ = false;
+    position_row_.reset();
+    ahead_.clear();
+    batch_ = 32;
+}
+
+void View::ResetFromBuffers() {
+    Reset();
+    position_.clear();
+    for (FileManager* f : files_) {
+        RecordImage image(f->file());
+        f->file().ops.copy(image.get(), f->buffer());
+        position_.push_back(std::move(image));
+    }
+    have_position_ = true;
+}
+
+Cell View::value_cell(const ColumnRef& c, const Value& v) {
+    const FileDef& file = files_[c.table]->file();
+    RecordImage image(file);
+    const FieldDef& f = file.fields[c.field];
+    f.codec->set(f.element(image.get(), c.element), f, v);
+    Cell cell;
+    f.codec->to_cell(f.element(image.get(), c.element), f, cell);
+    scratch_.push_back(std::move(image));  // the cell's text lives in it
+    return cell;
+}
+
+Level View::fetch(bool backwards) {
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    scratch_.clear();
+    Query q;
+    q.file = &files_[0]->file();
+    q.joins = joins_;
+    q.order = order_;
+    if (range_from_buffers_ > 0) {
+        for (int i = 0; i < range_from_buffers_ && i < static_cast<int>(order_.size()); ++i) {
+            const ColumnRef& c = order_[static_cast<std::size_t>(i)].column;
+            const FieldDef& f = files_[c.table]->file().fields[c.field];
+            Cell cell;
+            f.codec->to_cell(f.element(files_[c.table]->buffer(), c.element), f, cell);
+            q.equal.push_back(cell);
+        }
+    } else {
+        for (std::size_t i = 0; i < equal_.size() && i < order_.size(); ++i)
+            q.equal.push_back(value_cell(order_[i].column, equal_[i]));
+        if (equal_.size() < order_.size()) {
+            if (low_) q.low = value_cell(order_[equal_.size()].column, *low_);
+            if (high_) q.high = value_cell(order_[equal_.size()].column, *high_);
+        }
+    }
+    if (have_position_) {
+        for (const OrderPart& p : order_) {
+            const FileDef& file = files_[p.column.table]->file();
+            const FieldDef& f = file.fields[p.column.field];
+            Cell cell;
+            f.codec->to_cell(f.element(position_[p.column.table].get(), p.column.element), f, cell);
+            q.position.push_back(cell);
+        }
+        q.position_row = position_row_;
+    }
+    q.backwards = backwards;
+    q.limit = batch_;
+    std::vector<Ahead> rows;
+    Outcome o = b->select(q, [&](const RowReader& r) {
+        Ahead a;
+        a.row = r.row_number(0);
+        for (std::size_t t = 0; t < files_.size(); ++t) {
+            const bool present = t == 0 || r.present(static_cast<int>(t));
+            a.present.push_back(present);
+            RecordImage image(files_[t]->file());
+            if (present) r.load(static_cast<int>(t), files_[t]->file(), image.get());
+            a.images.push_back(std::move(image));
+        }
+        rows.push_back(std::move(a));
+        return true;
+    });
+    if (!o.ok()) {
+        set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
+        return Level::Fatal;
+    }
+    rows_read_ += static_cast<std::int64_t>(rows.size());
+    // A filter that rejects much asks for bigger pages.
+    batch_ = std::min(batch_ * (filter_ ? 4 : 2), kMaxBatch);
+    std::reverse(rows.begin(), rows.end());
+    ahead_ = std::move(rows);
+    ahead_backwards_ = backwards;
+    ahead_generation_ = write_generation(files_[0]->file());
+    return Level::Benign;
+}
+
+Level View::deliver(Ahead& a) {
+    for (std::size_t t = 0; t < files_.size(); ++t) {
+        if (a.present[t]) {
+            files_[t]->file().ops.copy(files_[t]->buffer(), a.images[t].get());
+        } else {
+            files_[t]->Clear();
+        }
+    }
+    position_ = std::move(a.images);
+    have_position_ = true;
+    position_row_ = a.row;
+    row_ = a.row;
+    return Level::Benign;
+}
+
+Level View::step(bool backwards) {
+    if (!open_) return failed(kFileNotOpen, files_[0]->name());
+    for (;;) {
+        if (backwards != ahead_backwards_ || write_generation(files_[0]->file()) != ahead_generation_)
+            ahead_.clear();
+        if (ahead_.empty()) {
+            if (fetch(backwards) != Level::Benign) return Level::Fatal;
+            if (ahead_.empty()) return failed(kRecordNotAvailable, files_[0]->name());
+        }
+        Ahead a = std::move(ahead_.back());
+        ahead_.pop_back();
+        deliver(a);
+        if (!filter_) break;
+        RecordBindings bindings(locals_);
+        auto result = filter_->test(bindings);
+        if (auto* e = std::get_if<ExpressionError>(&result)) {
+            set_error(kBadFilter, files_[0]->name(), std::to_string(e->code), e->message);
+            return Level::Fatal;
+        }
+        if (std::get<bool>(result)) break;
+    }
+    clear_error();
+    return Level::Benign;
+}
+
+Level View::Next() {
+    return step(false);
+}
+Level View::Previous() {
+    return step(true);
+}
+
+}  // namespace qal::data

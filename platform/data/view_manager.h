@@ -1,0 +1,103 @@
+#pragma once
+// A view: a primary file, optionally joined to others, read in an order, limited by a range
+// on the leading order components and filtered by an expression evaluated here in C++. Rows
+// are read in pages from the database, so a view over a million rows reads only what is shown.
+//
+//   View v(Access_PRTimDet());
+//   v.Join(Access_PREmp(), {{"PRE:EmployeeID", "PRTD:EmployeeID"}});   // outer unless inner
+//   v.Order("+PRTD:Date,-UPPER(PRE:LastName)");                         // or v.Order(PRTD_KEY...)
+//   v.Range({Value(batch)});                                            // leading components
+//   v.Filter("PRTD:Hours > 8");
+//   v.Open();
+//   while (v.Next() == Level::Benign) ...   // the record buffers hold the row
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/data/backend.h"
+#include "platform/data/file_manager.h"
+#include "platform/runtime/expression.h"
+
+namespace qal::data {
+
+class View {
+  public:
+    explicit View(FileManager& primary);
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Joins a file whose fields equal fields of files already in the view:
+    // {{"PRE:EmployeeID", "PRTD:EmployeeID"}} (joined file's field first). Outer by default:
+    // a primary row without a match shows with the joined buffer cleared.
+    Level Join(FileManager& file, std::initializer_list<std::pair<std::string_view, std::string_view>> links,
+               bool inner = false);
+    // Key order of the primary file (the default is record order).
+    void Order(Key key);
+    // Order text: comma-separated fields of the view's files, "+" or "-" before each, UPPER(...)
+    // for case-insensitive order. kBadFilter when a name is not a field of the view.
+    Level Order(std::string_view text);
+    // Rows whose leading order components equal these values.
+    void Range(std::vector<Value> equal);
+    // ... and whose next order component lies between low and high.
+    void Range(std::vector<Value> equal, Value low, Value high);
+    // Range on the first n order components, taking their values from the record buffers.
+    void RangeFromBuffers(int components);
+    // An expression over the view's fields, globals and the given locals; kBadFilter when it
+    // does not compile. An empty text removes the filter.
+    Level Filter(std::string_view expression, const Bindings* locals = nullptr);
+
+    Level Open();
+    Level Close();
+    // Back to before the first row (or after the last, for Previous).
+    void Reset();
+    // Starts at the order values the record buffers hold (the first row at or after them).
+    void ResetFromBuffers();
+    Level Next();      // kRecordNotAvailable past the last row
+    Level Previous();  // kRecordNotAvailable before the first row
+    // Row position of the primary file's current row.
+    std::int64_t Position() const { return row_; }
+    // Rows read from the database so far (for tests and tuning).
+    std::int64_t RowsRead() const { return rows_read_; }
+
+  private:
+    struct Ahead {
+        std::int64_t row;
+        std::vector<RecordImage> images;
+        std::vector<bool> present;
+    };
+    int table_of(std::string_view prefix) const;
+    std::optional<ColumnRef> column_of(std::string_view name) const;
+    Cell value_cell(const ColumnRef& c, const Value& v);
+    Level step(bool backwards);
+    Level fetch(bool backwards);
+    Level deliver(Ahead& a);
+
+    std::vector<FileManager*> files_;
+    std::vector<JoinDef> joins_;
+    std::vector<OrderPart> order_;
+    std::vector<Value> equal_;
+    std::optional<Value> low_, high_;
+    int range_from_buffers_ = 0;
+    std::optional<Expression> filter_;
+    const Bindings* locals_ = nullptr;
+    bool open_ = false;
+
+    std::vector<RecordImage> scratch_;   // range values as cells
+    std::vector<RecordImage> position_;  // order values of the last row read
+    bool have_position_ = false;
+    std::optional<std::int64_t> position_row_;
+    std::vector<Ahead> ahead_;
+    bool ahead_backwards_ = false;
+    std::uint64_t ahead_generation_ = 0;
+    int batch_ = 32;
+    std::int64_t row_ = 0;
+    std::int64_t rows_read_ = 0;
+};
+
+}  // namespace qal::data
