@@ -1,0 +1,159 @@
+#pragma once
+// A list over a view: sort orders, ranges on parent values, a filter over bound names, locators,
+// paging, update buttons with the numbered dispatch, select mode, record counts and green-bar
+// rows. A list procedure derives from it and overrides the hooks its list changes.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/list_row.h"
+#include "platform/framework/row_source.h"
+#include "platform/framework/window_component.h"
+#include "platform/runtime/expression.h"
+
+namespace qal::framework {
+
+class WindowManager;
+class RowTags;
+class EditInPlace;
+
+enum class Locator { None, Step, Entry, Incremental };
+
+// What the record check says about the row in the buffer.
+enum class RecordCheck { Ok, Filtered, OutOfRange };
+
+struct ListField {
+    std::string name;  // a record field or a name the window bound ("LOC:BrowseName")
+    bool displayed = true;
+};
+
+class BrowseList : public WindowComponent, public ListFeed {
+  public:
+    BrowseList(WindowManager& w, std::string_view list_control, RowSource& source);
+    ~BrowseList() override;
+
+    // Configuration.
+    void add_field(std::string name, bool displayed = true);
+    void add_fields(std::initializer_list<ListField> fields);
+    // Adds a sort order; answers its number (1-based). The first order is the list's own.
+    int add_sort_order(SortOrder order, Locator locator = Locator::None, std::string locator_control = {});
+    // Chooses the order while the condition holds (checked in order; none holding: order 1).
+    void set_sort_condition(int order, std::function<bool()> condition);
+    // Rows of that order whose field equals the bound name's value (or lies between two).
+    void add_range(int order, std::string field, std::string bound_name);
+    void add_range(int order, std::string field, std::string low_name, std::string high_name);
+    // The list reloads from its top when one of these bound values changes.
+    void add_reset_field(std::string bound_name);
+    // A filter over bound names; an error leaves the list unfiltered and is answered.
+    std::optional<ExpressionError> set_filter(std::string_view expression);
+    void set_update_controls(std::string_view insert, std::string_view change, std::string_view remove);
+    void set_update_number(int number) { update_number_ = number; }
+    void set_select_control(std::string_view control);
+    void set_record_count_display(std::string_view control);
+    void set_green_bar(long colour) { green_bar_ = colour; }
+    void set_tags(RowTags* tags) { tags_ = tags; }
+    void set_edit_in_place(EditInPlace* eip) { eip_ = eip; }
+
+    // State.
+    Control& list() const;
+    RowSource& source() const { return source_; }
+    WindowManager& manager() const { return manager_; }
+    const std::vector<ListRow>& rows() const { return queue_; }
+    std::vector<ListRow>& rows() { return queue_; }
+    const std::vector<ListField>& fields() const { return fields_; }
+    int selected() const;  // row of the page highlighted, 0 none
+    void select_row(int row);
+    ListRow* current_row();
+    // A cell as shown, through its column's picture.
+    std::string cell_text(int row, int column) const;
+    int sort_number() const { return sort_; }
+    long record_count() const { return record_count_; }
+    const std::string& record_count_text() const { return record_count_text_; }
+    static std::string count_text(long count);
+    int field_index(std::string_view name) const;  // 0-based, -1 none
+    // Names seen by filters and rows: the window's, then the record's.
+    const Bindings& names() const;
+
+    // Operations.
+    void scroll(int how);  // event::ScrollUp .. ScrollBottom, PageUp, PageDown
+    void locate(const Value& v);
+    void reload();       // from the top
+    void reset_queue();  // around the highlighted row
+    void load_all();     // every row, for send-to
+    bool all_loaded() const { return all_loaded_; }
+    long count_records();  // reads the whole view through the filter
+    // The highlighted row into the record buffer; false when there is none or it is gone.
+    bool update_view_record();
+    virtual void ask(int request);
+    void select_current();  // select mode: answers the highlighted row
+    // An order text for the list (a column-header sort); empty returns to its own order.
+    void set_dynamic_order(std::string_view order_text);
+    const std::string& dynamic_order() const { return dynamic_order_; }
+
+    // Hooks.
+    virtual void set_queue_record(ListRow& row);
+    virtual void fetch(int direction);
+    virtual RecordCheck validate_record();
+    virtual bool set_sort(int order);
+    virtual void reset_from_view();
+    virtual void reset_from_file();
+    virtual int take_key(int keycode);
+    virtual void take_new_selection(int keycode);
+    virtual void apply_filter();
+
+    // ListFeed
+    int row_count() const override { return static_cast<int>(queue_.size()); }
+    std::string cell(int row, int column) const override { return cell_text(row, column); }
+    bool marked(int row) const override;
+
+    // WindowComponent
+    int take_event(WindowManager& w, const EventRecord& e) override;
+    void reset(bool force) override;
+    void set_alerts() override;
+
+  private:
+    class Names;
+    struct Sort {
+        SortOrder order;
+        Locator locator = Locator::None;
+        int locator_control = 0;
+        std::function<bool()> condition;
+        std::vector<std::pair<std::string, std::pair<std::string, std::string>>> ranges;
+    };
+    enum class Mode { Top, Bottom, Current };
+    std::vector<Value> reset_values() const;
+    void apply_order();
+    void apply_range();
+    std::vector<ListRow> read_rows(const RowSource::Start& start, int limit);
+    bool backwards(const RowSource::Start& s) const;
+    void fill(Mode mode);
+    void finish_page();
+    void locate_text(const std::string& text);
+
+    WindowManager& manager_;
+    int list_control_;
+    RowSource& source_;
+    std::unique_ptr<Names> names_;
+    std::vector<ListField> fields_;
+    std::vector<Sort> sorts_;
+    int sort_ = 0;
+    std::vector<std::string> reset_fields_;
+    std::vector<Value> last_reset_values_;
+    bool loaded_ = false;
+    std::optional<Expression> filter_;
+    std::string dynamic_order_;
+    std::vector<ListRow> queue_;
+    int insert_ = 0, change_ = 0, delete_ = 0, select_ = 0, count_display_ = 0;
+    int update_number_ = 0;
+    long green_bar_ = 0;
+    long record_count_ = 0;
+    std::string record_count_text_;
+    std::string incremental_;
+    bool all_loaded_ = false;
+    RowTags* tags_ = nullptr;
+    EditInPlace* eip_ = nullptr;
+};
+
+}  // namespace qal::framework

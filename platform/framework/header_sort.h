@@ -1,0 +1,34 @@
+#pragma once
+// Sorting a list by a click on a column header: ascending, then descending; remembered per list
+// for the rest of the process. Procedures override the expression of a column.
+#include <string>
+
+#include "platform/framework/browse_list.h"
+
+namespace qal::framework {
+
+class HeaderSort : public WindowComponent {
+  public:
+    explicit HeaderSort(BrowseList& list);
+
+    // The order text for a column (1-based, as displayed): "+FIELD" or "-FIELD" by default;
+    // empty makes the column unsortable.
+    virtual std::string sort_expression(int column, bool ascending) const;
+    void sort_by(int column, bool ascending);
+    // Back to the list's own order.
+    void restore();
+    int column() const { return column_; }
+    bool ascending() const { return ascending_; }
+
+    int take_event(WindowManager& w, const EventRecord& e) override;
+    void reset(bool force) override;
+
+  private:
+    std::string memory_key() const;
+    BrowseList& list_;
+    int column_ = 0;
+    bool ascending_ = true;
+    bool restored_ = false;
+};
+
+}  // namespace qal::framework

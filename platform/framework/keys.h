@@ -1,0 +1,41 @@
+#pragma once
+// Key codes: the virtual-key code, plus 0x100 with Shift, 0x200 with Ctrl, 0x400 with Alt.
+namespace qal::framework::key {
+
+inline constexpr int Shift = 0x100;
+inline constexpr int Ctrl = 0x200;
+inline constexpr int Alt = 0x400;
+
+inline constexpr int MouseLeft = 0x01;
+inline constexpr int MouseRight = 0x02;
+inline constexpr int MouseLeft2 = 0x05;  // double click
+inline constexpr int Tab = 0x09;
+inline constexpr int Enter = 0x0D;
+inline constexpr int Esc = 0x1B;
+inline constexpr int Space = 0x20;
+inline constexpr int PgUp = 0x21;
+inline constexpr int PgDn = 0x22;
+inline constexpr int End = 0x23;
+inline constexpr int Home = 0x24;
+inline constexpr int Up = 0x26;
+inline constexpr int Down = 0x28;
+inline constexpr int Insert = 0x2D;
+inline constexpr int Delete = 0x2E;
+inline constexpr int F1 = 0x70;
+inline constexpr int F2 = 0x71;
+inline constexpr int F7 = 0x76;
+inline constexpr int F8 = 0x77;
+inline constexpr int F10 = 0x79;
+inline constexpr int Apostrophe = 0xDE;
+
+constexpr int letter(char c) {
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+}
+inline constexpr int AltI = Alt + 'I';
+inline constexpr int CtrlApostrophe = Ctrl + Apostrophe;
+inline constexpr int CtrlH = Ctrl + 'H';
+inline constexpr int ShiftAltM = Shift + Alt + 'M';
+inline constexpr int ShiftTab = Shift + Tab;
+inline constexpr int Calculator = F8;  // the calculator key of numeric entries
+
+}  // namespace qal::framework::key

@@ -1,0 +1,24 @@
+#pragma once
+// One row of a list's queue: the values of its fields (displayed columns first, then hidden
+// ones), per-column colours, style and icon, the row's mark and its position in the view.
+#include <vector>
+
+#include "platform/framework/row_source.h"
+#include "platform/runtime/value.h"
+
+namespace qal::framework {
+
+struct CellLook {
+    long fg = -1, bg = -1, sel_fg = -1, sel_bg = -1;
+    int style = 0;
+    int icon = 0;
+};
+
+struct ListRow {
+    std::vector<Value> values;
+    std::vector<CellLook> looks;  // one per displayed column
+    RowId id = 0;
+    bool mark = false;
+};
+
+}  // namespace qal::framework

@@ -1,0 +1,49 @@
+#pragma once
+// Where a list's rows come from: an ordered, ranged set of records read a page at a time. Each
+// row read is loaded into the source's buffer, where fields are read by name. Filters are the
+// list's business: a source only orders and limits.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/framework/sort_order.h"
+#include "platform/runtime/value.h"
+
+namespace qal::framework {
+
+using RowId = std::int64_t;
+
+class RowSource {
+  public:
+    enum class From {
+        First,   // forwards from the first row
+        Last,    // backwards from the last row
+        After,   // forwards from the row after id
+        Before,  // backwards from the row before id
+        At,      // forwards from id itself (or the next one when it is gone)
+        Locate,  // forwards from the first row whose leading order values are >= key
+    };
+    struct Start {
+        From from = From::First;
+        RowId id = 0;
+        std::vector<Value> key;
+    };
+
+    virtual ~RowSource() = default;
+    virtual std::string name() const = 0;
+    // False when the key or a field of the order is unknown; the order then stays as it was.
+    virtual bool set_order(const SortOrder& order) = 0;
+    virtual void set_range(std::vector<RangeLimit> limits) = 0;
+    // Walks rows in order from start, loading each into the buffer; visit returns false to stop.
+    virtual void read(const Start& start, const std::function<bool(RowId)>& visit) = 0;
+    // Loads that row into the buffer; false when it is gone.
+    virtual bool load(RowId id) = 0;
+    virtual std::optional<Value> value(std::string_view field) const = 0;
+    // The stored row the buffer holds (after a load, insert or update), if any.
+    virtual std::optional<RowId> buffer_row() const = 0;
+};
+
+}  // namespace qal::framework

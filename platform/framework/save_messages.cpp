@@ -1,0 +1,42 @@
+#include "platform/framework/save_messages.h"
+
+#include "platform/runtime/message.h"
+
+namespace qal::framework {
+
+void report_save_failure(const SaveOutcome& outcome, const FormRecord& record, WriteKind kind) {
+    const char* action =
+        kind == WriteKind::Insert ? "Adding" : (kind == WriteKind::Change ? "Changing" : "Deleting");
+    switch (outcome.result) {
+        case SaveResult::Ok:
+            return;
+        case SaveResult::Duplicate:
+            message(std::string(action) + " this " + record.name() +
+                        " record creates a duplicate entry for the key:|" + outcome.detail,
+                    "Duplicate Key", Icon::Exclamation);
+            return;
+        case SaveResult::ChangedByOther:
+            message("This " + record.name() +
+                        " record was changed by another station.|Your changes were not saved.",
+                    "Record Changed", Icon::Exclamation);
+            return;
+        case SaveResult::NotFound:
+            message("This " + record.name() + " record was deleted by another station.", "Record Deleted",
+                    Icon::Exclamation);
+            return;
+        case SaveResult::Error: {
+            const char* verb = kind == WriteKind::Insert
+                                   ? " Inserting "
+                                   : (kind == WriteKind::Change ? " Saving " : " Deleting ");
+            message(outcome.detail + verb + record.name(), "Error", Icon::Exclamation);
+            return;
+        }
+    }
+}
+
+bool confirm_delete() {
+    return message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
+                   Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
+}
+
+}  // namespace qal::framework

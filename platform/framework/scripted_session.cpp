@@ -1,0 +1,138 @@
+#include "platform/framework/scripted_session.h"
+
+#include "platform/framework/popup_menu.h"
+#include "platform/framework/window_manager.h"
+#include "platform/runtime/text.h"
+
+namespace qal::framework {
+
+bool ScriptedSession::matches(const std::string& pattern, const std::string& text) {
+    return !pattern.empty() && upper(text).find(upper(pattern)) != std::string::npos;
+}
+
+ScriptedSession& ScriptedSession::on_window(std::string name, Handler handler) {
+    scripts_.push_back({std::move(name), std::move(handler), false, false});
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::next_window(std::string name, Handler handler) {
+    scripts_.push_back({std::move(name), std::move(handler), true, false});
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::expect_message(std::string pattern, ScriptedMessages::Answer answer) {
+    messages_.expect(std::move(pattern), std::move(answer));
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::always_message(std::string pattern, ScriptedMessages::Answer answer) {
+    messages_.always(std::move(pattern), std::move(answer));
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::on_file_dialog(std::string pattern, std::optional<std::string> answer) {
+    files_.push_back({std::move(pattern), std::move(answer)});
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::on_date(std::string pattern, std::optional<Day> answer) {
+    dates_.push_back({std::move(pattern), answer});
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::next_popup(std::string item) {
+    popups_.push_back(std::move(item));
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::on_calculator(std::optional<Decimal> answer) {
+    calculator_.push_back(answer);
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::on_spelling(std::optional<std::string> answer) {
+    spelling_.push_back(std::move(answer));
+    return *this;
+}
+
+std::vector<std::string> ScriptedSession::unused_expectations() const {
+    auto out = messages_.unused();
+    for (const auto& s : scripts_)
+        if (s.once && !s.used) out.push_back("window " + s.name);
+    for (const auto& p : popups_) out.push_back("popup " + p);
+    return out;
+}
+
+void ScriptedSession::run_window(WindowManager& w) {
+    windows_.push_back(w.procedure());
+    const auto fits = [&](const WindowScript& s) {
+        return upper(s.name) == upper(w.procedure()) || matches(s.name, w.window().title);
+    };
+    WindowScript* chosen = nullptr;
+    for (auto& s : scripts_)
+        if (s.once && !s.used && fits(s)) {
+            chosen = &s;
+            break;
+        }
+    if (!chosen)
+        for (auto& s : scripts_)
+            if (!s.once && fits(s)) {
+                chosen = &s;
+                break;
+            }
+    if (!chosen)
+        throw UnexpectedInteraction("unexpected window: " + w.procedure() + " \"" + w.window().title + "\"");
+    chosen->used = true;
+    const Handler handler = chosen->handler;  // scripts_ may grow while it runs
+    WindowDriver driver(w);
+    handler(driver);
+}
+
+void ScriptedSession::left_open(WindowManager& w) {
+    problems_.push_back("window left open: " + w.procedure() + " \"" + w.window().title + "\"");
+}
+
+std::optional<std::string> ScriptedSession::ask_file(const FileDialogRequest& r) {
+    for (const auto& a : files_)
+        if (matches(a.pattern, r.title)) return a.value;
+    throw UnexpectedInteraction("unexpected file dialog: \"" + r.title + "\"");
+}
+
+std::optional<Day> ScriptedSession::ask_date(const DateRequest& r) {
+    for (const auto& a : dates_)
+        if (matches(a.pattern, r.title)) return a.value;
+    throw UnexpectedInteraction("unexpected calendar: \"" + r.title + "\"");
+}
+
+std::string ScriptedSession::ask_popup(const PopupMenu& menu) {
+    if (popups_.empty()) {
+        std::string items;
+        for (const auto& i : menu.items())
+            if (!i.separator) items += (items.empty() ? "" : "|") + i.text;
+        throw UnexpectedInteraction("unexpected popup menu: " + items);
+    }
+    auto item = popups_.front();
+    popups_.pop_front();
+    return item;
+}
+
+std::optional<Decimal> ScriptedSession::ask_calculator(const Decimal& start) {
+    if (calculator_.empty()) throw UnexpectedInteraction("unexpected calculator on " + start.to_string());
+    auto a = calculator_.front();
+    calculator_.pop_front();
+    return a;
+}
+
+std::optional<std::string> ScriptedSession::ask_spelling(const SpellingRequest& r) {
+    if (spelling_.empty()) throw UnexpectedInteraction("unexpected spell check of \"" + r.text + "\"");
+    auto a = spelling_.front();
+    spelling_.pop_front();
+    return a;
+}
+
+void ScriptedSession::show_help(const std::string& help_file, const std::string& topic) {
+    (void)help_file;
+    help_.push_back(topic);
+}
+
+}  // namespace qal::framework

@@ -1,0 +1,80 @@
+#pragma once
+// The scripted session, for tests and the host: handlers registered per procedure name or window
+// title act on a window when it opens; messages, file dialogs, dates and popup menus are
+// answered by caption or title. Anything nobody scripted raises UnexpectedInteraction with its
+// text; a window still open when its handler returns is closed and reported.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/ui_session.h"
+#include "platform/framework/window_driver.h"
+#include "platform/runtime/scripted_messages.h"
+
+namespace qal::framework {
+
+class ScriptedSession final : public UiSession {
+  public:
+    using Handler = std::function<void(WindowDriver&)>;
+
+    // Acts on every opening of the window named (procedure name, or a text its title contains).
+    ScriptedSession& on_window(std::string name, Handler handler);
+    // Acts on the next opening only; used before the every-time handlers, in the order given.
+    ScriptedSession& next_window(std::string name, Handler handler);
+    // Messages whose caption or text contains the pattern, answered by button label or number.
+    ScriptedSession& expect_message(std::string pattern, ScriptedMessages::Answer answer);
+    ScriptedSession& always_message(std::string pattern, ScriptedMessages::Answer answer);
+    // File dialogs whose title contains the pattern; nullopt answers Cancel.
+    ScriptedSession& on_file_dialog(std::string pattern, std::optional<std::string> answer);
+    ScriptedSession& on_date(std::string pattern, std::optional<Day> answer);
+    // The next popup menu chooses this item name ("" for none).
+    ScriptedSession& next_popup(std::string item);
+    ScriptedSession& on_calculator(std::optional<Decimal> answer);
+    ScriptedSession& on_spelling(std::optional<std::string> answer);
+
+    // What happened.
+    const std::vector<std::string>& windows() const { return windows_; }  // procedure names opened
+    const std::vector<std::string>& problems() const { return problems_; }
+    const std::vector<std::string>& help_topics() const { return help_; }
+    std::vector<std::string> message_transcript() const { return messages_.transcript(); }
+    std::vector<std::string> unused_expectations() const;
+    int beeps() const { return messages_.beeps(); }
+
+    // UiSession
+    void run_window(WindowManager& w) override;
+    void left_open(WindowManager& w) override;
+    std::optional<std::string> ask_file(const FileDialogRequest& r) override;
+    std::optional<Day> ask_date(const DateRequest& r) override;
+    std::string ask_popup(const PopupMenu& menu) override;
+    std::optional<Decimal> ask_calculator(const Decimal& start) override;
+    std::optional<std::string> ask_spelling(const SpellingRequest& r) override;
+    void show_help(const std::string& help_file, const std::string& topic) override;
+    unsigned answer_message(const MessageRequest& m) override { return messages_.answer_message(m); }
+    void beep() override { messages_.beep(); }
+
+  private:
+    struct WindowScript {
+        std::string name;
+        Handler handler;
+        bool once = false;
+        bool used = false;
+    };
+    template <class T>
+    struct Answer {
+        std::string pattern;
+        T value;
+    };
+    static bool matches(const std::string& pattern, const std::string& text);
+    std::vector<WindowScript> scripts_;
+    ScriptedMessages messages_;
+    std::vector<Answer<std::optional<std::string>>> files_;
+    std::vector<Answer<std::optional<Day>>> dates_;
+    std::deque<std::string> popups_;
+    std::deque<std::optional<Decimal>> calculator_;
+    std::deque<std::optional<std::string>> spelling_;
+    std::vector<std::string> windows_, problems_, help_;
+};
+
+}  // namespace qal::framework

@@ -1,0 +1,190 @@
+// The window model, the smaller pieces and the registry of window procedures.
+#include <gtest/gtest.h>
+
+#include "platform/framework/event.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/popup_menu.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/framework/tests/widget_procedures.h"
+#include "platform/framework/type_ahead.h"
+#include "platform/framework/window_manager.h"
+#include "platform/framework/window_position.h"
+#include "platform/framework/window_registry.h"
+#include "testing/temp_folder.h"
+
+namespace qal::framework {
+namespace {
+
+TEST(WindowAccept, TypedTextGoesThroughThePicture) {
+    struct Case {
+        const char* picture;
+        const char* typed;
+        bool accepted;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"@n-10.2", "1,234.5", true, "1,234.50"},
+        {"@n-10.2", "-3", true, "-3.00"},
+        {"@n10.2", "-3", false, "7.00"},
+        {"@n-10.2", "12x", false, "7.00"},
+        {"@n-10.2b", "0", true, ""},
+        {"@d2", "2/29/2024", true, "2/29/2024"},
+        {"@d2", "2/30/2024", false, "1/05/2025"},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        Value v =
+            std::string(c.picture).find('d') != std::string::npos ? Value(make_date(1, 5, 2025)) : Value(7);
+        auto& entry = w.add(ControlKind::Entry, "?E");
+        entry.picture = c.picture;
+        entry.bind(bind([&] { return v; }, [&](const Value& x) { v = x; }));
+        w.display();
+        EXPECT_EQ(w.accept_text(entry, c.typed), c.accepted) << c.picture << " " << c.typed;
+        EXPECT_EQ(entry.text, c.shown) << c.picture << " " << c.typed;
+    }
+}
+
+TEST(WindowChoices, CheckOptionAndDropListWriteTheirValues) {
+    Window w;
+    int flag = 1;
+    std::string letter = "B";
+    std::string state = "CA";
+    auto& check = w.add(ControlKind::Check, "?FLAG");
+    check.bind(bind(flag));
+    auto& option = w.add(ControlKind::Option, "?LETTER");
+    option.bind(bind(letter));
+    for (const char* l : {"A", "B", "C"})
+        w.add(ControlKind::Radio, std::string("?R") + l, l, option.number()).radio_value = Value(l);
+    auto& drop = w.add(ControlKind::DropList, "?STATE");
+    drop.items = {{"California", Value("CA")}, {"Oregon", Value("OR")}};
+    drop.bind(bind(state));
+    w.display();
+    EXPECT_TRUE(check.checked);
+    EXPECT_EQ(option.choice, 2);
+    EXPECT_EQ(drop.text, "California");
+    check.checked = false;
+    w.accept_choice(check);
+    option.choice = 3;
+    w.accept_choice(option);
+    drop.choice = 2;
+    w.accept_choice(drop);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(letter, "C");
+    EXPECT_EQ(state, "OR");
+}
+
+TEST(WindowTabs, ControlsOnAnUnchosenTabAreHidden) {
+    Window w;
+    const int sheet = w.add(ControlKind::Sheet, "?SHEET").number();
+    const int tab1 = w.add(ControlKind::Tab, "?TAB1", "One", sheet).number();
+    const int tab2 = w.add(ControlKind::Tab, "?TAB2", "Two", sheet).number();
+    const int a = w.add(ControlKind::Entry, "?A", "", tab1).number();
+    const int b = w.add(ControlKind::Entry, "?B", "", tab2).number();
+    w.control(sheet).choice = 1;
+    EXPECT_FALSE(w.really_hidden(a));
+    EXPECT_TRUE(w.really_hidden(b));
+}
+
+TEST(PopupMenuText, SeparatorsChecksAndGreyedItems) {
+    PopupMenu m;
+    m.add("&Copy|Cu&t|-|+Show All|~Paste");
+    m.add_separator();
+    m.add_item("Tag", "MultiTagTag", 1174, 5);
+    ASSERT_EQ(m.items().size(), 7u);
+    EXPECT_EQ(m.items()[0].name, "Copy");
+    EXPECT_TRUE(m.items()[2].separator);
+    EXPECT_TRUE(m.items()[3].checked);
+    EXPECT_EQ(m.items()[3].name, "Show All");
+    EXPECT_TRUE(m.items()[4].disabled);
+
+    ScriptedSession session;
+    SessionScope scope(session);
+    WindowManager w("Popups");
+    session.next_popup("MultiTagTag").next_popup("Paste");
+    EXPECT_EQ(m.ask(w), "MultiTagTag");
+    const auto e = w.window().next_event();
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->event, 1174);
+    EXPECT_EQ(e->field, 5);
+    EXPECT_EQ(m.ask(w), "");  // greyed
+}
+
+TEST(TypeAhead, RemembersEntriesButNeverPasswords) {
+    forget_typed_history();
+    Control name(1, ControlKind::Entry, "?NAME", "Smithers");
+    Control secret(2, ControlKind::Entry, "?PASSWORD", "hunter2");
+    secret.password = true;
+    remember_typed("FORM?NAME", name);
+    name.text = "Smith";
+    remember_typed("FORM?NAME", name);
+    remember_typed("FORM?PASSWORD", secret);
+    EXPECT_EQ(typed_history("FORM?NAME", "smi"), (std::vector<std::string>{"Smith", "Smithers"}));
+    EXPECT_TRUE(typed_history("FORM?PASSWORD", "").empty());
+}
+
+class KeyWindow : public WindowManager {
+  public:
+    KeyWindow() : WindowManager("KeyWindow") {
+        window_.title = "Keys";
+        auto& e = window_.add(ControlKind::Entry, "?AMOUNT");
+        e.picture = "@n-10.2";
+        e.bind(bind(amount));
+    }
+    Decimal amount = Decimal(4);
+};
+
+TEST(CalculatorKey, ResultReplacesTheNumericEntry) {
+    ScriptedSession session;
+    SessionScope scope(session);
+    session.on_calculator(Decimal::from_text("12.5"));
+    session.on_window("KeyWindow", [](WindowDriver& w) {
+        w.focus("?AMOUNT").press_key(key::Calculator);
+        EXPECT_EQ(w.text("?AMOUNT"), "12.50");
+        w.close();
+    });
+    KeyWindow w;
+    w.run();
+    EXPECT_EQ(w.amount, Decimal::from_text("12.5"));
+}
+
+TEST(WindowPositions, SavedAtKillAndRestoredWhenAsked) {
+    qal::testing::TempFolder folder;
+    set_position_file((folder / "qalpr.INI").string());
+    ScriptedSession session;
+    SessionScope scope(session);
+    session.on_window("KeyWindow", [](WindowDriver& w) {
+        w.window().at = {10, 20, 300, 200};
+        w.close();
+    });
+    {
+        KeyWindow w;
+        w.run();
+    }
+    KeyWindow again;
+    again.preserve_position = true;
+    session.on_window("Keys", [](WindowDriver& w) {
+        EXPECT_EQ(w.window().at.x, 10);
+        EXPECT_EQ(w.window().at.h, 200);
+        w.close();
+    });
+    again.run();
+    set_position_file({});
+}
+
+TEST(WindowRegistry, EveryRegisteredWindowOpensAndClosesHeadless) {
+    testing::register_widget_procedures();
+    testing::WidgetData data;
+    testing::set_widget_data(&data);
+    const auto windows = window_procedures();
+    ASSERT_GE(windows.size(), 4u);
+    for (const auto& entry : windows) {
+        const auto run = open_headless(entry.name);
+        EXPECT_EQ(run.failure, "") << entry.name;
+        ASSERT_FALSE(run.windows.empty()) << entry.name;
+        EXPECT_EQ(run.windows.front(), entry.name);
+    }
+    testing::set_widget_data(nullptr);
+}
+
+}  // namespace
+}  // namespace qal::framework

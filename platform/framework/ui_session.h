@@ -1,0 +1,66 @@
+#pragma once
+// Who answers a window: whatever a person would do or answer goes through the thread's session.
+// A scripted session acts from tests and the host's scripts; a desktop renderer can implement
+// the same interface later, showing the window model and turning input into its events.
+#include <optional>
+#include <string>
+
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/session.h"
+
+namespace qal::framework {
+
+class WindowManager;
+class PopupMenu;
+
+struct FileDialogRequest {
+    enum class Kind { Open, Save, Folder };
+    Kind kind = Kind::Open;
+    std::string title;
+    std::string file;      // proposed file name
+    std::string patterns;  // "PDF files|*.pdf|All files|*.*"
+    std::string folder;    // folder to start in
+};
+
+struct DateRequest {
+    std::string title;
+    Day initial = 0;
+};
+
+struct SpellingRequest {
+    std::string text;                  // the control's text
+    std::vector<std::string> unknown;  // words the checker does not know
+};
+
+class UiSession : public Session {
+  public:
+    // The user's turn on an open window: returns when the window has closed, or (scripted) when
+    // its handler has ended.
+    virtual void run_window(WindowManager& w) = 0;
+    // A window still open after its turn; the manager closes it afterwards.
+    virtual void left_open(WindowManager& w) { (void)w; }
+    virtual std::optional<std::string> ask_file(const FileDialogRequest& r) = 0;
+    virtual std::optional<Day> ask_date(const DateRequest& r) = 0;
+    // The item name chosen from a popup menu, or "" when none.
+    virtual std::string ask_popup(const PopupMenu& menu) = 0;
+    virtual std::optional<Decimal> ask_calculator(const Decimal& start) {
+        (void)start;
+        return std::nullopt;
+    }
+    // The corrected text, or nullopt to leave it.
+    virtual std::optional<std::string> ask_spelling(const SpellingRequest& r) {
+        (void)r;
+        return std::nullopt;
+    }
+    virtual void show_help(const std::string& help_file, const std::string& topic) {
+        (void)help_file;
+        (void)topic;
+    }
+};
+
+// The thread's session as a window session; a thread whose session answers only messages gets
+// an UnexpectedInteraction naming what was asked.
+UiSession& ui_session(const std::string& what);
+
+}  // namespace qal::framework

@@ -1,0 +1,69 @@
+#pragma once
+// A form over a primary record, driven by the request: insert primes the record, change edits the
+// record the caller loaded, delete asks and deletes without showing the window, view shows it
+// read-only. OK saves with the standard messages; Cancel can ask first; the ditto key recalls a
+// field's value from the record this form saved last on the thread.
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/framework/form_record.h"
+#include "platform/framework/window_manager.h"
+
+namespace qal::framework {
+
+// A control bound to a field of the primary record.
+struct FormField {
+    const char* control;  // "?PRB:DESCRIPTION"
+    const char* field;    // "PRB:Description"
+};
+
+// An entry whose value must name a row of another file; when none matches, the picker opens.
+struct LookupEntry {
+    std::string control;
+    std::function<bool(const Value&)> find;  // loads the matching row; false when none
+    std::string picker;                      // procedure name of the picker
+    std::function<Value()> picked;           // the value a completed pick puts back
+};
+
+class UpdateForm : public WindowManager {
+  public:
+    UpdateForm(std::string procedure, FormRecord& primary, std::string label = {});
+
+    FormRecord& primary() const { return primary_; }
+    void bind_fields(std::span<const FormField> fields);
+    // Fields the ditto key may recall (every bound field when none is named).
+    void add_recallable(std::string field);
+    void add_lookup(LookupEntry lookup);
+    void set_recall_key(int keycode) { recall_key_ = keycode; }
+    // The record as it was when the form opened.
+    const FormRecord::Image& original() const { return original_; }
+    bool changed() const;
+    // The value of a field in the record this procedure saved last on the thread.
+    std::optional<Value> last_saved(std::string_view field) const;
+
+    int init() override;
+    void set_alerts() override;
+    int take_accepted() override;
+    int take_window_event() override;
+    int take_completed() override;
+    int take_close_event() override;
+
+  protected:
+    bool ask_cancel() override;
+    // Saves the primary record for the request; false leaves the form open.
+    virtual bool save();
+
+  private:
+    std::string field_of(int control) const;
+    bool take_lookup(const LookupEntry& lookup, int control);
+    FormRecord& primary_;
+    FormRecord::Image original_;
+    std::vector<std::pair<int, std::string>> bound_;  // control number, field
+    std::vector<std::string> recallable_;
+    std::vector<LookupEntry> lookups_;
+    int recall_key_;
+};
+
+}  // namespace qal::framework

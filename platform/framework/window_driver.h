@@ -1,0 +1,59 @@
+#pragma once
+// What a person does to an open window, as calls: type into a control, press a button, choose,
+// pick a row, tag, drag and drop, press a key, close. Each action posts the events the person's
+// input would post and handles them before it returns, so a form opened by a press runs to its
+// end inside the press. A desktop renderer can turn its input into the same calls.
+#include <string>
+#include <string_view>
+
+#include "platform/framework/window_manager.h"
+
+namespace qal::framework {
+
+class WindowDriver {
+  public:
+    explicit WindowDriver(WindowManager& w) : w_(w) {}
+
+    WindowManager& manager() { return w_; }
+    Window& window() { return w_.window(); }
+    const std::string& procedure() const { return w_.procedure(); }
+    const std::string& title() const { return w_.window().title; }
+    bool is_open() const { return w_.is_open(); }
+
+    WindowDriver& type(std::string_view control, std::string_view text);
+    WindowDriver& press(std::string_view control);
+    WindowDriver& check(std::string_view control, bool on);
+    // A drop list's item, an option's radio, a sheet's tab or a list's row, by its text.
+    WindowDriver& choose(std::string_view control, std::string_view item);
+    WindowDriver& choose(std::string_view control, int index);
+    WindowDriver& focus(std::string_view control);
+    WindowDriver& press_key(int keycode);
+    WindowDriver& select_row(std::string_view list, int row, int column = 1);
+    WindowDriver& double_click(std::string_view list, int row);
+    WindowDriver& right_click(std::string_view list, int row);
+    WindowDriver& header_click(std::string_view list, int column);
+    // Drags the row of one list onto a control (and its row, for a list).
+    WindowDriver& drag(std::string_view from_list, int row, std::string_view to, int to_row = 0);
+    WindowDriver& post(int event, std::string_view control = {}, int keycode = 0);
+    WindowDriver& tick();
+    WindowDriver& close();
+
+    // What the window shows.
+    std::string text(std::string_view control) const;
+    bool enabled(std::string_view control) const;
+    bool visible(std::string_view control) const;
+    bool checked(std::string_view control) const;
+    int rows(std::string_view list) const;
+    std::string cell(std::string_view list, int row, int column) const;
+    bool marked(std::string_view list, int row) const;
+    // The first row whose column shows text; 0 when none.
+    int find_row(std::string_view list, int column, std::string_view text) const;
+    int selected_row(std::string_view list) const;
+
+  private:
+    Control& usable(std::string_view control, const char* action);
+    void open_check(const char* action, std::string_view control) const;
+    WindowManager& w_;
+};
+
+}  // namespace qal::framework

@@ -1,0 +1,333 @@
+#include "platform/framework/window_manager.h"
+
+#include "platform/framework/event.h"
+#include "platform/framework/field_text.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/spell_check.h"
+#include "platform/framework/type_ahead.h"
+#include "platform/framework/ui_session.h"
+#include "platform/framework/window_position.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
+
+namespace qal::framework {
+
+class WindowManager::Names final : public Bindings {
+  public:
+    std::optional<Value> lookup(std::string_view name) const override {
+        const auto it = names.find(upper(name));
+        if (it == names.end()) return std::nullopt;
+        return it->second();
+    }
+    std::map<std::string, std::function<Value()>> names;
+};
+
+WindowManager::WindowManager(std::string procedure, std::string label)
+    : window_(std::move(label)), procedure_(std::move(procedure)), names_(std::make_unique<Names>()) {}
+
+WindowManager::~WindowManager() = default;
+
+void WindowManager::take_request() {
+    request = original_request = global_request();
+    global_request() = NoRequest;
+    global_response() = NoResponse;
+    request_taken_ = true;
+}
+
+int WindowManager::run() {
+    try {
+        if (init() == Benign) ask();
+    } catch (...) {
+        kill();
+        throw;
+    }
+    kill();
+    return response;
+}
+
+int WindowManager::run(int number, int req) {
+    if (original_request == ViewRecord) return RequestCancelled;
+    const auto it = updates_.find(number);
+    if (it == updates_.end()) return RequestCancelled;
+    global_request() = req;
+    global_response() = NoResponse;
+    it->second();
+    return global_response();
+}
+
+void WindowManager::set_update(int number, std::string name) {
+    updates_[number] = [name] {
+        const auto r = ProcedureTable::instance().call(name);
+        if (std::holds_alternative<CallError>(r))
+            throw UnexpectedInteraction("update procedure not found: " + name);
+    };
+}
+
+void WindowManager::set_update(int number, std::function<void()> call) {
+    updates_[number] = std::move(call);
+}
+
+void WindowManager::set_help(std::string_view control, std::string topic) {
+    help_ = window_.number(control);
+    help_topic_ = std::move(topic);
+}
+
+void WindowManager::show_help() {
+    if (help_topic_.empty()) return;
+    ui_session("help " + help_topic_).show_help(procedure_, help_topic_);
+}
+
+void WindowManager::add_item(WindowComponent& item) {
+    items_.push_back(&item);
+}
+
+void WindowManager::bind_name(std::string name, std::function<Value()> get) {
+    names_->names[upper(name)] = std::move(get);
+}
+
+const Bindings& WindowManager::names() const {
+    return *names_;
+}
+
+int WindowManager::init() {
+    if (!request_taken_) take_request();
+    open();
+    if (preserve_position)
+        if (const auto at = saved_window_position(procedure_)) window_.at = *at;
+    set_alerts();
+    return Benign;
+}
+
+void WindowManager::open() {
+    if (opened_) return;
+    opened_ = true;
+    reset(true);
+    post(event::OpenWindow);
+}
+
+void WindowManager::reset(bool force) {
+    for (auto* item : items_) item->reset(force);
+    window_.display();
+}
+
+void WindowManager::set_alerts() {
+    for (int k : {key::F1, key::F7, key::Calculator})
+        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
+    for (auto* item : items_) item->set_alerts();
+}
+
+void WindowManager::ask() {
+    pump();
+    if (closed_) return;
+    auto& session = ui_session("window " + procedure_ + " \"" + window_.title + "\"");
+    session.run_window(*this);
+    if (closed_) return;
+    session.left_open(*this);
+    if (response == NoResponse) response = RequestCancelled;
+    post(event::CloseWindow);
+    pump();
+    closed_ = true;
+}
+
+int WindowManager::kill() {
+    if (opened_) save_window_position(procedure_, window_.at);
+    closed_ = true;
+    return Benign;
+}
+
+void WindowManager::pump() {
+    while (!closed_) {
+        auto e = window_.next_event();
+        if (!e) break;
+        current_ = *e;
+        const int rc = take_event();
+        const bool closing = e->event == event::CloseWindow || e->event == event::CloseDown;
+        if ((closing && rc == Benign) || rc == Fatal) {
+            closed_ = true;
+            window_.clear_events();
+        }
+        if (e->event == event::Completed) accept_all_ = false;
+        if (!closed_) reset(false);
+    }
+}
+
+bool WindowManager::accept_typed(int f, std::string_view text) {
+    auto& c = window_.control(f);
+    if (!window_.accept_text(c, text)) {
+        message("\"" + std::string(text) + "\" is not a valid entry for this field.", "Invalid Entry",
+                Icon::Exclamation);
+        post(event::Rejected, f);
+        return false;
+    }
+    remember_typed(procedure_ + c.name(), c);
+    post(event::Accepted, f);
+    return true;
+}
+
+void WindowManager::close(int r) {
+    response = r;
+    post(event::CloseWindow);
+}
+
+void WindowManager::post_completed() {
+    accept_all_ = true;
+    for (int n = 1; n <= window_.size(); ++n) {
+        const auto& c = window_.control(n);
+        if (c.enterable() && !c.disabled && !c.read_only && !window_.really_hidden(n))
+            post(event::Accepted, n);
+    }
+    post(event::Completed);
+}
+
+void WindowManager::select(int f) {
+    if (accept_all_) {
+        accept_all_ = false;
+        window_.clear_events();
+    }
+    if (f) {
+        window_.set_focus(f);
+        post(event::Selected, f);
+    }
+}
+
+int WindowManager::take_event() {
+    for (auto* item : items_)
+        if (const int rc = item->take_event(*this, current_)) return rc;
+    int rc = Benign;
+    if (!field()) {
+        rc = take_window_event();
+        if (rc) return rc;
+    }
+    switch (event()) {
+        case event::Accepted:
+            rc = take_accepted();
+            break;
+        case event::Rejected:
+            rc = take_rejected();
+            break;
+        case event::Selected:
+            rc = take_selected();
+            break;
+        case event::NewSelection:
+            rc = take_new_selection();
+            break;
+        default:
+            break;
+    }
+    if (rc) return rc;
+    if (field()) rc = take_field_event();
+    return rc;
+}
+
+bool WindowManager::ask_cancel() {
+    if (!confirm_cancel) return true;
+    return message("Are you sure you want to cancel?", "Update Cancelled", Icon::Question,
+                   BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
+}
+
+int WindowManager::take_accepted() {
+    const int f = field();
+    if (!f) return Benign;
+    auto& c = window_.control(f);
+    if (accept_all_ && c.required && c.enterable() && clip(c.text).empty()) {
+        beep();
+        select(f);
+        return Notify;
+    }
+    if (f == ok_) {
+        if (original_request == ViewRecord) {
+            close(RequestCancelled);
+        } else {
+            post_completed();
+        }
+    } else if (f == cancel_) {
+        if (ask_cancel()) close(RequestCancelled);
+    } else if (f == close_) {
+        close(original_request == SelectRecord ? RequestCancelled : RequestCompleted);
+    } else if (f == help_) {
+        show_help();
+    }
+    return Benign;
+}
+
+int WindowManager::take_rejected() {
+    beep();
+    select(field());
+    return Benign;
+}
+
+int WindowManager::take_selected() {
+    window_.set_focus(field());
+    return Benign;
+}
+
+int WindowManager::take_new_selection() {
+    return Benign;
+}
+
+int WindowManager::take_field_event() {
+    return Benign;
+}
+
+int WindowManager::take_window_event() {
+    switch (event()) {
+        case event::OpenWindow:
+            if (!window_.focus())
+                for (int n = 1; n <= window_.size(); ++n)
+                    if (window_.control(n).enterable() && window_.control(n).usable() &&
+                        !window_.really_hidden(n)) {
+                        window_.set_focus(n);
+                        break;
+                    }
+            break;
+        case event::CloseWindow:
+        case event::CloseDown:
+            return take_close_event();
+        case event::Completed:
+            return take_completed();
+        case event::AlertKey:
+            if (keycode() == key::F1) show_help();
+            if (keycode() == key::F7) spell_check_focus();
+            if (keycode() == key::Calculator) calculate_focus();
+            break;
+        default:
+            break;
+    }
+    return Benign;
+}
+
+void WindowManager::spell_check_focus() {
+    const auto checker = spell_checker();
+    const int f = window_.focus();
+    if (!checker || !f) return;
+    auto& c = window_.control(f);
+    if (!c.enterable() || c.read_only || numeric_picture(c.picture)) return;
+    SpellingRequest r{c.text, checker->unknown_words(c.text)};
+    if (r.unknown.empty()) return;
+    if (const auto corrected = ui_session("spell check").ask_spelling(r)) accept_typed(f, *corrected);
+}
+
+void WindowManager::calculate_focus() {
+    const int f = window_.focus();
+    if (!f) return;
+    auto& c = window_.control(f);
+    if (!c.enterable() || c.read_only || !numeric_picture(c.picture)) return;
+    const auto start = typed_value(c.text, c.picture).value_or(Value(Decimal(0))).as_decimal();
+    if (const auto result = ui_session("calculator").ask_calculator(start))
+        accept_typed(f, result->to_string());
+}
+
+int WindowManager::take_completed() {
+    response = RequestCompleted;
+    post(event::CloseWindow);
+    return Benign;
+}
+
+int WindowManager::take_close_event() {
+    if (response == NoResponse) response = RequestCancelled;
+    return Benign;
+}
+
+}  // namespace qal::framework

@@ -1,0 +1,136 @@
+#pragma once
+// The window manager: a window procedure derives from it and overrides the operations its window
+// changes, calling the base operation of the same name. The base owns the control flow: Init,
+// the accept loop (the user's turn goes through the thread's session), Kill.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/globals.h"
+#include "platform/framework/window.h"
+#include "platform/framework/window_component.h"
+#include "platform/runtime/expression.h"
+
+namespace qal::framework {
+
+class WindowManager {
+  public:
+    explicit WindowManager(std::string procedure, std::string label = {});
+    virtual ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // The window's whole run: Init, the accept loop, Kill; answers the response.
+    int run();
+    // The numbered dispatch to forms and pickers: sets GLOBALREQUEST, calls the procedure of
+    // that number and answers GLOBALRESPONSE; a window opened for viewing answers cancelled.
+    virtual int run(int number, int request);
+
+    virtual int init();
+    virtual int kill();
+    virtual void open();
+    virtual void ask();
+    virtual void reset(bool force = false);
+    virtual void prime_fields() {}
+    virtual void set_alerts();
+    virtual int take_event();
+    virtual int take_accepted();
+    virtual int take_rejected();
+    virtual int take_selected();
+    virtual int take_new_selection();
+    virtual int take_field_event();
+    virtual int take_window_event();
+    virtual int take_completed();
+    virtual int take_close_event();
+
+    Window& window() { return window_; }
+    const Window& window() const { return window_; }
+    Control& control(std::string_view name) { return window_.control(name); }
+    const std::string& procedure() const { return procedure_; }
+
+    // The event being handled.
+    const EventRecord& current() const { return current_; }
+    int event() const { return current_.event; }
+    int field() const { return current_.field; }
+    int keycode() const { return current_.keycode; }
+
+    void post(int event, int field = 0, int keycode = 0) { window_.post(event, field, keycode); }
+    void post(int event, std::string_view control, int keycode = 0) {
+        post(event, window_.number(control), keycode);
+    }
+    // Handles queued events until none is left or the window has closed.
+    void pump();
+    bool is_open() const { return opened_ && !closed_; }
+    bool opened() const { return opened_; }
+    // Typed text into a control: accepted (Accepted is posted) or refused with a message, the
+    // control keeping what it had (Rejected is posted).
+    bool accept_typed(int field, std::string_view text);
+    // The drag id matched by the last drop ("FromList1"), empty when none.
+    const std::string& drop_id() const { return drop_id_; }
+    void set_drop_id(std::string id) { drop_id_ = std::move(id); }
+    // Ends the window with that response.
+    void close(int response);
+    // The final pass over every field at OK, then Completed.
+    void post_completed();
+    bool accept_all() const { return accept_all_; }
+    // Stops the final pass (if running) and puts the focus on the field.
+    void select(int field);
+    void select(std::string_view control) { select(window_.number(control)); }
+
+    int request = NoRequest;
+    int original_request = NoRequest;
+    int response = NoResponse;
+    bool confirm_cancel = false;     // GLO:CONFIRMCANCEL: ask before a cancel ends the window
+    bool preserve_position = false;  // PRESERVEWINDOWLOCATIONS
+
+    // Copies GLOBALREQUEST into the window's request and clears it and GLOBALRESPONSE.
+    void take_request();
+
+    // Controls with standard roles.
+    void set_ok(std::string_view control) { ok_ = window_.number(control); }
+    void set_cancel(std::string_view control) { cancel_ = window_.number(control); }
+    // The close control ends the window: cancelled when opened for selection, else completed.
+    void set_close_control(std::string_view control) { close_ = window_.number(control); }
+    void set_help(std::string_view control, std::string topic);
+    void set_help_topic(std::string topic) { help_topic_ = std::move(topic); }
+    const std::string& help_topic() const { return help_topic_; }
+    void show_help();
+    // F7 on the focused text control; the calculator key on a numeric entry.
+    void spell_check_focus();
+    void calculate_focus();
+
+    // The procedures behind the numbered dispatch.
+    void set_update(int number, std::string procedure);
+    void set_update(int number, std::function<void()> call);
+
+    void add_item(WindowComponent& item);
+
+    // Names the window makes known to filter and order expressions ("TagStr", "LOC:BrowseName").
+    void bind_name(std::string name, std::function<Value()> get);
+    // Window names first, then those of an extra scope (a list's record).
+    const Bindings& names() const;
+
+  protected:
+    // Asks "Are you sure you want to cancel?" when confirm_cancel is on; true to go on cancelling.
+    virtual bool ask_cancel();
+    Window window_;
+
+  private:
+    class Names;
+    std::string procedure_;
+    EventRecord current_;
+    bool opened_ = false;
+    bool closed_ = false;
+    bool request_taken_ = false;
+    bool accept_all_ = false;
+    int ok_ = 0, cancel_ = 0, close_ = 0, help_ = 0;
+    std::string help_topic_;
+    std::string drop_id_;
+    std::map<int, std::function<void()>> updates_;
+    std::vector<WindowComponent*> items_;
+    std::unique_ptr<Names> names_;
+};
+
+}  // namespace qal::framework
