@@ -1,0 +1,12 @@
+#pragma once
+// Names one page file of a report in the temporary folder and creates it empty, so the name is
+// taken on disk. Reports install it as their page-file naming routine.
+#include <string>
+
+namespace qal::core {
+
+std::string MakePageFileName(int page);
+// The name last made by any thread.
+std::string last_page_file_name();
+
+}  // namespace qal::core

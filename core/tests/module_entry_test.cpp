@@ -1,0 +1,191 @@
+#include "core/module_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/components/net_trace.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/threads.h"
+#include "platform/siblings/sibling_entries.h"
+#include "testing/temp_folder.h"
+
+namespace qal::core {
+namespace {
+
+const std::vector<std::string> kOrder{"QALDATA", "QALMISC", "QALM2", "QALJC",
+                                      "QALAP",   "QALAR",   "QALEQ", "QALGL"};
+
+std::vector<std::string> expected(const std::string& entry) {
+    std::vector<std::string> out;
+    for (const auto& s : kOrder) out.push_back(s + ":" + entry);
+    return out;
+}
+
+class ModuleEntryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        siblings::register_sibling_entries();
+        siblings::clear_sibling_entry_calls();
+        context.current_folder = dir.path().string();
+        context.command_line = {"qalpr"};
+    }
+    void TearDown() override { components::set_net_trace_file(process_module().settings().log_file); }
+
+    std::vector<std::string> calls() const {
+        std::vector<std::string> out;
+        for (const auto& c : siblings::sibling_entry_calls()) out.push_back(c.entry);
+        return out;
+    }
+
+    qal::testing::TempFolder dir;
+    LoadContext context;
+};
+
+TEST_F(ModuleEntryTest, InitWithNullsKeepsTheOwnManagersAndPassesNullsOn) {
+    ModuleEntry m;
+    m.Load(context);
+    ErrorManager* own_errors = m.errors();
+    IniManager* own_ini = m.ini();
+    ASSERT_NE(own_errors, nullptr);
+    ASSERT_NE(own_ini, nullptr);
+    EXPECT_EQ(own_ini->file(), ".\\qalpr.INI");
+
+    EXPECT_EQ(m.Init(nullptr, nullptr), 0);
+    EXPECT_EQ(m.errors(), own_errors);
+    EXPECT_EQ(m.ini(), own_ini);
+    EXPECT_EQ(calls(), expected("INIT"));
+    for (const auto& c : siblings::sibling_entry_calls()) {
+        EXPECT_EQ(c.errors, 0);
+        EXPECT_EQ(c.ini, 0);
+    }
+}
+
+TEST_F(ModuleEntryTest, HostManagersReplaceTheOwnAndASecondInitChangesNothing) {
+    ModuleEntry m;
+    m.Load(context);
+    ErrorManager host_errors;
+    IniManager host_ini;
+    ErrorManager* given = nullptr;
+    set_file_errors_hook([&given](ErrorManager* e) { given = e; });
+    m.Init(&host_errors, &host_ini);
+    set_file_errors_hook({});
+    EXPECT_EQ(m.errors(), &host_errors);
+    EXPECT_EQ(m.ini(), &host_ini);
+    EXPECT_EQ(given, &host_errors);
+    ASSERT_EQ(siblings::sibling_entry_calls().size(), 8u);
+    EXPECT_EQ(siblings::sibling_entry_calls()[0].errors, reinterpret_cast<long long>(&host_errors));
+    EXPECT_EQ(siblings::sibling_entry_calls()[7].ini, reinterpret_cast<long long>(&host_ini));
+
+    siblings::clear_sibling_entry_calls();
+    ErrorManager other;
+    m.Init(&other, nullptr);
+    EXPECT_EQ(m.errors(), &host_errors);
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(ModuleEntryTest, KillCallsTheSiblingsInStartUpOrderOnce) {
+    ModuleEntry m;
+    m.Load(context);
+    m.Init(nullptr, nullptr);
+    siblings::clear_sibling_entry_calls();
+    m.Kill();
+    m.Kill();
+    EXPECT_EQ(calls(), expected("KILL"));
+    EXPECT_NE(m.errors(), nullptr);  // the module's own objects stay until unload
+    EXPECT_NE(m.ini(), nullptr);
+}
+
+TEST_F(ModuleEntryTest, KillBeforeInitAndInitAfterwardsBothRun) {
+    ModuleEntry m;
+    m.Load(context);
+    m.Kill();
+    m.Init(nullptr, nullptr);
+    m.Init(nullptr, nullptr);
+    m.Kill();
+    std::vector<std::string> want = expected("KILL");
+    for (const auto& s : expected("INIT")) want.push_back(s);
+    EXPECT_EQ(calls(), want);
+    EXPECT_TRUE(m.initialised());
+    EXPECT_TRUE(m.killed());
+}
+
+TEST_F(ModuleEntryTest, InitAfterInitAndKillDoesNothing) {
+    ModuleEntry m;
+    m.Load(context);
+    m.Init(nullptr, nullptr);
+    m.Kill();
+    siblings::clear_sibling_entry_calls();
+    m.Init(nullptr, nullptr);
+    m.Kill();
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(ModuleEntryTest, UnloadClearsTheReferences) {
+    ModuleEntry m;
+    m.Load(context);
+    m.Init(nullptr, nullptr);
+    m.Unload();
+    EXPECT_EQ(m.errors(), nullptr);
+    EXPECT_EQ(m.ini(), nullptr);
+    EXPECT_FALSE(m.loaded());
+}
+
+TEST_F(ModuleEntryTest, SettingsMadeAtLoad) {
+    context.current_folder = dir.path().string() + "/";
+    ModuleEntry m;
+    m.Load(context);
+    EXPECT_EQ(m.settings().spell_language, "en_US");
+    EXPECT_EQ(m.settings().auto_entry_store, dir.path().string() + "/EasyAutoEntry.db");
+    EXPECT_EQ(auto_entry_store_name("/data/co"), "/data/co/EasyAutoEntry.db");
+    EXPECT_TRUE(m.settings().spell_ini_file.ends_with("sol.ini"));
+}
+
+TEST_F(ModuleEntryTest, NetworkTraceFollowsTheCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::size_t lines;  // at load and unload together
+    };
+    const Case cases[] = {
+        {{"qalpr"}, 0},
+        {{"qalpr", "/netall"}, 7},
+        {{"qalpr", "/nettalklog"}, 7},
+        {{"qalpr", "/neterrors"}, 7},
+        {{"qalpr", "/netall", "/netnolog"}, 0},
+    };
+    for (const Case& c : cases) {
+        qal::testing::TempFolder folder;
+        context.current_folder = folder.path().string();
+        context.command_line = c.args;
+        {
+            ModuleEntry m;
+            m.Load(context);
+        }
+        auto lines = read_lines((folder / "qalpr.log").string());
+        EXPECT_EQ(lines.lines.size(), c.lines) << c.args.back();
+        if (c.lines == 7) {
+            EXPECT_EQ(lines.lines[0], "[Nettalk Template] NetTalk Template version 12.63");
+            EXPECT_EQ(lines.lines[6], "[Nettalk Template] Closing Down NetTalk (Object) version 12.63");
+        }
+    }
+}
+
+TEST_F(ModuleEntryTest, EveryStartedThreadHasItsOwnErrorStatus) {
+    ModuleEntry m;
+    m.Load(context);
+    ErrorStatus* here = thread_error_status();
+    ErrorStatus* there = nullptr;
+    start_thread([&there] { there = thread_error_status(); }).join();
+    EXPECT_NE(there, nullptr);
+    EXPECT_NE(there, here);
+}
+
+TEST(ProcessModule, IsLoadedWithTheLibrary) {
+    EXPECT_TRUE(process_module().loaded());
+    EXPECT_NE(error_manager(), nullptr);
+    EXPECT_NE(ini_manager(), nullptr);
+}
+
+}  // namespace
+}  // namespace qal::core

@@ -1,0 +1,62 @@
+#pragma once
+// Small PDFs for tests: each page carries the text "Page n" (or another mark).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/files.h"
+
+namespace qal::core::test {
+
+inline void write_test_pdf(const std::string& path, int pages, const std::string& mark = "Page") {
+    std::vector<std::string> objects;
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    std::string kids;
+    for (int i = 0; i < pages; ++i) kids += std::to_string(4 + 2 * i) + " 0 R ";
+    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    for (int i = 0; i < pages; ++i) {
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> "
+            ">> /Contents " +
+            std::to_string(5 + 2 * i) + " 0 R >>");
+        std::string content = "BT /F1 24 Tf 72 700 Td (" + mark + " " + std::to_string(i + 1) + ") Tj ET";
+        objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
+                          "\nendstream");
+    }
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t off : offsets) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", off);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    (void)write_binary(path, out);
+}
+
+inline bool have_pdftotext() {
+    return file_exists("/usr/bin/pdftotext");
+}
+
+inline std::string pdf_text(const std::string& path, const std::string& password = {}) {
+    if (!have_pdftotext()) return {};
+    std::string out_file = path + ".txt";
+    // Arguments come from the test itself, never from outside input.
+    std::string cmd = "pdftotext -q " + (password.empty() ? std::string() : "-upw '" + password + "' ") +
+                      "'" + path + "' '" + out_file + "'";
+    if (std::system(cmd.c_str()) != 0) return {};
+    std::string text = read_binary(out_file).bytes;
+    (void)remove_file(out_file);
+    return text;
+}
+
+}  // namespace qal::core::test
