@@ -4,7 +4,8 @@
     tools/gen_records.py DATA_DICTIONARY.md [platform/data/records/records.manifest]
 
 For each file of the manifest it writes platform/data/records/<File>.h (record buffer type,
-field and key tables, per-thread buffer and file manager, aliases) and records/catalog.cpp.
+field and key tables, per-thread buffer and file manager, aliases) and records/catalog.cpp
+(the list of files and the relations between them).
 Types and sizes come from the dictionary unless the manifest settles them.
 """
 import os
@@ -38,10 +39,31 @@ class ManifestFile:
         self.own = []           # (name, type) declared here
         self.keys = []          # (name, [(field, desc)], flags)
         self.aliases = []       # (name, prefix)
+        self.resolved = []      # field names in record order, filled by header()
+
+
+class Relation:
+    def __init__(self, words, where):
+        self.parent, self.child, self.key = words[1], words[2], words[3]
+        self.links, self.fixed, self.rules = [], [], {"update": "none", "delete": "none"}
+        for w in words[4:]:
+            name, _, value = w.partition("=")
+            if name in self.rules:
+                if value not in ("none", "restrict", "cascade", "clear"):
+                    sys.exit(f"{where}: unknown rule {w}")
+                self.rules[name] = value
+            elif value.startswith('"'):
+                self.fixed.append((name, value.strip('"')))
+            elif value:
+                self.links.append((name, value))
+            else:
+                sys.exit(f"{where}: cannot read {w}")
+        if not self.links:
+            sys.exit(f"{where}: a relation needs parent=child links")
 
 
 def read_manifest(path):
-    files, types = [], {}
+    files, types, relations = [], {}, []
     current = None
     for raw in open(path, encoding="utf-8"):
         line = raw.split("#", 1)[0].strip()
@@ -63,9 +85,11 @@ def read_manifest(path):
             current.keys.append((words[1], parts, flags))
         elif words[0] == "type":
             types[words[1]] = " ".join(words[2:])
+        elif words[0] == "relation":
+            relations.append(Relation(words, path))
         else:
             sys.exit(f"{path}: cannot read: {raw.strip()}")
-    return files, types
+    return files, types, relations
 
 
 def parse_type(text):
@@ -124,6 +148,7 @@ def header(mf, dfile, types, unresolved):
             sys.exit(f"{mf.name}: bad type {t} for {name}")
         fields.append((name,) + parsed)
     index = {f[0].lower(): i for i, f in enumerate(fields)}
+    mf.resolved = [f[0] for f in fields]
 
     rec = f"{mf.name}Record"
     out = [
@@ -192,19 +217,57 @@ def header(mf, dfile, types, unresolved):
     return "\n".join(out)
 
 
+def relation_tables(files, relations):
+    """C++ tables of the relations: links by field index, the child key by its index."""
+    by_name = {mf.name: mf for mf in files}
+
+    def field_index(mf, name):
+        names = [n.lower() for n in mf.resolved]
+        if name.lower() not in names:
+            sys.exit(f"relation: {mf.name} has no field {name}")
+        return names.index(name.lower())
+
+    out, defs = [], []
+    rule = {"none": "None", "restrict": "Restrict", "cascade": "Cascade", "clear": "Clear"}
+    for n, r in enumerate(relations):
+        parent, child = by_name.get(r.parent), by_name.get(r.child)
+        if not parent or not child:
+            sys.exit(f"relation: unknown file {r.parent if not parent else r.child}")
+        keys = [k[0].lower() for k in child.keys]
+        if r.key.lower() not in keys:
+            sys.exit(f"relation: {child.name} has no key {r.key}")
+        key = child.keys[keys.index(r.key.lower())]
+        leading = [p.lower() for p, _ in key[1]]
+        wanted = [c.lower() for c, _ in r.fixed] + [c.lower() for _, c in r.links]
+        if leading[:len(wanted)] != wanted:
+            sys.exit(f"relation {r.parent}-{r.child}: {r.key} does not lead with {' '.join(wanted)}")
+        pairs = ", ".join(f"{{{field_index(parent, p)}, {field_index(child, c)}}}" for p, c in r.links)
+        out.append(f"constexpr LinkPair kLinks{n}[] = {{{pairs}}};")
+        fixed = "{}"
+        if r.fixed:
+            values = ", ".join(f'{{{field_index(child, c)}, "{v}"}}' for c, v in r.fixed)
+            out.append(f"constexpr LinkValue kFixed{n}[] = {{{values}}};")
+            fixed = f"kFixed{n}"
+        defs.append(f"    {{&{parent.name}_file, &{child.name}_file, {keys.index(r.key.lower())}, kLinks{n}, "
+                    f"Rule::{rule[r.rules['update']]}, Rule::{rule[r.rules['delete']]}, {fixed}}},")
+    if not defs:
+        return ["const std::span<const RelationDef> kRelations;"]
+    return out + ["const RelationDef kRelations[] = {"] + defs + ["};"]
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     dictionary = data_dictionary.read(sys.argv[1])
     manifest = sys.argv[2] if len(sys.argv) > 2 else os.path.join(OUT, "records.manifest")
-    files, types = read_manifest(manifest)
+    files, types, relations = read_manifest(manifest)
     unresolved = []
     for mf in files:
         text = header(mf, dictionary.get(mf.name), types, unresolved)
         with open(os.path.join(OUT, f"{mf.name}.h"), "w", encoding="utf-8") as f:
             f.write(text)
-    cat = ["// Every declared data file. Written by tools/gen_records.py.",
-           '#include "platform/data/database.h"', ""]
+    cat = ["// Every declared data file and the relations between them. Written by tools/gen_records.py.",
+           '#include "platform/data/database.h"', '#include "platform/data/relation_manager.h"', ""]
     cat += [f'#include "platform/data/records/{mf.name}.h"' for mf in files]
     cat += ["", "namespace qal::data {", "", "namespace {", "const FileDef* const kFiles[] = {"]
     cat += [f"    &{mf.name}_file," for mf in files]
@@ -212,9 +275,12 @@ def main():
     for mf in files:
         cat.append(f'    {{"{mf.prefix}", &Access_{mf.name}}},')
         cat += [f'    {{"{p}", &Access_{n}}},' for n, p in mf.aliases]
-    cat += ["};", "}  // namespace", "",
+    cat += ["};"]
+    cat += relation_tables(files, relations)
+    cat += ["}  // namespace", "",
             "std::span<const FileDef* const> declared_files() { return kFiles; }",
-            "std::span<const Accessor> declared_accessors() { return kAccessors; }", "",
+            "std::span<const Accessor> declared_accessors() { return kAccessors; }",
+            "std::span<const RelationDef> declared_relations() { return kRelations; }", "",
             "}  // namespace qal::data", ""]
     with open(os.path.join(OUT, "catalog.cpp"), "w", encoding="utf-8") as f:
         f.write("\n".join(cat))

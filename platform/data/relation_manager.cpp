@@ -15,6 +15,9 @@ namespace qal::data {
 namespace {
 
 struct Relations {
+    Relations() {
+        for (const RelationDef& d : declared_relations()) all.push_back(&d);
+    }
     std::mutex mutex;
     std::vector<const RelationDef*> all;
 };
@@ -49,7 +52,29 @@ void copy_links(const RelationDef& d, const void* parent, void* child) {
     }
 }
 
+void copy_fixed(const RelationDef& d, void* child) {
+    for (const LinkValue& v : d.fixed) {
+        const FieldDef& cf = d.child->fields[v.child_field];
+        cf.codec->set(cf.element(child), cf, Value(std::string(v.value)));
+    }
+}
+
+// A blank parent (a locality without an id, a table numbered 0) must not claim the rows
+// that carry blank or zero links because they belong to no parent of this kind.
+bool blank_links(const RelationDef& d, const void* parent) {
+    for (const LinkPair& l : d.links) {
+        const FieldDef& pf = d.parent->fields[l.parent_field];
+        const Value v = pf.codec->get(pf.element(parent), pf);
+        if (pf.type == FieldType::Text ? !clip(v.as_text()).empty() : !v.as_decimal().is_zero()) return false;
+    }
+    return true;
+}
+
 bool same_links(const RelationDef& d, const void* parent, const void* child) {
+    for (const LinkValue& v : d.fixed) {
+        const FieldDef& cf = d.child->fields[v.child_field];
+        if (text_compare(v.value, cf.codec->get(cf.element(child), cf).as_text()) != 0) return false;
+    }
     for (const LinkPair& l : d.links) {
         const FieldDef& pf = d.parent->fields[l.parent_field];
         const FieldDef& cf = d.child->fields[l.child_field];
@@ -63,12 +88,13 @@ bool same_links(const RelationDef& d, const void* parent, const void* child) {
 // Applies rule to each child of the parent record whose link values are in parent_values;
 // new_values (for updates) gives the links' new values.
 Level for_children(const RelationDef& d, Rule rule, const void* parent_values, const void* new_values) {
-    if (!d.child->access) return Level::Benign;
+    if (!d.child->access || blank_links(d, parent_values)) return Level::Benign;
     FileManager& child = d.child->access();
     if (child.UseFile() != Level::Benign) return Level::Fatal;
     RecordImage keep(*d.child);
     d.child->ops.copy(keep.get(), child.buffer());
     child.Clear();
+    copy_fixed(d, child.buffer());
     copy_links(d, parent_values, child.buffer());
     const Key key{d.child, d.child_key};
     child.Set(key, key);

@@ -6,6 +6,8 @@
 //   Relate_PRTaxTbl().Delete();   // cascades to the table's PRTaxItm lines
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "platform/data/errors.h"
 #include "platform/data/field_table.h"
@@ -20,8 +22,16 @@ struct LinkPair {
     std::uint16_t child_field;
 };
 
+// A child key component that holds the same text for every child of the relation
+// (LimList rows of PRLimits carry the file name "PRLimits").
+struct LinkValue {
+    std::uint16_t child_field;
+    std::string_view value;
+};
+
 // One parent-to-children relation: the child key's leading components are the child fields
-// of the links.
+// of the fixed values, then of the links. A parent whose link fields are all blank or zero
+// has no children.
 struct RelationDef {
     const FileDef* parent;
     const FileDef* child;
@@ -29,10 +39,13 @@ struct RelationDef {
     std::span<const LinkPair> links;
     Rule on_update;
     Rule on_delete;
+    std::span<const LinkValue> fixed = {};
 };
 
-// Adds relations to the process's list (kept by address: static tables).
+// Adds relations to the process's list (kept by address: static tables). The relations between
+// the declared data files (declared_relations()) are in the list from the start.
 void declare_relations(std::span<const RelationDef> relations);
+std::span<const RelationDef> declared_relations();
 
 class RelationManager {
   public:

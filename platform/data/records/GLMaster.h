@@ -14,11 +14,13 @@ namespace qal {
 
 struct GLMasterRecord {
     qal::FixedString<12> Account;
+    qal::FixedString<60> Description;
 };
 
 data::FileManager& Access_GLMaster();
 inline constexpr data::FieldDef GLMaster_fields[] = {
     data::field<&GLMasterRecord::Account>("Account", data::FieldType::Text, 12),
+    data::field<&GLMasterRecord::Description>("Description", data::FieldType::Text, 60),
 };
 inline constexpr data::KeyPart GLMaster_key0[] = {{0, false}};
 inline constexpr data::KeyDef GLMaster_keys[] = {

@@ -14,11 +14,13 @@ namespace qal {
 
 struct JCCODERecord {
     qal::FixedString<14> CostCode;
+    qal::FixedString<60> Description;
 };
 
 data::FileManager& Access_JCCODE();
 inline constexpr data::FieldDef JCCODE_fields[] = {
     data::field<&JCCODERecord::CostCode>("CostCode", data::FieldType::Text, 14),
+    data::field<&JCCODERecord::Description>("Description", data::FieldType::Text, 60),
 };
 inline constexpr data::KeyPart JCCODE_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCCODE_keys[] = {

@@ -26,8 +26,13 @@ inline constexpr data::FieldDef PRBCraft_fields[] = {
     data::field<&PRBCraftRecord::Description>("Description", data::FieldType::Text, 40),
     data::field<&PRBCraftRecord::RECORDID>("RECORDID", data::FieldType::ULong),
 };
+inline constexpr data::KeyPart PRBCraft_key0[] = {{1, false}};
+inline constexpr data::KeyDef PRBCraft_keys[] = {
+    {"KEYCRAFT", PRBCraft_key0, data::kUnique},
+};
 inline constexpr data::FileDef PRBCraft_file{
-    "PRBCraft", "PRBC", PRBCraft_fields, {}, data::record_ops<PRBCraftRecord>(), &Access_PRBCraft};
+    "PRBCraft", "PRBC", PRBCraft_fields, PRBCraft_keys, data::record_ops<PRBCraftRecord>(), &Access_PRBCraft};
+inline constexpr data::Key PRBC_KEYCRAFT{&PRBCraft_file, 0};
 inline thread_local PRBCraftRecord PRBC;
 inline data::FileManager& Access_PRBCraft() {
     thread_local data::FileManager m(PRBCraft_file, &PRBC, "PRBCraft", "PRBC");

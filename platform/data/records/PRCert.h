@@ -32,7 +32,7 @@ inline constexpr data::FieldDef PRCert_fields[] = {
 };
 inline constexpr data::KeyPart PRCert_key0[] = {{0, false}};
 inline constexpr data::KeyDef PRCert_keys[] = {
-    {"KEYCERTIFIEDID", PRCert_key0, data::kDuplicates},
+    {"KEYCERTIFIEDID", PRCert_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRCert_file{
     "PRCert", "PRC", PRCert_fields, PRCert_keys, data::record_ops<PRCertRecord>(), &Access_PRCert};

@@ -95,7 +95,7 @@ inline constexpr data::FieldDef PRDed_fields[] = {
 };
 inline constexpr data::KeyPart PRDed_key0[] = {{9, false}};
 inline constexpr data::KeyDef PRDed_keys[] = {
-    {"KEYDEDNUMBER", PRDed_key0, data::kDuplicates},
+    {"KEYDEDNUMBER", PRDed_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRDed_file{
     "PRDed", "PRD", PRDed_fields, PRDed_keys, data::record_ops<PRDedRecord>(), &Access_PRDed};

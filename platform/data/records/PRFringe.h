@@ -17,7 +17,7 @@ struct PRFringeRecord {
     qal::FixedString<12> Account;
     std::uint8_t CERTCATEGORY = 0;
     std::uint8_t CHECKSTUB = 0;
-    std::uint8_t DEDNUMBER = 0;
+    std::uint16_t DEDNUMBER = 0;
     qal::FixedString<20> Description;
     std::uint32_t FRINGEID = 0;
     qal::FixedString<8> PAIDBY;
@@ -34,7 +34,7 @@ inline constexpr data::FieldDef PRFringe_fields[] = {
     data::field<&PRFringeRecord::Account>("Account", data::FieldType::Text, 12),
     data::field<&PRFringeRecord::CERTCATEGORY>("CERTCATEGORY", data::FieldType::Byte),
     data::field<&PRFringeRecord::CHECKSTUB>("CHECKSTUB", data::FieldType::Byte),
-    data::field<&PRFringeRecord::DEDNUMBER>("DEDNUMBER", data::FieldType::Byte),
+    data::field<&PRFringeRecord::DEDNUMBER>("DEDNUMBER", data::FieldType::UShort),
     data::field<&PRFringeRecord::Description>("Description", data::FieldType::Text, 20),
     data::field<&PRFringeRecord::FRINGEID>("FRINGEID", data::FieldType::ULong),
     data::field<&PRFringeRecord::PAIDBY>("PAIDBY", data::FieldType::Text, 8),
@@ -46,7 +46,7 @@ inline constexpr data::FieldDef PRFringe_fields[] = {
 };
 inline constexpr data::KeyPart PRFringe_key0[] = {{6, false}};
 inline constexpr data::KeyDef PRFringe_keys[] = {
-    {"KEYFRINGEID", PRFringe_key0, data::kDuplicates},
+    {"KEYFRINGEID", PRFringe_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRFringe_file{
     "PRFringe", "PRF", PRFringe_fields, PRFringe_keys, data::record_ops<PRFringeRecord>(), &Access_PRFringe};

@@ -26,7 +26,7 @@ inline constexpr data::FieldDef PRLiab_fields[] = {
 };
 inline constexpr data::KeyPart PRLiab_key0[] = {{1, false}};
 inline constexpr data::KeyDef PRLiab_keys[] = {
-    {"KEYLBID", PRLiab_key0, data::kDuplicates},
+    {"KEYLBID", PRLiab_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRLiab_file{
     "PRLiab", "PRL", PRLiab_fields, PRLiab_keys, data::record_ops<PRLiabRecord>(), &Access_PRLiab};

@@ -49,7 +49,7 @@ inline constexpr data::FieldDef PRLocal_fields[] = {
 inline constexpr data::KeyPart PRLocal_key0[] = {{1, false}};
 inline constexpr data::KeyPart PRLocal_key1[] = {{4, false}};
 inline constexpr data::KeyDef PRLocal_keys[] = {
-    {"KEYLOCALID", PRLocal_key0, data::kDuplicates},
+    {"KEYLOCALID", PRLocal_key0, data::kUnique},
     {"KEYSTATEID", PRLocal_key1, data::kDuplicates},
 };
 inline constexpr data::FileDef PRLocal_file{

@@ -14,17 +14,17 @@ namespace qal {
 
 struct PRPayPakRecord {
     qal::FixedString<50> Description;
-    std::int32_t RECORDID = 0;
+    std::uint32_t RECORDID = 0;
 };
 
 data::FileManager& Access_PRPayPak();
 inline constexpr data::FieldDef PRPayPak_fields[] = {
     data::field<&PRPayPakRecord::Description>("Description", data::FieldType::Text, 50),
-    data::field<&PRPayPakRecord::RECORDID>("RECORDID", data::FieldType::Long),
+    data::field<&PRPayPakRecord::RECORDID>("RECORDID", data::FieldType::ULong),
 };
 inline constexpr data::KeyPart PRPayPak_key0[] = {{1, false}};
 inline constexpr data::KeyDef PRPayPak_keys[] = {
-    {"KEYRECORDID", PRPayPak_key0, data::kUnique},
+    {"KEYRECORDID", PRPayPak_key0, data::kUnique | data::kAutoNumber},
 };
 inline constexpr data::FileDef PRPayPak_file{
     "PRPayPak", "PRPP", PRPayPak_fields, PRPayPak_keys, data::record_ops<PRPayPakRecord>(), &Access_PRPayPak};

@@ -36,7 +36,7 @@ inline constexpr data::FieldDef PRShift_fields[] = {
 };
 inline constexpr data::KeyPart PRShift_key0[] = {{6, false}};
 inline constexpr data::KeyDef PRShift_keys[] = {
-    {"KEYSHIFTID", PRShift_key0, data::kDuplicates},
+    {"KEYSHIFTID", PRShift_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRShift_file{
     "PRShift", "PRSH", PRShift_fields, PRShift_keys, data::record_ops<PRShiftRecord>(), &Access_PRShift};

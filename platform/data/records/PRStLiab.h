@@ -34,7 +34,7 @@ inline constexpr data::KeyPart PRStLiab_key0[] = {{4, false}};
 inline constexpr data::KeyPart PRStLiab_key1[] = {{4, false}, {2, false}};
 inline constexpr data::KeyDef PRStLiab_keys[] = {
     {"KEYSTATEID", PRStLiab_key0, data::kDuplicates},
-    {"KEYSTATELBID", PRStLiab_key1, data::kDuplicates},
+    {"KEYSTATELBID", PRStLiab_key1, data::kUnique},
 };
 inline constexpr data::FileDef PRStLiab_file{
     "PRStLiab", "PRSL", PRStLiab_fields, PRStLiab_keys, data::record_ops<PRStLiabRecord>(), &Access_PRStLiab};

@@ -33,15 +33,18 @@ inline constexpr data::FieldDef PRStWC_fields[] = {
     data::field<&PRStWCRecord::WCID>("WCID", data::FieldType::Text, 8),
 };
 inline constexpr data::KeyPart PRStWC_key0[] = {{3, false}};
-inline constexpr data::KeyPart PRStWC_key1[] = {{6, false}};
+inline constexpr data::KeyPart PRStWC_key1[] = {{3, false}, {6, false}};
+inline constexpr data::KeyPart PRStWC_key2[] = {{6, false}};
 inline constexpr data::KeyDef PRStWC_keys[] = {
     {"KEYSTATEID", PRStWC_key0, data::kDuplicates},
-    {"KEYWCID", PRStWC_key1, data::kDuplicates},
+    {"KEYSTATEWCID", PRStWC_key1, data::kUnique},
+    {"KEYWCID", PRStWC_key2, data::kDuplicates},
 };
 inline constexpr data::FileDef PRStWC_file{
     "PRStWC", "PRSW", PRStWC_fields, PRStWC_keys, data::record_ops<PRStWCRecord>(), &Access_PRStWC};
 inline constexpr data::Key PRSW_KEYSTATEID{&PRStWC_file, 0};
-inline constexpr data::Key PRSW_KEYWCID{&PRStWC_file, 1};
+inline constexpr data::Key PRSW_KEYSTATEWCID{&PRStWC_file, 1};
+inline constexpr data::Key PRSW_KEYWCID{&PRStWC_file, 2};
 inline thread_local PRStWCRecord PRSW;
 inline data::FileManager& Access_PRStWC() {
     thread_local data::FileManager m(PRStWC_file, &PRSW, "PRStWC", "PRSW");

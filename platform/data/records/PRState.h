@@ -76,6 +76,10 @@ struct PRStateRecord {
     qal::FixedString<12> WithholdingAccount;
     double WTDEmplrUnemp = 0;
     double WTDTax = 0;
+    std::uint32_t UNEMPVENDORID = 0;
+    std::uint16_t UNEMPBATCH = 0;
+    std::uint32_t SDIVENDORID = 0;
+    std::uint16_t SDIBATCH = 0;
 };
 
 data::FileManager& Access_PRState();
@@ -90,7 +94,7 @@ inline constexpr data::FieldDef PRState_fields[] = {
     data::field<&PRStateRecord::DeductFederal>("DeductFederal", data::FieldType::Byte),
     data::field<&PRStateRecord::DeductFICA>("DeductFICA", data::FieldType::Byte),
     data::field<&PRStateRecord::Exemptions>("Exemptions", data::FieldType::Text, 1),
-    data::field<&PRStateRecord::FICADEDUCTLIMIT>("FICADEDUCTLIMIT", data::FieldType::Decimal, 7, 2),
+    data::field<&PRStateRecord::FICADEDUCTLIMIT>("FICADEDUCTLIMIT", data::FieldType::Decimal, 7, 0),
     data::field<&PRStateRecord::FUTACREDIT>("FUTACREDIT", data::FieldType::Decimal, 5, 2),
     data::field<&PRStateRecord::LBBase>("LBBase", data::FieldType::Byte),
     data::field<&PRStateRecord::LBBATCH>("LBBATCH", data::FieldType::UShort),
@@ -143,10 +147,14 @@ inline constexpr data::FieldDef PRState_fields[] = {
     data::field<&PRStateRecord::WithholdingAccount>("WithholdingAccount", data::FieldType::Text, 12),
     data::field<&PRStateRecord::WTDEmplrUnemp>("WTDEmplrUnemp", data::FieldType::Real),
     data::field<&PRStateRecord::WTDTax>("WTDTax", data::FieldType::Real),
+    data::field<&PRStateRecord::UNEMPVENDORID>("UNEMPVENDORID", data::FieldType::ULong),
+    data::field<&PRStateRecord::UNEMPBATCH>("UNEMPBATCH", data::FieldType::UShort),
+    data::field<&PRStateRecord::SDIVENDORID>("SDIVENDORID", data::FieldType::ULong),
+    data::field<&PRStateRecord::SDIBATCH>("SDIBATCH", data::FieldType::UShort),
 };
 inline constexpr data::KeyPart PRState_key0[] = {{34, false}};
 inline constexpr data::KeyDef PRState_keys[] = {
-    {"KEYSTATEID", PRState_key0, data::kDuplicates},
+    {"KEYSTATEID", PRState_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRState_file{
     "PRState", "PRS", PRState_fields, PRState_keys, data::record_ops<PRStateRecord>(), &Access_PRState};

@@ -20,7 +20,7 @@ struct PRTAXYRRecord {
     qal::Decimal MARRIEDEXEMPTION;
     qal::Decimal MARRIEDSTDDEDUCTION;
     qal::Decimal MCADDITIONALRATE;
-    std::int32_t MCADDITIONALTHRESHOLD = 0;
+    std::uint32_t MCADDITIONALTHRESHOLD = 0;
     qal::Decimal MCLIMIT;
     qal::Decimal MCRATE;
     qal::Day MODIFIEDDATE = 0;
@@ -49,7 +49,7 @@ inline constexpr data::FieldDef PRTAXYR_fields[] = {
     data::field<&PRTAXYRRecord::MARRIEDEXEMPTION>("MARRIEDEXEMPTION", data::FieldType::Decimal, 15, 2),
     data::field<&PRTAXYRRecord::MARRIEDSTDDEDUCTION>("MARRIEDSTDDEDUCTION", data::FieldType::Decimal, 15, 2),
     data::field<&PRTAXYRRecord::MCADDITIONALRATE>("MCADDITIONALRATE", data::FieldType::Decimal, 5, 2),
-    data::field<&PRTAXYRRecord::MCADDITIONALTHRESHOLD>("MCADDITIONALTHRESHOLD", data::FieldType::Long),
+    data::field<&PRTAXYRRecord::MCADDITIONALTHRESHOLD>("MCADDITIONALTHRESHOLD", data::FieldType::ULong),
     data::field<&PRTAXYRRecord::MCLIMIT>("MCLIMIT", data::FieldType::Decimal, 15, 2),
     data::field<&PRTAXYRRecord::MCRATE>("MCRATE", data::FieldType::Decimal, 5, 3),
     data::field<&PRTAXYRRecord::MODIFIEDDATE>("MODIFIEDDATE", data::FieldType::Date),
@@ -72,7 +72,7 @@ inline constexpr data::FieldDef PRTAXYR_fields[] = {
 };
 inline constexpr data::KeyPart PRTAXYR_key0[] = {{24, false}};
 inline constexpr data::KeyDef PRTAXYR_keys[] = {
-    {"KEYYEAR", PRTAXYR_key0, data::kDuplicates},
+    {"KEYYEAR", PRTAXYR_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRTAXYR_file{
     "PRTAXYR", "PRTY", PRTAXYR_fields, PRTAXYR_keys, data::record_ops<PRTAXYRRecord>(), &Access_PRTAXYR};

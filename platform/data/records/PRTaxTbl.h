@@ -33,6 +33,18 @@ struct PRTaxTblRecord {
     qal::Decimal TSMINIMUM1;
     qal::Decimal TSSURCHARGE1;
     std::int32_t Year = 0;
+    qal::Decimal EXEMPTION2;
+    qal::Decimal EXEMPTION3;
+    qal::Decimal GAMINIMUM2;
+    qal::Decimal GAMINIMUM3;
+    qal::Decimal GAPERCENT2;
+    qal::Decimal GAPERCENT3;
+    qal::Decimal GAADD2;
+    qal::Decimal GAADD3;
+    qal::Decimal TSMINIMUM2;
+    qal::Decimal TSMINIMUM3;
+    qal::Decimal TSSURCHARGE2;
+    qal::Decimal TSSURCHARGE3;
 };
 
 data::FileManager& Access_PRTaxTbl();
@@ -43,9 +55,9 @@ inline constexpr data::FieldDef PRTaxTbl_fields[] = {
     data::field<&PRTaxTblRecord::CTFILINGSTATUS>("CTFILINGSTATUS", data::FieldType::Text, 1),
     data::field<&PRTaxTblRecord::EXEMPTION1>("EXEMPTION1", data::FieldType::Decimal, 15, 2),
     data::field<&PRTaxTblRecord::FEDERALMARITALSTATUS>("FEDERALMARITALSTATUS", data::FieldType::Text, 1),
-    data::field<&PRTaxTblRecord::GAADD1>("GAADD1", data::FieldType::Decimal, 15, 4),
+    data::field<&PRTaxTblRecord::GAADD1>("GAADD1", data::FieldType::Decimal, 7, 4),
     data::field<&PRTaxTblRecord::GAMINIMUM1>("GAMINIMUM1", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTaxTblRecord::GAPERCENT1>("GAPERCENT1", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::GAPERCENT1>("GAPERCENT1", data::FieldType::Decimal, 5, 2),
     data::field<&PRTaxTblRecord::StateID>("StateID", data::FieldType::Text, 2),
     data::field<&PRTaxTblRecord::STDEDAMT>("STDEDAMT", data::FieldType::Decimal, 15, 2),
     data::field<&PRTaxTblRecord::STDEDMAX>("STDEDMAX", data::FieldType::Decimal, 15, 2),
@@ -55,8 +67,20 @@ inline constexpr data::FieldDef PRTaxTbl_fields[] = {
     data::field<&PRTaxTblRecord::TABLEID>("TABLEID", data::FieldType::UShort),
     data::field<&PRTaxTblRecord::TableName>("TableName", data::FieldType::Text, 30),
     data::field<&PRTaxTblRecord::TSMINIMUM1>("TSMINIMUM1", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTaxTblRecord::TSSURCHARGE1>("TSSURCHARGE1", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::TSSURCHARGE1>("TSSURCHARGE1", data::FieldType::Decimal, 5, 2),
     data::field<&PRTaxTblRecord::Year>("Year", data::FieldType::Long),
+    data::field<&PRTaxTblRecord::EXEMPTION2>("EXEMPTION2", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::EXEMPTION3>("EXEMPTION3", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::GAMINIMUM2>("GAMINIMUM2", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::GAMINIMUM3>("GAMINIMUM3", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::GAPERCENT2>("GAPERCENT2", data::FieldType::Decimal, 5, 2),
+    data::field<&PRTaxTblRecord::GAPERCENT3>("GAPERCENT3", data::FieldType::Decimal, 5, 2),
+    data::field<&PRTaxTblRecord::GAADD2>("GAADD2", data::FieldType::Decimal, 7, 4),
+    data::field<&PRTaxTblRecord::GAADD3>("GAADD3", data::FieldType::Decimal, 7, 4),
+    data::field<&PRTaxTblRecord::TSMINIMUM2>("TSMINIMUM2", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::TSMINIMUM3>("TSMINIMUM3", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTaxTblRecord::TSSURCHARGE2>("TSSURCHARGE2", data::FieldType::Decimal, 5, 2),
+    data::field<&PRTaxTblRecord::TSSURCHARGE3>("TSSURCHARGE3", data::FieldType::Decimal, 5, 2),
 };
 inline constexpr data::KeyPart PRTaxTbl_key0[] = {{15, false}};
 inline constexpr data::KeyPart PRTaxTbl_key1[] = {{9, false}};

@@ -22,6 +22,8 @@ struct PRTimDetRecord {
     double WCEMPLRRATE = 0;
     qal::FixedString<8> WCID;
     qal::FixedString<2> WCState;
+    double UNEMPEMPLERATE = 0;
+    double UNEMPEMPLRRATE = 0;
 };
 
 data::FileManager& Access_PRTimDet();
@@ -35,6 +37,8 @@ inline constexpr data::FieldDef PRTimDet_fields[] = {
     data::field<&PRTimDetRecord::WCEMPLRRATE>("WCEMPLRRATE", data::FieldType::Real),
     data::field<&PRTimDetRecord::WCID>("WCID", data::FieldType::Text, 8),
     data::field<&PRTimDetRecord::WCState>("WCState", data::FieldType::Text, 2),
+    data::field<&PRTimDetRecord::UNEMPEMPLERATE>("UNEMPEMPLERATE", data::FieldType::Real),
+    data::field<&PRTimDetRecord::UNEMPEMPLRRATE>("UNEMPEMPLRRATE", data::FieldType::Real),
 };
 inline constexpr data::FileDef PRTimDet_file{
     "PRTimDet", "PRTD", PRTimDet_fields, {}, data::record_ops<PRTimDetRecord>(), &Access_PRTimDet};

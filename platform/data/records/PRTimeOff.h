@@ -32,8 +32,14 @@ inline constexpr data::FieldDef PRTimeOff_fields[] = {
     data::field<&PRTimeOffRecord::SHOWONSTUB>("SHOWONSTUB", data::FieldType::Byte),
     data::field<&PRTimeOffRecord::SHOWONSTUBIFZERO>("SHOWONSTUBIFZERO", data::FieldType::Byte),
 };
+inline constexpr data::KeyPart PRTimeOff_key0[] = {{4, false}};
+inline constexpr data::KeyDef PRTimeOff_keys[] = {
+    {"KEYRECORDID", PRTimeOff_key0, data::kUnique | data::kAutoNumber},
+};
 inline constexpr data::FileDef PRTimeOff_file{
-    "PRTimeOff", "PRTO", PRTimeOff_fields, {}, data::record_ops<PRTimeOffRecord>(), &Access_PRTimeOff};
+    "PRTimeOff",      "PRTO", PRTimeOff_fields, PRTimeOff_keys, data::record_ops<PRTimeOffRecord>(),
+    &Access_PRTimeOff};
+inline constexpr data::Key PRTO_KEYRECORDID{&PRTimeOff_file, 0};
 inline thread_local PRTimeOffRecord PRTO;
 inline data::FileManager& Access_PRTimeOff() {
     thread_local data::FileManager m(PRTimeOff_file, &PRTO, "PRTimeOff", "PRTO");

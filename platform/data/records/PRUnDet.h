@@ -15,7 +15,7 @@ namespace qal {
 struct PRUnDetRecord {
     std::int16_t APBATCHID = 0;
     std::uint8_t CERTCATEGORY = 0;
-    std::uint8_t DEDNUMBER = 0;
+    std::uint16_t DEDNUMBER = 0;
     std::uint16_t FRINGEID = 0;
     double OVERTIMERATE = 0;
     qal::FixedString<8> PAIDBY;
@@ -36,7 +36,7 @@ data::FileManager& Access_PRUnDet();
 inline constexpr data::FieldDef PRUnDet_fields[] = {
     data::field<&PRUnDetRecord::APBATCHID>("APBATCHID", data::FieldType::Short),
     data::field<&PRUnDetRecord::CERTCATEGORY>("CERTCATEGORY", data::FieldType::Byte),
-    data::field<&PRUnDetRecord::DEDNUMBER>("DEDNUMBER", data::FieldType::Byte),
+    data::field<&PRUnDetRecord::DEDNUMBER>("DEDNUMBER", data::FieldType::UShort),
     data::field<&PRUnDetRecord::FRINGEID>("FRINGEID", data::FieldType::UShort),
     data::field<&PRUnDetRecord::OVERTIMERATE>("OVERTIMERATE", data::FieldType::Real),
     data::field<&PRUnDetRecord::PAIDBY>("PAIDBY", data::FieldType::Text, 8),
@@ -55,7 +55,7 @@ inline constexpr data::FieldDef PRUnDet_fields[] = {
 inline constexpr data::KeyPart PRUnDet_key0[] = {{9, false}};
 inline constexpr data::KeyPart PRUnDet_key1[] = {{10, false}};
 inline constexpr data::KeyDef PRUnDet_keys[] = {
-    {"KEYRECORDID", PRUnDet_key0, data::kDuplicates},
+    {"KEYRECORDID", PRUnDet_key0, data::kAutoNumber | data::kUnique},
     {"KEYTABLEID", PRUnDet_key1, data::kDuplicates},
 };
 inline constexpr data::FileDef PRUnDet_file{

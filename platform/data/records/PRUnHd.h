@@ -42,7 +42,7 @@ inline constexpr data::FieldDef PRUnHd_fields[] = {
 };
 inline constexpr data::KeyPart PRUnHd_key0[] = {{9, false}};
 inline constexpr data::KeyDef PRUnHd_keys[] = {
-    {"KEYUNIONID", PRUnHd_key0, data::kDuplicates},
+    {"KEYUNIONID", PRUnHd_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRUnHd_file{
     "PRUnHd", "PRUH", PRUnHd_fields, PRUnHd_keys, data::record_ops<PRUnHdRecord>(), &Access_PRUnHd};

@@ -39,7 +39,7 @@ inline constexpr data::KeyPart PRUnTabl_key1[] = {{6, false}};
 inline constexpr data::KeyPart PRUnTabl_key2[] = {{7, false}};
 inline constexpr data::KeyDef PRUnTabl_keys[] = {
     {"KEYJOBCERT", PRUnTabl_key0, data::kDuplicates},
-    {"KEYTABLEID", PRUnTabl_key1, data::kDuplicates},
+    {"KEYTABLEID", PRUnTabl_key1, data::kUnique},
     {"KEYUNIONID", PRUnTabl_key2, data::kDuplicates},
 };
 inline constexpr data::FileDef PRUnTabl_file{

@@ -26,7 +26,7 @@ inline constexpr data::FieldDef PRWC_fields[] = {
 };
 inline constexpr data::KeyPart PRWC_key0[] = {{2, false}};
 inline constexpr data::KeyDef PRWC_keys[] = {
-    {"KEYWCID", PRWC_key0, data::kDuplicates},
+    {"KEYWCID", PRWC_key0, data::kUnique},
 };
 inline constexpr data::FileDef PRWC_file{
     "PRWC", "PRWC", PRWC_fields, PRWC_keys, data::record_ops<PRWCRecord>(), &Access_PRWC};

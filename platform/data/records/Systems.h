@@ -101,6 +101,7 @@ struct SystemsRecord {
     qal::FixedString<20> VacationTitle;
     qal::FixedString<12> WAGESPAYABLE;
     std::uint8_t WARNUNPAIDCOMMISSION = 0;
+    qal::FixedString<2> STATE;
 };
 
 data::FileManager& Access_Systems();
@@ -199,6 +200,7 @@ inline constexpr data::FieldDef Systems_fields[] = {
     data::field<&SystemsRecord::VacationTitle>("VacationTitle", data::FieldType::Text, 20),
     data::field<&SystemsRecord::WAGESPAYABLE>("WAGESPAYABLE", data::FieldType::Text, 12),
     data::field<&SystemsRecord::WARNUNPAIDCOMMISSION>("WARNUNPAIDCOMMISSION", data::FieldType::Byte),
+    data::field<&SystemsRecord::STATE>("STATE", data::FieldType::Text, 2),
 };
 inline constexpr data::FileDef Systems_file{
     "Systems", "SYS", Systems_fields, {}, data::record_ops<SystemsRecord>(), &Access_Systems};

@@ -21,6 +21,9 @@ struct UserFileRecord {
     std::uint8_t BillingCraftRight = 0;
     std::uint8_t ViewWageRatesRight = 0;
     std::uint8_t SetupChangeRight = 0;
+    qal::FixedString<20> ReportFontName;
+    std::int16_t ReportFontSize = 0;
+    qal::FixedString<500> EmailText;
 };
 
 data::FileManager& Access_UserFile();
@@ -33,6 +36,9 @@ inline constexpr data::FieldDef UserFile_fields[] = {
     data::field<&UserFileRecord::BillingCraftRight>("BillingCraftRight", data::FieldType::Byte),
     data::field<&UserFileRecord::ViewWageRatesRight>("ViewWageRatesRight", data::FieldType::Byte),
     data::field<&UserFileRecord::SetupChangeRight>("SetupChangeRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::ReportFontName>("ReportFontName", data::FieldType::Text, 20),
+    data::field<&UserFileRecord::ReportFontSize>("ReportFontSize", data::FieldType::Short),
+    data::field<&UserFileRecord::EmailText>("EmailText", data::FieldType::Text, 500),
 };
 inline constexpr data::KeyPart UserFile_key0[] = {{0, false}};
 inline constexpr data::KeyDef UserFile_keys[] = {

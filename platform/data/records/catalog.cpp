@@ -1,13 +1,17 @@
-// Every declared data file. Written by tools/gen_records.py.
+// Every declared data file and the relations between them. Written by tools/gen_records.py.
 #include "platform/data/database.h"
+#include "platform/data/relation_manager.h"
 
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APINVB.h"
 #include "platform/data/records/APVENDOR.h"
 #include "platform/data/records/CRDETAIL.h"
+#include "platform/data/records/CRHeader.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/JCHeader.h"
+#include "platform/data/records/LimList.h"
+#include "platform/data/records/MemLimit.h"
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRCTDet.h"
 #include "platform/data/records/PRCTable.h"
@@ -19,6 +23,7 @@
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLiab.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRPayItm.h"
@@ -44,28 +49,62 @@ namespace qal::data {
 
 namespace {
 const FileDef* const kFiles[] = {
-    &APBATCH_file,   &APINVB_file,   &APVENDOR_file, &CRDETAIL_file, &GLMaster_file, &JCCODE_file,
-    &JCHeader_file,  &PRBCraft_file, &PRCert_file,   &PRCTable_file, &PRCTDet_file,  &PRDed_file,
-    &PREmp_file,     &PREmpD_file,   &PREmpHst_file, &PREmpS_file,   &PRFringe_file, &PRLiab_file,
-    &PRLocal_file,   &PROther_file,  &PRPayItm_file, &PRPayPak_file, &PRShift_file,  &PRState_file,
-    &PRStLiab_file,  &PRStWC_file,   &PRTaxItm_file, &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file,
-    &PRTimeOff_file, &PRUnDet_file,  &PRUnHd_file,   &PRUnTabl_file, &PRWC_file,     &Systems_file,
-    &UserFile_file,  &USERLOG_file,
+    &APBATCH_file,  &APINVB_file,   &APVENDOR_file, &CRHeader_file, &CRDETAIL_file,  &GLMaster_file,
+    &JCCODE_file,   &JCHeader_file, &PRLimits_file, &LimList_file,  &MemLimit_file,  &PRBCraft_file,
+    &PRCert_file,   &PRCTable_file, &PRCTDet_file,  &PRDed_file,    &PREmp_file,     &PREmpD_file,
+    &PREmpHst_file, &PREmpS_file,   &PRFringe_file, &PRLiab_file,   &PRLocal_file,   &PROther_file,
+    &PRPayItm_file, &PRPayPak_file, &PRShift_file,  &PRState_file,  &PRStLiab_file,  &PRStWC_file,
+    &PRTaxItm_file, &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file, &PRTimeOff_file, &PRUnDet_file,
+    &PRUnHd_file,   &PRUnTabl_file, &PRWC_file,     &Systems_file,  &UserFile_file,  &USERLOG_file,
 };
 const Accessor kAccessors[] = {
-    {"APB", &Access_APBATCH},   {"APIB", &Access_APINVB},     {"APV", &Access_APVENDOR},
-    {"CRD", &Access_CRDETAIL},  {"GLM", &Access_GLMaster},    {"JCD", &Access_JCCODE},
-    {"JCH", &Access_JCHeader},  {"PRBC", &Access_PRBCraft},   {"PRC", &Access_PRCert},
-    {"PRCT", &Access_PRCTable}, {"PRCTD", &Access_PRCTDet},   {"PRD", &Access_PRDed},
-    {"PRE", &Access_PREmp},     {"PRE1", &Access_PREMPALIAS}, {"PRED", &Access_PREmpD},
-    {"PREH", &Access_PREmpHst}, {"PRES", &Access_PREmpS},     {"PRF", &Access_PRFringe},
-    {"PRL", &Access_PRLiab},    {"PRLO", &Access_PRLocal},    {"PRO", &Access_PROther},
-    {"PRPI", &Access_PRPayItm}, {"PRPP", &Access_PRPayPak},   {"PRSH", &Access_PRShift},
-    {"PRS", &Access_PRState},   {"PRSL", &Access_PRStLiab},   {"PRSW", &Access_PRStWC},
-    {"PRTI", &Access_PRTaxItm}, {"PRTT", &Access_PRTaxTbl},   {"PRTY", &Access_PRTAXYR},
-    {"PRTD", &Access_PRTimDet}, {"PRTO", &Access_PRTimeOff},  {"PRUD", &Access_PRUnDet},
-    {"PRUH", &Access_PRUnHd},   {"PRUT", &Access_PRUnTabl},   {"PRWC", &Access_PRWC},
-    {"SYS", &Access_Systems},   {"USR", &Access_UserFile},    {"USL", &Access_USERLOG},
+    {"APB", &Access_APBATCH},  {"APIB", &Access_APINVB},   {"APV", &Access_APVENDOR},
+    {"CRH", &Access_CRHeader}, {"CRD", &Access_CRDETAIL},  {"GLM", &Access_GLMaster},
+    {"JCD", &Access_JCCODE},   {"JCH", &Access_JCHeader},  {"PRLIM", &Access_PRLimits},
+    {"LL", &Access_LimList},   {"ML", &Access_MemLimit},   {"PRBC", &Access_PRBCraft},
+    {"PRC", &Access_PRCert},   {"PRCT", &Access_PRCTable}, {"PRCTD", &Access_PRCTDet},
+    {"PRD", &Access_PRDed},    {"PRE", &Access_PREmp},     {"PRE1", &Access_PREMPALIAS},
+    {"PRED", &Access_PREmpD},  {"PREH", &Access_PREmpHst}, {"PRES", &Access_PREmpS},
+    {"PRF", &Access_PRFringe}, {"PRL", &Access_PRLiab},    {"PRLO", &Access_PRLocal},
+    {"PRO", &Access_PROther},  {"PRPI", &Access_PRPayItm}, {"PRPP", &Access_PRPayPak},
+    {"PRSH", &Access_PRShift}, {"PRS", &Access_PRState},   {"PRSL", &Access_PRStLiab},
+    {"PRSW", &Access_PRStWC},  {"PRTI", &Access_PRTaxItm}, {"PRTT", &Access_PRTaxTbl},
+    {"PRTY", &Access_PRTAXYR}, {"PRTD", &Access_PRTimDet}, {"PRTO", &Access_PRTimeOff},
+    {"PRUD", &Access_PRUnDet}, {"PRUH", &Access_PRUnHd},   {"PRUT", &Access_PRUnTabl},
+    {"PRWC", &Access_PRWC},    {"SYS", &Access_Systems},   {"USR", &Access_UserFile},
+    {"USL", &Access_USERLOG},
+};
+constexpr LinkPair kLinks0[] = {{15, 7}};
+constexpr LinkPair kLinks1[] = {{1, 1}};
+constexpr LinkPair kLinks2[] = {{34, 0}};
+constexpr LinkPair kLinks3[] = {{34, 9}};
+constexpr LinkPair kLinks4[] = {{34, 3}};
+constexpr LinkPair kLinks5[] = {{34, 4}};
+constexpr LinkPair kLinks6[] = {{34, 4}};
+constexpr LinkPair kLinks7[] = {{9, 0}};
+constexpr LinkPair kLinks8[] = {{9, 7}};
+constexpr LinkPair kLinks9[] = {{6, 10}};
+constexpr LinkPair kLinks10[] = {{1, 4}};
+constexpr LinkPair kLinks11[] = {{1, 4}};
+constexpr LinkPair kLinks12[] = {{0, 1}};
+constexpr LinkValue kFixed12[] = {{0, "PRLimits"}};
+constexpr LinkPair kLinks13[] = {{0, 0}};
+constexpr LinkValue kFixed13[] = {{2, "PRLimits"}};
+const RelationDef kRelations[] = {
+    {&PRTaxTbl_file, &PRTaxItm_file, 1, kLinks0, Rule::Cascade, Rule::Cascade, {}},
+    {&PRLocal_file, &PRTaxItm_file, 0, kLinks1, Rule::Cascade, Rule::Cascade, {}},
+    {&PRState_file, &PREmpS_file, 0, kLinks2, Rule::Restrict, Rule::Restrict, {}},
+    {&PRState_file, &PRTaxTbl_file, 1, kLinks3, Rule::Cascade, Rule::Cascade, {}},
+    {&PRState_file, &PRStWC_file, 0, kLinks4, Rule::Cascade, Rule::Cascade, {}},
+    {&PRState_file, &PRStLiab_file, 0, kLinks5, Rule::Cascade, Rule::Cascade, {}},
+    {&PRState_file, &PRLocal_file, 1, kLinks6, Rule::Cascade, Rule::Cascade, {}},
+    {&PRDed_file, &PREmpD_file, 0, kLinks7, Rule::Restrict, Rule::Restrict, {}},
+    {&PRUnHd_file, &PRUnTabl_file, 2, kLinks8, Rule::Cascade, Rule::Cascade, {}},
+    {&PRUnTabl_file, &PRUnDet_file, 1, kLinks9, Rule::Cascade, Rule::Cascade, {}},
+    {&PRPayPak_file, &PRPayItm_file, 1, kLinks10, Rule::Cascade, Rule::Cascade, {}},
+    {&PRCTable_file, &PRCTDet_file, 1, kLinks11, Rule::Cascade, Rule::Cascade, {}},
+    {&PRLimits_file, &LimList_file, 1, kLinks12, Rule::Cascade, Rule::Cascade, kFixed12},
+    {&PRLimits_file, &MemLimit_file, 1, kLinks13, Rule::Cascade, Rule::Cascade, kFixed13},
 };
 }  // namespace
 
@@ -74,6 +113,9 @@ std::span<const FileDef* const> declared_files() {
 }
 std::span<const Accessor> declared_accessors() {
     return kAccessors;
+}
+std::span<const RelationDef> declared_relations() {
+    return kRelations;
 }
 
 }  // namespace qal::data
