@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/runtime/files.h"
 
 namespace qal::core {
@@ -20,17 +21,9 @@ struct ErrorStatus {
 // started outside the runtime's thread hooks).
 ErrorStatus* thread_error_status();
 
-// Error manager: receives file errors from every data file's manager. The host may pass its own
-// (an object of this class) to the start-up entry.
-class ErrorManager {
-  public:
-    virtual ~ErrorManager() = default;
-    void Init(ErrorStatus* status) { status_ = status; }
-    ErrorStatus* status() const { return status_; }
-
-  private:
-    ErrorStatus* status_ = nullptr;
-};
+// The error manager: the data layer's, one for the process (its procedure stacks are per thread).
+// The host may pass its own (an object of this class) to the start-up entry.
+using ErrorManager = data::ErrorManager;
 
 // INI manager: window positions and other per-installation memory. The host may pass its own.
 class IniManager {

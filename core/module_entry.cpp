@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/PDFReportGenerator.h"
+#include "core/ShowWarning.h"
 #include "platform/components/net_trace.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
@@ -50,7 +52,6 @@ ModuleEntry::~ModuleEntry() {
 void ModuleEntry::Load(const LoadContext& context) {
     if (loaded()) return;
     settings_.spell_language = "     ";
-    own_errors_ = std::make_unique<ErrorManager>();
     own_ini_ = std::make_unique<IniManager>();
     detail::make_thread_error_status();
     thread_hooks_ = add_thread_hooks(detail::make_thread_error_status, detail::drop_thread_error_status);
@@ -58,10 +59,11 @@ void ModuleEntry::Load(const LoadContext& context) {
 }
 
 void ModuleEntry::InitGlobalObjects(const LoadContext& context) {
-    own_errors_->Init(thread_error_status());
     own_ini_->Init(std::string(kOwnIniFile), 0, 0);
     ini_ = own_ini_.get();
-    if (errors_ == nullptr) errors_ = own_errors_.get();
+    if (errors_ == nullptr) errors_ = &data::error_manager();
+    data::error_manager().SetWarningHook(ShowWarning);
+    install_report_pdf_generator();
 
     settings_.spell_exe_path = long_path(context.current_folder);
     settings_.spell_ini_file = join_path(settings_.spell_exe_path, "sol.ini");
@@ -89,13 +91,14 @@ void ModuleEntry::KillGlobalObjects() {
     own_ini_->Kill();
     ini_ = nullptr;
     errors_ = nullptr;
+    data::error_manager().SetWarningHook({});
+    remove_report_pdf_generator();
 }
 
 void ModuleEntry::Unload() {
     if (!loaded()) return;
     KillGlobalObjects();
     own_ini_.reset();
-    own_errors_.reset();
     if (thread_hooks_ >= 0) remove_thread_hooks(thread_hooks_);
     thread_hooks_ = -1;
 }

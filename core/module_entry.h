@@ -46,7 +46,6 @@ class ModuleEntry final {
     bool initialised_ = false;
     bool killed_ = false;
     bool trace_ = false;
-    std::unique_ptr<ErrorManager> own_errors_;
     std::unique_ptr<IniManager> own_ini_;
     ErrorManager* errors_ = nullptr;
     IniManager* ini_ = nullptr;

@@ -10,6 +10,11 @@
 
 #include "qalpr/host_api.h"
 
+// Under the leak checker: the font libraries keep process-wide caches until exit, by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libharfbuzz\n";
+}
+
 namespace {
 
 struct Module {

@@ -1,15 +1,83 @@
 #include "qalpr/demo.h"
 
 #include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "core/ReportPdfMaker.h"
+#include "platform/data/database.h"
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/report/report.h"
+#include "platform/report/report_layout.h"
 #include "platform/runtime/datetime.h"
-#include "platform/runtime/decimal.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
 
 namespace qal::host {
+
+namespace {
+
+struct DemoStep {
+    const char* name;
+    bool (*run)(std::string& report);
+};
+
+// In the order a payroll office sets up a new company.
+constexpr DemoStep kSteps[] = {
+    {"Payroll options", &setup::DemoPayrollOptions},
+    {"Federal tax tables", &setup::DemoFederalTaxes},
+    {"State and local taxes", &setup::DemoStateTaxes},
+    {"Code dictionaries", &setup::DemoCodeDictionaries},
+    {"Unions and pay packages", &setup::DemoUnionsAndPackages},
+};
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The set-up log as a printed report, through the report engine and the module's PDF generator.
+bool write_setup_report(const std::string& pdf, const std::vector<std::string>& lines) {
+    report::ReportLayout layout;
+    layout.title = "Demo Company Set-up";
+    auto& header = layout.header({500, 500, 7500, 700});
+    header.string("?COMPANYNAME", {0, 0, 7500, 200}, COMPANYNAME);
+    header.string("?REPORTTITLE", {0, 220, 7500, 200}, "Demo Company Set-up");
+    header.string("?REPORTRUNDATE", {0, 440, 3000, 200}, "Run " + format_date(today(), "@d2"));
+    header.line("?RULE", {0, 680, 7500, 0});
+    auto& footer = layout.footer({500, 10100, 7500, 300});
+    footer.page_number("?REPORTPAGENO", {5500, 0, 2000, 200}, "Page {n} of {m}");
+    std::string current;
+    auto& detail = layout.detail("?DETAIL", 200);
+    detail.field("?LINE", {0, 0, 7500, 190}, "@s120", [&current] { return Value(current); });
+
+    report::Report r(std::move(layout));
+    for (const auto& line : lines) {
+        current = line;
+        if (!r.print("?DETAIL")) return false;
+    }
+    if (!r.end_report()) return false;
+    const auto pages = r.take_pages();
+    const bool ok = core::report_pdf_maker().make({pdf, pages, false});
+    for (const auto& page : pages) (void)remove_file(page);
+    return ok;
+}
+
+}  // namespace
 
 int run_demo(const std::string& folder) {
     if (auto made = make_folder(folder); !made.ok()) {
@@ -17,25 +85,84 @@ int run_demo(const std::string& folder) {
                      made.message.c_str());
         return 1;
     }
-    std::printf("demo company: %s\n", folder.c_str());
+    // A fresh company each run: an earlier demo's company is replaced, any other is left alone.
+    const std::string db = join_path(folder, "company.db");
+    if (file_exists(db)) {
+        if (!file_exists(join_path(folder, "demo-setup.txt"))) {
+            std::fprintf(stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
+                         folder.c_str());
+            return 1;
+        }
+        for (const char* name : {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
+            (void)remove_file(join_path(folder, name));
+    }
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "DEMO";
+    who.company_name = "Demo Construction Co.";
+    who.country = "USA";
+    who.data_path = folder;
+    who.control_path = folder;
+    who.ini_path = folder;
+    who.app_data_folder = folder;
+    SuiteSettings settings;
+    settings.LOGUSERACTIVITY = 2;
+    settings.VACATIONTITLE = "Vacation";
+    settings.SICKTITLE = "Sick";
+    settings.PENSIONTITLE = "Pension";
+    if (int rc = sign_in(who, settings); rc != 0) {
+        std::fprintf(stderr, "qalpr: cannot open the company in %s (error %d)\n", folder.c_str(), rc);
+        return 1;
+    }
+    std::printf("demo company: %s (%s)\n", folder.c_str(), COMPANYNAME.c_str());
 
-    // The module's exported procedures, as the host's menus would offer them.
-    std::vector<std::string> lines{"Exported procedures:"};
-    for (const auto& e : ProcedureTable::instance().list()) lines.push_back("  " + e.name + "\t" + to_string(e.kind));
+    // The suite keeps its users; the demo plays the suite and adds the payroll administrator.
+    USR = UserFileRecord{};
+    USR.USERID = who.user_id;
+    USR.UserName = "Payroll Administrator";
+    for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
+                       &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
+                       &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight})
+        USR.*right = 1;
+    if (Access_UserFile().TryInsert() != data::Level::Benign) {
+        std::fprintf(stderr, "qalpr: cannot add the demo user: %s\n", data::warning_error_text().c_str());
+        return 1;
+    }
 
-    // A sample of the runtime's display forms, so a reader can check them by eye.
-    lines.push_back("Display forms:");
-    lines.push_back("  n-13.2 of -1234567.891: " + format(Decimal::from_text("-1234567.891"), "@n-13.2"));
-    lines.push_back("  n$12.2 of 98765.4: " + format(Decimal::from_text("98765.4"), "@n$12.2"));
-    lines.push_back("  d1 of today: " + format_date(today(), "@d1"));
+    // Anything a step asks that its own script does not answer is a fault of the demo.
+    ScriptedMessages nobody;
+    SessionScope scope(nobody);
+    std::string log;
+    int failures = 0;
+    for (const auto& step : kSteps) {
+        std::string report;
+        bool ok = false;
+        try {
+            ok = step.run(report);
+        } catch (const std::exception& e) {
+            report += std::string("failed: ") + e.what() + "\n";
+        }
+        std::printf("%-26s %s\n", step.name, ok ? "done" : "FAILED");
+        for (const auto& line : split_lines(report)) std::printf("    %s\n", line.c_str());
+        log += std::string(step.name) + (ok ? "" : " (failed)") + "\n" + report;
+        if (!ok) ++failures;
+    }
 
-    std::string summary = join_path(folder, "demo-summary.txt");
-    if (auto w = write_lines(summary, lines, LineEnding::Lf); !w.ok()) {
+    const std::string summary = join_path(folder, "demo-setup.txt");
+    if (auto w = write_lines(summary, split_lines(log), LineEnding::CrLf); !w.ok()) {
         std::fprintf(stderr, "qalpr: cannot write %s: %s\n", summary.c_str(), w.message.c_str());
         return 1;
     }
     std::printf("wrote %s\n", summary.c_str());
-    return 0;
+    const std::string pdf = join_path(folder, "demo-setup.pdf");
+    if (!write_setup_report(pdf, split_lines(log))) {
+        std::fprintf(stderr, "qalpr: the set-up report could not be made as %s\n", pdf.c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", pdf.c_str());
+    std::printf("company database: %s\n", join_path(folder, "company.db").c_str());
+    data::close_thread_connection();
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace qal::host

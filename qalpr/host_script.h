@@ -1,15 +1,42 @@
 #pragma once
-// The script file that answers a procedure's questions when the host calls it.
+// The script file that answers a procedure's questions and drives its windows when the host
+// calls it, and the call itself.
 //
 //   # comment
 //   answer PATTERN = BUTTON     answer the next message whose caption or text holds PATTERN
 //   always PATTERN = BUTTON     answer every such message
+//   file PATTERN = PATH         answer file dialogs whose title holds PATTERN (no PATH: Cancel)
+//   preview PATTERN = ACTION    answer report previews: print, close, export, pdf or email
+//   window NAME                 steps for every opening of the window NAME (procedure name, or
+//   next window NAME            a text its title holds); "next window": the next opening only
+//     type ?CONTROL = TEXT      type into an entry (refused input is answered like any message)
+//     press ?CONTROL            press a button
+//     check ?CONTROL = on|off   set a check box
+//     choose ?CONTROL = ITEM    a drop list's item, an option's radio, a sheet's tab
+//     select ?LIST row N        highlight a row; select ?LIST = TEXT: the first row showing TEXT
+//     open ?LIST row N          double-click a row
+//     focus ?CONTROL
+//     key KEY                   F1..F12, Enter, Esc, Tab, Insert, Delete, PgUp, PgDn, Home, End,
+//                               Up, Down, Space, a letter or digit; Ctrl+, Shift+, Alt+ before it
+//     expect ?CONTROL = TEXT    the call fails unless the control shows TEXT
+//     close                     close the window (as its close box)
+//   end                         ends a window's steps (so does the next window, answer ...)
 //
 // BUTTON is a button's label ("Yes", "&Proceed") or its number.
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
+#include "platform/report/previewer.h"
 #include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/value.h"
+
+namespace qal::framework {
+class ScriptedSession;
+}
 
 namespace qal::host {
 
@@ -18,7 +45,62 @@ struct ScriptError {
     std::string message;
 };
 
-// Adds the script's expectations to the session; the first bad line is an error.
+struct WindowStep {
+    enum class Kind { Type, Press, Check, Choose, Select, SelectText, Open, Focus, Key, Expect, Close };
+    Kind kind = Kind::Press;
+    std::string control;
+    std::string text;
+    int number = 0;  // row, or key code
+    int line = 0;
+};
+
+struct WindowScript {
+    std::string name;
+    bool once = false;
+    std::vector<WindowStep> steps;
+};
+
+struct Script {
+    struct Message {
+        std::string pattern;
+        ScriptedMessages::Answer answer;
+        bool always = false;
+    };
+    struct File {
+        std::string pattern;
+        std::optional<std::string> path;
+    };
+    struct Preview {
+        std::string pattern;
+        report::PreviewAnswer answer;
+    };
+    std::vector<Message> messages;
+    std::vector<File> files;
+    std::vector<Preview> previews;
+    std::vector<WindowScript> windows;
+};
+
+std::variant<Script, ScriptError> parse_script(std::string_view text);
+std::variant<Script, ScriptError> read_script(const std::string& path);
+// A key as scripts name it ("F10", "Ctrl+Enter"); nullopt when unknown.
+std::optional<int> key_code(std::string_view name);
+
+// Puts the script into the session. Each window scripted prints, as its steps end, its name,
+// title and the values its entries and lists show, to out.
+void apply_script(const Script& script, framework::ScriptedSession& session, std::FILE* out);
+
+// Messages only, for callers without windows; a window block is an error.
 std::variant<bool, ScriptError> load_script(const std::string& path, ScriptedMessages& session);
+
+struct CallRequest {
+    std::string folder;  // the company data folder
+    std::string procedure;
+    std::vector<Value> args;
+    std::string script;  // empty: any question fails the call
+    std::string user;
+};
+// Signs the user in on the company in folder, runs the procedure under the script and prints
+// what it asked and showed to out (failures to err). Answers 0 on success.
+int call_procedure(const CallRequest& request, std::FILE* out, std::FILE* err);
 
 }  // namespace qal::host

@@ -10,6 +10,7 @@ PACKAGES=(
   libqpdf-dev qpdf poppler-utils cups-client
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libhunspell-dev hunspell-en-us
 )
 
 missing=()

@@ -649,6 +649,12 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
         bool same = true;
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
         if (same) {
+            // The leading bound alone lets SQLite seek: it cannot seek on a row value whose
+            // columns carry a collation.
+            if (parts.size() > 1) {
+                where.push_back(parts.front().expr + (parts.front().ascending ? " >= ?" : " <= ?"));
+                params.push_back(parts.front().value);
+            }
             std::string l = "(", r = "(";
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 l += (i ? ", " : "") + parts[i].expr;

@@ -156,6 +156,7 @@ Level View::Close() {
 
 void View::Reset() {
     have_position_ = false;
+    position_from_values_ = false;
     position_row_.reset();
     ahead_.clear();
     batch_ = 32;
@@ -170,6 +171,13 @@ void View::ResetFromBuffers() {
         position_.push_back(std::move(image));
     }
     have_position_ = true;
+}
+
+void View::ResetFrom(std::vector<Value> values, std::optional<std::int64_t> row) {
+    Reset();
+    position_values_ = std::move(values);
+    position_row_ = row;
+    position_from_values_ = true;
 }
 
 Cell View::value_cell(const ColumnRef& c, const Value& v) {
@@ -207,7 +215,11 @@ Level View::fetch(bool backwards) {
             if (high_) q.high = value_cell(order_[equal_.size()].column, *high_);
         }
     }
-    if (have_position_) {
+    if (position_from_values_) {
+        for (std::size_t i = 0; i < position_values_.size() && i < order_.size(); ++i)
+            q.position.push_back(value_cell(order_[i].column, position_values_[i]));
+        q.position_row = position_row_;
+    } else if (have_position_) {
         for (const OrderPart& p : order_) {
             const FileDef& file = files_[p.column.table]->file();
             const FieldDef& f = file.fields[p.column.field];
@@ -257,6 +269,7 @@ Level View::deliver(Ahead& a) {
     }
     position_ = std::move(a.images);
     have_position_ = true;
+    position_from_values_ = false;
     position_row_ = a.row;
     row_ = a.row;
     return Level::Benign;

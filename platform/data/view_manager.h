@@ -58,6 +58,10 @@ class View {
     void Reset();
     // Starts at the order values the record buffers hold (the first row at or after them).
     void ResetFromBuffers();
+    // Starts at values of the leading order components: Next reads from the first row at or
+    // after them, Previous from the last at or before them. With a row (and a value for every
+    // order component), strictly after (before) that row: how a list pages from a row it shows.
+    void ResetFrom(std::vector<Value> values, std::optional<std::int64_t> row = std::nullopt);
     Level Next();      // kRecordNotAvailable past the last row
     Level Previous();  // kRecordNotAvailable before the first row
     // Row position of the primary file's current row.
@@ -88,8 +92,10 @@ class View {
     const Bindings* locals_ = nullptr;
     bool open_ = false;
 
-    std::vector<RecordImage> scratch_;   // range values as cells
-    std::vector<RecordImage> position_;  // order values of the last row read
+    std::vector<RecordImage> scratch_;    // range values as cells
+    std::vector<RecordImage> position_;   // order values of the last row read
+    std::vector<Value> position_values_;  // or these, given by ResetFrom
+    bool position_from_values_ = false;
     bool have_position_ = false;
     std::optional<std::int64_t> position_row_;
     std::vector<Ahead> ahead_;

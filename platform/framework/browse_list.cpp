@@ -1,5 +1,8 @@
 #include "platform/framework/browse_list.h"
 
+#include "platform/data/file_manager.h"
+#include "platform/framework/view_source.h"
+
 #include <algorithm>
 
 #include "platform/framework/edit_in_place.h"
@@ -18,8 +21,9 @@ class BrowseList::Names final : public Bindings {
   public:
     explicit Names(BrowseList& l) : list(l) {}
     std::optional<Value> lookup(std::string_view name) const override {
-        if (auto v = list.manager().names().lookup(name)) return v;
-        return list.source().value(name);
+        if (auto v = list.manager().bound_value(name)) return v;
+        if (auto v = list.source().value(name)) return v;
+        return list.manager().names().lookup(name);
     }
     BrowseList& list;
 };
@@ -32,6 +36,23 @@ BrowseList::BrowseList(WindowManager& w, std::string_view list_control, RowSourc
     (void)w.window().control(list_control);  // a list that is not there is a wiring fault
     w.add_item(*this);
     list().feed = this;
+}
+
+BrowseList::BrowseList(WindowManager& w, std::string_view list_control, std::unique_ptr<RowSource> owned)
+    : manager_(w),
+      list_control_(w.window().number(list_control)),
+      owned_source_(std::move(owned)),
+      source_(*owned_source_),
+      names_(std::make_unique<Names>(*this)) {
+    (void)w.window().control(list_control);
+    w.add_item(*this);
+    list().feed = this;
+}
+
+BrowseList::BrowseList(WindowManager& w, std::string_view list_control, data::FileManager& file,
+                       const data::Key& key)
+    : BrowseList(w, list_control, std::make_unique<ViewSource>(file)) {
+    add_sort_order(SortOrder::by_key(file.KeyName(key)));
 }
 
 BrowseList::~BrowseList() = default;
@@ -501,7 +522,10 @@ void BrowseList::ask(int request) {
     if (tags_) tags_->update_end(answer);
     if (answer == RequestCompleted && request != DeleteRecord) {
         if (const auto id = source_.buffer_row()) {
-            if (!current_row()) queue_.push_back(ListRow{});
+            if (!current_row()) {  // the first row of an empty list
+                queue_.push_back(ListRow{});
+                select_row(static_cast<int>(queue_.size()));
+            }
             current_row()->id = *id;
         }
     }
@@ -509,6 +533,18 @@ void BrowseList::ask(int request) {
     fill(loaded_ ? Mode::Current : Mode::Top);
     loaded_ = true;
     reset_from_view();
+}
+
+bool BrowseList::request_allowed(int request) const {
+    const int c = request == InsertRecord   ? insert_
+                  : request == ChangeRecord ? change_
+                  : request == DeleteRecord ? delete_
+                  : request == SelectRecord ? select_
+                                            : 0;
+    if (!c) return false;
+    auto& w = manager_.window();
+    if (request == SelectRecord && manager_.original_request != SelectRecord) return false;
+    return w.control(c).usable() && !w.really_hidden(c);
 }
 
 void BrowseList::select_current() {

@@ -2,6 +2,50 @@
 // A list over a view: sort orders, ranges on parent values, a filter over bound names, locators,
 // paging, update buttons with the numbered dispatch, select mode, record counts and green-bar
 // rows. A list procedure derives from it and overrides the hooks its list changes.
+//
+// How a module writes a list, a form and a picker over a data file:
+//
+//   constexpr ControlSpec kControls[] = {{ControlKind::List, "?Browse:1"}, {ControlKind::Button, "?Insert"},
+//       {ControlKind::Button, "?Change"}, {ControlKind::Button, "?Delete"}, {ControlKind::Button, "?Select"},
+//       {ControlKind::Button, "?Close"}};
+//   class BrowsePREmp final : public WindowManager {          // list and picker in one
+//     public:
+//       BrowsePREmp() : WindowManager("BrowsePREmp") {
+//           window_.title = "Employees";
+//           window_.add_controls(kControls);
+//           control("?Browse:1").columns = {{.heading = "Last Name", .picture = "@s20"}};
+//           list_ = std::make_unique<BrowseList>(*this, "?Browse:1", Access_PREmp(), PRE_KEYEMPLOYEEID);
+//           list_->add_fields({{"PRE:LastName"}, {"PRE:EmployeeID", false}});
+//           list_->set_update_controls("?Insert", "?Change", "?Delete");
+//           list_->set_select_control("?Select");  // shown only when opened with SelectRecord
+//           set_close_control("?Close");
+//           set_update(1, "UpdatePREmp");           // Insert/Change/Delete call the form
+//           list_->set_update_number(1);
+//       }
+//     private:
+//       std::unique_ptr<BrowseList> list_;  // made after the controls it shows
+//   };
+//   constexpr FormField kFields[] = {{"?PRE:LastName", "PRE:LastName"}, {"?PRE:FirstName", "PRE:FirstName"}};
+//   class UpdatePREmp final : public UpdateForm {             // request from GLOBALREQUEST
+//     public:
+//       UpdatePREmp() : UpdateForm("UpdatePREmp", Access_PREmp()) {
+//           window_.add_controls(kFormControls);
+//           bind_fields(kFields);
+//           set_ok("?OK");
+//           set_cancel("?Cancel");
+//       }
+//   };
+//   static const RegisterProcedure r1{{"BrowsePREmp", ProcedureKind::List, "",
+//   &window_procedure<BrowsePREmp>}}; static const RegisterProcedure r2{{"UpdatePREmp", ProcedureKind::Form,
+//   "", &window_procedure<UpdatePREmp>}};
+//
+// A caller picks with GLOBALREQUEST = SelectRecord and ProcedureTable::instance().call("BrowsePREmp"):
+// on RequestCompleted the PRE buffer holds the row picked. More orders: list_->add_sort_order(
+// SortOrder::by_key("PRE:KEYNAME")) or SortOrder::parse("+UPPER(PRE:LastName)"); a range on a
+// parent's value: list_->add_range(1, "PRTD:TimesheetID", "PRT:TimesheetID") (leading key
+// components; the bound name is read from the window's names, then the record buffers); joins
+// and the view's own filter: build a ViewSource (view_source.h) and pass it instead of the file.
+// Data files are read a page at a time: opening or paging costs the same on a million rows.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +57,11 @@
 #include "platform/framework/window_component.h"
 #include "platform/runtime/expression.h"
 
+namespace qal::framework {}  // namespace qal::framework
+namespace qal::data {
+class FileManager;
+struct Key;
+}  // namespace qal::data
 namespace qal::framework {
 
 class WindowManager;
@@ -32,6 +81,9 @@ struct ListField {
 class BrowseList : public WindowComponent, public ListFeed {
   public:
     BrowseList(WindowManager& w, std::string_view list_control, RowSource& source);
+    // A list over a data file in a view of its own, its first sort order the key given.
+    BrowseList(WindowManager& w, std::string_view list_control, data::FileManager& file,
+               const data::Key& key);
     ~BrowseList() override;
 
     // Configuration.
@@ -87,6 +139,9 @@ class BrowseList : public WindowComponent, public ListFeed {
     // The highlighted row into the record buffer; false when there is none or it is gone.
     bool update_view_record();
     virtual void ask(int request);
+    // Whether the list's own button for the request (Insert, Change, Delete, Select) is there
+    // and usable now: other ways in (keys, the toolbar) follow the buttons.
+    bool request_allowed(int request) const;
     void select_current();  // select mode: answers the highlighted row
     // An order text for the list (a column-header sort); empty returns to its own order.
     void set_dynamic_order(std::string_view order_text);
@@ -132,8 +187,11 @@ class BrowseList : public WindowComponent, public ListFeed {
     void finish_page();
     void locate_text(const std::string& text);
 
+    BrowseList(WindowManager& w, std::string_view list_control, std::unique_ptr<RowSource> owned);
+
     WindowManager& manager_;
     int list_control_;
+    std::unique_ptr<RowSource> owned_source_;
     RowSource& source_;
     std::unique_ptr<Names> names_;
     std::vector<ListField> fields_;

@@ -108,6 +108,7 @@ class Control {
     bool read_only = false;
     bool required = false;
     bool upper = false;
+    bool capitalized = false;  // typed text gets a capital at each word's start
     bool skip = false;
     bool password = false;
     bool default_button = false;

@@ -1,10 +1,13 @@
 #include "platform/framework/header_sort.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
 #include "platform/framework/event.h"
 #include "platform/framework/window_manager.h"
+#include "platform/framework/window_position.h"
+#include "platform/runtime/ini_file.h"
 
 namespace qal::framework {
 namespace {
@@ -27,7 +30,27 @@ HeaderSort::HeaderSort(BrowseList& list) : list_(list) {
 }
 
 std::string HeaderSort::memory_key() const {
-    return "SortHeader_" + list_.manager().procedure() + list_.list().name();
+    return "SortHeader_" + list_.list().name().substr(1);  // without its "?"
+}
+
+void HeaderSort::remember(int column, bool ascending) const {
+    const auto ini = position_file();
+    const auto& section = list_.manager().procedure();
+    if (!ini.empty()) {
+        if (column == 0) {
+            (void)IniFile(ini).remove(section, memory_key());
+        } else {
+            (void)IniFile(ini).write(section, memory_key(),
+                                     std::to_string(column) + (ascending ? ",A" : ",D"));
+        }
+        return;
+    }
+    std::lock_guard lock(memory_mutex);
+    if (column == 0) {
+        memory().erase(section + memory_key());
+    } else {
+        memory()[section + memory_key()] = {column, ascending};
+    }
 }
 
 std::string HeaderSort::sort_expression(int column, bool ascending) const {
@@ -47,16 +70,14 @@ void HeaderSort::sort_by(int column, bool ascending) {
     column_ = column;
     ascending_ = ascending;
     list_.set_dynamic_order(expression);
-    std::lock_guard lock(memory_mutex);
-    memory()[memory_key()] = {column_, ascending_};
+    remember(column_, ascending_);
 }
 
 void HeaderSort::restore() {
     column_ = 0;
     ascending_ = true;
     list_.set_dynamic_order("");
-    std::lock_guard lock(memory_mutex);
-    memory().erase(memory_key());
+    remember(0, true);
 }
 
 int HeaderSort::take_event(WindowManager& w, const EventRecord& e) {
@@ -72,13 +93,18 @@ void HeaderSort::reset(bool force) {
     if (restored_) return;
     restored_ = true;
     Remembered r;
-    {
+    if (const auto ini = position_file(); !ini.empty()) {
+        const auto text = IniFile(ini).find(list_.manager().procedure(), memory_key());
+        if (!text || text->size() < 3) return;
+        r.column = std::atoi(text->c_str());
+        r.ascending = text->back() != 'D';
+    } else {
         std::lock_guard lock(memory_mutex);
-        const auto it = memory().find(memory_key());
+        const auto it = memory().find(list_.manager().procedure() + memory_key());
         if (it == memory().end()) return;
         r = it->second;
     }
-    sort_by(r.column, r.ascending);
+    if (r.column > 0) sort_by(r.column, r.ascending);
 }
 
 }  // namespace qal::framework

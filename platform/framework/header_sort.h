@@ -1,6 +1,7 @@
 #pragma once
 // Sorting a list by a click on a column header: ascending, then descending; remembered per list
-// for the rest of the process. Procedures override the expression of a column.
+// in the INI manager's file (section: the procedure, key "SortHeader_" + the list), or for the
+// rest of the process when there is none. Procedures override the expression of a column.
 #include <string>
 
 #include "platform/framework/browse_list.h"
@@ -25,6 +26,7 @@ class HeaderSort : public WindowComponent {
 
   private:
     std::string memory_key() const;
+    void remember(int column, bool ascending) const;  // column 0: forget
     BrowseList& list_;
     int column_ = 0;
     bool ascending_ = true;

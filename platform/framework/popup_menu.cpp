@@ -5,6 +5,11 @@
 #include "platform/runtime/text.h"
 
 namespace qal::framework {
+
+std::string& clipboard() {
+    static std::string text;
+    return text;
+}
 namespace {
 
 std::string plain_name(std::string_view text) {

@@ -9,6 +9,9 @@ namespace qal::framework {
 
 class WindowManager;
 
+// The text Copy and Cut put aside for Paste, one for the process.
+std::string& clipboard();
+
 class PopupMenu {
   public:
     struct Item {

@@ -35,6 +35,15 @@ ScriptedSession& ScriptedSession::on_file_dialog(std::string pattern, std::optio
     return *this;
 }
 
+ScriptedSession& ScriptedSession::on_preview(std::string pattern, report::PreviewAnswer answer) {
+    return on_preview(std::move(pattern), [answer](const report::PreviewRequest&) { return answer; });
+}
+
+ScriptedSession& ScriptedSession::on_preview(std::string pattern, PreviewHandler handler) {
+    preview_answers_.push_back({std::move(pattern), std::move(handler)});
+    return *this;
+}
+
 ScriptedSession& ScriptedSession::on_date(std::string pattern, std::optional<Day> answer) {
     dates_.push_back({std::move(pattern), answer});
     return *this;
@@ -93,9 +102,22 @@ void ScriptedSession::left_open(WindowManager& w) {
 }
 
 std::optional<std::string> ScriptedSession::ask_file(const FileDialogRequest& r) {
+    file_dialogs_.push_back(r.title);
     for (const auto& a : files_)
         if (matches(a.pattern, r.title)) return a.value;
     throw UnexpectedInteraction("unexpected file dialog: \"" + r.title + "\"");
+}
+
+std::optional<std::string> ScriptedSession::choose_save_file(const report::SaveFileQuestion& q) {
+    return ask_file({FileDialogRequest::Kind::Save, q.title, q.file_name, q.masks, {}});
+}
+
+report::PreviewAnswer ScriptedSession::preview(const report::PreviewRequest& request) {
+    const std::size_t pages = request.pages ? request.pages->size() : 0;
+    previews_.push_back(request.title + ": " + std::to_string(pages) + (pages == 1 ? " page" : " pages"));
+    for (const auto& a : preview_answers_)
+        if (a.pattern.empty() || matches(a.pattern, request.title)) return a.value(request);
+    throw UnexpectedInteraction("unexpected report preview: \"" + request.title + "\"");
 }
 
 std::optional<Day> ScriptedSession::ask_date(const DateRequest& r) {

@@ -1,8 +1,9 @@
 #pragma once
 // The scripted session, for tests and the host: handlers registered per procedure name or window
-// title act on a window when it opens; messages, file dialogs, dates and popup menus are
-// answered by caption or title. Anything nobody scripted raises UnexpectedInteraction with its
-// text; a window still open when its handler returns is closed and reported.
+// title act on a window when it opens; messages, file dialogs (the report engine's save-file
+// questions among them), report previews, dates and popup menus are answered by caption or title. Anything
+// nobody scripted raises UnexpectedInteraction with its text; a window still open when its handler returns is
+// closed and reported.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -11,13 +12,16 @@
 
 #include "platform/framework/ui_session.h"
 #include "platform/framework/window_driver.h"
+#include "platform/report/previewer.h"
+#include "platform/report/save_file_chooser.h"
 #include "platform/runtime/scripted_messages.h"
 
 namespace qal::framework {
 
-class ScriptedSession final : public UiSession {
+class ScriptedSession : public UiSession, public report::ReportPreviewer, public report::SaveFileChooser {
   public:
     using Handler = std::function<void(WindowDriver&)>;
+    using PreviewHandler = std::function<report::PreviewAnswer(const report::PreviewRequest&)>;
 
     // Acts on every opening of the window named (procedure name, or a text its title contains).
     ScriptedSession& on_window(std::string name, Handler handler);
@@ -28,6 +32,10 @@ class ScriptedSession final : public UiSession {
     ScriptedSession& always_message(std::string pattern, ScriptedMessages::Answer answer);
     // File dialogs whose title contains the pattern; nullopt answers Cancel.
     ScriptedSession& on_file_dialog(std::string pattern, std::optional<std::string> answer);
+    // Report previews whose title contains the pattern ("" for any): the answer, or a handler
+    // that looks at the pages first.
+    ScriptedSession& on_preview(std::string pattern, report::PreviewAnswer answer);
+    ScriptedSession& on_preview(std::string pattern, PreviewHandler handler);
     ScriptedSession& on_date(std::string pattern, std::optional<Day> answer);
     // The next popup menu chooses this item name ("" for none).
     ScriptedSession& next_popup(std::string item);
@@ -38,6 +46,9 @@ class ScriptedSession final : public UiSession {
     const std::vector<std::string>& windows() const { return windows_; }  // procedure names opened
     const std::vector<std::string>& problems() const { return problems_; }
     const std::vector<std::string>& help_topics() const { return help_; }
+    // "title: n pages" of each preview, titles of the file dialogs asked.
+    const std::vector<std::string>& previews() const { return previews_; }
+    const std::vector<std::string>& file_dialogs() const { return file_dialogs_; }
     std::vector<std::string> message_transcript() const { return messages_.transcript(); }
     std::vector<std::string> unused_expectations() const;
     int beeps() const { return messages_.beeps(); }
@@ -53,6 +64,8 @@ class ScriptedSession final : public UiSession {
     void show_help(const std::string& help_file, const std::string& topic) override;
     unsigned answer_message(const MessageRequest& m) override { return messages_.answer_message(m); }
     void beep() override { messages_.beep(); }
+    report::PreviewAnswer preview(const report::PreviewRequest& request) override;
+    std::optional<std::string> choose_save_file(const report::SaveFileQuestion& q) override;
 
   private:
     struct WindowScript {
@@ -74,7 +87,8 @@ class ScriptedSession final : public UiSession {
     std::deque<std::string> popups_;
     std::deque<std::optional<Decimal>> calculator_;
     std::deque<std::optional<std::string>> spelling_;
-    std::vector<std::string> windows_, problems_, help_;
+    std::vector<Answer<PreviewHandler>> preview_answers_;
+    std::vector<std::string> windows_, problems_, help_, previews_, file_dialogs_;
 };
 
 }  // namespace qal::framework

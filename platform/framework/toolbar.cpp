@@ -21,16 +21,17 @@ int Toolbar::take_event(WindowManager& w, const EventRecord& e) {
         if (!target_) return Notify;
         switch (action) {
             case ToolbarAction::Insert:
-                target_->ask(InsertRecord);
-                break;
             case ToolbarAction::Change:
-                target_->ask(ChangeRecord);
+            case ToolbarAction::Delete: {
+                // as the list's own button would, and not when that button is off (view mode, rights)
+                const int request = action == ToolbarAction::Insert   ? InsertRecord
+                                    : action == ToolbarAction::Change ? ChangeRecord
+                                                                      : DeleteRecord;
+                if (target_->request_allowed(request)) target_->ask(request);
                 break;
-            case ToolbarAction::Delete:
-                target_->ask(DeleteRecord);
-                break;
+            }
             case ToolbarAction::Select:
-                target_->select_current();
+                if (target_->request_allowed(SelectRecord)) target_->select_current();
                 break;
             case ToolbarAction::Top:
                 target_->scroll(event::ScrollTop);

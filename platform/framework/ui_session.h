@@ -53,10 +53,14 @@ class UiSession : public Session {
         (void)r;
         return std::nullopt;
     }
-    virtual void show_help(const std::string& help_file, const std::string& topic) {
-        (void)help_file;
-        (void)topic;
-    }
+    // F1: opens the topic through the program launcher (help.h); the scripted session records it.
+    virtual void show_help(const std::string& help_file, const std::string& topic);
+    // The clipboard's text; a session of its own unless a desktop session shares the system's.
+    virtual std::string clipboard() const { return clipboard_; }
+    virtual void set_clipboard(std::string text) { clipboard_ = std::move(text); }
+
+  private:
+    std::string clipboard_;
 };
 
 // The thread's session as a window session; a thread whose session answers only messages gets

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/framework/event.h"
+#include "platform/framework/file_record.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/save_messages.h"
 #include "platform/runtime/message.h"
@@ -25,6 +26,15 @@ UpdateForm::UpdateForm(std::string procedure, FormRecord& primary, std::string l
     : WindowManager(std::move(procedure), std::move(label)),
       primary_(primary),
       recall_key_(key::CtrlApostrophe) {}
+
+UpdateForm::UpdateForm(std::string procedure, std::unique_ptr<FormRecord> owned, std::string label)
+    : WindowManager(std::move(procedure), std::move(label)),
+      owned_(std::move(owned)),
+      primary_(*owned_),
+      recall_key_(key::CtrlApostrophe) {}
+
+UpdateForm::UpdateForm(std::string procedure, data::FileManager& file, std::string label)
+    : UpdateForm(std::move(procedure), std::make_unique<FileRecord>(file), std::move(label)) {}
 
 void UpdateForm::bind_fields(std::span<const FormField> fields) {
     for (const auto& f : fields) {

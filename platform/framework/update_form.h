@@ -4,12 +4,17 @@
 // read-only. OK saves with the standard messages; Cancel can ask first; the ditto key recalls a
 // field's value from the record this form saved last on the thread.
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/framework/form_record.h"
 #include "platform/framework/window_manager.h"
+
+namespace qal::data {
+class FileManager;
+}
 
 namespace qal::framework {
 
@@ -30,6 +35,8 @@ struct LookupEntry {
 class UpdateForm : public WindowManager {
   public:
     UpdateForm(std::string procedure, FormRecord& primary, std::string label = {});
+    // A form over a data file's record buffer.
+    UpdateForm(std::string procedure, data::FileManager& file, std::string label = {});
 
     FormRecord& primary() const { return primary_; }
     void bind_fields(std::span<const FormField> fields);
@@ -58,6 +65,8 @@ class UpdateForm : public WindowManager {
   private:
     std::string field_of(int control) const;
     bool take_lookup(const LookupEntry& lookup, int control);
+    UpdateForm(std::string procedure, std::unique_ptr<FormRecord> owned, std::string label);
+    std::unique_ptr<FormRecord> owned_;
     FormRecord& primary_;
     FormRecord::Image original_;
     std::vector<std::pair<int, std::string>> bound_;  // control number, field

@@ -1,5 +1,7 @@
 #include "platform/framework/window.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -137,7 +139,13 @@ void Window::display(int number) {
 
 bool Window::accept_text(Control& c, std::string_view typed) {
     std::string text(typed);
-    if (c.upper) text = upper(text);
+    if (c.upper) {
+        text = upper(text);
+    } else if (c.capitalized) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (i == 0 || text[i - 1] == ' ')
+                text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    }
     auto* b = c.binding();
     if (!b) {
         c.text = text;

@@ -195,6 +195,12 @@ WindowDriver& WindowDriver::double_click(std::string_view list, int row) {
 
 WindowDriver& WindowDriver::right_click(std::string_view list, int row) {
     auto& c = usable(list, "right-click");
+    if (c.kind() != ControlKind::List) {  // an entry: its menu
+        w_.window().set_focus(c.number());
+        w_.post(event::AlertKey, c.number(), key::MouseRight);
+        w_.pump();
+        return *this;
+    }
     c.choice = row > 0 ? row : c.choice;
     c.mouse_down_row = row;
     w_.post(event::NewSelection, c.number(), key::MouseRight);

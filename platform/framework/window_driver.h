@@ -30,7 +30,8 @@ class WindowDriver {
     WindowDriver& press_key(int keycode);
     WindowDriver& select_row(std::string_view list, int row, int column = 1);
     WindowDriver& double_click(std::string_view list, int row);
-    WindowDriver& right_click(std::string_view list, int row);
+    // A list's row (row 0 for an entry: the entry's popup menu).
+    WindowDriver& right_click(std::string_view control, int row = 0);
     WindowDriver& header_click(std::string_view list, int column);
     // Drags the row of one list onto a control (and its row, for a list).
     WindowDriver& drag(std::string_view from_list, int row, std::string_view to, int to_row = 0);

@@ -1,8 +1,12 @@
 #include "platform/framework/window_manager.h"
 
+#include "platform/data/globals.h"
+#include "platform/data/record_bindings.h"
+
 #include "platform/framework/event.h"
 #include "platform/framework/field_text.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/popup_menu.h"
 #include "platform/framework/spell_check.h"
 #include "platform/framework/type_ahead.h"
 #include "platform/framework/ui_session.h"
@@ -17,6 +21,10 @@ namespace qal::framework {
 class WindowManager::Names final : public Bindings {
   public:
     std::optional<Value> lookup(std::string_view name) const override {
+        if (auto v = bound(name)) return v;
+        return data::RecordBindings().lookup(name);  // record buffers and the suite's globals
+    }
+    std::optional<Value> bound(std::string_view name) const {
         const auto it = names.find(upper(name));
         if (it == names.end()) return std::nullopt;
         return it->second();
@@ -76,7 +84,7 @@ void WindowManager::set_help(std::string_view control, std::string topic) {
 
 void WindowManager::show_help() {
     if (help_topic_.empty()) return;
-    ui_session("help " + help_topic_).show_help(procedure_, help_topic_);
+    ui_session("help " + help_topic_).show_help(HELPNAME, help_topic_);
 }
 
 void WindowManager::add_item(WindowComponent& item) {
@@ -87,15 +95,45 @@ void WindowManager::bind_name(std::string name, std::function<Value()> get) {
     names_->names[upper(name)] = std::move(get);
 }
 
+std::optional<Value> WindowManager::bound_value(std::string_view name) const {
+    return names_->bound(name);
+}
+
 const Bindings& WindowManager::names() const {
     return *names_;
 }
+
+namespace {
+
+struct TextCase {
+    const char* code;  // as GETCASE keeps it
+    const char* item;
+    bool upper, capitalized;
+};
+constexpr TextCase kCases[] = {{"DEF", "small text", false, false},
+                               {"CAP", "Capitalized Text", false, true},
+                               {"UPR", "ALL CAPS", true, false}};
+
+std::string remembered_case(const std::string& field) {
+    const auto r = ProcedureTable::instance().call("GETCASE", std::vector<Value>{Value("000" + field)});
+    return std::holds_alternative<Value>(r) ? clip(std::get<Value>(r).as_text()) : std::string();
+}
+
+}  // namespace
 
 int WindowManager::init() {
     if (!request_taken_) take_request();
     open();
     if (preserve_position)
         if (const auto at = saved_window_position(procedure_)) window_.at = *at;
+    for (const auto& [control, field] : case_fields_) {
+        const std::string code = remembered_case(field);  // nothing remembered: the entry's own stands
+        for (const auto& k : kCases)
+            if (code == k.code) {
+                window_.control(control).upper = k.upper;
+                window_.control(control).capitalized = k.capitalized;
+            }
+    }
     set_alerts();
     return Benign;
 }
@@ -268,7 +306,45 @@ int WindowManager::take_new_selection() {
 }
 
 int WindowManager::take_field_event() {
+    if (event() == event::AlertKey && keycode() == key::MouseRight && window_.control(field()).enterable())
+        entry_popup(field());
     return Benign;
+}
+
+void WindowManager::add_case_memory(std::string_view control, std::string field) {
+    case_fields_[window_.number(control)] = std::move(field);
+}
+
+void WindowManager::entry_popup(int f) {
+    auto& c = window_.control(f);
+    PopupMenu menu;
+    const auto memory = case_fields_.find(f);
+    if (memory != case_fields_.end()) {
+        for (const auto& k : kCases) {
+            menu.add_item(k.item, k.code);
+            menu.find(k.code)->checked = c.upper == k.upper && c.capitalized == k.capitalized;
+        }
+        const std::string chosen = menu.ask(*this);
+        for (const auto& k : kCases)
+            if (chosen == k.code) {
+                c.upper = k.upper;
+                c.capitalized = k.capitalized;
+                (void)ProcedureTable::instance().call("GETCASE",
+                                                      std::vector<Value>{Value(chosen + memory->second)});
+            }
+        return;
+    }
+    const bool editable = !c.read_only && !c.disabled;
+    menu.add_item("Copy", "Copy");
+    menu.add_item("Cut", "Cut");
+    menu.add_item("Paste", "Paste");
+    menu.find("Cut")->disabled = !editable;
+    menu.find("Paste")->disabled = !editable || clipboard().empty();
+    const std::string chosen = menu.ask(*this);
+    if (chosen == "Copy" || chosen == "Cut") clipboard() = clip(c.text);
+    if (!editable) return;
+    if (chosen == "Cut") accept_typed(f, "");
+    if (chosen == "Paste") accept_typed(f, clipboard());
 }
 
 int WindowManager::take_window_event() {

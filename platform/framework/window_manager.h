@@ -101,6 +101,12 @@ class WindowManager {
     void spell_check_focus();
     void calculate_focus();
 
+    // Right mouse button on an entry shows Copy/Cut/Paste; on an entry given a case memory it
+    // offers "small text", "Capitalized Text" and "ALL CAPS" instead, the choice remembered for
+    // the field through GETCASE and applied when the window opens.
+    void add_case_memory(std::string_view control, std::string field);
+    virtual void entry_popup(int control);
+
     // The procedures behind the numbered dispatch.
     void set_update(int number, std::string procedure);
     void set_update(int number, std::function<void()> call);
@@ -109,8 +115,10 @@ class WindowManager {
 
     // Names the window makes known to filter and order expressions ("TagStr", "LOC:BrowseName").
     void bind_name(std::string name, std::function<Value()> get);
-    // Window names first, then those of an extra scope (a list's record).
+    // The window's names, then the thread's record buffers ("PRE:LastName") and globals.
     const Bindings& names() const;
+    // A name the window bound itself, nullopt otherwise.
+    std::optional<Value> bound_value(std::string_view name) const;
 
   protected:
     // Asks "Are you sure you want to cancel?" when confirm_cancel is on; true to go on cancelling.
@@ -129,6 +137,7 @@ class WindowManager {
     std::string help_topic_;
     std::string drop_id_;
     std::map<int, std::function<void()>> updates_;
+    std::map<int, std::string> case_fields_;  // control, field its case is remembered under
     std::vector<WindowComponent*> items_;
     std::unique_ptr<Names> names_;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/data/globals.h"
 #include "platform/runtime/ini_file.h"
 
 namespace qal::framework {
@@ -20,7 +21,7 @@ void set_position_file(std::string path) {
 
 std::string position_file() {
     std::lock_guard lock(mutex);
-    return file;
+    return file.empty() ? INIPATH : file;
 }
 
 void save_window_position(const std::string& procedure, const Rect& at) {

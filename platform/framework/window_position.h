@@ -7,7 +7,8 @@
 
 namespace qal::framework {
 
-// The file positions go to (the host's INI manager file, or the module's own); empty keeps none.
+// The INI manager's file, where positions and list header sorts go: the file set here, else the
+// signed-in user's INIPATH; empty keeps none.
 void set_position_file(std::string path);
 std::string position_file();
 void save_window_position(const std::string& procedure, const Rect& at);

@@ -4,9 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/globals.h"
 #include "platform/runtime/procedures.h"
 
 namespace qal::framework {
+
+// The procedure-table function of a window procedure: runs a W and answers its response.
+//   static const RegisterProcedure reg{{"BrowsePREmp", ProcedureKind::List, "",
+//   &window_procedure<BrowsePREmp>}};
+template <class W>
+Value window_procedure(std::span<const Value>) {
+    W w;
+    global_response() = w.run();
+    return Value(global_response());
+}
 
 bool is_window_kind(ProcedureKind kind);
 // Every registered window procedure (lists, forms, pickers, windows), in name order.

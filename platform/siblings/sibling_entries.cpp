@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/stand_ins.h"
 
 namespace qal::siblings {
 
@@ -76,6 +77,7 @@ constexpr std::array<Entry, 16> kEntries{{
 void register_sibling_entries() {
     for (const Entry& e : kEntries)
         ProcedureTable::instance().add({e.name, ProcedureKind::Process, e.signature, e.fn});
+    register_stand_ins();
 }
 
 std::vector<SiblingEntryCall> sibling_entry_calls() {

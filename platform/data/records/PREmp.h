@@ -21,6 +21,7 @@ struct PREmpRecord {
     double RegularRate = 0;
     qal::FixedString<20> LastName;
     qal::FixedString<20> FirstName;
+    std::uint8_t Executive = 0;
 };
 
 data::FileManager& Access_PREmp();
@@ -33,14 +34,18 @@ inline constexpr data::FieldDef PREmp_fields[] = {
     data::field<&PREmpRecord::RegularRate>("RegularRate", data::FieldType::Real),
     data::field<&PREmpRecord::LastName>("LastName", data::FieldType::Text, 20),
     data::field<&PREmpRecord::FirstName>("FirstName", data::FieldType::Text, 20),
+    data::field<&PREmpRecord::Executive>("Executive", data::FieldType::Byte),
 };
 inline constexpr data::KeyPart PREmp_key0[] = {{1, false}};
+inline constexpr data::KeyPart PREmp_key1[] = {{6, false}, {7, false}};
 inline constexpr data::KeyDef PREmp_keys[] = {
     {"KEYEMPLOYEEID", PREmp_key0, data::kDuplicates},
+    {"KEYEMPLOYEENAME", PREmp_key1, data::kDuplicates},
 };
 inline constexpr data::FileDef PREmp_file{
     "PREmp", "PRE", PREmp_fields, PREmp_keys, data::record_ops<PREmpRecord>(), &Access_PREmp};
 inline constexpr data::Key PRE_KEYEMPLOYEEID{&PREmp_file, 0};
+inline constexpr data::Key PRE_KEYEMPLOYEENAME{&PREmp_file, 1};
 inline thread_local PREmpRecord PRE;
 inline data::FileManager& Access_PREmp() {
     thread_local data::FileManager m(PREmp_file, &PRE, "PREmp", "PRE");
@@ -50,6 +55,7 @@ inline data::RelationManager& Relate_PREmp() {
     return data::relate(Access_PREmp());
 }
 inline constexpr data::Key PRE1_KEYEMPLOYEEID{&PREmp_file, 0};
+inline constexpr data::Key PRE1_KEYEMPLOYEENAME{&PREmp_file, 1};
 inline thread_local PREmpRecord PRE1;
 inline data::FileManager& Access_PREMPALIAS() {
     thread_local data::FileManager m(PREmp_file, &PRE1, "PREMPALIAS", "PRE1");

@@ -34,8 +34,16 @@ inline constexpr data::FieldDef PREmpHst_fields[] = {
     data::field<&PREmpHstRecord::Type>("Type", data::FieldType::Text, 20),
     data::field<&PREmpHstRecord::USERID>("USERID", data::FieldType::Text, 3),
 };
+inline constexpr data::KeyPart PREmpHst_key0[] = {{5, false}};
+inline constexpr data::KeyPart PREmpHst_key1[] = {{2, false}};
+inline constexpr data::KeyDef PREmpHst_keys[] = {
+    {"KEYRECORDID", PREmpHst_key0, data::kUnique | data::kAutoNumber},
+    {"KEYEMPLOYEEID", PREmpHst_key1, data::kDuplicates},
+};
 inline constexpr data::FileDef PREmpHst_file{
-    "PREmpHst", "PREH", PREmpHst_fields, {}, data::record_ops<PREmpHstRecord>(), &Access_PREmpHst};
+    "PREmpHst", "PREH", PREmpHst_fields, PREmpHst_keys, data::record_ops<PREmpHstRecord>(), &Access_PREmpHst};
+inline constexpr data::Key PREH_KEYRECORDID{&PREmpHst_file, 0};
+inline constexpr data::Key PREH_KEYEMPLOYEEID{&PREmpHst_file, 1};
 inline thread_local PREmpHstRecord PREH;
 inline data::FileManager& Access_PREmpHst() {
     thread_local data::FileManager m(PREmpHst_file, &PREH, "PREmpHst", "PREH");

@@ -11,11 +11,13 @@
 namespace qal::framework::testing {
 namespace {
 
-class PatternTest : public ::testing::Test {
+// Each case runs over the files in memory and over data files on SQLite.
+class PatternTest : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         register_widget_procedures();
-        set_widget_data(&data);
+        data_ = GetParam() ? sqlite_widgets() : memory_widgets();
+        set_widget_data(data_.get());
         global_request() = NoRequest;
         global_response() = NoResponse;
     }
@@ -32,11 +34,12 @@ class PatternTest : public ::testing::Test {
         EXPECT_FALSE(std::holds_alternative<CallError>(r));
         return global_response();
     }
-    WidgetData data;
+    std::unique_ptr<WidgetData> data_;
+    WidgetData& data() { return *data_; }
     ScriptedSession session;
 };
 
-TEST_F(PatternTest, InsertThroughTheFormShowsTheNewRowAndCount) {
+TEST_P(PatternTest, InsertThroughTheFormShowsTheNewRowAndCount) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         EXPECT_EQ(w.text("?RECORDCOUNT"), "3 Records");
         w.press("?INSERT");
@@ -52,7 +55,7 @@ TEST_F(PatternTest, InsertThroughTheFormShowsTheNewRowAndCount) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1|Gamma 1234.5 0");
 }
 
-TEST_F(PatternTest, ChangeWritesTheHighlightedRow) {
+TEST_P(PatternTest, ChangeWritesTheHighlightedRow) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Beta")).press("?CHANGE");
         EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 2), "99.00");
@@ -67,7 +70,7 @@ TEST_F(PatternTest, ChangeWritesTheHighlightedRow) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 99 2|Delta 15 1");
 }
 
-TEST_F(PatternTest, DeleteAsksFirstAndNoKeepsTheRow) {
+TEST_P(PatternTest, DeleteAsksFirstAndNoKeepsTheRow) {
     session.expect_message("Are you sure you want to delete", "No")
         .expect_message("Are you sure you want to delete", "Yes");
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
@@ -82,13 +85,13 @@ TEST_F(PatternTest, DeleteAsksFirstAndNoKeepsTheRow) {
     EXPECT_EQ(widget_rows(), "Beta 20 2|Delta 15 1");
 }
 
-TEST_F(PatternTest, SelectModeAnswersThePickedRowAndCloseCancels) {
+TEST_P(PatternTest, SelectModeAnswersThePickedRowAndCloseCancels) {
     session.next_window("BrowseWidgets", [](WindowDriver& w) {
         EXPECT_TRUE(w.visible("?SELECT"));
         w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Delta")).press("?SELECT");
     });
     EXPECT_EQ(open("BrowseWidgets", SelectRecord), RequestCompleted);
-    EXPECT_EQ(data.widgets->get("WID:Name")->as_text(), "Delta");
+    EXPECT_EQ(data().widget->get("WID:Name")->as_text(), "Delta");
 
     session.next_window("BrowseWidgets", [](WindowDriver& w) { w.press("?CLOSE"); });
     EXPECT_EQ(open("BrowseWidgets", SelectRecord), RequestCancelled);
@@ -100,7 +103,7 @@ TEST_F(PatternTest, SelectModeAnswersThePickedRowAndCloseCancels) {
     EXPECT_EQ(open("BrowseWidgets"), RequestCompleted);
 }
 
-TEST_F(PatternTest, ViewModeOpensNoForm) {
+TEST_P(PatternTest, ViewModeOpensNoForm) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         EXPECT_FALSE(w.enabled("?INSERT"));
         EXPECT_FALSE(w.enabled("?DELETE"));
@@ -112,7 +115,7 @@ TEST_F(PatternTest, ViewModeOpensNoForm) {
     EXPECT_EQ(session.windows(), std::vector<std::string>{"BrowseWidgets"});
 }
 
-TEST_F(PatternTest, TaggingSurvivesPagingAndShowsTaggedOnly) {
+TEST_P(PatternTest, TaggingSurvivesPagingAndShowsTaggedOnly) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1).focus("?BROWSE:1").press_key(key::Space);  // Alpha
         EXPECT_TRUE(w.marked("?BROWSE:1", 1));
@@ -131,8 +134,8 @@ TEST_F(PatternTest, TaggingSurvivesPagingAndShowsTaggedOnly) {
     open("BrowseWidgets");
 }
 
-TEST_F(PatternTest, FilterLimitsRowsAndCount) {
-    data.filter = "WID:Amount > 10";
+TEST_P(PatternTest, FilterLimitsRowsAndCount) {
+    data().filter = "WID:Amount > 10";
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         ASSERT_EQ(w.rows("?BROWSE:1"), 2);
         EXPECT_EQ(w.cell("?BROWSE:1", 1, 1), "Beta");
@@ -143,7 +146,7 @@ TEST_F(PatternTest, FilterLimitsRowsAndCount) {
     open("BrowseWidgets");
 }
 
-TEST_F(PatternTest, EntryLocatorFindsTheFirstRowAtOrAfterTheText) {
+TEST_P(PatternTest, EntryLocatorFindsTheFirstRowAtOrAfterTheText) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         w.type("?LOCATOR", "c");
         EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 1), "Delta");
@@ -154,7 +157,7 @@ TEST_F(PatternTest, EntryLocatorFindsTheFirstRowAtOrAfterTheText) {
     open("BrowseWidgets");
 }
 
-TEST_F(PatternTest, HeaderSortTogglesAndIsRememberedForTheList) {
+TEST_P(PatternTest, HeaderSortTogglesAndIsRememberedForTheList) {
     session.next_window("BrowseWidgets", [](WindowDriver& w) {
         w.header_click("?BROWSE:1", 2);
         EXPECT_EQ(w.cell("?BROWSE:1", 1, 1), "Alpha");
@@ -175,7 +178,7 @@ TEST_F(PatternTest, HeaderSortTogglesAndIsRememberedForTheList) {
     open("BrowseWidgets");
 }
 
-TEST_F(PatternTest, EditInPlaceAddsChangesAndDeletesRows) {
+TEST_P(PatternTest, EditInPlaceAddsChangesAndDeletesRows) {
     session.expect_message("Are you sure you want to delete", "Yes");
     session.on_window("BrowseBins", [](WindowDriver& w) {
         w.press("?INSERT").type("?EIP:1", "Shelf").press_key(key::Enter);
@@ -192,12 +195,12 @@ TEST_F(PatternTest, EditInPlaceAddsChangesAndDeletesRows) {
         w.close();
     });
     open("BrowseBins");
-    EXPECT_EQ(data.bins->size(), 2u);
-    ASSERT_TRUE(data.bins->fetch("BIN:KeyID", {Value(1)}));
-    EXPECT_EQ(data.bins->get("BIN:Name")->as_text(), "Counter");
+    EXPECT_EQ(bin_count(), 2u);
+    ASSERT_TRUE(data().find_bin(Value(1)));
+    EXPECT_EQ(data().bin->get("BIN:Name")->as_text(), "Counter");
 }
 
-TEST_F(PatternTest, DroppingAWidgetOnABinMovesIt) {
+TEST_P(PatternTest, DroppingAWidgetOnABinMovesIt) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         w.drag("?BROWSE:1", 1, "?BINS", 2);  // Alpha onto Back
         EXPECT_EQ(w.cell("?BROWSE:1", 1, 3), "2");
@@ -208,7 +211,7 @@ TEST_F(PatternTest, DroppingAWidgetOnABinMovesIt) {
     EXPECT_EQ(widget_rows(), "Alpha 5 2|Beta 20 2|Delta 15 1");
 }
 
-TEST_F(PatternTest, BadInputIsRefusedAndTheFieldKeepsItsValue) {
+TEST_P(PatternTest, BadInputIsRefusedAndTheFieldKeepsItsValue) {
     session.expect_message("is not a valid entry", "OK");
     session.on_window("BrowseWidgets",
                       [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
@@ -221,7 +224,7 @@ TEST_F(PatternTest, BadInputIsRefusedAndTheFieldKeepsItsValue) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1");
 }
 
-TEST_F(PatternTest, RequiredFieldStopsTheFinalPass) {
+TEST_P(PatternTest, RequiredFieldStopsTheFinalPass) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) { w.press("?INSERT").close(); });
     session.on_window("UpdateWidget", [](WindowDriver& f) {
         f.type("?WID:AMOUNT", "3").press("?OK");
@@ -235,7 +238,7 @@ TEST_F(PatternTest, RequiredFieldStopsTheFinalPass) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1|Epsilon 3 0");
 }
 
-TEST_F(PatternTest, LookupWithNoRowOpensThePickerAndTakesItsChoice) {
+TEST_P(PatternTest, LookupWithNoRowOpensThePickerAndTakesItsChoice) {
     session.on_window("BrowseWidgets",
                       [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
     session.on_window("SelectBin", [](WindowDriver& p) {
@@ -252,8 +255,8 @@ TEST_F(PatternTest, LookupWithNoRowOpensThePickerAndTakesItsChoice) {
     EXPECT_EQ(widget_rows(), "Alpha 5 2|Beta 20 2|Delta 15 1");
 }
 
-TEST_F(PatternTest, CancelConfirmationOnlyWhenChanged) {
-    data.confirm_cancel = true;
+TEST_P(PatternTest, CancelConfirmationOnlyWhenChanged) {
+    data().confirm_cancel = true;
     session.expect_message("Are you sure you want to cancel", "No")
         .expect_message("Are you sure you want to cancel", "Yes");
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
@@ -272,7 +275,7 @@ TEST_F(PatternTest, CancelConfirmationOnlyWhenChanged) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1");
 }
 
-TEST_F(PatternTest, DittoKeyRecallsTheLastSavedValue) {
+TEST_P(PatternTest, DittoKeyRecallsTheLastSavedValue) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) { w.press("?INSERT").press("?INSERT").close(); });
     session.next_window("UpdateWidget", [](WindowDriver& f) {
         f.type("?WID:NAME", "First").type("?WID:AMOUNT", "7.25").press("?OK");
@@ -286,7 +289,7 @@ TEST_F(PatternTest, DittoKeyRecallsTheLastSavedValue) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1|First 7.25 0|Second 7.25 0");
 }
 
-TEST_F(PatternTest, UnexpectedWindowFailsWithItsTitle) {
+TEST_P(PatternTest, UnexpectedWindowFailsWithItsTitle) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) { w.press("?INSERT"); });
     try {
         open("BrowseWidgets");
@@ -296,7 +299,7 @@ TEST_F(PatternTest, UnexpectedWindowFailsWithItsTitle) {
     }
 }
 
-TEST_F(PatternTest, WindowLeftOpenIsClosedAndReported) {
+TEST_P(PatternTest, WindowLeftOpenIsClosedAndReported) {
     session.on_window("BrowseWidgets", [](WindowDriver&) {});
     EXPECT_EQ(open("BrowseWidgets"), RequestCancelled);
     ASSERT_EQ(session.problems().size(), 1u);
@@ -304,11 +307,16 @@ TEST_F(PatternTest, WindowLeftOpenIsClosedAndReported) {
     const_cast<std::vector<std::string>&>(session.problems()).clear();
 }
 
-TEST_F(PatternTest, HelpButtonRecordsTheTopic) {
+TEST_P(PatternTest, HelpButtonRecordsTheTopic) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) { w.press("?HELP").press_key(key::F1).close(); });
     open("BrowseWidgets");
     EXPECT_EQ(session.help_topics(), (std::vector<std::string>{"html/Widgets.htm", "html/Widgets.htm"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, PatternTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Sqlite" : "Memory";
+                         });
 
 }  // namespace
 }  // namespace qal::framework::testing

@@ -49,7 +49,7 @@ class BrowseWidgets final : public WindowManager {
         control("?BINS").columns = {{.heading = "Bin", .picture = "@s20"}};
         control("?BINS").drop_ids = {"WIDGET"};
 
-        widgets_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *d.widgets);
+        widgets_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *d.widget_rows);
         widgets_->add_fields({{"WID:Name"}, {"WID:Amount"}, {"WID:Bin"}, {"WID:ID", false}});
         widgets_->add_sort_order(SortOrder::by_key("WID:KeyName"), Locator::Entry, "?LOCATOR");
         widgets_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
@@ -60,7 +60,7 @@ class BrowseWidgets final : public WindowManager {
         tags_ = std::make_unique<RowTags>(*widgets_);
         sorter_ = std::make_unique<HeaderSort>(*widgets_);
 
-        bins_ = std::make_unique<BrowseList>(*this, "?BINS", *d.bins);
+        bins_ = std::make_unique<BrowseList>(*this, "?BINS", *d.bin_rows);
         bins_->add_fields({{"BIN:Name"}, {"BIN:ID", false}});
         bins_->add_sort_order(SortOrder::by_key("BIN:KeyID"));
 
@@ -81,8 +81,8 @@ class BrowseWidgets final : public WindowManager {
             const int row = control("?BINS").mouse_row;
             if (row >= 1 && row <= static_cast<int>(bins_->rows().size()) && widgets_->update_view_record()) {
                 auto& d = widget_data();
-                d.widgets->set("WID:Bin", bins_->rows()[static_cast<std::size_t>(row - 1)].values[1]);
-                (void)d.widgets->update();
+                d.widget->set("WID:Bin", bins_->rows()[static_cast<std::size_t>(row - 1)].values[1]);
+                (void)d.widget->update();
                 widgets_->reset_queue();
             }
         }
@@ -114,15 +114,15 @@ constexpr std::array<FormField, 3> form_fields{{
 
 class UpdateWidget final : public UpdateForm {
   public:
-    UpdateWidget() : UpdateForm("UpdateWidget", *widget_data().widgets, "P2$QUICKWINDOW") {
+    UpdateWidget() : UpdateForm("UpdateWidget", *widget_data().widget, "P2$QUICKWINDOW") {
         window_.add_controls(form_controls);
         bind_fields(form_fields);
         control("?WID:NAME").required = true;
         set_ok("?OK");
         set_cancel("?CANCEL");
         confirm_cancel = widget_data().confirm_cancel;
-        add_lookup({"?WID:BIN", [](const Value& v) { return widget_data().bins->fetch("BIN:KeyID", {v}); },
-                    "SelectBin", [] { return widget_data().bins->get("BIN:ID").value_or(Value()); }});
+        add_lookup({"?WID:BIN", [](const Value& v) { return widget_data().find_bin(v); }, "SelectBin",
+                    [] { return widget_data().bin->get("BIN:ID").value_or(Value()); }});
     }
 
     int init() override {
@@ -154,7 +154,7 @@ class SelectBin final : public WindowManager {
         window_.title = "Select a Bin";
         window_.add_controls(picker_controls);
         control("?BROWSE:1").columns = {{.heading = "Bin", .picture = "@s20"}};
-        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *widget_data().bins);
+        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *widget_data().bin_rows);
         list_->add_fields({{"BIN:Name"}, {"BIN:ID", false}});
         list_->add_sort_order(SortOrder::by_key("BIN:KeyID"));
         list_->set_select_control("?SELECT");
@@ -181,11 +181,11 @@ class BrowseBins final : public WindowManager {
         window_.add_controls(bins_controls);
         control("?BROWSE:1").columns = {{.heading = "Bin", .picture = "@s20"},
                                         {.heading = "No", .picture = "@n3"}};
-        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *widget_data().bins);
+        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *widget_data().bin_rows);
         list_->add_fields({{"BIN:Name"}, {"BIN:ID"}});
         list_->add_sort_order(SortOrder::by_key("BIN:KeyID"));
         list_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
-        eip_ = std::make_unique<EditInPlace>(*list_, *widget_data().bins,
+        eip_ = std::make_unique<EditInPlace>(*list_, *widget_data().bin,
                                              std::vector<EipColumn>{{"BIN:Name", "@s20"}});
         set_close_control("?CLOSE");
     }
@@ -204,26 +204,6 @@ Value run_window(std::span<const Value>) {
 
 }  // namespace
 
-WidgetData::WidgetData() {
-    widgets = std::make_unique<MemoryTable>(
-        "Widget",
-        std::vector<MemoryTable::Column>{{"WID:ID", Value(0)},
-                                         {"WID:Name", Value("")},
-                                         {"WID:Amount", Value(Decimal(0))},
-                                         {"WID:Bin", Value(0)}},
-        std::vector<MemoryTable::Key>{{"WID:KeyID", "+WID:ID", true},
-                                      {"WID:KeyName", "+UPPER(WID:Name),+WID:ID", false}},
-        "WID:ID");
-    bins = std::make_unique<MemoryTable>(
-        "Bin", std::vector<MemoryTable::Column>{{"BIN:ID", Value(0)}, {"BIN:Name", Value("")}},
-        std::vector<MemoryTable::Key>{{"BIN:KeyID", "+BIN:ID", true}}, "BIN:ID");
-    widgets->append({Value(1), Value("Alpha"), Value(Decimal::from_text("5.00")), Value(1)});
-    widgets->append({Value(2), Value("Beta"), Value(Decimal::from_text("20.00")), Value(2)});
-    widgets->append({Value(3), Value("Delta"), Value(Decimal::from_text("15.00")), Value(1)});
-    bins->append({Value(1), Value("Front")});
-    bins->append({Value(2), Value("Back")});
-}
-
 WidgetData& widget_data() {
     return *current;
 }
@@ -240,17 +220,26 @@ void register_widget_procedures() {
 }
 
 std::string widget_rows() {
-    auto& t = *widget_data().widgets;
+    auto& t = *widget_data().widget_rows;
     std::string out;
     t.set_order(SortOrder::by_key("WID:KeyID"));
     t.set_range({});
     t.read({}, [&](RowId) {
         if (!out.empty()) out += "|";
-        out += clip(t.get("WID:Name")->as_text()) + " " + t.get("WID:Amount")->as_decimal().to_string() +
-               " " + t.get("WID:Bin")->as_text();
+        out += clip(t.value("WID:Name")->as_text()) + " " + t.value("WID:Amount")->as_decimal().to_string() +
+               " " + t.value("WID:Bin")->as_text();
         return true;
     });
     return out;
+}
+
+std::size_t bin_count() {
+    auto& t = *widget_data().bin_rows;
+    std::size_t n = 0;
+    t.set_order(SortOrder::by_key("BIN:KeyID"));
+    t.set_range({});
+    t.read({}, [&](RowId) { return ++n, true; });
+    return n;
 }
 
 }  // namespace qal::framework::testing

@@ -1,7 +1,9 @@
 // The window model, the smaller pieces and the registry of window procedures.
 #include <gtest/gtest.h>
 
+#include "platform/data/globals.h"
 #include "platform/framework/event.h"
+#include "platform/framework/help.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/popup_menu.h"
 #include "platform/framework/scripted_session.h"
@@ -10,6 +12,7 @@
 #include "platform/framework/window_manager.h"
 #include "platform/framework/window_position.h"
 #include "platform/framework/window_registry.h"
+#include "platform/runtime/launch.h"
 #include "testing/temp_folder.h"
 
 namespace qal::framework {
@@ -173,8 +176,8 @@ TEST(WindowPositions, SavedAtKillAndRestoredWhenAsked) {
 
 TEST(WindowRegistry, EveryRegisteredWindowOpensAndClosesHeadless) {
     testing::register_widget_procedures();
-    testing::WidgetData data;
-    testing::set_widget_data(&data);
+    auto data = testing::memory_widgets();
+    testing::set_widget_data(data.get());
     const auto windows = window_procedures();
     ASSERT_GE(windows.size(), 4u);
     for (const auto& entry : windows) {
@@ -184,6 +187,41 @@ TEST(WindowRegistry, EveryRegisteredWindowOpensAndClosesHeadless) {
         EXPECT_EQ(run.windows.front(), entry.name);
     }
     testing::set_widget_data(nullptr);
+}
+
+}  // namespace
+}  // namespace qal::framework
+
+namespace qal::framework {
+namespace {
+
+// An interactive session (as a desktop renderer would be): F1 opens the topic in the help folder
+// through the program launcher.
+class DesktopStub final : public UiSession {
+  public:
+    void run_window(WindowManager& w) override { WindowDriver(w).press_key(key::F1).close(); }
+    std::optional<std::string> ask_file(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<Day> ask_date(const DateRequest&) override { return std::nullopt; }
+    std::string ask_popup(const PopupMenu&) override { return {}; }
+    unsigned answer_message(const MessageRequest&) override { return 0; }
+};
+
+TEST(Help, F1OpensTheTopicThroughTheLauncherInAnInteractiveSession) {
+    std::vector<std::string> opened;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        opened.insert(opened.end(), r.argv.begin(), r.argv.end());
+        return LaunchResult{};
+    });
+    const std::string saved = HELPNAME;
+    HELPNAME = "/opt/help/qalpr.chm";
+    WindowManager w("BrowsePRBatch");
+    w.set_help_topic("html/PR_Batches.htm#adding");
+    DesktopStub desktop;
+    SessionScope scope(desktop);
+    w.run();
+    HELPNAME = saved;
+    EXPECT_EQ(opened, std::vector<std::string>{"file:///opt/help/html/PR_Batches.htm#adding"});
+    EXPECT_EQ(help_document("/opt/help", "https://example.com/x.htm"), "https://example.com/x.htm");
 }
 
 }  // namespace

@@ -1,0 +1,479 @@
+#include "core/PDFReportGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/FilePathClass.h"
+#include "core/PageFilesToPdf.h"
+#include "core/ReportPdfMaker.h"
+#include "platform/framework/event.h"
+#include "platform/framework/window_driver.h"
+#include "platform/framework/window_manager.h"
+#include "platform/report/report.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+
+namespace qal::core {
+
+namespace {
+
+constexpr std::size_t kNameMax = 260;
+constexpr std::size_t kKeywordsMax = 1023;
+constexpr std::size_t kFolderMax = 261;
+constexpr int kTickHundredths = 10;
+constexpr int kNextFileEvent = framework::event::User + 1;
+
+struct PaperSize {
+    std::uint8_t code;
+    double width;
+    double height;
+    const char* label;
+};
+
+// Row n has code n (the Windows paper numbering).
+constexpr std::array<PaperSize, 41> kPaperSizes{{
+    {1, 612, 792, "Letter 8 1/2 x 11 in"},
+    {2, 612, 792, "Letter Small 8 1/2 x 11 in"},
+    {3, 792, 1224, "Tabloid 11 x 17 in"},
+    {4, 1224, 792, "Ledger 17 x 11 in"},
+    {5, 612, 1008, "Legal 8 1/2 x 14 in"},
+    {6, 396, 612, "Statement 5 1/2 x 8 1/2 in"},
+    {7, 522, 756, "Executive 7 1/4 x 10 1/2 in"},
+    {8, 841.89, 1190.551, "A3 297 x 420 mm"},
+    {9, 595.276, 841.89, "A4 210 x 297 mm"},
+    {10, 595.276, 841.89, "A4 Small 210 x 297 mm"},
+    {11, 419.528, 595.276, "A5 148 x 210 mm"},
+    {12, 708.661, 1003.465, "B4 250 x 354"},
+    {13, 515.906, 728.504, "B5 182 x 257 mm"},
+    {14, 612, 936, "Folio 8 1/2 x 13 in"},
+    {15, 609.449, 779.528, "Quarto 215 x 275 mm"},
+    {16, 720, 1008, "10x14 in"},
+    {17, 792, 1224, "11x17 in"},
+    {18, 612, 792, "Note 8 1/2 x 11 in"},
+    {19, 279, 639, "Envelope #9 3 7/8 x 8 7/8"},
+    {20, 297, 684, "Envelope #10 4 1/8 x 9 1/2"},
+    {21, 324, 747, "Envelope #11 4 1/2 x 10 3/8"},
+    {22, 342, 792, "Envelope #12 4 \276 x 11"},
+    {23, 360, 828, "Envelope #14 5 x 11 1/2"},
+    {24, 720, 720, "C size sheet"},
+    {25, 720, 720, "D size sheet"},
+    {26, 720, 720, "E size sheet"},
+    {27, 311.811, 623.622, "Envelope DL 110 x 220mm"},
+    {28, 459.213, 649.134, "Envelope C5 162 x 229 mm"},
+    {29, 918.425, 1298.268, "Envelope C3 324 x 458 mm"},
+    {30, 649.134, 918.425, "Envelope C4 229 x 324 mm"},
+    {31, 323.15, 459.213, "Envelope C6 114 x 162 mm"},
+    {32, 323.15, 649.134, "Envelope C65 114 x 229 mm"},
+    {33, 708.661, 1000.63, "Envelope B4 250 x 353 mm"},
+    {34, 498.898, 708.661, "Envelope B5 176 x 250 mm"},
+    {35, 498.898, 354.331, "Envelope B6 176 x 125 mm"},
+    {36, 311.811, 651.969, "Envelope 110 x 230 mm"},
+    {37, 279, 540, "Envelope Monarch 3.875 x 7.5 in"},
+    {38, 261, 468, "6 3/4 Envelope 3 5/8 x 6 1/2 in"},
+    {39, 1071, 792, "US Std Fanfold 14 7/8 x 11 in"},
+    {40, 612, 864, "German Std Fanfold 8 1/2 x 12 in"},
+    {41, 612, 936, "German Legal Fanfold 8 1/2 x 13 in"},
+}};
+
+constexpr int kPaperCustom = 256;
+
+constexpr framework::ControlSpec kStatusControls[] = {
+    {framework::ControlKind::String, "?STATUSMESSAGE", "Generating PDF"},
+    {framework::ControlKind::Progress, "?PROGRESS1"},
+    {framework::ControlKind::String, "?LOC:PCTDONE"},
+    {framework::ControlKind::Button, "?CANCEL", "Cancel"},
+};
+
+thread_local PDFReportGenerator::StatusTurn t_status_turn;
+thread_local bool t_cancelled = false;
+
+std::string trim_both(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+}
+
+std::string text_setting(std::optional<std::string_view> text, std::size_t max) {
+    if (!text) return {};
+    std::string t = trim_both(*text);
+    if (t.size() > max) t.resize(max);
+    return t;
+}
+
+// The "Please Wait..." window: converts one page per timer tick, so Cancel is seen between pages.
+class PDFStatusWindow final : public framework::WindowManager {
+  public:
+    PDFStatusWindow(PageFilesToPdf& run, bool show)
+        : WindowManager("PDFReportGenerator", "P4$STATUSWINDOW"), run_(run) {
+        window_.title = "Please Wait...";
+        window_.add_controls(kStatusControls);
+        control("?PROGRESS1").low = Value(0);
+        control("?PROGRESS1").high = Value(100);
+        control("?PROGRESS1").progress = Value(0);
+        if (!show) window_.properties["HIDE"] = Value(1);
+    }
+
+    // Runs until every file is made, a write fails or the user cancels; true when all went well.
+    bool Run() {
+        init();
+        window_.timer = 0;
+        post(kNextFileEvent);
+        framework::WindowDriver driver(*this);
+        while (!done_) {
+            if (!window_.has_events()) {
+                if (window_.timer <= 0) break;
+                post(framework::event::Timer);
+            }
+            pump();
+            if (!done_ && t_status_turn) t_status_turn(driver);
+        }
+        kill();
+        return ok_ && !cancelled_;
+    }
+
+    int take_event() override {
+        switch (event()) {
+            case kNextFileEvent:
+                NextFile();
+                return framework::Notify;
+            case framework::event::Timer:
+                Tick();
+                return framework::Notify;
+            case framework::event::Accepted:
+                if (field() == window_.number("?CANCEL")) {
+                    AskCancel();
+                    return framework::Notify;
+                }
+                break;
+            default:
+                break;
+        }
+        return WindowManager::take_event();
+    }
+
+  private:
+    void NextFile() {
+        window_.timer = 0;
+        if (!run_.CollectPages()) {
+            done_ = true;
+            return;
+        }
+        counter_ = 0;
+        FilePathClass name;
+        name.Split(run_.OutputName());
+        control("?STATUSMESSAGE").text = "Generating PDF: " + name.GetName();
+        window_.timer = kTickHundredths;
+    }
+
+    void Tick() {
+        if (window_.timer <= 0) return;
+        window_.timer = 0;
+        const int pages = run_.PagesOfFile();
+        if (counter_ < pages) {
+            ++counter_;
+            run_.ConvertPage(counter_);
+            if (!run_.Result()) {
+                ok_ = false;
+                done_ = true;
+                return;
+            }
+            control("?PROGRESS1").progress = Value(counter_ * 100 / pages);
+            control("?LOC:PCTDONE").text =
+                "Page " + std::to_string(counter_) + " of " + std::to_string(pages);
+            window_.timer = kTickHundredths;
+            return;
+        }
+        run_.FinishFile();
+        if (!run_.Result()) ok_ = false;
+        run_.ClearBatches();
+        post(kNextFileEvent);
+    }
+
+    void AskCancel() {
+        if (message("Do you wish to Cancel the PDF Generation?", "Cancel PDF?", Icon::Question,
+                    BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES) {
+            cancelled_ = true;
+            t_cancelled = true;
+            done_ = true;
+        }
+    }
+
+    PageFilesToPdf& run_;
+    int counter_ = 0;
+    bool done_ = false;
+    bool ok_ = true;
+    bool cancelled_ = false;
+};
+
+int digit_count(long n) {
+    int d = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++d;
+    }
+    return d;
+}
+
+}  // namespace
+
+void PDFReportGenerator::SetStatusTurn(StatusTurn turn) {
+    t_status_turn = std::move(turn);
+}
+
+PDFReportGenerator::PDFReportGenerator() = default;
+
+PDFReportGenerator::~PDFReportGenerator() {
+    Destruct();
+}
+
+void PDFReportGenerator::Construct() {
+    page_marks = std::make_unique<PDFPageMarkReader>();
+}
+
+void PDFReportGenerator::Destruct() {
+    page_marks.reset();
+    Kill();
+}
+
+void PDFReportGenerator::Init(report::Report& report, std::string_view name, std::string_view folder) {
+    Init(report.layout().orientation == report::Orientation::Landscape, name, folder);
+}
+
+void PDFReportGenerator::Init(bool report_landscape, std::string_view name, std::string_view folder) {
+    if (active) return;
+    landscape = report_landscape ? 1 : 0;
+    Open(name, folder);
+}
+
+void PDFReportGenerator::Open(std::string_view name, std::string_view folder) {
+    Start(name, folder, false);
+    split_at_marks = false;
+}
+
+void PDFReportGenerator::Defaults() {
+    compression_on = 0;
+    compression = {0, 0, 65535, 50, 65535, 65535};
+    link_analyzer = 0;
+    protection_type = 0;
+    protection_password1.clear();
+    protection_password2.clear();
+    spec_version = 20;
+    spec_revision = 1;
+    page_layout = page_mode = viewer_preferences = 0;
+    file_name.clear();
+    author.clear();
+    creator.clear();
+    subject.clear();
+    title.clear();
+    keywords.clear();
+    protection_permissions = protection_level = 0;
+    open_after = false;
+    viewer_program.clear();
+}
+
+void PDFReportGenerator::DisposeLists() {
+    if (bookmarks) bookmarks->Dispose();
+    if (watermarks) watermarks->Dispose();
+    if (annotations) annotations->Dispose();
+    bookmarks.reset();
+    watermarks.reset();
+    annotations.reset();
+    fonts.clear();
+    output_names.clear();
+    generated_files.clear();
+}
+
+void PDFReportGenerator::Start(std::string_view name, std::string_view folder, bool use_temp_folder) {
+    if (active) return;
+    Defaults();
+    DisposeLists();
+    bookmarks = std::make_unique<PDFBookmarkListClass>();
+    watermarks = std::make_unique<PDFWatermarkListClass>();
+    annotations = std::make_unique<PDFAnnotationListClass>();
+    if (use_temp_folder || trim_both(folder).empty()) {
+        default_folder = temp_folder();
+        if (default_folder.size() > kFolderMax) default_folder.clear();
+    } else {
+        default_folder = trim_both(folder);
+    }
+    SetFileName(name);
+    font_embedding = false;
+    embedding_option1 = embedding_option2 = 0;
+    fonts.clear();
+    active = true;
+}
+
+void PDFReportGenerator::Reset() {
+    Defaults();
+    DisposeLists();
+    active = false;
+}
+
+void PDFReportGenerator::SetPaper(int paper_code, int unit, std::optional<int> landscape_flag, double width,
+                                  double height) {
+    paper = paper_code;
+    paper_unit = unit;
+    landscape = landscape_flag.value_or(0);
+    if (paper_code == kPaperCustom) {
+        if (unit == kUnitThousandths || unit == kUnitMillimetres || unit == kUnitPoints) {
+            paper_width = to_points(unit, width);
+            paper_height = to_points(unit, height);
+        } else {
+            paper = 0;
+        }
+    } else if (paper_code == 0) {
+        paper_unit = 0;
+        paper_width = paper_height = 0;
+        landscape = 0;
+    } else {
+        const auto it = std::find_if(kPaperSizes.begin(), kPaperSizes.end(),
+                                     [&](const PaperSize& p) { return p.code == paper_code; });
+        if (it == kPaperSizes.end()) return;
+        if (it->width > 0) {
+            paper_width = it->width;
+            paper_height = it->height;
+        }
+    }
+}
+
+void PDFReportGenerator::SetCompression(int enabled, int c1, int c2, int c3, int c4, int c5, int c6) {
+    compression_on = enabled;
+    compression = {c1, c2, c3, c4, c5, c6};
+}
+
+void PDFReportGenerator::SetSpecVersion(int version, int revision) {
+    spec_version = version;
+    spec_revision = revision;
+}
+
+void PDFReportGenerator::SetAuthor(std::optional<std::string_view> text) {
+    author = text_setting(text, kNameMax);
+}
+void PDFReportGenerator::SetTitle(std::optional<std::string_view> text) {
+    title = text_setting(text, kNameMax);
+}
+void PDFReportGenerator::SetSubject(std::optional<std::string_view> text) {
+    subject = text_setting(text, kNameMax);
+}
+void PDFReportGenerator::SetCreator(std::optional<std::string_view> text) {
+    creator = text_setting(text, kNameMax);
+}
+void PDFReportGenerator::SetKeywords(std::optional<std::string_view> text) {
+    keywords = text_setting(text, kKeywordsMax);
+}
+
+void PDFReportGenerator::SetOpenAfter(int open, std::optional<std::string_view> program) {
+    open_after = open != 0;
+    viewer_program = open == 1 && program ? text_setting(program, kNameMax) : std::string();
+}
+
+bool PDFReportGenerator::SetFileName(std::string_view name) {
+    FilePathClass path;
+    path.Split(name);
+    if (trim_both(name).empty()) {
+        file_name.clear();
+        return true;
+    }
+    const std::string& folder_part = path.GetDirectory();
+    if ((folder_part.empty() || folder_part[0] != '.') && (!path.HasDrive() || !path.HasDirectory())) {
+        FilePathClass def, cur;
+        def.Split(default_folder, true);
+        cur.Split(current_folder(), true);
+        if (!path.HasDrive()) path.SetDrive(def.HasDrive() ? def.GetDrive() : cur.GetDrive());
+        if (!path.HasDirectory())
+            path.SetDirectory(def.HasDirectory() ? def.GetDirectory() : cur.GetDirectory());
+    }
+    if (!path.HasExtension()) path.SetExtension(".pdf");
+    file_name = long_path(trim_both(path.Merge()));
+    if (file_name.size() > kNameMax) file_name.resize(kNameMax);
+    return true;
+}
+
+void PDFReportGenerator::SetAnnotationDefaults(int v1, int v2, int v3, int v4, int v5, int v6, int v7) {
+    if (annotations) annotations->SetDefaults({v1, v2, v3, v4, v5, v6, v7});
+}
+
+int PDFReportGenerator::PageFileCount() const {
+    return active ? static_cast<int>(output_names.size()) : 0;
+}
+
+std::string PDFReportGenerator::GetPageFile(int n) const {
+    if (!active || n < 1 || n > PageFileCount()) return {};
+    return output_names[static_cast<std::size_t>(n - 1)];
+}
+
+bool PDFReportGenerator::Generate(const std::vector<std::string>& page_queue, bool show_status,
+                                  int batch_size, int pages_per_file) {
+    if (page_queue.empty()) return false;
+    if (batch_size < 0) batch_size = 0;
+    int digits = 1;
+    if (split_at_marks) {
+        pages_per_file = 0;
+        open_after = false;
+    } else if (output_names.empty()) {
+        if (clip(file_name).empty()) return false;
+        if (pages_per_file > 0) {
+            const long files = (static_cast<long>(page_queue.size()) + pages_per_file - 1) / pages_per_file;
+            digits = digit_count(files);
+            open_after = false;
+        }
+    }
+    if (pages_per_file < 0) pages_per_file = 0;
+    if (!page_marks) Construct();
+
+    t_cancelled = false;
+    PageFilesToPdf run(*this, page_queue, batch_size, pages_per_file, digits);
+    PDFStatusWindow window(run, show_status);
+    const bool ok = window.Run();
+
+    if (open_after && !clip(file_name).empty()) {
+        // The viewer's outcome is not examined.
+        if (viewer_program.empty())
+            (void)open_document(file_name);
+        else
+            (void)start_program({viewer_program, file_name});
+    }
+    return ok;
+}
+
+namespace {
+
+// The report run's PDF step: the standard report sequence on a generator of its own.
+class GeneratorPdfMaker final : public ReportPdfMaker {
+  public:
+    bool make(const ReportPdfJob& job) override {
+        PDFReportGenerator g;
+        g.Construct();
+        g.Init(false, job.file, "");
+        g.SetPaper(0, 0, std::nullopt, 0, 0);
+        g.SetAuthor();
+        g.SetTitle();
+        g.SetSubject();
+        g.SetCreator();
+        g.SetKeywords();
+        g.SetOpenAfter(job.open_after ? 1 : 0);
+        const bool ok = g.Generate(std::vector<std::string>(job.pages.begin(), job.pages.end()));
+        g.Reset();
+        // The run's callers are told when no PDF came of it, unless they cancelled it themselves.
+        if (!ok && !t_cancelled)
+            message("The PDF file " + job.file + " could not be made.", "PDF File", Icon::Exclamation);
+        return ok;
+    }
+};
+
+GeneratorPdfMaker g_generator_maker;
+
+}  // namespace
+
+void install_report_pdf_generator() {
+    set_report_pdf_maker(&g_generator_maker);
+}
+
+void remove_report_pdf_generator() {
+    set_report_pdf_maker(nullptr);
+}
+
+}  // namespace qal::core

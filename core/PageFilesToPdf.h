@@ -1,0 +1,64 @@
+#pragma once
+// The work of one PDF run between the status window's events: the report's page files grouped
+// into output files and batches, one PDF page per page file, each batch written to a temporary
+// file, the batches of an output file joined, completed with the generator's settings and
+// written under the output name.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/FilePathClass.h"
+#include "core/PDFDocumentClass.h"
+#include "core/PDFMergeListClass.h"
+
+namespace qal::core {
+
+class PDFReportGenerator;
+
+class PageFilesToPdf final {
+  public:
+    struct FilePage {
+        std::string file;
+        double width = 0, height = 0;
+        double r1 = 0, r2 = 0;
+        bool landscape = false;
+    };
+
+    // pages_per_file 0: every page in one file. digits: width of the file number in names.
+    PageFilesToPdf(PDFReportGenerator& generator, const std::vector<std::string>& page_queue, int batch_size,
+                   int pages_per_file, int digits);
+
+    // Fills the page list of the next output file and fixes its name; false when no page is left.
+    bool CollectPages();
+    // Puts page n (1-based) of the file into the batch document, writing the batch when it is full.
+    void ConvertPage(int n);
+    // Joins the batch files, completes the document and writes the output file.
+    void FinishFile();
+    // Deletes the output file's batch files.
+    void ClearBatches() { merge_.Clear(true); }
+
+    int PagesOfFile() const { return static_cast<int>(pages_.size()); }
+    const std::vector<FilePage>& Pages() const { return pages_; }
+    std::string OutputName() const { return output_.Merge(); }
+    bool Result() const { return result_; }
+
+  private:
+    std::string TempPdfName() const;
+
+    PDFReportGenerator& g_;
+    const std::vector<std::string>& queue_;
+    std::size_t position_ = 0;
+    int batch_size_;
+    int pages_per_file_;
+    int digits_;
+    int file_counter_ = 0;
+    std::string base_name_;
+    std::string mark_text_;
+    std::vector<FilePage> pages_;
+    FilePathClass output_;
+    PDFMergeListClass merge_;
+    PDFDocumentClass batch_;
+    bool result_ = true;
+};
+
+}  // namespace qal::core

@@ -1,0 +1,133 @@
+#include "core/ReportLimitsForm.h"
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/framework/event.h"
+#include "platform/framework/keys.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+
+namespace qal::core {
+
+ReportLimitsForm::ReportLimitsForm(std::string procedure, const ReportFamily& family, std::string noun)
+    : UpdateForm(std::move(procedure), Access_PRLimits(), "UPDATEWINDOW"),
+      family_(family),
+      noun_(std::move(noun)) {
+    using framework::ControlKind;
+    static constexpr framework::ControlSpec kControls[] = {
+        {ControlKind::Group, "?DISABLEGROUP"},
+        {ControlKind::Entry, "?PRLIM:REPORTTITLE", "", "?DISABLEGROUP", "@s40"},
+        {ControlKind::DropList, "?PRLIM:USERID", "", "?DISABLEGROUP"},
+        {ControlKind::Check, "?PRLIM:LOCKED", "Lock", "?DISABLEGROUP"},
+        {ControlKind::Option, "?PRLIM:ORIENTATION", "Orientation", "?DISABLEGROUP"},
+        {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO1", "Portrait", "?PRLIM:ORIENTATION"},
+        {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO2", "Landscape", "?PRLIM:ORIENTATION"},
+        {ControlKind::Check, "?PRLIM:COLORBARS", "Readability Bars", "?DISABLEGROUP"},
+        {ControlKind::Box, "?COLORBOX", "", "?DISABLEGROUP"},
+        {ControlKind::Button, "?DEFAULTS", "Load Defaults", "?DISABLEGROUP"},
+        {ControlKind::Button, "?OK", "&OK"},
+        {ControlKind::Button, "?CANCEL", "&Cancel"},
+        {ControlKind::Button, "?HELP", "&Help"},
+        {ControlKind::Button, "?PRINT", "Save and &Print"},
+    };
+    window_.add_controls(kControls);
+    control("?PRLIM:ORIENTATION:RADIO1").radio_value = Value("P");
+    control("?PRLIM:ORIENTATION:RADIO2").radio_value = Value("L");
+    control("?PRINT").icon = "print.ico";
+    static constexpr framework::FormField kFields[] = {
+        {"?PRLIM:REPORTTITLE", "PRLIM:ReportTitle"}, {"?PRLIM:USERID", "PRLIM:USERID"},
+        {"?PRLIM:LOCKED", "PRLIM:LOCKED"},           {"?PRLIM:ORIENTATION", "PRLIM:ORIENTATION"},
+        {"?PRLIM:COLORBARS", "PRLIM:COLORBARS"},
+    };
+    bind_fields(kFields);
+    set_ok("?OK");
+    set_cancel("?CANCEL");
+}
+
+ReportLimitsForm::~ReportLimitsForm() = default;
+
+void ReportLimitsForm::prime_fields() {
+    PRLIM.Report = family_.report;
+}
+
+int ReportLimitsForm::init() {
+    const int rc = UpdateForm::init();
+    if (request == framework::DeleteRecord) return rc;
+    if (PRLIM.ORIENTATION.empty()) PRLIM.ORIENTATION = "P";
+    if (PRLIM.BarColor == 0) PRLIM.BarColor = kDefaultBarColour;
+    if (PRLIM.BarColor > 0) control("?COLORBOX").properties["FILL"] = Value(PRLIM.BarColor);
+    if (PRLIM.USERID.empty()) PRLIM.USERID = UserID.view();
+    if (PRLIM.LOCKED == 1 && !text_equal(PRLIM.USERID.clip(), UserID.view()))
+        control("?DISABLEGROUP").disabled = true;
+    switch (request) {
+        case framework::InsertRecord:
+            window_.title = "Adding a " + noun_ + "  (New)";
+            break;
+        case framework::ChangeRecord:
+            window_.title = "Changing a " + noun_ + "  (" + PRLIM.ReportTitle.clip() + ")";
+            break;
+        case framework::ViewRecord:
+            window_.title = "View Record";
+            break;
+        default:
+            break;
+    }
+    window_.alerted_keys.push_back(framework::key::F10);
+    window_.display();
+    return rc;
+}
+
+int ReportLimitsForm::take_accepted() {
+    const std::string& name = window_.control(field()).name();
+    if (name == "?PRINT")
+        save_and_print();
+    else if (name == "?DEFAULTS")
+        ask_load_defaults();
+    return UpdateForm::take_accepted();
+}
+
+int ReportLimitsForm::take_completed() {
+    PRLIM.MODIFYDATE = today();
+    return UpdateForm::take_completed();
+}
+
+void ReportLimitsForm::save_and_print() {
+    window_.update();
+    PRLIM.MODIFYDATE = today();
+    // The row is written now (added first when the form is adding), so the run finds it.
+    const bool adding = request == framework::InsertRecord;
+    const auto outcome = adding ? primary().insert() : primary().update();
+    if (!outcome.ok()) {
+        message(outcome.detail + (adding ? " Inserting PRLimits" : " Updating PRLimits"));
+        return;
+    }
+    if (adding) request = framework::ChangeRecord;
+    print_definition(PRLIM.LimitID, family_.print);
+    PRLIM.LimitID = static_cast<std::uint32_t>(text_number(ReportFilter.view()).to_int64());
+    Access_PRLimits().TryFetch(PRLIM_KEYLIMITID);
+    window_.display();
+}
+
+void ReportLimitsForm::ask_load_defaults() {
+    if (message("Are you sure you want to replace the displayed|limits with default limits?",
+                "Confirm Loading Default Limits", Icon::Question, "&Yes|&No", 2) != 1)
+        return;
+    const std::uint32_t id = PRLIM.LimitID;
+    const std::string owner = PRLIM.USERID.clip();
+    const std::string title = PRLIM.ReportTitle.clip();
+    PRLIM = PRLimitsRecord{};
+    PRLIM.LimitID = id;
+    PRLIM.USERID = owner;
+    PRLIM.ReportTitle = title;
+    PRLIM.Report = family_.report;
+    load_defaults();
+    delete_definition_lists(id);
+    window_.display();
+}
+
+void ReportLimitsForm::load_defaults() {
+    PRLIM.PRINTINACTIVE = 1;
+    PRLIM.BarColor = kDefaultBarColour;
+}
+
+}  // namespace qal::core

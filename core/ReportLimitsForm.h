@@ -1,0 +1,40 @@
+#pragma once
+// The form of one saved definition: what every family's form does besides its own fields. The
+// owner is the current user when blank, another user's lock shows the fields read-only, OK dates
+// the definition, Save and Print saves and runs it while the form stays open, and Load Defaults
+// resets it to the family's defaults keeping its id, owner and title and emptying its lists.
+#include <cstdint>
+#include <string>
+
+#include "core/ReportLimitsList.h"
+#include "platform/framework/update_form.h"
+
+namespace qal::core {
+
+class ReportLimitsForm : public framework::UpdateForm {
+  public:
+    static constexpr std::int32_t kDefaultBarColour = 14155735;  // light green
+
+    // noun names the definition in the window title: "Time Off Report".
+    ReportLimitsForm(std::string procedure, const ReportFamily& family, std::string noun);
+    ~ReportLimitsForm() override;
+
+    int init() override;
+    int take_accepted() override;
+    int take_completed() override;
+
+  protected:
+    const ReportFamily& family() const { return family_; }
+    // A new definition: PRLIM:Report is set; a family sets its own starting values.
+    void prime_fields() override;
+    // After the record is cleared by Load Defaults (id, owner, title and report type kept).
+    virtual void load_defaults();
+    void save_and_print();
+    void ask_load_defaults();
+
+  private:
+    const ReportFamily& family_;
+    std::string noun_;
+};
+
+}  // namespace qal::core

@@ -1,0 +1,247 @@
+#include "core/ReportLimitsList.h"
+
+#include <vector>
+
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/LimList.h"
+#include "platform/data/records/MemLimit.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/browse_list.h"
+#include "platform/framework/event.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/popup_menu.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+
+namespace qal::core {
+
+namespace {
+
+constexpr std::string_view kLimitsFile = "PRLimits";
+constexpr int kFormNumber = 1;
+
+void file_error(std::string_view after) {
+    message(data::error() + std::string(after));
+}
+
+}  // namespace
+
+bool locked_by_other_user() {
+    const std::string owner = PRLIM.USERID.clip();
+    if (PRLIM.LOCKED != 1 || owner.empty() || text_equal(owner, UserID.view())) return false;
+    const UserFileRecord saved = USR;
+    USR.USERID = owner;
+    const bool exists = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+    USR = saved;
+    return exists;
+}
+
+std::string lock_message(std::string_view owner) {
+    return "This report is locked and can only be modified or deleted by user " + clip(owner) + ".";
+}
+
+std::optional<std::uint32_t> duplicate_definition(std::uint32_t id) {
+    PRLIM.LimitID = id;
+    if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != data::Level::Benign) return std::nullopt;
+    const PRLimitsRecord original = PRLIM;
+    if (Access_PRLimits().TryPrimeAutoInc() != data::Level::Benign) {
+        file_error(" Inserting PRLimits");
+        return std::nullopt;
+    }
+    const std::uint32_t new_id = PRLIM.LimitID;
+    PRLIM = original;
+    PRLIM.LimitID = new_id;
+    PRLIM.ReportTitle = "Copy of " + original.ReportTitle.clip();
+    PRLIM.USERID = UserID.view();
+    PRLIM.MODIFYDATE = today();
+    PRLIM.LOCKED = 0;
+    if (Access_PRLimits().TryInsert() != data::Level::Benign) {
+        file_error(" Inserting PRLimits");
+        return std::nullopt;
+    }
+    // The rows are gathered first: adding while reading the same key would meet the new rows.
+    std::vector<LimListRecord> rows;
+    Access_LimList().Clear();
+    LL.LimitsFile = kLimitsFile;
+    LL.LimitID = id;
+    Access_LimList().Set(LL_KEYLIMIT, LL_KEYLIMIT);
+    while (Access_LimList().Next() == data::Level::Benign && LL.LimitsFile == kLimitsFile && LL.LimitID == id)
+        rows.push_back(LL);
+    for (const LimListRecord& row : rows) {
+        LL = row;
+        LL.LimitID = new_id;
+        if (Access_LimList().TryPrimeAutoInc() != data::Level::Benign) {
+            file_error(" Autoincrementing LimList");
+            continue;
+        }
+        if (Access_LimList().TryInsert() != data::Level::Benign) file_error(" Inserting LimList");
+    }
+    return new_id;
+}
+
+bool add_favourite(std::string_view favourite_name) {
+    Access_MemLimit().Set();
+    while (Access_MemLimit().Next() == data::Level::Benign) {
+        if (ML.LimitID == PRLIM.LimitID && ML.LimitsFile == kLimitsFile && ML.UserID == UserID.view()) {
+            if (GLO.AUDIBLEBEEPS) beep();
+            message("This report has already been added to your Favorite Report list.",
+                    "Report Already Added", Icon::Exclamation);
+            return false;
+        }
+    }
+    Access_MemLimit().Clear();
+    if (Access_MemLimit().TryPrimeAutoInc() != data::Level::Benign) {
+        file_error(" Autoincrementing MemLimit");
+        return false;
+    }
+    ML.LimitID = PRLIM.LimitID;
+    ML.UserID = UserID.view();
+    ML.LimitsFile = kLimitsFile;
+    ML.ReportName = favourite_name;
+    ML.ReportTitle = PRLIM.ReportTitle.view();
+    if (Access_MemLimit().TryInsert() != data::Level::Benign) {
+        file_error(" Inserting MemLimit");
+        return false;
+    }
+    message("This report has now been added to your Favorite Report list", "Report Added");
+    return true;
+}
+
+void print_definition(std::uint32_t id, std::string_view procedure) {
+    ReportFilter = std::to_string(id);
+    const auto r = ProcedureTable::instance().call(procedure);
+    if (std::holds_alternative<CallError>(r))
+        message("The Procedure " + std::string(procedure) + " has not been defined.", "Procedure not defined",
+                Icon::Exclamation);
+    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+}
+
+void delete_definition_lists(std::uint32_t id) {
+    std::vector<std::int64_t> rows;
+    Access_LimList().Clear();
+    LL.LimitsFile = kLimitsFile;
+    LL.LimitID = id;
+    Access_LimList().Set(LL_KEYLIMIT, LL_KEYLIMIT);
+    while (Access_LimList().Next() == data::Level::Benign && LL.LimitsFile == kLimitsFile && LL.LimitID == id)
+        rows.push_back(Access_LimList().Position());
+    for (std::int64_t row : rows)
+        if (Access_LimList().Reget(row) == data::Level::Benign) Access_LimList().TryDelete();
+}
+
+// ----- the list window -----
+
+ReportLimitsList::ReportLimitsList(std::string procedure, const ReportFamily& family)
+    : WindowManager(std::move(procedure), "BROWSEWINDOW"), family_(family) {
+    using framework::ControlKind;
+    static constexpr framework::ControlSpec kControls[] = {
+        {ControlKind::Entry, "?LOC:LOCATOR"},        {ControlKind::List, "?BROWSE:1"},
+        {ControlKind::Button, "?INSERT", "&Add"},    {ControlKind::Button, "?CHANGE", "&Change"},
+        {ControlKind::Button, "?DELETE", "&Delete"}, {ControlKind::Button, "?MEMORIZE"},
+        {ControlKind::Button, "?DUPLICATE"},         {ControlKind::Button, "?PRINT", "&Print"},
+        {ControlKind::Button, "?CLOSE", "Close"},    {ControlKind::Button, "?HELP", "Help"},
+    };
+    window_.add_controls(kControls);
+    window_.title = std::string(family_.list_caption);
+    control("?MEMORIZE").icon = "Fave.ico";
+    control("?DUPLICATE").icon = "copy.ico";
+    control("?DUPLICATE").tip = "Duplicate Highlighted Report";
+    auto& browse = control("?BROWSE:1");
+    browse.columns = {{"Report Title", 160}, {"User ID", 40}, {"Modify Date", 50, "@d1b"}};
+    control("?PRINT").alerted_keys.push_back(framework::key::MouseRight);
+}
+
+ReportLimitsList::~ReportLimitsList() = default;
+
+int ReportLimitsList::init() {
+    only_id_ = GLOBALREPORTLIMIT;
+    GLOBALREPORTLIMIT = 0;
+    Access_PRLimits().UseFile();
+    list_ = std::make_unique<framework::BrowseList>(*this, "?BROWSE:1", Access_PRLimits(), PRLIM_KEYREPORT);
+    list_->add_fields({{"PRLIM:ReportTitle"}, {"PRLIM:USERID"}, {"PRLIM:MODIFYDATE"}});
+    bind_name("LOC:Report", [this] { return Value(std::string(family_.report)); });
+    bind_name("LOC:MemLimit", [this] { return Value(only_id_); });
+    list_->add_range(1, "PRLIM:Report", "LOC:Report");
+    list_->set_green_bar(static_cast<long>(GLO.LISTBOXGREENBAR));
+    if (only_id_) {
+        list_->set_filter("(PRLIM:LimitID=LOC:MemLimit)");
+        for (const char* c : {"?INSERT", "?DELETE", "?MEMORIZE"}) control(c).hidden = true;
+    }
+    // Delete is the list's own (the lock comes first); add and change go to the form.
+    list_->set_update_controls("?INSERT", "?CHANGE", "");
+    list_->set_update_number(kFormNumber);
+    set_update(kFormNumber, std::string(family_.form));
+    set_close_control("?CLOSE");
+    set_help("?HELP", std::string(family_.help));
+    window_.alerted_keys.push_back(framework::key::Insert);
+    window_.alerted_keys.push_back(framework::key::AltI);
+    window_.alerted_keys.push_back(framework::key::F10);
+    return WindowManager::init();
+}
+
+bool ReportLimitsList::load_highlighted() {
+    return list_->update_view_record();
+}
+
+int ReportLimitsList::take_accepted() {
+    const std::string& name = window_.control(field()).name();
+    if (name == "?PRINT")
+        print();
+    else if (name == "?DELETE")
+        remove();
+    else if (name == "?DUPLICATE")
+        duplicate();
+    else if (name == "?MEMORIZE")
+        favourite();
+    return WindowManager::take_accepted();
+}
+
+int ReportLimitsList::take_field_event() {
+    if (event() == framework::event::AlertKey && field() == window_.number("?PRINT") &&
+        keycode() == framework::key::MouseRight) {
+        framework::PopupMenu menu;
+        menu.add_item("&Preview the Report to Screen", "Preview");
+        menu.add_item("Print Report Directly to Default Printer", "Direct");
+        menu.add_item("Cancel", "Cancel");
+        const std::string chosen = menu.ask(*this);
+        if (chosen == "Direct") GLO.PRINTPREVIEW = 0;
+        if (chosen == "Preview" || chosen == "Direct") post(framework::event::Accepted, "?PRINT");
+    }
+    return WindowManager::take_field_event();
+}
+
+void ReportLimitsList::print() {
+    if (!load_highlighted()) {
+        message(
+            "This report cannot be printed without first creating |a 'Report Format' with the desired "
+            "report limits.|Press the Insert button to create a report format.",
+            "No Report Format Selected", Icon::Exclamation);
+        return;
+    }
+    print_definition(PRLIM.LimitID, family_.print);
+    list_->reset_queue();
+}
+
+void ReportLimitsList::remove() {
+    if (!load_highlighted()) return;
+    if (locked_by_other_user()) {
+        message(lock_message(PRLIM.USERID.view()), "Report Cannot Be Deleted", Icon::Exclamation);
+        return;
+    }
+    list_->ask(framework::DeleteRecord);
+}
+
+void ReportLimitsList::duplicate() {
+    if (!load_highlighted()) return;
+    duplicate_definition(PRLIM.LimitID);
+    list_->reload();
+}
+
+void ReportLimitsList::favourite() {
+    if (!load_highlighted()) return;
+    add_favourite(family_.favourite_name);
+}
+
+}  // namespace qal::core

@@ -1,0 +1,72 @@
+#pragma once
+// The list of a report family's saved definitions (rows of PRLimits of one report type): add,
+// change and delete through the family's form, delete refused while another user's lock holds,
+// duplicate, favourites and print. A family's list derives from ReportLimitsList with its
+// ReportFamily and overrides only what its list changes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/window_manager.h"
+
+namespace qal::framework {
+class BrowseList;
+}  // namespace qal::framework
+
+namespace qal::core {
+
+// What distinguishes one family of saved definitions from another.
+struct ReportFamily {
+    std::string_view report;          // PRLIM:Report: "Vacation Report"
+    std::string_view favourite_name;  // ML:ReportName: "P/R Vacation Report"
+    std::string_view list_caption;    // "Time Off Report"
+    std::string_view help;            // help topic of the list
+    std::string_view form;            // procedure name of the definition form
+    std::string_view print;           // procedure the list and the form print with (report or server)
+};
+
+// ----- the data work of the list, usable on its own -----
+
+// True when the definition in the PRLIM buffer is locked by another user who still exists.
+bool locked_by_other_user();
+// "This report is locked and can only be modified or deleted by user ABC."
+std::string lock_message(std::string_view owner);
+// Copies the definition with that id ("Copy of " + title, owned by UserID, unlocked, dated
+// today) with its LimList rows; answers the new id, or nullopt after telling the user why.
+std::optional<std::uint32_t> duplicate_definition(std::uint32_t id);
+// Adds the definition in the PRLIM buffer to UserID's favourites, telling the user either way.
+bool add_favourite(std::string_view favourite_name);
+// Writes the id into ReportFilter and calls the procedure by name; afterwards preview is on again.
+void print_definition(std::uint32_t id, std::string_view procedure);
+// Deletes every LimList row of the definition.
+void delete_definition_lists(std::uint32_t id);
+
+class ReportLimitsList : public framework::WindowManager {
+  public:
+    ReportLimitsList(std::string procedure, const ReportFamily& family);
+    ~ReportLimitsList() override;
+
+    int init() override;
+    int take_accepted() override;
+    int take_field_event() override;
+
+  protected:
+    const ReportFamily& family() const { return family_; }
+    framework::BrowseList& list() { return *list_; }
+    // The highlighted definition into the PRLIM buffer; false when there is none.
+    bool load_highlighted();
+
+    virtual void print();
+    virtual void remove();
+    virtual void duplicate();
+    virtual void favourite();
+
+  private:
+    const ReportFamily& family_;
+    std::unique_ptr<framework::BrowseList> list_;
+    std::uint32_t only_id_ = 0;  // GLOBALREPORTLIMIT as the list opened
+};
+
+}  // namespace qal::core

@@ -1,0 +1,35 @@
+#pragma once
+// Where a report run sends its PDF by e-mail (the previewer's PDF mailer). The suite's e-mail
+// stand-in plugs in here; until then the user is told that e-mail is not set up.
+#include <string>
+
+namespace qal::core {
+
+// The suite's e-mail fields (MM:TOADDRESS, MM:TONAME, MM:SUBJECT), set before a report runs.
+struct MailFields {
+    std::string TOADDRESS;
+    std::string TONAME;
+    std::string SUBJECT;
+};
+inline MailFields MM;
+
+struct ReportMailJob {
+    std::string pdf;
+    std::string to_address;
+    std::string to_name;
+    std::string subject;
+    std::string text;  // the user's stored message text
+};
+
+class ReportMailer {
+  public:
+    virtual ~ReportMailer() = default;
+    // True when the mail went out; otherwise the user has been told why.
+    virtual bool send(const ReportMailJob& job) = 0;
+};
+
+// The process's mailer. Installing null puts the default back; answers the one replaced.
+ReportMailer& report_mailer();
+ReportMailer* set_report_mailer(ReportMailer* mailer);
+
+}  // namespace qal::core

@@ -1,0 +1,505 @@
+#include "core/ReportRun.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/LoadReportDisplayStrings.h"
+#include "core/MakePageFileName.h"
+#include "core/ReportMailer.h"
+#include "core/ReportPdfMaker.h"
+#include "platform/data/error_manager.h"
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/LimList.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/data/view_manager.h"
+#include "platform/framework/event.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/window_manager.h"
+#include "platform/report/page_files.h"
+#include "platform/report/previewer.h"
+#include "platform/report/printer.h"
+#include "platform/report/save_file_chooser.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "platform/siblings/report_export.h"
+
+namespace qal::core {
+
+namespace {
+
+using report::Align;
+using report::ControlKind;
+using report::ControlRow;
+using report::Mils;
+
+constexpr Mils kLandscapeGrowth = 2500;
+
+constexpr report::Rect kHeaderAt{500, 250, 7500, 950};
+constexpr ControlRow kHeaderControls[] = {
+    {ControlKind::Box, "?HEADERSHADING", {0, 0, 7500, 650}},
+    {ControlKind::String, "?COMPANYNAME", {1500, 60, 4500, 250}, "", "", Align::Center},
+    {ControlKind::String, "?LOC:REPORTTITLE", {1500, 330, 4500, 220}, "", "", Align::Center},
+    {ControlKind::String, "?REPORTRUNDATE", {6200, 60, 1250, 170}, "", "@D1", Align::Right},
+    {ControlKind::String, "?REPORTRUNTIME", {6200, 240, 1250, 170}, "", "@T3", Align::Right},
+};
+
+constexpr report::Rect kFooterAt{500, 10050, 7500, 750};
+constexpr Mils kLimitColumnWidth = 2500;
+constexpr Mils kLimitLineHeight = 140;
+constexpr ControlRow kFooterControls[] = {
+    {ControlKind::String, "?REPORTFOOTERMESSAGE", {0, 590, 6000, 150}},
+    {ControlKind::String, "?PAGEPROMPT", {6600, 590, 400, 150}, "Page:"},
+};
+
+// Controls that take the footer colour besides the twelve limit lines.
+constexpr std::string_view kFooterColoured[] = {"?REPORTRUNDATE", "?REPORTRUNTIME", "?PAGEPROMPT",
+                                                "?REPORTPAGENO", "?REPORTFOOTERMESSAGE"};
+constexpr std::string_view kTitleColoured[] = {"?COMPANYNAME", "?LOC:REPORTTITLE"};
+
+std::string limit_control(int n) {
+    return "?LIMIT" + std::to_string(n);
+}
+
+std::string text(DisplayString which) {
+    return display_string(which);
+}
+
+std::vector<std::string> export_rows() {
+    std::vector<std::string> rows;
+    rows.reserve(RXQUEUE.records());
+    for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
+    return rows;
+}
+
+void add_export(std::string_view row) {
+    RXQUEUE.add(ExportRow{std::string(row.substr(0, ReportRun::kExportRowWidth))});
+}
+
+}  // namespace
+
+// ----- progress window -----
+
+class ReportRun::Progress final : public framework::WindowManager {
+  public:
+    explicit Progress(ReportRun& run) : WindowManager(run.procedure_, "PROGRESSWINDOW"), run_(run) {
+        using framework::ControlKind;
+        static constexpr framework::ControlSpec kControls[] = {
+            {ControlKind::Progress, "?PROGRESS:THERMOMETER"},    {ControlKind::Image, "?SPINNER:CTL"},
+            {ControlKind::String, "?PROGRESS:USERSTRING"},       {ControlKind::String, "?PROGRESS:PCTTEXT"},
+            {ControlKind::Button, "?PROGRESS:CANCEL", "Cancel"},
+        };
+        window_.add_controls(kControls);
+        window_.title = "Progress...";
+        window_.timer = 1;
+        window_.alerted_keys.push_back(framework::key::Esc);
+        auto& bar = control("?PROGRESS:THERMOMETER");
+        bar.low = Value(0);
+        bar.high = Value(100);
+        bar.progress = Value(0);
+    }
+
+    int init() override {
+        const int rc = WindowManager::init();
+        control("?PROGRESS:PCTTEXT").text = text(DisplayString::ProgWinPctText);
+        control("?PROGRESS:USERSTRING").text = text(DisplayString::ProgWinUsrText);
+        window_.title =
+            text(run_.preview_ ? DisplayString::ProgWinTitlePrvw : DisplayString::ProgWinTitlePrnt);
+        return rc;
+    }
+
+    int take_window_event() override {
+        switch (event()) {
+            case framework::event::OpenWindow:
+                start();
+                break;
+            case framework::event::Timer:
+                tick();
+                break;
+            case framework::event::AlertKey:
+                if (keycode() == framework::key::Esc) post(framework::event::Accepted, "?PROGRESS:CANCEL");
+                break;
+            default:
+                break;
+        }
+        return WindowManager::take_window_event();
+    }
+
+    int take_accepted() override {
+        if (field() == window_.number("?PROGRESS:CANCEL")) ask_to_cancel();
+        return WindowManager::take_accepted();
+    }
+
+  private:
+    void start() {
+        total_ = Access_PRLimits().Records();
+        wanted_ = text_number(ReportFilter.view()).to_int64();
+        view_ = std::make_unique<data::View>(Access_PRLimits());
+        view_->Order(PRLIM_KEYLIMITID);
+        if (view_->Open() != data::Level::Benign) {
+            data::error_manager().Warn(36);
+            view_.reset();
+        }
+        if (!read_next()) {
+            finish(Outcome::Completed);
+            return;
+        }
+        run_.open_report();
+    }
+
+    // The next definition into the buffer; false at the end (a read error ends the rows too).
+    bool read_next() {
+        if (!view_) return false;
+        if (view_->Next() == data::Level::Benign) return true;
+        if (data::errorcode() != data::kRecordNotAvailable) data::error_manager().Warn(35, "PRLimits");
+        return false;
+    }
+
+    void tick() {
+        if (done_) return;
+        for (int i = 0; i < rows_per_tick_; ++i) {
+            if (static_cast<std::int64_t>(PRLIM.LimitID) == wanted_) run_.produce();
+            ++read_;
+            show_count();
+            if (!read_next()) {
+                finish(Outcome::Completed);
+                return;
+            }
+        }
+    }
+
+    void show_count() {
+        auto& bar = control("?PROGRESS:THERMOMETER");
+        const std::int64_t pct = total_ > 0 ? std::min<std::int64_t>(100, read_ * 100 / total_) : 100;
+        bar.progress = Value(static_cast<long long>(pct));
+        control("?PROGRESS:PCTTEXT").text =
+            std::to_string(read_) + "  " + text(DisplayString::ProgWinRecText);
+    }
+
+    void ask_to_cancel() {
+        if (done_) return;
+        const unsigned sure =
+            message(text(DisplayString::CancelAreYouSureText), text(DisplayString::CancelAreYouSureTitle),
+                    Icon::Question, text(DisplayString::ButtonYesNo), 2);
+        if (sure != 1) return;
+        rows_per_tick_ = 1;
+        if (run_.preview_ && run_.has_pages()) {
+            const unsigned partial = message(text(DisplayString::CancelPrvwPartialText),
+                                             text(DisplayString::CancelPrvwPartialTitle), Icon::Question,
+                                             text(DisplayString::ButtonYesNoIgnore), 1);
+            if (partial == 3) return;  // Ignore: go on, one definition per tick
+            finish(partial == 1 ? Outcome::Partial : Outcome::Cancelled);
+            return;
+        }
+        finish(Outcome::Cancelled);
+    }
+
+    void finish(Outcome outcome) {
+        done_ = true;
+        run_.outcome_ = outcome;
+        window_.timer = 0;
+        if (view_) view_->Close();
+        close(outcome == Outcome::Cancelled ? framework::RequestCancelled : framework::RequestCompleted);
+    }
+
+    ReportRun& run_;
+    std::unique_ptr<data::View> view_;
+    std::int64_t total_ = 0;
+    std::int64_t read_ = 0;
+    std::int64_t wanted_ = 0;
+    int rows_per_tick_ = kRowsPerTick;
+    bool done_ = false;
+};
+
+// ----- the run -----
+
+ReportRun::ReportRun(std::string procedure) : procedure_(std::move(procedure)) {}
+
+ReportRun::~ReportRun() {
+    if (report_) report_->delete_page_files();
+    report::delete_page_files(pages_);
+}
+
+int ReportRun::run() {
+    data::ProcedureScope name(procedure_);
+    LoadReportDisplayStrings("Do you wish to PREVIEW this Report?", "Preview", "", "REDUREZU.INI");
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
+    preview_ = GLO.PRINTPREVIEW != 0;
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    response_ = framework::RequestCancelled;
+    outcome_ = Outcome::Running;
+    bar_count_ = 0;
+    limits_.clear();
+
+    struct Cleanup {
+        ReportRun& run;
+        std::filesystem::path folder;
+        ~Cleanup() {
+            if (run.files_open_) {
+                run.close_files();
+                for (auto* f : {&Relate_PRLimits(), &Relate_Systems(), &Relate_UserFile(), &Relate_LimList()})
+                    f->Close();
+                run.files_open_ = false;
+            }
+            std::error_code ec;
+            if (!folder.empty() && std::filesystem::current_path(ec) != folder)
+                std::filesystem::current_path(folder, ec);
+        }
+    } cleanup{*this, folder};
+
+    for (auto* f : {&Relate_PRLimits(), &Relate_Systems(), &Relate_UserFile(), &Relate_LimList()}) f->Open();
+    files_open_ = true;
+    open_files();
+    Access_PRLimits().SendHint("QUICKSCAN=on");
+    run_date_ = today();
+    run_time_ = clock_now();
+    {
+        Progress progress(*this);
+        progress.run();
+    }
+    Access_PRLimits().SendHint("QUICKSCAN=off");
+    output();
+    finish();
+    GLOBALRESPONSE = response_;
+    return response_;
+}
+
+void ReportRun::open_report() {
+    if (report_) return;
+    report::ReportLayout l = layout();
+    if (l.title.empty()) l.title = procedure_;
+    if (l.collate) l.copies = 1;
+    report_ = std::make_unique<report::Report>(std::move(l));
+    if (MAKEPDF) report_->set_page_file_namer([](int page) { return MakePageFileName(page); });
+    bind_standard_controls();
+}
+
+void ReportRun::bind_standard_controls() {
+    report::Report& r = *report_;
+    r.bind("?COMPANYNAME", [] { return Value(clip(COMPANYNAME)); });
+    r.bind("?LOC:REPORTTITLE", [this] { return Value(title_); });
+    r.bind("?REPORTRUNDATE", [this] { return Value(run_date_); });
+    r.bind("?REPORTRUNTIME", [this] { return Value(run_time_); });
+    r.bind("?REPORTFOOTERMESSAGE", [] { return Value(REPORTFOOTERMESSAGE); });
+    for (int n = 1; n <= kLimitLines; ++n)
+        r.bind(limit_control(n), [this, n] { return Value(limit_text_[n - 1]); });
+}
+
+void ReportRun::produce() {
+    Access_Systems().Set();
+    if (Access_Systems().Next() != data::Level::Benign) Access_Systems().Clear();
+    USR.USERID = UserID.view();
+    if (Access_UserFile().TryFetch(USR_KEYUSERID) != data::Level::Benign) {
+        Access_UserFile().Clear();
+        USR.USERID = UserID.view();
+    }
+    if (PRLIM.ORIENTATION == "L") turn_to_landscape(report_->layout());
+    apply_user_font(*report_, USR.ReportFontName.view(), USR.ReportFontSize);
+    apply_report_colours(*report_);
+    bars_ = PRLIM.COLORBARS != 0 && PRLIM.BarColor > 0;
+    bar_colour_ = PRLIM.BarColor;
+    EXPORTME = 0;
+
+    title_ = cut(report_title(), 50);
+    RXQUEUE.free();
+    add_export(clip(COMPANYNAME));
+    add_export(clip(title_));
+    add_export("");
+    for (const std::string& h : export_headings()) add_export(h);
+    limits_.clear();
+    add_limits();
+    for (int n = 0; n < kLimitLines; ++n)
+        limit_text_[n] = n < static_cast<int>(limits_.size()) ? limits_[static_cast<std::size_t>(n)] : "";
+    scan();
+}
+
+std::string ReportRun::report_title() {
+    return PRLIM.ReportTitle.clip();
+}
+
+bool ReportRun::print(std::string_view band) {
+    return report_->print(band);
+}
+
+bool ReportRun::print_bar(std::string_view band) {
+    report::Band* b = report_->band(band);
+    if (!b) return false;
+    if (bars_) {
+        bar_count_ = bar_count_ % 6 + 1;
+        b->background = bar_count_ <= 3 ? bar_colour_ : report::kNoColor;
+    }
+    return report_->print(*b);
+}
+
+void ReportRun::add_limit_line(std::string_view line) {
+    if (limits_.size() < static_cast<std::size_t>(kHeldLimitLines)) limits_.push_back(cut(line, 100));
+}
+
+void ReportRun::export_row(std::string_view row) {
+    add_export(row);
+}
+
+void ReportRun::export_cells(std::span<const std::string> cells) {
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i) row += '\t';
+        row += cells[i];
+    }
+    add_export(row);
+}
+
+bool ReportRun::has_pages() const {
+    return report_ && report_->page_number() > 0;
+}
+
+void ReportRun::output() {
+    if (outcome_ == Outcome::Cancelled) return;  // stopped without output
+    response_ = framework::RequestCompleted;
+    if (report_) {
+        report_->end_report();
+        pages_ = report_->take_pages();
+    }
+    if (pages_.empty()) {
+        std::int64_t records = primary_records();
+        message(nothing_to_print_text(records), "Nothing to Print...", Icon::Exclamation,
+                text(DisplayString::ButtonOk), 1);
+        return;
+    }
+    const report::ReportLayout& l = report_->layout();
+    if (preview_) {
+        report::PreviewRequest request;
+        request.pages = &pages_;
+        request.title = l.title;
+        request.zoom = GLO.PREVIEWZOOM > 1 ? GLO.PREVIEWZOOM : 100;
+        const report::PreviewAnswer a = report::preview_pages(request);
+        if (a.export_rows) EXPORTME = 1;
+        if (a.make_pdf) MAKEPDF = 1;
+        if (a.email) EmailMe = 1;
+        if (a.print) report::print_pages(pages_, l.copies, l.title, l.collate);
+    } else {
+        report::print_pages(pages_, l.copies, l.title, l.collate);
+    }
+    make_pdf(pages_);
+}
+
+void ReportRun::make_pdf(const std::vector<std::string>& pages) {
+    VIEWPDF = 0;
+    if (EmailMe == 1) {
+        MAKEPDF = 1;
+    } else if (MAKEPDF == 1) {
+        const auto chosen = report::ask_save_file(
+            {"PDF File Name and Location", "PDF Files|*.pdf|All Files|*.*", PDFFILENAME});
+        if (!chosen) {
+            MAKEPDF = 0;
+        } else {
+            PDFFILENAME = *chosen;
+            if (message("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
+                        "&Yes|&No", 1) == 1)
+                VIEWPDF = 1;
+        }
+    }
+    if (MAKEPDF != 1 || pages.empty()) return;
+    const std::string file = clip(PDFFILENAME);
+    if (file.empty()) {
+        message("The PDF file has no name, so it was not made.", "PDF File", Icon::Exclamation);
+        return;
+    }
+    if (!report_pdf_maker().make({file, pages, VIEWPDF == 1})) return;
+    if (EmailMe == 1) report_mailer().send({file, MM.TOADDRESS, MM.TONAME, MM.SUBJECT, USR.EmailText.clip()});
+}
+
+void ReportRun::finish() {
+    if (EXPORTME == 1) {
+        add_export("");
+        add_export("Report Parameters:");
+        for (int n = 0; n < kExportedLimitLines && n < static_cast<int>(limits_.size()); ++n)
+            if (!clip(limits_[static_cast<std::size_t>(n)]).empty())
+                add_export(clip(limits_[static_cast<std::size_t>(n)]));
+        const std::vector<std::string> rows = export_rows();
+        report_export(rows);
+    }
+    report::delete_page_files(pages_);
+    pages_.clear();
+    if (report_) report_->delete_page_files();
+}
+
+// ----- layout helpers -----
+
+void ReportRun::turn_to_landscape(report::ReportLayout& l) {
+    report::Band* header = l.band("?HEADER");
+    report::Band* footer = l.band("?FOOTER");
+    const Mils top = l.body.y;
+    const Mils header_left = header ? header->at.x : l.body.x;
+    l.orientation = report::Orientation::Landscape;
+    l.body.w += kLandscapeGrowth;
+    l.body.h -= kLandscapeGrowth;
+    if (header) header->at.x = 0;
+    if (footer) footer->at.y -= kLandscapeGrowth;
+    for (report::Band& b : l.bands)
+        for (report::Control& c : b.controls) {
+            c.at.x = c.at.x * 13 / 10;
+            if (c.at.w > 10) c.at.w = c.at.w * 13 / 10;
+        }
+    if (header) header->at.x = header_left;
+    l.body.y = top;
+    l.body.x = header_left;
+}
+
+void ReportRun::apply_user_font(report::Report& r, std::string_view name, int size) {
+    const std::string face = clip(name);
+    const bool take_name = !face.empty() && upper(face) != "ARIAL NARROW";
+    const bool take_size = size != 0 && size != 8;
+    if (!take_name && !take_size) return;
+    r.for_each_control([&](report::Control& c) {
+        if (take_name) c.font.name = face;
+        if (take_size && c.font.size == 8) c.font.size = size;
+        c.own_font = true;
+    });
+}
+
+void ReportRun::apply_report_colours(report::Report& r) {
+    for (std::string_view n : kTitleColoured)
+        if (report::Control* c = r.control(n)) c->font.color = REPORTTITLECOLOR;
+    if (report::Control* shading = r.control("?HEADERSHADING")) {
+        shading->hide = REPORTSHADINGCOLOR == report::kNoColor;
+        if (!shading->hide) {
+            shading->fill = REPORTSHADINGCOLOR;
+            shading->color = REPORTSHADINGCOLOR;
+        }
+    }
+    for (std::string_view n : kFooterColoured)
+        if (report::Control* c = r.control(n)) c->font.color = REPORTFOOTERCOLOR;
+    for (int n = 1; n <= kLimitLines; ++n)
+        if (report::Control* c = r.control(limit_control(n))) c->font.color = REPORTFOOTERCOLOR;
+}
+
+void ReportRun::add_standard_bands(report::ReportLayout& l) {
+    report::Band& header = l.header(kHeaderAt);
+    header.add(kHeaderControls);
+    report::Band& footer = l.footer(kFooterAt);
+    for (int n = 1; n <= kLimitLines; ++n) {
+        const int column = (n - 1) / 4;
+        const int line = (n - 1) % 4;
+        footer.string(
+            limit_control(n),
+            {column * kLimitColumnWidth, line * kLimitLineHeight, kLimitColumnWidth - 50, kLimitLineHeight},
+            "");
+    }
+    footer.add(kFooterControls);
+    footer.page_number("?REPORTPAGENO", {7000, 590, 500, 150}).aligned(Align::Right);
+}
+
+std::string ReportRun::nothing_to_print_text(std::int64_t records) {
+    if (records <= 0) return "The primary file has no records!";
+    if (records == 1) return "Your Limits have excluded the one record!";
+    if (records == 2) return "Your Limits have excluded both records!";
+    return "Your Limits have excluded all " + std::to_string(records) + " records!";
+}
+
+}  // namespace qal::core

@@ -1,0 +1,117 @@
+#pragma once
+// The run every report procedure shares: display texts, a progress window that steps through the
+// saved definitions 25 per timer tick and produces the report for the one whose id is in
+// ReportFilter, then preview or print, the PDF and e-mail steps and the text export. A report
+// procedure derives from ReportRun and supplies its layout and its work through the hooks.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/report/report.h"
+#include "platform/runtime/datetime.h"
+
+namespace qal::core {
+
+// Module-wide output flags shared by every report procedure.
+inline std::uint8_t MAKEPDF = 0;  // a PDF of the pages is wanted
+inline std::uint8_t VIEWPDF = 0;  // open the PDF once it is made
+
+class ReportRun {
+  public:
+    static constexpr int kRowsPerTick = 25;
+    static constexpr int kLimitLines = 12;      // printed in the footer
+    static constexpr int kHeldLimitLines = 14;  // kept; later lines are dropped
+    static constexpr int kExportedLimitLines = 9;
+    static constexpr std::size_t kExportRowWidth = 2000;
+
+    explicit ReportRun(std::string procedure);
+    virtual ~ReportRun();
+    ReportRun(const ReportRun&) = delete;
+    ReportRun& operator=(const ReportRun&) = delete;
+
+    // The whole run; answers the response it leaves in GLOBALRESPONSE (1 completed, 2 cancelled).
+    int run();
+
+    // Layout changes a definition asks for, usable on their own.
+    static void turn_to_landscape(report::ReportLayout& layout);
+    // The user's report font: a name other than blank or "Arial Narrow" replaces every control's
+    // font name; a size other than 0 or 8 replaces the size of every control printed at 8.
+    static void apply_user_font(report::Report& r, std::string_view name, int size);
+    // REPORTTITLECOLOR, REPORTSHADINGCOLOR and REPORTFOOTERCOLOR on the standard controls.
+    static void apply_report_colours(report::Report& r);
+    // The header (shading, company name, title, run date and time) and the footer ("Page:",
+    // page number, twelve limit lines in three columns, footer message) every report prints.
+    static void add_standard_bands(report::ReportLayout& layout);
+    // "The primary file has no records!" ... "Your Limits have excluded all 7 records!".
+    static std::string nothing_to_print_text(std::int64_t records);
+
+  protected:
+    // ----- what a report family supplies -----
+    // The report structure; add_standard_bands gives the common header and footer.
+    virtual report::ReportLayout layout() = 0;
+    // Opens and closes the family's own files (PRLimits, Systems, UserFile and LimList are the run's).
+    virtual void open_files() {}
+    virtual void close_files() {}
+    // The title printed and exported; the definition's title by default.
+    virtual std::string report_title();
+    // Column headings of the export, one row each (tab-separated).
+    virtual std::vector<std::string> export_headings() { return {}; }
+    // Adds the definition's limit lines (add_limit_line).
+    virtual void add_limits() {}
+    // Selects the records and prints their bands, with export rows, for the definition in the
+    // PRLIM buffer.
+    virtual void scan() = 0;
+    // Records of the primary file, counted for the nothing-to-print message.
+    virtual std::int64_t primary_records() = 0;
+
+    // ----- services for the family -----
+    report::Report& report() { return *report_; }
+    bool previewing() const { return preview_; }
+    const std::string& title() const { return title_; }
+    const std::string& procedure() const { return procedure_; }
+    Day run_date() const { return run_date_; }
+    // Prints a band; print_bar first gives it the next readability bar (three shaded, three plain)
+    // when the definition asks for bars.
+    bool print(std::string_view band);
+    bool print_bar(std::string_view band);
+    // Lines 1 to 12 go to ?LIMIT1..?LIMIT12, 13 and 14 are held, later lines are dropped.
+    void add_limit_line(std::string_view line);
+    const std::vector<std::string>& limit_lines() const { return limits_; }
+    // One export row; cells are joined with tabs.
+    void export_row(std::string_view row);
+    void export_cells(std::span<const std::string> cells);
+
+  private:
+    class Progress;
+    friend class Progress;
+    enum class Outcome { Running, Completed, Partial, Cancelled };
+
+    void open_report();
+    void produce();
+    void bind_standard_controls();
+    void output();
+    void make_pdf(const std::vector<std::string>& pages);
+    void finish();
+    bool has_pages() const;
+
+    std::string procedure_;
+    std::unique_ptr<report::Report> report_;
+    std::vector<std::string> pages_;
+    std::vector<std::string> limits_;
+    std::string title_;
+    std::string limit_text_[kLimitLines];
+    Day run_date_ = 0;
+    Time run_time_ = 0;
+    bool preview_ = false;
+    bool bars_ = false;
+    std::int32_t bar_colour_ = 0;
+    int bar_count_ = 0;
+    int response_ = 2;
+    Outcome outcome_ = Outcome::Running;
+    bool files_open_ = false;
+};
+
+}  // namespace qal::core

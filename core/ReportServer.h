@@ -1,0 +1,25 @@
+#pragma once
+// The server of a family with several reports: names the PDF after the report, clears the e-mail
+// flag and runs the report procedure that matches the definition's type.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qal::core {
+
+struct ReportServerRoute {
+    std::string_view type;       // the definition's type as type_of gives it
+    std::string_view procedure;  // the report procedure to call
+};
+
+// The type of the definition in the PRLIM buffer; PRLIM:Report by default.
+using DefinitionType = std::string (*)();
+std::string definition_report_type();
+
+// Reads the definition whose id is in ReportFilter, sets PDFFILENAME to PDFPATH + "\" + report
+// name + ".pdf", clears EmailMe and calls the matching procedure. False when the definition or a
+// route for its type is missing (nothing is run).
+bool run_report_server(std::string_view report_name, std::span<const ReportServerRoute> routes,
+                       DefinitionType type_of = &definition_report_type);
+
+}  // namespace qal::core

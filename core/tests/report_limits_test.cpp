@@ -1,0 +1,241 @@
+#include "core/ReportLimitsForm.h"
+#include "core/ReportLimitsList.h"
+#include "core/ReportServer.h"
+#include "core/tests/report_test_support.h"
+#include "platform/runtime/procedures.h"
+
+namespace qal::core::test {
+namespace {
+
+constexpr ReportFamily kTestFamily{"Test Report",   "P/R Test Report",        "Test Report",
+                                   "html/test.htm", "UpdateTestReportLimits", "PrintTestReport"};
+
+class BrowseTestReportLimits final : public ReportLimitsList {
+  public:
+    BrowseTestReportLimits() : ReportLimitsList("BrowseTestReportLimits", kTestFamily) {}
+};
+
+class UpdateTestReportLimits final : public ReportLimitsForm {
+  public:
+    UpdateTestReportLimits() : ReportLimitsForm("UpdateTestReportLimits", kTestFamily, "Test Report") {}
+};
+
+Value browse_entry(std::span<const Value>) {
+    BrowseTestReportLimits w;
+    w.run();
+    return {};
+}
+Value form_entry(std::span<const Value>) {
+    UpdateTestReportLimits w;
+    GLOBALRESPONSE = w.run();
+    return {};
+}
+Value report_entry(std::span<const Value>) {
+    TestEmployeeReport r;
+    r.run();
+    return {};
+}
+
+class ReportLimitsTest : public ReportTest {
+  protected:
+    ReportLimitsTest() {
+        ProcedureTable::instance().add({"BrowseTestReportLimits", ProcedureKind::List, "", &browse_entry});
+        ProcedureTable::instance().add({"UpdateTestReportLimits", ProcedureKind::Form, "", &form_entry});
+        ProcedureTable::instance().add({"PrintTestReport", ProcedureKind::Report, "", &report_entry});
+    }
+    void open_list(framework::ScriptedSession::Handler h) {
+        session_.ui.next_window("BrowseTestReportLimits", std::move(h));
+        ProcedureTable::instance().call("BrowseTestReportLimits");
+    }
+    std::int64_t count(data::FileManager& f) { return f.Records(); }
+};
+
+TEST_F(ReportLimitsTest, PrintWritesTheIdAndRunsTheFamilysReport) {
+    add_employees(2);
+    add_definition("Alpha", 1, 2);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{}; };
+    GLO.PRINTPREVIEW = 0;  // "Print Report Directly to Default Printer" leaves preview off once
+    open_list([](framework::WindowDriver& d) {
+        EXPECT_EQ(d.rows("?BROWSE:1"), 1);
+        d.select_row("?BROWSE:1", 1);
+        d.press("?PRINT");
+        d.close();
+    });
+    EXPECT_EQ(printer_.jobs.size(), 1u);
+    EXPECT_EQ(GLO.PRINTPREVIEW, 1);
+}
+
+TEST_F(ReportLimitsTest, PrintingFromAnEmptyListAsksForAReportFormat) {
+    session_.ui.expect_message("No Report Format Selected", "OK");
+    open_list([](framework::WindowDriver& d) {
+        d.press("?PRINT");
+        d.close();
+    });
+    EXPECT_TRUE(session_.ui.unused_expectations().empty());
+}
+
+TEST_F(ReportLimitsTest, DeleteIsRefusedWhileAnotherExistingUsersLockHolds) {
+    add_user("XYZ");
+    add_definition("Locked", 1, 2, "XYZ");
+    PRLIM.LOCKED = 1;
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    session_.ui.expect_message("Report Cannot Be Deleted", "OK");
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?DELETE");
+        d.close();
+    });
+    const auto seen = session_.ui.message_transcript();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0],
+              "Report Cannot Be Deleted: This report is locked and can only be modified or deleted by "
+              "user XYZ.");
+    EXPECT_EQ(count(Access_PRLimits()), 1);
+}
+
+TEST_F(ReportLimitsTest, LockOfAUserWhoNoLongerExistsDoesNotHold) {
+    add_definition("Orphan", 1, 2, "OLD");
+    PRLIM.LOCKED = 1;
+    EXPECT_FALSE(locked_by_other_user());
+    add_user("OLD");
+    EXPECT_TRUE(locked_by_other_user());
+    PRLIM.USERID = "ABC";  // the signed-in user's own lock
+    EXPECT_FALSE(locked_by_other_user());
+}
+
+TEST_F(ReportLimitsTest, DuplicateCopiesTheDefinitionAndItsListRows) {
+    const auto id = add_definition(std::string(40, 'T'), 1, 2, "XYZ");
+    PRLIM.LOCKED = 1;
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    for (std::uint32_t e : {4u, 9u}) {
+        Access_LimList().Clear();
+        ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);
+        LL.LimitsFile = "PRLimits";
+        LL.LimitID = id;
+        LL.ListName = "EmployeeID";
+        LL.Numeric = e;
+        ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    }
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?DUPLICATE");
+        EXPECT_EQ(d.rows("?BROWSE:1"), 2);
+        d.close();
+    });
+    ASSERT_EQ(count(Access_PRLimits()), 2);
+    PRLIM.LimitID = id + 1;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "Copy of " + std::string(32, 'T'));
+    EXPECT_EQ(PRLIM.USERID.clip(), "ABC");
+    EXPECT_EQ(PRLIM.LOCKED, 0);
+    EXPECT_EQ(PRLIM.MODIFYDATE, today());
+    EXPECT_EQ(PRLIM.EMPLOYEETO, 2u);
+    EXPECT_EQ(count(Access_LimList()), 4);  // the copied definition keeps its own rows
+}
+
+TEST_F(ReportLimitsTest, FavouriteIsAddedOncePerUser) {
+    add_definition("Fave", 1, 2);
+    session_.ui.expect_message("Report Added", "OK");
+    session_.ui.expect_message("Report Already Added", "OK");
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?MEMORIZE");
+        d.press("?MEMORIZE");
+        d.close();
+    });
+    EXPECT_EQ(count(Access_MemLimit()), 1);
+    Access_MemLimit().Set();
+    ASSERT_EQ(Access_MemLimit().Next(), data::Level::Benign);
+    EXPECT_EQ(ML.ReportName.clip(), "P/R Test Report");
+    EXPECT_EQ(ML.ReportTitle.clip(), "Fave");
+    EXPECT_TRUE(session_.ui.unused_expectations().empty());
+
+    UserID = "XYZ";  // another user may add it to their own favourites
+    session_.ui.expect_message("Report Added", "OK");
+    EXPECT_TRUE(add_favourite("P/R Test Report"));
+    EXPECT_EQ(count(Access_MemLimit()), 2);
+}
+
+TEST_F(ReportLimitsTest, ListOpenedForOneDefinitionHidesAddDeleteAndFavourite) {
+    add_definition("A", 1, 1);
+    const auto b = add_definition("B", 1, 1);
+    GLOBALREPORTLIMIT = b;
+    open_list([](framework::WindowDriver& d) {
+        EXPECT_EQ(d.rows("?BROWSE:1"), 1);
+        EXPECT_FALSE(d.visible("?INSERT"));
+        EXPECT_FALSE(d.visible("?MEMORIZE"));
+        d.close();
+    });
+    EXPECT_EQ(GLOBALREPORTLIMIT, 0u);
+    open_list([](framework::WindowDriver& d) {
+        EXPECT_EQ(d.rows("?BROWSE:1"), 2);
+        d.close();
+    });
+}
+
+TEST_F(ReportLimitsTest, FormOfAnotherUsersLockedDefinitionCannotBeChanged) {
+    add_user("XYZ");
+    add_definition("Theirs", 1, 2, "XYZ");
+    PRLIM.LOCKED = 1;
+    PRLIM.ORIENTATION = "";
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    session_.ui.on_window("UpdateTestReportLimits", [](framework::WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Changing a Test Report  (Theirs)");
+        EXPECT_FALSE(d.enabled("?DISABLEGROUP"));
+        d.press("?CANCEL");
+    });
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?CHANGE");
+        d.close();
+    });
+    EXPECT_EQ(session_.ui.windows().size(), 2u);
+}
+
+TEST_F(ReportLimitsTest, LoadDefaultsKeepsIdOwnerAndTitleAndEmptiesTheLists) {
+    const auto id = add_definition("Keep Me", 3, 4);
+    Access_LimList().Clear();
+    ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = "EmployeeID";
+    ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    session_.ui.expect_message("Confirm Loading Default Limits", "Yes");
+    session_.ui.on_window("UpdateTestReportLimits", [](framework::WindowDriver& d) {
+        d.press("?DEFAULTS");
+        d.press("?OK");
+    });
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?CHANGE");
+        d.close();
+    });
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "Keep Me");
+    EXPECT_EQ(PRLIM.USERID.clip(), "ABC");
+    EXPECT_EQ(PRLIM.EMPLOYEETO, 0u);
+    EXPECT_EQ(PRLIM.PRINTINACTIVE, 1);
+    EXPECT_EQ(PRLIM.BarColor, ReportLimitsForm::kDefaultBarColour);
+    EXPECT_EQ(PRLIM.MODIFYDATE, today());
+    EXPECT_EQ(count(Access_LimList()), 0);
+}
+
+TEST_F(ReportLimitsTest, ServerPatternNamesThePdfAndClearsEmail) {
+    PDFPATH = "/tmp/pdfs";
+    EmailMe = 1;
+    add_employees(1);
+    const auto id = add_definition("Served", 1, 1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{}; };
+    ReportFilter = std::to_string(id);
+    static constexpr ReportServerRoute kRoutes[] = {{"Test Report", "PrintTestReport"}};
+    EXPECT_TRUE(run_report_server("Test Report", kRoutes));
+    EXPECT_EQ(PDFFILENAME, "/tmp/pdfs\\Test Report.pdf");
+    EXPECT_EQ(EmailMe, 0);
+    EXPECT_EQ(session_.previews.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qal::core::test

@@ -1,0 +1,350 @@
+#include <fstream>
+#include <iterator>
+
+#include "core/tests/report_test_support.h"
+#include "platform/framework/keys.h"
+
+namespace qal::core::test {
+namespace {
+
+std::vector<std::string> export_rows() {
+    std::vector<std::string> rows;
+    for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
+    return rows;
+}
+
+report::PreviewAnswer answer(bool print = false, bool export_rows = false, bool pdf = false,
+                             bool email = false) {
+    return {print, export_rows, pdf, email};
+}
+
+class ReportRunTest : public ReportTest {
+  protected:
+    int run(TestEmployeeReport& r, std::uint32_t id) {
+        ReportFilter = std::to_string(id);
+        return r.run();
+    }
+};
+
+TEST_F(ReportRunTest, PreviewsTheMatchingDefinitionAndStartsTheExportRows) {
+    add_employees(5);
+    add_definition("Other", 1, 5);
+    const auto id = add_definition("First Three", 1, 3);
+    add_definition("Last", 4, 5);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    std::string title;
+    session_.on_preview = [&](const report::PreviewRequest&) { return answer(); };
+
+    TestEmployeeReport r;
+    EXPECT_EQ(run(r, id), 1);
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_EQ(session_.previews, std::vector<std::size_t>{1});
+    EXPECT_TRUE(printer_.jobs.empty());
+    EXPECT_EQ(export_rows(), (std::vector<std::string>{"Dornvale Builders", "First Three", "", "ID\tName",
+                                                       "1\tEmployee 1", "2\tEmployee 2", "3\tEmployee 3"}));
+    EXPECT_TRUE(session_.ui.problems().empty());
+}
+
+TEST_F(ReportRunTest, PreviewPrintAndDirectPrintUseTheReportsCopies) {
+    add_employees(2);
+    const auto id = add_definition("All", 1, 2);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(true); };
+    TestEmployeeReport previewed;
+    previewed.copies = 2;
+    run(previewed, id);
+    ASSERT_EQ(printer_.jobs.size(), 1u);
+    EXPECT_EQ(printer_.jobs[0].copies, 2);
+
+    GLO.PRINTPREVIEW = 0;
+    TestEmployeeReport direct;
+    direct.copies = 3;
+    run(direct, id);
+    EXPECT_EQ(session_.previews.size(), 1u);  // no preview the second time
+    ASSERT_EQ(printer_.jobs.size(), 2u);
+    EXPECT_EQ(printer_.jobs[1].pages, 1u);
+    EXPECT_EQ(printer_.jobs[1].copies, 3);
+}
+
+TEST_F(ReportRunTest, ExportAddsParametersAndAtMostNineLimitLines) {
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(false, true); };
+    const auto file = folder_ / "export.txt";
+    session_.on_save = [&](const report::SaveFileQuestion&) {
+        return std::optional<std::string>(file.string());
+    };
+
+    TestEmployeeReport r;
+    r.extra_limit_lines = 14;  // 15 lines: 14 held, 12 printed, 9 exported
+    run(r, id);
+    EXPECT_EQ(r.limit_lines().size(), 14u);
+    const auto rows = export_rows();
+    ASSERT_EQ(rows.size(), 5u + 2u + 9u);
+    EXPECT_EQ(rows[5], "");
+    EXPECT_EQ(rows[6], "Report Parameters:");
+    EXPECT_EQ(rows[7], "Employees from 1 to 1");
+    EXPECT_EQ(rows.back(), "Line 9");
+    std::ifstream in(file, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(written.find("Report Parameters:\r\nEmployees from 1 to 1\r\n"), std::string::npos);
+}
+
+TEST_F(ReportRunTest, ProgressWindowReadsTwentyFiveDefinitionsPerTick) {
+    add_employees(1);
+    std::uint32_t last = 0;
+    for (int i = 0; i < 60; ++i) last = add_definition("D" + std::to_string(i), 1, 1);
+    std::vector<std::string> progress;
+    int ticks = 0;
+    session_.ui.on_window("PrintTestReport", [&](framework::WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Generating Report");
+        while (d.is_open()) {
+            d.tick();
+            ++ticks;
+            progress.push_back(d.window().control("?PROGRESS:PCTTEXT").text);
+        }
+    });
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    TestEmployeeReport r;
+    run(r, last);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(progress.front(), "25  Records Read");
+    EXPECT_EQ(session_.previews, std::vector<std::size_t>{1});
+}
+
+struct CancelCase {
+    const char* partial_answer;  // answer to the partial-preview question
+    std::size_t previews;
+    int response;
+};
+
+class ReportCancelTest : public ReportRunTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(ReportCancelTest, CancelAsksAndOffersThePagesMadeSoFar) {
+    const CancelCase c = GetParam();
+    add_employees(3);
+    std::uint32_t first = 0;
+    for (int i = 0; i < 40; ++i) {
+        const auto id = add_definition("D" + std::to_string(i), 1, 3);
+        if (!first) first = id;
+    }
+    session_.ui.expect_message("CANCEL this Report", "Yes");
+    session_.ui.expect_message("Preview Report generated so far", std::string(c.partial_answer));
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    session_.ui.on_window("PrintTestReport", [](framework::WindowDriver& d) {
+        d.tick();                          // the first 25 definitions: the report is made
+        d.press_key(framework::key::Esc);  // Esc presses Cancel
+        run_to_end(d);
+    });
+    TestEmployeeReport r;
+    EXPECT_EQ(run(r, first), c.response);
+    EXPECT_EQ(session_.previews.size(), c.previews);
+    EXPECT_TRUE(session_.ui.unused_expectations().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReportCancelTest,
+                         ::testing::Values(CancelCase{"Yes", 1, 1}, CancelCase{"No", 0, 2},
+                                           CancelCase{"Ignore", 1, 1}));
+
+TEST_F(ReportRunTest, CancelAnsweredNoGoesOn) {
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    session_.ui.expect_message("CANCEL this Report", "No");
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    session_.ui.on_window("PrintTestReport", [](framework::WindowDriver& d) {
+        d.press("?PROGRESS:CANCEL");
+        run_to_end(d);
+    });
+    TestEmployeeReport r;
+    EXPECT_EQ(run(r, id), 1);
+    EXPECT_EQ(session_.previews.size(), 1u);
+}
+
+struct NothingCase {
+    int employees;
+    const char* text;
+};
+
+class NothingToPrintTest : public ReportRunTest, public ::testing::WithParamInterface<NothingCase> {};
+
+TEST_P(NothingToPrintTest, NoPagesGiveTheCountOfThePrimaryFile) {
+    add_employees(GetParam().employees);
+    const auto id = add_definition("None", 100, 200);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.expect_message("Nothing to Print...", "Ok");
+    TestEmployeeReport r;
+    EXPECT_EQ(run(r, id), 1);
+    const auto seen = session_.ui.message_transcript();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::string("Nothing to Print...: ") + GetParam().text);
+    EXPECT_TRUE(session_.previews.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, NothingToPrintTest,
+                         ::testing::Values(NothingCase{0, "The primary file has no records!"},
+                                           NothingCase{1, "Your Limits have excluded the one record!"},
+                                           NothingCase{2, "Your Limits have excluded both records!"},
+                                           NothingCase{7, "Your Limits have excluded all 7 records!"}));
+
+TEST_F(ReportRunTest, AnUnknownIdOrNoDefinitionsEndsWithNothingToPrint) {
+    add_employees(1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.always_message("Nothing to Print...", "Ok");
+    TestEmployeeReport empty_file;
+    EXPECT_EQ(run(empty_file, 5), 1);  // no definitions at all: the window closes at once
+    add_definition("One", 1, 1);
+    TestEmployeeReport unknown;
+    EXPECT_EQ(run(unknown, 999), 1);
+    EXPECT_EQ(session_.ui.message_transcript().size(), 2u);
+}
+
+TEST_F(ReportRunTest, PdfIsNamedAndConfirmedByTheUser) {
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(false, false, true); };
+    session_.on_save = [&](const report::SaveFileQuestion& q) {
+        EXPECT_EQ(q.masks, "PDF Files|*.pdf|All Files|*.*");
+        return std::optional<std::string>((folder_ / "mine.pdf").string());
+    };
+    session_.ui.expect_message("View PDF?", "Yes");
+    TestEmployeeReport r;
+    run(r, id);
+    EXPECT_EQ(session_.save_titles, std::vector<std::string>{"PDF File Name and Location"});
+    ASSERT_EQ(pdf_.pdfs.size(), 1u);
+    EXPECT_EQ(pdf_.pdfs[0].file, (folder_ / "mine.pdf").string());
+    EXPECT_TRUE(pdf_.pdfs[0].open_after);
+    EXPECT_EQ(pdf_.pdf_pages[0], 1u);
+    EXPECT_EQ(PDFFILENAME, (folder_ / "mine.pdf").string());
+    EXPECT_TRUE(pdf_.mails.empty());
+
+    // A cancelled file dialog makes no PDF and clears the wish.
+    session_.on_save = [](const report::SaveFileQuestion&) { return std::optional<std::string>(); };
+    TestEmployeeReport again;
+    run(again, id);
+    EXPECT_EQ(pdf_.pdfs.size(), 1u);
+    EXPECT_EQ(MAKEPDF, 0);
+}
+
+TEST_F(ReportRunTest, EmailMakesThePdfWithoutAskingAndSendsIt) {
+    add_employees(1);
+    add_user("ABC");
+    USR.EmailText = "See attached.  ";
+    ASSERT_EQ(Access_UserFile().TryUpdate(), data::Level::Benign);
+    const auto id = add_definition("One", 1, 1);
+    PDFFILENAME = (folder_ / "Test Report.pdf").string();
+    MM = {"ann@example.com", "Ann", "Report"};
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(false, false, false, true); };
+    TestEmployeeReport r;
+    run(r, id);
+    EXPECT_TRUE(session_.save_titles.empty());
+    ASSERT_EQ(pdf_.mails.size(), 1u);
+    EXPECT_EQ(pdf_.mails[0].pdf, (folder_ / "Test Report.pdf").string());
+    EXPECT_EQ(pdf_.mails[0].to_address, "ann@example.com");
+    EXPECT_EQ(pdf_.mails[0].text, "See attached.");
+}
+
+TEST_F(ReportRunTest, DefaultPdfMakerWritesOnePdfOfThePages) {
+    set_report_pdf_maker(nullptr);
+    add_employees(3);
+    const auto id = add_definition("All", 1, 3);
+    PDFFILENAME = (folder_ / "out.pdf").string();
+    EmailMe = 1;
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    TestEmployeeReport r;
+    run(r, id);
+    std::ifstream in(folder_ / "out.pdf", std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    ASSERT_EQ(pdf_.mails.size(), 1u);
+}
+
+TEST_F(ReportRunTest, ReadabilityBarsShadeThreeBandsOfEverySix) {
+    add_employees(8);
+    const auto id = add_definition("Bars", 1, 8);
+    PRLIM.COLORBARS = 1;
+    PRLIM.BarColor = 0xD7FFD7;
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    TestEmployeeReport r;
+    run(r, id);
+    const report::Color s = 0xD7FFD7, n = report::kNoColor;
+    EXPECT_EQ(r.backgrounds, (std::vector<report::Color>{s, s, s, n, n, n, s, s}));
+}
+
+TEST(ReportLayoutChanges, LandscapeWidensTheReportAndScalesControls) {
+    report::ReportLayout l;
+    ReportRun::add_standard_bands(l);
+    auto& d = l.detail("?DETAIL", 200);
+    d.string("?WIDE", {1000, 0, 100, 100}, "x");
+    d.line("?NARROW", {2000, 0, 10, 100});
+    const report::Rect body = l.body;
+    const report::Rect header = l.band("?HEADER")->at;
+    const report::Rect footer = l.band("?FOOTER")->at;
+
+    ReportRun::turn_to_landscape(l);
+    EXPECT_EQ(l.orientation, report::Orientation::Landscape);
+    EXPECT_EQ(l.body.w, body.w + 2500);
+    EXPECT_EQ(l.body.h, body.h - 2500);
+    EXPECT_EQ(l.body.y, body.y);
+    EXPECT_EQ(l.body.x, header.x);
+    EXPECT_EQ(l.band("?HEADER")->at, header);
+    EXPECT_EQ(l.band("?FOOTER")->at.y, footer.y - 2500);
+    EXPECT_EQ(l.control("?WIDE")->at, (report::Rect{1300, 0, 130, 100}));
+    EXPECT_EQ(l.control("?NARROW")->at, (report::Rect{2600, 0, 10, 100}));
+}
+
+struct FontCase {
+    const char* name;
+    int size;
+    const char* want_name;
+    int want_size_of_8;
+    int want_size_of_10;
+};
+
+class UserFontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(UserFontTest, NameAndSizeReplaceOnlyWhatTheRuleAllows) {
+    const FontCase c = GetParam();
+    report::ReportLayout l;
+    l.font = {"Arial Narrow", 8};
+    auto& d = l.detail("?DETAIL", 200);
+    d.string("?SMALL", {0, 0, 100, 100}, "a");
+    d.string("?BIG", {0, 0, 100, 100}, "b").with_font({"Arial", 10});
+    report::Report r(std::move(l));
+    ReportRun::apply_user_font(r, c.name, c.size);
+    EXPECT_EQ(r.control("?SMALL")->font.name, c.want_name);
+    EXPECT_EQ(r.control("?SMALL")->font.size, c.want_size_of_8);
+    EXPECT_EQ(r.control("?BIG")->font.size, c.want_size_of_10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, UserFontTest,
+                         ::testing::Values(FontCase{"", 0, "Arial Narrow", 8, 10},
+                                           FontCase{"Arial Narrow", 8, "Arial Narrow", 8, 10},
+                                           FontCase{"Arial Narrow", 12, "Arial Narrow", 12, 10},
+                                           FontCase{"Courier New", 0, "Courier New", 8, 10},
+                                           FontCase{"Times New Roman", 9, "Times New Roman", 9, 10}));
+
+TEST(ReportLayoutChanges, ShadingColourMinusOneHidesTheHeaderShading) {
+    report::ReportLayout l;
+    ReportRun::add_standard_bands(l);
+    report::Report r(std::move(l));
+    REPORTSHADINGCOLOR = -1;
+    REPORTFOOTERCOLOR = 0x0000FF;
+    ReportRun::apply_report_colours(r);
+    EXPECT_TRUE(r.control("?HEADERSHADING")->hide);
+    EXPECT_EQ(r.control("?LIMIT12")->font.color, 0x0000FF);
+    REPORTSHADINGCOLOR = 0xC0C0C0;
+    ReportRun::apply_report_colours(r);
+    EXPECT_FALSE(r.control("?HEADERSHADING")->hide);
+    EXPECT_EQ(r.control("?HEADERSHADING")->fill, 0xC0C0C0);
+    REPORTSHADINGCOLOR = REPORTFOOTERCOLOR = 0;
+}
+
+}  // namespace
+}  // namespace qal::core::test

@@ -1,0 +1,214 @@
+#include "platform/components/pdf_create_lib.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/report/page_renderer.h"
+#include "platform/report/wmf_reader.h"
+#include "platform/runtime/files.h"
+
+namespace qal::components {
+
+struct Placement {
+    std::int32_t image = 0;
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+struct PxcCreatePage {
+    double width = 0, height = 0;
+    bool ended = false;
+    std::vector<Placement> placements;
+};
+
+struct PxcCreateDocument {
+    std::int32_t option = 0;
+    std::int32_t compression[6] = {0, 0, 65535, 50, 65535, 65535};
+    std::int32_t link_analyzer = 0;
+    std::int32_t embedding[3] = {0, 0, 0};
+    std::vector<std::pair<std::string, std::int32_t>> fonts;
+    PXC_AnnotsInfo annots;
+    std::vector<report::WmfPage> images;  // image number n is images[n - 1]
+    std::vector<std::unique_ptr<PxcCreatePage>> pages;
+};
+
+namespace {
+
+bool flag_value(std::int32_t v) {
+    return v == 0 || v == 1;
+}
+
+void draw_page(cairo_t* cr, report::PageRenderer& renderer, const PxcCreateDocument& d,
+               const PxcCreatePage& p) {
+    for (const Placement& pl : p.placements) {
+        const report::WmfPage& image = d.images[static_cast<std::size_t>(pl.image - 1)];
+        const double iw = image.width_pt(), ih = image.height_pt();
+        if (iw <= 0 || ih <= 0) continue;
+        cairo_save(cr);
+        // The library places by the image's top edge measured from the page's bottom.
+        cairo_translate(cr, pl.x, p.height - pl.y);
+        cairo_rectangle(cr, 0, 0, pl.width, pl.height);
+        cairo_clip(cr);
+        cairo_scale(cr, pl.width / iw, pl.height / ih);
+        renderer.draw(cr, image);
+        cairo_restore(cr);
+    }
+}
+
+}  // namespace
+
+std::int32_t PXC_NewDocumentEx(PxcCreateDocument** document, std::int32_t option) {
+    if (!document) return PXC_ERR_ARGUMENT;
+    *document = new PxcCreateDocument;
+    (*document)->option = option;
+    return PXC_OK;
+}
+
+std::int32_t PXC_ReleaseDocument(PxcCreateDocument* document) {
+    if (!document) return PXC_ERR_HANDLE;
+    delete document;
+    return PXC_OK;
+}
+
+std::int32_t PXC_SetCompression(PxcCreateDocument* document, std::int32_t c1, std::int32_t c2,
+                                std::int32_t c3, std::int32_t c4, std::int32_t c5, std::int32_t c6) {
+    if (!document) return PXC_ERR_HANDLE;
+    const std::int32_t values[6] = {c1, c2, c3, c4, c5, c6};
+    for (std::int32_t v : values)
+        if (v < 0) return PXC_ERR_ARGUMENT;
+    for (int i = 0; i < 6; ++i) document->compression[i] = values[i];
+    return PXC_OK;
+}
+
+std::int32_t PXC_EnableLinkAnalyzer(PxcCreateDocument* document, std::int32_t on) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (!flag_value(on)) return PXC_ERR_ARGUMENT;
+    document->link_analyzer = on;
+    return PXC_OK;
+}
+
+std::int32_t PXC_SetEmbeddingOptions(PxcCreateDocument* document, std::int32_t o1, std::int32_t o2,
+                                     std::int32_t o3) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (!flag_value(o1) || !flag_value(o2) || !flag_value(o3)) return PXC_ERR_ARGUMENT;
+    document->embedding[0] = o1;
+    document->embedding[1] = o2;
+    document->embedding[2] = o3;
+    return PXC_OK;
+}
+
+std::int32_t PXC_ClearNoEmbeddList(PxcCreateDocument* document) {
+    if (!document) return PXC_ERR_HANDLE;
+    document->fonts.clear();
+    return PXC_OK;
+}
+
+std::int32_t PXC_SetFontEmbeddA(PxcCreateDocument* document, const char* font, std::int32_t mode) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (!font || !*font || (mode != 1 && mode != 2)) return PXC_ERR_ARGUMENT;
+    document->fonts.emplace_back(font, mode);
+    return PXC_OK;
+}
+
+std::int32_t PXC_SetAnnotsInfo(PxcCreateDocument* document, const PXC_AnnotsInfo* info) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (!info) return PXC_ERR_ARGUMENT;
+    document->annots = *info;
+    return PXC_OK;
+}
+
+std::int32_t PXC_AddImageExA(PxcCreateDocument* document, const char* file, std::int32_t* ids,
+                             std::int32_t count) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (!file || !*file) return PXC_ERR_ARGUMENT;
+    std::optional<report::WmfPage> page = report::WmfPage::load(file);
+    if (!page || page->units_per_inch() <= 0) return PXC_ERR_IMAGE;
+    if (!ids) return 1;  // a page file holds one image
+    if (count < 1) return PXC_ERR_BUFFER;
+    document->images.push_back(std::move(*page));
+    ids[0] = static_cast<std::int32_t>(document->images.size());
+    return 1;
+}
+
+void* PXC_Alloc(std::size_t bytes) {
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void PXC_Free(void* block) {
+    std::free(block);
+}
+
+std::int32_t PXC_AddPage(PxcCreateDocument* document, double width, double height, PxcCreatePage** page) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (!page || !(width > 0) || !(height > 0)) return PXC_ERR_ARGUMENT;
+    auto p = std::make_unique<PxcCreatePage>();
+    p->width = width;
+    p->height = height;
+    *page = p.get();
+    document->pages.push_back(std::move(p));
+    return PXC_OK;
+}
+
+std::int32_t PXC_PlaceImage(PxcCreatePage* page, std::int32_t image, double x, double y, double width,
+                            double height) {
+    if (!page) return PXC_ERR_HANDLE;
+    if (page->ended || image < 1 || !(width > 0) || !(height > 0)) return PXC_ERR_ARGUMENT;
+    page->placements.push_back({image, x, y, width, height});
+    return PXC_OK;
+}
+
+std::int32_t PXC_EndPage(PxcCreatePage* page) {
+    if (!page) return PXC_ERR_HANDLE;
+    page->ended = true;
+    return PXC_OK;
+}
+
+std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file, std::int32_t size,
+                                  std::int32_t flags, char* buffer) {
+    (void)flags;
+    (void)buffer;
+    if (!document) return PXC_ERR_HANDLE;
+    if (!file || !*file || size <= 0 || document->pages.empty()) return PXC_ERR_ARGUMENT;
+    for (const auto& p : document->pages)
+        for (const Placement& pl : p->placements)
+            if (pl.image > static_cast<std::int32_t>(document->images.size())) return PXC_ERR_ARGUMENT;
+
+    const std::string target(file);
+    const std::string part = target + ".part" + std::to_string(::getpid());
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(part.c_str(), document->pages[0]->width, document->pages[0]->height);
+    report::PageRenderer renderer;
+    for (const auto& p : document->pages) {
+        cairo_pdf_surface_set_size(surface, p->width, p->height);
+        cairo_t* cr = cairo_create(surface);
+        draw_page(cr, renderer, *document, *p);
+        cairo_show_page(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    // Replaces a file of that name (a reserved temporary name) in one step.
+    if (!ok || std::rename(part.c_str(), target.c_str()) != 0) {
+        (void)remove_file(part);
+        return PXC_ERR_WRITE;
+    }
+    return PXC_OK;
+}
+
+std::int32_t PXC_PageCount(const PxcCreateDocument* document) {
+    return document ? static_cast<std::int32_t>(document->pages.size()) : PXC_ERR_HANDLE;
+}
+
+std::int32_t PXC_ImageCount(const PxcCreateDocument* document) {
+    return document ? static_cast<std::int32_t>(document->images.size()) : PXC_ERR_HANDLE;
+}
+
+}  // namespace qal::components

@@ -1,0 +1,42 @@
+#pragma once
+// A form's primary record over a data file's manager: the thread's record buffer, written with
+// the silent Try... calls so the form gives the standard messages once.
+//
+//   FileRecord employee(Access_PREmp());
+//   UpdateForm form("UpdatePREmp", employee);   // or UpdateForm form("UpdatePREmp", Access_PREmp())
+#include <string>
+#include <vector>
+
+#include "platform/framework/form_record.h"
+
+namespace qal::data {
+class FileManager;
+struct Key;
+}  // namespace qal::data
+
+namespace qal::framework {
+
+class FileRecord final : public FormRecord {
+  public:
+    explicit FileRecord(data::FileManager& file);
+    data::FileManager& file() const { return file_; }
+    // Reads the first row of the key whose components equal the buffer's; false when none.
+    bool fetch(const data::Key& key);
+
+    std::string name() const override;
+    std::vector<std::string> field_names() const override;  // "PRE:LastName", "PRE:Rates[2]"
+    std::optional<Value> get(std::string_view field) const override;
+    bool set(std::string_view field, const Value& v) override;
+    void prime() override;
+    SaveOutcome insert() override;
+    SaveOutcome update() override;
+    SaveOutcome remove() override;
+
+  private:
+    data::FileManager& file_;
+};
+
+// The outcome of the last file operation of the thread, for the form's messages.
+SaveOutcome last_save_outcome();
+
+}  // namespace qal::framework

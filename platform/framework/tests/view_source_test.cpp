@@ -1,0 +1,196 @@
+// Lists and forms over data files: key-set paging, ranges from a parent's buffer, the record.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/data/database.h"
+#include "platform/data/field_table.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/browse_list.h"
+#include "platform/framework/event.h"
+#include "platform/framework/file_record.h"
+#include "platform/framework/view_source.h"
+#include "platform/framework/window_manager.h"
+#include "testing/temp_folder.h"
+
+namespace qal::framework {
+namespace {
+
+struct ItemRecord {
+    std::uint32_t ID = 0;
+    FixedString<10> Name;
+    std::uint32_t Parent = 0;
+};
+data::FileManager& Access_Item();
+constexpr data::FieldDef Item_fields[] = {
+    data::field<&ItemRecord::ID>("ID", data::FieldType::ULong),
+    data::field<&ItemRecord::Name>("Name", data::FieldType::Text, 10),
+    data::field<&ItemRecord::Parent>("Parent", data::FieldType::ULong),
+};
+constexpr data::KeyPart Item_key_id[] = {{0, false}};
+constexpr data::KeyPart Item_key_name[] = {{1, false}};
+constexpr data::KeyPart Item_key_parent[] = {{2, false}, {1, true}};
+constexpr data::KeyDef Item_keys[] = {{"KEYID", Item_key_id, data::kUnique},
+                                      {"KEYNAME", Item_key_name, data::kNoCase},
+                                      {"KEYPARENT", Item_key_parent, data::kDuplicates}};
+constexpr data::FileDef Item_file{"Item",      "ITM", Item_fields, Item_keys, data::record_ops<ItemRecord>(),
+                                  &Access_Item};
+constexpr data::Key ITM_KEYID{&Item_file, 0};
+thread_local ItemRecord ITM;
+data::FileManager& Access_Item() {
+    thread_local data::FileManager m(Item_file, &ITM, "Item", "ITM");
+    return m;
+}
+
+// The parent a list is ranged on: another file's buffer.
+struct OwnerRecord {
+    std::uint32_t ID = 0;
+};
+data::FileManager& Access_Owner();
+constexpr data::FieldDef Owner_fields[] = {data::field<&OwnerRecord::ID>("ID", data::FieldType::ULong)};
+constexpr data::FileDef Owner_file{"Owner",      "OWN", Owner_fields, {}, data::record_ops<OwnerRecord>(),
+                                   &Access_Owner};
+thread_local OwnerRecord OWN;
+data::FileManager& Access_Owner() {
+    thread_local data::FileManager m(Owner_file, &OWN, "Owner", "OWN");
+    return m;
+}
+
+class ViewSourceTest : public ::testing::Test {
+  protected:
+    // n items; names repeat every 7 ("a0".."a6", mixed case) so the name key has duplicates.
+    void fill(int n) {
+        data::Transaction t({&Access_Item()}, 5);
+        for (int i = 1; i <= n; ++i) {
+            ITM.ID = static_cast<std::uint32_t>(i);
+            ITM.Name.assign(std::string(i % 2 ? "a" : "A") + std::to_string(i % 7));
+            ITM.Parent = static_cast<std::uint32_t>(i % 3);
+            ASSERT_EQ(Access_Item().TryInsert(), data::Level::Benign);
+        }
+        t.Commit();
+    }
+    std::vector<RowId> read_all(ViewSource& s, RowSource::Start from) {
+        std::vector<RowId> ids;
+        s.read(from, [&](RowId id) { return ids.push_back(id), true; });
+        return ids;
+    }
+    qal::testing::TempFolder folder_;
+    bool opened_ = data::open_company(folder_.path().string()).ok();
+    ~ViewSourceTest() override { data::close_thread_connection(); }
+};
+
+TEST_F(ViewSourceTest, PagingFromRowsWalksEveryRowOnceBothWays) {
+    ASSERT_TRUE(opened_);
+    fill(50);
+    for (const char* order : {"ITM:KEYNAME", "ITM:KEYPARENT", ""}) {
+        ViewSource s(Access_Item());
+        ASSERT_TRUE(s.set_order(*order ? SortOrder::by_key(order)
+                                       : SortOrder::parse("-ITM:Parent,+UPPER(ITM:Name)")));
+        const auto all = read_all(s, {});
+        ASSERT_EQ(all.size(), 50u) << order;
+        std::vector<RowId> paged;  // pages of 6 forwards, each from the last row shown
+        RowSource::Start from{};
+        for (;;) {
+            std::vector<RowId> page;
+            s.read(from, [&](RowId id) { return page.push_back(id), page.size() < 6; });
+            if (page.empty()) break;
+            paged.insert(paged.end(), page.begin(), page.end());
+            from = {RowSource::From::After, page.back(), {}};
+        }
+        EXPECT_EQ(paged, all) << order;
+        std::vector<RowId> back;
+        s.read({RowSource::From::Before, all[30], {}}, [&](RowId id) { return back.push_back(id), true; });
+        EXPECT_EQ(back, std::vector<RowId>(all.rbegin() + 20, all.rend())) << order;
+        EXPECT_EQ(read_all(s, {RowSource::From::At, all[30], {}}).front(), all[30]) << order;
+    }
+}
+
+TEST_F(ViewSourceTest, LocateFindsTheFirstRowAtOrAfterTheLeadingValues) {
+    ASSERT_TRUE(opened_);
+    fill(20);
+    ViewSource s(Access_Item());
+    ASSERT_TRUE(s.set_order(SortOrder::by_key("ITM:KEYNAME")));
+    RowId first = 0;
+    s.read({RowSource::From::Locate, 0, {Value("a3")}}, [&](RowId id) { return first = id, false; });
+    EXPECT_EQ(first, 3);  // "a3", then "A3" (row 10): case ignored, row order within
+    std::vector<RowId> next;
+    s.read({RowSource::From::Locate, 0, {Value("A3")}},
+           [&](RowId id) { return next.push_back(id), next.size() < 3; });
+    EXPECT_EQ(next, (std::vector<RowId>{3, 10, 17}));
+    EXPECT_FALSE(s.set_order(SortOrder::by_key("ITM:NOSUCHKEY")));
+    EXPECT_FALSE(s.set_order(SortOrder::parse("+ITM:NoSuchField")));
+}
+
+TEST_F(ViewSourceTest, RowMovedByAChangeIsFoundAtItsNewPlace) {
+    ASSERT_TRUE(opened_);
+    fill(10);
+    ViewSource s(Access_Item());
+    ASSERT_TRUE(s.set_order(SortOrder::by_key("ITM:KEYNAME")));
+    ASSERT_TRUE(s.load(4));
+    ITM.Name.assign("zz");
+    ASSERT_EQ(Access_Item().TryUpdate(), data::Level::Benign);
+    EXPECT_EQ(read_all(s, {RowSource::From::At, 4, {}}), std::vector<RowId>{4});
+    EXPECT_EQ(s.buffer_row(), 4);
+}
+
+// A list ranged on a parent value held in another file's buffer, paged without reading the file.
+TEST_F(ViewSourceTest, ListRangesOnTheParentBufferAndReadsOnlyAPage) {
+    ASSERT_TRUE(opened_);
+    fill(3000);
+    (void)Access_Owner();  // the parent's buffer is known by its prefix once its file is used
+    WindowManager w("BrowseItems");
+    auto& c = w.window().add(ControlKind::List, "?LIST");
+    c.page_rows = 10;
+    auto source = std::make_unique<ViewSource>(Access_Item());
+    BrowseList list(w, "?LIST", *source);
+    list.add_fields({{"ITM:ID"}, {"ITM:Name"}});
+    list.add_sort_order(SortOrder::by_key("ITM:KEYPARENT"));
+    list.add_range(1, "ITM:Parent", "OWN:ID");
+    list.add_reset_field("OWN:ID");
+    OWN.ID = 2;
+    w.reset(true);
+    ASSERT_EQ(list.rows().size(), 10u);
+    EXPECT_LE(source->rows_read(), 64);
+    for (int i = 0; i < 200; ++i) list.scroll(event::PageDown);
+    ASSERT_EQ(list.rows().size(), 10u);
+    for (const auto& r : list.rows()) EXPECT_EQ(r.id % 3, 2);
+    EXPECT_EQ(list.cell(10, 2), "A0");  // the last row of parent 2 (names descending): 2996
+    OWN.ID = 0;
+    w.reset();
+    EXPECT_EQ(list.rows().front().id % 3, 0);
+}
+
+TEST_F(ViewSourceTest, FileRecordAnswersDuplicatesAndChangesByOthers) {
+    ASSERT_TRUE(opened_);
+    fill(2);
+    FileRecord r(Access_Item());
+    EXPECT_EQ(r.name(), "Item");
+    EXPECT_EQ(r.field_names(), (std::vector<std::string>{"ITM:ID", "ITM:Name", "ITM:Parent"}));
+    r.prime();
+    r.set("ITM:ID", Value(1));
+    const auto dup = r.insert();
+    EXPECT_EQ(dup.result, SaveResult::Duplicate);
+    EXPECT_EQ(dup.detail, "ITM:KEYID");
+
+    ITM.ID = 2;
+    ASSERT_TRUE(r.fetch(ITM_KEYID));
+    const auto before = r.snapshot();
+    {  // another station renames it meanwhile
+        ItemRecord theirs;
+        data::FileManager other(Item_file, &theirs, "Item", "ITM9");
+        theirs.ID = 2;
+        ASSERT_EQ(other.TryFetch(ITM_KEYID), data::Level::Benign);
+        theirs.Name.assign("other");
+        ASSERT_EQ(other.TryUpdate(), data::Level::Benign);
+    }
+    r.set("ITM:Name", Value("mine"));
+    EXPECT_FALSE(r.same_as(before));
+    EXPECT_EQ(r.update().result, SaveResult::ChangedByOther);
+    r.restore(before);
+    EXPECT_TRUE(r.same_as(before));
+}
+
+}  // namespace
+}  // namespace qal::framework

@@ -1,0 +1,21 @@
+#include "platform/siblings/stand_ins.h"
+
+#include "platform/siblings/job_cost_pickers.h"
+
+namespace qal::siblings {
+
+void register_stand_ins() {
+    register_browse_gl_master();
+    register_browse_ap_vendor();
+    register_browse_ap_batch();
+    register_select_check_format();
+    register_update_direct_deposit_settings();
+    register_report_manager_checks_only();
+    register_browse_account_reconciliation();
+    register_play_training();
+    register_get_case();
+    register_sendto_window();
+    register_job_cost_pickers();
+}
+
+}  // namespace qal::siblings

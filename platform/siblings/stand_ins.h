@@ -1,0 +1,20 @@
+#pragma once
+// Stand-ins of the sibling modules' pickers and windows that the payroll set-up calls by name.
+// Registered with the sibling start-up entries; tests register them directly.
+namespace qal::siblings {
+
+void register_browse_gl_master();
+void register_browse_ap_vendor();
+void register_browse_ap_batch();
+void register_select_check_format();
+void register_update_direct_deposit_settings();
+void register_report_manager_checks_only();
+void register_browse_account_reconciliation();
+void register_play_training();
+void register_get_case();
+void register_sendto_window();
+
+// All of the above; a second call changes nothing.
+void register_stand_ins();
+
+}  // namespace qal::siblings

@@ -1,0 +1,132 @@
+// The sibling stand-ins the payroll set-up calls: pickers in select mode, the check-format
+// picker's hand-over, the remembered text case and the send-to file.
+#include <gtest/gtest.h>
+
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/APBATCH.h"
+#include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/play_training.h"
+#include "platform/siblings/sendto_window.h"
+#include "platform/siblings/stand_ins.h"
+#include "testing/temp_folder.h"
+
+namespace qal::siblings {
+namespace {
+
+using framework::WindowDriver;
+
+class StandInsTest : public ::testing::Test {
+  protected:
+    StandInsTest() : scope_(session) {
+        register_stand_ins();
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "TEST";
+        who.data_path = folder.path().string();
+        EXPECT_EQ(sign_in(who), 0);
+    }
+    ~StandInsTest() override { data::close_thread_connection(); }
+    void TearDown() override {
+        EXPECT_TRUE(session.problems().empty());
+        EXPECT_TRUE(session.unused_expectations().empty());
+    }
+    int call(const char* name, int request, std::span<const Value> args = {}) {
+        framework::global_request() = request;
+        (void)ProcedureTable::instance().call(name, args);
+        return framework::global_response();
+    }
+    Value function(const char* name, const std::string& arg) {
+        const Value v(arg);
+        const auto r = ProcedureTable::instance().call(name, std::span<const Value>(&v, 1));
+        return std::get<Value>(r);
+    }
+
+    qal::testing::TempFolder folder;
+    framework::ScriptedSession session;
+    SessionScope scope_;
+};
+
+TEST_F(StandInsTest, PickersAnswerTheChosenRowInTheBuffer) {
+    for (const char* a : {"1000", "2000"}) {
+        GLM.Account = a;
+        ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    }
+    APV.VendorID = 15;
+    ASSERT_EQ(Access_APVENDOR().TryInsert(), data::Level::Benign);
+    APB.BATCHID = 7;
+    ASSERT_EQ(Access_APBATCH().TryInsert(), data::Level::Benign);
+    session.next_window("BROWSEGLMASTER", [](WindowDriver& p) {
+        p.select_row("?BROWSE:1", p.find_row("?BROWSE:1", 1, "2000")).press("?SELECT");
+    });
+    EXPECT_EQ(call("BROWSEGLMASTER", framework::SelectRecord), framework::RequestCompleted);
+    EXPECT_EQ(GLM.Account.clip(), "2000");
+    session.next_window("BROWSEAPVENDOR",
+                        [](WindowDriver& p) { p.select_row("?BROWSE:1", 1).press("?SELECT"); });
+    EXPECT_EQ(call("BROWSEAPVENDOR", framework::SelectRecord), framework::RequestCompleted);
+    EXPECT_EQ(APV.VendorID, 15u);
+    session.next_window("BROWSEAPBATCH", [](WindowDriver& p) { p.press("?CLOSE"); });
+    EXPECT_EQ(call("BROWSEAPBATCH", framework::SelectRecord), framework::RequestCancelled);
+    session.next_window("BROWSEGLMASTER", [](WindowDriver& p) {
+        EXPECT_FALSE(p.visible("?SELECT"));
+        p.press("?CLOSE");
+    });
+    EXPECT_EQ(call("BROWSEGLMASTER", framework::NoRequest), framework::RequestCompleted);
+}
+
+TEST_F(StandInsTest, CheckFormatPickerAnswersInFullnameAndPosttype) {
+    FULLNAME = "PR6185";
+    POSTTYPE = 2;
+    session.next_window("SELECTCHECKFORMAT", [](WindowDriver& p) {
+        EXPECT_EQ(p.cell("?LIST", p.selected_row("?LIST"), 1), "6185");
+        p.select_row("?LIST", p.find_row("?LIST", 1, "Vellumark")).type("?OPTION", "1").press("?SELECT");
+    });
+    call("SELECTCHECKFORMAT", framework::NoRequest);
+    EXPECT_EQ(FULLNAME, "Vellumark");
+    EXPECT_EQ(POSTTYPE, 1);
+    session.next_window("SELECTCHECKFORMAT", [](WindowDriver& p) { p.press("?CLOSE"); });
+    call("SELECTCHECKFORMAT", framework::NoRequest);
+    EXPECT_EQ(FULLNAME, "");
+}
+
+TEST_F(StandInsTest, TextCaseIsRememberedPerField) {
+    EXPECT_EQ(function("GETCASE", "000PRLO:LocalName").as_text(), "");
+    EXPECT_EQ(function("GETCASE", "UPRPRLO:LocalName").as_text(), "UPR");
+    EXPECT_EQ(function("GETCASE", "000PRLO:LocalName").as_text(), "UPR");
+    EXPECT_EQ(function("GETCASE", "000PRE:LastName").as_text(), "");
+    EXPECT_EQ(function("GETCASE", "XYZPRE:LastName").as_text(), "");
+}
+
+TEST_F(StandInsTest, TrainingTopicsAreNoted) {
+    clear_played_training_topics();
+    (void)function("PLAYTRAINING", "SUPRTax");
+    EXPECT_EQ(played_training_topics(), std::vector<std::string>{"SUPRTax"});
+}
+
+TEST_F(StandInsTest, SendToWritesTabOrCommaSeparatedFiles) {
+    auto& p = send_to_parameters();
+    p = {};
+    p.title = "Payroll Setup Options";
+    p.headings = {"ID", "Name"};
+    p.rows = {{"TX", "Texas"}, {"NM", "New \"Land\", of"}};
+    const auto csv = (folder / "out" / "states.csv").string();
+    const auto txt = (folder / "states.txt").string();
+    session.on_file_dialog("Payroll Setup Options", csv);
+    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("SENDTO_WINDOW")).as_int(), 1);
+    EXPECT_EQ(read_lines(csv).lines,
+              (std::vector<std::string>{"ID,Name", "TX,Texas", "NM,\"New \"\"Land\"\", of\""}));
+    framework::ScriptedSession second;
+    SessionScope scope(second);
+    second.on_file_dialog("Payroll Setup Options", txt);
+    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("SENDTO_WINDOW")).as_int(), 1);
+    EXPECT_EQ(read_lines(txt).lines,
+              (std::vector<std::string>{"ID\tName", "TX\tTexas", "NM\tNew \"Land\", of"}));
+}
+
+}  // namespace
+}  // namespace qal::siblings

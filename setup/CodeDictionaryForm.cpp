@@ -1,0 +1,123 @@
+#include "setup/CodeDictionaryForm.h"
+
+#include "platform/data/errors.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/relation_manager.h"
+#include "platform/framework/event.h"
+#include "platform/framework/file_record.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/save_messages.h"
+#include "platform/runtime/text.h"
+
+namespace qal::setup {
+
+using namespace framework;
+
+void ReadFirstSystemsRow() {
+    auto& sys = Access_Systems();
+    sys.Set();
+    if (sys.Next() != data::Level::Benign) SYS = SystemsRecord{};
+}
+
+CodeDictionaryForm::CodeDictionaryForm(std::string procedure, data::FileManager& file,
+                                       const data::Key& unique_key, std::string label, std::string log_area)
+    : UpdateForm(std::move(procedure), file, std::move(label)),
+      file_(file),
+      key_(unique_key),
+      log_(std::move(log_area)) {}
+
+int CodeDictionaryForm::init() {
+    if (global_request() == DeleteRecord) {
+        take_request();
+        response = remove_row() ? RequestCompleted : RequestCancelled;
+        return Notify;
+    }
+    const int rc = UpdateForm::init();
+    window_.title = title_for(request);
+    return rc;
+}
+
+bool CodeDictionaryForm::remove_row() {
+    if (file_.TryFetch(key_) != data::Level::Benign) {
+        report_save_failure({SaveResult::NotFound, {}}, primary(), WriteKind::Delete);
+        return false;
+    }
+    if (data::relate(file_).Delete() != data::Level::Benign) {
+        auto outcome = last_save_outcome();
+        if (outcome.ok() || data::errorcode() == data::kReferenced)
+            outcome = {SaveResult::Error, data::warning_error_text()};
+        report_save_failure(outcome, primary(), WriteKind::Delete);
+        return false;
+    }
+    return true;
+}
+
+void CodeDictionaryForm::set_alerts() {
+    UpdateForm::set_alerts();
+    for (int k : {key::F10, key::F2})
+        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
+}
+
+bool CodeDictionaryForm::save() {
+    log_.Discard();
+    log_save();
+    if (!UpdateForm::save()) {
+        log_.Discard();
+        return false;
+    }
+    log_.Flush();
+    return true;
+}
+
+void CodeDictionaryForm::add_lookup_button(LookupButton lookup) {
+    lookups_.push_back(std::move(lookup));
+}
+
+void CodeDictionaryForm::put(std::string_view control_name, const Value& v) {
+    auto& c = control(control_name);
+    if (auto* b = c.binding()) b->set(v);
+    window_.display(c.number());
+}
+
+bool CodeDictionaryForm::lookup_entry(std::string_view entry, int number, const std::function<bool()>& found,
+                                      const std::function<Value()>& picked) {
+    if (found()) return true;
+    if (run(number, SelectRecord) == RequestCompleted) {
+        put(entry, picked());
+        window_.display();
+        return true;
+    }
+    select(entry);
+    return false;
+}
+
+int CodeDictionaryForm::take_accepted() {
+    const int f = field();
+    for (const auto& l : lookups_)
+        if (f && f == window_.number(l.button)) {
+            window_.update();
+            l.position();
+            if (run(l.number, SelectRecord) == RequestCompleted) put(l.entry, l.picked());
+            window_.display();
+            return Benign;
+        }
+    if (f && f == window_.number("?OK") && request != ViewRecord && !ok_checks()) return Notify;
+    return UpdateForm::take_accepted();
+}
+
+int CodeDictionaryForm::take_window_event() {
+    if (event() == event::AlertKey && keycode() == key::F10) {
+        if (window_.number("?OK")) post(event::Accepted, "?OK");
+        return Notify;
+    }
+    if (event() == event::AlertKey && keycode() == key::F2) {
+        for (const auto& l : lookups_)
+            if (window_.focus() == window_.number(l.entry) && control(l.button).usable())
+                post(event::Accepted, l.button);
+        return Notify;
+    }
+    return UpdateForm::take_window_event();
+}
+
+}  // namespace qal::setup

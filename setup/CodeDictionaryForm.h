@@ -1,0 +1,71 @@
+#pragma once
+// The form of one code-dictionary row. Its list asks before a deletion, so the delete request
+// removes the row through the file's relation manager without a window and without asking
+// again. OK runs the form's checks first; log lines added while saving are written only once
+// the save has succeeded. Lookup buttons open their picker positioned on the entry's code
+// through the numbered dispatch and copy the pick back only when it completes; F2 in the entry
+// presses its button.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/UserActivityLog.h"
+#include "platform/framework/update_form.h"
+
+namespace qal::data {
+class FileManager;
+struct Key;
+}  // namespace qal::data
+
+namespace qal::setup {
+
+struct LookupButton {
+    std::string button;              // "?LOOKUPACCOUNT"
+    std::string entry;               // "?PRD:GLACCOUNT"
+    int number;                      // dispatch number of the picker
+    std::function<void()> position;  // primes the picker's buffer from the entry's field
+    std::function<Value()> picked;   // what a completed pick puts into the field
+};
+
+class CodeDictionaryForm : public framework::UpdateForm {
+  public:
+    // unique_key reads the row in the buffer again before a delete.
+    CodeDictionaryForm(std::string procedure, data::FileManager& file, const data::Key& unique_key,
+                       std::string label, std::string log_area);
+
+    int init() override;
+    void set_alerts() override;
+    int take_accepted() override;
+    int take_window_event() override;
+
+  protected:
+    // Checks of OK before the final pass; false keeps the form open.
+    virtual bool ok_checks() { return true; }
+    // The title of the request (insert, change, view; delete shows none).
+    virtual std::string title_for(int request) const = 0;
+    // Adds the log lines of the save about to run (log()); they are written once it succeeded.
+    virtual void log_save() {}
+    core::PendingUserLog& log() { return log_; }
+    bool save() override;
+
+    void add_lookup_button(LookupButton lookup);
+    // An entry's lookup (when it is accepted by the user) through the numbered dispatch: a
+    // code its file does not hold opens the picker; false when the pick was cancelled.
+    bool lookup_entry(std::string_view entry, int number, const std::function<bool()>& found,
+                      const std::function<Value()>& picked);
+    // The field bound to a control.
+    void put(std::string_view control, const Value& v);
+    data::FileManager& file() const { return file_; }
+
+  private:
+    bool remove_row();
+    data::FileManager& file_;
+    const data::Key& key_;
+    core::PendingUserLog log_;
+    std::vector<LookupButton> lookups_;
+};
+
+// Reads the first Systems row into its buffer (a cleared buffer when there is none).
+void ReadFirstSystemsRow();
+
+}  // namespace qal::setup

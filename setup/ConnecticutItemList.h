@@ -1,0 +1,36 @@
+#pragma once
+// The Connecticut exemption and personal-credit lines of the tax table in the PRTaxTbl buffer,
+// edited in place: one list per item type.
+#include <memory>
+
+#include "platform/framework/edit_in_place.h"
+#include "platform/framework/window_manager.h"
+#include "setup/StateSetupBase.h"
+
+namespace qal::setup {
+
+struct ConnecticutListLayout {
+    const char* procedure;
+    const char* label;
+    const char* title;
+    int item_type;  // 1 exemption, 2 personal credit
+    const char* second_heading;
+    const char* second_picture;
+    int widths[2];
+};
+
+class ConnecticutItemList : public framework::WindowManager {
+  public:
+    explicit ConnecticutItemList(const ConnecticutListLayout& layout);
+    int init() override;
+    void set_alerts() override;
+    int take_window_event() override;
+
+  private:
+    ConnecticutListLayout layout_;
+    RelatedRecord lines_;
+    std::unique_ptr<GuardedList> list_;
+    std::unique_ptr<framework::EditInPlace> eip_;
+};
+
+}  // namespace qal::setup

@@ -1,0 +1,84 @@
+// "Cannot Delete Deduction": the employees of EmpQ and an OK button.
+#include "setup/DisplayEmpQ.h"
+
+#include <array>
+
+#include "core/ProcedureRegistration.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/framework/window_manager.h"
+#include "platform/runtime/picture.h"
+
+namespace qal::setup {
+
+using namespace framework;
+
+bool FillEmpQ(std::uint16_t deduction) {
+    EmpQ.free();
+    auto& lines = Access_PREmpD();
+    PRED = PREmpDRecord{};
+    PRED.DedNumber = deduction;
+    lines.Set(PRED_KEYDEDNUMBER, PRED_KEYDEDNUMBER);
+    while (lines.Next() == data::Level::Benign && PRED.DedNumber == deduction) {
+        auto& row = EmpQ.buffer();
+        row = EmpQRow{};
+        row.EmployeeID = PRED.EmployeeID;
+        PRE.EmployeeID = PRED.EmployeeID;
+        row.Name = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign ? PRE.FullName.str()
+                                                                                     : "Employee Not Found";
+        EmpQ.add();
+    }
+    if (EmpQ.records() == 0) return false;
+    EmpQ.sort(asc(&EmpQRow::EmployeeID));
+    for (std::size_t i = 1; i <= EmpQ.records(); ++i) {
+        EmpQ.get(i);
+        auto& row = EmpQ.buffer();
+        row.IdBg = row.NameBg = i % 2 == 1 ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
+        EmpQ.put();
+    }
+    return true;
+}
+
+namespace {
+
+using K = ControlKind;
+constexpr std::array<ControlSpec, 3> controls{{
+    {K::Text, "?STRING1",
+     "This deduction cannot be deleted because the following employees have the deduction set up in their "
+     "employee record:"},
+    {K::List, "?LIST1"},
+    {K::Button, "?OK", "OK"},
+}};
+
+class EmpQFeed final : public ListFeed {
+  public:
+    int row_count() const override { return static_cast<int>(EmpQ.records()); }
+    std::string cell(int row, int column) const override {
+        const auto& r = EmpQ.at(static_cast<std::size_t>(row));
+        return column == 1 ? format(static_cast<std::int64_t>(r.EmployeeID), "@n6_") : r.Name.clip();
+    }
+    bool marked(int) const override { return false; }
+};
+
+}  // namespace
+
+class DisplayEmpQ final : public WindowManager {
+  public:
+    DisplayEmpQ() : WindowManager("DisplayEmpQ", "P885$WINDOW") {
+        window_.title = "Cannot Delete Deduction";
+        window_.add_controls(controls);
+        auto& list = control("?LIST1");
+        list.columns = {{.width = 24, .picture = "@n6_", .align = Align::Right, .colours = true},
+                        {.width = 200, .picture = "@s50", .colours = true}};
+        list.feed = &feed_;
+        set_close_control("?OK");
+    }
+
+  private:
+    EmpQFeed feed_;
+};
+
+QALPR_WINDOW(DisplayEmpQ, Window);
+
+}  // namespace qal::setup

@@ -1,0 +1,288 @@
+#include "setup/REFRESHFEDTAXTABLES.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <span>
+
+#include "core/ProcedureRegistration.h"
+#include "core/module_entry.h"
+#include "platform/components/http_download.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTaxItm.h"
+#include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "setup/FederalTaxRecords.h"
+#include "setup/OpenRefreshFiles.h"
+#include "setup/ReadFedTaxFile.h"
+#include "setup/SeedFederalTaxData.h"
+
+namespace qal::setup {
+namespace {
+
+constexpr const char* kCaption = "Federal Tax Refresh";
+constexpr const char* kProbeFile = "zlink.tarnock";
+
+bool is_address(const std::string& source) {
+    const std::string s = upper(source);
+    return s.starts_with("HTTP://") || s.starts_with("HTTPS://");
+}
+
+// A folder of this run's own, readable by this user only, removed at the end.
+class CacheFolder {
+  public:
+    CacheFolder() {
+        std::string pattern = temp_folder() + "qalpr-fedtax-XXXXXX";
+        if (char* made = ::mkdtemp(pattern.data())) path_ = made;
+    }
+    ~CacheFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    CacheFolder(const CacheFolder&) = delete;
+    CacheFolder& operator=(const CacheFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Where the yearly files of one run are found.
+class YearFiles {
+  public:
+    explicit YearFiles(const std::string& source) : source_(source), web_(is_address(source)) {
+        while (web_ && source_.ends_with('/')) source_.pop_back();
+    }
+
+    // The server answers, or the folder is there.
+    bool reachable() {
+        if (source_.empty()) return false;
+        if (!web_) return folder_exists(source_);
+        if (cache_.path().empty()) return false;
+        return components::download_file(source_ + "/" + kProbeFile, join_path(cache_.path(), kProbeFile)).ok;
+    }
+
+    // The path of the year's file, or empty when there is none.
+    std::string fetch(int year) {
+        const std::string name = "FedTax" + std::to_string(year) + ".ini";
+        if (!web_) return join_path(source_, name);
+        const std::string local = join_path(cache_.path(), "FedTax.ini");
+        (void)remove_file(local);
+        if (!components::download_file(source_ + "/" + name, local).ok) return {};
+        return local;
+    }
+
+  private:
+    std::string source_;
+    bool web_;
+    CacheFolder cache_;
+};
+
+void refuse(int year, const std::string& why) {
+    message("The federal tax file for " + std::to_string(year) + " was not used: " + why +
+                ".|The federal tax figures of " + std::to_string(year) + " are as they were.",
+            kCaption, Icon::Exclamation);
+}
+
+// Whether a year whose file was read is to be written from it.
+bool due(const FedTaxFileData& file, std::int32_t force) {
+    auto& years = Access_PRTAXYR();
+    years.Clear();
+    PRTY.YEAR = file.tax_year;
+    if (years.TryFetch(PRTY_KEYYEAR) != data::Level::Benign || force == 1) return true;
+    if (PRTY.MODIFIEDDATE < file.modified_date ||
+        (PRTY.MODIFIEDDATE == file.modified_date && PRTY.MODIFIEDTIME < file.modified_time))
+        return true;
+    for (const auto& table : ReadFederalTables(file.tax_year))
+        if (table.name == "Single") return false;
+    return true;
+}
+
+struct Entry {
+    const FedTaxBracket* line;
+    bool accounted_for = false;
+};
+
+// A stored table stays only when each of its lines equals a line of the file and each line of
+// the file was found among them, and it holds pre-2020 lines.
+bool table_matches(const FederalTable& table, std::vector<Entry> entries) {
+    const auto lines = ReadBracketLines(table.id);
+    bool pre2020 = false;
+    for (const auto& line : lines) {
+        pre2020 = pre2020 || line.schedule == 2;
+        const Decimal rate = Decimal::from_double(line.rate).rounded(2);
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.line->schedule == line.schedule && e.line->pay_period == line.pay_period &&
+                   e.line->minimum == line.minimum && e.line->rate == rate;
+        });
+        if (it == entries.end()) return false;
+        it->accounted_for = true;
+    }
+    return !lines.empty() && pre2020 &&
+           std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.accounted_for; });
+}
+
+bool write_lines(std::uint16_t table_id, const std::vector<Entry>& entries) {
+    for (const auto& e : entries) {
+        PrimeFederalLine(table_id);
+        PRTI.PayPeriod = e.line->pay_period;
+        PRTI.Minimum = e.line->minimum;
+        PRTI.RATE = e.line->rate.to_double();
+        PRTI.SecondaryTable = e.line->schedule;
+        if (Access_PRTaxItm().TryInsert() != data::Level::Benign) return false;
+    }
+    return true;
+}
+
+bool rebuild(const FederalTable& table, const std::vector<Entry>& entries) {
+    auto& lines = Access_PRTaxItm();
+    for (const auto& line : ReadBracketLines(table.id))
+        if (lines.Reget(line.position) != data::Level::Benign || lines.TryDelete() != data::Level::Benign)
+            return false;
+    return write_lines(table.id, entries);
+}
+
+bool write_figures(const FedTaxFileData& file) {
+    auto& years = Access_PRTAXYR();
+    years.Clear();
+    PRTY.YEAR = file.tax_year;
+    if (years.TryFetch(PRTY_KEYYEAR) != data::Level::Benign) {
+        if (years.PrimeRecord() != data::Level::Benign) return false;
+        PRTY.YEAR = file.tax_year;
+        if (years.TryInsert() != data::Level::Benign) return false;
+    }
+    PRTY.EFFECTIVEDATE = file.effective_date;
+    PRTY.MODIFIEDDATE = file.modified_date;
+    PRTY.MODIFIEDTIME = file.modified_time;
+    for (const auto& f : file.figures)
+        if (!years.Put(f.field, Value(f.value))) return false;
+    return years.TryUpdate() == data::Level::Benign;
+}
+
+bool write_tables(const FedTaxFileData& file) {
+    const auto entries_of = [&](std::string_view name) {
+        std::vector<Entry> out;
+        for (const auto& b : file.brackets)
+            if (b.table_name == name) out.push_back({&b});
+        return out;
+    };
+    std::vector<std::string> met;
+    for (const auto& table : ReadFederalTables(file.tax_year)) {
+        const bool known = std::any_of(std::begin(kFilingStatuses), std::end(kFilingStatuses),
+                                       [&](const char* s) { return table.name == s; });
+        if (!known) continue;  // a table of another name has no lines in the file: left alone
+        met.push_back(table.name);
+        const auto entries = entries_of(table.name);
+        if (!table_matches(table, entries) && !rebuild(table, entries)) return false;
+    }
+    for (const char* name : kFilingStatuses) {
+        if (std::find(met.begin(), met.end(), name) != met.end()) continue;
+        if (!InsertFederalTable(file.tax_year, name) || !write_lines(PRTT.TABLEID, entries_of(name)))
+            return false;
+    }
+    return true;
+}
+
+// The year's figures and tables are written together or not at all.
+void write_year(const FedTaxFileData& file) {
+    data::Transaction t({&Access_PRTAXYR(), &Access_PRTaxTbl(), &Access_PRTaxItm()}, 5);
+    const std::string year = std::to_string(file.tax_year);
+    if (!t.active()) {
+        message("The federal tax figures of " + year + " could not be saved now: another station is " +
+                    "changing the federal tax tables.|They are as they were; refresh again later.",
+                kCaption, Icon::Exclamation);
+        return;
+    }
+    if (write_figures(file) && write_tables(file)) {
+        if (t.Commit() == data::Level::Benign) return;
+    } else {
+        (void)t.Rollback();
+    }
+    message("The federal tax figures of " + year + " could not be saved.|They are as they were.", kCaption,
+            Icon::Exclamation);
+}
+
+void repair_year_zero(int year) {
+    auto& years = Access_PRTAXYR();
+    std::vector<std::int64_t> zero;
+    years.Set();
+    while (years.Next() == data::Level::Benign)
+        if (PRTY.YEAR == 0) zero.push_back(years.Position());
+    for (auto position : zero)
+        if (years.Reget(position) == data::Level::Benign) {
+            PRTY.YEAR = year;
+            (void)years.TryUpdate();
+        }
+}
+
+Value RefreshEntry(std::span<const Value> args) {
+    const auto force = args.empty() ? 0 : static_cast<std::int32_t>(args[0].as_int());
+    RefreshFedTaxTables(force, FedTaxSource(core::ini_manager()));
+    return Value();
+}
+
+}  // namespace
+
+std::string ShippedFedTaxFolder() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&RefreshEntry), &info) == 0 || !info.dli_fname) return {};
+    std::error_code ec;
+    auto dir = std::filesystem::weakly_canonical(info.dli_fname, ec).parent_path();
+    for (int up = 0; up < 2 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        const auto candidate = dir / "data" / "fedtax";
+        if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+    }
+    return {};
+}
+
+std::string FedTaxSource(const core::IniManager* ini) {
+    if (ini) {
+        const std::string set = clip(ini->Fetch(kFedTaxSourceSection, kFedTaxSourceKey));
+        if (!set.empty()) return set;
+    }
+    return ShippedFedTaxFolder();
+}
+
+void RefreshFedTaxTables(std::int32_t force, const std::string& source) {
+    OpenRefreshFiles();
+    auto& systems = Access_Systems();
+    systems.Clear();
+    systems.Set();
+    const bool railroad = systems.Next() == data::Level::Benign && SYS.PAYROLLTYPE != 0;
+    if (!railroad) {
+        const int this_year = year_of(today());
+        if (Access_PRTAXYR().Records() == 0)
+            SeedFederalTaxData();
+        else
+            repair_year_zero(this_year);
+
+        YearFiles files(source);
+        if (files.reachable())
+            for (int year = this_year - 5; year <= this_year + 1; ++year) {
+                const std::string path = files.fetch(year);
+                if (path.empty()) continue;
+                const auto read = ReadFedTaxFile(path);
+                if (read.status == FedTaxFileStatus::Missing) continue;
+                if (read.status == FedTaxFileStatus::Refused) {
+                    refuse(year, read.problem);
+                    continue;
+                }
+                if (read.data.tax_year != year) {
+                    refuse(year, "it is for the tax year " + std::to_string(read.data.tax_year));
+                    continue;
+                }
+                if (due(read.data, force)) write_year(read.data);
+            }
+    }
+    CloseRefreshFiles();
+}
+
+QALPR_PROCEDURE(REFRESHFEDTAXTABLES, Process, "(LONG)", &RefreshEntry);
+
+}  // namespace qal::setup

@@ -1,0 +1,89 @@
+#include "setup/StateRateForm.h"
+
+#include "core/AccessRights.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRState.h"
+#include "platform/framework/event.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
+#include "platform/runtime/text.h"
+
+namespace qal::setup {
+
+using namespace qal::framework;
+
+StateRateForm::StateRateForm(const RateFormLayout& layout, data::FileManager& file)
+    : UpdateForm(layout.procedure, file, layout.label), layout_(layout) {}
+
+int StateRateForm::init() {
+    control(layout_.class_control).alerted_keys.push_back(key::F2);
+    add_lookup({layout_.class_control, [this](const Value& v) { return find_class(v.as_text()); },
+                layout_.picker, [this] { return Value(picked_class()); }});
+    control("?STATECODEPROMPT").bind(bind(state_code_prompt_));
+    confirm_cancel = GLO.CONFIRMCANCEL != 0;
+    const int rc = UpdateForm::init();
+    if (request == DeleteRecord) return rc;
+    window_.title = request == InsertRecord   ? layout_.insert_title
+                    : request == ChangeRecord ? layout_.change_title
+                                              : "View Record";
+    set_help_topic(
+        "html/"
+        "SU_PR_Tax_Tables.htm#su_workers_comp_tab_insert_or_change_a_workers_comp_or_liability_rate_screen");
+    const bool hide = no_employee_account();
+    control(layout_.employee_control).hidden = hide;
+    control(std::string(layout_.employee_control) + ":PROMPT").hidden = hide;
+    const char* picture = per_hour() ? "@n$-10.5b" : "@n10.5~%~b";
+    control(layout_.employer_control).picture = picture;
+    control(layout_.employee_control).picture = picture;
+    state_code_prompt_ = cut(PRS.StateName.clip() + " Code", 30);
+    look_up_description();
+    return rc;
+}
+
+void StateRateForm::look_up_description() {
+    const std::string code = clip(primary().get(layout_.class_field).value_or(Value()).as_text());
+    description_.clear();
+    if (!code.empty() && find_class(code)) description_ = class_description();
+    window_.display();
+}
+
+void StateRateForm::set_alerts() {
+    UpdateForm::set_alerts();
+    if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
+}
+
+int StateRateForm::take_window_event() {
+    if (event() == event::AlertKey && keycode() == key::F10) {
+        post(event::Accepted, "?OK");
+        return Benign;
+    }
+    return UpdateForm::take_window_event();
+}
+
+int StateRateForm::take_field_event() {
+    if (event() == event::AlertKey && keycode() == key::F2 &&
+        field() == window_.number(layout_.class_control))
+        post(event::Accepted, "?CALLLOOKUP");
+    return UpdateForm::take_field_event();
+}
+
+int StateRateForm::take_accepted() {
+    const int f = field();
+    if (f == window_.number("?OK")) {
+        // the refusal comes first, in a view as well
+        if (core::RefuseSetupReadOnly()) return Notify;
+        window_.update();
+    } else if (f == window_.number("?CALLLOOKUP")) {
+        window_.update();
+        set_picker_class(clip(primary().get(layout_.class_field).value_or(Value()).as_text()));
+        if (run(1, SelectRecord) == RequestCompleted)
+            primary().set(layout_.class_field, Value(picked_class()));
+        look_up_description();
+        return Benign;
+    }
+    const int rc = UpdateForm::take_accepted();
+    if (rc == Benign && f == window_.number(layout_.class_control) && !accept_all()) look_up_description();
+    return rc;
+}
+
+}  // namespace qal::setup

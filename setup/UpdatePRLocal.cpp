@@ -1,0 +1,284 @@
+// One locality of a state: its local income tax, its bracket table and the payables row of the
+// withheld tax.
+#include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "core/UserActivityLog.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/APBATCH.h"
+#include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTaxItm.h"
+#include "platform/framework/edit_in_place.h"
+#include "platform/framework/event.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/save_messages.h"
+#include "platform/framework/update_form.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "setup/StateSetupBase.h"
+
+namespace qal::setup {
+namespace {
+
+using namespace qal::framework;
+using K = ControlKind;
+
+constexpr ControlSpec kControls[] = {
+    {K::Group, "?GROUP1", "Locality Information"},
+    {K::Prompt, "?PRLO:LOCALID:PROMPT", "Locality ID", "?GROUP1"},
+    {K::Entry, "?PRLO:LOCALID", "", "?GROUP1", "@s5"},
+    {K::Prompt, "?PRLO:LOCALNAME:PROMPT", "Locality Name", "?GROUP1"},
+    {K::Entry, "?PRLO:LOCALNAME", "", "?GROUP1", "@s20"},
+    {K::Prompt, "?PRLO:TAXID:PROMPT", "Identification Number", "?GROUP1"},
+    {K::Entry, "?PRLO:TAXID", "", "?GROUP1", "@s15"},
+    {K::Prompt, "?PRLO:WITHHOLDINGACCOUNT:PROMPT", "Withholding Account", "?GROUP1"},
+    {K::Entry, "?PRLO:WITHHOLDINGACCOUNT", "", "?GROUP1", "@s12"},
+    {K::Button, "?CALLLOOKUP", "", "?GROUP1"},
+    {K::Check, "?PRLO:CUMULATIVE", "Tax Table is Cumulative", "?GROUP1"},
+    {K::Option, "?PRLO:TAXBASE", "Tax Base", "?GROUP1"},
+    {K::Radio, "?PRLO:TAXBASE:RADIO1", "Gross Pay", "?PRLO:TAXBASE"},
+    {K::Radio, "?PRLO:TAXBASE:RADIO2", "Federal Tax", "?PRLO:TAXBASE"},
+    {K::Radio, "?PRLO:TAXBASE:RADIO3", "State Tax", "?PRLO:TAXBASE"},
+    {K::Check, "?PRLO:NOSTATETAX", "Do Not Withhold State Taxes", "?GROUP1"},
+    {K::Option, "?PRLO:TAXTYPE", "Type of Tax", "?GROUP1"},
+    {K::Radio, "?PRLO:TAXTYPE:RADIO1", "City Income Tax", "?PRLO:TAXTYPE"},
+    {K::Radio, "?PRLO:TAXTYPE:RADIO2", "County Income Tax", "?PRLO:TAXTYPE"},
+    {K::Radio, "?PRLO:TAXTYPE:RADIO3", "School District Income Tax", "?PRLO:TAXTYPE"},
+    {K::Radio, "?PRLO:TAXTYPE:RADIO4", "Other", "?PRLO:TAXTYPE"},
+    {K::Check, "?PRLO:W2BOX14", "On Form W-2, report this tax in Box 14", "?GROUP1"},
+    {K::Group, "?GROUP2", "Tax Withholding Table"},
+    {K::List, "?LIST", "", "?GROUP2"},
+    {K::Button, "?INSERT", "&Add", "?GROUP2"},
+    {K::Button, "?CHANGE", "&Change", "?GROUP2"},
+    {K::Button, "?DELETE", "&Delete", "?GROUP2"},
+    {K::Group, "?GROUP3", "Payment of Tax Withholdings"},
+    {K::Prompt, "?PRLO:TAXVENDORID:PROMPT", "Vendor ID", "?GROUP3"},
+    {K::Entry, "?PRLO:TAXVENDORID", "", "?GROUP3", "@n_6b"},
+    {K::Button, "?CALLLOOKUP:2", "", "?GROUP3"},
+    {K::Prompt, "?PRLO:TAXBATCH:PROMPT", "Batch ID", "?GROUP3"},
+    {K::Entry, "?PRLO:TAXBATCH", "", "?GROUP3", "@n_3b"},
+    {K::Button, "?CALLLOOKUP:3", "", "?GROUP3"},
+    {K::Prompt, "?PRLO:TAXCREATENEW:PROMPT", "If invoice already exists in batch:", "?GROUP3"},
+    {K::Option, "?PRLO:TAXCREATENEW", "", "?GROUP3"},
+    {K::Radio, "?PRLO:TAXCREATENEW:RADIO1", "Add a Line Item", "?PRLO:TAXCREATENEW"},
+    {K::Radio, "?PRLO:TAXCREATENEW:RADIO2", "Create a New Invoice", "?PRLO:TAXCREATENEW"},
+    {K::Button, "?OK", "OK"},
+    {K::Button, "?CANCEL", "Cancel"},
+    {K::Button, "?HELP", "Help"},
+};
+
+constexpr FormField kFields[] = {
+    {"?PRLO:LOCALID", "PRLO:LocalID"},       {"?PRLO:LOCALNAME", "PRLO:LocalName"},
+    {"?PRLO:TAXID", "PRLO:TaxID"},           {"?PRLO:WITHHOLDINGACCOUNT", "PRLO:WithholdingAccount"},
+    {"?PRLO:CUMULATIVE", "PRLO:Cumulative"}, {"?PRLO:TAXBASE", "PRLO:TaxBase"},
+    {"?PRLO:NOSTATETAX", "PRLO:NoStateTax"}, {"?PRLO:TAXTYPE", "PRLO:TAXTYPE"},
+    {"?PRLO:W2BOX14", "PRLO:W2BOX14"},       {"?PRLO:TAXVENDORID", "PRLO:TAXVENDORID"},
+    {"?PRLO:TAXBATCH", "PRLO:TAXBATCH"},     {"?PRLO:TAXCREATENEW", "PRLO:TAXCREATENEW"},
+};
+
+void set_radios(Window& w, const char* option, std::initializer_list<Value> values) {
+    const int parent = w.number(option);
+    auto v = values.begin();
+    for (int n = 1; n <= w.size() && v != values.end(); ++n)
+        if (w.control(n).kind() == ControlKind::Radio && w.control(n).parent == parent)
+            w.control(n).radio_value = *v++;
+}
+
+}  // namespace
+
+class UpdatePRLocal final : public UpdateForm {
+  public:
+    UpdatePRLocal()
+        : UpdateForm("UpdatePRLocal", record_, "P254$QUICKWINDOW"),
+          record_(Access_PRLocal()),
+          brackets_(Access_PRTaxItm()) {
+        window_.title = "Update the PRLocal File";
+        window_.add_controls(kControls);
+        bind_fields(kFields);
+        set_radios(window_, "?PRLO:TAXBASE", {Value("G"), Value("F"), Value("S")});
+        set_radios(window_, "?PRLO:TAXTYPE", {Value(1), Value(2), Value(3), Value(0)});
+        set_radios(window_, "?PRLO:TAXCREATENEW", {Value(0), Value(1)});
+        set_ok("?OK");
+        set_cancel("?CANCEL");
+        set_help("?HELP", "html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen");
+        confirm_cancel = GLO.CONFIRMCANCEL != 0;
+        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        set_update(1, "BROWSEGLMASTER");
+        set_update(2, "BROWSEAPVENDOR");
+        set_update(3, "SelectAPBatchPR");
+        add_lookup({"?PRLO:WITHHOLDINGACCOUNT", [](const Value& v) { return find_account(v); },
+                    "BROWSEGLMASTER", [] { return Value(GLM.Account.str()); }});
+        add_lookup({"?PRLO:TAXVENDORID", [](const Value& v) { return find_vendor(v); }, "BROWSEAPVENDOR",
+                    [] { return Value(static_cast<long long>(APV.VendorID)); }});
+        add_lookup({"?PRLO:TAXBATCH", [](const Value& v) { return find_batch(v); }, "SelectAPBatchPR",
+                    [] { return Value(static_cast<long long>(APB.BATCHID)); }});
+        for (const char* c : {"?PRLO:WITHHOLDINGACCOUNT", "?PRLO:TAXVENDORID", "?PRLO:TAXBATCH"})
+            control(c).alerted_keys.push_back(key::F2);
+
+        // the brackets are the lines of this locality that belong to no table
+        bind_name("LOC:LocalID", [] { return Value(PRLO.LocalID.str()); });
+        control("?LIST").columns = {
+            {.heading = "Minimum",
+             .width = 59,
+             .picture = "@n-11.0",
+             .align = Align::Right,
+             .resizable = true},
+            {.heading = "Rate", .width = 10, .picture = "@n-10.4~%~b", .align = Align::Right}};
+        list_ = std::make_unique<GuardedList>(*this, "?LIST", Access_PRTaxItm(), PRTI_KEYLOCALID);
+        list_->add_fields({{"PRTI:Minimum"},
+                           {"PRTI:RATE"},
+                           {"PRTI:TableID", false},
+                           {"PRTI:RECORDID", false},
+                           {"PRTI:LOCALID", false}});
+        list_->add_range(1, "PRTI:LOCALID", "LOC:LocalID");
+        list_->add_reset_field("LOC:LocalID");
+        list_->keep_row = [] { return PRTI.TableID < 1; };
+        list_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
+        list_->set_green_bar(GLO.LISTBOXGREENBAR);
+        list_->guard = [this](int r) {
+            if (core::RefuseSetupReadOnly()) return false;
+            if (r == InsertRecord && PRLO.LocalID.clip().empty()) {
+                message("Please enter the Locality ID first.", "Missing Locality ID", Icon::Information);
+                select("?PRLO:LOCALID");
+                return false;
+            }
+            return true;
+        };
+        list_->after = [this](int r) {
+            // the brackets now carry this id: it stays as typed
+            if (r == InsertRecord) control("?PRLO:LOCALID").read_only = true;
+        };
+        eip_ = std::make_unique<EditInPlace>(
+            *list_, brackets_,
+            std::vector<EipColumn>{{"PRTI:Minimum", "@n-10.0b"}, {"PRTI:RATE", "@n-10.4~%~"}});
+        eip_->prime = [](FormRecord&) {
+            PRTI.LOCALID = PRLO.LocalID.str();
+            PRTI.TableID = 0;
+            PRTI.Type = 0;
+        };
+    }
+
+    void prime_fields() override {
+        PRLO.StateID = PRS.StateID.str();
+        PRLO.TaxBase = "G";
+        PRLO.Cumulative = 1;
+    }
+
+    int init() override {
+        if (global_request() == DeleteRecord) {
+            // the state form has asked: no window and no second question
+            take_request();
+            const auto outcome = record_.remove();
+            if (!outcome.ok()) report_save_failure(outcome, record_, WriteKind::Delete);
+            response = outcome.ok() ? RequestCompleted : RequestCancelled;
+            return Notify;
+        }
+        const int rc = UpdateForm::init();
+        window_.title = request == InsertRecord   ? "Adding a Locality"
+                        : request == ChangeRecord ? "Changing a Locality"
+                                                  : "View Record";
+        if (PRLO.StateID == "OR") control("?PRLO:W2BOX14").text = "Transit Tax, report in Box 14 on Form W-2";
+        return rc;
+    }
+
+    void set_alerts() override {
+        UpdateForm::set_alerts();
+        for (int k : {key::Insert, key::AltI, key::F10})
+            if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
+    }
+
+    int take_window_event() override {
+        if (event() == event::AlertKey && keycode() == key::F10) {
+            post(event::Accepted, "?OK");
+            return Benign;
+        }
+        if (event() == event::AlertKey && (keycode() == key::Insert || keycode() == key::AltI)) {
+            if (control("?INSERT").usable()) post(event::Accepted, "?INSERT");
+            return Benign;
+        }
+        return UpdateForm::take_window_event();
+    }
+
+    int take_field_event() override {
+        if (event() == event::AlertKey && keycode() == key::F2) {
+            const auto& name = window_.control(field()).name();
+            if (name == "?PRLO:WITHHOLDINGACCOUNT") post(event::Accepted, "?CALLLOOKUP");
+            if (name == "?PRLO:TAXVENDORID") post(event::Accepted, "?CALLLOOKUP:2");
+            if (name == "?PRLO:TAXBATCH") post(event::Accepted, "?CALLLOOKUP:3");
+        }
+        return UpdateForm::take_field_event();
+    }
+
+    int take_accepted() override {
+        const std::string name = field() ? window_.control(field()).name() : "";
+        if (name == "?OK") {
+            if (core::RefuseSetupReadOnly()) return Notify;
+        } else if (name == "?CALLLOOKUP") {
+            window_.update();
+            GLM.Account = PRLO.WithholdingAccount.str();
+            if (run(1, SelectRecord) == RequestCompleted) PRLO.WithholdingAccount = GLM.Account.str();
+            window_.display();
+        } else if (name == "?CALLLOOKUP:2") {
+            window_.update();
+            APV.VendorID = PRLO.TAXVENDORID;
+            if (run(2, SelectRecord) == RequestCompleted) PRLO.TAXVENDORID = APV.VendorID;
+            window_.display();
+        } else if (name == "?CALLLOOKUP:3") {
+            window_.update();
+            APB.BATCHID = PRLO.TAXBATCH;
+            if (run(3, SelectRecord) == RequestCompleted) PRLO.TAXBATCH = APB.BATCHID;
+            window_.display();
+        }
+        return UpdateForm::take_accepted();
+    }
+
+    int take_close_event() override {
+        const int rc = UpdateForm::take_close_event();
+        // brackets typed under an id that was then not saved would belong to nothing
+        if (rc == Benign && response == RequestCancelled) RemoveOrphanLinesOfLocality(PRLO.LocalID.str());
+        return rc;
+    }
+
+  protected:
+    bool save() override {
+        if (PRLO.TAXVENDORID != 0 && PRLO.TAXBATCH == 0) {
+            message("Please supply a batch number.", "Missing Batch Number", Icon::Information);
+            select("?PRLO:TAXBATCH");
+            return false;
+        }
+        if (!UpdateForm::save()) return false;
+        const std::string action = "Locality (" + PRLO.LocalID.clip() + ") " + PRLO.LocalName.clip() +
+                                   " from state of " + PRS.StateName.clip();
+        if (request == InsertRecord)
+            core::WriteUserLog(kStateLogArea, cut("Added " + action, 80));
+        else if (changed())
+            core::WriteUserLog(kStateLogArea, cut("Changed " + action, 80));
+        return true;
+    }
+
+  private:
+    static bool find_account(const Value& v) {
+        GLM.Account = v.as_text();
+        return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign;
+    }
+    static bool find_vendor(const Value& v) {
+        APV.VendorID = static_cast<std::uint32_t>(v.as_int());
+        return Access_APVENDOR().TryFetch(APV_KEYVENDORID) == data::Level::Benign;
+    }
+    static bool find_batch(const Value& v) {
+        APB.BATCHID = static_cast<std::uint16_t>(v.as_int());
+        return Access_APBATCH().TryFetch(APB_KEYBATCHID) == data::Level::Benign;
+    }
+
+    RelatedRecord record_;
+    RelatedRecord brackets_;
+    std::unique_ptr<GuardedList> list_;
+    std::unique_ptr<EditInPlace> eip_;
+};
+
+QALPR_WINDOW(UpdatePRLocal, Form);
+
+}  // namespace qal::setup

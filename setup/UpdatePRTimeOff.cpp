@@ -1,0 +1,164 @@
+// The form of one time-off pay category.
+#include <array>
+
+#include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/JCCODE.h"
+#include "platform/data/records/PRTimeOff.h"
+#include "platform/data/relation_manager.h"
+#include "platform/framework/event.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/update_form.h"
+#include "setup/OfficeLookupPR.h"
+#include "setup/SetupLookups.h"
+
+namespace qal::setup {
+namespace {
+
+using framework::ControlKind;
+namespace event = framework::event;
+namespace key = framework::key;
+
+constexpr std::array<framework::ControlSpec, 19> kControls{{
+    {ControlKind::Prompt, "?PRTO:DESCRIPTION:PROMPT", "Time Off Category"},
+    {ControlKind::Entry, "?PRTO:DESCRIPTION", "", "", "@s20"},
+    {ControlKind::Group, "?GROUP1", "Account Settings"},
+    {ControlKind::Prompt, "?PROMPT1",
+     "Enter the account numbers that are distinguished as Time Off accrual or expense accounts for this "
+     "category. Time charged to these accounts will be treated by the system as ",
+     "?GROUP1"},
+    {ControlKind::Prompt, "?PRTO:GLACCOUNT:PROMPT", "GL Account 1", "?GROUP1"},
+    {ControlKind::Entry, "?PRTO:GLACCOUNT", "", "?GROUP1", "@s12"},
+    {ControlKind::Button, "?CALLLOOKUP:GLACCOUNT1", "", "?GROUP1"},
+    {ControlKind::Prompt, "?PRTO:GLACCOUNT2:PROMPT", "GL Account 2", "?GROUP1"},
+    {ControlKind::Entry, "?PRTO:GLACCOUNT2", "", "?GROUP1", "@s12"},
+    {ControlKind::Button, "?CALLLOOKUP:GLACCOUNT2", "", "?GROUP1"},
+    {ControlKind::Prompt, "?PRTO:COSTCODE:PROMPT", "Job Cost Code", "?GROUP1"},
+    {ControlKind::Entry, "?PRTO:COSTCODE", "", "?GROUP1", "@s14"},
+    {ControlKind::Button, "?CALLLOOKUP:COSTCODE", "", "?GROUP1"},
+    {ControlKind::Option, "?PRTO:SHOWONSTUB", "Show Information on Check Stub"},
+    {ControlKind::Radio, "?PRTO:SHOWONSTUB:RADIO1", "None", "?PRTO:SHOWONSTUB"},
+    {ControlKind::Radio, "?PRTO:SHOWONSTUB:RADIO2", "Remaining Hours", "?PRTO:SHOWONSTUB"},
+    {ControlKind::Radio, "?PRTO:SHOWONSTUB:RADIO3", "Remaining Hours and YTD Taken", "?PRTO:SHOWONSTUB"},
+    {ControlKind::Check, "?PRTO:SHOWONSTUBIFZERO", "Display if Zero or Negative"},
+    {ControlKind::Button, "?OK", "&OK"},
+}};
+
+constexpr std::array<framework::FormField, 6> kFields{{
+    {"?PRTO:DESCRIPTION", "PRTO:Description"},
+    {"?PRTO:GLACCOUNT", "PRTO:GLAccount"},
+    {"?PRTO:GLACCOUNT2", "PRTO:GLAccount2"},
+    {"?PRTO:COSTCODE", "PRTO:CostCode"},
+    {"?PRTO:SHOWONSTUB", "PRTO:SHOWONSTUB"},
+    {"?PRTO:SHOWONSTUBIFZERO", "PRTO:SHOWONSTUBIFZERO"},
+}};
+
+class UpdatePRTimeOff final : public framework::UpdateForm {
+  public:
+    UpdatePRTimeOff() : UpdateForm("UpdatePRTimeOff", Access_PRTimeOff(), "P1031$QUICKWINDOW") {
+        window_.title = "Form PRTimeOff";
+        window_.icon = "pr.ico";
+        window_.font.face = "Segoe UI";
+        window_.add_controls(kControls);
+        window_.add(ControlKind::Button, "?CANCEL", "&Cancel");
+        window_.add(ControlKind::Button, "?HELP", "&Help");
+        for (int i = 0; i < 3; ++i)
+            control("?PRTO:SHOWONSTUB:RADIO" + std::to_string(i + 1)).radio_value = Value(i);
+        bind_fields(kFields);
+        set_ok("?OK");
+        set_cancel("?CANCEL");
+        set_help("?HELP", "html/SU_Payroll.htm#TimeOff");
+        control("?PRTO:GLACCOUNT").alerted_keys.push_back(key::F2);
+        control("?PRTO:COSTCODE").alerted_keys.push_back(key::F2);
+        control("?PRTO:GLACCOUNT2").alerted_keys.push_back(key::F2);
+    }
+
+    int init() override {
+        if (framework::global_request() == framework::DeleteRecord) {
+            take_request();
+            (void)data::error_manager().Warn(14, "PRTimeOff");
+            response = framework::RequestCancelled;
+            return framework::Notify;
+        }
+        (void)data::relate(Access_GLMaster()).Open();
+        (void)data::relate(Access_JCCODE()).Open();
+        const int rc = UpdateForm::init();
+        if (request == framework::InsertRecord) window_.title = "Adding a Time Off Pay Category";
+        if (request == framework::ChangeRecord) {
+            window_.title = "Changing a Time Off Pay Category";
+            control("?PRTO:DESCRIPTION").skip = true;
+        }
+        if (request == framework::ViewRecord) {
+            window_.title = "View Record";
+            for (const char* b : {"?CALLLOOKUP:GLACCOUNT1", "?CALLLOOKUP:GLACCOUNT2", "?CALLLOOKUP:COSTCODE"})
+                control(b).disabled = true;
+            // The stub choices stay clickable in a view; OK then closes without saving.
+            control("?PRTO:SHOWONSTUB").read_only = false;
+            control("?PRTO:SHOWONSTUBIFZERO").read_only = false;
+        }
+        return rc;
+    }
+
+    int kill() override {
+        (void)data::relate(Access_GLMaster()).Close();
+        (void)data::relate(Access_JCCODE()).Close();
+        return UpdateForm::kill();
+    }
+
+    int take_accepted() override {
+        const int f = field();
+        if (f == window_.number("?OK") && request != framework::ViewRecord && core::RefuseSetupReadOnly())
+            return framework::Notify;
+        if (!accept_all() &&
+            (f == window_.number("?PRTO:GLACCOUNT") || f == window_.number("?PRTO:GLACCOUNT2"))) {
+            std::string value = clip(window_.control(f).text);
+            const auto r = CheckAccount(value);
+            if (r == Looked::Refused) {
+                select(f);
+                return framework::Notify;
+            }
+            if (r == Looked::Picked)
+                primary().set(f == window_.number("?PRTO:GLACCOUNT") ? "PRTO:GLAccount" : "PRTO:GLAccount2",
+                              Value(value));
+            window_.display(f);
+        }
+        if (f == window_.number("?CALLLOOKUP:GLACCOUNT1")) pick_account("?PRTO:GLACCOUNT");
+        if (f == window_.number("?CALLLOOKUP:GLACCOUNT2")) pick_account("?PRTO:GLACCOUNT2");
+        if (f == window_.number("?CALLLOOKUP:COSTCODE")) {
+            AccrualLookupMode = "p";
+            AccrualLookupValue = PRTO.CostCode.str();
+            (void)ProcedureTable::instance().call("OfficeLookupPR");
+            PRTO.CostCode = AccrualLookupValue.str();
+            window_.display();
+            select("?PRTO:COSTCODE");
+        }
+        return UpdateForm::take_accepted();
+    }
+
+    int take_field_event() override {
+        if (event() == event::AlertKey && keycode() == key::F2) {
+            if (field() == window_.number("?PRTO:GLACCOUNT")) post(event::Accepted, "?CALLLOOKUP:GLACCOUNT1");
+            if (field() == window_.number("?PRTO:GLACCOUNT2"))
+                post(event::Accepted, "?CALLLOOKUP:GLACCOUNT2");
+            if (field() == window_.number("?PRTO:COSTCODE")) post(event::Accepted, "?CALLLOOKUP:COSTCODE");
+        }
+        return UpdateForm::take_field_event();
+    }
+
+  private:
+    void pick_account(std::string_view entry) {
+        window_.update();
+        const std::string field = entry == "?PRTO:GLACCOUNT" ? "PRTO:GLAccount" : "PRTO:GLAccount2";
+        std::string value = primary().get(field).value_or(Value()).as_text();
+        if (PickAccount(value)) primary().set(field, Value(value));
+        window_.display();
+    }
+};
+
+}  // namespace
+}  // namespace qal::setup
+
+using qal::setup::UpdatePRTimeOff;
+QALPR_WINDOW(UpdatePRTimeOff, Form);

@@ -1,0 +1,235 @@
+// The federal refresh from the shipped folder, a local server and the module's INI setting.
+#include "core/GlobalObjects.h"
+#include "platform/runtime/procedures.h"
+#include "setup/CreateFedTaxIni.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/ReadFedTaxFile.h"
+#include "setup/tests/federal_fixture.h"
+
+namespace qal::setup::testing {
+namespace {
+
+class FederalRefreshTest : public FederalTest {
+  protected:
+    // A complete, good file for the year, built from a shipped one.
+    static std::string good_file(int year) { return shipped_file(2024, year); }
+    static std::string path(int year) { return "/FedTax" + std::to_string(year) + ".ini"; }
+
+    // What a year holds: its figures' stamp and every line of its tables.
+    static std::string year_state(int year) {
+        std::string out =
+            load_year(year) ? std::to_string(PRTY.MODIFIEDDATE) + " " + PRTY.SSLIMIT.to_string() : "none";
+        for (const auto& t : ReadFederalTables(year)) {
+            out += "|" + t.name + ":" + std::to_string(t.id);
+            for (const auto& l : ReadBracketLines(t.id)) out += "," + std::to_string(l.position);
+        }
+        return out;
+    }
+};
+
+TEST_F(FederalRefreshTest, TheShippedFilesReplaceTheSeededYearsTheyCover) {
+    RefreshFedTaxTables(0, ShippedFedTaxFolder());
+    const int first = std::max(2019, this_year() - 5), last = std::min(2026, this_year() + 1);
+    ASSERT_LE(first, last) << "the shipped files no longer cover the years refreshed";
+    for (int year = first; year <= last; ++year) {
+        ASSERT_TRUE(load_year(year)) << year;
+        EXPECT_GT(PRTY.MODIFIEDDATE, 0) << year;
+        EXPECT_EQ(line_count(year), 336u) << year;
+        EXPECT_EQ(lines(year, "Head of Household", 2), std::vector<std::string>{});
+    }
+    if (first <= 2025 && 2025 <= last) {
+        // Pre-2020 W-4 lines follow the standard tables; periods are the annual bounds spread over them.
+        EXPECT_EQ(lines(2025, "Married", 2), lines(2025, "Married", 0));
+        EXPECT_EQ(lines(2025, "Married", 1, "Daily").front(), "57.69@10");
+        EXPECT_EQ(lines(2025, "Single", 0, "Monthly").front(), "533@10");
+        ASSERT_TRUE(load_year(2025));
+        EXPECT_EQ(PRTY.NONRESIDENTALIENAMOUNT, Decimal(10'700));
+        EXPECT_EQ(PRTY.T2EMPLERATE, Decimal::from_text("4.9"));
+        EXPECT_EQ(PRTY.T2EMPLRRATE, Decimal::from_text("13.1"));
+    }
+    if (first <= 2022 && 2022 <= last) {
+        // No published figure is known for the 2022 nonresident alien add-ons: the file leaves them out.
+        ASSERT_TRUE(load_year(2022));
+        EXPECT_TRUE(PRTY.NONRESIDENTALIENAMOUNT.is_zero());
+        EXPECT_TRUE(PRTY.NONRESIDENTALIENAMOUNT2020.is_zero());
+    }
+}
+
+TEST_F(FederalRefreshTest, EveryShippedFileIsACompleteFileOfItsYear) {
+    for (int year = 2019; year <= 2026; ++year) {
+        const auto read =
+            ReadFedTaxFile(join_path(ShippedFedTaxFolder(), "FedTax" + std::to_string(year) + ".ini"));
+        ASSERT_EQ(read.status, FedTaxFileStatus::Ok) << year << ": " << read.problem;
+        EXPECT_EQ(read.data.tax_year, year);
+        EXPECT_EQ(read.data.brackets.size(), 336u);
+        EXPECT_EQ(read.data.effective_date, make_date(1, 1, year));
+    }
+}
+
+// Each bad answer leaves the year as it was; only a good file changes it.
+TEST_F(FederalRefreshTest, OnlyAGoodFileOfTheYearAskedForIsTaken) {
+    const int year = this_year();
+    const std::string full = good_file(year);
+    struct Case {
+        const char* what;
+        std::string reply;
+        const char* message;  // expected refusal, or nullptr for none
+        bool taken;
+    };
+    const Case cases[] = {
+        {"another year", TinyServer::ok(good_file(year - 1)), "it is for the tax year", false},
+        {"cut within a line", TinyServer::ok(full.substr(0, full.find("Weekly Table Minimum 4") + 10)),
+         "is not a setting", false},
+        {"cut after a line", TinyServer::ok(full.substr(0, full.find("Married Table Minimum 1"))),
+         "is missing", false},
+        {"error page with DOCTYPE", TinyServer::ok("<!DOCTYPE html><html><body>404</body></html>"), nullptr,
+         false},
+        {"error page", TinyServer::ok("<html><body>Server error</body></html>"), "is not a setting", false},
+        {"error status", TinyServer::status(500, full), nullptr, false},
+        {"empty answer", TinyServer::ok(""), "no \"Federal Taxes\" section", false},
+        {"good file", TinyServer::ok(full), nullptr, true},
+    };
+    seed();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = year_state(year);
+        TinyServer server({{"/zlink.tarnock", TinyServer::ok("")}, {path(year), c.reply}});
+        if (c.message) session.expect_message(c.message, "OK");
+        RefreshFedTaxTables(1, server.base());
+        EXPECT_EQ(year_state(year) != before, c.taken);
+        EXPECT_EQ(line_count(year), c.taken ? 336u : 56u);
+    }
+}
+
+TEST_F(FederalRefreshTest, AValueThatIsNoNumberRefusesTheFile) {
+    std::string file = good_file(this_year());
+    const std::string from = "Medicare Rate=1.45";
+    file.replace(file.find(from), from.size(), "Medicare Rate=1,45");
+    seed();
+    const std::string before = year_state(this_year());
+    TinyServer server({{"/zlink.tarnock", TinyServer::ok("")}, {path(this_year()), TinyServer::ok(file)}});
+    session.expect_message("\"Medicare Rate\" is not a number", "OK");
+    RefreshFedTaxTables(1, server.base());
+    EXPECT_EQ(year_state(this_year()), before);
+}
+
+TEST_F(FederalRefreshTest, AServerThatDoesNotAnswerChangesNothing) {
+    seed();
+    const std::string before = year_state(this_year());
+    std::string address;
+    { address = TinyServer(std::map<std::string, std::string>{}).base(); }  // closed again at once
+    RefreshFedTaxTables(1, address);
+    // A server that answers but has no probe file is not used either.
+    TinyServer server(
+        std::map<std::string, std::string>{{path(this_year()), TinyServer::ok(good_file(this_year()))}});
+    RefreshFedTaxTables(1, server.base());
+    EXPECT_EQ(year_state(this_year()), before);
+}
+
+TEST_F(FederalRefreshTest, EqualTablesStayAndTheHeadOfHouseholdTableIsRebuilt) {
+    TinyServer server({{"/zlink.tarnock", TinyServer::ok("")},
+                       {path(this_year()), TinyServer::ok(good_file(this_year()))}});
+    RefreshFedTaxTables(1, server.base());
+    const auto single = lines(this_year(), "Single", 2);
+    const auto before = ReadFederalTables(this_year());
+    const auto single_lines = ReadBracketLines(table(this_year(), "Single")->id).front().position;
+    const auto head_lines = ReadBracketLines(table(this_year(), "Head of Household")->id).front().position;
+    RefreshFedTaxTables(1, server.base());
+    const auto after = ReadFederalTables(this_year());
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(after[i].id, before[i].id);
+    EXPECT_EQ(ReadBracketLines(table(this_year(), "Single")->id).front().position, single_lines);
+    EXPECT_NE(ReadBracketLines(table(this_year(), "Head of Household")->id).front().position, head_lines);
+    EXPECT_EQ(lines(this_year(), "Single", 2), single);
+    EXPECT_EQ(line_count(this_year()), 336u);
+}
+
+TEST_F(FederalRefreshTest, WithoutForceACurrentYearIsLeftAloneUnlessItsSingleTableIsMissing) {
+    TinyServer server({{"/zlink.tarnock", TinyServer::ok("")},
+                       {path(this_year()), TinyServer::ok(good_file(this_year()))}});
+    RefreshFedTaxTables(0, server.base());
+    // A line changed by hand stays: the file is not newer than the figures.
+    const auto married = table(this_year(), "Married");
+    ASSERT_TRUE(married);
+    const auto first = ReadBracketLines(married->id).front();
+    ASSERT_EQ(Access_PRTaxItm().Reget(first.position), data::Level::Benign);
+    PRTI.Minimum = 1;
+    ASSERT_EQ(Access_PRTaxItm().TryUpdate(), data::Level::Benign);
+    RefreshFedTaxTables(0, server.base());
+    EXPECT_EQ(ReadBracketLines(married->id).front().minimum, Decimal(1));
+    RefreshFedTaxTables(1, server.base());
+    EXPECT_NE(ReadBracketLines(married->id).front().minimum, Decimal(1));
+
+    // Without its "Single" table the year is read again and the missing table made.
+    const auto single = table(this_year(), "Single");
+    ASSERT_TRUE(single);
+    ASSERT_EQ(Relate_PRTaxTbl().Delete(), data::Level::Benign);
+    RefreshFedTaxTables(0, server.base());
+    EXPECT_EQ(lines(this_year(), "Single", 0).size(), 7u);
+    EXPECT_EQ(ReadFederalTables(this_year()).size(), 3u);
+}
+
+TEST_F(FederalRefreshTest, AFileWithOneTierTwoRateGivesItToBoth) {
+    std::string file = good_file(this_year());
+    const std::string employer = "Tier 2 Employer Rate=13.1\r\n";
+    file.erase(file.find(employer), employer.size());
+    TinyServer server({{"/zlink.tarnock", TinyServer::ok("")}, {path(this_year()), TinyServer::ok(file)}});
+    RefreshFedTaxTables(1, server.base());
+    ASSERT_TRUE(load_year(this_year()));
+    EXPECT_EQ(PRTY.T2EMPLERATE, Decimal::from_text("4.9"));
+    EXPECT_EQ(PRTY.T2EMPLRRATE, Decimal::from_text("4.9"));
+}
+
+TEST_F(FederalRefreshTest, TheSourceIsTheModuleSettingOrElseTheShippedFolder) {
+    EXPECT_TRUE(file_exists(join_path(ShippedFedTaxFolder(), "FedTax2024.ini")));
+    EXPECT_EQ(FedTaxSource(nullptr), ShippedFedTaxFolder());
+    core::IniManager ini;
+    ini.Init(company.ini_file().string(), 0, 0);
+    EXPECT_EQ(FedTaxSource(&ini), ShippedFedTaxFolder());
+    ASSERT_TRUE(
+        ini.Update(kFedTaxSourceSection, kFedTaxSourceKey, "https://updates.example.com/fedtax").ok());
+    EXPECT_EQ(FedTaxSource(&ini), "https://updates.example.com/fedtax");
+}
+
+TEST_F(FederalRefreshTest, OtherSubsystemsCallItByName) {
+    const auto r = ProcedureTable::instance().call("REFRESHFEDTAXTABLES", std::vector<Value>{Value(1)});
+    ASSERT_TRUE(std::holds_alternative<Value>(r));
+    EXPECT_EQ(ProcedureTable::instance().find("REFRESHFEDTAXTABLES")->signature, "(LONG)");
+    EXPECT_TRUE(load_year(this_year()));
+    EXPECT_FALSE(RefreshFilesOpen());
+}
+
+TEST_F(FederalRefreshTest, WhatTheOptionsWindowWritesReadsBackTheSame) {
+    const int year = this_year();
+    TinyServer server(
+        {{"/zlink.tarnock", TinyServer::ok("")}, {path(year), TinyServer::ok(good_file(year))}});
+    RefreshFedTaxTables(1, server.base());
+    ASSERT_TRUE(load_year(year));
+    const auto written = CreateFedTaxIni(company.folder().string());
+    ASSERT_TRUE(written.written) << written.error;
+    const auto back = ReadFedTaxFile(written.path);
+    ASSERT_EQ(back.status, FedTaxFileStatus::Ok) << back.problem;
+    const std::string original = (company.folder() / "original.ini").string();
+    ASSERT_TRUE(write_binary(original, good_file(year)).ok());
+    const auto sent = ReadFedTaxFile(original);
+    ASSERT_EQ(sent.status, FedTaxFileStatus::Ok);
+    ASSERT_EQ(back.data.brackets.size(), sent.data.brackets.size());
+    for (std::size_t i = 0; i < sent.data.brackets.size(); ++i) {
+        EXPECT_EQ(back.data.brackets[i].minimum, sent.data.brackets[i].minimum) << i;
+        EXPECT_EQ(back.data.brackets[i].rate, sent.data.brackets[i].rate) << i;
+    }
+    ASSERT_EQ(back.data.figures.size(), sent.data.figures.size());
+    for (std::size_t i = 0; i < sent.data.figures.size(); ++i)
+        EXPECT_EQ(back.data.figures[i].value, sent.data.figures[i].value) << sent.data.figures[i].field;
+}
+
+TEST_F(FederalRefreshTest, TheDemoCompanyGetsItsFederalTables) {
+    std::string report;
+    EXPECT_TRUE(DemoFederalTaxes(report)) << report;
+    EXPECT_NE(report.find(std::to_string(this_year()) + " has 3 withholding tables with 336 bracket lines"),
+              std::string::npos)
+        << report;
+}
+
+}  // namespace
+}  // namespace qal::setup::testing

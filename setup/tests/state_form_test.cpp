@@ -1,0 +1,179 @@
+// The state form: defaults, the state-name table, payment checks, and the rewrite of unposted
+// timesheet lines that goes with the save.
+#include "setup/tests/state_fixture.h"
+
+#include "platform/framework/keys.h"
+
+namespace qal::setup::testing {
+namespace {
+
+class StateFormTest : public StateTest {
+  protected:
+    static void add_line(const std::string& unemp, const std::string& wc_state, const std::string& wc,
+                         const std::string& lb_state, const std::string& lb) {
+        PRTD = PRTimDetRecord{};
+        PRTD.UnempState = unemp;
+        PRTD.WCState = wc_state;
+        PRTD.WCID = wc;
+        PRTD.LBState = lb_state;
+        PRTD.LiabID = lb;
+        PRTD.UNEMPEMPLRRATE = PRTD.UNEMPEMPLERATE = 9;
+        PRTD.WCEMPLRRATE = PRTD.WCEMPLERATE = 9;
+        PRTD.LBEMPLRRATE = PRTD.LBEMPLERATE = 9;
+        ASSERT_EQ(Access_PRTimDet().TryInsert(), data::Level::Benign);
+    }
+    // "unemp employer/employee wc employer/employee lb employer/employee" of each line in file order.
+    static std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        auto& f = Access_PRTimDet();
+        f.Set();
+        while (f.Next() == data::Level::Benign)
+            out.push_back(real_to_text(PRTD.UNEMPEMPLRRATE) + "/" + real_to_text(PRTD.UNEMPEMPLERATE) + " " +
+                          real_to_text(PRTD.WCEMPLRRATE) + "/" + real_to_text(PRTD.WCEMPLERATE) + " " +
+                          real_to_text(PRTD.LBEMPLRRATE) + "/" + real_to_text(PRTD.LBEMPLERATE));
+        return out;
+    }
+    void seed_ohio() {
+        add_state("OH", "Ohio");
+        add_wc("OH", "5403", 4.5, 1.25);
+        add_lb("OH", "GL1", 2, 0.5);
+        add_line("OH", "OH", "5403", "OH", "GL1");
+        add_line("OH", "OH", "9999", "OH", "NONE");  // classes without rate rows keep their rates
+        add_line("MD", "MD", "5403", "MD", "GL1");   // another state's line is untouched
+        ASSERT_TRUE(load_state("OH"));
+    }
+};
+
+TEST_F(StateFormTest, NewStateStartsWithTheDefaultsAndTakesItsNameFromTheCode) {
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        EXPECT_EQ(f.title(), "Adding a State  (New)");
+        EXPECT_TRUE(f.checked("?PRS:TAX"));
+        EXPECT_TRUE(f.checked("?PRS:CUMULATIVE"));
+        EXPECT_EQ(f.text("?PRS:FUTACREDIT"), "5.4%");
+        f.choose("?PRS:STATEID", "MD");
+        EXPECT_EQ(f.text("?PRS:STATENAME"), "Maryland");
+        f.choose("?PRS:STATEID", "OS");
+        EXPECT_EQ(f.text("?PRS:STATENAME"), "Overseas");
+        f.type("?PRS:STATENAME", "Abroad").press("?OK");
+        EXPECT_FALSE(f.is_open());
+    });
+    EXPECT_EQ(open("UpdatePRState", InsertRecord), RequestCompleted);
+    ASSERT_TRUE(load_state("OS"));
+    EXPECT_EQ(PRS.StateName.clip(), "Abroad");
+    EXPECT_EQ(PRS.TaxBase.clip(), "G");
+    EXPECT_EQ(PRS.StandardDed.clip(), "A");
+    EXPECT_EQ(PRS.Exemptions.clip(), "G");
+    EXPECT_EQ(log_actions(), std::vector<std::string>{"Added State (OS) Abroad"});
+}
+
+TEST_F(StateFormTest, ClearingDeductFederalHidesItsLimitAndSavesZero) {
+    add_state("NY", "New York");
+    PRS.Tax = 1;
+    PRS.DeductFederal = 0;
+    PRS.AnnualFedLimit = 500;  // a stale limit of a cleared flag
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        EXPECT_FALSE(f.visible("?PRS:ANNUALFEDLIMIT"));
+        f.check("?PRS:DEDUCTFEDERAL", true);
+        EXPECT_TRUE(f.visible("?PRS:ANNUALFEDLIMIT"));
+        EXPECT_EQ(f.text("?PRS:ANNUALFEDLIMIT"), "");
+        f.type("?PRS:ANNUALFEDLIMIT", "3000").check("?PRS:DEDUCTFEDERAL", false).press("?OK");
+    });
+    ASSERT_TRUE(load_state("NY"));
+    EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCompleted);
+    ASSERT_TRUE(load_state("NY"));
+    EXPECT_EQ(PRS.AnnualFedLimit, 0);
+}
+
+TEST_F(StateFormTest, VendorWithoutBatchStopsTheSaveAtTheFirstRowInCheckOrder) {
+    seed_ohio();
+    const auto before = lines();
+    session.expect_message("Please supply a batch number.", "OK");
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        f.type("?PRS:UNEMPEMPLOYERRATE", "3.1");
+        f.type("?PRS:UNEMPVENDORID", "0").type("?PRS:WCVENDORID", "0");
+        PRS.UNEMPVENDORID = 12;  // vendors on file need no picker here
+        PRS.WCVENDORID = 12;
+        f.press("?OK");
+        ASSERT_TRUE(f.is_open());
+        EXPECT_EQ(f.window().focus(), f.window().number("?PRS:WCBATCH"));
+        f.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCancelled);
+    // a refused save leaves the timesheet lines as they were
+    EXPECT_EQ(lines(), before);
+    ASSERT_TRUE(load_state("OH"));
+    EXPECT_EQ(PRS.UnempEmployerRate, 0);
+}
+
+TEST_F(StateFormTest, SavingAChangedStateRewritesTheUnpostedLinesOfThatState) {
+    seed_ohio();
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        EXPECT_EQ(f.title(), "Changing a State  (Ohio)");
+        EXPECT_FALSE(f.enabled("?PRS:STATEID"));
+        f.type("?PRS:UNEMPEMPLOYERRATE", "3.1").type("?PRS:UNEMPEMPLOYEERATE", "0.5").press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCompleted);
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"3.1/0.5 4.5/1.25 2/0.5", "3.1/0.5 9/9 9/9", "9/9 9/9 9/9"}));
+    EXPECT_EQ(log_actions(), std::vector<std::string>{"Changed State (OH) Ohio"});
+}
+
+TEST_F(StateFormTest, ReadOnlyUserCanLookButNotSave) {
+    seed_ohio();
+    SETUPREADONLY = 1;
+    session.expect_message("Insufficient Access", "OK").expect_message("Insufficient Access", "OK");
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        f.type("?PRS:TAXID", "123").press("?OK");
+        EXPECT_TRUE(f.is_open());
+        f.choose("?CURRENTTAB", "Workers Compensation").press("?INSERTWC");
+        f.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCancelled);
+    EXPECT_EQ(session.message_transcript().front(),
+              "Insufficient Access: User ADM has read only privileges|in System Setup.");
+    ASSERT_TRUE(load_state("OH"));
+    EXPECT_EQ(PRS.TaxID.clip(), "");
+}
+
+TEST_F(StateFormTest, RateListsFollowTheirOwnCalculationMethod) {
+    add_state("TX", "Texas");
+    PRS.WCBase = 0;
+    PRS.LBBase = 3;
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    add_wc("TX", "5403", 4.5, 0);
+    add_lb("TX", "GL1", 1.25, 0);
+    ASSERT_TRUE(load_state("TX"));
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        EXPECT_EQ(f.cell("?LIST:3", 1, 2), "4.50000%");
+        EXPECT_EQ(f.cell("?LIST:4", 1, 2), "$1.25000");
+        EXPECT_EQ(f.text("?LOC:RECORDCOUNTDISPLAYWC"), "1 Record");
+        EXPECT_EQ(f.text("?LOC:RECORDCOUNTDISPLAYLOCAL"), "0 Records");
+        f.choose("?PRS:WCBASE", "Base Workers Comp on an Amount per Hour");
+        EXPECT_EQ(f.cell("?LIST:3", 1, 2), "$4.50000");
+        f.press("?CANCEL");
+    });
+    open("UpdatePRState", ChangeRecord);
+}
+
+TEST_F(StateFormTest, RowsAddedToANewStateThatIsCancelledAreRemoved) {
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        f.press("?INSERTTAXTABLE");  // no state chosen yet: refused
+        f.choose("?PRS:STATEID", "KY").press("?INSERTTAXTABLE");
+        EXPECT_FALSE(f.enabled("?PRS:STATEID"));
+        EXPECT_EQ(f.rows("?LIST"), 1);
+        f.press("?CANCEL");
+    });
+    session.expect_message("Please choose the State ID first.", "OK");
+    session.on_window("UpdatePRTaxTbl", [](WindowDriver& t) {
+        t.type("?PRTT:TABLENAME", "Single").choose("?SHEET1", "Tax Calculation Table");
+        t.press("?INSERT").type("?EIP:1", "1000").type("?EIP:2", "2").press_key(key::Enter);
+        t.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRState", InsertRecord), RequestCancelled);
+    EXPECT_EQ(rows(Access_PRTaxTbl()), 0);
+    EXPECT_TRUE(items().empty());
+}
+
+}  // namespace
+}  // namespace qal::setup::testing

@@ -1,0 +1,153 @@
+// State tax tables: the parts each state shows, Oregon's deduction limits, the Connecticut
+// lines, and the tax table picker.
+#include "setup/tests/state_fixture.h"
+
+#include "platform/framework/keys.h"
+
+namespace qal::setup::testing {
+namespace {
+
+class TaxTableTest : public StateTest {};
+
+TEST_F(TaxTableTest, EachStateShowsItsOwnParts) {
+    struct Case {
+        const char* state;
+        const char* method;
+        std::vector<const char*> shown, hidden;
+    };
+    const Case cases[] = {
+        {"CT",
+         "P",
+         {"?PRTT:CTFILINGSTATUS", "?GROUP2", "?GROUP1", "?BROWSE:2", "?CTEXEMPTIONS"},
+         {"?GROUP5", "?UTAHTAB"}},
+        {"UT", "A", {"?UTAHTAB", "?PRTT:TABLENAME"}, {"?TAB2", "?TAB3", "?GROUP1", "?GROUP5"}},
+        {"OR", "A", {"?LIST:FEDLIMIT", "?GROUP5"}, {"?BROWSE:2", "?INSERT", "?CTEXEMPTIONS", "?GROUP2"}},
+        {"OK", "A", {"?OKLAHOMA", "?BROWSE:2"}, {"?LIST:FEDLIMIT", "?PRTT:CTFILINGSTATUS"}},
+    };
+    for (const auto& c : cases) {
+        add_state(c.state, c.state);
+        PRS.StandardDed = c.method;
+        session.next_window("UpdatePRTaxTbl", [&](WindowDriver& f) {
+            EXPECT_EQ(f.title(), "Adding a State Tax Table  (New)");
+            for (const char* s : c.shown) EXPECT_TRUE(f.visible(s)) << c.state << " " << s;
+            for (const char* h : c.hidden) EXPECT_FALSE(f.visible(h)) << c.state << " " << h;
+            f.press("?CANCEL");
+        });
+        open("UpdatePRTaxTbl", InsertRecord);
+    }
+}
+
+TEST_F(TaxTableTest, OregonLinesShowTheirDeductionLimitAndTheLineFormStoresTheChoice) {
+    add_state("OR", "Oregon");
+    const auto id = add_table("OR", "Single");
+    add_item(id, "0", 4.75, 0, "10000");
+    add_item(id, "3650", 6.75, 0, "0");
+    add_item(id, "9200", 8.75, 0, "8500");
+    session.on_window("UpdatePRTaxTbl", [](WindowDriver& f) {
+        EXPECT_EQ(f.title(), "Changing a State Tax Table  (Single)");
+        EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 1, 3), "All");
+        EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 2, 3), "None");
+        EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 3, 3), "8,500");
+        f.select_row("?LIST:FEDLIMIT", 3).press("?CHANGE:FEDLIMIT");
+        EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 3, 3), "All");
+        f.press("?INSERT:FEDLIMIT");
+        EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 4, 3), "None");
+        f.press("?OK");
+    });
+    session.next_window("UpdatePRTaxItm", [](WindowDriver& l) {
+        EXPECT_EQ(l.title(), "Changing a Line Item");
+        EXPECT_EQ(l.window().control("?FEDLIMITTYPE").choice, 2);  // specified amount
+        l.choose("?FEDLIMITTYPE", "All federal tax can be deducted").press("?OK");
+    });
+    session.next_window("UpdatePRTaxItm", [](WindowDriver& l) {
+        EXPECT_EQ(l.window().control("?FEDLIMITTYPE").choice, 3);  // a new line deducts none
+        l.type("?PRTI:MINIMUM", "50000").type("?PRTI:RATE", "9.9").type("?PRTI:AMOUNT", "2500").press("?OK");
+    });
+    ASSERT_TRUE(load_state("OR"));
+    EXPECT_EQ(open("UpdatePRTaxTbl", ChangeRecord), RequestCompleted);
+    const auto sid = std::to_string(id);
+    EXPECT_EQ(items(), (std::vector<std::string>{sid + "/0/0/4.75", sid + "/0/3650/6.75",
+                                                 sid + "/0/9200/8.75", sid + "/0/50000/9.9"}));
+}
+
+TEST_F(TaxTableTest, ConnecticutListsKeepTheirOwnItemTypes) {
+    add_state("CT", "Connecticut");
+    const auto id = add_table("CT", "A");
+    add_item(id, "0", 3.0);
+    session.on_window("UpdatePRTaxTbl", [](WindowDriver& f) {
+        f.choose("?SHEET1", "Tax Calculation Table")
+            .press("?CTEXEMPTIONS")
+            .press("?CTTAXCREDITS")
+            .press("?CANCEL");
+    });
+    session.on_window("UpdateCTExemptions", [](WindowDriver& l) {
+        EXPECT_EQ(l.rows("?BROWSE:1"), 0);
+        l.press("?INSERT").type("?EIP:1", "24000").type("?EIP:2", "12000").press_key(key::Enter);
+        l.press("?CLOSE");
+    });
+    session.on_window("UpdateCTCredits", [](WindowDriver& l) {
+        EXPECT_EQ(l.rows("?BROWSE:1"), 0);  // neither brackets nor exemptions
+        l.press("?INSERT").type("?EIP:1", "15000").type("?EIP:2", ".75").press_key(key::Enter);
+        EXPECT_EQ(l.cell("?BROWSE:1", 1, 2), "0.75");
+        l.press("?CLOSE");
+    });
+    ASSERT_TRUE(load_state("CT"));
+    open("UpdatePRTaxTbl", ChangeRecord);
+    const auto sid = std::to_string(id);
+    EXPECT_EQ(items(),
+              (std::vector<std::string>{sid + "/0/0/3", sid + "/1/24000/12000", sid + "/2/15000/0.75"}));
+}
+
+TEST_F(TaxTableTest, LinesOfACancelledNewTableAreRemoved) {
+    add_state("GA", "Georgia");
+    session.on_window("UpdatePRTaxTbl", [](WindowDriver& f) {
+        f.choose("?SHEET1", "Tax Calculation Table");
+        f.press("?INSERT").type("?EIP:1", "750").type("?EIP:2", "1").press_key(key::Enter);
+        EXPECT_EQ(f.rows("?BROWSE:2"), 1);
+        f.press("?CANCEL");
+    });
+    ASSERT_TRUE(load_state("GA"));
+    EXPECT_EQ(open("UpdatePRTaxTbl", InsertRecord), RequestCancelled);
+    EXPECT_EQ(rows(Access_PRTaxTbl()), 0);
+    EXPECT_TRUE(items().empty());
+}
+
+TEST_F(TaxTableTest, PickerComparesTheStateIdAsAValue) {
+    add_table("OH", "Single");
+    add_table("OH", "Married");
+    add_table("PA", "Flat");
+    for (auto [filter, count] :
+         {std::pair{"OH", 2}, std::pair{"OH x", 0}, std::pair{"OH' OR '1'='1", 0}, std::pair{"", 0}}) {
+        ReportFilter = filter;
+        session.next_window("BrowsePRTaxTabl", [count](WindowDriver& w) {
+            EXPECT_EQ(w.rows("?BROWSE:1"), count);
+            EXPECT_EQ(w.enabled("?SENDTO"), count > 0);
+            w.press("?CLOSE");
+        });
+        EXPECT_EQ(open("BrowsePRTaxTabl"), RequestCompleted);
+    }
+    ReportFilter = "OH";
+    session.next_window("BrowsePRTaxTabl",
+                        [](WindowDriver& w) { w.select_row("?BROWSE:1", 2).press("?SELECT:2"); });
+    EXPECT_EQ(open("BrowsePRTaxTabl", SelectRecord), RequestCompleted);
+    EXPECT_EQ(PRTT.TableName.clip(), "Married");
+    ReportFilter = "";
+}
+
+TEST_F(TaxTableTest, OklahomaFiguresStayInTheBufferUntilTheTableIsSaved) {
+    add_state("OK", "Oklahoma");
+    add_table("OK", "Single");
+    session.on_window("UpdatePRTaxTbl", [](WindowDriver& f) { f.press("?OKLAHOMA").press("?OK"); });
+    session.on_window("UpdateOKSpecial", [](WindowDriver& o) {
+        o.choose("?PRTT:FEDERALMARITALSTATUS", "Married").type("?PRTT:ADDTABLEMAXIMUM", "12000").press("?OK");
+    });
+    ASSERT_TRUE(load_state("OK"));
+    open("UpdatePRTaxTbl", ChangeRecord);
+    PRTT.TABLEID = 1;
+    ASSERT_EQ(Access_PRTaxTbl().TryFetch(PRTT_KEYTABLEID), data::Level::Benign);
+    EXPECT_EQ(PRTT.FEDERALMARITALSTATUS.clip(), "M");
+    EXPECT_EQ(PRTT.ADDTABLEMAXIMUM.to_string(), "12000");
+}
+
+}  // namespace
+}  // namespace qal::setup::testing

@@ -1,0 +1,48 @@
+#include "testing/module/fresh_company.h"
+
+#include "platform/data/database.h"
+#include "platform/runtime/procedures.h"
+
+namespace qal::testing {
+
+FreshCompany::FreshCompany(const CompanyOptions& options) {
+    SignIn who;
+    who.user_id = options.user_id;
+    who.company_id = options.company_id;
+    who.company_name = options.company_name;
+    who.country = options.country;
+    who.data_path = folder_.path().string();
+    who.control_path = folder_.path().string();
+    who.ini_path = ini_file().string();
+    who.app_data_folder = folder_.path().string();
+    error_ = sign_in(who, options.settings);
+}
+
+FreshCompany::~FreshCompany() {
+    data::close_thread_connection();
+}
+
+ModuleTest::ModuleTest(const CompanyOptions& options) : company(options) {
+    EXPECT_TRUE(company.ok()) << "sign-in failed: " << company.error();
+    framework::global_request() = framework::NoRequest;
+    framework::global_response() = framework::NoResponse;
+}
+
+void ModuleTest::TearDown() {
+    for (const auto& p : session.problems()) ADD_FAILURE() << p;
+    for (const auto& e : session.unused_expectations()) ADD_FAILURE() << "not asked: " << e;
+}
+
+int ModuleTest::open(const std::string& procedure, int request) {
+    framework::global_request() = request;
+    framework::global_response() = framework::NoResponse;
+    try {
+        const auto r = ProcedureTable::instance().call(procedure);
+        if (std::holds_alternative<CallError>(r)) ADD_FAILURE() << std::get<CallError>(r).message;
+    } catch (const UnexpectedInteraction& e) {
+        ADD_FAILURE() << procedure << ": " << e.what();
+    }
+    return framework::global_response();
+}
+
+}  // namespace qal::testing
