@@ -1,17 +1,10 @@
 #pragma once
 // Where a report run sends its PDF by e-mail (the previewer's PDF mailer). The suite's e-mail
-// stand-in plugs in here; until then the user is told that e-mail is not set up.
+// stand-in plugs in here; until then the user is told that e-mail is not set up. The e-mail
+// fields a run reads are the suite's MM globals (platform/data/globals.h).
 #include <string>
 
 namespace qal::core {
-
-// The suite's e-mail fields (MM:TOADDRESS, MM:TONAME, MM:SUBJECT), set before a report runs.
-struct MailFields {
-    std::string TOADDRESS;
-    std::string TONAME;
-    std::string SUBJECT;
-};
-inline MailFields MM;
 
 struct ReportMailJob {
     std::string pdf;

@@ -56,7 +56,7 @@ void usage(const Module* m) {
         "  demo FOLDER                      run the demo payroll on a fresh company in FOLDER\n"
         "  call FOLDER PROCEDURE [ARG...]   call an exported procedure on the company in FOLDER\n"
         "       [--script FILE]             answer its windows and messages from FILE\n"
-        "       [--user ID]                 sign in as user ID (default SUP)\n"
+        "       [--user ID]                 sign in as user ID (default ADM)\n"
         "  list                             list the exported procedures\n"
         "  --help                           this text\n");
     if (!m) return;
@@ -98,7 +98,7 @@ int run(Module& m, int argc, char** argv) {
         }
         std::vector<const char*> args;
         const char* script = nullptr;
-        const char* user = "SUP";
+        const char* user = "ADM";
         for (int i = 4; i < argc; ++i) {
             if (!std::strcmp(argv[i], "--script") && i + 1 < argc) script = argv[++i];
             else if (!std::strcmp(argv[i], "--user") && i + 1 < argc) user = argv[++i];

@@ -6,6 +6,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/scripted_session.h"
@@ -340,6 +341,15 @@ void run_steps(const WindowScript& ws, framework::WindowDriver& w, std::FILE* ou
     print_window(w, out);  // what it showed last, open or closed
 }
 
+// Whether the company in the open database keeps a row of the user in its UserFile. An id longer
+// than the field is nobody's: cut to its width it could name another user.
+bool is_company_user(const std::string& id) {
+    if (id.empty() || id.size() > decltype(UserFileRecord::USERID)::width) return false;
+    USR = UserFileRecord{};
+    USR.USERID = id;
+    return Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+}
+
 // Messages print as they are answered, among the windows.
 class HostSession final : public framework::ScriptedSession {
   public:
@@ -405,6 +415,11 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     struct Closer {
         ~Closer() { data::close_thread_connection(); }
     } closer;
+    if (!is_company_user(r.user)) {
+        std::fprintf(err, "qalpr: user %s is not a user of the company in %s\n", r.user.c_str(),
+                     r.folder.c_str());
+        return 1;
+    }
     SessionScope scope(session);
     framework::global_request() = framework::NoRequest;
     framework::global_response() = framework::NoResponse;

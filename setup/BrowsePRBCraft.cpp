@@ -17,7 +17,8 @@ constexpr CraftCodeListSpec spec{"BrowsePRBCraft",
                                  "Billing Craft Codes",
                                  &UserFileRecord::BillingCraftRight,
                                  "Billing Craft Code Dictionary",
-                                 "html/PR_Billing_Craft_Codes.htm"};
+                                 "html/PR_Billing_Craft_Codes.htm",
+                                 "Billing Craft Codes"};
 }  // namespace
 
 class BrowsePRBCraft final : public CraftCodeList {

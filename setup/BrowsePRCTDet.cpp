@@ -8,11 +8,9 @@
 #include "platform/data/records/PRCTDet.h"
 #include "platform/data/records/PRCTable.h"
 #include "platform/framework/browse_list.h"
-#include "platform/framework/event.h"
-#include "platform/framework/keys.h"
 #include "platform/framework/view_source.h"
-#include "platform/framework/window_manager.h"
 #include "platform/runtime/text.h"
+#include "setup/CloseKeyWindow.h"
 
 namespace qal::setup {
 namespace {
@@ -36,9 +34,9 @@ std::string table_id() {
 
 }  // namespace
 
-class BrowsePRCTDet final : public WindowManager {
+class BrowsePRCTDet final : public CloseKeyWindow {
   public:
-    BrowsePRCTDet() : WindowManager("BrowsePRCTDet", "P764$QUICKWINDOW") {
+    BrowsePRCTDet() : CloseKeyWindow("BrowsePRCTDet", "P764$QUICKWINDOW") {
         window_.title = "Select a Billing Craft";
         window_.add_controls(controls);
         auto& list = control("?BROWSE:1");
@@ -71,19 +69,6 @@ class BrowsePRCTDet final : public WindowManager {
         take_request();
         headings();
         return WindowManager::init();
-    }
-
-    void set_alerts() override {
-        WindowManager::set_alerts();
-        if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?CLOSE");
-            return Notify;
-        }
-        return WindowManager::take_window_event();
     }
 
   private:

@@ -24,6 +24,7 @@ class BrowsePRCTable final : public CodeDictionaryList {
         right = &UserFileRecord::BillingCraftRight;
         right_text = "Your user access level is insufficient to make changes to Billing Craft Tables.";
         form = "UpdatePRCTable";
+        send_to_name = "Billing Craft Tables";
     }
 };
 

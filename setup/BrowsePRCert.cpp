@@ -30,6 +30,7 @@ class BrowsePRCert final : public CodeDictionaryList {
             "Your user access level is insufficient to make changes to the Certified Craft Code Dictionary.";
         log_area = "PR Certified Codes";
         form = "UpdatePRCert";
+        send_to_name = "Certified Craft Codes";
     }
 
   private:

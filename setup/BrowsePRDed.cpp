@@ -38,6 +38,7 @@ class BrowsePRDed final : public CodeDictionaryList {
         read_only = ReadOnlyFlag::Setup;
         log_area = "Setup Payroll Standard Deductions";
         form = "UpdatePRDed";
+        send_to_name = "Standard Deductions";
     }
 
   private:

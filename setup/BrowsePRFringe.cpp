@@ -29,6 +29,8 @@ class BrowsePRFringe final : public CodeDictionaryList {
             "Your user access level is insufficient to make changes to the Fringe Benefit Dictionary.";
         log_area = "Setup Payroll Fringe Benefits";
         form = "UpdatePRFringe";
+        send_to_name = "Fringe Benefits";
+        send_to_title = "Fringe Benefit Dictionary";
     }
 
   private:

@@ -14,7 +14,9 @@ constexpr RateListLayout kLayout{"BrowsePRLBState",
                                  "PRSL:StateLBCode",
                                  "GL Code",
                                  "State Liability Code",
-                                 {24, 36, 80, 37, 56}};
+                                 {24, 36, 80, 37, 56},
+                                 "General Liability Rates by State",
+                                 "General Liability Rates"};
 }  // namespace
 
 class BrowsePRLBState final : public StateRateList {

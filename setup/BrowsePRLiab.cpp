@@ -16,7 +16,8 @@ constexpr CraftCodeListSpec spec{"BrowsePRLiab",
                                  "General Liability Craft Codes",
                                  &UserFileRecord::LiabilityCodeRight,
                                  "General Liability Code Dictionary",
-                                 "html/PR_Liability_Codes.htm"};
+                                 "html/PR_Liability_Codes.htm",
+                                 "General Liability Craft Codes"};
 }  // namespace
 
 class BrowsePRLiab final : public CraftCodeList {

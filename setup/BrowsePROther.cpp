@@ -92,6 +92,7 @@ class BrowsePROther final : public CodeDictionaryList {
         read_only = ReadOnlyFlag::Setup;
         log_area = "Setup Payroll Other Pay Types";
         form = "UpdatePROther";
+        send_to_name = "Other Pay Types";
     }
 
     int init() override {

@@ -13,7 +13,9 @@ constexpr StateListLayout kLayout{"BrowsePRProvince",
                                   true,
                                   true,
                                   false,
-                                  false};
+                                  false,
+                                  "Provinces",
+                                  "Provinces"};
 
 }  // namespace
 

@@ -7,7 +7,8 @@ namespace qal::setup {
 namespace {
 
 constexpr StateListLayout kStates{
-    "BrowsePRState", "P1$QUICKWINDOW", "State Setup", "State", "UpdatePRState", false, true, true, true};
+    "BrowsePRState", "P1$QUICKWINDOW", "State Setup", "State", "UpdatePRState", false, true, true, true,
+    "States",        "States"};
 constexpr StateListLayout kProvinces{"BrowsePRState",
                                      "P1$QUICKWINDOW",
                                      "Province Setup",
@@ -16,7 +17,9 @@ constexpr StateListLayout kProvinces{"BrowsePRState",
                                      true,
                                      false,
                                      true,
-                                     true};
+                                     true,
+                                     "States",
+                                     "States"};
 
 }  // namespace
 

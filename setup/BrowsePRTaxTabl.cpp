@@ -2,8 +2,8 @@
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRTaxTbl.h"
-#include "platform/framework/browse_list.h"
-#include "platform/framework/window_manager.h"
+#include "platform/framework/globals.h"
+#include "setup/FilePicker.h"
 
 namespace qal::setup {
 namespace {
@@ -20,33 +20,21 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-class BrowsePRTaxTabl final : public WindowManager {
+class BrowsePRTaxTabl final : public FilePicker {
   public:
-    BrowsePRTaxTabl() : WindowManager("BrowsePRTaxTabl", "P276$QUICKWINDOW") {
-        window_.title = "Select Tax Table";
-        window_.add_controls(kControls);
-        control("?SENDTO").tip = "Send List Contents To...";
+    BrowsePRTaxTabl() : FilePicker("BrowsePRTaxTabl", "P276$QUICKWINDOW", "Select Tax Table", kControls) {
         control("?BROWSE:1").columns = {
             {.heading = "Table Name", .width = 119, .picture = "@s30", .resizable = true}};
         // the state id is compared as a value: the caller's text never becomes part of the filter
         bind_name("ReportFilter", [] { return Value(ReportFilter.str()); });
-        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", Access_PRTaxTbl(), PRTT_KEYTABLEID);
-        list_->add_fields({{"PRTT:TableName"}, {"PRTT:StateID", false}, {"PRTT:TABLEID", false}});
-        (void)list_->set_filter("(PRTT:StateID=ReportFilter)");
-        list_->set_select_control("?SELECT:2");
-        list_->set_green_bar(GLO.LISTBOXGREENBAR);
-        set_close_control("?CLOSE");
+        auto& l =
+            set_list(std::make_unique<BrowseList>(*this, "?BROWSE:1", Access_PRTaxTbl(), PRTT_KEYTABLEID),
+                     "?SELECT:2", "PR Tax Tables");
+        l.add_fields({{"PRTT:TableName"}, {"PRTT:StateID", false}, {"PRTT:TABLEID", false}});
+        (void)l.set_filter("(PRTT:StateID=ReportFilter)");
         set_help_topic("BrowsePRTaxTabl");
         preserve_position = PRESERVEWINDOWLOCATIONS != 0;
     }
-
-    void reset(bool force) override {
-        WindowManager::reset(force);
-        control("?SENDTO").disabled = list_->rows().empty();
-    }
-
-  private:
-    std::unique_ptr<BrowseList> list_;
 };
 
 QALPR_WINDOW(BrowsePRTaxTabl, Picker);

@@ -37,6 +37,8 @@ class BrowsePRUnHd final : public CodeDictionaryList {
         right_text = "Your user access level is insufficient to make changes to the Union file.";
         log_area = kUnionArea;
         form = "UpdatePRUnHd";
+        send_to_name = "Unions";
+        send_to_title = "Unions";
     }
 
     int take_accepted() override {

@@ -6,9 +6,8 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRUnHd.h"
 #include "platform/data/records/PRUnTabl.h"
-#include "platform/framework/browse_list.h"
 #include "platform/framework/view_source.h"
-#include "platform/framework/window_manager.h"
+#include "setup/FilePicker.h"
 
 namespace qal::setup {
 namespace {
@@ -36,12 +35,9 @@ Value union_name() {
 
 }  // namespace
 
-class BrowsePRUnTabl final : public WindowManager {
+class BrowsePRUnTabl final : public FilePicker {
   public:
-    BrowsePRUnTabl() : WindowManager("BrowsePRUnTabl") {
-        window_.title = "Union Fringe Benefit Tables";
-        window_.add_controls(controls);
-        control("?SENDTO").tip = "Send List Contents To...";
+    BrowsePRUnTabl() : FilePicker("BrowsePRUnTabl", "", "Union Fringe Benefit Tables", controls) {
         control("?BROWSE:1").columns = {
             {.heading = "Table ID", .width = 34, .picture = "@n_6", .align = Align::Right, .colours = true},
             {.heading = "Description", .width = 128, .picture = "@s30", .colours = true},
@@ -52,27 +48,17 @@ class BrowsePRUnTabl final : public WindowManager {
                         [this](const Value& v) { include_job_ = static_cast<int>(v.as_int()); }));
         bind_name("IncludeJob", [this] { return Value(include_job_); });
         bind_name("LOC:UnionName", union_name);
-        rows_ = std::make_unique<ViewSource>(Access_PRUnTabl());
-        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *rows_);
-        list_->add_sort_order(framework::SortOrder::by_key("PRUT:KEYTABLEID"));
-        list_->add_fields({{"PRUT:TABLEID"}, {"PRUT:Description"}, {"PRUT:UNIONID"}, {"LOC:UnionName"}});
-        (void)list_->set_filter("(IncludeJob=1 OR (IncludeJob=0 AND PRUT:JobID=''))");
-        list_->add_reset_field("IncludeJob");
-        list_->set_select_control("?SELECT");
-        list_->set_green_bar(GLO.LISTBOXGREENBAR);
-        add_item(*list_);
-        set_close_control("?CLOSE");
-    }
-
-    void reset(bool force = false) override {
-        WindowManager::reset(force);
-        control("?SENDTO").disabled = list_->rows().empty();
+        auto rows = std::make_unique<ViewSource>(Access_PRUnTabl());
+        auto list = std::make_unique<BrowseList>(*this, "?BROWSE:1", *rows);
+        list->add_sort_order(framework::SortOrder::by_key("PRUT:KEYTABLEID"));
+        list->add_fields({{"PRUT:TABLEID"}, {"PRUT:Description"}, {"PRUT:UNIONID"}, {"LOC:UnionName"}});
+        (void)list->set_filter("(IncludeJob=1 OR (IncludeJob=0 AND PRUT:JobID=''))");
+        list->add_reset_field("IncludeJob");
+        add_item(set_list(std::move(list), "?SELECT", "Union Fringe Benefit Tables", std::move(rows)));
     }
 
   private:
     int include_job_ = 0;
-    std::unique_ptr<RowSource> rows_;
-    std::unique_ptr<BrowseList> list_;
 };
 
 QALPR_WINDOW(BrowsePRUnTabl, Picker);

@@ -16,7 +16,8 @@ constexpr CraftCodeListSpec spec{"BrowsePRWC",
                                  "Workers Compensation Craft Codes",
                                  &UserFileRecord::WCCodeRight,
                                  "Workers Comp Code Dictionary",
-                                 "html/PR_Workers_Comp_Codes.htm"};
+                                 "html/PR_Workers_Comp_Codes.htm",
+                                 "Workers Compensation Craft Codes"};
 }  // namespace
 
 class BrowsePRWC final : public CraftCodeList {

@@ -14,7 +14,9 @@ constexpr RateListLayout kLayout{"BrowsePRWCState",
                                  "PRSW:StateWCCode",
                                  "WC Craft",
                                  "State WC Code",
-                                 {26, 40, 80, 39, 56}};
+                                 {26, 40, 80, 39, 56},
+                                 "Workers Comp Rates by State",
+                                 "Workers Comp Rates"};
 }  // namespace
 
 class BrowsePRWCState final : public StateRateList {

@@ -78,6 +78,7 @@ void CodeDictionaryList::add_hidden(std::string field) {
 int CodeDictionaryList::init() {
     take_request();
     if (!form.empty()) set_update(1, form);
+    if (!send_to_name.empty()) list_->set_send_to("?SENDTO", send_to_title, send_to_name);
     if (right) may_change_ = ReadUserRight(right);
     const int rc = WindowManager::init();
     if (original_request == SelectRecord) window_.set_focus(window_.number("?SELECT"));
@@ -92,11 +93,6 @@ void CodeDictionaryList::set_alerts() {
     WindowManager::set_alerts();
     for (int k : {key::AltI, key::F10})
         if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-}
-
-void CodeDictionaryList::reset(bool force) {
-    WindowManager::reset(force);
-    control("?SENDTO").disabled = list_->rows().empty();
 }
 
 int CodeDictionaryList::take_window_event() {

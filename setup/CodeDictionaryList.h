@@ -43,7 +43,6 @@ class CodeDictionaryList : public framework::WindowManager {
     int take_event() override;
     int take_window_event() override;
     void set_alerts() override;
-    void reset(bool force = false) override;
 
   protected:
     framework::BrowseList& list() { return *list_; }
@@ -58,6 +57,10 @@ class CodeDictionaryList : public framework::WindowManager {
     std::string right_text;  // "Your user access level is insufficient to make changes to ..."
     std::string log_area;    // USERLOG area of the deletion line
     std::string form;        // the form of dispatch number 1, empty for in-place lists
+    // "Send List Contents To...": the default file's name under APPDATAFOLDER\Dornvale (empty: the
+    // list has none) and the title handed with the rows (empty: the window's).
+    std::string send_to_name;
+    std::string send_to_title;
 
     // Hooks.
     // False refuses the request (after its message).

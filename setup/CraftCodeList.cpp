@@ -34,6 +34,7 @@ CraftCodeList::CraftCodeList(const CraftCodeListSpec& spec, data::FileManager& f
     right_text =
         std::string("Your user access level is insufficient to make changes to the ") + spec.dictionary + ".";
     set_help("?HELP", spec.help);
+    send_to_name = spec.send_to;
 }
 
 int CraftCodeList::take_event() {

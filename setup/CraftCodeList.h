@@ -20,6 +20,7 @@ struct CraftCodeListSpec {
     std::uint8_t UserFileRecord::*right;
     const char* dictionary;  // ends the refusal: "... to make changes to the " + dictionary + "."
     const char* help;
+    const char* send_to;  // default file of "Send List Contents To..." under APPDATAFOLDER\Dornvale
 };
 
 class CraftCodeList : public CodeDictionaryList {

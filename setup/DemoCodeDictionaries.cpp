@@ -167,7 +167,7 @@ bool DemoCodeDictionaries(std::string& report) {
     wc.WCID = "5403";
     wc.DESCRIPTION = "Carpentry";
     PRLiabRecord liab;
-    liab.LBID = "91583";
+    liab.LBID = "91340";
     liab.Description = "Contractors - Carpentry";
     PRBCraftRecord craft;
     craft.Craft = "CARP";
@@ -175,7 +175,7 @@ bool DemoCodeDictionaries(std::string& report) {
     craft.BILLRATE = Decimal::from_text("65.00");
     const bool codes = put(Access_PRWC(), PRWC, wc) && put(Access_PRLiab(), PRL, liab) &&
                        put(Access_PRBCraft(), PRBC, craft);
-    report += codes ? "Code dictionaries: workers comp 5403, liability 91583, billing craft CARP\n"
+    report += codes ? "Code dictionaries: workers comp 5403, liability 91340, billing craft CARP\n"
                     : "Code dictionaries: craft codes not written\n";
     return ok && codes;
 }

@@ -14,10 +14,10 @@
 #include "platform/data/transaction.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
-#include "platform/framework/window_manager.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
+#include "setup/CloseKeyWindow.h"
 #include "setup/TextRows.h"
 
 namespace qal::setup {
@@ -69,9 +69,9 @@ std::string two_places(const Decimal& v) {
 
 }  // namespace
 
-class GlobalPayIncrease final : public WindowManager {
+class GlobalPayIncrease final : public CloseKeyWindow {
   public:
-    GlobalPayIncrease() : WindowManager("GlobalPayIncrease") {
+    GlobalPayIncrease() : CloseKeyWindow("GlobalPayIncrease") {
         window_.title = "Global Pay Increase by Union Table";
         window_.add_controls(controls);
         control("?UNIONLIST").tip = "Browsing the PRUnHd file";
@@ -130,19 +130,6 @@ class GlobalPayIncrease final : public WindowManager {
         control("?UNIONLIST").choice = union_ids_.empty() ? 0 : 1;
         fill_tables();
         return WindowManager::init();
-    }
-
-    void set_alerts() override {
-        WindowManager::set_alerts();
-        if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?CLOSE");
-            return Notify;
-        }
-        return WindowManager::take_window_event();
     }
 
     int take_event() override {

@@ -41,7 +41,6 @@ void LinesForm::add_lines(const LinesSpec& spec, data::FileManager& file, const 
     delete_ = window_.number(spec.remove);
     lines_->set_update_number(1);
     set_update(1, spec.form);
-    add_item(*lines_);
 }
 
 void LinesForm::show_line_count(const char* control_name) {
@@ -51,7 +50,6 @@ void LinesForm::show_line_count(const char* control_name) {
 
 void LinesForm::reset(bool force) {
     CodeDictionaryForm::reset(force);
-    if (auto* send_to = window_.find("?SENDTO")) send_to->disabled = !lines_ || lines_->rows().empty();
     if (original_request == ViewRecord)
         for (int c : {insert_, change_, delete_})
             if (c) window_.control(c).disabled = true;

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <span>
 
+#include "core/DownloadFileWindow.h"
 #include "core/ProcedureRegistration.h"
 #include "core/module_entry.h"
-#include "platform/components/http_download.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
@@ -60,12 +60,16 @@ class YearFiles {
         while (web_ && source_.ends_with('/')) source_.pop_back();
     }
 
-    // The server answers, or the folder is there.
+    // The server answers, or the folder is there. Each file fetched shows the download wait
+    // window, which leaves a file only when the whole answer arrived with a success status.
     bool reachable() {
         if (source_.empty()) return false;
         if (!web_) return folder_exists(source_);
         if (cache_.path().empty()) return false;
-        return components::download_file(source_ + "/" + kProbeFile, join_path(cache_.path(), kProbeFile)).ok;
+        const std::string probe = join_path(cache_.path(), kProbeFile);
+        (void)remove_file(probe);
+        (void)core::DownloadFileWindow(probe, source_ + "/" + kProbeFile);
+        return file_exists(probe);
     }
 
     // The path of the year's file, or empty when there is none.
@@ -74,7 +78,8 @@ class YearFiles {
         if (!web_) return join_path(source_, name);
         const std::string local = join_path(cache_.path(), "FedTax.ini");
         (void)remove_file(local);
-        if (!components::download_file(source_ + "/" + name, local).ok) return {};
+        (void)core::DownloadFileWindow(local, source_ + "/" + name);
+        if (!file_exists(local)) return {};
         return local;
     }
 

@@ -1,5 +1,7 @@
 #include "setup/StateFormBase.h"
 
+#include <iterator>
+
 #include "core/AccessRights.h"
 #include "core/UserActivityLog.h"
 #include "platform/data/globals.h"
@@ -26,38 +28,199 @@ using namespace qal::framework;
 namespace {
 constexpr const char* kPercent = "@n10.5~%~";
 constexpr const char* kDollars = "@n$10.5";
+using K = ControlKind;
+
+constexpr FormField kRateFields[] = {
+    {"?PRS:WCEMPLOYERACCT", "PRS:WCEmployerAcct"},
+    {"?PRS:WCEMPLOYEEACCT", "PRS:WCEmployeeAcct"},
+    {"?PRS:WCWAGELIMIT", "PRS:WCWageLimit"},
+    {"?PRS:WCPAYPERIODLIMIT", "PRS:WCPayPeriodLimit"},
+    {"?PRS:WCBASE", "PRS:WCBase"},
+    {"?PRS:LBEMPLOYERACCT", "PRS:LBEmployerAcct"},
+    {"?PRS:LBEMPLOYEEACCT", "PRS:LBEmployeeAcct"},
+    {"?PRS:LBWAGELIMIT", "PRS:LBWageLimit"},
+    {"?PRS:LBPAYPERIODLIMIT", "PRS:LBPayPeriodLimit"},
+    {"?PRS:LBBASE", "PRS:LBBase"},
+};
+
+constexpr StateLookup kRateLookups[] = {
+    {"?PRS:WCEMPLOYERACCT", "?CALLLOOKUP:5", LookupKind::Account},
+    {"?PRS:WCEMPLOYEEACCT", "?CALLLOOKUP:6", LookupKind::Account},
+    {"?PRS:LBEMPLOYERACCT", "?CALLLOOKUP:7", LookupKind::Account},
+    {"?PRS:LBEMPLOYEEACCT", "?CALLLOOKUP:8", LookupKind::Account},
+};
+
+// In the order OK checks them; a province pays the first three.
+constexpr PaymentRow kPaymentRows[] = {
+    {"?PROMPT:TAX", "", "?PRS:TAXVENDORID", "?CALLLOOKUP:9", "?PRS:TAXBATCH", "?CALLLOOKUP:14",
+     "?PRS:TAXCREATENEW"},
+    {"?PROMPT:WC", "Workers Comp Withheld/Accrued", "?PRS:WCVENDORID", "?CALLLOOKUP:10", "?PRS:WCBATCH",
+     "?CALLLOOKUP:15", "?PRS:WCCREATENEW"},
+    {"?PROMPT:LB", "General Liability Withheld/Accrued", "?PRS:LBVENDORID", "?CALLLOOKUP:11", "?PRS:LBBATCH",
+     "?CALLLOOKUP:16", "?PRS:LBCREATENEW"},
+    {"?PROMPT:UNEMP", "Unemployment Withheld/Accrued", "?PRS:UNEMPVENDORID", "?CALLLOOKUP:12",
+     "?PRS:UNEMPBATCH", "?CALLLOOKUP:17", "?PRS:UNEMPCREATENEW"},
+    {"?PROMPT:SDI", "Disability Withheld/Accrued", "?PRS:SDIVENDORID", "?CALLLOOKUP:13", "?PRS:SDIBATCH",
+     "?CALLLOOKUP:18", "?PRS:SDICREATENEW"},
+};
+
+constexpr const char* kExplanation =
+    "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During "
+    "each "
+    "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a "
+    "new "
+    "invoice will be created.";
+
+constexpr ControlSpec kButtons[] = {
+    {K::Button, "?OK", "OK"},
+    {K::Button, "?CANCEL", "Cancel"},
+    {K::Button, "?HELP", "Help"},
+};
+
+// The field an entry named "?PRS:X" edits.
+const char* FieldOf(const char* control) {
+    return control + 1;
+}
 }  // namespace
 
-void SetRadioValues(Window& w, const char* option, std::initializer_list<Value> values) {
-    const int parent = w.number(option);
-    auto v = values.begin();
-    for (int n = 1; n <= w.size() && v != values.end(); ++n) {
-        auto& c = w.control(n);
-        if (c.kind() == ControlKind::Radio && c.parent == parent) c.radio_value = *v++;
-    }
-}
-
 StateFormBase::StateFormBase(std::string procedure, std::string label, const StateFormLayout& layout)
-    : UpdateForm(std::move(procedure), record_, std::move(label)),
-      layout_(layout),
-      record_(Access_PRState()) {
+    : StateSetupForm(std::move(procedure), std::move(label), Access_PRState()), layout_(layout) {
+    window_.title = "Update the PRState File";
     bind_name("LOC:StateID", [] { return Value(PRS.StateID.str()); });
     set_update(layout.account_number, "BROWSEGLMASTER");
     set_update(layout.vendor_number, "BROWSEAPVENDOR");
     set_update(layout.batch_number, layout.batch_picker);
     set_update(layout.wc_number, "UpdatePRStWC");
     set_update(layout.lb_number, "UpdatePRStLiab");
-    confirm_cancel = GLO.CONFIRMCANCEL != 0;
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
 }
 
-void StateFormBase::set_lookups(std::span<const StateLookup> lookups) {
-    lookups_.assign(lookups.begin(), lookups.end());
+void StateFormBase::add_tabs(std::span<const ControlSpec> first, std::span<const FormField> first_fields,
+                             std::span<const StateLookup> first_lookups,
+                             std::span<const ControlSpec> after_rates) {
+    window_.add_controls(first);
+    add_rate_tabs();
+    window_.add_controls(after_rates);
+    add_payments_tab();
+    window_.add_controls(kButtons);
+    std::vector<FormField> fields(first_fields.begin(), first_fields.end());
+    fields.insert(fields.end(), std::begin(kRateFields), std::end(kRateFields));
+    for (const auto& p : payments_) {
+        fields.push_back({p.vendor, FieldOf(p.vendor)});
+        fields.push_back({p.batch, FieldOf(p.batch)});
+    }
+    for (const auto& p : payments_) fields.push_back({p.create_new, FieldOf(p.create_new)});
+    bind_fields(fields);
+    SetRadioValues(window_, "?PRS:WCBASE", {Value(0), Value(1), Value(2), Value(3)});
+    SetRadioValues(window_, "?PRS:LBBASE", {Value(0), Value(1), Value(3), Value(2)});
+    for (const auto& p : payments_) SetRadioValues(window_, p.create_new, {Value(0), Value(1)});
+    std::vector<StateLookup> lookups(first_lookups.begin(), first_lookups.end());
+    lookups.insert(lookups.end(), std::begin(kRateLookups), std::end(kRateLookups));
+    for (const auto& p : payments_) lookups.push_back({p.vendor, p.vendor_button, LookupKind::Vendor});
+    for (const auto& p : payments_) lookups.push_back({p.batch, p.batch_button, LookupKind::Batch});
+    lookups_ = std::move(lookups);
     for (const auto& l : lookups_) control(l.entry).alerted_keys.push_back(key::F2);
+    set_ok("?OK");
+    set_cancel("?CANCEL");
 }
 
-void StateFormBase::set_payments(std::span<const PaymentRow> rows) {
-    payments_.assign(rows.begin(), rows.end());
+void StateFormBase::add_rate_tabs() {
+    const auto& t = layout_;
+    std::vector<ControlSpec> c = {
+        {K::Tab, t.wc_tab, "Workers Compensation", "?CURRENTTAB"},
+        {K::Group, "?GROUP4", "Accounts", t.wc_tab},
+        {K::Prompt, "?PRS:WCEMPLOYERACCT:PROMPT", "Employer Account", "?GROUP4"},
+        {K::Entry, "?PRS:WCEMPLOYERACCT", "", "?GROUP4", "@s12"},
+        {K::Button, "?CALLLOOKUP:5", "", "?GROUP4"},
+        {K::Prompt, "?PRS:WCEMPLOYEEACCT:PROMPT", "Employee Account", "?GROUP4"},
+        {K::Entry, "?PRS:WCEMPLOYEEACCT", "", "?GROUP4", "@s12"},
+        {K::Button, "?CALLLOOKUP:6", "", "?GROUP4"},
+        {K::Prompt, "?PRS:WCWAGELIMIT:PROMPT", t.wage_limit, "?GROUP4"},
+        {K::Entry, "?PRS:WCWAGELIMIT", "", "?GROUP4", t.wc_wage_picture},
+        {K::Prompt, "?PRS:WCPAYPERIODLIMIT:PROMPT", t.period_limit, "?GROUP4"},
+        {K::Entry, "?PRS:WCPAYPERIODLIMIT", "", "?GROUP4", "@n-10.2b"},
+        {K::Option, "?PRS:WCBASE", "Calculation Method", "?GROUP4"},
+        {K::Radio, "?PRS:WCBASE:RADIO1", "Apply Rate to Total Gross Wage", "?PRS:WCBASE"},
+        {K::Radio, "?PRS:WCBASE:RADIO2", "Apply Rate to Total Hours X Regular Rate", "?PRS:WCBASE"},
+        {K::Radio, "?PRS:WCBASE:RADIO3", "Apply Rate to Regular Hours X Regular Rate", "?PRS:WCBASE"},
+        {K::Radio, "?PRS:WCBASE:RADIO4", "Base Workers Comp on an Amount per Hour", "?PRS:WCBASE"},
+        {K::Button, "?BUTTON26", "Update Additional Hourly Workers Comp", "?GROUP4"},
+        {K::Group, "?GROUP6", "Rates", t.wc_tab},
+        {K::Button, "?INCREASEWC", "Increase/Decrease All Rates", "?GROUP6"},
+    };
+    if (t.count_controls) c.push_back({K::String, "?LOC:RECORDCOUNTDISPLAYWC", "", "?GROUP6"});
+    c.insert(
+        c.end(),
+        {
+            {K::List, "?LIST:3", "", "?GROUP6"},
+            {K::Button, "?SENDTO", "", "?GROUP6"},
+            {K::Button, "?INSERTWC", "&Add", "?GROUP6"},
+            {K::Button, "?CHANGEWC", "&Change", "?GROUP6"},
+            {K::Button, "?DELETEWC", "&Delete", "?GROUP6"},
+
+            {K::Tab, t.lb_tab, "General Liability", "?CURRENTTAB"},
+            {K::Group, "?GROUP8", "Accounts", t.lb_tab},
+            {K::Prompt, "?PRS:LBEMPLOYERACCT:PROMPT", "Employer Account", "?GROUP8"},
+            {K::Entry, "?PRS:LBEMPLOYERACCT", "", "?GROUP8", "@s12"},
+            {K::Button, "?CALLLOOKUP:7", "", "?GROUP8"},
+            {K::Prompt, "?PRS:LBEMPLOYEEACCT:PROMPT", "Employee Account", "?GROUP8"},
+            {K::Entry, "?PRS:LBEMPLOYEEACCT", "", "?GROUP8", "@s12"},
+            {K::Button, "?CALLLOOKUP:8", "", "?GROUP8"},
+            {K::Prompt, "?PRS:LBWAGELIMIT:PROMPT", t.wage_limit, "?GROUP8"},
+            {K::Entry, "?PRS:LBWAGELIMIT", "", "?GROUP8", "@n9b"},
+            {K::Prompt, "?PRS:LBPAYPERIODLIMIT:PROMPT", t.period_limit, "?GROUP8"},
+            {K::Entry, "?PRS:LBPAYPERIODLIMIT", "", "?GROUP8", "@n-10.2b"},
+            {K::Option, "?PRS:LBBASE", "Calculation Method", "?GROUP8"},
+            {K::Radio, "?PRS:LBBASE:RADIO1", "Apply Rate to Total Gross Wage", "?PRS:LBBASE"},
+            {K::Radio, "?PRS:LBBASE:RADIO2", "Apply Rate to Total Hours X Regular Rate", "?PRS:LBBASE"},
+            {K::Radio, "?PRS:LBBASE:RADIO3", "Base Liability on an Amount per Hour", "?PRS:LBBASE"},
+            {K::Radio, "?PRS:LBBASE:RADIO4", "Apply Rate to Regular Hours X Regular Rate", "?PRS:LBBASE"},
+            {K::Group, "?GROUP9", "Rates", t.lb_tab},
+            {K::Button, "?INCREASELB", "Increase/Decrease All Rates", "?GROUP9"},
+        });
+    if (t.count_controls) c.push_back({K::String, "?LOC:RECORDCOUNTDISPLAYLB", "", "?GROUP9"});
+    c.insert(c.end(), {
+                          {K::List, "?LIST:4", "", "?GROUP9"},
+                          {K::Button, "?SENDTO:2", "", "?GROUP9"},
+                          {K::Button, "?INSERTLB", "&Add", "?GROUP9"},
+                          {K::Button, "?CHANGELB", "&Change", "?GROUP9"},
+                          {K::Button, "?DELETELB", "&Delete", "?GROUP9"},
+                      });
+    window_.add_controls(c);
+}
+
+void StateFormBase::add_payments_tab() {
+    const auto& t = layout_;
+    payments_ = std::span(kPaymentRows).first(t.payment_rows);
+    std::vector<ControlSpec> c = {
+        {K::Tab, t.payments_tab, "Payments", "?CURRENTTAB"},
+        {K::Group, "?GROUP10", "Vendors to be Paid", t.payments_tab},
+        {K::Prompt, "?PROMPT:VENDORID", "Vendor ID", "?GROUP10"},
+        {K::Prompt, "?PROMPT:BATCHID", "Batch ID", "?GROUP10"},
+    };
+    for (const auto& p : payments_)
+        c.insert(c.end(), {
+                              {K::Prompt, p.prompt, *p.caption ? p.caption : t.tax_caption, "?GROUP10"},
+                              {K::Entry, p.vendor, "", "?GROUP10", t.vendor_picture},
+                              {K::Button, p.vendor_button, "", "?GROUP10"},
+                              {K::Entry, p.batch, "", "?GROUP10", t.batch_picture},
+                              {K::Button, p.batch_button, "", "?GROUP10"},
+                          });
+    c.push_back({K::Text, "?EXPLANATION", kExplanation, "?GROUP10"});
+    c.push_back({K::Prompt, "?PROMPT:CREATENEW", "If invoice already exists in batch:", "?GROUP10"});
+    std::vector<std::string> radios;  // names outlive the table that points at them
+    radios.reserve(2 * payments_.size());
+    for (const auto& p : payments_) {
+        radios.push_back(std::string(p.create_new) + ":RADIO1");
+        radios.push_back(std::string(p.create_new) + ":RADIO2");
+    }
+    for (std::size_t i = 0; i < payments_.size(); ++i)
+        c.insert(c.end(),
+                 {
+                     {K::Option, payments_[i].create_new, "", "?GROUP10"},
+                     {K::Radio, radios[2 * i].c_str(), "Add a Line Item", payments_[i].create_new},
+                     {K::Radio, radios[2 * i + 1].c_str(), "Create a New Invoice", payments_[i].create_new},
+                 });
+    window_.add_controls(c);
 }
 
 void StateFormBase::set_rate_lists(bool record_counts) {
@@ -131,14 +294,7 @@ void StateFormBase::prime_fields() {
 }
 
 int StateFormBase::init() {
-    if (global_request() == DeleteRecord) {
-        // the calling list has guarded and confirmed the delete: no window, no second question
-        take_request();
-        const auto outcome = record_.remove();
-        if (!outcome.ok()) report_save_failure(outcome, record_, WriteKind::Delete);
-        response = outcome.ok() ? RequestCompleted : RequestCancelled;
-        return Notify;
-    }
+    if (global_request() == DeleteRecord) return remove_without_window();
     auto& codes = control("?PRS:STATEID");
     for (const auto& c : layout_.codes) codes.items.push_back({c.code, Value(c.code)});
     const int rc = UpdateForm::init();
@@ -163,12 +319,6 @@ int StateFormBase::init() {
 
 int StateFormBase::kill() {
     return UpdateForm::kill();
-}
-
-void StateFormBase::set_alerts() {
-    UpdateForm::set_alerts();
-    for (int k : {key::Insert, key::AltI, key::F10})
-        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
 }
 
 int StateFormBase::current_tab() const {
@@ -271,11 +421,11 @@ void StateFormBase::take_lookup_button(const StateLookup& l) {
 
 bool StateFormBase::check_payments() {
     for (const auto& p : payments_) {
-        const auto vendor = record_.get(p.vendor).value_or(Value()).as_int();
-        const auto batch = record_.get(p.batch).value_or(Value()).as_int();
+        const auto vendor = record_.get(FieldOf(p.vendor)).value_or(Value()).as_int();
+        const auto batch = record_.get(FieldOf(p.batch)).value_or(Value()).as_int();
         if (vendor != 0 && batch == 0) {
             message("Please supply a batch number.", "Missing Batch Number", Icon::Information);
-            select(p.batch_control);
+            select(p.batch);
             return false;
         }
     }
@@ -323,21 +473,11 @@ int StateFormBase::take_field_event() {
     return UpdateForm::take_field_event();
 }
 
-int StateFormBase::take_window_event() {
-    if (event() == event::AlertKey) {
-        if (keycode() == key::F10) {
-            post(event::Accepted, "?OK");
-            return Benign;
-        }
-        if (keycode() == key::Insert || keycode() == key::AltI) {
-            const auto tab = static_cast<std::size_t>(current_tab());
-            if (tab <= tab_inserts_.size() && !tab_inserts_[tab - 1].empty() &&
-                control(tab_inserts_[tab - 1]).usable())
-                post(event::Accepted, tab_inserts_[tab - 1]);
-            return Benign;
-        }
-    }
-    return UpdateForm::take_window_event();
+void StateFormBase::take_insert_key() {
+    const auto tab = static_cast<std::size_t>(current_tab());
+    if (tab <= tab_inserts_.size() && !tab_inserts_[tab - 1].empty() &&
+        control(tab_inserts_[tab - 1]).usable())
+        post(event::Accepted, tab_inserts_[tab - 1]);
 }
 
 int StateFormBase::take_close_event() {

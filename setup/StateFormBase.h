@@ -6,8 +6,7 @@
 #include <span>
 #include <string>
 
-#include "platform/framework/update_form.h"
-#include "setup/StateSetupBase.h"
+#include "setup/StateSetupForm.h"
 
 namespace qal::setup {
 
@@ -20,10 +19,15 @@ struct StateLookup {
     bool final_pass = false;  // also checked in the pass over all fields at OK
 };
 
+// A vendor-and-batch row of the Payments tab, with its lookups and its create-new option.
 struct PaymentRow {
-    const char* vendor;         // "PRS:TAXVENDORID"
-    const char* batch;          // "PRS:TAXBATCH"
-    const char* batch_control;  // "?PRS:TAXBATCH"
+    const char* prompt;         // "?PROMPT:TAX"
+    const char* caption;        // "Workers Comp Withheld/Accrued" ("" takes the layout's tax caption)
+    const char* vendor;         // "?PRS:TAXVENDORID"
+    const char* vendor_button;  // "?CALLLOOKUP:9"
+    const char* batch;          // "?PRS:TAXBATCH"
+    const char* batch_button;   // "?CALLLOOKUP:14"
+    const char* create_new;     // "?PRS:TAXCREATENEW"
 };
 
 struct CodeName {
@@ -41,25 +45,38 @@ struct StateFormLayout {
     const char* batch_picker;         // "SelectAPBatchPR", "BROWSEAPBATCH"
     int wc_number;                    // of UpdatePRStWC
     int lb_number;                    // of UpdatePRStLiab
+    // The workers-comp, liability and payments tabs both forms carry.
+    const char* wc_tab;           // "?TAB3"
+    const char* lb_tab;           // "?TAB4"
+    const char* payments_tab;     // "?TAB6"
+    const char* wage_limit;       // "Annual Wage Limit"
+    const char* period_limit;     // "Pay Period Wage Limit"
+    const char* wc_wage_picture;  // "@N9b"
+    bool count_controls;          // the rate lists show their record counts
+    const char* tax_caption;      // "State Tax Withheld"
+    std::size_t payment_rows;     // tax, workers comp, liability (then unemployment, disability)
+    const char* vendor_picture;   // "@n_6b"
+    const char* batch_picture;    // "@n_4b"
 };
 
-class StateFormBase : public framework::UpdateForm {
+class StateFormBase : public StateSetupForm {
   public:
     int init() override;
     int kill() override;
     int take_accepted() override;
     int take_field_event() override;
-    int take_window_event() override;
     int take_close_event() override;
-    void set_alerts() override;
     void prime_fields() override;
 
   protected:
     StateFormBase(std::string procedure, std::string label, const StateFormLayout& layout);
 
-    // Set up once the window's controls exist.
-    void set_lookups(std::span<const StateLookup> lookups);
-    void set_payments(std::span<const PaymentRow> rows);
+    // Lays the window out: the form's own first tabs, the workers-comp and liability tabs, the
+    // form's own tabs after them, then the payments tab and the buttons; binds the fields and lookups.
+    void add_tabs(std::span<const framework::ControlSpec> first,
+                  std::span<const framework::FormField> first_fields,
+                  std::span<const StateLookup> first_lookups,
+                  std::span<const framework::ControlSpec> after_rates = {});
     void set_rate_lists(bool record_counts);
     // The Add button pressed by Insert on each tab of the sheet ("" for none).
     void set_tab_inserts(std::vector<std::string> buttons) { tab_inserts_ = std::move(buttons); }
@@ -77,10 +94,13 @@ class StateFormBase : public framework::UpdateForm {
     virtual void state_chosen() {}  // a code was picked in the drop list
 
     bool save() override;
+    void take_insert_key() override;
     int current_tab() const;
     const StateFormLayout& layout() const { return layout_; }
 
   private:
+    void add_rate_tabs();
+    void add_payments_tab();
     bool check_payments();
     bool take_lookup_entry(const StateLookup& l, bool final_pass);
     void take_lookup_button(const StateLookup& l);
@@ -90,15 +110,11 @@ class StateFormBase : public framework::UpdateForm {
     void pick_code();
 
     StateFormLayout layout_;
-    RelatedRecord record_;
     std::vector<StateLookup> lookups_;
-    std::vector<PaymentRow> payments_;
+    std::span<const PaymentRow> payments_;
     std::vector<std::string> tab_inserts_, tab_help_;
     std::unique_ptr<GuardedList> wc_list_, lb_list_;
     bool children_added_ = false;
 };
-
-// Radios with the values given, in control order under the option.
-void SetRadioValues(framework::Window& w, const char* option, std::initializer_list<Value> values);
 
 }  // namespace qal::setup

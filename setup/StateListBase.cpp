@@ -58,6 +58,7 @@ StateListBase::StateListBase(const StateListLayout& layout)
     list_->set_update_number(1);
     list_->set_select_control("?SELECT");
     list_->set_green_bar(GLO.LISTBOXGREENBAR);
+    list_->set_send_to("?SENDTO", layout.send_to_title, layout.send_to_name);
     list_->guard = [this](int r) {
         if (RefuseAddOrDelete(r)) return false;
         return r != DeleteRecord || guard_delete();
@@ -98,7 +99,6 @@ void StateListBase::reset(bool force) {
     WindowManager::reset(force);
     const bool picking = original_request == SelectRecord;
     for (const char* c : {"?INSERT", "?CHANGE", "?DELETE"}) control(c).hidden = picking;
-    control("?SENDTO").disabled = list_->rows().empty();
 }
 
 int StateListBase::take_accepted() {

@@ -20,6 +20,8 @@ struct StateListLayout {
     bool key_order;             // by state id, else as stored
     bool log_delete;            // writes "Deleted State ..." to the activity log
     bool training;              // has the training-video button
+    const char* send_to_title;  // handed with the rows by "Send List Contents To..."
+    const char* send_to_name;   // its default file under APPDATAFOLDER\Dornvale
 };
 
 class StateListBase : public framework::WindowManager {

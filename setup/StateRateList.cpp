@@ -50,14 +50,10 @@ StateRateList::StateRateList(const RateListLayout& layout, data::FileManager& fi
     list_->add_sort_order(framework::SortOrder::by_key(layout.order_key), Locator::Step);
     list_->set_sort_condition(2, [] { return true; });
     list_->set_green_bar(GLO.LISTBOXGREENBAR);
+    list_->set_send_to("?SENDTO", layout.send_to_title, layout.send_to_name);
     set_close_control("?CLOSE");
     set_help_topic(layout.procedure);
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-}
-
-void StateRateList::reset(bool force) {
-    WindowManager::reset(force);
-    control("?SENDTO").disabled = list_->rows().empty();
 }
 
 void StateRateList::set_alerts() {

@@ -18,12 +18,13 @@ struct RateListLayout {
     const char* class_heading;
     const char* code_heading;
     int widths[5];
+    const char* send_to_title;  // handed with the rows by "Send List Contents To..."
+    const char* send_to_name;   // its default file under APPDATAFOLDER\Dornvale
 };
 
 class StateRateList : public framework::WindowManager {
   public:
     StateRateList(const RateListLayout& layout, data::FileManager& file, const data::Key& key);
-    void reset(bool force = false) override;
     void set_alerts() override;
     int take_window_event() override;
 

@@ -14,11 +14,9 @@
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
-#include "platform/framework/save_messages.h"
-#include "platform/framework/update_form.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
-#include "setup/StateSetupBase.h"
+#include "setup/StateSetupForm.h"
 
 namespace qal::setup {
 namespace {
@@ -79,33 +77,22 @@ constexpr FormField kFields[] = {
     {"?PRLO:TAXBATCH", "PRLO:TAXBATCH"},     {"?PRLO:TAXCREATENEW", "PRLO:TAXCREATENEW"},
 };
 
-void set_radios(Window& w, const char* option, std::initializer_list<Value> values) {
-    const int parent = w.number(option);
-    auto v = values.begin();
-    for (int n = 1; n <= w.size() && v != values.end(); ++n)
-        if (w.control(n).kind() == ControlKind::Radio && w.control(n).parent == parent)
-            w.control(n).radio_value = *v++;
-}
-
 }  // namespace
 
-class UpdatePRLocal final : public UpdateForm {
+class UpdatePRLocal final : public StateSetupForm {
   public:
     UpdatePRLocal()
-        : UpdateForm("UpdatePRLocal", record_, "P254$QUICKWINDOW"),
-          record_(Access_PRLocal()),
+        : StateSetupForm("UpdatePRLocal", "P254$QUICKWINDOW", Access_PRLocal()),
           brackets_(Access_PRTaxItm()) {
         window_.title = "Update the PRLocal File";
         window_.add_controls(kControls);
         bind_fields(kFields);
-        set_radios(window_, "?PRLO:TAXBASE", {Value("G"), Value("F"), Value("S")});
-        set_radios(window_, "?PRLO:TAXTYPE", {Value(1), Value(2), Value(3), Value(0)});
-        set_radios(window_, "?PRLO:TAXCREATENEW", {Value(0), Value(1)});
+        SetRadioValues(window_, "?PRLO:TAXBASE", {Value("G"), Value("F"), Value("S")});
+        SetRadioValues(window_, "?PRLO:TAXTYPE", {Value(1), Value(2), Value(3), Value(0)});
+        SetRadioValues(window_, "?PRLO:TAXCREATENEW", {Value(0), Value(1)});
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen");
-        confirm_cancel = GLO.CONFIRMCANCEL != 0;
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
         set_update(1, "BROWSEGLMASTER");
         set_update(2, "BROWSEAPVENDOR");
         set_update(3, "SelectAPBatchPR");
@@ -168,38 +155,13 @@ class UpdatePRLocal final : public UpdateForm {
     }
 
     int init() override {
-        if (global_request() == DeleteRecord) {
-            // the state form has asked: no window and no second question
-            take_request();
-            const auto outcome = record_.remove();
-            if (!outcome.ok()) report_save_failure(outcome, record_, WriteKind::Delete);
-            response = outcome.ok() ? RequestCompleted : RequestCancelled;
-            return Notify;
-        }
+        if (global_request() == DeleteRecord) return remove_without_window();  // the state form has asked
         const int rc = UpdateForm::init();
         window_.title = request == InsertRecord   ? "Adding a Locality"
                         : request == ChangeRecord ? "Changing a Locality"
                                                   : "View Record";
         if (PRLO.StateID == "OR") control("?PRLO:W2BOX14").text = "Transit Tax, report in Box 14 on Form W-2";
         return rc;
-    }
-
-    void set_alerts() override {
-        UpdateForm::set_alerts();
-        for (int k : {key::Insert, key::AltI, key::F10})
-            if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?OK");
-            return Benign;
-        }
-        if (event() == event::AlertKey && (keycode() == key::Insert || keycode() == key::AltI)) {
-            if (control("?INSERT").usable()) post(event::Accepted, "?INSERT");
-            return Benign;
-        }
-        return UpdateForm::take_window_event();
     }
 
     int take_field_event() override {
@@ -243,6 +205,10 @@ class UpdatePRLocal final : public UpdateForm {
     }
 
   protected:
+    void take_insert_key() override {
+        if (control("?INSERT").usable()) post(event::Accepted, "?INSERT");
+    }
+
     bool save() override {
         if (PRLO.TAXVENDORID != 0 && PRLO.TAXBATCH == 0) {
             message("Please supply a batch number.", "Missing Batch Number", Icon::Information);
@@ -273,7 +239,6 @@ class UpdatePRLocal final : public UpdateForm {
         return Access_APBATCH().TryFetch(APB_KEYBATCHID) == data::Level::Benign;
     }
 
-    RelatedRecord record_;
     RelatedRecord brackets_;
     std::unique_ptr<GuardedList> list_;
     std::unique_ptr<EditInPlace> eip_;

@@ -448,7 +448,6 @@ int UpdatePRSetup::init() {
     control("?ROW:PENSIONPAY").text = SYS.PensionTitle.clip() + " Pay";
     set_accrual_stub_captions();
     before_ = LoggedOptionValues();
-    enable_send_to();
     window_.display();
     return rc;
 }
@@ -703,6 +702,7 @@ int UpdatePRSetup::take_window_event() {
 int UpdatePRSetup::take_completed() {
     if (core::RefuseSetupReadOnly()) return framework::Notify;
     if (SYS.DEFAULTSTATE.empty()) SYS.DEFAULTSTATE = SYS.STATE.str();
+    TRACKPREMIUM = SYS.TRACKPREMIUM;
     const auto& detail = control("?PRPOSTINSUMMARY");
     if (detail.choice > 0)
         SYS.PRPostInSummary = static_cast<std::uint8_t>(detail.items[detail.choice - 1].value.as_int());

@@ -70,8 +70,6 @@ class UpdatePRSetup final : public framework::UpdateForm {
     bool delete_state(DictionaryList& l);
     bool delete_union(DictionaryList& l);
     bool confirm_and_delete(DictionaryList& l, const char* area, const std::string& action);
-    void send_to(DictionaryList& l);
-    void enable_send_to();
     bool press_add_of_tab();
 
     // Federal Taxes tab (UpdatePRSetupFederal.cpp).

@@ -15,11 +15,9 @@
 #include "platform/data/relation_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/header_sort.h"
-#include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "platform/siblings/sendto_window.h"
 #include "setup/DisplayEmpQ.h"
 #include "setup/SetupChangeLog.h"
 #include "setup/UpdatePRSetup.h"
@@ -136,6 +134,7 @@ void UpdatePRSetup::build_lists() {
         list->set_update_controls(spec.add, spec.change, spec.remove);
         list->set_update_number(++number);
         list->set_green_bar(GLO.LISTBOXGREENBAR);
+        list->set_send_to(spec.send_to, "", spec.send_name);
         set_update(number, spec.form);
         auto entry = std::make_unique<DictionaryList>(DictionaryList{&spec, file, std::move(list), nullptr});
         if (spec.header_sort) entry->sort = std::make_unique<framework::HeaderSort>(*entry->list);
@@ -147,10 +146,6 @@ void UpdatePRSetup::build_lists() {
         lists_.push_back(std::move(entry));
     }
     window_.add(ControlKind::Button, "?PAYINCREASES", "Global Pay Rate Increases", window_.number("?TAB8"));
-}
-
-void UpdatePRSetup::enable_send_to() {
-    for (auto& l : lists_) control(l->spec->send_to).disabled = l->list->rows().empty();
 }
 
 bool UpdatePRSetup::press_add_of_tab() {
@@ -215,10 +210,6 @@ bool UpdatePRSetup::take_list_event(int f) {
                     return false;  // the form asks and deletes
             }
         }
-        if (f == window_.number(l.spec->send_to)) {
-            send_to(l);
-            return true;
-        }
     }
     return false;
 }
@@ -232,7 +223,6 @@ bool UpdatePRSetup::confirm_and_delete(DictionaryList& l, const char* area, cons
     // Logged once the record is gone, so a refused delete leaves no line.
     core::WriteUserLog(area, action);
     l.list->reload();
-    enable_send_to();
     return true;
 }
 
@@ -269,24 +259,6 @@ bool UpdatePRSetup::delete_state(DictionaryList& l) {
 
 bool UpdatePRSetup::delete_union(DictionaryList& l) {
     return confirm_and_delete(l, kUnionArea, DeletedUnionAction(PRUH.UNIONID, PRUH.Description.str()));
-}
-
-void UpdatePRSetup::send_to(DictionaryList& l) {
-    l.list->load_all();
-    auto& p = siblings::send_to_parameters();
-    p = {};
-    p.title = window_.title;
-    const auto& c = control(l.spec->list);
-    for (const auto& col : c.columns) p.headings.push_back(col.heading);
-    for (int r = 1; r <= static_cast<int>(l.list->rows().size()); ++r) {
-        std::vector<std::string> cells;
-        for (int col = 1; col <= static_cast<int>(c.columns.size()); ++col)
-            cells.push_back(clip(left_justify(l.list->cell_text(r, col))));
-        p.rows.push_back(std::move(cells));
-    }
-    p.sort = l.list->dynamic_order();
-    p.default_file = join_path(join_path(APPDATAFOLDER, "Dornvale"), l.spec->send_name);
-    (void)ProcedureTable::instance().call("SENDTO_WINDOW");
 }
 
 }  // namespace qal::setup

@@ -44,7 +44,25 @@ constexpr std::array<CodeName, 53> kStates{{
     {"WY", "Wyoming"},        {"OS", "Overseas"},
 }};
 
-constexpr StateFormLayout kLayout{"State", kStates, 1, 9, 10, "SelectAPBatchPR", 21, 22};
+constexpr StateFormLayout kLayout{.noun = "State",
+                                  .codes = kStates,
+                                  .account_number = 1,
+                                  .vendor_number = 9,
+                                  .batch_number = 10,
+                                  .batch_picker = "SelectAPBatchPR",
+                                  .wc_number = 21,
+                                  .lb_number = 22,
+                                  .wc_tab = "?TAB3",
+                                  .lb_tab = "?TAB4",
+                                  .payments_tab = "?TAB6",
+                                  .wage_limit = "Annual Wage Limit",
+                                  .period_limit = "Pay Period Wage Limit",
+                                  .wc_wage_picture = "@N9b",
+                                  .count_controls = true,
+                                  .tax_caption = "State Tax Withheld",
+                                  .payment_rows = 5,
+                                  .vendor_picture = "@n_6b",
+                                  .batch_picture = "@n_4b"};
 
 constexpr ControlSpec kControls[] = {
     {K::Sheet, "?CURRENTTAB"},
@@ -117,60 +135,10 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRS:SDIRATE", "", "?GROUP7", "@N9.4~%~b"},
     {K::Prompt, "?PRS:SDIEMPLRRATE:PROMPT", "Employer Rate", "?GROUP7"},
     {K::Entry, "?PRS:SDIEMPLRRATE", "", "?GROUP7", "@N9.4~%~b"},
+};
 
-    {K::Tab, "?TAB3", "Workers Compensation", "?CURRENTTAB"},
-    {K::Group, "?GROUP4", "Accounts", "?TAB3"},
-    {K::Prompt, "?PRS:WCEMPLOYERACCT:PROMPT", "Employer Account", "?GROUP4"},
-    {K::Entry, "?PRS:WCEMPLOYERACCT", "", "?GROUP4", "@s12"},
-    {K::Button, "?CALLLOOKUP:5", "", "?GROUP4"},
-    {K::Prompt, "?PRS:WCEMPLOYEEACCT:PROMPT", "Employee Account", "?GROUP4"},
-    {K::Entry, "?PRS:WCEMPLOYEEACCT", "", "?GROUP4", "@s12"},
-    {K::Button, "?CALLLOOKUP:6", "", "?GROUP4"},
-    {K::Prompt, "?PRS:WCWAGELIMIT:PROMPT", "Annual Wage Limit", "?GROUP4"},
-    {K::Entry, "?PRS:WCWAGELIMIT", "", "?GROUP4", "@N9b"},
-    {K::Prompt, "?PRS:WCPAYPERIODLIMIT:PROMPT", "Pay Period Wage Limit", "?GROUP4"},
-    {K::Entry, "?PRS:WCPAYPERIODLIMIT", "", "?GROUP4", "@n-10.2b"},
-    {K::Option, "?PRS:WCBASE", "Calculation Method", "?GROUP4"},
-    {K::Radio, "?PRS:WCBASE:RADIO1", "Apply Rate to Total Gross Wage", "?PRS:WCBASE"},
-    {K::Radio, "?PRS:WCBASE:RADIO2", "Apply Rate to Total Hours X Regular Rate", "?PRS:WCBASE"},
-    {K::Radio, "?PRS:WCBASE:RADIO3", "Apply Rate to Regular Hours X Regular Rate", "?PRS:WCBASE"},
-    {K::Radio, "?PRS:WCBASE:RADIO4", "Base Workers Comp on an Amount per Hour", "?PRS:WCBASE"},
-    {K::Button, "?BUTTON26", "Update Additional Hourly Workers Comp", "?GROUP4"},
-    {K::Group, "?GROUP6", "Rates", "?TAB3"},
-    {K::Button, "?INCREASEWC", "Increase/Decrease All Rates", "?GROUP6"},
-    {K::String, "?LOC:RECORDCOUNTDISPLAYWC", "", "?GROUP6"},
-    {K::List, "?LIST:3", "", "?GROUP6"},
-    {K::Button, "?SENDTO", "", "?GROUP6"},
-    {K::Button, "?INSERTWC", "&Add", "?GROUP6"},
-    {K::Button, "?CHANGEWC", "&Change", "?GROUP6"},
-    {K::Button, "?DELETEWC", "&Delete", "?GROUP6"},
-
-    {K::Tab, "?TAB4", "General Liability", "?CURRENTTAB"},
-    {K::Group, "?GROUP8", "Accounts", "?TAB4"},
-    {K::Prompt, "?PRS:LBEMPLOYERACCT:PROMPT", "Employer Account", "?GROUP8"},
-    {K::Entry, "?PRS:LBEMPLOYERACCT", "", "?GROUP8", "@s12"},
-    {K::Button, "?CALLLOOKUP:7", "", "?GROUP8"},
-    {K::Prompt, "?PRS:LBEMPLOYEEACCT:PROMPT", "Employee Account", "?GROUP8"},
-    {K::Entry, "?PRS:LBEMPLOYEEACCT", "", "?GROUP8", "@s12"},
-    {K::Button, "?CALLLOOKUP:8", "", "?GROUP8"},
-    {K::Prompt, "?PRS:LBWAGELIMIT:PROMPT", "Annual Wage Limit", "?GROUP8"},
-    {K::Entry, "?PRS:LBWAGELIMIT", "", "?GROUP8", "@n9b"},
-    {K::Prompt, "?PRS:LBPAYPERIODLIMIT:PROMPT", "Pay Period Wage Limit", "?GROUP8"},
-    {K::Entry, "?PRS:LBPAYPERIODLIMIT", "", "?GROUP8", "@n-10.2b"},
-    {K::Option, "?PRS:LBBASE", "Calculation Method", "?GROUP8"},
-    {K::Radio, "?PRS:LBBASE:RADIO1", "Apply Rate to Total Gross Wage", "?PRS:LBBASE"},
-    {K::Radio, "?PRS:LBBASE:RADIO2", "Apply Rate to Total Hours X Regular Rate", "?PRS:LBBASE"},
-    {K::Radio, "?PRS:LBBASE:RADIO3", "Base Liability on an Amount per Hour", "?PRS:LBBASE"},
-    {K::Radio, "?PRS:LBBASE:RADIO4", "Apply Rate to Regular Hours X Regular Rate", "?PRS:LBBASE"},
-    {K::Group, "?GROUP9", "Rates", "?TAB4"},
-    {K::Button, "?INCREASELB", "Increase/Decrease All Rates", "?GROUP9"},
-    {K::String, "?LOC:RECORDCOUNTDISPLAYLB", "", "?GROUP9"},
-    {K::List, "?LIST:4", "", "?GROUP9"},
-    {K::Button, "?SENDTO:2", "", "?GROUP9"},
-    {K::Button, "?INSERTLB", "&Add", "?GROUP9"},
-    {K::Button, "?CHANGELB", "&Change", "?GROUP9"},
-    {K::Button, "?DELETELB", "&Delete", "?GROUP9"},
-
+// Between the liability and the payments tabs.
+constexpr ControlSpec kLocalTab[] = {
     {K::Tab, "?TAB5", "Local Taxes", "?CURRENTTAB"},
     {K::String, "?LOC:RECORDCOUNTDISPLAYLOCAL", "", "?TAB5"},
     {K::List, "?LIST:2", "", "?TAB5"},
@@ -178,63 +146,6 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?INSERTLOCAL", "&Add", "?TAB5"},
     {K::Button, "?CHANGELOCAL", "&Change", "?TAB5"},
     {K::Button, "?DELETELOCAL", "&Delete", "?TAB5"},
-
-    {K::Tab, "?TAB6", "Payments", "?CURRENTTAB"},
-    {K::Group, "?GROUP10", "Vendors to be Paid", "?TAB6"},
-    {K::Prompt, "?PROMPT:VENDORID", "Vendor ID", "?GROUP10"},
-    {K::Prompt, "?PROMPT:BATCHID", "Batch ID", "?GROUP10"},
-    {K::Prompt, "?PROMPT:TAX", "State Tax Withheld", "?GROUP10"},
-    {K::Entry, "?PRS:TAXVENDORID", "", "?GROUP10", "@n_6b"},
-    {K::Button, "?CALLLOOKUP:9", "", "?GROUP10"},
-    {K::Entry, "?PRS:TAXBATCH", "", "?GROUP10", "@n_4b"},
-    {K::Button, "?CALLLOOKUP:14", "", "?GROUP10"},
-    {K::Prompt, "?PROMPT:WC", "Workers Comp Withheld/Accrued", "?GROUP10"},
-    {K::Entry, "?PRS:WCVENDORID", "", "?GROUP10", "@n_6b"},
-    {K::Button, "?CALLLOOKUP:10", "", "?GROUP10"},
-    {K::Entry, "?PRS:WCBATCH", "", "?GROUP10", "@n_4b"},
-    {K::Button, "?CALLLOOKUP:15", "", "?GROUP10"},
-    {K::Prompt, "?PROMPT:LB", "General Liability Withheld/Accrued", "?GROUP10"},
-    {K::Entry, "?PRS:LBVENDORID", "", "?GROUP10", "@n_6b"},
-    {K::Button, "?CALLLOOKUP:11", "", "?GROUP10"},
-    {K::Entry, "?PRS:LBBATCH", "", "?GROUP10", "@n_4b"},
-    {K::Button, "?CALLLOOKUP:16", "", "?GROUP10"},
-    {K::Prompt, "?PROMPT:UNEMP", "Unemployment Withheld/Accrued", "?GROUP10"},
-    {K::Entry, "?PRS:UNEMPVENDORID", "", "?GROUP10", "@n_6b"},
-    {K::Button, "?CALLLOOKUP:12", "", "?GROUP10"},
-    {K::Entry, "?PRS:UNEMPBATCH", "", "?GROUP10", "@n_4b"},
-    {K::Button, "?CALLLOOKUP:17", "", "?GROUP10"},
-    {K::Prompt, "?PROMPT:SDI", "Disability Withheld/Accrued", "?GROUP10"},
-    {K::Entry, "?PRS:SDIVENDORID", "", "?GROUP10", "@n_6b"},
-    {K::Button, "?CALLLOOKUP:13", "", "?GROUP10"},
-    {K::Entry, "?PRS:SDIBATCH", "", "?GROUP10", "@n_4b"},
-    {K::Button, "?CALLLOOKUP:18", "", "?GROUP10"},
-    {K::Text, "?EXPLANATION",
-     "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During "
-     "each "
-     "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a "
-     "new "
-     "invoice will be created.",
-     "?GROUP10"},
-    {K::Prompt, "?PROMPT:CREATENEW", "If invoice already exists in batch:", "?GROUP10"},
-    {K::Option, "?PRS:TAXCREATENEW", "", "?GROUP10"},
-    {K::Radio, "?PRS:TAXCREATENEW:RADIO1", "Add a Line Item", "?PRS:TAXCREATENEW"},
-    {K::Radio, "?PRS:TAXCREATENEW:RADIO2", "Create a New Invoice", "?PRS:TAXCREATENEW"},
-    {K::Option, "?PRS:WCCREATENEW", "", "?GROUP10"},
-    {K::Radio, "?PRS:WCCREATENEW:RADIO1", "Add a Line Item", "?PRS:WCCREATENEW"},
-    {K::Radio, "?PRS:WCCREATENEW:RADIO2", "Create a New Invoice", "?PRS:WCCREATENEW"},
-    {K::Option, "?PRS:LBCREATENEW", "", "?GROUP10"},
-    {K::Radio, "?PRS:LBCREATENEW:RADIO1", "Add a Line Item", "?PRS:LBCREATENEW"},
-    {K::Radio, "?PRS:LBCREATENEW:RADIO2", "Create a New Invoice", "?PRS:LBCREATENEW"},
-    {K::Option, "?PRS:UNEMPCREATENEW", "", "?GROUP10"},
-    {K::Radio, "?PRS:UNEMPCREATENEW:RADIO1", "Add a Line Item", "?PRS:UNEMPCREATENEW"},
-    {K::Radio, "?PRS:UNEMPCREATENEW:RADIO2", "Create a New Invoice", "?PRS:UNEMPCREATENEW"},
-    {K::Option, "?PRS:SDICREATENEW", "", "?GROUP10"},
-    {K::Radio, "?PRS:SDICREATENEW:RADIO1", "Add a Line Item", "?PRS:SDICREATENEW"},
-    {K::Radio, "?PRS:SDICREATENEW:RADIO2", "Create a New Invoice", "?PRS:SDICREATENEW"},
-
-    {K::Button, "?OK", "OK"},
-    {K::Button, "?CANCEL", "Cancel"},
-    {K::Button, "?HELP", "Help"},
 };
 
 // Every ?PRS: entry, check, option and drop list edits the field of its name.
@@ -265,31 +176,6 @@ constexpr FormField kFields[] = {
     {"?PRS:SDITYPE", "PRS:SDITYPE"},
     {"?PRS:SDIRATE", "PRS:SDIRate"},
     {"?PRS:SDIEMPLRRATE", "PRS:SDIEMPLRRATE"},
-    {"?PRS:WCEMPLOYERACCT", "PRS:WCEmployerAcct"},
-    {"?PRS:WCEMPLOYEEACCT", "PRS:WCEmployeeAcct"},
-    {"?PRS:WCWAGELIMIT", "PRS:WCWageLimit"},
-    {"?PRS:WCPAYPERIODLIMIT", "PRS:WCPayPeriodLimit"},
-    {"?PRS:WCBASE", "PRS:WCBase"},
-    {"?PRS:LBEMPLOYERACCT", "PRS:LBEmployerAcct"},
-    {"?PRS:LBEMPLOYEEACCT", "PRS:LBEmployeeAcct"},
-    {"?PRS:LBWAGELIMIT", "PRS:LBWageLimit"},
-    {"?PRS:LBPAYPERIODLIMIT", "PRS:LBPayPeriodLimit"},
-    {"?PRS:LBBASE", "PRS:LBBase"},
-    {"?PRS:TAXVENDORID", "PRS:TAXVENDORID"},
-    {"?PRS:TAXBATCH", "PRS:TAXBATCH"},
-    {"?PRS:WCVENDORID", "PRS:WCVENDORID"},
-    {"?PRS:WCBATCH", "PRS:WCBATCH"},
-    {"?PRS:LBVENDORID", "PRS:LBVENDORID"},
-    {"?PRS:LBBATCH", "PRS:LBBATCH"},
-    {"?PRS:UNEMPVENDORID", "PRS:UNEMPVENDORID"},
-    {"?PRS:UNEMPBATCH", "PRS:UNEMPBATCH"},
-    {"?PRS:SDIVENDORID", "PRS:SDIVENDORID"},
-    {"?PRS:SDIBATCH", "PRS:SDIBATCH"},
-    {"?PRS:TAXCREATENEW", "PRS:TAXCREATENEW"},
-    {"?PRS:WCCREATENEW", "PRS:WCCREATENEW"},
-    {"?PRS:LBCREATENEW", "PRS:LBCREATENEW"},
-    {"?PRS:UNEMPCREATENEW", "PRS:UNEMPCREATENEW"},
-    {"?PRS:SDICREATENEW", "PRS:SDICREATENEW"},
 };
 
 constexpr StateLookup kLookups[] = {
@@ -297,29 +183,6 @@ constexpr StateLookup kLookups[] = {
     {"?PRS:UNEMPEMPLOYERACCT", "?CALLLOOKUP:2", LookupKind::Account},
     {"?PRS:UNEMEMPLOYEEACCT", "?CALLLOOKUP:3", LookupKind::Account},
     {"?PRS:SDIACCOUNT", "?CALLLOOKUP:4", LookupKind::Account, true},
-    {"?PRS:WCEMPLOYERACCT", "?CALLLOOKUP:5", LookupKind::Account},
-    {"?PRS:WCEMPLOYEEACCT", "?CALLLOOKUP:6", LookupKind::Account},
-    {"?PRS:LBEMPLOYERACCT", "?CALLLOOKUP:7", LookupKind::Account},
-    {"?PRS:LBEMPLOYEEACCT", "?CALLLOOKUP:8", LookupKind::Account},
-    {"?PRS:TAXVENDORID", "?CALLLOOKUP:9", LookupKind::Vendor},
-    {"?PRS:WCVENDORID", "?CALLLOOKUP:10", LookupKind::Vendor},
-    {"?PRS:LBVENDORID", "?CALLLOOKUP:11", LookupKind::Vendor},
-    {"?PRS:UNEMPVENDORID", "?CALLLOOKUP:12", LookupKind::Vendor},
-    {"?PRS:SDIVENDORID", "?CALLLOOKUP:13", LookupKind::Vendor},
-    {"?PRS:TAXBATCH", "?CALLLOOKUP:14", LookupKind::Batch},
-    {"?PRS:WCBATCH", "?CALLLOOKUP:15", LookupKind::Batch},
-    {"?PRS:LBBATCH", "?CALLLOOKUP:16", LookupKind::Batch},
-    {"?PRS:UNEMPBATCH", "?CALLLOOKUP:17", LookupKind::Batch},
-    {"?PRS:SDIBATCH", "?CALLLOOKUP:18", LookupKind::Batch},
-};
-
-// In the order OK checks them.
-constexpr PaymentRow kPayments[] = {
-    {"PRS:TAXVENDORID", "PRS:TAXBATCH", "?PRS:TAXBATCH"},
-    {"PRS:WCVENDORID", "PRS:WCBATCH", "?PRS:WCBATCH"},
-    {"PRS:LBVENDORID", "PRS:LBBATCH", "?PRS:LBBATCH"},
-    {"PRS:UNEMPVENDORID", "PRS:UNEMPBATCH", "?PRS:UNEMPBATCH"},
-    {"PRS:SDIVENDORID", "PRS:SDIBATCH", "?PRS:SDIBATCH"},
 };
 
 // Off while the state calculates no withholding.
@@ -348,23 +211,12 @@ constexpr const char* kTopic = "html/SU_PR_Tax_Tables.htm#su_tax_table_tab";
 class UpdatePRState final : public StateFormBase {
   public:
     UpdatePRState() : StateFormBase("UpdatePRState", "P23$QUICKWINDOW", kLayout) {
-        window_.title = "Update the PRState File";
-        window_.add_controls(kControls);
-        bind_fields(kFields);
+        add_tabs(kControls, kFields, kLookups, kLocalTab);
         control("?PRS:TAX").true_value = Value(1);
         SetRadioValues(window_, "?PRS:TAXBASE", {Value("G"), Value("T")});
         SetRadioValues(window_, "?PRS:STANDARDDED", {Value("A"), Value("P")});
         SetRadioValues(window_, "?PRS:EXEMPTIONS", {Value("G"), Value("T")});
         SetRadioValues(window_, "?PRS:SDITYPE", {Value(0), Value(1)});
-        SetRadioValues(window_, "?PRS:WCBASE", {Value(0), Value(1), Value(2), Value(3)});
-        SetRadioValues(window_, "?PRS:LBBASE", {Value(0), Value(1), Value(3), Value(2)});
-        for (const char* o : {"?PRS:TAXCREATENEW", "?PRS:WCCREATENEW", "?PRS:LBCREATENEW",
-                              "?PRS:UNEMPCREATENEW", "?PRS:SDICREATENEW"})
-            SetRadioValues(window_, o, {Value(0), Value(1)});
-        set_lookups(kLookups);
-        set_payments(kPayments);
-        set_ok("?OK");
-        set_cancel("?CANCEL");
         set_help_topic(kTopic);
         set_tab_inserts({"?INSERTTAXTABLE", "", "?INSERTWC", "?INSERTLB", "?INSERTLOCAL", ""});
         set_tab_help({kTopic, "html/SU_PR_Tax_Tables.htm#su_unemployment_and_disability_tab",

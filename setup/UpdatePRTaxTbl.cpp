@@ -10,11 +10,9 @@
 #include "platform/framework/event.h"
 #include "platform/framework/field_text.h"
 #include "platform/framework/globals.h"
-#include "platform/framework/keys.h"
-#include "platform/framework/update_form.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "setup/StateSetupBase.h"
+#include "setup/StateSetupForm.h"
 
 namespace qal::setup {
 namespace {
@@ -130,22 +128,17 @@ std::string FedLimitString(const Decimal& amount) {
 
 }  // namespace
 
-class UpdatePRTaxTbl final : public UpdateForm {
+class UpdatePRTaxTbl final : public StateSetupForm {
   public:
     UpdatePRTaxTbl()
-        : UpdateForm("UpdatePRTaxTbl", record_, "P59$QUICKWINDOW"),
-          record_(Access_PRTaxTbl()),
-          lines_(Access_PRTaxItm()) {
+        : StateSetupForm("UpdatePRTaxTbl", "P59$QUICKWINDOW", Access_PRTaxTbl()), lines_(Access_PRTaxItm()) {
         window_.title = "Update the PRStTax File";
         window_.add_controls(kControls);
         bind_fields(kFields);
-        const char* status[] = {"A", "B", "D", "C", "F"};
-        for (int i = 0; i < 5; ++i)
-            control("?PRTT:CTFILINGSTATUS:RADIO" + std::to_string(i + 1)).radio_value = Value(status[i]);
+        SetRadioValues(window_, "?PRTT:CTFILINGSTATUS",
+                       {Value("A"), Value("B"), Value("D"), Value("C"), Value("F")});
         set_ok("?OK");
         set_cancel("?CANCEL");
-        confirm_cancel = GLO.CONFIRMCANCEL != 0;
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
         set_help_topic(std::string(kPage) + "#su_inserting_or_changing_a_state_tax_table_screen");
 
         bind_name("LOC:TableID", [] { return Value(static_cast<long long>(PRTT.TABLEID)); });
@@ -215,29 +208,6 @@ class UpdatePRTaxTbl final : public UpdateForm {
         return rc;
     }
 
-    void set_alerts() override {
-        UpdateForm::set_alerts();
-        for (int k : {key::Insert, key::AltI, key::F10})
-            if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?OK");
-            return Benign;
-        }
-        if (event() == event::AlertKey && (keycode() == key::Insert || keycode() == key::AltI)) {
-            if (tab() == 2) {
-                if (!window_.really_hidden(window_.number("?INSERT:FEDLIMIT")))
-                    post(event::Accepted, "?INSERT:FEDLIMIT");
-                else if (!window_.really_hidden(window_.number("?INSERT")))
-                    post(event::Accepted, "?INSERT");
-            }
-            return Benign;
-        }
-        return UpdateForm::take_window_event();
-    }
-
     int take_accepted() override {
         const int f = field();
         const std::string name = f ? window_.control(f).name() : "";
@@ -267,6 +237,15 @@ class UpdatePRTaxTbl final : public UpdateForm {
         if (rc == Benign && response == RequestCancelled && request == InsertRecord)
             RemoveOrphanLinesOfTable(PRTT.TABLEID);
         return rc;
+    }
+
+  protected:
+    void take_insert_key() override {
+        if (tab() != 2) return;
+        if (!window_.really_hidden(window_.number("?INSERT:FEDLIMIT")))
+            post(event::Accepted, "?INSERT:FEDLIMIT");
+        else if (!window_.really_hidden(window_.number("?INSERT")))
+            post(event::Accepted, "?INSERT");
     }
 
   private:
@@ -309,7 +288,6 @@ class UpdatePRTaxTbl final : public UpdateForm {
         }
     }
 
-    RelatedRecord record_;
     RelatedRecord lines_;
     std::unique_ptr<GuardedList> brackets_, limits_;
     std::unique_ptr<EditInPlace> eip_;

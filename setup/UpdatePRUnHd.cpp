@@ -6,6 +6,7 @@
 #include "core/UserActivityLog.h"
 #include "platform/data/records/PRUnHd.h"
 #include "platform/data/records/PRUnTabl.h"
+#include "platform/framework/browse_list.h"
 #include "setup/LinesForm.h"
 #include "setup/SetupChangeLog.h"
 #include "setup/UnionTables.h"
@@ -95,6 +96,11 @@ class UpdatePRUnHd final : public LinesForm {
         bind_name("LOC:UnionID", [] { return Value(std::to_string(PRUH.UNIONID)); });
         add_lines(tables_spec, Access_PRUnTabl(), PRUT_KEYUNIONID, table_columns);
         show_line_count("?LOC:RECORDCOUNTDISPLAY");
+        lines().set_send_to("?SENDTO", "", "Union Fringe Benefit Tables");
+        lines().set_send_to_title([] {
+            return "Fringe Benefit Tables for Union (" + std::to_string(PRUH.UNIONID) + ") " +
+                   PRUH.Description.clip();
+        });
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/SU_Unions.htm#su_insert_or_change_a_union_screen");

@@ -100,6 +100,11 @@ class UpdatePRUnTabl final : public LinesForm {
         });
         add_lines(lines_spec, Access_PRUnDet(), PRUD_KEYTABLEID, line_columns);
         show_line_count("?LOC:RECORDCOUNTDISPLAY");
+        lines().set_send_to("?SENDTO", "", "Fringe Benefits");
+        lines().set_send_to_title([] {
+            return "Fringes for Union (" + std::to_string(PRUH.UNIONID) + ") " + PRUH.Description.clip() +
+                   ", Table (" + std::to_string(PRUT.TABLEID) + ") " + PRUT.Description.clip();
+        });
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/SU_Unions.htm#insert_or_change_a_union_table_screen");

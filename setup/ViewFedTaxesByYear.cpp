@@ -8,7 +8,6 @@
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/runtime/picture.h"
-#include "platform/siblings/sendto_window.h"
 #include "setup/FederalTaxRecords.h"
 
 namespace qal::setup {
@@ -172,6 +171,7 @@ ViewFedTaxesByYear::ViewFedTaxesByYear() : WindowManager("ViewFedTaxesByYear", "
                        {"FTQ:ORDER", false}});
     list_->add_sort_order(framework::SortOrder::by_key("FTQ:KEYORDER"));
     list_->set_green_bar(GLO.LISTBOXGREENBAR);
+    list_->set_send_to("?SENDTO", "", "");
     set_close_control("?CLOSE");
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
 }
@@ -198,27 +198,6 @@ int ViewFedTaxesByYear::kill() {
     (void)Relate_PRTAXYR().Close();
     (void)Access_PRTaxTbl().Close();
     return WindowManager::kill();
-}
-
-int ViewFedTaxesByYear::take_accepted() {
-    if (field() == window_.number("?SENDTO")) send_to();
-    return WindowManager::take_accepted();
-}
-
-void ViewFedTaxesByYear::send_to() {
-    list_->load_all();
-    auto& p = siblings::send_to_parameters();
-    p = {};
-    p.title = window_.title;
-    const auto& list = control("?FEDTAXLIST");
-    for (const auto& c : list.columns) p.headings.push_back(c.heading);
-    for (int r = 1; r <= list_->row_count(); ++r) {
-        std::vector<std::string> cells;
-        for (int c = 1; c <= static_cast<int>(list.columns.size()); ++c)
-            cells.push_back(clip_left(list_->cell(r, c)));
-        p.rows.push_back(std::move(cells));
-    }
-    (void)ProcedureTable::instance().call("SENDTO_WINDOW");
 }
 
 QALPR_WINDOW(ViewFedTaxesByYear, Window);

@@ -23,13 +23,11 @@ class ViewFedTaxesByYear final : public framework::WindowManager {
     ~ViewFedTaxesByYear() override;
     int init() override;
     int kill() override;
-    int take_accepted() override;
 
     // The grid as filled when the window opened, in its order.
     static std::vector<Row> BuildGrid(std::array<std::int32_t, 4>& columns);
 
   private:
-    void send_to();
     std::unique_ptr<framework::MemoryTable> queue_;
     std::unique_ptr<framework::BrowseList> list_;
 };

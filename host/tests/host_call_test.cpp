@@ -10,6 +10,7 @@
 #include "platform/data/database.h"
 #include "platform/data/field_table.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/update_form.h"
@@ -86,13 +87,22 @@ const RegisterProcedure r2{{"UpdateNote", ProcedureKind::Form, "", &framework::w
 
 class HostCallTest : public ::testing::Test {
   protected:
+    // The company's one user, ADM.
+    HostCallTest() {
+        EXPECT_EQ(data::open_company(folder_.path().string()).code, 0);
+        USR = UserFileRecord{};
+        USR.USERID = "ADM";
+        EXPECT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
+        data::close_thread_connection();
+    }
     // Runs the call with the script; out and err as printed.
-    int call(const std::string& script, const std::string& procedure = "BrowseNotes") {
+    int call(const std::string& script, const std::string& procedure = "BrowseNotes",
+             const std::string& user = "ADM") {
         const auto path = folder_ / "script.txt";
         std::ofstream(path) << script;
         std::FILE* o = std::tmpfile();
         std::FILE* e = std::tmpfile();
-        const int rc = call_procedure({folder_.path().string(), procedure, {}, path.string(), "ADM"}, o, e);
+        const int rc = call_procedure({folder_.path().string(), procedure, {}, path.string(), user}, o, e);
         out = slurp(o);
         err = slurp(e);
         return rc;
@@ -170,6 +180,16 @@ TEST_F(HostCallTest, FailuresNameTheLineOrTheQuestion) {
         EXPECT_EQ(call(c.script), 1) << c.script;
         EXPECT_NE(err.find(c.error), std::string::npos) << c.script << "\n" << err;
     }
+}
+
+TEST_F(HostCallTest, OnlyAUserOfTheCompanyIsSignedIn) {
+    for (const char* user : {"ZZZ", "ADMX", ""}) {
+        EXPECT_EQ(call("window BrowseNotes\n  close\n", "BrowseNotes", user), 1) << user;
+        EXPECT_EQ(err, "qalpr: user " + std::string(user) + " is not a user of the company in " +
+                           folder_.path().string() + "\n");
+        EXPECT_EQ(out, "") << user;  // nothing was opened
+    }
+    EXPECT_EQ(call("window BrowseNotes\n  close\n"), 0) << err;
 }
 
 TEST(HostScriptKeys, KeysByName) {

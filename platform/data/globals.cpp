@@ -35,6 +35,10 @@ const Named kGlobals[] = {
     {"GLO:LOGUSERACTIVITY", [] { return Value(static_cast<int>(GLO.LOGUSERACTIVITY)); }},
     {"GLO:RECORDCOUNTS", [] { return Value(static_cast<int>(GLO.RECORDCOUNTS)); }},
     {"GLO:PAYROLLTYPE", [] { return Value(GLO.PAYROLLTYPE); }},
+    {"TRACKPREMIUM", [] { return Value(static_cast<int>(TRACKPREMIUM)); }},
+    {"MM:TOADDRESS", [] { return Value(MM.TOADDRESS); }},
+    {"MM:TONAME", [] { return Value(MM.TONAME); }},
+    {"MM:SUBJECT", [] { return Value(MM.SUBJECT); }},
 };
 
 bool iequal(std::string_view a, std::string_view b) {

@@ -88,6 +88,15 @@ inline std::uint32_t GLOBALREPORTLIMIT = 0;
 inline std::uint8_t PREVIEWCHECKS = 0;
 inline std::uint8_t FORCEPAYCHECKS = 0;
 inline std::string DDCASHACCOUNT;
+inline std::uint8_t TRACKPREMIUM = 0;  // 1: the company tracks premium time
+
+// The e-mail fields (MM:TOADDRESS, MM:TONAME, MM:SUBJECT), set before a report runs.
+struct MailFields {
+    std::string TOADDRESS;
+    std::string TONAME;
+    std::string SUBJECT;
+};
+inline MailFields MM;
 
 // The GLO: settings of the suite.
 struct SuiteSettings {

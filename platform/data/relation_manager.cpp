@@ -181,7 +181,7 @@ Level RelationManager::apply(bool deleting) {
     return Level::Benign;
 }
 
-Level RelationManager::Delete() {
+Level RelationManager::apply_then(bool deleting, Level (FileManager::*write)()) {
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
     const bool own = !b->in_transaction();
@@ -193,8 +193,8 @@ Level RelationManager::Delete() {
         }
     }
     // The parent's buffer is its own; children are read through their managers.
-    Level l = apply(true);
-    if (l == Level::Benign) l = file_.TryDelete();
+    Level l = apply(deleting);
+    if (l == Level::Benign) l = (file_.*write)();
     if (own) {
         if (l == Level::Benign) {
             if (Outcome o = b->commit(); !o.ok()) {
@@ -212,34 +212,12 @@ Level RelationManager::Delete() {
     return l;
 }
 
+Level RelationManager::Delete() {
+    return apply_then(true, &FileManager::TryDelete);
+}
+
 Level RelationManager::Update() {
-    Backend* b = thread_backend();
-    if (!b) return Level::Fatal;
-    const bool own = !b->in_transaction();
-    if (own) {
-        Outcome o = b->begin(5000);
-        if (!o.ok()) {
-            set_error(o.code, file_.name(), o.driver_code, o.driver_message);
-            return Level::Fatal;
-        }
-    }
-    Level l = apply(false);
-    if (l == Level::Benign) l = file_.TryUpdate();
-    if (own) {
-        if (l == Level::Benign) {
-            if (Outcome o = b->commit(); !o.ok()) {
-                set_error(o.code, file_.name(), o.driver_code, o.driver_message);
-                return Level::Fatal;
-            }
-        } else {
-            const std::string file = errorfile();
-            const int code = errorcode();
-            b->rollback();
-            note_rollback();
-            set_error(code, file);
-        }
-    }
-    return l;
+    return apply_then(false, &FileManager::TryUpdate);
 }
 
 }  // namespace qal::data

@@ -63,6 +63,8 @@ class RelationManager {
 
   private:
     Level apply(bool deleting);
+    // The children's rules then the parent's own write, in one transaction unless one is open.
+    Level apply_then(bool deleting, Level (FileManager::*write)());
     FileManager& file_;
     std::vector<FileManager*> opened_;
 };

@@ -5,14 +5,19 @@
 
 #include <algorithm>
 
+#include "platform/data/globals.h"
 #include "platform/framework/edit_in_place.h"
 #include "platform/framework/event.h"
 #include "platform/framework/field_text.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/popup_menu.h"
 #include "platform/framework/row_tags.h"
+#include "platform/framework/send_to.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
 namespace qal::framework {
@@ -126,6 +131,13 @@ void BrowseList::set_select_control(std::string_view control) {
 
 void BrowseList::set_record_count_display(std::string_view control) {
     count_display_ = manager_.window().number(control);
+}
+
+void BrowseList::set_send_to(std::string_view control, std::string title, std::string default_name) {
+    send_to_ = manager_.window().number(control);
+    (void)manager_.window().control(control);  // a button that is not there is a wiring fault
+    send_to_name_ = std::move(default_name);
+    if (!title.empty()) send_to_title_ = [title = std::move(title)] { return title; };
 }
 
 int BrowseList::selected() const {
@@ -552,10 +564,40 @@ void BrowseList::select_current() {
     manager_.close(RequestCompleted);
 }
 
+void BrowseList::send_to() {
+    if (!send_to_) return;
+    // every row goes, not only the page in view
+    if (!all_loaded_) load_all();
+    auto& p = send_to_parameters();
+    p = {};
+    p.title = send_to_title_ ? send_to_title_() : manager_.window().title;
+    const auto& columns = list().columns;
+    for (const auto& c : columns) p.headings.push_back(c.heading.empty() ? c.group : c.heading);
+    for (int r = 1; r <= row_count(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 1; c <= static_cast<int>(columns.size()); ++c)
+            cells.push_back(clip(left_justify(cell_text(r, c))));
+        p.rows.push_back(std::move(cells));
+    }
+    p.sort = !dynamic_order_.empty() ? dynamic_order_
+             : sort_ >= 1            ? sorts_[static_cast<std::size_t>(sort_ - 1)].order.text()
+                                     : std::string();
+    if (!send_to_name_.empty())
+        p.default_file = join_path(join_path(APPDATAFOLDER, "Dornvale"), send_to_name_);
+    (void)ProcedureTable::instance().call("SENDTO_WINDOW");
+}
+
 // ---- events ------------------------------------------------------------------------------------
 
 void BrowseList::take_new_selection(int keycode) {
     incremental_.clear();
+    if (keycode == key::MouseRight && send_to_) {
+        PopupMenu menu;
+        menu.add_item("SendTo", "SendTo", event::Accepted, send_to_);
+        menu.find("SendTo")->disabled = !manager_.window().control(send_to_).usable();
+        (void)menu.ask(manager_);  // the item presses the button
+        return;
+    }
     if (keycode == key::MouseLeft2) {
         if (manager_.original_request == SelectRecord && select_) {
             select_current();
@@ -652,6 +694,8 @@ int BrowseList::take_event(WindowManager& w, const EventRecord& e) {
             ask(DeleteRecord);
         else if (e.field == select_)
             select_current();
+        else if (send_to_ && e.field == send_to_)
+            send_to();
         else if (sort_ >= 1) {
             const auto& s = sorts_[static_cast<std::size_t>(sort_ - 1)];
             if (s.locator == Locator::Entry && e.field == s.locator_control)
@@ -673,6 +717,7 @@ void BrowseList::reset(bool force) {
         reset_from_file();
     }
     auto& w = manager_.window();
+    if (send_to_) w.control(send_to_).disabled = queue_.empty();
     if (select_) w.control(select_).hidden = manager_.original_request != SelectRecord;
     if (manager_.original_request == ViewRecord)
         for (int c : {insert_, change_, delete_})

@@ -107,6 +107,13 @@ class BrowseList : public WindowComponent, public ListFeed {
     void set_green_bar(long colour) { green_bar_ = colour; }
     void set_tags(RowTags* tags) { tags_ = tags; }
     void set_edit_in_place(EditInPlace* eip) { eip_ = eip; }
+    // "Send List Contents To...": the button is enabled only while the list holds rows, and the
+    // list's right-click menu offers it as "SendTo". Pressed, the list loads all its rows and
+    // hands them, its columns and sort, the title (empty: the window's) and the default file
+    // APPDATAFOLDER + "\Dornvale\" + default_name (none when empty) to SENDTO_WINDOW.
+    void set_send_to(std::string_view control, std::string title, std::string default_name);
+    // A title made when sending, from what the window holds then.
+    void set_send_to_title(std::function<std::string()> title) { send_to_title_ = std::move(title); }
 
     // State.
     Control& list() const;
@@ -143,6 +150,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     // and usable now: other ways in (keys, the toolbar) follow the buttons.
     bool request_allowed(int request) const;
     void select_current();  // select mode: answers the highlighted row
+    void send_to();
     // An order text for the list (a column-header sort); empty returns to its own order.
     void set_dynamic_order(std::string_view order_text);
     const std::string& dynamic_order() const { return dynamic_order_; }
@@ -212,6 +220,9 @@ class BrowseList : public WindowComponent, public ListFeed {
     bool all_loaded_ = false;
     RowTags* tags_ = nullptr;
     EditInPlace* eip_ = nullptr;
+    int send_to_ = 0;
+    std::string send_to_name_;
+    std::function<std::string()> send_to_title_;
 };
 
 }  // namespace qal::framework

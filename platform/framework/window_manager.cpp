@@ -1,5 +1,7 @@
 #include "platform/framework/window_manager.h"
 
+#include <algorithm>
+
 #include "platform/data/globals.h"
 #include "platform/data/record_bindings.h"
 
@@ -88,6 +90,8 @@ void WindowManager::show_help() {
 }
 
 void WindowManager::add_item(WindowComponent& item) {
+    // added once: a part added twice would act twice on every event
+    if (std::find(items_.begin(), items_.end(), &item) != items_.end()) return;
     items_.push_back(&item);
 }
 

@@ -188,39 +188,30 @@ bool magnitude_at(const Decimal& v, int places, u128& mag, bool& negative) {
     return true;
 }
 
-// Writes digits right to left ending at `end`; answers the first character.
-char* put_digits(char* end, u128 mag, int places, char point, char grouping) {
+template <class U>
+char* put_digits_of(char* end, U m, int places, char point, char grouping) {
     char* p = end;
-    // Most amounts fit 64 bits, where division is far cheaper.
-    if (mag <= UINT64_MAX) {
-        std::uint64_t m = static_cast<std::uint64_t>(mag);
-        for (int k = 0; k < places; ++k) {
-            *--p = static_cast<char>('0' + m % 10);
-            m /= 10;
-        }
-        if (places > 0 && point) *--p = point;
-        int n = 0;
-        do {
-            if (grouping && n > 0 && n % 3 == 0) *--p = grouping;
-            *--p = static_cast<char>('0' + m % 10);
-            m /= 10;
-            ++n;
-        } while (m != 0);
-        return p;
-    }
     for (int k = 0; k < places; ++k) {
-        *--p = static_cast<char>('0' + static_cast<int>(mag % 10));
-        mag /= 10;
+        *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+        m /= 10;
     }
     if (places > 0 && point) *--p = point;
     int n = 0;
     do {
         if (grouping && n > 0 && n % 3 == 0) *--p = grouping;
-        *--p = static_cast<char>('0' + static_cast<int>(mag % 10));
-        mag /= 10;
+        *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+        m /= 10;
         ++n;
-    } while (mag != 0);
+    } while (m != 0);
     return p;
+}
+
+// Writes digits right to left ending at `end`; answers the first character.
+char* put_digits(char* end, u128 mag, int places, char point, char grouping) {
+    // Most amounts fit 64 bits, where division is far cheaper.
+    if (mag <= UINT64_MAX)
+        return put_digits_of(end, static_cast<std::uint64_t>(mag), places, point, grouping);
+    return put_digits_of(end, mag, places, point, grouping);
 }
 
 std::string format_number(const NumPic& np, const Decimal& v) {

@@ -64,11 +64,6 @@ Value send_to(std::span<const Value>) {
 
 }  // namespace
 
-SendToWindowParameters& send_to_parameters() {
-    thread_local SendToWindowParameters parameters;
-    return parameters;
-}
-
 std::vector<std::string> send_to_lines(const SendToWindowParameters& p, bool csv) {
     std::vector<std::string> lines;
     lines.reserve(p.rows.size() + 1);

@@ -2,6 +2,8 @@
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRPayItm.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/stand_ins.h"
 #include "setup/tests/dictionary_fixture.h"
 
 namespace qal::setup::testing {
@@ -142,6 +144,30 @@ TEST_F(FringeTest, RightsAndReadOnlyRefusals) {
     session.expect_message("Insufficient Access", "OK").expect_message("Access Denied", "OK");
     session.on_window("BrowsePRFringe", [](WindowDriver& w) { w.press("?INSERT").press("?CHANGE").close(); });
     open("BrowsePRFringe");
+}
+
+TEST_F(FringeTest, SendToFromTheRightClickMenuSendsEveryRowUnderTheDictionaryTitle) {
+    siblings::register_stand_ins();  // the send-to window
+    add_user();
+    for (std::uint16_t id : {3, 1, 2}) {
+        PRF = PRFringeRecord{};
+        PRF.FRINGEID = id;
+        PRF.Description = "Fringe " + std::to_string(id);
+        ASSERT_EQ(Access_PRFringe().TryInsert(), data::Level::Benign);
+    }
+    const auto file = (company.folder() / "fringes.csv").string();
+    session.on_file_dialog("Fringe Benefit Dictionary", file);
+    session.next_popup("SendTo");
+    session.on_window("BrowsePRFringe", [](WindowDriver& w) {
+        EXPECT_TRUE(w.enabled("?SENDTO"));
+        w.right_click("?BROWSE:1", 1).close();
+    });
+    open("BrowsePRFringe");
+    EXPECT_EQ(session.file_dialogs(), std::vector<std::string>{"Fringe Benefit Dictionary"});
+    const auto lines = read_lines(file).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].substr(0, 10), "1,Fringe 1");
+    EXPECT_EQ(lines[3].substr(0, 10), "3,Fringe 3");
 }
 
 TEST_F(FringeTest, DeductionNumbersAbove255AreKept) {

@@ -1,17 +1,10 @@
 #pragma once
 // A fresh company for the federal tax tests, with helpers that read what the federal files hold,
-// and a small HTTP server on 127.0.0.1 that answers canned responses by path.
-#include <arpa/inet.h>
+// and the local HTTP server that answers canned responses by path.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/data/globals.h"
@@ -25,6 +18,7 @@
 #include "setup/FederalTaxRecords.h"
 #include "setup/OpenRefreshFiles.h"
 #include "setup/REFRESHFEDTAXTABLES.h"
+#include "testing/local_http_server.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::setup::testing {
@@ -95,67 +89,6 @@ class FederalTest : public qal::testing::ModuleTest {
     }
 };
 
-// Answers canned responses by path, one connection at a time; 404 for anything else.
-class TinyServer {
-  public:
-    explicit TinyServer(std::map<std::string, std::string> responses) : responses_(std::move(responses)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 8);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~TinyServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-    static std::string ok(const std::string& body) {
-        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
-    }
-    static std::string status(int code, const std::string& body) {
-        return "HTTP/1.1 " + std::to_string(code) +
-               " Error\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-               body;
-    }
-
-  private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            const int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, static_cast<std::size_t>(n));
-            }
-            const std::string path = request.size() > 4 ? request.substr(4, request.find(' ', 4) - 4) : "";
-            const auto it = responses_.find(path);
-            const std::string reply = it != responses_.end() ? it->second : status(404, "not found");
-            ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-
-    std::map<std::string, std::string> responses_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
+using TinyServer = qal::testing::LocalHttpServer;
 
 }  // namespace qal::setup::testing

@@ -26,6 +26,7 @@ using framework::RequestCompleted;
 class SetupOptionsWindowTest : public SetupOptionsTest {};
 
 TEST_F(SetupOptionsWindowTest, EachKindOfOptionIsSavedAndLoggedInOrder) {
+    TRACKPREMIUM = 0;
     session.on_window("UpdatePRSetup", [](WindowDriver& w) {
         w.choose("?SHEET1", "?TAB3");
         w.check("?SYS:POSTINSUMMARY", true).check("?SYS:POSTINSUMMARY", false);  // undone: no line
@@ -51,6 +52,7 @@ TEST_F(SetupOptionsWindowTest, EachKindOfOptionIsSavedAndLoggedInOrder) {
     EXPECT_EQ(s.DEFAULTSTATE.clip(), "TX");  // blank becomes the company's own state
     EXPECT_EQ(s.PRCheckStubFlags, 1);        // 11 with the prevailing-wages box off
     EXPECT_EQ(s.FieldAccrualsMatch.clip(), "Dist");
+    EXPECT_EQ(TRACKPREMIUM, 1);  // the suite learns at once that premium time is tracked
     EXPECT_EQ(log_lines(),
               (std::vector<std::string>{
                   "Changed Limit for Regular Hours from 40 to 45",
@@ -69,14 +71,17 @@ TEST_F(SetupOptionsWindowTest, EachKindOfOptionIsSavedAndLoggedInOrder) {
 
 TEST_F(SetupOptionsWindowTest, ReadOnlyUserMayLookButOkSavesNothing) {
     SETUPREADONLY = 1;
+    TRACKPREMIUM = 0;
     session.expect_message("Insufficient Access", "OK");
     session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.check("?SYS:TRACKPREMIUM", true);
         w.choose("?SHEET1", "?TAB3").check("?SYS:ADJUSTSS", true).press("?OK");
         EXPECT_TRUE(w.is_open());
         w.press("?CANCEL");
     });
     EXPECT_EQ(open("UpdatePRSetup"), RequestCancelled);
     EXPECT_EQ(stored().ADJUSTSS, 0);
+    EXPECT_EQ(TRACKPREMIUM, 0);
     EXPECT_TRUE(log_lines().empty());
     ASSERT_FALSE(session.message_transcript().empty());
     EXPECT_NE(session.message_transcript()[0].find("User ADM has read only privileges|in System Setup."),

@@ -1,92 +1,19 @@
 #include "platform/components/http_download.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <thread>
 
 #include "platform/runtime/files.h"
+#include "testing/local_http_server.h"
 #include "testing/temp_folder.h"
 
 namespace qal::components {
 namespace {
 
-using Responses = std::map<std::string, std::string>;
-
-// A one-connection-at-a-time HTTP server on 127.0.0.1 that answers canned responses by path.
-class TinyServer {
-  public:
-    explicit TinyServer(std::map<std::string, std::string> responses) : responses_(std::move(responses)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 8);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~TinyServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-  private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, static_cast<std::size_t>(n));
-            }
-            std::string path = request.substr(4, request.find(' ', 4) - 4);
-            auto it = responses_.find(path);
-            if (it != responses_.end() && it->second == "STALL") {
-                while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            } else {
-                std::string reply =
-                    it != responses_.end()
-                        ? it->second
-                        : "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
-                ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-            }
-            ::close(c);
-        }
-    }
-
-    std::map<std::string, std::string> responses_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-std::string ok_reply(const std::string& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
+using qal::testing::LocalHttpServer;
+using Responses = LocalHttpServer::Replies;
 
 class DownloadTest : public ::testing::Test {
   protected:
@@ -100,7 +27,8 @@ class DownloadTest : public ::testing::Test {
 TEST_F(DownloadTest, WholeBodyWithSuccessReplacesTheTarget) {
     std::string body(5000, 'x');
     body += "[Federal Taxes]\n";
-    TinyServer server(Responses{{"/tax.ini", ok_reply(body)}, {"/empty", ok_reply("")}});
+    LocalHttpServer server(
+        Responses{{"/tax.ini", LocalHttpServer::ok(body)}, {"/empty", LocalHttpServer::ok("")}});
     ASSERT_TRUE(write_binary(target, "old contents").ok());
     DownloadResult r = download_file(server.url("/tax.ini"), target);
     EXPECT_TRUE(r.ok) << r.message;
@@ -115,7 +43,7 @@ TEST_F(DownloadTest, WholeBodyWithSuccessReplacesTheTarget) {
 }
 
 TEST_F(DownloadTest, AnErrorPageIsNotSavedAsTheFile) {
-    TinyServer server(Responses{});
+    LocalHttpServer server(Responses{});
     DownloadResult r = download_file(server.url("/missing.ini"), target);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.http_status, 404);
@@ -124,7 +52,7 @@ TEST_F(DownloadTest, AnErrorPageIsNotSavedAsTheFile) {
 }
 
 TEST_F(DownloadTest, ABodyCutShortLeavesTheOldFileAlone) {
-    TinyServer server(Responses{
+    LocalHttpServer server(Responses{
         {"/short",
          "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly twenty bytes..."}});
     ASSERT_TRUE(write_binary(target, "old contents").ok());
@@ -137,7 +65,7 @@ TEST_F(DownloadTest, ABodyCutShortLeavesTheOldFileAlone) {
 TEST_F(DownloadTest, UnreachableAddressLeavesNoFile) {
     int port = 0;
     {
-        TinyServer closed(Responses{});
+        LocalHttpServer closed(Responses{});
         port = std::stoi(closed.url("").substr(17));
     }
     DownloadResult r = download_file("http://127.0.0.1:" + std::to_string(port) + "/x", target);
@@ -154,7 +82,7 @@ TEST_F(DownloadTest, OnlyWebAddressesAreFetched) {
 }
 
 TEST_F(DownloadTest, AStalledServerEndsAtTheTimeout) {
-    TinyServer server(Responses{{"/stall", "STALL"}});
+    LocalHttpServer server(Responses{{"/stall", LocalHttpServer::kStall}});
     DownloadOptions o;
     o.timeout_seconds = 1;
     DownloadResult r = download_file(server.url("/stall"), target, o);

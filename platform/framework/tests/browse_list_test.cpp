@@ -1,11 +1,17 @@
 // Paging, locators, ranges and reloads of a list over an in-memory table.
 #include <gtest/gtest.h>
 
+#include "platform/data/globals.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/memory_table.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/framework/send_to.h"
+#include "platform/framework/window_driver.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
 
 namespace qal::framework {
 namespace {
@@ -163,6 +169,59 @@ TEST_F(ListFixture, LoadAllForSendToHoldsEveryRowAndKeepsTheHighlight) {
     EXPECT_EQ(highlighted(), "N05");
     list->scroll(event::ScrollBottom);
     EXPECT_EQ(highlighted(), "N25");
+}
+
+// The send-to window of these tests keeps what each send handed it.
+std::vector<SendToWindowParameters> sends;
+Value keep_send(std::span<const Value>) {
+    sends.push_back(send_to_parameters());
+    return Value(1);
+}
+
+TEST_F(ListFixture, SendToFollowsTheRowsAndHandsEveryRowToTheSendToWindow) {
+    struct StandIn {
+        StandIn() {
+            ProcedureTable::instance().add({"SENDTO_WINDOW", ProcedureKind::Window, "", &keep_send});
+        }
+        ~StandIn() { ProcedureTable::instance().remove("SENDTO_WINDOW"); }
+    } stand_in;
+    sends.clear();
+    const std::string app_data = APPDATAFOLDER;
+    APPDATAFOLDER = "/home/ann/appdata";
+    w.window().title = "Numbers by Group";
+    w.window().add(ControlKind::Button, "?SENDTO");
+    w.window().control("?LIST").columns = {{.heading = "Name", .picture = "@s10"}};
+    const int order = list->add_sort_order(SortOrder::by_key("NUM:KeyGroup"));
+    list->add_range(order, "NUM:Group", "LOC:Group");
+    list->add_reset_field("LOC:Group");
+    list->set_send_to("?SENDTO", "", "Numbers");
+    group = 9;  // no rows
+    ScriptedSession session;
+    SessionScope scope(session);
+    w.init();
+    WindowDriver d(w);
+    EXPECT_FALSE(d.enabled("?SENDTO"));
+    session.next_popup("SendTo");  // greyed: nothing is sent
+    d.right_click("?LIST");
+    EXPECT_TRUE(sends.empty());
+
+    group = 2;  // five rows on pages of four
+    w.reset(false);
+    EXPECT_TRUE(d.enabled("?SENDTO"));
+    d.press("?SENDTO");
+    session.next_popup("SendTo");
+    d.right_click("?LIST", 1);
+    ASSERT_EQ(sends.size(), 2u);
+    for (const auto& p : sends) {
+        EXPECT_EQ(p.title, "Numbers by Group");
+        EXPECT_EQ(p.headings, std::vector<std::string>{"Name"});
+        ASSERT_EQ(p.rows.size(), 5u);
+        EXPECT_EQ(p.rows.front(), std::vector<std::string>{"N06"});
+        EXPECT_EQ(p.rows.back(), std::vector<std::string>{"N10"});
+        EXPECT_EQ(p.sort, "NUM:KEYGROUP");
+        EXPECT_EQ(p.default_file, "/home/ann/appdata/Dornvale/Numbers");
+    }
+    APPDATAFOLDER = app_data;
 }
 
 TEST(RecordCountText, OneRecordIsSingularEverythingElsePlural) {
