@@ -497,7 +497,11 @@ bool StateFormBase::save() {
         if (t.active()) t.Rollback();
         return false;
     }
-    if (changing) RewriteTimesheetRates();
+    // a line that cannot be rewritten takes the whole save back
+    if (changing && !RewriteTimesheetRates()) {
+        if (t.active()) t.Rollback();
+        return false;
+    }
     if (t.active() && t.Commit() != data::Level::Benign) {
         ReportWriteError(t.FileNames());
         return false;

@@ -153,7 +153,7 @@ void ReportWriteError(const std::string& file) {
     message(clip(data::error()) + " Saving " + file);
 }
 
-void RewriteTimesheetRates() {
+bool RewriteTimesheetRates() {
     const std::string state = PRS.StateID.str();
     auto& lines = Access_PRTimDet();
     lines.Set();
@@ -178,8 +178,12 @@ void RewriteTimesheetRates() {
                 PRTD.LBEMPLERATE = PRSL.EMPLOYEERATE;
             }
         }
-        if (lines.TryUpdate() != Level::Benign) ReportWriteError("PRTimDet");
+        if (lines.TryUpdate() != Level::Benign) {
+            ReportWriteError("PRTimDet");
+            return false;
+        }
     }
+    return true;
 }
 
 }  // namespace qal::setup

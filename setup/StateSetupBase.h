@@ -67,8 +67,9 @@ void RemoveOrphanLinesOfLocality(const std::string& local_id);
 
 // Unposted timesheet lines of the state in the PRState buffer take its current unemployment,
 // workers-comp and liability rates; a line whose class has no rate row of the state keeps its
-// old rates. Every line is written back; a failed write is reported and the scan goes on.
-void RewriteTimesheetRates();
+// old rates. Every line is written back; a failed write is reported and stops the scan (false),
+// so that the caller's transaction takes the whole save back.
+bool RewriteTimesheetRates();
 
 // The file system's error text of the last operation + " Saving " + file, without caption.
 void ReportWriteError(const std::string& file);

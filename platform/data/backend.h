@@ -102,6 +102,11 @@ class Backend {
     virtual Outcome commit() = 0;
     virtual Outcome rollback() = 0;
     virtual bool in_transaction() const = 0;
+    // A unit nested in the open transaction, so a failed part can be undone alone while the
+    // caller's earlier work stays: savepoint, then release it or roll back to it.
+    virtual Outcome savepoint() = 0;
+    virtual Outcome release_savepoint() = 0;
+    virtual Outcome rollback_to_savepoint() = 0;
 };
 
 // The embedded engine: one SQLite database file (WAL, synchronous=FULL, busy timeout).

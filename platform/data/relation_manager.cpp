@@ -191,23 +191,32 @@ Level RelationManager::apply_then(bool deleting, Level (FileManager::*write)()) 
             set_error(o.code, file_.name(), o.driver_code, o.driver_message);
             return Level::Fatal;
         }
+    } else if (Outcome o = b->savepoint(); !o.ok()) {
+        // Inside the caller's transaction a failure must undo this change alone.
+        set_error(o.code, file_.name(), o.driver_code, o.driver_message);
+        return Level::Fatal;
     }
     // The parent's buffer is its own; children are read through their managers.
     Level l = apply(deleting);
     if (l == Level::Benign) l = (file_.*write)();
-    if (own) {
-        if (l == Level::Benign) {
-            if (Outcome o = b->commit(); !o.ok()) {
-                set_error(o.code, file_.name(), o.driver_code, o.driver_message);
-                return Level::Fatal;
-            }
-        } else {
-            const std::string file = errorfile();
-            const int code = errorcode();
-            b->rollback();
+    if (l == Level::Benign) {
+        const Outcome o = own ? b->commit() : b->release_savepoint();
+        if (!o.ok()) {
+            if (!own) b->rollback_to_savepoint();  // a failed commit has rolled back already
             note_rollback();
-            set_error(code, file);
+            set_error(o.code, file_.name(), o.driver_code, o.driver_message);
+            return Level::Fatal;
         }
+    } else {
+        const std::string file = errorfile();
+        const int code = errorcode();
+        if (own) {
+            b->rollback();
+        } else {
+            b->rollback_to_savepoint();
+        }
+        note_rollback();
+        set_error(code, file);
     }
     return l;
 }

@@ -63,7 +63,8 @@ class RelationManager {
 
   private:
     Level apply(bool deleting);
-    // The children's rules then the parent's own write, in one transaction unless one is open.
+    // The children's rules then the parent's own write, in one transaction; inside one already
+    // open, under a savepoint so a failure undoes this change alone.
     Level apply_then(bool deleting, Level (FileManager::*write)());
     FileManager& file_;
     std::vector<FileManager*> opened_;

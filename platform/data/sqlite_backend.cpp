@@ -187,6 +187,9 @@ class SqliteBackend final : public Backend {
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
+    Outcome savepoint() override;
+    Outcome release_savepoint() override;
+    Outcome rollback_to_savepoint() override;
 
     Outcome failure(int rc, const FileDef* file = nullptr) const;
     Outcome exec(const std::string& sql) {
@@ -795,6 +798,23 @@ Outcome SqliteBackend::rollback() {
     in_transaction_ = false;
     const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Outcome{} : failure(rc);
+}
+
+// One name serves every level: SQLite releases and rolls back to the innermost of that name.
+Outcome SqliteBackend::savepoint() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    return exec("SAVEPOINT qal_nested");
+}
+
+Outcome SqliteBackend::release_savepoint() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    return exec("RELEASE qal_nested");
+}
+
+Outcome SqliteBackend::rollback_to_savepoint() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    if (Outcome o = exec("ROLLBACK TO qal_nested"); !o.ok()) return o;
+    return exec("RELEASE qal_nested");
 }
 
 }  // namespace

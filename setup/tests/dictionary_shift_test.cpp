@@ -1,4 +1,7 @@
 // Shift differentials: list and form through the scripted session.
+#include <thread>
+
+#include "platform/data/database.h"
 #include "platform/data/records/PRShift.h"
 #include "setup/tests/dictionary_fixture.h"
 
@@ -93,6 +96,31 @@ TEST_F(ShiftTest, DeleteAsksThenLogsAndReadOnlyIsRefused) {
                         [](WindowDriver& w) { w.press("?INSERT").press("?DELETE").close(); });
     open("BrowsePRShift");
     EXPECT_TRUE(fetch("NIGHT"));
+}
+
+TEST_F(ShiftTest, AFailedSaveLeavesNoLogLine) {
+    add_shift("EVE", "Evening", 0);
+    GLO.LOGUSERACTIVITY = 2;
+    session.expect_message("Record Changed", "OK");
+    session.on_window("BrowsePRShift",
+                      [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
+    session.next_window("UpdatePRShift", [](WindowDriver& f) {
+        f.type("?PRSH:REGULARAMOUNT", "2");
+        // Another station changes the shift meanwhile.
+        std::thread([] {
+            ASSERT_TRUE(fetch("EVE"));
+            PRSH.Description = "Late";
+            EXPECT_EQ(Access_PRShift().TryUpdate(), data::Level::Benign);
+            data::close_thread_connection();
+        }).join();
+        f.press("?OK");
+        EXPECT_TRUE(f.is_open());
+        f.press("?CANCEL");
+    });
+    open("BrowsePRShift");
+    ASSERT_TRUE(fetch("EVE"));
+    EXPECT_EQ(PRSH.Description.clip(), "Late");
+    EXPECT_TRUE(log_actions().empty());
 }
 
 TEST_F(ShiftTest, SelectModeLeavesThePickInTheBuffer) {

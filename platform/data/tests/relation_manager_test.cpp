@@ -1,6 +1,7 @@
 #include "platform/data/relation_manager.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
 
 namespace qal::test {
 namespace {
@@ -85,6 +86,23 @@ TEST_F(RelationTest, UpdateRulesFollowAChangedLink) {
     FetchPerson(7);
     ASSERT_EQ(data::relate(Access_Person()).Delete(), Level::Benign);
     EXPECT_EQ(LinesOf(0), 3);  // cleared, kept
+}
+
+TEST_F(RelationTest, FailureInsideACallersTransactionUndoesOnlyItsOwnChange) {
+    Declare(Rule::Cascade, Rule::None);
+    data::Transaction t({&Access_Person(), &Access_Line()}, 1);
+    ASSERT_TRUE(t.active());
+    Access_Person().Clear();
+    PER.PersonID = 5;  // the caller's earlier work
+    ASSERT_EQ(Access_Person().TryInsert(), Level::Benign);
+    FetchPerson(1);
+    PER.PersonID = 2;  // taken: the parent's write fails after its lines have moved
+    EXPECT_EQ(data::relate(Access_Person()).Update(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
+    ASSERT_EQ(t.Commit(), Level::Benign);
+    EXPECT_EQ(LinesOf(1), 3);
+    EXPECT_EQ(LinesOf(2), 3);
+    EXPECT_EQ(Access_Person().Records(), 3);
 }
 
 }  // namespace
