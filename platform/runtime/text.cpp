@@ -92,18 +92,21 @@ long instring(std::string_view needle, std::string_view haystack, long step, lon
     if (needle.empty() || needle.size() > haystack.size()) return 0;
     if (step == 0) step = 1;
     const long last = static_cast<long>(haystack.size() - needle.size()) + 1;  // last 1-based place it fits
+    // A step longer than the text tries one place and answers step number 1 whatever its size, so
+    // it is held to the text's length: the position arithmetic below then cannot overflow.
+    step = std::clamp(step, -last, last);
     const long stride = step < 0 ? -step : step;
     auto answer = [stride](long pos) { return (pos - 1) / stride + 1; };
+    auto found = [&](long pos) {
+        return haystack.compare(static_cast<std::size_t>(pos - 1), needle.size(), needle) == 0;
+    };
     if (step > 0) {
         for (long pos = std::max(start, 1L); pos <= last; pos += step)
-            if (haystack.compare(static_cast<std::size_t>(pos - 1), needle.size(), needle) == 0)
-                return answer(pos);
+            if (found(pos)) return answer(pos);
     } else {
         // A start left at its default (1) or beyond the end means "from the end".
-        long pos = (start <= 1 || start > last) ? last : start;
-        for (; pos >= 1; pos += step)
-            if (haystack.compare(static_cast<std::size_t>(pos - 1), needle.size(), needle) == 0)
-                return answer(pos);
+        for (long pos = (start <= 1 || start > last) ? last : start; pos >= 1; pos += step)
+            if (found(pos)) return answer(pos);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace qal {
 namespace {
 
@@ -115,6 +117,16 @@ TEST(Text, Instring) {
         {"A", "ABA", -1, 1, 3},
         {"A", "ABA", -1, 2, 1},
         {"X", "ABA", -1, 1, 0},
+        // Extreme steps and starts try one place, or none, and never overflow.
+        {"A", "ABA", LONG_MAX, 1, 1},
+        {"A", "BBA", LONG_MAX, 1, 0},
+        {"A", "BBA", LONG_MAX, 3, 1},
+        {"A", "ABA", LONG_MIN, 1, 1},
+        {"A", "ABB", LONG_MIN, 1, 0},
+        {"A", "ABA", LONG_MIN, LONG_MAX, 1},
+        {"A", "ABA", LONG_MAX, LONG_MIN, 1},
+        {"A", "ABA", LONG_MAX, LONG_MAX, 0},
+        {"A", "ABA", -2, LONG_MIN, 2},  // from the end: found at 3, the second step
     };
     for (const auto& c : cases)
         EXPECT_EQ(instring(c.needle, c.haystack, c.step, c.start), c.expected)
