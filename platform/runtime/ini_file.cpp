@@ -1,10 +1,12 @@
 #include "platform/runtime/ini_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <mutex>
 
 namespace qal {
@@ -16,6 +18,34 @@ std::mutex& write_mutex() {
     static std::mutex m;
     return m;
 }
+
+// One change at a time across processes. The INI file itself is replaced by a rename, so a lock
+// on it would guard a file the next writer no longer opens: the lock lives on a file beside it.
+class ProcessLock {
+  public:
+    explicit ProcessLock(const std::string& path)
+        : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ < 0) {
+            result_ = file_error_from_errno(errno, path);
+            return;
+        }
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            result_ = file_error_from_errno(errno, path);
+            break;
+        }
+    }
+    ~ProcessLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    ProcessLock(const ProcessLock&) = delete;
+    ProcessLock& operator=(const ProcessLock&) = delete;
+    const FileResult& result() const { return result_; }
+
+  private:
+    int fd_;
+    FileResult result_;
+};
 
 bool same_name(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -164,6 +194,17 @@ std::string one_line(std::string_view value) {
     return v;
 }
 
+// Read, edit and replace under both locks, so no writer, in this process or another, loses a
+// change made between its read and its write. edit answers whether there is anything to save.
+FileResult change(const std::string& path, const std::function<bool(Document&)>& edit) {
+    std::lock_guard lock(write_mutex());
+    ProcessLock process_lock(path);
+    if (!process_lock.result().ok()) return process_lock.result();
+    Document doc;
+    if (FileResult r = load(path, doc); !r.ok()) return r;
+    return edit(doc) ? save(path, doc) : FileResult{};
+}
+
 }  // namespace
 
 IniFile::IniFile(std::string_view path) : path_(native_path(path)) {}
@@ -185,49 +226,47 @@ std::string IniFile::read(std::string_view section, std::string_view key,
 }
 
 FileResult IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
-    std::lock_guard lock(write_mutex());
-    Document doc;
-    if (FileResult r = load(path_, doc); !r.ok()) return r;
     const std::string v = one_line(value);
-    std::size_t h = doc.find_section(section);
-    if (h == Document::npos) {
-        doc.insert(doc.lines.size(), "[" + std::string(section) + "]");
-        doc.insert(doc.lines.size(), std::string(key) + "=" + v);
-    } else if (const std::size_t k = doc.find_key(h, key); k != Document::npos) {
-        Line& line = doc.lines[k];
-        if (line.value == v) return {};
-        line = parse_line(line.name + "=" + v, line.eol);
-    } else {
-        // After the section's last key, so trailing blank lines and comments stay before the next section.
-        std::size_t at = h + 1;
-        for (std::size_t i = h + 1, end = doc.section_end(h); i < end; ++i)
-            if (doc.lines[i].kind == Kind::Key) at = i + 1;
-        doc.insert(at, std::string(key) + "=" + v);
-    }
-    return save(path_, doc);
+    return change(path_, [&](Document& doc) {
+        const std::size_t h = doc.find_section(section);
+        if (h == Document::npos) {
+            doc.insert(doc.lines.size(), "[" + std::string(section) + "]");
+            doc.insert(doc.lines.size(), std::string(key) + "=" + v);
+        } else if (const std::size_t k = doc.find_key(h, key); k != Document::npos) {
+            Line& line = doc.lines[k];
+            if (line.value == v) return false;
+            line = parse_line(line.name + "=" + v, line.eol);
+        } else {
+            // After the section's last key, so trailing blank lines and comments stay before the next
+            // section.
+            std::size_t at = h + 1;
+            for (std::size_t i = h + 1, end = doc.section_end(h); i < end; ++i)
+                if (doc.lines[i].kind == Kind::Key) at = i + 1;
+            doc.insert(at, std::string(key) + "=" + v);
+        }
+        return true;
+    });
 }
 
 FileResult IniFile::remove(std::string_view section, std::string_view key) const {
-    std::lock_guard lock(write_mutex());
-    Document doc;
-    if (FileResult r = load(path_, doc); !r.ok()) return r;
-    const std::size_t h = doc.find_section(section);
-    if (h == Document::npos) return {};
-    const std::size_t k = doc.find_key(h, key);
-    if (k == Document::npos) return {};
-    doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(k));
-    return save(path_, doc);
+    return change(path_, [&](Document& doc) {
+        const std::size_t h = doc.find_section(section);
+        if (h == Document::npos) return false;
+        const std::size_t k = doc.find_key(h, key);
+        if (k == Document::npos) return false;
+        doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(k));
+        return true;
+    });
 }
 
 FileResult IniFile::remove_section(std::string_view section) const {
-    std::lock_guard lock(write_mutex());
-    Document doc;
-    if (FileResult r = load(path_, doc); !r.ok()) return r;
-    const std::size_t h = doc.find_section(section);
-    if (h == Document::npos) return {};
-    doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(h),
-                    doc.lines.begin() + static_cast<std::ptrdiff_t>(doc.section_end(h)));
-    return save(path_, doc);
+    return change(path_, [&](Document& doc) {
+        const std::size_t h = doc.find_section(section);
+        if (h == Document::npos) return false;
+        doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(h),
+                        doc.lines.begin() + static_cast<std::ptrdiff_t>(doc.section_end(h)));
+        return true;
+    });
 }
 
 std::vector<std::string> IniFile::sections() const {

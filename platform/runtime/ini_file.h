@@ -3,7 +3,8 @@
 // case, values are trimmed (and lose one pair of enclosing quotes), lines starting with ";" are
 // comments. A change rewrites only the line it concerns: comments, order, other sections, blank
 // lines and each line's ending stay as they were. A change is written to a temporary file that
-// then replaces the original, so the file is written completely or not at all.
+// then replaces the original, so the file is written completely or not at all. Writers in other
+// processes wait for each other on a lock file beside it (the INI file's name + ".lock").
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "platform/runtime/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -172,6 +173,32 @@ TEST_F(IniFileTest, ConcurrentWritersLoseNothing) {
         });
     for (auto& th : threads) th.join();
     for (int t = 0; t < 4; ++t) EXPECT_EQ(IniFile(path).keys("T" + std::to_string(t)).size(), 10u);
+}
+
+// Separate processes (the suite's stations and programs) each add their own keys to one file.
+TEST_F(IniFileTest, WritersInSeveralProcessesLoseNothing) {
+    constexpr int kProcesses = 3;
+    constexpr int kKeys = 200;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < kKeys; ++i)
+                ok = IniFile(path).write("Shared", "P" + std::to_string(p) + "K" + std::to_string(i), "v").ok() && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(IniFile(path).keys("Shared").size(), static_cast<std::size_t>(kProcesses * kKeys));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))  // no temporary left
+        EXPECT_TRUE(e.path().filename() == "Suite.ini" || e.path().filename() == "Suite.ini.lock") << e.path();
 }
 
 }  // namespace
