@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/call_line.h"
 #include "qalpr/host_api.h"
 
 // Under the leak checker: the font libraries keep process-wide caches until exit, by design.
@@ -92,19 +93,16 @@ int run(Module& m, int argc, char** argv) {
         return m.demo(argv[2]);
     }
     if (cmd == "call") {
-        if (argc < 4) {
-            std::fprintf(stderr, "qalpr: call takes a company folder and a procedure name\n");
+        auto parsed = qal::host::parse_call_line(argc - 2, argv + 2);
+        if (const auto* error = std::get_if<std::string>(&parsed)) {
+            std::fprintf(stderr, "qalpr: %s\n", error->c_str());
             return 2;
         }
+        const auto& line = std::get<qal::host::CallLine>(parsed);
         std::vector<const char*> args;
-        const char* script = nullptr;
-        const char* user = "ADM";
-        for (int i = 4; i < argc; ++i) {
-            if (!std::strcmp(argv[i], "--script") && i + 1 < argc) script = argv[++i];
-            else if (!std::strcmp(argv[i], "--user") && i + 1 < argc) user = argv[++i];
-            else args.push_back(argv[i]);
-        }
-        return m.call(argv[2], argv[3], static_cast<int>(args.size()), args.data(), script, user);
+        for (const auto& a : line.args) args.push_back(a.c_str());
+        return m.call(line.folder.c_str(), line.procedure.c_str(), static_cast<int>(args.size()), args.data(),
+                      line.script.empty() ? nullptr : line.script.c_str(), line.user.c_str());
     }
     std::fprintf(stderr, "qalpr: unknown command '%s' (qalpr --help lists them)\n", cmd.c_str());
     return 2;

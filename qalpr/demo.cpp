@@ -18,6 +18,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "qalpr/host_script.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -112,6 +113,11 @@ int run_demo(const std::string& folder) {
     settings.PENSIONTITLE = "Pension";
     if (int rc = sign_in(who, settings); rc != 0) {
         std::fprintf(stderr, "qalpr: cannot open the company in %s (error %d)\n", folder.c_str(), rc);
+        return 1;
+    }
+    // The host's later calls on this company sign in with the same settings.
+    if (auto w = write_company_settings(folder, {who, settings, 0}); !w.ok()) {
+        std::fprintf(stderr, "qalpr: cannot write the company's settings: %s\n", w.message.c_str());
         return 1;
     }
     std::printf("demo company: %s (%s)\n", folder.c_str(), COMPANYNAME.c_str());

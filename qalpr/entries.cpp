@@ -8,7 +8,6 @@
 #include "core/module_entry.h"
 #include "platform/components/spell_checker_hunspell.h"
 #include "platform/runtime/procedures.h"
-#include "platform/runtime/text.h"
 #include "qalpr/demo.h"
 #include "qalpr/host_api.h"
 #include "qalpr/host_script.h"
@@ -36,12 +35,6 @@ const ExportedList& exported() {
         return l;
     }();
     return list;
-}
-
-qal::Value argument(const char* text) {
-    std::string s = text ? text : "";
-    if (!s.empty() && qal::is_numeric(s)) return qal::Value(qal::Decimal::from_text(s));
-    return qal::Value(s);
 }
 
 }  // namespace
@@ -78,7 +71,7 @@ int qalpr_call(const char* folder, const char* procedure, int argc, const char* 
     qal::host::CallRequest r;
     r.folder = folder ? folder : "";
     r.procedure = procedure ? procedure : "";
-    for (int i = 0; i < argc; ++i) r.args.push_back(argument(argv[i]));
+    for (int i = 0; i < argc; ++i) r.args.emplace_back(argv[i] ? argv[i] : "");
     r.script = script ? script : "";
     r.user = user ? user : "";
     const int rc = qal::host::call_procedure(r, stdout, stderr);

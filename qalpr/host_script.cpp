@@ -1,16 +1,19 @@
 #include "qalpr/host_script.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
@@ -91,6 +94,7 @@ std::variant<WindowStep, std::string> parse_step(const std::string& verb, const 
         if (!code) return "unknown key '" + rest + "'";
         s.kind = WindowStep::Kind::Key;
         s.number = *code;
+        s.text = rest;
         return s;
     }
     if (verb == "SELECT" || verb == "OPEN") {
@@ -241,10 +245,198 @@ std::variant<bool, ScriptError> load_script(const std::string& path, ScriptedMes
 
 namespace {
 
+// A number parameter's type and the values it holds.
+struct NumberType {
+    const char* name;
+    std::int64_t low, high;
+};
+constexpr NumberType kNumberTypes[] = {
+    {"BYTE", 0, 255},
+    {"SHORT", SHRT_MIN, SHRT_MAX},
+    {"USHORT", 0, USHRT_MAX},
+    {"LONG", INT_MIN, INT_MAX},
+    {"SIGNED", INT_MIN, INT_MAX},
+    {"ULONG", 0, UINT_MAX},
+    {"UNSIGNED", 0, UINT_MAX},
+    {"BOOL", 0, 1},
+    {"REAL", INT64_MIN, INT64_MAX},
+    {"SREAL", INT64_MIN, INT64_MAX},
+    {"DECIMAL", INT64_MIN, INT64_MAX},
+    {"PDECIMAL", INT64_MIN, INT64_MAX},
+};
+
+struct Parameter {
+    std::string type;  // upper case, without a name that follows it
+    bool optional = false;
+};
+
+// "(LONG, <STRING pName>)" -> LONG, optional STRING.
+std::vector<Parameter> parameters(std::string_view signature) {
+    std::string list = trim(signature);
+    if (list.size() >= 2 && list.front() == '(' && list.back() == ')') list = list.substr(1, list.size() - 2);
+    std::vector<Parameter> out;
+    if (trim(list).empty()) return out;
+    for (std::size_t from = 0;;) {
+        const auto comma = list.find(',', from);
+        std::string p = trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        Parameter param;
+        if (p.size() >= 2 && p.front() == '<' && p.back() == '>') {
+            param.optional = true;
+            p = trim(p.substr(1, p.size() - 2));
+        }
+        param.type = upper(p.substr(0, p.find_first_of(" \t")));
+        out.push_back(param);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return out;
+}
+
+const NumberType* number_type(const std::string& type) {
+    for (const auto& t : kNumberTypes)
+        if (type == t.name) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+std::variant<std::vector<Value>, std::string> call_arguments(const ProcedureEntry& procedure,
+                                                             const std::vector<std::string>& args) {
+    const auto params = parameters(procedure.signature);
+    std::size_t needed = 0;
+    for (const auto& p : params)
+        if (!p.optional) ++needed;
+    if (args.size() < needed || args.size() > params.size()) {
+        const std::string takes = params.empty() ? "no arguments"
+                                  : needed == params.size()
+                                      ? std::to_string(needed) + (needed == 1 ? " argument" : " arguments")
+                                      : std::to_string(needed) + " to " + std::to_string(params.size()) + " arguments";
+        return procedure.name + " takes " + takes + " " + procedure.signature + ", not " +
+               std::to_string(args.size());
+    }
+    std::vector<Value> values;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const NumberType* type = number_type(params[i].type);
+        if (!type) {
+            values.emplace_back(args[i]);
+            continue;
+        }
+        const std::string what = "argument " + std::to_string(i + 1) + " of " + procedure.name + " ('" + args[i] +
+                                 "') is not ";
+        if (!is_numeric(args[i])) return what + "a number";
+        const Decimal d = Decimal::from_text(args[i]);
+        const bool whole = type->low != INT64_MIN || type->high != INT64_MAX;
+        if (whole && (d < Decimal(type->low) || d > Decimal(type->high) || d != Decimal(d.to_int64())))
+            return what + "a whole number from " + std::to_string(type->low) + " to " + std::to_string(type->high) +
+                   " (" + type->name + ")";
+        values.emplace_back(d);
+    }
+    return values;
+}
+
+namespace {
+
+// The suite's yes-or-no and small-number settings, by key.
+struct ByteKey {
+    const char* key;
+    std::uint8_t max;
+};
+constexpr const char* kCompanySection = "Company";
+constexpr ByteKey kLogUserActivity{"Log User Activity", 2};
+constexpr ByteKey kCostCodeLength{"Cost Code Length", 14};
+struct Privilege {
+    const char* key;
+    bool SignIn::*flag;
+};
+constexpr Privilege kPrivileges[] = {
+    {"Payroll Read Only", &SignIn::payroll_read_only},
+    {"Setup Read Only", &SignIn::setup_read_only},
+    {"Payables Read Only", &SignIn::payables_read_only},
+    {"Executive Payroll", &SignIn::executive_payroll},
+};
+struct Text {
+    const char* key;
+    std::string SignIn::*text;
+};
+constexpr Text kCompanyTexts[] = {
+    {"Company ID", &SignIn::company_id},
+    {"Company Name", &SignIn::company_name},
+    {"Country", &SignIn::country},
+};
+
+std::string user_section(const std::string& user) {
+    return "User " + user;
+}
+
+// A setting's number, or why it is not one.
+std::variant<std::uint8_t, std::string> byte_setting(const IniFile& ini, const std::string& section,
+                                                    const ByteKey& key) {
+    const std::string v = ini.read(section, key.key, "0");
+    if (!is_numeric(v) || v.find_first_of(".-+") != std::string::npos || Decimal::from_text(v) > Decimal(key.max))
+        return ini.path() + ": [" + section + "] " + key.key + " is '" + v + "', not a number from 0 to " +
+               std::to_string(key.max);
+    return static_cast<std::uint8_t>(Decimal::from_text(v).to_int64());
+}
+
+}  // namespace
+
+std::variant<CompanySettings, std::string> read_company_settings(const std::string& folder,
+                                                                 const std::string& user) {
+    const IniFile ini(join_path(folder, kSuiteSettingsFile));
+    CompanySettings c;
+    c.who.user_id = user;
+    c.who.data_path = folder;
+    c.who.control_path = folder;
+    c.who.ini_path = join_path(folder, "qalpr.ini");
+    c.who.app_data_folder = folder;
+    for (const auto& t : kCompanyTexts) c.who.*t.text = ini.read(kCompanySection, t.key);
+    const auto log = byte_setting(ini, kCompanySection, kLogUserActivity);
+    if (const auto* e = std::get_if<std::string>(&log)) return *e;
+    c.settings.LOGUSERACTIVITY = std::get<std::uint8_t>(log);
+    const auto cost_code = byte_setting(ini, kCompanySection, kCostCodeLength);
+    if (const auto* e = std::get_if<std::string>(&cost_code)) return *e;
+    c.cost_code_length = std::get<std::uint8_t>(cost_code);
+    for (const auto& p : kPrivileges) {
+        const auto on = byte_setting(ini, user_section(user), {p.key, 1});
+        if (const auto* e = std::get_if<std::string>(&on)) return *e;
+        c.who.*p.flag = std::get<std::uint8_t>(on) != 0;
+    }
+    return c;
+}
+
+FileResult write_company_settings(const std::string& folder, const CompanySettings& c) {
+    const IniFile ini(join_path(folder, kSuiteSettingsFile));
+    FileResult r;
+    const auto put = [&](const std::string& section, const char* key, const std::string& value) {
+        if (r.ok()) r = ini.write(section, key, value);
+    };
+    for (const auto& t : kCompanyTexts) put(kCompanySection, t.key, c.who.*t.text);
+    put(kCompanySection, kLogUserActivity.key, std::to_string(c.settings.LOGUSERACTIVITY));
+    put(kCompanySection, kCostCodeLength.key, std::to_string(c.cost_code_length));
+    for (const auto& p : kPrivileges) put(user_section(c.who.user_id), p.key, c.who.*p.flag ? "1" : "0");
+    return r;
+}
+
+namespace {
+
 // A step the window refused, or an expectation not met: the call fails with the script's line.
 struct StepFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Something the procedure asked that the script does not answer (a message, a window, a dialog),
+// told apart from a step the window refused, which the driver reports with the same exception.
+struct UnansweredQuestion : UnexpectedInteraction {
+    using UnexpectedInteraction::UnexpectedInteraction;
+};
+
+// A list's row as the call prints it: its columns joined by " | ".
+std::string row_text(const framework::Control& list, int row) {
+    std::string cells;
+    for (int col = 1; col <= static_cast<int>(list.columns.size()); ++col)
+        cells += (col > 1 ? " | " : "") + clip(list.feed->cell(row, col));
+    return cells;
+}
 
 void print_window(framework::WindowDriver& w, std::FILE* out) {
     auto& win = w.window();
@@ -268,12 +460,8 @@ void print_window(framework::WindowDriver& w, std::FILE* out) {
                 if (c.feed) {
                     const int rows = c.feed->row_count();
                     std::fprintf(out, "  %s: %d %s\n", c.name().c_str(), rows, rows == 1 ? "row" : "rows");
-                    for (int r = 1; r <= rows && r <= c.page_rows; ++r) {
-                        std::string cells;
-                        for (int col = 1; col <= static_cast<int>(c.columns.size()); ++col)
-                            cells += (col > 1 ? " | " : "") + clip(c.feed->cell(r, col));
-                        std::fprintf(out, "    %d: %s\n", r, cells.c_str());
-                    }
+                    for (int r = 1; r <= rows && r <= c.page_rows; ++r)
+                        std::fprintf(out, "    %d: %s\n", r, row_text(c, r).c_str());
                 }
                 break;
             default:
@@ -282,60 +470,108 @@ void print_window(framework::WindowDriver& w, std::FILE* out) {
     }
 }
 
+// What an expect step compares: a check box's state, a list's highlighted row, else the text shown.
+std::string shown(framework::WindowDriver& w, const std::string& control) {
+    const auto& c = w.window().control(control);
+    if (c.kind() == framework::ControlKind::Check) return c.checked ? "on" : "off";
+    if (c.kind() == framework::ControlKind::List) {
+        const int row = w.selected_row(control);
+        return c.feed && row >= 1 && row <= c.feed->row_count() ? row_text(c, row) : std::string();
+    }
+    return clip(c.text);
+}
+
+// Whether anything in the window takes the key: the focused control's or the window's own keys, or
+// the keys every window knows.
+bool key_handled(framework::WindowDriver& w, int key) {
+    auto& win = w.window();
+    const int f = win.focus();
+    if ((f && win.control(f).alerted(key)) || win.alerted(key)) return true;
+    if (key == framework::key::Esc || key == framework::key::Tab || key == framework::key::ShiftTab) return true;
+    return key == framework::key::Enter && f && win.control(f).kind() == framework::ControlKind::Button;
+}
+
+// A row the list shows, or why not.
+void check_row(framework::WindowDriver& w, const WindowStep& s) {
+    const int rows = w.rows(s.control);
+    if (s.number < 1 || s.number > rows)
+        throw StepFailure(s.control + " has " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+                          ": there is no row " + std::to_string(s.number));
+}
+
+void run_step(const WindowStep& s, framework::WindowDriver& w) {
+    using Kind = WindowStep::Kind;
+    switch (s.kind) {
+        case Kind::Type:
+            w.type(s.control, s.text);
+            break;
+        case Kind::Press:
+            w.press(s.control);
+            break;
+        case Kind::Check:
+            w.check(s.control, upper(s.text) == "ON");
+            break;
+        case Kind::Choose:
+            // The driver compares captions without their "&": the item is matched so too, however
+            // the script writes it ("&Weekly", "Weekly", "Save && Close"). A list's rows are data.
+            if (w.window().control(s.control).kind() == framework::ControlKind::List) {
+                w.choose(s.control, s.text);
+            } else {
+                std::string item = s.text;
+                std::erase(item, '&');
+                w.choose(s.control, item);
+            }
+            break;
+        case Kind::Select:
+            check_row(w, s);
+            w.select_row(s.control, s.number);
+            break;
+        case Kind::SelectText: {
+            const int row = w.find_row(s.control, 1, s.text);
+            if (!row) throw StepFailure("no row of " + s.control + " shows '" + s.text + "'");
+            w.select_row(s.control, row);
+            break;
+        }
+        case Kind::Open:
+            check_row(w, s);
+            w.double_click(s.control, s.number);
+            break;
+        case Kind::Focus:
+            w.focus(s.control);
+            break;
+        case Kind::Key:
+            if (!key_handled(w, s.number))
+                throw StepFailure("nothing in \"" + w.title() + "\" takes the key " + s.text);
+            w.press_key(s.number);
+            break;
+        case Kind::Expect: {
+            const std::string now = shown(w, s.control);
+            if (now != s.text) throw StepFailure(s.control + " shows '" + now + "', expected '" + s.text + "'");
+            break;
+        }
+        case Kind::Close:
+            w.close();
+            break;
+    }
+}
+
 void run_steps(const WindowScript& ws, framework::WindowDriver& w, std::FILE* out) {
     std::fprintf(out, "window: %s \"%s\"\n", w.procedure().c_str(), w.title().c_str());
-    using Kind = WindowStep::Kind;
     for (const auto& s : ws.steps) {
-        if (!w.is_open()) throw StepFailure("line " + std::to_string(s.line) + ": the window has closed");
+        const std::string line = "line " + std::to_string(s.line) + ": ";
+        if (!w.is_open()) throw StepFailure(line + "the window has closed");
         if (!s.control.empty() && w.window().number(s.control) == 0)
-            throw StepFailure("line " + std::to_string(s.line) + ": no control " + s.control + " in \"" +
-                              w.title() + "\"");
+            throw StepFailure(line + "no control " + s.control + " in \"" + w.title() + "\"");
         try {
-            switch (s.kind) {
-                case Kind::Type:
-                    w.type(s.control, s.text);
-                    break;
-                case Kind::Press:
-                    w.press(s.control);
-                    break;
-                case Kind::Check:
-                    w.check(s.control, upper(s.text) == "ON");
-                    break;
-                case Kind::Choose:
-                    w.choose(s.control, s.text);
-                    break;
-                case Kind::Select:
-                    w.select_row(s.control, s.number);
-                    break;
-                case Kind::SelectText: {
-                    const int row = w.find_row(s.control, 1, s.text);
-                    if (!row) throw StepFailure("no row of " + s.control + " shows '" + s.text + "'");
-                    w.select_row(s.control, row);
-                    break;
-                }
-                case Kind::Open:
-                    w.double_click(s.control, s.number);
-                    break;
-                case Kind::Focus:
-                    w.focus(s.control);
-                    break;
-                case Kind::Key:
-                    w.press_key(s.number);
-                    break;
-                case Kind::Expect: {
-                    const std::string shown = clip(w.text(s.control));
-                    if (shown != s.text)
-                        throw StepFailure(s.control + " shows '" + shown + "', expected '" + s.text + "'");
-                    break;
-                }
-                case Kind::Close:
-                    w.close();
-                    break;
-            }
-        } catch (const UnexpectedInteraction&) {
+            run_step(s, w);
+        } catch (const UnansweredQuestion&) {
             throw;
+        } catch (const StepFailure& e) {
+            // A window the step opened failed at its own line; a step of this window, at this one.
+            if (std::string_view(e.what()).starts_with("line ")) throw;
+            throw StepFailure(line + e.what());
         } catch (const std::exception& e) {
-            throw StepFailure("line " + std::to_string(s.line) + ": " + e.what());
+            throw StepFailure(line + e.what());  // refused by the window
         }
     }
     print_window(w, out);  // what it showed last, open or closed
@@ -350,13 +586,67 @@ bool is_company_user(const std::string& id) {
     return Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
 }
 
+// The suite's settings the company keeps in its set-up record: the time-off labels (the suite's
+// own words where the company has none), the payroll type and premium tracking.
+void use_company_record() {
+    SYS = SystemsRecord{};
+    auto& systems = Access_Systems();
+    systems.Set();
+    const bool found = systems.Next() == data::Level::Benign;
+    const auto label = [found](const auto& field, const char* standard) {
+        return found && !field.empty() ? field.clip() : std::string(standard);
+    };
+    GLO.VACATIONTITLE = label(SYS.VacationTitle, "Vacation");
+    GLO.SICKTITLE = label(SYS.SickTitle, "Sick");
+    GLO.PENSIONTITLE = label(SYS.PensionTitle, "Pension");
+    GLO.PAYROLLTYPE = found ? SYS.PAYROLLTYPE : 0;
+    TRACKPREMIUM = found ? SYS.TRACKPREMIUM : 0;
+    SYS = SystemsRecord{};
+}
+
+// Runs what the session asks; a question nobody scripted becomes an UnansweredQuestion.
+template <class F>
+auto asked(F f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const UnansweredQuestion&) {
+        throw;
+    } catch (const UnexpectedInteraction& e) {
+        throw UnansweredQuestion(e.what());
+    }
+}
+
 // Messages print as they are answered, among the windows.
 class HostSession final : public framework::ScriptedSession {
   public:
     explicit HostSession(std::FILE* out) : out_(out) {}
     unsigned answer_message(const MessageRequest& m) override {
         std::fprintf(out_, "message: %s: %s\n", m.caption.c_str(), m.text.c_str());
-        return ScriptedSession::answer_message(m);
+        return asked([&] { return ScriptedSession::answer_message(m); });
+    }
+    void run_window(framework::WindowManager& w) override {
+        asked([&] { ScriptedSession::run_window(w); });
+    }
+    std::optional<std::string> ask_file(const framework::FileDialogRequest& r) override {
+        return asked([&] { return ScriptedSession::ask_file(r); });
+    }
+    std::optional<Day> ask_date(const framework::DateRequest& r) override {
+        return asked([&] { return ScriptedSession::ask_date(r); });
+    }
+    std::string ask_popup(const framework::PopupMenu& menu) override {
+        return asked([&] { return ScriptedSession::ask_popup(menu); });
+    }
+    std::optional<Decimal> ask_calculator(const Decimal& start) override {
+        return asked([&] { return ScriptedSession::ask_calculator(start); });
+    }
+    std::optional<std::string> ask_spelling(const framework::SpellingRequest& r) override {
+        return asked([&] { return ScriptedSession::ask_spelling(r); });
+    }
+    report::PreviewAnswer preview(const report::PreviewRequest& request) override {
+        return asked([&] { return ScriptedSession::preview(request); });
+    }
+    std::optional<std::string> choose_save_file(const report::SaveFileQuestion& q) override {
+        return asked([&] { return ScriptedSession::choose_save_file(q); });
     }
 
   private:
@@ -388,10 +678,16 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "qalpr: there is no company data folder '%s'\n", r.folder.c_str());
         return 1;
     }
-    if (!ProcedureTable::instance().find(r.procedure)) {
+    const auto procedure = ProcedureTable::instance().find(r.procedure);
+    if (!procedure) {
         std::fprintf(err, "qalpr: unknown procedure '%s' (qalpr list shows the exported procedures)\n",
                      r.procedure.c_str());
         return 1;
+    }
+    const auto args = call_arguments(*procedure, r.args);
+    if (const auto* e = std::get_if<std::string>(&args)) {
+        std::fprintf(err, "qalpr: %s\n", e->c_str());
+        return 2;
     }
     HostSession session(out);
     if (!r.script.empty()) {
@@ -402,30 +698,32 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
         }
         apply_script(std::get<Script>(parsed), session, out);
     }
-    SignIn who;
-    who.user_id = r.user;
-    who.data_path = r.folder;
-    who.control_path = r.folder;
-    who.ini_path = (std::filesystem::path(r.folder) / "qalpr.ini").string();
-    who.app_data_folder = r.folder;
-    if (const int code = sign_in(who); code != 0) {
+    const auto company = read_company_settings(r.folder, r.user);
+    if (const auto* e = std::get_if<std::string>(&company)) {
+        std::fprintf(err, "qalpr: %s\n", e->c_str());
+        return 1;
+    }
+    const auto& c = std::get<CompanySettings>(company);
+    if (const int code = sign_in(c.who, c.settings); code != 0) {
         std::fprintf(err, "qalpr: cannot open the company in '%s' (error %d)\n", r.folder.c_str(), code);
         return 1;
     }
     struct Closer {
         ~Closer() { data::close_thread_connection(); }
     } closer;
-    if (!is_company_user(r.user)) {
+    if (!is_company_user(r.user)) {  // leaves the user's row in USR
         std::fprintf(err, "qalpr: user %s is not a user of the company in %s\n", r.user.c_str(),
                      r.folder.c_str());
         return 1;
     }
+    COSTCODELEN = c.cost_code_length;
+    use_company_record();
     SessionScope scope(session);
     framework::global_request() = framework::NoRequest;
     framework::global_response() = framework::NoResponse;
     int rc = 0;
     try {
-        auto result = ProcedureTable::instance().call(r.procedure, r.args);
+        auto result = ProcedureTable::instance().call(r.procedure, std::get<std::vector<Value>>(args));
         if (auto* e = std::get_if<CallError>(&result)) {
             std::fprintf(err, "qalpr: %s\n", e->message.c_str());
             return 1;

@@ -18,11 +18,15 @@
 //     focus ?CONTROL
 //     key KEY                   F1..F12, Enter, Esc, Tab, Insert, Delete, PgUp, PgDn, Home, End,
 //                               Up, Down, Space, a letter or digit; Ctrl+, Shift+, Alt+ before it
-//     expect ?CONTROL = TEXT    the call fails unless the control shows TEXT
+//     expect ?CONTROL = TEXT    the call fails unless the control shows TEXT (a check box: on or
+//                               off; a list: its highlighted row, columns joined by " | ")
 //     close                     close the window (as its close box)
 //   end                         ends a window's steps (so does the next window, answer ...)
 //
-// BUTTON is a button's label ("Yes", "&Proceed") or its number.
+// BUTTON is a button's label ("Yes", "&Proceed") or its number; ITEM and BUTTON match with or
+// without their "&". A step the window refuses or that would do nothing (a row the list does not
+// have, a key nothing in the window handles) fails the call with the script's line.
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -30,7 +34,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/data/globals.h"
 #include "platform/report/previewer.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/value.h"
 
@@ -92,15 +99,38 @@ void apply_script(const Script& script, framework::ScriptedSession& session, std
 // Messages only, for callers without windows; a window block is an error.
 std::variant<bool, ScriptError> load_script(const std::string& path, ScriptedMessages& session);
 
+// The arguments as typed, read by the procedure's signature ("(USHORT)", "(LONG,STRING)"): a number
+// parameter takes only a number within its type's range; a parameter in angle brackets may be left
+// out; a procedure without a signature takes none. The error names the argument.
+std::variant<std::vector<Value>, std::string> call_arguments(const ProcedureEntry& procedure,
+                                                             const std::vector<std::string>& args);
+
+// The host plays the suite, which keeps each company's settings and its users' privileges: they are
+// read from this file in the company folder at every sign-in (a missing file or key: the suite's
+// defaults). Section "Company": "Company ID", "Company Name", "Country", "Log User Activity"
+// (GLO:LOGUSERACTIVITY), "Cost Code Length"; section "User " + user id: "Payroll Read Only",
+// "Setup Read Only", "Payables Read Only", "Executive Payroll" (0 or 1). The time-off labels
+// come from the company's Systems row.
+inline constexpr const char* kSuiteSettingsFile = "suite.ini";
+struct CompanySettings {
+    SignIn who;
+    SuiteSettings settings;
+    std::uint8_t cost_code_length = 0;
+};
+std::variant<CompanySettings, std::string> read_company_settings(const std::string& folder,
+                                                                 const std::string& user);
+FileResult write_company_settings(const std::string& folder, const CompanySettings& company);
+
 struct CallRequest {
     std::string folder;  // the company data folder
     std::string procedure;
-    std::vector<Value> args;
-    std::string script;  // empty: any question fails the call
+    std::vector<std::string> args;  // as typed
+    std::string script;             // empty: any question fails the call
     std::string user;
 };
-// Signs the user in on the company in folder, runs the procedure under the script and prints
-// what it asked and showed to out (failures to err). Answers 0 on success.
+// Signs the user in on the company in folder with the company's settings and the user's row, runs
+// the procedure under the script and prints what it asked and showed to out (failures to err).
+// Answers 0 on success, 2 when the arguments do not suit the procedure.
 int call_procedure(const CallRequest& request, std::FILE* out, std::FILE* err);
 
 }  // namespace qal::host

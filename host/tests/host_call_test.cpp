@@ -6,15 +6,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/field_table.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/update_form.h"
 #include "platform/framework/window_registry.h"
+#include "host/call_line.h"
+#include "platform/runtime/ini_file.h"
 #include "qalpr/host_script.h"
 #include "testing/temp_folder.h"
 
@@ -43,11 +50,9 @@ data::FileManager& Access_Note() {
     return m;
 }
 
-constexpr framework::ControlSpec kBrowse[] = {{ControlKind::List, "?BROWSE:1"},
-                                              {ControlKind::Button, "?INSERT"},
-                                              {ControlKind::Button, "?CHANGE"},
-                                              {ControlKind::Button, "?DELETE"},
-                                              {ControlKind::Button, "?CLOSE"}};
+constexpr framework::ControlSpec kBrowse[] = {{ControlKind::List, "?BROWSE:1"},   {ControlKind::Button, "?INSERT"},
+                                              {ControlKind::Button, "?CHANGE"}, {ControlKind::Button, "?DELETE"},
+                                              {ControlKind::Button, "?CLOSE"},  {ControlKind::Button, "?LOCKED"}};
 class BrowseNotes final : public framework::WindowManager {
   public:
     BrowseNotes() : WindowManager("BrowseNotes") {
@@ -60,6 +65,7 @@ class BrowseNotes final : public framework::WindowManager {
         list_->set_update_number(1);
         set_update(1, "UpdateNote");
         set_close_control("?CLOSE");
+        control("?LOCKED").disabled = true;
     }
 
   private:
@@ -67,6 +73,10 @@ class BrowseNotes final : public framework::WindowManager {
 };
 
 constexpr framework::ControlSpec kForm[] = {{ControlKind::Entry, "?NOT:TEXT", "", "", "@s20"},
+                                            {ControlKind::Check, "?URGENT", "&Urgent"},
+                                            {ControlKind::Option, "?PERIOD", "Period"},
+                                            {ControlKind::Radio, "?WEEKLY", "&Weekly", "?PERIOD"},
+                                            {ControlKind::Radio, "?SAVECLOSE", "Save && Close", "?PERIOD"},
                                             {ControlKind::Button, "?OK"},
                                             {ControlKind::Button, "?CANCEL"}};
 constexpr framework::FormField kFields[] = {{"?NOT:TEXT", "NOT:Text"}};
@@ -85,6 +95,24 @@ const RegisterProcedure r1{
     {"BrowseNotes", ProcedureKind::List, "", &framework::window_procedure<BrowseNotes>}};
 const RegisterProcedure r2{{"UpdateNote", ProcedureKind::Form, "", &framework::window_procedure<UpdateNote>}};
 
+// What the procedure sees of its user and company.
+Value show_sign_in(std::span<const Value>) {
+    return Value("user " + UserID.clip() + " (" + USR.UserName.clip() + ") of " + COMPANYID.clip() + "/" +
+                 COMPANYNAME + "/" + COUNTRY + ", log " + std::to_string(GLO.LOGUSERACTIVITY) + ", cost code " +
+                 std::to_string(COSTCODELEN) + ", read-only " + std::to_string(PRREADONLY) +
+                 std::to_string(SETUPREADONLY) + std::to_string(APREADONLY) + ", executive " +
+                 std::to_string(EXECPR) + ", labels " + GLO.VACATIONTITLE + "/" + GLO.SICKTITLE + "/" +
+                 GLO.PENSIONTITLE);
+}
+Value echo(std::span<const Value> args) {
+    std::string s;
+    for (const auto& a : args) s += (s.empty() ? "" : ",") + std::string(a.is_number() ? "n" : "t") + a.as_text();
+    return Value(s);
+}
+const RegisterProcedure r3{{"HostShowSignIn", ProcedureKind::Function, "", &show_sign_in}};
+const RegisterProcedure r4{{"HostYear", ProcedureKind::Function, "(USHORT)", &echo}};
+const RegisterProcedure r5{{"HostNote", ProcedureKind::Function, "(STRING, <LONG pCount>)", &echo}};
+
 class HostCallTest : public ::testing::Test {
   protected:
     // The company's one user, ADM.
@@ -97,12 +125,12 @@ class HostCallTest : public ::testing::Test {
     }
     // Runs the call with the script; out and err as printed.
     int call(const std::string& script, const std::string& procedure = "BrowseNotes",
-             const std::string& user = "ADM") {
+             const std::string& user = "ADM", const std::vector<std::string>& args = {}) {
         const auto path = folder_ / "script.txt";
         std::ofstream(path) << script;
         std::FILE* o = std::tmpfile();
         std::FILE* e = std::tmpfile();
-        const int rc = call_procedure({folder_.path().string(), procedure, {}, path.string(), user}, o, e);
+        const int rc = call_procedure({folder_.path().string(), procedure, args, path.string(), user}, o, e);
         out = slurp(o);
         err = slurp(e);
         return rc;
@@ -134,7 +162,7 @@ window BrowseNotes
   press ?INSERT
   select ?BROWSE:1 = first
   press ?CHANGE
-  expect ?BROWSE:1 = 
+  expect ?BROWSE:1 = renamed
   select ?BROWSE:1 row 2
   key Delete
   close
@@ -190,6 +218,159 @@ TEST_F(HostCallTest, OnlyAUserOfTheCompanyIsSignedIn) {
         EXPECT_EQ(out, "") << user;  // nothing was opened
     }
     EXPECT_EQ(call("window BrowseNotes\n  close\n"), 0) << err;
+}
+
+// One note, so that the list shows one row.
+class HostOneRowTest : public HostCallTest {
+  protected:
+    HostOneRowTest() {
+        EXPECT_EQ(call("next window UpdateNote\n  type ?NOT:TEXT = one\n  press ?OK\n"
+                       "window BrowseNotes\n  press ?INSERT\n  close\n"),
+                  0)
+            << err;
+    }
+};
+
+TEST_F(HostOneRowTest, StepsThatDoNothingOrAreRefusedFailAtTheirLine) {
+    struct Case {
+        const char* steps;  // of BrowseNotes, from line 2
+        const char* error;
+    };
+    const Case cases[] = {
+        {"select ?BROWSE:1 row 7\n", "line 2: ?BROWSE:1 has 1 row: there is no row 7"},
+        {"select ?BROWSE:1 row -3\n", "line 2: ?BROWSE:1 has 1 row: there is no row -3"},
+        {"close\n", ""},
+        {"open ?BROWSE:1 row 2\n", "line 2: ?BROWSE:1 has 1 row: there is no row 2"},
+        {"select ?BROWSE:1 row 1\n  key F9\n", "line 3: nothing in \"Notes\" takes the key F9"},
+        {"key Ctrl+Q\n", "line 2: nothing in \"Notes\" takes the key Ctrl+Q"},
+        {"select ?BROWSE:1 row 1\n  press ?LOCKED\n", "line 3: press: ?LOCKED is not available in \"Notes\""},
+        {"expect ?BROWSE:1 = two\n", "line 2: ?BROWSE:1 shows 'one', expected 'two'"},
+        {"select ?BROWSE:1 row 1\n  expect ?BROWSE:1 = one\n  close\n", ""},
+    };
+    for (const auto& c : cases) {
+        const int rc = call(std::string("window BrowseNotes\n  ") + c.steps);
+        if (!*c.error) {
+            EXPECT_EQ(rc, 0) << c.steps << err;
+            continue;
+        }
+        EXPECT_EQ(rc, 1) << c.steps;
+        EXPECT_NE(err.find(c.error), std::string::npos) << c.steps << "\n" << err;
+    }
+    EXPECT_EQ(notes(), "one");
+}
+
+TEST_F(HostOneRowTest, CheckBoxesShowTheirStateAndCaptionsMatchWithOrWithoutTheirAmpersand) {
+    const char* const script = R"(window BrowseNotes
+  select ?BROWSE:1 row 1
+  press ?CHANGE
+  close
+next window UpdateNote
+  expect ?URGENT = off
+  check ?URGENT = on
+  expect ?URGENT = on
+  choose ?PERIOD = &Weekly
+  choose ?PERIOD = Weekly
+  choose ?PERIOD = Save && Close
+  choose ?PERIOD = Save & Close
+  press ?OK
+)";
+    EXPECT_EQ(call(script), 0) << err;
+    EXPECT_EQ(call("window BrowseNotes\n  press ?CHANGE\n  close\nnext window UpdateNote\n  expect ?URGENT = "
+                   "&Urgent\n"),
+              1);
+    EXPECT_NE(err.find("line 5: ?URGENT shows 'off', expected '&Urgent'"), std::string::npos) << err;
+}
+
+TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
+    ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
+    EXPECT_EQ(out, "HostShowSignIn answered: user ADM () of //, log 0, cost code 0, read-only 000, executive 0, "
+                   "labels Vacation/Sick/Pension\n");
+
+    CompanySettings company;
+    company.who.user_id = "ADM";
+    company.who.company_id = "ACME";
+    company.who.company_name = "Acme Builders";
+    company.who.country = "Canada";
+    company.who.payroll_read_only = true;
+    company.who.executive_payroll = true;
+    company.settings.LOGUSERACTIVITY = 2;
+    company.cost_code_length = 6;
+    ASSERT_TRUE(write_company_settings(folder_.path().string(), company).ok());
+    ASSERT_EQ(data::open_company(folder_.path().string()).code, 0);
+    USR.USERID = "ADM";
+    ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), data::Level::Benign);
+    USR.UserName = "Ada Admin";
+    ASSERT_EQ(Access_UserFile().TryUpdate(), data::Level::Benign);
+    SYS = SystemsRecord{};
+    SYS.VacationTitle = "Holiday";
+    SYS.PensionTitle = "Retirement";
+    ASSERT_EQ(Access_Systems().TryInsert(), data::Level::Benign);
+    data::close_thread_connection();
+    ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
+    EXPECT_EQ(out, "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, cost code 6, "
+                   "read-only 100, executive 1, labels Holiday/Sick/Retirement\n");
+
+    // A setting the suite cannot hold stops the call before anything runs.
+    ASSERT_TRUE(IniFile((folder_ / kSuiteSettingsFile).string()).write("User ADM", "Setup Read Only", "yes").ok());
+    EXPECT_EQ(call("", "HostShowSignIn"), 1);
+    EXPECT_NE(err.find("[User ADM] Setup Read Only is 'yes', not a number from 0 to 1"), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+}
+
+TEST_F(HostCallTest, ArgumentsMustSuitTheProceduresSignature) {
+    struct Case {
+        const char* procedure;
+        std::vector<std::string> args;
+        int rc;
+        const char* shown;  // out on success, err otherwise
+    };
+    const Case cases[] = {
+        {"HostYear", {"2024"}, 0, "HostYear answered: n2024\n"},
+        {"HostYear", {"abc"}, 2, "argument 1 of HostYear ('abc') is not a number"},
+        {"HostYear", {"70000"}, 2, "('70000') is not a whole number from 0 to 65535 (USHORT)"},
+        {"HostYear", {"-1"}, 2, "is not a whole number from 0 to 65535"},
+        {"HostYear", {"20.5"}, 2, "is not a whole number from 0 to 65535"},
+        {"HostYear", {}, 2, "HostYear takes 1 argument (USHORT), not 0"},
+        {"HostYear", {"1", "2"}, 2, "HostYear takes 1 argument (USHORT), not 2"},
+        {"HostNote", {"12"}, 0, "HostNote answered: t12\n"},
+        {"HostNote", {"x", "3"}, 0, "HostNote answered: tx,n3\n"},
+        {"HostNote", {"x", "y"}, 2, "argument 2 of HostNote ('y') is not a number"},
+        {"HostNote", {"x", "1", "2"}, 2, "takes 1 to 2 arguments"},
+        {"HostShowSignIn", {"1"}, 2, "HostShowSignIn takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(call("", c.procedure, "ADM", c.args), c.rc) << c.procedure << " " << c.shown;
+        EXPECT_NE((c.rc == 0 ? out : err).find(c.shown), std::string::npos) << out << err;
+    }
+}
+
+TEST(HostCallLine, OptionsNeedTheirValues) {
+    struct Case {
+        std::vector<const char*> argv;
+        const char* error;  // "" when the line is good
+    };
+    const Case cases[] = {
+        {{"co", "P", "--script"}, "--script needs a script file"},
+        {{"co", "P", "--user"}, "--user needs a user id"},
+        {{"co", "P", "--user", ""}, "--user needs a user id"},
+        {{"co"}, "call takes a company folder and a procedure name"},
+        {{"co", "P", "1", "--script", "s.txt", "x", "--user", "BOB"}, ""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parse_call_line(static_cast<int>(c.argv.size()), c.argv.data());
+        if (*c.error) {
+            ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.error;
+            EXPECT_EQ(std::get<std::string>(parsed), c.error);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<CallLine>(parsed));
+            const auto& line = std::get<CallLine>(parsed);
+            EXPECT_EQ(line.folder, "co");
+            EXPECT_EQ(line.procedure, "P");
+            EXPECT_EQ(line.args, (std::vector<std::string>{"1", "x"}));
+            EXPECT_EQ(line.script, "s.txt");
+            EXPECT_EQ(line.user, "BOB");
+        }
+    }
 }
 
 TEST(HostScriptKeys, KeysByName) {
