@@ -22,14 +22,15 @@ class DownloadWindow final : public framework::WindowManager {
 
 }  // namespace
 
-std::string DownloadFileWindow(std::string_view local_file, std::string_view url) {
+std::string DownloadFileWindow(std::string_view local_file, std::string_view url,
+                               const components::DownloadOptions& limits) {
     const std::string file = clip(local_file.substr(0, kTextMax));
     const std::string address = clip(url.substr(0, kTextMax));
     DownloadWindow window(address);
     // The window only tells the user to wait: it takes no input while the transfer runs.
     window.init();
     window.pump();
-    (void)components::download_file(address, file);
+    (void)components::download_file(address, file, limits);
     window.kill();
     return std::string(local_file);
 }

@@ -278,7 +278,8 @@ std::vector<Parameter> parameters(std::string_view signature) {
     if (trim(list).empty()) return out;
     for (std::size_t from = 0;;) {
         const auto comma = list.find(',', from);
-        std::string p = trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        std::string p =
+            trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
         Parameter param;
         if (p.size() >= 2 && p.front() == '<' && p.back() == '>') {
             param.optional = true;
@@ -307,10 +308,11 @@ std::variant<std::vector<Value>, std::string> call_arguments(const ProcedureEntr
     for (const auto& p : params)
         if (!p.optional) ++needed;
     if (args.size() < needed || args.size() > params.size()) {
-        const std::string takes = params.empty() ? "no arguments"
-                                  : needed == params.size()
-                                      ? std::to_string(needed) + (needed == 1 ? " argument" : " arguments")
-                                      : std::to_string(needed) + " to " + std::to_string(params.size()) + " arguments";
+        const std::string takes =
+            params.empty() ? "no arguments"
+            : needed == params.size()
+                ? std::to_string(needed) + (needed == 1 ? " argument" : " arguments")
+                : std::to_string(needed) + " to " + std::to_string(params.size()) + " arguments";
         return procedure.name + " takes " + takes + " " + procedure.signature + ", not " +
                std::to_string(args.size());
     }
@@ -321,14 +323,14 @@ std::variant<std::vector<Value>, std::string> call_arguments(const ProcedureEntr
             values.emplace_back(args[i]);
             continue;
         }
-        const std::string what = "argument " + std::to_string(i + 1) + " of " + procedure.name + " ('" + args[i] +
-                                 "') is not ";
+        const std::string what =
+            "argument " + std::to_string(i + 1) + " of " + procedure.name + " ('" + args[i] + "') is not ";
         if (!is_numeric(args[i])) return what + "a number";
         const Decimal d = Decimal::from_text(args[i]);
         const bool whole = type->low != INT64_MIN || type->high != INT64_MAX;
         if (whole && (d < Decimal(type->low) || d > Decimal(type->high) || d != Decimal(d.to_int64())))
-            return what + "a whole number from " + std::to_string(type->low) + " to " + std::to_string(type->high) +
-                   " (" + type->name + ")";
+            return what + "a whole number from " + std::to_string(type->low) + " to " +
+                   std::to_string(type->high) + " (" + type->name + ")";
         values.emplace_back(d);
     }
     return values;
@@ -370,9 +372,10 @@ std::string user_section(const std::string& user) {
 
 // A setting's number, or why it is not one.
 std::variant<std::uint8_t, std::string> byte_setting(const IniFile& ini, const std::string& section,
-                                                    const ByteKey& key) {
+                                                     const ByteKey& key) {
     const std::string v = ini.read(section, key.key, "0");
-    if (!is_numeric(v) || v.find_first_of(".-+") != std::string::npos || Decimal::from_text(v) > Decimal(key.max))
+    if (!is_numeric(v) || v.find_first_of(".-+") != std::string::npos ||
+        Decimal::from_text(v) > Decimal(key.max))
         return ini.path() + ": [" + section + "] " + key.key + " is '" + v + "', not a number from 0 to " +
                std::to_string(key.max);
     return static_cast<std::uint8_t>(Decimal::from_text(v).to_int64());
@@ -487,7 +490,8 @@ bool key_handled(framework::WindowDriver& w, int key) {
     auto& win = w.window();
     const int f = win.focus();
     if ((f && win.control(f).alerted(key)) || win.alerted(key)) return true;
-    if (key == framework::key::Esc || key == framework::key::Tab || key == framework::key::ShiftTab) return true;
+    if (key == framework::key::Esc || key == framework::key::Tab || key == framework::key::ShiftTab)
+        return true;
     return key == framework::key::Enter && f && win.control(f).kind() == framework::ControlKind::Button;
 }
 
@@ -546,7 +550,8 @@ void run_step(const WindowStep& s, framework::WindowDriver& w) {
             break;
         case Kind::Expect: {
             const std::string now = shown(w, s.control);
-            if (now != s.text) throw StepFailure(s.control + " shows '" + now + "', expected '" + s.text + "'");
+            if (now != s.text)
+                throw StepFailure(s.control + " shows '" + now + "', expected '" + s.text + "'");
             break;
         }
         case Kind::Close:

@@ -33,5 +33,25 @@ TEST(DownloadFileWindow, NoFileWhenTheAddressFailsOrAnswersAnError) {
     EXPECT_FALSE(file_exists(local));
 }
 
+TEST(DownloadFileWindow, AnAnswerOverItsLimitLeavesNoFile) {
+    qal::testing::TempFolder dir;
+    const std::string local = (dir / "FedTax2026.ini").string();
+    LocalHttpServer server({{"/huge", LocalHttpServer::ok(std::string(kDownloadLimits.max_bytes + 1, 'x'))}});
+    EXPECT_EQ(DownloadFileWindow(local, server.url("/huge")), local);
+    EXPECT_FALSE(file_exists(local));
+}
+
+TEST(DownloadFileWindow, AStalledServerIsGivenUp) {
+    EXPECT_LT(kDownloadLimits.stall_seconds, 30);
+    EXPECT_LE(kDownloadLimits.timeout_seconds, 60);
+    qal::testing::TempFolder dir;
+    const std::string local = (dir / "probe.txt").string();
+    LocalHttpServer server(LocalHttpServer::Replies{{"/stall", LocalHttpServer::kStall}});
+    auto limits = kDownloadLimits;
+    limits.stall_seconds = 1;
+    EXPECT_EQ(DownloadFileWindow(local, server.url("/stall"), limits), local);
+    EXPECT_FALSE(file_exists(local));
+}
+
 }  // namespace
 }  // namespace qal::core

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/call_line.h"
 #include "platform/data/database.h"
 #include "platform/data/field_table.h"
 #include "platform/data/file_manager.h"
@@ -20,7 +21,6 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/update_form.h"
 #include "platform/framework/window_registry.h"
-#include "host/call_line.h"
 #include "platform/runtime/ini_file.h"
 #include "qalpr/host_script.h"
 #include "testing/temp_folder.h"
@@ -50,9 +50,9 @@ data::FileManager& Access_Note() {
     return m;
 }
 
-constexpr framework::ControlSpec kBrowse[] = {{ControlKind::List, "?BROWSE:1"},   {ControlKind::Button, "?INSERT"},
-                                              {ControlKind::Button, "?CHANGE"}, {ControlKind::Button, "?DELETE"},
-                                              {ControlKind::Button, "?CLOSE"},  {ControlKind::Button, "?LOCKED"}};
+constexpr framework::ControlSpec kBrowse[] = {
+    {ControlKind::List, "?BROWSE:1"}, {ControlKind::Button, "?INSERT"}, {ControlKind::Button, "?CHANGE"},
+    {ControlKind::Button, "?DELETE"}, {ControlKind::Button, "?CLOSE"},  {ControlKind::Button, "?LOCKED"}};
 class BrowseNotes final : public framework::WindowManager {
   public:
     BrowseNotes() : WindowManager("BrowseNotes") {
@@ -98,15 +98,16 @@ const RegisterProcedure r2{{"UpdateNote", ProcedureKind::Form, "", &framework::w
 // What the procedure sees of its user and company.
 Value show_sign_in(std::span<const Value>) {
     return Value("user " + UserID.clip() + " (" + USR.UserName.clip() + ") of " + COMPANYID.clip() + "/" +
-                 COMPANYNAME + "/" + COUNTRY + ", log " + std::to_string(GLO.LOGUSERACTIVITY) + ", cost code " +
-                 std::to_string(COSTCODELEN) + ", read-only " + std::to_string(PRREADONLY) +
+                 COMPANYNAME + "/" + COUNTRY + ", log " + std::to_string(GLO.LOGUSERACTIVITY) +
+                 ", cost code " + std::to_string(COSTCODELEN) + ", read-only " + std::to_string(PRREADONLY) +
                  std::to_string(SETUPREADONLY) + std::to_string(APREADONLY) + ", executive " +
                  std::to_string(EXECPR) + ", labels " + GLO.VACATIONTITLE + "/" + GLO.SICKTITLE + "/" +
                  GLO.PENSIONTITLE);
 }
 Value echo(std::span<const Value> args) {
     std::string s;
-    for (const auto& a : args) s += (s.empty() ? "" : ",") + std::string(a.is_number() ? "n" : "t") + a.as_text();
+    for (const auto& a : args)
+        s += (s.empty() ? "" : ",") + std::string(a.is_number() ? "n" : "t") + a.as_text();
     return Value(s);
 }
 const RegisterProcedure r3{{"HostShowSignIn", ProcedureKind::Function, "", &show_sign_in}};
@@ -283,8 +284,9 @@ next window UpdateNote
 
 TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
-    EXPECT_EQ(out, "HostShowSignIn answered: user ADM () of //, log 0, cost code 0, read-only 000, executive 0, "
-                   "labels Vacation/Sick/Pension\n");
+    EXPECT_EQ(out,
+              "HostShowSignIn answered: user ADM () of //, log 0, cost code 0, read-only 000, executive 0, "
+              "labels Vacation/Sick/Pension\n");
 
     CompanySettings company;
     company.who.user_id = "ADM";
@@ -307,13 +309,17 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     ASSERT_EQ(Access_Systems().TryInsert(), data::Level::Benign);
     data::close_thread_connection();
     ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
-    EXPECT_EQ(out, "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, cost code 6, "
-                   "read-only 100, executive 1, labels Holiday/Sick/Retirement\n");
+    EXPECT_EQ(
+        out,
+        "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, cost code 6, "
+        "read-only 100, executive 1, labels Holiday/Sick/Retirement\n");
 
     // A setting the suite cannot hold stops the call before anything runs.
-    ASSERT_TRUE(IniFile((folder_ / kSuiteSettingsFile).string()).write("User ADM", "Setup Read Only", "yes").ok());
+    ASSERT_TRUE(
+        IniFile((folder_ / kSuiteSettingsFile).string()).write("User ADM", "Setup Read Only", "yes").ok());
     EXPECT_EQ(call("", "HostShowSignIn"), 1);
-    EXPECT_NE(err.find("[User ADM] Setup Read Only is 'yes', not a number from 0 to 1"), std::string::npos) << err;
+    EXPECT_NE(err.find("[User ADM] Setup Read Only is 'yes', not a number from 0 to 1"), std::string::npos)
+        << err;
     EXPECT_EQ(out, "");
 }
 

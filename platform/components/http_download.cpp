@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/runtime/files.h"
 
@@ -30,8 +32,23 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::size_t write_body(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+struct Body {
+    std::FILE* file;
+    std::uint64_t written = 0;
+    std::uint64_t max_bytes;
+    bool too_large = false;
+};
+
+// Answering less than was given stops the transfer: a write error or an answer over the cap.
+std::size_t write_body(char* data, std::size_t size, std::size_t count, void* body) {
+    auto& b = *static_cast<Body*>(body);
+    const std::uint64_t n = static_cast<std::uint64_t>(size) * count;
+    if (n > b.max_bytes - b.written) {
+        b.too_large = true;
+        return 0;
+    }
+    b.written += n;
+    return std::fwrite(data, 1, n, b.file);
 }
 
 DownloadResult failure(long status, std::string message) {
@@ -80,8 +97,14 @@ DownloadResult download_file(const std::string& url, const std::string& local_fi
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, options.timeout_seconds);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.connect_timeout_seconds);
+    // Less than a byte a second for stall_seconds: the server has stopped answering.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options.stall_seconds);
+    // An announced length over the cap is refused before the body comes.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_bytes));
+    Body body{out.get(), 0, options.max_bytes};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &write_body);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, out.get());
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
 
     CURLcode rc = curl_easy_perform(c);
     long status = 0;
@@ -91,7 +114,11 @@ DownloadResult download_file(const std::string& url, const std::string& local_fi
 
     DownloadResult result;
     result.http_status = status;
-    if (rc != CURLE_OK)
+    if (body.too_large || rc == CURLE_FILESIZE_EXCEEDED)
+        result.message = "the answer is larger than " + std::to_string(options.max_bytes) + " bytes";
+    else if (rc == CURLE_OPERATION_TIMEDOUT)
+        result.message = "the server did not answer in time";
+    else if (rc != CURLE_OK)
         result.message = curl_easy_strerror(rc);
     else if (status < 200 || status > 299)
         result.message = "the server answered " + std::to_string(status);

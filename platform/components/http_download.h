@@ -2,6 +2,7 @@
 // Download of one web address into one local file. The body goes to a temporary file beside the
 // target and replaces the target only when it arrived whole with a success status, so a failed
 // or refused download never leaves an error page or half a file under the target's name.
+#include <cstdint>
 #include <string>
 
 namespace qal::components {
@@ -13,8 +14,10 @@ struct DownloadResult {
 };
 
 struct DownloadOptions {
-    long timeout_seconds = 120;         // the whole transfer
-    long connect_timeout_seconds = 20;  // reaching the server
+    long timeout_seconds = 60;            // the whole transfer, however the server trickles
+    long connect_timeout_seconds = 20;    // reaching the server
+    long stall_seconds = 15;              // a server that sends nothing for this long is given up
+    std::uint64_t max_bytes = 64u << 20;  // a longer answer is refused, not written
 };
 
 // http and https only; a fresh copy is asked for, never a cached one.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -88,6 +89,42 @@ TEST_F(DownloadTest, AStalledServerEndsAtTheTimeout) {
     DownloadResult r = download_file(server.url("/stall"), target, o);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(file_exists(target));
+}
+
+// The whole transfer may take a minute; a server that sends nothing is given up long before.
+TEST_F(DownloadTest, AStalledServerIsGivenUpAtTheStallLimit) {
+    LocalHttpServer server(Responses{{"/stall", LocalHttpServer::kStall}});
+    DownloadOptions o;
+    o.stall_seconds = 1;
+    const auto start = std::chrono::steady_clock::now();
+    DownloadResult r = download_file(server.url("/stall"), target, o);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(o.timeout_seconds / 2));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "the server did not answer in time");
+    EXPECT_FALSE(file_exists(target));
+    EXPECT_EQ(files_in_folder(), 0u);
+}
+
+TEST_F(DownloadTest, AnAnswerOverTheCapIsRefused) {
+    const std::string big(5000, 'x');
+    LocalHttpServer server(Responses{
+        {"/announced", LocalHttpServer::ok(big)},
+        {"/unannounced", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big},
+        {"/fits", LocalHttpServer::ok(big.substr(0, 1000))},
+    });
+    DownloadOptions o;
+    o.max_bytes = 1000;
+    for (const char* path : {"/announced", "/unannounced"}) {
+        ASSERT_TRUE(write_binary(target, "old contents").ok());
+        DownloadResult r = download_file(server.url(path), target, o);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_EQ(r.message, "the answer is larger than 1000 bytes") << path;
+        EXPECT_EQ(read_binary(target).bytes, "old contents") << path;
+        EXPECT_EQ(files_in_folder(), 1u) << path;
+    }
+    DownloadResult r = download_file(server.url("/fits"), target, o);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(file_size(target), 1000u);
 }
 
 }  // namespace

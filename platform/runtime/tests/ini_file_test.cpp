@@ -186,7 +186,10 @@ TEST_F(IniFileTest, WritersInSeveralProcessesLoseNothing) {
         if (pid == 0) {
             bool ok = true;
             for (int i = 0; i < kKeys; ++i)
-                ok = IniFile(path).write("Shared", "P" + std::to_string(p) + "K" + std::to_string(i), "v").ok() && ok;
+                ok = IniFile(path)
+                         .write("Shared", "P" + std::to_string(p) + "K" + std::to_string(i), "v")
+                         .ok() &&
+                     ok;
             ::_exit(ok ? 0 : 1);
         }
         children.push_back(pid);
@@ -198,7 +201,8 @@ TEST_F(IniFileTest, WritersInSeveralProcessesLoseNothing) {
     }
     EXPECT_EQ(IniFile(path).keys("Shared").size(), static_cast<std::size_t>(kProcesses * kKeys));
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))  // no temporary left
-        EXPECT_TRUE(e.path().filename() == "Suite.ini" || e.path().filename() == "Suite.ini.lock") << e.path();
+        EXPECT_TRUE(e.path().filename() == "Suite.ini" || e.path().filename() == "Suite.ini.lock")
+            << e.path();
 }
 
 }  // namespace
