@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstddef>
 
+#include "platform/runtime/text.h"
+
 namespace qal::core {
 
 namespace {
@@ -10,15 +12,6 @@ namespace {
 constexpr std::size_t kPartMax = 255;
 constexpr std::size_t kPathMax = 260;
 constexpr std::size_t kMergedMax = 259;
-
-std::string trim(std::string_view s, std::size_t max) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(' ');
-    std::string out(s.substr(b, e - b + 1));
-    if (out.size() > max) out.resize(max);
-    return out;
-}
 
 bool is_separator(char c) {
     return c == '\\' || c == '/';
@@ -40,7 +33,7 @@ std::uint16_t FilePathClass::SetFlagBit(std::uint16_t word, std::uint16_t bit, b
 
 std::uint16_t FilePathClass::Split(std::string_view path, bool as_folder) {
     Clear();
-    std::string p = trim(path, kPathMax);
+    std::string p = cut(trim(path), kPathMax);
     if (as_folder && !p.empty() && !is_separator(p.back())) p += '\\';
 
     std::string_view rest = p;
@@ -78,7 +71,7 @@ std::string FilePathClass::Merge() const {
 }
 
 bool FilePathClass::SetDrive(std::string_view text) {
-    std::string t = trim(text, 2);
+    std::string t = cut(trim(text), 2);
     if (!t.empty() && !(t.size() == 2 && std::isalpha(static_cast<unsigned char>(t[0])) && t[1] == ':'))
         return true;
     drive_ = t;
@@ -87,7 +80,7 @@ bool FilePathClass::SetDrive(std::string_view text) {
 }
 
 bool FilePathClass::SetDirectory(std::string_view text) {
-    std::string t = trim(text, kPartMax);
+    std::string t = cut(trim(text), kPartMax);
     if (!t.empty() && (!(t.front() == '.' || is_separator(t.front())) || !is_separator(t.back())))
         return true;
     folder_ = t;
@@ -96,12 +89,12 @@ bool FilePathClass::SetDirectory(std::string_view text) {
 }
 
 void FilePathClass::SetName(std::string_view text) {
-    name_ = trim(text, kPartMax);
+    name_ = cut(trim(text), kPartMax);
     flags_ = SetFlagBit(flags_, Name, !name_.empty());
 }
 
 bool FilePathClass::SetExtension(std::string_view text) {
-    std::string t = trim(text, kPartMax);
+    std::string t = cut(trim(text), kPartMax);
     if (!t.empty() && t.front() != '.') return true;
     extension_ = t;
     flags_ = SetFlagBit(flags_, Extension, !t.empty());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/components/pdf_create_lib.h"
+#include "platform/runtime/text.h"
 
 namespace qal::core {
 
@@ -15,18 +16,6 @@ constexpr std::size_t kNameMax = 520;
 constexpr std::size_t kImageNameMax = 260;
 constexpr std::size_t kFontNameMax = 127;
 constexpr std::int32_t kNameRoom = 260;
-
-std::string trim_both(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
-std::string trimmed(std::string_view s, std::size_t max) {
-    std::string t = trim_both(s);
-    if (t.size() > max) t.resize(max);
-    return t;
-}
 
 }  // namespace
 
@@ -71,7 +60,7 @@ int PDFDocumentClass::Create(std::optional<std::string_view> name, int option) {
         return -1;
     }
     SetAnnotationDefaults(255, 0xFF0000, 0, 1, 4, 0, 0);
-    file_name_ = name ? trimmed(*name, kNameMax) : std::string();
+    file_name_ = name ? cut(trim(*name), kNameMax) : std::string();
     FreeImages();
     current_page_ = nullptr;
     page_size_set_ = false;
@@ -129,7 +118,7 @@ int PDFDocumentClass::ClearNoEmbedList() {
 
 int PDFDocumentClass::SetFontEmbedding(std::string_view font_name, int mode) {
     if (!Begin()) return -1;
-    const std::string name = trimmed(font_name, kFontNameMax);
+    const std::string name = cut(trim(font_name), kFontNameMax);
     if (name.empty() || (mode != 1 && mode != 2)) return Answer(-1, false);
     const std::int32_t r = lib::PXC_SetFontEmbeddA(document_, name.c_str(), mode);
     return Answer(r, r == 0);
@@ -138,7 +127,7 @@ int PDFDocumentClass::SetFontEmbedding(std::string_view font_name, int mode) {
 int PDFDocumentClass::AddImage(std::string_view file_name) {
     if (!Begin()) return -1;
     FreeImages();
-    const std::string name = trimmed(file_name, kImageNameMax);
+    const std::string name = cut(trim(file_name), kImageNameMax);
     std::int32_t count = lib::PXC_AddImageExA(document_, name.c_str(), nullptr, 0);
     if (count <= 0) count = lib::PXC_AddImageExA(document_, name.c_str(), nullptr, 0);
     if (count < 0) return Answer(count, false);
@@ -209,7 +198,7 @@ int PDFDocumentClass::EndPage() {
 
 int PDFDocumentClass::Write(std::string_view name, bool use_stored_name, int flags, int extra) {
     if (!Begin()) return -1;
-    const std::string file = use_stored_name ? file_name_ : trim_both(name);
+    const std::string file = use_stored_name ? file_name_ : trim(name);
     std::array<char, kNameRoom> buffer{};
     const std::int32_t r = lib::PXC_WriteDocumentExA(document_, file.c_str(), kNameRoom,
                                                      extra != -1 ? flags + 8 : flags, buffer.data());

@@ -6,16 +6,6 @@
 
 namespace qal::core {
 
-namespace {
-
-std::string trim_both(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
-}  // namespace
-
 PDFLibraryClass::PDFLibraryClass() = default;
 
 void PDFLibraryClass::Clear() {
@@ -56,7 +46,7 @@ int PDFLibraryClass::OpenInViewer(int show, bool use_stored_name, bool use_assoc
         return -1;
     }
     if (show < 0) return 0;
-    LaunchResult r = use_association ? open_document(name) : start_program({trim_both(program), name});
+    LaunchResult r = use_association ? open_document(name) : start_program({trim(program), name});
     last_result_ = r.code;
     return r.ok() ? 0 : -1;
 }

@@ -90,15 +90,9 @@ constexpr framework::ControlSpec kStatusControls[] = {
 thread_local PDFReportGenerator::StatusTurn t_status_turn;
 thread_local bool t_cancelled = false;
 
-std::string trim_both(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 std::string text_setting(std::optional<std::string_view> text, std::size_t max) {
     if (!text) return {};
-    std::string t = trim_both(*text);
+    std::string t = trim(*text);
     if (t.size() > max) t.resize(max);
     return t;
 }
@@ -293,11 +287,11 @@ void PDFReportGenerator::Start(std::string_view name, std::string_view folder, b
     bookmarks = std::make_unique<PDFBookmarkListClass>();
     watermarks = std::make_unique<PDFWatermarkListClass>();
     annotations = std::make_unique<PDFAnnotationListClass>();
-    if (use_temp_folder || trim_both(folder).empty()) {
+    if (use_temp_folder || trim(folder).empty()) {
         default_folder = temp_folder();
         if (default_folder.size() > kFolderMax) default_folder.clear();
     } else {
-        default_folder = trim_both(folder);
+        default_folder = trim(folder);
     }
     SetFileName(name);
     font_embedding = false;
@@ -373,7 +367,7 @@ void PDFReportGenerator::SetOpenAfter(int open, std::optional<std::string_view> 
 bool PDFReportGenerator::SetFileName(std::string_view name) {
     FilePathClass path;
     path.Split(name);
-    if (trim_both(name).empty()) {
+    if (trim(name).empty()) {
         file_name.clear();
         return true;
     }
@@ -387,7 +381,7 @@ bool PDFReportGenerator::SetFileName(std::string_view name) {
             path.SetDirectory(def.HasDirectory() ? def.GetDirectory() : cur.GetDirectory());
     }
     if (!path.HasExtension()) path.SetExtension(".pdf");
-    file_name = long_path(trim_both(path.Merge()));
+    file_name = long_path(trim(path.Merge()));
     if (file_name.size() > kNameMax) file_name.resize(kNameMax);
     return true;
 }

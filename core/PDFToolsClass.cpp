@@ -16,12 +16,6 @@ namespace {
 constexpr std::size_t kNameBytes = 2 * (4096 + 1);
 constexpr std::size_t kPasswordMax = 255;
 
-std::string trim_both(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 std::string password_text(std::string_view p) {
     std::string t = clip(p);
     if (t.size() > kPasswordMax) t.resize(kPasswordMax);
@@ -66,7 +60,7 @@ void PDFToolsClass::Release() {
 int PDFToolsClass::Read(std::string_view file_name, bool use_stored_name,
                         std::optional<std::string_view> password) {
     if (!Begin()) return -1;
-    if (!use_stored_name) file_name_ = trim_both(file_name);
+    if (!use_stored_name) file_name_ = trim(file_name);
     std::u16string name;
     if (ToWide(file_name_, kNameBytes, name) != 0) return Answer(-1, false);
     std::int32_t r = lib::PXCp_ReadDocumentW(handle_, name, 0);

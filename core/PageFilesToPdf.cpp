@@ -11,12 +11,6 @@ namespace qal::core {
 
 namespace {
 
-std::string trim_both(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 std::string numbered(int n, int digits) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%0*d", digits, n);
@@ -54,7 +48,7 @@ bool PageFilesToPdf::CollectPages() {
             break;
         }
         FilePage p;
-        p.file = long_path(trim_both(queue_[position_++]));
+        p.file = long_path(trim(queue_[position_++]));
         ++k;
         if (g_.paper != 0) {
             p.width = g_.paper_width;
@@ -151,7 +145,7 @@ void PageFilesToPdf::FinishFile() {
             }
         }
     }
-    const std::string output = trim_both(OutputName());
+    const std::string output = trim(OutputName());
     const std::string joined = TempPdfName();
     result_ = !joined.empty() && merge_.MergePdfFiles(joined) == 0;
     if (result_) {

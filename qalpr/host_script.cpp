@@ -22,19 +22,14 @@ namespace qal::host {
 
 namespace {
 
-std::string trim(std::string_view s) {
-    auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(b, e - b + 1));
-}
+constexpr std::string_view kBlanks = " \t\r";
 
 // "left = right" split at the first '='; right may be empty.
 bool split(const std::string& s, std::string& left, std::string& right) {
     const auto eq = s.find('=');
     if (eq == std::string::npos) return false;
-    left = trim(s.substr(0, eq));
-    right = trim(s.substr(eq + 1));
+    left = trim(s.substr(0, eq), kBlanks);
+    right = trim(s.substr(eq + 1), kBlanks);
     return true;
 }
 
@@ -82,9 +77,9 @@ std::optional<report::PreviewAnswer> preview_answer(const std::string& action) {
 std::optional<std::pair<std::string, int>> list_row(const std::string& rest) {
     const auto at = upper(rest).find(" ROW ");
     if (at == std::string::npos) return std::nullopt;
-    const std::string n = trim(rest.substr(at + 5));
+    const std::string n = trim(rest.substr(at + 5), kBlanks);
     if (n.empty() || !is_numeric(n)) return std::nullopt;
-    return std::pair{trim(rest.substr(0, at)), std::atoi(n.c_str())};
+    return std::pair{trim(rest.substr(0, at), kBlanks), std::atoi(n.c_str())};
 }
 
 std::variant<WindowStep, std::string> parse_step(const std::string& verb, const std::string& rest) {
@@ -133,7 +128,7 @@ std::variant<WindowStep, std::string> parse_step(const std::string& verb, const 
 }  // namespace
 
 std::optional<int> key_code(std::string_view name) {
-    std::string n = upper(trim(name));
+    std::string n = upper(trim(name, kBlanks));
     int modifiers = 0;
     for (;;) {
         if (n.rfind("CTRL+", 0) == 0) {
@@ -166,13 +161,14 @@ std::variant<Script, ScriptError> parse_script(std::string_view text) {
     int n = 0;
     while (!text.empty()) {
         const auto nl = text.find('\n');
-        const std::string line = trim(text.substr(0, nl));
+        const std::string line = trim(text.substr(0, nl), kBlanks);
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         ++n;
         if (line.empty() || line[0] == '#') continue;
         const auto space = line.find_first_of(" \t");
         const std::string verb = upper(line.substr(0, space));
-        const std::string rest = space == std::string::npos ? std::string() : trim(line.substr(space + 1));
+        const std::string rest =
+            space == std::string::npos ? std::string() : trim(line.substr(space + 1), kBlanks);
         if (verb == "ANSWER" || verb == "ALWAYS") {
             window = nullptr;
             std::string pattern, button;
@@ -199,7 +195,7 @@ std::variant<Script, ScriptError> parse_script(std::string_view text) {
             script.previews.push_back({pattern, *answer});
         } else if (verb == "WINDOW" || (verb == "NEXT" && upper(rest).rfind("WINDOW", 0) == 0)) {
             const bool once = verb == "NEXT";
-            const std::string name = once ? trim(rest.substr(6)) : rest;
+            const std::string name = once ? trim(rest.substr(6), kBlanks) : rest;
             if (name.empty()) return ScriptError{n, "a window is named by its procedure or title"};
             script.windows.push_back({name, once, {}});
             window = &script.windows.back();
@@ -272,18 +268,18 @@ struct Parameter {
 
 // "(LONG, <STRING pName>)" -> LONG, optional STRING.
 std::vector<Parameter> parameters(std::string_view signature) {
-    std::string list = trim(signature);
+    std::string list = trim(signature, kBlanks);
     if (list.size() >= 2 && list.front() == '(' && list.back() == ')') list = list.substr(1, list.size() - 2);
     std::vector<Parameter> out;
-    if (trim(list).empty()) return out;
+    if (trim(list, kBlanks).empty()) return out;
     for (std::size_t from = 0;;) {
         const auto comma = list.find(',', from);
         std::string p =
-            trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from), kBlanks);
         Parameter param;
         if (p.size() >= 2 && p.front() == '<' && p.back() == '>') {
             param.optional = true;
-            p = trim(p.substr(1, p.size() - 2));
+            p = trim(p.substr(1, p.size() - 2), kBlanks);
         }
         param.type = upper(p.substr(0, p.find_first_of(" \t")));
         out.push_back(param);

@@ -16,32 +16,25 @@ struct Section {
     bool found = false;
 };
 
-std::string trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // Nothing but a setting, a section line, a comment or a blank line is accepted anywhere.
 std::optional<std::string> parse(const std::vector<std::string>& lines, Section& out) {
     bool inside = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = trim(lines[i]);
+        const std::string line = trim(lines[i], " \t");
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             if (line.back() != ']') return "line " + std::to_string(i + 1) + " is not a setting";
-            inside = upper(trim(line.substr(1, line.size() - 2))) == upper(fedtax::kSection);
+            inside = upper(trim(line.substr(1, line.size() - 2), " \t")) == upper(fedtax::kSection);
             out.found = out.found || inside;
             continue;
         }
         const auto eq = line.find('=');
         if (eq == std::string::npos || eq == 0) return "line " + std::to_string(i + 1) + " is not a setting";
         if (!inside) continue;
-        std::string value = trim(line.substr(eq + 1));
+        std::string value = trim(line.substr(eq + 1), " \t");
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        out.values.try_emplace(upper(trim(line.substr(0, eq))), value);
+        out.values.try_emplace(upper(trim(line.substr(0, eq), " \t")), value);
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
 #include "setup/FederalTaxRecords.h"
 
 namespace qal::setup {
@@ -45,13 +46,6 @@ constexpr std::array<Setting, 14> kSettings{{
     {"Nonresident Alien Adjustment Pre 2020", &PRTAXYRRecord::NONRESIDENTALIENAMOUNT, kAmount},
     {"Nonresident Alien Adjustment", &PRTAXYRRecord::NONRESIDENTALIENAMOUNT2020, kAmount},
 }};
-
-std::string clip_left(std::string s) {
-    const auto first = s.find_first_not_of(' ');
-    s = first == std::string::npos ? std::string() : s.substr(first);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
 
 std::int32_t latest_year() {
     std::int32_t latest = 0;
@@ -102,11 +96,11 @@ void add_tables(Grid& grid, std::int32_t year, std::size_t column) {
             const std::string n = std::to_string(count);
             auto& minimum = grid.row(prefix + table.name + " Table Minimum " + n,
                                      static_cast<std::uint16_t>(running + 1));
-            minimum.years[column] = clip_left(format(line.minimum, kAmount));
+            minimum.years[column] = trim(format(line.minimum, kAmount));
             running = minimum.sort;
             auto& rate =
                 grid.row(prefix + table.name + " Table Rate " + n, static_cast<std::uint16_t>(running + 1));
-            rate.years[column] = clip_left(format(Decimal::from_double(line.rate, 2), kPercent));
+            rate.years[column] = trim(format(Decimal::from_double(line.rate, 2), kPercent));
             running = rate.sort;
         }
     }
@@ -128,7 +122,7 @@ std::vector<ViewFedTaxesByYear::Row> ViewFedTaxesByYear::BuildGrid(std::array<st
         columns[column] = year;
         for (const auto& s : kSettings) {
             const Decimal value = s.field ? PRTY.*(s.field) : Decimal(PRTY.MCADDITIONALTHRESHOLD);
-            grid.row(s.description, 0).years[column] = clip_left(format(value, s.picture));
+            grid.row(s.description, 0).years[column] = trim(format(value, s.picture));
         }
         add_tables(grid, year, column);
         ++column;

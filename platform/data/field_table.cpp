@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "platform/runtime/text.h"
+
 namespace qal::data {
 namespace detail {
 
@@ -53,17 +55,6 @@ void DecimalCodec::to_cell(const void* e, const FieldDef& f, Cell& out) {
 }  // namespace detail
 
 namespace {
-
-bool iequal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 std::string_view strip_prefix(std::string_view name) {
     const auto colon = name.find(':');

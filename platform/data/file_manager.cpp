@@ -8,6 +8,7 @@
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/record_defaults.h"
+#include "platform/runtime/text.h"
 
 namespace qal::data {
 
@@ -19,14 +20,6 @@ constexpr int kMaxBatch = 256;
 std::vector<FileManager*>& managers() {
     thread_local std::vector<FileManager*> list;
     return list;
-}
-
-bool iequal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/data/database.h"
+#include "platform/runtime/text.h"
 
 namespace qal {
 
@@ -40,14 +41,6 @@ const Named kGlobals[] = {
     {"MM:TONAME", [] { return Value(MM.TONAME); }},
     {"MM:SUBJECT", [] { return Value(MM.SUBJECT); }},
 };
-
-bool iequal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 

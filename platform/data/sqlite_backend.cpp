@@ -11,6 +11,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/errors.h"
+#include "platform/runtime/text.h"
 
 namespace qal::data {
 namespace {
@@ -70,10 +71,6 @@ std::string column_type(const FieldDef& f) {
         default:
             return "INTEGER NOT NULL DEFAULT 0";
     }
-}
-
-bool iequal(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 class Statement {

@@ -6,20 +6,13 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/record_bindings.h"
+#include "platform/runtime/text.h"
 
 namespace qal::data {
 
 namespace {
 
 constexpr int kMaxBatch = 1024;
-
-bool iequal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);

@@ -103,23 +103,6 @@ constexpr int kMaxFixedArgs = 4;  // every function but INLIST and CHOOSE takes 
 constexpr int kMaxNesting = 200;
 constexpr int kMaxHeight = 500;
 
-std::string to_upper_ascii(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (x != y) return false;  // b is upper case
-    }
-    return true;
-}
-
 bool is_alpha(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
@@ -659,10 +642,10 @@ class Lexer {
             while (e < src_.size() && (is_alnum(src_[e]) || src_[e] == ':')) ++e;
             t.text = src_.substr(pos, e - pos);
             end = e;
-            t.kind = iequals(t.text, "AND")   ? Tok::And
-                     : iequals(t.text, "OR")  ? Tok::Or
-                     : iequals(t.text, "XOR") ? Tok::Xor
-                     : iequals(t.text, "NOT") ? Tok::Not
+            t.kind = iequal(t.text, "AND")   ? Tok::And
+                     : iequal(t.text, "OR")  ? Tok::Or
+                     : iequal(t.text, "XOR") ? Tok::Xor
+                     : iequal(t.text, "NOT") ? Tok::Not
                                               : Tok::Name;
             return t;
         }
@@ -1038,15 +1021,15 @@ class Parser {
                 const std::string_view name = tok_.text;
                 next();
                 if (tok_.kind == Tok::LParen) return parse_call(out, name, pos);
-                if (iequals(name, "TRUE") || iequals(name, "FALSE")) {
+                if (iequal(name, "TRUE") || iequal(name, "FALSE")) {
                     out.op = Op::Const;
                     out.pos = pos;
-                    out.value = Value(iequals(name, "TRUE") ? 1 : 0);
+                    out.value = Value(iequal(name, "TRUE") ? 1 : 0);
                     return true;
                 }
                 out.op = Op::Name;
                 out.pos = pos;
-                out.name = to_upper_ascii(name);
+                out.name = upper(name);
                 if (std::find(names_->begin(), names_->end(), out.name) == names_->end())
                     names_->push_back(out.name);
                 return true;
@@ -1061,7 +1044,7 @@ class Parser {
     bool parse_call(Node& out, std::string_view name, std::size_t pos) {
         const FnInfo* info = nullptr;
         for (const FnInfo& f : kFunctions)
-            if (iequals(name, f.name)) info = &f;
+            if (iequal(name, f.name)) info = &f;
         if (!info) return fail(kUnknownFunction, "Unknown function " + std::string(name), pos);
         const std::size_t open = tok_.pos;
         next();  // (
@@ -1178,11 +1161,11 @@ std::variant<Value, ExpressionError> evaluate(std::string_view text, const Bindi
 }
 
 void ValueBindings::set(std::string_view name, Value v) {
-    values_[to_upper_ascii(name)] = std::move(v);
+    values_[upper(name)] = std::move(v);
 }
 
 void ValueBindings::erase(std::string_view name) {
-    values_.erase(to_upper_ascii(name));
+    values_.erase(upper(name));
 }
 
 const Value* ValueBindings::find(std::string_view name) const {
@@ -1190,7 +1173,7 @@ const Value* ValueBindings::find(std::string_view name) const {
     if (it == values_.end()) {
         if (std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
             return nullptr;
-        it = values_.find(to_upper_ascii(name));
+        it = values_.find(upper(name));
         if (it == values_.end()) return nullptr;
     }
     return &it->second;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <mutex>
 
+#include "platform/runtime/text.h"
+
 namespace qal {
 
 namespace {
@@ -47,23 +49,7 @@ class ProcessLock {
     FileResult result_;
 };
 
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-std::string_view trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
+constexpr std::string_view kBlanks = " \t";
 
 enum class Kind { Other, Section, Key };
 
@@ -80,19 +66,19 @@ Line parse_line(std::string raw, std::string eol) {
     Line l;
     l.raw = std::move(raw);
     l.eol = std::move(eol);
-    const std::string_view t = trim(l.raw);
+    const std::string t = trim(l.raw, kBlanks);
     if (t.empty() || t.front() == ';') return l;
     if (t.front() == '[') {
         const auto close = t.find(']');
         l.kind = Kind::Section;
-        l.name = trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        l.name = trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1), kBlanks);
         return l;
     }
     const auto eq = t.find('=');
-    if (eq == std::string_view::npos) return l;
+    if (eq == std::string::npos) return l;
     l.kind = Kind::Key;
-    l.name = trim(t.substr(0, eq));
-    std::string_view v = trim(t.substr(eq + 1));
+    l.name = trim(t.substr(0, eq), kBlanks);
+    std::string v = trim(t.substr(eq + 1), kBlanks);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     l.value = v;
@@ -107,7 +93,7 @@ struct Document {
     // Index of the first section header with that name, or npos.
     std::size_t find_section(std::string_view section) const {
         for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].kind == Kind::Section && same_name(lines[i].name, section)) return i;
+            if (lines[i].kind == Kind::Section && iequal(lines[i].name, section)) return i;
         return npos;
     }
     // End (exclusive) of the section whose header is at index h.
@@ -118,7 +104,7 @@ struct Document {
     }
     std::size_t find_key(std::size_t h, std::string_view key) const {
         for (std::size_t i = h + 1, end = section_end(h); i < end; ++i)
-            if (lines[i].kind == Kind::Key && same_name(lines[i].name, key)) return i;
+            if (lines[i].kind == Kind::Key && iequal(lines[i].name, key)) return i;
         return npos;
     }
     void insert(std::size_t at, std::string raw) {

@@ -24,10 +24,6 @@ constexpr std::array<FlagLabel, 8> kFlagLabels{{
     {BUTTON_HELP, "Help"},
 }};
 
-bool contains_nocase(std::string_view haystack, std::string_view needle) {
-    return upper(haystack).find(upper(needle)) != std::string::npos;
-}
-
 bool matches(const std::string& pattern, const MessageRequest& m) {
     return contains_nocase(m.caption, pattern) || contains_nocase(m.text, pattern);
 }

@@ -123,6 +123,22 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+std::string trim(std::string_view s, std::string_view blanks) {
+    const auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(blanks) - first + 1));
+}
+
+bool iequal(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return to_upper(x) == to_upper(y); });
+}
+
+bool contains_nocase(std::string_view haystack, std::string_view needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                       [](char x, char y) { return to_upper(x) == to_upper(y); }) != haystack.end();
+}
+
 std::string all(std::string_view s, std::size_t width) {
     if (s.empty()) return std::string(width, ' ');
     std::string out;

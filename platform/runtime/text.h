@@ -84,6 +84,11 @@ inline long instring_default_step(std::string_view needle) {
 }
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
+// Without leading and trailing blanks, or the other characters given (" \t" for a line of a file).
+std::string trim(std::string_view s, std::string_view blanks = " ");
+// Equal, or holding, without regard to the case of ASCII letters (names of files, keys, sections).
+bool iequal(std::string_view a, std::string_view b);
+bool contains_nocase(std::string_view haystack, std::string_view needle);
 std::string all(std::string_view s, std::size_t width);  // ALL(): s repeated to width
 // NUMERIC(): an optional sign, digits with at most one decimal point, blanks around allowed.
 bool is_numeric(std::string_view s);

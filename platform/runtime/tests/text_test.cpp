@@ -88,6 +88,20 @@ TEST(Text, Sub) {
     EXPECT_EQ(sub("ABCDEF", 3), "CDEF");
 }
 
+TEST(Text, TrimAndCaseBlindComparison) {
+    EXPECT_EQ(trim("  a b  "), "a b");
+    EXPECT_EQ(trim("   "), "");
+    EXPECT_EQ(trim(""), "");
+    EXPECT_EQ(trim("\t a\t\r", " \t\r"), "a");
+    EXPECT_EQ(trim("\ta ", " "), "\ta");
+    EXPECT_TRUE(iequal("Dornvale Tarnock", "DORNVALE tarnock"));
+    EXPECT_FALSE(iequal("KEY", "KEYS"));
+    EXPECT_FALSE(iequal("\xE9", "\xC9"));  // only ASCII letters fold
+    EXPECT_TRUE(contains_nocase("Confirm Delete", "DELETE"));
+    EXPECT_TRUE(contains_nocase("x", ""));
+    EXPECT_FALSE(contains_nocase("Confirm", "Delete"));
+}
+
 TEST(Text, Instring) {
     struct Case {
         const char* needle;
