@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/runtime/ini_file.h"
+#include "platform/runtime/text.h"
 
 namespace qal::core {
 
@@ -17,13 +18,6 @@ thread_local std::unique_ptr<ErrorStatus> t_error_status;
 
 std::mutex g_hook_mutex;
 FileErrorsHook g_file_errors_hook;
-
-bool contains_ci(const std::string& text, std::string_view word) {
-    auto it = std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-    return it != text.end();
-}
 
 }  // namespace
 
@@ -81,9 +75,9 @@ LoadContext process_load_context() {
 bool net_trace_wanted(const std::vector<std::string>& command_line) {
     std::string line;
     for (const auto& a : command_line) line += a + " ";
-    if (contains_ci(line, "/netnolog")) return false;
+    if (contains_nocase(line, "/netnolog")) return false;
     for (std::string_view flag : {"/nettalklog", "/nettalklogerrors", "/neterrors", "/netall"})
-        if (contains_ci(line, flag)) return true;
+        if (contains_nocase(line, flag)) return true;
     return false;
 }
 

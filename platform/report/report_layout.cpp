@@ -3,12 +3,12 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/runtime/text.h"
+
 namespace qal::report {
 
 std::string control_name(std::string_view name) {
-    std::string s(name);
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    return upper(name);
 }
 
 Control* Band::control(std::string_view name) {
