@@ -341,7 +341,8 @@ struct ByteKey {
 };
 constexpr const char* kCompanySection = "Company";
 constexpr ByteKey kLogUserActivity{"Log User Activity", 2};
-constexpr ByteKey kCostCodeLength{"Cost Code Length", 14};
+// A cost code and its cost-type letter share the 14 characters of an accrual distribution field.
+constexpr ByteKey kCostCodeLength{"Cost Code Length", 13};
 struct Privilege {
     const char* key;
     bool SignIn::*flag;
