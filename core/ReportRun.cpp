@@ -23,6 +23,7 @@
 #include "platform/report/previewer.h"
 #include "platform/report/printer.h"
 #include "platform/report/save_file_chooser.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/report_export.h"
@@ -432,6 +433,12 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
     const std::string file = clip(PDFFILENAME);
     if (file.empty()) {
         message("The PDF file has no name, so it was not made.", "PDF File", Icon::Exclamation);
+        return;
+    }
+    // A name whose folder was blank (a backslash, then the name) points at the root of the file system.
+    const std::filesystem::path native(native_path(file));
+    if (!native.has_filename() || native.parent_path().empty() || native.parent_path() == native.root_path()) {
+        message("The PDF file " + file + " has no folder, so it was not made.", "PDF File", Icon::Exclamation);
         return;
     }
     if (!report_pdf_maker().make({file, pages, VIEWPDF == 1})) return;

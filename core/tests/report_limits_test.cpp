@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/ReportLimitsForm.h"
 #include "core/ReportLimitsList.h"
 #include "core/ReportServer.h"
@@ -235,6 +237,41 @@ TEST_F(ReportLimitsTest, ServerPatternNamesThePdfAndClearsEmail) {
     EXPECT_EQ(PDFFILENAME, "/tmp/pdfs\\Test Report.pdf");
     EXPECT_EQ(EmailMe, 0);
     EXPECT_EQ(session_.previews.size(), 1u);
+}
+
+TEST_F(ReportLimitsTest, ABlankPdfPathBecomesTheUsersPdfFolder) {
+    PDFPATH = "   ";
+    const std::string saved_app = APPDATAFOLDER;
+    APPDATAFOLDER = (folder_ / "user").string();
+    add_employees(1);
+    const auto id = add_definition("Served", 1, 1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{}; };
+    ReportFilter = std::to_string(id);
+    static constexpr ReportServerRoute kRoutes[] = {{"Test Report", "PrintTestReport"}};
+    EXPECT_TRUE(run_report_server("Test Report", kRoutes));
+    const std::string pdfs = (folder_ / "user" / "PDF").string();
+    EXPECT_EQ(PDFPATH, pdfs);
+    EXPECT_EQ(PDFFILENAME, pdfs + "\\Test Report.pdf");
+    EXPECT_TRUE(std::filesystem::is_directory(pdfs));
+    APPDATAFOLDER = saved_app;
+    PDFPATH.clear();
+}
+
+TEST_F(ReportLimitsTest, APdfNamedOutsideAnyFolderIsRefused) {
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    PDFFILENAME = "\\Test Report.pdf";
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.expect_message("PDF File", "Ok");
+    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{false, false, false, true}; };
+    ReportFilter = std::to_string(id);
+    TestEmployeeReport r;
+    r.run();
+    EXPECT_TRUE(pdf_.pdfs.empty());
+    EXPECT_TRUE(pdf_.mails.empty());
+    ASSERT_EQ(session_.ui.message_transcript().size(), 1u);
+    EXPECT_NE(session_.ui.message_transcript()[0].find("has no folder"), std::string::npos);
 }
 
 }  // namespace
