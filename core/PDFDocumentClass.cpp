@@ -11,8 +11,6 @@ namespace lib = qal::components;
 
 namespace {
 
-constexpr std::size_t kNameMax = 520;
-constexpr std::size_t kImageNameMax = 260;
 constexpr std::size_t kFontNameMax = 127;
 constexpr std::int32_t kNameRoom = 260;
 
@@ -71,7 +69,7 @@ int PDFDocumentClass::Create(std::optional<std::string_view> name, int option) {
         return -1;
     }
     SetAnnotationDefaults(255, 0xFF0000, 0, 1, 4, 0, 0);
-    file_name_ = name ? trimmed(*name, kNameMax) : std::string();
+    file_name_ = name ? trim_both(*name) : std::string();
     FreeImages();
     current_page_ = nullptr;
     page_size_set_ = false;
@@ -138,7 +136,7 @@ int PDFDocumentClass::SetFontEmbedding(std::string_view font_name, int mode) {
 int PDFDocumentClass::AddImage(std::string_view file_name) {
     if (!Begin()) return -1;
     FreeImages();
-    const std::string name = trimmed(file_name, kImageNameMax);
+    const std::string name = trim_both(file_name);
     std::int32_t count = lib::PXC_AddImageExA(document_, name.c_str(), nullptr, 0);
     if (count <= 0) count = lib::PXC_AddImageExA(document_, name.c_str(), nullptr, 0);
     if (count < 0) return Answer(count, false);

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "core/FilePathClass.h"
 #include "core/PageFilesToPdf.h"
 #include "core/ReportPdfMaker.h"
 #include "platform/framework/event.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr std::size_t kNameMax = 260;
 constexpr std::size_t kKeywordsMax = 1023;
-constexpr std::size_t kFolderMax = 261;
 constexpr int kTickHundredths = 10;
 constexpr int kNextFileEvent = framework::event::User + 1;
 
@@ -162,9 +160,7 @@ class PDFStatusWindow final : public framework::WindowManager {
             return;
         }
         counter_ = 0;
-        FilePathClass name;
-        name.Split(run_.OutputName());
-        control("?STATUSMESSAGE").text = "Generating PDF: " + name.GetName();
+        control("?STATUSMESSAGE").text = "Generating PDF: " + split_path(run_.OutputName()).name;
         window_.timer = kTickHundredths;
     }
 
@@ -295,7 +291,6 @@ void PDFReportGenerator::Start(std::string_view name, std::string_view folder, b
     annotations = std::make_unique<PDFAnnotationListClass>();
     if (use_temp_folder || trim_both(folder).empty()) {
         default_folder = temp_folder();
-        if (default_folder.size() > kFolderMax) default_folder.clear();
     } else {
         default_folder = trim_both(folder);
     }
@@ -371,24 +366,17 @@ void PDFReportGenerator::SetOpenAfter(int open, std::optional<std::string_view> 
 }
 
 bool PDFReportGenerator::SetFileName(std::string_view name) {
-    FilePathClass path;
-    path.Split(name);
-    if (trim_both(name).empty()) {
+    const std::string whole = trim_both(long_path(name));
+    if (whole.empty()) {
         file_name.clear();
         return true;
     }
-    const std::string& folder_part = path.GetDirectory();
-    if ((folder_part.empty() || folder_part[0] != '.') && (!path.HasDrive() || !path.HasDirectory())) {
-        FilePathClass def, cur;
-        def.Split(default_folder, true);
-        cur.Split(current_folder(), true);
-        if (!path.HasDrive()) path.SetDrive(def.HasDrive() ? def.GetDrive() : cur.GetDrive());
-        if (!path.HasDirectory())
-            path.SetDirectory(def.HasDirectory() ? def.GetDirectory() : cur.GetDirectory());
-    }
-    if (!path.HasExtension()) path.SetExtension(".pdf");
-    file_name = long_path(trim_both(path.Merge()));
-    if (file_name.size() > kNameMax) file_name.resize(kNameMax);
+    // The whole name is kept (no cut at 260): a name cut short would be written under another
+    // name while the run reports success. A name the file system cannot take fails when written.
+    const PathParts parts = split_path(whole);
+    std::string folder = parts.folder;
+    if (folder.empty()) folder = !trim_both(default_folder).empty() ? trim_both(default_folder) : current_folder();
+    file_name = join_path(folder, parts.name + (parts.extension.empty() ? ".pdf" : parts.extension));
     return true;
 }
 

@@ -32,8 +32,13 @@ PageFilesToPdf::PageFilesToPdf(PDFReportGenerator& generator, const std::vector<
       batch_size_(batch_size),
       pages_per_file_(pages_per_file),
       digits_(digits) {
-    output_.Split(long_path(g_.file_name));
-    base_name_ = output_.GetName();
+    output_ = long_path(g_.file_name);
+    base_name_ = split_path(output_).name;
+}
+
+void PageFilesToPdf::NameOutput(std::string_view name) {
+    const PathParts parts = split_path(output_);
+    output_ = parts.folder + std::string(name) + parts.extension;
 }
 
 std::string PageFilesToPdf::TempPdfName() const {
@@ -50,7 +55,7 @@ bool PageFilesToPdf::CollectPages() {
     int k = 0;
     while (pages_.size() < limit) {
         if (position_ >= queue_.size()) {
-            if (g_.split_at_marks && !file_mark.empty()) output_.Split(file_mark);
+            if (g_.split_at_marks && !file_mark.empty()) output_ = long_path(file_mark);
             break;
         }
         FilePage p;
@@ -75,7 +80,7 @@ bool PageFilesToPdf::CollectPages() {
             if (pages_.empty()) {
                 file_mark = text;
             } else if (text != file_mark) {
-                output_.Split(file_mark);
+                output_ = long_path(file_mark);
                 --position_;
                 break;
             }
@@ -87,9 +92,9 @@ bool PageFilesToPdf::CollectPages() {
         ++file_counter_;
         if (!g_.output_names.empty()) {
             const std::size_t i = static_cast<std::size_t>(file_counter_ - 1);
-            if (i < g_.output_names.size()) output_.Split(long_path(g_.output_names[i]));
+            if (i < g_.output_names.size()) output_ = long_path(g_.output_names[i]);
         } else {
-            output_.SetName(base_name_ + "_" + numbered(file_counter_, digits_));
+            NameOutput(base_name_ + "_" + numbered(file_counter_, digits_));
         }
     }
     return !pages_.empty();

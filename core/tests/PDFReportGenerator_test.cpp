@@ -245,6 +245,25 @@ TEST_F(PDFReportGeneratorTest, FileNamesTakeTheDefaultFolderAndExtension) {
     EXPECT_EQ(g.landscape, 0);
 }
 
+TEST_F(PDFReportGeneratorTest, LongNamesAreKeptWhole) {
+    if (!have_tools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
+    // 300 characters and more: the PDF is made under its whole name, in a temporary folder of
+    // as long a name, from page files named as long.
+    const fs::path deep = dir_ / std::string(120, 'a') / std::string(120, 'b');
+    fs::create_directories(deep);
+    setenv("TMPDIR", deep.c_str(), 1);
+    const auto pages = report_pages(2);
+    const std::string name = (deep / (std::string(60, 'c') + " Payroll Register.pdf")).string();
+    ASSERT_GT(name.size(), 300u);
+    PDFReportGenerator g;
+    EXPECT_TRUE(generate(g, pages, name));
+    EXPECT_EQ(g.file_name, name);
+    EXPECT_EQ(pages_of(name), 2);
+    EXPECT_EQ(std::count_if(fs::directory_iterator(deep), fs::directory_iterator(),
+                            [](const fs::directory_entry& e) { return e.path().extension() == ".pdf"; }),
+              1);
+}
+
 TEST_F(PDFReportGeneratorTest, PaperSettings) {
     struct Case {
         int paper, unit;
