@@ -348,6 +348,7 @@ TEST_F(ReportEngine, LandscapeSwapsThePaperAndCustomSizesAreKept) {
     l.paper_height = 6000;
     l.orientation = Orientation::Portrait;
     l.control("?COMPANYNAME")->at.w = 3000;  // the bands must fit the small paper
+    l.band("?FOOTER")->at.y = 5000;
     Report r(std::move(l));
     name_pages(r);
     r.print("?DETAIL");
