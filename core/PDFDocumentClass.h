@@ -49,7 +49,7 @@ class PDFDocumentClass final : public PDFLibraryClass {
     // extra other than -1 adds 8 to the flags.
     int Write(std::string_view name, bool use_stored_name = false, int flags = 0, int extra = -1);
 
-    bool HasDocument() const { return document_ != nullptr; }
+    bool HasDocument() const { return handle_ != nullptr; }
     bool Landscape() const { return landscape_; }
     double PageWidth() const { return page_width_; }
     double PageHeight() const { return page_height_; }
@@ -60,7 +60,7 @@ class PDFDocumentClass final : public PDFLibraryClass {
     int Answer(std::int32_t library_answer, bool ok);
     void FreeImages();
 
-    components::PxcCreateDocument* document_ = nullptr;
+    components::PxcCreateDocument* Document() const { return handle<components::PxcCreateDocument>(); }
     int image_count_ = 0;
     std::int32_t* image_list_ = nullptr;
     bool page_size_set_ = false;
