@@ -131,6 +131,19 @@ int PDFDocumentClass::SetFontEmbedding(std::string_view font_name, int mode) {
     return Answer(r, r == 0);
 }
 
+int PDFDocumentClass::SetDocumentInfo(int kind, std::string_view text) {
+    if (!Begin()) return -1;
+    const std::string t(text);
+    const std::int32_t r = lib::PXC_SetDocumentInfoA(Document(), kind, t.c_str());
+    return Answer(r, r == 0);
+}
+
+int PDFDocumentClass::SetSpecVersion(int version) {
+    if (!Begin()) return -1;
+    const std::int32_t r = lib::PXC_SetSpecVersion(Document(), version);
+    return Answer(r, r == 0);
+}
+
 int PDFDocumentClass::AddImage(std::string_view file_name) {
     if (!Begin()) return -1;
     FreeImages();

@@ -36,6 +36,11 @@ class PDFDocumentClass final : public PDFLibraryClass {
     int ClearNoEmbedList();
     int SetFontEmbedding(std::string_view font_name, int mode);
 
+    // kind 0 title, 1 subject, 2 author, 3 keywords, 4 creator.
+    int SetDocumentInfo(int kind, std::string_view text);
+    // 0x14 (PDF 1.4) or 0x15 (1.5).
+    int SetSpecVersion(int version);
+
     int AddImage(std::string_view file_name);
     int ImageCount() const { return image_count_; }
     // Image number n (1-based) of the last file added; -1 outside 1 to the count.

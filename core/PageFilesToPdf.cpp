@@ -100,11 +100,27 @@ bool PageFilesToPdf::CollectPages() {
     return !pages_.empty();
 }
 
+bool PageFilesToPdf::Direct() const {
+    const bool one_batch = batch_size_ <= 0 || batch_size_ >= PagesOfFile();
+    const bool marks = g_.page_marks && !g_.page_marks->Marks().empty();
+    const bool lists = (g_.bookmarks && g_.bookmarks->Count() > 0) || (g_.watermarks && g_.watermarks->Count() > 0) ||
+                       (g_.annotations && g_.annotations->Count() > 0);
+    return one_batch && !marks && !lists && !g_.overlay.on && g_.protection_type == 0 && g_.signing.mode == 0 &&
+           g_.page_layout == 0 && g_.page_mode == 0 && g_.viewer_preferences == 0 &&
+           (g_.spec_version == 0x14 || g_.spec_version == 0x15);
+}
+
 void PageFilesToPdf::ConvertPage(int n) {
     if (n < 1 || n > PagesOfFile()) return;
+    if (n == 1) direct_ = Direct();
     if (n == 1 || batch_size_ == 1 || (batch_size_ > 1 && n % batch_size_ == 1)) {
         batch_.Release();
         batch_.Create();
+        if (direct_) {
+            const std::string* info[] = {&g_.title, &g_.subject, &g_.author, &g_.keywords, &g_.creator};
+            for (int kind = 0; kind < 5; ++kind) batch_.SetDocumentInfo(kind, *info[kind]);
+            batch_.SetSpecVersion(g_.spec_version);
+        }
         batch_.SetAnnotationDefaults(255, 0, 0, 0, 0, 0, 0);
         if (g_.compression_on != 0)
             batch_.SetCompression(1, g_.compression[0], g_.compression[1], g_.compression[2],
@@ -127,7 +143,13 @@ void PageFilesToPdf::ConvertPage(int n) {
             batch_.EndPage();
         }
     }
-    if ((batch_size_ > 0 && n % batch_size_ == 0) || n == PagesOfFile()) {
+    if (direct_ && n == PagesOfFile()) {
+        // Written beside the output name and moved over it: complete or not there at all.
+        result_ = batch_.Write(trim_both(OutputName()), false, 0) == 0;
+        batch_.Release();
+        return;
+    }
+    if (!direct_ && ((batch_size_ > 0 && n % batch_size_ == 0) || n == PagesOfFile())) {
         const std::string temp = TempPdfName();
         result_ = !temp.empty() && batch_.Write(temp, false, 0) == 0;
         if (result_)
@@ -139,6 +161,11 @@ void PageFilesToPdf::ConvertPage(int n) {
 }
 
 void PageFilesToPdf::FinishFile() {
+    if (direct_) {
+        direct_ = false;
+        if (result_) g_.generated_files.push_back(trim_both(OutputName()));
+        return;
+    }
     if (g_.page_marks) {
         for (const auto& m : g_.page_marks->Marks()) {
             switch (m.kind) {

@@ -44,6 +44,10 @@ class PageFilesToPdf final {
   private:
     std::string TempPdfName() const;
     void NameOutput(std::string_view name);
+    // The file is one batch and asks nothing that only the PDF tools add (bookmarks, marks,
+    // watermarks, annotations, an overlay, protection, signing, viewer settings): its batch is
+    // written straight under the output name, so no pass holds every page of it in memory.
+    bool Direct() const;
 
     PDFReportGenerator& g_;
     const std::vector<std::string>& queue_;
@@ -59,6 +63,7 @@ class PageFilesToPdf final {
     PDFMergeListClass merge_;
     PDFDocumentClass batch_;
     bool result_ = true;
+    bool direct_ = false;
 };
 
 }  // namespace qal::core

@@ -267,6 +267,26 @@ TEST_F(PDFReportGeneratorTest, LongNamesAreKeptWhole) {
               1);
 }
 
+TEST_F(PDFReportGeneratorTest, APlainRunWritesItsDocumentInformationStraightIntoThePdf) {
+    if (!have_tools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
+    const auto pages = report_pages(3);
+    const std::string name = (dir_ / "plain.pdf").string();
+    PDFReportGenerator g;
+    g.Construct();
+    g.Init(*report_, name, (dir_ / "out").string());
+    g.SetTitle("Payroll Register");
+    g.SetAuthor("Dornvale Builders");
+    ASSERT_TRUE(g.Generate(pages));
+    const std::string info = name + ".info";
+    ASSERT_EQ(std::system(("pdfinfo '" + name + "' > '" + info + "'").c_str()), 0);
+    const std::string text = read_binary(info).bytes;
+    EXPECT_NE(text.find("Payroll Register"), std::string::npos) << text;
+    EXPECT_NE(text.find("Dornvale Builders"), std::string::npos) << text;
+    EXPECT_NE(text.find("PDF version:     1.4"), std::string::npos) << text;
+    EXPECT_EQ(pages_of(name), 3);
+    EXPECT_TRUE(temp_files().empty());  // no batch or joined file is left behind
+}
+
 TEST_F(PDFReportGeneratorTest, ALogoOnEveryPageIsStoredOnceInThePdf) {
     if (!have_tools() || !file_exists("/usr/bin/pdfimages")) GTEST_SKIP() << "poppler-utils missing";
     // Any PNG serves as the logo: a page drawn small.

@@ -40,6 +40,8 @@ struct PxcCreateDocument {
     std::int32_t embedding[3] = {0, 0, 0};
     std::vector<std::pair<std::string, std::int32_t>> fonts;
     PXC_AnnotsInfo annots;
+    std::string info[5];  // title, subject, author, keywords, creator
+    std::int32_t version = 0;
     // Image number n is images[n - 1]: the page file's name and size only. Its records are read
     // when its page is written and let go right after, so a document of thousands of pages
     // holds no page in memory.
@@ -135,6 +137,20 @@ std::int32_t PXC_SetAnnotsInfo(PxcCreateDocument* document, const PXC_AnnotsInfo
     return PXC_OK;
 }
 
+std::int32_t PXC_SetDocumentInfoA(PxcCreateDocument* document, std::int32_t kind, const char* text) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (kind < 0 || kind > 4 || !text) return PXC_ERR_ARGUMENT;
+    document->info[kind] = text;
+    return PXC_OK;
+}
+
+std::int32_t PXC_SetSpecVersion(PxcCreateDocument* document, std::int32_t version) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (version != 0x14 && version != 0x15) return PXC_ERR_ARGUMENT;
+    document->version = version;
+    return PXC_OK;
+}
+
 std::int32_t PXC_AddImageExA(PxcCreateDocument* document, const char* file, std::int32_t* ids,
                              std::int32_t count) {
     if (!document) return PXC_ERR_HANDLE;
@@ -195,6 +211,14 @@ std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file,
     const std::string part = target + ".part" + std::to_string(::getpid());
     cairo_surface_t* surface =
         cairo_pdf_surface_create(part.c_str(), document->pages[0]->width, document->pages[0]->height);
+    if (document->version != 0)
+        cairo_pdf_surface_restrict_to_version(surface,
+                                              document->version == 0x14 ? CAIRO_PDF_VERSION_1_4 : CAIRO_PDF_VERSION_1_5);
+    static constexpr cairo_pdf_metadata_t kInfo[5] = {CAIRO_PDF_METADATA_TITLE, CAIRO_PDF_METADATA_SUBJECT,
+                                                      CAIRO_PDF_METADATA_AUTHOR, CAIRO_PDF_METADATA_KEYWORDS,
+                                                      CAIRO_PDF_METADATA_CREATOR};
+    for (int i = 0; i < 5; ++i)
+        if (!document->info[i].empty()) cairo_pdf_surface_set_metadata(surface, kInfo[i], document->info[i].c_str());
     // One renderer for the whole document: an image shared by many pages is one surface, so the
     // PDF holds it once.
     report::PageRenderer renderer;
