@@ -25,7 +25,6 @@ constexpr std::size_t kKeywordsMax = 1023;
 constexpr int kTickHundredths = 10;
 constexpr int kNextFileEvent = framework::event::User + 1;
 
-
 constexpr framework::ControlSpec kStatusControls[] = {
     {framework::ControlKind::String, "?STATUSMESSAGE", "Generating PDF"},
     {framework::ControlKind::Progress, "?PROGRESS1"},
@@ -320,7 +319,8 @@ bool PDFReportGenerator::SetFileName(std::string_view name) {
     // name while the run reports success. A name the file system cannot take fails when written.
     const PathParts parts = split_path(whole);
     std::string folder = parts.folder;
-    if (folder.empty()) folder = !trim_both(default_folder).empty() ? trim_both(default_folder) : current_folder();
+    if (folder.empty())
+        folder = !trim_both(default_folder).empty() ? trim_both(default_folder) : current_folder();
     file_name = join_path(folder, parts.name + (parts.extension.empty() ? ".pdf" : parts.extension));
     return true;
 }

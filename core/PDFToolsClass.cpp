@@ -175,8 +175,8 @@ int PDFToolsClass::SetPassword(std::string_view user_password, std::string_view 
 int PDFToolsClass::EnableSecurity(int level, std::string_view user_password,
                                   std::string_view owner_password) {
     if (!Begin()) return -1;
-    std::int32_t r =
-        lib::PXCp_EnableSecurity(Handle(), level, password_text(user_password), password_text(owner_password));
+    std::int32_t r = lib::PXCp_EnableSecurity(Handle(), level, password_text(user_password),
+                                              password_text(owner_password));
     return Answer(r, r == 0);
 }
 

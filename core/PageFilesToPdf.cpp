@@ -103,10 +103,11 @@ bool PageFilesToPdf::CollectPages() {
 bool PageFilesToPdf::Direct() const {
     const bool one_batch = batch_size_ <= 0 || batch_size_ >= PagesOfFile();
     const bool marks = g_.page_marks && !g_.page_marks->Marks().empty();
-    const bool lists = (g_.bookmarks && g_.bookmarks->Count() > 0) || (g_.watermarks && g_.watermarks->Count() > 0) ||
+    const bool lists = (g_.bookmarks && g_.bookmarks->Count() > 0) ||
+                       (g_.watermarks && g_.watermarks->Count() > 0) ||
                        (g_.annotations && g_.annotations->Count() > 0);
-    return one_batch && !marks && !lists && !g_.overlay.on && g_.protection_type == 0 && g_.signing.mode == 0 &&
-           g_.page_layout == 0 && g_.page_mode == 0 && g_.viewer_preferences == 0 &&
+    return one_batch && !marks && !lists && !g_.overlay.on && g_.protection_type == 0 &&
+           g_.signing.mode == 0 && g_.page_layout == 0 && g_.page_mode == 0 && g_.viewer_preferences == 0 &&
            (g_.spec_version == 0x14 || g_.spec_version == 0x15);
 }
 

@@ -1,7 +1,7 @@
 #include "core/ReportLimitsForm.h"
 
-#include "platform/data/globals.h"
 #include "platform/data/errors.h"
+#include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/event.h"

@@ -125,7 +125,8 @@ void edit_definition_list(std::string_view list_name) {
     JOBFIELD = kLimitsFile;
     ReportFilter = std::string(list_name);
     if (std::holds_alternative<CallError>(ProcedureTable::instance().call("UPDATELIMLIST")))
-        message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined", Icon::Exclamation);
+        message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined",
+                Icon::Exclamation);
 }
 
 std::int32_t choose_bar_colour(std::int32_t colour) {

@@ -387,7 +387,8 @@ void ReportRun::output() {
         if (report_->failed()) {
             // Nothing of a report with a lost page is shown, printed or exported.
             EXPORTME = 0;
-            message("The report could not be made.||" + report_->error(), "Report Not Made", Icon::Exclamation);
+            message("The report could not be made.||" + report_->error(), "Report Not Made",
+                    Icon::Exclamation);
             return;
         }
     }
@@ -437,8 +438,10 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
     }
     // A name whose folder was blank (a backslash, then the name) points at the root of the file system.
     const std::filesystem::path native(native_path(file));
-    if (!native.has_filename() || native.parent_path().empty() || native.parent_path() == native.root_path()) {
-        message("The PDF file " + file + " has no folder, so it was not made.", "PDF File", Icon::Exclamation);
+    if (!native.has_filename() || native.parent_path().empty() ||
+        native.parent_path() == native.root_path()) {
+        message("The PDF file " + file + " has no folder, so it was not made.", "PDF File",
+                Icon::Exclamation);
         return;
     }
     if (!report_pdf_maker().make({file, pages, VIEWPDF == 1})) return;
@@ -529,7 +532,8 @@ void ReportRun::add_standard_bands(report::ReportLayout& l) {
 
 void ReportRun::tell_nothing_to_print(bool preview, std::int64_t records) {
     const DisplayString note = preview ? DisplayString::NothingToPrvwText : DisplayString::NothingToPrntText;
-    const DisplayString caption = preview ? DisplayString::NothingToPrvwTitle : DisplayString::NothingToPrntTitle;
+    const DisplayString caption =
+        preview ? DisplayString::NothingToPrvwTitle : DisplayString::NothingToPrntTitle;
     message(text(note) + "||" + nothing_to_print_text(records), text(caption), Icon::Exclamation,
             text(DisplayString::ButtonOk), 1);
 }

@@ -13,7 +13,9 @@ namespace qal::core {
 std::string report_pdf_folder() {
     if (clip(PDFPATH).empty()) {
         const char* home = std::getenv("HOME");
-        const std::string base = !clip(APPDATAFOLDER).empty() ? clip(APPDATAFOLDER) : home ? std::string(home) : "";
+        const std::string base = !clip(APPDATAFOLDER).empty() ? clip(APPDATAFOLDER)
+                                 : home                       ? std::string(home)
+                                                              : "";
         if (base.empty()) return {};
         const std::string folder = join_path(base, "PDF");
         if (!make_folder(folder).ok()) return {};

@@ -152,7 +152,8 @@ void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file) {
         cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
         cairo_set_font_size(cr, 12);
         raw_text(cr, 600, 350, "Dornvale Construction Co.");
-        cairo_select_font_face(cr, "Liberation Sans Narrow", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_select_font_face(cr, "Liberation Sans Narrow", CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, 8);
         raw_text(cr, 600, 600, "Payroll Batch Proof Listing");
         raw_text(cr, 6400, 350, "12/17/2025", true);
@@ -206,7 +207,8 @@ void BM_RawCairoPdf(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     anchor_seconds_per_page()[pages] = seconds / (double(pages) * double(state.iterations()));
-    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["peak_rss_MB"] = peak_rss_mb();
     state.counters["pdf_KB_per_page"] = double(fs::file_size(pdf)) / 1024.0 / pages;
     fs::remove_all(dir);
@@ -230,7 +232,8 @@ void BM_InstalledPdf(benchmark::State& state) {
     }
     remove_report_pdf_generator();
     const double per_page = seconds / (double(pages) * double(state.iterations()));
-    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["peak_rss_MB"] = peak_rss_mb();
     state.counters["pdf_KB_per_page"] = double(fs::file_size(pdf)) / 1024.0 / pages;
     if (auto a = anchor_seconds_per_page().find(pages); a != anchor_seconds_per_page().end() && a->second > 0)

@@ -296,7 +296,8 @@ TEST_F(PDFReportGeneratorTest, ALogoOnEveryPageIsStoredOnceInThePdf) {
     l.header({500, 300, 7500, 900}).image("?LOGO", {6000, 0, 1500, 800}, logo);
     l.detail("?LINE", 400).string("?TEXT", {0, 50, 6000, 250}, "Check");
     report_ = std::make_unique<report::Report>(std::move(l));
-    report_->set_page_file_namer([this](int p) { return (dir_ / ("logo" + std::to_string(p) + ".wmf")).string(); });
+    report_->set_page_file_namer(
+        [this](int p) { return (dir_ / ("logo" + std::to_string(p) + ".wmf")).string(); });
     for (int page = 1; page <= 4; ++page) {
         report_->print("?LINE");
         report_->new_page();

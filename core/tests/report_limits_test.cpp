@@ -359,7 +359,9 @@ TEST_F(ReportLimitsTest, APdfNamedOutsideAnyFolderIsRefused) {
     PDFFILENAME = "\\Test Report.pdf";
     session_.ui.on_window("PrintTestReport", run_to_end);
     session_.ui.expect_message("PDF File", "Ok");
-    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{false, false, false, true}; };
+    session_.on_preview = [](const report::PreviewRequest&) {
+        return report::PreviewAnswer{false, false, false, true};
+    };
     ReportFilter = std::to_string(id);
     TestEmployeeReport r;
     r.run();

@@ -56,7 +56,8 @@ bool flag_value(std::int32_t v) {
 }
 
 // False when a page file placed on the page can no longer be read.
-bool draw_page(cairo_t* cr, report::PageRenderer& renderer, const PxcCreateDocument& d, const PxcCreatePage& p) {
+bool draw_page(cairo_t* cr, report::PageRenderer& renderer, const PxcCreateDocument& d,
+               const PxcCreatePage& p) {
     for (const Placement& pl : p.placements) {
         const ImageFile& file = d.images[static_cast<std::size_t>(pl.image - 1)];
         const std::optional<report::WmfPage> image = report::WmfPage::load(file.path);
@@ -212,13 +213,14 @@ std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file,
     cairo_surface_t* surface =
         cairo_pdf_surface_create(part.c_str(), document->pages[0]->width, document->pages[0]->height);
     if (document->version != 0)
-        cairo_pdf_surface_restrict_to_version(surface,
-                                              document->version == 0x14 ? CAIRO_PDF_VERSION_1_4 : CAIRO_PDF_VERSION_1_5);
+        cairo_pdf_surface_restrict_to_version(
+            surface, document->version == 0x14 ? CAIRO_PDF_VERSION_1_4 : CAIRO_PDF_VERSION_1_5);
     static constexpr cairo_pdf_metadata_t kInfo[5] = {CAIRO_PDF_METADATA_TITLE, CAIRO_PDF_METADATA_SUBJECT,
                                                       CAIRO_PDF_METADATA_AUTHOR, CAIRO_PDF_METADATA_KEYWORDS,
                                                       CAIRO_PDF_METADATA_CREATOR};
     for (int i = 0; i < 5; ++i)
-        if (!document->info[i].empty()) cairo_pdf_surface_set_metadata(surface, kInfo[i], document->info[i].c_str());
+        if (!document->info[i].empty())
+            cairo_pdf_surface_set_metadata(surface, kInfo[i], document->info[i].c_str());
     // One renderer for the whole document: an image shared by many pages is one surface, so the
     // PDF holds it once.
     report::PageRenderer renderer;

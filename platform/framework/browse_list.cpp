@@ -460,7 +460,8 @@ void BrowseList::locate_text(const std::string& text) {
     std::vector<Value> key;
     if (sort_ >= 1)
         for (const auto& [field, names] : sorts_[static_cast<std::size_t>(sort_ - 1)].ranges)
-            if (names.first == names.second) key.push_back(manager_.names().lookup(names.first).value_or(Value()));
+            if (names.first == names.second)
+                key.push_back(manager_.names().lookup(names.first).value_or(Value()));
     key.emplace_back(text);
     locate_key(std::move(key));
 }

@@ -342,12 +342,14 @@ void PageRenderer::draw(cairo_t* cr, const WmfPage& page) {
 RenderResult render_png(const std::string& page_file, const std::string& png_file, double dpi) {
     auto page = WmfPage::load(page_file);
     if (!page) return {false, page_file + " is not a page file", 0};
-    if (!(dpi > 0) || dpi > kMaxPngDpi) return {false, "no image can be drawn at " + std::to_string(dpi) + " dpi", 0};
+    if (!(dpi > 0) || dpi > kMaxPngDpi)
+        return {false, "no image can be drawn at " + std::to_string(dpi) + " dpi", 0};
     const std::int64_t w = std::llround(page->width_pt() * dpi / 72.0);
     const std::int64_t h = std::llround(page->height_pt() * dpi / 72.0);
     if (w < 1 || h < 1 || w * h > wmf::kMaxImagePixels)
         return {false, page_file + " is too large to draw at " + std::to_string(dpi) + " dpi", 0};
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(h));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(h));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return {false, png_file + ": no memory for the image", 0};

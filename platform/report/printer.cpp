@@ -98,7 +98,8 @@ PrintResult CupsPrinter::print(const PrintJob& job) {
     std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
     if (ec) temp = "/tmp";
     std::string folder = (temp / ("qalpr-print-" + std::to_string(getpid()) + "-XXXXXX")).string();
-    if (!mkdtemp(folder.data())) return {false, "The pages could not be prepared for printing: no private folder"};
+    if (!mkdtemp(folder.data()))
+        return {false, "The pages could not be prepared for printing: no private folder"};
     struct RemoveFolder {
         std::string path;
         ~RemoveFolder() {

@@ -124,7 +124,8 @@ bool Report::print(Band& band) {
 
     place(band);
     for (std::size_t level : levels)
-        if (Band* f = layout_.band(layout_.breaks[level].footer)) breaks_[level].footer_texts = band_texts(*f);
+        if (Band* f = layout_.band(layout_.breaks[level].footer))
+            breaks_[level].footer_texts = band_texts(*f);
     return !failed_;
 }
 
@@ -152,7 +153,8 @@ bool Report::on_paper(const Band& band, const Control& c, const Rect& r) {
     const Mils left = std::min(r.x, r.right()), right = std::max(r.x, r.right());
     const Mils top = std::min(r.y, r.bottom()), bottom = std::max(r.y, r.bottom());
     if (left >= 0 && top >= 0 && right <= state_->page_width && bottom <= state_->page_height) return true;
-    fail("band " + band.name + " runs past the paper's edge at " + (c.name.empty() ? "its background" : c.name));
+    fail("band " + band.name + " runs past the paper's edge at " +
+         (c.name.empty() ? "its background" : c.name));
     return false;
 }
 
@@ -219,8 +221,8 @@ void Report::end_page() {
     if (!ok) {
         std::error_code ec;
         if (f) std::filesystem::remove(name, ec);
-        fail("The page file " + (name.empty() ? std::string("(no name)") : name) + " could not be written: " +
-             std::strerror(err ? err : EIO));
+        fail("The page file " + (name.empty() ? std::string("(no name)") : name) +
+             " could not be written: " + std::strerror(err ? err : EIO));
         return;
     }
     pages_.push_back(std::move(name));
@@ -330,7 +332,9 @@ void Report::fill_page_counts() {
             close();
             open_index = p.page_index;
             f = std::fopen(pages_[p.page_index].c_str(), "r+b");
-            if (!f) fail("The page file " + pages_[p.page_index] + " could not be completed: " + std::strerror(errno));
+            if (!f)
+                fail("The page file " + pages_[p.page_index] +
+                     " could not be completed: " + std::strerror(errno));
         }
         if (!f) continue;
         std::string text = p.text;
@@ -348,7 +352,8 @@ void Report::fill_page_counts() {
         bytes = std::string(before, ' ') + bytes + std::string(pad - before, ' ');
         if (std::fseek(f, static_cast<long>(p.place.offset), SEEK_SET) != 0 ||
             std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
-            fail("The page file " + pages_[p.page_index] + " could not be completed: " + std::strerror(errno));
+            fail("The page file " + pages_[p.page_index] +
+                 " could not be completed: " + std::strerror(errno));
     }
     close();
     state_->patches.clear();

@@ -94,7 +94,8 @@ std::optional<WmfPage> WmfPage::parse(std::vector<std::uint8_t> bytes) {
     page.units_per_inch_ = u16(p + 14);
     // The metafile header gives its own size in words; it is 9 in every file a report writes.
     if (u16(p + kPlaceableHeaderSize + 2) * 2 != kMetaHeaderSize) return std::nullopt;
-    if (page.units_per_inch_ < kMinUnitsPerInch || page.bounds_.w <= 0 || page.bounds_.h <= 0) return std::nullopt;
+    if (page.units_per_inch_ < kMinUnitsPerInch || page.bounds_.w <= 0 || page.bounds_.h <= 0)
+        return std::nullopt;
     const std::int64_t max_units = std::int64_t{kMaxPageInches} * page.units_per_inch_;
     if (page.bounds_.w > max_units || page.bounds_.h > max_units) return std::nullopt;
     page.bytes_ = std::move(bytes);
@@ -188,7 +189,8 @@ bool play(const WmfPage& page, WmfVisitor& visitor) {
                 o.font.style = (arg(r, 4) >= 600 ? FONT_BOLD : 0u) | (n > 10 && a[10] ? FONT_ITALIC : 0u) |
                                (n > 11 && a[11] ? FONT_UNDERLINE : 0u);
                 std::string face;
-                for (std::size_t i = 18; i < n && i < 18 + kFaceNameSize && a[i]; ++i) face += static_cast<char>(a[i]);
+                for (std::size_t i = 18; i < n && i < 18 + kFaceNameSize && a[i]; ++i)
+                    face += static_cast<char>(a[i]);
                 cp1252_to_utf8(face, o.font.name);
                 store(o);
                 break;
@@ -239,10 +241,11 @@ bool play(const WmfPage& page, WmfVisitor& visitor) {
                 if (!is_text_record(r)) {
                     std::span<const std::uint8_t> img = own_escape(r, kImageFileTag);
                     if (img.size() > 8) {
-                        Rect dest{s16(img.data()), s16(img.data() + 2), s16(img.data() + 4), s16(img.data() + 6)};
-                        visitor.image_file(st, dest,
-                                           std::string_view(reinterpret_cast<const char*>(img.data() + 8),
-                                                            img.size() - 8));
+                        Rect dest{s16(img.data()), s16(img.data() + 2), s16(img.data() + 4),
+                                  s16(img.data() + 6)};
+                        visitor.image_file(
+                            st, dest,
+                            std::string_view(reinterpret_cast<const char*>(img.data() + 8), img.size() - 8));
                     }
                     break;
                 }
@@ -252,7 +255,8 @@ bool play(const WmfPage& page, WmfVisitor& visitor) {
                     return false;
                 }
                 st.font.color = st.text_color;
-                visitor.text(st, t->x, t->y, (t->options & ETO_CLIPPED) ? &t->clip : nullptr, t->bytes, t->utf8);
+                visitor.text(st, t->x, t->y, (t->options & ETO_CLIPPED) ? &t->clip : nullptr, t->bytes,
+                             t->utf8);
                 break;
             }
             case META_STRETCHDIB: {
@@ -291,7 +295,9 @@ class TextCollector final : public WmfVisitor {
     void rectangle(const DrawState&, const Rect&) override {}
     void ellipse(const DrawState&, const Rect&) override {}
     void image(const DrawState&, const Rect&, std::span<const std::uint8_t>) override {}
-    void image_file(const DrawState&, const Rect&, std::string_view path) override { images.emplace_back(path); }
+    void image_file(const DrawState&, const Rect&, std::string_view path) override {
+        images.emplace_back(path);
+    }
 };
 
 }  // namespace

@@ -51,8 +51,8 @@ struct TextRecord {
     Mils y = 0;
     std::uint16_t options = 0;
     Rect clip;
-    std::string_view bytes;   // as stored
-    std::size_t offset = 0;   // of the bytes in the file
+    std::string_view bytes;  // as stored
+    std::size_t offset = 0;  // of the bytes in the file
     bool utf8 = false;
 };
 // nullopt when the record holds no text or its sizes do not fit it.
@@ -74,7 +74,8 @@ class WmfVisitor {
   public:
     virtual ~WmfVisitor() = default;
     // text is Windows-1252 unless utf8.
-    virtual void text(const DrawState&, Mils x, Mils y, const Rect* clip, std::string_view text, bool utf8) = 0;
+    virtual void text(const DrawState&, Mils x, Mils y, const Rect* clip, std::string_view text,
+                      bool utf8) = 0;
     virtual void line(const DrawState&, Mils x1, Mils y1, Mils x2, Mils y2) = 0;
     virtual void rectangle(const DrawState&, const Rect& r) = 0;
     virtual void ellipse(const DrawState&, const Rect& r) = 0;

@@ -28,8 +28,8 @@ class UpdateLimList final : public framework::WindowManager {
   public:
     UpdateLimList() : WindowManager("UPDATELIMLIST", "LISTWINDOW") {
         static constexpr framework::ControlSpec kControls[] = {
-            {ControlKind::List, "?BROWSE:1"},           {ControlKind::Entry, "?LOC:VALUE", "", "", "@n_10"},
-            {ControlKind::Button, "?INSERT", "&Add"},   {ControlKind::Button, "?DELETE", "&Delete"},
+            {ControlKind::List, "?BROWSE:1"},         {ControlKind::Entry, "?LOC:VALUE", "", "", "@n_10"},
+            {ControlKind::Button, "?INSERT", "&Add"}, {ControlKind::Button, "?DELETE", "&Delete"},
             {ControlKind::Button, "?CLOSE", "Close"},
         };
         window_.add_controls(kControls);
@@ -78,7 +78,8 @@ class UpdateLimList final : public framework::WindowManager {
         LL.LimitID = id_;
         LL.ListName = name_;
         LL.Numeric = value;
-        if (Access_LimList().TryInsert() != data::Level::Benign) message(data::error() + " Inserting LimList");
+        if (Access_LimList().TryInsert() != data::Level::Benign)
+            message(data::error() + " Inserting LimList");
         control("?LOC:VALUE").text.clear();
         list_->reload();
     }

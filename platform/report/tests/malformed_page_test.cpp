@@ -71,8 +71,8 @@ Bytes page_with(std::initializer_list<Bytes> records) {
 Bytes header_only(std::uint16_t units_per_inch, std::uint16_t right, std::uint16_t bottom) {
     Bytes b;
     put32(b, wmf::kPlaceableKey);
-    for (std::uint32_t v : {0u, 0u, 0u, std::uint32_t{right}, std::uint32_t{bottom}, std::uint32_t{units_per_inch},
-                            0u, 0u, 0u})
+    for (std::uint32_t v :
+         {0u, 0u, 0u, std::uint32_t{right}, std::uint32_t{bottom}, std::uint32_t{units_per_inch}, 0u, 0u, 0u})
         put16(b, v);
     for (std::uint32_t v : {1u, 9u, 0x300u, 0u, 0u, 0u, 0u, 0u, 0u}) put16(b, v);
     Bytes eof = record(wmf::META_EOF, {});
@@ -105,8 +105,8 @@ TEST_P(MalformedPage, IsRefusedOrDrawnWithinItsRecords) {
     // The renderer gets the same file: it must neither crash nor ask for a huge image.
     qal::testing::TempFolder dir;
     const std::string file = (dir / "p.wmf").string();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                                static_cast<std::streamsize>(c.bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
     EXPECT_TRUE(render_png(file, (dir / "p.png").string(), 24).ok);
 }
 
@@ -118,19 +118,23 @@ const Bytes kShortText = [] {
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedPage,
     ::testing::Values(
-        MalformedCase{"TextColourWithoutItsColour", page_with({record(wmf::META_SETTEXTCOLOR, {})}), true, true},
-        MalformedCase{"PenWithoutItsColour", page_with({record(wmf::META_CREATEPENINDIRECT, {0})}), true, true},
+        MalformedCase{"TextColourWithoutItsColour", page_with({record(wmf::META_SETTEXTCOLOR, {})}), true,
+                      true},
+        MalformedCase{"PenWithoutItsColour", page_with({record(wmf::META_CREATEPENINDIRECT, {0})}), true,
+                      true},
         MalformedCase{"BrushWithoutItsColour", page_with({record(wmf::META_CREATEBRUSHINDIRECT, {0})}), true,
                       true},
-        MalformedCase{"FontWithoutAFace", page_with({record(wmf::META_CREATEFONTINDIRECT, {0xFF38})}), true, true},
+        MalformedCase{"FontWithoutAFace", page_with({record(wmf::META_CREATEFONTINDIRECT, {0xFF38})}), true,
+                      true},
         MalformedCase{"TextLongerThanItsRecord", page_with({kShortText}), true, false},
         MalformedCase{"ImageWiderThanAnySurface", page_with({dib_record(40000, 1, 40, 120000)}), true, true},
         MalformedCase{"ImageOfAHugeArea", page_with({dib_record(30000, 30000, 40, 0)}), true, true},
         MalformedCase{"ImageWithTooFewPixels", page_with({dib_record(100, 100, 40, 10)}), true, true},
-        MalformedCase{"ImageWithAHeaderPastItsRecord", page_with({dib_record(1, 1, 0x7FFFFFF0, 4)}), true, true},
+        MalformedCase{"ImageWithAHeaderPastItsRecord", page_with({dib_record(1, 1, 0x7FFFFFF0, 4)}), true,
+                      true},
         MalformedCase{"ImageOfTheLowestHeight", page_with({dib_record(1, INT32_MIN, 40, 4)}), true, true},
-        MalformedCase{"EscapeLongerThanItsRecord", page_with({record(wmf::META_ESCAPE, {wmf::MFCOMMENT, 500})}),
-                      true, true},
+        MalformedCase{"EscapeLongerThanItsRecord",
+                      page_with({record(wmf::META_ESCAPE, {wmf::MFCOMMENT, 500})}), true, true},
         MalformedCase{"RecordPastTheFile", page_with({Bytes{0xFF, 0xFF, 0, 0, 0x13, 0x02}}), true, false},
         // 46 bytes that once asked for a 4 GB image: one unit per inch, 32,767 units a side.
         MalformedCase{"TinyFileOfAHugePage", header_only(1, 32767, 32767), false, false},
@@ -142,8 +146,8 @@ TEST(Png, HugeResolutionsAreRefused) {
     qal::testing::TempFolder dir;
     const std::string file = (dir / "p.wmf").string();
     Bytes b = header_only(1000, 8500, 11000);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                static_cast<std::streamsize>(b.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     EXPECT_TRUE(render_png(file, (dir / "ok.png").string(), 96).ok);
     EXPECT_FALSE(render_png(file, (dir / "huge.png").string(), 5000).ok);
     EXPECT_FALSE(render_png(file, (dir / "none.png").string(), 0).ok);

@@ -37,7 +37,8 @@ bool write_test_png(const std::string& file, int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
-                (static_cast<std::uint32_t>(x * 255 / width) << 16) | (static_cast<std::uint32_t>(y * 255 / height) << 8) | 0x40;
+                (static_cast<std::uint32_t>(x * 255 / width) << 16) |
+                (static_cast<std::uint32_t>(y * 255 / height) << 8) | 0x40;
     cairo_surface_mark_dirty(s);
     const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);

@@ -123,9 +123,10 @@ TEST(Printing, ThePrintersPdfIsMadeWhereNoOtherUserCanReadIt) {
     const std::string page = (pages / "p1.wmf").string();
     {
         // An empty letter page, as the report engine writes it.
-        const unsigned char bytes[] = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0x34, 0x21, 0xF8, 0x2A,
-                                       0xE8, 0x03, 0, 0, 0, 0, 0x0D, 0x8E, 1, 0, 9, 0, 0, 3, 12, 0,
-                                       0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0};
+        const unsigned char bytes[] = {0xD7, 0xCD, 0xC6, 0x9A, 0,  0, 0, 0, 0,    0,    0x34, 0x21,
+                                       0xF8, 0x2A, 0xE8, 0x03, 0,  0, 0, 0, 0x0D, 0x8E, 1,    0,
+                                       9,    0,    0,    3,    12, 0, 0, 0, 0,    0,    3,    0,
+                                       0,    0,    0,    0,    3,  0, 0, 0, 0,    0};
         std::ofstream(page, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
     }
     std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
