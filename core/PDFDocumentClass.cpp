@@ -12,8 +12,6 @@ namespace lib = qal::components;
 
 namespace {
 
-constexpr std::size_t kNameMax = 520;
-constexpr std::size_t kImageNameMax = 260;
 constexpr std::size_t kFontNameMax = 127;
 constexpr std::int32_t kNameRoom = 260;
 
@@ -32,7 +30,7 @@ double to_points(int unit, double value) {
 
 bool PDFDocumentClass::Begin() {
     last_result_ = 0;
-    if (document_ != nullptr) return true;
+    if (handle_ != nullptr) return true;
     last_result_ = -1;
     return false;
 }
@@ -49,18 +47,17 @@ void PDFDocumentClass::FreeImages() {
 }
 
 int PDFDocumentClass::Create(std::optional<std::string_view> name, int option) {
-    if (document_ != nullptr) {
+    if (handle_ != nullptr) {
         last_result_ = -1;
         return -1;
     }
-    const std::int32_t r = lib::PXC_NewDocumentEx(&document_, option);
+    lib::PxcCreateDocument* document = nullptr;
+    const std::int32_t r = lib::PXC_NewDocumentEx(&document, option);
     last_result_ = r;
-    if (r != 0) {
-        document_ = nullptr;
-        return -1;
-    }
+    if (r != 0) return -1;
+    handle_ = document;
     SetAnnotationDefaults(255, 0xFF0000, 0, 1, 4, 0, 0);
-    file_name_ = name ? cut(trim(*name), kNameMax) : std::string();
+    file_name_ = name ? trim(*name) : std::string();
     FreeImages();
     current_page_ = nullptr;
     page_size_set_ = false;
@@ -69,8 +66,7 @@ int PDFDocumentClass::Create(std::optional<std::string_view> name, int option) {
 
 void PDFDocumentClass::Release() {
     FreeImages();
-    if (document_ != nullptr) lib::PXC_ReleaseDocument(document_);
-    document_ = nullptr;
+    if (handle_ != nullptr) lib::PXC_ReleaseDocument(Document());
     current_page_ = nullptr;
     Clear();
 }
@@ -85,20 +81,20 @@ int PDFDocumentClass::SetAnnotationDefaults(int v1, int v2, int v3, int v4, int 
     info.border_style = v5;
     info.reserved1 = v6;
     info.reserved2 = v7;
-    const std::int32_t r = lib::PXC_SetAnnotsInfo(document_, &info);
+    const std::int32_t r = lib::PXC_SetAnnotsInfo(Document(), &info);
     return Answer(r, r >= 0);
 }
 
 int PDFDocumentClass::SetCompression(int enabled, int c1, int c2, int c3, int c4, int c5, int c6) {
     if (!Begin()) return -1;
     if (enabled == 0) return 0;
-    const std::int32_t r = lib::PXC_SetCompression(document_, c1, c2, c3, c4, c5, c6);
+    const std::int32_t r = lib::PXC_SetCompression(Document(), c1, c2, c3, c4, c5, c6);
     return Answer(r, r == 0);
 }
 
 int PDFDocumentClass::EnableLinkAnalyzer(int on) {
     if (!Begin()) return -1;
-    const std::int32_t r = lib::PXC_EnableLinkAnalyzer(document_, on);
+    const std::int32_t r = lib::PXC_EnableLinkAnalyzer(Document(), on);
     return Answer(r, r == 0);
 }
 
@@ -106,13 +102,13 @@ int PDFDocumentClass::SetEmbeddingOptions(int o1, int o2, int o3) {
     if (!Begin()) return -1;
     for (int o : {o1, o2, o3})
         if (o != 0 && o != 1) return Answer(-1, false);
-    const std::int32_t r = lib::PXC_SetEmbeddingOptions(document_, o1, o2, o3);
+    const std::int32_t r = lib::PXC_SetEmbeddingOptions(Document(), o1, o2, o3);
     return Answer(r, r == 0);
 }
 
 int PDFDocumentClass::ClearNoEmbedList() {
     if (!Begin()) return -1;
-    const std::int32_t r = lib::PXC_ClearNoEmbeddList(document_);
+    const std::int32_t r = lib::PXC_ClearNoEmbeddList(Document());
     return Answer(r, r == 0);
 }
 
@@ -120,21 +116,34 @@ int PDFDocumentClass::SetFontEmbedding(std::string_view font_name, int mode) {
     if (!Begin()) return -1;
     const std::string name = cut(trim(font_name), kFontNameMax);
     if (name.empty() || (mode != 1 && mode != 2)) return Answer(-1, false);
-    const std::int32_t r = lib::PXC_SetFontEmbeddA(document_, name.c_str(), mode);
+    const std::int32_t r = lib::PXC_SetFontEmbeddA(Document(), name.c_str(), mode);
+    return Answer(r, r == 0);
+}
+
+int PDFDocumentClass::SetDocumentInfo(int kind, std::string_view text) {
+    if (!Begin()) return -1;
+    const std::string t(text);
+    const std::int32_t r = lib::PXC_SetDocumentInfoA(Document(), kind, t.c_str());
+    return Answer(r, r == 0);
+}
+
+int PDFDocumentClass::SetSpecVersion(int version) {
+    if (!Begin()) return -1;
+    const std::int32_t r = lib::PXC_SetSpecVersion(Document(), version);
     return Answer(r, r == 0);
 }
 
 int PDFDocumentClass::AddImage(std::string_view file_name) {
     if (!Begin()) return -1;
     FreeImages();
-    const std::string name = cut(trim(file_name), kImageNameMax);
-    std::int32_t count = lib::PXC_AddImageExA(document_, name.c_str(), nullptr, 0);
-    if (count <= 0) count = lib::PXC_AddImageExA(document_, name.c_str(), nullptr, 0);
+    const std::string name = trim(file_name);
+    std::int32_t count = lib::PXC_AddImageExA(Document(), name.c_str(), nullptr, 0);
+    if (count <= 0) count = lib::PXC_AddImageExA(Document(), name.c_str(), nullptr, 0);
     if (count < 0) return Answer(count, false);
     auto* list =
         static_cast<std::int32_t*>(lib::PXC_Alloc(sizeof(std::int32_t) * static_cast<std::size_t>(count)));
     if (list == nullptr) return Answer(-1, false);
-    const std::int32_t r = count == 0 ? 0 : lib::PXC_AddImageExA(document_, name.c_str(), list, count);
+    const std::int32_t r = count == 0 ? 0 : lib::PXC_AddImageExA(Document(), name.c_str(), list, count);
     if (r < 0) {
         lib::PXC_Free(list);
         return Answer(r, false);
@@ -168,7 +177,7 @@ int PDFDocumentClass::AddPage() {
     if (!page_size_set_) return Answer(-1, false);
     const double w = landscape_ ? page_height_ : page_width_;
     const double h = landscape_ ? page_width_ : page_height_;
-    const std::int32_t r = lib::PXC_AddPage(document_, w, h, &current_page_);
+    const std::int32_t r = lib::PXC_AddPage(Document(), w, h, &current_page_);
     if (r != 0) current_page_ = nullptr;
     return Answer(r, r == 0);
 }
@@ -200,7 +209,7 @@ int PDFDocumentClass::Write(std::string_view name, bool use_stored_name, int fla
     if (!Begin()) return -1;
     const std::string file = use_stored_name ? file_name_ : trim(name);
     std::array<char, kNameRoom> buffer{};
-    const std::int32_t r = lib::PXC_WriteDocumentExA(document_, file.c_str(), kNameRoom,
+    const std::int32_t r = lib::PXC_WriteDocumentExA(Document(), file.c_str(), kNameRoom,
                                                      extra != -1 ? flags + 8 : flags, buffer.data());
     return Answer(r, r >= 0);
 }

@@ -36,6 +36,11 @@ class PDFDocumentClass final : public PDFLibraryClass {
     int ClearNoEmbedList();
     int SetFontEmbedding(std::string_view font_name, int mode);
 
+    // kind 0 title, 1 subject, 2 author, 3 keywords, 4 creator.
+    int SetDocumentInfo(int kind, std::string_view text);
+    // 0x14 (PDF 1.4) or 0x15 (1.5).
+    int SetSpecVersion(int version);
+
     int AddImage(std::string_view file_name);
     int ImageCount() const { return image_count_; }
     // Image number n (1-based) of the last file added; -1 outside 1 to the count.
@@ -49,7 +54,7 @@ class PDFDocumentClass final : public PDFLibraryClass {
     // extra other than -1 adds 8 to the flags.
     int Write(std::string_view name, bool use_stored_name = false, int flags = 0, int extra = -1);
 
-    bool HasDocument() const { return document_ != nullptr; }
+    bool HasDocument() const { return handle_ != nullptr; }
     bool Landscape() const { return landscape_; }
     double PageWidth() const { return page_width_; }
     double PageHeight() const { return page_height_; }
@@ -60,7 +65,7 @@ class PDFDocumentClass final : public PDFLibraryClass {
     int Answer(std::int32_t library_answer, bool ok);
     void FreeImages();
 
-    components::PxcCreateDocument* document_ = nullptr;
+    components::PxcCreateDocument* Document() const { return handle<components::PxcCreateDocument>(); }
     int image_count_ = 0;
     std::int32_t* image_list_ = nullptr;
     bool page_size_set_ = false;

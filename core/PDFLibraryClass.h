@@ -7,10 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace qal::components {
-struct PxcDocument;
-}
-
 namespace qal::core {
 
 class PDFLibraryClass {
@@ -38,8 +34,15 @@ class PDFLibraryClass {
 
   protected:
     std::u16string Wide(std::string_view text) const;
+    // The one library document behind the object, kept here so the base's checks see it: a
+    // document of the tools library for the tools class, of the creation library for the
+    // document class. Each class reads it as its own type.
+    template <class Document>
+    Document* handle() const {
+        return static_cast<Document*>(handle_);
+    }
     bool wide_texts_ = false;
-    components::PxcDocument* handle_ = nullptr;
+    void* handle_ = nullptr;
     std::int32_t last_result_ = 0;
     std::string file_name_;
     bool top_down_ = true;

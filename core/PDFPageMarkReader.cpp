@@ -2,7 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "platform/report/text_codec.h"
+#include "platform/report/wmf_reader.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
@@ -10,12 +15,6 @@ namespace qal::core {
 
 namespace {
 
-constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7u;
-constexpr std::size_t kPlaceableSize = 22;
-constexpr std::size_t kMetaHeaderSize = 18;
-constexpr std::uint16_t kExtTextOut = 0x0A32;
-constexpr std::uint16_t kOptionOpaque = 2;
-constexpr std::uint16_t kOptionClipped = 4;
 constexpr std::size_t kPrefixMax = 20;
 constexpr std::size_t kMarkTextMax = 511;
 constexpr std::size_t kSplitTextMax = 270;
@@ -23,17 +22,6 @@ constexpr std::size_t kSplitTextMax = 270;
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-
-std::uint16_t u16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::int16_t s16(const unsigned char* p) {
-    return static_cast<std::int16_t>(u16(p));
-}
-std::uint32_t u32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 // (a - b) * 72 / unitsPerInch in decimal arithmetic, as a real.
 double points(long a, long b, int units_per_inch) {
@@ -90,48 +78,49 @@ std::string PDFPageMarkReader::Match(std::string_view text, int page, double x, 
 
 int PDFPageMarkReader::ReadWmfPageSize(const std::string& page_file, int page_number, double& width,
                                        double& height) {
-    const bool marks = LooksForMarks();
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(page_file.c_str(), marks ? "r+b" : "rb"));
-    if (!f) return -1;
-    unsigned char h[kPlaceableSize];
-    if (std::fread(h, 1, sizeof h, f.get()) != sizeof h || u32(h) != kPlaceableKey) return -1;
-    const int left = s16(h + 6), top = s16(h + 8), right = s16(h + 10), bottom = s16(h + 12);
-    const int upi = u16(h + 14);
-    if (upi == 0) return -1;
-    if (width == 0) width = points(right, left, upi);
-    if (height == 0) height = points(bottom, top, upi);
-    if (!marks) return 0;
+    std::optional<report::WmfPage> page = report::WmfPage::load(page_file);
+    if (!page) return -1;
+    const report::Rect& b = page->bounds();
+    const int upi = page->units_per_inch();
+    if (width == 0) width = points(b.right(), b.x, upi);
+    if (height == 0) height = points(b.bottom(), b.y, upi);
+    if (!LooksForMarks()) return 0;
 
     split_text_.clear();
-    long pos = static_cast<long>(kPlaceableSize + kMetaHeaderSize);
-    std::fseek(f.get(), 0, SEEK_END);
-    const long end = std::ftell(f.get());
-    while (pos + 6 <= end) {
-        unsigned char rh[6];
-        std::fseek(f.get(), pos, SEEK_SET);
-        if (std::fread(rh, 1, sizeof rh, f.get()) != sizeof rh) break;
-        const long size = static_cast<long>(u32(rh)) * 2;
-        const std::uint16_t function = u16(rh + 4);
-        if (function == 0 || size < 6 || pos + size > end) break;
-        if (function == kExtTextOut && size >= 14) {
-            std::string rec(static_cast<std::size_t>(size - 6), '\0');
-            if (std::fread(rec.data(), 1, rec.size(), f.get()) != rec.size()) break;
-            const auto* r = reinterpret_cast<const unsigned char*>(rec.data());
-            const std::uint16_t y = u16(r), x = u16(r + 2), count = u16(r + 4), options = u16(r + 6);
-            const std::size_t at = 8 + ((options & (kOptionOpaque | kOptionClipped)) ? 8 : 0);
-            if (at + count <= rec.size()) {
-                const std::string_view text(rec.data() + at, count);
-                const double mx = (x + left) * 72.0 / upi;
-                const double my = height - (y + top) * 72.0 / upi;
-                const std::string kept = Match(text, page_number, mx, my, width, height);
-                if (kept != text) {
-                    std::fseek(f.get(), pos + 6 + static_cast<long>(at), SEEK_SET);
-                    std::fwrite(kept.data(), 1, kept.size(), f.get());
-                }
+    std::vector<std::pair<std::size_t, std::string>> blanked;
+    report::for_each_record(*page, [&](const report::WmfRecord& r) {
+        const std::optional<report::TextRecord> t = report::text_record(r);
+        if (!t) return true;
+        const double mx = (t->x + b.x) * 72.0 / upi;
+        const double my = height - (t->y + b.y) * 72.0 / upi;
+        const std::size_t marks_before = marks_.size();
+        const std::string split_before = split_text_;
+        std::string kept = Match(t->bytes, page_number, mx, my, width, height);
+        if (!t->utf8) {
+            // Marks are kept in UTF-8 whatever record they came from.
+            for (std::size_t i = marks_before; i < marks_.size(); ++i) {
+                std::string text;
+                report::cp1252_to_utf8(marks_[i].text, text);
+                marks_[i].text = std::move(text);
+            }
+            if (split_text_ != split_before) {
+                std::string text;
+                report::cp1252_to_utf8(split_text_, text);
+                split_text_ = std::move(text);
             }
         }
-        pos += size;
-    }
+        if (kept != t->bytes) blanked.emplace_back(t->offset, std::move(kept));
+        return true;
+    });
+    if (blanked.empty()) return 0;
+    // Only the marks' characters change, in place, so the page keeps its own file and rights.
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(page_file.c_str(), "r+b"));
+    if (!f) return -1;
+    for (const auto& [offset, text] : blanked)
+        if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
+            std::fwrite(text.data(), 1, text.size(), f.get()) != text.size())
+            return -1;
+    if (std::fclose(f.release()) != 0) return -1;
     return 0;
 }
 

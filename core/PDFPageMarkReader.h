@@ -1,7 +1,7 @@
 #pragma once
 // Marks a report printed into its pages as ordinary text: a text that begins with a known prefix
 // is blanked on the page and becomes a bookmark, annotation or watermark placement, or the split
-// point between output files. The header reader of the page files lives here too.
+// point between output files. Page files are read through the report engine's reader.
 #include <cstdint>
 #include <string>
 #include <string_view>

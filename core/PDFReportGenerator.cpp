@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
-#include "core/FilePathClass.h"
 #include "core/PageFilesToPdf.h"
 #include "core/ReportPdfMaker.h"
 #include "platform/framework/event.h"
 #include "platform/framework/window_driver.h"
 #include "platform/framework/window_manager.h"
+#include "platform/report/paper.h"
 #include "platform/report/report.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -22,63 +22,8 @@ namespace {
 
 constexpr std::size_t kNameMax = 260;
 constexpr std::size_t kKeywordsMax = 1023;
-constexpr std::size_t kFolderMax = 261;
 constexpr int kTickHundredths = 10;
 constexpr int kNextFileEvent = framework::event::User + 1;
-
-struct PaperSize {
-    std::uint8_t code;
-    double width;
-    double height;
-    const char* label;
-};
-
-// Row n has code n (the Windows paper numbering).
-constexpr std::array<PaperSize, 41> kPaperSizes{{
-    {1, 612, 792, "Letter 8 1/2 x 11 in"},
-    {2, 612, 792, "Letter Small 8 1/2 x 11 in"},
-    {3, 792, 1224, "Tabloid 11 x 17 in"},
-    {4, 1224, 792, "Ledger 17 x 11 in"},
-    {5, 612, 1008, "Legal 8 1/2 x 14 in"},
-    {6, 396, 612, "Statement 5 1/2 x 8 1/2 in"},
-    {7, 522, 756, "Executive 7 1/4 x 10 1/2 in"},
-    {8, 841.89, 1190.551, "A3 297 x 420 mm"},
-    {9, 595.276, 841.89, "A4 210 x 297 mm"},
-    {10, 595.276, 841.89, "A4 Small 210 x 297 mm"},
-    {11, 419.528, 595.276, "A5 148 x 210 mm"},
-    {12, 708.661, 1003.465, "B4 250 x 354"},
-    {13, 515.906, 728.504, "B5 182 x 257 mm"},
-    {14, 612, 936, "Folio 8 1/2 x 13 in"},
-    {15, 609.449, 779.528, "Quarto 215 x 275 mm"},
-    {16, 720, 1008, "10x14 in"},
-    {17, 792, 1224, "11x17 in"},
-    {18, 612, 792, "Note 8 1/2 x 11 in"},
-    {19, 279, 639, "Envelope #9 3 7/8 x 8 7/8"},
-    {20, 297, 684, "Envelope #10 4 1/8 x 9 1/2"},
-    {21, 324, 747, "Envelope #11 4 1/2 x 10 3/8"},
-    {22, 342, 792, "Envelope #12 4 \276 x 11"},
-    {23, 360, 828, "Envelope #14 5 x 11 1/2"},
-    {24, 720, 720, "C size sheet"},
-    {25, 720, 720, "D size sheet"},
-    {26, 720, 720, "E size sheet"},
-    {27, 311.811, 623.622, "Envelope DL 110 x 220mm"},
-    {28, 459.213, 649.134, "Envelope C5 162 x 229 mm"},
-    {29, 918.425, 1298.268, "Envelope C3 324 x 458 mm"},
-    {30, 649.134, 918.425, "Envelope C4 229 x 324 mm"},
-    {31, 323.15, 459.213, "Envelope C6 114 x 162 mm"},
-    {32, 323.15, 649.134, "Envelope C65 114 x 229 mm"},
-    {33, 708.661, 1000.63, "Envelope B4 250 x 353 mm"},
-    {34, 498.898, 708.661, "Envelope B5 176 x 250 mm"},
-    {35, 498.898, 354.331, "Envelope B6 176 x 125 mm"},
-    {36, 311.811, 651.969, "Envelope 110 x 230 mm"},
-    {37, 279, 540, "Envelope Monarch 3.875 x 7.5 in"},
-    {38, 261, 468, "6 3/4 Envelope 3 5/8 x 6 1/2 in"},
-    {39, 1071, 792, "US Std Fanfold 14 7/8 x 11 in"},
-    {40, 612, 864, "German Std Fanfold 8 1/2 x 12 in"},
-    {41, 612, 936, "German Legal Fanfold 8 1/2 x 13 in"},
-}};
-
-constexpr int kPaperCustom = 256;
 
 constexpr framework::ControlSpec kStatusControls[] = {
     {framework::ControlKind::String, "?STATUSMESSAGE", "Generating PDF"},
@@ -156,9 +101,7 @@ class PDFStatusWindow final : public framework::WindowManager {
             return;
         }
         counter_ = 0;
-        FilePathClass name;
-        name.Split(run_.OutputName());
-        control("?STATUSMESSAGE").text = "Generating PDF: " + name.GetName();
+        control("?STATUSMESSAGE").text = "Generating PDF: " + split_path(run_.OutputName()).name;
         window_.timer = kTickHundredths;
     }
 
@@ -289,7 +232,6 @@ void PDFReportGenerator::Start(std::string_view name, std::string_view folder, b
     annotations = std::make_unique<PDFAnnotationListClass>();
     if (use_temp_folder || trim(folder).empty()) {
         default_folder = temp_folder();
-        if (default_folder.size() > kFolderMax) default_folder.clear();
     } else {
         default_folder = trim(folder);
     }
@@ -311,7 +253,7 @@ void PDFReportGenerator::SetPaper(int paper_code, int unit, std::optional<int> l
     paper = paper_code;
     paper_unit = unit;
     landscape = landscape_flag.value_or(0);
-    if (paper_code == kPaperCustom) {
+    if (paper_code == report::kPaperCustom) {
         if (unit == kUnitThousandths || unit == kUnitMillimetres || unit == kUnitPoints) {
             paper_width = to_points(unit, width);
             paper_height = to_points(unit, height);
@@ -323,13 +265,10 @@ void PDFReportGenerator::SetPaper(int paper_code, int unit, std::optional<int> l
         paper_width = paper_height = 0;
         landscape = 0;
     } else {
-        const auto it = std::find_if(kPaperSizes.begin(), kPaperSizes.end(),
-                                     [&](const PaperSize& p) { return p.code == paper_code; });
-        if (it == kPaperSizes.end()) return;
-        if (it->width > 0) {
-            paper_width = it->width;
-            paper_height = it->height;
-        }
+        const auto size = report::paper_size(paper_code);
+        if (!size) return;
+        paper_width = size->width_pt;
+        paper_height = size->height_pt;
     }
 }
 
@@ -365,24 +304,18 @@ void PDFReportGenerator::SetOpenAfter(int open, std::optional<std::string_view> 
 }
 
 bool PDFReportGenerator::SetFileName(std::string_view name) {
-    FilePathClass path;
-    path.Split(name);
-    if (trim(name).empty()) {
+    const std::string whole = trim(long_path(name));
+    if (whole.empty()) {
         file_name.clear();
         return true;
     }
-    const std::string& folder_part = path.GetDirectory();
-    if ((folder_part.empty() || folder_part[0] != '.') && (!path.HasDrive() || !path.HasDirectory())) {
-        FilePathClass def, cur;
-        def.Split(default_folder, true);
-        cur.Split(current_folder(), true);
-        if (!path.HasDrive()) path.SetDrive(def.HasDrive() ? def.GetDrive() : cur.GetDrive());
-        if (!path.HasDirectory())
-            path.SetDirectory(def.HasDirectory() ? def.GetDirectory() : cur.GetDirectory());
-    }
-    if (!path.HasExtension()) path.SetExtension(".pdf");
-    file_name = long_path(trim(path.Merge()));
-    if (file_name.size() > kNameMax) file_name.resize(kNameMax);
+    // The whole name is kept (no cut at 260): a name cut short would be written under another
+    // name while the run reports success. A name the file system cannot take fails when written.
+    const PathParts parts = split_path(whole);
+    std::string folder = parts.folder;
+    if (folder.empty())
+        folder = !trim(default_folder).empty() ? trim(default_folder) : current_folder();
+    file_name = join_path(folder, parts.name + (parts.extension.empty() ? ".pdf" : parts.extension));
     return true;
 }
 

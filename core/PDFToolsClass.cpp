@@ -42,18 +42,17 @@ int PDFToolsClass::Init(std::optional<std::string_view> file_name, bool wide_tex
         last_result_ = -1;
         return -1;
     }
-    std::int32_t r = lib::PXCp_Init(&handle_);
-    if (r < 0) {
-        handle_ = nullptr;
-        return Answer(r, false);
-    }
+    lib::PXCp_Handle doc = nullptr;
+    std::int32_t r = lib::PXCp_Init(&doc);
+    if (r < 0) return Answer(r, false);
+    handle_ = doc;
     wide_texts_ = wide_texts;
     file_name_ = file_name ? clip(*file_name) : std::string();
     return Answer(r, true);
 }
 
 void PDFToolsClass::Release() {
-    if (handle_ != nullptr) lib::PXCp_Delete(handle_);
+    if (handle_ != nullptr) lib::PXCp_Delete(Handle());
     Clear();
 }
 
@@ -63,14 +62,14 @@ int PDFToolsClass::Read(std::string_view file_name, bool use_stored_name,
     if (!use_stored_name) file_name_ = trim(file_name);
     std::u16string name;
     if (ToWide(file_name_, kNameBytes, name) != 0) return Answer(-1, false);
-    std::int32_t r = lib::PXCp_ReadDocumentW(handle_, name, 0);
+    std::int32_t r = lib::PXCp_ReadDocumentW(Handle(), name, 0);
     if (r == lib::PXCP_ERR_PROTECTED) {
         if (password) {
             std::string pw = password_text(*password);
-            r = lib::PXCp_CheckPassword(handle_, pw, static_cast<std::int32_t>(pw.size()));
+            r = lib::PXCp_CheckPassword(Handle(), pw, static_cast<std::int32_t>(pw.size()));
             if (r == 1 || r == 2) r = 0;
         }
-        if (r != lib::PXCP_ERR_PASSWORD) r = lib::PXCp_FinishReadDocument(handle_, 0);
+        if (r != lib::PXCP_ERR_PASSWORD) r = lib::PXCp_FinishReadDocument(Handle(), 0);
     }
     return Answer(r, r == 0);
 }
@@ -80,7 +79,7 @@ int PDFToolsClass::Write(std::string_view file_name, bool use_stored_name, int s
     std::string name = clip(use_stored_name ? std::string_view(file_name_) : file_name);
     std::u16string wide;
     if (name.empty() || ToWide(name, kNameBytes, wide) != 0) return Answer(-1, false);
-    std::int32_t r = lib::PXCp_WriteDocumentW(handle_, wide, flags, keep);
+    std::int32_t r = lib::PXCp_WriteDocumentW(Handle(), wide, flags, keep);
     if (r != 0) return Answer(r, false);
     if (keep == 0) handle_ = nullptr;  // the library let the document go
     last_result_ = r;
@@ -93,14 +92,14 @@ int PDFToolsClass::Write(std::string_view file_name, bool use_stored_name, int s
 int PDFToolsClass::PageCount() {
     if (!Begin()) return -1;
     std::int32_t count = 0;
-    std::int32_t r = lib::PXCp_GetPagesCount(handle_, &count);
+    std::int32_t r = lib::PXCp_GetPagesCount(Handle(), &count);
     last_result_ = r;
     return r < 0 ? -1 : count;
 }
 
 int PDFToolsClass::InsertPagesFrom(PDFToolsClass& source, int position, int first, int last) {
     if (!Begin()) return -1;
-    if (source.handle_ == nullptr || first < 1) return Answer(-1, false);
+    if (source.Handle() == nullptr || first < 1) return Answer(-1, false);
     int source_pages = source.PageCount();
     if (source_pages < 0) return Answer(source.LastResult(), false);
     if (last == -1) last = source_pages;
@@ -110,22 +109,22 @@ int PDFToolsClass::InsertPagesFrom(PDFToolsClass& source, int position, int firs
         if (position < 1 || position > pages) return Answer(-1, false);
     }
     lib::PXCp_CopyPageRange range{first - 1, last - 1, position == -1 ? -1 : position - 1, 0};
-    std::int32_t r = lib::PXCp_InsertPagesTo(source.handle_, handle_, &range, 1, 0);
+    std::int32_t r = lib::PXCp_InsertPagesTo(source.Handle(), Handle(), &range, 1, 0);
     return Answer(r, r >= 0);
 }
 
 int PDFToolsClass::Optimize(bool fonts, bool named_destinations, bool streams) {
     if (!Begin()) return -1;
     if (fonts) {
-        std::int32_t r = lib::PXCp_OptimizeFonts(handle_, 0);
+        std::int32_t r = lib::PXCp_OptimizeFonts(Handle(), 0);
         if (r < 0) return Answer(r, false);
     }
     if (named_destinations) {
-        std::int32_t r = lib::PXCp_OptimizeRemoveNamedDests(handle_);
+        std::int32_t r = lib::PXCp_OptimizeRemoveNamedDests(Handle());
         if (r < 0) return Answer(r, false);
     }
     if (streams) {
-        std::int32_t r = lib::PXCp_OptimizeStreamCompression(handle_);
+        std::int32_t r = lib::PXCp_OptimizeStreamCompression(Handle());
         if (r < 0) return Answer(r, false);
     }
     return 0;
@@ -133,31 +132,31 @@ int PDFToolsClass::Optimize(bool fonts, bool named_destinations, bool streams) {
 
 int PDFToolsClass::SetInfo(int kind, std::string_view text) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_SetDocumentInfoW(handle_, kind, Wide(wide_texts_ ? text : clip(text)));
+    std::int32_t r = lib::PXCp_SetDocumentInfoW(Handle(), kind, Wide(wide_texts_ ? text : clip(text)));
     return Answer(r, r >= 0);
 }
 
 int PDFToolsClass::SetSpecVersion(int version, int /*revision*/) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_SetSpecVersion(handle_, version);
+    std::int32_t r = lib::PXCp_SetSpecVersion(Handle(), version);
     return Answer(r, r >= 0);
 }
 
 int PDFToolsClass::SetPageMode(int value) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_SetPageMode(handle_, value);
+    std::int32_t r = lib::PXCp_SetPageMode(Handle(), value);
     return Answer(r, r >= 0);
 }
 
 int PDFToolsClass::SetPageLayout(int value) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_SetPageLayout(handle_, value);
+    std::int32_t r = lib::PXCp_SetPageLayout(Handle(), value);
     return Answer(r, r >= 0);
 }
 
 int PDFToolsClass::SetViewerPreferences(int flags) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_SetViewerPreferences(handle_, flags);
+    std::int32_t r = lib::PXCp_SetViewerPreferences(Handle(), flags);
     return Answer(r, r >= 0);
 }
 
@@ -170,8 +169,8 @@ int PDFToolsClass::SetPassword(std::string_view user_password, std::string_view 
 int PDFToolsClass::EnableSecurity(int level, std::string_view user_password,
                                   std::string_view owner_password) {
     if (!Begin()) return -1;
-    std::int32_t r =
-        lib::PXCp_EnableSecurity(handle_, level, password_text(user_password), password_text(owner_password));
+    std::int32_t r = lib::PXCp_EnableSecurity(Handle(), level, password_text(user_password),
+                                              password_text(owner_password));
     return Answer(r, r == 0);
 }
 
@@ -180,11 +179,11 @@ int PDFToolsClass::EnableSecurityEx(int type, int level, int permissions, std::s
     if (!Begin()) return -1;
     if (type == 3) level = 256;
     if (type == 2) level = 128;
-    std::int32_t r = lib::PXCp_EnableSecurityEx(handle_, type, password_text(second_password),
+    std::int32_t r = lib::PXCp_EnableSecurityEx(Handle(), type, password_text(second_password),
                                                 password_text(first_password));
     if (r != 0) return Answer(r, false);
     if (type != 0) {
-        r = lib::PXCp_SetPermissions(handle_, level, permissions);
+        r = lib::PXCp_SetPermissions(Handle(), level, permissions);
         return Answer(r, r >= 0);
     }
     return Answer(r, true);
@@ -192,19 +191,19 @@ int PDFToolsClass::EnableSecurityEx(int type, int level, int permissions, std::s
 
 int PDFToolsClass::SetPermissions(int permissions, int level) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_SetPermissions(handle_, level, permissions);
+    std::int32_t r = lib::PXCp_SetPermissions(Handle(), level, permissions);
     return Answer(r, r >= 0);
 }
 
 int PDFToolsClass::SetAnnotsInfo(const lib::PXCp_AnnotsInfo& info) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_SetAnnotsInfo(handle_, info);
+    std::int32_t r = lib::PXCp_SetAnnotsInfo(Handle(), info);
     return Answer(r, r >= 0);
 }
 
 int PDFToolsClass::AddWatermark(const lib::PXCp_WatermarkRecord& record) {
     if (!Begin()) return -1;
-    std::int32_t r = lib::PXCp_AddWatermark(handle_, record);
+    std::int32_t r = lib::PXCp_AddWatermark(Handle(), record);
     return Answer(r, r >= 0);
 }
 
@@ -237,7 +236,7 @@ int PDFToolsClass::PlaceContents(std::string_view overlay_file, std::optional<st
     std::vector<lib::PXCp_ContentPlacement> pairs;
     for (std::size_t i = 0; i < on.size(); ++i)
         pairs.push_back({static_cast<std::int32_t>(i), on[i] - 1, value});
-    std::int32_t r = lib::PXCp_PlaceContents(handle_, overlay.Handle(),
+    std::int32_t r = lib::PXCp_PlaceContents(Handle(), overlay.Handle(),
                                              static_cast<std::int32_t>(pairs.size()), pairs.data(), 0);
     return Answer(r, r >= 0);
 }
@@ -248,7 +247,7 @@ int PDFToolsClass::SignWithCertificate(int certificate, int page, const double r
     if (!Begin()) return -1;
     if (page == -1) page = PageCount();
     if (page < 1) return Answer(last_result_, false);
-    std::int32_t r = lib::PXCp_SignDocumentW(handle_, certificate, page - 1, rect, Wide(a), Wide(b), Wide(c),
+    std::int32_t r = lib::PXCp_SignDocumentW(Handle(), certificate, page - 1, rect, Wide(a), Wide(b), Wide(c),
                                              Wide(d), final_value);
     return Answer(r, r >= 0);
 }
@@ -259,7 +258,7 @@ int PDFToolsClass::SignWithPfxFile(std::string_view pfx_file, std::string_view p
     if (!Begin()) return -1;
     if (page == -1) page = PageCount();
     if (page < 1) return Answer(last_result_, false);
-    std::int32_t r = lib::PXCp_SignDocumentUsingPFXW(handle_, Wide(pfx_file), Wide(pfx_password), page - 1,
+    std::int32_t r = lib::PXCp_SignDocumentUsingPFXW(Handle(), Wide(pfx_file), Wide(pfx_password), page - 1,
                                                      rect, Wide(a), Wide(b), Wide(c), Wide(d), final_value);
     return Answer(r, r >= 0);
 }

@@ -62,7 +62,7 @@ class PDFToolsClass final : public PDFLibraryClass {
     static std::vector<int> OverlayPages(int pages, int overlay_pages, int mode);
 
     // The library document, for the lists that apply bookmarks and annotations.
-    components::PXCp_Handle Handle() const { return handle_; }
+    components::PXCp_Handle Handle() const { return handle<components::PxcDocument>(); }
     // Starts an operation: result 0, or -1 without a document.
     bool Begin();
     int Answer(std::int32_t library_answer, bool ok);

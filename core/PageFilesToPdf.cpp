@@ -26,8 +26,13 @@ PageFilesToPdf::PageFilesToPdf(PDFReportGenerator& generator, const std::vector<
       batch_size_(batch_size),
       pages_per_file_(pages_per_file),
       digits_(digits) {
-    output_.Split(long_path(g_.file_name));
-    base_name_ = output_.GetName();
+    output_ = long_path(g_.file_name);
+    base_name_ = split_path(output_).name;
+}
+
+void PageFilesToPdf::NameOutput(std::string_view name) {
+    const PathParts parts = split_path(output_);
+    output_ = parts.folder + std::string(name) + parts.extension;
 }
 
 std::string PageFilesToPdf::TempPdfName() const {
@@ -44,7 +49,7 @@ bool PageFilesToPdf::CollectPages() {
     int k = 0;
     while (pages_.size() < limit) {
         if (position_ >= queue_.size()) {
-            if (g_.split_at_marks && !file_mark.empty()) output_.Split(file_mark);
+            if (g_.split_at_marks && !file_mark.empty()) output_ = long_path(file_mark);
             break;
         }
         FilePage p;
@@ -69,7 +74,7 @@ bool PageFilesToPdf::CollectPages() {
             if (pages_.empty()) {
                 file_mark = text;
             } else if (text != file_mark) {
-                output_.Split(file_mark);
+                output_ = long_path(file_mark);
                 --position_;
                 break;
             }
@@ -81,19 +86,36 @@ bool PageFilesToPdf::CollectPages() {
         ++file_counter_;
         if (!g_.output_names.empty()) {
             const std::size_t i = static_cast<std::size_t>(file_counter_ - 1);
-            if (i < g_.output_names.size()) output_.Split(long_path(g_.output_names[i]));
+            if (i < g_.output_names.size()) output_ = long_path(g_.output_names[i]);
         } else {
-            output_.SetName(base_name_ + "_" + numbered(file_counter_, digits_));
+            NameOutput(base_name_ + "_" + numbered(file_counter_, digits_));
         }
     }
     return !pages_.empty();
 }
 
+bool PageFilesToPdf::Direct() const {
+    const bool one_batch = batch_size_ <= 0 || batch_size_ >= PagesOfFile();
+    const bool marks = g_.page_marks && !g_.page_marks->Marks().empty();
+    const bool lists = (g_.bookmarks && g_.bookmarks->Count() > 0) ||
+                       (g_.watermarks && g_.watermarks->Count() > 0) ||
+                       (g_.annotations && g_.annotations->Count() > 0);
+    return one_batch && !marks && !lists && !g_.overlay.on && g_.protection_type == 0 &&
+           g_.signing.mode == 0 && g_.page_layout == 0 && g_.page_mode == 0 && g_.viewer_preferences == 0 &&
+           (g_.spec_version == 0x14 || g_.spec_version == 0x15);
+}
+
 void PageFilesToPdf::ConvertPage(int n) {
     if (n < 1 || n > PagesOfFile()) return;
+    if (n == 1) direct_ = Direct();
     if (n == 1 || batch_size_ == 1 || (batch_size_ > 1 && n % batch_size_ == 1)) {
         batch_.Release();
         batch_.Create();
+        if (direct_) {
+            const std::string* info[] = {&g_.title, &g_.subject, &g_.author, &g_.keywords, &g_.creator};
+            for (int kind = 0; kind < 5; ++kind) batch_.SetDocumentInfo(kind, *info[kind]);
+            batch_.SetSpecVersion(g_.spec_version);
+        }
         batch_.SetAnnotationDefaults(255, 0, 0, 0, 0, 0, 0);
         if (g_.compression_on != 0)
             batch_.SetCompression(1, g_.compression[0], g_.compression[1], g_.compression[2],
@@ -116,7 +138,13 @@ void PageFilesToPdf::ConvertPage(int n) {
             batch_.EndPage();
         }
     }
-    if ((batch_size_ > 0 && n % batch_size_ == 0) || n == PagesOfFile()) {
+    if (direct_ && n == PagesOfFile()) {
+        // Written beside the output name and moved over it: complete or not there at all.
+        result_ = batch_.Write(trim(OutputName()), false, 0) == 0;
+        batch_.Release();
+        return;
+    }
+    if (!direct_ && ((batch_size_ > 0 && n % batch_size_ == 0) || n == PagesOfFile())) {
         const std::string temp = TempPdfName();
         result_ = !temp.empty() && batch_.Write(temp, false, 0) == 0;
         if (result_)
@@ -128,6 +156,11 @@ void PageFilesToPdf::ConvertPage(int n) {
 }
 
 void PageFilesToPdf::FinishFile() {
+    if (direct_) {
+        direct_ = false;
+        if (result_) g_.generated_files.push_back(trim(OutputName()));
+        return;
+    }
     if (g_.page_marks) {
         for (const auto& m : g_.page_marks->Marks()) {
             switch (m.kind) {

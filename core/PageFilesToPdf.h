@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/FilePathClass.h"
 #include "core/PDFDocumentClass.h"
 #include "core/PDFMergeListClass.h"
 
@@ -39,11 +38,16 @@ class PageFilesToPdf final {
 
     int PagesOfFile() const { return static_cast<int>(pages_.size()); }
     const std::vector<FilePage>& Pages() const { return pages_; }
-    std::string OutputName() const { return output_.Merge(); }
+    const std::string& OutputName() const { return output_; }
     bool Result() const { return result_; }
 
   private:
     std::string TempPdfName() const;
+    void NameOutput(std::string_view name);
+    // The file is one batch and asks nothing that only the PDF tools add (bookmarks, marks,
+    // watermarks, annotations, an overlay, protection, signing, viewer settings): its batch is
+    // written straight under the output name, so no pass holds every page of it in memory.
+    bool Direct() const;
 
     PDFReportGenerator& g_;
     const std::vector<std::string>& queue_;
@@ -55,10 +59,11 @@ class PageFilesToPdf final {
     std::string base_name_;
     std::string mark_text_;
     std::vector<FilePage> pages_;
-    FilePathClass output_;
+    std::string output_;  // whole, however long
     PDFMergeListClass merge_;
     PDFDocumentClass batch_;
     bool result_ = true;
+    bool direct_ = false;
 };
 
 }  // namespace qal::core

@@ -1,13 +1,19 @@
 #include "core/ReportLimitsForm.h"
 
+#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
+
+namespace {
+constexpr std::string_view kEmployeeList = "EmployeeID";
+}  // namespace
 
 ReportLimitsForm::ReportLimitsForm(std::string procedure, const ReportFamily& family, std::string noun)
     : UpdateForm(std::move(procedure), Access_PRLimits(), "UPDATEWINDOW"),
@@ -24,6 +30,7 @@ ReportLimitsForm::ReportLimitsForm(std::string procedure, const ReportFamily& fa
         {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO2", "Landscape", "?PRLIM:ORIENTATION"},
         {ControlKind::Check, "?PRLIM:COLORBARS", "Readability Bars", "?DISABLEGROUP"},
         {ControlKind::Box, "?COLORBOX", "", "?DISABLEGROUP"},
+        {ControlKind::Region, "?COLORREGION", "", "?DISABLEGROUP"},
         {ControlKind::Button, "?DEFAULTS", "Load Defaults", "?DISABLEGROUP"},
         {ControlKind::Button, "?OK", "&OK"},
         {ControlKind::Button, "?CANCEL", "&Cancel"},
@@ -57,6 +64,7 @@ int ReportLimitsForm::init() {
     if (PRLIM.BarColor == 0) PRLIM.BarColor = kDefaultBarColour;
     if (PRLIM.BarColor > 0) control("?COLORBOX").properties["FILL"] = Value(PRLIM.BarColor);
     if (PRLIM.USERID.empty()) PRLIM.USERID = UserID.view();
+    fill_owner_list();
     if (PRLIM.LOCKED == 1 && !text_equal(PRLIM.USERID.clip(), UserID.view()))
         control("?DISABLEGROUP").disabled = true;
     switch (request) {
@@ -83,7 +91,40 @@ int ReportLimitsForm::take_accepted() {
         save_and_print();
     else if (name == "?DEFAULTS")
         ask_load_defaults();
+    else if (name == "?COLORREGION")
+        choose_colour();
+    else if (name == "?EDITLIST")
+        edit_definition_list(kEmployeeList);
     return UpdateForm::take_accepted();
+}
+
+int ReportLimitsForm::take_window_event() {
+    if (event() == framework::event::AlertKey && keycode() == framework::key::F10) {
+        post(framework::event::Accepted, "?OK");
+        return framework::Benign;
+    }
+    return UpdateForm::take_window_event();
+}
+
+void ReportLimitsForm::fill_owner_list() {
+    // The users of UserFile in id order; the user buffer is left as it was.
+    auto& owners = control("?PRLIM:USERID");
+    owners.items.clear();
+    const UserFileRecord saved = USR;
+    Access_UserFile().Set(USR_KEYUSERID);
+    while (Access_UserFile().Next() == data::Level::Benign)
+        owners.items.push_back({USR.USERID.clip(), Value(USR.USERID.clip())});
+    USR = saved;
+}
+
+void ReportLimitsForm::choose_colour() {
+    PRLIM.BarColor = choose_bar_colour(PRLIM.BarColor);
+    auto& box = control("?COLORBOX");
+    if (PRLIM.BarColor < 1)
+        box.properties.erase("FILL");
+    else
+        box.properties["FILL"] = Value(PRLIM.BarColor);
+    window_.display();
 }
 
 int ReportLimitsForm::take_completed() {

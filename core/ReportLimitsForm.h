@@ -22,6 +22,7 @@ class ReportLimitsForm : public framework::UpdateForm {
     int init() override;
     int take_accepted() override;
     int take_completed() override;
+    int take_window_event() override;
 
   protected:
     const ReportFamily& family() const { return family_; }
@@ -31,6 +32,10 @@ class ReportLimitsForm : public framework::UpdateForm {
     virtual void load_defaults();
     void save_and_print();
     void ask_load_defaults();
+    // Owners offered by ?PRLIM:USERID: every user of UserFile.
+    void fill_owner_list();
+    // ?COLORREGION: the bar colour through READABILITYBARS, shown in ?COLORBOX.
+    void choose_colour();
 
   private:
     const ReportFamily& family_;

@@ -12,6 +12,8 @@
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/popup_menu.h"
+#include "platform/framework/sort_order.h"
+#include "platform/framework/view_source.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -119,6 +121,20 @@ void print_definition(std::uint32_t id, std::string_view procedure) {
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
 }
 
+void edit_definition_list(std::string_view list_name) {
+    JOBFIELD = kLimitsFile;
+    ReportFilter = std::string(list_name);
+    if (std::holds_alternative<CallError>(ProcedureTable::instance().call("UPDATELIMLIST")))
+        message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined",
+                Icon::Exclamation);
+}
+
+std::int32_t choose_bar_colour(std::int32_t colour) {
+    DECIMALVARIABLE = Decimal(colour);
+    if (std::holds_alternative<CallError>(ProcedureTable::instance().call("READABILITYBARS"))) return colour;
+    return static_cast<std::int32_t>(DECIMALVARIABLE.to_int64());
+}
+
 void delete_definition_lists(std::uint32_t id) {
     std::vector<std::int64_t> rows;
     Access_LimList().Clear();
@@ -159,7 +175,11 @@ int ReportLimitsList::init() {
     only_id_ = GLOBALREPORTLIMIT;
     GLOBALREPORTLIMIT = 0;
     Access_PRLimits().UseFile();
-    list_ = std::make_unique<framework::BrowseList>(*this, "?BROWSE:1", Access_PRLimits(), PRLIM_KEYREPORT);
+    rows_ = std::make_unique<framework::ViewSource>(Access_PRLimits());
+    list_ = std::make_unique<framework::BrowseList>(*this, "?BROWSE:1", *rows_);
+    // The locator entry positions the list on the title.
+    list_->add_sort_order(framework::SortOrder::by_key(Access_PRLimits().KeyName(PRLIM_KEYREPORT)),
+                          framework::Locator::Entry, "?LOC:LOCATOR");
     list_->add_fields({{"PRLIM:ReportTitle"}, {"PRLIM:USERID"}, {"PRLIM:MODIFYDATE"}});
     bind_name("LOC:Report", [this] { return Value(std::string(family_.report)); });
     bind_name("LOC:MemLimit", [this] { return Value(only_id_); });
@@ -196,6 +216,20 @@ int ReportLimitsList::take_accepted() {
     else if (name == "?MEMORIZE")
         favourite();
     return WindowManager::take_accepted();
+}
+
+int ReportLimitsList::take_window_event() {
+    if (event() == framework::event::AlertKey) {
+        if (keycode() == framework::key::F10) {
+            post(framework::event::Accepted, "?CLOSE");
+            return framework::Benign;
+        }
+        if (keycode() == framework::key::Insert || keycode() == framework::key::AltI) {
+            if (control("?INSERT").usable()) post(framework::event::Accepted, "?INSERT");
+            return framework::Benign;
+        }
+    }
+    return WindowManager::take_window_event();
 }
 
 int ReportLimitsList::take_field_event() {

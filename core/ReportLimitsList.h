@@ -13,6 +13,7 @@
 
 namespace qal::framework {
 class BrowseList;
+class ViewSource;
 }  // namespace qal::framework
 
 namespace qal::core {
@@ -40,6 +41,12 @@ std::optional<std::uint32_t> duplicate_definition(std::uint32_t id);
 bool add_favourite(std::string_view favourite_name);
 // Writes the id into ReportFilter and calls the procedure by name; afterwards preview is on again.
 void print_definition(std::uint32_t id, std::string_view procedure);
+// Edits the definition's list (LimList rows of that name) through the suite's UPDATELIMLIST,
+// with the definition in the PRLIM buffer.
+void edit_definition_list(std::string_view list_name);
+// Lets the user choose the readability bars' colour through the suite's READABILITYBARS;
+// answers the colour chosen (the one given when the choice is cancelled).
+std::int32_t choose_bar_colour(std::int32_t colour);
 // Deletes every LimList row of the definition.
 void delete_definition_lists(std::uint32_t id);
 
@@ -51,6 +58,7 @@ class ReportLimitsList : public framework::WindowManager {
     int init() override;
     int take_accepted() override;
     int take_field_event() override;
+    int take_window_event() override;
 
   protected:
     const ReportFamily& family() const { return family_; }
@@ -65,6 +73,7 @@ class ReportLimitsList : public framework::WindowManager {
 
   private:
     const ReportFamily& family_;
+    std::unique_ptr<framework::ViewSource> rows_;
     std::unique_ptr<framework::BrowseList> list_;
     std::uint32_t only_id_ = 0;  // GLOBALREPORTLIMIT as the list opened
 };

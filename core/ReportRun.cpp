@@ -23,6 +23,7 @@
 #include "platform/report/previewer.h"
 #include "platform/report/printer.h"
 #include "platform/report/save_file_chooser.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/report_export.h"
@@ -162,6 +163,10 @@ class ReportRun::Progress final : public framework::WindowManager {
         if (done_) return;
         for (int i = 0; i < rows_per_tick_; ++i) {
             if (static_cast<std::int64_t>(PRLIM.LimitID) == wanted_) run_.produce();
+            if (run_.failed()) {
+                finish(Outcome::Failed);
+                return;
+            }
             ++read_;
             show_count();
             if (!read_next()) {
@@ -202,7 +207,8 @@ class ReportRun::Progress final : public framework::WindowManager {
         run_.outcome_ = outcome;
         window_.timer = 0;
         if (view_) view_->Close();
-        close(outcome == Outcome::Cancelled ? framework::RequestCancelled : framework::RequestCompleted);
+        close(outcome == Outcome::Cancelled || outcome == Outcome::Failed ? framework::RequestCancelled
+                                                                          : framework::RequestCompleted);
     }
 
     ReportRun& run_;
@@ -236,6 +242,10 @@ int ReportRun::run() {
     outcome_ = Outcome::Running;
     bar_count_ = 0;
     limits_.clear();
+    // Each run starts from no output choices and no export rows: what an earlier run's
+    // previewer chose, or exported, is not carried into this one.
+    reset_output_choices();
+    RXQUEUE.free();
 
     struct Cleanup {
         ReportRun& run;
@@ -358,17 +368,33 @@ bool ReportRun::has_pages() const {
     return report_ && report_->page_number() > 0;
 }
 
+bool ReportRun::failed() const {
+    return report_ && report_->failed();
+}
+
+void ReportRun::reset_output_choices() {
+    MAKEPDF = 0;
+    VIEWPDF = 0;
+    EmailMe = 0;
+    EXPORTME = 0;
+}
+
 void ReportRun::output() {
     if (outcome_ == Outcome::Cancelled) return;  // stopped without output
-    response_ = framework::RequestCompleted;
     if (report_) {
         report_->end_report();
         pages_ = report_->take_pages();
+        if (report_->failed()) {
+            // Nothing of a report with a lost page is shown, printed or exported.
+            EXPORTME = 0;
+            message("The report could not be made.||" + report_->error(), "Report Not Made",
+                    Icon::Exclamation);
+            return;
+        }
     }
+    response_ = framework::RequestCompleted;
     if (pages_.empty()) {
-        std::int64_t records = primary_records();
-        message(nothing_to_print_text(records), "Nothing to Print...", Icon::Exclamation,
-                text(DisplayString::ButtonOk), 1);
+        tell_nothing_to_print(preview_, primary_records());
         return;
     }
     const report::ReportLayout& l = report_->layout();
@@ -410,6 +436,14 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
         message("The PDF file has no name, so it was not made.", "PDF File", Icon::Exclamation);
         return;
     }
+    // A name whose folder was blank (a backslash, then the name) points at the root of the file system.
+    const std::filesystem::path native(native_path(file));
+    if (!native.has_filename() || native.parent_path().empty() ||
+        native.parent_path() == native.root_path()) {
+        message("The PDF file " + file + " has no folder, so it was not made.", "PDF File",
+                Icon::Exclamation);
+        return;
+    }
     if (!report_pdf_maker().make({file, pages, VIEWPDF == 1})) return;
     if (EmailMe == 1) report_mailer().send({file, MM.TOADDRESS, MM.TONAME, MM.SUBJECT, USR.EmailText.clip()});
 }
@@ -427,6 +461,7 @@ void ReportRun::finish() {
     report::delete_page_files(pages_);
     pages_.clear();
     if (report_) report_->delete_page_files();
+    reset_output_choices();
 }
 
 // ----- layout helpers -----
@@ -493,6 +528,14 @@ void ReportRun::add_standard_bands(report::ReportLayout& l) {
     }
     footer.add(kFooterControls);
     footer.page_number("?REPORTPAGENO", {7000, 590, 500, 150}).aligned(Align::Right);
+}
+
+void ReportRun::tell_nothing_to_print(bool preview, std::int64_t records) {
+    const DisplayString note = preview ? DisplayString::NothingToPrvwText : DisplayString::NothingToPrntText;
+    const DisplayString caption =
+        preview ? DisplayString::NothingToPrvwTitle : DisplayString::NothingToPrntTitle;
+    message(text(note) + "||" + nothing_to_print_text(records), text(caption), Icon::Exclamation,
+            text(DisplayString::ButtonOk), 1);
 }
 
 std::string ReportRun::nothing_to_print_text(std::int64_t records) {

@@ -47,6 +47,9 @@ class ReportRun {
     static void add_standard_bands(report::ReportLayout& layout);
     // "The primary file has no records!" ... "Your Limits have excluded all 7 records!".
     static std::string nothing_to_print_text(std::int64_t records);
+    // The note shown when a run made no pages: the display strings' "Nothing to Preview." or
+    // "Nothing to Print." (by preview) and its caption, then the count of the primary file.
+    static void tell_nothing_to_print(bool preview, std::int64_t records);
 
   protected:
     // ----- what a report family supplies -----
@@ -87,7 +90,7 @@ class ReportRun {
   private:
     class Progress;
     friend class Progress;
-    enum class Outcome { Running, Completed, Partial, Cancelled };
+    enum class Outcome { Running, Completed, Partial, Cancelled, Failed };
 
     void open_report();
     void produce();
@@ -96,6 +99,8 @@ class ReportRun {
     void make_pdf(const std::vector<std::string>& pages);
     void finish();
     bool has_pages() const;
+    bool failed() const;
+    static void reset_output_choices();
 
     std::string procedure_;
     std::unique_ptr<report::Report> report_;

@@ -1,11 +1,28 @@
 #include "core/ReportServer.h"
 
+#include <cstdlib>
+
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
+
+std::string report_pdf_folder() {
+    if (clip(PDFPATH).empty()) {
+        const char* home = std::getenv("HOME");
+        const std::string base = !clip(APPDATAFOLDER).empty() ? clip(APPDATAFOLDER)
+                                 : home                       ? std::string(home)
+                                                              : "";
+        if (base.empty()) return {};
+        const std::string folder = join_path(base, "PDF");
+        if (!make_folder(folder).ok()) return {};
+        PDFPATH = folder;
+    }
+    return clip(PDFPATH);
+}
 
 std::string definition_report_type() {
     return PRLIM.Report.clip();
@@ -18,7 +35,10 @@ bool run_report_server(std::string_view report_name, std::span<const ReportServe
     const std::string type = type_of();
     for (const ReportServerRoute& r : routes) {
         if (!text_equal(r.type, type)) continue;
-        PDFFILENAME = clip(PDFPATH) + "\\" + std::string(report_name) + ".pdf";
+        const std::string folder = report_pdf_folder();
+        // Without a folder the name would point at the root of the file system; the run then
+        // refuses the nameless PDF instead.
+        PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(report_name) + ".pdf";
         EmailMe = 0;
         return !std::holds_alternative<CallError>(ProcedureTable::instance().call(r.procedure));
     }

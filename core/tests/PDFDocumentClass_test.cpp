@@ -23,6 +23,18 @@ std::string one_page_file(const qal::testing::TempFolder& dir) {
     return r.pages().at(0);
 }
 
+TEST(PDFDocumentClass, TheBaseSeesTheDocument) {
+    // The base's checks stand on the one handle the document class keeps in it.
+    PDFDocumentClass d;
+    EXPECT_EQ(d.OpenInViewer(-1, false, true, "x.pdf"), -1);
+    ASSERT_EQ(d.Create("Batch.pdf"), 0);
+    EXPECT_EQ(d.OpenInViewer(-1, false, true, "x.pdf"), 0);
+    EXPECT_EQ(d.LastResult(), 0);
+    d.Release();
+    EXPECT_FALSE(d.HasDocument());
+    EXPECT_EQ(d.OpenInViewer(-1, false, true, "x.pdf"), -1);
+}
+
 TEST(PDFDocumentClass, WithoutADocumentEveryOperationFails) {
     PDFDocumentClass d;
     const std::function<int()> calls[] = {

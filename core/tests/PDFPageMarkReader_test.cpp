@@ -24,7 +24,7 @@ TEST(PDFPageMarkReader, PrefixedTextsBecomeMarksAndLeaveThePage) {
     b.string("?TEXT", {1000, 0, 4000, 200}, "");
     report::Report r(std::move(l));
     r.set_page_file_namer([&](int p) { return (dir / ("p" + std::to_string(p) + ".wmf")).string(); });
-    for (const char* t : {"BM:Totals", "WM:DRAFT", "Plain line"}) {
+    for (const char* t : {"BM:Totals", "WM:DRAFT", "Plain line", "BM:Łukasz Nguyễn", "BM:Zoë"}) {
         r.control("?TEXT")->text = t;
         r.print("?LINE");
     }
@@ -41,7 +41,7 @@ TEST(PDFPageMarkReader, PrefixedTextsBecomeMarksAndLeaveThePage) {
     reader.AddPrefix(PDFPageMarkReader::Bookmark, 2, "BM:");
     reader.AddPrefix(PDFPageMarkReader::Watermark, 1, "WM:");
     ASSERT_EQ(reader.ReadWmfPageSize(page, 1, w, h), 0);
-    ASSERT_EQ(reader.MarkCount(), 2);
+    ASSERT_EQ(reader.MarkCount(), 4);
     PDFPageMarkReader::Mark m;
     ASSERT_EQ(reader.GetMark(1, m), 0);
     EXPECT_EQ(m.kind, PDFPageMarkReader::Bookmark);
@@ -51,10 +51,16 @@ TEST(PDFPageMarkReader, PrefixedTextsBecomeMarksAndLeaveThePage) {
     EXPECT_GT(m.x, 0);
     EXPECT_GT(m.y, 0);
     EXPECT_LT(m.y, 792);
-    EXPECT_EQ(reader.GetMark(3, m), -1);
+    // Names beyond the code page and within it come out in UTF-8 alike.
+    ASSERT_EQ(reader.GetMark(3, m), 0);
+    EXPECT_EQ(m.text, "Łukasz Nguyễn");
+    ASSERT_EQ(reader.GetMark(4, m), 0);
+    EXPECT_EQ(m.text, "Zoë");
+    EXPECT_EQ(reader.GetMark(5, m), -1);
     // The bookmark's text is blanked, the watermark's keeps its text without the prefix.
     const auto texts = texts_of(page);
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[3].find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(texts[0].find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(texts[1].substr(0, 5), "DRAFT");
     EXPECT_EQ(texts[2], "Plain line");

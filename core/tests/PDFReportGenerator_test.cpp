@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/PDFToolsClass.h"
 #include "core/tests/pdf_test_files.h"
 #include "platform/framework/window_driver.h"
+#include "platform/report/page_renderer.h"
 #include "platform/report/report.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/scripted_messages.h"
@@ -243,6 +246,86 @@ TEST_F(PDFReportGeneratorTest, FileNamesTakeTheDefaultFolderAndExtension) {
     g.Init(true, "Second", "/srv/other");  // active: the first run's settings stay
     EXPECT_EQ(g.file_name, "/srv/out/First.pdf");
     EXPECT_EQ(g.landscape, 0);
+}
+
+TEST_F(PDFReportGeneratorTest, LongNamesAreKeptWhole) {
+    if (!have_tools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
+    // 300 characters and more: the PDF is made under its whole name, in a temporary folder of
+    // as long a name, from page files named as long.
+    const fs::path deep = dir_ / std::string(120, 'a') / std::string(120, 'b');
+    fs::create_directories(deep);
+    setenv("TMPDIR", deep.c_str(), 1);
+    const auto pages = report_pages(2);
+    const std::string name = (deep / (std::string(60, 'c') + " Payroll Register.pdf")).string();
+    ASSERT_GT(name.size(), 300u);
+    PDFReportGenerator g;
+    EXPECT_TRUE(generate(g, pages, name));
+    EXPECT_EQ(g.file_name, name);
+    EXPECT_EQ(pages_of(name), 2);
+    EXPECT_EQ(std::count_if(fs::directory_iterator(deep), fs::directory_iterator(),
+                            [](const fs::directory_entry& e) { return e.path().extension() == ".pdf"; }),
+              1);
+}
+
+TEST_F(PDFReportGeneratorTest, APlainRunWritesItsDocumentInformationStraightIntoThePdf) {
+    if (!have_tools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
+    const auto pages = report_pages(3);
+    const std::string name = (dir_ / "plain.pdf").string();
+    PDFReportGenerator g;
+    g.Construct();
+    g.Init(*report_, name, (dir_ / "out").string());
+    g.SetTitle("Payroll Register");
+    g.SetAuthor("Dornvale Builders");
+    ASSERT_TRUE(g.Generate(pages));
+    const std::string info = name + ".info";
+    ASSERT_EQ(std::system(("pdfinfo '" + name + "' > '" + info + "'").c_str()), 0);
+    const std::string text = read_binary(info).bytes;
+    EXPECT_NE(text.find("Payroll Register"), std::string::npos) << text;
+    EXPECT_NE(text.find("Dornvale Builders"), std::string::npos) << text;
+    EXPECT_NE(text.find("PDF version:     1.4"), std::string::npos) << text;
+    EXPECT_EQ(pages_of(name), 3);
+    EXPECT_TRUE(temp_files().empty());  // no batch or joined file is left behind
+}
+
+TEST_F(PDFReportGeneratorTest, ALogoOnEveryPageIsStoredOnceInThePdf) {
+    if (!have_tools() || !file_exists("/usr/bin/pdfimages")) GTEST_SKIP() << "poppler-utils missing";
+    // Any PNG serves as the logo: a page drawn small.
+    const std::string logo = (dir_ / "logo.png").string();
+    ASSERT_TRUE(report::render_png(report_pages(1).at(0), logo, 20).ok);
+    report::ReportLayout l;
+    l.header({500, 300, 7500, 900}).image("?LOGO", {6000, 0, 1500, 800}, logo);
+    l.detail("?LINE", 400).string("?TEXT", {0, 50, 6000, 250}, "Check");
+    report_ = std::make_unique<report::Report>(std::move(l));
+    report_->set_page_file_namer(
+        [this](int p) { return (dir_ / ("logo" + std::to_string(p) + ".wmf")).string(); });
+    for (int page = 1; page <= 4; ++page) {
+        report_->print("?LINE");
+        report_->new_page();
+    }
+    ASSERT_TRUE(report_->end_report());
+    const std::string name = (dir_ / "checks.pdf").string();
+    PDFReportGenerator g;
+    ASSERT_TRUE(generate(g, report_->pages(), name));
+    // pdfimages lists every placement with the object that holds its pixels.
+    const std::string list = name + ".images";
+    ASSERT_EQ(std::system(("pdfimages -list '" + name + "' > '" + list + "'").c_str()), 0);
+    const std::string text = read_binary(list).bytes;
+    std::set<std::string> objects;
+    int placements = 0;
+    std::size_t at = text.find('\n', text.find('\n') + 1);  // past the two heading lines
+    while (at != std::string::npos && at + 1 < text.size()) {
+        const std::size_t end = text.find('\n', at + 1);
+        std::vector<std::string> cols;
+        std::string row = text.substr(at + 1, end - at - 1), word;
+        for (std::istringstream in(row); in >> word;) cols.push_back(word);
+        if (cols.size() > 11) {
+            ++placements;
+            objects.insert(cols[10] + " " + cols[11]);
+        }
+        at = end;
+    }
+    EXPECT_EQ(placements, 4) << text;
+    EXPECT_EQ(objects.size(), 1u) << text;
 }
 
 TEST_F(PDFReportGeneratorTest, PaperSettings) {

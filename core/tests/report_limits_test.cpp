@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include "core/ReportLimitsForm.h"
 #include "core/ReportLimitsList.h"
 #include "core/ReportServer.h"
 #include "core/tests/report_test_support.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/stand_ins.h"
 
 namespace qal::core::test {
 namespace {
@@ -17,7 +21,11 @@ class BrowseTestReportLimits final : public ReportLimitsList {
 
 class UpdateTestReportLimits final : public ReportLimitsForm {
   public:
-    UpdateTestReportLimits() : ReportLimitsForm("UpdateTestReportLimits", kTestFamily, "Test Report") {}
+    UpdateTestReportLimits() : ReportLimitsForm("UpdateTestReportLimits", kTestFamily, "Test Report") {
+        static constexpr framework::ControlSpec kOwn[] = {
+            {framework::ControlKind::Button, "?EDITLIST", "Edit Employee List", "?DISABLEGROUP"}};
+        window_.add_controls(kOwn);
+    }
 };
 
 Value browse_entry(std::span<const Value>) {
@@ -39,6 +47,7 @@ Value report_entry(std::span<const Value>) {
 class ReportLimitsTest : public ReportTest {
   protected:
     ReportLimitsTest() {
+        siblings::register_report_lists();
         ProcedureTable::instance().add({"BrowseTestReportLimits", ProcedureKind::List, "", &browse_entry});
         ProcedureTable::instance().add({"UpdateTestReportLimits", ProcedureKind::Form, "", &form_entry});
         ProcedureTable::instance().add({"PrintTestReport", ProcedureKind::Report, "", &report_entry});
@@ -235,6 +244,131 @@ TEST_F(ReportLimitsTest, ServerPatternNamesThePdfAndClearsEmail) {
     EXPECT_EQ(PDFFILENAME, "/tmp/pdfs\\Test Report.pdf");
     EXPECT_EQ(EmailMe, 0);
     EXPECT_EQ(session_.previews.size(), 1u);
+}
+
+TEST_F(ReportLimitsTest, ListLocatesOnTheTitleAndItsKeysPressAddAndClose) {
+    for (const char* title : {"Alpha", "Beta", "Gamma", "Delta"}) add_definition(title, 1, 1);
+    session_.ui.on_window("UpdateTestReportLimits", [](framework::WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Adding a Test Report  (New)");
+        d.press("?CANCEL");
+    });
+    bool closed_by_f10 = false;
+    open_list([&](framework::WindowDriver& d) {
+        d.type("?LOC:LOCATOR", "Ga");
+        EXPECT_EQ(d.cell("?BROWSE:1", d.selected_row("?BROWSE:1"), 1), "Gamma");
+        d.press_key(framework::key::Insert);
+        d.press_key(framework::key::AltI);
+        d.press_key(framework::key::F10);
+        closed_by_f10 = !d.is_open();
+        if (d.is_open()) d.close();
+    });
+    EXPECT_EQ(session_.ui.windows().size(), 3u);  // the list and the form twice
+    EXPECT_TRUE(closed_by_f10);
+}
+
+TEST_F(ReportLimitsTest, FormOffersEveryUserAsOwnerAndF10Saves) {
+    add_user("ABC");
+    add_user("XYZ");
+    const auto id = add_definition("Mine", 1, 1);
+    session_.ui.on_window("UpdateTestReportLimits", [](framework::WindowDriver& d) {
+        const auto& items = d.window().control("?PRLIM:USERID").items;
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].text, "ABC");
+        EXPECT_EQ(items[1].text, "XYZ");
+        d.choose("?PRLIM:USERID", "XYZ");
+        d.press_key(framework::key::F10);
+        EXPECT_FALSE(d.is_open());
+    });
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?CHANGE");
+        d.close();
+    });
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    EXPECT_EQ(PRLIM.USERID.clip(), "XYZ");
+}
+
+TEST_F(ReportLimitsTest, FormEditsTheEmployeeListAndTheBarColour) {
+    const auto id = add_definition("Listed", 1, 1);
+    add_definition("Other", 1, 1);
+    session_.ui.on_window("UPDATELIMLIST", [](framework::WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Report List: EmployeeID");
+        for (const char* v : {"7", "9", "12"}) {
+            d.type("?LOC:VALUE", v);
+            d.press("?INSERT");
+        }
+        EXPECT_EQ(d.rows("?BROWSE:1"), 3);
+        d.select_row("?BROWSE:1", 1);
+        d.press("?DELETE");
+        EXPECT_EQ(d.rows("?BROWSE:1"), 2);
+        d.close();
+    });
+    session_.ui.on_window("READABILITYBARS", [](framework::WindowDriver& d) {
+        EXPECT_EQ(d.text("?LOC:COLOR"), std::to_string(ReportLimitsForm::kDefaultBarColour));
+        d.type("?LOC:COLOR", "255");
+        d.press("?OK");
+    });
+    session_.ui.on_window("UpdateTestReportLimits", [](framework::WindowDriver& d) {
+        d.press("?EDITLIST");
+        d.press("?COLORREGION");
+        EXPECT_EQ(d.window().control("?COLORBOX").properties.at("FILL").as_text(), "255");
+        d.press("?OK");
+    });
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?CHANGE");
+        d.close();
+    });
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    EXPECT_EQ(PRLIM.BarColor, 255);
+    std::vector<std::uint32_t> values;
+    Access_LimList().Set(LL_KEYNUMERIC);
+    while (Access_LimList().Next() == data::Level::Benign) {
+        EXPECT_EQ(LL.LimitID, id);
+        EXPECT_EQ(LL.ListName.clip(), "EmployeeID");
+        EXPECT_EQ(LL.LimitsFile.clip(), "PRLimits");
+        values.push_back(LL.Numeric);
+    }
+    EXPECT_EQ(values, (std::vector<std::uint32_t>{9, 12}));
+}
+
+TEST_F(ReportLimitsTest, ABlankPdfPathBecomesTheUsersPdfFolder) {
+    PDFPATH = "   ";
+    const std::string saved_app = APPDATAFOLDER;
+    APPDATAFOLDER = (folder_ / "user").string();
+    add_employees(1);
+    const auto id = add_definition("Served", 1, 1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{}; };
+    ReportFilter = std::to_string(id);
+    static constexpr ReportServerRoute kRoutes[] = {{"Test Report", "PrintTestReport"}};
+    EXPECT_TRUE(run_report_server("Test Report", kRoutes));
+    const std::string pdfs = (folder_ / "user" / "PDF").string();
+    EXPECT_EQ(PDFPATH, pdfs);
+    EXPECT_EQ(PDFFILENAME, pdfs + "\\Test Report.pdf");
+    EXPECT_TRUE(std::filesystem::is_directory(pdfs));
+    APPDATAFOLDER = saved_app;
+    PDFPATH.clear();
+}
+
+TEST_F(ReportLimitsTest, APdfNamedOutsideAnyFolderIsRefused) {
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    PDFFILENAME = "\\Test Report.pdf";
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.expect_message("PDF File", "Ok");
+    session_.on_preview = [](const report::PreviewRequest&) {
+        return report::PreviewAnswer{false, false, false, true};
+    };
+    ReportFilter = std::to_string(id);
+    TestEmployeeReport r;
+    r.run();
+    EXPECT_TRUE(pdf_.pdfs.empty());
+    EXPECT_TRUE(pdf_.mails.empty());
+    ASSERT_EQ(session_.ui.message_transcript().size(), 1u);
+    EXPECT_NE(session_.ui.message_transcript()[0].find("has no folder"), std::string::npos);
 }
 
 }  // namespace

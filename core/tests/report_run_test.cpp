@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -172,12 +173,16 @@ TEST_P(NothingToPrintTest, NoPagesGiveTheCountOfThePrimaryFile) {
     add_employees(GetParam().employees);
     const auto id = add_definition("None", 100, 200);
     session_.ui.on_window("PrintTestReport", run_to_end);
-    session_.ui.expect_message("Nothing to Print...", "Ok");
-    TestEmployeeReport r;
-    EXPECT_EQ(run(r, id), 1);
+    session_.ui.always_message("NOTE...", "Ok");
+    TestEmployeeReport previewed;
+    EXPECT_EQ(run(previewed, id), 1);
+    GLO.PRINTPREVIEW = 0;
+    TestEmployeeReport printed;
+    EXPECT_EQ(run(printed, id), 1);
     const auto seen = session_.ui.message_transcript();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], std::string("Nothing to Print...: ") + GetParam().text);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::string("NOTE...: Nothing to Preview.||") + GetParam().text);
+    EXPECT_EQ(seen[1], std::string("NOTE...: Nothing to Print.||") + GetParam().text);
     EXPECT_TRUE(session_.previews.empty());
 }
 
@@ -190,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, NothingToPrintTest,
 TEST_F(ReportRunTest, AnUnknownIdOrNoDefinitionsEndsWithNothingToPrint) {
     add_employees(1);
     session_.ui.on_window("PrintTestReport", run_to_end);
-    session_.ui.always_message("Nothing to Print...", "Ok");
+    session_.ui.always_message("NOTE...", "Ok");
     TestEmployeeReport empty_file;
     EXPECT_EQ(run(empty_file, 5), 1);  // no definitions at all: the window closes at once
     add_definition("One", 1, 1);
@@ -251,9 +256,8 @@ TEST_F(ReportRunTest, DefaultPdfMakerWritesOnePdfOfThePages) {
     add_employees(3);
     const auto id = add_definition("All", 1, 3);
     PDFFILENAME = (folder_ / "out.pdf").string();
-    EmailMe = 1;
     session_.ui.on_window("PrintTestReport", run_to_end);
-    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(false, false, false, true); };
     TestEmployeeReport r;
     run(r, id);
     std::ifstream in(folder_ / "out.pdf", std::ios::binary);
@@ -261,6 +265,69 @@ TEST_F(ReportRunTest, DefaultPdfMakerWritesOnePdfOfThePages) {
     in.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
     ASSERT_EQ(pdf_.mails.size(), 1u);
+}
+
+TEST_F(ReportRunTest, PreviewerChoicesHoldForTheirRunOnly) {
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    PDFFILENAME = (folder_ / "Test Report.pdf").string();
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(false, false, false, true); };
+    TestEmployeeReport mailed;
+    run(mailed, id);
+    ASSERT_EQ(pdf_.mails.size(), 1u);
+    EXPECT_EQ(EmailMe, 0);
+    EXPECT_EQ(MAKEPDF, 0);
+
+    // A flag left set by anyone else is not taken for this run's choice either.
+    EmailMe = 1;
+    MAKEPDF = 1;
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    TestEmployeeReport plain;
+    run(plain, id);
+    EXPECT_EQ(pdf_.mails.size(), 1u);
+    EXPECT_EQ(pdf_.pdfs.size(), 1u);
+    EXPECT_TRUE(session_.save_titles.empty());
+}
+
+TEST_F(ReportRunTest, AnUnknownIdExportsNothingOfThePreviousRun) {
+    add_employees(2);
+    const auto id = add_definition("Two", 1, 2);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.always_message("NOTE...", "Ok");
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(false, true); };
+    session_.on_save = [&](const report::SaveFileQuestion&) {
+        return std::optional<std::string>((folder_ / "export.txt").string());
+    };
+    TestEmployeeReport exported;
+    run(exported, id);
+    ASSERT_EQ(session_.save_titles.size(), 1u);
+
+    TestEmployeeReport unknown;
+    run(unknown, id + 100);
+    EXPECT_EQ(session_.save_titles.size(), 1u);  // no second export
+    EXPECT_TRUE(export_rows().empty());
+    EXPECT_EQ(EXPORTME, 0);
+}
+
+TEST_F(ReportRunTest, APageFileThatCannotBeWrittenEndsTheRunNamingIt) {
+    add_employees(200);  // several pages
+    const auto id = add_definition("All", 1, 200);
+    const std::string bad = (folder_ / "no such folder" / "page2.wmf").string();
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.expect_message("Report Not Made", "Ok");
+    TestEmployeeReport r;
+    r.page_names = [&](int page) {
+        return page == 2 ? bad : (folder_ / ("page" + std::to_string(page) + ".wmf")).string();
+    };
+    EXPECT_EQ(run(r, id), 2);
+    const auto seen = session_.ui.message_transcript();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find(bad), std::string::npos) << seen[0];
+    EXPECT_EQ(seen[0].find("excluded"), std::string::npos);
+    EXPECT_TRUE(session_.previews.empty());
+    EXPECT_TRUE(printer_.jobs.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "page1.wmf"));  // the pages made are removed
 }
 
 TEST_F(ReportRunTest, ReadabilityBarsShadeThreeBandsOfEverySix) {

@@ -165,6 +165,7 @@ class TestEmployeeReport : public ReportRun {
     int copies = 1;
     int extra_limit_lines = 0;
     std::vector<report::Color> backgrounds;  // of each detail as printed
+    report::PageFileNamer page_names;        // when set, the page files' names
     using ReportRun::limit_lines;
 
   protected:
@@ -185,6 +186,7 @@ class TestEmployeeReport : public ReportRun {
         for (int i = 1; i <= extra_limit_lines; ++i) add_limit_line("Line " + std::to_string(i + 1));
     }
     void scan() override {
+        if (page_names) report().set_page_file_namer(page_names);
         Access_PREmp().Set(PRE_KEYEMPLOYEEID);
         while (Access_PREmp().Next() == data::Level::Benign) {
             if (PRE.EmployeeID < PRLIM.EMPLOYEEFROM || PRE.EmployeeID > PRLIM.EMPLOYEETO) continue;

@@ -22,6 +22,11 @@ struct Placement {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+struct ImageFile {
+    std::string path;
+    double width_pt = 0, height_pt = 0;
+};
+
 struct PxcCreatePage {
     double width = 0, height = 0;
     bool ended = false;
@@ -35,7 +40,12 @@ struct PxcCreateDocument {
     std::int32_t embedding[3] = {0, 0, 0};
     std::vector<std::pair<std::string, std::int32_t>> fonts;
     PXC_AnnotsInfo annots;
-    std::vector<report::WmfPage> images;  // image number n is images[n - 1]
+    std::string info[5];  // title, subject, author, keywords, creator
+    std::int32_t version = 0;
+    // Image number n is images[n - 1]: the page file's name and size only. Its records are read
+    // when its page is written and let go right after, so a document of thousands of pages
+    // holds no page in memory.
+    std::vector<ImageFile> images;
     std::vector<std::unique_ptr<PxcCreatePage>> pages;
 };
 
@@ -45,11 +55,14 @@ bool flag_value(std::int32_t v) {
     return v == 0 || v == 1;
 }
 
-void draw_page(cairo_t* cr, report::PageRenderer& renderer, const PxcCreateDocument& d,
+// False when a page file placed on the page can no longer be read.
+bool draw_page(cairo_t* cr, report::PageRenderer& renderer, const PxcCreateDocument& d,
                const PxcCreatePage& p) {
     for (const Placement& pl : p.placements) {
-        const report::WmfPage& image = d.images[static_cast<std::size_t>(pl.image - 1)];
-        const double iw = image.width_pt(), ih = image.height_pt();
+        const ImageFile& file = d.images[static_cast<std::size_t>(pl.image - 1)];
+        const std::optional<report::WmfPage> image = report::WmfPage::load(file.path);
+        if (!image) return false;
+        const double iw = image->width_pt(), ih = image->height_pt();
         if (iw <= 0 || ih <= 0) continue;
         cairo_save(cr);
         // The library places by the image's top edge measured from the page's bottom.
@@ -57,9 +70,10 @@ void draw_page(cairo_t* cr, report::PageRenderer& renderer, const PxcCreateDocum
         cairo_rectangle(cr, 0, 0, pl.width, pl.height);
         cairo_clip(cr);
         cairo_scale(cr, pl.width / iw, pl.height / ih);
-        renderer.draw(cr, image);
+        renderer.draw(cr, *image);
         cairo_restore(cr);
     }
+    return true;
 }
 
 }  // namespace
@@ -124,6 +138,20 @@ std::int32_t PXC_SetAnnotsInfo(PxcCreateDocument* document, const PXC_AnnotsInfo
     return PXC_OK;
 }
 
+std::int32_t PXC_SetDocumentInfoA(PxcCreateDocument* document, std::int32_t kind, const char* text) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (kind < 0 || kind > 4 || !text) return PXC_ERR_ARGUMENT;
+    document->info[kind] = text;
+    return PXC_OK;
+}
+
+std::int32_t PXC_SetSpecVersion(PxcCreateDocument* document, std::int32_t version) {
+    if (!document) return PXC_ERR_HANDLE;
+    if (version != 0x14 && version != 0x15) return PXC_ERR_ARGUMENT;
+    document->version = version;
+    return PXC_OK;
+}
+
 std::int32_t PXC_AddImageExA(PxcCreateDocument* document, const char* file, std::int32_t* ids,
                              std::int32_t count) {
     if (!document) return PXC_ERR_HANDLE;
@@ -132,7 +160,7 @@ std::int32_t PXC_AddImageExA(PxcCreateDocument* document, const char* file, std:
     if (!page || page->units_per_inch() <= 0) return PXC_ERR_IMAGE;
     if (!ids) return 1;  // a page file holds one image
     if (count < 1) return PXC_ERR_BUFFER;
-    document->images.push_back(std::move(*page));
+    document->images.push_back({file, page->width_pt(), page->height_pt()});
     ids[0] = static_cast<std::int32_t>(document->images.size());
     return 1;
 }
@@ -184,16 +212,28 @@ std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file,
     const std::string part = target + ".part" + std::to_string(::getpid());
     cairo_surface_t* surface =
         cairo_pdf_surface_create(part.c_str(), document->pages[0]->width, document->pages[0]->height);
+    if (document->version != 0)
+        cairo_pdf_surface_restrict_to_version(
+            surface, document->version == 0x14 ? CAIRO_PDF_VERSION_1_4 : CAIRO_PDF_VERSION_1_5);
+    static constexpr cairo_pdf_metadata_t kInfo[5] = {CAIRO_PDF_METADATA_TITLE, CAIRO_PDF_METADATA_SUBJECT,
+                                                      CAIRO_PDF_METADATA_AUTHOR, CAIRO_PDF_METADATA_KEYWORDS,
+                                                      CAIRO_PDF_METADATA_CREATOR};
+    for (int i = 0; i < 5; ++i)
+        if (!document->info[i].empty())
+            cairo_pdf_surface_set_metadata(surface, kInfo[i], document->info[i].c_str());
+    // One renderer for the whole document: an image shared by many pages is one surface, so the
+    // PDF holds it once.
     report::PageRenderer renderer;
+    bool pages_read = true;
     for (const auto& p : document->pages) {
         cairo_pdf_surface_set_size(surface, p->width, p->height);
         cairo_t* cr = cairo_create(surface);
-        draw_page(cr, renderer, *document, *p);
+        pages_read = draw_page(cr, renderer, *document, *p) && pages_read;
         cairo_show_page(cr);
         cairo_destroy(cr);
     }
     cairo_surface_finish(surface);
-    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const bool ok = pages_read && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     // Replaces a file of that name (a reserved temporary name) in one step.
     if (!ok || std::rename(part.c_str(), target.c_str()) != 0) {

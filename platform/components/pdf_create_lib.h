@@ -42,6 +42,12 @@ std::int32_t PXC_ClearNoEmbeddList(PxcCreateDocument* document);
 std::int32_t PXC_SetFontEmbeddA(PxcCreateDocument* document, const char* font, std::int32_t mode);
 std::int32_t PXC_SetAnnotsInfo(PxcCreateDocument* document, const PXC_AnnotsInfo* info);
 
+// Document information written with the document: kind 0 title, 1 subject, 2 author, 3 keywords,
+// 4 creator. An empty text writes none.
+std::int32_t PXC_SetDocumentInfoA(PxcCreateDocument* document, std::int32_t kind, const char* text);
+// The PDF version written: 0x14 (1.4) or 0x15 (1.5); others are refused.
+std::int32_t PXC_SetSpecVersion(PxcCreateDocument* document, std::int32_t version);
+
 // With ids null: the number of images the file holds (1 for a page file), nothing added. With
 // ids: adds them and fills up to count image numbers; answers the number added.
 std::int32_t PXC_AddImageExA(PxcCreateDocument* document, const char* file, std::int32_t* ids,

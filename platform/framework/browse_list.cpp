@@ -429,9 +429,13 @@ void BrowseList::scroll(int how) {
 }
 
 void BrowseList::locate(const Value& v) {
+    locate_key({v});
+}
+
+void BrowseList::locate_key(std::vector<Value> key) {
     if (!loaded_) reset_from_file();
     const int page = std::max(1, list().page_rows);
-    auto rows = read_rows({RowSource::From::Locate, 0, {v}}, page);
+    auto rows = read_rows({RowSource::From::Locate, 0, std::move(key)}, page);
     if (rows.empty()) {
         fill(Mode::Bottom);
         return;
@@ -451,7 +455,15 @@ void BrowseList::locate(const Value& v) {
 }
 
 void BrowseList::locate_text(const std::string& text) {
-    locate(Value(text));
+    // The leading key fields a single-value range holds (a list of one parent's rows) come first,
+    // so the text locates on the field after them.
+    std::vector<Value> key;
+    if (sort_ >= 1)
+        for (const auto& [field, names] : sorts_[static_cast<std::size_t>(sort_ - 1)].ranges)
+            if (names.first == names.second)
+                key.push_back(manager_.names().lookup(names.first).value_or(Value()));
+    key.emplace_back(text);
+    locate_key(std::move(key));
 }
 
 void BrowseList::reload() {

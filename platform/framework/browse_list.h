@@ -194,6 +194,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     void fill(Mode mode);
     void finish_page();
     void locate_text(const std::string& text);
+    void locate_key(std::vector<Value> key);
 
     BrowseList(WindowManager& w, std::string_view list_control, std::unique_ptr<RowSource> owned);
 

@@ -13,6 +13,7 @@
 
 #include "platform/report/font_map.h"
 #include "platform/report/text_codec.h"
+#include "platform/report/wmf_format.h"
 
 // Fontconfig keeps its configuration for the life of the process; the leak checker should not
 // count it. Weak, so that a program with suppressions of its own keeps them.
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr Mils kThinPen = 7;
+constexpr double kMaxPngDpi = 1200;
 
 std::uint32_t le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -60,6 +62,10 @@ struct PageRenderer::Impl final : WmfVisitor {
     Rect bounds;
     int units_per_inch = 1000;
     std::vector<cairo_glyph_t> glyphs;
+    std::string utf8_scratch;
+    // Image files by name: each is read once and its one surface reused on every page, so a PDF
+    // holds it once. Null when the file is no image that may be drawn.
+    std::map<std::string, cairo_surface_t*, std::less<>> pictures;
 
     Impl() {
         font_map = pango_cairo_font_map_new();
@@ -73,6 +79,8 @@ struct PageRenderer::Impl final : WmfVisitor {
     }
 
     ~Impl() override {
+        for (auto& [name, surface] : pictures)
+            if (surface) cairo_surface_destroy(surface);
         for (auto& [key, f] : faces)
             if (f.face) cairo_font_face_destroy(f.face);
         cairo_font_options_destroy(options);
@@ -144,24 +152,25 @@ struct PageRenderer::Impl final : WmfVisitor {
         }
     }
 
-    void text(const DrawState& st, Mils x, Mils y, const Rect* clip, std::string_view s) override {
+    void text(const DrawState& st, Mils x, Mils y, const Rect* clip, std::string_view s, bool utf8) override {
         if (s.empty()) return;
         apply_window(st);
         select_font(st);
         if (!current->face) return;
         double width = 0;
-        for (char ch : s) width += current->advance[static_cast<unsigned char>(ch)];
+        if (utf8) {
+            // Text beyond the code page is shaped by the font itself.
+            utf8_scratch.assign(s);
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, utf8_scratch.c_str(), &te);
+            width = te.x_advance;
+        } else {
+            for (char ch : s) width += current->advance[static_cast<unsigned char>(ch)];
+        }
         double left = st.text_align == Align::Right    ? x - width
                       : st.text_align == Align::Center ? x - width / 2
                                                        : x;
         double baseline = y + current->ascent;
-        glyphs.clear();
-        double pen = left;
-        for (char ch : s) {
-            auto c = static_cast<unsigned char>(ch);
-            if (c > ' ') glyphs.push_back({current->glyph[c], pen, baseline});
-            pen += current->advance[c];
-        }
         // The runtime clips a string to its box; only the sides matter in practice, since boxes are
         // often drawn exactly as high as the font.
         bool clipped = clip && (left < clip->x - 0.5 || left + width > clip->right() + 0.5);
@@ -171,7 +180,19 @@ struct PageRenderer::Impl final : WmfVisitor {
             cairo_clip(cr);
         }
         set_color(cr, st.font.color);
-        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        if (utf8) {
+            cairo_move_to(cr, left, baseline);
+            cairo_show_text(cr, utf8_scratch.c_str());
+        } else {
+            glyphs.clear();
+            double pen = left;
+            for (char ch : s) {
+                auto c = static_cast<unsigned char>(ch);
+                if (c > ' ') glyphs.push_back({current->glyph[c], pen, baseline});
+                pen += current->advance[c];
+            }
+            cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        }
         if (st.font.style & FONT_UNDERLINE) {
             double thickness = std::max(1.0, st.font_height / 16.0);
             cairo_rectangle(cr, left, baseline + thickness, width, thickness);
@@ -227,35 +248,72 @@ struct PageRenderer::Impl final : WmfVisitor {
         stroke_or_fill(st);
     }
 
-    void image(const DrawState& st, const Rect& dest, std::span<const std::uint8_t> dib) override {
-        if (dib.size() < 40) return;
-        std::uint32_t header = le32(dib.data());
-        auto w = static_cast<std::int32_t>(le32(dib.data() + 4));
-        auto h = static_cast<std::int32_t>(le32(dib.data() + 8));
-        int bits = dib[14] | (dib[15] << 8);
-        if (w <= 0 || h == 0 || (bits != 24 && bits != 32) || le32(dib.data() + 16) != 0) return;
-        int rows = std::abs(h);
-        std::size_t stride = (static_cast<std::size_t>(w) * (bits / 8) + 3) & ~std::size_t{3};
-        if (header + stride * rows > dib.size()) return;
-        cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, rows);
-        unsigned char* out = cairo_image_surface_get_data(img);
-        int out_stride = cairo_image_surface_get_stride(img);
-        for (int row = 0; row < rows; ++row) {
-            const std::uint8_t* in = dib.data() + header + stride * (h > 0 ? rows - 1 - row : row);
-            auto* o = reinterpret_cast<std::uint32_t*>(out + static_cast<std::ptrdiff_t>(row) * out_stride);
-            for (int col = 0; col < w; ++col, in += bits / 8)
-                o[col] = 0xFF000000u | (std::uint32_t(in[2]) << 16) | (std::uint32_t(in[1]) << 8) | in[0];
-        }
-        cairo_surface_mark_dirty(img);
+    static bool drawable_size(std::int64_t w, std::int64_t h) {
+        return w > 0 && h > 0 && w <= wmf::kMaxImageSide && h <= wmf::kMaxImageSide &&
+               w * h <= wmf::kMaxImagePixels;
+    }
+
+    void paint(const DrawState& st, const Rect& dest, cairo_surface_t* img) {
+        const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+        if (dest.w == 0 || dest.h == 0 || w <= 0 || h <= 0) return;
         apply_window(st);
         cairo_save(cr);
         cairo_translate(cr, dest.x, dest.y);
-        cairo_scale(cr, double(dest.w) / w, double(dest.h) / rows);
+        cairo_scale(cr, double(dest.w) / w, double(dest.h) / h);
         cairo_set_source_surface(cr, img, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_paint(cr);
         cairo_restore(cr);
+    }
+
+    void image(const DrawState& st, const Rect& dest, std::span<const std::uint8_t> dib) override {
+        if (dib.size() < 40) return;
+        const std::uint32_t header = le32(dib.data());
+        const std::int64_t w = static_cast<std::int32_t>(le32(dib.data() + 4));
+        const std::int64_t h = static_cast<std::int32_t>(le32(dib.data() + 8));
+        const int bits = dib[14] | (dib[15] << 8);
+        const std::int64_t rows = h < 0 ? -h : h;
+        if (header < 40 || header > dib.size() || !drawable_size(w, rows) || (bits != 24 && bits != 32) ||
+            le32(dib.data() + 16) != 0)
+            return;
+        const auto stride = static_cast<std::size_t>((w * (bits / 8) + 3) & ~std::int64_t{3});
+        if (stride * static_cast<std::size_t>(rows) > dib.size() - header) return;
+        cairo_surface_t* img =
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(rows));
+        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(img);
+            return;
+        }
+        cairo_surface_flush(img);
+        unsigned char* out = cairo_image_surface_get_data(img);
+        const int out_stride = cairo_image_surface_get_stride(img);
+        for (std::int64_t row = 0; row < rows; ++row) {
+            const std::uint8_t* in =
+                dib.data() + header + stride * static_cast<std::size_t>(h > 0 ? rows - 1 - row : row);
+            auto* o = reinterpret_cast<std::uint32_t*>(out + row * out_stride);
+            for (std::int64_t col = 0; col < w; ++col, in += bits / 8)
+                o[col] = 0xFF000000u | (std::uint32_t(in[2]) << 16) | (std::uint32_t(in[1]) << 8) | in[0];
+        }
+        cairo_surface_mark_dirty(img);
+        paint(st, dest, img);
         cairo_surface_destroy(img);
+    }
+
+    cairo_surface_t* picture(std::string_view name) {
+        auto it = pictures.find(name);
+        if (it != pictures.end()) return it->second;
+        const std::string path(name);
+        cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS ||
+            !drawable_size(cairo_image_surface_get_width(img), cairo_image_surface_get_height(img))) {
+            cairo_surface_destroy(img);
+            img = nullptr;
+        }
+        return pictures.emplace(path, img).first->second;
+    }
+
+    void image_file(const DrawState& st, const Rect& dest, std::string_view name) override {
+        if (cairo_surface_t* img = picture(name)) paint(st, dest, img);
     }
 };
 
@@ -284,9 +342,18 @@ void PageRenderer::draw(cairo_t* cr, const WmfPage& page) {
 RenderResult render_png(const std::string& page_file, const std::string& png_file, double dpi) {
     auto page = WmfPage::load(page_file);
     if (!page) return {false, page_file + " is not a page file", 0};
-    int w = static_cast<int>(std::lround(page->width_pt() * dpi / 72.0));
-    int h = static_cast<int>(std::lround(page->height_pt() * dpi / 72.0));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (!(dpi > 0) || dpi > kMaxPngDpi)
+        return {false, "no image can be drawn at " + std::to_string(dpi) + " dpi", 0};
+    const std::int64_t w = std::llround(page->width_pt() * dpi / 72.0);
+    const std::int64_t h = std::llround(page->height_pt() * dpi / 72.0);
+    if (w < 1 || h < 1 || w * h > wmf::kMaxImagePixels)
+        return {false, page_file + " is too large to draw at " + std::to_string(dpi) + " dpi", 0};
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(h));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return {false, png_file + ": no memory for the image", 0};
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

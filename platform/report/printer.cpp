@@ -92,11 +92,22 @@ bool CupsPrinter::ready(std::string& why_not) const {
 
 PrintResult CupsPrinter::print(const PrintJob& job) {
     if (!job.pages || job.pages->empty()) return {true, {}};
+    // The PDF holds the report's figures: it is made in a folder of its own that only this user
+    // can enter, not beside every other user's files in the shared temporary folder.
     std::error_code ec;
-    std::string pdf =
-        (std::filesystem::temp_directory_path(ec) /
-         ("qalpr-print-" + std::to_string(getpid()) + "-" + std::to_string(++g_print_jobs) + ".pdf"))
-            .string();
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    std::string folder = (temp / ("qalpr-print-" + std::to_string(getpid()) + "-XXXXXX")).string();
+    if (!mkdtemp(folder.data()))
+        return {false, "The pages could not be prepared for printing: no private folder"};
+    struct RemoveFolder {
+        std::string path;
+        ~RemoveFolder() {
+            std::error_code e;
+            std::filesystem::remove_all(path, e);
+        }
+    } remove_folder{folder};
+    const std::string pdf = folder + "/report-" + std::to_string(++g_print_jobs) + ".pdf";
     RenderResult r = render_pdf(std::span<const std::string>(*job.pages), pdf);
     if (!r.ok) return {false, "The pages could not be prepared for printing: " + r.error};
     std::vector<std::string> args{"lp", "-n", std::to_string(std::max(1, job.copies))};
@@ -106,7 +117,6 @@ PrintResult CupsPrinter::print(const PrintJob& job) {
     args.insert(args.end(), {"--", pdf});
     std::string out;
     int rc = run(args, out);
-    std::filesystem::remove(pdf, ec);
     if (rc != 0) return {false, "The printer refused the report: " + (out.empty() ? "lp failed" : out)};
     return {true, {}};
 }

@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
 
-#include "platform/report/image_loader.h"
 #include "platform/report/page_files.h"
 #include "platform/report/picture_text.h"
 #include "platform/report/text_codec.h"
@@ -34,8 +34,7 @@ void replace_all(std::string& s, std::string_view token, std::string_view with) 
 // A text that names the number of pages, to be filled in once the last page is written.
 struct PageCountPatch {
     std::size_t page_index;
-    std::size_t offset;
-    std::size_t length;
+    TextPlace place;
     std::string text;  // with the page number already in place
     Align align;
 };
@@ -43,8 +42,10 @@ struct PageCountPatch {
 struct Report::PageState {
     WmfWriter writer;
     std::vector<PageCountPatch> patches;
-    std::map<std::string, std::optional<ImagePixels>> images;
-    std::string scratch;
+    // Image controls' files by name, made absolute; empty when there is no such file.
+    std::map<std::string, std::string> images;
+    Mils page_width = 0;
+    Mils page_height = 0;
 };
 
 Report::Report(ReportLayout layout) : layout_(std::move(layout)), state_(std::make_unique<PageState>()) {
@@ -96,9 +97,8 @@ bool Report::print(std::string_view name) {
 }
 
 bool Report::print(Band& band) {
-    if (ended_) return false;
+    if (ended_ || failed_) return false;
     if (band.hide) return true;
-    write_failed_ = false;
 
     std::vector<std::size_t> levels;
     for (std::size_t i = 0; i < layout_.breaks.size(); ++i)
@@ -114,24 +114,56 @@ bool Report::print(Band& band) {
     for (std::size_t k = levels.size(); k-- > changed;) {
         BreakState& st = breaks_[levels[k]];
         if (st.started)
-            if (Band* f = layout_.band(layout_.breaks[levels[k]].footer)) place(*f);
+            if (Band* f = layout_.band(layout_.breaks[levels[k]].footer)) place(*f, &st.footer_texts);
         st.started = false;
     }
     for (std::size_t k = changed; k < levels.size(); ++k) {
         if (Band* h = layout_.band(layout_.breaks[levels[k]].header)) place(*h);
-        breaks_[levels[k]] = {true, keys[k]};
+        breaks_[levels[k]] = {true, keys[k], {}};
     }
 
     place(band);
-    return !write_failed_;
+    for (std::size_t level : levels)
+        if (Band* f = layout_.band(layout_.breaks[level].footer))
+            breaks_[level].footer_texts = band_texts(*f);
+    return !failed_;
+}
+
+std::vector<std::string> Report::band_texts(const Band& band) const {
+    std::vector<std::string> texts;
+    texts.reserve(band.controls.size());
+    for (const Control& c : band.controls) {
+        if (c.kind == ControlKind::Check)
+            texts.emplace_back((c.use ? c.use().truthy() : c.checked) ? "1" : "");
+        else if (c.kind == ControlKind::String && !c.page_number && !c.hide)
+            texts.push_back(control_text(c));
+        else
+            texts.emplace_back();
+    }
+    return texts;
+}
+
+void Report::fail(std::string why) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = std::move(why);
+}
+
+bool Report::on_paper(const Band& band, const Control& c, const Rect& r) {
+    const Mils left = std::min(r.x, r.right()), right = std::max(r.x, r.right());
+    const Mils top = std::min(r.y, r.bottom()), bottom = std::max(r.y, r.bottom());
+    if (left >= 0 && top >= 0 && right <= state_->page_width && bottom <= state_->page_height) return true;
+    fail("band " + band.name + " runs past the paper's edge at " +
+         (c.name.empty() ? "its background" : c.name));
+    return false;
 }
 
 void Report::new_page() {
     if (page_open_ && details_on_page_ > 0) end_page();
 }
 
-void Report::place(Band& band) {
-    if (band.hide) return;
+void Report::place(Band& band, const std::vector<std::string>* texts) {
+    if (band.hide || failed_) return;
     if (band.page_before) new_page();
     const Rect& body = layout_.body;
     Mils w = band.at.w > 0 ? band.at.w : body.w;
@@ -148,7 +180,7 @@ void Report::place(Band& band) {
             end_page();
             start_page();
         }
-        draw_band(band, cx_, cy_);
+        draw_band(band, cx_, cy_, texts);
         cx_ += w;
         row_h_ = std::max(row_h_, h);
         ++details_on_page_;
@@ -163,7 +195,9 @@ void Report::start_page() {
     cx_ = layout_.body.x;
     cy_ = layout_.body.y;
     row_h_ = 0;
-    state_->writer.begin(layout_.page_width(), layout_.page_height());
+    state_->page_width = layout_.page_width();
+    state_->page_height = layout_.page_height();
+    state_->writer.begin(state_->page_width, state_->page_height);
     for (BandKind kind : {BandKind::Form, BandKind::Header})
         for (Band& b : layout_.bands)
             if (b.kind == kind && !b.hide) draw_band(b, b.at.x, b.at.y);
@@ -173,32 +207,43 @@ void Report::end_page() {
     for (Band& b : layout_.bands)
         if (b.kind == BandKind::Footer && !b.hide) draw_band(b, b.at.x, b.at.y);
     page_open_ = false;
+    if (failed_) return;
     const std::vector<std::uint8_t>& bytes = state_->writer.finish();
     std::string name = namer_ ? namer_(page_) : unique_page_file_name(page_);
-    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::FILE* f = name.empty() ? nullptr : std::fopen(name.c_str(), "wb");
+    int err = f ? 0 : errno;
     bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f && std::fclose(f) != 0) ok = false;
+    if (f && !ok) err = errno;
+    if (f && std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
-        error_ = "cannot write page file " + name + ": " + std::strerror(errno);
-        write_failed_ = true;
-        // Patches of this page point at a file that is not in the queue.
-        auto& p = state_->patches;
-        p.erase(std::remove_if(p.begin(), p.end(),
-                               [&](const PageCountPatch& x) { return x.page_index == pages_.size(); }),
-                p.end());
+        std::error_code ec;
+        if (f) std::filesystem::remove(name, ec);
+        fail("The page file " + (name.empty() ? std::string("(no name)") : name) +
+             " could not be written: " + std::strerror(err ? err : EIO));
         return;
     }
     pages_.push_back(std::move(name));
     if (hook_) hook_(page_, pages_.back());
 }
 
-void Report::draw_band(Band& band, Mils x, Mils y) {
+void Report::draw_band(Band& band, Mils x, Mils y, const std::vector<std::string>* texts) {
+    if (failed_) return;
     if (band.background != kNoColor) {
         Mils w = band.kind == BandKind::Detail && band.at.w == 0 ? layout_.body.w : band.at.w;
-        state_->writer.rectangle({x, y, w, band.at.h}, kNoColor, 0, band.background);
+        Rect r{x, y, w, band.at.h};
+        if (!on_paper(band, Control{}, r)) return;
+        state_->writer.rectangle(r, kNoColor, 0, band.background);
     }
-    for (Control& c : band.controls)
-        if (!c.hide) draw_control(c, x, y);
+    if (texts && texts->size() != band.controls.size()) texts = nullptr;
+    for (std::size_t i = 0; i < band.controls.size(); ++i) {
+        Control& c = band.controls[i];
+        if (c.hide) continue;
+        if (!on_paper(band, c, {x + c.at.x, y + c.at.y, c.at.w, c.at.h})) return;
+        draw_control(c, x, y, texts ? &(*texts)[i] : nullptr);
+    }
 }
 
 std::string Report::control_text(const Control& c) const {
@@ -212,12 +257,12 @@ std::string Report::control_text(const Control& c) const {
     return c.text;
 }
 
-void Report::draw_control(Control& c, Mils x, Mils y) {
+void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen) {
     WmfWriter& w = state_->writer;
     Rect r{x + c.at.x, y + c.at.y, c.at.w, c.at.h};
     switch (c.kind) {
         case ControlKind::String: {
-            std::string text = control_text(c);
+            std::string text = frozen && !c.page_number ? *frozen : control_text(c);
             if (c.background != kNoColor) w.rectangle(r, kNoColor, 0, c.background);
             Mils tx = c.align == Align::Right ? r.right() : c.align == Align::Center ? r.x + r.w / 2 : r.x;
             bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
@@ -227,10 +272,8 @@ void Report::draw_control(Control& c, Mils x, Mils y) {
             }
             std::string shown = text;
             replace_all(shown, kPagesToken, kPagesPlaceholder);
-            std::size_t offset = w.text(tx, r.y, r, shown, c.align, c.font);
-            utf8_to_cp1252(shown, state_->scratch);
-            state_->patches.push_back(
-                {pages_.size(), offset, state_->scratch.size(), std::move(text), c.align});
+            TextPlace place = w.text(tx, r.y, r, shown, c.align, c.font);
+            state_->patches.push_back({pages_.size(), place, std::move(text), c.align});
             break;
         }
         case ControlKind::Line:
@@ -243,16 +286,23 @@ void Report::draw_control(Control& c, Mils x, Mils y) {
             w.ellipse(r, c.color, c.line_width, c.fill);
             break;
         case ControlKind::Image: {
+            // The page names the file; its pixels are read once when the pages are drawn.
             auto it = state_->images.find(c.image);
-            if (it == state_->images.end()) it = state_->images.emplace(c.image, load_image(c.image)).first;
-            if (it->second) w.image(r, *it->second);
+            if (it == state_->images.end()) {
+                std::error_code ec;
+                std::string path;
+                if (!c.image.empty() && std::filesystem::is_regular_file(c.image, ec))
+                    path = std::filesystem::absolute(c.image, ec).string();
+                it = state_->images.emplace(c.image, std::move(path)).first;
+            }
+            if (!it->second.empty()) w.image_file(r, it->second);
             break;
         }
         case ControlKind::Check: {
             Mils size = std::min(kCheckSize, r.h > 0 ? r.h : kCheckSize);
             Rect box{r.x, r.y, size, size};
             w.rectangle(box, c.color, 7, kWhite);
-            bool checked = c.use ? c.use().truthy() : c.checked;
+            bool checked = frozen ? !frozen->empty() : c.use ? c.use().truthy() : c.checked;
             if (checked) {
                 w.line(box.x + size / 5, box.y + size / 2, box.x + size * 2 / 5, box.bottom() - size / 5,
                        c.color, 12);
@@ -272,40 +322,54 @@ void Report::fill_page_counts() {
     std::string total = std::to_string(pages_.size());
     std::size_t open_index = static_cast<std::size_t>(-1);
     std::FILE* f = nullptr;
+    auto close = [&] {
+        if (f && std::fclose(f) != 0) fail("The page file " + pages_[open_index] + " could not be completed");
+        f = nullptr;
+    };
     for (const PageCountPatch& p : state_->patches) {
         if (p.page_index >= pages_.size()) continue;
         if (p.page_index != open_index) {
-            if (f) std::fclose(f);
-            f = std::fopen(pages_[p.page_index].c_str(), "r+b");
+            close();
             open_index = p.page_index;
+            f = std::fopen(pages_[p.page_index].c_str(), "r+b");
+            if (!f)
+                fail("The page file " + pages_[p.page_index] +
+                     " could not be completed: " + std::strerror(errno));
         }
         if (!f) continue;
         std::string text = p.text;
         replace_all(text, kPagesToken, total);
         std::string bytes;
-        utf8_to_cp1252(text, bytes);
-        bytes.resize(std::min(bytes.size(), p.length));
-        std::size_t pad = p.length - bytes.size();
+        if (p.place.utf8)
+            bytes = text;
+        else
+            utf8_to_cp1252(text, bytes);
+        const std::size_t length = p.place.length;
+        bytes.resize(std::min(bytes.size(), length));
+        std::size_t pad = length - bytes.size();
         // Padding goes where it does not move the visible text.
         std::size_t before = p.align == Align::Right ? pad : p.align == Align::Center ? pad / 2 : 0;
         bytes = std::string(before, ' ') + bytes + std::string(pad - before, ' ');
-        if (std::fseek(f, static_cast<long>(p.offset), SEEK_SET) == 0)
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (std::fseek(f, static_cast<long>(p.place.offset), SEEK_SET) != 0 ||
+            std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+            fail("The page file " + pages_[p.page_index] +
+                 " could not be completed: " + std::strerror(errno));
     }
-    if (f) std::fclose(f);
+    close();
     state_->patches.clear();
 }
 
 bool Report::end_report() {
     if (ended_) return error_.empty();
+    ended_ = true;
+    if (failed_) return false;
     for (std::size_t k = layout_.breaks.size(); k-- > 0;) {
         if (!breaks_[k].started) continue;
-        if (Band* f = layout_.band(layout_.breaks[k].footer)) place(*f);
+        if (Band* f = layout_.band(layout_.breaks[k].footer)) place(*f, &breaks_[k].footer_texts);
         breaks_[k].started = false;
     }
     if (page_open_) end_page();
-    fill_page_counts();
-    ended_ = true;
+    if (!failed_) fill_page_counts();
     return error_.empty();
 }
 

@@ -34,7 +34,7 @@ class Report {
     void set_page_hook(PageHook hook);
 
     // Prints a detail band (with the headers and footers of its break groups). False when the
-    // band is unknown, the report has ended, or a page file could not be written (see error()).
+    // band is unknown, the report has ended or failed (see error()).
     bool print(std::string_view band);
     bool print(Band& band);
     // Ends the page unless nothing has been printed on it yet.
@@ -42,6 +42,9 @@ class Report {
     // Ends the open break groups and the last page and fills in the page counts. Idempotent.
     bool end_report();
     bool ended() const { return ended_; }
+    // A page file could not be written or a band ran past the paper's edge: the report stops,
+    // prints nothing more, and error() says why, naming the file or the band.
+    bool failed() const { return failed_; }
 
     int page_number() const { return page_; }
     const std::vector<std::string>& pages() const { return pages_; }
@@ -56,14 +59,20 @@ class Report {
     struct BreakState {
         bool started = false;
         std::string key;
+        // The footer's texts as of the group's last detail: a footer prints once the next
+        // group's values are already in place.
+        std::vector<std::string> footer_texts;
     };
 
     void start_page();
     void end_page();
-    void place(Band& band);
-    void draw_band(Band& band, Mils x, Mils y);
-    void draw_control(Control& c, Mils x, Mils y);
+    void place(Band& band, const std::vector<std::string>* texts = nullptr);
+    void draw_band(Band& band, Mils x, Mils y, const std::vector<std::string>* texts = nullptr);
+    void draw_control(Control& c, Mils x, Mils y, const std::string* text);
     std::string control_text(const Control& c) const;
+    std::vector<std::string> band_texts(const Band& band) const;
+    bool on_paper(const Band& band, const Control& c, const Rect& r);
+    void fail(std::string why);
     void fill_page_counts();
     bool in_group(const BreakGroup& g, const std::string& band) const;
 
@@ -77,7 +86,7 @@ class Report {
     int page_ = 0;
     bool page_open_ = false;
     bool ended_ = false;
-    bool write_failed_ = false;
+    bool failed_ = false;
     int details_on_page_ = 0;
     Mils cx_ = 0;
     Mils cy_ = 0;

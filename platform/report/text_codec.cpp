@@ -13,11 +13,12 @@ constexpr std::uint16_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// 0 when the code page has no such character.
 char encode(std::uint32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
-    return '?';
+    return 0;
 }
 
 void append_utf8(std::uint32_t cp, std::string& out) {
@@ -35,7 +36,8 @@ void append_utf8(std::uint32_t cp, std::string& out) {
 
 }  // namespace
 
-void utf8_to_cp1252(std::string_view s, std::string& out) {
+bool utf8_to_cp1252(std::string_view s, std::string& out) {
+    bool whole = true;
     out.clear();
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
@@ -58,9 +60,12 @@ void utf8_to_cp1252(std::string_view s, std::string& out) {
             ++i;
             continue;
         }
-        out += encode(cp);
+        const char c1252 = encode(cp);
+        whole = whole && c1252 != 0;
+        out += c1252 ? c1252 : '?';
         i += len;
     }
+    return whole;
 }
 
 void cp1252_to_utf8(std::string_view s, std::string& out) {

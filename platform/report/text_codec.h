@@ -6,8 +6,9 @@
 namespace qal::report {
 
 // Characters outside the code page become '?'. Bytes that are not valid UTF-8 pass through
-// unchanged, so text that is already in the code page survives.
-void utf8_to_cp1252(std::string_view utf8, std::string& out);
+// unchanged, so text that is already in the code page survives. False when a character had to
+// become '?'.
+bool utf8_to_cp1252(std::string_view utf8, std::string& out);
 void cp1252_to_utf8(std::string_view cp1252, std::string& out);
 
 }  // namespace qal::report

@@ -25,6 +25,7 @@ enum Function : std::uint16_t {
     META_CREATEBRUSHINDIRECT = 0x02FC,
     META_ELLIPSE = 0x0418,
     META_RECTANGLE = 0x041B,
+    META_ESCAPE = 0x0626,
     META_EXTTEXTOUT = 0x0A32,
     META_STRETCHDIB = 0x0F43,
 };
@@ -43,5 +44,19 @@ constexpr std::uint16_t BS_SOLID = 0;
 constexpr std::uint16_t BS_NULL = 1;
 constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 constexpr int kFaceNameSize = 32;
+
+// Records of our own ride in comment escapes, which other readers skip: text in UTF-8 (laid out
+// as a text-output record after the tag) and an image drawn from its PNG file, so that a logo is
+// stored once per run rather than as pixels in every page.
+constexpr std::uint16_t MFCOMMENT = 0x000F;
+constexpr char kUnicodeTextTag[4] = {'Q', 'L', 'U', '8'};
+constexpr char kImageFileTag[4] = {'Q', 'L', 'I', 'F'};
+constexpr std::size_t kTagSize = 4;
+
+// Limits on what a page file may ask of the player; a file asking more is not a page file.
+constexpr int kMinUnitsPerInch = 72;
+constexpr int kMaxPageInches = 120;
+constexpr std::int64_t kMaxImagePixels = 64LL * 1024 * 1024;
+constexpr int kMaxImageSide = 32767;
 
 }  // namespace qal::report::wmf

@@ -1,6 +1,7 @@
 #include "platform/report/wmf_reader.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +22,49 @@ std::int16_t s16(const std::uint8_t* p) {
 }
 std::uint32_t u32(const std::uint8_t* p) {
     return u16(p) | (static_cast<std::uint32_t>(u16(p + 2)) << 16);
+}
+
+// Parameter words of a record; a word the record does not hold reads 0.
+Mils arg(const WmfRecord& r, std::size_t i) {
+    return 2 * i + 2 <= r.params.size() ? s16(r.params.data() + 2 * i) : 0;
+}
+
+// The colour at a byte offset of the parameters; nullopt when the record is too short for it.
+std::optional<Color> colour_at(const WmfRecord& r, std::size_t at) {
+    if (at + 4 > r.params.size()) return std::nullopt;
+    return static_cast<Color>(u32(r.params.data() + at) & 0xFFFFFF);
+}
+
+// The data of one of our comment escapes with the tag, or empty.
+std::span<const std::uint8_t> own_escape(const WmfRecord& r, const char (&tag)[4]) {
+    if (r.function != META_ESCAPE || r.params.size() < 4 + kTagSize) return {};
+    if (u16(r.params.data()) != MFCOMMENT) return {};
+    const std::size_t count = u16(r.params.data() + 2);
+    if (count < kTagSize || 4 + count > r.params.size()) return {};
+    if (std::memcmp(r.params.data() + 4, tag, kTagSize) != 0) return {};
+    return r.params.subspan(4 + kTagSize, count - kTagSize);
+}
+
+std::optional<TextRecord> text_from(std::span<const std::uint8_t> p, std::size_t offset, bool utf8) {
+    if (p.size() < 8) return std::nullopt;
+    TextRecord t;
+    t.y = s16(p.data());
+    t.x = s16(p.data() + 2);
+    const std::size_t count = u16(p.data() + 4);
+    t.options = u16(p.data() + 6);
+    std::size_t at = 8;
+    if (t.options & (ETO_CLIPPED | ETO_OPAQUE)) {
+        if (p.size() < 16) return std::nullopt;
+        const Mils l = s16(p.data() + 8), top = s16(p.data() + 10), r = s16(p.data() + 12),
+                   b = s16(p.data() + 14);
+        t.clip = {l, top, r - l, b - top};
+        at = 16;
+    }
+    if (at + count > p.size()) return std::nullopt;
+    t.bytes = std::string_view(reinterpret_cast<const char*>(p.data() + at), count);
+    t.offset = offset + at;
+    t.utf8 = utf8;
+    return t;
 }
 
 struct Object {
@@ -48,87 +92,111 @@ std::optional<WmfPage> WmfPage::parse(std::vector<std::uint8_t> bytes) {
     Mils left = s16(p + 6), top = s16(p + 8), right = s16(p + 10), bottom = s16(p + 12);
     page.bounds_ = {left, top, right - left, bottom - top};
     page.units_per_inch_ = u16(p + 14);
-    if (page.units_per_inch_ == 0 || page.bounds_.w <= 0 || page.bounds_.h <= 0) return std::nullopt;
+    // The metafile header gives its own size in words; it is 9 in every file a report writes.
+    if (u16(p + kPlaceableHeaderSize + 2) * 2 != kMetaHeaderSize) return std::nullopt;
+    if (page.units_per_inch_ < kMinUnitsPerInch || page.bounds_.w <= 0 || page.bounds_.h <= 0)
+        return std::nullopt;
+    const std::int64_t max_units = std::int64_t{kMaxPageInches} * page.units_per_inch_;
+    if (page.bounds_.w > max_units || page.bounds_.h > max_units) return std::nullopt;
     page.bytes_ = std::move(bytes);
     return page;
 }
 
-bool play(const WmfPage& page, WmfVisitor& visitor) {
+bool for_each_record(const WmfPage& page, const std::function<bool(const WmfRecord&)>& visit) {
     const std::vector<std::uint8_t>& b = page.bytes();
+    std::size_t pos = kPlaceableHeaderSize + kMetaHeaderSize;
+    while (pos + 6 <= b.size()) {
+        const std::uint64_t words = u32(b.data() + pos);
+        if (words < 3 || pos + 2 * words > b.size()) return false;
+        WmfRecord r;
+        r.function = u16(b.data() + pos + 4);
+        if (r.function == META_EOF) return true;
+        r.offset = pos + 6;
+        r.params = std::span<const std::uint8_t>(b.data() + pos + 6, static_cast<std::size_t>(2 * words - 6));
+        if (!visit(r)) return true;
+        pos += static_cast<std::size_t>(2 * words);
+    }
+    return true;
+}
+
+bool is_text_record(const WmfRecord& r) {
+    return r.function == META_EXTTEXTOUT || !own_escape(r, kUnicodeTextTag).empty();
+}
+
+std::optional<TextRecord> text_record(const WmfRecord& r) {
+    if (r.function == META_EXTTEXTOUT) return text_from(r.params, r.offset, false);
+    std::span<const std::uint8_t> data = own_escape(r, kUnicodeTextTag);
+    if (data.empty()) return std::nullopt;
+    return text_from(data, r.offset + 4 + kTagSize, true);
+}
+
+bool play(const WmfPage& page, WmfVisitor& visitor) {
     DrawState st;
     st.window = page.bounds();
     std::vector<Object> objects;
-    Object pen, brush, font;
-    pen.kind = Object::Pen;
-    brush.kind = Object::Brush;
-    brush.color = kWhite;
     Mils cx = 0, cy = 0;
-
-    std::size_t pos = kPlaceableHeaderSize + 2u * u16(b.data() + kPlaceableHeaderSize + 2);
-    while (pos + 6 <= b.size()) {
-        std::uint32_t words = u32(b.data() + pos);
-        std::uint16_t fn = u16(b.data() + pos + 4);
-        if (words < 3 || pos + 2ull * words > b.size()) return false;
-        const std::uint8_t* a = b.data() + pos + 6;
-        std::size_t n = 2ull * words - 6;  // parameter bytes
-        auto arg = [&](std::size_t i) -> Mils { return 2 * i + 2 <= n ? s16(a + 2 * i) : 0; };
-        auto store = [&](Object o) {
-            for (auto& slot : objects)
-                if (slot.kind == Object::None) {
-                    slot = o;
-                    return;
-                }
-            objects.push_back(o);
-        };
-        switch (fn) {
-            case META_EOF:
-                return true;
+    bool damaged = false;
+    auto store = [&](Object o) {
+        for (auto& slot : objects)
+            if (slot.kind == Object::None) {
+                slot = o;
+                return;
+            }
+        objects.push_back(o);
+    };
+    const bool whole = for_each_record(page, [&](const WmfRecord& r) {
+        const std::size_t n = r.params.size();
+        switch (r.function) {
             case META_SETWINDOWORG:
-                st.window.y = arg(0);
-                st.window.x = arg(1);
+                st.window.y = arg(r, 0);
+                st.window.x = arg(r, 1);
                 break;
             case META_SETWINDOWEXT:
-                st.window.h = arg(0);
-                st.window.w = arg(1);
+                st.window.h = arg(r, 0);
+                st.window.w = arg(r, 1);
                 break;
             case META_SETTEXTCOLOR:
-                st.text_color = static_cast<Color>(u32(a) & 0xFFFFFF);
+                if (auto c = colour_at(r, 0)) st.text_color = *c;
                 break;
             case META_SETTEXTALIGN: {
-                auto ta = static_cast<std::uint16_t>(arg(0)) & TA_HORIZONTAL_MASK;
+                auto ta = static_cast<std::uint16_t>(arg(r, 0)) & TA_HORIZONTAL_MASK;
                 st.text_align = ta == TA_CENTER ? Align::Center : ta == TA_RIGHT ? Align::Right : Align::Left;
                 break;
             }
             case META_CREATEPENINDIRECT: {
                 Object o;
                 o.kind = Object::Pen;
-                o.width = arg(1);
-                o.color = arg(0) == PS_NULL ? kNoColor : static_cast<Color>(u32(a + 6) & 0xFFFFFF);
+                o.width = arg(r, 1);
+                auto c = colour_at(r, 6);
+                o.color = arg(r, 0) == PS_NULL ? kNoColor : c.value_or(kBlack);
                 store(o);
                 break;
             }
             case META_CREATEBRUSHINDIRECT: {
                 Object o;
                 o.kind = Object::Brush;
-                o.color = arg(0) == BS_NULL ? kNoColor : static_cast<Color>(u32(a + 2) & 0xFFFFFF);
+                auto c = colour_at(r, 2);
+                o.color = arg(r, 0) == BS_NULL ? kNoColor : c.value_or(kBlack);
                 store(o);
                 break;
             }
             case META_CREATEFONTINDIRECT: {
+                const std::uint8_t* a = r.params.data();
                 Object o;
                 o.kind = Object::Font;
-                o.font_height = std::abs(arg(0));
+                o.font_height = std::abs(arg(r, 0));
                 o.font.size = static_cast<int>(std::lround(o.font_height * 72.0 / page.units_per_inch()));
-                o.font.style = (arg(4) >= 600 ? FONT_BOLD : 0u) | (n > 10 && a[10] ? FONT_ITALIC : 0u) |
+                o.font.style = (arg(r, 4) >= 600 ? FONT_BOLD : 0u) | (n > 10 && a[10] ? FONT_ITALIC : 0u) |
                                (n > 11 && a[11] ? FONT_UNDERLINE : 0u);
                 std::string face;
-                for (std::size_t i = 18; i < n && a[i]; ++i) face += static_cast<char>(a[i]);
+                for (std::size_t i = 18; i < n && i < 18 + kFaceNameSize && a[i]; ++i)
+                    face += static_cast<char>(a[i]);
                 cp1252_to_utf8(face, o.font.name);
                 store(o);
                 break;
             }
             case META_SELECTOBJECT: {
-                auto i = static_cast<std::size_t>(arg(0));
+                auto i = static_cast<std::size_t>(static_cast<std::uint16_t>(arg(r, 0)));
                 if (i < objects.size()) {
                     const Object& o = objects[i];
                     if (o.kind == Object::Pen) {
@@ -144,16 +212,16 @@ bool play(const WmfPage& page, WmfVisitor& visitor) {
                 break;
             }
             case META_DELETEOBJECT: {
-                auto i = static_cast<std::size_t>(arg(0));
+                auto i = static_cast<std::size_t>(static_cast<std::uint16_t>(arg(r, 0)));
                 if (i < objects.size()) objects[i].kind = Object::None;
                 break;
             }
             case META_MOVETO:
-                cy = arg(0);
-                cx = arg(1);
+                cy = arg(r, 0);
+                cx = arg(r, 1);
                 break;
             case META_LINETO: {
-                Mils y = arg(0), x = arg(1);
+                Mils y = arg(r, 0), x = arg(r, 1);
                 visitor.line(st, cx, cy, x, y);
                 cx = x;
                 cy = y;
@@ -161,42 +229,48 @@ bool play(const WmfPage& page, WmfVisitor& visitor) {
             }
             case META_RECTANGLE:
             case META_ELLIPSE: {
-                Rect r{arg(3), arg(2), arg(1) - arg(3), arg(0) - arg(2)};
-                if (fn == META_RECTANGLE)
-                    visitor.rectangle(st, r);
+                Rect box{arg(r, 3), arg(r, 2), arg(r, 1) - arg(r, 3), arg(r, 0) - arg(r, 2)};
+                if (r.function == META_RECTANGLE)
+                    visitor.rectangle(st, box);
                 else
-                    visitor.ellipse(st, r);
+                    visitor.ellipse(st, box);
                 break;
             }
-            case META_EXTTEXTOUT: {
-                Mils y = arg(0), x = arg(1);
-                auto count = static_cast<std::size_t>(static_cast<std::uint16_t>(arg(2)));
-                auto opts = static_cast<std::uint16_t>(arg(3));
-                std::size_t at = 8;
-                Rect clip;
-                bool has_rect = opts & (ETO_CLIPPED | ETO_OPAQUE);
-                if (has_rect) {
-                    clip = {arg(4), arg(5), arg(6) - arg(4), arg(7) - arg(5)};
-                    at += 8;
+            case META_EXTTEXTOUT:
+            case META_ESCAPE: {
+                if (!is_text_record(r)) {
+                    std::span<const std::uint8_t> img = own_escape(r, kImageFileTag);
+                    if (img.size() > 8) {
+                        Rect dest{s16(img.data()), s16(img.data() + 2), s16(img.data() + 4),
+                                  s16(img.data() + 6)};
+                        visitor.image_file(
+                            st, dest,
+                            std::string_view(reinterpret_cast<const char*>(img.data() + 8), img.size() - 8));
+                    }
+                    break;
                 }
-                if (at + count > n) return false;
+                auto t = text_record(r);
+                if (!t) {
+                    damaged = true;
+                    return false;
+                }
                 st.font.color = st.text_color;
-                visitor.text(st, x, y, (opts & ETO_CLIPPED) ? &clip : nullptr,
-                             std::string_view(reinterpret_cast<const char*>(a + at), count));
+                visitor.text(st, t->x, t->y, (t->options & ETO_CLIPPED) ? &t->clip : nullptr, t->bytes,
+                             t->utf8);
                 break;
             }
             case META_STRETCHDIB: {
                 if (n < 22) break;
-                Rect dest{arg(10), arg(9), arg(8), arg(7)};
-                visitor.image(st, dest, std::span<const std::uint8_t>(a + 22, n - 22));
+                Rect dest{arg(r, 10), arg(r, 9), arg(r, 8), arg(r, 7)};
+                visitor.image(st, dest, r.params.subspan(22));
                 break;
             }
             default:
                 break;
         }
-        pos += 2ull * words;
-    }
-    return true;
+        return true;
+    });
+    return whole && !damaged;
 }
 
 namespace {
@@ -204,11 +278,15 @@ namespace {
 class TextCollector final : public WmfVisitor {
   public:
     std::vector<PageText> texts;
-    void text(const DrawState& st, Mils x, Mils y, const Rect*, std::string_view s) override {
+    std::vector<std::string> images;
+    void text(const DrawState& st, Mils x, Mils y, const Rect*, std::string_view s, bool utf8) override {
         PageText t;
         t.x = x;
         t.y = y;
-        cp1252_to_utf8(s, t.text);
+        if (utf8)
+            t.text = s;
+        else
+            cp1252_to_utf8(s, t.text);
         t.font = st.font;
         t.align = st.text_align;
         texts.push_back(std::move(t));
@@ -217,6 +295,9 @@ class TextCollector final : public WmfVisitor {
     void rectangle(const DrawState&, const Rect&) override {}
     void ellipse(const DrawState&, const Rect&) override {}
     void image(const DrawState&, const Rect&, std::span<const std::uint8_t>) override {}
+    void image_file(const DrawState&, const Rect&, std::string_view path) override {
+        images.emplace_back(path);
+    }
 };
 
 }  // namespace
@@ -225,6 +306,12 @@ std::vector<PageText> read_page_texts(const WmfPage& page) {
     TextCollector c;
     play(page, c);
     return std::move(c.texts);
+}
+
+std::vector<std::string> read_page_images(const WmfPage& page) {
+    TextCollector c;
+    play(page, c);
+    return std::move(c.images);
 }
 
 }  // namespace qal::report

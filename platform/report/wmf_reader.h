@@ -1,7 +1,10 @@
 #pragma once
-// Reads a page file (placeable metafile) back: its header, and its records played through a
-// visitor with the drawing state they set (fonts, pens, brushes, text colour and alignment).
+// Reads a page file (placeable metafile) back: its header, its records one by one, and the
+// records played through a visitor with the drawing state they set (fonts, pens, brushes, text
+// colour and alignment). Every size read from a file is checked against its record and against
+// the limits of wmf_format.h, so a damaged or hostile file is refused, never over-read.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,7 +17,7 @@ namespace qal::report {
 
 class WmfPage {
   public:
-    // nullopt when the file cannot be read or does not start with the placeable key.
+    // nullopt when the file cannot be read or is no page file a report could have written.
     static std::optional<WmfPage> load(const std::string& path);
     static std::optional<WmfPage> parse(std::vector<std::uint8_t> bytes);
 
@@ -23,12 +26,38 @@ class WmfPage {
     double width_pt() const { return bounds_.w * 72.0 / units_per_inch_; }
     double height_pt() const { return bounds_.h * 72.0 / units_per_inch_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    std::vector<std::uint8_t>& bytes() { return bytes_; }
 
   private:
     std::vector<std::uint8_t> bytes_;
     Rect bounds_;
     int units_per_inch_ = 0;
 };
+
+// One record: its function and parameter bytes, and where those start in the file.
+struct WmfRecord {
+    std::uint16_t function = 0;
+    std::size_t offset = 0;
+    std::span<const std::uint8_t> params;
+};
+
+// Walks the records up to the end-of-file record; visit answers false to stop early. Answers
+// false when a record runs past the end of the file.
+bool for_each_record(const WmfPage& page, const std::function<bool(const WmfRecord&)>& visit);
+
+// A text of the page, from a code-page text record or a UTF-8 one.
+struct TextRecord {
+    Mils x = 0;
+    Mils y = 0;
+    std::uint16_t options = 0;
+    Rect clip;
+    std::string_view bytes;  // as stored
+    std::size_t offset = 0;  // of the bytes in the file
+    bool utf8 = false;
+};
+// nullopt when the record holds no text or its sizes do not fit it.
+std::optional<TextRecord> text_record(const WmfRecord& r);
+bool is_text_record(const WmfRecord& r);
 
 struct DrawState {
     Font font;             // size in points, from the logical font height
@@ -44,15 +73,19 @@ struct DrawState {
 class WmfVisitor {
   public:
     virtual ~WmfVisitor() = default;
-    virtual void text(const DrawState&, Mils x, Mils y, const Rect* clip, std::string_view cp1252) = 0;
+    // text is Windows-1252 unless utf8.
+    virtual void text(const DrawState&, Mils x, Mils y, const Rect* clip, std::string_view text,
+                      bool utf8) = 0;
     virtual void line(const DrawState&, Mils x1, Mils y1, Mils x2, Mils y2) = 0;
     virtual void rectangle(const DrawState&, const Rect& r) = 0;
     virtual void ellipse(const DrawState&, const Rect& r) = 0;
     // A device-independent bitmap (header and bits) to be stretched over dest.
     virtual void image(const DrawState&, const Rect& dest, std::span<const std::uint8_t> dib) = 0;
+    // A PNG file to be stretched over dest.
+    virtual void image_file(const DrawState&, const Rect&, std::string_view) {}
 };
 
-// Plays the records in order; answers false when a record runs past the end of the file.
+// Plays the records in order; answers false when a record is damaged.
 bool play(const WmfPage& page, WmfVisitor& visitor);
 
 // Texts of a page in drawing order, converted to UTF-8; for tests and checks.
@@ -64,5 +97,7 @@ struct PageText {
     Align align = Align::Left;
 };
 std::vector<PageText> read_page_texts(const WmfPage& page);
+// The image files a page draws, in order.
+std::vector<std::string> read_page_images(const WmfPage& page);
 
 }  // namespace qal::report

@@ -12,6 +12,9 @@ using namespace wmf;
 
 namespace {
 
+// Text records keep their byte count in a word; longer texts are cut.
+constexpr std::size_t kMaxTextBytes = 32000;
+
 std::int32_t clamp16(std::int32_t v) {
     return std::clamp(v, -32768, 32767);
 }
@@ -175,17 +178,18 @@ void WmfWriter::select_font(const Font& font) {
     }
 }
 
-std::size_t WmfWriter::text(Mils x, Mils y, const Rect& clip, std::string_view utf8, Align align,
-                            const Font& font) {
+TextPlace WmfWriter::text(Mils x, Mils y, const Rect& clip, std::string_view utf8, Align align,
+                          const Font& font) {
     select_font(font);
     std::uint16_t ta = align == Align::Right ? TA_RIGHT : align == Align::Center ? TA_CENTER : TA_LEFT;
     if (ta != text_align_) {
         record(META_SETTEXTALIGN, {ta});
         text_align_ = ta;
     }
-    utf8_to_cp1252(utf8, scratch_);
-    if (scratch_.size() > 32000) scratch_.resize(32000);
-    std::size_t start = start_record(META_EXTTEXTOUT);
+    const bool unicode = !utf8_to_cp1252(utf8, scratch_);
+    if (unicode) scratch_.assign(utf8);
+    if (scratch_.size() > kMaxTextBytes) scratch_.resize(kMaxTextBytes);
+    std::size_t start = unicode ? start_escape(kUnicodeTextTag) : start_record(META_EXTTEXTOUT);
     put16(clamp16(y));
     put16(clamp16(x));
     put16(static_cast<std::int32_t>(scratch_.size()));
@@ -196,8 +200,36 @@ std::size_t WmfWriter::text(Mils x, Mils y, const Rect& clip, std::string_view u
     put16(clamp16(clip.bottom()));
     std::size_t chars = buf_.size();
     buf_.insert(buf_.end(), scratch_.begin(), scratch_.end());
+    if (unicode)
+        end_escape(start);
+    else
+        end_record(start);
+    return {chars, scratch_.size(), unicode};
+}
+
+std::size_t WmfWriter::start_escape(const char (&tag)[4]) {
+    std::size_t start = start_record(META_ESCAPE);
+    put16(MFCOMMENT);
+    put16(0);  // byte count, filled by end_escape
+    buf_.insert(buf_.end(), tag, tag + kTagSize);
+    return start;
+}
+
+void WmfWriter::end_escape(std::size_t start) {
+    const std::size_t count = buf_.size() - (start + 10);
+    write16_at(buf_, start + 8, static_cast<std::uint32_t>(count));
     end_record(start);
-    return chars;
+}
+
+void WmfWriter::image_file(const Rect& r, std::string_view png_path) {
+    std::string_view path = png_path.substr(0, kMaxTextBytes);
+    std::size_t start = start_escape(kImageFileTag);
+    put16(clamp16(r.x));
+    put16(clamp16(r.y));
+    put16(clamp16(r.w));
+    put16(clamp16(r.h));
+    buf_.insert(buf_.end(), path.begin(), path.end());
+    end_escape(start);
 }
 
 void WmfWriter::line(Mils x1, Mils y1, Mils x2, Mils y2, Color color, Mils width) {

@@ -17,20 +17,30 @@ struct ImagePixels {
     std::vector<std::uint32_t> argb;
 };
 
+// Where the characters of a text went in the page, so that a text of fixed length can be
+// patched later in the same encoding.
+struct TextPlace {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    bool utf8 = false;
+};
+
 class WmfWriter {
   public:
     // Starts a page of the given size; the writer's buffer is reused from page to page.
     void begin(Mils width, Mils height);
 
     // Text with its reference point at x (left, centre or right by align) and the top of the
-    // line at y, clipped to clip. Answers the offset of the characters in the page, so that a
-    // text of fixed length can be patched later.
-    std::size_t text(Mils x, Mils y, const Rect& clip, std::string_view utf8, Align align, const Font& font);
+    // line at y, clipped to clip. Text the code page can carry goes out as a standard text
+    // record, any other in a UTF-8 text record.
+    TextPlace text(Mils x, Mils y, const Rect& clip, std::string_view utf8, Align align, const Font& font);
     void line(Mils x1, Mils y1, Mils x2, Mils y2, Color color, Mils width);
     // pen kNoColor: no border; fill kNoColor: hollow.
     void rectangle(const Rect& r, Color pen, Mils pen_width, Color fill);
     void ellipse(const Rect& r, Color pen, Mils pen_width, Color fill);
     void image(const Rect& r, const ImagePixels& pixels);
+    // An image drawn from its PNG file when the page is played; the file must outlive the page.
+    void image_file(const Rect& r, std::string_view png_path);
 
     // Ends the page: closes the record list and fills in the sizes. The bytes stay valid until
     // the next begin().
@@ -42,6 +52,8 @@ class WmfWriter {
     void put32(std::uint32_t v);
     std::size_t start_record(std::uint16_t function);
     void end_record(std::size_t start);
+    std::size_t start_escape(const char (&tag)[4]);
+    void end_escape(std::size_t start);
     int create_object();
     void replace(int& slot, int fresh);
     void select_pen(Color color, Mils width);

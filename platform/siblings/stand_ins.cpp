@@ -14,6 +14,7 @@ void register_stand_ins() {
     register_browse_account_reconciliation();
     register_play_training();
     register_get_case();
+    register_report_lists();
     register_sendto_window();
     register_job_cost_pickers();
 }

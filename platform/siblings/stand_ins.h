@@ -12,6 +12,7 @@ void register_report_manager_checks_only();
 void register_browse_account_reconciliation();
 void register_play_training();
 void register_get_case();
+void register_report_lists();
 void register_sendto_window();
 
 // All of the above; a second call changes nothing.

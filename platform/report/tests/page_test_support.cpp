@@ -1,5 +1,7 @@
 #include "platform/report/tests/page_test_support.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 namespace qal::report::testing {
@@ -25,6 +27,22 @@ std::vector<std::string> page_strings(const std::string& file) {
 bool page_has(const std::string& file, const std::string& text) {
     auto s = page_strings(file);
     return std::find(s.begin(), s.end(), text) != s.end();
+}
+
+bool write_test_png(const std::string& file, int width, int height) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                (static_cast<std::uint32_t>(x * 255 / width) << 16) |
+                (static_cast<std::uint32_t>(y * 255 / height) << 8) | 0x40;
+    cairo_surface_mark_dirty(s);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
 }
 
 }  // namespace qal::report::testing

@@ -12,5 +12,7 @@ std::vector<PageText> page_texts(const std::string& file);
 // Just the strings, in drawing order.
 std::vector<std::string> page_strings(const std::string& file);
 bool page_has(const std::string& file, const std::string& text);
+// A PNG of the size with a colour gradient, as a logo; false when it cannot be written.
+bool write_test_png(const std::string& file, int width, int height);
 
 }  // namespace qal::report::testing

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/report/printer.h"
 #include "platform/report/scripted_report_session.h"
@@ -100,6 +105,40 @@ TEST(Printing, CupsIsNotReadyWithoutTheLpCommand) {
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_FALSE(ready);
     EXPECT_NE(why.find("lp"), std::string::npos);
+}
+
+TEST(Printing, ThePrintersPdfIsMadeWhereNoOtherUserCanReadIt) {
+    // A stand-in lp notes the modes of the folder and file it was given, and whether it could
+    // read the file.
+    qal::testing::TempFolder bin;
+    const std::string seen = (bin / "seen.txt").string();
+    {
+        std::ofstream lp(bin / "lp");
+        lp << "#!/bin/sh\nfor f; do last=\"$f\"; done\n"
+           << "stat -c %a \"$(dirname \"$last\")\" > '" << seen << "'\n"
+           << "head -c 5 \"$last\" >> '" << seen << "'\n";
+    }
+    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+    qal::testing::TempFolder pages;
+    const std::string page = (pages / "p1.wmf").string();
+    {
+        // An empty letter page, as the report engine writes it.
+        const unsigned char bytes[] = {0xD7, 0xCD, 0xC6, 0x9A, 0,  0, 0, 0, 0,    0,    0x34, 0x21,
+                                       0xF8, 0x2A, 0xE8, 0x03, 0,  0, 0, 0, 0x0D, 0x8E, 1,    0,
+                                       9,    0,    0,    3,    12, 0, 0, 0, 0,    0,    3,    0,
+                                       0,    0,    0,    0,    3,  0, 0, 0, 0,    0};
+        std::ofstream(page, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+    std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.path().string() + ":" + old_path).c_str(), 1);
+    CupsPrinter cups("office");
+    const std::vector<std::string> files{page};
+    PrintResult r = cups.print({&files, 1, true, "Check Register"});
+    setenv("PATH", old_path.c_str(), 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    std::ifstream in(seen);
+    const std::string got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(got, "700\n%PDF-");
 }
 
 }  // namespace

@@ -286,6 +286,26 @@ TEST(Pdf, PagesBecomeOneVectorPdfWithEmbeddedFonts) {
     EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
 }
 
+TEST(Pdf, NamesBeyondTheCodePagePrintWhole) {
+    qal::testing::TempFolder dir;
+    ReportLayout l;
+    l.body = {500, 1500, 7500, 2000};
+    l.detail("?DETAIL", 200).string("?NAME", {0, 0, 5000, 200}, "");
+    Report r(std::move(l));
+    r.set_page_file_namer([&](int p) { return (dir / ("p" + std::to_string(p) + ".wmf")).string(); });
+    for (const char* name : {"Łukasz Nguyễn", "Zoë Ødegård"}) {
+        r.control("?NAME")->text = name;
+        r.print("?DETAIL");
+    }
+    ASSERT_TRUE(r.end_report());
+    std::string pdf = (dir / "names.pdf").string();
+    ASSERT_TRUE(render_pdf(r.pages(), pdf).ok);
+    if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+    std::string text = run_tool("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find("Łukasz Nguyễn"), std::string::npos) << text;
+    EXPECT_NE(text.find("Zoë Ødegård"), std::string::npos) << text;
+}
+
 TEST(Png, ResolutionSetsTheImageSize) {
     qal::testing::TempFolder dir;
     ReportLayout l = card();

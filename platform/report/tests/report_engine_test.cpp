@@ -211,7 +211,7 @@ TEST_F(ReportEngine, BreakGroupsPrintHeadersAndFootersAroundEachKey) {
     name_pages(r);
     r.bind("?LINE", [&] { return Value(dept + "/" + emp); });
     const std::pair<const char*, const char*> rows[] = {{"A", "1"}, {"A", "1"}, {"A", "2"}, {"B", "2"}};
-    // A footer prints when the next key arrives, so it shows the values current at that moment.
+    // A footer prints when the next key arrives, yet shows the values of the group it closes.
     for (auto [d, e] : rows) {
         dept = d;
         emp = e;
@@ -221,7 +221,7 @@ TEST_F(ReportEngine, BreakGroupsPrintHeadersAndFootersAroundEachKey) {
     std::vector<std::string> got = page_strings(r.pages()[0]);
     const std::vector<std::string> expected = {
         "Dornvale Test Co", "dept A", "emp 1", "A/1", "A/1",        "emp 2",      "A/2",
-        "end dept B",       "dept B", "emp 2", "B/2", "end dept B", "Page 1 of 1"};
+        "end dept A",       "dept B", "emp 2", "B/2", "end dept B", "Page 1 of 1"};
     EXPECT_EQ(got, expected);
 }
 
@@ -233,13 +233,92 @@ TEST_F(ReportEngine, EmptyReportHasNoPages) {
     EXPECT_FALSE(r.print("?DETAIL"));  // ended
 }
 
-TEST_F(ReportEngine, UnwritablePageFileIsAnError) {
+TEST_F(ReportEngine, UnwritablePageFileEndsTheReportWithAnErrorNamingIt) {
+    // Page 2 cannot be written: the report stops there, keeps no later page and never counts
+    // a page it lost ("Page 3 of 2").
     Report r(small_layout(1));
-    r.set_page_file_namer([&](int) { return (dir / "missing" / "p.wmf").string(); });
-    r.print("?DETAIL");
+    const std::string bad = (dir / "missing" / "p2.wmf").string();
+    r.set_page_file_namer([&](int page) {
+        return page == 2 ? bad : (dir / ("page" + std::to_string(page) + ".wmf")).string();
+    });
+    EXPECT_TRUE(r.print("?DETAIL"));
+    EXPECT_TRUE(r.print("?DETAIL"));
+    EXPECT_FALSE(r.print("?DETAIL"));  // page 2 ends here and cannot be written
+    EXPECT_TRUE(r.failed());
+    EXPECT_NE(r.error().find(bad), std::string::npos) << r.error();
     EXPECT_FALSE(r.print("?DETAIL"));
-    EXPECT_NE(r.error().find("cannot write page file"), std::string::npos);
-    EXPECT_TRUE(r.pages().empty());
+    EXPECT_FALSE(r.end_report());
+    EXPECT_EQ(r.pages().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "page3.wmf"));
+}
+
+TEST_F(ReportEngine, BandsPastThePapersEdgeAreAnError) {
+    struct Case {
+        const char* name;
+        Rect control;  // within a detail band at the body's left, 1500 down
+        bool fits;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0, 7500, 200}, true},
+        {"to the right edge", {7000, 0, 1000, 200}, true},
+        {"past the right edge", {7000, 0, 1500, 200}, false},
+        {"past the bottom", {0, 9600, 1000, 200}, false},
+        {"line back past the left", {0, 0, -600, 0}, false},
+    };
+    for (const Case& c : cases) {
+        ReportLayout l = small_layout(3);
+        l.detail("?WIDE", 200).string("?W", c.control, "w");
+        Report r(std::move(l));
+        name_pages(r);
+        EXPECT_EQ(r.print("?WIDE"), c.fits) << c.name;
+        EXPECT_EQ(r.end_report(), c.fits) << c.name;
+        if (!c.fits) {
+            EXPECT_NE(r.error().find("?WIDE runs past the paper's edge"), std::string::npos) << r.error();
+            EXPECT_TRUE(r.pages().empty()) << c.name;
+        }
+    }
+    // A footer placed below the paper stops the report at its first page.
+    ReportLayout l = small_layout(3);
+    l.band("?FOOTER")->at.y = 10900;
+    Report r(std::move(l));
+    name_pages(r);
+    r.print("?DETAIL");
+    EXPECT_FALSE(r.end_report());
+    EXPECT_NE(r.error().find("?FOOTER"), std::string::npos);
+}
+
+TEST_F(ReportEngine, UnicodeNamesReachThePageWholeAndPageCountsStillFit) {
+    ReportLayout l = small_layout(3);
+    l.control("?REPORTPAGENO")->text = "Strona {n} z {m} – Łódź";
+    Report r(std::move(l));
+    name_pages(r);
+    for (const char* name : {"Łukasz Nguyễn", "Zoë Ødegård", "Иван Петров"}) {
+        r.control("?LINE")->text = name;
+        r.print("?DETAIL");
+    }
+    r.end_report();
+    EXPECT_EQ(page_strings(r.pages()[0]),
+              (std::vector<std::string>{"Dornvale Test Co", "Łukasz Nguyễn", "Zoë Ødegård", "Иван Петров",
+                                        "Strona 1 z 1 – Łódź"}));
+}
+
+TEST_F(ReportEngine, ImagesAreNamedOnThePageNotCopiedIntoIt) {
+    const std::string png = (dir / "logo.png").string();
+    // A 300 x 200 logo: as pixels it would add 180 KB to every page.
+    ASSERT_TRUE(testing::write_test_png(png, 300, 200));
+    ReportLayout l = small_layout(1);
+    l.header({500, 500, 7500, 800}).image("?LOGO", {5000, 0, 1500, 1000}, png);
+    Report r(std::move(l));
+    name_pages(r);
+    for (int i = 0; i < 3; ++i) r.print("?DETAIL");
+    r.end_report();
+    ASSERT_EQ(r.pages().size(), 3u);
+    for (const std::string& p : r.pages()) {
+        EXPECT_LT(std::filesystem::file_size(p), 4000u) << p;
+        auto page = WmfPage::load(p);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(read_page_images(*page), std::vector<std::string>{std::filesystem::absolute(png).string()});
+    }
 }
 
 TEST_F(ReportEngine, DefaultPageFilesAreUniqueTemporaryFilesAndCanBeDeleted) {
@@ -268,6 +347,8 @@ TEST_F(ReportEngine, LandscapeSwapsThePaperAndCustomSizesAreKept) {
     l.paper_width = 4000;
     l.paper_height = 6000;
     l.orientation = Orientation::Portrait;
+    l.control("?COMPANYNAME")->at.w = 3000;  // the bands must fit the small paper
+    l.band("?FOOTER")->at.y = 5000;
     Report r(std::move(l));
     name_pages(r);
     r.print("?DETAIL");

@@ -42,7 +42,8 @@ TEST(PageFile, PlaceableHeaderAsThePdfSideReadsIt) {
 TEST(PageFile, TextRecordLayoutAsTheConverterWalksIt) {
     WmfWriter w;
     w.begin(8500, 11000);
-    std::size_t chars = w.text(1200, 3400, {1000, 3400, 2000, 200}, "Café", Align::Left, Font{"Arial", 8});
+    std::size_t chars =
+        w.text(1200, 3400, {1000, 3400, 2000, 200}, "Café", Align::Left, Font{"Arial", 8}).offset;
     auto b = w.finish();
     // Walk the records as the PDF side does: size in words, function, parameters.
     std::size_t pos = 22 + 18;
@@ -100,13 +101,28 @@ TEST(PageFile, ReaderRefusesWhatIsNotAPageFile) {
     auto page = WmfPage::parse(b);
     ASSERT_TRUE(page);
     struct Null final : WmfVisitor {
-        void text(const DrawState&, Mils, Mils, const Rect*, std::string_view) override {}
+        void text(const DrawState&, Mils, Mils, const Rect*, std::string_view, bool) override {}
         void line(const DrawState&, Mils, Mils, Mils, Mils) override {}
         void rectangle(const DrawState&, const Rect&) override {}
         void ellipse(const DrawState&, const Rect&) override {}
         void image(const DrawState&, const Rect&, std::span<const std::uint8_t>) override {}
     } v;
     EXPECT_FALSE(play(*page, v));
+}
+
+TEST(PageFile, TextBeyondTheCodePageTravelsInUtf8) {
+    const char* names[] = {"Łukasz Nguyễn", "Café", "日本 Co."};
+    WmfWriter w;
+    w.begin(8500, 11000);
+    for (int i = 0; i < 3; ++i) {
+        TextPlace at = w.text(0, i * 200, {0, i * 200, 3000, 200}, names[i], Align::Left, Font{});
+        EXPECT_EQ(at.utf8, i != 1) << names[i];
+    }
+    auto page = WmfPage::parse(w.finish());
+    ASSERT_TRUE(page);
+    auto texts = read_page_texts(*page);
+    ASSERT_EQ(texts.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(texts[static_cast<std::size_t>(i)].text, names[i]);
 }
 
 TEST(TextCodec, Utf8AndTheWindowsCodePage) {
@@ -124,7 +140,7 @@ TEST(TextCodec, Utf8AndTheWindowsCodePage) {
     };
     for (const Case& c : cases) {
         std::string out, back;
-        utf8_to_cp1252(c.utf8, out);
+        EXPECT_EQ(utf8_to_cp1252(c.utf8, out), std::string(c.cp1252).find('?') == std::string::npos);
         EXPECT_EQ(out, c.cp1252) << c.utf8;
         cp1252_to_utf8(out, back);
         EXPECT_EQ(back, c.back) << c.utf8;

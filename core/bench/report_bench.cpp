@@ -1,0 +1,256 @@
+// A dense report (62 detail bands a page, a logo in the header) made into one PDF the way the
+// report run and the demo make it (page files, then the installed PDF maker: the generator, its
+// batch document and the PDF tools), beside a raw cairo anchor that draws the same pages straight
+// into a PDF. Each case prints pages per second, the peak resident memory after its size (sizes
+// run in increasing order, so a flat peak means memory does not grow with the pages), the PDF's
+// size per page, and the installed path's time as a multiple of the anchor's.
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/PDFReportGenerator.h"
+#include "core/ReportPdfMaker.h"
+#include "platform/report/page_files.h"
+#include "platform/report/report.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
+
+namespace qal::core {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qal::report;
+
+constexpr int kBandsPerPage = 62;
+constexpr int kLogoWidth = 300;
+constexpr int kLogoHeight = 200;
+
+struct Line {
+    long id = 0;
+    Decimal hours, rate, gross;
+    std::string name;
+};
+
+// The i-th line of the report, the same for both paths.
+void fill(Line& line, int i) {
+    line.id = 1000 + i % 500;
+    line.name = "Employee Number " + std::to_string(i % 500) + ", Pat";
+    line.hours = Decimal::from_parts(800 + i % 400, 2);
+    line.rate = Decimal::from_parts(25125 + i % 1000, 3);
+    line.gross = (line.hours * line.rate).rounded(2);
+}
+
+fs::path bench_dir() {
+    auto dir = fs::temp_directory_path() / ("qalpr-report-bench-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string logo(const fs::path& dir) {
+    const std::string file = (dir / "logo.png").string();
+    if (fs::exists(file)) return file;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kLogoWidth, kLogoHeight);
+    cairo_t* cr = cairo_create(s);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, kLogoWidth, kLogoHeight);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.1, 0.3, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.9, 0.7, 0.2);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, file.c_str());
+    cairo_surface_destroy(s);
+    return file;
+}
+
+ReportLayout dense_layout(Line& line, const std::string& logo_file) {
+    ReportLayout l;
+    l.font = {"Arial Narrow", 8};
+    l.body = {500, 1250, 7500, 140 * kBandsPerPage};
+    Band& h = l.header({500, 300, 7500, 900});
+    h.box("?HEADERSHADING", {0, 0, 7500, 650}, kNoColor, rgb(0xD7, 0xFF, 0xD7));
+    h.image("?LOGO", {6200, 0, 1200, 800}, logo_file);
+    h.string("?COMPANYNAME", {100, 50, 4000, 200}, "Dornvale Construction Co.")
+        .with_font({"Arial", 12, kBlack, FONT_BOLD});
+    h.string("?REPORTTITLE", {100, 300, 4000, 200}, "Payroll Batch Proof Listing");
+    h.string("?REPORTRUNDATE", {4500, 50, 1400, 200}, "12/17/2025").aligned(Align::Right);
+    Band& f = l.footer({500, 10300, 7500, 400});
+    f.line("?RULE", {0, 0, 7500, 0}, 10);
+    f.page_number("?REPORTPAGENO", {5500, 50, 2000, 200}, "Page {n} of {m}").aligned(Align::Right);
+    f.string("?LIMIT1", {0, 50, 4000, 200}, "Employees from 1 to 99999");
+    Band& d = l.detail("?DETAIL", 140);
+    d.field("?ID", {0, 0, 600, 140}, "@n_6", [&line] { return Value(line.id); }).aligned(Align::Right);
+    d.field("?NAME", {700, 0, 2200, 140}, "@s30", [&line] { return Value(line.name); });
+    d.field("?HOURS", {3000, 0, 900, 140}, "@n-10.2", [&line] {
+         return Value(line.hours);
+     }).aligned(Align::Right);
+    d.field("?RATE", {4000, 0, 900, 140}, "@n7.3", [&line] {
+         return Value(line.rate);
+     }).aligned(Align::Right);
+    d.field("?GROSS", {5000, 0, 1200, 140}, "@n-13.2", [&line] {
+         return Value(line.gross);
+     }).aligned(Align::Right);
+    d.string("?TYPE", {6300, 0, 1200, 140}, "Regular");
+    return l;
+}
+
+std::vector<std::string> write_pages(int pages, const fs::path& dir) {
+    Line line;
+    Report r(dense_layout(line, logo(dir)));
+    int file = 0;
+    r.set_page_file_namer([&](int) { return (dir / ("p" + std::to_string(++file) + ".wmf")).string(); });
+    for (int i = 0; i < pages * kBandsPerPage; ++i) {
+        fill(line, i);
+        r.print("?DETAIL");
+    }
+    r.end_report();
+    return r.take_pages();
+}
+
+// ----- the raw anchor: the same pages drawn with cairo alone -----
+
+constexpr double kPt = 72.0 / 1000.0;  // points per thousandth of an inch
+
+void raw_text(cairo_t* cr, double x, double y, const std::string& s, bool right = false) {
+    if (right) {
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, s.c_str(), &te);
+        x -= te.x_advance / kPt;
+    }
+    cairo_move_to(cr, x * kPt, y * kPt + 7);
+    cairo_show_text(cr, s.c_str());
+}
+
+void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(logo_file.c_str());
+    Line line;
+    char buf[64];
+    int i = 0;
+    for (int page = 1; page <= pages; ++page) {
+        cairo_set_source_rgb(cr, 0.84, 1, 0.84);
+        cairo_rectangle(cr, 500 * kPt, 300 * kPt, 7500 * kPt, 650 * kPt);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 6700 * kPt, 300 * kPt);
+        cairo_scale(cr, 1200 * kPt / kLogoWidth, 800 * kPt / kLogoHeight);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 12);
+        raw_text(cr, 600, 350, "Dornvale Construction Co.");
+        cairo_select_font_face(cr, "Liberation Sans Narrow", CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 8);
+        raw_text(cr, 600, 600, "Payroll Batch Proof Listing");
+        raw_text(cr, 6400, 350, "12/17/2025", true);
+        for (int row = 0; row < kBandsPerPage; ++row, ++i) {
+            fill(line, i);
+            const double y = 1250 + row * 140;
+            raw_text(cr, 1100, y, std::to_string(line.id), true);
+            raw_text(cr, 1200, y, line.name);
+            std::snprintf(buf, sizeof buf, "%s", line.hours.to_string(2).c_str());
+            raw_text(cr, 4400, y, buf, true);
+            std::snprintf(buf, sizeof buf, "%s", line.rate.to_string(3).c_str());
+            raw_text(cr, 5400, y, buf, true);
+            std::snprintf(buf, sizeof buf, "%s", line.gross.to_string(2).c_str());
+            raw_text(cr, 6700, y, buf, true);
+            raw_text(cr, 6800, y, "Regular");
+        }
+        cairo_set_line_width(cr, 10 * kPt);
+        cairo_move_to(cr, 500 * kPt, 10300 * kPt);
+        cairo_line_to(cr, 8000 * kPt, 10300 * kPt);
+        cairo_stroke(cr);
+        raw_text(cr, 500, 10350, "Employees from 1 to 99999");
+        raw_text(cr, 8000, 10350, "Page " + std::to_string(page) + " of " + std::to_string(pages), true);
+        cairo_show_page(cr);
+    }
+    cairo_surface_destroy(picture);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+}
+
+double peak_rss_mb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+// Seconds per page of the anchor, by page count, for the installed case's ratio.
+std::map<int, double>& anchor_seconds_per_page() {
+    static std::map<int, double> m;
+    return m;
+}
+
+void BM_RawCairoPdf(benchmark::State& state) {
+    auto dir = bench_dir();
+    const int pages = static_cast<int>(state.range(0));
+    const std::string pdf = (dir / "raw.pdf").string();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        raw_pdf(pages, pdf, logo(dir));
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    anchor_seconds_per_page()[pages] = seconds / (double(pages) * double(state.iterations()));
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+    state.counters["pdf_KB_per_page"] = double(fs::file_size(pdf)) / 1024.0 / pages;
+    fs::remove_all(dir);
+}
+
+void BM_InstalledPdf(benchmark::State& state) {
+    auto dir = bench_dir();
+    const int pages = static_cast<int>(state.range(0));
+    const std::string pdf = (dir / "report.pdf").string();
+    ScriptedMessages answers;
+    SessionScope scope(answers);
+    install_report_pdf_generator();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<std::string> files = write_pages(pages, dir);
+        const bool ok = report_pdf_maker().make({pdf, files, false});
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        delete_page_files(files);
+        if (!ok || static_cast<int>(files.size()) != pages) state.SkipWithError("PDF failed");
+    }
+    remove_report_pdf_generator();
+    const double per_page = seconds / (double(pages) * double(state.iterations()));
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+    state.counters["pdf_KB_per_page"] = double(fs::file_size(pdf)) / 1024.0 / pages;
+    if (auto a = anchor_seconds_per_page().find(pages); a != anchor_seconds_per_page().end() && a->second > 0)
+        state.counters["x_raw_cairo"] = per_page / a->second;
+    fs::remove_all(dir);
+}
+
+// Each size: the anchor, then the installed path; sizes grow so the peak shows any growth.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+BENCHMARK(BM_RawCairoPdf)->Arg(100)->Apply(sizes);
+BENCHMARK(BM_InstalledPdf)->Arg(100)->Apply(sizes);
+BENCHMARK(BM_RawCairoPdf)->Arg(1000)->Apply(sizes);
+BENCHMARK(BM_InstalledPdf)->Arg(1000)->Apply(sizes);
+BENCHMARK(BM_RawCairoPdf)->Arg(3000)->Apply(sizes);
+BENCHMARK(BM_InstalledPdf)->Arg(3000)->Apply(sizes);
+
+}  // namespace
+}  // namespace qal::core
