@@ -84,8 +84,10 @@ const char* FieldOf(const char* control) {
 }  // namespace
 
 StateFormBase::StateFormBase(std::string procedure, std::string label, const StateFormLayout& layout)
-    : StateSetupForm(std::move(procedure), std::move(label), Access_PRState()), layout_(layout) {
+    : SetupForm(std::move(procedure), std::move(label), Access_PRState()), layout_(layout) {
     window_.title = "Update the PRState File";
+    use_window_options();
+    insert_key_adds = true;
     bind_name("LOC:StateID", [] { return Value(PRS.StateID.str()); });
     set_update(layout.account_number, "BROWSEGLMASTER");
     set_update(layout.vendor_number, "BROWSEAPVENDOR");
@@ -297,7 +299,7 @@ int StateFormBase::init() {
     if (global_request() == DeleteRecord) return remove_without_window();
     auto& codes = control("?PRS:STATEID");
     for (const auto& c : layout_.codes) codes.items.push_back({c.code, Value(c.code)});
-    const int rc = UpdateForm::init();
+    const int rc = SetupForm::init();
     const std::string noun = layout_.noun;
     switch (request) {
         case InsertRecord:
@@ -434,7 +436,7 @@ bool StateFormBase::check_payments() {
 
 int StateFormBase::take_accepted() {
     const int f = field();
-    if (!f) return UpdateForm::take_accepted();
+    if (!f) return SetupForm::take_accepted();
     const auto& name = window_.control(f).name();
     if (name == "?OK") {
         if (core::RefuseSetupReadOnly()) return Notify;
@@ -461,7 +463,7 @@ int StateFormBase::take_accepted() {
         if (name == l.entry && !take_lookup_entry(l, accept_all())) return Notify;
         if (name == l.button) take_lookup_button(l);
     }
-    return UpdateForm::take_accepted();
+    return SetupForm::take_accepted();
 }
 
 int StateFormBase::take_field_event() {
@@ -481,7 +483,7 @@ void StateFormBase::take_insert_key() {
 }
 
 int StateFormBase::take_close_event() {
-    const int rc = UpdateForm::take_close_event();
+    const int rc = SetupForm::take_close_event();
     // rows added under a state that was then not saved would belong to nothing
     if (rc == Benign && response == RequestCancelled && request == InsertRecord)
         RemoveOrphansOfState(PRS.StateID.str());
@@ -493,7 +495,7 @@ bool StateFormBase::save() {
     const bool changing = request == ChangeRecord;
     // the state and the timesheet lines that copy its rates change together or not at all
     data::Transaction t({&Access_PRState(), &Access_PRTimDet(), &Access_PRStWC(), &Access_PRStLiab()}, 5);
-    if (!UpdateForm::save()) {
+    if (!SetupForm::save()) {
         if (t.active()) t.Rollback();
         return false;
     }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "setup/StateSetupForm.h"
+#include "setup/SetupForm.h"
 
 namespace qal::setup {
 
@@ -59,7 +59,7 @@ struct StateFormLayout {
     const char* batch_picture;    // "@n_4b"
 };
 
-class StateFormBase : public StateSetupForm {
+class StateFormBase : public SetupForm {
   public:
     int init() override;
     int kill() override;

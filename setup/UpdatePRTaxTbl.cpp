@@ -12,7 +12,7 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "setup/StateSetupForm.h"
+#include "setup/SetupForm.h"
 
 namespace qal::setup {
 namespace {
@@ -128,11 +128,13 @@ std::string FedLimitString(const Decimal& amount) {
 
 }  // namespace
 
-class UpdatePRTaxTbl final : public StateSetupForm {
+class UpdatePRTaxTbl final : public SetupForm {
   public:
     UpdatePRTaxTbl()
-        : StateSetupForm("UpdatePRTaxTbl", "P59$QUICKWINDOW", Access_PRTaxTbl()), lines_(Access_PRTaxItm()) {
+        : SetupForm("UpdatePRTaxTbl", "P59$QUICKWINDOW", Access_PRTaxTbl()), lines_(Access_PRTaxItm()) {
         window_.title = "Update the PRStTax File";
+        use_window_options();
+        insert_key_adds = true;
         window_.add_controls(kControls);
         bind_fields(kFields);
         SetRadioValues(window_, "?PRTT:CTFILINGSTATUS",
@@ -198,7 +200,7 @@ class UpdatePRTaxTbl final : public StateSetupForm {
     void prime_fields() override { PRTT.StateID = PRS.StateID.str(); }
 
     int init() override {
-        const int rc = UpdateForm::init();
+        const int rc = SetupForm::init();
         if (request == DeleteRecord) return rc;
         window_.title = request == InsertRecord ? "Adding a State Tax Table  (New)"
                         : request == ChangeRecord
@@ -228,11 +230,11 @@ class UpdatePRTaxTbl final : public StateSetupForm {
             show_help();
             return Benign;
         }
-        return UpdateForm::take_accepted();
+        return SetupForm::take_accepted();
     }
 
     int take_close_event() override {
-        const int rc = UpdateForm::take_close_event();
+        const int rc = SetupForm::take_close_event();
         // lines typed into a new table that was then not saved would belong to no table
         if (rc == Benign && response == RequestCancelled && request == InsertRecord)
             RemoveOrphanLinesOfTable(PRTT.TABLEID);
