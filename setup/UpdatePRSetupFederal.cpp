@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/AccessRights.h"
+#include "core/module_entry.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTaxItm.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "setup/CreateFedTaxIni.h"
+#include "setup/REFRESHFEDTAXTABLES.h"
 #include "setup/FederalTableEditMode.h"
 #include "setup/FederalTaxRecords.h"
 #include "setup/UpdatePRSetup.h"
@@ -269,12 +271,28 @@ bool UpdatePRSetup::take_federal_accepted(int f) {
 }
 
 void UpdatePRSetup::refresh_tables() {
+    // it rewrites every federal year, so it is refused to read-only users as OK is
+    if (core::RefuseSetupReadOnly()) return;
     if (message("This will refresh federal tax tables|for the current year. Do you wish to|proceed?",
                 "Confirm Refresh Tax Tables", Icon::Question, std::string("&Yes|&No")) != 1)
         return;
-    const Value force(1);
-    (void)ProcedureTable::instance().call("REFRESHFEDTAXTABLES", std::span<const Value>(&force, 1));
-    message("Tax tables have been refreshed.", "Process Complete");
+    const std::string source = FedTaxSource(core::ini_manager());
+    const auto done = RefreshFedTaxTables(1, source);
+    if (done.railroad) {
+        message("Railroad payroll does not use the federal tax tables.|Nothing was refreshed.", "Refresh");
+    } else if (!done.reached) {
+        message("Could not reach " + (source.empty() ? std::string("the federal tax files") : source) +
+                    ".|The tax tables are as they were.",
+                "Refresh Failed", Icon::Exclamation);
+    } else if (done.newer > 0) {
+        message("Tax tables have been refreshed: " + std::to_string(done.newer) +
+                    (done.newer == 1 ? " year" : " years") + " refreshed.",
+                "Process Complete");
+    } else if (done.refused + done.failed > 0) {
+        message("No tax table was refreshed.", "Refresh Failed", Icon::Exclamation);
+    } else {
+        message("Nothing newer was found: the tax tables are up to date.", "Process Complete");
+    }
     years_->reload();
     tables_->reload();
 }

@@ -127,6 +127,29 @@ TEST_F(SetupOptionsFederalTest, ReadOnlyUsersAreRefusedTheFederalWrites) {
     EXPECT_FALSE(file_exists(current_folder() + "/FedTax2025.ini"));
 }
 
+TEST_F(SetupOptionsFederalTest, ReadOnlyUsersAreRefusedTheRefresh) {
+    SETUPREADONLY = 1;
+    session.expect_message("Insufficient Access", "OK");
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6").press("?UPDATEFEDTAXTABLES").press("?CANCEL");
+    });
+    open("UpdatePRSetup");
+    ASSERT_TRUE(read_year(2024));
+    EXPECT_EQ(PRTY.MODIFIEDDATE, 0);  // not read from a file
+    EXPECT_FALSE(read_year(2026));
+}
+
+TEST_F(SetupOptionsFederalTest, RefreshSaysWhatItDid) {
+    session.always_message("Confirm Refresh Tax Tables", "Yes");
+    session.expect_message("years refreshed", "OK").expect_message("Nothing newer was found", "OK");
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6").press("?UPDATEFEDTAXTABLES").press("?UPDATEFEDTAXTABLES").press("?CANCEL");
+    });
+    open("UpdatePRSetup");
+    ASSERT_TRUE(read_year(2024));
+    EXPECT_GT(PRTY.MODIFIEDDATE, 0);
+}
+
 TEST_F(SetupOptionsFederalTest, TheFileIsWrittenAndReadsBackFieldForField) {
     ASSERT_TRUE(read_year(2025));
     const auto r = CreateFedTaxIni(company.folder().string());
