@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
 #include "core/module_entry.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/PRTAXYR.h"
@@ -24,6 +25,7 @@
 #include "setup/REFRESHFEDTAXTABLES.h"
 #include "setup/FederalTableEditMode.h"
 #include "setup/FederalTaxRecords.h"
+#include "setup/UpdatePRFedTax.h"
 #include "setup/UpdatePRSetup.h"
 
 namespace qal::setup {
@@ -132,7 +134,8 @@ void UpdatePRSetup::build_federal() {
     tables_->add_reset_field("LOC:TaxYear");
     tables_->set_update_controls("?ADDFEDTAXTABLE", "?CHANGEFEDTAXTABLE", "?DELETEFEDTAXTABLE");
     tables_->set_update_number(20);
-    set_update(20, "UpdatePRFedTax");
+    // the federal table form is the module's own, not exported
+    set_update(20, [] { (void)core::RunWindow<UpdatePRFedTax>({}); });
     set_edit_look(false);
 }
 

@@ -1,8 +1,10 @@
 // The federal table form, its bracket forms and the two federal viewers, driven by script.
+#include "core/ProcedureRegistration.h"
 #include "platform/framework/keys.h"
 #include "setup/UpdatePRFedTax.h"
 #include "setup/ViewFedTaxesByYear.h"
 #include "setup/ViewPRTaxTbl.h"
+#include "platform/runtime/procedures.h"
 #include "setup/tests/federal_fixture.h"
 
 namespace qal::setup::testing {
@@ -17,9 +19,16 @@ class FederalWindowsTest : public FederalTest {
     }
 
     // Opens the form on the 2024 table of that name.
+    // The form is the options window's own: it is opened directly, not by name.
     int open_table(const std::string& name, int request) {
         EXPECT_TRUE(table(2024, name));
-        return open("UpdatePRFedTax", request);
+        return open_form(request);
+    }
+    static int open_form(int request) {
+        framework::global_request() = request;
+        framework::global_response() = framework::NoResponse;
+        (void)core::RunWindow<UpdatePRFedTax>({});
+        return framework::global_response();
     }
     static void add_line(std::uint16_t table_id, int schedule, const char* period, const char* minimum,
                          double rate) {
@@ -31,6 +40,10 @@ class FederalWindowsTest : public FederalTest {
         ASSERT_EQ(Access_PRTaxItm().TryInsert(), data::Level::Benign);
     }
 };
+
+TEST(FederalTableForm, IsNotExported) {
+    EXPECT_FALSE(ProcedureTable::instance().find("UpdatePRFedTax").has_value());
+}
 
 TEST_F(FederalWindowsTest, WithTheEditModeOffTheLinesShowButCannotBeChanged) {
     session.on_window("UpdatePRFedTax", [](WindowDriver& w) {
@@ -151,7 +164,7 @@ TEST_F(FederalWindowsTest, ANewTableNeedsANameAndTakesTheYearShown) {
         w.choose("?PRTT:TABLENAME", "Head of Household").press("?OK");
     });
     ASSERT_TRUE(load_year(2026));
-    EXPECT_EQ(open("UpdatePRFedTax", framework::InsertRecord), framework::RequestCompleted);
+    EXPECT_EQ(open_form(framework::InsertRecord), framework::RequestCompleted);
     const auto tables = ReadFederalTables(2026);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0].name, "Head of Household");
@@ -167,7 +180,7 @@ TEST_F(FederalWindowsTest, AnAbandonedNewTableLeavesNoLinesAndADeletedTableTakes
     });
     session.on_window("UpdatePRFedTaxItem",
                       [](WindowDriver& f) { f.type("?PRTI:MINIMUM", "100").press("?OK"); });
-    EXPECT_EQ(open("UpdatePRFedTax", framework::InsertRecord), framework::RequestCancelled);
+    EXPECT_EQ(open_form(framework::InsertRecord), framework::RequestCancelled);
     EXPECT_EQ(Access_PRTaxItm().Records(), lines_before);
 
     session.expect_message("Are you sure you want to delete", "Yes");
