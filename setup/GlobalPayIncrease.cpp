@@ -225,8 +225,7 @@ class GlobalPayIncrease final : public CloseKeyWindow {
 
     void propose() {
         for (auto& r : rows_)
-            for (int k = 0; k < 3; ++k)
-                r.proposed[k] = proposed_rate(r.current[k], percent_);
+            for (int k = 0; k < 3; ++k) r.proposed[k] = proposed_rate(r.current[k], percent_);
         show_employees();
     }
 
@@ -266,9 +265,10 @@ class GlobalPayIncrease final : public CloseKeyWindow {
         for (const auto& r : rows_)
             for (int k = 0; k < 3; ++k)
                 if (r.tagged && r.proposed[k].sign() < 0 && r.current[k].sign() >= 0) {
-                    message("A decrease of more than 100 percent would make pay rates negative.|Please enter "
-                            "a smaller decrease.",
-                            "Negative Pay Rates", Icon::Exclamation, BUTTON_OK);
+                    message(
+                        "A decrease of more than 100 percent would make pay rates negative.|Please enter "
+                        "a smaller decrease.",
+                        "Negative Pay Rates", Icon::Exclamation, BUTTON_OK);
                     return;
                 }
         data::Transaction t({&Access_PREmpHst()}, 5);

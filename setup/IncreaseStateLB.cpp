@@ -5,9 +5,10 @@
 
 namespace qal::setup {
 namespace {
-constexpr RateIncreaseLayout kLayout{"IncreaseStateLB", "P513$WINDOW", "Modify General Liability Rates", "Liab Craft", "PRStLiab",
-                                     &Access_PRStLiab, PRSL_KEYSTATEID, PRSL_KEYSTATELBID, "PRSL:STATEID",
-                                     "PRSL:LBID", "PRSL:EMPLOYERRATE", "PRSL:EMPLOYEERATE"};
+constexpr RateIncreaseLayout kLayout{"IncreaseStateLB", "P513$WINDOW",       "Modify General Liability Rates",
+                                     "Liab Craft",      "PRStLiab",          &Access_PRStLiab,
+                                     PRSL_KEYSTATEID,   PRSL_KEYSTATELBID,   "PRSL:STATEID",
+                                     "PRSL:LBID",       "PRSL:EMPLOYERRATE", "PRSL:EMPLOYEERATE"};
 }  // namespace
 
 class IncreaseStateLB final : public StateRateIncrease {

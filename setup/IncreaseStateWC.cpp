@@ -5,9 +5,10 @@
 
 namespace qal::setup {
 namespace {
-constexpr RateIncreaseLayout kLayout{"IncreaseStateWC", "P501$WINDOW", "Modify Workers Comp Rates", "WC Craft", "PRStWC",
-                                     &Access_PRStWC, PRSW_KEYSTATEID, PRSW_KEYSTATEWCID, "PRSW:STATEID",
-                                     "PRSW:WCID", "PRSW:EMPLOYERRATE", "PRSW:EMPLOYEERATE"};
+constexpr RateIncreaseLayout kLayout{
+    "IncreaseStateWC",   "P501$WINDOW",      "Modify Workers Comp Rates", "WC Craft",     "PRStWC",
+    &Access_PRStWC,      PRSW_KEYSTATEID,    PRSW_KEYSTATEWCID,           "PRSW:STATEID", "PRSW:WCID",
+    "PRSW:EMPLOYERRATE", "PRSW:EMPLOYEERATE"};
 }  // namespace
 
 class IncreaseStateWC final : public StateRateIncrease {

@@ -175,7 +175,8 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
                     const auto minimum = r.required(fedtax::BracketKey(prefix, period, false, n));
                     const auto rate = r.required(fedtax::BracketKey(prefix, period, true, n));
                     const Decimal m = minimum.value_or(Decimal(0)), t = rate.value_or(Decimal(0));
-                    if (bracket_problem.empty() && r.problem().empty() && (m.sign() < 0 || t.sign() < 0 || !(t.rounded(2) < Decimal(1000))))
+                    if (bracket_problem.empty() && r.problem().empty() &&
+                        (m.sign() < 0 || t.sign() < 0 || !(t.rounded(2) < Decimal(1000))))
                         bracket_problem = "\"" + fedtax::BracketKey(prefix, period, m.sign() >= 0, n) +
                                           "\" is out of range";
                     d.brackets.push_back({status, static_cast<std::uint8_t>(schedule), std::string(period), n,
@@ -194,8 +195,8 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
                 }
     for (const auto& b : d.brackets) {
         if (!problem.empty()) break;
-        const std::string key = fedtax::BracketKey(fedtax::GroupPrefix(b.table_name, b.schedule), b.pay_period,
-                                                   false, b.line);
+        const std::string key =
+            fedtax::BracketKey(fedtax::GroupPrefix(b.table_name, b.schedule), b.pay_period, false, b.line);
         if (auto bad = bad_figure(key, field_of(PRTaxItm_file, "Minimum"), b.minimum)) problem = *bad;
     }
     if (problem.empty() && d.modified_date > today() + kModifiedDateGrace)

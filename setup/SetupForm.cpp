@@ -43,20 +43,21 @@ void SetupForm::use_window_options() {
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
 }
 
-void SetupForm::own_rows(const char* entry, const char* field, const data::Key& unique_key, std::string noun) {
+void SetupForm::own_rows(const char* entry, const char* field, const data::Key& unique_key,
+                         std::string noun) {
     owner_entry_ = entry;
     owner_field_ = field;
     owner_unique_ = &unique_key;
     owner_noun_ = std::move(noun);
-    control(entry).bind(bind(
-        [this] { return holding() ? held_ : record_.get(owner_field_).value_or(Value()); },
-        [this](const Value& v) {
-            if (holding()) {
-                held_ = v;
-            } else {
-                record_.set(owner_field_, v);
-            }
-        }));
+    control(entry).bind(
+        bind([this] { return holding() ? held_ : record_.get(owner_field_).value_or(Value()); },
+             [this](const Value& v) {
+                 if (holding()) {
+                     held_ = v;
+                 } else {
+                     record_.set(owner_field_, v);
+                 }
+             }));
 }
 
 int SetupForm::init() {
@@ -145,7 +146,8 @@ bool SetupForm::save() {
 }
 
 bool SetupForm::ask_cancel() {
-    if (holding() && request != ViewRecord && !same_key(held_, stored_key_)) return WindowManager::ask_cancel();
+    if (holding() && request != ViewRecord && !same_key(held_, stored_key_))
+        return WindowManager::ask_cancel();
     return UpdateForm::ask_cancel();
 }
 
@@ -199,7 +201,8 @@ int SetupForm::take_window_event() {
         if (window_.number("?OK")) post(event::Accepted, "?OK");
         return Benign;
     }
-    if (insert_key_adds && event() == event::AlertKey && (keycode() == key::Insert || keycode() == key::AltI)) {
+    if (insert_key_adds && event() == event::AlertKey &&
+        (keycode() == key::Insert || keycode() == key::AltI)) {
         take_insert_key();
         return Benign;
     }

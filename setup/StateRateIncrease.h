@@ -32,12 +32,12 @@ struct RateIncreaseLayout {
     const char* first_heading;  // "WC Craft"
     const char* file;           // "PRStWC", for messages
     data::FileManager& (*access)();
-    data::Key by_state;          // PRSW:KEYSTATEID
-    data::Key by_state_and_code; // PRSW:KEYSTATEWCID
-    const char* state_field;     // "PRSW:STATEID"
-    const char* code_field;      // "PRSW:WCID"
-    const char* employer_field;  // "PRSW:EMPLOYERRATE"
-    const char* employee_field;  // "PRSW:EMPLOYEERATE"
+    data::Key by_state;           // PRSW:KEYSTATEID
+    data::Key by_state_and_code;  // PRSW:KEYSTATEWCID
+    const char* state_field;      // "PRSW:STATEID"
+    const char* code_field;       // "PRSW:WCID"
+    const char* employer_field;   // "PRSW:EMPLOYERRATE"
+    const char* employee_field;   // "PRSW:EMPLOYEERATE"
 };
 
 // A rate changed by a percentage, rounded to the five places the window shows, never below zero.

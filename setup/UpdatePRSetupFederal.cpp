@@ -22,9 +22,9 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "setup/CreateFedTaxIni.h"
-#include "setup/REFRESHFEDTAXTABLES.h"
 #include "setup/FederalTableEditMode.h"
 #include "setup/FederalTaxRecords.h"
+#include "setup/REFRESHFEDTAXTABLES.h"
 #include "setup/UpdatePRFedTax.h"
 #include "setup/UpdatePRSetup.h"
 

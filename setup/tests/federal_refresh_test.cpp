@@ -142,13 +142,16 @@ TEST_F(FederalRefreshTest, AFileWithAMissingOrImpossibleFigureIsRefused) {
         const char* message;
     } cases[] = {
         {"cut inside its last value", cut, "last line does not end"},
-        {"no wage limit", replaced(line_of("Social Security Wage Limit"), ""), "\"Social Security Wage Limit\" is missing"},
+        {"no wage limit", replaced(line_of("Social Security Wage Limit"), ""),
+         "\"Social Security Wage Limit\" is missing"},
         {"no standard deduction", replaced(line_of("Single Standard Deduction"), ""),
          "\"Single Standard Deduction\" is missing"},
-        {"Medicare beyond its field", replaced("Medicare Rate=1.45", "Medicare Rate=145"), "\"Medicare Rate\" is too large"},
+        {"Medicare beyond its field", replaced("Medicare Rate=1.45", "Medicare Rate=145"),
+         "\"Medicare Rate\" is too large"},
         {"a negative amount", replaced("Unemployment Wage Limit=7000", "Unemployment Wage Limit=-7000"),
          "\"Unemployment Wage Limit\" is negative"},
-        {"a negative bracket", replaced("Single Table Minimum 2=", "Single Table Minimum 2=-"), "out of range"},
+        {"a negative bracket", replaced("Single Table Minimum 2=", "Single Table Minimum 2=-"),
+         "out of range"},
         {"modified far ahead", replaced("Modified Date=", "Modified Date=9"), "far in the future"},
     };
     seed();

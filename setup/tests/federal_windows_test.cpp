@@ -1,10 +1,10 @@
 // The federal table form, its bracket forms and the two federal viewers, driven by script.
 #include "core/ProcedureRegistration.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/procedures.h"
 #include "setup/UpdatePRFedTax.h"
 #include "setup/ViewFedTaxesByYear.h"
 #include "setup/ViewPRTaxTbl.h"
-#include "platform/runtime/procedures.h"
 #include "setup/tests/federal_fixture.h"
 
 namespace qal::setup::testing {
@@ -287,6 +287,26 @@ TEST_F(FederalWindowsTest, TheYearGridShowsUpToFourYearsNewestFirst) {
         w.press("?CLOSE");
     });
     EXPECT_EQ(open("ViewFedTaxesByYear"), framework::RequestCompleted);
+}
+
+TEST_F(FederalWindowsTest, TheYearGridOrdersLinesByPayPeriodScheduleThenAmount) {
+    ASSERT_TRUE(table(2026, "Single"));
+    const auto single = PRTT.TABLEID;
+    add_line(single, 0, "Monthly", "900", 12);
+    add_line(single, 0, "Monthly", "100", 10);
+    session.on_window("ViewFedTaxesByYear", [](WindowDriver& w) {
+        const auto at = [&](const char* d) { return w.find_row("?FEDTAXLIST", 1, d); };
+        ASSERT_GT(at("Single Table Minimum 2"), 0);
+        EXPECT_EQ(at("Single Table Rate 1"), at("Single Table Minimum 1") + 1);
+        EXPECT_EQ(at("Single Table Minimum 2"), at("Single Table Rate 1") + 1);
+        EXPECT_LT(at("Single Table Rate 7"), at("Alternate Single Table Minimum 1"));
+        EXPECT_LT(at("Alternate Single Table Rate 7"), at("Single Monthly Table Minimum 1"));
+        EXPECT_EQ(w.cell("?FEDTAXLIST", at("Single Monthly Table Minimum 1"), 2), "100");
+        EXPECT_EQ(w.cell("?FEDTAXLIST", at("Single Monthly Table Minimum 2"), 2), "900");
+        EXPECT_LT(at("Single Monthly Table Rate 2"), at("Married Table Minimum 1"));
+        w.press("?CLOSE");
+    });
+    open("ViewFedTaxesByYear");
 }
 
 TEST_F(FederalWindowsTest, NoYearsGiveAnEmptyGrid) {

@@ -65,9 +65,8 @@ TEST_F(LocalityTest, BracketsFollowTheLocalityNotTheTypedId) {
         f.press("?INSERT").type("?EIP:1", "5000").type("?EIP:2", "3").press_key(key::Enter);
         f.press("?CANCEL");
     });
-    session.next_window("UpdatePRLocal", [](WindowDriver& f) {
-        f.type("?PRLO:LOCALID", "CLE2").press("?OK");
-    });
+    session.next_window("UpdatePRLocal",
+                        [](WindowDriver& f) { f.type("?PRLO:LOCALID", "CLE2").press("?OK"); });
     auto load = [] {
         PRLO = PRLocalRecord{};
         PRLO.LocalID = "CLEV";
@@ -76,10 +75,12 @@ TEST_F(LocalityTest, BracketsFollowTheLocalityNotTheTypedId) {
     ASSERT_TRUE(load());
     EXPECT_EQ(open("UpdatePRLocal", ChangeRecord), RequestCancelled);
     // a bracket is written when it is added, to the locality being edited
-    EXPECT_EQ(items(), (std::vector<std::string>{"local:CLEV/0/0/2", "local:LA1/0/0/1", "local:CLEV/0/5000/3"}));
+    EXPECT_EQ(items(),
+              (std::vector<std::string>{"local:CLEV/0/0/2", "local:LA1/0/0/1", "local:CLEV/0/5000/3"}));
     ASSERT_TRUE(load());
     EXPECT_EQ(open("UpdatePRLocal", ChangeRecord), RequestCompleted);
-    EXPECT_EQ(items(), (std::vector<std::string>{"local:CLE2/0/0/2", "local:LA1/0/0/1", "local:CLE2/0/5000/3"}));
+    EXPECT_EQ(items(),
+              (std::vector<std::string>{"local:CLE2/0/0/2", "local:LA1/0/0/1", "local:CLE2/0/5000/3"}));
 }
 
 TEST_F(LocalityTest, StateFormDeletesALocalityWithItsBracketsAfterAsking) {

@@ -130,12 +130,10 @@ TEST(ChangedRate, IsExactRoundedToTheShownPlacesAndNeverNegative) {
         bool decrease;
         double expected;
     } cases[] = {
-        {1.2805, "100", true, 0.0},          // not -2.2e-16
-        {1.2805, "10", true, 1.15245},
-        {1.2805, "10", false, 1.40855},
+        {1.2805, "100", true, 0.0},  // not -2.2e-16
+        {1.2805, "10", true, 1.15245},      {1.2805, "10", false, 1.40855},
         {0.33333, "33.333", true, 0.22222},  // rounded to five places
-        {2.5, "0.00001", false, 2.5},
-        {0.00001, "99.99999", true, 0.0},
+        {2.5, "0.00001", false, 2.5},       {0.00001, "99.99999", true, 0.0},
     };
     for (const auto& c : cases) {
         const double got = ChangedRate(c.rate, Decimal::from_text(c.percent), c.decrease);
