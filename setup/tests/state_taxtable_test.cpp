@@ -1,5 +1,7 @@
 // State tax tables: the parts each state shows, Oregon's deduction limits, the Connecticut
 // lines, and the tax table picker.
+#include <set>
+
 #include "setup/tests/state_fixture.h"
 
 #include "platform/framework/keys.h"
@@ -147,6 +149,40 @@ TEST_F(TaxTableTest, OklahomaFiguresStayInTheBufferUntilTheTableIsSaved) {
     ASSERT_EQ(Access_PRTaxTbl().TryFetch(PRTT_KEYTABLEID), data::Level::Benign);
     EXPECT_EQ(PRTT.FEDERALMARITALSTATUS.clip(), "M");
     EXPECT_EQ(PRTT.ADDTABLEMAXIMUM.to_string(), "12000");
+}
+
+}  // namespace
+}  // namespace qal::setup::testing
+
+namespace qal::setup::testing {
+namespace {
+
+class RowNumberTest : public StateTest {};
+
+// Brackets, workers-comp and liability rows each get their own record number from the file.
+TEST_F(RowNumberTest, RateAndBracketRowsAreNumberedByTheirFile) {
+    add_state("OH", "Ohio");
+    const auto table = add_table("OH", "Single");
+    add_item(table, "0", 1);
+    add_item(table, "1000", 2);
+    add_item(0, "0", 2.5, 0, "0", "CLEV");
+    add_wc("OH", "5403", 1, 0);
+    add_wc("OH", "8810", 1, 0);
+    add_lb("OH", "GL1", 1, 0);
+    add_lb("OH", "GL2", 1, 0);
+    const auto ids = [](data::FileManager& f, const char* field) {
+        std::set<long long> seen;
+        f.Set();
+        while (f.Next() == data::Level::Benign) {
+            const auto id = f.Get(field).value_or(Value()).as_int();
+            EXPECT_NE(id, 0) << field;
+            seen.insert(id);
+        }
+        return seen.size();
+    };
+    EXPECT_EQ(ids(Access_PRTaxItm(), "PRTI:RECORDID"), 3u);
+    EXPECT_EQ(ids(Access_PRStWC(), "PRSW:RECORDID"), 2u);
+    EXPECT_EQ(ids(Access_PRStLiab(), "PRSL:RECORDID"), 2u);
 }
 
 }  // namespace
