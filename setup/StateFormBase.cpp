@@ -236,6 +236,11 @@ void StateFormBase::set_rate_lists(bool record_counts) {
         {{"PRSL:LBID"}, {"PRSL:EMPLOYERRATE"}, {"PRSL:EMPLOYEERATE"}, {"PRSL:RECORDID", false}});
     lb_list_->set_update_controls("?INSERTLB", "?CHANGELB", "?DELETELB");
     lb_list_->set_update_number(layout_.lb_number);
+    const std::string noun = layout_.noun;
+    wc_list_->set_send_to("?SENDTO", "", noun + " Workers Comp Rates");
+    wc_list_->set_send_to_title([] { return "Workers Comp Rates for " + clip(PRS.StateName.str()); });
+    lb_list_->set_send_to("?SENDTO:2", "", noun + " General Liability Rates");
+    lb_list_->set_send_to_title([] { return "General Liability Rates for " + clip(PRS.StateName.str()); });
     for (const char* list : {"?LIST:3", "?LIST:4"})
         control(list).columns = {
             {.heading = "ID", .width = 32, .picture = "@s8", .header_align = Align::Center},

@@ -231,6 +231,8 @@ class UpdatePRState final : public StateFormBase {
         tables_->add_fields({{"PRTT:TableName"}, {"PRTT:TABLEID", false}, {"PRTT:StateID", false}});
         tables_->set_update_controls("?INSERTTAXTABLE", "?CHANGETAXTABLE", "?DELETETAXTABLE");
         tables_->set_update_number(19);
+        tables_->set_send_to("?SENDTO:4", "", "State Tax Tables");
+        tables_->set_send_to_title([] { return "Tax Tables for " + clip(PRS.StateName.str()); });
         control("?LIST").columns = {{.width = 120, .picture = "@s30"}};
         set_update(19, "UpdatePRTaxTbl");
 
@@ -238,6 +240,8 @@ class UpdatePRState final : public StateFormBase {
         locals_->add_fields({{"PRLO:LocalID"}, {"PRLO:LocalName"}, {"PRLO:StateID", false}});
         locals_->set_update_controls("?INSERTLOCAL", "?CHANGELOCAL", "?DELETELOCAL");
         locals_->set_update_number(20);
+        locals_->set_send_to("?SENDTO:3", "", "Localities");
+        locals_->set_send_to_title([] { return "Localities of " + clip(PRS.StateName.str()); });
         control("?LIST:2").columns = {{.heading = "Local ID", .width = 33, .picture = "@s5"},
                                       {.heading = "Locality Name", .width = 80, .picture = "@s20"}};
         set_update(20, "UpdatePRLocal");
