@@ -678,6 +678,8 @@ int UpdatePRSetup::take_field_event() {
         for (const auto& d : kDistributions)
             if (field() == window_.number(d.control)) post(event::Accepted, lookup_button(d.control));
         if (field() == window_.number("?SYS:PRCHECKFILENAME")) post(event::Accepted, "?LOOKUPFILENAME");
+        if (field() == window_.number("?LOC:EFFECTIVEDATE") && control("?CALENDAR").usable())
+            post(event::Accepted, "?CALENDAR");
     }
     return UpdateForm::take_field_event();
 }

@@ -16,6 +16,7 @@
 #include "platform/data/transaction.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -112,6 +113,7 @@ void UpdatePRSetup::build_federal() {
     }
     window_.add(ControlKind::Prompt, "?LOC:EFFECTIVEDATE:PROMPT", "EffectiveDate:", tab);
     auto& date = window_.add(ControlKind::Entry, "?LOC:EFFECTIVEDATE", "", tab);
+    date.alerted_keys.push_back(framework::key::F2);  // opens the calendar
     date.picture = "@d1";
     date.read_only = true;
     date.bind(framework::bind(figures_->effective));

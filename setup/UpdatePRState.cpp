@@ -241,7 +241,7 @@ class UpdatePRState final : public StateFormBase {
         locals_->set_update_controls("?INSERTLOCAL", "?CHANGELOCAL", "?DELETELOCAL");
         locals_->set_update_number(20);
         locals_->set_send_to("?SENDTO:3", "", "Localities");
-        locals_->set_send_to_title([] { return "Localities of " + clip(PRS.StateName.str()); });
+        locals_->set_send_to_title([] { return "Local Tax Tables for " + clip(PRS.StateName.str()); });
         control("?LIST:2").columns = {{.heading = "Local ID", .width = 33, .picture = "@s5"},
                                       {.heading = "Locality Name", .width = 80, .picture = "@s20"}};
         set_update(20, "UpdatePRLocal");

@@ -127,6 +127,18 @@ TEST_F(SetupOptionsFederalTest, ReadOnlyUsersAreRefusedTheFederalWrites) {
     EXPECT_FALSE(file_exists(current_folder() + "/FedTax2025.ini"));
 }
 
+TEST_F(SetupOptionsFederalTest, F2InTheEffectiveDateOpensTheCalendar) {
+    session.on_date("Select a Date", make_date(3, 1, 2025));
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6").press_key(framework::key::ShiftAltM);
+        w.focus("?LOC:EFFECTIVEDATE").press_key(framework::key::F2);
+        w.press("?OK");
+    });
+    open("UpdatePRSetup");
+    ASSERT_TRUE(read_year(2025));
+    EXPECT_EQ(PRTY.EFFECTIVEDATE, make_date(3, 1, 2025));
+}
+
 TEST_F(SetupOptionsFederalTest, ReadOnlyUsersAreRefusedTheRefresh) {
     SETUPREADONLY = 1;
     session.expect_message("Insufficient Access", "OK");

@@ -60,8 +60,10 @@ TEST_F(StateFormTest, EachListSendsItsRows) {
     const std::pair<const char*, const char*> sends[] = {{"Tax Tables for Ohio", "tables.csv"},
                                                          {"Workers Comp Rates for Ohio", "wc.csv"},
                                                          {"General Liability Rates for Ohio", "lb.csv"},
-                                                         {"Localities of Ohio", "locals.csv"}};
-    for (const auto& [title, name] : sends) session.on_file_dialog(title, (folder / name).string());
+                                                         {"Local Tax Tables for Ohio", "locals.csv"}};
+    // the longer title first: "Local Tax Tables for" holds "Tax Tables for"
+    for (auto it = std::rbegin(sends); it != std::rend(sends); ++it)
+        session.on_file_dialog(it->first, (folder / it->second).string());
     session.on_window("UpdatePRState", [](WindowDriver& f) {
         for (const char* b : {"?SENDTO:4", "?SENDTO", "?SENDTO:2", "?SENDTO:3"}) {
             EXPECT_TRUE(f.enabled(b)) << b;
