@@ -77,6 +77,22 @@ constexpr ControlSpec kButtons[] = {
     {K::Button, "?HELP", "Help"},
 };
 
+// Tips of the entries both forms carry.
+constexpr std::pair<const char*, const char*> kTips[] = {
+    {"?PRS:STATEID", "State ID"},
+    {"?PRS:TAXID", "State Tax Identification Number"},
+    {"?PRS:WCEMPLOYERACCT", "Enter the GL Account for employer paid workers comp"},
+    {"?PRS:WCEMPLOYEEACCT", "Enter the GL Account for employee paid workers comp"},
+    {"?PRS:WCWAGELIMIT", "Enter the wage limit at which calculation of workers comp stops"},
+    {"?PRS:WCBASE", "Select the Workers Comp calculation method"},
+    {"?PRS:LBEMPLOYERACCT", "Enter the GL Account for employer paid liability insurance"},
+    {"?PRS:LBEMPLOYEEACCT", "Enter the GL Account for employee paid liability insurance"},
+    {"?PRS:LBWAGELIMIT", "Enter the wage limit at which calculation of liability insurance stops"},
+    {"?PRS:LBBASE", "Select the Liability Insurance calculation method"},
+    {"?SENDTO", "Send List Contents To..."},
+    {"?SENDTO:2", "Send List Contents To..."},
+};
+
 // The field an entry named "?PRS:X" edits.
 const char* FieldOf(const char* control) {
     return control + 1;
@@ -112,6 +128,8 @@ void StateFormBase::add_tabs(std::span<const ControlSpec> first, std::span<const
     }
     for (const auto& p : payments_) fields.push_back({p.create_new, FieldOf(p.create_new)});
     bind_fields(fields);
+    for (const auto& [c, tip] : kTips)
+        if (window_.number(c)) control(c).tip = tip;
     SetRadioValues(window_, "?PRS:WCBASE", {Value(0), Value(1), Value(2), Value(3)});
     SetRadioValues(window_, "?PRS:LBBASE", {Value(0), Value(1), Value(3), Value(2)});
     for (const auto& p : payments_) SetRadioValues(window_, p.create_new, {Value(0), Value(1)});

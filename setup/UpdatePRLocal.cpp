@@ -79,16 +79,26 @@ constexpr FormField kFields[] = {
 
 }  // namespace
 
+namespace {
+constexpr std::pair<const char*, const char*> kTips[] = {
+    {"?PRLO:LOCALID", "Locality"},
+    {"?PRLO:TAXID", "Local Tax Identification Number"},
+    {"?PRLO:CUMULATIVE", "Indicate whether tax tables for this state are Cumulative"},
+    {"?PRLO:TAXBASE", "Indicate whether the tax is based on Gross Pay, Federal Tax, or State Tax"},
+    {"?LIST", "Minimum of Range"},
+};
+}  // namespace
+
 class UpdatePRLocal final : public SetupForm {
   public:
     UpdatePRLocal()
-        : SetupForm("UpdatePRLocal", "P254$QUICKWINDOW", Access_PRLocal()),
-          brackets_(Access_PRTaxItm()) {
+        : SetupForm("UpdatePRLocal", "P254$QUICKWINDOW", Access_PRLocal()), brackets_(Access_PRTaxItm()) {
         window_.title = "Update the PRLocal File";
         use_window_options();
         insert_key_adds = true;
         window_.add_controls(kControls);
         bind_fields(kFields);
+        for (const auto& [c, tip] : kTips) control(c).tip = tip;
         own_rows("?PRLO:LOCALID", "PRLO:LocalID", PRLO_KEYLOCALID, "Locality ID");
         SetRadioValues(window_, "?PRLO:TAXBASE", {Value("G"), Value("F"), Value("S")});
         SetRadioValues(window_, "?PRLO:TAXTYPE", {Value(1), Value(2), Value(3), Value(0)});

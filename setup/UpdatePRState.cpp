@@ -208,10 +208,37 @@ constexpr const char* kTopic = "html/SU_PR_Tax_Tables.htm#su_tax_table_tab";
 
 }  // namespace
 
+namespace {
+// Tips of the state's own entries.
+constexpr std::pair<const char*, const char*> kStateTips[] = {
+    {"?PRS:STATENAME", "State Name"},
+    {"?PRS:WITHHOLDINGACCOUNT", "G/L Account for State Withholding"},
+    {"?PRS:TAXBASE", "Indicate whether the tax is based on Gross Pay or Federal Tax"},
+    {"?PRS:STANDARDDED",
+     "Indicate whether Standard Deductions are calculated as a Flat Amount or a Percentage of Gross Pay"},
+    {"?PRS:EXEMPTIONS", "Indicate whether Exemptions are subtracted from the Gross or the calculated Tax"},
+    {"?PRS:DEDUCTFEDERAL", "Indicate whether Federal Tax is deducted before calculating tax"},
+    {"?PRS:DEDUCTFICA", "Indicate whether FICA is deducted before computing tax"},
+    {"?PRS:CUMULATIVE", "Indicate whether tax tables for this state are Cumulative"},
+    {"?PRS:UNEMPEMPLOYERACCT", "Enter the GL Account for employer paid Unemployment"},
+    {"?PRS:UNEMEMPLOYEEACCT", "Enter the GL Account for employee paid Unemployment"},
+    {"?PRS:UNEMPEMPLOYERRATE", "Enter the Employer paid Unemployment Rate"},
+    {"?PRS:UNEMPEMPLOYEERATE", "Enter the Employee paid Unemployment Rate"},
+    {"?PRS:UNEMPWAGELIMIT", "Indicate the wage limit at which unemployment accrual stops"},
+    {"?PRS:UNEMPWAGELIMITE", "Indicate the wage limit at which unemployment deduction stops"},
+    {"?PRS:SDIACCOUNT", "Indicate which GL Account will be used for the SDI will amount will accrual"},
+    {"?PRS:SDIWAGELIMIT", "Indicate the wage limit for SDI Deductions"},
+    {"?PRS:SDIRATE", "Enter the percentage rate for SDI deductions"},
+    {"?SENDTO:3", "Send List Contents To..."},
+    {"?SENDTO:4", "Send List Contents To..."},
+};
+}  // namespace
+
 class UpdatePRState final : public StateFormBase {
   public:
     UpdatePRState() : StateFormBase("UpdatePRState", "P23$QUICKWINDOW", kLayout) {
         add_tabs(kControls, kFields, kLookups, kLocalTab);
+        for (const auto& [c, tip] : kStateTips) control(c).tip = tip;
         control("?PRS:TAX").true_value = Value(1);
         SetRadioValues(window_, "?PRS:TAXBASE", {Value("G"), Value("T")});
         SetRadioValues(window_, "?PRS:STANDARDDED", {Value("A"), Value("P")});

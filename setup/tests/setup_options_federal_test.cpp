@@ -155,7 +155,10 @@ TEST_F(SetupOptionsFederalTest, RefreshSaysWhatItDid) {
     session.always_message("Confirm Refresh Tax Tables", "Yes");
     session.expect_message("years refreshed", "OK").expect_message("Nothing newer was found", "OK");
     session.on_window("UpdatePRSetup", [](WindowDriver& w) {
-        w.choose("?SHEET1", "?TAB6").press("?UPDATEFEDTAXTABLES").press("?UPDATEFEDTAXTABLES").press("?CANCEL");
+        w.choose("?SHEET1", "?TAB6")
+            .press("?UPDATEFEDTAXTABLES")
+            .press("?UPDATEFEDTAXTABLES")
+            .press("?CANCEL");
     });
     open("UpdatePRSetup");
     ASSERT_TRUE(read_year(2024));

@@ -11,6 +11,38 @@ namespace {
 
 class TaxTableTest : public StateTest {};
 
+TEST_F(TaxTableTest, FormsCarryTheirPromptsTipsAndTheUtahWorksheet) {
+    add_state("UT", "Utah");
+    session.next_window("UpdatePRTaxTbl", [](WindowDriver& f) {
+        const std::pair<const char*, const char*> texts[] = {
+            {"?PRTT:EXEMPTION1:PROMPT", "First Exemption"},
+            {"?PRTT:STDEDAMT:PROMPT", "Annual Amount"},
+            {"?PRTT:GAMINIMUM:PROMPT", "Minimum of Range"},
+            {"?UTAHLINE1", "1. Utah taxable wages"},
+            {"?PRTT:STDTAXCREDIT:3:PROMPT", "4. Line 1 minus"},
+            {"?UTAHLINE7:2", "line 2 minus line 6 (not less than 0)"},
+        };
+        for (const auto& [c, text] : texts) EXPECT_EQ(f.text(c), text) << c;
+        EXPECT_TRUE(f.visible("?UTAHLINE6"));
+        EXPECT_EQ(f.window().control("?PRTT:EXEMPTION2").tip, "Value of second personal exemption");
+        f.press("?CANCEL");
+    });
+    open("UpdatePRTaxTbl", InsertRecord);
+    ASSERT_TRUE(load_state("UT"));
+    session.next_window("UpdatePRState", [](WindowDriver& f) {
+        EXPECT_EQ(f.window().control("?PRS:UNEMPWAGELIMITE").tip,
+                  "Indicate the wage limit at which unemployment deduction stops");
+        EXPECT_EQ(f.window().control("?PRS:LBBASE").tip, "Select the Liability Insurance calculation method");
+        f.press("?CANCEL");
+    });
+    open("UpdatePRState", ChangeRecord);
+    session.next_window("UpdatePRLocal", [](WindowDriver& f) {
+        EXPECT_EQ(f.window().control("?PRLO:TAXID").tip, "Local Tax Identification Number");
+        f.press("?CANCEL");
+    });
+    open("UpdatePRLocal", InsertRecord);
+}
+
 TEST_F(TaxTableTest, EachStateShowsItsOwnParts) {
     struct Case {
         const char* state;
