@@ -489,7 +489,20 @@ int StateFormBase::take_accepted() {
     return SetupForm::take_accepted();
 }
 
+void StateFormBase::set_page_moves(std::span<const PageMove> moves) {
+    page_moves_ = moves;
+    for (const auto& m : moves)
+        if (window_.number(m.from)) control(m.from).alerted_keys.push_back(m.key);
+}
+
 int StateFormBase::take_field_event() {
+    if (event() == event::AlertKey)
+        for (const auto& m : page_moves_)
+            if (keycode() == m.key && field() == window_.number(m.from) && window_.number(m.to)) {
+                control("?CURRENTTAB").choice = m.page;
+                select(m.to);
+                return Benign;
+            }
     if (event() == event::AlertKey && keycode() == key::F2) {
         const auto& name = window_.control(field()).name();
         for (const auto& l : lookups_)

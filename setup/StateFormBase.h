@@ -30,6 +30,14 @@ struct PaymentRow {
     const char* create_new;     // "?PRS:TAXCREATENEW"
 };
 
+// Tab (or Shift+Tab) on a page's edge control turns to another page and its control.
+struct PageMove {
+    const char* from;  // "?DELETETAXTABLE"
+    int key;           // key::Tab or key::ShiftTab
+    int page;          // 1-based
+    const char* to;    // "?PRS:FUTACREDIT"
+};
+
 struct CodeName {
     const char* code;
     const char* name;
@@ -81,6 +89,7 @@ class StateFormBase : public SetupForm {
     // The Add button pressed by Insert on each tab of the sheet ("" for none).
     void set_tab_inserts(std::vector<std::string> buttons) { tab_inserts_ = std::move(buttons); }
     void set_tab_help(std::vector<std::string> topics) { tab_help_ = std::move(topics); }
+    void set_page_moves(std::span<const PageMove> moves);
     // A list of rows that belong to the state: refuses read-only users and waits for the state id.
     std::unique_ptr<GuardedList> make_child_list(std::string_view control, data::FileManager& file,
                                                  const data::Key& key, const char* owner_field,
@@ -113,6 +122,7 @@ class StateFormBase : public SetupForm {
     std::vector<StateLookup> lookups_;
     std::span<const PaymentRow> payments_;
     std::vector<std::string> tab_inserts_, tab_help_;
+    std::span<const PageMove> page_moves_;
     std::unique_ptr<GuardedList> wc_list_, lb_list_;
     bool children_added_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "setup/StateFormBase.h"
@@ -209,6 +210,15 @@ constexpr const char* kTopic = "html/SU_PR_Tax_Tables.htm#su_tax_table_tab";
 }  // namespace
 
 namespace {
+constexpr PageMove kPageMoves[] = {
+    {"?DELETETAXTABLE", framework::key::Tab, 2, "?PRS:FUTACREDIT"},
+    {"?PRS:SDIEMPLRRATE", framework::key::Tab, 3, "?PRS:WCEMPLOYERACCT"},
+    {"?DELETEWC", framework::key::Tab, 4, "?PRS:LBEMPLOYERACCT"},
+    {"?PRS:FUTACREDIT", framework::key::ShiftTab, 1, "?DELETETAXTABLE"},
+    {"?PRS:WCEMPLOYERACCT", framework::key::ShiftTab, 2, "?PRS:SDIEMPLRRATE"},
+    {"?PRS:LBEMPLOYERACCT", framework::key::ShiftTab, 3, "?DELETEWC"},
+};
+
 // Tips of the state's own entries.
 constexpr std::pair<const char*, const char*> kStateTips[] = {
     {"?PRS:STATENAME", "State Name"},
@@ -239,6 +249,7 @@ class UpdatePRState final : public StateFormBase {
     UpdatePRState() : StateFormBase("UpdatePRState", "P23$QUICKWINDOW", kLayout) {
         add_tabs(kControls, kFields, kLookups, kLocalTab);
         for (const auto& [c, tip] : kStateTips) control(c).tip = tip;
+        set_page_moves(kPageMoves);
         control("?PRS:TAX").true_value = Value(1);
         SetRadioValues(window_, "?PRS:TAXBASE", {Value("G"), Value("T")});
         SetRadioValues(window_, "?PRS:STANDARDDED", {Value("A"), Value("P")});

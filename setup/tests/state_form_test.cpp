@@ -46,6 +46,33 @@ class StateFormTest : public StateTest {
     }
 };
 
+TEST_F(StateFormTest, TabAndShiftTabTurnThePages) {
+    seed_ohio();
+    add_table("OH", "Single");
+    ASSERT_TRUE(load_state("OH"));
+    PRS.Tax = 1;  // the tax table page is in use
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        const auto page = [&] { return f.window().control("?CURRENTTAB").choice; };
+        const auto focus = [&](const char* c) { return f.window().focus() == f.window().number(c); };
+        f.focus("?DELETETAXTABLE").press_key(framework::key::Tab);
+        EXPECT_EQ(page(), 2);
+        EXPECT_TRUE(focus("?PRS:FUTACREDIT"));
+        f.focus("?PRS:SDIEMPLRRATE").press_key(framework::key::Tab);
+        EXPECT_EQ(page(), 3);
+        f.focus("?DELETEWC").press_key(framework::key::Tab);
+        EXPECT_EQ(page(), 4);
+        EXPECT_TRUE(focus("?PRS:LBEMPLOYERACCT"));
+        f.press_key(framework::key::ShiftTab);
+        EXPECT_EQ(page(), 3);
+        EXPECT_TRUE(focus("?DELETEWC"));
+        f.choose("?CURRENTTAB", "?TAB2").focus("?PRS:FUTACREDIT").press_key(framework::key::ShiftTab);
+        EXPECT_EQ(page(), 1);
+        f.press("?CANCEL");
+    });
+    open("UpdatePRState", ChangeRecord);
+}
+
 TEST_F(StateFormTest, EachListSendsItsRows) {
     seed_ohio();
     add_table("OH", "Single");
