@@ -22,7 +22,7 @@ void ReadFirstSystemsRow() {
 
 CodeDictionaryForm::CodeDictionaryForm(std::string procedure, data::FileManager& file,
                                        const data::Key& unique_key, std::string label, std::string log_area)
-    : UpdateForm(std::move(procedure), file, std::move(label)),
+    : SetupForm(std::move(procedure), std::move(label), file),
       file_(file),
       key_(unique_key),
       log_(std::move(log_area)) {}
@@ -33,7 +33,7 @@ int CodeDictionaryForm::init() {
         response = remove_row() ? RequestCompleted : RequestCancelled;
         return Notify;
     }
-    const int rc = UpdateForm::init();
+    const int rc = SetupForm::init();
     window_.title = title_for(request);
     return rc;
 }
@@ -54,15 +54,16 @@ bool CodeDictionaryForm::remove_row() {
 }
 
 void CodeDictionaryForm::set_alerts() {
-    UpdateForm::set_alerts();
-    for (int k : {key::F10, key::F2})
+    SetupForm::set_alerts();
+    for (int k : {key::F2})
         if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
 }
 
 bool CodeDictionaryForm::save() {
     log_.Discard();
+    if (!take_typed_key()) return false;
     log_save();
-    if (!UpdateForm::save()) {
+    if (!SetupForm::save()) {
         log_.Discard();
         return false;
     }
@@ -103,21 +104,17 @@ int CodeDictionaryForm::take_accepted() {
             return Benign;
         }
     if (f && f == window_.number("?OK") && request != ViewRecord && !ok_checks()) return Notify;
-    return UpdateForm::take_accepted();
+    return SetupForm::take_accepted();
 }
 
 int CodeDictionaryForm::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::F10) {
-        if (window_.number("?OK")) post(event::Accepted, "?OK");
-        return Notify;
-    }
     if (event() == event::AlertKey && keycode() == key::F2) {
         for (const auto& l : lookups_)
             if (window_.focus() == window_.number(l.entry) && control(l.button).usable())
                 post(event::Accepted, l.button);
         return Notify;
     }
-    return UpdateForm::take_window_event();
+    return SetupForm::take_window_event();
 }
 
 }  // namespace qal::setup

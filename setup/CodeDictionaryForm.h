@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/UserActivityLog.h"
-#include "platform/framework/update_form.h"
+#include "setup/SetupForm.h"
 
 namespace qal::data {
 class FileManager;
@@ -27,7 +27,7 @@ struct LookupButton {
     std::function<Value()> picked;   // what a completed pick puts into the field
 };
 
-class CodeDictionaryForm : public framework::UpdateForm {
+class CodeDictionaryForm : public SetupForm {
   public:
     // unique_key reads the row in the buffer again before a delete.
     CodeDictionaryForm(std::string procedure, data::FileManager& file, const data::Key& unique_key,

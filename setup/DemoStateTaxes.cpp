@@ -2,12 +2,14 @@
 
 #include <span>
 
+#include "platform/data/errors.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRStLiab.h"
 #include "platform/data/records/PRStWC.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/transaction.h"
 
 namespace qal::setup {
 
@@ -36,15 +38,8 @@ bool add_brackets(std::uint16_t table, const char* local, std::span<const Bracke
     return true;
 }
 
-}  // namespace
-
-bool DemoStateTaxes(std::string& report) {
-    PRS = PRStateRecord{};
-    PRS.StateID = "OH";
-    if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) {
-        report += "State taxes: Ohio is already set up\n";
-        return true;
-    }
+// Ohio with its table, locality and rates; false at the first write that fails.
+bool add_ohio(std::string& report) {
     // the defaults of a new state on the state form
     PRS = PRStateRecord{};
     PRS.StateID = "OH";
@@ -96,6 +91,37 @@ bool DemoStateTaxes(std::string& report) {
     PRSL.EMPLOYERRATE = 1.25;
     if (Access_PRStLiab().TryInsert() != Level::Benign) return false;
     report += "State taxes: added general liability rate 91340 at 1.25%\n";
+    return true;
+}
+
+}  // namespace
+
+bool DemoStateTaxes(std::string& report) {
+    PRS = PRStateRecord{};
+    PRS.StateID = "OH";
+    if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) {
+        report += "State taxes: Ohio is already set up\n";
+        return true;
+    }
+    // the state is added whole or not at all, so a failed run is not taken for a finished one
+    data::Transaction t({&Access_PRState(), &Access_PRTaxTbl(), &Access_PRTaxItm(), &Access_PRLocal(),
+                         &Access_PRStWC(), &Access_PRStLiab()},
+                        5);
+    if (!t.active()) {
+        report += "State taxes: the files are busy; nothing was added\n";
+        return false;
+    }
+    std::string added;
+    if (!add_ohio(added)) {
+        (void)t.Rollback();
+        report += "State taxes: " + data::warning_error_text() + "; nothing was added\n";
+        return false;
+    }
+    if (t.Commit() != Level::Benign) {
+        report += "State taxes: " + data::warning_error_text() + "; nothing was added\n";
+        return false;
+    }
+    report += added;
     return true;
 }
 

@@ -63,8 +63,13 @@ std::array<double, 3> stored_rates() {
     return {PRE.RegularRate, PRE.OvertimeRate, PRE.PremiumRate};
 }
 
+// A history note keeps the sign of a rate.
 std::string two_places(const Decimal& v) {
-    return clip(left_justify(format(v, "@n7.2")));
+    return clip(left_justify(format(v, "@n-8.2")));
+}
+
+Decimal proposed_rate(const Decimal& current, const Decimal& percent) {
+    return (current * percent / Decimal(100) + current).rounded(2);
 }
 
 }  // namespace
@@ -196,7 +201,6 @@ class GlobalPayIncrease final : public CloseKeyWindow {
             PRUT = PRUnTablRecord{};
             PRUT.TABLEID = id;
             (void)Access_PRUnTabl().TryFetch(PRUT_KEYTABLEID);
-            const double percent = percent_.to_double();
             auto& employees = Access_PREmp();
             employees.Set(PRE_KEYEMPLOYEENAME);
             while (employees.Next() == data::Level::Benign) {
@@ -208,9 +212,7 @@ class GlobalPayIncrease final : public CloseKeyWindow {
                 const auto stored = stored_rates();
                 for (int k = 0; k < 3; ++k) {
                     row.current[k] = Decimal::from_double(stored[k]).rounded(2);
-                    row.proposed[k] =
-                        processed ? Decimal(0)
-                                  : Decimal::from_double(stored[k] + stored[k] * percent / 100).rounded(2);
+                    row.proposed[k] = processed ? Decimal(0) : proposed_rate(row.current[k], percent_);
                 }
                 rows_.push_back(std::move(row));
             }
@@ -223,8 +225,7 @@ class GlobalPayIncrease final : public CloseKeyWindow {
 
     void propose() {
         for (auto& r : rows_)
-            for (int k = 0; k < 3; ++k)
-                r.proposed[k] = (r.current[k] * percent_ / Decimal(100) + r.current[k]).rounded(2);
+            for (int k = 0; k < 3; ++k) r.proposed[k] = proposed_rate(r.current[k], percent_);
         show_employees();
     }
 
@@ -261,6 +262,15 @@ class GlobalPayIncrease final : public CloseKeyWindow {
                 "No Employees Tagged", Icon::None, BUTTON_OK);
             return;
         }
+        for (const auto& r : rows_)
+            for (int k = 0; k < 3; ++k)
+                if (r.tagged && r.proposed[k].sign() < 0 && r.current[k].sign() >= 0) {
+                    message(
+                        "A decrease of more than 100 percent would make pay rates negative.|Please enter "
+                        "a smaller decrease.",
+                        "Negative Pay Rates", Icon::Exclamation, BUTTON_OK);
+                    return;
+                }
         data::Transaction t({&Access_PREmpHst()}, 5);
         processed_.insert(table());
         int counter = 0;

@@ -24,7 +24,12 @@ void LinesForm::add_lines(const LinesSpec& spec, data::FileManager& file, const 
     line_rows_ = std::make_unique<ViewSource>(file);
     lines_ = std::make_unique<BrowseList>(*this, spec.list, *line_rows_);
     lines_->add_sort_order(framework::SortOrder::by_key(file.KeyName(order)));
-    lines_->add_range(1, spec.link, spec.parent);
+    // the lines of the record being edited, once it is stored
+    const std::string parent = spec.parent;
+    bind_name("LOC:LinesOwner",
+              [this, parent] { return rows_settled() ? names().lookup(parent).value_or(Value()) : Value(); });
+    lines_->add_range(1, spec.link, "LOC:LinesOwner");
+    lines_->add_reset_field("LOC:LinesOwner");
     for (const auto& c : columns) {
         list.columns.push_back({.heading = c.heading,
                                 .width = c.width,
@@ -62,6 +67,8 @@ bool LinesForm::confirm_line_delete() {
 void LinesForm::open_line(int request) {
     if (original_request == ViewRecord || !line_allowed(request)) return;
     if (request != InsertRecord && !lines_->update_view_record()) return;
+    // a line needs a stored record to belong to
+    if (request == InsertRecord && !reserve()) return;
     before_line(request);
     if (request == DeleteRecord) {
         if (!lines_->update_view_record() || !confirm_line_delete()) return;

@@ -12,6 +12,7 @@
 #include "platform/data/relation_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/message.h"
 
 namespace qal::setup {
 namespace {
@@ -137,6 +138,11 @@ class OfficeLookupPR final : public framework::WindowManager {
             chosen = accounts_.cell(control("?LIST").choice, 1);
         } else if (type_ == "J") {
             std::string code = clip(cost_codes_.cell(control("?LIST:2").choice, 1));
+            if (code.empty()) {
+                // a cost type without its cost code is no distribution
+                message("Please choose a cost code.", "No Cost Code", Icon::Information);
+                return framework::Notify;
+            }
             code.resize(static_cast<std::size_t>(COSTCODELEN), ' ');
             chosen = code + cost_type_;
         } else {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "core/DownloadFileWindow.h"
@@ -95,15 +96,19 @@ void refuse(int year, const std::string& why) {
             kCaption, Icon::Exclamation);
 }
 
-// Whether a year whose file was read is to be written from it.
-bool due(const FedTaxFileData& file, std::int32_t force) {
+// Whether the year is missing or its file newer than its figures.
+bool newer(const FedTaxFileData& file) {
     auto& years = Access_PRTAXYR();
     years.Clear();
     PRTY.YEAR = file.tax_year;
-    if (years.TryFetch(PRTY_KEYYEAR) != data::Level::Benign || force == 1) return true;
-    if (PRTY.MODIFIEDDATE < file.modified_date ||
-        (PRTY.MODIFIEDDATE == file.modified_date && PRTY.MODIFIEDTIME < file.modified_time))
-        return true;
+    if (years.TryFetch(PRTY_KEYYEAR) != data::Level::Benign) return true;
+    return PRTY.MODIFIEDDATE < file.modified_date ||
+           (PRTY.MODIFIEDDATE == file.modified_date && PRTY.MODIFIEDTIME < file.modified_time);
+}
+
+// Whether a year whose file was read is to be written from it.
+bool due(const FedTaxFileData& file, std::int32_t force) {
+    if (newer(file) || force == 1) return true;
     for (const auto& table : ReadFederalTables(file.tax_year))
         if (table.name == "Single") return false;
     return true;
@@ -194,23 +199,34 @@ bool write_tables(const FedTaxFileData& file) {
     return true;
 }
 
-// The year's figures and tables are written together or not at all.
-void write_year(const FedTaxFileData& file) {
+// The year's figures and tables are written together or not at all; false when they were not.
+bool write_year(const FedTaxFileData& file) {
     data::Transaction t({&Access_PRTAXYR(), &Access_PRTaxTbl(), &Access_PRTaxItm()}, 5);
     const std::string year = std::to_string(file.tax_year);
     if (!t.active()) {
         message("The federal tax figures of " + year + " could not be saved now: another station is " +
                     "changing the federal tax tables.|They are as they were; refresh again later.",
                 kCaption, Icon::Exclamation);
-        return;
+        return false;
     }
     if (write_figures(file) && write_tables(file)) {
-        if (t.Commit() == data::Level::Benign) return;
+        if (t.Commit() == data::Level::Benign) return true;
     } else {
         (void)t.Rollback();
     }
     message("The federal tax figures of " + year + " could not be saved.|They are as they were.", kCaption,
             Icon::Exclamation);
+    return false;
+}
+
+// The first year that holds only the seed's figures (never read from a file), or none.
+std::optional<int> first_seeded_year() {
+    std::optional<int> first;
+    auto& years = Access_PRTAXYR();
+    years.Set();
+    while (years.Next() == data::Level::Benign)
+        if (PRTY.MODIFIEDDATE == 0 && PRTY.YEAR > 0 && (!first || PRTY.YEAR < *first)) first = PRTY.YEAR;
+    return first;
 }
 
 void repair_year_zero(int year) {
@@ -228,7 +244,7 @@ void repair_year_zero(int year) {
 
 Value RefreshEntry(std::span<const Value> args) {
     const auto force = args.empty() ? 0 : static_cast<std::int32_t>(args[0].as_int());
-    RefreshFedTaxTables(force, FedTaxSource(core::ini_manager()));
+    (void)RefreshFedTaxTables(force, FedTaxSource(core::ini_manager()));
     return Value();
 }
 
@@ -254,38 +270,52 @@ std::string FedTaxSource(const core::IniManager* ini) {
     return ShippedFedTaxFolder();
 }
 
-void RefreshFedTaxTables(std::int32_t force, const std::string& source) {
+RefreshOutcome RefreshFedTaxTables(std::int32_t force, const std::string& source) {
+    RefreshOutcome outcome;
     OpenRefreshFiles();
     auto& systems = Access_Systems();
     systems.Clear();
     systems.Set();
-    const bool railroad = systems.Next() == data::Level::Benign && SYS.PAYROLLTYPE != 0;
-    if (!railroad) {
+    outcome.railroad = systems.Next() == data::Level::Benign && SYS.PAYROLLTYPE != 0;
+    if (!outcome.railroad) {
         const int this_year = year_of(today());
         if (Access_PRTAXYR().Records() == 0)
             SeedFederalTaxData();
         else
             repair_year_zero(this_year);
 
+        // a year the seed wrote keeps its figures only where no file exists for it
+        const int first = std::min(this_year - 5, first_seeded_year().value_or(this_year));
         YearFiles files(source);
-        if (files.reachable())
-            for (int year = this_year - 5; year <= this_year + 1; ++year) {
+        outcome.reached = files.reachable();
+        if (outcome.reached)
+            for (int year = first; year <= this_year + 1; ++year) {
                 const std::string path = files.fetch(year);
                 if (path.empty()) continue;
                 const auto read = ReadFedTaxFile(path);
                 if (read.status == FedTaxFileStatus::Missing) continue;
                 if (read.status == FedTaxFileStatus::Refused) {
                     refuse(year, read.problem);
+                    ++outcome.refused;
                     continue;
                 }
                 if (read.data.tax_year != year) {
                     refuse(year, "it is for the tax year " + std::to_string(read.data.tax_year));
+                    ++outcome.refused;
                     continue;
                 }
-                if (due(read.data, force)) write_year(read.data);
+                const bool is_newer = newer(read.data);
+                if (!due(read.data, force)) continue;
+                if (write_year(read.data)) {
+                    ++outcome.refreshed;
+                    if (is_newer) ++outcome.newer;
+                } else {
+                    ++outcome.failed;
+                }
             }
     }
     CloseRefreshFiles();
+    return outcome;
 }
 
 QALPR_PROCEDURE(REFRESHFEDTAXTABLES, Process, "(LONG)", &RefreshEntry);

@@ -21,9 +21,20 @@ std::string ShippedFedTaxFolder();
 // The setting when the INI gives one, else the shipped folder.
 std::string FedTaxSource(const core::IniManager* ini);
 
+// What a refresh did, for its caller to tell.
+struct RefreshOutcome {
+    bool railroad = false;  // a railroad company: nothing is read
+    bool reached = false;   // the source answered
+    int refreshed = 0;      // years written from their files
+    int newer = 0;          // of them, years that were missing or whose file is newer than their figures
+    int refused = 0;        // files refused (each said why)
+    int failed = 0;         // years whose writing failed (each said so)
+};
+
 // force 1 reads every year whose file is found; other values only years that are new, whose
-// file is newer than the year's figures, or whose "Single" table is missing. Shows a message for
-// each file it refuses; writes nothing from it.
-void RefreshFedTaxTables(std::int32_t force, const std::string& source);
+// file is newer than the year's figures, or whose "Single" table is missing. The years read run
+// from five before today's to the next one, and from the first year that still holds only the
+// seed's figures. Shows a message for each file it refuses; writes nothing from it.
+RefreshOutcome RefreshFedTaxTables(std::int32_t force, const std::string& source);
 
 }  // namespace qal::setup

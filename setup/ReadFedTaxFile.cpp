@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTaxItm.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 #include "setup/FedTaxFileKeys.h"
@@ -70,9 +72,37 @@ class Reader {
     std::string problem_;
 };
 
-bool is_rate(std::string_view key) {
-    return key.find("Rate") != std::string_view::npos;
+bool is_nonresident_alien(std::string_view key) {
+    return key.rfind("Nonresident Alien", 0) == 0;
 }
+
+// Whether a value fits the decimal(digits, places) or whole-number field it is written to.
+bool fits(const data::FieldDef& f, const Decimal& v) {
+    if (f.type == data::FieldType::Decimal) {
+        Decimal limit(1);
+        for (int i = 0; i < f.size - f.places; ++i) limit = limit * Decimal(10);
+        return v.rounded(f.places) < limit;
+    }
+    if (f.type == data::FieldType::Long || f.type == data::FieldType::ULong)
+        return v.truncated(0) == v && v <= Decimal(static_cast<std::int64_t>(2147483647));
+    return true;
+}
+
+const data::FieldDef& field_of(const data::FileDef& file, std::string_view name) {
+    for (const auto& f : file.fields)
+        if (upper(f.name) == upper(name)) return f;
+    return file.fields.front();
+}
+
+// A figure that is negative or too large for its field: the problem, or nothing.
+std::optional<std::string> bad_figure(std::string_view key, const data::FieldDef& f, const Decimal& v) {
+    if (v.sign() < 0) return "\"" + std::string(key) + "\" is negative";
+    if (!fits(f, v)) return "\"" + std::string(key) + "\" is too large";
+    return std::nullopt;
+}
+
+// A file's Modified Date far ahead of the day it is read would hide every later file as older.
+constexpr Day kModifiedDateGrace = 366;
 
 }  // namespace
 
@@ -89,6 +119,12 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
         if (upper(line).find("DOCTYPE") != std::string::npos) return out;  // a web page, not the file
 
     out.status = FedTaxFileStatus::Refused;
+    // a file cut short in its last line would give a wrong last figure
+    const auto raw = read_binary(path);
+    if (!raw.result.ok() || (!raw.bytes.empty() && raw.bytes.back() != '\n')) {
+        out.problem = "its last line does not end: the file is incomplete";
+        return out;
+    }
     Section section;
     if (const auto bad = parse(text.lines, section)) {
         out.problem = *bad;
@@ -108,8 +144,8 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
     d.modified_time = static_cast<Time>(r.whole(fedtax::kModifiedTime));
     for (const auto& f : fedtax::kFigures) {
         if (f.key == fedtax::kTier2EmployerRate) continue;
-        d.figures.push_back(
-            {f.field, is_rate(f.key) ? r.required(f.key).value_or(Decimal(0)) : r.number_or_zero(f.key)});
+        d.figures.push_back({f.field, is_nonresident_alien(f.key) ? r.number_or_zero(f.key)
+                                                                  : r.required(f.key).value_or(Decimal(0))});
     }
     // Files written before the employer's tier 2 rate had a key of its own carry one rate for both.
     const auto employer = r.number(fedtax::kTier2EmployerRate);
@@ -122,6 +158,7 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
             d.figures.push_back({f.field, value});
         }
 
+    std::string bracket_problem;
     for (const char* status : {"Single", "Married", "Head of Household"})
         for (const auto& period : fedtax::kPayPeriods)
             for (int schedule = 0; schedule <= 2; ++schedule) {
@@ -130,15 +167,36 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
                 for (int n = 1; n <= fedtax::kBracketsRead; ++n) {
                     const auto minimum = r.required(fedtax::BracketKey(prefix, period, false, n));
                     const auto rate = r.required(fedtax::BracketKey(prefix, period, true, n));
+                    const Decimal m = minimum.value_or(Decimal(0)), t = rate.value_or(Decimal(0));
+                    if (bracket_problem.empty() && r.problem().empty() &&
+                        (m.sign() < 0 || t.sign() < 0 || !(t.rounded(2) < Decimal(1000))))
+                        bracket_problem = "\"" + fedtax::BracketKey(prefix, period, m.sign() >= 0, n) +
+                                          "\" is out of range";
                     d.brackets.push_back({status, static_cast<std::uint8_t>(schedule), std::string(period), n,
-                                          minimum.value_or(Decimal(0)).stored(11, 2),
-                                          rate.value_or(Decimal(0)).stored(5, 2)});
+                                          m.rounded(2), t.rounded(2)});
                     if (!r.problem().empty()) break;
                 }
             }
 
-    if (!r.problem().empty()) {
-        out.problem = r.problem();
+    std::string problem = r.problem().empty() ? bracket_problem : r.problem();
+    for (std::size_t i = 0; problem.empty() && i < d.figures.size(); ++i)
+        for (const auto& f : fedtax::kFigures)
+            if (f.field == d.figures[i].field)
+                if (auto bad = bad_figure(f.key, field_of(PRTAXYR_file, f.field), d.figures[i].value)) {
+                    problem = *bad;
+                    break;
+                }
+    for (const auto& b : d.brackets) {
+        if (!problem.empty()) break;
+        const std::string key =
+            fedtax::BracketKey(fedtax::GroupPrefix(b.table_name, b.schedule), b.pay_period, false, b.line);
+        if (auto bad = bad_figure(key, field_of(PRTaxItm_file, "Minimum"), b.minimum)) problem = *bad;
+    }
+    if (problem.empty() && d.modified_date > today() + kModifiedDateGrace)
+        problem = "its \"" + std::string(fedtax::kModifiedDate) + "\" lies far in the future";
+
+    if (!problem.empty()) {
+        out.problem = problem;
     } else if (!year || d.tax_year <= 0) {
         out.problem = "it names no tax year";
     } else {

@@ -77,6 +77,22 @@ constexpr ControlSpec kButtons[] = {
     {K::Button, "?HELP", "Help"},
 };
 
+// Tips of the entries both forms carry.
+constexpr std::pair<const char*, const char*> kTips[] = {
+    {"?PRS:STATEID", "State ID"},
+    {"?PRS:TAXID", "State Tax Identification Number"},
+    {"?PRS:WCEMPLOYERACCT", "Enter the GL Account for employer paid workers comp"},
+    {"?PRS:WCEMPLOYEEACCT", "Enter the GL Account for employee paid workers comp"},
+    {"?PRS:WCWAGELIMIT", "Enter the wage limit at which calculation of workers comp stops"},
+    {"?PRS:WCBASE", "Select the Workers Comp calculation method"},
+    {"?PRS:LBEMPLOYERACCT", "Enter the GL Account for employer paid liability insurance"},
+    {"?PRS:LBEMPLOYEEACCT", "Enter the GL Account for employee paid liability insurance"},
+    {"?PRS:LBWAGELIMIT", "Enter the wage limit at which calculation of liability insurance stops"},
+    {"?PRS:LBBASE", "Select the Liability Insurance calculation method"},
+    {"?SENDTO", "Send List Contents To..."},
+    {"?SENDTO:2", "Send List Contents To..."},
+};
+
 // The field an entry named "?PRS:X" edits.
 const char* FieldOf(const char* control) {
     return control + 1;
@@ -84,8 +100,10 @@ const char* FieldOf(const char* control) {
 }  // namespace
 
 StateFormBase::StateFormBase(std::string procedure, std::string label, const StateFormLayout& layout)
-    : StateSetupForm(std::move(procedure), std::move(label), Access_PRState()), layout_(layout) {
+    : SetupForm(std::move(procedure), std::move(label), Access_PRState()), layout_(layout) {
     window_.title = "Update the PRState File";
+    use_window_options();
+    insert_key_adds = true;
     bind_name("LOC:StateID", [] { return Value(PRS.StateID.str()); });
     set_update(layout.account_number, "BROWSEGLMASTER");
     set_update(layout.vendor_number, "BROWSEAPVENDOR");
@@ -110,6 +128,8 @@ void StateFormBase::add_tabs(std::span<const ControlSpec> first, std::span<const
     }
     for (const auto& p : payments_) fields.push_back({p.create_new, FieldOf(p.create_new)});
     bind_fields(fields);
+    for (const auto& [c, tip] : kTips)
+        if (window_.number(c)) control(c).tip = tip;
     SetRadioValues(window_, "?PRS:WCBASE", {Value(0), Value(1), Value(2), Value(3)});
     SetRadioValues(window_, "?PRS:LBBASE", {Value(0), Value(1), Value(3), Value(2)});
     for (const auto& p : payments_) SetRadioValues(window_, p.create_new, {Value(0), Value(1)});
@@ -234,6 +254,11 @@ void StateFormBase::set_rate_lists(bool record_counts) {
         {{"PRSL:LBID"}, {"PRSL:EMPLOYERRATE"}, {"PRSL:EMPLOYEERATE"}, {"PRSL:RECORDID", false}});
     lb_list_->set_update_controls("?INSERTLB", "?CHANGELB", "?DELETELB");
     lb_list_->set_update_number(layout_.lb_number);
+    const std::string noun = layout_.noun;
+    wc_list_->set_send_to("?SENDTO", "", noun + " Workers Comp Rates");
+    wc_list_->set_send_to_title([] { return "Workers Comp Rates for " + clip(PRS.StateName.str()); });
+    lb_list_->set_send_to("?SENDTO:2", "", noun + " General Liability Rates");
+    lb_list_->set_send_to_title([] { return "General Liability Rates for " + clip(PRS.StateName.str()); });
     for (const char* list : {"?LIST:3", "?LIST:4"})
         control(list).columns = {
             {.heading = "ID", .width = 32, .picture = "@s8", .header_align = Align::Center},
@@ -297,7 +322,7 @@ int StateFormBase::init() {
     if (global_request() == DeleteRecord) return remove_without_window();
     auto& codes = control("?PRS:STATEID");
     for (const auto& c : layout_.codes) codes.items.push_back({c.code, Value(c.code)});
-    const int rc = UpdateForm::init();
+    const int rc = SetupForm::init();
     const std::string noun = layout_.noun;
     switch (request) {
         case InsertRecord:
@@ -434,7 +459,7 @@ bool StateFormBase::check_payments() {
 
 int StateFormBase::take_accepted() {
     const int f = field();
-    if (!f) return UpdateForm::take_accepted();
+    if (!f) return SetupForm::take_accepted();
     const auto& name = window_.control(f).name();
     if (name == "?OK") {
         if (core::RefuseSetupReadOnly()) return Notify;
@@ -461,10 +486,23 @@ int StateFormBase::take_accepted() {
         if (name == l.entry && !take_lookup_entry(l, accept_all())) return Notify;
         if (name == l.button) take_lookup_button(l);
     }
-    return UpdateForm::take_accepted();
+    return SetupForm::take_accepted();
+}
+
+void StateFormBase::set_page_moves(std::span<const PageMove> moves) {
+    page_moves_ = moves;
+    for (const auto& m : moves)
+        if (window_.number(m.from)) control(m.from).alerted_keys.push_back(m.key);
 }
 
 int StateFormBase::take_field_event() {
+    if (event() == event::AlertKey)
+        for (const auto& m : page_moves_)
+            if (keycode() == m.key && field() == window_.number(m.from) && window_.number(m.to)) {
+                control("?CURRENTTAB").choice = m.page;
+                select(m.to);
+                return Benign;
+            }
     if (event() == event::AlertKey && keycode() == key::F2) {
         const auto& name = window_.control(field()).name();
         for (const auto& l : lookups_)
@@ -481,7 +519,7 @@ void StateFormBase::take_insert_key() {
 }
 
 int StateFormBase::take_close_event() {
-    const int rc = UpdateForm::take_close_event();
+    const int rc = SetupForm::take_close_event();
     // rows added under a state that was then not saved would belong to nothing
     if (rc == Benign && response == RequestCancelled && request == InsertRecord)
         RemoveOrphansOfState(PRS.StateID.str());
@@ -493,7 +531,7 @@ bool StateFormBase::save() {
     const bool changing = request == ChangeRecord;
     // the state and the timesheet lines that copy its rates change together or not at all
     data::Transaction t({&Access_PRState(), &Access_PRTimDet(), &Access_PRStWC(), &Access_PRStLiab()}, 5);
-    if (!UpdateForm::save()) {
+    if (!SetupForm::save()) {
         if (t.active()) t.Rollback();
         return false;
     }

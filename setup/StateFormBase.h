@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "setup/StateSetupForm.h"
+#include "setup/SetupForm.h"
 
 namespace qal::setup {
 
@@ -28,6 +28,14 @@ struct PaymentRow {
     const char* batch;          // "?PRS:TAXBATCH"
     const char* batch_button;   // "?CALLLOOKUP:14"
     const char* create_new;     // "?PRS:TAXCREATENEW"
+};
+
+// Tab (or Shift+Tab) on a page's edge control turns to another page and its control.
+struct PageMove {
+    const char* from;  // "?DELETETAXTABLE"
+    int key;           // key::Tab or key::ShiftTab
+    int page;          // 1-based
+    const char* to;    // "?PRS:FUTACREDIT"
 };
 
 struct CodeName {
@@ -59,7 +67,7 @@ struct StateFormLayout {
     const char* batch_picture;    // "@n_4b"
 };
 
-class StateFormBase : public StateSetupForm {
+class StateFormBase : public SetupForm {
   public:
     int init() override;
     int kill() override;
@@ -81,6 +89,7 @@ class StateFormBase : public StateSetupForm {
     // The Add button pressed by Insert on each tab of the sheet ("" for none).
     void set_tab_inserts(std::vector<std::string> buttons) { tab_inserts_ = std::move(buttons); }
     void set_tab_help(std::vector<std::string> topics) { tab_help_ = std::move(topics); }
+    void set_page_moves(std::span<const PageMove> moves);
     // A list of rows that belong to the state: refuses read-only users and waits for the state id.
     std::unique_ptr<GuardedList> make_child_list(std::string_view control, data::FileManager& file,
                                                  const data::Key& key, const char* owner_field,
@@ -113,6 +122,7 @@ class StateFormBase : public StateSetupForm {
     std::vector<StateLookup> lookups_;
     std::span<const PaymentRow> payments_;
     std::vector<std::string> tab_inserts_, tab_help_;
+    std::span<const PageMove> page_moves_;
     std::unique_ptr<GuardedList> wc_list_, lb_list_;
     bool children_added_ = false;
 };

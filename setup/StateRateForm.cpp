@@ -13,7 +13,7 @@ namespace qal::setup {
 using namespace qal::framework;
 
 StateRateForm::StateRateForm(const RateFormLayout& layout, data::FileManager& file)
-    : UpdateForm(layout.procedure, file, layout.label), layout_(layout) {}
+    : SetupForm(layout.procedure, layout.label, file), layout_(layout) {}
 
 int StateRateForm::init() {
     control(layout_.class_control).alerted_keys.push_back(key::F2);
@@ -21,7 +21,7 @@ int StateRateForm::init() {
                 layout_.picker, [this] { return Value(picked_class()); }});
     control("?STATECODEPROMPT").bind(bind(state_code_prompt_));
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
-    const int rc = UpdateForm::init();
+    const int rc = SetupForm::init();
     if (request == DeleteRecord) return rc;
     window_.title = request == InsertRecord   ? layout_.insert_title
                     : request == ChangeRecord ? layout_.change_title
@@ -48,7 +48,7 @@ void StateRateForm::look_up_description() {
 }
 
 void StateRateForm::set_alerts() {
-    UpdateForm::set_alerts();
+    SetupForm::set_alerts();
     if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
 }
 
@@ -57,7 +57,7 @@ int StateRateForm::take_window_event() {
         post(event::Accepted, "?OK");
         return Benign;
     }
-    return UpdateForm::take_window_event();
+    return SetupForm::take_window_event();
 }
 
 int StateRateForm::take_field_event() {
@@ -81,7 +81,7 @@ int StateRateForm::take_accepted() {
         look_up_description();
         return Benign;
     }
-    const int rc = UpdateForm::take_accepted();
+    const int rc = SetupForm::take_accepted();
     if (rc == Benign && f == window_.number(layout_.class_control) && !accept_all()) look_up_description();
     return rc;
 }

@@ -4,7 +4,7 @@
 // shown as amounts when the state charges an amount per hour.
 #include <string>
 
-#include "platform/framework/update_form.h"
+#include "setup/SetupForm.h"
 
 namespace qal::setup {
 
@@ -20,7 +20,7 @@ struct RateFormLayout {
     const char* picker;            // "BrowsePRWC"
 };
 
-class StateRateForm : public framework::UpdateForm {
+class StateRateForm : public SetupForm {
   public:
     int init() override;
     int take_accepted() override;

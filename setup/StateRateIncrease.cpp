@@ -1,6 +1,8 @@
 #include "setup/StateRateIncrease.h"
 
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/event.h"
 #include "platform/framework/field_text.h"
@@ -28,8 +30,15 @@ constexpr ControlSpec kControls[] = {
 constexpr const char* kRatePicture = "@n11.5~%~b";
 }  // namespace
 
-StateRateIncrease::StateRateIncrease(const RateIncreaseLayout& layout, data::FileManager& file)
-    : WindowManager(layout.procedure, layout.label), layout_(layout), file_(file) {
+double ChangedRate(double rate, const Decimal& percent, bool decrease) {
+    const Decimal now = Decimal::from_double(rate);
+    const Decimal change = now * percent / Decimal(100);
+    const Decimal changed = (decrease ? now - change : now + change).rounded(5);
+    return changed.sign() < 0 ? 0.0 : changed.to_double();
+}
+
+StateRateIncrease::StateRateIncrease(const RateIncreaseLayout& layout)
+    : WindowManager(layout.procedure, layout.label), layout_(layout), file_(layout.access()) {
     window_.title = layout.title;
     window_.add_controls(kControls);
     // the option keeps the first ten characters of the radio's text
@@ -92,18 +101,41 @@ std::string StateRateIncrease::cell(int row, int column) const {
     }
 }
 
+std::vector<RateRow> StateRateIncrease::read_rows() {
+    std::vector<RateRow> out;
+    const std::string state = PRS.StateID.str();
+    const auto text = [this](const char* f) { return file_.Get(f).value_or(Value()).as_text(); };
+    const auto real = [this](const char* f) { return file_.Get(f).value_or(Value()).as_real(); };
+    file_.Clear();
+    file_.Put(layout_.state_field, Value(state));
+    file_.Set(layout_.by_state, layout_.by_state);
+    while (file_.Next() == data::Level::Benign && clip(text(layout_.state_field)) == clip(state))
+        out.push_back(
+            {text(layout_.code_field), real(layout_.employer_field), 0, real(layout_.employee_field), 0});
+    return out;
+}
+
+bool StateRateIncrease::write_row(const std::string& code, double employer, double employee) {
+    file_.Clear();
+    file_.Put(layout_.state_field, Value(PRS.StateID.str()));
+    file_.Put(layout_.code_field, Value(code));
+    if (file_.TryFetch(layout_.by_state_and_code) != data::Level::Benign) return false;
+    file_.Put(layout_.employer_field, Value(employer));
+    file_.Put(layout_.employee_field, Value(employee));
+    return file_.TryUpdate() == data::Level::Benign;
+}
+
 void StateRateIncrease::calculate() {
-    if (rate_ == 0) return;
+    if (rate_.is_zero()) return;
     const bool decrease = upper(operation_).rfind("DECREASE", 0) == 0;
-    if (decrease && rate_ > 100) {
+    if (decrease && rate_ > Decimal(100)) {
         message("Rates cannot be decreased by more than 100 percent.", "Rate Change", Icon::Exclamation);
         return;
     }
     // each preview starts again from the rates read at open
     for (auto& r : rows_) {
-        const double er = rate_ * r.employer / 100, ee = rate_ * r.employee / 100;
-        r.new_employer = decrease ? r.employer - er : r.employer + er;
-        r.new_employee = decrease ? r.employee - ee : r.employee + ee;
+        r.new_employer = ChangedRate(r.employer, rate_, decrease);
+        r.new_employee = ChangedRate(r.employee, rate_, decrease);
     }
     calculated_ = true;
 }

@@ -52,6 +52,7 @@ class UpdatePRCTable final : public LinesForm {
                     "PR Billing Craft Table") {
         window_.add_controls(controls);
         bind_fields(fields);
+        own_rows("?PRCT:TABLEID", "PRCT:TableID", PRCT_KEYTABLEID, "Table ID");
         add_lines(lines_spec, Access_PRCTDet(), PRCTD_KEYTABLEID, line_columns);
         set_ok("?OK");
         set_cancel("?CANCEL");

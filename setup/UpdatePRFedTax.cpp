@@ -257,6 +257,4 @@ void UpdatePRFedTax::show_pay_period() {
     }
 }
 
-QALPR_WINDOW(UpdatePRFedTax, Form);
-
 }  // namespace qal::setup

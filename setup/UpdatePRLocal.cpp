@@ -16,7 +16,7 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
-#include "setup/StateSetupForm.h"
+#include "setup/SetupForm.h"
 
 namespace qal::setup {
 namespace {
@@ -79,14 +79,27 @@ constexpr FormField kFields[] = {
 
 }  // namespace
 
-class UpdatePRLocal final : public StateSetupForm {
+namespace {
+constexpr std::pair<const char*, const char*> kTips[] = {
+    {"?PRLO:LOCALID", "Locality"},
+    {"?PRLO:TAXID", "Local Tax Identification Number"},
+    {"?PRLO:CUMULATIVE", "Indicate whether tax tables for this state are Cumulative"},
+    {"?PRLO:TAXBASE", "Indicate whether the tax is based on Gross Pay, Federal Tax, or State Tax"},
+    {"?LIST", "Minimum of Range"},
+};
+}  // namespace
+
+class UpdatePRLocal final : public SetupForm {
   public:
     UpdatePRLocal()
-        : StateSetupForm("UpdatePRLocal", "P254$QUICKWINDOW", Access_PRLocal()),
-          brackets_(Access_PRTaxItm()) {
+        : SetupForm("UpdatePRLocal", "P254$QUICKWINDOW", Access_PRLocal()), brackets_(Access_PRTaxItm()) {
         window_.title = "Update the PRLocal File";
+        use_window_options();
+        insert_key_adds = true;
         window_.add_controls(kControls);
         bind_fields(kFields);
+        for (const auto& [c, tip] : kTips) control(c).tip = tip;
+        own_rows("?PRLO:LOCALID", "PRLO:LocalID", PRLO_KEYLOCALID, "Locality ID");
         SetRadioValues(window_, "?PRLO:TAXBASE", {Value("G"), Value("F"), Value("S")});
         SetRadioValues(window_, "?PRLO:TAXTYPE", {Value(1), Value(2), Value(3), Value(0)});
         SetRadioValues(window_, "?PRLO:TAXCREATENEW", {Value(0), Value(1)});
@@ -106,7 +119,7 @@ class UpdatePRLocal final : public StateSetupForm {
             control(c).alerted_keys.push_back(key::F2);
 
         // the brackets are the lines of this locality that belong to no table
-        bind_name("LOC:LocalID", [] { return Value(PRLO.LocalID.str()); });
+        bind_name("LOC:LocalID", [this] { return Value(rows_settled() ? PRLO.LocalID.str() : ""); });
         control("?LIST").columns = {
             {.heading = "Minimum",
              .width = 59,
@@ -127,16 +140,8 @@ class UpdatePRLocal final : public StateSetupForm {
         list_->set_green_bar(GLO.LISTBOXGREENBAR);
         list_->guard = [this](int r) {
             if (core::RefuseSetupReadOnly()) return false;
-            if (r == InsertRecord && PRLO.LocalID.clip().empty()) {
-                message("Please enter the Locality ID first.", "Missing Locality ID", Icon::Information);
-                select("?PRLO:LOCALID");
-                return false;
-            }
-            return true;
-        };
-        list_->after = [this](int r) {
-            // the brackets now carry this id: it stays as typed
-            if (r == InsertRecord) control("?PRLO:LOCALID").read_only = true;
+            // a bracket needs a stored locality to belong to
+            return r != InsertRecord || reserve();
         };
         eip_ = std::make_unique<EditInPlace>(
             *list_, brackets_,
@@ -156,7 +161,7 @@ class UpdatePRLocal final : public StateSetupForm {
 
     int init() override {
         if (global_request() == DeleteRecord) return remove_without_window();  // the state form has asked
-        const int rc = UpdateForm::init();
+        const int rc = SetupForm::init();
         window_.title = request == InsertRecord   ? "Adding a Locality"
                         : request == ChangeRecord ? "Changing a Locality"
                                                   : "View Record";
@@ -194,11 +199,11 @@ class UpdatePRLocal final : public StateSetupForm {
             if (run(3, SelectRecord) == RequestCompleted) PRLO.TAXBATCH = APB.BATCHID;
             window_.display();
         }
-        return UpdateForm::take_accepted();
+        return SetupForm::take_accepted();
     }
 
     int take_close_event() override {
-        const int rc = UpdateForm::take_close_event();
+        const int rc = SetupForm::take_close_event();
         // brackets typed under an id that was then not saved would belong to nothing
         if (rc == Benign && response == RequestCancelled) RemoveOrphanLinesOfLocality(PRLO.LocalID.str());
         return rc;
@@ -215,7 +220,7 @@ class UpdatePRLocal final : public StateSetupForm {
             select("?PRLO:TAXBATCH");
             return false;
         }
-        if (!UpdateForm::save()) return false;
+        if (!SetupForm::save()) return false;
         const std::string action = "Locality (" + PRLO.LocalID.clip() + ") " + PRLO.LocalName.clip() +
                                    " from state of " + PRS.StateName.clip();
         if (request == InsertRecord)

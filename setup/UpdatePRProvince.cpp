@@ -10,6 +10,7 @@
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/framework/edit_in_place.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "setup/StateFormBase.h"
@@ -90,6 +91,17 @@ constexpr const char* kPage = "html/SU_PR_Tax_Tables.htm";
 
 }  // namespace
 
+namespace {
+// Tab leaves a page's last control for the next page; Shift+Tab a page's first for the previous.
+constexpr PageMove kPageMoves[] = {
+    {"?DELETETAXTABLE", framework::key::Tab, 2, "?PRS:WCEMPLOYERACCT"},
+    {"?DELETEWC", framework::key::Tab, 3, "?PRS:LBEMPLOYERACCT"},
+    {"?DELETELB", framework::key::Tab, 4, "?PRS:TAXVENDORID"},
+    {"?PRS:WCEMPLOYERACCT", framework::key::ShiftTab, 1, "?DELETETAXTABLE"},
+    {"?PRS:LBEMPLOYERACCT", framework::key::ShiftTab, 2, "?DELETEWC"},
+};
+}  // namespace
+
 class UpdatePRProvince final : public StateFormBase {
   public:
     UpdatePRProvince()
@@ -102,6 +114,7 @@ class UpdatePRProvince final : public StateFormBase {
                       std::string(kPage) + "#su_workers_comp_and_liability_tabs",
                       std::string(kPage) + "#PaymentsTab"});
         set_rate_lists(false);
+        set_page_moves(kPageMoves);
 
         bind_name("LOC:TableID", [this] { return Value(static_cast<long long>(table_id_)); });
         list_ = make_child_list("?LIST:5", Access_PRTaxItm(), PRTI_KEYTABLEID, "PRTI:TableID", true,

@@ -678,6 +678,8 @@ int UpdatePRSetup::take_field_event() {
         for (const auto& d : kDistributions)
             if (field() == window_.number(d.control)) post(event::Accepted, lookup_button(d.control));
         if (field() == window_.number("?SYS:PRCHECKFILENAME")) post(event::Accepted, "?LOOKUPFILENAME");
+        if (field() == window_.number("?LOC:EFFECTIVEDATE") && control("?CALENDAR").usable())
+            post(event::Accepted, "?CALENDAR");
     }
     return UpdateForm::take_field_event();
 }
@@ -701,6 +703,17 @@ int UpdatePRSetup::take_window_event() {
 
 int UpdatePRSetup::take_completed() {
     if (core::RefuseSetupReadOnly()) return framework::Notify;
+    // an account left unknown when its picker was cancelled is not saved
+    for (const auto& a : kAccounts) {
+        std::string value = clip(primary().get(a.field).value_or(Value()).as_text());
+        if (value.empty()) continue;
+        const auto r = CheckAccount(value);
+        if (r == Looked::Refused) {
+            select(a.control);
+            return framework::Notify;
+        }
+        if (r == Looked::Picked) primary().set(a.field, Value(value));
+    }
     if (SYS.DEFAULTSTATE.empty()) SYS.DEFAULTSTATE = SYS.STATE.str();
     TRACKPREMIUM = SYS.TRACKPREMIUM;
     const auto& detail = control("?PRPOSTINSUMMARY");

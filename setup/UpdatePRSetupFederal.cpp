@@ -5,6 +5,8 @@
 #include <map>
 
 #include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "core/module_entry.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTaxItm.h"
@@ -14,6 +16,7 @@
 #include "platform/data/transaction.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -22,6 +25,8 @@
 #include "setup/CreateFedTaxIni.h"
 #include "setup/FederalTableEditMode.h"
 #include "setup/FederalTaxRecords.h"
+#include "setup/REFRESHFEDTAXTABLES.h"
+#include "setup/UpdatePRFedTax.h"
 #include "setup/UpdatePRSetup.h"
 
 namespace qal::setup {
@@ -108,6 +113,7 @@ void UpdatePRSetup::build_federal() {
     }
     window_.add(ControlKind::Prompt, "?LOC:EFFECTIVEDATE:PROMPT", "EffectiveDate:", tab);
     auto& date = window_.add(ControlKind::Entry, "?LOC:EFFECTIVEDATE", "", tab);
+    date.alerted_keys.push_back(framework::key::F2);  // opens the calendar
     date.picture = "@d1";
     date.read_only = true;
     date.bind(framework::bind(figures_->effective));
@@ -130,7 +136,8 @@ void UpdatePRSetup::build_federal() {
     tables_->add_reset_field("LOC:TaxYear");
     tables_->set_update_controls("?ADDFEDTAXTABLE", "?CHANGEFEDTAXTABLE", "?DELETEFEDTAXTABLE");
     tables_->set_update_number(20);
-    set_update(20, "UpdatePRFedTax");
+    // the federal table form is the module's own, not exported
+    set_update(20, [] { (void)core::RunWindow<UpdatePRFedTax>({}); });
     set_edit_look(false);
 }
 
@@ -269,12 +276,28 @@ bool UpdatePRSetup::take_federal_accepted(int f) {
 }
 
 void UpdatePRSetup::refresh_tables() {
+    // it rewrites every federal year, so it is refused to read-only users as OK is
+    if (core::RefuseSetupReadOnly()) return;
     if (message("This will refresh federal tax tables|for the current year. Do you wish to|proceed?",
                 "Confirm Refresh Tax Tables", Icon::Question, std::string("&Yes|&No")) != 1)
         return;
-    const Value force(1);
-    (void)ProcedureTable::instance().call("REFRESHFEDTAXTABLES", std::span<const Value>(&force, 1));
-    message("Tax tables have been refreshed.", "Process Complete");
+    const std::string source = FedTaxSource(core::ini_manager());
+    const auto done = RefreshFedTaxTables(1, source);
+    if (done.railroad) {
+        message("Railroad payroll does not use the federal tax tables.|Nothing was refreshed.", "Refresh");
+    } else if (!done.reached) {
+        message("Could not reach " + (source.empty() ? std::string("the federal tax files") : source) +
+                    ".|The tax tables are as they were.",
+                "Refresh Failed", Icon::Exclamation);
+    } else if (done.newer > 0) {
+        message("Tax tables have been refreshed: " + std::to_string(done.newer) +
+                    (done.newer == 1 ? " year" : " years") + " refreshed.",
+                "Process Complete");
+    } else if (done.refused + done.failed > 0) {
+        message("No tax table was refreshed.", "Refresh Failed", Icon::Exclamation);
+    } else {
+        message("Nothing newer was found: the tax tables are up to date.", "Process Complete");
+    }
     years_->reload();
     tables_->reload();
 }

@@ -10,6 +10,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "setup/StateFormBase.h"
@@ -208,10 +209,47 @@ constexpr const char* kTopic = "html/SU_PR_Tax_Tables.htm#su_tax_table_tab";
 
 }  // namespace
 
+namespace {
+constexpr PageMove kPageMoves[] = {
+    {"?DELETETAXTABLE", framework::key::Tab, 2, "?PRS:FUTACREDIT"},
+    {"?PRS:SDIEMPLRRATE", framework::key::Tab, 3, "?PRS:WCEMPLOYERACCT"},
+    {"?DELETEWC", framework::key::Tab, 4, "?PRS:LBEMPLOYERACCT"},
+    {"?PRS:FUTACREDIT", framework::key::ShiftTab, 1, "?DELETETAXTABLE"},
+    {"?PRS:WCEMPLOYERACCT", framework::key::ShiftTab, 2, "?PRS:SDIEMPLRRATE"},
+    {"?PRS:LBEMPLOYERACCT", framework::key::ShiftTab, 3, "?DELETEWC"},
+};
+
+// Tips of the state's own entries.
+constexpr std::pair<const char*, const char*> kStateTips[] = {
+    {"?PRS:STATENAME", "State Name"},
+    {"?PRS:WITHHOLDINGACCOUNT", "G/L Account for State Withholding"},
+    {"?PRS:TAXBASE", "Indicate whether the tax is based on Gross Pay or Federal Tax"},
+    {"?PRS:STANDARDDED",
+     "Indicate whether Standard Deductions are calculated as a Flat Amount or a Percentage of Gross Pay"},
+    {"?PRS:EXEMPTIONS", "Indicate whether Exemptions are subtracted from the Gross or the calculated Tax"},
+    {"?PRS:DEDUCTFEDERAL", "Indicate whether Federal Tax is deducted before calculating tax"},
+    {"?PRS:DEDUCTFICA", "Indicate whether FICA is deducted before computing tax"},
+    {"?PRS:CUMULATIVE", "Indicate whether tax tables for this state are Cumulative"},
+    {"?PRS:UNEMPEMPLOYERACCT", "Enter the GL Account for employer paid Unemployment"},
+    {"?PRS:UNEMEMPLOYEEACCT", "Enter the GL Account for employee paid Unemployment"},
+    {"?PRS:UNEMPEMPLOYERRATE", "Enter the Employer paid Unemployment Rate"},
+    {"?PRS:UNEMPEMPLOYEERATE", "Enter the Employee paid Unemployment Rate"},
+    {"?PRS:UNEMPWAGELIMIT", "Indicate the wage limit at which unemployment accrual stops"},
+    {"?PRS:UNEMPWAGELIMITE", "Indicate the wage limit at which unemployment deduction stops"},
+    {"?PRS:SDIACCOUNT", "Indicate which GL Account will be used for the SDI will amount will accrual"},
+    {"?PRS:SDIWAGELIMIT", "Indicate the wage limit for SDI Deductions"},
+    {"?PRS:SDIRATE", "Enter the percentage rate for SDI deductions"},
+    {"?SENDTO:3", "Send List Contents To..."},
+    {"?SENDTO:4", "Send List Contents To..."},
+};
+}  // namespace
+
 class UpdatePRState final : public StateFormBase {
   public:
     UpdatePRState() : StateFormBase("UpdatePRState", "P23$QUICKWINDOW", kLayout) {
         add_tabs(kControls, kFields, kLookups, kLocalTab);
+        for (const auto& [c, tip] : kStateTips) control(c).tip = tip;
+        set_page_moves(kPageMoves);
         control("?PRS:TAX").true_value = Value(1);
         SetRadioValues(window_, "?PRS:TAXBASE", {Value("G"), Value("T")});
         SetRadioValues(window_, "?PRS:STANDARDDED", {Value("A"), Value("P")});
@@ -231,6 +269,8 @@ class UpdatePRState final : public StateFormBase {
         tables_->add_fields({{"PRTT:TableName"}, {"PRTT:TABLEID", false}, {"PRTT:StateID", false}});
         tables_->set_update_controls("?INSERTTAXTABLE", "?CHANGETAXTABLE", "?DELETETAXTABLE");
         tables_->set_update_number(19);
+        tables_->set_send_to("?SENDTO:4", "", "State Tax Tables");
+        tables_->set_send_to_title([] { return "Tax Tables for " + clip(PRS.StateName.str()); });
         control("?LIST").columns = {{.width = 120, .picture = "@s30"}};
         set_update(19, "UpdatePRTaxTbl");
 
@@ -238,6 +278,8 @@ class UpdatePRState final : public StateFormBase {
         locals_->add_fields({{"PRLO:LocalID"}, {"PRLO:LocalName"}, {"PRLO:StateID", false}});
         locals_->set_update_controls("?INSERTLOCAL", "?CHANGELOCAL", "?DELETELOCAL");
         locals_->set_update_number(20);
+        locals_->set_send_to("?SENDTO:3", "", "Localities");
+        locals_->set_send_to_title([] { return "Local Tax Tables for " + clip(PRS.StateName.str()); });
         control("?LIST:2").columns = {{.heading = "Local ID", .width = 33, .picture = "@s5"},
                                       {.heading = "Locality Name", .width = 80, .picture = "@s20"}};
         set_update(20, "UpdatePRLocal");

@@ -7,7 +7,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
-#include "platform/framework/update_form.h"
+#include "setup/SetupForm.h"
 
 namespace qal::setup {
 namespace {
@@ -39,9 +39,9 @@ const Decimal kAll = Decimal::from_text("10000");
 
 }  // namespace
 
-class UpdatePRTaxItm final : public UpdateForm {
+class UpdatePRTaxItm final : public SetupForm {
   public:
-    UpdatePRTaxItm() : UpdateForm("UpdatePRTaxItm", Access_PRTaxItm(), "P582$QUICKWINDOW") {
+    UpdatePRTaxItm() : SetupForm("UpdatePRTaxItm", "P582$QUICKWINDOW", Access_PRTaxItm()) {
         window_.title = "Form PRTaxItm";
         window_.add_controls(kControls);
         bind_fields(kFields);
@@ -65,7 +65,7 @@ class UpdatePRTaxItm final : public UpdateForm {
     }
 
     int init() override {
-        const int rc = UpdateForm::init();
+        const int rc = SetupForm::init();
         if (request == DeleteRecord) return rc;
         window_.title = request == InsertRecord   ? "Inserting a Line Item"
                         : request == ChangeRecord ? "Changing a Line Item"
@@ -76,7 +76,7 @@ class UpdatePRTaxItm final : public UpdateForm {
     }
 
     void set_alerts() override {
-        UpdateForm::set_alerts();
+        SetupForm::set_alerts();
         if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
     }
 
@@ -85,7 +85,7 @@ class UpdatePRTaxItm final : public UpdateForm {
             post(event::Accepted, "?OK");
             return Benign;
         }
-        return UpdateForm::take_window_event();
+        return SetupForm::take_window_event();
     }
 
     int take_accepted() override {
@@ -95,7 +95,7 @@ class UpdatePRTaxItm final : public UpdateForm {
             if (limit_type_ == 0) PRTI.AMOUNT = kAll;
             if (limit_type_ == 2) PRTI.AMOUNT = Decimal(0);
         }
-        return UpdateForm::take_accepted();
+        return SetupForm::take_accepted();
     }
 
   private:

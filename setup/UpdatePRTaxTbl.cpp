@@ -12,7 +12,7 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "setup/StateSetupForm.h"
+#include "setup/SetupForm.h"
 
 namespace qal::setup {
 namespace {
@@ -33,17 +33,27 @@ constexpr ControlSpec kControls[] = {
     {K::Radio, "?PRTT:CTFILINGSTATUS:RADIO5", "F", "?PRTT:CTFILINGSTATUS"},
     {K::Button, "?OKLAHOMA", "Additional Oklahoma Calculations", "?TAB1"},
     {K::Group, "?GROUP2", "Standard Deduction", "?TAB1"},
+    {K::Prompt, "?PRTT:ADDITIVEAMOUNT:PROMPT", "Additive Amount", "?GROUP2"},
     {K::Entry, "?PRTT:ADDITIVEAMOUNT", "", "?GROUP2", "@n10.2b"},
+    {K::Prompt, "?PRTT:STDEDRATE:PROMPT", "Rate", "?GROUP2"},
     {K::Entry, "?PRTT:STDEDRATE", "", "?GROUP2", "@n6.2b"},
+    {K::Prompt, "?PRTT:STDEDMIN:PROMPT", "Minimum", "?GROUP2"},
     {K::Entry, "?PRTT:STDEDMIN", "", "?GROUP2", "@n10.2b"},
+    {K::Prompt, "?PRTT:STDEDMAX:PROMPT", "Maximum", "?GROUP2"},
     {K::Entry, "?PRTT:STDEDMAX", "", "?GROUP2", "@n10.2b"},
+    {K::Prompt, "?PRTT:STDTAXCREDIT:2:PROMPT", "Standard Tax Credit", "?GROUP2"},
     {K::Entry, "?PRTT:STDTAXCREDIT:2", "", "?GROUP2", "@n10.2b"},
     {K::Group, "?GROUP5", "Standard Deduction", "?TAB1"},
+    {K::Prompt, "?PRTT:STDEDAMT:PROMPT", "Annual Amount", "?GROUP5"},
     {K::Entry, "?PRTT:STDEDAMT", "", "?GROUP5", "@n10.2b"},
+    {K::Prompt, "?PRTT:STDTAXCREDIT:PROMPT", "Standard Tax Credit", "?GROUP5"},
     {K::Entry, "?PRTT:STDTAXCREDIT", "", "?GROUP5", "@n10.2b"},
     {K::Group, "?GROUP1", "Personal Exemption Amounts", "?TAB1"},
+    {K::Prompt, "?PRTT:EXEMPTION1:PROMPT", "First Exemption", "?GROUP1"},
     {K::Entry, "?PRTT:EXEMPTION1", "", "?GROUP1", "@n10.2b"},
+    {K::Prompt, "?PRTT:EXEMPTION2:PROMPT", "Second Exemption", "?GROUP1"},
     {K::Entry, "?PRTT:EXEMPTION2", "", "?GROUP1", "@n10.2b"},
+    {K::Prompt, "?PRTT:EXEMPTION3:PROMPT", "Each Dependent", "?GROUP1"},
     {K::Entry, "?PRTT:EXEMPTION3", "", "?GROUP1", "@n10.2b"},
     {K::Tab, "?TAB2", "Tax Calculation Table", "?SHEET1"},
     {K::List, "?BROWSE:2", "", "?TAB2"},
@@ -57,6 +67,10 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?CTEXEMPTIONS", "Edit Exemptions", "?TAB2"},
     {K::Button, "?CTTAXCREDITS", "Edit Personal Tax Credits", "?TAB2"},
     {K::Tab, "?TAB3", "Adjustment Tables", "?SHEET1"},
+    {K::Group, "?GROUP3", "Taxable Gross Adjustment", "?TAB3"},
+    {K::Prompt, "?PRTT:GAMINIMUM:PROMPT", "Minimum of Range", "?GROUP3"},
+    {K::Prompt, "?PRTT:GAPERCENT:PROMPT", "Percent Adjustment", "?GROUP3"},
+    {K::Prompt, "?PRTT:GAADD:PROMPT", "Additive Adjustment", "?GROUP3"},
     {K::Entry, "?PRTT:GAMINIMUM1", "", "?TAB3", "@n10b"},
     {K::Entry, "?PRTT:GAPERCENT1", "", "?TAB3", "@N7.2~%~b"},
     {K::Entry, "?PRTT:GAADD1", "", "?TAB3", "@n8.4"},
@@ -66,6 +80,9 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRTT:GAMINIMUM3", "", "?TAB3", "@n10b"},
     {K::Entry, "?PRTT:GAPERCENT3", "", "?TAB3", "@N7.2~%~b"},
     {K::Entry, "?PRTT:GAADD3", "", "?TAB3", "@n8.4"},
+    {K::Group, "?GROUP4", "Tax Surcharge", "?TAB3"},
+    {K::Prompt, "?PRTT:TSMINIMUM:PROMPT", "Gross Wage Min. of Range", "?GROUP4"},
+    {K::Prompt, "?PRTT:TSSURCHARGE:PROMPT", "Surcharge Rate", "?GROUP4"},
     {K::Entry, "?PRTT:TSMINIMUM1", "", "?TAB3", "@n10b"},
     {K::Entry, "?PRTT:TSSURCHARGE1", "", "?TAB3", "@n6.2~%~b"},
     {K::Entry, "?PRTT:TSMINIMUM2", "", "?TAB3", "@n10b"},
@@ -73,10 +90,20 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRTT:TSMINIMUM3", "", "?TAB3", "@n10b"},
     {K::Entry, "?PRTT:TSSURCHARGE3", "", "?TAB3", "@n6.2~%~b"},
     {K::Tab, "?UTAHTAB", "Tax Formula", "?SHEET1"},
+    {K::Prompt, "?UTAHLINE1", "1. Utah taxable wages", "?UTAHTAB"},
+    {K::Prompt, "?PRTT:GAPERCENT1:2:PROMPT", "2. Multiply line 1 by", "?UTAHTAB"},
     {K::Entry, "?PRTT:GAPERCENT1:2", "", "?UTAHTAB", "@n-7.2~%~"},
+    {K::Prompt, "?UTAHNOTE", "Enter figures found on table for Annual payroll period", "?UTAHTAB"},
+    {K::Prompt, "?PRTT:EXEMPTION2:2:PROMPT", "3. Base allowance", "?UTAHTAB"},
     {K::Entry, "?PRTT:EXEMPTION2:2", "", "?UTAHTAB", "@n10.2"},
+    {K::Prompt, "?PRTT:STDTAXCREDIT:3:PROMPT", "4. Line 1 minus", "?UTAHTAB"},
     {K::Entry, "?PRTT:STDTAXCREDIT:3", "", "?UTAHTAB", "@n10.2"},
+    {K::Prompt, "?UTAHLINE4", "(not less than 0)", "?UTAHTAB"},
+    {K::Prompt, "?PRTT:GAPERCENT2:2:PROMPT", "5. Multiply line 4 by", "?UTAHTAB"},
     {K::Entry, "?PRTT:GAPERCENT2:2", "", "?UTAHTAB", "@n-7.2~%~"},
+    {K::Prompt, "?UTAHLINE6", "6. Line 3 minus line 5 (not less than 0)", "?UTAHTAB"},
+    {K::Prompt, "?UTAHLINE7", "7. Withholding tax", "?UTAHTAB"},
+    {K::Prompt, "?UTAHLINE7:2", "line 2 minus line 6 (not less than 0)", "?UTAHTAB"},
     {K::Button, "?OK", "OK"},
     {K::Button, "?CANCEL", "Cancel"},
     {K::Button, "?HELP", "Help"},
@@ -117,6 +144,35 @@ constexpr FormField kFields[] = {
     {"?PRTT:GAPERCENT2:2", "PRTT:GAPERCENT2"},
 };
 
+constexpr std::pair<const char*, const char*> kTips[] = {
+    {"?PRTT:TABLENAME", "Name for this tax table"},
+    {"?PRTT:ADDITIVEAMOUNT", "Gross Wage Additive Amount"},
+    {"?PRTT:STDEDRATE", "Standard Deduction Rate"},
+    {"?PRTT:STDEDMIN", "Minimum Standard Deduction Amount"},
+    {"?PRTT:STDEDMAX", "Maximum Standard Deduction Amount"},
+    {"?PRTT:STDTAXCREDIT:2", "Standard Tax Credit"},
+    {"?PRTT:STDEDAMT", "Annual deduction amount"},
+    {"?PRTT:STDTAXCREDIT", "Standard Tax Credit"},
+    {"?PRTT:EXEMPTION1", "Value of first personal exemption"},
+    {"?PRTT:EXEMPTION2", "Value of second personal exemption"},
+    {"?PRTT:EXEMPTION3", "Value of additional personal exemptions"},
+    {"?PRTT:GAMINIMUM1", "Minimum Range for Gross Adjustment Table"},
+    {"?PRTT:GAMINIMUM2", "Minimum Range for Gross Adjustment Table"},
+    {"?PRTT:GAMINIMUM3", "Minimum Range for Gross Adjustment Table"},
+    {"?PRTT:GAPERCENT1", "Percent Adjustment for Gross Adjustment Table"},
+    {"?PRTT:GAPERCENT2", "Percent Adjustment for Gross Adjustment Table"},
+    {"?PRTT:GAPERCENT3", "Percent Adjustment for Gross Adjustment Table"},
+    {"?PRTT:GAADD1", "Additive Adjustment for Gross Adjustment Table"},
+    {"?PRTT:GAADD2", "Additive Adjustment for Gross Adjustment Table"},
+    {"?PRTT:GAADD3", "Additive Adjustment for Gross Adjustment Table"},
+    {"?PRTT:TSMINIMUM1", "Minimum of Range for Tax Surcharge"},
+    {"?PRTT:TSMINIMUM2", "Minimum of Range for Tax Surcharge"},
+    {"?PRTT:TSMINIMUM3", "Minimum of Range for Tax Surcharge"},
+    {"?PRTT:TSSURCHARGE1", "Surcharge Rate for Tax Surcharge Table"},
+    {"?PRTT:TSSURCHARGE2", "Surcharge Rate for Tax Surcharge Table"},
+    {"?PRTT:TSSURCHARGE3", "Surcharge Rate for Tax Surcharge Table"},
+};
+
 constexpr const char* kPage = "html/SU_PR_Tax_Tables.htm";
 
 // "All", "None" or the limit in whole dollars, from a line's federal-tax deduction limit.
@@ -128,13 +184,16 @@ std::string FedLimitString(const Decimal& amount) {
 
 }  // namespace
 
-class UpdatePRTaxTbl final : public StateSetupForm {
+class UpdatePRTaxTbl final : public SetupForm {
   public:
     UpdatePRTaxTbl()
-        : StateSetupForm("UpdatePRTaxTbl", "P59$QUICKWINDOW", Access_PRTaxTbl()), lines_(Access_PRTaxItm()) {
+        : SetupForm("UpdatePRTaxTbl", "P59$QUICKWINDOW", Access_PRTaxTbl()), lines_(Access_PRTaxItm()) {
         window_.title = "Update the PRStTax File";
+        use_window_options();
+        insert_key_adds = true;
         window_.add_controls(kControls);
         bind_fields(kFields);
+        for (const auto& [c, tip] : kTips) control(c).tip = tip;
         SetRadioValues(window_, "?PRTT:CTFILINGSTATUS",
                        {Value("A"), Value("B"), Value("D"), Value("C"), Value("F")});
         set_ok("?OK");
@@ -198,7 +257,7 @@ class UpdatePRTaxTbl final : public StateSetupForm {
     void prime_fields() override { PRTT.StateID = PRS.StateID.str(); }
 
     int init() override {
-        const int rc = UpdateForm::init();
+        const int rc = SetupForm::init();
         if (request == DeleteRecord) return rc;
         window_.title = request == InsertRecord ? "Adding a State Tax Table  (New)"
                         : request == ChangeRecord
@@ -228,11 +287,11 @@ class UpdatePRTaxTbl final : public StateSetupForm {
             show_help();
             return Benign;
         }
-        return UpdateForm::take_accepted();
+        return SetupForm::take_accepted();
     }
 
     int take_close_event() override {
-        const int rc = UpdateForm::take_close_event();
+        const int rc = SetupForm::take_close_event();
         // lines typed into a new table that was then not saved would belong to no table
         if (rc == Benign && response == RequestCancelled && request == InsertRecord)
             RemoveOrphanLinesOfTable(PRTT.TABLEID);

@@ -10,7 +10,7 @@
 #include "platform/data/relation_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
-#include "platform/framework/update_form.h"
+#include "setup/SetupForm.h"
 #include "setup/OfficeLookupPR.h"
 #include "setup/SetupLookups.h"
 
@@ -55,9 +55,9 @@ constexpr std::array<framework::FormField, 6> kFields{{
     {"?PRTO:SHOWONSTUBIFZERO", "PRTO:SHOWONSTUBIFZERO"},
 }};
 
-class UpdatePRTimeOff final : public framework::UpdateForm {
+class UpdatePRTimeOff final : public SetupForm {
   public:
-    UpdatePRTimeOff() : UpdateForm("UpdatePRTimeOff", Access_PRTimeOff(), "P1031$QUICKWINDOW") {
+    UpdatePRTimeOff() : SetupForm("UpdatePRTimeOff", "P1031$QUICKWINDOW", Access_PRTimeOff()) {
         window_.title = "Form PRTimeOff";
         window_.icon = "pr.ico";
         window_.font.face = "Segoe UI";
@@ -84,7 +84,7 @@ class UpdatePRTimeOff final : public framework::UpdateForm {
         }
         (void)data::relate(Access_GLMaster()).Open();
         (void)data::relate(Access_JCCODE()).Open();
-        const int rc = UpdateForm::init();
+        const int rc = SetupForm::init();
         if (request == framework::InsertRecord) window_.title = "Adding a Time Off Pay Category";
         if (request == framework::ChangeRecord) {
             window_.title = "Changing a Time Off Pay Category";
@@ -134,7 +134,7 @@ class UpdatePRTimeOff final : public framework::UpdateForm {
             window_.display();
             select("?PRTO:COSTCODE");
         }
-        return UpdateForm::take_accepted();
+        return SetupForm::take_accepted();
     }
 
     int take_field_event() override {

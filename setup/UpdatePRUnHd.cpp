@@ -92,6 +92,7 @@ class UpdatePRUnHd final : public LinesForm {
         for (const auto& t : tips) control(t[0]).tip = t[1];
         control("?SENDTO").tip = "Send List Contents To...";
         bind_fields(fields);
+        own_rows("?PRUH:UNIONID", "PRUH:UNIONID", PRUH_KEYUNIONID, "Union ID");
         // union tables carry their union's id as text
         bind_name("LOC:UnionID", [] { return Value(std::to_string(PRUH.UNIONID)); });
         add_lines(tables_spec, Access_PRUnTabl(), PRUT_KEYUNIONID, table_columns);

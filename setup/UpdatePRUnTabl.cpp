@@ -93,6 +93,7 @@ class UpdatePRUnTabl final : public LinesForm {
         control("?PRUT:TABLEID").tip = "Union Table Identification Number";
         control("?SENDTO").tip = "Send List Contents To...";
         bind_fields(fields);
+        own_rows("?PRUT:TABLEID", "PRUT:TABLEID", PRUT_KEYTABLEID, "Table ID");
         bind_name("LOC:FringeDescription", [] { return Value(line_fringe() ? PRF.Description.str() : ""); });
         bind_name("LOC:FringeAccount", [] { return Value(line_fringe() ? PRF.Account.str() : ""); });
         bind_name("LOC:RateDisplay", [] {
@@ -177,7 +178,7 @@ class UpdatePRUnTabl final : public LinesForm {
 
     // Replaces the table's fringe lines by copies of another table's lines.
     void copy_fringes() {
-        if (core::RefuseSetupReadOnly()) return;
+        if (core::RefuseSetupReadOnly() || !reserve()) return;
         window_.update();
         DECIMALVARIABLE = Decimal(0);
         (void)ProcedureTable::instance().call("CopyFringes");

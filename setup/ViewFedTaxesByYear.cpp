@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "setup/FedTaxFileKeys.h"
+
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRTAXYR.h"
@@ -78,30 +80,47 @@ class Grid {
     std::vector<ViewFedTaxesByYear::Row> rows_;
 };
 
+// Rows of a table: by pay period (annual first), then schedule, then amount.
+int period_index(std::string_view period) {
+    for (std::size_t i = 0; i < fedtax::kPayPeriods.size(); ++i)
+        if (fedtax::kPayPeriods[i] == period) return static_cast<int>(i);
+    return static_cast<int>(fedtax::kPayPeriods.size());
+}
+
 void add_tables(Grid& grid, std::int32_t year, std::size_t column) {
-    std::uint16_t running = 0;
+    constexpr int kLinesPerGroup = 20;  // sort slots of one period and schedule
+    constexpr const char* kSchedules[3] = {"", "Alternate ", "Pre-2020 "};
+    int other = 3;
     for (const auto& table : ReadFederalTables(year)) {
-        if (table.name == "Single") running = 100;
-        if (table.name == "Married") running = 200;
-        if (table.name == "Head of Household") running = 300;
+        int base = table.name == "Single"              ? 0
+                   : table.name == "Married"           ? 1
+                   : table.name == "Head of Household" ? 2
+                                                       : other++;
+        base = 1000 * (base + 1);
+        auto lines = ReadBracketLines(table.id);
+        std::stable_sort(lines.begin(), lines.end(), [](const BracketLine& a, const BracketLine& b) {
+            const int pa = period_index(a.pay_period), pb = period_index(b.pay_period);
+            if (pa != pb) return pa < pb;
+            if (a.schedule != b.schedule) return a.schedule < b.schedule;
+            return a.minimum < b.minimum;
+        });
         int count = 0;
-        bool alternate_met = false;
-        for (const auto& line : ReadBracketLines(table.id)) {
-            if (line.schedule == 1 && !alternate_met) {
-                alternate_met = true;
-                count = 0;
-            }
-            ++count;
-            const std::string prefix = line.schedule != 0 ? "Alternate " : "";
+        const BracketLine* previous = nullptr;
+        for (const auto& line : lines) {
+            const bool same_group =
+                previous && previous->pay_period == line.pay_period && previous->schedule == line.schedule;
+            count = same_group ? count + 1 : 1;
+            previous = &line;
+            const int group = period_index(line.pay_period) * 3 + std::min<int>(line.schedule, 2);
+            const int slot = base + 2 * (group * kLinesPerGroup + std::min(count, kLinesPerGroup) - 1);
+            const std::string prefix =
+                std::string(kSchedules[std::min<int>(line.schedule, 2)]) + table.name + " ";
+            const std::string period = line.pay_period == "Annual" ? "" : line.pay_period + " ";
             const std::string n = std::to_string(count);
-            auto& minimum = grid.row(prefix + table.name + " Table Minimum " + n,
-                                     static_cast<std::uint16_t>(running + 1));
-            minimum.years[column] = trim(format(line.minimum, kAmount));
-            running = minimum.sort;
-            auto& rate =
-                grid.row(prefix + table.name + " Table Rate " + n, static_cast<std::uint16_t>(running + 1));
-            rate.years[column] = trim(format(Decimal::from_double(line.rate, 2), kPercent));
-            running = rate.sort;
+            grid.row(prefix + period + "Table Minimum " + n, static_cast<std::uint16_t>(slot)).years[column] =
+                trim(format(line.minimum, kAmount));
+            grid.row(prefix + period + "Table Rate " + n, static_cast<std::uint16_t>(slot + 1))
+                .years[column] = trim(format(Decimal::from_double(line.rate, 2), kPercent));
         }
     }
 }

@@ -25,8 +25,22 @@ ALT = {
 }
 SS_BASE = {2019:132900,2020:137700,2021:142800,2022:147000,2023:160200,2024:168600,2025:176100,2026:184500}
 STD_DED = {2019:(12200,24400),2020:(12400,24800),2021:(12550,25100),2022:(12950,25900),2023:(13850,27700),2024:(14600,29200),2025:(15000,30000),2026:(16100,32200)}
-# Nonresident alien add-ons (pre-2020 W-4, 2020 W-4); None where no source gives the figure.
-NRA = {2019:(8000,None),2020:(8100,12400),2021:(None,None),2022:(None,None),2023:(None,None),2024:(10300,14600),2025:(10700,15000),2026:(11800,16100)}
+# Nonresident alien add-ons, annual (Form W-4 from 2019 or earlier, Form W-4 from 2020 or later).
+# 2019 had one kind of Form W-4 only. Where no source gave a figure it is derived by the published
+# rule: the 2020-or-later amount is the single standard deduction known when the year's tables were
+# issued, the other one that amount less one allowance of 4,300.
+NRA = {
+    2019: (8000, None),    # Notice 1036 (2019), two sources
+    2020: (8100, 12400),   # 8,100 one source; 12,400 several
+    2021: (8250, 12550),   # 8,250 derived by the rule; 12,550 one source
+    2022: (8650, 12950),   # both derived by the rule
+    2023: (9550, 13850),   # both derived by the rule
+    2024: (10300, 14600),  # one source each
+    2025: (10700, 15000),  # several sources
+    2026: (11800, 16100),  # several code sources, no published page seen
+}
+# Railroad tier 2 compensation base (employee and employer alike); rates 4.9 and 13.1 every year.
+TIER2_BASE = {2019:98700,2020:102300,2021:106200,2022:109200,2023:118800,2024:125100,2025:130800,2026:137100}
 
 PERIODS = [('Annual',1,0),('Monthly',12,0),('SemiMonthly',24,0),('BiWeekly',26,0),('Weekly',52,0),('Daily',260,2)]
 MONTHS = ['January','February','March','April','May','June','July','August','September','October','November','December']
@@ -64,9 +78,9 @@ def write(year, folder, made):
     kv('Modified Date', day_number(made))
     kv('Modified Time', 1)
     kv('Personal Exemption Amount', 4200 if year == 2019 else 4300)
-    if year >= 2020:
-        kv('Single Exemption Amount', 8600)
-        kv('Married Exemption Amount', 12900)
+    # the 2020 Form W-4 amounts: none before it existed
+    kv('Single Exemption Amount', 8600 if year >= 2020 else 0)
+    kv('Married Exemption Amount', 12900 if year >= 2020 else 0)
     kv('Social Security Withholding Rate', '6.2')
     kv('Social Security Accrual Rate', '6.2')
     kv('Social Security Wage Limit', SS_BASE[year])
@@ -81,8 +95,8 @@ def write(year, folder, made):
     pre, w2020 = NRA[year]
     if pre is not None: kv('Nonresident Alien Adjustment', pre)
     if w2020 is not None: kv('Nonresident Alien Adjustment 2020', w2020)
-    kv('Tier 2 Employee Limit', 79200)
-    kv('Tier 2 Employer Limit', 79200)
+    kv('Tier 2 Employee Limit', TIER2_BASE[year])
+    kv('Tier 2 Employer Limit', TIER2_BASE[year])
     kv('Tier 2 Employee Rate', '4.9')
     kv('Tier 2 Employer Rate', '13.1')
     t = tables(year)
@@ -99,6 +113,6 @@ def write(year, folder, made):
 
 folder = sys.argv[1]
 os.makedirs(folder, exist_ok=True)
-made = datetime.date(2026, 12, 1)
+made = datetime.date(2026, 12, 17)
 for y in range(2019, 2027):
     write(y, folder, made)

@@ -213,3 +213,29 @@ TEST_F(DeductionTest, W2CodesReadBackAsWritten) {
 
 }  // namespace
 }  // namespace qal::setup::testing
+
+namespace qal::setup::testing {
+namespace {
+
+TEST_F(DeductionTest, RenumberingADeductionEmployeesCarryIsRefused) {
+    add_deduction(10, "Union Dues");
+    employee(30, "Carla Reyes");
+    carry(30, 10);
+    session.expect_message("Referenced From Another File", "OK");
+    session.on_window("UpdatePRDed", [](WindowDriver& f) {
+        f.type("?PRD:DEDNUMBER", "11").press("?OK");
+        EXPECT_TRUE(f.is_open());
+        f.press("?CANCEL");
+    });
+    ASSERT_TRUE(fetch(10));
+    open("UpdatePRDed", ChangeRecord);
+    EXPECT_TRUE(fetch(10));
+    EXPECT_FALSE(fetch(11));
+    PRED = PREmpDRecord{};
+    Access_PREmpD().Set();
+    ASSERT_EQ(Access_PREmpD().Next(), data::Level::Benign);
+    EXPECT_EQ(PRED.DedNumber, 10);
+}
+
+}  // namespace
+}  // namespace qal::setup::testing

@@ -49,10 +49,12 @@ TEST_F(FederalRefreshTest, TheShippedFilesReplaceTheSeededYearsTheyCover) {
         EXPECT_EQ(PRTY.T2EMPLRRATE, Decimal::from_text("13.1"));
     }
     if (first <= 2022 && 2022 <= last) {
-        // No published figure is known for the 2022 nonresident alien add-ons: the file leaves them out.
+        // The 2022 nonresident alien add-ons follow the published rule; the tier 2 base is the year's own.
         ASSERT_TRUE(load_year(2022));
-        EXPECT_TRUE(PRTY.NONRESIDENTALIENAMOUNT.is_zero());
-        EXPECT_TRUE(PRTY.NONRESIDENTALIENAMOUNT2020.is_zero());
+        EXPECT_EQ(PRTY.NONRESIDENTALIENAMOUNT, Decimal(8'650));
+        EXPECT_EQ(PRTY.NONRESIDENTALIENAMOUNT2020, Decimal(12'950));
+        EXPECT_EQ(PRTY.T2EMPLELIMIT, Decimal(109'200));
+        EXPECT_EQ(PRTY.T2EMPLRLIMIT, Decimal(109'200));
     }
 }
 
@@ -80,12 +82,14 @@ TEST_F(FederalRefreshTest, OnlyAGoodFileOfTheYearAskedForIsTaken) {
     const Case cases[] = {
         {"another year", TinyServer::ok(good_file(year - 1)), "it is for the tax year", false},
         {"cut within a line", TinyServer::ok(full.substr(0, full.find("Weekly Table Minimum 4") + 10)),
-         "is not a setting", false},
+         "last line does not end", false},
         {"cut after a line", TinyServer::ok(full.substr(0, full.find("Married Table Minimum 1"))),
          "is missing", false},
         {"error page with DOCTYPE", TinyServer::ok("<!DOCTYPE html><html><body>404</body></html>"), nullptr,
          false},
-        {"error page", TinyServer::ok("<html><body>Server error</body></html>"), "is not a setting", false},
+        {"error page", TinyServer::ok("<html><body>Server error</body></html>\n"), "is not a setting", false},
+        {"error page without a line end", TinyServer::ok("<html><body>Server error</body></html>"),
+         "last line does not end", false},
         {"error status", TinyServer::status(500, full), nullptr, false},
         {"empty answer", TinyServer::ok(""), "no \"Federal Taxes\" section", false},
         {"good file", TinyServer::ok(full), nullptr, true},
@@ -114,12 +118,87 @@ TEST_F(FederalRefreshTest, AValueThatIsNoNumberRefusesTheFile) {
     EXPECT_EQ(year_state(this_year()), before);
 }
 
+// Each malformed file is refused with its reason; the year keeps what it had.
+TEST_F(FederalRefreshTest, AFileWithAMissingOrImpossibleFigureIsRefused) {
+    const int year = this_year();
+    const std::string full = good_file(year);
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string f = full;
+        const auto at = f.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) f.replace(at, from.size(), to);
+        return f;
+    };
+    const auto line_of = [&](const std::string& key) {
+        const auto at = full.find("\n" + key + "=") + 1;
+        return full.substr(at, full.find('\n', at) - at + 1);
+    };
+    std::string cut = full;
+    while (!cut.empty() && (cut.back() == '\n' || cut.back() == '\r')) cut.pop_back();
+    cut.pop_back();  // "Rate 7=37" becomes "Rate 7=3"
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"cut inside its last value", cut, "last line does not end"},
+        {"no wage limit", replaced(line_of("Social Security Wage Limit"), ""),
+         "\"Social Security Wage Limit\" is missing"},
+        {"no standard deduction", replaced(line_of("Single Standard Deduction"), ""),
+         "\"Single Standard Deduction\" is missing"},
+        {"Medicare beyond its field", replaced("Medicare Rate=1.45", "Medicare Rate=145"),
+         "\"Medicare Rate\" is too large"},
+        {"a negative amount", replaced("Unemployment Wage Limit=7000", "Unemployment Wage Limit=-7000"),
+         "\"Unemployment Wage Limit\" is negative"},
+        {"a negative bracket", replaced("Single Table Minimum 2=", "Single Table Minimum 2=-"),
+         "out of range"},
+        {"modified far ahead", replaced("Modified Date=", "Modified Date=9"), "far in the future"},
+    };
+    seed();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = year_state(year);
+        TinyServer server({{"/zlink.tarnock", TinyServer::ok("")}, {path(year), TinyServer::ok(c.file)}});
+        session.expect_message(c.message, "OK");
+        RefreshFedTaxTables(1, server.base());
+        EXPECT_EQ(year_state(year), before);
+    }
+    // the nonresident alien amounts alone may be left out
+    std::string without = full;
+    for (const char* key : {"Nonresident Alien Adjustment 2020", "Nonresident Alien Adjustment"}) {
+        const auto at = without.find(std::string("\n") + key + "=") + 1;
+        without.erase(at, without.find('\n', at) - at + 1);
+    }
+    TinyServer server({{"/zlink.tarnock", TinyServer::ok("")}, {path(year), TinyServer::ok(without)}});
+    EXPECT_EQ(RefreshFedTaxTables(1, server.base()).refreshed, 1);
+    ASSERT_TRUE(load_year(year));
+    EXPECT_TRUE(PRTY.NONRESIDENTALIENAMOUNT.is_zero());
+}
+
+TEST_F(FederalRefreshTest, TheFirstRefreshLoadsEveryShippedYear) {
+    const auto done = RefreshFedTaxTables(0, ShippedFedTaxFolder());
+    EXPECT_TRUE(done.reached);
+    EXPECT_EQ(done.refreshed, 8);
+    for (int year = 2019; year <= 2026; ++year) {
+        ASSERT_TRUE(load_year(year)) << year;
+        EXPECT_GT(PRTY.MODIFIEDDATE, 0) << year;
+        EXPECT_EQ(line_count(year), 336u) << year;
+    }
+    // the Pre-2020 W-4 lines of 2020 are the file's, and not only Annual ones
+    EXPECT_EQ(lines(2020, "Single", 2, "Weekly").front(), "73@10");
+    ASSERT_TRUE(load_year(2019));
+    EXPECT_EQ(PRTY.T2EMPLELIMIT, Decimal(98'700));
+    // a later refresh finds nothing newer
+    EXPECT_EQ(RefreshFedTaxTables(0, ShippedFedTaxFolder()).refreshed, 0);
+}
+
 TEST_F(FederalRefreshTest, AServerThatDoesNotAnswerChangesNothing) {
     seed();
     const std::string before = year_state(this_year());
     std::string address;
     { address = TinyServer(std::map<std::string, std::string>{}).base(); }  // closed again at once
-    RefreshFedTaxTables(1, address);
+    EXPECT_FALSE(RefreshFedTaxTables(1, address).reached);
+    EXPECT_FALSE(RefreshFedTaxTables(1, "/no/such/folder").reached);
     // A server that answers but has no probe file is not used either.
     TinyServer server(
         std::map<std::string, std::string>{{path(this_year()), TinyServer::ok(good_file(this_year()))}});

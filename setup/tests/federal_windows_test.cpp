@@ -1,5 +1,7 @@
 // The federal table form, its bracket forms and the two federal viewers, driven by script.
+#include "core/ProcedureRegistration.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/procedures.h"
 #include "setup/UpdatePRFedTax.h"
 #include "setup/ViewFedTaxesByYear.h"
 #include "setup/ViewPRTaxTbl.h"
@@ -17,9 +19,16 @@ class FederalWindowsTest : public FederalTest {
     }
 
     // Opens the form on the 2024 table of that name.
+    // The form is the options window's own: it is opened directly, not by name.
     int open_table(const std::string& name, int request) {
         EXPECT_TRUE(table(2024, name));
-        return open("UpdatePRFedTax", request);
+        return open_form(request);
+    }
+    static int open_form(int request) {
+        framework::global_request() = request;
+        framework::global_response() = framework::NoResponse;
+        (void)core::RunWindow<UpdatePRFedTax>({});
+        return framework::global_response();
     }
     static void add_line(std::uint16_t table_id, int schedule, const char* period, const char* minimum,
                          double rate) {
@@ -31,6 +40,10 @@ class FederalWindowsTest : public FederalTest {
         ASSERT_EQ(Access_PRTaxItm().TryInsert(), data::Level::Benign);
     }
 };
+
+TEST(FederalTableForm, IsNotExported) {
+    EXPECT_FALSE(ProcedureTable::instance().find("UpdatePRFedTax").has_value());
+}
 
 TEST_F(FederalWindowsTest, WithTheEditModeOffTheLinesShowButCannotBeChanged) {
     session.on_window("UpdatePRFedTax", [](WindowDriver& w) {
@@ -151,7 +164,7 @@ TEST_F(FederalWindowsTest, ANewTableNeedsANameAndTakesTheYearShown) {
         w.choose("?PRTT:TABLENAME", "Head of Household").press("?OK");
     });
     ASSERT_TRUE(load_year(2026));
-    EXPECT_EQ(open("UpdatePRFedTax", framework::InsertRecord), framework::RequestCompleted);
+    EXPECT_EQ(open_form(framework::InsertRecord), framework::RequestCompleted);
     const auto tables = ReadFederalTables(2026);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0].name, "Head of Household");
@@ -167,7 +180,7 @@ TEST_F(FederalWindowsTest, AnAbandonedNewTableLeavesNoLinesAndADeletedTableTakes
     });
     session.on_window("UpdatePRFedTaxItem",
                       [](WindowDriver& f) { f.type("?PRTI:MINIMUM", "100").press("?OK"); });
-    EXPECT_EQ(open("UpdatePRFedTax", framework::InsertRecord), framework::RequestCancelled);
+    EXPECT_EQ(open_form(framework::InsertRecord), framework::RequestCancelled);
     EXPECT_EQ(Access_PRTaxItm().Records(), lines_before);
 
     session.expect_message("Are you sure you want to delete", "Yes");
@@ -274,6 +287,26 @@ TEST_F(FederalWindowsTest, TheYearGridShowsUpToFourYearsNewestFirst) {
         w.press("?CLOSE");
     });
     EXPECT_EQ(open("ViewFedTaxesByYear"), framework::RequestCompleted);
+}
+
+TEST_F(FederalWindowsTest, TheYearGridOrdersLinesByPayPeriodScheduleThenAmount) {
+    ASSERT_TRUE(table(2026, "Single"));
+    const auto single = PRTT.TABLEID;
+    add_line(single, 0, "Monthly", "900", 12);
+    add_line(single, 0, "Monthly", "100", 10);
+    session.on_window("ViewFedTaxesByYear", [](WindowDriver& w) {
+        const auto at = [&](const char* d) { return w.find_row("?FEDTAXLIST", 1, d); };
+        ASSERT_GT(at("Single Table Minimum 2"), 0);
+        EXPECT_EQ(at("Single Table Rate 1"), at("Single Table Minimum 1") + 1);
+        EXPECT_EQ(at("Single Table Minimum 2"), at("Single Table Rate 1") + 1);
+        EXPECT_LT(at("Single Table Rate 7"), at("Alternate Single Table Minimum 1"));
+        EXPECT_LT(at("Alternate Single Table Rate 7"), at("Single Monthly Table Minimum 1"));
+        EXPECT_EQ(w.cell("?FEDTAXLIST", at("Single Monthly Table Minimum 1"), 2), "100");
+        EXPECT_EQ(w.cell("?FEDTAXLIST", at("Single Monthly Table Minimum 2"), 2), "900");
+        EXPECT_LT(at("Single Monthly Table Rate 2"), at("Married Table Minimum 1"));
+        w.press("?CLOSE");
+    });
+    open("ViewFedTaxesByYear");
 }
 
 TEST_F(FederalWindowsTest, NoYearsGiveAnEmptyGrid) {

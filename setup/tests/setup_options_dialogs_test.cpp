@@ -179,6 +179,21 @@ TEST_F(SetupOptionsDialogsTest, AccrualDistributionModesAndValues) {
     COSTCODELEN = 0;
 }
 
+TEST_F(SetupOptionsDialogsTest, AJobCostDistributionNeedsACostCode) {
+    COSTCODELEN = 6;  // and no cost code in JCCODE
+    AccrualLookupMode = "F";
+    AccrualLookupValue = "1010";
+    session.expect_message("No Cost Code", "OK");
+    session.next_window("OfficeLookupPR", [](WindowDriver& w) {
+        w.choose("?DISTRIBUTIONTYPE", "Job Cost Code").choose("?COSTTYPE", "Material").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    open("OfficeLookupPR");
+    EXPECT_EQ(AccrualLookupValue.str(), "1010");
+    COSTCODELEN = 0;
+}
+
 TEST_F(SetupOptionsDialogsTest, TimeOffFormSavesAndRefusesReadOnlyUsers) {
     COSTCODELEN = 6;
     Access_JCCODE().Clear();

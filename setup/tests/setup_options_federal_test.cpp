@@ -127,6 +127,44 @@ TEST_F(SetupOptionsFederalTest, ReadOnlyUsersAreRefusedTheFederalWrites) {
     EXPECT_FALSE(file_exists(current_folder() + "/FedTax2025.ini"));
 }
 
+TEST_F(SetupOptionsFederalTest, F2InTheEffectiveDateOpensTheCalendar) {
+    session.on_date("Select a Date", make_date(3, 1, 2025));
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6").press_key(framework::key::ShiftAltM);
+        w.focus("?LOC:EFFECTIVEDATE").press_key(framework::key::F2);
+        w.press("?OK");
+    });
+    open("UpdatePRSetup");
+    ASSERT_TRUE(read_year(2025));
+    EXPECT_EQ(PRTY.EFFECTIVEDATE, make_date(3, 1, 2025));
+}
+
+TEST_F(SetupOptionsFederalTest, ReadOnlyUsersAreRefusedTheRefresh) {
+    SETUPREADONLY = 1;
+    session.expect_message("Insufficient Access", "OK");
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6").press("?UPDATEFEDTAXTABLES").press("?CANCEL");
+    });
+    open("UpdatePRSetup");
+    ASSERT_TRUE(read_year(2024));
+    EXPECT_EQ(PRTY.MODIFIEDDATE, 0);  // not read from a file
+    EXPECT_FALSE(read_year(2026));
+}
+
+TEST_F(SetupOptionsFederalTest, RefreshSaysWhatItDid) {
+    session.always_message("Confirm Refresh Tax Tables", "Yes");
+    session.expect_message("years refreshed", "OK").expect_message("Nothing newer was found", "OK");
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6")
+            .press("?UPDATEFEDTAXTABLES")
+            .press("?UPDATEFEDTAXTABLES")
+            .press("?CANCEL");
+    });
+    open("UpdatePRSetup");
+    ASSERT_TRUE(read_year(2024));
+    EXPECT_GT(PRTY.MODIFIEDDATE, 0);
+}
+
 TEST_F(SetupOptionsFederalTest, TheFileIsWrittenAndReadsBackFieldForField) {
     ASSERT_TRUE(read_year(2025));
     const auto r = CreateFedTaxIni(company.folder().string());

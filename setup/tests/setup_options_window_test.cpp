@@ -161,6 +161,20 @@ TEST_F(SetupOptionsWindowTest, AnUnknownAccountOpensThePickerAndCancelKeepsTheUs
     EXPECT_EQ(stored().WAGESPAYABLE.clip(), "2100");
 }
 
+TEST_F(SetupOptionsWindowTest, AnUnknownAccountLeftAfterACancelledPickerIsNotSaved) {
+    session.on_window("BROWSEGLMASTER", [](WindowDriver& p) { p.press("?CLOSE"); });
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB2");
+        w.type("?SYS:PRCHECKING", "9999");  // the picker is cancelled
+        w.press("?OK");                     // asked again, cancelled again: nothing saved
+        EXPECT_TRUE(w.is_open());
+        EXPECT_EQ(w.window().focus(), w.window().number("?SYS:PRCHECKING"));
+        w.type("?SYS:PRCHECKING", "1000").press("?OK");
+    });
+    open("UpdatePRSetup");
+    EXPECT_EQ(stored().PRChecking.clip(), "1000");
+}
+
 TEST_F(SetupOptionsWindowTest, CheckFormatDecidesCollationAndStubDetails) {
     SYS.PRCheckCopies = 21;
     SYS.PRCHECKCOLLATE = 1;

@@ -3,6 +3,8 @@
 #include "setup/tests/state_fixture.h"
 
 #include "platform/framework/keys.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/stand_ins.h"
 
 namespace qal::setup::testing {
 namespace {
@@ -43,6 +45,68 @@ class StateFormTest : public StateTest {
         ASSERT_TRUE(load_state("OH"));
     }
 };
+
+TEST_F(StateFormTest, TabAndShiftTabTurnThePages) {
+    seed_ohio();
+    add_table("OH", "Single");
+    ASSERT_TRUE(load_state("OH"));
+    PRS.Tax = 1;  // the tax table page is in use
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        const auto page = [&] { return f.window().control("?CURRENTTAB").choice; };
+        const auto focus = [&](const char* c) { return f.window().focus() == f.window().number(c); };
+        f.focus("?DELETETAXTABLE").press_key(framework::key::Tab);
+        EXPECT_EQ(page(), 2);
+        EXPECT_TRUE(focus("?PRS:FUTACREDIT"));
+        f.focus("?PRS:SDIEMPLRRATE").press_key(framework::key::Tab);
+        EXPECT_EQ(page(), 3);
+        f.focus("?DELETEWC").press_key(framework::key::Tab);
+        EXPECT_EQ(page(), 4);
+        EXPECT_TRUE(focus("?PRS:LBEMPLOYERACCT"));
+        f.press_key(framework::key::ShiftTab);
+        EXPECT_EQ(page(), 3);
+        EXPECT_TRUE(focus("?DELETEWC"));
+        f.choose("?CURRENTTAB", "?TAB2").focus("?PRS:FUTACREDIT").press_key(framework::key::ShiftTab);
+        EXPECT_EQ(page(), 1);
+        f.press("?CANCEL");
+    });
+    open("UpdatePRState", ChangeRecord);
+}
+
+TEST_F(StateFormTest, EachListSendsItsRows) {
+    seed_ohio();
+    add_table("OH", "Single");
+    PRLO = PRLocalRecord{};
+    PRLO.LocalID = "CLEV";
+    PRLO.StateID = "OH";
+    PRLO.LocalName = "Cleveland";
+    ASSERT_EQ(Access_PRLocal().TryInsert(), data::Level::Benign);
+    ASSERT_TRUE(load_state("OH"));
+    siblings::register_sendto_window();
+    const auto folder = company.folder();
+    const std::pair<const char*, const char*> sends[] = {{"Tax Tables for Ohio", "tables.csv"},
+                                                         {"Workers Comp Rates for Ohio", "wc.csv"},
+                                                         {"General Liability Rates for Ohio", "lb.csv"},
+                                                         {"Local Tax Tables for Ohio", "locals.csv"}};
+    // the longer title first: "Local Tax Tables for" holds "Tax Tables for"
+    for (auto it = std::rbegin(sends); it != std::rend(sends); ++it)
+        session.on_file_dialog(it->first, (folder / it->second).string());
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        for (const char* b : {"?SENDTO:4", "?SENDTO", "?SENDTO:2", "?SENDTO:3"}) {
+            EXPECT_TRUE(f.enabled(b)) << b;
+            f.press(b);
+        }
+        f.press("?CANCEL");
+    });
+    open("UpdatePRState", ChangeRecord);
+    const std::pair<const char*, const char*> expected[] = {
+        {"tables.csv", "Single"}, {"wc.csv", "5403"}, {"lb.csv", "GL1"}, {"locals.csv", "Cleveland"}};
+    for (const auto& [name, text] : expected) {
+        const auto lines = read_lines((folder / name).string()).lines;
+        ASSERT_EQ(lines.size(), 2u) << name;
+        EXPECT_NE(lines[1].find(text), std::string::npos) << name << ": " << lines[1];
+    }
+}
 
 TEST_F(StateFormTest, NewStateStartsWithTheDefaultsAndTakesItsNameFromTheCode) {
     session.on_window("UpdatePRState", [](WindowDriver& f) {

@@ -1,6 +1,8 @@
 // Localities: the form with its brackets, and the locality picker.
 #include "setup/tests/state_fixture.h"
 
+#include <tuple>
+
 #include "platform/framework/keys.h"
 
 namespace qal::setup::testing {
@@ -43,6 +45,42 @@ TEST_F(LocalityTest, CancelledNewLocalityLeavesNoBrackets) {
     ASSERT_TRUE(load_state("OH"));
     EXPECT_EQ(open("UpdatePRLocal", InsertRecord), RequestCancelled);
     EXPECT_TRUE(items().empty());
+}
+
+TEST_F(LocalityTest, BracketsFollowTheLocalityNotTheTypedId) {
+    add_state("CA", "California");
+    for (const auto& [id, state, rate] : {std::tuple{"CLEV", "OH", 2.0}, std::tuple{"LA1", "CA", 1.0}}) {
+        PRLO = PRLocalRecord{};
+        PRLO.LocalID = id;
+        PRLO.StateID = state;
+        ASSERT_EQ(Access_PRLocal().TryInsert(), data::Level::Benign);
+        add_item(0, "0", rate, 0, "0", id);
+    }
+    session.expect_message("Duplicate Locality ID", "OK");
+    session.next_window("UpdatePRLocal", [](WindowDriver& f) {
+        f.type("?PRLO:LOCALID", "LA1");  // Los Angeles: refused, its brackets stay out of reach
+        EXPECT_EQ(f.text("?PRLO:LOCALID"), "CLEV");
+        f.type("?PRLO:LOCALID", "CLE2");
+        EXPECT_EQ(f.rows("?LIST"), 1);
+        f.press("?INSERT").type("?EIP:1", "5000").type("?EIP:2", "3").press_key(key::Enter);
+        f.press("?CANCEL");
+    });
+    session.next_window("UpdatePRLocal",
+                        [](WindowDriver& f) { f.type("?PRLO:LOCALID", "CLE2").press("?OK"); });
+    auto load = [] {
+        PRLO = PRLocalRecord{};
+        PRLO.LocalID = "CLEV";
+        return Access_PRLocal().TryFetch(PRLO_KEYLOCALID) == data::Level::Benign;
+    };
+    ASSERT_TRUE(load());
+    EXPECT_EQ(open("UpdatePRLocal", ChangeRecord), RequestCancelled);
+    // a bracket is written when it is added, to the locality being edited
+    EXPECT_EQ(items(),
+              (std::vector<std::string>{"local:CLEV/0/0/2", "local:LA1/0/0/1", "local:CLEV/0/5000/3"}));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(open("UpdatePRLocal", ChangeRecord), RequestCompleted);
+    EXPECT_EQ(items(),
+              (std::vector<std::string>{"local:CLE2/0/0/2", "local:LA1/0/0/1", "local:CLE2/0/5000/3"}));
 }
 
 TEST_F(LocalityTest, StateFormDeletesALocalityWithItsBracketsAfterAsking) {

@@ -1,6 +1,9 @@
 // The province form: names from the code, its one tax table and brackets, payments.
 #include "setup/tests/state_fixture.h"
 
+#include "platform/runtime/files.h"
+#include "platform/siblings/stand_ins.h"
+
 #include "platform/framework/keys.h"
 
 namespace qal::setup::testing {
@@ -54,6 +57,22 @@ TEST_F(ProvinceTest, CancelledNewProvinceLeavesNoTableBehind) {
     EXPECT_EQ(open("UpdatePRProvince", InsertRecord), RequestCancelled);
     EXPECT_EQ(rows(Access_PRTaxTbl()), 0);
     EXPECT_TRUE(items().empty());
+}
+
+TEST_F(ProvinceTest, BothRateListsSendTheirRows) {
+    add_state("MB", "Manitoba");
+    add_wc("MB", "W1", 1, 0);
+    add_lb("MB", "L1", 1, 0);
+    ASSERT_TRUE(load_state("MB"));
+    siblings::register_sendto_window();
+    const auto folder = company.folder();
+    session.on_file_dialog("Workers Comp Rates for Manitoba", (folder / "wc.csv").string());
+    session.on_file_dialog("General Liability Rates for Manitoba", (folder / "lb.csv").string());
+    session.on_window("UpdatePRProvince",
+                      [](WindowDriver& f) { f.press("?SENDTO").press("?SENDTO:2").press("?CANCEL"); });
+    open("UpdatePRProvince", ChangeRecord);
+    EXPECT_EQ(read_lines((folder / "wc.csv").string()).lines.size(), 2u);
+    EXPECT_EQ(read_lines((folder / "lb.csv").string()).lines.size(), 2u);
 }
 
 TEST_F(ProvinceTest, ChangeMakesAMissingTableAndChecksTheLiabilityBatch) {

@@ -1,5 +1,8 @@
 // Workers-comp and liability rates of a state: the rate forms, the rate change by percent and
 // the lists of every state's rates.
+#include <cmath>
+
+#include "setup/StateRateIncrease.h"
 #include "setup/tests/state_fixture.h"
 
 #include "platform/data/records/PRWC.h"
@@ -118,6 +121,42 @@ TEST_F(RatesTest, PercentChangeRefusesRowsChangedByAnotherUser) {
     open("IncreaseStateWC");
     EXPECT_EQ(wc("OH", "5403"), "2.5/1");
     EXPECT_EQ(wc("OH", "8810"), "7/1");
+}
+
+TEST(ChangedRate, IsExactRoundedToTheShownPlacesAndNeverNegative) {
+    struct Case {
+        double rate;
+        const char* percent;
+        bool decrease;
+        double expected;
+    } cases[] = {
+        {1.2805, "100", true, 0.0},  // not -2.2e-16
+        {1.2805, "10", true, 1.15245},      {1.2805, "10", false, 1.40855},
+        {0.33333, "33.333", true, 0.22222},  // rounded to five places
+        {2.5, "0.00001", false, 2.5},       {0.00001, "99.99999", true, 0.0},
+    };
+    for (const auto& c : cases) {
+        const double got = ChangedRate(c.rate, Decimal::from_text(c.percent), c.decrease);
+        EXPECT_EQ(got, c.expected) << c.rate << " " << c.percent;
+        EXPECT_FALSE(std::signbit(got)) << c.rate << " " << c.percent;
+    }
+}
+
+TEST_F(RatesTest, DecreaseByAllWritesZeroNotATinyNegative) {
+    add_wc("OH", "5403", 1.2805, 0.3);
+    ASSERT_TRUE(load_state("OH"));
+    session.on_window("IncreaseStateWC", [](WindowDriver& w) {
+        w.choose("?INCREASEDECREASE", "Decrease all rates by").type("?RATE", "100").press("?CALC");
+        EXPECT_EQ(w.cell("?LIST1", 1, 3), "");  // zero shows blank
+        w.press("?OK");
+    });
+    open("IncreaseStateWC");
+    PRSW.STATEID = "OH";
+    PRSW.WCID = "5403";
+    ASSERT_EQ(Access_PRStWC().TryFetch(PRSW_KEYSTATEWCID), data::Level::Benign);
+    EXPECT_EQ(PRSW.EMPLOYERRATE, 0.0);
+    EXPECT_FALSE(std::signbit(PRSW.EMPLOYERRATE));
+    EXPECT_EQ(PRSW.EMPLOYEERATE, 0.0);
 }
 
 TEST_F(RatesTest, LiabilityPercentChangeTouchesOnlyTheState) {

@@ -1,5 +1,7 @@
 // State tax tables: the parts each state shows, Oregon's deduction limits, the Connecticut
 // lines, and the tax table picker.
+#include <set>
+
 #include "setup/tests/state_fixture.h"
 
 #include "platform/framework/keys.h"
@@ -8,6 +10,38 @@ namespace qal::setup::testing {
 namespace {
 
 class TaxTableTest : public StateTest {};
+
+TEST_F(TaxTableTest, FormsCarryTheirPromptsTipsAndTheUtahWorksheet) {
+    add_state("UT", "Utah");
+    session.next_window("UpdatePRTaxTbl", [](WindowDriver& f) {
+        const std::pair<const char*, const char*> texts[] = {
+            {"?PRTT:EXEMPTION1:PROMPT", "First Exemption"},
+            {"?PRTT:STDEDAMT:PROMPT", "Annual Amount"},
+            {"?PRTT:GAMINIMUM:PROMPT", "Minimum of Range"},
+            {"?UTAHLINE1", "1. Utah taxable wages"},
+            {"?PRTT:STDTAXCREDIT:3:PROMPT", "4. Line 1 minus"},
+            {"?UTAHLINE7:2", "line 2 minus line 6 (not less than 0)"},
+        };
+        for (const auto& [c, text] : texts) EXPECT_EQ(f.text(c), text) << c;
+        EXPECT_TRUE(f.visible("?UTAHLINE6"));
+        EXPECT_EQ(f.window().control("?PRTT:EXEMPTION2").tip, "Value of second personal exemption");
+        f.press("?CANCEL");
+    });
+    open("UpdatePRTaxTbl", InsertRecord);
+    ASSERT_TRUE(load_state("UT"));
+    session.next_window("UpdatePRState", [](WindowDriver& f) {
+        EXPECT_EQ(f.window().control("?PRS:UNEMPWAGELIMITE").tip,
+                  "Indicate the wage limit at which unemployment deduction stops");
+        EXPECT_EQ(f.window().control("?PRS:LBBASE").tip, "Select the Liability Insurance calculation method");
+        f.press("?CANCEL");
+    });
+    open("UpdatePRState", ChangeRecord);
+    session.next_window("UpdatePRLocal", [](WindowDriver& f) {
+        EXPECT_EQ(f.window().control("?PRLO:TAXID").tip, "Local Tax Identification Number");
+        f.press("?CANCEL");
+    });
+    open("UpdatePRLocal", InsertRecord);
+}
 
 TEST_F(TaxTableTest, EachStateShowsItsOwnParts) {
     struct Case {
@@ -147,6 +181,40 @@ TEST_F(TaxTableTest, OklahomaFiguresStayInTheBufferUntilTheTableIsSaved) {
     ASSERT_EQ(Access_PRTaxTbl().TryFetch(PRTT_KEYTABLEID), data::Level::Benign);
     EXPECT_EQ(PRTT.FEDERALMARITALSTATUS.clip(), "M");
     EXPECT_EQ(PRTT.ADDTABLEMAXIMUM.to_string(), "12000");
+}
+
+}  // namespace
+}  // namespace qal::setup::testing
+
+namespace qal::setup::testing {
+namespace {
+
+class RowNumberTest : public StateTest {};
+
+// Brackets, workers-comp and liability rows each get their own record number from the file.
+TEST_F(RowNumberTest, RateAndBracketRowsAreNumberedByTheirFile) {
+    add_state("OH", "Ohio");
+    const auto table = add_table("OH", "Single");
+    add_item(table, "0", 1);
+    add_item(table, "1000", 2);
+    add_item(0, "0", 2.5, 0, "0", "CLEV");
+    add_wc("OH", "5403", 1, 0);
+    add_wc("OH", "8810", 1, 0);
+    add_lb("OH", "GL1", 1, 0);
+    add_lb("OH", "GL2", 1, 0);
+    const auto ids = [](data::FileManager& f, const char* field) {
+        std::set<long long> seen;
+        f.Set();
+        while (f.Next() == data::Level::Benign) {
+            const auto id = f.Get(field).value_or(Value()).as_int();
+            EXPECT_NE(id, 0) << field;
+            seen.insert(id);
+        }
+        return seen.size();
+    };
+    EXPECT_EQ(ids(Access_PRTaxItm(), "PRTI:RECORDID"), 3u);
+    EXPECT_EQ(ids(Access_PRStWC(), "PRSW:RECORDID"), 2u);
+    EXPECT_EQ(ids(Access_PRStLiab(), "PRSL:RECORDID"), 2u);
 }
 
 }  // namespace

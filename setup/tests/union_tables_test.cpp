@@ -273,6 +273,30 @@ TEST_F(PayIncreaseTest, AppliesThePercentToTaggedEmployeesWithHistory) {
     EXPECT_EQ(memos[1], "List of Changes:\r\nRegular Rate changed from 21.17 to 23.29.");
 }
 
+TEST_F(PayIncreaseTest, RefusesADecreaseBelowZeroAndNotesKeepTheSign) {
+    add_union(1, "Carpenters");
+    add_table(10, "1", "Journeyman");
+    add_employee(1, "Adams", 20, 0, -4);
+    session.expect_message("Negative Pay Rates", "OK").expect_message("Process Complete", "OK");
+    session.on_window("GlobalPayIncrease", [](WindowDriver& w) {
+        w.type("?PERCENTINCREASE", "-150").press("?APPLY");  // 20.00 would become -10.00
+        EXPECT_TRUE(w.enabled("?APPLY"));
+        w.type("?PERCENTINCREASE", "10").press("?APPLY");
+        w.close();
+    });
+    open("GlobalPayIncrease");
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    EXPECT_DOUBLE_EQ(PRE.RegularRate, 22);
+    std::vector<std::string> memos;
+    Access_PREmpHst().Set(PREH_KEYRECORDID);
+    while (Access_PREmpHst().Next() == data::Level::Benign) memos.push_back(PREH.MEMO.clip());
+    ASSERT_EQ(memos.size(), 1u);
+    EXPECT_EQ(memos[0],
+              "List of Changes:\r\nRegular Rate changed from 20.00 to 22.00.\r\nPremium Rate changed from "
+              "-4.00 to -4.40.");
+}
+
 TEST_F(PayIncreaseTest, ExecutivesAreListedForUsersWhoMaySeeThem) {
     EXECPR = 1;
     add_union(1, "Carpenters");

@@ -30,16 +30,19 @@ inline constexpr data::FieldDef PRStLiab_fields[] = {
     data::field<&PRStLiabRecord::STATEID>("STATEID", data::FieldType::Text, 2),
     data::field<&PRStLiabRecord::StateLBCode>("StateLBCode", data::FieldType::Text, 20),
 };
-inline constexpr data::KeyPart PRStLiab_key0[] = {{4, false}};
-inline constexpr data::KeyPart PRStLiab_key1[] = {{4, false}, {2, false}};
+inline constexpr data::KeyPart PRStLiab_key0[] = {{3, false}};
+inline constexpr data::KeyPart PRStLiab_key1[] = {{4, false}};
+inline constexpr data::KeyPart PRStLiab_key2[] = {{4, false}, {2, false}};
 inline constexpr data::KeyDef PRStLiab_keys[] = {
-    {"KEYSTATEID", PRStLiab_key0, data::kDuplicates},
-    {"KEYSTATELBID", PRStLiab_key1, data::kUnique},
+    {"KEYRECORDID", PRStLiab_key0, data::kAutoNumber | data::kUnique},
+    {"KEYSTATEID", PRStLiab_key1, data::kDuplicates},
+    {"KEYSTATELBID", PRStLiab_key2, data::kUnique},
 };
 inline constexpr data::FileDef PRStLiab_file{
     "PRStLiab", "PRSL", PRStLiab_fields, PRStLiab_keys, data::record_ops<PRStLiabRecord>(), &Access_PRStLiab};
-inline constexpr data::Key PRSL_KEYSTATEID{&PRStLiab_file, 0};
-inline constexpr data::Key PRSL_KEYSTATELBID{&PRStLiab_file, 1};
+inline constexpr data::Key PRSL_KEYRECORDID{&PRStLiab_file, 0};
+inline constexpr data::Key PRSL_KEYSTATEID{&PRStLiab_file, 1};
+inline constexpr data::Key PRSL_KEYSTATELBID{&PRStLiab_file, 2};
 inline thread_local PRStLiabRecord PRSL;
 inline data::FileManager& Access_PRStLiab() {
     thread_local data::FileManager m(PRStLiab_file, &PRSL, "PRStLiab", "PRSL");

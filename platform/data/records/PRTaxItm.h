@@ -36,16 +36,19 @@ inline constexpr data::FieldDef PRTaxItm_fields[] = {
     data::field<&PRTaxItmRecord::TableID>("TableID", data::FieldType::UShort),
     data::field<&PRTaxItmRecord::Type>("Type", data::FieldType::Byte),
 };
-inline constexpr data::KeyPart PRTaxItm_key0[] = {{1, false}, {2, false}};
-inline constexpr data::KeyPart PRTaxItm_key1[] = {{7, false}, {2, false}};
+inline constexpr data::KeyPart PRTaxItm_key0[] = {{5, false}};
+inline constexpr data::KeyPart PRTaxItm_key1[] = {{1, false}, {2, false}};
+inline constexpr data::KeyPart PRTaxItm_key2[] = {{7, false}, {2, false}};
 inline constexpr data::KeyDef PRTaxItm_keys[] = {
-    {"KEYLOCALID", PRTaxItm_key0, data::kDuplicates},
-    {"KEYTABLEID", PRTaxItm_key1, data::kDuplicates},
+    {"KEYRECORDID", PRTaxItm_key0, data::kAutoNumber | data::kUnique},
+    {"KEYLOCALID", PRTaxItm_key1, data::kDuplicates},
+    {"KEYTABLEID", PRTaxItm_key2, data::kDuplicates},
 };
 inline constexpr data::FileDef PRTaxItm_file{
     "PRTaxItm", "PRTI", PRTaxItm_fields, PRTaxItm_keys, data::record_ops<PRTaxItmRecord>(), &Access_PRTaxItm};
-inline constexpr data::Key PRTI_KEYLOCALID{&PRTaxItm_file, 0};
-inline constexpr data::Key PRTI_KEYTABLEID{&PRTaxItm_file, 1};
+inline constexpr data::Key PRTI_KEYRECORDID{&PRTaxItm_file, 0};
+inline constexpr data::Key PRTI_KEYLOCALID{&PRTaxItm_file, 1};
+inline constexpr data::Key PRTI_KEYTABLEID{&PRTaxItm_file, 2};
 inline thread_local PRTaxItmRecord PRTI;
 inline data::FileManager& Access_PRTaxItm() {
     thread_local data::FileManager m(PRTaxItm_file, &PRTI, "PRTaxItm", "PRTI");

@@ -91,12 +91,12 @@ constexpr LinkValue kFixed12[] = {{0, "PRLimits"}};
 constexpr LinkPair kLinks13[] = {{0, 0}};
 constexpr LinkValue kFixed13[] = {{2, "PRLimits"}};
 const RelationDef kRelations[] = {
-    {&PRTaxTbl_file, &PRTaxItm_file, 1, kLinks0, Rule::Cascade, Rule::Cascade, {}},
-    {&PRLocal_file, &PRTaxItm_file, 0, kLinks1, Rule::Cascade, Rule::Cascade, {}},
+    {&PRTaxTbl_file, &PRTaxItm_file, 2, kLinks0, Rule::Cascade, Rule::Cascade, {}},
+    {&PRLocal_file, &PRTaxItm_file, 1, kLinks1, Rule::Cascade, Rule::Cascade, {}},
     {&PRState_file, &PREmpS_file, 0, kLinks2, Rule::Restrict, Rule::Restrict, {}},
     {&PRState_file, &PRTaxTbl_file, 1, kLinks3, Rule::Cascade, Rule::Cascade, {}},
-    {&PRState_file, &PRStWC_file, 0, kLinks4, Rule::Cascade, Rule::Cascade, {}},
-    {&PRState_file, &PRStLiab_file, 0, kLinks5, Rule::Cascade, Rule::Cascade, {}},
+    {&PRState_file, &PRStWC_file, 1, kLinks4, Rule::Cascade, Rule::Cascade, {}},
+    {&PRState_file, &PRStLiab_file, 1, kLinks5, Rule::Cascade, Rule::Cascade, {}},
     {&PRState_file, &PRLocal_file, 1, kLinks6, Rule::Cascade, Rule::Cascade, {}},
     {&PRDed_file, &PREmpD_file, 0, kLinks7, Rule::Restrict, Rule::Restrict, {}},
     {&PRUnHd_file, &PRUnTabl_file, 2, kLinks8, Rule::Cascade, Rule::Cascade, {}},
