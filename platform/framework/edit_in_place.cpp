@@ -17,7 +17,8 @@ EditInPlace::EditInPlace(BrowseList& list, FormRecord& record, std::vector<EipCo
         c.alerted_keys = {key::Enter, key::Esc};
         const std::string field = columns_[i].field;
         c.bind(bind([this, field] { return record_.get(field).value_or(Value()); },
-                    [this, field](const Value& v) { record_.set(field, v); }));
+                    [this, field](const Value& v) { record_.set(field, v); },
+                    [this, field](const Value& v) { return record_.holds(field, v); }));
         controls_.push_back(c.number());
     }
     list.set_edit_in_place(this);

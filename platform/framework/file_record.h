@@ -27,6 +27,7 @@ class FileRecord final : public FormRecord {
     std::vector<std::string> field_names() const override;  // "PRE:LastName", "PRE:Rates[2]"
     std::optional<Value> get(std::string_view field) const override;
     bool set(std::string_view field, const Value& v) override;
+    bool holds(std::string_view field, const Value& v) const override;
     void prime() override;
     SaveOutcome insert() override;
     SaveOutcome update() override;

@@ -41,7 +41,8 @@ void UpdateForm::bind_fields(std::span<const FormField> fields) {
         auto& c = window_.control(f.control);
         const std::string field = upper(f.field);
         c.bind(bind([this, field] { return primary_.get(field).value_or(Value()); },
-                    [this, field](const Value& v) { primary_.set(field, v); }));
+                    [this, field](const Value& v) { primary_.set(field, v); },
+                    [this, field](const Value& v) { return primary_.holds(field, v); }));
         bound_.emplace_back(c.number(), field);
     }
 }

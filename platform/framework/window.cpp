@@ -7,6 +7,7 @@
 
 #include "platform/framework/field_text.h"
 #include "platform/framework/sort_order.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
 namespace qal::framework {
@@ -151,7 +152,7 @@ bool Window::accept_text(Control& c, std::string_view typed) {
         c.text = text;
         return true;
     }
-    const auto v = typed_value(text, c.picture);
+    const auto v = entry_value(c, text);
     if (!v) {
         display_one(c);
         return false;
@@ -159,6 +160,19 @@ bool Window::accept_text(Control& c, std::string_view typed) {
     b->set(*v);
     display_one(c);  // the picture's own form of what was typed
     return true;
+}
+
+std::optional<Value> Window::entry_value(const Control& c, std::string_view text) const {
+    auto v = typed_value(text, c.picture);
+    if (!v) return v;
+    if (const auto* d = v->number_if()) {
+        if (numeric_picture(c.picture) && !fits_picture(*d, c.picture)) return std::nullopt;
+        if (c.kind() == ControlKind::Spin && c.low.is_number() && c.high.is_number() &&
+            (*d < c.low.as_decimal() || *d > c.high.as_decimal()))
+            return std::nullopt;
+    }
+    if (c.binding() && !c.binding()->holds(*v)) return std::nullopt;
+    return v;
 }
 
 void Window::accept_choice(Control& c) {
@@ -192,7 +206,7 @@ void Window::update(int number) {
     for (auto& c : controls_) {
         if (number && c->number() != number) continue;
         if (c->enterable() && c->binding()) {
-            if (const auto v = typed_value(c->text, c->picture)) c->binding()->set(*v);
+            if (const auto v = entry_value(*c, c->text)) c->binding()->set(*v);
         }
     }
 }

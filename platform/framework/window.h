@@ -74,6 +74,9 @@ class Window {
     // Typed text into a control and its binding; false when its picture refuses the text, in
     // which case the control and its binding keep what they had.
     bool accept_text(Control& c, std::string_view typed);
+    // The value typed text gives a control; nullopt when its picture cannot read or show it, it
+    // lies outside a spin's range or the control's binding cannot hold it.
+    std::optional<Value> entry_value(const Control& c, std::string_view text) const;
     // Choice of a drop list, option, check box or sheet into its binding.
     void accept_choice(Control& c);
     // Every enterable control's text back into its binding (the runtime's UPDATE).
