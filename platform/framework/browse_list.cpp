@@ -533,14 +533,20 @@ void BrowseList::ask(int request) {
     const int answer = manager_.run(update_number_, request);
     if (tags_) tags_->update_end(answer);
     if (answer == RequestCompleted && request != DeleteRecord) {
-        if (const auto id = source_.buffer_row()) {
-            if (!current_row()) {  // the first row of an empty list
-                queue_.push_back(ListRow{});
-                select_row(static_cast<int>(queue_.size()));
-            }
-            current_row()->id = *id;
-        }
+        if (const auto id = source_.buffer_row()) return show_saved_row(*id);
     }
+    apply_range();
+    fill(loaded_ ? Mode::Current : Mode::Top);
+    loaded_ = true;
+    reset_from_view();
+}
+
+void BrowseList::show_saved_row(RowId id) {
+    if (!current_row()) {  // the first row of an empty list
+        queue_.push_back(ListRow{});
+        select_row(static_cast<int>(queue_.size()));
+    }
+    current_row()->id = id;
     apply_range();
     fill(loaded_ ? Mode::Current : Mode::Top);
     loaded_ = true;
@@ -556,7 +562,7 @@ bool BrowseList::request_allowed(int request) const {
     if (!c) return false;
     auto& w = manager_.window();
     if (request == SelectRecord && manager_.original_request != SelectRecord) return false;
-    return w.control(c).usable() && !w.really_hidden(c);
+    return w.usable(c);
 }
 
 void BrowseList::select_current() {
@@ -594,14 +600,14 @@ void BrowseList::take_new_selection(int keycode) {
     if (keycode == key::MouseRight && send_to_) {
         PopupMenu menu;
         menu.add_item("SendTo", "SendTo", event::Accepted, send_to_);
-        menu.find("SendTo")->disabled = !manager_.window().control(send_to_).usable();
+        menu.find("SendTo")->disabled = !manager_.window().usable(send_to_);
         (void)menu.ask(manager_);  // the item presses the button
         return;
     }
     if (keycode == key::MouseLeft2) {
         if (manager_.original_request == SelectRecord && select_) {
             select_current();
-        } else if (change_ && manager_.window().control(change_).usable()) {
+        } else if (change_ && manager_.window().usable(change_)) {
             ask(ChangeRecord);
         }
     }
@@ -609,7 +615,7 @@ void BrowseList::take_new_selection(int keycode) {
 
 int BrowseList::take_key(int keycode) {
     if (tags_ && tags_->take_key(keycode)) return Notify;
-    auto usable = [&](int c) { return c && manager_.window().control(c).usable(); };
+    auto usable = [&](int c) { return c && manager_.window().usable(c); };
     switch (keycode) {
         case key::Insert:
             if (usable(insert_)) ask(InsertRecord);

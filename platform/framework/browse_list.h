@@ -143,6 +143,9 @@ class BrowseList : public WindowComponent, public ListFeed {
     void load_all();     // every row, for send-to
     bool all_loaded() const { return all_loaded_; }
     long count_records();  // reads the whole view through the filter
+    // After a write: the highlight goes to the stored row id (also the first row of an empty
+    // list) and the page is read again around it, with the count.
+    void show_saved_row(RowId id);
     // The highlighted row into the record buffer; false when there is none or it is gone.
     bool update_view_record();
     virtual void ask(int request);

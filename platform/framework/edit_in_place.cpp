@@ -60,12 +60,11 @@ bool EditInPlace::complete() {
     request_ = 0;
     show(false);
     if (const auto id = list_.source().buffer_row()) {
-        if (!list_.current_row()) list_.rows().push_back(ListRow{});
-        list_.current_row()->id = *id;
+        list_.show_saved_row(*id);
+    } else {
+        list_.reset_queue();
+        list_.reset_from_view();
     }
-    list_.reset_queue();
-    list_.reset_from_view();
-    list_.list().choice = std::max(list_.list().choice, list_.rows().empty() ? 0 : 1);
     return true;
 }
 

@@ -78,6 +78,15 @@ bool Window::really_hidden(int number) const {
     return false;
 }
 
+bool Window::really_disabled(int number) const {
+    for (int n = number, guard = 0; n > 0 && guard < 64; ++guard) {
+        const auto& c = control(n);
+        if (c.disabled) return true;
+        n = c.parent;
+    }
+    return false;
+}
+
 bool Window::alerted(int key) const {
     return std::find(alerted_keys.begin(), alerted_keys.end(), key) != alerted_keys.end();
 }

@@ -47,6 +47,10 @@ class Window {
     int size() const { return static_cast<int>(controls_.size()); }
     // Hidden itself or inside a hidden group, tab or sheet.
     bool really_hidden(int number) const;
+    // Disabled itself or inside a disabled group, option, tab or sheet.
+    bool really_disabled(int number) const;
+    // Neither: the person can reach it.
+    bool usable(int number) const { return !really_hidden(number) && !really_disabled(number); }
 
     std::string label;  // "P369$QUICKWINDOW"
     std::string title;

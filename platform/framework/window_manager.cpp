@@ -217,7 +217,7 @@ void WindowManager::post_completed() {
     accept_all_ = true;
     for (int n = 1; n <= window_.size(); ++n) {
         const auto& c = window_.control(n);
-        if (c.enterable() && !c.disabled && !c.read_only && !window_.really_hidden(n))
+        if (c.enterable() && !c.read_only && window_.usable(n))
             post(event::Accepted, n);
     }
     post(event::Completed);
@@ -338,7 +338,7 @@ void WindowManager::entry_popup(int f) {
             }
         return;
     }
-    const bool editable = !c.read_only && !c.disabled;
+    const bool editable = !c.read_only && !window_.really_disabled(f);
     menu.add_item("Copy", "Copy");
     menu.add_item("Cut", "Cut");
     menu.add_item("Paste", "Paste");
@@ -356,8 +356,7 @@ int WindowManager::take_window_event() {
         case event::OpenWindow:
             if (!window_.focus())
                 for (int n = 1; n <= window_.size(); ++n)
-                    if (window_.control(n).enterable() && window_.control(n).usable() &&
-                        !window_.really_hidden(n)) {
+                    if (window_.control(n).enterable() && window_.usable(n)) {
                         window_.set_focus(n);
                         break;
                     }

@@ -200,6 +200,25 @@ TEST_P(PatternTest, EditInPlaceAddsChangesAndDeletesRows) {
     EXPECT_EQ(data().bin->get("BIN:Name")->as_text(), "Counter");
 }
 
+TEST_P(PatternTest, EditInPlaceAddsTheFirstRowOfAnEmptyList) {
+    session.always_message("Are you sure you want to delete", "Yes");
+    session.on_window("BrowseBins", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1).press("?DELETE").press("?DELETE");
+        ASSERT_EQ(w.rows("?BROWSE:1"), 0);
+        w.press("?INSERT").type("?EIP:1", "Shelf").press_key(key::Enter);
+        EXPECT_FALSE(w.visible("?EIP:1"));
+        ASSERT_EQ(w.rows("?BROWSE:1"), 1);
+        EXPECT_EQ(w.selected_row("?BROWSE:1"), 1);
+        EXPECT_EQ(w.cell("?BROWSE:1", 1, 1), "Shelf");
+        w.press("?INSERT").type("?EIP:1", "Attic").press_key(key::Enter);
+        EXPECT_EQ(w.rows("?BROWSE:1"), 2);
+        EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 1), "Attic");
+        w.close();
+    });
+    open("BrowseBins");
+    EXPECT_EQ(bin_count(), 2u);
+}
+
 TEST_P(PatternTest, DroppingAWidgetOnABinMovesIt) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         w.drag("?BROWSE:1", 1, "?BINS", 2);  // Alpha onto Back

@@ -88,6 +88,50 @@ TEST(WindowTabs, ControlsOnAnUnchosenTabAreHidden) {
     EXPECT_TRUE(w.really_hidden(b));
 }
 
+TEST(WindowAncestors, ADisabledOrHiddenAncestorDisablesEveryDescendant) {
+    struct Case {
+        const char* ancestor;
+        bool hide;  // else disable
+    };
+    const Case cases[] = {{"?OUTER", false}, {"?OUTER", true}, {"?BASE", false}, {"?SHEET", false},
+                          {"?TAB1", false},  {"?TAB1", true},  {"?SHEET", true}};
+    for (const auto& c : cases) {
+        WindowManager w("Ancestors");
+        auto& win = w.window();
+        std::string base = "W";
+        Decimal amount(3);
+        const int sheet = win.add(ControlKind::Sheet, "?SHEET").number();
+        const int tab = win.add(ControlKind::Tab, "?TAB1", "One", sheet).number();
+        win.control(sheet).choice = 1;
+        const int outer = win.add(ControlKind::Group, "?OUTER", "", tab).number();
+        auto& option = win.add(ControlKind::Option, "?BASE", "", outer);
+        option.bind(bind(base));
+        win.add(ControlKind::Radio, "?BASE:W", "Wages", option.number()).radio_value = Value("W");
+        win.add(ControlKind::Radio, "?BASE:H", "Hours", option.number()).radio_value = Value("H");
+        auto& entry = win.add(ControlKind::Entry, "?AMOUNT", "", outer);
+        entry.picture = "@n-10.2";
+        entry.bind(bind(amount));
+        win.add(ControlKind::Button, "?CLOSE");
+        auto& a = win.control(c.ancestor);
+        (c.hide ? a.hidden : a.disabled) = true;
+        ScriptedSession session;
+        SessionScope scope(session);
+        session.on_window("Ancestors", [&](WindowDriver& d) {
+            EXPECT_FALSE(d.enabled("?BASE:H") && d.visible("?BASE:H")) << c.ancestor;
+            EXPECT_THROW(d.press("?BASE:H"), UnexpectedInteraction) << c.ancestor;
+            EXPECT_THROW(d.choose("?BASE", "Hours"), UnexpectedInteraction) << c.ancestor;
+            if (std::string(c.ancestor) != "?BASE") {  // the entry is beside the option, not in it
+                EXPECT_THROW(d.type("?AMOUNT", "9"), UnexpectedInteraction) << c.ancestor;
+                EXPECT_NE(d.window().focus(), win.number("?AMOUNT")) << c.ancestor;
+            }
+            d.close();
+        });
+        w.run();
+        EXPECT_EQ(base, "W") << c.ancestor;
+        EXPECT_EQ(amount, Decimal(3)) << c.ancestor;
+    }
+}
+
 TEST(PopupMenuText, SeparatorsChecksAndGreyedItems) {
     PopupMenu m;
     m.add("&Copy|Cu&t|-|+Show All|~Paste");
