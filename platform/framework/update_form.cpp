@@ -102,6 +102,11 @@ int UpdateForm::init() {
     return WindowManager::init();
 }
 
+int UpdateForm::first_focus() const {
+    if (const int entry = first_control(false)) return entry;
+    return first_control(true);
+}
+
 void UpdateForm::set_alerts() {
     WindowManager::set_alerts();
     if (!window_.alerted(recall_key_)) window_.alerted_keys.push_back(recall_key_);

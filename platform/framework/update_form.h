@@ -51,6 +51,8 @@ class UpdateForm : public WindowManager {
     std::optional<Value> last_saved(std::string_view field) const;
 
     int init() override;
+    // A form opens on its first entry.
+    int first_focus() const override;
     void set_alerts() override;
     int take_accepted() override;
     int take_window_event() override;

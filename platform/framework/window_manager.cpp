@@ -355,11 +355,7 @@ int WindowManager::take_window_event() {
     switch (event()) {
         case event::OpenWindow:
             if (!window_.focus())
-                for (int n = 1; n <= window_.size(); ++n)
-                    if (window_.control(n).enterable() && window_.usable(n)) {
-                        window_.set_focus(n);
-                        break;
-                    }
+                if (const int f = first_focus()) window_.set_focus(f);
             break;
         case event::CloseWindow:
         case event::CloseDown:
@@ -375,6 +371,19 @@ int WindowManager::take_window_event() {
             break;
     }
     return Benign;
+}
+
+int WindowManager::first_control(bool list) const {
+    for (int n = 1; n <= window_.size(); ++n) {
+        const auto& c = window_.control(n);
+        if ((list ? c.kind() == ControlKind::List : c.enterable()) && !c.skip && window_.usable(n)) return n;
+    }
+    return 0;
+}
+
+int WindowManager::first_focus() const {
+    if (const int list = first_control(true)) return list;
+    return first_control(false);
 }
 
 void WindowManager::spell_check_focus() {

@@ -106,6 +106,10 @@ class WindowManager {
     // the field through GETCASE and applied when the window opens.
     void add_case_memory(std::string_view control, std::string field);
     virtual void entry_popup(int control);
+    // Where the focus goes when the window opens: the first usable list, else the first entry.
+    virtual int first_focus() const;
+    // The first usable list (or enterable control); 0 when none.
+    int first_control(bool list) const;
 
     // The procedures behind the numbered dispatch.
     void set_update(int number, std::string procedure);

@@ -55,6 +55,21 @@ TEST_P(PatternTest, InsertThroughTheFormShowsTheNewRowAndCount) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1|Gamma 1234.5 0");
 }
 
+TEST_P(PatternTest, AListOpensWithTheFocusOnItsListSoKeysWorkAtOnce) {
+    session.on_window("BrowseWidgets", [](WindowDriver& w) {
+        EXPECT_EQ(w.window().focus(), w.window().number("?BROWSE:1"));
+        w.press_key(key::Down);
+        EXPECT_EQ(w.selected_row("?BROWSE:1"), 2);
+        w.press_key(key::Insert).close();
+    });
+    session.on_window("Adding a Widget", [](WindowDriver& f) {
+        EXPECT_EQ(f.window().focus(), f.window().number("?WID:NAME"));
+        f.type("?WID:NAME", "Gamma").press("?OK");
+    });
+    open("BrowseWidgets");
+    EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1|Gamma 0 0");
+}
+
 TEST_P(PatternTest, ChangeWritesTheHighlightedRow) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Beta")).press("?CHANGE");
