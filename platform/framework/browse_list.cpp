@@ -303,8 +303,8 @@ void BrowseList::fill(Mode mode) {
     const int page = std::max(1, list().page_rows);
     all_loaded_ = false;
     if (mode == Mode::Current && current_row()) {
-        const RowId keep = current_row()->id;
         const int at = selected();
+        const RowId keep = surviving_row(at);
         auto after = read_rows({RowSource::From::At, keep, {}}, page);
         auto before = read_rows({RowSource::From::Before, after.empty() ? keep : after.front().id, {}},
                                 std::max(at - 1, page - static_cast<int>(after.size())));
@@ -328,6 +328,21 @@ void BrowseList::fill(Mode mode) {
         select_row(1);
     }
     finish_page();
+}
+
+// The highlighted row, or when it is gone (deleted) the row that followed it, else the one before.
+RowId BrowseList::surviving_row(int at) {
+    const RowId id = queue_[static_cast<std::size_t>(at - 1)].id;
+    if (id <= 0 || source_.load(id)) return id;
+    for (std::size_t i = static_cast<std::size_t>(at); i < queue_.size(); ++i)
+        if (source_.load(queue_[i].id)) return queue_[i].id;
+    for (std::size_t i = static_cast<std::size_t>(at - 1); i-- > 0;)
+        if (source_.load(queue_[i].id)) {
+            // the page ended at the row that is gone: the first row after it is off the page
+            const auto next = read_rows({RowSource::From::After, queue_[i].id, {}}, 1);
+            return next.empty() ? queue_[i].id : next.front().id;
+        }
+    return id;
 }
 
 void BrowseList::finish_page() {

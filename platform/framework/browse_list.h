@@ -196,6 +196,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     bool backwards(const RowSource::Start& s) const;
     void fill(Mode mode);
     void finish_page();
+    RowId surviving_row(int at);
     void locate_text(const std::string& text);
 
     BrowseList(WindowManager& w, std::string_view list_control, std::unique_ptr<RowSource> owned);
