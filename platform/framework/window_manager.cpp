@@ -174,7 +174,9 @@ void WindowManager::ask() {
 }
 
 int WindowManager::kill() {
-    if (opened_) save_window_position(procedure_, window_.at);
+    // only a window that keeps its place, and only a place it was really given
+    if (opened_ && preserve_position && window_.at.w > 0 && window_.at.h > 0)
+        save_window_position(procedure_, window_.at);
     closed_ = true;
     return Benign;
 }

@@ -83,7 +83,7 @@ class WindowManager {
     int original_request = NoRequest;
     int response = NoResponse;
     bool confirm_cancel = false;     // GLO:CONFIRMCANCEL: ask before a cancel ends the window
-    bool preserve_position = false;  // PRESERVEWINDOWLOCATIONS
+    bool preserve_position = false;  // PRESERVEWINDOWLOCATIONS: restored when opened, saved when closed
 
     // Copies GLOBALREQUEST into the window's request and clears it and GLOBALRESPONSE.
     void take_request();

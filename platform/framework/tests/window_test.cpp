@@ -199,13 +199,23 @@ TEST(WindowPositions, SavedAtKillAndRestoredWhenAsked) {
     set_position_file((folder / "qalpr.INI").string());
     ScriptedSession session;
     SessionScope scope(session);
-    session.on_window("KeyWindow", [](WindowDriver& w) {
-        w.window().at = {10, 20, 300, 200};
-        w.close();
-    });
-    {
+    struct Case {
+        bool keeps;
+        Rect at;
+        bool saved;
+    };
+    const Case cases[] = {{false, {10, 20, 300, 200}, false},  // a window that keeps no place
+                          {true, {0, 0, 0, 0}, false},         // never placed
+                          {true, {10, 20, 300, 200}, true}};
+    for (const auto& c : cases) {
+        session.next_window("KeyWindow", [&](WindowDriver& w) {
+            w.window().at = c.at;
+            w.close();
+        });
         KeyWindow w;
+        w.preserve_position = c.keeps;
         w.run();
+        EXPECT_EQ(saved_window_position("KeyWindow").has_value(), c.saved) << c.keeps << " " << c.at.w;
     }
     KeyWindow again;
     again.preserve_position = true;
