@@ -145,6 +145,7 @@ int WindowManager::init() {
 void WindowManager::open() {
     if (opened_) return;
     opened_ = true;
+    if (auto* s = dynamic_cast<UiSession*>(&current_session())) s->window_opened(*this);
     reset(true);
     post(event::OpenWindow);
 }

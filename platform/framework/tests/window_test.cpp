@@ -180,6 +180,42 @@ class KeyWindow : public WindowManager {
     Decimal amount = Decimal(4);
 };
 
+// Counts to five, one step per timer tick, then closes; Cancel stops it.
+class CountingWindow : public WindowManager {
+  public:
+    CountingWindow() : WindowManager("CountingWindow") {
+        window_.title = "Counting";
+        window_.add(ControlKind::Button, "?CANCEL", "Cancel");
+        window_.timer = 10;
+    }
+    int take_window_event() override {
+        if (event() == event::Timer && ++count == 5) close(RequestCompleted);
+        return WindowManager::take_window_event();
+    }
+    int take_accepted() override {
+        if (field() == window_.number("?CANCEL")) close(RequestCancelled);
+        return WindowManager::take_accepted();
+    }
+    int count = 0;
+};
+
+TEST(WindowTimer, ATimerWindowRunsToItsEndWithoutAHandCalledTick) {
+    ScriptedSession session;
+    SessionScope scope(session);
+    CountingWindow unscripted;  // nobody needs to act on it
+    EXPECT_EQ(unscripted.run(), RequestCompleted);
+    EXPECT_EQ(unscripted.count, 5);
+    session.next_window("CountingWindow", [](WindowDriver& d) { EXPECT_TRUE(d.is_open()); });
+    CountingWindow looked_at;
+    EXPECT_EQ(looked_at.run(), RequestCompleted);
+    EXPECT_EQ(looked_at.count, 5);
+    session.next_window("CountingWindow", [](WindowDriver& d) { d.tick().tick().press("?CANCEL"); });
+    CountingWindow cancelled;
+    EXPECT_EQ(cancelled.run(), RequestCancelled);
+    EXPECT_EQ(cancelled.count, 2);
+    EXPECT_TRUE(session.problems().empty());
+}
+
 TEST(CalculatorKey, ResultReplacesTheNumericEntry) {
     ScriptedSession session;
     SessionScope scope(session);
