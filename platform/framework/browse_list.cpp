@@ -240,6 +240,9 @@ void BrowseList::apply_filter() {}
 
 void BrowseList::reset_from_view() {
     if (count_display_) {
+        // counted when the count is shown: a hidden one waits until it shows
+        count_stale_ = manager_.window().really_hidden(count_display_);
+        if (count_stale_) return;
         record_count_ = count_records();
         record_count_text_ = count_text(record_count_);
         manager_.window().control(count_display_).text = record_count_text_;
@@ -495,7 +498,13 @@ void BrowseList::load_all() {
     fetch(0);
 }
 
+bool BrowseList::counts_in_source() const {
+    return !filter_ && !(tags_ && tags_->filter_on());
+}
+
 long BrowseList::count_records() {
+    if (counts_in_source())
+        if (const auto n = source_.count()) return static_cast<long>(*n);
     long n = 0;
     source_.read({RowSource::From::First, 0, {}}, [&](RowId id) {
         const auto check = validate_record();
@@ -738,6 +747,7 @@ void BrowseList::reset(bool force) {
         reset_from_file();
     }
     auto& w = manager_.window();
+    if (count_stale_ && !w.really_hidden(count_display_)) reset_from_view();
     if (send_to_) w.control(send_to_).disabled = queue_.empty();
     if (select_) w.control(select_).hidden = manager_.original_request != SelectRecord;
     if (manager_.original_request == ViewRecord)

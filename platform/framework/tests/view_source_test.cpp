@@ -203,6 +203,30 @@ TEST_F(ViewSourceTest, DeletingARowKeepsThePositionOnItsPage) {
     EXPECT_EQ(list.current_row()->id, 39);
 }
 
+// The count reads the rows once, through the source, and only while its control shows.
+TEST_F(ViewSourceTest, RecordCountComesFromTheSourceAndOnlyWhenShown) {
+    ASSERT_TRUE(opened_);
+    fill(300);
+    WindowManager w("BrowseItems");
+    const int tab = w.window().add(ControlKind::Tab, "?TAB").number();
+    w.window().add(ControlKind::List, "?LIST").page_rows = 10;
+    auto& count = w.window().add(ControlKind::String, "?COUNT", "", tab);
+    ViewSource source(Access_Item());
+    BrowseList list(w, "?LIST", source);
+    list.add_fields({{"ITM:ID"}, {"ITM:Name"}});
+    list.add_sort_order(SortOrder::by_key("ITM:KEYPARENT"));
+    list.set_record_count_display("?COUNT");
+    w.window().control("?TAB").hidden = true;
+    w.reset(true);
+    EXPECT_LE(source.rows_read(), 64);  // a page, no count
+    EXPECT_EQ(count.text, "");
+    w.window().control("?TAB").hidden = false;
+    w.reset(false);
+    EXPECT_EQ(count.text, "300 Records");
+    ASSERT_FALSE(list.set_filter("ITM:Parent = 1").has_value());  // the list's own filter: read through it
+    EXPECT_EQ(list.count_records(), 100);
+}
+
 TEST_F(ViewSourceTest, FileRecordAnswersDuplicatesAndChangesByOthers) {
     ASSERT_TRUE(opened_);
     fill(2);
