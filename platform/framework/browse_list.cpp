@@ -639,20 +639,16 @@ void BrowseList::take_new_selection(int keycode) {
 
 int BrowseList::take_key(int keycode) {
     if (tags_ && tags_->take_key(keycode)) return Notify;
-    auto usable = [&](int c) { return c && manager_.window().usable(c); };
+    // keys press the list's buttons, so they do what the buttons do and only when they could
     switch (keycode) {
         case key::Insert:
-            if (usable(insert_)) ask(InsertRecord);
+            manager_.press(insert_);
             return Notify;
         case key::Delete:
-            if (usable(delete_)) ask(DeleteRecord);
+            manager_.press(delete_);
             return Notify;
         case key::Enter:
-            if (manager_.original_request == SelectRecord && usable(select_)) {
-                select_current();
-            } else if (usable(change_)) {
-                ask(ChangeRecord);
-            }
+            if (!(manager_.original_request == SelectRecord && manager_.press(select_))) manager_.press(change_);
             return Notify;
         case key::Up:
             scroll(event::ScrollUp);

@@ -51,10 +51,6 @@ void UpdateForm::add_recallable(std::string field) {
     recallable_.push_back(upper(field));
 }
 
-void UpdateForm::add_lookup(LookupEntry lookup) {
-    lookups_.push_back(std::move(lookup));
-}
-
 bool UpdateForm::changed() const {
     return !primary_.same_as(original_);
 }
@@ -110,38 +106,6 @@ int UpdateForm::first_focus() const {
 void UpdateForm::set_alerts() {
     WindowManager::set_alerts();
     if (!window_.alerted(recall_key_)) window_.alerted_keys.push_back(recall_key_);
-}
-
-bool UpdateForm::take_lookup(const LookupEntry& lookup, int control) {
-    auto& c = window_.control(control);
-    const std::string field = field_of(control);
-    const Value typed = field.empty() ? Value(c.text) : primary_.get(field).value_or(Value());
-    const bool blank = clip(typed.as_text()).empty() || (typed.is_number() && typed.as_decimal().is_zero());
-    if (blank && !c.required) return true;
-    if (!blank && lookup.find(typed)) return true;
-    global_request() = SelectRecord;
-    global_response() = NoResponse;
-    const auto r = ProcedureTable::instance().call(lookup.picker);
-    if (std::holds_alternative<CallError>(r))
-        throw UnexpectedInteraction("picker not found: " + lookup.picker);
-    if (global_response() == RequestCompleted) {
-        const Value v = lookup.picked();
-        if (auto* b = c.binding()) b->set(v);
-        window_.display(control);
-        return true;
-    }
-    select(control);
-    return false;
-}
-
-int UpdateForm::take_accepted() {
-    if (!accept_all() && field())
-        for (const auto& lookup : lookups_)
-            if (window_.number(lookup.control) == field()) {
-                if (!take_lookup(lookup, field())) return Notify;
-                break;
-            }
-    return WindowManager::take_accepted();
 }
 
 int UpdateForm::take_window_event() {
