@@ -3,6 +3,7 @@
 
 #include "platform/data/records/PRUnHd.h"
 #include "setup/tests/setup_options_fixture.h"
+#include "setup/tests/state_fixture.h"
 #include "setup/tests/union_fixture.h"
 
 namespace qal::setup::testing {
@@ -45,6 +46,22 @@ TEST_F(UnionTest, UnionIdRefusesWhatItsPictureOrFieldCannotHold) {
     PRUH = PRUnHdRecord{};
     PRUH.UNIONID = 3;
     EXPECT_EQ(Access_PRUnHd().TryFetch(PRUH_KEYUNIONID), data::Level::Benign);
+}
+
+TEST_F(StateTest, DisabilityRateRefusesWhatItsPictureCannotShow) {
+    add_state("NY", "New York");
+    session.expect_message("\"12345.6789\" is not a valid entry for this field.", "OK");
+    session.on_window("UpdatePRState", [](WindowDriver& f) {
+        f.choose("?CURRENTTAB", "?TAB2");
+        const std::string before = f.text("?PRS:SDIRATE");
+        f.type("?PRS:SDIRATE", "12345.6789");
+        EXPECT_EQ(f.text("?PRS:SDIRATE"), before);
+        f.type("?PRS:SDIRATE", "1.25").press("?OK");
+    });
+    ASSERT_TRUE(load_state("NY"));
+    EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCompleted);
+    ASSERT_TRUE(load_state("NY"));
+    EXPECT_EQ(PRS.SDIRate, *Decimal::parse("1.25"));
 }
 
 }  // namespace
