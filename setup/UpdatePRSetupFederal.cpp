@@ -14,6 +14,7 @@
 #include "platform/data/transaction.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
+#include "platform/framework/file_record.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -104,7 +105,7 @@ void UpdatePRSetup::build_federal() {
         window_.add(ControlKind::Prompt, std::string(f.control) + ":PROMPT", f.prompt, parent);
         auto& c = window_.add(ControlKind::Entry, f.control, "", parent);
         c.picture = f.picture;
-        c.bind(framework::bind(figures_->values[i]));
+        c.bind(framework::bind_for_field(figures_->values[i], Access_PRTAXYR(), f.field));
     }
     window_.add(ControlKind::Prompt, "?LOC:EFFECTIVEDATE:PROMPT", "EffectiveDate:", tab);
     auto& date = window_.add(ControlKind::Entry, "?LOC:EFFECTIVEDATE", "", tab);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/binding.h"
 #include "platform/framework/form_record.h"
 
 namespace qal::data {
@@ -36,6 +37,10 @@ class FileRecord final : public FormRecord {
   private:
     data::FileManager& file_;
 };
+
+// A variable that stands for a field of a file until it is written there: an entry bound to it
+// refuses what the field cannot hold.
+std::unique_ptr<Binding> bind_for_field(Decimal& v, data::FileManager& file, std::string field);
 
 // The outcome of the last file operation of the thread, for the form's messages.
 SaveOutcome last_save_outcome();

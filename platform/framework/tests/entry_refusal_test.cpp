@@ -169,5 +169,18 @@ TEST(EntryRefusalOfVariables, ADecimalBoundWithItsFieldShapeAndWholeNumbersRefus
     EXPECT_EQ(count, 255);
 }
 
+TEST_F(EntryRefusal, AVariableStandingForAFieldRefusesWhatTheFieldCannotHold) {
+    Window w;
+    Decimal rate(6);
+    auto& r = w.add(ControlKind::Entry, "?RATE");
+    r.picture = "@N7.3~%~b";
+    r.bind(bind_for_field(rate, Access_Limits(), "SSRate"));
+    w.display();
+    EXPECT_FALSE(w.accept_text(r, "150"));
+    EXPECT_EQ(rate, Decimal(6));
+    EXPECT_TRUE(w.accept_text(r, "12.4"));
+    EXPECT_EQ(rate, *Decimal::parse("12.4"));
+}
+
 }  // namespace
 }  // namespace qal::framework
