@@ -7,6 +7,7 @@
 #include "core/PDFReportGenerator.h"
 #include "core/ShowWarning.h"
 #include "platform/components/net_trace.h"
+#include "platform/framework/save_messages.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/threads.h"
@@ -63,6 +64,7 @@ void ModuleEntry::InitGlobalObjects(const LoadContext& context) {
     ini_ = own_ini_.get();
     if (errors_ == nullptr) errors_ = &data::error_manager();
     data::error_manager().SetWarningHook(ShowWarning);
+    framework::set_standard_warnings(ShowWarning);
     install_report_pdf_generator();
 
     settings_.spell_exe_path = long_path(context.current_folder);
@@ -92,6 +94,7 @@ void ModuleEntry::KillGlobalObjects() {
     ini_ = nullptr;
     errors_ = nullptr;
     data::error_manager().SetWarningHook({});
+    framework::set_standard_warnings({});
     remove_report_pdf_generator();
 }
 

@@ -158,14 +158,7 @@ void CodeDictionaryList::update(int request) {
 void CodeDictionaryList::ask_form(int request) {
     if (request != InsertRecord && !list_->update_view_record()) return;
     if (run(1, request) == RequestCompleted)
-        if (const auto id = list_->source().buffer_row()) {
-            // the list shows the row saved, also when it was empty before
-            if (!list_->current_row()) {
-                list_->rows().push_back(ListRow{});
-                list_->select_row(static_cast<int>(list_->rows().size()));
-            }
-            list_->current_row()->id = *id;
-        }
+        if (const auto id = list_->source().buffer_row()) return list_->show_saved_row(*id);
     list_->reset_queue();
     list_->reset_from_view();
 }

@@ -47,11 +47,6 @@ int CraftCodeList::take_event() {
             window_.display(e.field);
         }
     }
-    if (e.event == event::AlertKey && e.keycode == key::Enter && eip_->editing() && list().rows().empty()) {
-        // the first row of an empty list needs a place to land
-        list().rows().push_back(ListRow{});
-        list().select_row(1);
-    }
     return CodeDictionaryList::take_event();
 }
 

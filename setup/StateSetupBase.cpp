@@ -60,8 +60,6 @@ framework::SaveOutcome RelatedRecord::remove() {
 
 void GuardedList::ask(int request) {
     if (guard && !guard(request)) return;
-    // the first row of an empty list needs a highlighted place to land in
-    if (request == framework::InsertRecord && rows().empty()) list().choice = 1;
     BrowseList::ask(request);
     if (after) after(request);
 }

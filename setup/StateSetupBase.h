@@ -54,6 +54,7 @@ class GuardedList final : public framework::BrowseList {
     std::function<bool()> keep_row;
     void ask(int request) override;
     framework::RecordCheck validate_record() override;
+    bool counts_in_source() const override { return !keep_row && BrowseList::counts_in_source(); }
 };
 
 // The read-only refusal for Add and Delete (Change opens the form, which guards itself).

@@ -16,6 +16,7 @@
 #include "platform/data/transaction.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
+#include "platform/framework/file_record.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -109,7 +110,7 @@ void UpdatePRSetup::build_federal() {
         window_.add(ControlKind::Prompt, std::string(f.control) + ":PROMPT", f.prompt, parent);
         auto& c = window_.add(ControlKind::Entry, f.control, "", parent);
         c.picture = f.picture;
-        c.bind(framework::bind(figures_->values[i]));
+        c.bind(framework::bind_for_field(figures_->values[i], Access_PRTAXYR(), f.field));
     }
     window_.add(ControlKind::Prompt, "?LOC:EFFECTIVEDATE:PROMPT", "EffectiveDate:", tab);
     auto& date = window_.add(ControlKind::Entry, "?LOC:EFFECTIVEDATE", "", tab);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/components/net_trace.h"
+#include "platform/framework/save_messages.h"
+#include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/threads.h"
 #include "platform/siblings/sibling_entries.h"
@@ -130,6 +132,34 @@ TEST_F(ModuleEntryTest, UnloadClearsTheReferences) {
     EXPECT_EQ(m.errors(), nullptr);
     EXPECT_EQ(m.ini(), nullptr);
     EXPECT_FALSE(m.loaded());
+}
+
+// A form's failed write through the module's warning table once the module has started.
+TEST_F(ModuleEntryTest, FormWriteFailuresUseTheWarningTable) {
+    struct NoRecord final : framework::FormRecord {
+        std::string name() const override { return "PRState"; }
+        std::vector<std::string> field_names() const override { return {}; }
+        std::optional<Value> get(std::string_view) const override { return std::nullopt; }
+        bool set(std::string_view, const Value&) override { return false; }
+        void prime() override {}
+        framework::SaveOutcome insert() override { return {}; }
+        framework::SaveOutcome update() override { return {}; }
+        framework::SaveOutcome remove() override { return {}; }
+    } record;
+    ScriptedMessages session;
+    SessionScope scope(session);
+    session.always("", "OK");
+    ModuleEntry m;
+    m.Load(context);
+    framework::report_save_failure({framework::SaveResult::Duplicate, "PRS:KEYSTATEID"}, record,
+                                   framework::WriteKind::Change);
+    framework::report_save_failure({framework::SaveResult::ChangedByOther, "PRState"}, record,
+                                   framework::WriteKind::Change);
+    m.Unload();
+    EXPECT_EQ(session.transcript(),
+              (std::vector<std::string>{
+                  "Duplicate Key Error: Adding this record creates a duplicate entry for the key:PRS:KEYSTATEID",
+                  "Update Operation Error: This record was changed by another station."}));
 }
 
 TEST_F(ModuleEntryTest, SettingsMadeAtLoad) {

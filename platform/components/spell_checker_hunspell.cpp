@@ -70,9 +70,10 @@ std::shared_ptr<framework::SpellChecker> make_hunspell_checker(const std::string
 }
 
 bool install_hunspell_checker() {
-    auto checker = make_hunspell_checker();
-    if (!checker) return false;
-    framework::set_spell_checker(std::move(checker));
+    const auto folder = std::filesystem::path(kDictionaryFolder);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(folder / (std::string(kDictionary) + ".dic"), ec)) return false;
+    framework::set_spell_checker_loader([] { return make_hunspell_checker(); });
     return true;
 }
 

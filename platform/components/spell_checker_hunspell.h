@@ -14,8 +14,8 @@ inline constexpr const char* kDictionary = "en_US";
 // A checker on folder/name.aff and folder/name.dic; nullptr when they cannot be loaded.
 std::shared_ptr<framework::SpellChecker> make_hunspell_checker(const std::string& folder = kDictionaryFolder,
                                                                const std::string& name = kDictionary);
-// Registers it as the framework's checker (start-up); false when no dictionary loads, F7 then
-// does nothing.
+// Registers it as the framework's checker (start-up), loaded at the first F7; false when there
+// is no dictionary, F7 then does nothing.
 bool install_hunspell_checker();
 
 }  // namespace qal::components

@@ -240,6 +240,9 @@ void BrowseList::apply_filter() {}
 
 void BrowseList::reset_from_view() {
     if (count_display_) {
+        // counted when the count is shown: a hidden one waits until it shows
+        count_stale_ = manager_.window().really_hidden(count_display_);
+        if (count_stale_) return;
         record_count_ = count_records();
         record_count_text_ = count_text(record_count_);
         manager_.window().control(count_display_).text = record_count_text_;
@@ -303,8 +306,8 @@ void BrowseList::fill(Mode mode) {
     const int page = std::max(1, list().page_rows);
     all_loaded_ = false;
     if (mode == Mode::Current && current_row()) {
-        const RowId keep = current_row()->id;
         const int at = selected();
+        const RowId keep = surviving_row(at);
         auto after = read_rows({RowSource::From::At, keep, {}}, page);
         auto before = read_rows({RowSource::From::Before, after.empty() ? keep : after.front().id, {}},
                                 std::max(at - 1, page - static_cast<int>(after.size())));
@@ -328,6 +331,21 @@ void BrowseList::fill(Mode mode) {
         select_row(1);
     }
     finish_page();
+}
+
+// The highlighted row, or when it is gone (deleted) the row that followed it, else the one before.
+RowId BrowseList::surviving_row(int at) {
+    const RowId id = queue_[static_cast<std::size_t>(at - 1)].id;
+    if (id <= 0 || source_.load(id)) return id;
+    for (std::size_t i = static_cast<std::size_t>(at); i < queue_.size(); ++i)
+        if (source_.load(queue_[i].id)) return queue_[i].id;
+    for (std::size_t i = static_cast<std::size_t>(at - 1); i-- > 0;)
+        if (source_.load(queue_[i].id)) {
+            // the page ended at the row that is gone: the first row after it is off the page
+            const auto next = read_rows({RowSource::From::After, queue_[i].id, {}}, 1);
+            return next.empty() ? queue_[i].id : next.front().id;
+        }
+    return id;
 }
 
 void BrowseList::finish_page() {
@@ -492,7 +510,13 @@ void BrowseList::load_all() {
     fetch(0);
 }
 
+bool BrowseList::counts_in_source() const {
+    return !filter_ && !(tags_ && tags_->filter_on());
+}
+
 long BrowseList::count_records() {
+    if (counts_in_source())
+        if (const auto n = source_.count()) return static_cast<long>(*n);
     long n = 0;
     source_.read({RowSource::From::First, 0, {}}, [&](RowId id) {
         const auto check = validate_record();
@@ -545,14 +569,20 @@ void BrowseList::ask(int request) {
     const int answer = manager_.run(update_number_, request);
     if (tags_) tags_->update_end(answer);
     if (answer == RequestCompleted && request != DeleteRecord) {
-        if (const auto id = source_.buffer_row()) {
-            if (!current_row()) {  // the first row of an empty list
-                queue_.push_back(ListRow{});
-                select_row(static_cast<int>(queue_.size()));
-            }
-            current_row()->id = *id;
-        }
+        if (const auto id = source_.buffer_row()) return show_saved_row(*id);
     }
+    apply_range();
+    fill(loaded_ ? Mode::Current : Mode::Top);
+    loaded_ = true;
+    reset_from_view();
+}
+
+void BrowseList::show_saved_row(RowId id) {
+    if (!current_row()) {  // the first row of an empty list
+        queue_.push_back(ListRow{});
+        select_row(static_cast<int>(queue_.size()));
+    }
+    current_row()->id = id;
     apply_range();
     fill(loaded_ ? Mode::Current : Mode::Top);
     loaded_ = true;
@@ -568,7 +598,7 @@ bool BrowseList::request_allowed(int request) const {
     if (!c) return false;
     auto& w = manager_.window();
     if (request == SelectRecord && manager_.original_request != SelectRecord) return false;
-    return w.control(c).usable() && !w.really_hidden(c);
+    return w.usable(c);
 }
 
 void BrowseList::select_current() {
@@ -606,14 +636,14 @@ void BrowseList::take_new_selection(int keycode) {
     if (keycode == key::MouseRight && send_to_) {
         PopupMenu menu;
         menu.add_item("SendTo", "SendTo", event::Accepted, send_to_);
-        menu.find("SendTo")->disabled = !manager_.window().control(send_to_).usable();
+        menu.find("SendTo")->disabled = !manager_.window().usable(send_to_);
         (void)menu.ask(manager_);  // the item presses the button
         return;
     }
     if (keycode == key::MouseLeft2) {
         if (manager_.original_request == SelectRecord && select_) {
             select_current();
-        } else if (change_ && manager_.window().control(change_).usable()) {
+        } else if (change_ && manager_.window().usable(change_)) {
             ask(ChangeRecord);
         }
     }
@@ -621,20 +651,16 @@ void BrowseList::take_new_selection(int keycode) {
 
 int BrowseList::take_key(int keycode) {
     if (tags_ && tags_->take_key(keycode)) return Notify;
-    auto usable = [&](int c) { return c && manager_.window().control(c).usable(); };
+    // keys press the list's buttons, so they do what the buttons do and only when they could
     switch (keycode) {
         case key::Insert:
-            if (usable(insert_)) ask(InsertRecord);
+            manager_.press(insert_);
             return Notify;
         case key::Delete:
-            if (usable(delete_)) ask(DeleteRecord);
+            manager_.press(delete_);
             return Notify;
         case key::Enter:
-            if (manager_.original_request == SelectRecord && usable(select_)) {
-                select_current();
-            } else if (usable(change_)) {
-                ask(ChangeRecord);
-            }
+            if (!(manager_.original_request == SelectRecord && manager_.press(select_))) manager_.press(change_);
             return Notify;
         case key::Up:
             scroll(event::ScrollUp);
@@ -729,6 +755,7 @@ void BrowseList::reset(bool force) {
         reset_from_file();
     }
     auto& w = manager_.window();
+    if (count_stale_ && !w.really_hidden(count_display_)) reset_from_view();
     if (send_to_) w.control(send_to_).disabled = queue_.empty();
     if (select_) w.control(select_).hidden = manager_.original_request != SelectRecord;
     if (manager_.original_request == ViewRecord)

@@ -142,7 +142,14 @@ class BrowseList : public WindowComponent, public ListFeed {
     void reset_queue();  // around the highlighted row
     void load_all();     // every row, for send-to
     bool all_loaded() const { return all_loaded_; }
-    long count_records();  // reads the whole view through the filter
+    // Rows the list holds: counted by its source when no list filter applies, else read through it.
+    long count_records();
+    // Whether the source's own count is the list's (no filter of the list's own hides rows); a
+    // list whose validate_record filters rows answers false.
+    virtual bool counts_in_source() const;
+    // After a write: the highlight goes to the stored row id (also the first row of an empty
+    // list) and the page is read again around it, with the count.
+    void show_saved_row(RowId id);
     // The highlighted row into the record buffer; false when there is none or it is gone.
     bool update_view_record();
     virtual void ask(int request);
@@ -193,6 +200,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     bool backwards(const RowSource::Start& s) const;
     void fill(Mode mode);
     void finish_page();
+    RowId surviving_row(int at);
     void locate_text(const std::string& text);
     void locate_key(std::vector<Value> key);
 
@@ -216,6 +224,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     int update_number_ = 0;
     long green_bar_ = 0;
     long record_count_ = 0;
+    bool count_stale_ = false;  // the count control was hidden when the rows changed
     std::string record_count_text_;
     std::string incremental_;
     bool all_loaded_ = false;

@@ -17,7 +17,8 @@ EditInPlace::EditInPlace(BrowseList& list, FormRecord& record, std::vector<EipCo
         c.alerted_keys = {key::Enter, key::Esc};
         const std::string field = columns_[i].field;
         c.bind(bind([this, field] { return record_.get(field).value_or(Value()); },
-                    [this, field](const Value& v) { record_.set(field, v); }));
+                    [this, field](const Value& v) { record_.set(field, v); },
+                    [this, field](const Value& v) { return record_.holds(field, v); }));
         controls_.push_back(c.number());
     }
     list.set_edit_in_place(this);
@@ -59,12 +60,11 @@ bool EditInPlace::complete() {
     request_ = 0;
     show(false);
     if (const auto id = list_.source().buffer_row()) {
-        if (!list_.current_row()) list_.rows().push_back(ListRow{});
-        list_.current_row()->id = *id;
+        list_.show_saved_row(*id);
+    } else {
+        list_.reset_queue();
+        list_.reset_from_view();
     }
-    list_.reset_queue();
-    list_.reset_from_view();
-    list_.list().choice = std::max(list_.list().choice, list_.rows().empty() ? 0 : 1);
     return true;
 }
 

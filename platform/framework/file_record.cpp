@@ -2,6 +2,7 @@
 
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
+#include "platform/framework/binding.h"
 
 namespace qal::framework {
 
@@ -58,6 +59,34 @@ std::vector<std::string> FileRecord::field_names() const {
 
 std::optional<Value> FileRecord::get(std::string_view field) const {
     return file_.Get(field);
+}
+
+bool FileRecord::holds(std::string_view field, const Value& v) const {
+    const auto open = field.find('[');
+    const int i = data::find_field(file_.file(), field.substr(0, open));
+    if (i < 0) return true;
+    const auto& f = file_.file().fields[static_cast<std::size_t>(i)];
+    switch (f.type) {
+        case data::FieldType::Byte:
+            return fits_whole(v, 0, 255);
+        case data::FieldType::Short:
+            return fits_whole(v, -32768, 32767);
+        case data::FieldType::UShort:
+            return fits_whole(v, 0, 65535);
+        case data::FieldType::Long:
+            return fits_whole(v, -2147483648LL, 2147483647LL);
+        case data::FieldType::ULong:
+            return fits_whole(v, 0, 4294967295LL);
+        case data::FieldType::Decimal:
+            return fits_decimal(v, f.size, f.places);
+        default:
+            return true;
+    }
+}
+
+std::unique_ptr<Binding> bind_for_field(Decimal& v, data::FileManager& file, std::string field) {
+    return bind([&v] { return Value(v); }, [&v](const Value& x) { v = x.as_decimal(); },
+                [&file, field = std::move(field)](const Value& x) { return FileRecord(file).holds(field, x); });
 }
 
 bool FileRecord::set(std::string_view field, const Value& v) {

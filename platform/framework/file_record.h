@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/binding.h"
 #include "platform/framework/form_record.h"
 
 namespace qal::data {
@@ -27,6 +28,7 @@ class FileRecord final : public FormRecord {
     std::vector<std::string> field_names() const override;  // "PRE:LastName", "PRE:Rates[2]"
     std::optional<Value> get(std::string_view field) const override;
     bool set(std::string_view field, const Value& v) override;
+    bool holds(std::string_view field, const Value& v) const override;
     void prime() override;
     SaveOutcome insert() override;
     SaveOutcome update() override;
@@ -35,6 +37,10 @@ class FileRecord final : public FormRecord {
   private:
     data::FileManager& file_;
 };
+
+// A variable that stands for a field of a file until it is written there: an entry bound to it
+// refuses what the field cannot hold.
+std::unique_ptr<Binding> bind_for_field(Decimal& v, data::FileManager& file, std::string field);
 
 // The outcome of the last file operation of the thread, for the form's messages.
 SaveOutcome last_save_outcome();

@@ -27,6 +27,12 @@ class FormRecord {
     virtual std::vector<std::string> field_names() const = 0;
     virtual std::optional<Value> get(std::string_view field) const = 0;
     virtual bool set(std::string_view field, const Value& v) = 0;
+    // Whether the field can hold the value (a number within its digits and range).
+    virtual bool holds(std::string_view field, const Value& v) const {
+        (void)field;
+        (void)v;
+        return true;
+    }
     // Clears the buffer to the file's defaults for an insert (numbering included).
     virtual void prime() = 0;
     virtual SaveOutcome insert() = 0;

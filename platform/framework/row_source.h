@@ -44,6 +44,9 @@ class RowSource {
     virtual std::optional<Value> value(std::string_view field) const = 0;
     // The stored row the buffer holds (after a load, insert or update), if any.
     virtual std::optional<RowId> buffer_row() const = 0;
+    // Rows in the order's range, counted by the source itself; nullopt when it cannot (the
+    // list then reads them).
+    virtual std::optional<std::int64_t> count() { return std::nullopt; }
 };
 
 }  // namespace qal::framework

@@ -1,12 +1,43 @@
 #include "platform/framework/save_messages.h"
 
+#include <mutex>
+
 #include "platform/runtime/message.h"
 
 namespace qal::framework {
+namespace {
+
+std::mutex mutex;
+StandardWarnings& installed() {
+    static StandardWarnings w;
+    return w;
+}
+
+StandardWarnings standard_warnings() {
+    std::lock_guard lock(mutex);
+    return installed();
+}
+
+}  // namespace
+
+void set_standard_warnings(StandardWarnings warnings) {
+    std::lock_guard lock(mutex);
+    installed() = std::move(warnings);
+}
 
 void report_save_failure(const SaveOutcome& outcome, const FormRecord& record, WriteKind kind) {
     const char* action =
         kind == WriteKind::Insert ? "Adding" : (kind == WriteKind::Change ? "Changing" : "Deleting");
+    if (const auto warn = standard_warnings()) {
+        if (outcome.result == SaveResult::Duplicate) {
+            warn(kWarningDuplicateKey, outcome.detail, {});
+            return;
+        }
+        if (outcome.result == SaveResult::ChangedByOther) {
+            warn(kWarningUpdateFailed, record.name(), {});
+            return;
+        }
+    }
     switch (outcome.result) {
         case SaveResult::Ok:
             return;

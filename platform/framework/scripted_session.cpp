@@ -89,12 +89,16 @@ void ScriptedSession::run_window(WindowManager& w) {
                 chosen = &s;
                 break;
             }
-    if (!chosen)
+    // a window driven by its timer needs nobody: it runs to its end unless a script acts on it
+    if (!chosen && w.window().timer <= 0)
         throw UnexpectedInteraction("unexpected window: " + w.procedure() + " \"" + w.window().title + "\"");
-    chosen->used = true;
-    const Handler handler = chosen->handler;  // scripts_ may grow while it runs
-    WindowDriver driver(w);
-    handler(driver);
+    if (chosen) {
+        chosen->used = true;
+        const Handler handler = chosen->handler;  // scripts_ may grow while it runs
+        WindowDriver driver(w);
+        handler(driver);
+    }
+    run_timer(w, kMaxTicks);
 }
 
 void ScriptedSession::left_open(WindowManager& w) {

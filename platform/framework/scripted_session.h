@@ -3,7 +3,7 @@
 // title act on a window when it opens; messages, file dialogs (the report engine's save-file
 // questions among them), report previews, dates and popup menus are answered by caption or title. Anything
 // nobody scripted raises UnexpectedInteraction with its text; a window still open when its handler returns is
-// closed and reported.
+// closed and reported. A window with a timer gets its Timer events after its handler (or with none).
 #include <deque>
 #include <functional>
 #include <optional>
@@ -43,7 +43,8 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     ScriptedSession& on_spelling(std::optional<std::string> answer);
 
     // What happened.
-    const std::vector<std::string>& windows() const { return windows_; }  // procedure names opened
+    const std::vector<std::string>& windows() const { return windows_; }  // procedure names given a turn
+    const std::vector<std::string>& opened() const { return opened_; }    // every window opened
     const std::vector<std::string>& problems() const { return problems_; }
     const std::vector<std::string>& help_topics() const { return help_; }
     // "title: n pages" of each preview, titles of the file dialogs asked.
@@ -56,6 +57,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     // UiSession
     void run_window(WindowManager& w) override;
     void left_open(WindowManager& w) override;
+    void window_opened(WindowManager& w) override { opened_.push_back(w.procedure()); }
     std::optional<std::string> ask_file(const FileDialogRequest& r) override;
     std::optional<Day> ask_date(const DateRequest& r) override;
     std::string ask_popup(const PopupMenu& menu) override;
@@ -66,6 +68,9 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     void beep() override { messages_.beep(); }
     report::PreviewAnswer preview(const report::PreviewRequest& request) override;
     std::optional<std::string> choose_save_file(const report::SaveFileQuestion& q) override;
+
+    // Timer events a window gets before it counts as left open.
+    static constexpr long kMaxTicks = 1'000'000;
 
   private:
     struct WindowScript {
@@ -88,7 +93,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::deque<std::optional<Decimal>> calculator_;
     std::deque<std::optional<std::string>> spelling_;
     std::vector<Answer<PreviewHandler>> preview_answers_;
-    std::vector<std::string> windows_, problems_, help_, previews_, file_dialogs_;
+    std::vector<std::string> windows_, opened_, problems_, help_, previews_, file_dialogs_;
 };
 
 }  // namespace qal::framework

@@ -1,11 +1,20 @@
 #include "platform/framework/ui_session.h"
 
+#include "platform/framework/event.h"
 #include "platform/framework/help.h"
+#include "platform/framework/window_manager.h"
 
 namespace qal::framework {
 
 void UiSession::show_help(const std::string& help_file, const std::string& topic) {
     (void)open_help(help_file, topic);
+}
+
+void UiSession::run_timer(WindowManager& w, long ticks) {
+    for (long n = 0; n < ticks && w.is_open() && w.window().timer > 0; ++n) {
+        w.post(event::Timer);
+        w.pump();
+    }
 }
 
 UiSession& ui_session(const std::string& what) {

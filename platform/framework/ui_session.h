@@ -36,10 +36,15 @@ struct SpellingRequest {
 class UiSession : public Session {
   public:
     // The user's turn on an open window: returns when the window has closed, or (scripted) when
-    // its handler has ended.
+    // its handler has ended. A window with a timer runs on by itself (run_timer) after the turn.
     virtual void run_window(WindowManager& w) = 0;
+    // Timer events, one each time the window's timer runs out, until it closes or stops its timer;
+    // at most `ticks` of them. A headless session does not wait between them.
+    static void run_timer(WindowManager& w, long ticks);
     // A window still open after its turn; the manager closes it afterwards.
     virtual void left_open(WindowManager& w) { (void)w; }
+    // Every window opened, also one that only shows itself and takes no turn (a wait window).
+    virtual void window_opened(WindowManager& w) { (void)w; }
     virtual std::optional<std::string> ask_file(const FileDialogRequest& r) = 0;
     virtual std::optional<Day> ask_date(const DateRequest& r) = 0;
     // The item name chosen from a popup menu, or "" when none.

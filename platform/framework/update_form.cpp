@@ -41,17 +41,14 @@ void UpdateForm::bind_fields(std::span<const FormField> fields) {
         auto& c = window_.control(f.control);
         const std::string field = upper(f.field);
         c.bind(bind([this, field] { return primary_.get(field).value_or(Value()); },
-                    [this, field](const Value& v) { primary_.set(field, v); }));
+                    [this, field](const Value& v) { primary_.set(field, v); },
+                    [this, field](const Value& v) { return primary_.holds(field, v); }));
         bound_.emplace_back(c.number(), field);
     }
 }
 
 void UpdateForm::add_recallable(std::string field) {
     recallable_.push_back(upper(field));
-}
-
-void UpdateForm::add_lookup(LookupEntry lookup) {
-    lookups_.push_back(std::move(lookup));
 }
 
 bool UpdateForm::changed() const {
@@ -101,41 +98,14 @@ int UpdateForm::init() {
     return WindowManager::init();
 }
 
+int UpdateForm::first_focus() const {
+    if (const int entry = first_control(false)) return entry;
+    return first_control(true);
+}
+
 void UpdateForm::set_alerts() {
     WindowManager::set_alerts();
     if (!window_.alerted(recall_key_)) window_.alerted_keys.push_back(recall_key_);
-}
-
-bool UpdateForm::take_lookup(const LookupEntry& lookup, int control) {
-    auto& c = window_.control(control);
-    const std::string field = field_of(control);
-    const Value typed = field.empty() ? Value(c.text) : primary_.get(field).value_or(Value());
-    const bool blank = clip(typed.as_text()).empty() || (typed.is_number() && typed.as_decimal().is_zero());
-    if (blank && !c.required) return true;
-    if (!blank && lookup.find(typed)) return true;
-    global_request() = SelectRecord;
-    global_response() = NoResponse;
-    const auto r = ProcedureTable::instance().call(lookup.picker);
-    if (std::holds_alternative<CallError>(r))
-        throw UnexpectedInteraction("picker not found: " + lookup.picker);
-    if (global_response() == RequestCompleted) {
-        const Value v = lookup.picked();
-        if (auto* b = c.binding()) b->set(v);
-        window_.display(control);
-        return true;
-    }
-    select(control);
-    return false;
-}
-
-int UpdateForm::take_accepted() {
-    if (!accept_all() && field())
-        for (const auto& lookup : lookups_)
-            if (window_.number(lookup.control) == field()) {
-                if (!take_lookup(lookup, field())) return Notify;
-                break;
-            }
-    return WindowManager::take_accepted();
 }
 
 int UpdateForm::take_window_event() {

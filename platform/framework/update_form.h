@@ -24,14 +24,6 @@ struct FormField {
     const char* field;    // "PRB:Description"
 };
 
-// An entry whose value must name a row of another file; when none matches, the picker opens.
-struct LookupEntry {
-    std::string control;
-    std::function<bool(const Value&)> find;  // loads the matching row; false when none
-    std::string picker;                      // procedure name of the picker
-    std::function<Value()> picked;           // the value a completed pick puts back
-};
-
 class UpdateForm : public WindowManager {
   public:
     UpdateForm(std::string procedure, FormRecord& primary, std::string label = {});
@@ -42,7 +34,6 @@ class UpdateForm : public WindowManager {
     void bind_fields(std::span<const FormField> fields);
     // Fields the ditto key may recall (every bound field when none is named).
     void add_recallable(std::string field);
-    void add_lookup(LookupEntry lookup);
     void set_recall_key(int keycode) { recall_key_ = keycode; }
     // The record as it was when the form opened.
     const FormRecord::Image& original() const { return original_; }
@@ -51,8 +42,9 @@ class UpdateForm : public WindowManager {
     std::optional<Value> last_saved(std::string_view field) const;
 
     int init() override;
+    // A form opens on its first entry.
+    int first_focus() const override;
     void set_alerts() override;
-    int take_accepted() override;
     int take_window_event() override;
     int take_completed() override;
     int take_close_event() override;
@@ -64,14 +56,12 @@ class UpdateForm : public WindowManager {
 
   private:
     std::string field_of(int control) const;
-    bool take_lookup(const LookupEntry& lookup, int control);
     UpdateForm(std::string procedure, std::unique_ptr<FormRecord> owned, std::string label);
     std::unique_ptr<FormRecord> owned_;
     FormRecord& primary_;
     FormRecord::Image original_;
     std::vector<std::pair<int, std::string>> bound_;  // control number, field
     std::vector<std::string> recallable_;
-    std::vector<LookupEntry> lookups_;
     int recall_key_;
 };
 

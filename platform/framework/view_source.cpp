@@ -222,6 +222,18 @@ std::optional<Value> ViewSource::value(std::string_view field) const {
     return std::nullopt;
 }
 
+// The one place lists count a data file: the view's range (and its own filter) apply, the list's
+// filter does not.
+std::optional<std::int64_t> ViewSource::count() {
+    if (!open()) return std::int64_t{0};
+    std::int64_t n = 0;
+    view_->Reset();
+    visited_.reset();
+    while (view_->Next() == Level::Benign)
+        if (in_extra_range()) ++n;
+    return n;
+}
+
 std::optional<RowId> ViewSource::buffer_row() const {
     if (reading_) return visited_;
     if (visited_ && primary_.Position() == position_after_read_) return visited_;

@@ -49,6 +49,7 @@ class ViewSource final : public RowSource {
     bool load(RowId id) override;
     std::optional<Value> value(std::string_view field) const override;
     std::optional<RowId> buffer_row() const override;
+    std::optional<std::int64_t> count() override;
 
   private:
     bool open();

@@ -7,6 +7,7 @@
 
 #include "platform/framework/field_text.h"
 #include "platform/framework/sort_order.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
 namespace qal::framework {
@@ -72,6 +73,15 @@ bool Window::really_hidden(int number) const {
                 }
             if (sheet.choice != 0 && chosen != sheet.choice) return true;
         }
+        n = c.parent;
+    }
+    return false;
+}
+
+bool Window::really_disabled(int number) const {
+    for (int n = number, guard = 0; n > 0 && guard < 64; ++guard) {
+        const auto& c = control(n);
+        if (c.disabled) return true;
         n = c.parent;
     }
     return false;
@@ -151,7 +161,7 @@ bool Window::accept_text(Control& c, std::string_view typed) {
         c.text = text;
         return true;
     }
-    const auto v = typed_value(text, c.picture);
+    const auto v = entry_value(c, text);
     if (!v) {
         display_one(c);
         return false;
@@ -159,6 +169,19 @@ bool Window::accept_text(Control& c, std::string_view typed) {
     b->set(*v);
     display_one(c);  // the picture's own form of what was typed
     return true;
+}
+
+std::optional<Value> Window::entry_value(const Control& c, std::string_view text) const {
+    auto v = typed_value(text, c.picture);
+    if (!v) return v;
+    if (const auto* d = v->number_if()) {
+        if (numeric_picture(c.picture) && !fits_picture(*d, c.picture)) return std::nullopt;
+        if (c.kind() == ControlKind::Spin && c.low.is_number() && c.high.is_number() &&
+            (*d < c.low.as_decimal() || *d > c.high.as_decimal()))
+            return std::nullopt;
+    }
+    if (c.binding() && !c.binding()->holds(*v)) return std::nullopt;
+    return v;
 }
 
 void Window::accept_choice(Control& c) {
@@ -192,7 +215,7 @@ void Window::update(int number) {
     for (auto& c : controls_) {
         if (number && c->number() != number) continue;
         if (c->enterable() && c->binding()) {
-            if (const auto v = typed_value(c->text, c->picture)) c->binding()->set(*v);
+            if (const auto v = entry_value(*c, c->text)) c->binding()->set(*v);
         }
     }
 }

@@ -47,6 +47,10 @@ class Window {
     int size() const { return static_cast<int>(controls_.size()); }
     // Hidden itself or inside a hidden group, tab or sheet.
     bool really_hidden(int number) const;
+    // Disabled itself or inside a disabled group, option, tab or sheet.
+    bool really_disabled(int number) const;
+    // Neither: the person can reach it.
+    bool usable(int number) const { return !really_hidden(number) && !really_disabled(number); }
 
     std::string label;  // "P369$QUICKWINDOW"
     std::string title;
@@ -74,6 +78,9 @@ class Window {
     // Typed text into a control and its binding; false when its picture refuses the text, in
     // which case the control and its binding keep what they had.
     bool accept_text(Control& c, std::string_view typed);
+    // The value typed text gives a control; nullopt when its picture cannot read or show it, it
+    // lies outside a spin's range or the control's binding cannot hold it.
+    std::optional<Value> entry_value(const Control& c, std::string_view text) const;
     // Choice of a drop list, option, check box or sheet into its binding.
     void accept_choice(Control& c);
     // Every enterable control's text back into its binding (the runtime's UPDATE).

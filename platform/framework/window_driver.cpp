@@ -21,7 +21,7 @@ Control& WindowDriver::usable(std::string_view control, const char* action) {
     if (!c)
         throw UnexpectedInteraction(std::string(action) + ": no control " + std::string(control) + " in \"" +
                                     title() + "\"");
-    if (c->disabled || w_.window().really_hidden(c->number()))
+    if (!w_.window().usable(c->number()))
         throw UnexpectedInteraction(std::string(action) + ": " + std::string(control) +
                                     " is not available in \"" + title() + "\"");
     return *c;
@@ -160,7 +160,7 @@ WindowDriver& WindowDriver::press_key(int keycode) {
             if (n < 1) n = win.size();
             if (n > win.size()) n = 1;
             const auto& c = win.control(n);
-            if (c.usable() && !c.skip && !win.really_hidden(n) &&
+            if (win.usable(n) && !c.skip &&
                 (c.enterable() || c.kind() == ControlKind::Button || c.kind() == ControlKind::List)) {
                 win.set_focus(n);
                 w_.post(event::Selected, n);
@@ -262,7 +262,8 @@ std::string WindowDriver::text(std::string_view control) const {
 }
 
 bool WindowDriver::enabled(std::string_view control) const {
-    return !const_cast<Window&>(w_.window()).control(control).disabled;
+    auto& win = const_cast<Window&>(w_.window());
+    return !win.really_disabled(win.control(control).number());
 }
 
 bool WindowDriver::visible(std::string_view control) const {

@@ -145,6 +145,7 @@ int WindowManager::init() {
 void WindowManager::open() {
     if (opened_) return;
     opened_ = true;
+    if (auto* s = dynamic_cast<UiSession*>(&current_session())) s->window_opened(*this);
     reset(true);
     post(event::OpenWindow);
 }
@@ -157,6 +158,10 @@ void WindowManager::reset(bool force) {
 void WindowManager::set_alerts() {
     for (int k : {key::F1, key::F7, key::Calculator})
         if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
+    for (const auto& [k, controls] : key_presses_)
+        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
+    for (const auto& l : lookups_)
+        if (!l.button.empty() && !window_.alerted(key::F2)) window_.alerted_keys.push_back(key::F2);
     for (auto* item : items_) item->set_alerts();
 }
 
@@ -174,7 +179,9 @@ void WindowManager::ask() {
 }
 
 int WindowManager::kill() {
-    if (opened_) save_window_position(procedure_, window_.at);
+    // only a window that keeps its place, and only a place it was really given
+    if (opened_ && preserve_position && window_.at.w > 0 && window_.at.h > 0)
+        save_window_position(procedure_, window_.at);
     closed_ = true;
     return Benign;
 }
@@ -217,7 +224,7 @@ void WindowManager::post_completed() {
     accept_all_ = true;
     for (int n = 1; n <= window_.size(); ++n) {
         const auto& c = window_.control(n);
-        if (c.enterable() && !c.disabled && !c.read_only && !window_.really_hidden(n))
+        if (c.enterable() && !c.read_only && window_.usable(n))
             post(event::Accepted, n);
     }
     post(event::Completed);
@@ -272,6 +279,14 @@ bool WindowManager::ask_cancel() {
 int WindowManager::take_accepted() {
     const int f = field();
     if (!f) return Benign;
+    if (!accept_all_) {
+        if (const auto* l = lookup_of(f, false)) {
+            if (look_up(l->entry) == LookupResult::Refused) return Notify;
+        } else if (const auto* b = lookup_of(f, true)) {
+            pick(b->entry);
+            return Benign;
+        }
+    }
     auto& c = window_.control(f);
     if (accept_all_ && c.required && c.enterable() && clip(c.text).empty()) {
         beep();
@@ -338,7 +353,7 @@ void WindowManager::entry_popup(int f) {
             }
         return;
     }
-    const bool editable = !c.read_only && !c.disabled;
+    const bool editable = !c.read_only && !window_.really_disabled(f);
     menu.add_item("Copy", "Copy");
     menu.add_item("Cut", "Cut");
     menu.add_item("Paste", "Paste");
@@ -352,15 +367,22 @@ void WindowManager::entry_popup(int f) {
 }
 
 int WindowManager::take_window_event() {
+    if (event() == event::AlertKey) {
+        if (const auto it = key_presses_.find(keycode()); it != key_presses_.end()) {
+            for (int c : it->second)
+                if (press(c)) break;
+            return Benign;
+        }
+        if (keycode() == key::F2)
+            if (const auto* l = lookup_of(window_.focus(), false); l && !l->button.empty()) {
+                press(l->button);
+                return Benign;
+            }
+    }
     switch (event()) {
         case event::OpenWindow:
             if (!window_.focus())
-                for (int n = 1; n <= window_.size(); ++n)
-                    if (window_.control(n).enterable() && window_.control(n).usable() &&
-                        !window_.really_hidden(n)) {
-                        window_.set_focus(n);
-                        break;
-                    }
+                if (const int f = first_focus()) window_.set_focus(f);
             break;
         case event::CloseWindow:
         case event::CloseDown:
@@ -376,6 +398,99 @@ int WindowManager::take_window_event() {
             break;
     }
     return Benign;
+}
+
+int WindowManager::first_control(bool list) const {
+    for (int n = 1; n <= window_.size(); ++n) {
+        const auto& c = window_.control(n);
+        if ((list ? c.kind() == ControlKind::List : c.enterable()) && !c.skip && window_.usable(n)) return n;
+    }
+    return 0;
+}
+
+int WindowManager::first_focus() const {
+    if (const int list = first_control(true)) return list;
+    return first_control(false);
+}
+
+void WindowManager::press_on_key(int keycode, std::string_view control) {
+    key_presses_[keycode].push_back(window_.control(control).number());  // a missing one is a wiring fault
+}
+
+bool WindowManager::press(int c) {
+    if (c < 1 || c > window_.size() || !window_.usable(c)) return false;
+    post(event::Accepted, c);
+    return true;
+}
+
+void WindowManager::add_lookup(Lookup lookup) {
+    (void)window_.control(lookup.entry);
+    if (!lookup.button.empty()) (void)window_.control(lookup.button);
+    lookups_.push_back(std::move(lookup));
+}
+
+const Lookup* WindowManager::lookup_of(int control, bool button) const {
+    if (!control) return nullptr;
+    for (const auto& l : lookups_)
+        if (window_.number(button ? l.button : l.entry) == control) return &l;
+    return nullptr;
+}
+
+bool WindowManager::open_picker(const Lookup& l) {
+    if (l.number) return run(l.number, SelectRecord) == RequestCompleted;
+    global_request() = SelectRecord;
+    global_response() = NoResponse;
+    const auto r = ProcedureTable::instance().call(l.picker);
+    if (std::holds_alternative<CallError>(r)) throw UnexpectedInteraction("picker not found: " + l.picker);
+    return global_response() == RequestCompleted;
+}
+
+void WindowManager::put_picked(const Lookup& l) {
+    auto& c = window_.control(l.entry);
+    const Value v = l.picked ? l.picked() : Value();
+    if (auto* b = c.binding()) {
+        b->set(v);
+    } else {
+        c.text = v.as_text();
+    }
+    window_.display();  // a pick can bring more than the entry's own field
+}
+
+namespace {
+Value entry_value_of(const Control& c) {
+    return c.binding() ? c.binding()->get() : Value(c.text);
+}
+}  // namespace
+
+LookupResult WindowManager::look_up(std::string_view entry) {
+    const int n = window_.number(entry);
+    const auto* l = lookup_of(n, false);
+    if (!l) return LookupResult::Stands;
+    const auto& c = window_.control(n);
+    const Value value = entry_value_of(c);
+    const bool blank = clip(value.as_text()).empty() || (value.is_number() && value.as_decimal().is_zero());
+    LookupResult result = LookupResult::Stands;
+    if (blank ? c.required : (l->find && !l->find(value))) {
+        if (!open_picker(*l)) {
+            select(n);
+            return LookupResult::Refused;
+        }
+        put_picked(*l);
+        result = LookupResult::Picked;
+    }
+    if (l->after) l->after();
+    return result;
+}
+
+bool WindowManager::pick(std::string_view entry) {
+    const auto* l = lookup_of(window_.number(entry), false);
+    if (!l) return false;
+    window_.update();  // what was typed so far goes into the bindings first
+    if (l->position) l->position(entry_value_of(window_.control(entry)));
+    if (!open_picker(*l)) return false;
+    put_picked(*l);
+    if (l->after) l->after();
+    return true;
 }
 
 void WindowManager::spell_check_focus() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/framework/globals.h"
+#include "platform/framework/lookup.h"
 #include "platform/framework/window.h"
 #include "platform/framework/window_component.h"
 #include "platform/runtime/expression.h"
@@ -83,7 +84,7 @@ class WindowManager {
     int original_request = NoRequest;
     int response = NoResponse;
     bool confirm_cancel = false;     // GLO:CONFIRMCANCEL: ask before a cancel ends the window
-    bool preserve_position = false;  // PRESERVEWINDOWLOCATIONS
+    bool preserve_position = false;  // PRESERVEWINDOWLOCATIONS: restored when opened, saved when closed
 
     // Copies GLOBALREQUEST into the window's request and clears it and GLOBALRESPONSE.
     void take_request();
@@ -106,6 +107,26 @@ class WindowManager {
     // the field through GETCASE and applied when the window opens.
     void add_case_memory(std::string_view control, std::string field);
     virtual void entry_popup(int control);
+    // Where the focus goes when the window opens: the first usable list, else the first entry.
+    virtual int first_focus() const;
+    // The first usable list (or enterable control); 0 when none.
+    int first_control(bool list) const;
+
+    // Keys that press a control wherever the focus is: F10 the OK or Close button, Insert and
+    // Alt+I the Insert button. A key given several controls presses the first the person could
+    // press now (no disabled or hidden ancestor); when none can be pressed the key does nothing.
+    void press_on_key(int keycode, std::string_view control);
+    // Presses a control as a click would (Accepted); false, and nothing happens, when the
+    // person could not press it now.
+    bool press(int control);
+    bool press(std::string_view control) { return press(window_.number(control)); }
+
+    // Look-up entries (lookup.h).
+    void add_lookup(Lookup lookup);
+    // The look-up rule on the entry's value now; Stands for an entry that has no look-up.
+    LookupResult look_up(std::string_view entry);
+    // What the look-up button does: the picker opened on the entry's value; true when it picked.
+    bool pick(std::string_view entry);
 
     // The procedures behind the numbered dispatch.
     void set_update(int number, std::string procedure);
@@ -138,6 +159,11 @@ class WindowManager {
     std::string drop_id_;
     std::map<int, std::function<void()>> updates_;
     std::map<int, std::string> case_fields_;  // control, field its case is remembered under
+    std::map<int, std::vector<int>> key_presses_;  // key, controls it presses
+    std::vector<Lookup> lookups_;
+    const Lookup* lookup_of(int control, bool button) const;
+    bool open_picker(const Lookup& l);
+    void put_picked(const Lookup& l);
     std::vector<WindowComponent*> items_;
     std::unique_ptr<Names> names_;
 };

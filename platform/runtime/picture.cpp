@@ -214,13 +214,14 @@ char* put_digits(char* end, u128 mag, int places, char point, char grouping) {
     return put_digits_of(end, mag, places, point, grouping);
 }
 
-std::string format_number(const NumPic& np, const Decimal& v) {
+// The number as the picture shows it; nullopt when it does not fit.
+std::optional<std::string> layout_number(const NumPic& np, const Decimal& v) {
     u128 mag = 0;
     bool neg = false;
     const bool fits = magnitude_at(v, np.places, mag, neg);
     const int total = np.size + np.literal_len;
     if (fits && mag == 0 && np.blank) return std::string(static_cast<std::size_t>(total), ' ');
-    if (!fits) return std::string(static_cast<std::size_t>(total), '#');
+    if (!fits) return std::nullopt;
 
     char buf[160];
     char* const end = buf + sizeof buf;
@@ -240,7 +241,7 @@ std::string format_number(const NumPic& np, const Decimal& v) {
         --ndigits;
         --counted;
     }
-    if (np.size > 0 && counted > np.size) return std::string(static_cast<std::size_t>(total), '#');
+    if (np.size > 0 && counted > np.size) return std::nullopt;
     const int pad = np.size > 0 ? np.size - counted : 0;
 
     std::string out;
@@ -268,6 +269,11 @@ std::string format_number(const NumPic& np, const Decimal& v) {
     return out;
 }
 
+std::string format_number(const NumPic& np, const Decimal& v) {
+    if (auto out = layout_number(np, v)) return std::move(*out);
+    return std::string(static_cast<std::size_t>(np.size + np.literal_len), '#');
+}
+
 std::optional<Decimal> deformat_with(const NumPic& np, std::string_view text) {
     // Literals go first, so that a "%" or " kr" does not read as a bad character.
     std::string work(text);
@@ -278,14 +284,25 @@ std::optional<Decimal> deformat_with(const NumPic& np, std::string_view text) {
     };
     for (int k = 0; k < np.nlead; ++k) drop(np.lead[k]);
     for (int k = 0; k < np.ntrail; ++k) drop(np.trail[k]);
-    bool neg = false;
+    // One sign, before the first digit or after the last: "-5", "5-", "(5)"; "1-2" and "--5" are no numbers.
+    bool neg = false, signed_ = false, open_paren = false, closed = false;
     std::string num;
     for (char c : work) {
+        if (is_digit(c) || c == np.point || (c == '.' && np.point == '.')) {
+            if (closed) return std::nullopt;
+        }
         if (is_digit(c)) {
             num.push_back(c);
-        } else if (c == '-' || c == '(' || c == ')') {
-            neg = true;
-        } else if (c == ' ' || c == '$' || c == '*' || c == '+') {
+        } else if (c == '-' || c == '+' || c == '(') {
+            if (signed_ || (c == '(' && !num.empty())) return std::nullopt;
+            signed_ = true;
+            neg = c != '+';
+            open_paren = c == '(';
+            closed = !num.empty();
+        } else if (c == ')') {
+            if (!open_paren || num.empty() || closed) return std::nullopt;
+            closed = true;
+        } else if (c == ' ' || c == '$' || c == '*') {
             continue;
         } else if (c == np.point && np.point) {
             num.push_back('.');
@@ -297,7 +314,8 @@ std::optional<Decimal> deformat_with(const NumPic& np, std::string_view text) {
             return std::nullopt;
         }
     }
-    if (num.empty()) return Decimal();
+    if (open_paren && !closed) return std::nullopt;
+    if (num.empty()) return signed_ ? std::nullopt : std::optional<Decimal>(Decimal());
     auto d = Decimal::parse(num);
     if (!d) return std::nullopt;
     if (!np.point && np.places > 0 && num.find('.') == std::string::npos)
@@ -843,6 +861,24 @@ std::optional<Decimal> deformat_number(std::string_view text, std::string_view p
             NumPic np;
             return deformat_with(np, text);
         }
+    }
+}
+
+bool fits_picture(const Decimal& v, std::string_view picture) {
+    switch (picture_kind(picture)) {
+        case PictureKind::kNumber: {
+            NumPic np;
+            return !parse_number_picture(picture, np) || layout_number(np, v).has_value();
+        }
+        case PictureKind::kPattern: {
+            PatPic pp;
+            parse_pattern(picture, pp);
+            if (pp.digits >= 19) return true;
+            std::int64_t limit = 1;
+            for (int k = 0; k < pp.digits; ++k) limit *= 10;
+            return int_part(abs(v)) < Decimal(limit);
+        }
+        default: return true;
     }
 }
 

@@ -52,5 +52,8 @@ inline std::string format_time(Time t, std::string_view picture) { return format
 // text cannot be read in that picture ("12x" for a number, "13/45/25" for a date).
 std::optional<Value> deformat(std::string_view text, std::string_view picture);
 std::optional<Decimal> deformat_number(std::string_view text, std::string_view picture);
+// False when the picture cannot show the value (a number it would show as "###", a pattern with
+// too few places); other pictures show every value.
+bool fits_picture(const Decimal& v, std::string_view picture);
 
 }  // namespace qal

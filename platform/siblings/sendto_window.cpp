@@ -1,5 +1,8 @@
 #include "platform/siblings/sendto_window.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/framework/dialogs.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
@@ -48,12 +51,21 @@ Value send_to(std::span<const Value>) {
     ask.patterns = "Tab-Separated Text|*.txt|Comma-Separated Values|*.csv|All Files|*.*";
     const auto file = framework::file_dialog(ask);
     if (!file || file->empty()) return Value(0);
+    if (file_exists(*file) &&
+        message(*file + " already exists.|Do you want to replace it?", ask.title, Icon::Question,
+                BUTTON_YES | BUTTON_NO, BUTTON_NO) != BUTTON_YES)
+        return Value(0);
     const auto folder = split_path(*file).folder;
     if (!folder.empty()) (void)make_folder(folder);
-    // Written beside the target and moved over it, so the file is complete or not there.
+    // Written beside the target and moved over it in one step, so the file is the old one or
+    // the whole new one, never a part.
     const std::string temp = *file + ".part";
     auto result = write_lines(temp, send_to_lines(p, ends_with_csv(*file)), LineEnding::CrLf);
-    if (result.ok()) result = rename_file(temp, *file);
+    if (result.ok()) {
+        std::error_code error;
+        std::filesystem::rename(native_path(temp), native_path(*file), error);
+        if (error) result = file_error_from_errno(error.value(), *file);
+    }
     if (!result.ok()) {
         (void)remove_file(temp);
         message(result.message + " Writing " + *file, ask.title, Icon::Exclamation);

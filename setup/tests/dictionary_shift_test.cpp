@@ -101,7 +101,7 @@ TEST_F(ShiftTest, DeleteAsksThenLogsAndReadOnlyIsRefused) {
 TEST_F(ShiftTest, AFailedSaveLeavesNoLogLine) {
     add_shift("EVE", "Evening", 0);
     GLO.LOGUSERACTIVITY = 2;
-    session.expect_message("Record Changed", "OK");
+    session.expect_message("This record was changed by another station.", "OK");
     session.on_window("BrowsePRShift",
                       [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
     session.next_window("UpdatePRShift", [](WindowDriver& f) {

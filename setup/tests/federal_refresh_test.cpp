@@ -1,6 +1,7 @@
 // The federal refresh from the shipped folder, a local server and the module's INI setting.
+#include <algorithm>
+
 #include "core/GlobalObjects.h"
-#include "platform/framework/window_position.h"
 #include "platform/runtime/procedures.h"
 #include "setup/CreateFedTaxIni.h"
 #include "setup/DemoFederalTaxes.h"
@@ -206,19 +207,19 @@ TEST_F(FederalRefreshTest, AServerThatDoesNotAnswerChangesNothing) {
     EXPECT_EQ(year_state(this_year()), before);
 }
 
-// Files fetched from the server show the download wait window (it keeps its position when it
-// closes); files read from a folder show none.
+// Files fetched from the server show the download wait window; files read from a folder show none.
 TEST_F(FederalRefreshTest, EachFileFetchedShowsTheDownloadWaitWindow) {
-    const auto positions = (company.folder() / "positions.ini").string();
-    framework::set_position_file(positions);
+    const auto waits = [this] {
+        const auto& opened = session.opened();
+        return std::count(opened.begin(), opened.end(), "DownloadFileWindow");
+    };
     RefreshFedTaxTables(1, ShippedFedTaxFolder());
-    EXPECT_FALSE(framework::saved_window_position("DownloadFileWindow").has_value());
+    EXPECT_EQ(waits(), 0);
     TinyServer server({{"/zlink.tarnock", TinyServer::ok("")},
                        {path(this_year()), TinyServer::ok(good_file(this_year()))}});
     RefreshFedTaxTables(1, server.base());
-    EXPECT_TRUE(framework::saved_window_position("DownloadFileWindow").has_value());
+    EXPECT_GE(waits(), 2);  // the probe and at least the year served
     EXPECT_EQ(line_count(this_year()), 336u);
-    framework::set_position_file("");
 }
 
 TEST_F(FederalRefreshTest, EqualTablesStayAndTheHeadOfHouseholdTableIsRebuilt) {

@@ -72,6 +72,21 @@ TEST_F(SetupOptionsFederalTest, FiguresShowWholeDollarsAndOkStoresThem) {
     EXPECT_EQ(PRTY.EXEMPTIONAMOUNT, Decimal(4300));
 }
 
+TEST_F(SetupOptionsFederalTest, ARateTheYearsRowCannotHoldIsRefused) {
+    session.expect_message("\"150\" is not a valid entry for this field.", "OK");
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6").press_key(framework::key::ShiftAltM);
+        w.select_row("?LOC:TAXYEAR", w.find_row("?LOC:TAXYEAR", 1, "2025"));
+        const std::string before = w.text("?LOC:SSRATE");
+        w.type("?LOC:SSRATE", "150");  // "150.000%" shows, the field holds 99.999
+        EXPECT_EQ(w.text("?LOC:SSRATE"), before);
+        w.press_key(framework::key::ShiftAltM).press("?OK");
+    });
+    open("UpdatePRSetup");
+    ASSERT_TRUE(read_year(2025));
+    EXPECT_EQ(PRTY.SSRATE, *Decimal::parse("6.2"));
+}
+
 TEST_F(SetupOptionsFederalTest, TheChordSwitchesTheEditModeOnlyOnTheFederalTab) {
     session.expect_message("Federal Tax Tables cannot be added|by the user.", "OK");
     session.on_window("UpdatePRSetup", [](WindowDriver& w) {

@@ -89,7 +89,7 @@ TEST_F(SetupOptionsWindowTest, ReadOnlyUserMayLookButOkSavesNothing) {
 }
 
 TEST_F(SetupOptionsWindowTest, AFailedSaveLeavesNoLogLines) {
-    session.expect_message("Record Changed", "OK");
+    session.expect_message("This record was changed by another station.", "OK");
     session.on_window("UpdatePRSetup", [](WindowDriver& w) {
         w.choose("?SHEET1", "?TAB3").check("?SYS:ADJUSTSS", true);
         // Another station changes the company record meanwhile.

@@ -82,6 +82,8 @@ TEST_F(StateFormTest, EachListSendsItsRows) {
     PRLO.LocalName = "Cleveland";
     ASSERT_EQ(Access_PRLocal().TryInsert(), data::Level::Benign);
     ASSERT_TRUE(load_state("OH"));
+    PRS.Tax = 1;  // the tax table list is in use (a disabled group disables its send-to button)
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
     siblings::register_sendto_window();
     const auto folder = company.folder();
     const std::pair<const char*, const char*> sends[] = {{"Tax Tables for Ohio", "tables.csv"},

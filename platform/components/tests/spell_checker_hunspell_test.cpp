@@ -28,6 +28,7 @@ TEST(HunspellChecker, FindsMisspelledWordsAndSkipsNumbers) {
 
 TEST(HunspellChecker, F7OffersTheFocusedEntryAndTakesTheCorrection) {
     ASSERT_TRUE(install_hunspell_checker());
+    EXPECT_FALSE(framework::spell_checker_loaded());  // not at start: at the first F7
     framework::WindowManager w("UpdateNote");
     w.window().add(framework::ControlKind::Entry, "?MEMO").picture = "@s40";
     framework::ScriptedSession session;
@@ -40,6 +41,7 @@ TEST(HunspellChecker, F7OffersTheFocusedEntryAndTakesTheCorrection) {
     SessionScope scope(session);
     w.run();
     EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_TRUE(framework::spell_checker_loaded());
     framework::set_spell_checker(nullptr);
 }
 

@@ -55,6 +55,21 @@ TEST_P(PatternTest, InsertThroughTheFormShowsTheNewRowAndCount) {
     EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1|Gamma 1234.5 0");
 }
 
+TEST_P(PatternTest, AListOpensWithTheFocusOnItsListSoKeysWorkAtOnce) {
+    session.on_window("BrowseWidgets", [](WindowDriver& w) {
+        EXPECT_EQ(w.window().focus(), w.window().number("?BROWSE:1"));
+        w.press_key(key::Down);
+        EXPECT_EQ(w.selected_row("?BROWSE:1"), 2);
+        w.press_key(key::Insert).close();
+    });
+    session.on_window("Adding a Widget", [](WindowDriver& f) {
+        EXPECT_EQ(f.window().focus(), f.window().number("?WID:NAME"));
+        f.type("?WID:NAME", "Gamma").press("?OK");
+    });
+    open("BrowseWidgets");
+    EXPECT_EQ(widget_rows(), "Alpha 5 1|Beta 20 2|Delta 15 1|Gamma 0 0");
+}
+
 TEST_P(PatternTest, ChangeWritesTheHighlightedRow) {
     session.on_window("BrowseWidgets", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Beta")).press("?CHANGE");
@@ -198,6 +213,25 @@ TEST_P(PatternTest, EditInPlaceAddsChangesAndDeletesRows) {
     EXPECT_EQ(bin_count(), 2u);
     ASSERT_TRUE(data().find_bin(Value(1)));
     EXPECT_EQ(data().bin->get("BIN:Name")->as_text(), "Counter");
+}
+
+TEST_P(PatternTest, EditInPlaceAddsTheFirstRowOfAnEmptyList) {
+    session.always_message("Are you sure you want to delete", "Yes");
+    session.on_window("BrowseBins", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1).press("?DELETE").press("?DELETE");
+        ASSERT_EQ(w.rows("?BROWSE:1"), 0);
+        w.press("?INSERT").type("?EIP:1", "Shelf").press_key(key::Enter);
+        EXPECT_FALSE(w.visible("?EIP:1"));
+        ASSERT_EQ(w.rows("?BROWSE:1"), 1);
+        EXPECT_EQ(w.selected_row("?BROWSE:1"), 1);
+        EXPECT_EQ(w.cell("?BROWSE:1", 1, 1), "Shelf");
+        w.press("?INSERT").type("?EIP:1", "Attic").press_key(key::Enter);
+        EXPECT_EQ(w.rows("?BROWSE:1"), 2);
+        EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 1), "Attic");
+        w.close();
+    });
+    open("BrowseBins");
+    EXPECT_EQ(bin_count(), 2u);
 }
 
 TEST_P(PatternTest, DroppingAWidgetOnABinMovesIt) {

@@ -11,6 +11,7 @@
 #include "platform/framework/browse_list.h"
 #include "platform/framework/event.h"
 #include "platform/framework/file_record.h"
+#include "platform/framework/globals.h"
 #include "platform/framework/view_source.h"
 #include "platform/framework/window_manager.h"
 #include "testing/temp_folder.h"
@@ -160,6 +161,70 @@ TEST_F(ViewSourceTest, ListRangesOnTheParentBufferAndReadsOnlyAPage) {
     OWN.ID = 0;
     w.reset();
     EXPECT_EQ(list.rows().front().id % 3, 0);
+}
+
+// A delete below the first page leaves the highlight on the row after the deleted one, on its page.
+TEST_F(ViewSourceTest, DeletingARowKeepsThePositionOnItsPage) {
+    ASSERT_TRUE(opened_);
+    fill(40);
+    WindowManager w("BrowseItems");
+    w.window().add(ControlKind::List, "?LIST").page_rows = 10;
+    w.window().add(ControlKind::Button, "?DELETE");
+    ViewSource source(Access_Item());
+    BrowseList list(w, "?LIST", source);
+    list.add_fields({{"ITM:ID"}});
+    list.add_sort_order(SortOrder::by_key("ITM:KEYID"));
+    list.set_update_controls("", "", "?DELETE");
+    list.set_update_number(1);
+    w.set_update(1, [] {
+        global_response() = Access_Item().TryDelete() == data::Level::Benign ? RequestCompleted : RequestCancelled;
+    });
+    w.reset(true);
+    list.scroll(event::PageDown);
+    list.scroll(event::PageDown);
+    struct Step {
+        int row;           // highlighted before the delete
+        RowId deleted;
+        RowId highlighted;  // after it
+        int at;             // its row on the page
+    };
+    const Step steps[] = {{5, 25, 26, 5}, {10, 31, 32, 10}, {1, 21, 22, 1}};
+    for (const auto& s : steps) {
+        list.select_row(s.row);
+        ASSERT_EQ(list.current_row()->id, s.deleted);
+        list.ask(DeleteRecord);
+        ASSERT_NE(list.current_row(), nullptr);
+        EXPECT_EQ(list.current_row()->id, s.highlighted) << s.deleted;
+        EXPECT_EQ(list.selected(), s.at) << s.deleted;
+        EXPECT_EQ(list.rows().size(), 10u) << s.deleted;
+    }
+    list.scroll(event::ScrollBottom);
+    list.ask(DeleteRecord);  // the last row: the one before it
+    EXPECT_EQ(list.current_row()->id, 39);
+}
+
+// The count reads the rows once, through the source, and only while its control shows.
+TEST_F(ViewSourceTest, RecordCountComesFromTheSourceAndOnlyWhenShown) {
+    ASSERT_TRUE(opened_);
+    fill(300);
+    WindowManager w("BrowseItems");
+    const int tab = w.window().add(ControlKind::Tab, "?TAB").number();
+    w.window().add(ControlKind::List, "?LIST").page_rows = 10;
+    auto& count = w.window().add(ControlKind::String, "?COUNT", "", tab);
+    ViewSource source(Access_Item());
+    BrowseList list(w, "?LIST", source);
+    list.add_fields({{"ITM:ID"}, {"ITM:Name"}});
+    list.add_sort_order(SortOrder::by_key("ITM:KEYPARENT"));
+    list.set_record_count_display("?COUNT");
+    w.window().control("?TAB").hidden = true;
+    w.reset(true);
+    EXPECT_LE(source.rows_read(), 64);  // a page, no count
+    EXPECT_EQ(count.text, "");
+    w.window().control("?TAB").hidden = false;
+    w.reset(false);
+    EXPECT_EQ(count.text, "300 Records");
+    ASSERT_FALSE(list.set_filter("ITM:Parent = 1").has_value());  // the list's own filter: read through it
+    EXPECT_EQ(list.count_records(), 100);
 }
 
 TEST_F(ViewSourceTest, FileRecordAnswersDuplicatesAndChangesByOthers) {

@@ -10,6 +10,7 @@
 #include "platform/framework/globals.h"
 #include "platform/framework/header_sort.h"
 #include "platform/framework/popup_menu.h"
+#include "platform/framework/save_messages.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/tests/widget_procedures.h"
 #include "platform/framework/toolbar.h"
@@ -22,6 +23,39 @@ namespace qal::framework {
 namespace {
 
 using K = ControlKind;
+
+TEST(SaveMessages, DuplicateAndChangedByAnotherUseTheModulesWarningTableWhenInstalled) {
+    testing::register_widget_procedures();
+    auto data = testing::memory_widgets();
+    struct Case {
+        SaveOutcome outcome;
+        const char* own;  // without the module's table
+        std::string installed;
+    };
+    const Case cases[] = {
+        {{SaveResult::Duplicate, "WID:KEYID"}, "Duplicate Key: Adding this Widget record creates", "24 WID:KEYID"},
+        {{SaveResult::ChangedByOther, "Widget"}, "Record Changed: This Widget record was changed", "15 Widget"},
+        {{SaveResult::NotFound, "Widget"}, "Record Deleted:", ""},
+    };
+    for (const auto& c : cases) {
+        ScriptedSession session;
+        SessionScope scope(session);
+        session.always_message("", "OK");
+        std::vector<std::string> warned;
+        set_standard_warnings({});
+        report_save_failure(c.outcome, *data->widget, WriteKind::Insert);
+        ASSERT_EQ(session.message_transcript().size(), 1u);
+        EXPECT_EQ(session.message_transcript()[0].rfind(c.own, 0), 0u) << session.message_transcript()[0];
+        set_standard_warnings([&](int code, std::string_view name, std::string_view) {
+            warned.push_back(std::to_string(code) + " " + std::string(name));
+            return 1;
+        });
+        report_save_failure(c.outcome, *data->widget, WriteKind::Insert);
+        set_standard_warnings({});
+        EXPECT_EQ(warned.empty() ? "" : warned.front(), c.installed);
+        EXPECT_EQ(session.message_transcript().size(), c.installed.empty() ? 2u : 1u);
+    }
+}
 
 TEST(EntryMenu, CopyCutAndPasteBetweenEntriesButNotIntoReadOnlyOnes) {
     WindowManager w("UpdateNames");

@@ -88,6 +88,50 @@ TEST(WindowTabs, ControlsOnAnUnchosenTabAreHidden) {
     EXPECT_TRUE(w.really_hidden(b));
 }
 
+TEST(WindowAncestors, ADisabledOrHiddenAncestorDisablesEveryDescendant) {
+    struct Case {
+        const char* ancestor;
+        bool hide;  // else disable
+    };
+    const Case cases[] = {{"?OUTER", false}, {"?OUTER", true}, {"?BASE", false}, {"?SHEET", false},
+                          {"?TAB1", false},  {"?TAB1", true},  {"?SHEET", true}};
+    for (const auto& c : cases) {
+        WindowManager w("Ancestors");
+        auto& win = w.window();
+        std::string base = "W";
+        Decimal amount(3);
+        const int sheet = win.add(ControlKind::Sheet, "?SHEET").number();
+        const int tab = win.add(ControlKind::Tab, "?TAB1", "One", sheet).number();
+        win.control(sheet).choice = 1;
+        const int outer = win.add(ControlKind::Group, "?OUTER", "", tab).number();
+        auto& option = win.add(ControlKind::Option, "?BASE", "", outer);
+        option.bind(bind(base));
+        win.add(ControlKind::Radio, "?BASE:W", "Wages", option.number()).radio_value = Value("W");
+        win.add(ControlKind::Radio, "?BASE:H", "Hours", option.number()).radio_value = Value("H");
+        auto& entry = win.add(ControlKind::Entry, "?AMOUNT", "", outer);
+        entry.picture = "@n-10.2";
+        entry.bind(bind(amount));
+        win.add(ControlKind::Button, "?CLOSE");
+        auto& a = win.control(c.ancestor);
+        (c.hide ? a.hidden : a.disabled) = true;
+        ScriptedSession session;
+        SessionScope scope(session);
+        session.on_window("Ancestors", [&](WindowDriver& d) {
+            EXPECT_FALSE(d.enabled("?BASE:H") && d.visible("?BASE:H")) << c.ancestor;
+            EXPECT_THROW(d.press("?BASE:H"), UnexpectedInteraction) << c.ancestor;
+            EXPECT_THROW(d.choose("?BASE", "Hours"), UnexpectedInteraction) << c.ancestor;
+            if (std::string(c.ancestor) != "?BASE") {  // the entry is beside the option, not in it
+                EXPECT_THROW(d.type("?AMOUNT", "9"), UnexpectedInteraction) << c.ancestor;
+                EXPECT_NE(d.window().focus(), win.number("?AMOUNT")) << c.ancestor;
+            }
+            d.close();
+        });
+        w.run();
+        EXPECT_EQ(base, "W") << c.ancestor;
+        EXPECT_EQ(amount, Decimal(3)) << c.ancestor;
+    }
+}
+
 TEST(PopupMenuText, SeparatorsChecksAndGreyedItems) {
     PopupMenu m;
     m.add("&Copy|Cu&t|-|+Show All|~Paste");
@@ -136,6 +180,42 @@ class KeyWindow : public WindowManager {
     Decimal amount = Decimal(4);
 };
 
+// Counts to five, one step per timer tick, then closes; Cancel stops it.
+class CountingWindow : public WindowManager {
+  public:
+    CountingWindow() : WindowManager("CountingWindow") {
+        window_.title = "Counting";
+        window_.add(ControlKind::Button, "?CANCEL", "Cancel");
+        window_.timer = 10;
+    }
+    int take_window_event() override {
+        if (event() == event::Timer && ++count == 5) close(RequestCompleted);
+        return WindowManager::take_window_event();
+    }
+    int take_accepted() override {
+        if (field() == window_.number("?CANCEL")) close(RequestCancelled);
+        return WindowManager::take_accepted();
+    }
+    int count = 0;
+};
+
+TEST(WindowTimer, ATimerWindowRunsToItsEndWithoutAHandCalledTick) {
+    ScriptedSession session;
+    SessionScope scope(session);
+    CountingWindow unscripted;  // nobody needs to act on it
+    EXPECT_EQ(unscripted.run(), RequestCompleted);
+    EXPECT_EQ(unscripted.count, 5);
+    session.next_window("CountingWindow", [](WindowDriver& d) { EXPECT_TRUE(d.is_open()); });
+    CountingWindow looked_at;
+    EXPECT_EQ(looked_at.run(), RequestCompleted);
+    EXPECT_EQ(looked_at.count, 5);
+    session.next_window("CountingWindow", [](WindowDriver& d) { d.tick().tick().press("?CANCEL"); });
+    CountingWindow cancelled;
+    EXPECT_EQ(cancelled.run(), RequestCancelled);
+    EXPECT_EQ(cancelled.count, 2);
+    EXPECT_TRUE(session.problems().empty());
+}
+
 TEST(CalculatorKey, ResultReplacesTheNumericEntry) {
     ScriptedSession session;
     SessionScope scope(session);
@@ -155,13 +235,23 @@ TEST(WindowPositions, SavedAtKillAndRestoredWhenAsked) {
     set_position_file((folder / "qalpr.INI").string());
     ScriptedSession session;
     SessionScope scope(session);
-    session.on_window("KeyWindow", [](WindowDriver& w) {
-        w.window().at = {10, 20, 300, 200};
-        w.close();
-    });
-    {
+    struct Case {
+        bool keeps;
+        Rect at;
+        bool saved;
+    };
+    const Case cases[] = {{false, {10, 20, 300, 200}, false},  // a window that keeps no place
+                          {true, {0, 0, 0, 0}, false},         // never placed
+                          {true, {10, 20, 300, 200}, true}};
+    for (const auto& c : cases) {
+        session.next_window("KeyWindow", [&](WindowDriver& w) {
+            w.window().at = c.at;
+            w.close();
+        });
         KeyWindow w;
+        w.preserve_position = c.keeps;
         w.run();
+        EXPECT_EQ(saved_window_position("KeyWindow").has_value(), c.saved) << c.keeps << " " << c.at.w;
     }
     KeyWindow again;
     again.preserve_position = true;

@@ -1173,6 +1173,19 @@ constexpr DeformatRow kDeformat[] = {
     {"   ", "n-13.2b", "0"},
     {"12x", "n-13.2", nullptr},
     {"1.2.3", "n-13.2", nullptr},
+    {"-5", "n-13.2", "-5"},
+    {"5-", "n13.2-", "-5"},
+    {"(5.25)", "n(13.2)", "-5.25"},
+    {"+5", "n-13.2", "5"},
+    {"1-2", "n-13.2", nullptr},
+    {"--5", "n-13.2", nullptr},
+    {"-5-", "n-13.2", nullptr},
+    {"5-1", "n13.2-", nullptr},
+    {"(5", "n(13.2)", nullptr},
+    {"5)", "n(13.2)", nullptr},
+    {"-", "n-13.2", nullptr},
+    {"12.5~%", "n-9.3~%~", nullptr},
+    {"12.5%", "n-9.3~%~", "12.5"},
     {"123-45-6789", "p###-##-####p", "123456789"},
     {"(503) 555-1234", "p(###) ###-####p", "5035551234"},
     {"123-45-678a", "p###-##-####p", nullptr},
@@ -1226,6 +1239,23 @@ TEST(PictureDeformat, RoundTripsEveryNumberPicture) {
         ASSERT_TRUE(back.has_value()) << r.picture << " \"" << shown << "\"";
         EXPECT_EQ(format(*back, r.picture), shown) << r.picture;
     }
+}
+
+TEST(PictureFits, NumbersWiderThanThePictureDoNotFit) {
+    struct Case {
+        const char* value;
+        const char* picture;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"999", "n3b", true},         {"1040", "n3b", false},        {"2500", "n3", false},
+        {"999.9999", "N9.4~%~b", true}, {"12345.6789", "N9.4~%~b", false}, {"150", "N7.3~%~b", true},
+        {"1000", "n3b", false},       {"-12", "n-3", true},          {"-123", "n-3", false},
+        {"1234567", "n9", true},      {"1234567", "n-9", true},      {"0.5", "n4.3", true},
+        {"12", "s2", true},           {"123", "p##p", false},        {"81823", "d1", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fits_picture(*Decimal::parse(c.value), c.picture), c.fits) << c.value << " in " << c.picture;
 }
 
 TEST(PictureDeformat, TextPicturesGiveTheText) {

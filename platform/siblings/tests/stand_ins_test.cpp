@@ -128,5 +128,22 @@ TEST_F(StandInsTest, SendToWritesTabOrCommaSeparatedFiles) {
               (std::vector<std::string>{"ID\tName", "TX\tTexas", "NM\tNew \"Land\", of"}));
 }
 
+TEST_F(StandInsTest, SendToAnExistingFileAsksThenReplacesIt) {
+    auto& p = send_to_parameters();
+    p = {};
+    p.title = "States";
+    p.headings = {"ID"};
+    p.rows = {{"TX"}};
+    const auto txt = (folder / "states.txt").string();
+    ASSERT_TRUE(write_lines(txt, {"old"}, LineEnding::CrLf).ok());
+    session.on_file_dialog("States", txt);
+    session.expect_message("already exists", "No").expect_message("already exists", "Yes");
+    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("SENDTO_WINDOW")).as_int(), 0);
+    EXPECT_EQ(read_lines(txt).lines, std::vector<std::string>{"old"});
+    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("SENDTO_WINDOW")).as_int(), 1);
+    EXPECT_EQ(read_lines(txt).lines, (std::vector<std::string>{"ID", "TX"}));
+    EXPECT_FALSE(file_exists(txt + ".part"));
+}
+
 }  // namespace
 }  // namespace qal::siblings

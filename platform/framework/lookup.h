@@ -1,0 +1,37 @@
+#pragma once
+// A look-up: an entry whose value must name a row of another file, and the picker of that file.
+//
+//   add_lookup({.entry = "?PRF:ACCOUNT",
+//               .find = [](const Value& v) { return AccountExists(v.as_text()); },
+//               .picker = "BROWSEGLMASTER",             // or .number = 1 (the window's set_update)
+//               .picked = [] { return Value(GLM.Account.str()); },
+//               .button = "?LOOKUPACCOUNT",             // optional
+//               .position = [](const Value& v) { GLM.Account = v.as_text(); }});
+//
+// Typed into the entry (Accepted, not in OK's final pass): a blank that is not required stands,
+// a value find() loads stands; otherwise the picker opens to select: a pick puts picked() into
+// the entry, a cancel refuses the value and puts the focus back on the entry. The button (and F2
+// in the entry) opens the picker positioned on the entry's value; a pick puts picked() in the
+// entry. after() runs whenever a value stood or was picked (to show a description beside it).
+#include <functional>
+#include <string>
+
+#include "platform/runtime/value.h"
+
+namespace qal::framework {
+
+struct Lookup {
+    std::string entry;
+    std::function<bool(const Value&)> find;  // loads the row the value names; false when none
+    std::string picker = {};                 // the picker's procedure name, called with SelectRecord...
+    std::function<Value()> picked = {};      // what a completed pick puts in the entry
+    int number = 0;                          // ...or its number in the window's numbered dispatch
+    std::string button = {};
+    std::function<void(const Value&)> position = {};  // primes the picker's buffer from the value
+    std::function<void()> after = {};
+};
+using LookupEntry = Lookup;
+
+enum class LookupResult { Stands, Picked, Refused };
+
+}  // namespace qal::framework
