@@ -33,6 +33,7 @@ Decimal decimal_from_cell(const FieldDef& f, const Cell& in) {
         case Cell::Kind::Integer:
             return f.decimal_as_text() ? Decimal(in.integer) : Decimal::from_parts(in.integer, f.places);
         case Cell::Kind::Text:
+        case Cell::Kind::Blob:
             return Decimal::parse(in.text).value_or(Decimal());
         case Cell::Kind::Real:
             return Decimal::from_double(in.real, f.places);

@@ -30,7 +30,7 @@ enum class FieldType : std::uint8_t { Text, Byte, Short, UShort, Long, ULong, De
 // One column value on its way to or from the database. Texts point into the record buffer or
 // into the database's row, so a Cell lives no longer than the call that made it.
 struct Cell {
-    enum class Kind : std::uint8_t { Null, Integer, Real, Text };
+    enum class Kind : std::uint8_t { Null, Integer, Real, Text, Blob };  // Blob: bytes in text
     Kind kind = Kind::Null;
     std::int64_t integer = 0;
     double real = 0;
@@ -38,6 +38,8 @@ struct Cell {
     static Cell of(std::int64_t v) { return Cell{Kind::Integer, v, 0, {}}; }
     static Cell of_real(double v) { return Cell{Kind::Real, 0, v, {}}; }
     static Cell of_text(std::string_view v) { return Cell{Kind::Text, 0, 0, v}; }
+    static Cell of_blob(std::string_view v) { return Cell{Kind::Blob, 0, 0, v}; }
+    bool textual() const { return kind == Kind::Text || kind == Kind::Blob; }
 };
 
 struct FieldDef;
@@ -150,7 +152,7 @@ struct IntegerCodec {
     static void from_cell(void* e, const FieldDef&, const Cell& in) {
         std::int64_t v = in.kind == Cell::Kind::Integer ? in.integer
                          : in.kind == Cell::Kind::Real  ? static_cast<std::int64_t>(in.real)
-                         : in.kind == Cell::Kind::Text  ? text_number(in.text).to_int64()
+                         : in.textual()                 ? text_number(in.text).to_int64()
                                                         : 0;
         *static_cast<T*>(e) = static_cast<T>(v);
     }
@@ -174,7 +176,7 @@ struct RealCodec {
     static void from_cell(void* e, const FieldDef&, const Cell& in) {
         *static_cast<double*>(e) = in.kind == Cell::Kind::Real      ? in.real
                                    : in.kind == Cell::Kind::Integer ? static_cast<double>(in.integer)
-                                   : in.kind == Cell::Kind::Text    ? text_number(in.text).to_double()
+                                   : in.textual()                   ? text_number(in.text).to_double()
                                                                     : 0.0;
     }
     static Value get(const void* e, const FieldDef&) { return Value(*static_cast<const double*>(e)); }
@@ -215,7 +217,7 @@ struct TextCodec {
     }
     static void from_cell(void* e, const FieldDef&, const Cell& in) {
         S& s = *static_cast<S*>(e);
-        if (in.kind == Cell::Kind::Text) {
+        if (in.textual()) {
             s.assign(in.text);
         } else if (in.kind == Cell::Kind::Integer) {
             s.assign(std::to_string(in.integer));

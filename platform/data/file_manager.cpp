@@ -7,6 +7,7 @@
 #include "platform/data/database.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
+#include "platform/data/read_ahead.h"
 #include "platform/data/record_defaults.h"
 
 namespace qal::data {
@@ -14,6 +15,7 @@ namespace qal::data {
 namespace {
 
 constexpr int kWriteWaitMs = 5000;
+constexpr int kFirstBatch = 8;
 constexpr int kMaxBatch = 256;
 
 std::vector<FileManager*>& managers() {
@@ -100,7 +102,7 @@ Level FileManager::Open() {
 Level FileManager::Close() {
     if (opened_ == 0) return fail(kFileNotOpen);
     if (--opened_ == 0) {
-        ahead_.clear();
+        if (walk_) walk_->reset();
         order_ = Order::None;
     }
     clear_error();
@@ -169,6 +171,10 @@ void FileManager::remember(std::int64_t row) {
     file_.ops.copy(saved_.get(), buffer_);
 }
 
+void FileManager::SetCurrentRow(std::int64_t row) {
+    remember(row);
+}
+
 // ----- keyed access and writes -----
 
 Level FileManager::TryFetch(Key key) {
@@ -200,7 +206,7 @@ Level FileManager::TryInsert() {
         std::int64_t row = 0;
         Outcome o = b->insert(file_, buffer_, row);
         if (o.ok()) {
-            note_write(file_);
+            note_write(file_, WriteKind::Insert, row, buffer_);
             primed_number_ = false;
             remember(row);
             clear_error();
@@ -262,7 +268,7 @@ Level FileManager::TryUpdate() {
         if (o.code == kDuplicateKey && !o.key.empty()) file = prefix_ + ":" + o.key;
         return fail(o.code, o.driver_code, o.driver_message, file);
     }
-    note_write(file_);
+    note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
     remember(row_);
     clear_error();
     return Level::Benign;
@@ -287,7 +293,7 @@ Level FileManager::TryDelete() {
     if (row_ == 0) return fail(kRecordNotAvailable);
     Outcome o = b->erase(file_, row_);
     if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-    note_write(file_);
+    note_write(file_, WriteKind::Delete, row_);
     row_ = 0;
     clear_error();
     return Level::Benign;
@@ -301,12 +307,22 @@ Level FileManager::Delete() {
 
 // ----- sequential reading -----
 
+ReadAhead& FileManager::walk() {
+    if (!walk_) {
+        walk_ = std::make_unique<ReadAhead>(std::vector<FileManager*>{this});
+        walk_->set_batches(kFirstBatch, kMaxBatch, 4);
+        walk_->set_shape([this](Query& q) {
+            if (order_ != Order::Key) return;
+            const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
+            for (const KeyPart& p : k.parts) q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
+        });
+    }
+    return *walk_;
+}
+
 void FileManager::Set() {
     order_ = Order::File;
-    have_position_ = false;
-    position_row_.reset();
-    ahead_.clear();
-    batch_ = 8;
+    walk().reset();
 }
 
 void FileManager::Set(Key key) {
@@ -317,78 +333,30 @@ void FileManager::Set(Key key) {
 
 void FileManager::Set(Key key, Key) {
     Set(key);
-    if (!position_) position_ = RecordImage(file_);
-    file_.ops.copy(position_.get(), buffer_);
-    have_position_ = true;
+    std::vector<StoredCell> values;
+    for (const KeyPart& p : key.def().parts) {
+        const FieldDef& f = file_.fields[p.field];
+        Cell c;
+        f.codec->to_cell(f.element(buffer_), f, c);
+        values.push_back(StoredCell::of(c));
+    }
+    walk().reset_from(std::move(values));
 }
 
-Level FileManager::step(bool backwards) {
-    if (order_ == Order::None) return fail(kRecordNotAvailable);
-    if (UseFile() != Level::Benign) return Level::Fatal;
-    if (backwards != ahead_backwards_ || write_generation(file_) != ahead_generation_) {
-        for (Ahead& a : ahead_) spare_.push_back(std::move(a.image));
-        ahead_.clear();
-    }
-    if (ahead_.empty()) {
-        Backend* b = thread_backend();
-        if (!b) return Level::Fatal;
-        Query q;
-        q.file = &file_;
-        if (order_ == Order::Key) {
-            const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
-            for (const KeyPart& p : k.parts)
-                q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
-        }
-        if (have_position_) {
-            for (const OrderPart& p : q.order) {
-                const FieldDef& f = file_.fields[p.column.field];
-                Cell c;
-                f.codec->to_cell(f.element(position_.get()), f, c);
-                q.position.push_back(c);
-            }
-        }
-        q.position_row = position_row_;
-        q.backwards = backwards;
-        q.limit = batch_;
-        std::vector<Ahead> rows;
-        Outcome o = b->select(q, [&](const RowReader& r) {
-            RecordImage image;
-            if (!spare_.empty()) {
-                image = std::move(spare_.back());
-                spare_.pop_back();
-            } else {
-                image = RecordImage(file_);
-            }
-            r.load(0, file_, image.get());
-            rows.push_back({r.row_number(0), std::move(image)});
-            return true;
-        });
-        if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-        batch_ = std::min(batch_ * 4, kMaxBatch);
-        std::reverse(rows.begin(), rows.end());
-        ahead_ = std::move(rows);
-        ahead_backwards_ = backwards;
-        ahead_generation_ = write_generation(file_);
-        if (ahead_.empty()) return fail(kRecordNotAvailable);
-    }
-    Ahead a = std::move(ahead_.back());
-    ahead_.pop_back();
-    file_.ops.copy(buffer_, a.image.get());
-    remember(a.row);
-    if (!position_) position_ = RecordImage(file_);
-    file_.ops.copy(position_.get(), a.image.get());
-    have_position_ = true;
-    position_row_ = a.row;
-    spare_.push_back(std::move(a.image));
-    clear_error();
-    return Level::Benign;
+std::int64_t FileManager::RowsRead() const {
+    return walk_ ? walk_->rows_read() : 0;
 }
 
 Level FileManager::Next() {
-    return step(false);
+    if (order_ == Order::None) return fail(kRecordNotAvailable);
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    return walk().step(false);
 }
+
 Level FileManager::Previous() {
-    return step(true);
+    if (order_ == Order::None) return fail(kRecordNotAvailable);
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    return walk().step(true);
 }
 
 Level FileManager::Reget(std::int64_t position) {
@@ -422,7 +390,7 @@ Level FileManager::Empty() {
     if (!b) return Level::Fatal;
     Outcome o = b->empty(file_);
     if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-    note_write(file_);
+    note_write(file_, WriteKind::Unknown);
     row_ = 0;
     clear_error();
     return Level::Benign;

@@ -11,6 +11,7 @@ namespace qal::data {
 
 namespace {
 
+constexpr int kFirstBatch = 32;
 constexpr int kMaxBatch = 1024;
 
 bool iequal(std::string_view a, std::string_view b) {
@@ -139,6 +140,25 @@ Level View::Filter(std::string_view expression, const Bindings* locals) {
     return Level::Benign;
 }
 
+ReadAhead& View::reader() {
+    // Joins may have been added since: the reader fills every file of the view.
+    if (!reader_ || files_.size() != reader_files_) {
+        reader_ = std::make_unique<ReadAhead>(files_);
+        reader_->set_batches(kFirstBatch, kMaxBatch, 2);
+        reader_->set_shape([this](Query& q) { shape(q); });
+        reader_files_ = files_.size();
+    }
+    return *reader_;
+}
+
+std::int64_t View::Position() const {
+    return reader_ ? reader_->row() : 0;
+}
+
+std::int64_t View::RowsRead() const {
+    return reader_ ? reader_->rows_read() : 0;
+}
+
 Level View::Open() {
     for (FileManager* f : files_)
         if (f->UseFile() != Level::Benign) return Level::Fatal;
@@ -150,34 +170,41 @@ Level View::Open() {
 
 Level View::Close() {
     open_ = false;
-    ahead_.clear();
+    if (reader_) reader_->drop();
     return Level::Benign;
 }
 
 void View::Reset() {
-    have_position_ = false;
-    position_from_values_ = false;
-    position_row_.reset();
-    ahead_.clear();
-    batch_ = 32;
+    reader().reset();
 }
 
 void View::ResetFromBuffers() {
-    Reset();
-    position_.clear();
-    for (FileManager* f : files_) {
-        RecordImage image(f->file());
-        f->file().ops.copy(image.get(), f->buffer());
-        position_.push_back(std::move(image));
+    std::vector<StoredCell> values;
+    for (const OrderPart& p : order_) {
+        const FileManager& m = *files_[p.column.table];
+        const FieldDef& f = m.file().fields[p.column.field];
+        Cell c;
+        f.codec->to_cell(f.element(m.buffer(), p.column.element), f, c);
+        values.push_back(StoredCell::of(c));
     }
-    have_position_ = true;
+    reader().reset_from(std::move(values));
 }
 
 void View::ResetFrom(std::vector<Value> values, std::optional<std::int64_t> row) {
-    Reset();
-    position_values_ = std::move(values);
-    position_row_ = row;
-    position_from_values_ = true;
+    std::vector<StoredCell> cells;
+    for (std::size_t i = 0; i < values.size() && i < order_.size(); ++i)
+        cells.push_back(stored_cell(order_[i].column, values[i]));
+    reader().reset_from(std::move(cells), row);
+}
+
+StoredCell View::stored_cell(const ColumnRef& c, const Value& v) {
+    const FileDef& file = files_[c.table]->file();
+    RecordImage image(file);
+    const FieldDef& f = file.fields[c.field];
+    f.codec->set(f.element(image.get(), c.element), f, v);
+    Cell cell;
+    f.codec->to_cell(f.element(image.get(), c.element), f, cell);
+    return StoredCell::of(cell);
 }
 
 Cell View::value_cell(const ColumnRef& c, const Value& v) {
@@ -191,11 +218,8 @@ Cell View::value_cell(const ColumnRef& c, const Value& v) {
     return cell;
 }
 
-Level View::fetch(bool backwards) {
-    Backend* b = thread_backend();
-    if (!b) return Level::Fatal;
+void View::shape(Query& q) {
     scratch_.clear();
-    Query q;
     q.file = &files_[0]->file();
     q.joins = joins_;
     q.order = order_;
@@ -215,78 +239,16 @@ Level View::fetch(bool backwards) {
             if (high_) q.high = value_cell(order_[equal_.size()].column, *high_);
         }
     }
-    if (position_from_values_) {
-        for (std::size_t i = 0; i < position_values_.size() && i < order_.size(); ++i)
-            q.position.push_back(value_cell(order_[i].column, position_values_[i]));
-        q.position_row = position_row_;
-    } else if (have_position_) {
-        for (const OrderPart& p : order_) {
-            const FileDef& file = files_[p.column.table]->file();
-            const FieldDef& f = file.fields[p.column.field];
-            Cell cell;
-            f.codec->to_cell(f.element(position_[p.column.table].get(), p.column.element), f, cell);
-            q.position.push_back(cell);
-        }
-        q.position_row = position_row_;
-    }
-    q.backwards = backwards;
-    q.limit = batch_;
-    std::vector<Ahead> rows;
-    Outcome o = b->select(q, [&](const RowReader& r) {
-        Ahead a;
-        a.row = r.row_number(0);
-        for (std::size_t t = 0; t < files_.size(); ++t) {
-            const bool present = t == 0 || r.present(static_cast<int>(t));
-            a.present.push_back(present);
-            RecordImage image(files_[t]->file());
-            if (present) r.load(static_cast<int>(t), files_[t]->file(), image.get());
-            a.images.push_back(std::move(image));
-        }
-        rows.push_back(std::move(a));
-        return true;
-    });
-    if (!o.ok()) {
-        set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
-        return Level::Fatal;
-    }
-    rows_read_ += static_cast<std::int64_t>(rows.size());
-    // A filter that rejects much asks for bigger pages.
-    batch_ = std::min(batch_ * (filter_ ? 4 : 2), kMaxBatch);
-    std::reverse(rows.begin(), rows.end());
-    ahead_ = std::move(rows);
-    ahead_backwards_ = backwards;
-    ahead_generation_ = write_generation(files_[0]->file());
-    return Level::Benign;
-}
-
-Level View::deliver(Ahead& a) {
-    for (std::size_t t = 0; t < files_.size(); ++t) {
-        if (a.present[t]) {
-            files_[t]->file().ops.copy(files_[t]->buffer(), a.images[t].get());
-        } else {
-            files_[t]->Clear();
-        }
-    }
-    position_ = std::move(a.images);
-    have_position_ = true;
-    position_from_values_ = false;
-    position_row_ = a.row;
-    row_ = a.row;
-    return Level::Benign;
 }
 
 Level View::step(bool backwards) {
     if (!open_) return failed(kFileNotOpen, files_[0]->name());
+    ReadAhead& r = reader();
+    // A filter that rejects much asks for bigger pages.
+    r.set_growth(filter_ ? 4 : 2);
     for (;;) {
-        if (backwards != ahead_backwards_ || write_generation(files_[0]->file()) != ahead_generation_)
-            ahead_.clear();
-        if (ahead_.empty()) {
-            if (fetch(backwards) != Level::Benign) return Level::Fatal;
-            if (ahead_.empty()) return failed(kRecordNotAvailable, files_[0]->name());
-        }
-        Ahead a = std::move(ahead_.back());
-        ahead_.pop_back();
-        deliver(a);
+        const Level l = r.step(backwards);
+        if (l != Level::Benign) return l;
         if (!filter_) break;
         RecordBindings bindings(locals_);
         auto result = filter_->test(bindings);
