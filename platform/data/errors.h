@@ -25,6 +25,7 @@ enum ErrorCode : int {
     kDriverError = 90,    // the database reported it: see fileerrorcode() and fileerror()
     kNoTransaction = 91,
     kBadFilter = 800,
+    kFieldOverflow = 801,  // a value the field cannot hold: errorfile() names the field
     kReferenced = 1000,  // related records restrict the change
 };
 

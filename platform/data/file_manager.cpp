@@ -69,6 +69,18 @@ std::string FileManager::KeyName(Key key) const {
     return prefix_ + ":" + std::string(file_.keys[key.index].name);
 }
 
+// A record holding a number its field cannot store is refused whole, never written cut.
+Level FileManager::check_storable() {
+    round_decimals(file_, buffer_);
+    int element = 0;
+    const int f = unstorable_field(file_, buffer_, &element);
+    if (f < 0) return Level::Benign;
+    const FieldDef& fd = file_.fields[static_cast<std::size_t>(f)];
+    std::string name = prefix_ + ":" + std::string(fd.name);
+    if (fd.dim > 1) name += "[" + std::to_string(element + 1) + "]";
+    return fail(kFieldOverflow, {}, {}, name);
+}
+
 Level FileManager::fail(int code, std::string_view driver_code, std::string_view driver_message,
                         std::string_view file) {
     set_error(code, file.empty() ? std::string_view(name_) : file, driver_code, driver_message);
@@ -199,6 +211,7 @@ Level FileManager::TryInsert() {
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
+    if (const Level l = check_storable(); l != Level::Benign) return l;
     bool numbered = false;
     if (const Level l = number_keys(true, numbered); l != Level::Benign) return l;
     const bool renumber = primed_number_ || numbered;
@@ -241,6 +254,7 @@ Level FileManager::TryUpdate() {
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
     if (row_ == 0) return fail(kRecordNotAvailable);
+    if (const Level l = check_storable(); l != Level::Benign) return l;
     const bool own = !b->in_transaction();
     if (own) {
         Outcome o = b->begin(kWriteWaitMs);

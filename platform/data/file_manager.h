@@ -125,6 +125,7 @@ class FileManager {
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
                std::string_view file = {});
     void remember(std::int64_t row);
+    Level check_storable();
     Level number_keys(bool only_blank, bool& numbered);
     Level ensure_table();
     ReadAhead& walk();
