@@ -8,13 +8,14 @@
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/read_ahead.h"
+#include "platform/data/transaction.h"
 #include "platform/data/record_defaults.h"
 
 namespace qal::data {
 
 namespace {
 
-constexpr int kWriteWaitMs = 5000;
+constexpr int kWriteWaitSeconds = 5;
 constexpr int kFirstBatch = 8;
 constexpr int kMaxBatch = 256;
 
@@ -249,43 +250,47 @@ Level FileManager::Insert() {
     return l;
 }
 
-Level FileManager::TryUpdate() {
+// Update and delete act on the row last read only while it is still as it was read: the read,
+// the comparison and the write are one unit, so no other station writes in between.
+Level FileManager::write_checked(bool deleting) {
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
     if (row_ == 0) return fail(kRecordNotAvailable);
-    if (const Level l = check_storable(); l != Level::Benign) return l;
-    const bool own = !b->in_transaction();
-    if (own) {
-        Outcome o = b->begin(kWriteWaitMs);
-        if (!o.ok()) return fail(kFileLocked, o.driver_code, o.driver_message);
+    if (!deleting)
+        if (const Level l = check_storable(); l != Level::Benign) return l;
+    // Inside a transaction the lock is held already and one statement needs no undo of its own.
+    std::optional<UnitOfWork> work;
+    if (!b->in_transaction()) {
+        work.emplace(UnitOfWork::Quiet{}, std::initializer_list<FileManager*>{this}, kWriteWaitSeconds);
+        if (!*work) return fail(kFileLocked, fileerrorcode(), fileerror());
     }
-    auto finish = [&](Outcome o) {
-        if (own) {
-            if (o.ok()) {
-                o = b->commit();
-            } else {
-                b->rollback();
-            }
-        }
-        return o;
-    };
     if (!scratch_) scratch_ = RecordImage(file_);
     Outcome o = b->read(file_, row_, scratch_.get());
     if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
         o.code = kRecordChanged;
     if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
-    if (o.ok()) o = b->update(file_, row_, buffer_);
-    o = finish(std::move(o));
+    if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update(file_, row_, buffer_);
     if (!o.ok()) {
+        if (work) (void)work->Rollback();
         std::string file = name_;
         if (o.code == kDuplicateKey && !o.key.empty()) file = prefix_ + ":" + o.key;
         return fail(o.code, o.driver_code, o.driver_message, file);
     }
-    note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
-    remember(row_);
+    if (work && work->Commit() != Level::Benign) return Level::Fatal;
+    if (deleting) {
+        note_write(file_, WriteKind::Delete, row_);
+        row_ = 0;
+    } else {
+        note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
+        remember(row_);
+    }
     clear_error();
     return Level::Benign;
+}
+
+Level FileManager::TryUpdate() {
+    return write_checked(false);
 }
 
 Level FileManager::Update() {
@@ -301,16 +306,7 @@ Level FileManager::Update() {
 }
 
 Level FileManager::TryDelete() {
-    if (UseFile() != Level::Benign) return Level::Fatal;
-    Backend* b = thread_backend();
-    if (!b) return Level::Fatal;
-    if (row_ == 0) return fail(kRecordNotAvailable);
-    Outcome o = b->erase(file_, row_);
-    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-    note_write(file_, WriteKind::Delete, row_);
-    row_ = 0;
-    clear_error();
-    return Level::Benign;
+    return write_checked(true);
 }
 
 Level FileManager::Delete() {

@@ -81,10 +81,11 @@ class FileManager {
     Level Fetch(Key key);
     Level TryInsert();
     Level Insert();  // a duplicate key is reported with the key's name
-    // Writes the buffer over the record last read; kRecordChanged when another station
-    // changed that record since.
+    // Writes the buffer over the record last read (by a fetch, a walk or a view); kRecordChanged
+    // when another station changed or deleted that record since.
     Level TryUpdate();
     Level Update();
+    // Deletes the record last read, with the same check as Update.
     Level TryDelete();
     Level Delete();
 
@@ -126,6 +127,7 @@ class FileManager {
                std::string_view file = {});
     void remember(std::int64_t row);
     Level check_storable();
+    Level write_checked(bool deleting);
     Level number_keys(bool only_blank, bool& numbered);
     Level ensure_table();
     ReadAhead& walk();

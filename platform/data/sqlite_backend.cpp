@@ -16,6 +16,8 @@ namespace qal::data {
 namespace {
 
 constexpr int kDefaultWaitMs = 5000;
+// The row number column of every table (the rowid under a name of its own).
+constexpr const char* kRowColumn = "qal_row";
 
 struct Column {
     std::uint16_t field;
@@ -393,12 +395,10 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
 
-    std::string create = "CREATE TABLE " + table + "(";
-    bool first = true;
-    for (const Column& c : columns_of(file)) {
-        create += (first ? "" : ", ") + quote(c.name) + " " + column_type(file.fields[c.field]);
-        first = false;
-    }
+    // Row numbers are never used twice (AUTOINCREMENT), so a row number read earlier cannot
+    // come to name a row another station added since.
+    std::string create = "CREATE TABLE " + table + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const Column& c : columns_of(file)) create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
     create += ")";
     std::vector<std::pair<std::string, std::string>> indexes;  // name, sql
     for (const KeyDef& k : file.keys) {
@@ -448,14 +448,24 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
 
     // Existing columns: add what is missing, keep every row.
     std::vector<std::string> existing;
+    std::vector<std::string> definitions;  // of the existing columns, for a rebuild
     {
         Outcome o;
-        sqlite3_stmt* s = prepare("SELECT name FROM pragma_table_info(?)", o);
+        sqlite3_stmt* s = prepare("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?)", o);
         if (!s) return finish(o);
         Statement st(s);
         sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            existing.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            auto text = [&](int i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                return std::string(t ? t : "");
+            };
+            existing.push_back(text(0));
+            std::string d = quote(existing.back()) + " " + text(1);
+            if (sqlite3_column_int(s, 2)) d += " NOT NULL";
+            if (sqlite3_column_type(s, 3) != SQLITE_NULL) d += " DEFAULT " + text(3);
+            definitions.push_back(std::move(d));
+        }
     }
     if (existing.empty()) {
         if (Outcome o = exec(create); !o.ok()) return finish(o);
@@ -464,10 +474,30 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
             bool found = false;
             for (const auto& e : existing) found = found || iequal(e, c.name);
             if (!found) {
-                Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " +
-                                 column_type(file.fields[c.field]));
+                const std::string d = quote(c.name) + " " + column_type(file.fields[c.field]);
+                Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + d);
                 if (!o.ok()) return finish(o);
+                existing.push_back(c.name);
+                definitions.push_back(d);
             }
+        }
+        bool numbered = false;
+        for (const auto& e : existing) numbered = numbered || iequal(e, kRowColumn);
+        if (!numbered) {
+            // A table from before row numbers were kept: rebuilt with every row, its row number
+            // and every column, its own or not.
+            const std::string upgrade = quote(table_name + "_qal_upgrade");
+            std::string sql = "CREATE TABLE " + upgrade + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+            std::string names;
+            for (std::size_t i = 0; i < existing.size(); ++i) {
+                sql += ", " + definitions[i];
+                names += ", " + quote(existing[i]);
+            }
+            for (const std::string& step :
+                 {"DROP TABLE IF EXISTS " + upgrade, sql + ")",
+                  "INSERT INTO " + upgrade + "(" + quote(kRowColumn) + names + ") SELECT rowid" + names + " FROM " + table,
+                  "DROP TABLE " + table, "ALTER TABLE " + upgrade + " RENAME TO " + table})
+                if (Outcome o = exec(step); !o.ok()) return finish(o);
         }
     }
 
