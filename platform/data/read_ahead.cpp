@@ -231,16 +231,34 @@ Level ReadAhead::fetch(bool backwards) {
         one.conditions.clear();
         one.only_row = *position_row_;
         one.limit = 1;
+        // Only when the values given are that row's as its record holds them: a caller may
+        // also give another row's values with this row number ("from that row on").
         std::vector<StoredCell> key;
         Outcome o = b->select(one, [&](const RowReader& r) {
-            for (std::size_t i = 0; i < one.order.size(); ++i) key.push_back(StoredCell::of(r.order_value(static_cast<int>(i))));
+            std::vector<RecordImage> images(files_.size());
+            for (std::size_t i = 0; i < one.order.size(); ++i) {
+                const ColumnRef& c = one.order[i].column;
+                const FileDef& file = files_[c.table]->file();
+                if (!images[c.table]) {
+                    images[c.table] = RecordImage(file);
+                    if (c.table == 0 || r.present(c.table)) r.load(c.table, file, images[c.table].get());
+                }
+                const FieldDef& f = file.fields[c.field];
+                Cell held;
+                f.codec->to_cell(f.element(images[c.table].get(), c.element), f, held);
+                if (i >= position_.size() || compare_stored(StoredCell::of(held), position_[i], false) != 0) {
+                    key.clear();
+                    return false;
+                }
+                key.push_back(StoredCell::of(r.order_value(static_cast<int>(i))));
+            }
             return false;
         });
         if (!o.ok()) {
             set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
             return Level::Fatal;
         }
-        if (!key.empty() || q.order.empty()) position_ = std::move(key);
+        if (!key.empty()) position_ = std::move(key);
         resolve_row_ = false;
     }
     if (have_position_) {

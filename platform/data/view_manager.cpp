@@ -6,6 +6,7 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/record_bindings.h"
+#include "platform/runtime/decimal.h"
 
 namespace qal::data {
 
@@ -128,6 +129,8 @@ Level View::Filter(std::string_view expression, const Bindings* locals) {
     locals_ = locals;
     if (trim(expression).empty()) {
         filter_.reset();
+        conditions_.clear();
+        filter_in_sql_ = true;
         return Level::Benign;
     }
     auto compiled = Expression::compile(expression);
@@ -136,8 +139,186 @@ Level View::Filter(std::string_view expression, const Bindings* locals) {
         return Level::Fatal;
     }
     filter_ = std::move(std::get<Expression>(compiled));
+    translate_filter(expression);
     clear_error();
     return Level::Benign;
+}
+
+namespace {
+
+struct Token {
+    enum Kind { Name, Number, Text, Op, Open, Close, And, Other } kind;
+    std::string text;
+};
+
+// The filter's tokens as far as translation needs them; anything unusual is Other.
+std::vector<Token> tokens_of(std::string_view s) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; };
+    while (i < s.size()) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '(' || c == ')') {
+            out.push_back({c == '(' ? Token::Open : Token::Close, std::string(1, c)});
+            ++i;
+        } else if (c == '\'' || c == '"') {
+            std::string text;
+            std::size_t j = i + 1;
+            for (; j < s.size(); ++j) {
+                if (s[j] == c) {
+                    if (j + 1 < s.size() && s[j + 1] == c) {
+                        text += c;
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                text += s[j];
+            }
+            out.push_back({Token::Text, text});
+            i = j + 1;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < s.size() &&
+                                                                   std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+            std::size_t j = i;
+            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
+            if (j < s.size() && word(s[j])) return {{Token::Other, ""}};  // 1e5, 12abc: not a plain number
+            out.push_back({Token::Number, std::string(s.substr(i, j - i))});
+            i = j;
+        } else if (word(c)) {
+            std::size_t j = i;
+            while (j < s.size() && word(s[j])) ++j;
+            std::string w(s.substr(i, j - i));
+            out.push_back({iequal(w, "AND") ? Token::And : Token::Name, w});
+            i = j;
+        } else if (c == '<' || c == '>' || c == '=') {
+            std::string op(1, c);
+            if (i + 1 < s.size() && (s[i + 1] == '=' || s[i + 1] == '>' || s[i + 1] == '<')) op += s[i + 1];
+            i += op.size();
+            if (op == "=<") op = "<=";
+            if (op == "=>") op = ">=";
+            const bool known = op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=";
+            out.push_back({known ? Token::Op : Token::Other, op});
+        } else {
+            out.push_back({Token::Other, std::string(1, c)});
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string mirrored(const std::string& op) {
+    if (op == "<") return ">";
+    if (op == ">") return "<";
+    if (op == "<=") return ">=";
+    if (op == ">=") return "<=";
+    return op;
+}
+
+}  // namespace
+
+// Splits the filter at its outermost ANDs and keeps the parts that compare a field with a
+// literal in a way the database decides exactly as the evaluation does.
+void View::translate_filter(std::string_view expression) {
+    conditions_.clear();
+    filter_in_sql_ = true;
+    const std::vector<Token> tokens = tokens_of(expression);
+    std::vector<std::vector<Token>> parts(1);
+    int depth = 0;
+    for (const Token& t : tokens) {
+        if (t.kind == Token::Open) ++depth;
+        if (t.kind == Token::Close) --depth;
+        if (depth == 0 && t.kind == Token::And) {
+            parts.emplace_back();
+            continue;
+        }
+        // OR, XOR, NOT at the top level: the parts are not each required.
+        if (depth == 0 && t.kind == Token::Name &&
+            (iequal(t.text, "OR") || iequal(t.text, "XOR") || iequal(t.text, "NOT"))) {
+            conditions_.clear();
+            filter_in_sql_ = false;
+            return;
+        }
+        if (depth == 0 && t.kind == Token::Other && t.text == "~") {
+            conditions_.clear();
+            filter_in_sql_ = false;
+            return;
+        }
+        parts.back().push_back(t);
+    }
+    for (std::vector<Token>& p : parts) {
+        while (p.size() >= 2 && p.front().kind == Token::Open && p.back().kind == Token::Close) {
+            p.erase(p.begin());
+            p.pop_back();
+        }
+        bool negative = false;
+        std::vector<Token> q;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            // "- 5" after the operator is a negative literal.
+            if (p[i].kind == Token::Other && p[i].text == "-" && i + 1 < p.size() && p[i + 1].kind == Token::Number &&
+                i > 0 && p[i - 1].kind == Token::Op) {
+                negative = true;
+                continue;
+            }
+            q.push_back(p[i]);
+        }
+        bool done = false;
+        if (q.size() == 3 && q[1].kind == Token::Op) {
+            const bool name_first = q[0].kind == Token::Name;
+            const Token& name = name_first ? q[0] : q[2];
+            const Token& literal = name_first ? q[2] : q[0];
+            const std::string op = name_first ? q[1].text : mirrored(q[1].text);
+            const auto column = name.kind == Token::Name ? column_of(name.text) : std::nullopt;
+            if (column) {
+                const FieldDef& f = files_[column->table]->file().fields[column->field];
+                const bool integer = f.type != FieldType::Text && f.type != FieldType::Real &&
+                                     f.type != FieldType::Decimal;
+                StoredCell v;
+                if (literal.kind == Token::Number) {
+                    auto d = Decimal::parse((negative ? "-" : "") + literal.text);
+                    if (d && f.type == FieldType::Decimal && !f.decimal_as_text())
+                        *d = *d * Decimal::from_parts(1, -static_cast<int>(f.places));
+                    if (d && !d->overflowed() && (integer || f.type == FieldType::Real ||
+                                                  (f.type == FieldType::Decimal && !f.decimal_as_text()))) {
+                        if (f.type != FieldType::Real && *d == d->truncated(0) && abs(*d) < Decimal::from_parts(1, -18)) {
+                            v.kind = Cell::Kind::Integer;
+                            v.integer = d->to_int64();
+                        } else {
+                            v.kind = Cell::Kind::Real;
+                            v.real = d->to_double();
+                        }
+                        done = true;
+                    }
+                } else if (literal.kind == Token::Text && f.type == FieldType::Text && op == "<>") {
+                    // Unequal bytes whenever the texts differ with trailing blanks ignored.
+                    v.kind = Cell::Kind::Text;
+                    v.bytes = literal.text;
+                    done = true;
+                }
+                if (done) conditions_.push_back({*column, op, std::move(v)});
+            }
+        }
+        if (!done) filter_in_sql_ = false;
+    }
+}
+
+std::int64_t View::Records() {
+    if (filter_ && !filter_in_sql_) return -1;
+    Backend* b = thread_backend();
+    if (!b) return -1;
+    for (FileManager* f : files_)
+        if (f->UseFile() != Level::Benign) return -1;
+    Query q;
+    shape(q);
+    std::int64_t n = 0;
+    Outcome o = b->count(q, n);
+    if (!o.ok()) {
+        set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
+        return -1;
+    }
+    clear_error();
+    return n;
 }
 
 ReadAhead& View::reader() {
@@ -239,6 +420,8 @@ void View::shape(Query& q) {
             if (high_) q.high = value_cell(order_[equal_.size()].column, *high_);
         }
     }
+    if (filter_)
+        for (const SqlCondition& c : conditions_) q.conditions.push_back({c.column, c.op, c.value.cell()});
 }
 
 Level View::step(bool backwards) {

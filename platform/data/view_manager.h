@@ -50,8 +50,15 @@ class View {
     // Range on the first n order components, taking their values from the record buffers.
     void RangeFromBuffers(int components);
     // An expression over the view's fields, globals and the given locals; kBadFilter when it
-    // does not compile. An empty text removes the filter.
+    // does not compile. An empty text removes the filter. The comparisons of a field with a
+    // number (and "<>" with a text) that it ANDs together also go to the database as bound
+    // conditions, so rows they refuse are never read; the whole expression is still evaluated
+    // on every row read.
     Level Filter(std::string_view expression, const Bindings* locals = nullptr);
+    // Rows of the view (its joins, range and filter), counted by the database without reading
+    // them; -1 when the filter has parts only the evaluation on each row can decide (the caller
+    // then counts by reading). Position and buffers are left as they are.
+    std::int64_t Records();
 
     Level Open();
     Level Close();
@@ -89,7 +96,16 @@ class View {
     const Bindings* locals_ = nullptr;
     bool open_ = false;
 
+    void translate_filter(std::string_view expression);
+
     std::vector<RecordImage> scratch_;  // range values as cells
+    struct SqlCondition {
+        ColumnRef column;
+        std::string op;
+        StoredCell value;
+    };
+    std::vector<SqlCondition> conditions_;  // the filter's parts the database evaluates
+    bool filter_in_sql_ = true;             // ... and they are the whole filter
     std::unique_ptr<ReadAhead> reader_;
     std::size_t reader_files_ = 0;
 };
