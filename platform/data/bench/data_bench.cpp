@@ -428,8 +428,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.skipped) continue;
-            const std::string name = r.benchmark_name();
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find('/'));  // without "/iterations:3"
             const auto cut = name.rfind('_');
             if (cut == std::string::npos) continue;
             times_[name.substr(0, cut)][name.substr(cut + 1)] = r.GetAdjustedRealTime();
