@@ -68,9 +68,9 @@ struct Query {
     std::vector<Cell> position;
     std::optional<std::int64_t> position_row;
     bool backwards = false;
-    int limit = 0;  // 0: no limit
-    std::vector<Condition> conditions;        // further conditions, all of which hold
-    std::optional<std::int64_t> only_row;     // that row of the primary file alone
+    int limit = 0;                         // 0: no limit
+    std::vector<Condition> conditions;     // further conditions, all of which hold
+    std::optional<std::int64_t> only_row;  // that row of the primary file alone
 };
 
 class RowReader {

@@ -30,7 +30,7 @@ Company& company() {
 struct WriteLog {
     static constexpr std::size_t kKept = 64;
     std::uint64_t count = 0;
-    std::vector<WriteNote> notes;      // notes[n % kKept] holds write n (numbered from 1)
+    std::vector<WriteNote> notes;  // notes[n % kKept] holds write n (numbered from 1)
     std::vector<void*> images;
 };
 
@@ -162,7 +162,8 @@ bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const Wr
     return true;
 }
 
-void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const void* after, const void* before) {
+void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const void* after,
+                const void* before) {
     WriteLog& log = thread_connection().writes[&file];
     if (log.notes.empty()) {
         log.notes.resize(WriteLog::kKept);

@@ -46,8 +46,8 @@ struct WriteNote {
     std::uint64_t number = 0;  // write_count(file) just after the write
     WriteKind kind = WriteKind::Unknown;
     std::int64_t row = 0;
-    const void* after = nullptr;          // the record written (insert, update)
-    std::vector<std::uint16_t> changed;   // fields an update changed
+    const void* after = nullptr;         // the record written (insert, update)
+    std::vector<std::uint16_t> changed;  // fields an update changed
 };
 std::uint64_t write_count(const FileDef& file);
 // Rollbacks on this thread: rows may have come back, so nothing read before can be trusted.

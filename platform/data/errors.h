@@ -26,7 +26,7 @@ enum ErrorCode : int {
     kNoTransaction = 91,
     kBadFilter = 800,
     kFieldOverflow = 801,  // a value the field cannot hold: errorfile() names the field
-    kReferenced = 1000,  // related records restrict the change
+    kReferenced = 1000,    // related records restrict the change
 };
 
 // Readable text of a runtime error code ("Record Not Found").

@@ -137,7 +137,8 @@ int unstorable_field(const FileDef& file, const void* record, int* element) {
 void round_decimals(const FileDef& file, void* record) {
     for (const FieldDef& f : file.fields) {
         if (f.type != FieldType::Decimal) continue;
-        for (int e = 0; e < f.dim; ++e) (void)f.codec->set(f.element(record, e), f, f.codec->get(f.element(record, e), f));
+        for (int e = 0; e < f.dim; ++e)
+            (void)f.codec->set(f.element(record, e), f, f.codec->get(f.element(record, e), f));
     }
 }
 

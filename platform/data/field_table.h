@@ -212,7 +212,9 @@ void decimal_element_to_cell(const Decimal& d, const FieldDef& f, Cell& out);
 template <class D>
 struct DecimalCodec {
     static const Decimal& of(const void* e) { return *static_cast<const D*>(e); }
-    static void to_cell(const void* e, const FieldDef& f, Cell& out) { decimal_element_to_cell(of(e), f, out); }
+    static void to_cell(const void* e, const FieldDef& f, Cell& out) {
+        decimal_element_to_cell(of(e), f, out);
+    }
     static void from_cell(void* e, const FieldDef& f, const Cell& in) {
         *static_cast<D*>(e) = decimal_from_cell(f, in);
     }

@@ -8,8 +8,8 @@
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/read_ahead.h"
-#include "platform/data/transaction.h"
 #include "platform/data/record_defaults.h"
+#include "platform/data/transaction.h"
 
 namespace qal::data {
 
@@ -324,7 +324,8 @@ ReadAhead& FileManager::walk() {
         walk_->set_shape([this](Query& q) {
             if (order_ != Order::Key) return;
             const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
-            for (const KeyPart& p : k.parts) q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
+            for (const KeyPart& p : k.parts)
+                q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
         });
     }
     return *walk_;

@@ -134,8 +134,8 @@ void ReadAhead::reset_from(std::vector<StoredCell> values, std::optional<std::in
     resolve_row_ = row.has_value();
 }
 
-int ReadAhead::compare_keys(const std::vector<StoredCell>& a, std::int64_t ra, const std::vector<StoredCell>& b,
-                            std::int64_t rb) const {
+int ReadAhead::compare_keys(const std::vector<StoredCell>& a, std::int64_t ra,
+                            const std::vector<StoredCell>& b, std::int64_t rb) const {
     int c = 0;
     for (std::size_t i = 0; i < last_.order.size() && i < a.size() && i < b.size() && c == 0; ++i) {
         const OrderPart& p = last_.order[i];
@@ -172,7 +172,8 @@ bool ReadAhead::keep_after(const FileDef& file, std::size_t table, const WriteNo
         for (std::uint16_t f : note.changed) moved = moved || sensitive(f);
         if (!moved) {
             for (Ahead& a : ahead_)
-                if (a.present[table] && a.rows[table] == note.row) file.ops.copy(a.images[table].get(), note.after);
+                if (a.present[table] && a.rows[table] == note.row)
+                    file.ops.copy(a.images[table].get(), note.after);
             return true;
         }
     }
@@ -262,7 +263,8 @@ Level ReadAhead::fetch(bool backwards) {
         resolve_row_ = false;
     }
     if (have_position_) {
-        for (std::size_t i = 0; i < position_.size() && i < q.order.size(); ++i) q.position.push_back(position_[i].cell());
+        for (std::size_t i = 0; i < position_.size() && i < q.order.size(); ++i)
+            q.position.push_back(position_[i].cell());
         q.position_row = position_row_;
     }
     q.backwards = backwards;
@@ -284,7 +286,8 @@ Level ReadAhead::fetch(bool backwards) {
             if (present) r.load(static_cast<int>(t), files_[t]->file(), image.get());
             a.images.push_back(std::move(image));
         }
-        for (std::size_t i = 0; i < q.order.size(); ++i) a.key.push_back(StoredCell::of(r.order_value(static_cast<int>(i))));
+        for (std::size_t i = 0; i < q.order.size(); ++i)
+            a.key.push_back(StoredCell::of(r.order_value(static_cast<int>(i))));
         rows.push_back(std::move(a));
         return true;
     });

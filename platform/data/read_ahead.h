@@ -79,7 +79,7 @@ class ReadAhead {
 
     std::vector<FileManager*> files_;
     Shape shape_;
-    Query last_;  // order and joins of the last read, for judging writes
+    Query last_;                // order and joins of the last read, for judging writes
     std::vector<Ahead> ahead_;  // next row last
     std::vector<std::vector<RecordImage>> spare_;
     bool ahead_backwards_ = false;

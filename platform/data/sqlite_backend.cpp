@@ -125,8 +125,8 @@ Cell column_cell(sqlite3_stmt* s, int index) {
             return Cell{};
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, index));
-            return Cell::of_blob(
-                std::string_view(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index))));
+            return Cell::of_blob(std::string_view(bytes ? bytes : "",
+                                                  static_cast<std::size_t>(sqlite3_column_bytes(s, index))));
         }
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
@@ -260,7 +260,8 @@ class SqliteBackend final : public Backend {
         return sql;
     }
     std::string key_order(const FileDef& file, const KeyDef& k, bool reverse) const;
-    std::string query_sql(const Query& q, bool counting, std::vector<Cell>& params, std::vector<int>& offsets) const;
+    std::string query_sql(const Query& q, bool counting, std::vector<Cell>& params,
+                          std::vector<int>& offsets) const;
     int bind_record(sqlite3_stmt* s, const FileDef& file, const void* record) const {
         int i = 1;
         for (const Column& c : columns_of(file))
@@ -397,8 +398,10 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
 
     // Row numbers are never used twice (AUTOINCREMENT), so a row number read earlier cannot
     // come to name a row another station added since.
-    std::string create = "CREATE TABLE " + table + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
-    for (const Column& c : columns_of(file)) create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
+    std::string create =
+        "CREATE TABLE " + table + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const Column& c : columns_of(file))
+        create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
     create += ")";
     std::vector<std::pair<std::string, std::string>> indexes;  // name, sql
     for (const KeyDef& k : file.keys) {
@@ -487,7 +490,8 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
             // A table from before row numbers were kept: rebuilt with every row, its row number
             // and every column, its own or not.
             const std::string upgrade = quote(table_name + "_qal_upgrade");
-            std::string sql = "CREATE TABLE " + upgrade + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+            std::string sql =
+                "CREATE TABLE " + upgrade + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
             std::string names;
             for (std::size_t i = 0; i < existing.size(); ++i) {
                 sql += ", " + definitions[i];
@@ -495,7 +499,8 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
             }
             for (const std::string& step :
                  {"DROP TABLE IF EXISTS " + upgrade, sql + ")",
-                  "INSERT INTO " + upgrade + "(" + quote(kRowColumn) + names + ") SELECT rowid" + names + " FROM " + table,
+                  "INSERT INTO " + upgrade + "(" + quote(kRowColumn) + names + ") SELECT rowid" + names +
+                      " FROM " + table,
                   "DROP TABLE " + table, "ALTER TABLE " + upgrade + " RENAME TO " + table})
                 if (Outcome o = exec(step); !o.ok()) return finish(o);
         }

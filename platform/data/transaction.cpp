@@ -73,7 +73,9 @@ Level UnitOfWork::Rollback() {
     active_ = false;
     note_rollback();
     Backend* b = thread_backend();
-    Outcome o = !b ? Outcome{kNoTransaction, {}, {}, {}} : nested_ ? b->rollback_to_savepoint() : b->rollback();
+    Outcome o = !b        ? Outcome{kNoTransaction, {}, {}, {}}
+                : nested_ ? b->rollback_to_savepoint()
+                          : b->rollback();
     if (!o.ok()) {
         set_error(o.code, FileNames(), o.driver_code, o.driver_message);
         return Level::Fatal;

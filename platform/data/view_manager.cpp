@@ -179,8 +179,8 @@ std::vector<Token> tokens_of(std::string_view s) {
             }
             out.push_back({Token::Text, text});
             i = j + 1;
-        } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < s.size() &&
-                                                                   std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
             std::size_t j = i;
             while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
             if (j < s.size() && word(s[j])) return {{Token::Other, ""}};  // 1e5, 12abc: not a plain number
@@ -256,8 +256,8 @@ void View::translate_filter(std::string_view expression) {
         std::vector<Token> q;
         for (std::size_t i = 0; i < p.size(); ++i) {
             // "- 5" after the operator is a negative literal.
-            if (p[i].kind == Token::Other && p[i].text == "-" && i + 1 < p.size() && p[i + 1].kind == Token::Number &&
-                i > 0 && p[i - 1].kind == Token::Op) {
+            if (p[i].kind == Token::Other && p[i].text == "-" && i + 1 < p.size() &&
+                p[i + 1].kind == Token::Number && i > 0 && p[i - 1].kind == Token::Op) {
                 negative = true;
                 continue;
             }
@@ -272,16 +272,18 @@ void View::translate_filter(std::string_view expression) {
             const auto column = name.kind == Token::Name ? column_of(name.text) : std::nullopt;
             if (column) {
                 const FieldDef& f = files_[column->table]->file().fields[column->field];
-                const bool integer = f.type != FieldType::Text && f.type != FieldType::Real &&
-                                     f.type != FieldType::Decimal;
+                const bool integer =
+                    f.type != FieldType::Text && f.type != FieldType::Real && f.type != FieldType::Decimal;
                 StoredCell v;
                 if (literal.kind == Token::Number) {
                     auto d = Decimal::parse((negative ? "-" : "") + literal.text);
                     if (d && f.type == FieldType::Decimal && !f.decimal_as_text())
                         *d = *d * Decimal::from_parts(1, -static_cast<int>(f.places));
-                    if (d && !d->overflowed() && (integer || f.type == FieldType::Real ||
-                                                  (f.type == FieldType::Decimal && !f.decimal_as_text()))) {
-                        if (f.type != FieldType::Real && *d == d->truncated(0) && abs(*d) < Decimal::from_parts(1, -18)) {
+                    if (d && !d->overflowed() &&
+                        (integer || f.type == FieldType::Real ||
+                         (f.type == FieldType::Decimal && !f.decimal_as_text()))) {
+                        if (f.type != FieldType::Real && *d == d->truncated(0) &&
+                            abs(*d) < Decimal::from_parts(1, -18)) {
                             v.kind = Cell::Kind::Integer;
                             v.integer = d->to_int64();
                         } else {

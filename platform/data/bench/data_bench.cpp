@@ -317,8 +317,8 @@ void BM_FilteredViewKeyOrder_RawSqlite(benchmark::State& state) {
     c.load(kRows);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(c.raw,
-                       "SELECT * FROM raw WHERE OvertimeHours > ? AND JobID <> ? ORDER BY TimesheetID, Date", -1,
-                       &s, nullptr);
+                       "SELECT * FROM raw WHERE OvertimeHours > ? AND JobID <> ? ORDER BY TimesheetID, Date",
+                       -1, &s, nullptr);
     TimeLine r;
     for (auto _ : state) {
         std::int64_t n = 0;
@@ -365,11 +365,12 @@ void BM_UpdateWhileWalking_RawSqlite(benchmark::State& state) {
     sqlite3_stmt* update = nullptr;
     sqlite3_prepare_v2(c.raw, "SELECT rowid, * FROM raw ORDER BY TimesheetID, Date, rowid LIMIT ?", -1, &walk,
                        nullptr);
-    sqlite3_prepare_v2(c.raw,
-                       "UPDATE raw SET LineID=?, TimesheetID=?, EmployeeID=?, Date=?, RecordType=?, JobID=?, "
-                       "CostCode=?, Category=?, Certified=?, Account=?, WCState=?, WCID=?, Hours=?, "
-                       "OvertimeHours=?, Rate=?, OvertimeRate=?, Amount=?, OvertimeAmount=?, Memo=? WHERE rowid=?",
-                       -1, &update, nullptr);
+    sqlite3_prepare_v2(
+        c.raw,
+        "UPDATE raw SET LineID=?, TimesheetID=?, EmployeeID=?, Date=?, RecordType=?, JobID=?, "
+        "CostCode=?, Category=?, Certified=?, Account=?, WCState=?, WCID=?, Hours=?, "
+        "OvertimeHours=?, Rate=?, OvertimeRate=?, Amount=?, OvertimeAmount=?, Memo=? WHERE rowid=?",
+        -1, &update, nullptr);
     TimeLine r;
     int round = 0;
     for (auto _ : state) {

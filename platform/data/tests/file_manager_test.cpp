@@ -314,11 +314,16 @@ struct PutCase {
 
 TEST_F(FieldRangeTest, NumbersAFieldCannotHoldAreRefusedNotWrapped) {
     const PutCase cases[] = {
-        {"Active", "255", true},          {"Active", "256", false},
-        {"Active", "-1", false},          {"PersonID", "4294967295", true},
-        {"PersonID", "4294967296", false}, {"PersonID", "-1", false},
-        {"Rate", "9999999.994", true},    {"Rate", "9999999.995", false},
-        {"Rate", "12345678", false},      {"Quarter[2]", "-999999999.99", true},
+        {"Active", "255", true},
+        {"Active", "256", false},
+        {"Active", "-1", false},
+        {"PersonID", "4294967295", true},
+        {"PersonID", "4294967296", false},
+        {"PersonID", "-1", false},
+        {"Rate", "9999999.994", true},
+        {"Rate", "9999999.995", false},
+        {"Rate", "12345678", false},
+        {"Quarter[2]", "-999999999.99", true},
         {"Quarter[2]", "1000000000", false},
     };
     for (const PutCase& c : cases) {

@@ -136,11 +136,12 @@ TEST_P(OddKeys, WalksAndViewsReadEachRowOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, OddKeys,
-    ::testing::Values(OddKey{"TrailingBlank", "'Brown '"}, OddKey{"WiderThanTheField", "'Brownstone-Smith'"},
-                      OddKey{"EmbeddedNul", "CAST(x'42720077' AS TEXT)"}, OddKey{"Blob", "x'4272'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stored, OddKeys,
+                         ::testing::Values(OddKey{"TrailingBlank", "'Brown '"},
+                                           OddKey{"WiderThanTheField", "'Brownstone-Smith'"},
+                                           OddKey{"EmbeddedNul", "CAST(x'42720077' AS TEXT)"},
+                                           OddKey{"Blob", "x'4272'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The posting loop: each row read is written back; the next rows come from the window.
 TEST_F(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {

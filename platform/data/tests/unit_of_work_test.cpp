@@ -29,7 +29,8 @@ class UnitOfWorkTest : public DataTest {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
         char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << (message ? message : "");
         sqlite3_free(message);
         sqlite3_close(db);
     }
@@ -122,7 +123,8 @@ TEST_F(UnitOfWorkTest, TablesFromBeforeKeepTheirRowsAndNeverReuseARowNumber) {
     Sql("DROP TABLE IF EXISTS Line; DELETE FROM _qal_schema WHERE name = 'Line';"
         "CREATE TABLE Line(LineID INTEGER NOT NULL DEFAULT 0, PersonID INTEGER NOT NULL DEFAULT 0,"
         " Legacy TEXT);"
-        "INSERT INTO Line(rowid, LineID, PersonID, Legacy) VALUES(5, 1, 1, 'a'), (7, 2, 1, 'b'), (9, 3, 2, 'c')");
+        "INSERT INTO Line(rowid, LineID, PersonID, Legacy) VALUES(5, 1, 1, 'a'), (7, 2, 1, 'b'), (9, 3, 2, "
+        "'c')");
     ASSERT_TRUE(data::open_company(folder_.path().string()).ok()) << data::error();
     EXPECT_EQ(Access_Line().Records(), 3);
     ASSERT_EQ(Access_Line().Reget(7), Level::Benign);
