@@ -271,7 +271,8 @@ class GlobalPayIncrease final : public CloseKeyWindow {
                         "Negative Pay Rates", Icon::Exclamation, BUTTON_OK);
                     return;
                 }
-        data::Transaction t({&Access_PREmpHst()}, 5);
+        data::UnitOfWork t({&Access_PREmp(), &Access_PREmpHst()});
+        if (!t) return;  // the user was told; no rate changed
         processed_.insert(table());
         int counter = 0;
         for (const auto& r : rows_) {
@@ -292,7 +293,7 @@ class GlobalPayIncrease final : public CloseKeyWindow {
                 message(data::warning_error_text() + " Saving PREmp", "Error", Icon::Exclamation);
             add_history(r);
         }
-        if (t.active()) (void)t.Commit();
+        if (t.Commit() != data::Level::Benign) return;
         message(counter == 1
                     ? std::string("The system changed the pay rates of 1 employee.")
                     : "The system changed the pay rates of " + std::to_string(counter) + " employees.",

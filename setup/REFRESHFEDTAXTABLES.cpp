@@ -201,19 +201,10 @@ bool write_tables(const FedTaxFileData& file) {
 
 // The year's figures and tables are written together or not at all; false when they were not.
 bool write_year(const FedTaxFileData& file) {
-    data::Transaction t({&Access_PRTAXYR(), &Access_PRTaxTbl(), &Access_PRTaxItm()}, 5);
+    data::UnitOfWork t({&Access_PRTAXYR(), &Access_PRTaxTbl(), &Access_PRTaxItm()});
+    if (!t) return false;  // the user was told; the tables are as they were
     const std::string year = std::to_string(file.tax_year);
-    if (!t.active()) {
-        message("The federal tax figures of " + year + " could not be saved now: another station is " +
-                    "changing the federal tax tables.|They are as they were; refresh again later.",
-                kCaption, Icon::Exclamation);
-        return false;
-    }
-    if (write_figures(file) && write_tables(file)) {
-        if (t.Commit() == data::Level::Benign) return true;
-    } else {
-        (void)t.Rollback();
-    }
+    if (write_figures(file) && write_tables(file) && t.Commit() == data::Level::Benign) return true;
     message("The federal tax figures of " + year + " could not be saved.|They are as they were.", kCaption,
             Icon::Exclamation);
     return false;

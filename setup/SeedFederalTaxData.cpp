@@ -194,7 +194,8 @@ std::optional<std::int32_t> SeedBracketMinimum(int year, std::string_view table_
 
 bool SeedFederalTaxData() {
     // One transaction, so that a company is seeded completely or not at all.
-    data::Transaction t({&Access_PRTAXYR(), &Access_PRTaxTbl(), &Access_PRTaxItm()}, 5);
+    data::UnitOfWork t({&Access_PRTAXYR(), &Access_PRTaxTbl(), &Access_PRTaxItm()});
+    if (!t) return false;  // the user was told; nothing seeded
 
     auto& tables = Access_PRTaxTbl();
     for (const auto& table : ReadFederalTables())
@@ -207,7 +208,7 @@ bool SeedFederalTaxData() {
         seed_tables(y.year);
     }
     seed_minimums();
-    if (t.active()) (void)t.Commit();
+    (void)t.Commit();
     return false;
 }
 

@@ -530,17 +530,12 @@ bool StateFormBase::save() {
     if (!check_payments()) return false;
     const bool changing = request == ChangeRecord;
     // the state and the timesheet lines that copy its rates change together or not at all
-    data::Transaction t({&Access_PRState(), &Access_PRTimDet(), &Access_PRStWC(), &Access_PRStLiab()}, 5);
-    if (!SetupForm::save()) {
-        if (t.active()) t.Rollback();
-        return false;
-    }
+    data::UnitOfWork t({&Access_PRState(), &Access_PRTimDet(), &Access_PRStWC(), &Access_PRStLiab()});
+    if (!t) return false;  // the user was told; nothing is written outside the transaction
+    if (!SetupForm::save()) return false;
     // a line that cannot be rewritten takes the whole save back
-    if (changing && !RewriteTimesheetRates()) {
-        if (t.active()) t.Rollback();
-        return false;
-    }
-    if (t.active() && t.Commit() != data::Level::Benign) {
+    if (changing && !RewriteTimesheetRates()) return false;
+    if (t.Commit() != data::Level::Benign) {
         ReportWriteError(t.FileNames());
         return false;
     }

@@ -141,14 +141,14 @@ void StateRateIncrease::calculate() {
 }
 
 void StateRateIncrease::write() {
-    data::Transaction t({&file_}, 5);
+    data::UnitOfWork t({&file_});
+    if (!t) return;  // the user was told; no rate changed
     // rows changed by another user since the window opened would lose that change
     const auto now = read_rows();
     for (const auto& current : now)
         for (const auto& shown : rows_)
             if (shown.code == current.code &&
                 (shown.employer != current.employer || shown.employee != current.employee)) {
-                if (t.active()) t.Rollback();
                 message("The rate of " + clip(current.code) +
                             " was changed by another user since this window opened.|No rate was changed.",
                         "Rates Changed", Icon::Exclamation);
@@ -158,7 +158,7 @@ void StateRateIncrease::write() {
         for (const auto& shown : rows_)
             if (shown.code == current.code && !write_row(shown.code, shown.new_employer, shown.new_employee))
                 ReportWriteError(layout_.file);
-    if (t.active()) t.Commit();
+    (void)t.Commit();
 }
 
 int StateRateIncrease::take_accepted() {

@@ -307,7 +307,8 @@ void UpdatePRSetup::add_new_year() {
     auto& years = Access_PRTAXYR();
     auto& tables = Access_PRTaxTbl();
     auto& lines = Access_PRTaxItm();
-    data::Transaction t({&lines, &tables, &years}, 5);
+    data::UnitOfWork t({&lines, &tables, &years});
+    if (!t) return;  // the user was told; no year added
     std::int32_t newest = 0;
     std::int64_t last_record = 0;
     years.Set();
@@ -352,7 +353,7 @@ void UpdatePRSetup::add_new_year() {
         (void)years.TryInsert();
         added = PRTY.YEAR;
     }
-    if (t.active()) (void)t.Commit();
+    if (t.Commit() != data::Level::Benign) return;
     years_->reload();
     message("Added tax year " + std::to_string(added) + ".", "Tax Year Added");
 }

@@ -207,7 +207,8 @@ class UpdatePRUnTabl final : public LinesForm {
             PRUD.RECORDID = static_cast<std::uint32_t>(row.line_id);
             if (file.TryFetch(PRUD_KEYRECORDID) == data::Level::Benign) copies.push_back(PRUD);
         }
-        data::Transaction t({&file}, 5);
+        data::UnitOfWork t({&file});
+        if (!t) return;  // the user was told; nothing deleted
         bool ok = true;
         std::vector<std::uint32_t> old_lines;
         PRUD = PRUnDetRecord{};
@@ -228,13 +229,7 @@ class UpdatePRUnTabl final : public LinesForm {
             PRUD.RECORDID = 0;
             ok = file.TryPrimeAutoInc() == data::Level::Benign && file.TryInsert() == data::Level::Benign;
         }
-        if (t.active()) {
-            if (ok) {
-                (void)t.Commit();
-            } else {
-                (void)t.Rollback();
-            }
-        }
+        if (ok) ok = t.Commit() == data::Level::Benign;
         if (!ok) message(data::warning_error_text() + " Inserting PRUnDet", "Error", Icon::Exclamation);
         lines().reset_queue();
         lines().reset_from_view();

@@ -29,24 +29,24 @@ constexpr const char* kPercent = "@n6.2~%~b";
 
 struct Setting {
     const char* description;
-    Decimal PRTAXYRRecord::*field;  // nullptr: the additional Medicare threshold, a whole number
+    const char* field;  // nullptr: the additional Medicare threshold, a whole number
     const char* picture;
 };
 constexpr std::array<Setting, 14> kSettings{{
-    {"Personal Exemption Amount", &PRTAXYRRecord::EXEMPTIONAMOUNT, kAmount},
-    {"Social Security Withholding Rate", &PRTAXYRRecord::SSRATE2, kPercent},
-    {"Social Security Accrual Rate", &PRTAXYRRecord::SSRATE, kPercent},
-    {"Social Security Wage Limit", &PRTAXYRRecord::SSLIMIT, kAmount},
-    {"Medicare Rate", &PRTAXYRRecord::MCRATE, kPercent},
-    {"Medicare Wage Limit", &PRTAXYRRecord::MCLIMIT, kAmount},
-    {"Additional Medicare Rate", &PRTAXYRRecord::MCADDITIONALRATE, kPercent},
+    {"Personal Exemption Amount", "EXEMPTIONAMOUNT", kAmount},
+    {"Social Security Withholding Rate", "SSRATE2", kPercent},
+    {"Social Security Accrual Rate", "SSRATE", kPercent},
+    {"Social Security Wage Limit", "SSLIMIT", kAmount},
+    {"Medicare Rate", "MCRATE", kPercent},
+    {"Medicare Wage Limit", "MCLIMIT", kAmount},
+    {"Additional Medicare Rate", "MCADDITIONALRATE", kPercent},
     {"Additional Medicare Threshold", nullptr, kAmount},
-    {"Unemployment Rate", &PRTAXYRRecord::FEDUNEMPRATE, kPercent},
-    {"Unemployment Wage Limit", &PRTAXYRRecord::FEDUNEMPLIMIT, kAmount},
-    {"Single Standard Deduction", &PRTAXYRRecord::SINGLESTDDEDUCTION, kAmount},
-    {"Married Standard Deduction", &PRTAXYRRecord::MARRIEDSTDDEDUCTION, kAmount},
-    {"Nonresident Alien Adjustment Pre 2020", &PRTAXYRRecord::NONRESIDENTALIENAMOUNT, kAmount},
-    {"Nonresident Alien Adjustment", &PRTAXYRRecord::NONRESIDENTALIENAMOUNT2020, kAmount},
+    {"Unemployment Rate", "FEDUNEMPRATE", kPercent},
+    {"Unemployment Wage Limit", "FEDUNEMPLIMIT", kAmount},
+    {"Single Standard Deduction", "SINGLESTDDEDUCTION", kAmount},
+    {"Married Standard Deduction", "MARRIEDSTDDEDUCTION", kAmount},
+    {"Nonresident Alien Adjustment Pre 2020", "NONRESIDENTALIENAMOUNT", kAmount},
+    {"Nonresident Alien Adjustment", "NONRESIDENTALIENAMOUNT2020", kAmount},
 }};
 
 std::int32_t latest_year() {
@@ -140,7 +140,8 @@ std::vector<ViewFedTaxesByYear::Row> ViewFedTaxesByYear::BuildGrid(std::array<st
         if (years.TryFetch(PRTY_KEYYEAR) != data::Level::Benign) continue;
         columns[column] = year;
         for (const auto& s : kSettings) {
-            const Decimal value = s.field ? PRTY.*(s.field) : Decimal(PRTY.MCADDITIONALTHRESHOLD);
+            const Decimal value =
+                s.field ? Access_PRTAXYR().Get(s.field)->as_decimal() : Decimal(PRTY.MCADDITIONALTHRESHOLD);
             grid.row(s.description, 0).years[column] = trim(format(value, s.picture));
         }
         add_tables(grid, year, column);

@@ -103,7 +103,7 @@ def parse_type(text):
     if m:
         p = 15 if m.group(1) == "?" else int(m.group(1))
         s = 2 if m.group(2) == "?" else int(m.group(2))
-        return ("qal::Decimal", "Decimal", p, s)
+        return (f"qal::DecimalField<{p}, {s}>", "Decimal", p, s)
     if t.startswith("32-bit integer"):
         return SIMPLE["long"] + (0, 0)
     if t.startswith("16-bit integer"):
@@ -119,7 +119,8 @@ def parse_type(text):
             return (f"qal::FixedString<{n}>", "Text", n, 0)
         if pic.startswith("n"):
             places = re.search(r"\.(\d+)", pic)
-            return ("qal::Decimal", "Decimal", 15, int(places.group(1)) if places else 0)
+            s = int(places.group(1)) if places else 0
+            return (f"qal::DecimalField<15, {s}>", "Decimal", 15, s)
         if pic.startswith("d"):
             return SIMPLE["date"] + (0, 0)
     return None
@@ -169,7 +170,7 @@ def header(mf, dfile, types, unresolved):
         f"struct {rec} {{",
     ]
     for name, cpp, *_ in fields:
-        init = "" if cpp.startswith("qal::FixedString") or cpp == "qal::Decimal" else " = 0"
+        init = "" if cpp.startswith(("qal::FixedString", "qal::DecimalField")) else " = 0"
         out.append(f"    {cpp} {name}{init};")
     out += ["};", ""]
     out.append(f"data::FileManager& Access_{mf.name}();")

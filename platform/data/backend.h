@@ -42,6 +42,13 @@ struct JoinLink {
     ColumnRef source;  // equal column of an earlier table
 };
 
+// A condition on one column with a bound value: "column op value", op one of = <> < <= > >=.
+struct Condition {
+    ColumnRef column;
+    std::string op;
+    Cell value;
+};
+
 struct JoinDef {
     const FileDef* file = nullptr;
     bool inner = false;
@@ -61,7 +68,9 @@ struct Query {
     std::vector<Cell> position;
     std::optional<std::int64_t> position_row;
     bool backwards = false;
-    int limit = 0;  // 0: no limit
+    int limit = 0;                         // 0: no limit
+    std::vector<Condition> conditions;     // further conditions, all of which hold
+    std::optional<std::int64_t> only_row;  // that row of the primary file alone
 };
 
 class RowReader {
@@ -70,6 +79,9 @@ class RowReader {
     virtual std::int64_t row_number(int table) const = 0;
     virtual bool present(int table) const = 0;  // false: no row of an outer-joined file
     virtual void load(int table, const FileDef& file, void* record) const = 0;
+    // The value of the i-th order part as the database holds it (after an outer join's
+    // default), so a reader can resume exactly after the row.
+    virtual Cell order_value(int part) const = 0;
 };
 
 class Backend {
@@ -89,6 +101,8 @@ class Backend {
     // Calls each(row) for each row until it answers false.
     virtual Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) = 0;
     virtual Outcome count(const FileDef& file, std::int64_t& rows) = 0;
+    // Rows a query would read (its order, position and limit aside).
+    virtual Outcome count(const Query& query, std::int64_t& rows) = 0;
     // One more than the highest last component of an auto-numbered key among the rows whose
     // leading components equal those of the record.
     virtual Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) = 0;

@@ -26,11 +26,24 @@ Company& company() {
     return c;
 }
 
+// A ring of the last writes to one file; record images are reused as the ring turns.
+struct WriteLog {
+    static constexpr std::size_t kKept = 64;
+    std::uint64_t count = 0;
+    std::vector<WriteNote> notes;  // notes[n % kKept] holds write n (numbered from 1)
+    std::vector<void*> images;
+};
+
 struct ThreadConnection {
     std::unique_ptr<Backend> backend;
     std::uint64_t epoch = 0;
-    std::unordered_map<const FileDef*, std::uint64_t> writes;
+    std::unordered_map<const FileDef*, WriteLog> writes;
     std::uint64_t rollbacks = 0;
+    ~ThreadConnection() {
+        for (auto& [file, log] : writes)
+            for (void* p : log.images)
+                if (p) file->ops.destroy(p);
+    }
 };
 
 ThreadConnection& thread_connection() {
@@ -127,14 +140,62 @@ Outcome ensure_file(const FileDef& file) {
     return o;
 }
 
-std::uint64_t write_generation(const FileDef& file) {
+std::uint64_t write_count(const FileDef& file) {
     ThreadConnection& t = thread_connection();
     auto it = t.writes.find(&file);
-    return t.rollbacks + (it == t.writes.end() ? 0 : it->second);
+    return it == t.writes.end() ? 0 : it->second.count;
 }
 
-void note_write(const FileDef& file) {
-    ++thread_connection().writes[&file];
+std::uint64_t rollback_count() {
+    return thread_connection().rollbacks;
+}
+
+bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const WriteNote*>& out) {
+    out.clear();
+    ThreadConnection& t = thread_connection();
+    auto it = t.writes.find(&file);
+    if (it == t.writes.end()) return since == 0;
+    const WriteLog& log = it->second;
+    if (since > log.count) return false;
+    if (log.count - since > WriteLog::kKept) return false;
+    for (std::uint64_t n = since + 1; n <= log.count; ++n) out.push_back(&log.notes[n % WriteLog::kKept]);
+    return true;
+}
+
+void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const void* after,
+                const void* before) {
+    WriteLog& log = thread_connection().writes[&file];
+    if (log.notes.empty()) {
+        log.notes.resize(WriteLog::kKept);
+        log.images.assign(WriteLog::kKept, nullptr);
+    }
+    const std::size_t slot = ++log.count % WriteLog::kKept;
+    WriteNote& n = log.notes[slot];
+    n.number = log.count;
+    n.kind = after || kind == WriteKind::Delete ? kind : WriteKind::Unknown;
+    n.row = row;
+    n.after = nullptr;
+    n.changed.clear();
+    if (after) {
+        if (!log.images[slot]) log.images[slot] = file.ops.create();
+        file.ops.copy(log.images[slot], after);
+        n.after = log.images[slot];
+    }
+    if (kind == WriteKind::Update) {
+        if (!before) {
+            n.kind = WriteKind::Unknown;
+        } else {
+            for (std::size_t f = 0; f < file.fields.size(); ++f) {
+                const FieldDef& fd = file.fields[f];
+                for (int e = 0; e < fd.dim; ++e) {
+                    if (fd.codec->compare(fd.element(after, e), fd.element(before, e)) != 0) {
+                        n.changed.push_back(static_cast<std::uint16_t>(f));
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }
 
 void note_rollback() {

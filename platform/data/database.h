@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/data/backend.h"
 
@@ -38,9 +39,24 @@ Outcome ensure_file(const FileDef& file);
 // Changes each time a company is opened, so files know to check their tables again.
 std::uint64_t company_epoch();
 
-// Counters of writes per file on this thread, so readers ahead of the writer know to re-read.
-std::uint64_t write_generation(const FileDef& file);
-void note_write(const FileDef& file);
+// This thread's writes per file, so readers ahead of the writer know what changed since they
+// read: each write is numbered per file and kept in a short log with the row and its new record.
+enum class WriteKind : std::uint8_t { Unknown, Insert, Update, Delete };
+struct WriteNote {
+    std::uint64_t number = 0;  // write_count(file) just after the write
+    WriteKind kind = WriteKind::Unknown;
+    std::int64_t row = 0;
+    const void* after = nullptr;         // the record written (insert, update)
+    std::vector<std::uint16_t> changed;  // fields an update changed
+};
+std::uint64_t write_count(const FileDef& file);
+// Rollbacks on this thread: rows may have come back, so nothing read before can be trusted.
+std::uint64_t rollback_count();
+// Writes to file numbered after since, oldest first; false when the log no longer reaches back.
+bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const WriteNote*>& out);
+// after/before: the record as written and as it was (for an update) when known.
+void note_write(const FileDef& file, WriteKind kind = WriteKind::Unknown, std::int64_t row = 0,
+                const void* after = nullptr, const void* before = nullptr);
 void note_rollback();
 
 }  // namespace qal::data

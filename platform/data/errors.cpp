@@ -42,6 +42,7 @@ constexpr CodeText kTexts[] = {
     {kDriverError, "File System Error"},
     {kNoTransaction, "No Transaction Active"},
     {kBadFilter, "Invalid Filter Expression"},
+    {kFieldOverflow, "Value Does Not Fit Its Field"},
     {kReferenced, "Record Is Referenced From Another File"},
 };
 

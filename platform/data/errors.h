@@ -25,7 +25,8 @@ enum ErrorCode : int {
     kDriverError = 90,    // the database reported it: see fileerrorcode() and fileerror()
     kNoTransaction = 91,
     kBadFilter = 800,
-    kReferenced = 1000,  // related records restrict the change
+    kFieldOverflow = 801,  // a value the field cannot hold: errorfile() names the field
+    kReferenced = 1000,    // related records restrict the change
 };
 
 // Readable text of a runtime error code ("Record Not Found").

@@ -19,6 +19,10 @@ __int128 pow10(int n) {
 
 void decimal_to_cell(const Decimal& d, const FieldDef& f, Cell& out, std::string& scratch) {
     const Decimal s = d.stored(f.size ? f.size : Decimal::kMaxDigits, f.places);
+    if (s.overflowed()) {  // never a wrapped or zero number: the NOT NULL column refuses it
+        out = Cell{};
+        return;
+    }
     if (f.decimal_as_text()) {
         scratch = s.to_string(f.places);
         out = Cell::of_text(scratch);
@@ -35,6 +39,7 @@ Decimal decimal_from_cell(const FieldDef& f, const Cell& in) {
         case Cell::Kind::Integer:
             return f.decimal_as_text() ? Decimal(in.integer) : Decimal::from_parts(in.integer, f.places);
         case Cell::Kind::Text:
+        case Cell::Kind::Blob:
             return Decimal::parse(in.text).value_or(Decimal());
         case Cell::Kind::Real:
             return Decimal::from_double(in.real, f.places);
@@ -44,12 +49,12 @@ Decimal decimal_from_cell(const FieldDef& f, const Cell& in) {
     return Decimal();
 }
 
-void DecimalCodec::to_cell(const void* e, const FieldDef& f, Cell& out) {
+void decimal_element_to_cell(const Decimal& d, const FieldDef& f, Cell& out) {
     // Wide decimals need text that outlives the call; a small ring keeps one row's worth.
     thread_local std::array<std::string, 64> ring;
     thread_local std::size_t next = 0;
     std::string& scratch = ring[next++ % ring.size()];
-    decimal_to_cell(*static_cast<const Decimal*>(e), f, out, scratch);
+    decimal_to_cell(d, f, out, scratch);
 }
 
 }  // namespace detail
@@ -104,8 +109,28 @@ bool set_field(const FileDef& file, void* record, std::string_view name, const V
     if (i < 0 || index < 0) return false;
     const FieldDef& f = file.fields[static_cast<std::size_t>(i)];
     if (index >= f.dim) return false;
-    f.codec->set(f.element(record, index), f, v);
-    return true;
+    return f.codec->set(f.element(record, index), f, v);
+}
+
+int unstorable_field(const FileDef& file, const void* record, int* element) {
+    for (std::size_t i = 0; i < file.fields.size(); ++i) {
+        const FieldDef& f = file.fields[i];
+        for (int e = 0; e < f.dim; ++e) {
+            if (!f.codec->storable(f.element(record, e), f)) {
+                if (element) *element = e;
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return -1;
+}
+
+void round_decimals(const FileDef& file, void* record) {
+    for (const FieldDef& f : file.fields) {
+        if (f.type != FieldType::Decimal) continue;
+        for (int e = 0; e < f.dim; ++e)
+            (void)f.codec->set(f.element(record, e), f, f.codec->get(f.element(record, e), f));
+    }
 }
 
 int compare_records(const FileDef& file, const void* a, const void* b) {

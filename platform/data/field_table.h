@@ -11,6 +11,7 @@
 // A field declared as std::array<T, N> is an array of N elements (columns Name_1 .. Name_N).
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,7 +31,7 @@ enum class FieldType : std::uint8_t { Text, Byte, Short, UShort, Long, ULong, De
 // One column value on its way to or from the database. Texts point into the record buffer or
 // into the database's row, so a Cell lives no longer than the call that made it.
 struct Cell {
-    enum class Kind : std::uint8_t { Null, Integer, Real, Text };
+    enum class Kind : std::uint8_t { Null, Integer, Real, Text, Blob };  // Blob: bytes in text
     Kind kind = Kind::Null;
     std::int64_t integer = 0;
     double real = 0;
@@ -38,6 +39,8 @@ struct Cell {
     static Cell of(std::int64_t v) { return Cell{Kind::Integer, v, 0, {}}; }
     static Cell of_real(double v) { return Cell{Kind::Real, 0, v, {}}; }
     static Cell of_text(std::string_view v) { return Cell{Kind::Text, 0, 0, v}; }
+    static Cell of_blob(std::string_view v) { return Cell{Kind::Blob, 0, 0, v}; }
+    bool textual() const { return kind == Kind::Text || kind == Kind::Blob; }
 };
 
 struct FieldDef;
@@ -47,7 +50,10 @@ struct Codec {
     void (*to_cell)(const void* element, const FieldDef& f, Cell& out);
     void (*from_cell)(void* element, const FieldDef& f, const Cell& in);
     Value (*get)(const void* element, const FieldDef& f);
-    void (*set)(void* element, const FieldDef& f, const Value& v);
+    // false, the element unchanged, for a number the field cannot hold.
+    bool (*set)(void* element, const FieldDef& f, const Value& v);
+    // false when the element holds what the field cannot store (an overflowed decimal).
+    bool (*storable)(const void* element, const FieldDef& f);
     int (*compare)(const void* a, const void* b);
 };
 
@@ -150,21 +156,28 @@ struct IntegerCodec {
     static void from_cell(void* e, const FieldDef&, const Cell& in) {
         std::int64_t v = in.kind == Cell::Kind::Integer ? in.integer
                          : in.kind == Cell::Kind::Real  ? static_cast<std::int64_t>(in.real)
-                         : in.kind == Cell::Kind::Text  ? text_number(in.text).to_int64()
+                         : in.textual()                 ? text_number(in.text).to_int64()
                                                         : 0;
         *static_cast<T*>(e) = static_cast<T>(v);
     }
     static Value get(const void* e, const FieldDef&) {
         return Value(Decimal(static_cast<std::int64_t>(*static_cast<const T*>(e))));
     }
-    static void set(void* e, const FieldDef&, const Value& v) {
-        // Assignment wraps into the type's range as the runtime's integer stores do.
-        *static_cast<T*>(e) = static_cast<T>(static_cast<std::uint64_t>(v.as_int()));
+    static bool set(void* e, const FieldDef&, const Value& v) {
+        // Places are cut as the runtime's integer stores do; a number beyond the type's range
+        // is refused rather than wrapped.
+        const Decimal d = v.as_decimal().truncated(0);
+        if (d.overflowed() || d < Decimal(static_cast<std::int64_t>(std::numeric_limits<T>::min())) ||
+            d > Decimal(static_cast<std::int64_t>(std::numeric_limits<T>::max())))
+            return false;
+        *static_cast<T*>(e) = static_cast<T>(d.to_int64());
+        return true;
     }
+    static bool storable(const void*, const FieldDef&) { return true; }
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const T*>(a), *static_cast<const T*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
 };
 
 struct RealCodec {
@@ -174,35 +187,52 @@ struct RealCodec {
     static void from_cell(void* e, const FieldDef&, const Cell& in) {
         *static_cast<double*>(e) = in.kind == Cell::Kind::Real      ? in.real
                                    : in.kind == Cell::Kind::Integer ? static_cast<double>(in.integer)
-                                   : in.kind == Cell::Kind::Text    ? text_number(in.text).to_double()
+                                   : in.textual()                   ? text_number(in.text).to_double()
                                                                     : 0.0;
     }
     static Value get(const void* e, const FieldDef&) { return Value(*static_cast<const double*>(e)); }
-    static void set(void* e, const FieldDef&, const Value& v) { *static_cast<double*>(e) = v.as_real(); }
+    static bool set(void* e, const FieldDef&, const Value& v) {
+        *static_cast<double*>(e) = v.as_real();
+        return true;
+    }
+    static bool storable(const void*, const FieldDef&) { return true; }
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const double*>(a), *static_cast<const double*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
 };
 
 // Decimal cells: scaled integers (value * 10^places), or text for fields wider than 18 digits.
 void decimal_to_cell(const Decimal& d, const FieldDef& f, Cell& out, std::string& scratch);
 Decimal decimal_from_cell(const FieldDef& f, const Cell& in);
 
+void decimal_element_to_cell(const Decimal& d, const FieldDef& f, Cell& out);
+
+// D: Decimal or DecimalField<P, S>.
+template <class D>
 struct DecimalCodec {
-    static void to_cell(const void* e, const FieldDef& f, Cell& out);
-    static void from_cell(void* e, const FieldDef& f, const Cell& in) {
-        *static_cast<Decimal*>(e) = decimal_from_cell(f, in);
+    static const Decimal& of(const void* e) { return *static_cast<const D*>(e); }
+    static void to_cell(const void* e, const FieldDef& f, Cell& out) {
+        decimal_element_to_cell(of(e), f, out);
     }
-    static Value get(const void* e, const FieldDef&) { return Value(*static_cast<const Decimal*>(e)); }
-    static void set(void* e, const FieldDef& f, const Value& v) {
-        *static_cast<Decimal*>(e) = v.as_decimal().stored(f.size, f.places);
+    static void from_cell(void* e, const FieldDef& f, const Cell& in) {
+        *static_cast<D*>(e) = decimal_from_cell(f, in);
+    }
+    static Value get(const void* e, const FieldDef&) { return Value(of(e)); }
+    static bool set(void* e, const FieldDef& f, const Value& v) {
+        const Decimal d = v.as_decimal().stored(f.size ? f.size : Decimal::kMaxDigits, f.places);
+        if (d.overflowed()) return false;
+        *static_cast<D*>(e) = d;
+        return true;
+    }
+    static bool storable(const void* e, const FieldDef& f) {
+        return of(e).fits(f.size ? f.size : Decimal::kMaxDigits, f.places);
     }
     static int compare(const void* a, const void* b) {
-        const auto c = *static_cast<const Decimal*>(a) <=> *static_cast<const Decimal*>(b);
+        const auto c = of(a) <=> of(b);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
 };
 
 template <std::size_t N>
@@ -215,7 +245,7 @@ struct TextCodec {
     }
     static void from_cell(void* e, const FieldDef&, const Cell& in) {
         S& s = *static_cast<S*>(e);
-        if (in.kind == Cell::Kind::Text) {
+        if (in.textual()) {
             s.assign(in.text);
         } else if (in.kind == Cell::Kind::Integer) {
             s.assign(std::to_string(in.integer));
@@ -224,17 +254,21 @@ struct TextCodec {
         }
     }
     static Value get(const void* e, const FieldDef&) { return Value(static_cast<const S*>(e)->str()); }
-    static void set(void* e, const FieldDef&, const Value& v) { static_cast<S*>(e)->assign(v.as_text()); }
+    static bool set(void* e, const FieldDef&, const Value& v) {
+        static_cast<S*>(e)->assign(v.as_text());  // cut to the width, as assignment does
+        return true;
+    }
+    static bool storable(const void*, const FieldDef&) { return true; }
     static int compare(const void* a, const void* b) {
         return text_compare(static_cast<const S*>(a)->view(), static_cast<const S*>(b)->view());
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &compare};
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
 };
 
 template <class T>
 constexpr const Codec* codec_for() {
-    if constexpr (std::is_same_v<T, Decimal>) {
-        return &DecimalCodec::codec;
+    if constexpr (std::is_base_of_v<Decimal, T>) {
+        return &DecimalCodec<T>::codec;
     } else if constexpr (std::is_same_v<T, double>) {
         return &RealCodec::codec;
     } else if constexpr (std::is_integral_v<T>) {
@@ -284,9 +318,14 @@ constexpr RecordOps record_ops() {
 // Index of a field by name ("LastName" or "PRE:LastName", any case); -1 when there is none.
 int find_field(const FileDef& file, std::string_view name);
 int find_key(const FileDef& file, std::string_view name);
-// "EmployeeID" or "Rates[2]" (1-based element) read and written as runtime values.
+// "EmployeeID" or "Rates[2]" (1-based element) read and written as runtime values. set_field
+// answers false, the field unchanged, for an unknown name or a number the field cannot hold.
 std::optional<Value> get_field(const FileDef& file, const void* record, std::string_view name);
 bool set_field(const FileDef& file, void* record, std::string_view name, const Value& v);
+// The first field (and element) holding what it cannot store, or -1.
+int unstorable_field(const FileDef& file, const void* record, int* element = nullptr);
+// Rounds every decimal element to its field's places, as the database will hold it.
+void round_decimals(const FileDef& file, void* record);
 // Field by field in declaration order: <0, 0, >0 as the first difference.
 int compare_records(const FileDef& file, const void* a, const void* b);
 // The components of a key only.

@@ -7,14 +7,17 @@
 #include "platform/data/database.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
+#include "platform/data/read_ahead.h"
 #include "platform/data/record_defaults.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/text.h"
 
 namespace qal::data {
 
 namespace {
 
-constexpr int kWriteWaitMs = 5000;
+constexpr int kWriteWaitSeconds = 5;
+constexpr int kFirstBatch = 8;
 constexpr int kMaxBatch = 256;
 
 std::vector<FileManager*>& managers() {
@@ -60,6 +63,18 @@ std::string FileManager::KeyName(Key key) const {
     return prefix_ + ":" + std::string(file_.keys[key.index].name);
 }
 
+// A record holding a number its field cannot store is refused whole, never written cut.
+Level FileManager::check_storable() {
+    round_decimals(file_, buffer_);
+    int element = 0;
+    const int f = unstorable_field(file_, buffer_, &element);
+    if (f < 0) return Level::Benign;
+    const FieldDef& fd = file_.fields[static_cast<std::size_t>(f)];
+    std::string name = prefix_ + ":" + std::string(fd.name);
+    if (fd.dim > 1) name += "[" + std::to_string(element + 1) + "]";
+    return fail(kFieldOverflow, {}, {}, name);
+}
+
 Level FileManager::fail(int code, std::string_view driver_code, std::string_view driver_message,
                         std::string_view file) {
     set_error(code, file.empty() ? std::string_view(name_) : file, driver_code, driver_message);
@@ -93,7 +108,7 @@ Level FileManager::Open() {
 Level FileManager::Close() {
     if (opened_ == 0) return fail(kFileNotOpen);
     if (--opened_ == 0) {
-        ahead_.clear();
+        if (walk_) walk_->reset();
         order_ = Order::None;
     }
     clear_error();
@@ -162,6 +177,10 @@ void FileManager::remember(std::int64_t row) {
     file_.ops.copy(saved_.get(), buffer_);
 }
 
+void FileManager::SetCurrentRow(std::int64_t row) {
+    remember(row);
+}
+
 // ----- keyed access and writes -----
 
 Level FileManager::TryFetch(Key key) {
@@ -186,6 +205,7 @@ Level FileManager::TryInsert() {
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
+    if (const Level l = check_storable(); l != Level::Benign) return l;
     bool numbered = false;
     if (const Level l = number_keys(true, numbered); l != Level::Benign) return l;
     const bool renumber = primed_number_ || numbered;
@@ -193,7 +213,7 @@ Level FileManager::TryInsert() {
         std::int64_t row = 0;
         Outcome o = b->insert(file_, buffer_, row);
         if (o.ok()) {
-            note_write(file_);
+            note_write(file_, WriteKind::Insert, row, buffer_);
             primed_number_ = false;
             remember(row);
             clear_error();
@@ -223,42 +243,47 @@ Level FileManager::Insert() {
     return l;
 }
 
-Level FileManager::TryUpdate() {
+// Update and delete act on the row last read only while it is still as it was read: the read,
+// the comparison and the write are one unit, so no other station writes in between.
+Level FileManager::write_checked(bool deleting) {
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
     if (row_ == 0) return fail(kRecordNotAvailable);
-    const bool own = !b->in_transaction();
-    if (own) {
-        Outcome o = b->begin(kWriteWaitMs);
-        if (!o.ok()) return fail(kFileLocked, o.driver_code, o.driver_message);
+    if (!deleting)
+        if (const Level l = check_storable(); l != Level::Benign) return l;
+    // Inside a transaction the lock is held already and one statement needs no undo of its own.
+    std::optional<UnitOfWork> work;
+    if (!b->in_transaction()) {
+        work.emplace(UnitOfWork::Quiet{}, std::initializer_list<FileManager*>{this}, kWriteWaitSeconds);
+        if (!*work) return fail(kFileLocked, fileerrorcode(), fileerror());
     }
-    auto finish = [&](Outcome o) {
-        if (own) {
-            if (o.ok()) {
-                o = b->commit();
-            } else {
-                b->rollback();
-            }
-        }
-        return o;
-    };
     if (!scratch_) scratch_ = RecordImage(file_);
     Outcome o = b->read(file_, row_, scratch_.get());
     if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
         o.code = kRecordChanged;
     if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
-    if (o.ok()) o = b->update(file_, row_, buffer_);
-    o = finish(std::move(o));
+    if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update(file_, row_, buffer_);
     if (!o.ok()) {
+        if (work) (void)work->Rollback();
         std::string file = name_;
         if (o.code == kDuplicateKey && !o.key.empty()) file = prefix_ + ":" + o.key;
         return fail(o.code, o.driver_code, o.driver_message, file);
     }
-    note_write(file_);
-    remember(row_);
+    if (work && work->Commit() != Level::Benign) return Level::Fatal;
+    if (deleting) {
+        note_write(file_, WriteKind::Delete, row_);
+        row_ = 0;
+    } else {
+        note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
+        remember(row_);
+    }
     clear_error();
     return Level::Benign;
+}
+
+Level FileManager::TryUpdate() {
+    return write_checked(false);
 }
 
 Level FileManager::Update() {
@@ -274,16 +299,7 @@ Level FileManager::Update() {
 }
 
 Level FileManager::TryDelete() {
-    if (UseFile() != Level::Benign) return Level::Fatal;
-    Backend* b = thread_backend();
-    if (!b) return Level::Fatal;
-    if (row_ == 0) return fail(kRecordNotAvailable);
-    Outcome o = b->erase(file_, row_);
-    if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-    note_write(file_);
-    row_ = 0;
-    clear_error();
-    return Level::Benign;
+    return write_checked(true);
 }
 
 Level FileManager::Delete() {
@@ -294,12 +310,23 @@ Level FileManager::Delete() {
 
 // ----- sequential reading -----
 
+ReadAhead& FileManager::walk() {
+    if (!walk_) {
+        walk_ = std::make_unique<ReadAhead>(std::vector<FileManager*>{this});
+        walk_->set_batches(kFirstBatch, kMaxBatch, 4);
+        walk_->set_shape([this](Query& q) {
+            if (order_ != Order::Key) return;
+            const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
+            for (const KeyPart& p : k.parts)
+                q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
+        });
+    }
+    return *walk_;
+}
+
 void FileManager::Set() {
     order_ = Order::File;
-    have_position_ = false;
-    position_row_.reset();
-    ahead_.clear();
-    batch_ = 8;
+    walk().reset();
 }
 
 void FileManager::Set(Key key) {
@@ -310,78 +337,30 @@ void FileManager::Set(Key key) {
 
 void FileManager::Set(Key key, Key) {
     Set(key);
-    if (!position_) position_ = RecordImage(file_);
-    file_.ops.copy(position_.get(), buffer_);
-    have_position_ = true;
+    std::vector<StoredCell> values;
+    for (const KeyPart& p : key.def().parts) {
+        const FieldDef& f = file_.fields[p.field];
+        Cell c;
+        f.codec->to_cell(f.element(buffer_), f, c);
+        values.push_back(StoredCell::of(c));
+    }
+    walk().reset_from(std::move(values));
 }
 
-Level FileManager::step(bool backwards) {
-    if (order_ == Order::None) return fail(kRecordNotAvailable);
-    if (UseFile() != Level::Benign) return Level::Fatal;
-    if (backwards != ahead_backwards_ || write_generation(file_) != ahead_generation_) {
-        for (Ahead& a : ahead_) spare_.push_back(std::move(a.image));
-        ahead_.clear();
-    }
-    if (ahead_.empty()) {
-        Backend* b = thread_backend();
-        if (!b) return Level::Fatal;
-        Query q;
-        q.file = &file_;
-        if (order_ == Order::Key) {
-            const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
-            for (const KeyPart& p : k.parts)
-                q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
-        }
-        if (have_position_) {
-            for (const OrderPart& p : q.order) {
-                const FieldDef& f = file_.fields[p.column.field];
-                Cell c;
-                f.codec->to_cell(f.element(position_.get()), f, c);
-                q.position.push_back(c);
-            }
-        }
-        q.position_row = position_row_;
-        q.backwards = backwards;
-        q.limit = batch_;
-        std::vector<Ahead> rows;
-        Outcome o = b->select(q, [&](const RowReader& r) {
-            RecordImage image;
-            if (!spare_.empty()) {
-                image = std::move(spare_.back());
-                spare_.pop_back();
-            } else {
-                image = RecordImage(file_);
-            }
-            r.load(0, file_, image.get());
-            rows.push_back({r.row_number(0), std::move(image)});
-            return true;
-        });
-        if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-        batch_ = std::min(batch_ * 4, kMaxBatch);
-        std::reverse(rows.begin(), rows.end());
-        ahead_ = std::move(rows);
-        ahead_backwards_ = backwards;
-        ahead_generation_ = write_generation(file_);
-        if (ahead_.empty()) return fail(kRecordNotAvailable);
-    }
-    Ahead a = std::move(ahead_.back());
-    ahead_.pop_back();
-    file_.ops.copy(buffer_, a.image.get());
-    remember(a.row);
-    if (!position_) position_ = RecordImage(file_);
-    file_.ops.copy(position_.get(), a.image.get());
-    have_position_ = true;
-    position_row_ = a.row;
-    spare_.push_back(std::move(a.image));
-    clear_error();
-    return Level::Benign;
+std::int64_t FileManager::RowsRead() const {
+    return walk_ ? walk_->rows_read() : 0;
 }
 
 Level FileManager::Next() {
-    return step(false);
+    if (order_ == Order::None) return fail(kRecordNotAvailable);
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    return walk().step(false);
 }
+
 Level FileManager::Previous() {
-    return step(true);
+    if (order_ == Order::None) return fail(kRecordNotAvailable);
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    return walk().step(true);
 }
 
 Level FileManager::Reget(std::int64_t position) {
@@ -415,7 +394,7 @@ Level FileManager::Empty() {
     if (!b) return Level::Fatal;
     Outcome o = b->empty(file_);
     if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-    note_write(file_);
+    note_write(file_, WriteKind::Unknown);
     row_ = 0;
     clear_error();
     return Level::Benign;

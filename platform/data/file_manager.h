@@ -22,6 +22,8 @@
 
 namespace qal::data {
 
+class ReadAhead;
+
 enum class Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
 
 // A record image owned outside the buffer (prefetched rows, the record as read).
@@ -79,10 +81,11 @@ class FileManager {
     Level Fetch(Key key);
     Level TryInsert();
     Level Insert();  // a duplicate key is reported with the key's name
-    // Writes the buffer over the record last read; kRecordChanged when another station
-    // changed that record since.
+    // Writes the buffer over the record last read (by a fetch, a walk or a view); kRecordChanged
+    // when another station changed or deleted that record since.
     Level TryUpdate();
     Level Update();
+    // Deletes the record last read, with the same check as Update.
     Level TryDelete();
     Level Delete();
 
@@ -93,6 +96,8 @@ class FileManager {
     void Set(Key key, Key start);
     Level Next();  // kRecordNotAvailable past the end
     Level Previous();
+    // Rows the walk has read from the database so far (for tests and tuning).
+    std::int64_t RowsRead() const;
     Level TryNext() { return Next(); }
     Level TryPrevious() { return Previous(); }
 
@@ -113,17 +118,19 @@ class FileManager {
     // The record as last read or written (nullptr before any).
     const void* Saved() const { return saved_ ? saved_.get() : nullptr; }
 
+    // Makes the row a walk or a view just put into the buffer the current row: the one Update
+    // and Delete act on (0: none, the buffer holds no row).
+    void SetCurrentRow(std::int64_t row);
+
   private:
-    struct Ahead {
-        std::int64_t row;
-        RecordImage image;
-    };
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
                std::string_view file = {});
-    Level step(bool backwards);
     void remember(std::int64_t row);
+    Level check_storable();
+    Level write_checked(bool deleting);
     Level number_keys(bool only_blank, bool& numbered);
     Level ensure_table();
+    ReadAhead& walk();
 
     const FileDef& file_;
     void* buffer_;
@@ -139,14 +146,7 @@ class FileManager {
     enum class Order { None, File, Key };
     Order order_ = Order::None;
     int key_ = 0;
-    RecordImage position_;
-    bool have_position_ = false;
-    std::optional<std::int64_t> position_row_;
-    std::vector<Ahead> ahead_;  // prefetched rows, next one last
-    std::vector<RecordImage> spare_;
-    bool ahead_backwards_ = false;
-    std::uint64_t ahead_generation_ = 0;
-    int batch_ = 8;
+    std::unique_ptr<ReadAhead> walk_;
     bool primed_number_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/data/transaction.h"
 
 namespace qal::data {
 
@@ -182,42 +183,18 @@ Level RelationManager::apply(bool deleting) {
 }
 
 Level RelationManager::apply_then(bool deleting, Level (FileManager::*write)()) {
-    Backend* b = thread_backend();
-    if (!b) return Level::Fatal;
-    const bool own = !b->in_transaction();
-    if (own) {
-        Outcome o = b->begin(5000);
-        if (!o.ok()) {
-            set_error(o.code, file_.name(), o.driver_code, o.driver_message);
-            return Level::Fatal;
-        }
-    } else if (Outcome o = b->savepoint(); !o.ok()) {
-        // Inside the caller's transaction a failure must undo this change alone.
-        set_error(o.code, file_.name(), o.driver_code, o.driver_message);
-        return Level::Fatal;
-    }
+    // Inside the caller's transaction a failure must undo this change alone: a savepoint.
+    UnitOfWork work(UnitOfWork::Quiet{}, {&file_});
+    if (!work) return Level::Fatal;
     // The parent's buffer is its own; children are read through their managers.
     Level l = apply(deleting);
     if (l == Level::Benign) l = (file_.*write)();
-    if (l == Level::Benign) {
-        const Outcome o = own ? b->commit() : b->release_savepoint();
-        if (!o.ok()) {
-            if (!own) b->rollback_to_savepoint();  // a failed commit has rolled back already
-            note_rollback();
-            set_error(o.code, file_.name(), o.driver_code, o.driver_message);
-            return Level::Fatal;
-        }
-    } else {
-        const std::string file = errorfile();
-        const int code = errorcode();
-        if (own) {
-            b->rollback();
-        } else {
-            b->rollback_to_savepoint();
-        }
-        note_rollback();
-        set_error(code, file);
-    }
+    if (l == Level::Benign) return work.Commit();
+    const std::string file = errorfile();
+    const int code = errorcode();
+    const std::string driver_code = fileerrorcode(), driver_message = fileerror();
+    (void)work.Rollback();
+    set_error(code, file, driver_code, driver_message);
     return l;
 }
 

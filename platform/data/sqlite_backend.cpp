@@ -17,6 +17,8 @@ namespace qal::data {
 namespace {
 
 constexpr int kDefaultWaitMs = 5000;
+// The row number column of every table (the rowid under a name of its own).
+constexpr const char* kRowColumn = "qal_row";
 
 struct Column {
     std::uint16_t field;
@@ -104,6 +106,9 @@ void bind_cell(sqlite3_stmt* s, int index, const Cell& c) {
         case Cell::Kind::Text:
             sqlite3_bind_text(s, index, c.text.data(), static_cast<int>(c.text.size()), SQLITE_STATIC);
             break;
+        case Cell::Kind::Blob:
+            sqlite3_bind_blob(s, index, c.text.data(), static_cast<int>(c.text.size()), SQLITE_STATIC);
+            break;
     }
 }
 
@@ -115,6 +120,11 @@ Cell column_cell(sqlite3_stmt* s, int index) {
             return Cell::of_real(sqlite3_column_double(s, index));
         case SQLITE_NULL:
             return Cell{};
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, index));
+            return Cell::of_blob(std::string_view(bytes ? bytes : "",
+                                                  static_cast<std::size_t>(sqlite3_column_bytes(s, index))));
+        }
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
             return Cell::of_text(
@@ -151,6 +161,7 @@ class SqliteRowReader final : public RowReader {
     void load(int table, const FileDef& file, void* record) const override {
         load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record);
     }
+    Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
 
   private:
     sqlite3_stmt* s_;
@@ -176,6 +187,7 @@ class SqliteBackend final : public Backend {
                  std::int64_t& row) override;
     Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) override;
     Outcome count(const FileDef& file, std::int64_t& rows) override;
+    Outcome count(const Query& query, std::int64_t& rows) override;
     Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) override;
     Outcome empty(const FileDef& file) override;
     Outcome rebuild_keys(const FileDef& file) override;
@@ -245,6 +257,8 @@ class SqliteBackend final : public Backend {
         return sql;
     }
     std::string key_order(const FileDef& file, const KeyDef& k, bool reverse) const;
+    std::string query_sql(const Query& q, bool counting, std::vector<Cell>& params,
+                          std::vector<int>& offsets) const;
     int bind_record(sqlite3_stmt* s, const FileDef& file, const void* record) const {
         int i = 1;
         for (const Column& c : columns_of(file))
@@ -379,12 +393,12 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
 
-    std::string create = "CREATE TABLE " + table + "(";
-    bool first = true;
-    for (const Column& c : columns_of(file)) {
-        create += (first ? "" : ", ") + quote(c.name) + " " + column_type(file.fields[c.field]);
-        first = false;
-    }
+    // Row numbers are never used twice (AUTOINCREMENT), so a row number read earlier cannot
+    // come to name a row another station added since.
+    std::string create =
+        "CREATE TABLE " + table + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const Column& c : columns_of(file))
+        create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
     create += ")";
     std::vector<std::pair<std::string, std::string>> indexes;  // name, sql
     for (const KeyDef& k : file.keys) {
@@ -434,14 +448,24 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
 
     // Existing columns: add what is missing, keep every row.
     std::vector<std::string> existing;
+    std::vector<std::string> definitions;  // of the existing columns, for a rebuild
     {
         Outcome o;
-        sqlite3_stmt* s = prepare("SELECT name FROM pragma_table_info(?)", o);
+        sqlite3_stmt* s = prepare("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?)", o);
         if (!s) return finish(o);
         Statement st(s);
         sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            existing.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            auto text = [&](int i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                return std::string(t ? t : "");
+            };
+            existing.push_back(text(0));
+            std::string d = quote(existing.back()) + " " + text(1);
+            if (sqlite3_column_int(s, 2)) d += " NOT NULL";
+            if (sqlite3_column_type(s, 3) != SQLITE_NULL) d += " DEFAULT " + text(3);
+            definitions.push_back(std::move(d));
+        }
     }
     if (existing.empty()) {
         if (Outcome o = exec(create); !o.ok()) return finish(o);
@@ -450,10 +474,32 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
             bool found = false;
             for (const auto& e : existing) found = found || iequal(e, c.name);
             if (!found) {
-                Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " +
-                                 column_type(file.fields[c.field]));
+                const std::string d = quote(c.name) + " " + column_type(file.fields[c.field]);
+                Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + d);
                 if (!o.ok()) return finish(o);
+                existing.push_back(c.name);
+                definitions.push_back(d);
             }
+        }
+        bool numbered = false;
+        for (const auto& e : existing) numbered = numbered || iequal(e, kRowColumn);
+        if (!numbered) {
+            // A table from before row numbers were kept: rebuilt with every row, its row number
+            // and every column, its own or not.
+            const std::string upgrade = quote(table_name + "_qal_upgrade");
+            std::string sql =
+                "CREATE TABLE " + upgrade + "(" + quote(kRowColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+            std::string names;
+            for (std::size_t i = 0; i < existing.size(); ++i) {
+                sql += ", " + definitions[i];
+                names += ", " + quote(existing[i]);
+            }
+            for (const std::string& step :
+                 {"DROP TABLE IF EXISTS " + upgrade, sql + ")",
+                  "INSERT INTO " + upgrade + "(" + quote(kRowColumn) + names + ") SELECT rowid" + names +
+                      " FROM " + table,
+                  "DROP TABLE " + table, "ALTER TABLE " + upgrade + " RENAME TO " + table})
+                if (Outcome o = exec(step); !o.ok()) return finish(o);
         }
     }
 
@@ -565,7 +611,9 @@ Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values
     return {};
 }
 
-Outcome SqliteBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+// Text of a query: its select list (or count), joins and conditions; params in mark order.
+std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<Cell>& params,
+                                     std::vector<int>& offsets) const {
     std::vector<const FileDef*> tables{q.file};
     for (const JoinDef& j : q.joins) tables.push_back(j.file);
     auto alias = [](int t) { return "t" + std::to_string(t); };
@@ -592,12 +640,17 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
     };
 
     std::string sql = "SELECT ";
-    std::vector<int> offsets;
-    int next = 0;
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        sql += (t ? ", " : "") + select_list(*tables[t], alias(static_cast<int>(t)));
-        offsets.push_back(next);
-        next += 1 + static_cast<int>(columns_of(*tables[t]).size());
+    if (counting) {
+        sql += "count(*)";
+    } else {
+        int next = 0;
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            sql += (t ? ", " : "") + select_list(*tables[t], alias(static_cast<int>(t)));
+            offsets.push_back(next);
+            next += 1 + static_cast<int>(columns_of(*tables[t]).size());
+        }
+        offsets.push_back(next);  // the order values follow the tables' columns
+        for (const OrderPart& p : q.order) sql += ", " + column(p.column);
     }
     sql += " FROM " + quote(q.file->name) + " t0";
     for (std::size_t j = 0; j < q.joins.size(); ++j) {
@@ -616,8 +669,11 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
         if (jd.links.empty()) sql += "1";
     }
 
-    std::vector<Cell> params;
     std::vector<std::string> where;
+    if (q.only_row) {
+        where.push_back("t0.rowid = ?");
+        params.push_back(Cell::of(*q.only_row));
+    }
     for (std::size_t i = 0; i < q.equal.size() && i < q.order.size(); ++i) {
         where.push_back(order_expr(q.order[i]) + " = ?");
         params.push_back(q.equal[i]);
@@ -634,7 +690,15 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
             params.push_back(*q.high);
         }
     }
-    if (!q.position.empty() || q.position_row) {
+    for (const Condition& c : q.conditions) {
+        static constexpr std::string_view kOps[] = {"=", "<>", "<", "<=", ">", ">="};
+        bool known = false;
+        for (std::string_view op : kOps) known = known || op == c.op;
+        if (!known) continue;  // never text from outside into the statement
+        where.push_back(column(c.column) + " " + c.op + " ?");
+        params.push_back(c.value);
+    }
+    if (!counting && (!q.position.empty() || q.position_row)) {
         // Key-set position: strictly after the row, or from the values on.
         struct Part {
             std::string expr;
@@ -677,26 +741,27 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
                 }
             }
             // Parameters in the order of the marks in cond.
-            std::vector<Cell> ordered;
             for (std::size_t i = 0; i < parts.size(); ++i) {
-                if (i + 1 == parts.size()) {
-                    ordered.push_back(parts[i].value);
-                } else {
-                    ordered.push_back(parts[i].value);
-                    ordered.push_back(parts[i].value);
-                }
+                params.push_back(parts[i].value);
+                if (i + 1 != parts.size()) params.push_back(parts[i].value);
             }
-            params.insert(params.end(), ordered.begin(), ordered.end());
             where.push_back("(" + cond + ")");
         }
     }
     for (std::size_t i = 0; i < where.size(); ++i) sql += (i ? " AND " : " WHERE ") + where[i];
+    if (counting) return sql;
     sql += " ORDER BY ";
     for (const OrderPart& p : q.order)
         sql += order_expr(p) + ((p.descending != q.backwards) ? " DESC, " : ", ");
     sql += q.backwards ? "t0.rowid DESC" : "t0.rowid";
     if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
+    return sql;
+}
 
+Outcome SqliteBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    std::vector<Cell> params;
+    std::vector<int> offsets;
+    const std::string sql = query_sql(q, false, params, offsets);
     Outcome o;
     sqlite3_stmt* s = prepare(sql, o);
     if (!s) return o;
@@ -709,6 +774,21 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
         if (rc != SQLITE_ROW) return failure(rc, q.file);
         if (!each(reader)) return {};
     }
+}
+
+Outcome SqliteBackend::count(const Query& q, std::int64_t& rows) {
+    std::vector<Cell> params;
+    std::vector<int> offsets;
+    const std::string sql = query_sql(q, true, params, offsets);
+    Outcome o;
+    sqlite3_stmt* s = prepare(sql, o);
+    if (!s) return o;
+    Statement st(s);
+    for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW) return failure(rc, q.file);
+    rows = sqlite3_column_int64(s, 0);
+    return {};
 }
 
 Outcome SqliteBackend::count(const FileDef& file, std::int64_t& rows) {

@@ -2,37 +2,61 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 
 namespace qal::data {
 
-Transaction::Transaction(std::initializer_list<FileManager*> files, int wait_seconds) : files_(files) {
-    for (FileManager* f : files_)
-        if (f->UseFile() != Level::Benign) return;
-    Backend* b = thread_backend();
-    if (!b) return;
-    Outcome o = b->begin(wait_seconds * 1000);
-    if (!o.ok()) {
-        set_error(o.code, FileNames(), o.driver_code, o.driver_message);
-        return;
-    }
-    active_ = true;
-    clear_error();
+namespace {
+
+// The warning table's transaction message.
+constexpr int kTransactionWarning = 34;
+
+}  // namespace
+
+UnitOfWork::UnitOfWork(std::initializer_list<FileManager*> files, int wait_seconds, std::string_view action)
+    : files_(files) {
+    begin(wait_seconds, action, true);
 }
 
-Transaction::~Transaction() {
+UnitOfWork::UnitOfWork(Quiet, std::initializer_list<FileManager*> files, int wait_seconds) : files_(files) {
+    begin(wait_seconds, {}, false);
+}
+
+void UnitOfWork::begin(int wait_seconds, std::string_view action, bool warn) {
+    Outcome o;
+    Backend* b = nullptr;
+    bool ready = true;
+    for (FileManager* f : files_) ready = ready && f->UseFile() == Level::Benign;
+    if (ready) b = thread_backend();
+    if (b) {
+        nested_ = b->in_transaction();
+        o = nested_ ? b->savepoint() : b->begin(wait_seconds * 1000);
+        if (o.ok()) {
+            active_ = true;
+            clear_error();
+            return;
+        }
+        nested_ = false;
+        set_error(o.code, FileNames(), o.driver_code, o.driver_message);
+    }
+    if (warn) error_manager().Warn(kTransactionWarning, action, FileNames());
+}
+
+UnitOfWork::~UnitOfWork() {
     if (active_) Rollback();
 }
 
-Level Transaction::Commit() {
+Level UnitOfWork::Commit() {
     if (!active_) {
         set_error(kNoTransaction, FileNames());
         return Level::Fatal;
     }
     active_ = false;
     Backend* b = thread_backend();
-    Outcome o = b ? b->commit() : Outcome{kNoTransaction, {}, {}, {}};
+    Outcome o = !b ? Outcome{kNoTransaction, {}, {}, {}} : nested_ ? b->release_savepoint() : b->commit();
     if (!o.ok()) {
+        if (b && nested_) b->rollback_to_savepoint();  // a failed commit has rolled back already
         note_rollback();
         set_error(o.code, FileNames(), o.driver_code, o.driver_message);
         return Level::Fatal;
@@ -41,7 +65,7 @@ Level Transaction::Commit() {
     return Level::Benign;
 }
 
-Level Transaction::Rollback() {
+Level UnitOfWork::Rollback() {
     if (!active_) {
         set_error(kNoTransaction, FileNames());
         return Level::Fatal;
@@ -49,7 +73,9 @@ Level Transaction::Rollback() {
     active_ = false;
     note_rollback();
     Backend* b = thread_backend();
-    Outcome o = b ? b->rollback() : Outcome{kNoTransaction, {}, {}, {}};
+    Outcome o = !b        ? Outcome{kNoTransaction, {}, {}, {}}
+                : nested_ ? b->rollback_to_savepoint()
+                          : b->rollback();
     if (!o.ok()) {
         set_error(o.code, FileNames(), o.driver_code, o.driver_message);
         return Level::Fatal;
@@ -58,7 +84,7 @@ Level Transaction::Rollback() {
     return Level::Benign;
 }
 
-std::string Transaction::FileNames() const {
+std::string UnitOfWork::FileNames() const {
     std::string names;
     for (const FileManager* f : files_) names += (names.empty() ? "" : ", ") + f->name();
     return names;

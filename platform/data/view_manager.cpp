@@ -6,12 +6,14 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/record_bindings.h"
+#include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
 namespace qal::data {
 
 namespace {
 
+constexpr int kFirstBatch = 32;
 constexpr int kMaxBatch = 1024;
 
 std::string_view trim(std::string_view s) {
@@ -120,6 +122,8 @@ Level View::Filter(std::string_view expression, const Bindings* locals) {
     locals_ = locals;
     if (trim(expression).empty()) {
         filter_.reset();
+        conditions_.clear();
+        filter_in_sql_ = true;
         return Level::Benign;
     }
     auto compiled = Expression::compile(expression);
@@ -128,8 +132,207 @@ Level View::Filter(std::string_view expression, const Bindings* locals) {
         return Level::Fatal;
     }
     filter_ = std::move(std::get<Expression>(compiled));
+    translate_filter(expression);
     clear_error();
     return Level::Benign;
+}
+
+namespace {
+
+struct Token {
+    enum Kind { Name, Number, Text, Op, Open, Close, And, Other } kind;
+    std::string text;
+};
+
+// The filter's tokens as far as translation needs them; anything unusual is Other.
+std::vector<Token> tokens_of(std::string_view s) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; };
+    while (i < s.size()) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '(' || c == ')') {
+            out.push_back({c == '(' ? Token::Open : Token::Close, std::string(1, c)});
+            ++i;
+        } else if (c == '\'' || c == '"') {
+            std::string text;
+            std::size_t j = i + 1;
+            for (; j < s.size(); ++j) {
+                if (s[j] == c) {
+                    if (j + 1 < s.size() && s[j + 1] == c) {
+                        text += c;
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                text += s[j];
+            }
+            out.push_back({Token::Text, text});
+            i = j + 1;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+            std::size_t j = i;
+            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
+            if (j < s.size() && word(s[j])) return {{Token::Other, ""}};  // 1e5, 12abc: not a plain number
+            out.push_back({Token::Number, std::string(s.substr(i, j - i))});
+            i = j;
+        } else if (word(c)) {
+            std::size_t j = i;
+            while (j < s.size() && word(s[j])) ++j;
+            std::string w(s.substr(i, j - i));
+            out.push_back({iequal(w, "AND") ? Token::And : Token::Name, w});
+            i = j;
+        } else if (c == '<' || c == '>' || c == '=') {
+            std::string op(1, c);
+            if (i + 1 < s.size() && (s[i + 1] == '=' || s[i + 1] == '>' || s[i + 1] == '<')) op += s[i + 1];
+            i += op.size();
+            if (op == "=<") op = "<=";
+            if (op == "=>") op = ">=";
+            const bool known = op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=";
+            out.push_back({known ? Token::Op : Token::Other, op});
+        } else {
+            out.push_back({Token::Other, std::string(1, c)});
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string mirrored(const std::string& op) {
+    if (op == "<") return ">";
+    if (op == ">") return "<";
+    if (op == "<=") return ">=";
+    if (op == ">=") return "<=";
+    return op;
+}
+
+}  // namespace
+
+// Splits the filter at its outermost ANDs and keeps the parts that compare a field with a
+// literal in a way the database decides exactly as the evaluation does.
+void View::translate_filter(std::string_view expression) {
+    conditions_.clear();
+    filter_in_sql_ = true;
+    const std::vector<Token> tokens = tokens_of(expression);
+    std::vector<std::vector<Token>> parts(1);
+    int depth = 0;
+    for (const Token& t : tokens) {
+        if (t.kind == Token::Open) ++depth;
+        if (t.kind == Token::Close) --depth;
+        if (depth == 0 && t.kind == Token::And) {
+            parts.emplace_back();
+            continue;
+        }
+        // OR, XOR, NOT at the top level: the parts are not each required.
+        if (depth == 0 && t.kind == Token::Name &&
+            (iequal(t.text, "OR") || iequal(t.text, "XOR") || iequal(t.text, "NOT"))) {
+            conditions_.clear();
+            filter_in_sql_ = false;
+            return;
+        }
+        if (depth == 0 && t.kind == Token::Other && t.text == "~") {
+            conditions_.clear();
+            filter_in_sql_ = false;
+            return;
+        }
+        parts.back().push_back(t);
+    }
+    for (std::vector<Token>& p : parts) {
+        while (p.size() >= 2 && p.front().kind == Token::Open && p.back().kind == Token::Close) {
+            p.erase(p.begin());
+            p.pop_back();
+        }
+        bool negative = false;
+        std::vector<Token> q;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            // "- 5" after the operator is a negative literal.
+            if (p[i].kind == Token::Other && p[i].text == "-" && i + 1 < p.size() &&
+                p[i + 1].kind == Token::Number && i > 0 && p[i - 1].kind == Token::Op) {
+                negative = true;
+                continue;
+            }
+            q.push_back(p[i]);
+        }
+        bool done = false;
+        if (q.size() == 3 && q[1].kind == Token::Op) {
+            const bool name_first = q[0].kind == Token::Name;
+            const Token& name = name_first ? q[0] : q[2];
+            const Token& literal = name_first ? q[2] : q[0];
+            const std::string op = name_first ? q[1].text : mirrored(q[1].text);
+            const auto column = name.kind == Token::Name ? column_of(name.text) : std::nullopt;
+            if (column) {
+                const FieldDef& f = files_[column->table]->file().fields[column->field];
+                const bool integer =
+                    f.type != FieldType::Text && f.type != FieldType::Real && f.type != FieldType::Decimal;
+                StoredCell v;
+                if (literal.kind == Token::Number) {
+                    auto d = Decimal::parse((negative ? "-" : "") + literal.text);
+                    if (d && f.type == FieldType::Decimal && !f.decimal_as_text())
+                        *d = *d * Decimal::from_parts(1, -static_cast<int>(f.places));
+                    if (d && !d->overflowed() &&
+                        (integer || f.type == FieldType::Real ||
+                         (f.type == FieldType::Decimal && !f.decimal_as_text()))) {
+                        if (f.type != FieldType::Real && *d == d->truncated(0) &&
+                            abs(*d) < Decimal::from_parts(1, -18)) {
+                            v.kind = Cell::Kind::Integer;
+                            v.integer = d->to_int64();
+                        } else {
+                            v.kind = Cell::Kind::Real;
+                            v.real = d->to_double();
+                        }
+                        done = true;
+                    }
+                } else if (literal.kind == Token::Text && f.type == FieldType::Text && op == "<>") {
+                    // Unequal bytes whenever the texts differ with trailing blanks ignored.
+                    v.kind = Cell::Kind::Text;
+                    v.bytes = literal.text;
+                    done = true;
+                }
+                if (done) conditions_.push_back({*column, op, std::move(v)});
+            }
+        }
+        if (!done) filter_in_sql_ = false;
+    }
+}
+
+std::int64_t View::Records() {
+    if (filter_ && !filter_in_sql_) return -1;
+    Backend* b = thread_backend();
+    if (!b) return -1;
+    for (FileManager* f : files_)
+        if (f->UseFile() != Level::Benign) return -1;
+    Query q;
+    shape(q);
+    std::int64_t n = 0;
+    Outcome o = b->count(q, n);
+    if (!o.ok()) {
+        set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
+        return -1;
+    }
+    clear_error();
+    return n;
+}
+
+ReadAhead& View::reader() {
+    // Joins may have been added since: the reader fills every file of the view.
+    if (!reader_ || files_.size() != reader_files_) {
+        reader_ = std::make_unique<ReadAhead>(files_);
+        reader_->set_batches(kFirstBatch, kMaxBatch, 2);
+        reader_->set_shape([this](Query& q) { shape(q); });
+        reader_files_ = files_.size();
+    }
+    return *reader_;
+}
+
+std::int64_t View::Position() const {
+    return reader_ ? reader_->row() : 0;
+}
+
+std::int64_t View::RowsRead() const {
+    return reader_ ? reader_->rows_read() : 0;
 }
 
 Level View::Open() {
@@ -143,34 +346,41 @@ Level View::Open() {
 
 Level View::Close() {
     open_ = false;
-    ahead_.clear();
+    if (reader_) reader_->drop();
     return Level::Benign;
 }
 
 void View::Reset() {
-    have_position_ = false;
-    position_from_values_ = false;
-    position_row_.reset();
-    ahead_.clear();
-    batch_ = 32;
+    reader().reset();
 }
 
 void View::ResetFromBuffers() {
-    Reset();
-    position_.clear();
-    for (FileManager* f : files_) {
-        RecordImage image(f->file());
-        f->file().ops.copy(image.get(), f->buffer());
-        position_.push_back(std::move(image));
+    std::vector<StoredCell> values;
+    for (const OrderPart& p : order_) {
+        const FileManager& m = *files_[p.column.table];
+        const FieldDef& f = m.file().fields[p.column.field];
+        Cell c;
+        f.codec->to_cell(f.element(m.buffer(), p.column.element), f, c);
+        values.push_back(StoredCell::of(c));
     }
-    have_position_ = true;
+    reader().reset_from(std::move(values));
 }
 
 void View::ResetFrom(std::vector<Value> values, std::optional<std::int64_t> row) {
-    Reset();
-    position_values_ = std::move(values);
-    position_row_ = row;
-    position_from_values_ = true;
+    std::vector<StoredCell> cells;
+    for (std::size_t i = 0; i < values.size() && i < order_.size(); ++i)
+        cells.push_back(stored_cell(order_[i].column, values[i]));
+    reader().reset_from(std::move(cells), row);
+}
+
+StoredCell View::stored_cell(const ColumnRef& c, const Value& v) {
+    const FileDef& file = files_[c.table]->file();
+    RecordImage image(file);
+    const FieldDef& f = file.fields[c.field];
+    f.codec->set(f.element(image.get(), c.element), f, v);
+    Cell cell;
+    f.codec->to_cell(f.element(image.get(), c.element), f, cell);
+    return StoredCell::of(cell);
 }
 
 Cell View::value_cell(const ColumnRef& c, const Value& v) {
@@ -184,11 +394,8 @@ Cell View::value_cell(const ColumnRef& c, const Value& v) {
     return cell;
 }
 
-Level View::fetch(bool backwards) {
-    Backend* b = thread_backend();
-    if (!b) return Level::Fatal;
+void View::shape(Query& q) {
     scratch_.clear();
-    Query q;
     q.file = &files_[0]->file();
     q.joins = joins_;
     q.order = order_;
@@ -208,78 +415,18 @@ Level View::fetch(bool backwards) {
             if (high_) q.high = value_cell(order_[equal_.size()].column, *high_);
         }
     }
-    if (position_from_values_) {
-        for (std::size_t i = 0; i < position_values_.size() && i < order_.size(); ++i)
-            q.position.push_back(value_cell(order_[i].column, position_values_[i]));
-        q.position_row = position_row_;
-    } else if (have_position_) {
-        for (const OrderPart& p : order_) {
-            const FileDef& file = files_[p.column.table]->file();
-            const FieldDef& f = file.fields[p.column.field];
-            Cell cell;
-            f.codec->to_cell(f.element(position_[p.column.table].get(), p.column.element), f, cell);
-            q.position.push_back(cell);
-        }
-        q.position_row = position_row_;
-    }
-    q.backwards = backwards;
-    q.limit = batch_;
-    std::vector<Ahead> rows;
-    Outcome o = b->select(q, [&](const RowReader& r) {
-        Ahead a;
-        a.row = r.row_number(0);
-        for (std::size_t t = 0; t < files_.size(); ++t) {
-            const bool present = t == 0 || r.present(static_cast<int>(t));
-            a.present.push_back(present);
-            RecordImage image(files_[t]->file());
-            if (present) r.load(static_cast<int>(t), files_[t]->file(), image.get());
-            a.images.push_back(std::move(image));
-        }
-        rows.push_back(std::move(a));
-        return true;
-    });
-    if (!o.ok()) {
-        set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
-        return Level::Fatal;
-    }
-    rows_read_ += static_cast<std::int64_t>(rows.size());
-    // A filter that rejects much asks for bigger pages.
-    batch_ = std::min(batch_ * (filter_ ? 4 : 2), kMaxBatch);
-    std::reverse(rows.begin(), rows.end());
-    ahead_ = std::move(rows);
-    ahead_backwards_ = backwards;
-    ahead_generation_ = write_generation(files_[0]->file());
-    return Level::Benign;
-}
-
-Level View::deliver(Ahead& a) {
-    for (std::size_t t = 0; t < files_.size(); ++t) {
-        if (a.present[t]) {
-            files_[t]->file().ops.copy(files_[t]->buffer(), a.images[t].get());
-        } else {
-            files_[t]->Clear();
-        }
-    }
-    position_ = std::move(a.images);
-    have_position_ = true;
-    position_from_values_ = false;
-    position_row_ = a.row;
-    row_ = a.row;
-    return Level::Benign;
+    if (filter_)
+        for (const SqlCondition& c : conditions_) q.conditions.push_back({c.column, c.op, c.value.cell()});
 }
 
 Level View::step(bool backwards) {
     if (!open_) return failed(kFileNotOpen, files_[0]->name());
+    ReadAhead& r = reader();
+    // A filter that rejects much asks for bigger pages.
+    r.set_growth(filter_ ? 4 : 2);
     for (;;) {
-        if (backwards != ahead_backwards_ || write_generation(files_[0]->file()) != ahead_generation_)
-            ahead_.clear();
-        if (ahead_.empty()) {
-            if (fetch(backwards) != Level::Benign) return Level::Fatal;
-            if (ahead_.empty()) return failed(kRecordNotAvailable, files_[0]->name());
-        }
-        Ahead a = std::move(ahead_.back());
-        ahead_.pop_back();
-        deliver(a);
+        const Level l = r.step(backwards);
+        if (l != Level::Benign) return l;
         if (!filter_) break;
         RecordBindings bindings(locals_);
         auto result = filter_->test(bindings);

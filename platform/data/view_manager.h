@@ -21,6 +21,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/read_ahead.h"
 #include "platform/runtime/expression.h"
 
 namespace qal::data {
@@ -49,8 +50,15 @@ class View {
     // Range on the first n order components, taking their values from the record buffers.
     void RangeFromBuffers(int components);
     // An expression over the view's fields, globals and the given locals; kBadFilter when it
-    // does not compile. An empty text removes the filter.
+    // does not compile. An empty text removes the filter. The comparisons of a field with a
+    // number (and "<>" with a text) that it ANDs together also go to the database as bound
+    // conditions, so rows they refuse are never read; the whole expression is still evaluated
+    // on every row read.
     Level Filter(std::string_view expression, const Bindings* locals = nullptr);
+    // Rows of the view (its joins, range and filter), counted by the database without reading
+    // them; -1 when the filter has parts only the evaluation on each row can decide (the caller
+    // then counts by reading). Position and buffers are left as they are.
+    std::int64_t Records();
 
     Level Open();
     Level Close();
@@ -64,23 +72,19 @@ class View {
     void ResetFrom(std::vector<Value> values, std::optional<std::int64_t> row = std::nullopt);
     Level Next();      // kRecordNotAvailable past the last row
     Level Previous();  // kRecordNotAvailable before the first row
-    // Row position of the primary file's current row.
-    std::int64_t Position() const { return row_; }
+    // Row position of the primary file's row last read through the view.
+    std::int64_t Position() const;
     // Rows read from the database so far (for tests and tuning).
-    std::int64_t RowsRead() const { return rows_read_; }
+    std::int64_t RowsRead() const;
 
   private:
-    struct Ahead {
-        std::int64_t row;
-        std::vector<RecordImage> images;
-        std::vector<bool> present;
-    };
     int table_of(std::string_view prefix) const;
     std::optional<ColumnRef> column_of(std::string_view name) const;
     Cell value_cell(const ColumnRef& c, const Value& v);
+    StoredCell stored_cell(const ColumnRef& c, const Value& v);
+    void shape(Query& q);
     Level step(bool backwards);
-    Level fetch(bool backwards);
-    Level deliver(Ahead& a);
+    ReadAhead& reader();
 
     std::vector<FileManager*> files_;
     std::vector<JoinDef> joins_;
@@ -92,18 +96,18 @@ class View {
     const Bindings* locals_ = nullptr;
     bool open_ = false;
 
-    std::vector<RecordImage> scratch_;    // range values as cells
-    std::vector<RecordImage> position_;   // order values of the last row read
-    std::vector<Value> position_values_;  // or these, given by ResetFrom
-    bool position_from_values_ = false;
-    bool have_position_ = false;
-    std::optional<std::int64_t> position_row_;
-    std::vector<Ahead> ahead_;
-    bool ahead_backwards_ = false;
-    std::uint64_t ahead_generation_ = 0;
-    int batch_ = 32;
-    std::int64_t row_ = 0;
-    std::int64_t rows_read_ = 0;
+    void translate_filter(std::string_view expression);
+
+    std::vector<RecordImage> scratch_;  // range values as cells
+    struct SqlCondition {
+        ColumnRef column;
+        std::string op;
+        StoredCell value;
+    };
+    std::vector<SqlCondition> conditions_;  // the filter's parts the database evaluates
+    bool filter_in_sql_ = true;             // ... and they are the whole filter
+    std::unique_ptr<ReadAhead> reader_;
+    std::size_t reader_files_ = 0;
 };
 
 }  // namespace qal::data

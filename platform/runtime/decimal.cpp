@@ -98,12 +98,19 @@ void divide(const U256& n, u128 d, u128& q, u128& r) {
 
 Decimal::Decimal(std::int64_t v) : m_(v), scale_(0) {}
 
+Decimal Decimal::overflow() {
+    Decimal d;
+    d.scale_ = -1;
+    return d;
+}
+
 Decimal Decimal::from_parts(__int128 mantissa, int scale) {
     Decimal d;
     if (scale < 0) {
         const u128 mag = uabs(mantissa);
         const int up = -scale;
-        d.m_ = up > 38 ? 0 : with_sign(mag * kPow10[static_cast<std::size_t>(up)], mantissa < 0);
+        if (mag != 0 && (up > 31 || mag > kMax31 / kPow10[static_cast<std::size_t>(up)])) return overflow();
+        d.m_ = with_sign(mag * kPow10[static_cast<std::size_t>(up)], mantissa < 0);
         d.scale_ = 0;
     } else if (scale > kMaxScale) {
         d.m_ = with_sign(shift_down(uabs(mantissa), scale - kMaxScale), mantissa < 0);
@@ -117,6 +124,7 @@ Decimal Decimal::from_parts(__int128 mantissa, int scale) {
 }
 
 void Decimal::refit() {
+    if (overflowed()) return;
     u128 mag = uabs(m_);
     if (mag <= kMax31) return;
     const bool neg = m_ < 0;
@@ -125,11 +133,19 @@ void Decimal::refit() {
         mag = shift_down(mag, 1);
         --scale;
     }
+    if (mag > kMax31) {
+        *this = overflow();
+        return;
+    }
     m_ = with_sign(mag, neg);
     scale_ = static_cast<std::int8_t>(scale);
 }
 
 __int128 Decimal::add_slow(__int128 a, int& scale, const Decimal& b, bool negate) {
+    if (scale < 0 || b.overflowed()) {
+        scale = -1;
+        return 0;
+    }
     Decimal d;
     d.m_ = a;
     d.scale_ = static_cast<std::int8_t>(scale);
@@ -151,7 +167,10 @@ void Decimal::add_scaled(__int128 m, int scale) {
             scale_ = static_cast<std::int8_t>(target);
             break;
         }
-        if (target == 0) break;  // cannot happen for 31-digit operands
+        if (target == 0) {  // cannot happen for 31-digit operands
+            *this = overflow();
+            return;
+        }
         if (scale_ > target - 1) {
             m_ = with_sign(shift_down(uabs(m_), scale_ - (target - 1)), m_ < 0);
             scale_ = static_cast<std::int8_t>(target - 1);
@@ -171,6 +190,7 @@ Decimal Decimal::operator-() const {
 }
 
 Decimal& Decimal::operator*=(const Decimal& o) {
+    if (overflowed() || o.overflowed()) return *this = overflow();
     const bool neg = (m_ < 0) != (o.m_ < 0);
     const U256 p = U256::mul(uabs(m_), uabs(o.m_));
     int scale = scale_ + o.scale_;
@@ -186,7 +206,8 @@ Decimal& Decimal::operator*=(const Decimal& o) {
             round_up = v.divmod_small(10) >= 5;
             --scale;
         }
-        mag = v.fits128() ? v.lo : kMax31;  // an integer product beyond 31 digits saturates
+        if (!v.fits128() || v.lo > kMax31) return *this = overflow();
+        mag = v.lo;
         if (round_up) ++mag;
     }
     m_ = with_sign(mag, neg && mag != 0);
@@ -196,6 +217,7 @@ Decimal& Decimal::operator*=(const Decimal& o) {
 }
 
 Decimal& Decimal::operator/=(const Decimal& o) {
+    if (overflowed() || o.overflowed()) return *this = overflow();
     if (o.m_ == 0) {
         *this = Decimal();
         return *this;
@@ -218,7 +240,10 @@ Decimal& Decimal::operator/=(const Decimal& o) {
         // Quotient must fit 128 bits: n / b < 2^127.
         const U256 lim = U256::mul(b, static_cast<u128>(1) << 126);
         const bool fits = n.hi < lim.hi || (n.hi == lim.hi && n.lo < lim.lo);
-        if (!fits && target > 0) continue;
+        if (!fits) {
+            if (target > 0) continue;
+            return *this = overflow();
+        }
         u128 q, r;
         divide(n, b, q, r);
         if (r >= b - r) ++q;  // half away from zero
@@ -238,6 +263,7 @@ Decimal& Decimal::operator/=(const Decimal& o) {
 bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == std::strong_ordering::equal; }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+    if (a.overflowed() || b.overflowed()) return a.overflowed() <=> b.overflowed();
     if (a.scale_ == b.scale_) return a.m_ <=> b.m_;
     if (a.sign() != b.sign()) return a.sign() <=> b.sign();
     // Same sign: compare magnitudes at a common scale, in 256 bits.
@@ -255,6 +281,7 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
 }
 
 Decimal Decimal::rounded(int places) const {
+    if (overflowed()) return *this;
     if (places < 0) places = 0;
     if (places > kMaxScale) places = kMaxScale;
     if (places >= scale_) {
@@ -277,6 +304,7 @@ Decimal Decimal::rounded(int places) const {
 }
 
 Decimal Decimal::truncated(int places) const {
+    if (overflowed()) return *this;
     if (places < 0) places = 0;
     if (places >= scale_) return rounded(places);
     Decimal d;
@@ -287,16 +315,16 @@ Decimal Decimal::truncated(int places) const {
 }
 
 Decimal Decimal::stored(int digits, int places) const {
+    if (overflowed()) return *this;
     if (digits > kMaxDigits) digits = kMaxDigits;
+    if (digits < 1) digits = 1;
     if (places > digits) places = digits;
+    if (places < 0) places = 0;
     Decimal d = rounded(places);
-    if (d.scale_ != places) {  // too wide to widen: drop the high digits first
-        const u128 mag = uabs(d.m_) % kPow10[static_cast<std::size_t>(digits - places + d.scale_)];
-        d.m_ = with_sign(mag, d.m_ < 0);
-        d = d.rounded(places);
-    }
-    const u128 mag = uabs(d.m_) % kPow10[static_cast<std::size_t>(digits)];
-    d.m_ = with_sign(mag, d.m_ < 0 && mag != 0);
+    // Rounding keeps a finer scale only when the value is too wide to widen: too wide anyway.
+    if (d.scale_ != places) return overflow();
+    if (uabs(d.m_) >= kPow10[static_cast<std::size_t>(digits)]) return overflow();
+    if (d.m_ == 0) d.m_ = 0;  // no negative zero
     return d;
 }
 
@@ -313,6 +341,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     u128 mag = 0;
     int scale = 0, digits = 0;
     bool point = false, any = false;
+    int first_dropped = -1;  // the first digit beyond what is kept decides the rounding
     for (; i < n; ++i) {
         const char c = text[i];
         if (c == '.') {
@@ -323,15 +352,17 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
         if (c < '0' || c > '9') return std::nullopt;
         any = true;
         if (mag == 0 && c == '0' && !point) continue;  // leading zeros
+        if (!point && digits >= kMaxDigits) return std::nullopt;  // integer part too long
         if (digits >= 38 || (point && scale >= kMaxScale)) {
-            if (!point) return std::nullopt;  // integer part too long
-            continue;                         // places beyond the limit are dropped
+            if (first_dropped < 0) first_dropped = c - '0';
+            continue;
         }
         mag = mag * 10 + static_cast<unsigned>(c - '0');
         if (mag != 0) ++digits;
         if (point) ++scale;
     }
     if (!any) return std::nullopt;
+    if (first_dropped >= 5) ++mag;
     return from_parts(with_sign(mag, neg), scale);
 }
 
@@ -345,12 +376,22 @@ Decimal Decimal::from_text(std::string_view text) {
         if (text[j] == '.') point = true;
         ++j;
     }
-    const auto d = parse(text.substr(i, j - i));
-    return d ? *d : Decimal();
+    const std::string_view number = text.substr(i, j - i);
+    const auto d = parse(number);
+    if (d) return *d;
+    // Digits that parse refuses are an integer part too long to hold.
+    std::size_t digits = 0;
+    for (char c : number) {
+        if (c == '.') break;
+        if (c >= '1' && c <= '9') ++digits;
+        else if (c == '0' && digits > 0) ++digits;
+    }
+    return digits > static_cast<std::size_t>(kMaxDigits) ? overflow() : Decimal();
 }
 
 Decimal Decimal::from_double(double v, int places) {
-    if (!(v == v) || v > 1e31 || v < -1e31) return Decimal();
+    if (!(v == v)) return Decimal();
+    if (v >= 1e31 || v <= -1e31) return overflow();
     // The shortest text that reads back as v, so 2.675 is taken as 2.675 and not 2.67499999...
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
@@ -360,11 +401,13 @@ Decimal Decimal::from_double(double v, int places) {
 }
 
 double Decimal::to_double() const {
+    if (overflowed()) return std::numeric_limits<double>::quiet_NaN();
     const std::string s = to_string();
     return std::strtod(s.c_str(), nullptr);
 }
 
 std::int64_t Decimal::to_int64() const {
+    if (overflowed()) return 0;
     const u128 mag = cut_down(uabs(m_), scale_);
     constexpr u128 kMax = static_cast<u128>(std::numeric_limits<std::int64_t>::max());
     if (m_ < 0) return mag > kMax ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(mag);
@@ -372,6 +415,7 @@ std::int64_t Decimal::to_int64() const {
 }
 
 std::string Decimal::to_string(int places) const {
+    if (overflowed()) return "####";
     const Decimal d = rounded(places < 0 ? 0 : places);
     u128 mag = uabs(d.m_);
     char buf[64];
@@ -396,6 +440,7 @@ std::string Decimal::to_string(int places) const {
 }
 
 std::string Decimal::to_string() const {
+    if (overflowed()) return "####";
     int places = scale_;
     i128 m = m_;
     while (places > 0 && m % 10 == 0) {
@@ -406,6 +451,7 @@ std::string Decimal::to_string() const {
 }
 
 Decimal round_to(const Decimal& v, const Decimal& step) {
+    if (v.overflowed() || step.overflowed()) return Decimal::overflow();
     if (step.is_zero()) return v;
     const Decimal s = abs(step);
     // Whole number of steps, half away from zero, then back to the step's places.

@@ -1,10 +1,16 @@
-// The data module beside raw SQLite doing the same work with prepared statements.
+// The data module beside raw SQLite doing the same work with prepared statements. Each case
+// runs as a pair, the module's path then its raw anchor, and the end of the run prints every
+// case's ratio to its anchor.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/field_table.h"
@@ -205,9 +211,16 @@ struct Company {
     }
 };
 
-Company& company() {
-    static Company c;
+// Made on first use and closed by main() before the thread's connection goes away (a static
+// destructor would run after it).
+std::unique_ptr<Company>& company_slot() {
+    static std::unique_ptr<Company> c;
     return c;
+}
+Company& company() {
+    auto& c = company_slot();
+    if (!c) c = std::make_unique<Company>();
+    return *c;
 }
 
 void BM_Insert100k_Module(benchmark::State& state) {
@@ -303,13 +316,17 @@ void BM_FilteredViewKeyOrder_RawSqlite(benchmark::State& state) {
     Company& c = company();
     c.load(kRows);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(c.raw, "SELECT * FROM raw ORDER BY TimesheetID, Date", -1, &s, nullptr);
+    sqlite3_prepare_v2(c.raw,
+                       "SELECT * FROM raw WHERE OvertimeHours > ? AND JobID <> ? ORDER BY TimesheetID, Date",
+                       -1, &s, nullptr);
     TimeLine r;
     for (auto _ : state) {
         std::int64_t n = 0;
+        sqlite3_bind_int64(s, 1, 100);
+        sqlite3_bind_text(s, 2, "J7", -1, SQLITE_STATIC);
         while (sqlite3_step(s) == SQLITE_ROW) {
             read_raw(s, r);
-            n += r.OvertimeHours > Decimal(1) && !(r.JobID == "J7");
+            ++n;
         }
         sqlite3_reset(s);
         benchmark::DoNotOptimize(n);
@@ -318,6 +335,64 @@ void BM_FilteredViewKeyOrder_RawSqlite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_FilteredViewKeyOrder_RawSqlite)->Unit(benchmark::kMillisecond);
+
+// The posting loop: walk a file in key order and write each row back.
+constexpr std::uint32_t kUpdates = 10000;
+
+void BM_UpdateWhileWalking_Module(benchmark::State& state) {
+    company().load(kRows);
+    auto& f = Access_TimeLine();
+    int round = 0;
+    for (auto _ : state) {
+        const std::string memo = "posted " + std::to_string(++round);
+        data::UnitOfWork t({&f});
+        f.Set(TL_KEYTIMESHEET);
+        for (std::uint32_t n = 0; n < kUpdates; ++n) {
+            if (f.Next() != Level::Benign) state.SkipWithError("short");
+            TL.Memo = memo;
+            if (f.TryUpdate() != Level::Benign) state.SkipWithError("update failed");
+        }
+        t.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+}
+BENCHMARK(BM_UpdateWhileWalking_Module)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateWhileWalking_RawSqlite(benchmark::State& state) {
+    Company& c = company();
+    c.load(kRows);
+    sqlite3_stmt* walk = nullptr;
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(c.raw, "SELECT rowid, * FROM raw ORDER BY TimesheetID, Date, rowid LIMIT ?", -1, &walk,
+                       nullptr);
+    sqlite3_prepare_v2(
+        c.raw,
+        "UPDATE raw SET LineID=?, TimesheetID=?, EmployeeID=?, Date=?, RecordType=?, JobID=?, "
+        "CostCode=?, Category=?, Certified=?, Account=?, WCState=?, WCID=?, Hours=?, "
+        "OvertimeHours=?, Rate=?, OvertimeRate=?, Amount=?, OvertimeAmount=?, Memo=? WHERE rowid=?",
+        -1, &update, nullptr);
+    TimeLine r;
+    int round = 0;
+    for (auto _ : state) {
+        const std::string memo = "posted " + std::to_string(++round);
+        sqlite3_exec(c.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_int64(walk, 1, kUpdates);
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+            read_raw(walk, r, 1);
+            r.Memo = memo;
+            bind_raw(update, r);
+            sqlite3_bind_int64(update, 20, sqlite3_column_int64(walk, 0));
+            if (sqlite3_step(update) != SQLITE_DONE) state.SkipWithError("update failed");
+            sqlite3_reset(update);
+        }
+        sqlite3_reset(walk);
+        sqlite3_exec(c.raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(walk);
+    sqlite3_finalize(update);
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+}
+BENCHMARK(BM_UpdateWhileWalking_RawSqlite)->Unit(benchmark::kMillisecond);
 
 void BM_FirstPageOfMillion_Module(benchmark::State& state) {
     company().load(kBigRows);
@@ -345,3 +420,45 @@ void BM_FirstPageOfMillion_RawSqlite(benchmark::State& state) {
 BENCHMARK(BM_FirstPageOfMillion_RawSqlite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The console's report, then each case's time as a multiple of its raw anchor.
+class RatioReporter final : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find('/'));  // without "/iterations:3"
+            const auto cut = name.rfind('_');
+            if (cut == std::string::npos) continue;
+            times_[name.substr(0, cut)][name.substr(cut + 1)] = r.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-36s %10s\n", "case", "x raw");
+        for (const auto& [name, by] : times_) {
+            const auto module = by.find("Module"), raw = by.find("RawSqlite");
+            if (module == by.end() || raw == by.end() || raw->second <= 0) continue;
+            std::printf("%-36s %10.2f\n", name.c_str(), module->second / raw->second);
+        }
+    }
+
+  private:
+    std::map<std::string, std::map<std::string, double>> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    company_slot().reset();  // while this thread's connection is still there
+    benchmark::Shutdown();
+    return 0;
+}

@@ -13,7 +13,7 @@
 namespace qal {
 
 struct PRCTDetRecord {
-    qal::Decimal BILLRATE;
+    qal::DecimalField<15, 2> BILLRATE;
     qal::FixedString<5> Craft;
     qal::FixedString<40> Description;
     std::uint32_t RECORDID = 0;

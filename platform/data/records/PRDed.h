@@ -37,14 +37,14 @@ struct PRDedRecord {
     std::uint8_t EXEMPTSTATEUNEMP = 0;
     std::uint8_t EXEMPTWORKCOMP = 0;
     qal::FixedString<12> GLAccount;
-    qal::Decimal LIMIT;
+    qal::DecimalField<15, 2> LIMIT;
     qal::FixedString<10> LIMITBASE;
     std::uint16_t MATCHAPBATCHID = 0;
     std::uint8_t MATCHAPCREATENEW = 0;
     qal::FixedString<12> MatchGLAccount;
     double MATCHLIMIT = 0;
     std::uint8_t MATCHLIMITCODE = 0;
-    qal::Decimal MATCHPERCENT;
+    qal::DecimalField<5, 1> MATCHPERCENT;
     std::uint32_t MATCHVENDORID = 0;
     std::uint8_t REDUCELIMIT = 0;
     std::uint8_t SECTION125 = 0;

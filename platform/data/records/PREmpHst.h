@@ -17,7 +17,7 @@ struct PREmpHstRecord {
     qal::FixedString<100> Description;
     std::uint32_t EMPLOYEEID = 0;
     qal::FixedString<1000> MEMO;
-    qal::Decimal NEWWAGE;
+    qal::DecimalField<15, 2> NEWWAGE;
     std::uint32_t RECORDID = 0;
     qal::FixedString<20> Type;
     qal::FixedString<3> USERID;

@@ -23,8 +23,8 @@ struct PRFringeRecord {
     qal::FixedString<8> PAIDBY;
     std::uint8_t PAIDTOEMPLOYEE = 0;
     std::uint8_t TAXABLE = 0;
-    qal::Decimal WEEKLYDOLLARLIMIT;
-    qal::Decimal WEEKLYHOURLIMIT;
+    qal::DecimalField<7, 2> WEEKLYDOLLARLIMIT;
+    qal::DecimalField<5, 2> WEEKLYHOURLIMIT;
     std::uint8_t WORKERSCOMP = 0;
 };
 

@@ -76,8 +76,8 @@ struct PRLimitsRecord {
     std::uint8_t PRINTSTATEMENTOFCOMPLIANCE = 0;
     std::uint8_t PRIORYEAR = 0;
     std::uint8_t QUARTER = 0;
-    qal::Decimal REFFROM;
-    qal::Decimal REFTO;
+    qal::DecimalField<15, 2> REFFROM;
+    qal::DecimalField<15, 2> REFTO;
     qal::FixedString<1> REPORTBASEDON;
     qal::FixedString<3> REPORTTYPE;
     std::uint8_t SELECTEDACCOUNTS = 0;

@@ -26,7 +26,7 @@ struct PRLocalRecord {
     std::uint32_t TAXVENDORID = 0;
     std::uint8_t W2BOX14 = 0;
     qal::FixedString<12> WithholdingAccount;
-    qal::Decimal WTDTax;
+    qal::DecimalField<15, 2> WTDTax;
 };
 
 data::FileManager& Access_PRLocal();

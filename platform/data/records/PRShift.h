@@ -14,11 +14,11 @@ namespace qal {
 
 struct PRShiftRecord {
     qal::FixedString<50> Description;
-    qal::Decimal OVERTIMEAMOUNT;
+    qal::DecimalField<7, 2> OVERTIMEAMOUNT;
     double PERCENT = 0;
-    qal::Decimal PREMIUMAMOUNT;
+    qal::DecimalField<7, 2> PREMIUMAMOUNT;
     std::uint32_t RECORDID = 0;
-    qal::Decimal REGULARAMOUNT;
+    qal::DecimalField<7, 2> REGULARAMOUNT;
     qal::FixedString<5> ShiftID;
     std::uint8_t TYPE = 0;
 };

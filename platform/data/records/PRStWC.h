@@ -18,7 +18,7 @@ struct PRStWCRecord {
     std::uint16_t RECORDID = 0;
     qal::FixedString<2> STATEID;
     qal::FixedString<20> StateWCCode;
-    qal::Decimal WAGELIMIT;
+    qal::DecimalField<15, 2> WAGELIMIT;
     qal::FixedString<8> WCID;
 };
 

@@ -14,29 +14,29 @@ namespace qal {
 
 struct PRTAXYRRecord {
     qal::Day EFFECTIVEDATE = 0;
-    qal::Decimal EXEMPTIONAMOUNT;
-    qal::Decimal FEDUNEMPLIMIT;
-    qal::Decimal FEDUNEMPRATE;
-    qal::Decimal MARRIEDEXEMPTION;
-    qal::Decimal MARRIEDSTDDEDUCTION;
-    qal::Decimal MCADDITIONALRATE;
+    qal::DecimalField<15, 2> EXEMPTIONAMOUNT;
+    qal::DecimalField<15, 2> FEDUNEMPLIMIT;
+    qal::DecimalField<5, 3> FEDUNEMPRATE;
+    qal::DecimalField<15, 2> MARRIEDEXEMPTION;
+    qal::DecimalField<15, 2> MARRIEDSTDDEDUCTION;
+    qal::DecimalField<5, 2> MCADDITIONALRATE;
     std::uint32_t MCADDITIONALTHRESHOLD = 0;
-    qal::Decimal MCLIMIT;
-    qal::Decimal MCRATE;
+    qal::DecimalField<15, 2> MCLIMIT;
+    qal::DecimalField<5, 3> MCRATE;
     qal::Day MODIFIEDDATE = 0;
     qal::Time MODIFIEDTIME = 0;
-    qal::Decimal NONRESIDENTALIENAMOUNT;
-    qal::Decimal NONRESIDENTALIENAMOUNT2020;
+    qal::DecimalField<9, 2> NONRESIDENTALIENAMOUNT;
+    qal::DecimalField<9, 2> NONRESIDENTALIENAMOUNT2020;
     std::int32_t RECORDID = 0;
-    qal::Decimal SINGLEEXEMPTION;
-    qal::Decimal SINGLESTDDEDUCTION;
-    qal::Decimal SSLIMIT;
-    qal::Decimal SSRATE;
-    qal::Decimal SSRATE2;
-    qal::Decimal T2EMPLELIMIT;
-    qal::Decimal T2EMPLERATE;
-    qal::Decimal T2EMPLRLIMIT;
-    qal::Decimal T2EMPLRRATE;
+    qal::DecimalField<15, 2> SINGLEEXEMPTION;
+    qal::DecimalField<15, 2> SINGLESTDDEDUCTION;
+    qal::DecimalField<15, 2> SSLIMIT;
+    qal::DecimalField<5, 3> SSRATE;
+    qal::DecimalField<5, 3> SSRATE2;
+    qal::DecimalField<15, 2> T2EMPLELIMIT;
+    qal::DecimalField<5, 3> T2EMPLERATE;
+    qal::DecimalField<15, 2> T2EMPLRLIMIT;
+    qal::DecimalField<5, 3> T2EMPLRRATE;
     std::int32_t YEAR = 0;
 };
 

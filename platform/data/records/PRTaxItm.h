@@ -13,9 +13,9 @@
 namespace qal {
 
 struct PRTaxItmRecord {
-    qal::Decimal AMOUNT;
+    qal::DecimalField<7, 2> AMOUNT;
     qal::FixedString<5> LOCALID;
-    qal::Decimal Minimum;
+    qal::DecimalField<11, 2> Minimum;
     qal::FixedString<11> PayPeriod;
     double RATE = 0;
     std::uint32_t RECORDID = 0;

@@ -27,8 +27,8 @@ struct PRUnDetRecord {
     std::uint8_t TAXABLE = 0;
     qal::FixedString<1> TYPE;
     std::int32_t VENDORID = 0;
-    qal::Decimal WEEKLYDOLLARLIMIT;
-    qal::Decimal WEEKLYHOURLIMIT;
+    qal::DecimalField<7, 2> WEEKLYDOLLARLIMIT;
+    qal::DecimalField<5, 2> WEEKLYHOURLIMIT;
     std::uint8_t WORKERSCOMP = 0;
 };
 

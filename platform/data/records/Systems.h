@@ -75,7 +75,7 @@ struct SystemsRecord {
     std::uint8_t PRPRINTJCSUMMARY = 0;
     std::uint8_t PRSICKPAYONSTUB = 0;
     std::uint8_t PRVACATIONONSTUB = 0;
-    qal::Decimal REGULARHOURLIMIT;
+    qal::DecimalField<3, 0> REGULARHOURLIMIT;
     std::uint8_t ROUNDFEDERALTAX = 0;
     std::uint8_t SHOWZEROSICKPAYONSTUB = 0;
     std::uint8_t SHOWZEROVACATIONONSTUB = 0;

@@ -249,7 +249,7 @@ TEST_F(FileManagerTest, FieldsByNameReadAndWriteAsTheRuntimeDoes) {
         {"PER:LastName", Value("ABCDEFGHIJKLMN"), "ABCDEFGHIJ"},     // cut to width
         {"rate", Value(Decimal::parse("12.345").value()), "12.35"},  // rounded to the places
         {"Quarter[3]", Value("7.5"), "7.5"},
-        {"Active", Value(257), "1"},  // a byte wraps
+        {"Active", Value(200), "200"},  // beyond a byte is refused (FieldRangeTest)
         {"HireDate", Value(80000), "80000"},
     };
     for (const Case& c : cases) {
@@ -273,6 +273,97 @@ TEST_F(FileManagerTest, WholeBufferCompareCopyAndClear) {
     Person_file.ops.clear(&a);
     EXPECT_TRUE(a.Quarter[1].is_zero());
     EXPECT_TRUE(a.LastName.empty());
+}
+
+}  // namespace
+}  // namespace qal::test
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+
+class FieldRangeTest : public DataTest {};
+
+// A value is rounded to its field's places when it is set, so the record as read back is the
+// record as written and a second save is not taken for another station's change.
+TEST_F(FieldRangeTest, DecimalsAreStoredAsTheFieldHoldsThem) {
+    auto& f = Access_Person();
+    f.Clear();
+    PER.PersonID = 1;
+    PER.Rate = Decimal::parse("1.005").value();  // a plain Decimal member: rounded on the write
+    ASSERT_EQ(f.TryInsert(), Level::Benign);
+    EXPECT_EQ(PER.Rate.to_string(), "1.01");
+    PER.FirstName = "Ann";
+    EXPECT_EQ(f.TryUpdate(), Level::Benign) << data::error();
+
+    auto& l = Access_Line();
+    l.Clear();
+    LIN.Hours = Decimal::parse("7.125").value();  // a DECIMAL(7,2) field: rounded at once
+    EXPECT_EQ(LIN.Hours.to_string(), "7.13");
+    ASSERT_EQ(l.TryInsert(), Level::Benign);
+    LIN.Memo = "again";
+    EXPECT_EQ(l.TryUpdate(), Level::Benign) << data::error();
+}
+
+struct PutCase {
+    const char* field;
+    const char* value;
+    bool taken;
+};
+
+TEST_F(FieldRangeTest, NumbersAFieldCannotHoldAreRefusedNotWrapped) {
+    const PutCase cases[] = {
+        {"Active", "255", true},
+        {"Active", "256", false},
+        {"Active", "-1", false},
+        {"PersonID", "4294967295", true},
+        {"PersonID", "4294967296", false},
+        {"PersonID", "-1", false},
+        {"Rate", "9999999.994", true},
+        {"Rate", "9999999.995", false},
+        {"Rate", "12345678", false},
+        {"Quarter[2]", "-999999999.99", true},
+        {"Quarter[2]", "1000000000", false},
+    };
+    for (const PutCase& c : cases) {
+        Access_Person().Clear();
+        PER.Active = 7;
+        PER.PersonID = 7;
+        PER.Rate = Decimal(7);
+        PER.Quarter[1] = Decimal(7);
+        const Value v(Decimal::parse(c.value).value());
+        EXPECT_EQ(Access_Person().Put(c.field, v), c.taken) << c.field << " " << c.value;
+        if (!c.taken) {
+            EXPECT_EQ(Access_Person().Get(c.field)->as_decimal(), Decimal(7)) << c.field;
+        }
+    }
+}
+
+TEST_F(FieldRangeTest, ARecordHoldingAValueItsFieldCannotStoreIsNotWritten) {
+    auto& f = Access_Person();
+    f.Clear();
+    PER.PersonID = 1;
+    PER.Rate = Decimal::parse("12345678.9").value();
+    EXPECT_EQ(f.TryInsert(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kFieldOverflow);
+    EXPECT_EQ(data::errorfile(), "PER:Rate");
+    EXPECT_EQ(f.Records(), 0);
+
+    PER.Rate = Decimal(1);
+    PER.Quarter[2] = Decimal::parse("99999999999999999999999999999").value() * Decimal(1000);
+    EXPECT_TRUE(PER.Quarter[2].overflowed());
+    EXPECT_EQ(f.TryInsert(), Level::Fatal);
+    EXPECT_EQ(data::errorfile(), "PER:Quarter[3]");
+    PER.Quarter[2] = Decimal(0);
+    ASSERT_EQ(f.TryInsert(), Level::Benign);
+
+    auto& l = Access_Line();
+    l.Clear();
+    LIN.Hours = Decimal(100000);  // too wide for DECIMAL(7,2)
+    EXPECT_EQ(l.TryInsert(), Level::Fatal);
+    EXPECT_EQ(data::errorfile(), "LIN:Hours");
+    EXPECT_EQ(l.Records(), 0);
 }
 
 }  // namespace

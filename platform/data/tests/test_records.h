@@ -60,7 +60,7 @@ struct LineRecord {
     std::uint32_t LineID = 0;
     std::uint32_t PersonID = 0;
     Day Date = 0;
-    Decimal Hours;  // decimal(7,2)
+    DecimalField<7, 2> Hours;
     FixedString<20> Memo;
 };
 data::FileManager& Access_Line();

@@ -127,5 +127,56 @@ TEST_F(ViewTest, AFirstPageReadsOnlyAPage) {
     EXPECT_LE(v.RowsRead(), 64);
 }
 
+// The comparisons a filter ANDs go to the database; what they leave is the same as evaluating
+// the whole filter on every row.
+TEST_F(ViewTest, FilterComparisonsAreEvaluatedByTheDatabase) {
+    struct Case {
+        const char* filter;
+        std::size_t rows;
+        bool in_sql;  // the database decides the whole filter
+    };
+    const Case cases[] = {
+        {"LIN:Hours > 8", 10, true},
+        {"LIN:Hours >= 8.5 AND LIN:PersonID = 2", 2, true},
+        {"8 < LIN:Hours AND (LIN:PersonID <> 1)", 8, true},
+        {"LIN:Hours > -1 AND LIN:Memo <> 'x'", 50, true},
+        {"LIN:Hours => 9.999 AND LIN:Date =< 80000", 0, true},
+        {"LIN:Hours > 8 AND PER:LastName <> 'brown'", 8, true},
+        {"LIN:Hours > 8 AND UPPER(PER:LastName) = 'BROWN'", 2, false},
+        {"LIN:Hours > 8 OR LIN:PersonID = 2", 18, false},
+        {"LIN:Hours + 0 > 8", 10, false},
+    };
+    for (const Case& c : cases) {
+        View v(Access_Line());
+        ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
+        v.Order(LIN_KEYPERSONDATE);
+        ASSERT_EQ(v.Filter(c.filter), Level::Benign) << c.filter;
+        ASSERT_EQ(v.Open(), Level::Benign);
+        EXPECT_EQ(Read(v).size(), c.rows) << c.filter;
+        if (c.in_sql) {
+            EXPECT_EQ(v.RowsRead(), static_cast<std::int64_t>(c.rows)) << c.filter;
+            EXPECT_EQ(v.Records(), static_cast<std::int64_t>(c.rows)) << c.filter;
+        } else {
+            EXPECT_EQ(v.Records(), -1) << c.filter;
+        }
+    }
+}
+
+TEST_F(ViewTest, RecordsCountsTheRangeAndFilterWithoutMoving) {
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(3)}, Value(make_date(1, 2, 2025)), Value(make_date(1, 9, 2025)));
+    ASSERT_EQ(v.Open(), Level::Benign);
+    ASSERT_EQ(v.Next(), Level::Benign);
+    const auto row = v.Position();
+    EXPECT_EQ(v.Records(), 8);
+    ASSERT_EQ(v.Filter("LIN:Hours < 5"), Level::Benign);
+    EXPECT_EQ(v.Records(), 3);
+    EXPECT_EQ(v.Position(), row);
+    EXPECT_EQ(day_of(LIN.Date), 2);
+    ASSERT_EQ(v.Next(), Level::Benign);
+    EXPECT_EQ(day_of(LIN.Date), 3);
+}
+
 }  // namespace
 }  // namespace qal::test

@@ -93,11 +93,64 @@ TEST(Decimal, RoundsHalfAwayFromZero) {
 TEST(Decimal, StoringIntoADecimalField) {
     EXPECT_EQ(D("1234.565").stored(7, 2), D("1234.57"));
     EXPECT_EQ(D("-1234.565").stored(7, 2), D("-1234.57"));
-    // The integer part too wide for DECIMAL(7,2) keeps its low digits.
-    EXPECT_EQ(D("123456.78").stored(7, 2), D("23456.78"));
     EXPECT_EQ(D("0.123456789").stored(5, 5), D("0.12346"));
     EXPECT_EQ(D("5").stored(3, 0), D("5"));
-    EXPECT_EQ(D("1000").stored(3, 0), D("0"));
+    EXPECT_EQ(D("99999.994").stored(7, 2), D("99999.99"));
+    // An integer part too wide for the field is an error, never its low digits.
+    struct Case {
+        const char* in;
+        int digits, places;
+    };
+    for (const Case& c : {Case{"123456.78", 7, 2}, Case{"1000", 3, 0}, Case{"99999.995", 7, 2},
+                          Case{"-100000", 7, 2}, Case{"1", 5, 5}}) {
+        EXPECT_TRUE(D(c.in).stored(c.digits, c.places).overflowed()) << c.in;
+        EXPECT_FALSE(D(c.in).fits(c.digits, c.places)) << c.in;
+    }
+}
+
+TEST(Decimal, ResultsPastThirtyOneDigitsAreOverflowedNeverWrapped) {
+    const Decimal big = D("9999999999999999999999999999999");  // 31 nines
+    EXPECT_TRUE((big + Decimal(1)).overflowed());
+    EXPECT_TRUE((-big - Decimal(1)).overflowed());
+    EXPECT_TRUE((big * Decimal(10)).overflowed());
+    EXPECT_TRUE((big / D("0.1")).overflowed());
+    // The fast same-scale addition of large running totals.
+    Decimal total = D("5000000000000000000000000000000");
+    total += total;
+    EXPECT_TRUE(total.overflowed());
+    // Overflowed stays overflowed and is never taken for zero.
+    total += Decimal(1);
+    total -= total;
+    EXPECT_TRUE(total.overflowed());
+    EXPECT_FALSE(total.is_zero());
+    EXPECT_GT(total, big);
+    EXPECT_EQ(total.to_string(2), "####");
+    EXPECT_TRUE(total.rounded(2).overflowed());
+    EXPECT_TRUE(total.stored(9, 2).overflowed());
+    // Reading: more than 31 integer digits is refused, extra places are rounded off.
+    EXPECT_FALSE(Decimal::parse("12345678901234567890123456789012").has_value());
+    EXPECT_FALSE(Decimal::parse("12345678901234567890123456789012345678").has_value());
+    EXPECT_TRUE(Decimal::from_text("12345678901234567890123456789012").overflowed());
+    EXPECT_TRUE(Decimal::from_double(1e40).overflowed());
+    EXPECT_EQ(D("0.1234567890123456789012345678905").to_string(), "0.123456789012345678901234567891");
+}
+
+TEST(Decimal, AFieldTypeCarriesItsPrecision) {
+    DecimalField<7, 2> hours = D("1.005");
+    EXPECT_EQ(hours.to_string(), "1.01");  // rounded at once, half away from zero
+    hours = D("-2.345");
+    EXPECT_EQ(hours, D("-2.35"));
+    hours += D("0.004");
+    EXPECT_EQ(hours, D("-2.35"));
+    hours = 12;
+    EXPECT_EQ(hours.scale(), 2);
+    EXPECT_FALSE(hours.assign(D("100000")));  // refused: the field keeps its value
+    EXPECT_EQ(hours, Decimal(12));
+    EXPECT_TRUE(hours.assign(D("99999.99")));
+    hours = D("100000");  // plain assignment of a value too wide leaves it overflowed
+    EXPECT_TRUE(hours.overflowed());
+    EXPECT_FALSE((DecimalField<5, 5>::holds(Decimal(1))));
+    EXPECT_TRUE((DecimalField<5, 5>::holds(D("0.99999"))));
 }
 
 TEST(Decimal, ComparesAcrossScales) {

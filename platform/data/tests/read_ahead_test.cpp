@@ -1,0 +1,217 @@
+#include <sqlite3.h>
+
+#include <set>
+
+#include "platform/data/read_ahead.h"
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
+#include "platform/data/view_manager.h"
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+using data::View;
+
+class ReadAheadTest : public DataTest {
+  protected:
+    void SetUp() override {
+        data::Transaction t({&Access_Person(), &Access_Line()}, 5);
+        ASSERT_TRUE(t.active());
+        const char* names[] = {"Adams", "Brown", "Clark", "Davis"};
+        for (std::uint32_t p = 1; p <= 4; ++p) {
+            Access_Person().Clear();
+            PER.PersonID = p;
+            PER.LastName = names[p - 1];
+            ASSERT_EQ(Access_Person().TryInsert(), Level::Benign);
+        }
+        for (int i = 1; i <= 5; ++i) {
+            Access_Line().Clear();
+            LIN.LineID = static_cast<std::uint32_t>(i);
+            LIN.PersonID = 1;
+            LIN.Date = make_date(1, i, 2025);
+            LIN.Memo = "line " + std::to_string(i);
+            ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    // Writes straight into the database, as another program could.
+    void Sql(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+    static std::string Memo(std::uint32_t id) {
+        LIN.LineID = id;
+        EXPECT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+        return LIN.Memo.clip();
+    }
+};
+
+// One notion of the current row: whatever read the record last, Update and Delete act on it.
+TEST_F(ReadAheadTest, UpdateAndDeleteActOnTheRowAViewReadLast) {
+    LIN.LineID = 1;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+    View v(Access_Line());
+    v.Order(LIN_KEYLINEID);
+    ASSERT_EQ(v.Filter("LIN:LineID = 3"), Level::Benign);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    ASSERT_EQ(v.Next(), Level::Benign);
+    LIN.Memo = "changed";
+    ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign);
+    EXPECT_EQ(Memo(1), "line 1");
+    EXPECT_EQ(Memo(3), "changed");
+
+    v.Reset();
+    ASSERT_EQ(v.Filter("LIN:LineID = 4"), Level::Benign);
+    ASSERT_EQ(v.Next(), Level::Benign);
+    ASSERT_EQ(Access_Line().TryDelete(), Level::Benign);
+    LIN.LineID = 4;
+    EXPECT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Notify);
+    EXPECT_EQ(Memo(3), "changed");
+}
+
+TEST_F(ReadAheadTest, AJoinedFileTakesTheViewsJoinedRowAsItsCurrentRow) {
+    Access_Person().Clear();
+    PER.PersonID = 4;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    View v(Access_Line());
+    ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    ASSERT_EQ(v.Next(), Level::Benign);
+    PER.FirstName = "Ann";
+    ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+    PER.PersonID = 1;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.LastName.clip(), "Adams");
+    EXPECT_EQ(PER.FirstName.clip(), "Ann");
+    PER.PersonID = 4;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.LastName.clip(), "Davis");
+}
+
+// Stored key values a record cannot hold: reading must move past each row all the same.
+struct OddKey {
+    const char* name;
+    const char* value;  // SQL expression
+};
+class OddKeys : public ReadAheadTest, public ::testing::WithParamInterface<OddKey> {};
+
+TEST_P(OddKeys, WalksAndViewsReadEachRowOnce) {
+    Sql(std::string("UPDATE Person SET LastName = ") + GetParam().value + " WHERE PersonID = 2");
+    auto& f = Access_Person();
+    std::multiset<std::uint32_t> seen;
+    f.Set(PER_KEYNAME);
+    while (seen.size() < 20 && f.Next() == Level::Benign) seen.insert(PER.PersonID);
+    EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
+    seen.clear();
+    f.Set(PER_KEYNAME);
+    while (seen.size() < 20 && f.Previous() == Level::Benign) seen.insert(PER.PersonID);
+    EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
+
+    for (bool nocase : {false, true}) {
+        View v(Access_Person());
+        ASSERT_EQ(v.Order(nocase ? "+UPPER(PER:LastName)" : "+PER:LastName"), Level::Benign);
+        ASSERT_EQ(v.Open(), Level::Benign);
+        seen.clear();
+        while (seen.size() < 20 && v.Next() == Level::Benign) seen.insert(PER.PersonID);
+        EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
+        // A list pages from a row it shows with the values its buffer holds.
+        seen.clear();
+        v.Reset();
+        ASSERT_EQ(v.Next(), Level::Benign);
+        seen.insert(PER.PersonID);
+        for (int i = 0; i < 20; ++i) {
+            const auto row = v.Position();
+            v.ResetFrom({Value(PER.LastName.str())}, row);
+            if (v.Next() != Level::Benign) break;
+            seen.insert(PER.PersonID);
+        }
+        EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, OddKeys,
+                         ::testing::Values(OddKey{"TrailingBlank", "'Brown '"},
+                                           OddKey{"WiderThanTheField", "'Brownstone-Smith'"},
+                                           OddKey{"EmbeddedNul", "CAST(x'42720077' AS TEXT)"},
+                                           OddKey{"Blob", "x'4272'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The posting loop: each row read is written back; the next rows come from the window.
+TEST_F(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
+    {
+        data::Transaction t({&Access_Line()}, 5);
+        for (int i = 0; i < 1000; ++i) {
+            Access_Line().Clear();
+            LIN.PersonID = 7;
+            LIN.Date = make_date(2, 1, 2025) + i;
+            ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    auto& f = Access_Line();
+    LIN.PersonID = 7;
+    LIN.Date = 0;
+    f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE);
+    int n = 0;
+    while (f.Next() == Level::Benign && LIN.PersonID == 7) {
+        LIN.Memo = "posted";
+        ASSERT_EQ(f.TryUpdate(), Level::Benign);
+        ++n;
+    }
+    EXPECT_EQ(n, 1000);
+    EXPECT_LE(f.RowsRead(), 1300);
+
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(7)});
+    ASSERT_EQ(v.Open(), Level::Benign);
+    n = 0;
+    while (v.Next() == Level::Benign) {
+        LIN.Memo = "again";
+        ASSERT_EQ(f.TryUpdate(), Level::Benign);
+        // A row inserted far ahead does not cost the window either.
+        if (n % 100 == 0) {
+            const LineRecord keep = LIN;
+            Access_PERSONALIAS();
+            f.Clear();
+            LIN.PersonID = 8;
+            ASSERT_EQ(f.TryInsert(), Level::Benign);
+            LIN = keep;
+        }
+        ++n;
+    }
+    EXPECT_EQ(n, 1000);
+    EXPECT_LE(v.RowsRead(), 1300);
+    LIN.LineID = 100;
+    EXPECT_EQ(Memo(100), "again");
+}
+
+// Rows a write moves into the part of the order still to come are read, as a fresh read would.
+TEST_F(ReadAheadTest, AWriteAheadOfTheWalkIsSeen) {
+    auto& f = Access_Line();
+    f.Set(LIN_KEYPERSONDATE);
+    ASSERT_EQ(f.Next(), Level::Benign);
+    ASSERT_EQ(f.Next(), Level::Benign);  // the window now holds the rest of person 1
+    const LineRecord keep = LIN;
+    const auto row = f.Position();
+    f.Clear();
+    LIN.PersonID = 1;
+    LIN.Date = make_date(1, 3, 2025);
+    LIN.Memo = "inserted";
+    ASSERT_EQ(f.TryInsert(), Level::Benign);
+    LIN = keep;
+    ASSERT_EQ(f.Reget(row), Level::Benign);
+    std::vector<std::string> rest;
+    while (f.Next() == Level::Benign) rest.push_back(LIN.Memo.clip());
+    EXPECT_EQ(rest, (std::vector<std::string>{"line 3", "inserted", "line 4", "line 5"}));
+}
+
+}  // namespace
+}  // namespace qal::test

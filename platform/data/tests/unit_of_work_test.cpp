@@ -1,0 +1,143 @@
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/data/error_manager.h"
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+using data::UnitOfWork;
+
+class UnitOfWorkTest : public DataTest {
+  protected:
+    ~UnitOfWorkTest() override { data::error_manager().SetWarningHook(nullptr); }
+    static void AddLine(std::uint32_t person) {
+        Access_Line().Clear();
+        LIN.PersonID = person;
+        ASSERT_EQ(Access_Line().TryInsert(), Level::Benign) << data::error();
+    }
+    // Another program's statements on the same database.
+    void Sql(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+};
+
+TEST_F(UnitOfWorkTest, ABusyWriteLockStopsTheWorkWithTheTransactionWarning) {
+    std::vector<std::string> warnings;
+    data::error_manager().SetWarningHook([&](int code, std::string_view name, std::string_view second) {
+        warnings.push_back(std::to_string(code) + " " + std::string(name) + " " + std::string(second));
+        return 0;
+    });
+    ASSERT_EQ(Access_Person().TryOpen(), Level::Benign);  // its table made before the lock is taken
+    ASSERT_EQ(Access_Line().TryOpen(), Level::Benign);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    data::close_thread_connection();
+    const pid_t child = fork();
+    if (child == 0) {
+        data::open_company(folder_.path().string());
+        UnitOfWork t({&Access_Line()}, 1);
+        AddLine(2);
+        char c = 1;
+        if (!t || write(fds[1], &c, 1) != 1) _exit(1);
+        sleep(3);
+        _exit(t.Commit() == Level::Benign ? 0 : 2);
+    }
+    char c = 0;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    data::open_company(folder_.path().string());
+    {
+        UnitOfWork t({&Access_Person(), &Access_Line()}, 1, "Post");
+        EXPECT_FALSE(t);
+        EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{"34 Post Person, Line"}));
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(UnitOfWorkTest, InsideATransactionAUnitIsASavepoint) {
+    UnitOfWork outer({&Access_Line()});
+    ASSERT_TRUE(outer);
+    EXPECT_FALSE(outer.nested());
+    AddLine(1);
+    {
+        UnitOfWork inner({&Access_Line()});
+        ASSERT_TRUE(inner);
+        EXPECT_TRUE(inner.nested());
+        AddLine(2);
+    }  // neither committed nor rolled back: its own work alone is undone
+    {
+        UnitOfWork inner({&Access_Line()});
+        AddLine(3);
+        EXPECT_EQ(inner.Commit(), Level::Benign);
+    }
+    ASSERT_EQ(outer.Commit(), Level::Benign);
+    std::vector<std::uint32_t> persons;
+    Access_Line().Set(LIN_KEYPERSONDATE);
+    while (Access_Line().Next() == Level::Benign) persons.push_back(LIN.PersonID);
+    EXPECT_EQ(persons, (std::vector<std::uint32_t>{1, 3}));
+}
+
+// Delete acts only on the row as it was read, as Update does.
+TEST_F(UnitOfWorkTest, DeleteRefusesARowChangedOrReplacedSinceItWasRead) {
+    AddLine(1);
+    AddLine(2);
+    LIN.LineID = 2;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+    Sql("UPDATE Line SET Memo = 'other station' WHERE LineID = 2");
+    EXPECT_EQ(Access_Line().TryDelete(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kRecordChanged);
+    EXPECT_EQ(Access_Line().Records(), 2);
+
+    // Deleted and another row added by another station: the row number names no other row.
+    LIN.LineID = 2;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+    const auto row = Access_Line().Position();
+    Sql("DELETE FROM Line WHERE LineID = 2; INSERT INTO Line(LineID, PersonID) VALUES(3, 9)");
+    EXPECT_EQ(Access_Line().TryDelete(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kRecordChanged);
+    EXPECT_EQ(Access_Line().Records(), 2);
+    LIN.LineID = 3;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+    EXPECT_GT(Access_Line().Position(), row);
+}
+
+TEST_F(UnitOfWorkTest, TablesFromBeforeKeepTheirRowsAndNeverReuseARowNumber) {
+    data::close_thread_connection();
+    Sql("DROP TABLE IF EXISTS Line; DELETE FROM _qal_schema WHERE name = 'Line';"
+        "CREATE TABLE Line(LineID INTEGER NOT NULL DEFAULT 0, PersonID INTEGER NOT NULL DEFAULT 0,"
+        " Legacy TEXT);"
+        "INSERT INTO Line(rowid, LineID, PersonID, Legacy) VALUES(5, 1, 1, 'a'), (7, 2, 1, 'b'), (9, 3, 2, "
+        "'c')");
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok()) << data::error();
+    EXPECT_EQ(Access_Line().Records(), 3);
+    ASSERT_EQ(Access_Line().Reget(7), Level::Benign);
+    EXPECT_EQ(LIN.LineID, 2u);
+    ASSERT_EQ(Access_Line().Reget(9), Level::Benign);
+    ASSERT_EQ(Access_Line().TryDelete(), Level::Benign);
+    AddLine(4);
+    EXPECT_EQ(Access_Line().Position(), 10);
+    // The keys are there again.
+    LIN.LineID = 1;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+    EXPECT_EQ(Access_Line().Position(), 5);
+}
+
+}  // namespace
+}  // namespace qal::test
