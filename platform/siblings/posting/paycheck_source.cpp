@@ -523,6 +523,13 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         }
         base_ytd_[key] = y;
     }
+    in.ytd = year_to_date(p);
+    p.ok = true;
+    return p;
+}
+
+YearToDate SetupReader::year_to_date(const PaycheckData& p) {
+    const auto key = std::make_pair(p.employee.id, p.tax_year);
     YearToDate y = base_ytd_[key];
     const YearToDate& more = posted_ytd_[key];
     y.gross += more.gross;
@@ -532,9 +539,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     y.ss_withheld += more.ss_withheld;
     for (const auto& [st, v] : more.suta_wages) y.suta_wages[st] += v;
     for (const auto& [st, v] : more.sdi_wages) y.sdi_wages[st] += v;
-    in.ytd = y;
-    p.ok = true;
-    return p;
+    return y;
 }
 
 void SetupReader::add_to_year(const PaycheckData& p, const Paycheck& c) {

@@ -61,6 +61,8 @@ class SetupReader {
     PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
     bool already_posted(const PaycheckData& p);
+    // Year to date of the paycheck's tax year, the paychecks computed before it included.
+    YearToDate year_to_date(const PaycheckData& p);
     // Counts a computed paycheck into the employee's year to date for later ones of the posting.
     void add_to_year(const PaycheckData& p, const Paycheck& c);
     // The ledger lines of a paycheck (trans_id 0 while validating).

@@ -394,6 +394,7 @@ void post_timesheets() {
     }
     std::vector<Paycheck> results;
     for (auto& p : paychecks) {
+        p.input.ytd = setup.year_to_date(p);
         results.push_back(gross_to_net(p.input));
         setup.add_to_year(p, results.back());
         if (!results.back().problem.empty())
