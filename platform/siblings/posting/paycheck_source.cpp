@@ -915,6 +915,25 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
     if (emp.Update() != Level::Benign) throw WriteFailed{};
 }
 
+void SetupReader::add_unpaid(const PRTransRecord& t) {
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = t.EmployeeID;
+    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
+    const struct {
+        const char* field;
+        Decimal value;
+    } wtd[] = {
+        {"WTDFedGross", t.GrossPay + t.TXFringes}, {"WTDFedTax", t.Federal},
+        {"WTDSocialSecurity", t.SSWithheld},       {"WTDMedicare", t.MCWithheld},
+        {"WTDRegHours", t.RegHours},               {"WTDOvertimeHours", t.OvtHours},
+        {"WTDPremiumHours", t.PremiumHours},       {"WTDOtherPay", t.NonTaxPay},
+    };
+    for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
+    PRE.PendingPayFlag = 1;
+    if (emp.Update() != Level::Benign) throw WriteFailed{};
+}
+
 void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,
                                Day date, const PostingContext& ctx, std::vector<LedgerRow>& rows) {
     LedgerRow r;

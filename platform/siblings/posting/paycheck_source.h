@@ -78,6 +78,8 @@ class SetupReader {
     std::vector<RunPaycheck> run_paychecks();
     void set_detail_paid(std::uint32_t trans_id);
     void apply_payment(const PRTransRecord& paid);
+    // A posted unpaid paycheck adds to the employee's week-to-date sums.
+    void add_unpaid(const PRTransRecord& unpaid);
     void payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description, Day date,
                       const PostingContext& ctx, std::vector<LedgerRow>& rows);
 

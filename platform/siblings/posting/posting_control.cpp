@@ -25,6 +25,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/paycheck_source.h"
+#include "platform/siblings/posting/void_posting.h"
 
 namespace qal::posting {
 namespace {
@@ -374,13 +375,21 @@ void post_timesheets() {
     ctx.checking = setup.system().PRChecking.clip();
 
     std::vector<PaycheckData> paychecks;
+    std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids;
     std::set<std::uint32_t> repeating;
     for (std::uint32_t b : batches)
         if (setup.repeating_batch(b)) repeating.insert(b);
     for (const auto& h : headers) {
         const std::string type = h.TYPE.clip();
+        if (type == "V") {
+            std::string problem;
+            auto targets = void_targets(h, problem);
+            if (!problem.empty()) setup.problem(problem);
+            voids.emplace_back(h, std::move(targets));
+            continue;
+        }
         if (type != "T" && type != "H") {
-            setup.problem("Voids are not posted by this posting controller yet (timesheet " +
+            setup.problem("Voids of unpaid timesheets are not posted by this posting controller (timesheet " +
                           std::to_string(h.TimesheetID) + ").");
             continue;
         }
@@ -432,6 +441,7 @@ void post_timesheets() {
             if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
                 throw WriteFailed{};
         }
+        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         empty_batch(headers, repeating);
         setup.mark_batches_posted(batches);

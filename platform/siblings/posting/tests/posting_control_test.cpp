@@ -13,6 +13,8 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/data/backend.h"
+#include <map>
 #include "platform/runtime/procedures.h"
 
 namespace qal::posting::testing {
@@ -48,6 +50,26 @@ class PostTimesheets : public PostingTest {
         sample::tag_batches(batches);
         ASSERT_TRUE(ProcedureTable::instance().find("POSTINGCONTROL"));
         (void)ProcedureTable::instance().call("POSTINGCONTROL");
+    }
+    // Marks the first paycheck printed as check 5001 inside an open transaction, as the check
+    // run does, and hands it to the controller (preview 1 or 0).
+    void print_run(int preview) {
+        auto& tr = Access_PRTrans();
+        auto* backend = data::thread_backend();
+        ASSERT_TRUE(backend->begin(5000).ok());
+        tr.Set(PRTR_KEYTRANSID);
+        ASSERT_EQ(tr.Next(), Level::Benign);
+        PRTR.Paid = 2;
+        PRTR.CheckNo = "5001";
+        PRTR.CheckDate = make_date(6, 20, 2024);
+        ASSERT_EQ(tr.Update(), Level::Benign);
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{preview};
+        SELECTEDFISCALPERIOD = sample::kPeriod;
+        ACCOUNTFIELD = "1000";
+        GLOBALDATE = make_date(6, 20, 2024);
+        PostingControl();
+        EXPECT_FALSE(backend->in_transaction());
     }
     std::vector<PRTransRecord> paychecks() {
         std::vector<PRTransRecord> out;
@@ -201,24 +223,6 @@ TEST_F(PostTimesheets, ACheckRunPostsPaymentsAndPriorFiguresAndAPreviewLeavesNot
     ASSERT_EQ(POSTTYPE, 99);
     const auto rows_before = Access_GLTrans().Records();
 
-    const auto print_run = [&](int preview) {
-        auto& tr = Access_PRTrans();
-        auto* backend = data::thread_backend();
-        ASSERT_TRUE(backend->begin(5000).ok());
-        tr.Set(PRTR_KEYTRANSID);
-        ASSERT_EQ(tr.Next(), Level::Benign);
-        PRTR.Paid = 2;
-        PRTR.CheckNo = "5001";
-        PRTR.CheckDate = make_date(6, 20, 2024);
-        ASSERT_EQ(tr.Update(), Level::Benign);
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{preview};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = "1000";
-        GLOBALDATE = make_date(6, 20, 2024);
-        PostingControl();
-        EXPECT_FALSE(backend->in_transaction());
-    };
     print_run(1);
     EXPECT_EQ(POSTTYPE, 99);
     EXPECT_EQ(paychecks().at(0).Paid, 0);
@@ -262,6 +266,69 @@ TEST_F(PostTimesheets, TheYearToDateOfTheRunCrossesTheWageBases) {
     // Medicare: 200,000 is reached exactly at the fourth check, no additional tax yet.
     EXPECT_EQ(pcs[3].AddMCWithheld, Decimal{});
     EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+TEST_F(PostTimesheets, AVoidReversesAPaidCheckEverywhere) {
+    ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("2000.00", "CA")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    print_run(0);
+    ASSERT_EQ(POSTTYPE, 99);
+
+    const auto write_void = [&] {
+        const auto id = sample::write_timesheet(2, 2, kPeriodEnd, {}, "V");
+        ASSERT_NE(id, 0u);
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = id;
+        ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+        PRTH.CheckNo = "5001";
+        PRTH.VOIDTYPE = "B";
+        ASSERT_EQ(hd.Update(), Level::Benign);
+    };
+    write_void();
+    post({2});
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 2u);
+    EXPECT_EQ(pcs[0].Voided, static_cast<std::uint32_t>(pcs[1].TransID));
+    EXPECT_EQ(pcs[1].Voided, static_cast<std::uint32_t>(pcs[0].TransID));
+    EXPECT_EQ(pcs[1].CheckNo.clip(), "5001:V");
+    EXPECT_EQ(pcs[0].NetPay + pcs[1].NetPay, Decimal{});
+    EXPECT_EQ(pcs[0].State + pcs[1].State, Decimal{});
+    EXPECT_EQ(pcs[1].Paid, 1);
+    Decimal details;
+    auto& det = Access_PRDetail();
+    det.Set();
+    while (det.Next() == Level::Benign) details += PRDET.Amount;
+    EXPECT_EQ(details, Decimal{});
+    Decimal deducted;
+    auto& ded = Access_PRTDed();
+    ded.Set();
+    while (ded.Next() == Level::Benign) deducted += PRTRD.AMOUNT;
+    EXPECT_EQ(Access_PRTDed().Records(), 4);
+    EXPECT_EQ(deducted, Decimal{});
+
+    // Every account nets to 0 and the prior figures are back where they were.
+    std::map<std::string, Decimal> by_account;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign) by_account[GLT.Account.clip()] += GLT.Amount;
+    for (const auto& [account, total] : by_account) EXPECT_EQ(total, Decimal{}) << account;
+    auto& pr = Access_PRPrior();
+    pr.Clear();
+    PRP.EmployeeID = 2;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+    EXPECT_EQ(PRP.YTDFedGrossUser, Decimal{});
+    EXPECT_EQ(PRP.YTDFedTax, Decimal{});
+
+    // A second void of the same check is refused.
+    write_void();
+    messages.expect("Posting Not Completed", 1u);
+    post({2});
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_NE(messages.seen().back().text.find("Paycheck 5001 is already voided."), std::string::npos);
 }
 
 }  // namespace
