@@ -3,6 +3,7 @@
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
 #include "platform/data/records/GLBal.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTAXYR.h"
@@ -329,6 +330,73 @@ TEST_F(PostTimesheets, AVoidReversesAPaidCheckEverywhere) {
     post({2});
     EXPECT_EQ(POSTTYPE, 0);
     EXPECT_NE(messages.seen().back().text.find("Paycheck 5001 is already voided."), std::string::npos);
+}
+
+TEST_F(PostTimesheets, AHandcheckTakesTheEnteredAmountsAndIsPaidAtPosting) {
+    const auto write_handcheck = [&](const char* net) {
+        SampleLine l;
+        l.type = 2;
+        l.hours = Decimal{80};
+        l.rate = D("25.00");
+        const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {l}, "H");
+        ASSERT_NE(id, 0u);
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = id;
+        ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+        PRTH.CheckNo = "777";
+        PRTH.CHECKDATE = make_date(6, 15, 2024);
+        PRTH.FEDERAL = D("150.00");
+        PRTH.SOCSEC = D("124.00");
+        PRTH.MEDICARE = D("29.00");
+        PRTH.NETPAY = D(net);
+        ASSERT_EQ(hd.Update(), Level::Benign);
+    };
+    write_handcheck("1600.00");
+    messages.expect("Posting Not Completed", 1u);
+    post();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_NE(messages.seen().back().text.find("Handcheck 777 of (1) Ann Able does not balance: computed 1697.00, "
+                                               "entered 1600.00."),
+              std::string::npos)
+        << messages.seen().back().text;
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+
+    auto& hd = Access_PRTimHd();
+    hd.Set();
+    ASSERT_EQ(hd.Next(), Level::Benign);
+    PRTH.NETPAY = D("1697.00");
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pc = paychecks().at(0);
+    EXPECT_EQ(pc.Paid, 1);
+    EXPECT_EQ(pc.CheckNo.clip(), "777");
+    EXPECT_EQ(pc.Federal, D("150.00"));
+    EXPECT_EQ(pc.NetPay, D("1697.00"));
+    EXPECT_EQ(pc.PaidJournalNo, pc.PostedJournalNo);
+    EXPECT_EQ(ledger_total(), Decimal{});
+    Decimal checking;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign)
+        if (GLT.Account.clip() == sample::kChecking) {
+            checking += GLT.Amount;
+            EXPECT_EQ(GLT.Description.clip(), "Handcheck");
+            EXPECT_EQ(GLT.CheckNo.clip(), "777");
+        }
+    EXPECT_EQ(checking, D("-1697.00"));
+    auto& pr = Access_PRPrior();
+    pr.Clear();
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+    EXPECT_EQ(PRP.YTDFedTax, D("150.00"));
+    auto& acct = Access_GLMaster();
+    acct.Clear();
+    GLM.Account = sample::kChecking;
+    ASSERT_EQ(acct.Fetch(GLM_KEYACCOUNT), Level::Benign);
+    EXPECT_EQ(GLM.NextCheckNumber, Decimal{778});
 }
 
 }  // namespace
