@@ -56,6 +56,7 @@ constexpr TaxField kTaxes[] = {
 // Spreads total over the lines selected, by base, into a line field.
 void spread_into(std::vector<LineResult>& lines, const std::function<bool(std::size_t)>& in_group,
                  Decimal LineResult::*base, Decimal LineResult::*target, const Decimal& total) {
+    if (total.is_zero()) return;
     std::vector<std::size_t> idx;
     std::vector<Decimal> bases;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -215,7 +216,7 @@ bool usable_schedule(const std::vector<Bracket>& brackets) {
 
 std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& bases) {
     std::vector<Decimal> out(bases.size());
-    if (bases.empty()) return out;
+    if (bases.empty() || total.is_zero()) return out;
     Decimal sum;
     for (const auto& b : bases) sum += b;
     if (sum.is_zero()) {

@@ -63,13 +63,6 @@ Exempt deduction_exempt() {
     return x;
 }
 
-bool fetch_deduction(std::uint16_t number) {
-    auto& f = Access_PRDed();
-    f.Clear();
-    PRD.DEDNUMBER = number;
-    return f.TryFetch(PRD_KEYDEDNUMBER) == Level::Benign;
-}
-
 }  // namespace
 
 void move_figure(data::FileManager& file, const std::string& figure, int quarter, const Decimal& d) {
@@ -90,6 +83,107 @@ SetupReader::SetupReader() {
     s.Set();
     if (s.Next() == Level::Benign) sys_ = SYS;
     chart_ = chart_of_accounts();
+}
+
+void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
+    if (headers.empty()) return;
+    std::set<std::uint32_t> wanted;
+    for (const auto& h : headers) wanted.insert(h.TimesheetID);
+    auto& det = Access_PRTimDet();
+    det.Clear();
+    PRTD.TIMESHEETID = *wanted.begin();
+    det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+    // One pass over the key from the first timesheet to the last.
+    while (det.Next() == Level::Benign && PRTD.TIMESHEETID <= *wanted.rbegin())
+        if (wanted.count(PRTD.TIMESHEETID)) lines_[PRTD.TIMESHEETID].emplace_back(PRTD, det.Position());
+    lines_read_ = true;
+}
+
+void SetupReader::preload() {
+    if (preloaded_) return;
+    preloaded_ = true;
+    auto& ed = Access_PREmpD();
+    ed.Set(PRED_KEYEMPLOYEEPRIORITY);
+    while (ed.Next() == Level::Benign) employee_deductions_.emplace(PRED.EmployeeID, PRED);
+    auto& es = Access_PREmpS();
+    es.Set();
+    while (es.Next() == Level::Benign) employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()), PRES);
+    auto& el = Access_PREmpL();
+    el.Set();
+    while (el.Next() == Level::Benign)
+        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()), PREL);
+    auto& pr = Access_PRPrior();
+    pr.Set();
+    while (pr.Next() == Level::Benign) {
+        YearToDate& y = prior_ytd_[{PRP.EmployeeID, static_cast<int>(PRP.EarningsYear)}];
+        y.gross = PRP.YTDFedGrossUser;
+        y.ss_wages = PRP.YTDSSWAGEUser;
+        y.mc_wages = PRP.YTDMCWAGEUser;
+        y.ss_withheld = PRP.YTDSocialSecurityUser;
+        y.futa_wages = y.gross - PRP.YTDNonFUTAUser;
+    }
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.Paid = 0;
+    tr.Set(PRTR_KEYPAID, PRTR_KEYPAID);
+    while (tr.Next() == Level::Benign && PRTR.Paid == 0) {
+        if (PRTR.Voided != 0) continue;
+        YearToDate& y = unpaid_ytd_[{PRTR.EmployeeID, tax_year_of(PRTR.PeriodEndDate, PRTR.PayMonth.clip())}];
+        y.gross += PRTR.GrossPay + PRTR.TXFringes;
+        y.ss_wages += PRTR.SSWages;
+        y.mc_wages += PRTR.MCWages;
+        y.futa_wages += PRTR.FUTAWages;
+        y.ss_withheld += PRTR.SSWithheld;
+    }
+}
+
+bool SetupReader::deduction_row(std::uint16_t number) {
+    auto it = deductions_.find(number);
+    if (it == deductions_.end()) {
+        auto& f = Access_PRDed();
+        f.Clear();
+        PRD.DEDNUMBER = number;
+        std::optional<PRDedRecord> row;
+        if (f.TryFetch(PRD_KEYDEDNUMBER) == Level::Benign) row = PRD;
+        it = deductions_.emplace(number, row).first;
+    }
+    if (!it->second) return false;
+    PRD = *it->second;
+    return true;
+}
+
+const PRStateRecord* SetupReader::state_row(const std::string& id) {
+    auto it = states_.find(id);
+    if (it == states_.end()) {
+        auto& f = Access_PRState();
+        f.Clear();
+        PRS.StateID = id;
+        std::optional<PRStateRecord> row;
+        if (f.TryFetch(PRS_KEYSTATEID) == Level::Benign) row = PRS;
+        it = states_.emplace(id, row).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+const PRLocalRecord* SetupReader::local_row(const std::string& id) {
+    auto it = locals_.find(id);
+    if (it == locals_.end()) {
+        auto& f = Access_PRLocal();
+        f.Clear();
+        PRLO.LocalID = id;
+        std::optional<PRLocalRecord> row;
+        if (f.TryFetch(PRLO_KEYLOCALID) == Level::Benign) row = PRLO;
+        it = locals_.emplace(id, row).first;
+        std::vector<Bracket> brackets;
+        auto& i = Access_PRTaxItm();
+        i.Clear();
+        PRTI.LOCALID = id;
+        i.Set(PRTI_KEYLOCALID, PRTI_KEYLOCALID);
+        while (i.Next() == Level::Benign && PRTI.LOCALID.clip() == id)
+            brackets.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+        local_brackets_[id] = brackets;
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
 void SetupReader::problem(const std::string& line) {
@@ -115,11 +209,20 @@ void SetupReader::mark_batches_posted(const std::vector<std::uint32_t>& batches)
     }
 }
 
-bool SetupReader::federal_year(int year, FederalYear& y) {
+bool SetupReader::federal_year(int year, FederalYear& out) {
+    const auto cached = years_.find(year);
+    if (cached != years_.end()) {
+        if (cached->second) out = *cached->second;
+        return cached->second.has_value();
+    }
+    FederalYear y;
     auto& f = Access_PRTAXYR();
     f.Clear();
     PRTY.YEAR = year;
-    if (f.TryFetch(PRTY_KEYYEAR) != Level::Benign) return false;
+    if (f.TryFetch(PRTY_KEYYEAR) != Level::Benign) {
+        years_[year] = std::nullopt;
+        return false;
+    }
     y.year = year;
     y.ss_rate_employee = PRTY.SSRATE2;
     y.ss_rate_employer = PRTY.SSRATE;
@@ -135,10 +238,15 @@ bool SetupReader::federal_year(int year, FederalYear& y) {
     y.married_exemption = PRTY.MARRIEDEXEMPTION;
     y.nonresident_amount = PRTY.NONRESIDENTALIENAMOUNT;
     y.nonresident_amount_2020 = PRTY.NONRESIDENTALIENAMOUNT2020;
+    years_[year] = y;
+    out = y;
     return true;
 }
 
 std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& name, int schedule) {
+    const auto key = std::make_tuple(year, name, schedule);
+    if (const auto it = federal_.find(key); it != federal_.end()) return it->second;
+    auto& result = federal_[key];
     auto& t = Access_PRTaxTbl();
     t.Clear();
     PRTT.StateID = kFederalState;
@@ -147,6 +255,7 @@ std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& 
     if (t.TryFetch(PRTT_KEYSTATEYEARNAME) != Level::Benign) return {};
     const auto table = PRTT.TABLEID;
     std::vector<Bracket> annual, periodic;
+    // Only the employee's period's run when no annual line exists.
     auto& i = Access_PRTaxItm();
     i.Clear();
     PRTI.TableID = table;
@@ -156,88 +265,88 @@ std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& 
         const std::string period = PRTI.PayPeriod.clip();
         (period.empty() || period == "Annual" ? annual : periodic).push_back({PRTI.Minimum, dec(PRTI.RATE)});
     }
-    return annual.empty() ? periodic : annual;
+    result = annual.empty() ? periodic : annual;
+    return result;
 }
 
 bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetup& s) {
-    auto& f = Access_PRState();
-    f.Clear();
-    PRS.StateID = id;
-    if (f.TryFetch(PRS_KEYSTATEID) != Level::Benign) return false;
+    const PRStateRecord* row = state_row(id);
+    if (!row) return false;
+    const PRStateRecord& st = *row;
     s.id = id;
-    s.tax = PRS.Tax == 1;
-    s.cumulative = PRS.Cumulative == 1;
-    s.standard_ded = PRS.StandardDed.clip();
-    s.exemptions_mode = PRS.Exemptions.clip();
-    s.round_dollar = PRS.Rounding == 1;
-    s.deduct_federal = PRS.DeductFederal == 1;
-    s.annual_fed_limit = Decimal{static_cast<int>(PRS.AnnualFedLimit)};
-    s.tax_base = PRS.TaxBase.clip();
-    s.futa_credit = PRS.FUTACREDIT;
-    s.suta_limit = PRS.UnempWageLimit;
-    s.suta_employee_limit = PRS.UNEMPWAGELIMITE;
-    s.sdi_type = PRS.SDITYPE;
-    s.sdi_rate = PRS.SDIRate;
-    s.sdi_employer_rate = PRS.SDIEMPLRRATE;
-    s.sdi_limit = PRS.SDIWageLimit;
-    s.wc_base = PRS.WCBase;
-    s.lb_base = PRS.LBBase;
+    s.tax = st.Tax == 1;
+    s.cumulative = st.Cumulative == 1;
+    s.standard_ded = st.StandardDed.clip();
+    s.exemptions_mode = st.Exemptions.clip();
+    s.round_dollar = st.Rounding == 1;
+    s.deduct_federal = st.DeductFederal == 1;
+    s.annual_fed_limit = Decimal{static_cast<int>(st.AnnualFedLimit)};
+    s.tax_base = st.TaxBase.clip();
+    s.futa_credit = st.FUTACREDIT;
+    s.suta_limit = st.UnempWageLimit;
+    s.suta_employee_limit = st.UNEMPWAGELIMITE;
+    s.sdi_type = st.SDITYPE;
+    s.sdi_rate = st.SDIRate;
+    s.sdi_employer_rate = st.SDIEMPLRRATE;
+    s.sdi_limit = st.SDIWageLimit;
+    s.wc_base = st.WCBase;
+    s.lb_base = st.LBBase;
     if (!employee) return true;
-    auto& es = Access_PREmpS();
-    es.Clear();
-    PRES.EmployeeID = employee;
-    PRES.StateID = id;
-    if (es.TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign) {
-        s.exemptions = PRES.EXEMPTIONS;
-        s.additional = PRES.AdditionalState;
-        s.additional_percent = PRES.AdditionalStateType == 1;
+    preload();
+    const auto es = employee_states_.find({employee, id});
+    if (es != employee_states_.end()) {
+        s.exemptions = es->second.EXEMPTIONS;
+        s.additional = es->second.AdditionalState;
+        s.additional_percent = es->second.AdditionalStateType == 1;
     } else if (s.tax) {
         return false;
     }
     if (!s.tax) return true;
-    auto& t = Access_PRTaxTbl();
-    t.Clear();
-    PRTT.TABLEID = PRES.TaxTable;
-    if (PRES.TaxTable == 0 || t.TryFetch(PRTT_KEYTABLEID) != Level::Benign) return false;
-    s.std_amount = PRTT.STDEDAMT;
-    s.std_rate = PRTT.STDEDRATE;
-    s.std_min = PRTT.STDEDMIN;
-    s.std_max = PRTT.STDEDMAX;
-    s.additive = PRTT.ADDITIVEAMOUNT;
-    s.exemption1 = PRTT.EXEMPTION1;
-    s.exemption2 = PRTT.EXEMPTION2;
-    s.exemption3 = PRTT.EXEMPTION3;
-    s.std_tax_credit = PRTT.STDTAXCREDIT;
-    const auto table = PRTT.TABLEID;
-    auto& i = Access_PRTaxItm();
-    i.Clear();
-    PRTI.TableID = table;
-    i.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
-    while (i.Next() == Level::Benign && PRTI.TableID == table)
-        if (PRTI.Type == 0) s.brackets.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+    const std::uint16_t table = es->second.TaxTable;
+    if (table == 0) return false;
+    auto it = tables_.find(table);
+    if (it == tables_.end()) {
+        std::optional<std::pair<PRTaxTblRecord, std::vector<Bracket>>> found;
+        auto& t = Access_PRTaxTbl();
+        t.Clear();
+        PRTT.TABLEID = table;
+        if (t.TryFetch(PRTT_KEYTABLEID) == Level::Benign) {
+            found.emplace(PRTT, std::vector<Bracket>{});
+            auto& i = Access_PRTaxItm();
+            i.Clear();
+            PRTI.TableID = table;
+            i.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
+            while (i.Next() == Level::Benign && PRTI.TableID == table)
+                if (PRTI.Type == 0) found->second.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+        }
+        it = tables_.emplace(table, found).first;
+    }
+    if (!it->second) return false;
+    const PRTaxTblRecord& tt = it->second->first;
+    s.std_amount = tt.STDEDAMT;
+    s.std_rate = tt.STDEDRATE;
+    s.std_min = tt.STDEDMIN;
+    s.std_max = tt.STDEDMAX;
+    s.additive = tt.ADDITIVEAMOUNT;
+    s.exemption1 = tt.EXEMPTION1;
+    s.exemption2 = tt.EXEMPTION2;
+    s.exemption3 = tt.EXEMPTION3;
+    s.std_tax_credit = tt.STDTAXCREDIT;
+    s.brackets = it->second->second;
     return true;
 }
 
 bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetup& l) {
-    auto& f = Access_PRLocal();
-    f.Clear();
-    PRLO.LocalID = id;
-    if (f.TryFetch(PRLO_KEYLOCALID) != Level::Benign) return false;
+    const PRLocalRecord* row = local_row(id);
+    if (!row) return false;
     l.id = id;
-    l.tax_base = PRLO.TaxBase.clip().empty() ? "G" : PRLO.TaxBase.clip();
-    l.cumulative = PRLO.Cumulative == 1;
-    auto& i = Access_PRTaxItm();
-    i.Clear();
-    PRTI.LOCALID = id;
-    i.Set(PRTI_KEYLOCALID, PRTI_KEYLOCALID);
-    while (i.Next() == Level::Benign && PRTI.LOCALID.clip() == id) l.brackets.push_back({PRTI.Minimum, dec(PRTI.RATE)});
-    auto& el = Access_PREmpL();
-    el.Clear();
-    PREL.EmployeeID = employee;
-    PREL.LocalityID = id;
-    if (el.TryFetch(PREL_KEYEMPLOYEELOCALITY) == Level::Benign) {
-        l.additional = PREL.AdditionalLocal;
-        l.additional_percent = PREL.AdditionalLocalType == 1;
+    l.tax_base = row->TaxBase.clip().empty() ? "G" : row->TaxBase.clip();
+    l.cumulative = row->Cumulative == 1;
+    l.brackets = local_brackets_[id];
+    preload();
+    if (const auto el = employee_locals_.find({employee, id}); el != employee_locals_.end()) {
+        l.additional = el->second.AdditionalLocal;
+        l.additional_percent = el->second.AdditionalLocalType == 1;
     }
     return true;
 }
@@ -319,8 +428,19 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     auto& det = Access_PRTimDet();
     det.Clear();
     PRTD.TIMESHEETID = h.TimesheetID;
-    det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
-    while (det.Next() == Level::Benign && PRTD.TIMESHEETID == h.TimesheetID) p.lines.push_back(PRTD);
+    if (const auto it = lines_.find(h.TimesheetID); it != lines_.end()) {
+        for (auto& [row, position] : it->second) {
+            p.lines.push_back(std::move(row));
+            p.line_positions.push_back(position);
+        }
+        lines_.erase(it);
+    } else if (!lines_read_) {
+        det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+        while (det.Next() == Level::Benign && PRTD.TIMESHEETID == h.TimesheetID) {
+            p.lines.push_back(PRTD);
+            p.line_positions.push_back(det.Position());
+        }
+    }
     std::vector<Deduction> one_time;
     std::set<std::uint16_t> tables;
     for (const PRTimDetRecord& d : p.lines) {
@@ -378,7 +498,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             one.number = l.deduction;
             one.rate = d.AMOUNT;
             one.one_time = true;
-            if (!fetch_deduction(one.number))
+            if (!deduction_row(one.number))
                 problem("Deduction " + std::to_string(one.number) + " " + who + " is not in the deduction list.");
             else
                 one.exempt = deduction_exempt();
@@ -388,10 +508,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             if (!st.empty() && in.states.count(st) == 0) {
                 StateSetup s;
                 if (!state(st, e.id, s)) {
-                    auto& f = Access_PRState();
-                    f.Clear();
-                    PRS.StateID = st;
-                    if (f.TryFetch(PRS_KEYSTATEID) != Level::Benign)
+                    if (!state_row(st))
                         problem("State " + st + " is not set up.");
                     else
                         problem("Employee " + who + " " + p.name + " has no tax table for " + st + ".");
@@ -433,21 +550,18 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             f.taxable = r.TAXABLE == 1;
             f.workers_comp = r.WORKERSCOMP == 1;
             f.deduction = r.DEDNUMBER;
-            if (f.paid_by == "Employee" && !fetch_deduction(f.deduction))
+            if (f.paid_by == "Employee" && !deduction_row(f.deduction))
                 problem("Deduction " + std::to_string(f.deduction) + " " + who + " is not in the deduction list.");
             in.fringes.push_back(f);
         }
     }
     // Standard deductions in priority order, then the one-time ones.
     if (!p.handcheck) {
-        auto& ed = Access_PREmpD();
-        ed.Clear();
-        PRED.EmployeeID = e.id;
-        ed.Set(PRED_KEYEMPLOYEEPRIORITY, PRED_KEYEMPLOYEEPRIORITY);
-        std::vector<PREmpDRecord> rows;
-        while (ed.Next() == Level::Benign && PRED.EmployeeID == e.id) rows.push_back(PRED);
-        for (const auto& r : rows) {
-            if (!fetch_deduction(r.DedNumber)) {
+        preload();
+        const auto [first, last] = employee_deductions_.equal_range(e.id);
+        for (auto it = first; it != last; ++it) {
+            const PREmpDRecord& r = it->second;
+            if (!deduction_row(r.DedNumber)) {
                 problem("Deduction " + std::to_string(r.DedNumber) + " " + who + " is not in the deduction list.");
                 continue;
             }
@@ -484,7 +598,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             one.number = r.DEDNUMBER;
             one.rate = r.AMOUNT;
             one.one_time = true;
-            if (!fetch_deduction(one.number))
+            if (!deduction_row(one.number))
                 problem("Deduction " + std::to_string(one.number) + " " + who + " is not in the deduction list.");
             else
                 one.exempt = deduction_exempt();
@@ -496,31 +610,14 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     // Year to date of the tax year: figures in force, unpaid paychecks, earlier ones of this posting.
     const auto key = std::make_pair(e.id, p.tax_year);
     if (!base_ytd_.count(key)) {
-        YearToDate y;
-        auto& pr = Access_PRPrior();
-        pr.Clear();
-        PRP.EmployeeID = e.id;
-        PRP.EarningsYear = static_cast<decltype(PRP.EarningsYear)>(p.tax_year);
-        if (pr.TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) {
-            y.gross = value_of(pr, "YTDFedGrossUser");
-            y.ss_wages = value_of(pr, "YTDSSWAGEUser");
-            y.mc_wages = value_of(pr, "YTDMCWAGEUser");
-            y.ss_withheld = value_of(pr, "YTDSocialSecurityUser");
-            y.futa_wages = y.gross - value_of(pr, "YTDNonFUTAUser");
-        }
-        auto& tr = Access_PRTrans();
-        tr.Clear();
-        PRTR.EmployeeID = e.id;
-        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.id) {
-            if (PRTR.Paid != 0 || PRTR.Voided != 0) continue;
-            if (tax_year_of(PRTR.PeriodEndDate, PRTR.PayMonth.clip()) != p.tax_year) continue;
-            y.gross += PRTR.GrossPay + PRTR.TXFringes;
-            y.ss_wages += PRTR.SSWages;
-            y.mc_wages += PRTR.MCWages;
-            y.futa_wages += PRTR.FUTAWages;
-            y.ss_withheld += PRTR.SSWithheld;
-        }
+        preload();
+        YearToDate y = prior_ytd_[key];
+        const YearToDate& unpaid = unpaid_ytd_[key];
+        y.gross += unpaid.gross;
+        y.ss_wages += unpaid.ss_wages;
+        y.mc_wages += unpaid.mc_wages;
+        y.futa_wages += unpaid.futa_wages;
+        y.ss_withheld += unpaid.ss_withheld;
         base_ytd_[key] = y;
     }
     in.ytd = year_to_date(p);
@@ -607,11 +704,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     };
     const auto state_account = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
                                    const std::string& role) {
-        auto& f = Access_PRState();
-        f.Clear();
-        PRS.StateID = st;
-        const std::string a = f.TryFetch(PRS_KEYSTATEID) == Level::Benign ? (PRS.*field).clip() : std::string{};
-        return account_for(a, role + " " + st);
+        const PRStateRecord* row = state_row(st);
+        return account_for(row ? (row->*field).clip() : std::string{}, role + " " + st);
     };
     const std::string missing = sys_.MissingAccounts.clip();
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
@@ -675,11 +769,9 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         credit(l.lb_state, &PRStateRecord::LBEmployerAcct, r.lb_employer, "employer liability", "Liability");
         for (const auto& [loc, with] : {std::pair{l.locality, r.loc_with}, std::pair{l.locality2, r.loc2_with}}) {
             if (with.is_zero()) continue;
-            auto& f = Access_PRLocal();
-            f.Clear();
-            PRLO.LocalID = loc;
-            const std::string a = f.TryFetch(PRLO_KEYLOCALID) == Level::Benign ? PRLO.WithholdingAccount.clip() : "";
-            row(account_for(a, "local withholding " + loc), -with, "Local Tax");
+            const PRLocalRecord* lr = local_row(loc);
+            row(account_for(lr ? lr->WithholdingAccount.clip() : std::string{}, "local withholding " + loc), -with,
+                "Local Tax");
         }
     }
     const auto sys_credit = [&](const FixedString<12>& account, const Decimal& amount, const std::string& role,
@@ -694,7 +786,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     sys_credit(sys_.FedUnempAcct, c.futa, "federal unemployment", "FUTA");
     // Deductions, matches, accruals.
     for (const DeductionResult& d : c.deductions) {
-        if (!fetch_deduction(d.number)) continue;
+        if (!deduction_row(d.number)) continue;
         const std::string own = d.direct_deposit ? sys_.WAGESPAYABLE.clip() : PRD.GLAccount.clip();
         if (!d.employee.is_zero())
             row(account_for(own, "deduction " + std::to_string(d.number)), -d.employee, "Deduction");
@@ -708,11 +800,13 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         if (f.cash) {
             continue;  // paid in the net
         }
-        auto& fr = Access_PRFringe();
-        fr.Clear();
-        PRF.FRINGEID = f.fringe;
-        const std::string a = fr.TryFetch(PRF_KEYFRINGEID) == Level::Benign ? PRF.Account.clip() : "";
-        row(account_for(a, "fringe " + std::to_string(f.fringe)), -f.amount, "Fringes");
+        if (!fringe_accounts_.count(f.fringe)) {
+            auto& fr = Access_PRFringe();
+            fr.Clear();
+            PRF.FRINGEID = f.fringe;
+            fringe_accounts_[f.fringe] = fr.TryFetch(PRF_KEYFRINGEID) == Level::Benign ? PRF.Account.clip() : "";
+        }
+        row(account_for(fringe_accounts_[f.fringe], "fringe " + std::to_string(f.fringe)), -f.amount, "Fringes");
     }
     sys_credit(sys_.WAGESPAYABLE, c.net, "wages payable", "Net Pay");
     if (p.handcheck) {
@@ -759,7 +853,7 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
     if (emp.Update() != Level::Benign) throw WriteFailed{};
     // Goals: the balance governs the next posting.
     for (const DeductionResult& d : c.deductions) {
-        if (d.employee.is_zero() || !fetch_deduction(d.number)) continue;
+        if (d.employee.is_zero() || !deduction_row(d.number)) continue;
         if (PRD.REDUCELIMIT != 1 || PRD.LIMITBASE.clip() != "Deduction") continue;
         auto& ed = Access_PREmpD();
         ed.Clear();

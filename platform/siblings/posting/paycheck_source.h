@@ -8,7 +8,17 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+#include <tuple>
+
+#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
@@ -34,6 +44,7 @@ struct PaycheckData {
     std::string name;
     PaycheckInput input;
     std::vector<PRTimDetRecord> lines;
+    std::vector<std::int64_t> line_positions;  // rows of the lines, to delete them after posting
     std::vector<std::string> pay_accounts;  // per line: the account its pay goes to
     Day period_end = 0;
     std::uint32_t timesheet_id = 0;
@@ -58,6 +69,8 @@ class SetupReader {
 
     const SystemsRecord& system() const { return sys_; }
     bool repeating_batch(std::uint32_t batch);
+    // Reads the lines of every header at once (a paycheck otherwise reads its own).
+    void read_lines(const std::vector<PRTimHdRecord>& headers);
     PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
     bool already_posted(const PaycheckData& p);
@@ -84,6 +97,10 @@ class SetupReader {
                       const PostingContext& ctx, std::vector<LedgerRow>& rows);
 
   private:
+    // Loads a deduction's PRDed row into the buffer, from the set-up read so far.
+    bool deduction_row(std::uint16_t number);
+    const PRStateRecord* state_row(const std::string& id);
+    const PRLocalRecord* local_row(const std::string& id);
     bool federal_year(int year, FederalYear& out);
     std::vector<Bracket> federal_brackets(int year, const std::string& name, int schedule);
     bool state(const std::string& id, std::uint32_t employee, StateSetup& out);
@@ -97,6 +114,26 @@ class SetupReader {
     std::vector<std::string> missing_;
     std::map<std::pair<std::uint32_t, int>, YearToDate> posted_ytd_;  // employee, tax year
     std::map<std::pair<std::uint32_t, int>, YearToDate> base_ytd_;
+    // Set-up rows read once per posting.
+    std::map<std::uint16_t, std::optional<PRDedRecord>> deductions_;
+    std::map<std::string, std::optional<PRStateRecord>> states_;
+    std::map<std::string, std::optional<PRLocalRecord>> locals_;
+    std::map<std::string, std::vector<Bracket>> local_brackets_;
+    std::map<std::uint16_t, std::optional<std::pair<PRTaxTblRecord, std::vector<Bracket>>>> tables_;
+    std::map<int, std::optional<FederalYear>> years_;
+    std::map<std::tuple<int, std::string, int>, std::vector<Bracket>> federal_;
+    std::map<std::uint16_t, std::string> fringe_accounts_;
+    // Employee rows of the whole company, read in one pass each the first time one is needed:
+    // one scan is far cheaper than a look-up per employee in a large posting.
+    void preload();
+    bool preloaded_ = false;
+    bool lines_read_ = false;
+    std::map<std::uint32_t, std::vector<std::pair<PRTimDetRecord, std::int64_t>>> lines_;
+    std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
+    std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
+    std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
+    std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;    // figures in force
+    std::map<std::pair<std::uint32_t, int>, YearToDate> unpaid_ytd_;   // posted, not paid
 };
 
 // Moves a prior figure ("FedGross") of quarter q by d: Qq and YTD, and their overrides.

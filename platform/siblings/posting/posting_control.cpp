@@ -72,14 +72,18 @@ std::vector<std::uint32_t> tagged_batches() {
 }
 
 // Headers of the tagged batches, read by the batch id as text (while it reads as the number).
-std::vector<PRTimHdRecord> read_headers(const std::vector<std::uint32_t>& batches) {
+std::vector<PRTimHdRecord> read_headers(const std::vector<std::uint32_t>& batches,
+                                        std::map<std::uint32_t, std::int64_t>* positions = nullptr) {
     std::vector<PRTimHdRecord> out;
     auto& hd = Access_PRTimHd();
     for (std::uint32_t id : batches) {
         hd.Clear();
         PRTH.BatchID = std::to_string(id);
         hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-        while (hd.Next() == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id}) out.push_back(PRTH);
+        while (hd.Next() == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id}) {
+            out.push_back(PRTH);
+            if (positions) (*positions)[PRTH.TimesheetID] = hd.Position();
+        }
     }
     return out;
 }
@@ -280,7 +284,14 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
 
 // Deletes the posted timesheets of a non-repeating batch (or the one-time headers of a
 // repeating one) with their lines and handcheck deductions.
-void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::uint32_t>& repeating) {
+// Rows already read are deleted by position; the rest are looked up.
+struct ReadRows {
+    std::map<std::uint32_t, std::int64_t> headers;
+    std::map<std::uint32_t, const std::vector<std::int64_t>*> lines;
+};
+
+void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::uint32_t>& repeating,
+                 const ReadRows& read) {
     auto& hd = Access_PRTimHd();
     auto& det = Access_PRTimDet();
     auto& hck = Access_PRHCkDet();
@@ -288,21 +299,34 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
         const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
         if (repeating.count(batch) && h.TYPE.clip() == "T") continue;
         const auto remove_children = [&](data::FileManager& f, data::Key key, auto match) {
+            // Rows are collected first: a delete in the middle of a scan makes the scan read again.
             std::vector<std::int64_t> rows;
             f.Set(key, key);
             while (f.Next() == Level::Benign && match()) rows.push_back(f.Position());
             for (auto row : rows)
                 if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
         };
-        det.Clear();
-        PRTD.TIMESHEETID = h.TimesheetID;
-        remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
+        const auto positions = [](data::FileManager& f, const std::vector<std::int64_t>& rows) {
+            for (auto row : rows)
+                if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
+        };
+        if (const auto it = read.lines.find(h.TimesheetID); it != read.lines.end()) {
+            positions(det, *it->second);
+        } else {
+            det.Clear();
+            PRTD.TIMESHEETID = h.TimesheetID;
+            remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
+        }
         hck.Clear();
         PRHCD.TIMESHEETID = h.TimesheetID;
         remove_children(hck, PRHCD_KEYTIMESHEETID, [&] { return static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID; });
-        hd.Clear();
-        PRTH.TimesheetID = h.TimesheetID;
-        remove_children(hd, PRTH_KEYTIMESHEETID, [&] { return PRTH.TimesheetID == h.TimesheetID; });
+        if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
+            positions(hd, {it->second});
+        } else {
+            hd.Clear();
+            PRTH.TimesheetID = h.TimesheetID;
+            remove_children(hd, PRTH_KEYTIMESHEETID, [&] { return PRTH.TimesheetID == h.TimesheetID; });
+        }
     }
 }
 
@@ -357,7 +381,8 @@ void post_timesheets() {
         return;
     }
     // Read again under the lock: a station that waited sees what the first one left.
-    headers = read_headers(batches);
+    ReadRows read;
+    headers = read_headers(batches, &read.headers);
     if (headers.empty()) {
         t.Rollback();
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
@@ -379,6 +404,7 @@ void post_timesheets() {
     std::set<std::uint32_t> repeating;
     for (std::uint32_t b : batches)
         if (setup.repeating_batch(b)) repeating.insert(b);
+    setup.read_lines(headers);
     for (const auto& h : headers) {
         const std::string type = h.TYPE.clip();
         if (type == "V") {
@@ -417,8 +443,8 @@ void post_timesheets() {
                               entered.to_string(2) + ".");
         }
     }
-    Ledger ledger;
-    for (std::size_t i = 0; i < paychecks.size(); ++i) setup.ledger_entries(paychecks[i], results[i], ctx, ledger);
+    std::vector<Ledger> ledgers(paychecks.size());
+    for (std::size_t i = 0; i < paychecks.size(); ++i) setup.ledger_entries(paychecks[i], results[i], ctx, ledgers[i]);
     setup.check_accounts();
     if (!problems.empty()) {
         t.Rollback();
@@ -430,20 +456,21 @@ void post_timesheets() {
         ctx.journal = next_journal_number();
         Decimal net_total;
         std::vector<LedgerRow> rows;
-        Ledger posted;
         for (std::size_t i = 0; i < paychecks.size(); ++i) {
             const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx);
             net_total += results[i].net;
             setup.apply_accumulators(paychecks[i], results[i], ctx);
-            Ledger one;
-            setup.ledger_entries(paychecks[i], results[i], ctx, one, id);
-            for (const auto& r : one.rows()) rows.push_back(r);
+            for (LedgerRow r : ledgers[i].rows()) {
+                r.trans_id = id;
+                rows.push_back(std::move(r));
+            }
             if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
                 throw WriteFailed{};
         }
         for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
-        empty_batch(headers, repeating);
+        for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p.line_positions;
+        empty_batch(headers, repeating, read);
         setup.mark_batches_posted(batches);
         post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);
         for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
