@@ -211,6 +211,27 @@ TEST_F(PostTimesheets, ALineWithoutAKnownAccountGoesToMissingAccounts) {
     EXPECT_EQ(Access_PostLog().Records(), 2);
 }
 
+TEST_F(PostTimesheets, LateDecemberAsksWhichYearTheChecksBelongTo) {
+    ASSERT_NE(sample::write_timesheet(1, 1, make_date(12, 20, 2024), {salary("2000.00")}), 0u);
+    // Cancel: nothing posted.
+    messages.expect("Year-End Tax Calculation", 3u);
+    post();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+    // January: taxed with 2025's figures, which this company lacks.
+    messages.expect("Year-End Tax Calculation", 1u);
+    messages.expect("Posting Not Completed", 1u);
+    post();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_NE(messages.seen().back().text.find("Federal tax figures of 2025 are missing."), std::string::npos);
+    // December: 2024, posted with the mark.
+    messages.expect("Year-End Tax Calculation", 2u);
+    post();
+    EXPECT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().at(0).PayMonth.clip(), "D");
+    EXPECT_EQ(paychecks().at(0).Federal, D("163.69"));
+}
+
 TEST_F(PostTimesheets, UnknownKindIsRefused) {
     messages.expect("Unknown posting kind 5.", 1u);
     POSTTYPE = 5;
