@@ -353,6 +353,57 @@ TEST_F(PostTimesheets, AVoidReversesAPaidCheckEverywhere) {
     EXPECT_NE(messages.seen().back().text.find("Paycheck 5001 is already voided."), std::string::npos);
 }
 
+TEST_F(PostTimesheets, ACheckOnlyVoidListsThePaycheckAgainUnpaid) {
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    print_run(0);
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto wages_before = [] {
+        Decimal sum;
+        auto& gl = Access_GLTrans();
+        gl.Set();
+        while (gl.Next() == Level::Benign)
+            if (GLT.Account.clip() == sample::kWagesExpense) sum += GLT.Amount;
+        return sum;
+    }();
+    const auto id = sample::write_timesheet(2, 1, kPeriodEnd, {}, "V");
+    ASSERT_NE(id, 0u);
+    auto& hd = Access_PRTimHd();
+    hd.Clear();
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    PRTH.CheckNo = "5001";
+    PRTH.VOIDTYPE = "C";
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    post({2});
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 3u);
+    EXPECT_EQ(pcs[2].Paid, 0);
+    EXPECT_EQ(pcs[2].Voided, 0u);
+    EXPECT_EQ(pcs[2].NetPay, D("1683.31"));
+    EXPECT_TRUE(pcs[2].CheckNo.clip().empty());
+    // Only the payment was reversed: the wages stay charged once, the cash comes back.
+    Decimal wages, checking;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign) {
+        if (GLT.Account.clip() == sample::kWagesExpense) wages += GLT.Amount;
+        if (GLT.Account.clip() == sample::kChecking) checking += GLT.Amount;
+    }
+    EXPECT_EQ(wages, wages_before);
+    EXPECT_EQ(checking, Decimal{});
+    EXPECT_EQ(ledger_total(), Decimal{});
+    // The copy's lines are there to be paid again.
+    Decimal copy_lines;
+    auto& det = Access_PRDetail();
+    det.Set();
+    while (det.Next() == Level::Benign)
+        if (PRDET.TransID == pcs[2].TransID) copy_lines += PRDET.Amount;
+    EXPECT_EQ(copy_lines, D("2000.00"));
+}
+
 TEST_F(PostTimesheets, AHandcheckTakesTheEnteredAmountsAndIsPaidAtPosting) {
     const auto write_handcheck = [&](const char* net) {
         SampleLine l;
