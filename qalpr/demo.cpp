@@ -18,6 +18,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
@@ -41,6 +42,7 @@ constexpr DemoStep kSteps[] = {
     {"State and local taxes", &setup::DemoStateTaxes},
     {"Code dictionaries", &setup::DemoCodeDictionaries},
     {"Unions and pay packages", &setup::DemoUnionsAndPackages},
+    {"Payroll posting", &posting::DemoPosting},
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

@@ -15,12 +15,16 @@ namespace qal {
 struct GLMasterRecord {
     qal::FixedString<12> Account;
     qal::FixedString<60> Description;
+    qal::DecimalField<15, 0> NextCheckNumber;
+    qal::DecimalField<9, 0> NextVoucherNumber;
 };
 
 data::FileManager& Access_GLMaster();
 inline constexpr data::FieldDef GLMaster_fields[] = {
     data::field<&GLMasterRecord::Account>("Account", data::FieldType::Text, 12),
     data::field<&GLMasterRecord::Description>("Description", data::FieldType::Text, 60),
+    data::field<&GLMasterRecord::NextCheckNumber>("NextCheckNumber", data::FieldType::Decimal, 15, 0),
+    data::field<&GLMasterRecord::NextVoucherNumber>("NextVoucherNumber", data::FieldType::Decimal, 9, 0),
 };
 inline constexpr data::KeyPart GLMaster_key0[] = {{0, false}};
 inline constexpr data::KeyDef GLMaster_keys[] = {

@@ -76,6 +76,14 @@ struct PRStateRecord {
     qal::FixedString<12> WithholdingAccount;
     double WTDEmplrUnemp = 0;
     double WTDTax = 0;
+    qal::DecimalField<15, 2> WTDAddWCAccr;
+    qal::DecimalField<15, 2> WTDAddWCDed;
+    double WTDEmpleLiab = 0;
+    double WTDEmpleUnemp = 0;
+    double WTDEmpleWC = 0;
+    double WTDEmplrLiab = 0;
+    double WTDEmplrWC = 0;
+    qal::DecimalField<15, 2> WTDSDIAmount;
     std::uint32_t UNEMPVENDORID = 0;
     std::uint16_t UNEMPBATCH = 0;
     std::uint32_t SDIVENDORID = 0;
@@ -147,6 +155,14 @@ inline constexpr data::FieldDef PRState_fields[] = {
     data::field<&PRStateRecord::WithholdingAccount>("WithholdingAccount", data::FieldType::Text, 12),
     data::field<&PRStateRecord::WTDEmplrUnemp>("WTDEmplrUnemp", data::FieldType::Real),
     data::field<&PRStateRecord::WTDTax>("WTDTax", data::FieldType::Real),
+    data::field<&PRStateRecord::WTDAddWCAccr>("WTDAddWCAccr", data::FieldType::Decimal, 15, 2),
+    data::field<&PRStateRecord::WTDAddWCDed>("WTDAddWCDed", data::FieldType::Decimal, 15, 2),
+    data::field<&PRStateRecord::WTDEmpleLiab>("WTDEmpleLiab", data::FieldType::Real),
+    data::field<&PRStateRecord::WTDEmpleUnemp>("WTDEmpleUnemp", data::FieldType::Real),
+    data::field<&PRStateRecord::WTDEmpleWC>("WTDEmpleWC", data::FieldType::Real),
+    data::field<&PRStateRecord::WTDEmplrLiab>("WTDEmplrLiab", data::FieldType::Real),
+    data::field<&PRStateRecord::WTDEmplrWC>("WTDEmplrWC", data::FieldType::Real),
+    data::field<&PRStateRecord::WTDSDIAmount>("WTDSDIAmount", data::FieldType::Decimal, 15, 2),
     data::field<&PRStateRecord::UNEMPVENDORID>("UNEMPVENDORID", data::FieldType::ULong),
     data::field<&PRStateRecord::UNEMPBATCH>("UNEMPBATCH", data::FieldType::UShort),
     data::field<&PRStateRecord::SDIVENDORID>("SDIVENDORID", data::FieldType::ULong),

@@ -102,6 +102,31 @@ struct SystemsRecord {
     qal::FixedString<12> WAGESPAYABLE;
     std::uint8_t WARNUNPAIDCOMMISSION = 0;
     qal::FixedString<2> STATE;
+    qal::FixedString<40> ACAContactFirst;
+    qal::FixedString<40> ACAContactLast;
+    qal::FixedString<20> ACAContactMiddle;
+    qal::FixedString<40> ACAContactSuffix;
+    qal::FixedString<40> ADDRESS1;
+    qal::FixedString<40> ADDRESS2;
+    qal::FixedString<20> CITY;
+    qal::FixedString<40> COMPANYNAME;
+    qal::FixedString<40> Country;
+    qal::FixedString<40> FAX;
+    qal::FixedString<30> INDUSTRYDESCRIPTION;
+    qal::FixedString<56> LICENSENUMBER;
+    qal::DecimalField<9, 4> MCRATE;
+    qal::DecimalField<15, 2> MedicareWageLimit;
+    qal::FixedString<6> NAICS;
+    qal::FixedString<20> PHONE;
+    qal::FixedString<4> SIC;
+    qal::DecimalField<9, 4> SSRATE;
+    qal::DecimalField<9, 4> T2EMPLERATE;
+    qal::DecimalField<9, 4> T2EMPLRRATE;
+    qal::FixedString<40> WCPOLICYNUMBER;
+    qal::FixedString<10> ZIP;
+    qal::FixedString<12> JobCostAccount;
+    qal::FixedString<12> MissingAccounts;
+    std::uint32_t LastPostingJournalNo = 0;
 };
 
 data::FileManager& Access_Systems();
@@ -201,6 +226,31 @@ inline constexpr data::FieldDef Systems_fields[] = {
     data::field<&SystemsRecord::WAGESPAYABLE>("WAGESPAYABLE", data::FieldType::Text, 12),
     data::field<&SystemsRecord::WARNUNPAIDCOMMISSION>("WARNUNPAIDCOMMISSION", data::FieldType::Byte),
     data::field<&SystemsRecord::STATE>("STATE", data::FieldType::Text, 2),
+    data::field<&SystemsRecord::ACAContactFirst>("ACAContactFirst", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ACAContactLast>("ACAContactLast", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ACAContactMiddle>("ACAContactMiddle", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::ACAContactSuffix>("ACAContactSuffix", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ADDRESS1>("ADDRESS1", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ADDRESS2>("ADDRESS2", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::CITY>("CITY", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::COMPANYNAME>("COMPANYNAME", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::Country>("Country", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::FAX>("FAX", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::INDUSTRYDESCRIPTION>("INDUSTRYDESCRIPTION", data::FieldType::Text, 30),
+    data::field<&SystemsRecord::LICENSENUMBER>("LICENSENUMBER", data::FieldType::Text, 56),
+    data::field<&SystemsRecord::MCRATE>("MCRATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::MedicareWageLimit>("MedicareWageLimit", data::FieldType::Decimal, 15, 2),
+    data::field<&SystemsRecord::NAICS>("NAICS", data::FieldType::Text, 6),
+    data::field<&SystemsRecord::PHONE>("PHONE", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::SIC>("SIC", data::FieldType::Text, 4),
+    data::field<&SystemsRecord::SSRATE>("SSRATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::T2EMPLERATE>("T2EMPLERATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::T2EMPLRRATE>("T2EMPLRRATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::WCPOLICYNUMBER>("WCPOLICYNUMBER", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ZIP>("ZIP", data::FieldType::Text, 10),
+    data::field<&SystemsRecord::JobCostAccount>("JobCostAccount", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::MissingAccounts>("MissingAccounts", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::LastPostingJournalNo>("LastPostingJournalNo", data::FieldType::ULong),
 };
 inline constexpr data::FileDef Systems_file{
     "Systems", "SYS", Systems_fields, {}, data::record_ops<SystemsRecord>(), &Access_Systems};

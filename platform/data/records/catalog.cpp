@@ -5,42 +5,67 @@
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APINVB.h"
 #include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/ARINVCP.h"
+#include "platform/data/records/ARInvC.h"
 #include "platform/data/records/CRDETAIL.h"
 #include "platform/data/records/CRHeader.h"
+#include "platform/data/records/GLBal.h"
+#include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/GLTrans.h"
 #include "platform/data/records/JCCODE.h"
+#include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/MemLimit.h"
 #include "platform/data/records/PRBCraft.h"
+#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRCTDet.h"
 #include "platform/data/records/PRCTable.h"
 #include "platform/data/records/PRCert.h"
+#include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PREmpL.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRLiab.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PROther.h"
+#include "platform/data/records/PRPRIORTO.h"
 #include "platform/data/records/PRPayItm.h"
 #include "platform/data/records/PRPayPak.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorF.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRStLiab.h"
 #include "platform/data/records/PRStWC.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTFRNG.h"
+#include "platform/data/records/PRTOTRAN.h"
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTimHdJ.h"
 #include "platform/data/records/PRTimeOff.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnHd.h"
 #include "platform/data/records/PRUnTabl.h"
+#include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/PRWC.h"
+#include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/USERLOG.h"
 #include "platform/data/records/UserFile.h"
@@ -56,23 +81,36 @@ const FileDef* const kFiles[] = {
     &PRPayItm_file, &PRPayPak_file, &PRShift_file,  &PRState_file,  &PRStLiab_file,  &PRStWC_file,
     &PRTaxItm_file, &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file, &PRTimeOff_file, &PRUnDet_file,
     &PRUnHd_file,   &PRUnTabl_file, &PRWC_file,     &Systems_file,  &UserFile_file,  &USERLOG_file,
+    &PRTrans_file,  &PRDetail_file, &PRTDed_file,   &PRTFRNG_file,  &PRUnTran_file,  &PRPrior_file,
+    &PRPriorS_file, &PRPriorL_file, &PRPriorD_file, &PRPriorF_file, &PRPRIORTO_file, &PREmpL_file,
+    &PRBatch_file,  &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
+    &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
+    &PostLog_file,
 };
 const Accessor kAccessors[] = {
-    {"APB", &Access_APBATCH},  {"APIB", &Access_APINVB},   {"APV", &Access_APVENDOR},
-    {"CRH", &Access_CRHeader}, {"CRD", &Access_CRDETAIL},  {"GLM", &Access_GLMaster},
-    {"JCD", &Access_JCCODE},   {"JCH", &Access_JCHeader},  {"PRLIM", &Access_PRLimits},
-    {"LL", &Access_LimList},   {"ML", &Access_MemLimit},   {"PRBC", &Access_PRBCraft},
-    {"PRC", &Access_PRCert},   {"PRCT", &Access_PRCTable}, {"PRCTD", &Access_PRCTDet},
-    {"PRD", &Access_PRDed},    {"PRE", &Access_PREmp},     {"PRE1", &Access_PREMPALIAS},
-    {"PRED", &Access_PREmpD},  {"PREH", &Access_PREmpHst}, {"PRES", &Access_PREmpS},
-    {"PRF", &Access_PRFringe}, {"PRL", &Access_PRLiab},    {"PRLO", &Access_PRLocal},
-    {"PRO", &Access_PROther},  {"PRPI", &Access_PRPayItm}, {"PRPP", &Access_PRPayPak},
-    {"PRSH", &Access_PRShift}, {"PRS", &Access_PRState},   {"PRSL", &Access_PRStLiab},
-    {"PRSW", &Access_PRStWC},  {"PRTI", &Access_PRTaxItm}, {"PRTT", &Access_PRTaxTbl},
-    {"PRTY", &Access_PRTAXYR}, {"PRTD", &Access_PRTimDet}, {"PRTO", &Access_PRTimeOff},
-    {"PRUD", &Access_PRUnDet}, {"PRUH", &Access_PRUnHd},   {"PRUT", &Access_PRUnTabl},
-    {"PRWC", &Access_PRWC},    {"SYS", &Access_Systems},   {"USR", &Access_UserFile},
-    {"USL", &Access_USERLOG},
+    {"APB", &Access_APBATCH},    {"APIB", &Access_APINVB},    {"APV", &Access_APVENDOR},
+    {"CRH", &Access_CRHeader},   {"CRD", &Access_CRDETAIL},   {"GLM", &Access_GLMaster},
+    {"JCD", &Access_JCCODE},     {"JCH", &Access_JCHeader},   {"PRLIM", &Access_PRLimits},
+    {"LL", &Access_LimList},     {"ML", &Access_MemLimit},    {"PRBC", &Access_PRBCraft},
+    {"PRC", &Access_PRCert},     {"PRCT", &Access_PRCTable},  {"PRCTD", &Access_PRCTDet},
+    {"PRD", &Access_PRDed},      {"PRE", &Access_PREmp},      {"PRE1", &Access_PREMPALIAS},
+    {"PRED", &Access_PREmpD},    {"PREH", &Access_PREmpHst},  {"PRES", &Access_PREmpS},
+    {"PRF", &Access_PRFringe},   {"PRL", &Access_PRLiab},     {"PRLO", &Access_PRLocal},
+    {"PRO", &Access_PROther},    {"PRPI", &Access_PRPayItm},  {"PRPP", &Access_PRPayPak},
+    {"PRSH", &Access_PRShift},   {"PRS", &Access_PRState},    {"PRSL", &Access_PRStLiab},
+    {"PRSW", &Access_PRStWC},    {"PRTI", &Access_PRTaxItm},  {"PRTT", &Access_PRTaxTbl},
+    {"PRTY", &Access_PRTAXYR},   {"PRTD", &Access_PRTimDet},  {"PRTO", &Access_PRTimeOff},
+    {"PRUD", &Access_PRUnDet},   {"PRUH", &Access_PRUnHd},    {"PRUT", &Access_PRUnTabl},
+    {"PRWC", &Access_PRWC},      {"SYS", &Access_Systems},    {"USR", &Access_UserFile},
+    {"USL", &Access_USERLOG},    {"PRTR", &Access_PRTrans},   {"PRDET", &Access_PRDetail},
+    {"PRTRD", &Access_PRTDed},   {"PRTF", &Access_PRTFRNG},   {"PRUNTR", &Access_PRUnTran},
+    {"PRP", &Access_PRPrior},    {"PRPS", &Access_PRPriorS},  {"PRPL", &Access_PRPriorL},
+    {"PRPD", &Access_PRPriorD},  {"PRPF", &Access_PRPriorF},  {"PRPTO", &Access_PRPRIORTO},
+    {"PREL", &Access_PREmpL},    {"PRB", &Access_PRBatch},    {"PRTH", &Access_PRTimHd},
+    {"PRHCD", &Access_PRHCkDet}, {"PRTHJ", &Access_PRTimHdJ}, {"JCC", &Access_JCCOST},
+    {"PRDD", &Access_PRDDep},    {"ARIC", &Access_ARInvC},    {"ARICP", &Access_ARINVCP},
+    {"GLT", &Access_GLTrans},    {"GLB", &Access_GLBal},      {"GLF", &Access_GLFISCAL},
+    {"PRTOT", &Access_PRTOTRAN}, {"PLOG", &Access_PostLog},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};

@@ -1,0 +1,692 @@
+#include "platform/siblings/posting/gross_to_net.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace qal::posting {
+
+Decimal R(const Decimal& x) {
+    return x.rounded(2);
+}
+
+Decimal RDollar(const Decimal& x) {
+    return x.rounded(0);
+}
+
+namespace {
+
+const Decimal kZero{0};
+const Decimal kHundred{100};
+
+Decimal pct(const Decimal& rate, const Decimal& amount) {
+    return rate * amount / kHundred;
+}
+
+Decimal max0(const Decimal& x) {
+    return x < kZero ? kZero : x;
+}
+
+bool is_pay(LineType t) {
+    return t == LineType::Hours || t == LineType::Handcheck || t == LineType::Salary;
+}
+
+bool taxable_pay(const PayLine& l) {
+    if (l.type == LineType::Handcheck) return !l.non_taxable;
+    return l.type == LineType::Hours || l.type == LineType::TaxableOther || l.type == LineType::Salary;
+}
+
+Decimal total_hours(const PayLine& l) {
+    return l.reg_hours + l.ovt_hours + l.prem_hours;
+}
+
+// Each tax base of a line, addressed by one accessor so the bases are built by one loop.
+struct TaxField {
+    bool Exempt::*flag;
+    Decimal LineResult::*base;
+};
+constexpr TaxField kTaxes[] = {
+    {&Exempt::fed, &LineResult::fed_wages},    {&Exempt::ss, &LineResult::ss_wages},
+    {&Exempt::mc, &LineResult::mc_wages},      {&Exempt::futa, &LineResult::futa_wages},
+    {&Exempt::state, &LineResult::state_wages}, {&Exempt::local, &LineResult::loc_wages},
+    {&Exempt::local, &LineResult::loc2_wages}, {&Exempt::suta, &LineResult::suta_wages},
+    {&Exempt::sdi, &LineResult::sdi_gross},    {&Exempt::wc, &LineResult::wc_gross},
+    {&Exempt::lb, &LineResult::lb_gross},
+};
+
+// Spreads total over the lines selected, by base, into a line field.
+void spread_into(std::vector<LineResult>& lines, const std::function<bool(std::size_t)>& in_group,
+                 Decimal LineResult::*base, Decimal LineResult::*target, const Decimal& total) {
+    if (total.is_zero()) return;
+    std::vector<std::size_t> idx;
+    std::vector<Decimal> bases;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (in_group(i)) {
+            idx.push_back(i);
+            bases.push_back(lines[i].*base);
+        }
+    if (idx.empty()) return;
+    const auto shares = spread(total, bases);
+    for (std::size_t k = 0; k < idx.size(); ++k) lines[idx[k]].*target += shares[k];
+}
+
+Decimal federal_tax(const PaycheckInput& in, const Decimal& wages, const Decimal& gross) {
+    const Employee& e = in.employee;
+    const Decimal P{e.pay_periods};
+    const bool w4_2020 = e.w4_year >= 2020;
+    Decimal annual = wages * P;
+    if (e.nonresident) annual += w4_2020 ? in.year.nonresident_amount_2020 : in.year.nonresident_amount;
+    if (w4_2020) {
+        annual += e.other_income;
+        annual -= e.deductions_4b;
+        if (!e.step2) annual -= e.marital == "Married" ? in.year.married_exemption : in.year.single_exemption;
+    } else {
+        annual -= Decimal{e.allowances} * in.year.exemption_amount;
+    }
+    annual = max0(annual);
+    Decimal t = bracket_tax(in.federal, annual) / P;
+    if (w4_2020) t = max0(t - e.step3 / P);
+    const Decimal extra = e.additional_federal_percent ? R(pct(e.additional_federal, gross)) : e.additional_federal;
+    return in.round_federal ? RDollar(t + extra) : R(t + extra);
+}
+
+Decimal state_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& wages, const Decimal& federal,
+                  const Decimal& gross) {
+    const Decimal P{in.employee.pay_periods};
+    Decimal a = s.tax_base == "T" ? federal * P : wages * P;
+    if (s.deduct_federal) {
+        Decimal f = federal * P;
+        if (!s.annual_fed_limit.is_zero() && f > s.annual_fed_limit) f = s.annual_fed_limit;
+        a -= f;
+    }
+    if (s.standard_ded == "A") {
+        a -= s.std_amount;
+    } else if (s.standard_ded == "P") {
+        Decimal d = pct(s.std_rate, a) + s.additive;
+        if (d < s.std_min) d = s.std_min;
+        if (!s.std_max.is_zero() && d > s.std_max) d = s.std_max;
+        a -= d;
+    }
+    Decimal exemptions;
+    if (s.exemptions >= 1) exemptions += s.exemption1;
+    if (s.exemptions >= 2) exemptions += s.exemption2;
+    if (s.exemptions > 2) exemptions += s.exemption3 * Decimal{s.exemptions - 2};
+    if (s.exemptions_mode != "T") a -= exemptions;
+    a = max0(a);
+    Decimal tax = bracket_tax(s.brackets, a, s.cumulative);
+    if (s.exemptions_mode == "T") tax -= exemptions;
+    tax = max0(tax - s.std_tax_credit);
+    Decimal per = s.round_dollar ? RDollar(tax / P) : R(tax / P);
+    per += s.additional_percent ? R(pct(s.additional, gross)) : s.additional;
+    return per;
+}
+
+// Amount of a standard deduction before any net limit; 0 = not taken.
+Decimal deduction_amount(const Deduction& d, const Decimal& gross, const Decimal& main_gross, const Decimal& hours,
+                         const Decimal& net_base, const Decimal& ytd_gross) {
+    if (d.rate.is_zero()) return kZero;
+    Decimal amount;
+    bool percentage = true;
+    if (d.one_time || d.type == "Flat Amount") {
+        amount = d.rate;
+        percentage = false;
+    } else if (d.type == "Percent of Gross") {
+        amount = R(pct(d.rate, gross));
+    } else if (d.type == "Percent of Main Gross") {
+        amount = R(pct(d.rate, main_gross));
+    } else if (d.type == "Amount per Hour") {
+        amount = R(d.rate * hours);
+    } else if (d.type == "Percent of Net") {
+        amount = R(pct(d.rate, net_base));
+    } else {
+        amount = d.rate;
+        percentage = false;
+    }
+    if (d.one_time) return amount;
+    if (percentage && !d.not_to_exceed.is_zero() && amount > d.not_to_exceed) amount = d.not_to_exceed;
+    if (d.limit_base == "Deduction") {
+        if (d.reduce_limit) {
+            if (d.limit <= kZero) return kZero;
+            amount = std::min(amount, d.limit);
+        } else if (!d.limit.is_zero()) {
+            amount = std::min(amount, max0(d.limit - d.ytd_deducted));
+        }
+    } else if ((d.limit_base == "Gross" || d.limit_base == "Gross Wage") && !d.limit.is_zero() &&
+               ytd_gross >= d.limit) {
+        return kZero;
+    }
+    if (!d.monthly_limit.is_zero()) amount = std::min(amount, max0(d.monthly_limit - d.month_deducted));
+    return max0(amount);
+}
+
+bool pre_tax(const Deduction& d) {
+    if (d.accrual || d.ignore_exempt || d.type == "Percent of Net") return false;
+    const Exempt& x = d.exempt;
+    return x.fed || x.ss || x.mc || x.futa || x.state || x.suta || x.sdi || x.wc || x.lb || x.local;
+}
+
+Decimal match_amount(const Deduction& d, const Decimal& deducted, const Decimal& gross, const Decimal& ytd_gross) {
+    if (!d.employer_match) return kZero;
+    Decimal m = R(pct(d.match_percent, deducted));
+    switch (d.match_limit_code) {
+    case 0:
+        if (!d.match_limit.is_zero()) m = std::min(m, R(pct(d.match_limit, gross)));
+        break;
+    case 1:
+        if (!d.match_limit.is_zero()) m = std::min(m, d.match_limit);
+        break;
+    case 2:
+        m = std::min(m, max0(R(pct(d.match_limit, ytd_gross + gross)) - d.ytd_match));
+        break;
+    default:
+        m = std::min(m, max0(d.match_limit - d.ytd_match));
+        break;
+    }
+    return max0(m);
+}
+
+}  // namespace
+
+Decimal bracket_tax(const std::vector<Bracket>& brackets, const Decimal& amount, bool cumulative) {
+    std::vector<Bracket> b = brackets;
+    std::stable_sort(b.begin(), b.end(), [](const Bracket& x, const Bracket& y) { return x.minimum < y.minimum; });
+    Decimal tax;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (amount <= b[i].minimum) break;
+        if (!cumulative) {
+            if (i + 1 == b.size() || amount < b[i + 1].minimum) return pct(b[i].rate, amount);
+            continue;
+        }
+        const Decimal top = i + 1 < b.size() && b[i + 1].minimum < amount ? b[i + 1].minimum : amount;
+        tax += pct(b[i].rate, top - b[i].minimum);
+    }
+    return tax;
+}
+
+bool usable_schedule(const std::vector<Bracket>& brackets) {
+    if (brackets.empty()) return false;
+    std::vector<Bracket> b = brackets;
+    std::stable_sort(b.begin(), b.end(), [](const Bracket& x, const Bracket& y) { return x.minimum < y.minimum; });
+    bool any_rate = false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (!b[i].rate.is_zero()) any_rate = true;
+        if (i > 0 && (b[i].minimum == b[i - 1].minimum || b[i].rate < b[i - 1].rate)) return false;
+    }
+    return any_rate;
+}
+
+std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& bases) {
+    std::vector<Decimal> out(bases.size());
+    if (bases.empty() || total.is_zero()) return out;
+    Decimal sum;
+    for (const auto& b : bases) sum += b;
+    if (sum.is_zero()) {
+        out[0] = total;
+        return out;
+    }
+    Decimal given;
+    std::size_t largest = 0;
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        out[i] = R(total * bases[i] / sum);
+        given += out[i];
+        const auto abs = [](const Decimal& x) { return x < Decimal{0} ? -x : x; };
+        if (abs(bases[i]) > abs(bases[largest])) largest = i;
+    }
+    out[largest] += total - given;
+    return out;
+}
+
+Paycheck gross_to_net(const PaycheckInput& in) {
+    Paycheck pc;
+    const auto n = in.lines.size();
+    pc.lines.resize(n);
+    auto& L = pc.lines;
+
+    // Earnings.
+    Decimal allowing_gross, main_gross, allowing_hours;
+    for (std::size_t i = 0; i < n; ++i) {
+        const PayLine& l = in.lines[i];
+        LineResult& r = L[i];
+        switch (l.type) {
+        case LineType::Hours:
+        case LineType::Handcheck: {
+            const auto earn = [](const Decimal& stored, const Decimal& h, const Decimal& rate) {
+                return stored.is_zero() && !h.is_zero() ? R(h * rate) : stored;
+            };
+            r.reg_earnings = earn(l.reg_earnings, l.reg_hours, l.reg_rate);
+            r.ovt_earnings = earn(l.ovt_earnings, l.ovt_hours, l.ovt_rate);
+            r.prem_earnings = earn(l.prem_earnings, l.prem_hours, l.prem_rate);
+            r.amount = r.reg_earnings + r.ovt_earnings + r.prem_earnings;
+            break;
+        }
+        case LineType::TaxableOther:
+            r.amount = l.tips.is_zero() ? l.amount : l.tips;
+            if (!l.tips.is_zero()) pc.tips += l.tips;
+            break;
+        default:
+            r.amount = l.amount;
+            break;
+        }
+        if (l.type == LineType::Deduction) continue;
+        if (l.type == LineType::Hours || l.type == LineType::Handcheck || l.type == LineType::Salary) {
+            pc.reg_hours += l.reg_hours;
+            pc.ovt_hours += l.ovt_hours;
+            pc.prem_hours += l.prem_hours;
+            pc.reg_earnings += r.reg_earnings;
+            pc.ovt_earnings += r.ovt_earnings;
+            pc.prem_earnings += r.prem_earnings;
+        }
+        if (l.type == LineType::Salary) pc.reg_earnings += r.amount;
+        if (taxable_pay(l))
+            pc.gross += r.amount;
+        else
+            pc.non_tax_pay += r.amount;
+        const bool allows = is_pay(l.type) || !l.no_deductions;
+        if (allows && l.type != LineType::NonTaxable) {
+            allowing_gross += r.amount;
+            allowing_hours += total_hours(l);
+        }
+        if (is_pay(l.type)) main_gross += r.amount;
+    }
+
+    // Union fringes: one rounded amount per (table, fringe), spread by its raw line amounts.
+    std::vector<Deduction> deductions = in.deductions;
+    std::map<std::pair<std::uint16_t, std::uint16_t>, std::vector<Decimal>> raw;
+    std::map<std::pair<std::uint16_t, std::uint16_t>, const FringeRule*> rule_of;
+    for (const FringeRule& f : in.fringes) {
+        std::vector<Decimal> per(n);
+        bool flat_done = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PayLine& l = in.lines[i];
+            if (l.fringe_table != f.table || l.no_fringes || !(is_pay(l.type) || l.type == LineType::TaxableOther))
+                continue;
+            switch (f.type) {
+            case 'W':
+                per[i] = f.rate * l.reg_hours + f.overtime_rate * l.ovt_hours + f.premium_rate * l.prem_hours;
+                break;
+            case 'H':
+                per[i] = f.rate * (l.reg_hours + Decimal::from_text("1.5") * l.ovt_hours + Decimal{2} * l.prem_hours);
+                break;
+            case 'P':
+                per[i] = pct(f.rate, L[i].amount);
+                break;
+            case 'R':
+                per[i] = pct(f.rate, total_hours(l) * l.reg_rate);
+                break;
+            default:
+                if (!flat_done) per[i] = f.rate;
+                flat_done = true;
+                break;
+            }
+        }
+        raw[{f.table, f.fringe}] = per;
+        rule_of[{f.table, f.fringe}] = &f;
+    }
+    for (auto& [key, per] : raw) {
+        const FringeRule& f = *rule_of[key];
+        Decimal total;
+        FringeResult fr;
+        fr.table = key.first;
+        fr.fringe = key.second;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!per[i].is_zero()) {
+                total += per[i];
+                fr.reg_hours += in.lines[i].reg_hours;
+                fr.ovt_hours += in.lines[i].ovt_hours;
+                fr.prem_hours += in.lines[i].prem_hours;
+            }
+        if (!f.weekly_dollar_limit.is_zero() && total > f.weekly_dollar_limit) total = f.weekly_dollar_limit;
+        total = R(total);
+        if (total.is_zero()) continue;
+        fr.amount = total;
+        fr.paid_by = f.paid_by;
+        fr.taxable = f.taxable;
+        fr.cash = f.paid_to_employee;
+        const auto shares = spread(total, per);
+        if (f.paid_by == "Employee") {
+            pc.employee_fringes += total;
+            Deduction d;
+            d.number = f.deduction;
+            d.rate = total;
+            d.one_time = true;
+            deductions.push_back(d);
+        } else {
+            pc.employer_fringes += total;
+            if (f.paid_to_employee) pc.cash_fringes += total;
+            for (std::size_t i = 0; i < n; ++i) {
+                L[i].fringe_total += shares[i];
+                if (f.taxable) L[i].taxable_fringe_total += shares[i];
+            }
+            if (f.taxable) pc.taxable_fringes += total;
+        }
+        pc.fringes.push_back(fr);
+    }
+
+    // Wage bases before deductions.
+    std::vector<Decimal> pay_base(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PayLine& l = in.lines[i];
+        if (!taxable_pay(l)) continue;
+        pay_base[i] = L[i].amount;
+        for (const TaxField& t : kTaxes) {
+            if (l.exempt.*t.flag) continue;
+            Decimal b = L[i].amount + L[i].taxable_fringe_total;
+            if (t.base == &LineResult::loc_wages && l.locality.empty()) b = kZero;
+            if (t.base == &LineResult::loc2_wages && l.locality2.empty()) b = kZero;
+            L[i].*t.base = b;
+        }
+    }
+
+    // Pass 1 deductions (every type but percent of net), in priority order.
+    std::vector<Decimal> amounts(deductions.size());
+    for (std::size_t k = 0; k < deductions.size(); ++k) {
+        const Deduction& d = deductions[k];
+        if (d.type == "Percent of Net" && !d.one_time) continue;
+        amounts[k] = deduction_amount(d, allowing_gross, main_gross, allowing_hours, kZero, in.ytd.gross);
+        if (d.accrual) {
+            // Employer accruals add to the bases of the taxes they are not exempt from.
+            const auto shares = spread(amounts[k], pay_base);
+            for (std::size_t i = 0; i < n; ++i)
+                for (const TaxField& t : kTaxes)
+                    if (!(d.exempt.*t.flag) && !(L[i].*t.base).is_zero()) L[i].*t.base += shares[i];
+            continue;
+        }
+        if (!pre_tax(d)) continue;
+        const auto shares = spread(amounts[k], pay_base);
+        for (std::size_t i = 0; i < n; ++i)
+            for (const TaxField& t : kTaxes)
+                if (d.exempt.*t.flag && !(L[i].*t.base).is_zero()) L[i].*t.base -= shares[i];
+    }
+
+    const auto all = [](std::size_t) { return true; };
+    for (const LineResult& r : L) {
+        pc.fed_wages += r.fed_wages;
+        pc.mc_wages += r.mc_wages;
+        pc.futa_wages += r.futa_wages;
+        pc.state_wages += r.state_wages;
+        pc.loc_wages += r.loc_wages;
+        pc.loc2_wages += r.loc2_wages;
+        pc.suta_wages += r.suta_wages;
+    }
+
+    // Federal income tax.
+    pc.federal = in.handcheck ? in.hc_federal : federal_tax(in, pc.fed_wages, pc.gross);
+    spread_into(L, all, &LineResult::fed_wages, &LineResult::fed_with, pc.federal);
+
+    // Social Security and Medicare.
+    Decimal ss_base;
+    for (const LineResult& r : L) ss_base += r.ss_wages;
+    if (in.employee.fica) {
+        const Decimal room = max0(in.year.ss_limit - in.ytd.ss_wages);
+        pc.ss_wages = std::min(ss_base, room);
+        pc.ss_withheld = in.employee.defer_ss ? kZero : R(pct(in.year.ss_rate_employee, pc.ss_wages));
+        pc.ss_accrued = R(pct(in.year.ss_rate_employer, pc.ss_wages));
+        Decimal mc_wages = pc.mc_wages;
+        if (!in.year.mc_limit.is_zero()) mc_wages = std::min(mc_wages, max0(in.year.mc_limit - in.ytd.mc_wages));
+        const Decimal regular = R(pct(in.year.mc_rate, mc_wages));
+        const Decimal over =
+            std::min(mc_wages, max0(in.ytd.mc_wages + mc_wages - in.year.mc_additional_threshold));
+        pc.add_mc_withheld = R(pct(in.year.mc_additional_rate, over));
+        pc.mc_withheld = regular + pc.add_mc_withheld;
+        pc.mc_accrued = regular;
+        if (in.handcheck) {
+            pc.ss_withheld = in.hc_ss;
+            pc.add_mc_withheld = in.hc_add_mc;
+            pc.mc_withheld = in.hc_mc + in.hc_add_mc;
+        }
+    } else {
+        pc.mc_wages = kZero;
+        for (LineResult& r : L) r.mc_wages = kZero;
+    }
+    {
+        // Per line, the Social Security base is its share of the wages inside the wage base.
+        std::vector<Decimal> bases;
+        for (const LineResult& r : L) bases.push_back(r.ss_wages);
+        const auto shares = spread(pc.ss_wages, bases);
+        for (std::size_t i = 0; i < n; ++i) L[i].ss_wages = shares[i];
+        spread_into(L, all, &LineResult::ss_wages, &LineResult::ss_accrual, pc.ss_accrued);
+        spread_into(L, all, &LineResult::mc_wages, &LineResult::mc_accrual, pc.mc_accrued);
+    }
+
+    // Unemployment: FUTA's limit used up across states in line order; SUTA per state and rate.
+    {
+        Decimal futa_room = max0(in.year.futa_limit - in.ytd.futa_wages);
+        std::vector<std::string> order;
+        for (const PayLine& l : in.lines)
+            if (std::find(order.begin(), order.end(), l.unemp_state) == order.end()) order.push_back(l.unemp_state);
+        for (const std::string& st : order) {
+            const auto in_state = [&](std::size_t i) { return in.lines[i].unemp_state == st; };
+            const auto sit = in.states.find(st);
+            const StateSetup* s = sit == in.states.end() ? nullptr : &sit->second;
+            Decimal wages;
+            for (std::size_t i = 0; i < n; ++i)
+                if (in_state(i)) wages += L[i].futa_wages;
+            const Decimal inside = std::min(wages, futa_room);
+            futa_room -= inside;
+            const Decimal rate = in.year.futa_rate - (s ? s->futa_credit : kZero);
+            const Decimal futa = R(pct(rate, inside));
+            pc.futa += futa;
+            spread_into(L, in_state, &LineResult::futa_wages, &LineResult::futa_accr, futa);
+
+            // SUTA: rate groups priced apart, the state's limit used up in line order.
+            const auto price = [&](Decimal StateSetup::*limit_field, const Decimal& ytd,
+                                   Decimal PayLine::*rate_field, Decimal LineResult::*target, Decimal& sum) {
+                const Decimal limit = s ? s->*limit_field : kZero;
+                Decimal room = limit.is_zero() ? Decimal{-1} : max0(limit - ytd);
+                std::vector<Decimal> rates;
+                for (std::size_t i = 0; i < n; ++i)
+                    if (in_state(i) && std::find(rates.begin(), rates.end(), in.lines[i].*rate_field) == rates.end())
+                        rates.push_back(in.lines[i].*rate_field);
+                for (const Decimal& rate_value : rates) {
+                    const auto in_group = [&](std::size_t i) {
+                        return in_state(i) && in.lines[i].*rate_field == rate_value;
+                    };
+                    Decimal w;
+                    for (std::size_t i = 0; i < n; ++i)
+                        if (in_group(i)) w += L[i].suta_wages;
+                    Decimal taxed = w;
+                    if (room >= kZero) {
+                        taxed = std::min(w, room);
+                        room -= taxed;
+                    }
+                    const Decimal amount = R(pct(rate_value, taxed));
+                    sum += amount;
+                    spread_into(L, in_group, &LineResult::suta_wages, target, amount);
+                }
+            };
+            const auto ytd_of = [&](const std::map<std::string, Decimal>& m) {
+                const auto it = m.find(st);
+                return it == m.end() ? kZero : it->second;
+            };
+            price(&StateSetup::suta_limit, ytd_of(in.ytd.suta_wages), &PayLine::suta_employer_rate,
+                  &LineResult::suta_accr, pc.suta_accrued);
+            price(&StateSetup::suta_employee_limit, ytd_of(in.ytd.suta_employee_wages), &PayLine::suta_employee_rate,
+                  &LineResult::suta_with, pc.suta_withheld);
+
+            // Disability.
+            if (s && (!s->sdi_rate.is_zero() || !s->sdi_employer_rate.is_zero())) {
+                Decimal w;
+                for (std::size_t i = 0; i < n; ++i)
+                    if (in_state(i)) w += L[i].sdi_gross;
+                if (!s->sdi_limit.is_zero()) w = std::min(w, max0(s->sdi_limit - ytd_of(in.ytd.sdi_wages)));
+                const Decimal ee = s->sdi_type == 1 ? s->sdi_rate : R(pct(s->sdi_rate, w));
+                const Decimal er = R(pct(s->sdi_employer_rate, w));
+                pc.sdi_wages += w;
+                pc.sdi_withheld += ee;
+                pc.sdi_employer += er;
+                spread_into(L, in_state, &LineResult::sdi_gross, &LineResult::sdi_withheld, ee);
+                spread_into(L, in_state, &LineResult::sdi_gross, &LineResult::sdi_employer, er);
+            }
+        }
+        if (in.handcheck) pc.sdi_withheld = in.hc_sdi;
+    }
+
+    // State income tax, per withholding state.
+    {
+        std::vector<std::string> order;
+        for (const PayLine& l : in.lines)
+            if (!l.state.empty() && std::find(order.begin(), order.end(), l.state) == order.end())
+                order.push_back(l.state);
+        for (const std::string& st : order) {
+            const auto it = in.states.find(st);
+            if (it == in.states.end() || !it->second.tax) continue;
+            const auto in_state = [&](std::size_t i) { return in.lines[i].state == st; };
+            Decimal wages, gross;
+            for (std::size_t i = 0; i < n; ++i)
+                if (in_state(i)) {
+                    wages += L[i].state_wages;
+                    if (taxable_pay(in.lines[i])) gross += L[i].amount;
+                }
+            // Federal tax attributed to this state's wages, for states that tax or deduct it.
+            const Decimal federal = pc.fed_wages.is_zero() ? kZero : pc.federal * wages / pc.fed_wages;
+            Decimal tax = state_tax(in, it->second, wages, federal, gross);
+            if (in.handcheck) tax = st == order.front() ? in.hc_state : kZero;
+            pc.state_tax[st] = tax;
+            pc.state += tax;
+            spread_into(L, in_state, &LineResult::state_wages, &LineResult::state_with, tax);
+        }
+    }
+
+    // Local taxes, per locality in either slot.
+    {
+        std::vector<std::string> order;
+        for (const PayLine& l : in.lines)
+            for (const std::string* loc : {&l.locality, &l.locality2})
+                if (!loc->empty() && std::find(order.begin(), order.end(), *loc) == order.end()) order.push_back(*loc);
+        const Decimal P{in.employee.pay_periods};
+        for (const std::string& id : order) {
+            const auto it = in.locals.find(id);
+            if (it == in.locals.end()) continue;
+            const LocalSetup& lo = it->second;
+            Decimal wages, gross;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (in.lines[i].locality == id) wages += L[i].loc_wages;
+                if (in.lines[i].locality2 == id) wages += L[i].loc2_wages;
+                if ((in.lines[i].locality == id || in.lines[i].locality2 == id) && taxable_pay(in.lines[i]))
+                    gross += L[i].amount;
+            }
+            const Decimal base = lo.tax_base == "F" ? pc.federal : lo.tax_base == "S" ? pc.state : wages;
+            Decimal tax = R(bracket_tax(lo.brackets, base * P, lo.cumulative) / P);
+            tax += lo.additional_percent ? R(pct(lo.additional, gross)) : lo.additional;
+            if (in.handcheck) tax = id == order.front() ? in.hc_local : kZero;
+            pc.local_tax[id] = tax;
+            pc.local += tax;
+            spread_into(L, [&](std::size_t i) { return in.lines[i].locality == id; }, &LineResult::loc_wages,
+                        &LineResult::loc_with, tax);
+            // A locality only in the second slot carries its tax there.
+            bool first_slot = false;
+            for (const PayLine& l : in.lines) first_slot = first_slot || l.locality == id;
+            if (!first_slot)
+                spread_into(L, [&](std::size_t i) { return in.lines[i].locality2 == id; }, &LineResult::loc2_wages,
+                            &LineResult::loc2_with, tax);
+        }
+    }
+
+    // Workers compensation and general liability: one rounded amount per (state, class, rates).
+    {
+        struct Kind {
+            std::string PayLine::*state;
+            std::string PayLine::*klass;
+            Decimal PayLine::*er_rate;
+            Decimal PayLine::*ee_rate;
+            Decimal LineResult::*base;
+            Decimal LineResult::*er;
+            Decimal LineResult::*ee;
+            int StateSetup::*method;
+            Decimal Paycheck::*er_total;
+            Decimal Paycheck::*ee_total;
+            Decimal Paycheck::*wages;
+        };
+        const Kind kinds[] = {
+            {&PayLine::wc_state, &PayLine::wc_class, &PayLine::wc_employer_rate, &PayLine::wc_employee_rate,
+             &LineResult::wc_gross, &LineResult::wc_employer, &LineResult::wc_employee, &StateSetup::wc_base,
+             &Paycheck::wc_accrued, &Paycheck::wc_withheld, &Paycheck::wc_wages},
+            {&PayLine::lb_state, &PayLine::lb_class, &PayLine::lb_employer_rate, &PayLine::lb_employee_rate,
+             &LineResult::lb_gross, &LineResult::lb_employer, &LineResult::lb_employee, &StateSetup::lb_base,
+             &Paycheck::lb_accrued, &Paycheck::lb_withheld, &Paycheck::lb_wages},
+        };
+        for (const Kind& k : kinds) {
+            std::vector<Decimal> measure(n);
+            std::vector<bool> done(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const PayLine& l = in.lines[i];
+                if (l.*k.klass == std::string{}) {
+                    L[i].*k.base = kZero;
+                    continue;
+                }
+                const auto sit = in.states.find(l.*k.state);
+                const int method = sit == in.states.end() ? 0 : sit->second.*k.method;
+                measure[i] = method == 0   ? L[i].*k.base
+                             : method == 1 ? total_hours(l) * l.reg_rate
+                             : method == 2 ? l.reg_hours * l.reg_rate
+                                           : total_hours(l);
+                pc.*k.wages += L[i].*k.base;
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                const PayLine& l = in.lines[i];
+                if (done[i] || l.*k.klass == std::string{}) continue;
+                const auto same = [&](std::size_t j) {
+                    const PayLine& m = in.lines[j];
+                    return m.*k.state == l.*k.state && m.*k.klass == l.*k.klass && m.*k.er_rate == l.*k.er_rate &&
+                           m.*k.ee_rate == l.*k.ee_rate;
+                };
+                Decimal total;
+                for (std::size_t j = i; j < n; ++j)
+                    if (!done[j] && same(j)) {
+                        done[j] = true;
+                        total += measure[j];
+                    }
+                const auto sit = in.states.find(l.*k.state);
+                const int method = sit == in.states.end() ? 0 : sit->second.*k.method;
+                const auto charge = [&](const Decimal& rate) { return method == 3 ? R(rate * total) : R(pct(rate, total)); };
+                const Decimal er = charge(l.*k.er_rate);
+                const Decimal ee = charge(l.*k.ee_rate);
+                pc.*k.er_total += er;
+                pc.*k.ee_total += ee;
+                spread_into(L, same, k.base, k.er, er);
+                spread_into(L, same, k.base, k.ee, ee);
+            }
+        }
+    }
+
+    // Net before deductions.
+    Decimal net = pc.gross + pc.non_tax_pay + pc.cash_fringes - pc.tips - pc.federal - pc.ss_withheld -
+                  pc.mc_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld - pc.wc_withheld -
+                  pc.lb_withheld;
+    const Decimal net_after_taxes = net;
+
+    // Deductions come off the net in priority order; post-tax ones are cut to the net limit,
+    // and percent-of-net ones are figured in a second pass.
+    std::vector<std::vector<Decimal>> pay_shares;
+    for (int pass = 1; pass <= 2; ++pass)
+        for (std::size_t k = 0; k < deductions.size(); ++k) {
+            const Deduction& d = deductions[k];
+            const bool second = d.type == "Percent of Net" && !d.one_time;
+            if ((pass == 2) != second) continue;
+            Decimal amount = second ? deduction_amount(d, allowing_gross, main_gross, allowing_hours,
+                                                       d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
+                                    : amounts[k];
+            if (amount.is_zero() && !d.one_time) continue;
+            DeductionResult dr;
+            dr.number = d.number;
+            dr.direct_deposit = d.direct_deposit;
+            if (d.accrual) {
+                dr.employer = amount;
+            } else {
+                if (!pre_tax(d)) {
+                    const Decimal floor = max0(d.net_limit);
+                    if (net - amount < floor) amount = max0(net - floor);
+                }
+                dr.employee = amount;
+                net -= amount;
+                pc.deductions_total += amount;
+                dr.employer = match_amount(d, amount, pc.gross, in.ytd.gross);
+            }
+            if (!dr.employer.is_zero()) spread_into(L, all, &LineResult::amount, &LineResult::match, dr.employer);
+            pc.deductions.push_back(dr);
+        }
+    pc.net = net;
+    if (net < kZero) pc.problem = "-" + (-net).to_string(2);
+    return pc;
+}
+
+}  // namespace qal::posting

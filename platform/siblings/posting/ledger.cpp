@@ -1,0 +1,124 @@
+#include "platform/siblings/posting/ledger.h"
+
+#include <cctype>
+
+#include "platform/data/records/GLBal.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/GLTrans.h"
+#include "platform/data/records/Systems.h"
+
+namespace qal::posting {
+
+using data::Level;
+
+void Ledger::add(const LedgerRow& row, bool merge) {
+    if (row.amount.is_zero() && merge) return;
+    if (!merge) {
+        rows_.push_back(row);
+        return;
+    }
+    const std::string key = row.account + '\x1f' + row.job + '\x1f' + row.cost_code + '\x1f' +
+                            std::to_string(row.period) + '\x1f' + std::to_string(row.trans_id) + '\x1f' +
+                            row.description;
+    const auto it = index_.find(key);
+    if (it != index_.end()) {
+        rows_[it->second].amount += row.amount;
+        return;
+    }
+    index_[key] = rows_.size();
+    rows_.push_back(row);
+}
+
+Decimal Ledger::total() const {
+    Decimal sum;
+    for (const auto& r : rows_) sum += r.amount;
+    return sum;
+}
+
+std::set<std::string> chart_of_accounts() {
+    std::set<std::string> out;
+    auto& file = Access_GLMaster();
+    file.Set(GLM_KEYACCOUNT);
+    while (file.Next() == Level::Benign) out.insert(GLM.Account.clip());
+    return out;
+}
+
+std::uint32_t next_journal_number() {
+    std::uint32_t last = 0;
+    auto& sys = Access_Systems();
+    sys.Set();
+    if (sys.Next() == Level::Benign) last = SYS.LastPostingJournalNo;
+    auto& gl = Access_GLTrans();
+    gl.Set(GLT_KEYJOURNALNO);
+    if (gl.Previous() == Level::Benign) {
+        const auto highest = static_cast<std::uint32_t>(GLT.JournalNo.to_int64());
+        if (highest > last) last = highest;
+    }
+    return last + 1;
+}
+
+bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal) {
+    auto& gl = Access_GLTrans();
+    auto& bal = Access_GLBal();
+    std::map<std::pair<std::string, std::uint16_t>, Decimal> balances;
+    for (const LedgerRow& r : rows) {
+        if (gl.PrimeRecord() != Level::Benign) return false;
+        GLT.JournalNo = Decimal{static_cast<std::int64_t>(journal)};
+        GLT.FiscalPeriod = r.period;
+        GLT.Date = r.date;
+        GLT.Account = r.account;
+        GLT.Amount = r.amount;
+        GLT.Description = r.description;
+        GLT.EmployeeID = r.employee;
+        GLT.CheckNo = r.check_no;
+        GLT.PRTransID = r.trans_id;
+        GLT.JobID = r.job;
+        GLT.CostCode = r.cost_code;
+        GLT.SourceKind = 0;
+        if (gl.Insert() != Level::Benign) return false;
+        balances[{r.account, r.period}] += r.amount;
+    }
+    for (const auto& [key, amount] : balances) {
+        bal.Clear();
+        GLB.Account = key.first;
+        GLB.FiscalPeriod = key.second;
+        if (bal.TryFetch(GLB_KEYACCOUNTPERIOD) == Level::Benign) {
+            GLB.Balance += amount;
+            if (bal.Update() != Level::Benign) return false;
+        } else {
+            bal.Clear();
+            GLB.Account = key.first;
+            GLB.FiscalPeriod = key.second;
+            GLB.Balance = amount;
+            if (bal.Insert() != Level::Benign) return false;
+        }
+    }
+    auto& sys = Access_Systems();
+    sys.Set();
+    if (sys.Next() != Level::Benign) {
+        (void)sys.PrimeRecord();
+        SYS.LastPostingJournalNo = journal;
+        return sys.Insert() == Level::Benign;
+    }
+    SYS.LastPostingJournalNo = journal;
+    return sys.Update() == Level::Benign;
+}
+
+bool raise_next_number(const std::string& account, const std::string& number, bool voucher) {
+    std::string digits;
+    for (char c : number)
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    if (digits.empty() || account.empty()) return true;
+    const Decimal next = Decimal::from_text(digits) + Decimal{1};
+    auto& file = Access_GLMaster();
+    file.Clear();
+    GLM.Account = account;
+    if (file.TryFetch(GLM_KEYACCOUNT) != Level::Benign) return true;
+    const auto advance = [&](auto& field) {
+        if (next <= field) return true;
+        return field.assign(next) && file.Update() == Level::Benign;  // a number past the field is refused
+    };
+    return voucher ? advance(GLM.NextVoucherNumber) : advance(GLM.NextCheckNumber);
+}
+
+}  // namespace qal::posting

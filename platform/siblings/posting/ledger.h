@@ -1,0 +1,54 @@
+#pragma once
+// The stand-in general ledger the posting writes: GLTrans rows of one journal, GLBal running
+// balances, next check and voucher numbers. Rows are collected in memory and written at once.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/decimal.h"
+
+namespace qal::posting {
+
+struct LedgerRow {
+    std::string account;
+    Decimal amount;  // debit +
+    std::string description;
+    std::uint32_t employee = 0;
+    std::string check_no;
+    std::uint32_t trans_id = 0;
+    std::string job, cost_code;
+    Day date = 0;
+    std::uint16_t period = 0;
+};
+
+class Ledger {
+  public:
+    // Adds amount to the row of the same account, job, cost code, period, paycheck and
+    // description (one row per paycheck and account); payment rows are never merged.
+    void add(const LedgerRow& row, bool merge = true);
+    const std::vector<LedgerRow>& rows() const { return rows_; }
+    // Sum of every row: 0 when the entries balance.
+    Decimal total() const;
+  private:
+    std::vector<LedgerRow> rows_;
+    std::map<std::string, std::size_t> index_;
+};
+
+// Every account of the chart (GLMaster), clipped.
+std::set<std::string> chart_of_accounts();
+
+// The next journal number: one above both the last one stored in Systems and the highest in
+// GLTrans. Call inside the posting's transaction.
+std::uint32_t next_journal_number();
+
+// Writes the rows as one journal, adds them to GLBal, stores the journal in Systems.
+// False when a write failed.
+bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal);
+
+// Raises the next check (or voucher) number of an account to one above number, never lowers it.
+bool raise_next_number(const std::string& account, const std::string& number, bool voucher);
+
+}  // namespace qal::posting

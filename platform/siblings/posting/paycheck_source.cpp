@@ -1,0 +1,1048 @@
+#include "platform/siblings/posting/paycheck_source.h"
+
+#include <algorithm>
+
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRHCkDet.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PROther.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTaxItm.h"
+#include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/PRUnDet.h"
+
+namespace qal::posting {
+
+using data::Level;
+
+namespace {
+
+constexpr const char* kFederalState = "US";
+
+Decimal dec(double v) {
+    return Decimal::from_double(v, 6);
+}
+
+Decimal value_of(const data::FileManager& f, const std::string& field) {
+    const auto v = f.Get(field);
+    return v ? v->as_decimal() : Decimal{};
+}
+
+int tax_year_of(Day period_end, const std::string& mark) {
+    int y = year_of(period_end);
+    if (mark == "J" && month_of(period_end) == 12) ++y;
+    if (mark == "D" && month_of(period_end) == 1) --y;
+    return y;
+}
+
+Exempt deduction_exempt() {
+    Exempt x;
+    x.fed = PRD.EXEMPTFEDTAX;
+    x.ss = PRD.EXEMPTSS;
+    x.mc = PRD.EXEMPTMC;
+    x.futa = PRD.EXEMPTFEDUNEMP;
+    x.state = PRD.EXEMPTSTATETAX;
+    x.suta = PRD.EXEMPTSTATEUNEMP;
+    x.sdi = PRD.EXEMPTDISABILITY;
+    x.wc = PRD.EXEMPTWORKCOMP;
+    x.lb = PRD.EXEMPTLIABILITY;
+    x.local = PRD.EXEMPTLOCALTAX;
+    return x;
+}
+
+}  // namespace
+
+void move_figure(data::FileManager& file, const std::string& figure, int quarter, const Decimal& d) {
+    if (d.is_zero()) return;
+    for (const std::string& slot : {"Q" + std::to_string(quarter), std::string("YTD")}) {
+        const std::string calc = slot + figure;
+        const std::string user = calc + "User";
+        const Decimal old_calc = value_of(file, calc);
+        const Decimal old_user = value_of(file, user);
+        file.Put(calc, Value{old_calc + d});
+        // An override that matched the calculated figure follows it; a user adjustment stays.
+        file.Put(user, Value{old_user == old_calc ? old_calc + d : old_user + d});
+    }
+}
+
+SetupReader::SetupReader() {
+    auto& s = Access_Systems();
+    s.Set();
+    if (s.Next() == Level::Benign) sys_ = SYS;
+    chart_ = chart_of_accounts();
+}
+
+void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
+    if (headers.empty()) return;
+    std::set<std::uint32_t> wanted;
+    for (const auto& h : headers) wanted.insert(h.TimesheetID);
+    auto& det = Access_PRTimDet();
+    det.Clear();
+    PRTD.TIMESHEETID = *wanted.begin();
+    det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+    // One pass over the key from the first timesheet to the last.
+    while (det.Next() == Level::Benign && PRTD.TIMESHEETID <= *wanted.rbegin())
+        if (wanted.count(PRTD.TIMESHEETID)) lines_[PRTD.TIMESHEETID].emplace_back(PRTD, det.Position());
+    lines_read_ = true;
+}
+
+void SetupReader::preload() {
+    if (preloaded_) return;
+    preloaded_ = true;
+    auto& ed = Access_PREmpD();
+    ed.Set(PRED_KEYEMPLOYEEPRIORITY);
+    while (ed.Next() == Level::Benign) employee_deductions_.emplace(PRED.EmployeeID, PRED);
+    auto& es = Access_PREmpS();
+    es.Set();
+    while (es.Next() == Level::Benign) employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()), PRES);
+    auto& el = Access_PREmpL();
+    el.Set();
+    while (el.Next() == Level::Benign)
+        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()), PREL);
+    auto& pr = Access_PRPrior();
+    pr.Set();
+    while (pr.Next() == Level::Benign) {
+        YearToDate& y = prior_ytd_[{PRP.EmployeeID, static_cast<int>(PRP.EarningsYear)}];
+        y.gross = PRP.YTDFedGrossUser;
+        y.ss_wages = PRP.YTDSSWAGEUser;
+        y.mc_wages = PRP.YTDMCWAGEUser;
+        y.ss_withheld = PRP.YTDSocialSecurityUser;
+        y.futa_wages = y.gross - PRP.YTDNonFUTAUser;
+    }
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.Paid = 0;
+    tr.Set(PRTR_KEYPAID, PRTR_KEYPAID);
+    while (tr.Next() == Level::Benign && PRTR.Paid == 0) {
+        if (PRTR.Voided != 0) continue;
+        YearToDate& y = unpaid_ytd_[{PRTR.EmployeeID, tax_year_of(PRTR.PeriodEndDate, PRTR.PayMonth.clip())}];
+        y.gross += PRTR.GrossPay + PRTR.TXFringes;
+        y.ss_wages += PRTR.SSWages;
+        y.mc_wages += PRTR.MCWages;
+        y.futa_wages += PRTR.FUTAWages;
+        y.ss_withheld += PRTR.SSWithheld;
+    }
+}
+
+bool SetupReader::deduction_row(std::uint16_t number) {
+    auto it = deductions_.find(number);
+    if (it == deductions_.end()) {
+        auto& f = Access_PRDed();
+        f.Clear();
+        PRD.DEDNUMBER = number;
+        std::optional<PRDedRecord> row;
+        if (f.TryFetch(PRD_KEYDEDNUMBER) == Level::Benign) row = PRD;
+        it = deductions_.emplace(number, row).first;
+    }
+    if (!it->second) return false;
+    PRD = *it->second;
+    return true;
+}
+
+const PRStateRecord* SetupReader::state_row(const std::string& id) {
+    auto it = states_.find(id);
+    if (it == states_.end()) {
+        auto& f = Access_PRState();
+        f.Clear();
+        PRS.StateID = id;
+        std::optional<PRStateRecord> row;
+        if (f.TryFetch(PRS_KEYSTATEID) == Level::Benign) row = PRS;
+        it = states_.emplace(id, row).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+const PRLocalRecord* SetupReader::local_row(const std::string& id) {
+    auto it = locals_.find(id);
+    if (it == locals_.end()) {
+        auto& f = Access_PRLocal();
+        f.Clear();
+        PRLO.LocalID = id;
+        std::optional<PRLocalRecord> row;
+        if (f.TryFetch(PRLO_KEYLOCALID) == Level::Benign) row = PRLO;
+        it = locals_.emplace(id, row).first;
+        std::vector<Bracket> brackets;
+        auto& i = Access_PRTaxItm();
+        i.Clear();
+        PRTI.LOCALID = id;
+        i.Set(PRTI_KEYLOCALID, PRTI_KEYLOCALID);
+        while (i.Next() == Level::Benign && PRTI.LOCALID.clip() == id)
+            brackets.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+        local_brackets_[id] = brackets;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+void SetupReader::problem(const std::string& line) {
+    if (std::find(problems.begin(), problems.end(), line) == problems.end()) problems.push_back(line);
+}
+
+bool SetupReader::repeating_batch(std::uint32_t batch) {
+    auto& f = Access_PRBatch();
+    f.Clear();
+    PRB.BatchID = static_cast<std::uint16_t>(batch);
+    if (f.TryFetch(PRB_KEYBATCHID) != Level::Benign) return false;
+    return PRB.REPEATING == 1 && (PRB.FREQUENCYTYPE != 0 || PRB.FREQUENCY > Decimal{0});
+}
+
+void SetupReader::mark_batches_posted(const std::vector<std::uint32_t>& batches) {
+    auto& f = Access_PRBatch();
+    for (std::uint32_t b : batches) {
+        f.Clear();
+        PRB.BatchID = static_cast<std::uint16_t>(b);
+        if (f.TryFetch(PRB_KEYBATCHID) != Level::Benign) continue;
+        PRB.DATELASTPOSTING = today();
+        if (f.Update() != Level::Benign) throw WriteFailed{};
+    }
+}
+
+bool SetupReader::federal_year(int year, FederalYear& out) {
+    const auto cached = years_.find(year);
+    if (cached != years_.end()) {
+        if (cached->second) out = *cached->second;
+        return cached->second.has_value();
+    }
+    FederalYear y;
+    auto& f = Access_PRTAXYR();
+    f.Clear();
+    PRTY.YEAR = year;
+    if (f.TryFetch(PRTY_KEYYEAR) != Level::Benign) {
+        years_[year] = std::nullopt;
+        return false;
+    }
+    y.year = year;
+    y.ss_rate_employee = PRTY.SSRATE2;
+    y.ss_rate_employer = PRTY.SSRATE;
+    y.ss_limit = PRTY.SSLIMIT;
+    y.mc_rate = PRTY.MCRATE;
+    y.mc_limit = PRTY.MCLIMIT;
+    y.mc_additional_rate = PRTY.MCADDITIONALRATE;
+    y.mc_additional_threshold = Decimal{PRTY.MCADDITIONALTHRESHOLD};
+    y.futa_rate = PRTY.FEDUNEMPRATE;
+    y.futa_limit = PRTY.FEDUNEMPLIMIT;
+    y.exemption_amount = PRTY.EXEMPTIONAMOUNT;
+    y.single_exemption = PRTY.SINGLEEXEMPTION;
+    y.married_exemption = PRTY.MARRIEDEXEMPTION;
+    y.nonresident_amount = PRTY.NONRESIDENTALIENAMOUNT;
+    y.nonresident_amount_2020 = PRTY.NONRESIDENTALIENAMOUNT2020;
+    years_[year] = y;
+    out = y;
+    return true;
+}
+
+std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& name, int schedule) {
+    const auto key = std::make_tuple(year, name, schedule);
+    if (const auto it = federal_.find(key); it != federal_.end()) return it->second;
+    auto& result = federal_[key];
+    auto& t = Access_PRTaxTbl();
+    t.Clear();
+    PRTT.StateID = kFederalState;
+    PRTT.Year = year;
+    PRTT.TableName = name;
+    if (t.TryFetch(PRTT_KEYSTATEYEARNAME) != Level::Benign) return {};
+    const auto table = PRTT.TABLEID;
+    std::vector<Bracket> annual, periodic;
+    // Only the employee's period's run when no annual line exists.
+    auto& i = Access_PRTaxItm();
+    i.Clear();
+    PRTI.TableID = table;
+    i.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
+    while (i.Next() == Level::Benign && PRTI.TableID == table) {
+        if (PRTI.SecondaryTable != schedule) continue;
+        const std::string period = PRTI.PayPeriod.clip();
+        (period.empty() || period == "Annual" ? annual : periodic).push_back({PRTI.Minimum, dec(PRTI.RATE)});
+    }
+    result = annual.empty() ? periodic : annual;
+    return result;
+}
+
+bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetup& s) {
+    const PRStateRecord* row = state_row(id);
+    if (!row) return false;
+    const PRStateRecord& st = *row;
+    s.id = id;
+    s.tax = st.Tax == 1;
+    s.cumulative = st.Cumulative == 1;
+    s.standard_ded = st.StandardDed.clip();
+    s.exemptions_mode = st.Exemptions.clip();
+    s.round_dollar = st.Rounding == 1;
+    s.deduct_federal = st.DeductFederal == 1;
+    s.annual_fed_limit = Decimal{static_cast<int>(st.AnnualFedLimit)};
+    s.tax_base = st.TaxBase.clip();
+    s.futa_credit = st.FUTACREDIT;
+    s.suta_limit = st.UnempWageLimit;
+    s.suta_employee_limit = st.UNEMPWAGELIMITE;
+    s.sdi_type = st.SDITYPE;
+    s.sdi_rate = st.SDIRate;
+    s.sdi_employer_rate = st.SDIEMPLRRATE;
+    s.sdi_limit = st.SDIWageLimit;
+    s.wc_base = st.WCBase;
+    s.lb_base = st.LBBase;
+    if (!employee) return true;
+    preload();
+    const auto es = employee_states_.find({employee, id});
+    if (es != employee_states_.end()) {
+        s.exemptions = es->second.EXEMPTIONS;
+        s.additional = es->second.AdditionalState;
+        s.additional_percent = es->second.AdditionalStateType == 1;
+    } else if (s.tax) {
+        return false;
+    }
+    if (!s.tax) return true;
+    const std::uint16_t table = es->second.TaxTable;
+    if (table == 0) return false;
+    auto it = tables_.find(table);
+    if (it == tables_.end()) {
+        std::optional<std::pair<PRTaxTblRecord, std::vector<Bracket>>> found;
+        auto& t = Access_PRTaxTbl();
+        t.Clear();
+        PRTT.TABLEID = table;
+        if (t.TryFetch(PRTT_KEYTABLEID) == Level::Benign) {
+            found.emplace(PRTT, std::vector<Bracket>{});
+            auto& i = Access_PRTaxItm();
+            i.Clear();
+            PRTI.TableID = table;
+            i.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
+            while (i.Next() == Level::Benign && PRTI.TableID == table)
+                if (PRTI.Type == 0) found->second.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+        }
+        it = tables_.emplace(table, found).first;
+    }
+    if (!it->second) return false;
+    const PRTaxTblRecord& tt = it->second->first;
+    s.std_amount = tt.STDEDAMT;
+    s.std_rate = tt.STDEDRATE;
+    s.std_min = tt.STDEDMIN;
+    s.std_max = tt.STDEDMAX;
+    s.additive = tt.ADDITIVEAMOUNT;
+    s.exemption1 = tt.EXEMPTION1;
+    s.exemption2 = tt.EXEMPTION2;
+    s.exemption3 = tt.EXEMPTION3;
+    s.std_tax_credit = tt.STDTAXCREDIT;
+    s.brackets = it->second->second;
+    return true;
+}
+
+bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetup& l) {
+    const PRLocalRecord* row = local_row(id);
+    if (!row) return false;
+    l.id = id;
+    l.tax_base = row->TaxBase.clip().empty() ? "G" : row->TaxBase.clip();
+    l.cumulative = row->Cumulative == 1;
+    l.brackets = local_brackets_[id];
+    preload();
+    if (const auto el = employee_locals_.find({employee, id}); el != employee_locals_.end()) {
+        l.additional = el->second.AdditionalLocal;
+        l.additional_percent = el->second.AdditionalLocalType == 1;
+    }
+    return true;
+}
+
+PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark) {
+    PaycheckData p;
+    const std::string type = h.TYPE.clip();
+    p.handcheck = type == "H";
+    p.period_end = h.ENDDATE;
+    p.timesheet_id = h.TimesheetID;
+    p.batch = h.BatchID.clip();
+    p.check_no = h.CheckNo.clip();
+    p.check_date = h.CHECKDATE ? h.CHECKDATE : today();
+    p.entered_net = h.NETPAY;
+    if (!p.handcheck) p.pay_month = month_of(h.ENDDATE) == 12 || month_of(h.ENDDATE) == 1 ? mark : "";
+    p.tax_year = p.handcheck ? year_of(p.check_date) : tax_year_of(h.ENDDATE, p.pay_month);
+    const std::string who = "(" + std::to_string(h.EmployeeID) + ")";
+
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = h.EmployeeID;
+    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
+        problem("Employee " + who + " of timesheet " + std::to_string(h.TimesheetID) + " does not exist.");
+        return p;
+    }
+    p.name = PRE.FullName.clip();
+    Employee& e = p.employee;
+    e.id = PRE.EmployeeID;
+    e.pay_periods = static_cast<int>(PRE.PayPeriods.to_int64());
+    e.marital = PRE.FedMaritalStatus.clip();
+    const std::string w4 = PRE.W4FormYear.clip();
+    e.w4_year = w4.empty() ? 2019 : static_cast<int>(Decimal::from_text(w4).to_int64());
+    e.step2 = PRE.W4STEP2CHECKBOX == 1;
+    e.allowances = static_cast<int>(PRE.FedExempt.to_int64());
+    e.other_income = PRE.FEDOTHERINCOME;
+    e.deductions_4b = PRE.FEDTOTALDEDUCTIONS;
+    e.step3 = PRE.FEDEXEMPTAMOUNT;
+    e.additional_federal = PRE.AdditionalFederal;
+    e.additional_federal_percent = PRE.AdditionalFederalType == 1;
+    e.nonresident = PRE.NONRESIDENTALIEN == 1;
+    e.fica = PRE.FICA != 0;
+    e.defer_ss = PRE.DEFERSOCIALSECURITYDEDUCTION == 1;
+    const int P = e.pay_periods;
+    if (P != 52 && P != 26 && P != 24 && P != 12 && P != 4 && P != 2 && P != 1) {
+        problem("Employee " + who + " " + p.name + ": " + std::to_string(P) +
+                " pay periods per year are not supported.");
+        return p;
+    }
+    PaycheckInput& in = p.input;
+    in.employee = e;
+    in.round_federal = sys_.ROUNDFEDERALTAX == 1;
+    const std::string Y = std::to_string(p.tax_year);
+    if (!federal_year(p.tax_year, in.year)) {
+        problem("Federal tax figures of " + Y + " are missing.");
+        return p;
+    }
+    const int schedule = e.w4_year < 2020 ? 2 : e.step2 ? 1 : 0;
+    in.federal = federal_brackets(p.tax_year, e.marital, schedule);
+    if (!usable_schedule(in.federal)) {
+        problem("Federal table \"" + e.marital + "\" of " + Y + " has no usable schedule brackets.");
+        return p;
+    }
+    if (in.year.ss_limit.is_zero() && e.fica) {
+        problem("Federal tax figures of " + Y + " are missing.");
+        return p;
+    }
+    if (p.handcheck) {
+        in.handcheck = true;
+        in.hc_federal = h.FEDERAL;
+        in.hc_ss = h.SOCSEC;
+        in.hc_mc = h.MEDICARE;
+        in.hc_add_mc = h.ADDITIONALMCWITH;
+        in.hc_state = h.STATE;
+        in.hc_local = h.LOCAL;
+        in.hc_sdi = h.SDI;
+    }
+
+    // Lines.
+    auto& det = Access_PRTimDet();
+    det.Clear();
+    PRTD.TIMESHEETID = h.TimesheetID;
+    if (const auto it = lines_.find(h.TimesheetID); it != lines_.end()) {
+        for (auto& [row, position] : it->second) {
+            p.lines.push_back(std::move(row));
+            p.line_positions.push_back(position);
+        }
+        lines_.erase(it);
+    } else if (!lines_read_) {
+        det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+        while (det.Next() == Level::Benign && PRTD.TIMESHEETID == h.TimesheetID) {
+            p.lines.push_back(PRTD);
+            p.line_positions.push_back(det.Position());
+        }
+    }
+    std::vector<Deduction> one_time;
+    std::set<std::uint16_t> tables;
+    for (const PRTimDetRecord& d : p.lines) {
+        PayLine l;
+        l.type = static_cast<LineType>(d.RecordType);
+        l.reg_hours = d.REGHOURS;
+        l.ovt_hours = d.OVTHOURS;
+        l.prem_hours = d.PREMIUMHOURS;
+        l.reg_rate = dec(d.REGRATE);
+        l.ovt_rate = dec(d.OVTRATE);
+        l.prem_rate = dec(d.PREMIUMRATE);
+        l.reg_earnings = d.REGEARNINGS;
+        l.ovt_earnings = d.OVTEARNINGS;
+        l.prem_earnings = d.PREMIUMEARNINGS;
+        l.amount = d.AMOUNT;
+        l.tips = d.TIPS;
+        l.non_taxable = d.NONTAXABLE == 1;
+        l.no_fringes = d.NOFRINGES == 1;
+        l.state = d.State.clip();
+        l.unemp_state = d.UnempState.clip();
+        l.locality = d.Locality.clip();
+        l.locality2 = d.Locality2.clip();
+        l.wc_state = d.WCState.clip();
+        l.lb_state = d.LBState.clip();
+        l.wc_class = d.WCID.clip();
+        l.lb_class = d.LiabID.clip();
+        l.suta_employer_rate = dec(d.UNEMPEMPLRRATE);
+        l.suta_employee_rate = dec(d.UNEMPEMPLERATE);
+        l.wc_employer_rate = dec(d.WCEMPLRRATE);
+        l.wc_employee_rate = dec(d.WCEMPLERATE);
+        l.lb_employer_rate = dec(d.LBEMPLRRATE);
+        l.lb_employee_rate = dec(d.LBEMPLERATE);
+        l.fringe_table = d.FRTable;
+        std::string pay_account = d.GLAccount.clip();
+        if (d.OTHERPAYID) {
+            auto& o = Access_PROther();
+            o.Clear();
+            PRO.RECORDID = d.OTHERPAYID;
+            if (o.TryFetch(PRO_KEYRECORDID) == Level::Benign) {
+                l.exempt = {PRO.EXEMPTFEDTAX == 1, PRO.EXEMPTSOCIALSECURITY == 1, PRO.EXEMPTMEDICARE == 1,
+                            PRO.EXEMPTFUTA == 1,   PRO.EXEMPTSTATETAX == 1,       PRO.EXEMPTSUTA == 1,
+                            PRO.EXEMPTSDI == 1,    PRO.EXEMPTWCOMP == 1,          PRO.EXEMPTLIABILITY == 1,
+                            PRO.EXEMPTLOCALTAX == 1};
+                l.no_deductions = PRO.NODEDUCTIONS == 1;
+                l.no_fringes = l.no_fringes || PRO.NOFRINGES == 1;
+                if (pay_account.empty()) pay_account = PRO.GLAccount.clip();
+            }
+        }
+        l.no_deductions = l.no_deductions || d.NOSTANDARDDEDUCTIONS == 1;
+        if (!d.JobID.clip().empty() || !d.EquipmentID.clip().empty()) pay_account = sys_.JobCostAccount.clip();
+        p.pay_accounts.push_back(pay_account);
+        if (l.type == LineType::Deduction) {
+            l.deduction = static_cast<std::uint16_t>(d.DEDNUMBER);
+            Deduction one;
+            one.number = l.deduction;
+            one.rate = d.AMOUNT;
+            one.one_time = true;
+            if (!deduction_row(one.number))
+                problem("Deduction " + std::to_string(one.number) + " " + who + " is not in the deduction list.");
+            else
+                one.exempt = deduction_exempt();
+            one_time.push_back(one);
+        }
+        for (const std::string& st : {l.state, l.unemp_state})
+            if (!st.empty() && in.states.count(st) == 0) {
+                StateSetup s;
+                if (!state(st, e.id, s)) {
+                    if (!state_row(st))
+                        problem("State " + st + " is not set up.");
+                    else
+                        problem("Employee " + who + " " + p.name + " has no tax table for " + st + ".");
+                } else {
+                    in.states[st] = s;
+                }
+            }
+        for (const std::string& loc : {l.locality, l.locality2})
+            if (!loc.empty() && in.locals.count(loc) == 0) {
+                LocalSetup lo;
+                if (!local(loc, e.id, lo))
+                    problem("Locality " + loc + " is not set up.");
+                else
+                    in.locals[loc] = lo;
+            }
+        if (l.fringe_table && !l.no_fringes) tables.insert(l.fringe_table);
+        in.lines.push_back(l);
+    }
+    // Union fringes of the lines' wage tables.
+    for (std::uint16_t table : tables) {
+        auto& u = Access_PRUnDet();
+        u.Clear();
+        PRUD.TABLEID = table;
+        u.Set(PRUD_KEYTABLEID, PRUD_KEYTABLEID);
+        std::vector<PRUnDetRecord> rows;
+        while (u.Next() == Level::Benign && PRUD.TABLEID == table) rows.push_back(PRUD);
+        for (const auto& r : rows) {
+            FringeRule f;
+            f.table = table;
+            f.fringe = r.FRINGEID;
+            f.type = r.TYPE.clip().empty() ? 'W' : r.TYPE.clip()[0];
+            f.rate = dec(r.RATE);
+            f.overtime_rate = dec(r.OVERTIMERATE);
+            f.premium_rate = dec(r.PREMIUMRATE);
+            f.weekly_hour_limit = r.WEEKLYHOURLIMIT;
+            f.weekly_dollar_limit = r.WEEKLYDOLLARLIMIT;
+            f.paid_by = r.PAIDBY.clip();
+            f.paid_to_employee = r.PAIDTOEMPLOYEE == 1;
+            f.taxable = r.TAXABLE == 1;
+            f.workers_comp = r.WORKERSCOMP == 1;
+            f.deduction = r.DEDNUMBER;
+            if (f.paid_by == "Employee" && !deduction_row(f.deduction))
+                problem("Deduction " + std::to_string(f.deduction) + " " + who + " is not in the deduction list.");
+            in.fringes.push_back(f);
+        }
+    }
+    // Standard deductions in priority order, then the one-time ones.
+    if (!p.handcheck) {
+        preload();
+        const auto [first, last] = employee_deductions_.equal_range(e.id);
+        for (auto it = first; it != last; ++it) {
+            const PREmpDRecord& r = it->second;
+            if (!deduction_row(r.DedNumber)) {
+                problem("Deduction " + std::to_string(r.DedNumber) + " " + who + " is not in the deduction list.");
+                continue;
+            }
+            Deduction d;
+            d.number = r.DedNumber;
+            d.type = PRD.TYPE.clip();
+            d.rate = dec(r.RATE);
+            d.not_to_exceed = r.NOTTOEXCEED;
+            d.limit = r.LIMIT;
+            d.net_limit = r.NETLIMIT;
+            d.monthly_limit = r.MONTHLYLIMIT;
+            d.limit_base = PRD.LIMITBASE.clip();
+            d.reduce_limit = PRD.REDUCELIMIT == 1;
+            d.percent_of_current_net = r.PERCENTOFCURRENTNET == 1;
+            d.ignore_exempt = r.IGNOREEXEMPTFLAGS == 1;
+            d.accrual = PRD.ACCRUAL == 1;
+            d.direct_deposit = PRD.DIRECTDEPOSIT == 1;
+            d.employer_match = PRD.EMPLOYERMATCH == 1;
+            d.match_percent = PRD.MATCHPERCENT;
+            d.match_limit = dec(PRD.MATCHLIMIT);
+            d.match_limit_code = PRD.MATCHLIMITCODE;
+            d.exempt = deduction_exempt();
+            in.deductions.push_back(d);
+        }
+    } else {
+        auto& hc = Access_PRHCkDet();
+        hc.Clear();
+        PRHCD.TIMESHEETID = h.TimesheetID;
+        hc.Set(PRHCD_KEYTIMESHEETID, PRHCD_KEYTIMESHEETID);
+        std::vector<PRHCkDetRecord> rows;
+        while (hc.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID) rows.push_back(PRHCD);
+        for (const auto& r : rows) {
+            Deduction one;
+            one.number = r.DEDNUMBER;
+            one.rate = r.AMOUNT;
+            one.one_time = true;
+            if (!deduction_row(one.number))
+                problem("Deduction " + std::to_string(one.number) + " " + who + " is not in the deduction list.");
+            else
+                one.exempt = deduction_exempt();
+            one_time.push_back(one);
+        }
+    }
+    for (auto& d : one_time) in.deductions.push_back(d);
+
+    // Year to date of the tax year: figures in force, unpaid paychecks, earlier ones of this posting.
+    const auto key = std::make_pair(e.id, p.tax_year);
+    if (!base_ytd_.count(key)) {
+        preload();
+        YearToDate y = prior_ytd_[key];
+        const YearToDate& unpaid = unpaid_ytd_[key];
+        y.gross += unpaid.gross;
+        y.ss_wages += unpaid.ss_wages;
+        y.mc_wages += unpaid.mc_wages;
+        y.futa_wages += unpaid.futa_wages;
+        y.ss_withheld += unpaid.ss_withheld;
+        base_ytd_[key] = y;
+    }
+    in.ytd = year_to_date(p);
+    p.ok = true;
+    return p;
+}
+
+YearToDate SetupReader::year_to_date(const PaycheckData& p) {
+    const auto key = std::make_pair(p.employee.id, p.tax_year);
+    YearToDate y = base_ytd_[key];
+    const YearToDate& more = posted_ytd_[key];
+    y.gross += more.gross;
+    y.ss_wages += more.ss_wages;
+    y.mc_wages += more.mc_wages;
+    y.futa_wages += more.futa_wages;
+    y.ss_withheld += more.ss_withheld;
+    for (const auto& [st, v] : more.suta_wages) y.suta_wages[st] += v;
+    for (const auto& [st, v] : more.sdi_wages) y.sdi_wages[st] += v;
+    return y;
+}
+
+void SetupReader::add_to_year(const PaycheckData& p, const Paycheck& c) {
+    YearToDate& y = posted_ytd_[{p.employee.id, p.tax_year}];
+    y.gross += c.gross + c.taxable_fringes;
+    y.ss_wages += c.ss_wages;
+    y.mc_wages += c.mc_wages;
+    y.futa_wages += c.futa_wages;
+    y.ss_withheld += c.ss_withheld;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        y.suta_wages[p.input.lines[i].unemp_state] += c.lines[i].suta_wages;
+        y.sdi_wages[p.input.lines[i].unemp_state] += c.lines[i].sdi_gross;
+    }
+}
+
+bool SetupReader::already_posted(const PaycheckData& p) {
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.TimesheetID = p.timesheet_id;
+    PRTR.PeriodEndDate = p.period_end;
+    PRTR.EmployeeID = p.employee.id;
+    tr.Set(PRTR_KEYTIMESHEET, PRTR_KEYTIMESHEET);
+    while (tr.Next() == Level::Benign && PRTR.TimesheetID == p.timesheet_id && PRTR.PeriodEndDate == p.period_end &&
+           PRTR.EmployeeID == p.employee.id)
+        if (PRTR.Voided == 0) return true;
+    return false;
+}
+
+void SetupReader::use_account(const std::string& account, const std::string& role) {
+    used_[{account, role}] = true;
+}
+
+std::string SetupReader::account_for(const std::string& account, const std::string& role) {
+    use_account(account, role);
+    return account;
+}
+
+void SetupReader::check_accounts() {
+    for (const auto& [key, _] : used_)
+        if (key.first.empty() || !chart_.count(key.first))
+            problem("Account " + key.first + " (" + key.second + ") is not in the chart of accounts.");
+}
+
+void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
+                                 std::uint32_t trans_id) {
+    const std::string pe = " PE " + [&] {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", month_of(p.period_end), day_of(p.period_end),
+                      year_of(p.period_end) % 100);
+        return std::string(buf);
+    }();
+    const bool validating = trans_id == 0;
+    const auto row = [&](const std::string& account, const Decimal& amount, const std::string& component,
+                         const std::string& job = {}, const std::string& cost = {}) {
+        LedgerRow r;
+        r.account = account;
+        r.amount = amount;
+        r.description = "Payroll " + component + pe;
+        r.trans_id = trans_id;
+        r.job = job;
+        r.cost_code = cost;
+        r.date = p.period_end;
+        r.period = ctx.period;
+        ledger.add(r);
+    };
+    const auto state_account = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
+                                   const std::string& role) {
+        const PRStateRecord* row = state_row(st);
+        return account_for(row ? (row->*field).clip() : std::string{}, role + " " + st);
+    };
+    const std::string missing = sys_.MissingAccounts.clip();
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+        const PRTimDetRecord& d = p.lines[i];
+        const LineResult& r = c.lines[i];
+        const PayLine& l = p.input.lines[i];
+        if (l.type == LineType::Deduction) continue;
+        std::string pay = p.pay_accounts[i];
+        const bool job_line = !d.JobID.clip().empty() || !d.EquipmentID.clip().empty();
+        if (job_line) {
+            use_account(pay, "job cost");
+        } else if (pay.empty() || !chart_.count(pay)) {
+            if (validating)
+                missing_.push_back("(" + std::to_string(p.employee.id) + ") " + p.name + ": " +
+                                   r.amount.to_string(2) + " of account \"" + pay + "\"");
+            pay = account_for(missing, "Missing Accounts");
+        }
+        const std::string job = d.JobID.clip(), cost = d.CostCode.clip();
+        Decimal pay_amount = r.amount - (l.type == LineType::TaxableOther ? l.tips : Decimal{});
+        const std::string premium = sys_.PremiumEarnings.clip();
+        if (!r.prem_earnings.is_zero() && chart_.count(premium)) {
+            row(premium, r.prem_earnings, "Premium", job, cost);
+            pay_amount -= r.prem_earnings;
+        }
+        row(pay, pay_amount, "Pay", job, cost);
+        // Employer costs, by the distribution of their row and the line's kind of time.
+        const bool equipment = !d.EquipmentID.clip().empty() && d.JobID.clip().empty();
+        const auto distributed = [&](const std::string& office, const std::string& field, const std::string& equip) {
+            const std::string& target = equipment ? equip : job_line ? field : office;
+            return chart_.count(clip(target)) ? clip(target) : pay;
+        };
+        row(distributed(sys_.OfficeAccrualsFICA.clip(), sys_.FieldAccrualsFICA.clip(),
+                        sys_.EquipmentAccrualsFICA.clip()),
+            r.ss_accrual + r.mc_accrual, "FICA", job, cost);
+        row(distributed(sys_.OfficeAccrualsUnemployement.clip(), sys_.FieldAccrualsUnemployment.clip(),
+                        sys_.EquipmentAccrualsUnemployment.clip()),
+            r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment", job, cost);
+        row(distributed(sys_.OfficeAccrualsWorkComp.clip(), sys_.FieldAccrualsWorkComp.clip(),
+                        sys_.EquipmentAccrualsWorkComp.clip()),
+            r.wc_employer, "Workers Comp", job, cost);
+        row(distributed(sys_.OfficeAccrualsLiability.clip(), sys_.FieldAccrualsLiability.clip(),
+                        sys_.EquipmentAccrualsLiability.clip()),
+            r.lb_employer, "Liability", job, cost);
+        row(distributed(sys_.OfficeAccrualsMatch.clip(), sys_.FieldAccrualsMatch.clip(),
+                        sys_.EquipmentAccrualsMatch.clip()),
+            r.match, "Match", job, cost);
+        row(distributed(sys_.UnionAccrualsNonJob.clip(), sys_.UnionAccruals.clip(), sys_.UnionAccrualsNonJob.clip()),
+            r.fringe_total, "Fringes", job, cost);
+        // Per-line credits of state and local amounts.
+        const auto credit = [&](const std::string& st, FixedString<12> PRStateRecord::*field, const Decimal& amount,
+                                const std::string& role, const std::string& component) {
+            if (!amount.is_zero()) row(state_account(st, field, role), -amount, component);
+        };
+        credit(l.state, &PRStateRecord::WithholdingAccount, r.state_with, "state withholding", "State Tax");
+        credit(l.unemp_state, &PRStateRecord::SDIAccount, r.sdi_withheld + r.sdi_employer, "disability", "SDI");
+        credit(l.unemp_state, &PRStateRecord::UnemEmployeeAcct, r.suta_with, "employee unemployment", "SUTA");
+        credit(l.unemp_state, &PRStateRecord::UnempEmployerAcct, r.suta_accr, "employer unemployment", "SUTA");
+        credit(l.wc_state, &PRStateRecord::WCEmployeeAcct, r.wc_employee, "employee workers comp", "Workers Comp");
+        credit(l.wc_state, &PRStateRecord::WCEmployerAcct, r.wc_employer, "employer workers comp", "Workers Comp");
+        credit(l.lb_state, &PRStateRecord::LBEmployeeAcct, r.lb_employee, "employee liability", "Liability");
+        credit(l.lb_state, &PRStateRecord::LBEmployerAcct, r.lb_employer, "employer liability", "Liability");
+        for (const auto& [loc, with] : {std::pair{l.locality, r.loc_with}, std::pair{l.locality2, r.loc2_with}}) {
+            if (with.is_zero()) continue;
+            const PRLocalRecord* lr = local_row(loc);
+            row(account_for(lr ? lr->WithholdingAccount.clip() : std::string{}, "local withholding " + loc), -with,
+                "Local Tax");
+        }
+    }
+    const auto sys_credit = [&](const FixedString<12>& account, const Decimal& amount, const std::string& role,
+                                const std::string& component) {
+        if (!amount.is_zero()) row(account_for(account.clip(), role), -amount, component);
+    };
+    sys_credit(sys_.FederalTax, c.federal, "federal withholding", "Federal Tax");
+    sys_credit(sys_.SSDeduct, c.ss_withheld, "Social Security withheld", "Social Security");
+    sys_credit(sys_.MCDeduct, c.mc_withheld, "Medicare withheld", "Medicare");
+    sys_credit(sys_.SSAccrual, c.ss_accrued, "Social Security accrual", "Social Security");
+    sys_credit(sys_.MCAccrual, c.mc_accrued, "Medicare accrual", "Medicare");
+    sys_credit(sys_.FedUnempAcct, c.futa, "federal unemployment", "FUTA");
+    // Deductions, matches, accruals.
+    for (const DeductionResult& d : c.deductions) {
+        if (!deduction_row(d.number)) continue;
+        const std::string own = d.direct_deposit ? sys_.WAGESPAYABLE.clip() : PRD.GLAccount.clip();
+        if (!d.employee.is_zero())
+            row(account_for(own, "deduction " + std::to_string(d.number)), -d.employee, "Deduction");
+        if (!d.employer.is_zero())
+            row(account_for(PRD.MatchGLAccount.clip(), "match of deduction " + std::to_string(d.number)), -d.employer,
+                "Match");
+    }
+    // Employer fringes not paid in cash are owed to the funds.
+    for (const FringeResult& f : c.fringes) {
+        if (f.paid_by == "Employee") continue;
+        if (f.cash) {
+            continue;  // paid in the net
+        }
+        if (!fringe_accounts_.count(f.fringe)) {
+            auto& fr = Access_PRFringe();
+            fr.Clear();
+            PRF.FRINGEID = f.fringe;
+            fringe_accounts_[f.fringe] = fr.TryFetch(PRF_KEYFRINGEID) == Level::Benign ? PRF.Account.clip() : "";
+        }
+        row(account_for(fringe_accounts_[f.fringe], "fringe " + std::to_string(f.fringe)), -f.amount, "Fringes");
+    }
+    sys_credit(sys_.WAGESPAYABLE, c.net, "wages payable", "Net Pay");
+    if (p.handcheck) {
+        use_account(sys_.PRChecking.clip(), "payroll checking");
+        LedgerRow pay;
+        pay.account = sys_.WAGESPAYABLE.clip();
+        pay.amount = c.net;
+        pay.description = "Handcheck";
+        pay.employee = p.employee.id;
+        pay.check_no = p.check_no;
+        pay.trans_id = trans_id;
+        pay.date = p.check_date;
+        pay.period = ctx.period;
+        ledger.add(pay, false);
+        pay.account = sys_.PRChecking.clip();
+        pay.amount = -c.net;
+        ledger.add(pay, false);
+    }
+}
+
+void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = p.employee.id;
+    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
+    const struct {
+        const char* field;
+        Decimal value;
+    } wtd[] = {
+        {"WTDFedGross", c.gross + c.taxable_fringes}, {"WTDFedTax", c.federal},
+        {"WTDSocialSecurity", c.ss_withheld},         {"WTDMedicare", c.mc_withheld},
+        {"WTDRegHours", c.reg_hours},                 {"WTDOvertimeHours", c.ovt_hours},
+        {"WTDPremiumHours", c.prem_hours},            {"WTDOtherPay", c.non_tax_pay},
+    };
+    if (!p.handcheck)
+        for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
+    if (PRE.LastFPPosted != ctx.period) {
+        PRE.LastFPPosted = ctx.period;
+        PRE.PostingsThisMonth = 1;
+    } else {
+        ++PRE.PostingsThisMonth;
+    }
+    if (!p.handcheck) PRE.PendingPayFlag = 1;
+    if (emp.Update() != Level::Benign) throw WriteFailed{};
+    // Goals: the balance governs the next posting.
+    for (const DeductionResult& d : c.deductions) {
+        if (d.employee.is_zero() || !deduction_row(d.number)) continue;
+        if (PRD.REDUCELIMIT != 1 || PRD.LIMITBASE.clip() != "Deduction") continue;
+        auto& ed = Access_PREmpD();
+        ed.Clear();
+        PRED.EmployeeID = p.employee.id;
+        PRED.DedNumber = d.number;
+        if (ed.TryFetch(PRED_KEYEMPLOYEEDED) != Level::Benign) continue;
+        PRED.LIMIT -= d.employee;
+        if (ed.Update() != Level::Benign) throw WriteFailed{};
+    }
+    if (p.handcheck) {
+        const PRTransRecord t = PRTR;
+        apply_payment(t);
+    }
+}
+
+std::string SetupReader::resolve_checking(const std::string& given) {
+    const std::string cut = given.substr(0, 10);
+    const std::string checking = sys_.PRChecking.clip();
+    if (checking.substr(0, 10) == cut) return checking;
+    std::string only;
+    int count = 0;
+    for (const auto& a : chart_)
+        if (a.rfind(cut, 0) == 0) {
+            only = a;
+            ++count;
+        }
+    return count == 1 ? only : given;
+}
+
+std::vector<RunPaycheck> SetupReader::run_paychecks() {
+    std::vector<RunPaycheck> out;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.Paid = 2;
+    tr.Set(PRTR_KEYPAID, PRTR_KEYPAID);
+    while (tr.Next() == Level::Benign && PRTR.Paid == 2) out.push_back({tr.Position()});
+    return out;
+}
+
+void SetupReader::set_detail_paid(std::uint32_t trans_id) {
+    auto& det = Access_PRDetail();
+    det.Clear();
+    PRDET.TransID = static_cast<std::int32_t>(trans_id);
+    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    std::vector<std::int64_t> rows;
+    while (det.Next() == Level::Benign && PRDET.TransID == static_cast<std::int32_t>(trans_id))
+        rows.push_back(det.Position());
+    for (auto row : rows) {
+        if (det.Reget(row) != Level::Benign) throw WriteFailed{};
+        PRDET.Paid = 1;
+        if (det.Update() != Level::Benign) throw WriteFailed{};
+    }
+}
+
+void SetupReader::apply_payment(const PRTransRecord& t) {
+    const int year = year_of(t.CheckDate);
+    const int q = (month_of(t.CheckDate) + 2) / 3;
+    auto& pr = Access_PRPrior();
+    pr.Clear();
+    PRP.EmployeeID = t.EmployeeID;
+    PRP.EarningsYear = static_cast<decltype(PRP.EarningsYear)>(year);
+    const bool exists = pr.TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign;
+    if (!exists) {
+        (void)pr.PrimeRecord();
+        PRP.EmployeeID = t.EmployeeID;
+        PRP.EarningsYear = static_cast<decltype(PRP.EarningsYear)>(year);
+    }
+    const struct {
+        const char* figure;
+        Decimal value;
+    } figures[] = {
+        {"FedGross", t.GrossPay + t.TXFringes},
+        {"OtherPay", t.NonTaxPay},
+        {"FedTax", t.Federal},
+        {"SocialSecurity", t.SSWithheld},
+        {"Medicare", t.MCWithheld},
+        {"ADDMEDICARE", t.AddMCWithheld},
+        {"SSWAGE", t.SSWages},
+        {"MCWAGE", t.MCWages},
+        {"RegHours", t.RegHours},
+        {"OvertimeHours", t.OvtHours},
+        {"PremiumHours", t.PremiumHours},
+        {"Tips", t.REPORTEDTIPS},
+        {"SSTips", t.SSTIPS},
+    };
+    for (const auto& f : figures) move_figure(pr, f.figure, q, f.value);
+    pr.Put("YTDSocialSecurityEmplr", Value{value_of(pr, "YTDSocialSecurityEmplr") + t.SSAccrued});
+    pr.Put("YTDFUTA", Value{value_of(pr, "YTDFUTA") + t.FedUnemp});
+    if ((exists ? pr.Update() : pr.Insert()) != Level::Benign) throw WriteFailed{};
+
+    // Deductions of the paycheck.
+    auto& ded = Access_PRTDed();
+    ded.Clear();
+    PRTRD.TRANSID = static_cast<std::uint32_t>(t.TransID);
+    ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    std::vector<PRTDedRecord> rows;
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID)) rows.push_back(PRTRD);
+    static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    auto& pd = Access_PRPriorD();
+    for (const auto& r : rows) {
+        pd.Clear();
+        PRPD.EmployeeID = t.EmployeeID;
+        PRPD.DedNumber = static_cast<decltype(PRPD.DedNumber)>(r.DEDNUMBER);
+        PRPD.EARNINGSYEAR = static_cast<decltype(PRPD.EARNINGSYEAR)>(year);
+        const bool have = pd.TryFetch(PRPD_KEYEMPLOYEEDEDYEAR) == Level::Benign;
+        if (!have) {
+            (void)pd.PrimeRecord();
+            PRPD.EmployeeID = t.EmployeeID;
+            PRPD.DedNumber = static_cast<decltype(PRPD.DedNumber)>(r.DEDNUMBER);
+            PRPD.EARNINGSYEAR = static_cast<decltype(PRPD.EARNINGSYEAR)>(year);
+        }
+        const auto bump = [&](const std::string& calc, const Decimal& d) {
+            const Decimal old_calc = value_of(pd, calc), old_user = value_of(pd, calc + "USER");
+            pd.Put(calc, Value{old_calc + d});
+            pd.Put(calc + "USER", Value{old_user == old_calc ? old_calc + d : old_user + d});
+        };
+        bump("QUARTER" + std::to_string(q), r.AMOUNT);
+        bump("YEAR", r.AMOUNT);
+        bump("MATCHQUARTER" + std::to_string(q), r.EMPLOYERAMOUNT);
+        bump("MATCHYEAR", r.EMPLOYERAMOUNT);
+        const std::string month = kMonths[month_of(t.CheckDate) - 1];
+        pd.Put(month, Value{value_of(pd, month) + r.AMOUNT});
+        if ((have ? pd.Update() : pd.Insert()) != Level::Benign) throw WriteFailed{};
+    }
+
+    // Employee accumulators: unpaid sums go down, paid ones up.
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = t.EmployeeID;
+    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
+    const bool handcheck_now = t.PaidJournalNo == t.PostedJournalNo;
+    const struct {
+        const char* suffix;
+        Decimal value;
+    } sums[] = {
+        {"FedGross", t.GrossPay + t.TXFringes}, {"FedTax", t.Federal},          {"SocialSecurity", t.SSWithheld},
+        {"Medicare", t.MCWithheld},             {"RegHours", t.RegHours},       {"OvertimeHours", t.OvtHours},
+        {"PremiumHours", t.PremiumHours},       {"OtherPay", t.NonTaxPay},
+    };
+    if (PRE.FPLastPaycheckPosted != t.FPPaid) {
+        for (const auto& s : sums) emp.Put(std::string("MTD") + s.suffix, Value{Decimal{}});
+        PRE.FPLastPaycheckPosted = t.FPPaid;
+    }
+    for (const auto& s : sums) {
+        const std::string mtd = std::string("MTD") + s.suffix;
+        emp.Put(mtd, Value{value_of(emp, mtd) + s.value});
+        if (!handcheck_now) {
+            const std::string wtd = std::string("WTD") + s.suffix;
+            emp.Put(wtd, Value{value_of(emp, wtd) - s.value});
+        }
+    }
+    if (emp.Update() != Level::Benign) throw WriteFailed{};
+}
+
+void SetupReader::add_unpaid(const PRTransRecord& t) {
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = t.EmployeeID;
+    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
+    const struct {
+        const char* field;
+        Decimal value;
+    } wtd[] = {
+        {"WTDFedGross", t.GrossPay + t.TXFringes}, {"WTDFedTax", t.Federal},
+        {"WTDSocialSecurity", t.SSWithheld},       {"WTDMedicare", t.MCWithheld},
+        {"WTDRegHours", t.RegHours},               {"WTDOvertimeHours", t.OvtHours},
+        {"WTDPremiumHours", t.PremiumHours},       {"WTDOtherPay", t.NonTaxPay},
+    };
+    for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
+    PRE.PendingPayFlag = 1;
+    if (emp.Update() != Level::Benign) throw WriteFailed{};
+}
+
+void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,
+                               Day date, const PostingContext& ctx, std::vector<LedgerRow>& rows) {
+    LedgerRow r;
+    r.account = sys_.WAGESPAYABLE.clip();
+    r.amount = paid.NetPay;
+    r.description = description;
+    r.employee = paid.EmployeeID;
+    r.check_no = paid.CheckNo.clip();
+    r.trans_id = static_cast<std::uint32_t>(paid.TransID);
+    r.date = date;
+    r.period = ctx.period;
+    rows.push_back(r);
+    r.account = cash;
+    r.amount = -paid.NetPay;
+    rows.push_back(r);
+}
+
+}  // namespace qal::posting

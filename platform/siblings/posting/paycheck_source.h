@@ -1,0 +1,142 @@
+#pragma once
+// What the posting reads around gross to net: a paycheck's inputs from its timesheet, the
+// employee and the set-up; the ledger entries of a computed paycheck; the employee's
+// accumulators and prior figures. Problems of missing set-up are collected, not shown.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <optional>
+#include <tuple>
+
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/siblings/posting/gross_to_net.h"
+#include "platform/siblings/posting/ledger.h"
+
+namespace qal::posting {
+
+// A write of the posting failed: the whole call is undone.
+struct WriteFailed {};
+
+struct PostingContext {
+    std::uint16_t period = 0;
+    std::string period_label;
+    std::uint32_t journal = 0;
+    std::string checking;
+};
+
+struct PaycheckData {
+    bool ok = false;
+    Employee employee;
+    std::string name;
+    PaycheckInput input;
+    std::vector<PRTimDetRecord> lines;
+    std::vector<std::int64_t> line_positions;  // rows of the lines, to delete them after posting
+    std::vector<std::string> pay_accounts;  // per line: the account its pay goes to
+    Day period_end = 0;
+    std::uint32_t timesheet_id = 0;
+    std::string batch;
+    std::string pay_month;
+    int tax_year = 0;
+    bool handcheck = false;
+    std::string check_no;
+    Day check_date = 0;
+    Decimal entered_net;
+};
+
+struct RunPaycheck {
+    std::int64_t position = 0;
+};
+
+class SetupReader {
+  public:
+    SetupReader();
+    std::vector<std::string> problems;
+    void problem(const std::string& line);
+
+    const SystemsRecord& system() const { return sys_; }
+    bool repeating_batch(std::uint32_t batch);
+    // Reads the lines of every header at once (a paycheck otherwise reads its own).
+    void read_lines(const std::vector<PRTimHdRecord>& headers);
+    PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
+    // An unvoided paycheck of the same timesheet, period end and employee exists.
+    bool already_posted(const PaycheckData& p);
+    // Year to date of the paycheck's tax year, the paychecks computed before it included.
+    YearToDate year_to_date(const PaycheckData& p);
+    // Counts a computed paycheck into the employee's year to date for later ones of the posting.
+    void add_to_year(const PaycheckData& p, const Paycheck& c);
+    // The ledger lines of a paycheck (trans_id 0 while validating).
+    void ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
+                        std::uint32_t trans_id = 0);
+    void check_accounts();
+    const std::vector<std::string>& missing_lines() const { return missing_; }
+
+    void apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx);
+    void mark_batches_posted(const std::vector<std::uint32_t>& batches);
+
+    std::string resolve_checking(const std::string& given);
+    std::vector<RunPaycheck> run_paychecks();
+    void set_detail_paid(std::uint32_t trans_id);
+    void apply_payment(const PRTransRecord& paid);
+    // A posted unpaid paycheck adds to the employee's week-to-date sums.
+    void add_unpaid(const PRTransRecord& unpaid);
+    void payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description, Day date,
+                      const PostingContext& ctx, std::vector<LedgerRow>& rows);
+
+  private:
+    // Loads a deduction's PRDed row into the buffer, from the set-up read so far.
+    bool deduction_row(std::uint16_t number);
+    const PRStateRecord* state_row(const std::string& id);
+    const PRLocalRecord* local_row(const std::string& id);
+    bool federal_year(int year, FederalYear& out);
+    std::vector<Bracket> federal_brackets(int year, const std::string& name, int schedule);
+    bool state(const std::string& id, std::uint32_t employee, StateSetup& out);
+    bool local(const std::string& id, std::uint32_t employee, LocalSetup& out);
+    std::string account_for(const std::string& account, const std::string& role);
+    void use_account(const std::string& account, const std::string& role);
+
+    SystemsRecord sys_;
+    std::set<std::string> chart_;
+    std::map<std::pair<std::string, std::string>, bool> used_;  // (account, role)
+    std::vector<std::string> missing_;
+    std::map<std::pair<std::uint32_t, int>, YearToDate> posted_ytd_;  // employee, tax year
+    std::map<std::pair<std::uint32_t, int>, YearToDate> base_ytd_;
+    // Set-up rows read once per posting.
+    std::map<std::uint16_t, std::optional<PRDedRecord>> deductions_;
+    std::map<std::string, std::optional<PRStateRecord>> states_;
+    std::map<std::string, std::optional<PRLocalRecord>> locals_;
+    std::map<std::string, std::vector<Bracket>> local_brackets_;
+    std::map<std::uint16_t, std::optional<std::pair<PRTaxTblRecord, std::vector<Bracket>>>> tables_;
+    std::map<int, std::optional<FederalYear>> years_;
+    std::map<std::tuple<int, std::string, int>, std::vector<Bracket>> federal_;
+    std::map<std::uint16_t, std::string> fringe_accounts_;
+    // Employee rows of the whole company, read in one pass each the first time one is needed:
+    // one scan is far cheaper than a look-up per employee in a large posting.
+    void preload();
+    bool preloaded_ = false;
+    bool lines_read_ = false;
+    std::map<std::uint32_t, std::vector<std::pair<PRTimDetRecord, std::int64_t>>> lines_;
+    std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
+    std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
+    std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
+    std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;    // figures in force
+    std::map<std::pair<std::uint32_t, int>, YearToDate> unpaid_ytd_;   // posted, not paid
+};
+
+// Moves a prior figure ("FedGross") of quarter q by d: Qq and YTD, and their overrides.
+void move_figure(data::FileManager& file, const std::string& figure, int quarter, const Decimal& d);
+
+}  // namespace qal::posting

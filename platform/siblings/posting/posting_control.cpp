@@ -1,0 +1,590 @@
+#include "platform/siblings/posting/posting_control.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRHCkDet.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTFRNG.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnTran.h"
+#include "platform/data/records/PostLog.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/ledger.h"
+#include "platform/siblings/posting/paycheck_source.h"
+#include "platform/siblings/posting/void_posting.h"
+
+namespace qal::posting {
+namespace {
+
+using data::Level;
+
+constexpr const char* kCaption1 = "Posting Not Completed";
+constexpr const char* kCaption7 = "Check Run Not Posted";
+
+void set(Decimal& field, const Decimal& v) {
+    field = v;
+}
+void set(double& field, const Decimal& v) {
+    field = v.to_double();
+}
+
+std::string mmddyy(Day d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", month_of(d), day_of(d), year_of(d) % 100);
+    return buf;
+}
+
+void refuse(const std::string& caption, const std::string& head, const std::vector<std::string>& problems) {
+    std::string text = head;
+    for (std::size_t i = 0; i < problems.size() && i < 10; ++i) text += "|" + problems[i];
+    message(text, caption, Icon::Exclamation, BUTTON_OK);
+}
+
+std::string fiscal_label(std::uint16_t period, std::string* status = nullptr) {
+    auto& f = Access_GLFISCAL();
+    f.Clear();
+    GLF.FiscalPeriod = period;
+    if (f.TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) return {};
+    if (status) *status = GLF.Status.clip();
+    return GLF.Description.clip().substr(0, 5);
+}
+
+// Batch ids of TAGQUE, in tag order.
+std::vector<std::uint32_t> tagged_batches() {
+    std::vector<std::uint32_t> out;
+    for (std::size_t i = 1; i <= TAGQUE.records(); ++i)
+        if (TAGQUE.get(i)) out.push_back(TAGQUE.buffer().RecordID);
+    return out;
+}
+
+// Headers of the tagged batches, read by the batch id as text (while it reads as the number).
+std::vector<PRTimHdRecord> read_headers(const std::vector<std::uint32_t>& batches,
+                                        std::map<std::uint32_t, std::int64_t>* positions = nullptr) {
+    std::vector<PRTimHdRecord> out;
+    auto& hd = Access_PRTimHd();
+    for (std::uint32_t id : batches) {
+        hd.Clear();
+        PRTH.BatchID = std::to_string(id);
+        hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
+        while (hd.Next() == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id}) {
+            out.push_back(PRTH);
+            if (positions) (*positions)[PRTH.TimesheetID] = hd.Position();
+        }
+    }
+    return out;
+}
+
+// The paycheck rows of one computed paycheck.
+void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetRecord& d, std::uint32_t trans_id,
+                  std::uint8_t paid, std::uint32_t& detail_id) {
+    auto& det = Access_PRDetail();
+    (void)det.PrimeRecord();
+    PRDET.TransID = static_cast<std::int32_t>(trans_id);
+    PRDET.EmployeeID = p.employee.id;
+    PRDET.PeriodEndDate = p.period_end;
+    PRDET.Paid = paid;
+    PRDET.RecordType = d.RecordType;
+    PRDET.Date = d.Date;
+    PRDET.DetailType = d.DETAILTYPE.str();
+    PRDET.GLAccount = d.GLAccount.str();
+    PRDET.JobID = d.JobID.str();
+    PRDET.CostCode = d.CostCode.str();
+    PRDET.EquipmentID = d.EquipmentID.str();
+    PRDET.CostCategory = d.CostCategory.str();
+    PRDET.Description = d.Description.str();
+    PRDET.CertID = d.CertID.str();
+    PRDET.WCID = d.WCID.str();
+    PRDET.WCState = d.WCState.str();
+    PRDET.LiabID = d.LiabID.str();
+    PRDET.LBState = d.LBState.str();
+    PRDET.State = d.State.str();
+    PRDET.UnempState = d.UnempState.str();
+    PRDET.Locality = d.Locality.str();
+    PRDET.Locality2 = d.Locality2.str();
+    PRDET.FRTable = d.FRTable;
+    PRDET.ChangeOrder = d.ChangeOrder.str();
+    PRDET.LaborClass = d.LaborClass.str();
+    PRDET.OtherPayID = d.OTHERPAYID;
+    PRDET.Deduction = d.RecordType == 5 ? d.DEDNUMBER : 0;
+    set(PRDET.RegHours, d.REGHOURS);
+    set(PRDET.OvtHours, d.OVTHOURS);
+    set(PRDET.PremiumHours, d.PREMIUMHOURS);
+    PRDET.RegRate = d.REGRATE;
+    PRDET.OvtRate = d.OVTRATE;
+    PRDET.PremiumRate = d.PREMIUMRATE;
+    set(PRDET.RegEarnings, r.reg_earnings);
+    set(PRDET.OvtEarnings, r.ovt_earnings);
+    set(PRDET.PremiumEarnings, r.prem_earnings);
+    set(PRDET.Amount, r.amount);
+    set(PRDET.FedWages, r.fed_wages);
+    set(PRDET.SSWages, r.ss_wages);
+    set(PRDET.MCWages, r.mc_wages);
+    set(PRDET.FUTAWages, r.futa_wages);
+    set(PRDET.StateWages, r.state_wages);
+    set(PRDET.LocWages, r.loc_wages);
+    set(PRDET.Loc2Wages, r.loc2_wages);
+    set(PRDET.StateUnempWages, r.suta_wages);
+    set(PRDET.SDIGross, r.sdi_gross);
+    set(PRDET.WCGross, r.wc_gross);
+    set(PRDET.LBGross, r.lb_gross);
+    set(PRDET.FedWith, r.fed_with);
+    set(PRDET.SSAccrual, r.ss_accrual);
+    set(PRDET.MCAccrual, r.mc_accrual);
+    set(PRDET.StateWith, r.state_with);
+    set(PRDET.LocWith, r.loc_with);
+    set(PRDET.Loc2With, r.loc2_with);
+    set(PRDET.SDIWithheld, r.sdi_withheld);
+    set(PRDET.SDIEmplr, r.sdi_employer);
+    set(PRDET.StateUnempWith, r.suta_with);
+    set(PRDET.StateUnempAccr, r.suta_accr);
+    set(PRDET.FedUnempAccr, r.futa_accr);
+    set(PRDET.MatchAmount, r.match);
+    PRDET.WCEmplrRate = d.WCEMPLRRATE;
+    PRDET.WCEmpleRate = d.WCEMPLERATE;
+    set(PRDET.WCEmplr, r.wc_employer);
+    set(PRDET.WCEmple, r.wc_employee);
+    PRDET.LBEmplrRate = d.LBEMPLRRATE;
+    PRDET.LBEmpleRate = d.LBEMPLERATE;
+    set(PRDET.LBEmplr, r.lb_employer);
+    set(PRDET.LBEmple, r.lb_employee);
+    set(PRDET.FRTotal, r.fringe_total);
+    set(PRDET.TaxableFRTotal, r.taxable_fringe_total);
+    if (det.Insert() != Level::Benign) throw WriteFailed{};
+    detail_id = PRDET.DETAILID;
+}
+
+void fill_trans(const PaycheckData& p, const Paycheck& c) {
+    PRTR.EmployeeID = p.employee.id;
+    PRTR.PeriodEndDate = p.period_end;
+    PRTR.TimesheetID = p.timesheet_id;
+    PRTR.BatchID = p.batch;
+    PRTR.PayMonth = p.pay_month;
+    set(PRTR.RegHours, c.reg_hours);
+    set(PRTR.OvtHours, c.ovt_hours);
+    set(PRTR.PremiumHours, c.prem_hours);
+    set(PRTR.RegEarnings, c.reg_earnings);
+    set(PRTR.OvtEarnings, c.ovt_earnings);
+    set(PRTR.PremiumEarnings, c.prem_earnings);
+    set(PRTR.GrossPay, c.gross);
+    set(PRTR.NonTaxPay, c.non_tax_pay);
+    set(PRTR.TXFringes, c.taxable_fringes);
+    set(PRTR.FREmplrTotal, c.employer_fringes);
+    set(PRTR.FREmpleTotal, c.employee_fringes);
+    set(PRTR.FedWages, c.fed_wages);
+    set(PRTR.SSWages, c.ss_wages);
+    set(PRTR.MCWages, c.mc_wages);
+    set(PRTR.FUTAWages, c.futa_wages);
+    set(PRTR.StateWages, c.state_wages);
+    set(PRTR.LocWages, c.loc_wages);
+    set(PRTR.Loc2Wages, c.loc2_wages);
+    set(PRTR.SUTAWages, c.suta_wages);
+    set(PRTR.SDIWages, c.sdi_wages);
+    set(PRTR.WCWages, c.wc_wages);
+    set(PRTR.LBWages, c.lb_wages);
+    set(PRTR.Federal, c.federal);
+    set(PRTR.SSWithheld, c.ss_withheld);
+    set(PRTR.MCWithheld, c.mc_withheld);
+    set(PRTR.AddMCWithheld, c.add_mc_withheld);
+    set(PRTR.State, c.state);
+    set(PRTR.Local, c.local);
+    set(PRTR.SDIWithheld, c.sdi_withheld);
+    set(PRTR.StateUnempWith, c.suta_withheld);
+    set(PRTR.WCWithheld, c.wc_withheld);
+    set(PRTR.LiabWithheld, c.lb_withheld);
+    set(PRTR.SSAccrued, c.ss_accrued);
+    set(PRTR.MCAccrued, c.mc_accrued);
+    set(PRTR.FedUnemp, c.futa);
+    set(PRTR.StateUnempAccr, c.suta_accrued);
+    set(PRTR.WCAccrued, c.wc_accrued);
+    set(PRTR.LiabAccrued, c.lb_accrued);
+    set(PRTR.REPORTEDTIPS, c.tips);
+    set(PRTR.SSTIPS, c.tips.is_zero() ? Decimal{} : std::min(c.tips, c.ss_wages));
+    set(PRTR.NetPay, c.net);
+}
+
+// Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows.
+std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
+    auto& tr = Access_PRTrans();
+    if (tr.PrimeRecord() != Level::Benign) throw WriteFailed{};
+    fill_trans(p, c);
+    PRTR.FPPosted = ctx.period;
+    PRTR.FPPostedLabel = ctx.period_label;
+    PRTR.PostedJournalNo = static_cast<std::int32_t>(ctx.journal);
+    if (p.handcheck) {
+        PRTR.Paid = 1;
+        PRTR.CheckNo = p.check_no;
+        PRTR.CheckDate = p.check_date;
+        PRTR.FPPaid = ctx.period;
+        PRTR.FPPaidLabel = ctx.period_label;
+        PRTR.PaidJournalNo = static_cast<std::int32_t>(ctx.journal);
+        PRTR.CheckingAccount = ctx.checking;
+    }
+    if (tr.Insert() != Level::Benign) throw WriteFailed{};
+    const auto trans_id = static_cast<std::uint32_t>(PRTR.TransID);
+    std::uint32_t detail_id = 0;
+    for (std::size_t i = 0; i < p.lines.size(); ++i) write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_id);
+    auto& ded = Access_PRTDed();
+    std::map<std::uint16_t, std::pair<Decimal, Decimal>> by_number;
+    for (const DeductionResult& d : c.deductions) {
+        by_number[d.number].first += d.employee;
+        by_number[d.number].second += d.employer;
+    }
+    for (const auto& [number, amounts] : by_number) {
+        (void)ded.PrimeRecord();
+        PRTRD.TRANSID = trans_id;
+        PRTRD.DEDNUMBER = number;
+        PRTRD.AMOUNT = amounts.first;
+        PRTRD.EMPLOYERAMOUNT = amounts.second;
+        if (ded.Insert() != Level::Benign) throw WriteFailed{};
+    }
+    auto& fr = Access_PRTFRNG();
+    auto& un = Access_PRUnTran();
+    std::map<std::uint16_t, Decimal> per_fringe;
+    for (const FringeResult& f : c.fringes) {
+        if (f.paid_by != "Employee") per_fringe[f.fringe] += f.amount;
+        (void)un.PrimeRecord();
+        PRUNTR.TRANSID = trans_id;
+        PRUNTR.UnionID = f.table;
+        PRUNTR.FringeID = f.fringe;
+        PRUNTR.EMPLOYEEID = p.employee.id;
+        PRUNTR.POSTINGDATE = today();
+        set(PRUNTR.REGULARHOURS, f.reg_hours);
+        set(PRUNTR.OVERTIMEHOURS, f.ovt_hours);
+        set(PRUNTR.PREMIUMHOURS, f.prem_hours);
+        set(PRUNTR.AMOUNT, f.amount);
+        PRUNTR.PAIDBY = f.paid_by;
+        PRUNTR.TAXABLE = f.taxable;
+        PRUNTR.CASH = f.cash;
+        PRUNTR.PAIDTOEMPLOYEE = f.cash;
+        if (un.Insert() != Level::Benign) throw WriteFailed{};
+    }
+    for (const auto& [fringe, amount] : per_fringe) {
+        (void)fr.PrimeRecord();
+        PRTF.TRANSID = trans_id;
+        PRTF.FRINGEID = fringe;
+        PRTF.AMOUNT = amount;
+        if (fr.Insert() != Level::Benign) throw WriteFailed{};
+    }
+    return trans_id;
+}
+
+// Deletes the posted timesheets of a non-repeating batch (or the one-time headers of a
+// repeating one) with their lines and handcheck deductions.
+// Rows already read are deleted by position; the rest are looked up.
+struct ReadRows {
+    std::map<std::uint32_t, std::int64_t> headers;
+    std::map<std::uint32_t, const std::vector<std::int64_t>*> lines;
+};
+
+void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::uint32_t>& repeating,
+                 const ReadRows& read) {
+    auto& hd = Access_PRTimHd();
+    auto& det = Access_PRTimDet();
+    auto& hck = Access_PRHCkDet();
+    for (const PRTimHdRecord& h : headers) {
+        const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
+        if (repeating.count(batch) && h.TYPE.clip() == "T") continue;
+        const auto remove_children = [&](data::FileManager& f, data::Key key, auto match) {
+            // Rows are collected first: a delete in the middle of a scan makes the scan read again.
+            std::vector<std::int64_t> rows;
+            f.Set(key, key);
+            while (f.Next() == Level::Benign && match()) rows.push_back(f.Position());
+            for (auto row : rows)
+                if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
+        };
+        const auto positions = [](data::FileManager& f, const std::vector<std::int64_t>& rows) {
+            for (auto row : rows)
+                if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
+        };
+        if (const auto it = read.lines.find(h.TimesheetID); it != read.lines.end()) {
+            positions(det, *it->second);
+        } else {
+            det.Clear();
+            PRTD.TIMESHEETID = h.TimesheetID;
+            remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
+        }
+        hck.Clear();
+        PRHCD.TIMESHEETID = h.TimesheetID;
+        remove_children(hck, PRHCD_KEYTIMESHEETID, [&] { return static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID; });
+        if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
+            positions(hd, {it->second});
+        } else {
+            hd.Clear();
+            PRTH.TimesheetID = h.TimesheetID;
+            remove_children(hd, PRTH_KEYTIMESHEETID, [&] { return PRTH.TimesheetID == h.TimesheetID; });
+        }
+    }
+}
+
+void post_log(const std::string& what, std::size_t count, const Decimal& net, std::uint32_t journal) {
+    auto& log = Access_PostLog();
+    (void)log.PrimeRecord();
+    PLOG.JournalNo = Decimal{static_cast<std::int64_t>(journal)};
+    PLOG.UserID = UserID.str();
+    PLOG.Date = today();
+    PLOG.Time = clock_now();
+    PLOG.Type = "P";
+    PLOG.Description = what;
+    PLOG.Count = static_cast<std::uint32_t>(count);
+    PLOG.Amount = net;
+    if (log.Insert() != Level::Benign) throw WriteFailed{};
+}
+
+void post_timesheets() {
+    POSTTYPE = 0;
+    if (clip(BADTYPE) == "!") {
+        refuse(kCaption1, "Nothing was posted.",
+               {"A void in the tagged batches belongs to a closed fiscal period. Open the period or take the void out "
+                "of the batch."});
+        return;
+    }
+    if (COUNTRY == "Canada") {
+        refuse(kCaption1, "Nothing was posted.", {"Canadian payroll is not calculated by this posting controller."});
+        return;
+    }
+    const auto batches = tagged_batches();
+    auto headers = read_headers(batches);
+    if (headers.empty()) {
+        message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
+        return;
+    }
+    // The year-end question comes before any lock is taken.
+    std::string mark;
+    for (const auto& h : headers)
+        if (h.TYPE.clip() == "T" && month_of(h.ENDDATE) == 12 && day_of(h.ENDDATE) >= 18) {
+            const unsigned answer = message(
+                "Some timesheets of this posting end late in December.|Will their checks be dated in January of the "
+                "new year or in December?",
+                "Year-End Tax Calculation", Icon::Question, "&January|&December|&Cancel");
+            if (answer == 3 || answer == 0) return;
+            mark = answer == 1 ? "J" : "D";
+            break;
+        }
+
+    data::Transaction t({&Access_PRTrans(), &Access_PRDetail(), &Access_PRTimHd(), &Access_PRTimDet()}, 5);
+    if (!t.active()) {
+        refuse(kCaption1, "Nothing was posted.", {"Another posting is in progress. Try again when it has finished."});
+        return;
+    }
+    // Read again under the lock: a station that waited sees what the first one left.
+    ReadRows read;
+    headers = read_headers(batches, &read.headers);
+    if (headers.empty()) {
+        t.Rollback();
+        message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
+        return;
+    }
+
+    PostingContext ctx;
+    ctx.period = static_cast<std::uint16_t>(CURRENTFISCALPERIOD);
+    std::string status;
+    ctx.period_label = fiscal_label(ctx.period, &status);
+    SetupReader setup;
+    std::vector<std::string>& problems = setup.problems;
+    if (CURRENTFISCALPERIOD <= 0 || status != "O")
+        setup.problem("Fiscal period " + std::to_string(CURRENTFISCALPERIOD) + " is not open.");
+    ctx.checking = setup.system().PRChecking.clip();
+
+    std::vector<PaycheckData> paychecks;
+    std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids;
+    std::set<std::uint32_t> repeating;
+    for (std::uint32_t b : batches)
+        if (setup.repeating_batch(b)) repeating.insert(b);
+    setup.read_lines(headers);
+    for (const auto& h : headers) {
+        const std::string type = h.TYPE.clip();
+        if (type == "V") {
+            std::string problem;
+            auto targets = void_targets(h, problem);
+            if (!problem.empty()) setup.problem(problem);
+            voids.emplace_back(h, std::move(targets));
+            continue;
+        }
+        if (type != "T" && type != "H") {
+            setup.problem("Voids of unpaid timesheets are not posted by this posting controller (timesheet " +
+                          std::to_string(h.TimesheetID) + ").");
+            continue;
+        }
+        PaycheckData p = setup.paycheck(h, mark);
+        if (!p.ok) continue;
+        const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
+        if (repeating.count(batch) && type == "T" && setup.already_posted(p))
+            setup.problem("Batch " + std::to_string(batch) + " was already posted for the period ending " +
+                          mmddyy(p.period_end) + ".");
+        paychecks.push_back(std::move(p));
+    }
+    std::vector<Paycheck> results;
+    for (auto& p : paychecks) {
+        p.input.ytd = setup.year_to_date(p);
+        results.push_back(gross_to_net(p.input));
+        setup.add_to_year(p, results.back());
+        if (!results.back().problem.empty())
+            setup.problem("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name + " would be " +
+                          results.back().problem + ".");
+        if (p.handcheck) {
+            const Decimal entered = p.entered_net;
+            if (entered != results.back().net)
+                setup.problem("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " + p.name +
+                              " does not balance: computed " + results.back().net.to_string(2) + ", entered " +
+                              entered.to_string(2) + ".");
+        }
+    }
+    std::vector<Ledger> ledgers(paychecks.size());
+    for (std::size_t i = 0; i < paychecks.size(); ++i) setup.ledger_entries(paychecks[i], results[i], ctx, ledgers[i]);
+    setup.check_accounts();
+    if (!problems.empty()) {
+        t.Rollback();
+        refuse(kCaption1, "Nothing was posted.", problems);
+        return;
+    }
+
+    try {
+        ctx.journal = next_journal_number();
+        Decimal net_total;
+        std::vector<LedgerRow> rows;
+        for (std::size_t i = 0; i < paychecks.size(); ++i) {
+            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx);
+            net_total += results[i].net;
+            setup.apply_accumulators(paychecks[i], results[i], ctx);
+            for (LedgerRow r : ledgers[i].rows()) {
+                r.trans_id = id;
+                rows.push_back(std::move(r));
+            }
+            if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
+                throw WriteFailed{};
+        }
+        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows);
+        if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
+        for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p.line_positions;
+        empty_batch(headers, repeating, read);
+        setup.mark_batches_posted(batches);
+        post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);
+        for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
+    } catch (const WriteFailed&) {
+        t.Rollback();
+        refuse(kCaption1, "Nothing was posted.", {"A posting file could not be written."});
+        return;
+    }
+    if (t.Commit() != Level::Benign) {
+        refuse(kCaption1, "Nothing was posted.", {"The posting could not be committed."});
+        return;
+    }
+    POSTTYPE = 99;
+    if (!setup.missing_lines().empty()) {
+        std::string text = "These amounts were posted to the Missing Accounts account:";
+        for (std::size_t i = 0; i < setup.missing_lines().size() && i < 10; ++i) text += "|" + setup.missing_lines()[i];
+        message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
+    }
+}
+
+// Kind 7: the caller's transaction is open; the run is every PRTrans row with Paid 2.
+void post_check_run() {
+    data::Backend* b = data::thread_backend();
+    const bool own = b && !b->in_transaction();
+    std::optional<data::Transaction> mine;
+    if (own) mine.emplace(std::initializer_list<data::FileManager*>{&Access_PRTrans()}, 5);
+    const auto finish = [&](bool commit) {
+        if (mine) return commit ? mine->Commit() == Level::Benign : (mine->Rollback(), true);
+        if (!b) return false;
+        return commit ? b->commit().ok() : (b->rollback(), data::note_rollback(), true);
+    };
+    POSTTYPE = 0;
+    if (DECIMALVARIABLE == Decimal{1}) {
+        finish(false);
+        POSTTYPE = 99;
+        return;
+    }
+    SetupReader setup;
+    PostingContext ctx;
+    ctx.period = static_cast<std::uint16_t>(SELECTEDFISCALPERIOD);
+    ctx.period_label = fiscal_label(ctx.period);
+    ctx.checking = setup.resolve_checking(ACCOUNTFIELD.clip());
+    try {
+        ctx.journal = next_journal_number();
+        const auto run = setup.run_paychecks();
+        std::vector<LedgerRow> rows;
+        Decimal net_total;
+        for (const RunPaycheck& pc : run) {
+            auto& tr = Access_PRTrans();
+            if (tr.Reget(pc.position) != Level::Benign) throw WriteFailed{};
+            if (PRTR.PaidJournalNo != 0) {
+                // A mark left by an interrupted replacement check: not part of this run.
+                PRTR.Paid = 1;
+                if (tr.Update() != Level::Benign) throw WriteFailed{};
+                continue;
+            }
+            const bool voucher = PRTR.CheckNo.clip().rfind("DD", 0) == 0;
+            PRTR.Paid = 1;
+            PRTR.DirectDeposit = voucher ? 1 : 0;
+            PRTR.FPPaid = ctx.period;
+            PRTR.FPPaidLabel = ctx.period_label;
+            PRTR.PaidJournalNo = static_cast<std::int32_t>(ctx.journal);
+            PRTR.CheckingAccount = ctx.checking;
+            const PRTransRecord paid = PRTR;
+            if (tr.Update() != Level::Benign) throw WriteFailed{};
+            setup.set_detail_paid(static_cast<std::uint32_t>(paid.TransID));
+            setup.apply_payment(paid);
+            const std::string cash = voucher && !FORCEPAYCHECKS ? clip(DDCASHACCOUNT) : ctx.checking;
+            const Day date = OFFSETDATE ? OFFSETDATE : GLOBALDATE;
+            setup.payment_rows(paid, cash, voucher && !FORCEPAYCHECKS ? "Direct Deposit" : "Payroll Check", date,
+                               ctx, rows);
+            if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
+            net_total += paid.NetPay;
+        }
+        if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
+        post_log("PR Check Run Posting", run.size(), net_total, ctx.journal);
+    } catch (const WriteFailed&) {
+        finish(false);
+        refuse(kCaption7,
+               "Nothing was posted.|The checks of this run were printed but not recorded. Destroy them and print the "
+               "run again.",
+               {"A posting file could not be written."});
+        return;
+    }
+    if (!finish(true)) return;
+    POSTTYPE = 99;
+}
+
+Value posting_control_entry(std::span<const Value>) {
+    PostingControl();
+    return Value{};
+}
+
+}  // namespace
+
+void PostingControl() {
+    switch (POSTTYPE) {
+    case 1:
+        post_timesheets();
+        break;
+    case 7:
+        post_check_run();
+        break;
+    default: {
+        const int kind = POSTTYPE;
+        POSTTYPE = 0;
+        message("Unknown posting kind " + std::to_string(kind) + ".", kCaption1, Icon::Exclamation, BUTTON_OK);
+        break;
+    }
+    }
+}
+
+void register_posting_control() {
+    ProcedureTable::instance().add({"POSTINGCONTROL", ProcedureKind::Process, "", &posting_control_entry});
+}
+
+}  // namespace qal::posting

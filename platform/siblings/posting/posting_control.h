@@ -1,0 +1,29 @@
+#pragma once
+// POSTINGCONTROL, the stand-in of the suite's posting controller. Called by name without
+// arguments; everything passes through the suite globals and the data files:
+//   POSTTYPE 1: post the timesheet batches tagged in TAGQUE (CURRENTFISCALPERIOD, BADTYPE);
+//   POSTTYPE 7: post the printed check run inside the caller's open transaction
+//               (DECIMALVARIABLE 0), or end a preview (1: nothing stays).
+// POSTTYPE answers 99 only when all of the call is committed (or the preview rolled back),
+// 0 otherwise.
+#include <string>
+
+#include "platform/runtime/datetime.h"
+
+namespace qal {
+
+// Suite globals the posting reads that no other procedure of the module declares yet.
+inline std::string BADTYPE;  // "!": a void in the tagged batches falls in a period that is not open
+inline Day OFFSETDATE = 0;   // ledger date of a check run's payments (0: GLOBALDATE)
+
+}  // namespace qal
+
+namespace qal::posting {
+
+// Adds POSTINGCONTROL to the procedure table; a second call changes nothing.
+void register_posting_control();
+
+// The procedure itself, for callers that link it directly.
+void PostingControl();
+
+}  // namespace qal::posting

@@ -1,0 +1,310 @@
+#include "platform/siblings/posting/sample_company.h"
+
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTaxItm.h"
+#include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/Systems.h"
+#include "platform/siblings/posting/posting_control.h"
+
+namespace qal::posting::sample {
+namespace {
+
+using data::Level;
+
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
+
+struct Account {
+    const char* number;
+    const char* description;
+};
+constexpr Account kAccounts[] = {
+    {"1000", "Payroll checking"},         {"1010", "Direct deposit cash"},    {"2100", "Federal withholding"},
+    {"2110", "Social Security payable"},  {"2120", "Medicare payable"},       {"2130", "FUTA payable"},
+    {"2140", "State withholding"},        {"2150", "SUTA payable"},           {"2160", "Local withholding"},
+    {"2170", "401(k) payable"},           {"2180", "Union dues payable"},     {"2190", "Wages payable"},
+    {"6000", "Wages"},                    {"6100", "Job cost clearing"},      {"9999", "Missing accounts"},
+};
+
+// 2024 annual tables of Publication 15-T: Standard (schedule 0), Step 2 checkbox (1); the
+// pre-2020 schedule (2) is the Standard table of the same filing status.
+struct Table {
+    const char* name;
+    int schedule;
+    int bounds[7];
+};
+constexpr int kRates[] = {10, 12, 22, 24, 32, 35, 37};
+constexpr Table kTables2024[] = {
+    {"Single", 0, {6'000, 17'600, 53'150, 106'525, 197'950, 249'725, 615'350}},
+    {"Single", 1, {7'300, 13'100, 30'875, 57'563, 103'275, 129'163, 311'975}},
+    {"Single", 2, {6'000, 17'600, 53'150, 106'525, 197'950, 249'725, 615'350}},
+    {"Married", 0, {16'300, 39'500, 110'600, 217'350, 400'200, 503'750, 747'500}},
+    {"Married", 1, {14'600, 26'200, 61'750, 115'125, 206'550, 258'325, 380'200}},
+    {"Married", 2, {16'300, 39'500, 110'600, 217'350, 400'200, 503'750, 747'500}},
+};
+
+bool insert(data::FileManager& f) {
+    return f.Insert() == Level::Benign;
+}
+
+bool write_state(const char* id, bool tax) {
+    auto& s = Access_PRState();
+    (void)s.PrimeRecord();
+    PRS.StateID = id;
+    PRS.StateName = id;
+    PRS.Tax = tax ? 1 : 0;
+    PRS.Cumulative = 1;
+    PRS.WithholdingAccount = "2140";
+    PRS.UnemEmployeeAcct = "2150";
+    PRS.UnempEmployerAcct = "2150";
+    PRS.SDIAccount = "2150";
+    PRS.WCEmployeeAcct = "2150";
+    PRS.WCEmployerAcct = "2150";
+    PRS.LBEmployeeAcct = "2150";
+    PRS.LBEmployerAcct = "2150";
+    PRS.FUTACREDIT = D("5.4");
+    PRS.UnempWageLimit = D("7000");
+    return insert(s);
+}
+
+}  // namespace
+
+bool write_setup() {
+    auto& gl = Access_GLMaster();
+    for (const Account& a : kAccounts) {
+        gl.Clear();
+        GLM.Account = a.number;
+        GLM.Description = a.description;
+        if (!insert(gl)) return false;
+    }
+    auto& sys = Access_Systems();
+    (void)sys.PrimeRecord();
+    SYS.PRChecking = kChecking;
+    SYS.PRDDCash = "1010";
+    SYS.FederalTax = "2100";
+    SYS.SSDeduct = "2110";
+    SYS.MCDeduct = "2120";
+    SYS.SSAccrual = "2110";
+    SYS.MCAccrual = "2120";
+    SYS.FedUnempAcct = "2130";
+    SYS.WAGESPAYABLE = "2190";
+    SYS.JobCostAccount = "6100";
+    SYS.MissingAccounts = kMissing;
+    if (!insert(sys)) return false;
+
+    auto& fp = Access_GLFISCAL();
+    for (std::uint16_t p = 1; p <= 12; ++p) {
+        (void)fp.PrimeRecord();
+        GLF.FiscalPeriod = p;
+        GLF.Description = "P" + std::to_string(p);
+        GLF.Status = "O";
+        if (!insert(fp)) return false;
+    }
+
+    auto& y = Access_PRTAXYR();
+    (void)y.PrimeRecord();
+    PRTY.YEAR = 2024;
+    PRTY.SSRATE = D("6.2");
+    PRTY.SSRATE2 = D("6.2");
+    PRTY.SSLIMIT = D("168600");
+    PRTY.MCRATE = D("1.45");
+    PRTY.MCADDITIONALRATE = D("0.9");
+    PRTY.MCADDITIONALTHRESHOLD = 200'000;
+    PRTY.FEDUNEMPRATE = D("6");
+    PRTY.FEDUNEMPLIMIT = D("7000");
+    PRTY.EXEMPTIONAMOUNT = D("4300");
+    PRTY.SINGLEEXEMPTION = D("8600");
+    PRTY.MARRIEDEXEMPTION = D("12900");
+    PRTY.NONRESIDENTALIENAMOUNT = D("10300");
+    PRTY.NONRESIDENTALIENAMOUNT2020 = D("14600");
+    if (!insert(y)) return false;
+    auto& tt = Access_PRTaxTbl();
+    auto& ti = Access_PRTaxItm();
+    for (const char* name : {"Single", "Married"}) {
+        (void)tt.PrimeRecord();
+        PRTT.StateID = "US";
+        PRTT.Year = 2024;
+        PRTT.TableName = name;
+        if (!insert(tt)) return false;
+        const auto id = PRTT.TABLEID;
+        for (const Table& t : kTables2024) {
+            if (std::string(t.name) != name) continue;
+            for (int i = 0; i < 7; ++i) {
+                (void)ti.PrimeRecord();
+                PRTI.TableID = id;
+                PRTI.SecondaryTable = static_cast<std::uint8_t>(t.schedule);
+                PRTI.PayPeriod = "Annual";
+                PRTI.Minimum = Decimal{t.bounds[i]};
+                PRTI.RATE = kRates[i];
+                if (!insert(ti)) return false;
+            }
+        }
+    }
+
+    if (!write_state("CA", true) || !write_state("TX", false)) return false;
+    // California's table: 1% to 20,000, 2% above, a 2,600 standard deduction.
+    (void)tt.PrimeRecord();
+    PRTT.StateID = "CA";
+    PRTT.Year = 2024;
+    PRTT.TableName = "Single";
+    PRTT.STDEDAMT = D("2600");
+    if (!insert(tt)) return false;
+    const auto ca = PRTT.TABLEID;
+    for (auto [minimum, rate] : {std::pair{0, 1}, std::pair{20'000, 2}}) {
+        (void)ti.PrimeRecord();
+        PRTI.TableID = ca;
+        PRTI.Minimum = Decimal{minimum};
+        PRTI.RATE = rate;
+        if (!insert(ti)) return false;
+    }
+    auto& s = Access_PRState();
+    s.Clear();
+    PRS.StateID = "CA";
+    if (s.Fetch(PRS_KEYSTATEID) != Level::Benign) return false;
+    PRS.StandardDed = "A";
+    if (s.Update() != Level::Benign) return false;
+
+    auto& lo = Access_PRLocal();
+    (void)lo.PrimeRecord();
+    PRLO.LocalID = "LA";
+    PRLO.LocalName = "Los Angeles";
+    PRLO.StateID = "CA";
+    PRLO.TaxBase = "G";
+    PRLO.Cumulative = 1;
+    PRLO.WithholdingAccount = "2160";
+    if (!insert(lo)) return false;
+    (void)ti.PrimeRecord();
+    PRTI.LOCALID = "LA";
+    PRTI.Minimum = Decimal{0};
+    PRTI.RATE = 1;
+    if (!insert(ti)) return false;
+
+    auto& d = Access_PRDed();
+    (void)d.PrimeRecord();
+    PRD.DEDNUMBER = 1;
+    PRD.Description = "401(k)";
+    PRD.TYPE = "Percent of Gross";
+    PRD.EXEMPTFEDTAX = 1;
+    PRD.GLAccount = "2170";
+    if (!insert(d)) return false;
+    (void)d.PrimeRecord();
+    PRD.DEDNUMBER = 2;
+    PRD.Description = "Union dues";
+    PRD.TYPE = "Flat Amount";
+    PRD.GLAccount = "2180";
+    return insert(d);
+}
+
+bool write_employee(const SampleEmployee& e) {
+    auto& emp = Access_PREmp();
+    (void)emp.PrimeRecord();
+    PRE.EmployeeID = e.id;
+    PRE.FullName = e.name;
+    PRE.LastName = e.name;
+    PRE.FedMaritalStatus = e.marital;
+    PRE.PayPeriods = Decimal{e.pay_periods};
+    PRE.W4FormYear = std::to_string(e.w4_year);
+    PRE.W4STEP2CHECKBOX = e.step2 ? 1 : 0;
+    PRE.FedExempt = Decimal{e.allowances};
+    PRE.FICA = 1;
+    if (!insert(emp)) return false;
+    auto& es = Access_PREmpS();
+    (void)es.PrimeRecord();
+    PRES.EmployeeID = e.id;
+    PRES.StateID = "CA";
+    auto& tt = Access_PRTaxTbl();
+    tt.Clear();
+    PRTT.StateID = "CA";
+    PRTT.Year = 2024;
+    PRTT.TableName = "Single";
+    if (tt.TryFetch(PRTT_KEYSTATEYEARNAME) == Level::Benign) PRES.TaxTable = PRTT.TABLEID;
+    if (!insert(es)) return false;
+    auto& ed = Access_PREmpD();
+    std::uint32_t priority = e.id * 10;
+    for (auto [wanted, number, rate] : {std::tuple{e.k401, 1, 5.0}, std::tuple{e.union_dues, 2, 25.0}}) {
+        if (!wanted) continue;
+        (void)ed.PrimeRecord();
+        PRED.EmployeeID = e.id;
+        PRED.DedNumber = static_cast<std::uint16_t>(number);
+        PRED.RATE = rate;
+        PRED.PRIORITY = ++priority;
+        if (!insert(ed)) return false;
+    }
+    return true;
+}
+
+std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day period_end,
+                              const std::vector<SampleLine>& lines, const std::string& type) {
+    auto& b = Access_PRBatch();
+    b.Clear();
+    PRB.BatchID = batch;
+    if (b.TryFetch(PRB_KEYBATCHID) != Level::Benign) {
+        (void)b.PrimeRecord();
+        PRB.BatchID = batch;
+        PRB.Description = "Batch " + std::to_string(batch);
+        if (!insert(b)) return 0;
+    }
+    static std::uint32_t next_id = 0;
+    auto& hd = Access_PRTimHd();
+    hd.Clear();
+    hd.Set(PRTH_KEYTIMESHEETID);
+    std::uint32_t highest = 0;
+    if (hd.Previous() == Level::Benign) highest = PRTH.TimesheetID;
+    next_id = std::max(next_id, highest) + 1;
+    (void)hd.PrimeRecord();
+    PRTH.TimesheetID = next_id;
+    PRTH.BatchID = std::to_string(batch);
+    PRTH.EmployeeID = employee;
+    PRTH.ENDDATE = period_end;
+    PRTH.TYPE = type;
+    if (!insert(hd)) return 0;
+    auto& det = Access_PRTimDet();
+    static std::uint32_t next_detail = 0;
+    for (const SampleLine& l : lines) {
+        (void)det.PrimeRecord();
+        PRTD.TIMESHEETID = next_id;
+        PRTD.DetailID = ++next_detail;
+        PRTD.EmployeeID = employee;
+        PRTD.BATCHID = batch;
+        PRTD.RecordType = l.type;
+        PRTD.Date = period_end;
+        PRTD.REGHOURS = l.hours;
+        PRTD.REGRATE = l.rate.to_double();
+        PRTD.AMOUNT = l.amount;
+        PRTD.State = l.state;
+        PRTD.UnempState = l.state;
+        PRTD.Locality = l.locality;
+        PRTD.GLAccount = l.account;
+        PRTD.JobID = l.job;
+        PRTD.DEDNUMBER = l.deduction;
+        PRTD.DETAILTYPE = l.job.empty() ? "G/L Account" : "Job";
+        if (!insert(det)) return 0;
+    }
+    return next_id;
+}
+
+void tag_batches(const std::vector<std::uint16_t>& batches) {
+    TAGQUE.free();
+    for (auto b : batches) {
+        TAGQUE.buffer().RecordID = b;
+        TAGQUE.add();
+    }
+    POSTTYPE = 1;
+    BADTYPE.clear();
+    CURRENTFISCALPERIOD = kPeriod;
+}
+
+}  // namespace qal::posting::sample

@@ -1,0 +1,314 @@
+// Worked paychecks, each figure checked by hand from the published annual percentage-method
+// tables (Publication 15-T) of its year.
+#include <gtest/gtest.h>
+
+#include "platform/siblings/posting/gross_to_net.h"
+
+namespace qal::posting {
+namespace {
+
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
+
+std::vector<Bracket> brackets(std::initializer_list<std::pair<int, int>> rows) {
+    std::vector<Bracket> out;
+    for (auto [minimum, rate] : rows) out.push_back({Decimal{minimum}, Decimal{rate}});
+    return out;
+}
+
+// 2024 Standard Single, 2024 Step 2 Married Filing Jointly, 2025 Standard Married Filing
+// Jointly (the table of a 2019-or-earlier W-4 "Married").
+const auto kSingle2024 = brackets({{6'000, 10}, {17'600, 12}, {53'150, 22}, {106'525, 24}, {197'950, 32}, {249'725, 35}, {615'350, 37}});
+const auto kMarriedAlt2024 = brackets({{14'600, 10}, {26'200, 12}, {61'750, 22}, {115'125, 24}, {206'550, 32}, {258'325, 35}, {380'200, 37}});
+const auto kMarried2025 = brackets({{17'100, 10}, {40'950, 12}, {114'050, 22}, {223'800, 24}, {411'700, 32}, {518'150, 35}, {768'700, 37}});
+
+FederalYear year(int y) {
+    FederalYear f;
+    f.year = y;
+    f.ss_rate_employee = D("6.2");
+    f.ss_rate_employer = D("6.2");
+    f.ss_limit = y == 2024 ? Decimal{168'600} : Decimal{176'100};
+    f.mc_rate = D("1.45");
+    f.mc_additional_rate = D("0.9");
+    f.mc_additional_threshold = Decimal{200'000};
+    f.futa_rate = D("6");
+    f.futa_limit = Decimal{7'000};
+    f.exemption_amount = Decimal{4'300};
+    f.single_exemption = Decimal{8'600};
+    f.married_exemption = Decimal{12'900};
+    f.nonresident_amount = Decimal{10'300};
+    f.nonresident_amount_2020 = y == 2024 ? Decimal{14'600} : Decimal{15'000};
+    return f;
+}
+
+PayLine salary(const char* amount, const char* state = "") {
+    PayLine l;
+    l.type = LineType::Salary;
+    l.amount = D(amount);
+    l.state = state;
+    l.unemp_state = state;
+    return l;
+}
+
+// Case A: single, 2020+ W-4, biweekly, 2,000.00 in 2024; the others vary it.
+PaycheckInput case_a() {
+    PaycheckInput in;
+    in.employee.pay_periods = 26;
+    in.employee.marital = "Single";
+    in.employee.w4_year = 2020;
+    in.year = year(2024);
+    in.federal = kSingle2024;
+    in.lines = {salary("2000.00", "TX")};
+    StateSetup tx;
+    tx.id = "TX";
+    tx.futa_credit = D("5.4");
+    in.states["TX"] = tx;
+    return in;
+}
+
+struct Case {
+    const char* name;
+    PaycheckInput in;
+    const char *federal, *ss, *mc, *net;
+};
+
+TEST(GrossToNet, WorkedCases) {
+    std::vector<Case> cases;
+    cases.push_back({"A single biweekly", case_a(), "163.69", "124.00", "29.00", "1683.31"});
+    {
+        PaycheckInput in = case_a();
+        in.employee.marital = "Married";
+        in.employee.pay_periods = 52;
+        in.employee.step2 = true;
+        in.federal = kMarriedAlt2024;
+        in.lines = {salary("1500.00", "TX")};
+        cases.push_back({"B married weekly Step 2", in, "173.10", "93.00", "21.75", "1212.15"});
+    }
+    {
+        PaycheckInput in = case_a();
+        in.employee.marital = "Married";
+        in.employee.pay_periods = 24;
+        in.employee.w4_year = 2019;
+        in.employee.allowances = 3;
+        in.year = year(2025);
+        in.federal = kMarried2025;
+        in.lines = {salary("3000.00", "TX")};
+        cases.push_back({"C allowances semimonthly", in, "190.13", "186.00", "43.50", "2580.37"});
+    }
+    {
+        PaycheckInput in = case_a();
+        in.employee.step3 = D("2000.00");
+        in.employee.additional_federal = D("20.00");
+        cases.push_back({"D Step 3 and 4(c)", in, "106.77", "124.00", "29.00", "1740.23"});
+    }
+    {
+        PaycheckInput in = case_a();
+        in.employee.nonresident = true;
+        cases.push_back({"E nonresident alien", in, "249.73", "124.00", "29.00", "1597.27"});
+    }
+    {
+        PaycheckInput in = case_a();
+        Deduction k401;
+        k401.number = 1;
+        k401.type = "Percent of Gross";
+        k401.rate = D("5");
+        k401.exempt.fed = true;
+        Deduction dues;
+        dues.number = 2;
+        dues.type = "Flat Amount";
+        dues.rate = D("25.00");
+        in.deductions = {k401, dues};
+        cases.push_back({"F 401(k) and union dues", in, "151.69", "124.00", "29.00", "1570.31"});
+    }
+    {
+        PaycheckInput in = case_a();
+        in.round_federal = true;
+        cases.push_back({"I federal to the dollar", in, "164.00", "124.00", "29.00", "1683.00"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Paycheck pc = gross_to_net(c.in);
+        EXPECT_EQ(pc.federal, D(c.federal));
+        EXPECT_EQ(pc.ss_withheld, D(c.ss));
+        EXPECT_EQ(pc.ss_accrued, D(c.ss));
+        EXPECT_EQ(pc.mc_withheld, D(c.mc));
+        EXPECT_EQ(pc.net, D(c.net));
+        EXPECT_TRUE(pc.problem.empty());
+    }
+}
+
+TEST(GrossToNet, CaseAEmployerSideAndFuta) {
+    const Paycheck pc = gross_to_net(case_a());
+    EXPECT_EQ(pc.futa, D("12.00"));
+    EXPECT_EQ(pc.mc_accrued, D("29.00"));
+    EXPECT_EQ(pc.futa_wages, D("2000.00"));
+    ASSERT_EQ(pc.lines.size(), 1u);
+    EXPECT_EQ(pc.lines[0].fed_with, D("163.69"));
+}
+
+TEST(GrossToNet, SocialSecurityStopsAtTheWageBase) {
+    PaycheckInput in = case_a();
+    in.lines = {salary("5000.00", "TX")};
+    in.ytd.ss_wages = Decimal{166'000};
+    const Paycheck pc = gross_to_net(in);
+    EXPECT_EQ(pc.ss_wages, D("2600.00"));
+    EXPECT_EQ(pc.ss_withheld, D("161.20"));
+    EXPECT_EQ(pc.ss_accrued, D("161.20"));
+    EXPECT_EQ(pc.mc_withheld, D("72.50"));
+}
+
+TEST(GrossToNet, AdditionalMedicareAbove200000) {
+    PaycheckInput in = case_a();
+    in.lines = {salary("5000.00", "TX")};
+    in.ytd.mc_wages = Decimal{198'000};
+    const Paycheck pc = gross_to_net(in);
+    EXPECT_EQ(pc.mc_withheld, D("99.50"));
+    EXPECT_EQ(pc.add_mc_withheld, D("27.00"));
+    EXPECT_EQ(pc.mc_accrued, D("72.50"));
+}
+
+TEST(GrossToNet, TwoStatesAndALocality) {
+    PaycheckInput in = case_a();
+    in.lines = {salary("1200.00", "AA"), salary("800.00", "BB")};
+    in.lines[1].locality = "CITY";
+    StateSetup aa;
+    aa.id = "AA";
+    aa.tax = true;
+    aa.brackets = brackets({{0, 2}, {20'000, 4}});  // cumulative, annual
+    aa.suta_limit = Decimal{9'000};
+    StateSetup bb;
+    bb.id = "BB";
+    bb.tax = true;
+    bb.cumulative = false;
+    bb.brackets = brackets({{0, 3}});
+    bb.standard_ded = "A";
+    bb.std_amount = Decimal{2'600};
+    in.states = {{"AA", aa}, {"BB", bb}};
+    in.lines[0].suta_employer_rate = D("2.7");
+    LocalSetup city;
+    city.id = "CITY";
+    city.brackets = brackets({{0, 1}});
+    in.locals["CITY"] = city;
+    const Paycheck pc = gross_to_net(in);
+    // AA: 1,200 x 26 = 31,200 -> 2% of 20,000 + 4% of 11,200 = 848 / 26 = 32.615 -> 32.62.
+    EXPECT_EQ(pc.state_tax.at("AA"), D("32.62"));
+    // BB: 800 x 26 = 20,800 - 2,600 = 18,200 x 3% = 546 / 26 = 21.00.
+    EXPECT_EQ(pc.state_tax.at("BB"), D("21.00"));
+    EXPECT_EQ(pc.state, D("53.62"));
+    // CITY: 1% of 800.
+    EXPECT_EQ(pc.local, D("8.00"));
+    EXPECT_EQ(pc.lines[1].loc_with, D("8.00"));
+    EXPECT_EQ(pc.lines[0].state_with + pc.lines[1].state_with, pc.state);
+    EXPECT_EQ(pc.suta_accrued, D("32.40"));
+    // Federal spread over both lines sums to the paycheck's.
+    EXPECT_EQ(pc.lines[0].fed_with + pc.lines[1].fed_with, pc.federal);
+    EXPECT_EQ(pc.net, D("2000.00") - pc.federal - D("124.00") - D("29.00") - D("53.62") - D("8.00"));
+}
+
+TEST(GrossToNet, SpreadGivesTheRemainderToTheLargestBase) {
+    const auto s = spread(D("10.00"), {Decimal{1}, Decimal{1}, Decimal{1}});
+    EXPECT_EQ(s[0], D("3.34"));
+    EXPECT_EQ(s[1], D("3.33"));
+    EXPECT_EQ(s[2], D("3.33"));
+    const auto z = spread(D("5.00"), {Decimal{0}, Decimal{0}});
+    EXPECT_EQ(z[0], D("5.00"));
+}
+
+TEST(GrossToNet, UsableSchedules) {
+    EXPECT_TRUE(usable_schedule(kSingle2024));
+    EXPECT_FALSE(usable_schedule({}));
+    EXPECT_FALSE(usable_schedule(brackets({{0, 0}, {0, 0}})));
+    EXPECT_FALSE(usable_schedule(brackets({{100, 10}, {50, 22}, {200, 12}})));
+}
+
+TEST(GrossToNet, HoursOvertimeAndUnionFringes) {
+    PaycheckInput in = case_a();
+    PayLine l;
+    l.type = LineType::Hours;
+    l.reg_hours = Decimal{40};
+    l.ovt_hours = Decimal{4};
+    l.reg_rate = D("25.00");
+    l.ovt_rate = D("37.50");
+    l.unemp_state = "TX";
+    l.fringe_table = 7;
+    in.lines = {l};
+    FringeRule pension;
+    pension.table = 7;
+    pension.fringe = 3;
+    pension.type = 'H';
+    pension.rate = D("2.00");
+    pension.paid_by = "Employer";
+    FringeRule vacation;
+    vacation.table = 7;
+    vacation.fringe = 4;
+    vacation.type = 'W';
+    vacation.rate = D("1.00");
+    vacation.overtime_rate = D("1.50");
+    vacation.paid_by = "Employer";
+    vacation.paid_to_employee = true;
+    vacation.taxable = true;
+    in.fringes = {pension, vacation};
+    const Paycheck pc = gross_to_net(in);
+    EXPECT_EQ(pc.gross, D("1150.00"));
+    EXPECT_EQ(pc.reg_earnings, D("1000.00"));
+    EXPECT_EQ(pc.ovt_earnings, D("150.00"));
+    EXPECT_EQ(pc.employer_fringes, D("138.00"));  // 2 x (40 + 6) = 92 and 40 + 6 = 46
+    EXPECT_EQ(pc.cash_fringes, D("46.00"));
+    EXPECT_EQ(pc.taxable_fringes, D("46.00"));
+    EXPECT_EQ(pc.lines[0].ss_wages, D("1196.00"));
+    EXPECT_EQ(pc.ss_withheld, D("74.15"));  // 6.2% of 1,196.00 = 74.152
+}
+
+TEST(GrossToNet, PostTaxDeductionStopsAtTheNetLimitAndPercentOfNet) {
+    PaycheckInput in = case_a();
+    Deduction garnish;
+    garnish.number = 5;
+    garnish.type = "Flat Amount";
+    garnish.rate = D("2000.00");
+    garnish.net_limit = D("1000.00");
+    Deduction savings;
+    savings.number = 6;
+    savings.type = "Percent of Net";
+    savings.rate = D("10");
+    savings.percent_of_current_net = true;
+    in.deductions = {garnish, savings};
+    const Paycheck pc = gross_to_net(in);
+    ASSERT_EQ(pc.deductions.size(), 2u);
+    EXPECT_EQ(pc.deductions[0].employee, D("683.31"));
+    EXPECT_EQ(pc.deductions[1].employee, D("100.00"));
+    EXPECT_EQ(pc.net, D("900.00"));
+}
+
+TEST(GrossToNet, GoalDeductionTakesOnlyTheBalance) {
+    PaycheckInput in = case_a();
+    Deduction loan;
+    loan.number = 8;
+    loan.type = "Flat Amount";
+    loan.rate = D("100.00");
+    loan.limit_base = "Deduction";
+    loan.reduce_limit = true;
+    loan.limit = D("40.00");
+    in.deductions = {loan};
+    EXPECT_EQ(gross_to_net(in).deductions.at(0).employee, D("40.00"));
+    in.deductions[0].limit = Decimal{0};
+    EXPECT_TRUE(gross_to_net(in).deductions.empty());
+}
+
+TEST(GrossToNet, NegativeNetIsAProblem) {
+    PaycheckInput in = case_a();
+    PayLine ded;
+    ded.type = LineType::Deduction;
+    ded.amount = D("5000.00");
+    in.lines.push_back(ded);
+    Deduction one;
+    one.number = 9;
+    one.rate = D("5000.00");
+    one.one_time = true;
+    one.exempt.fed = true;  // a pre-tax one is never cut to the net
+    in.deductions = {one};
+    EXPECT_FALSE(gross_to_net(in).problem.empty());
+}
+
+}  // namespace
+}  // namespace qal::posting

@@ -1,0 +1,475 @@
+// POSTINGCONTROL on a sample company: what a timesheet posting writes, what it refuses, a
+// printed run and its preview.
+#include "platform/siblings/posting/tests/posting_test_support.h"
+
+#include "platform/data/records/GLBal.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PostLog.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/transaction.h"
+#include "platform/data/backend.h"
+#include <map>
+#include "platform/runtime/procedures.h"
+
+namespace qal::posting::testing {
+namespace {
+
+using data::Level;
+using sample::SampleLine;
+
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
+
+const Day kPeriodEnd = make_date(6, 14, 2024);
+
+SampleLine salary(const char* amount, const char* state = "TX") {
+    SampleLine l;
+    l.type = 6;
+    l.amount = D(amount);
+    l.state = state;
+    return l;
+}
+
+class PostTimesheets : public PostingTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(sample::write_employee({1, "Ann Able"}));
+        sample::SampleEmployee b{2, "Bob Baker"};
+        b.k401 = true;
+        b.union_dues = true;
+        ASSERT_TRUE(sample::write_employee(b));
+    }
+    void post(std::vector<std::uint16_t> batches = {1}) {
+        sample::tag_batches(batches);
+        ASSERT_TRUE(ProcedureTable::instance().find("POSTINGCONTROL"));
+        (void)ProcedureTable::instance().call("POSTINGCONTROL");
+    }
+    // Marks the first paycheck printed as check 5001 inside an open transaction, as the check
+    // run does, and hands it to the controller (preview 1 or 0).
+    void print_run(int preview) {
+        auto& tr = Access_PRTrans();
+        auto* backend = data::thread_backend();
+        ASSERT_TRUE(backend->begin(5000).ok());
+        tr.Set(PRTR_KEYTRANSID);
+        ASSERT_EQ(tr.Next(), Level::Benign);
+        PRTR.Paid = 2;
+        PRTR.CheckNo = "5001";
+        PRTR.CheckDate = make_date(6, 20, 2024);
+        ASSERT_EQ(tr.Update(), Level::Benign);
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{preview};
+        SELECTEDFISCALPERIOD = sample::kPeriod;
+        ACCOUNTFIELD = "1000";
+        GLOBALDATE = make_date(6, 20, 2024);
+        PostingControl();
+        EXPECT_FALSE(backend->in_transaction());
+    }
+    std::vector<PRTransRecord> paychecks() {
+        std::vector<PRTransRecord> out;
+        auto& tr = Access_PRTrans();
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign) out.push_back(PRTR);
+        return out;
+    }
+};
+
+TEST_F(PostTimesheets, PostsEachPaycheckWithItsLinesDeductionsAndABalancedLedger) {
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    SampleLine la = salary("800.00", "CA");
+    la.locality = "LA";
+    ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00", "CA"), la}), 0u);
+    post();
+    EXPECT_EQ(POSTTYPE, 99);
+
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 2u);
+    const PRTransRecord& a = pcs[0];
+    EXPECT_EQ(a.EmployeeID, 1u);
+    EXPECT_EQ(a.GrossPay, D("2000.00"));
+    EXPECT_EQ(a.Federal, D("163.69"));
+    EXPECT_EQ(a.SSWithheld, D("124.00"));
+    EXPECT_EQ(a.MCWithheld, D("29.00"));
+    EXPECT_EQ(a.FedUnemp, D("12.00"));
+    EXPECT_EQ(a.NetPay, D("1683.31"));
+    EXPECT_EQ(a.Paid, 0);
+    EXPECT_EQ(a.FPPosted, sample::kPeriod);
+
+    // Bob: 401(k) 100.00 off federal wages, dues 25.00 after tax; California on 2,000 and Los
+    // Angeles 1% of 800: 2,000 x 26 - 2,600 = 49,400 -> 200 + 588 = 788 / 26 = 30.31.
+    const PRTransRecord& b = pcs[1];
+    EXPECT_EQ(b.FedWages, D("1900.00"));
+    EXPECT_EQ(b.Federal, D("151.69"));
+    EXPECT_EQ(b.State, D("30.31"));
+    EXPECT_EQ(b.Local, D("8.00"));
+    EXPECT_EQ(b.NetPay, D("2000.00") - D("151.69") - D("124.00") - D("29.00") - D("30.31") - D("8.00") -
+                            D("100.00") - D("25.00"));
+    EXPECT_EQ(Access_PRDetail().Records(), 3);
+    EXPECT_EQ(Access_PRTDed().Records(), 2);
+
+    // Both carry the journal, as do Systems and the ledger, which balances.
+    EXPECT_EQ(a.PostedJournalNo, b.PostedJournalNo);
+    auto& sys = Access_Systems();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), Level::Benign);
+    EXPECT_EQ(SYS.LastPostingJournalNo, static_cast<std::uint32_t>(a.PostedJournalNo));
+    EXPECT_EQ(ledger_total(), Decimal{});
+    EXPECT_GT(Access_GLTrans().Records(), 0);
+    Decimal balances;
+    auto& bal = Access_GLBal();
+    bal.Set();
+    while (bal.Next() == Level::Benign) balances += GLB.Balance;
+    EXPECT_EQ(balances, Decimal{});
+
+    // The batch is empty; a second posting finds nothing.
+    EXPECT_EQ(Access_PRTimHd().Records(), 0);
+    EXPECT_EQ(Access_PRTimDet().Records(), 0);
+    EXPECT_EQ(Access_PostLog().Records(), 1);
+    messages.expect("Nothing to Post", 1u);
+    post();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_EQ(paychecks().size(), 2u);
+}
+
+TEST_F(PostTimesheets, MissingSetUpRefusesWithOneMessageAndWritesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no federal year",
+         [] {
+             auto& y = Access_PRTAXYR();
+             y.Set();
+             ASSERT_EQ(y.Next(), Level::Benign);
+             ASSERT_EQ(y.Delete(), Level::Benign);
+         },
+         "Federal tax figures of 2024 are missing."},
+        {"state not set up",
+         [] { ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("10.00", "NV")}), 0u); },
+         "State NV is not set up."},
+        {"set-up account not in the chart",
+         [] {
+             auto& sys = Access_Systems();
+             sys.Set();
+             ASSERT_EQ(sys.Next(), Level::Benign);
+             SYS.FederalTax = "2999";
+             ASSERT_EQ(sys.Update(), Level::Benign);
+         },
+         "Account 2999 (federal withholding) is not in the chart of accounts."},
+        {"fiscal period closed", [] { CURRENTFISCALPERIOD = 13; }, "Fiscal period 13 is not open."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on a fresh company.
+        qal::testing::TempFolder company;
+        data::close_thread_connection();
+        ASSERT_EQ(open_company(company.path().string()), 0);
+        ASSERT_TRUE(sample::write_setup());
+        SetUp();
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+        sample::tag_batches({1});
+        c.spoil();
+        messages.clear();
+        messages.expect("Posting Not Completed", 1u);
+        const auto before = Access_PRTimHd().Records();
+        PostingControl();
+        EXPECT_EQ(POSTTYPE, 0);
+        ASSERT_FALSE(messages.seen().empty());
+        EXPECT_NE(messages.seen().back().text.find(c.line), std::string::npos) << messages.seen().back().text;
+        EXPECT_EQ(Access_PRTrans().Records(), 0);
+        EXPECT_EQ(Access_GLTrans().Records(), 0);
+        EXPECT_EQ(Access_PRTimHd().Records(), before);
+        data::close_thread_connection();
+    }
+    ASSERT_EQ(open_company(folder.path().string()), 0);
+}
+
+TEST_F(PostTimesheets, ALineWithoutAKnownAccountGoesToMissingAccounts) {
+    SampleLine l = salary("2000.00");
+    l.account = "7777";
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {l}), 0u);
+    messages.expect("Posted to Missing Accounts", 1u);
+    post();
+    EXPECT_EQ(POSTTYPE, 99);
+    Decimal missing;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign)
+        if (GLT.Account.clip() == sample::kMissing) missing += GLT.Amount;
+    // The pay and the employer costs charged like it: 2,000.00 + 153.00 FICA + 12.00 FUTA.
+    EXPECT_EQ(missing, D("2165.00"));
+    EXPECT_EQ(ledger_total(), Decimal{});
+    EXPECT_EQ(Access_PostLog().Records(), 2);
+}
+
+TEST_F(PostTimesheets, LateDecemberAsksWhichYearTheChecksBelongTo) {
+    ASSERT_NE(sample::write_timesheet(1, 1, make_date(12, 20, 2024), {salary("2000.00")}), 0u);
+    // Cancel: nothing posted.
+    messages.expect("Year-End Tax Calculation", 3u);
+    post();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+    // January: taxed with 2025's figures, which this company lacks.
+    messages.expect("Year-End Tax Calculation", 1u);
+    messages.expect("Posting Not Completed", 1u);
+    post();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_NE(messages.seen().back().text.find("Federal tax figures of 2025 are missing."), std::string::npos);
+    // December: 2024, posted with the mark.
+    messages.expect("Year-End Tax Calculation", 2u);
+    post();
+    EXPECT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().at(0).PayMonth.clip(), "D");
+    EXPECT_EQ(paychecks().at(0).Federal, D("163.69"));
+}
+
+TEST_F(PostTimesheets, UnknownKindIsRefused) {
+    messages.expect("Unknown posting kind 5.", 1u);
+    POSTTYPE = 5;
+    PostingControl();
+    EXPECT_EQ(POSTTYPE, 0);
+}
+
+TEST_F(PostTimesheets, ACheckRunPostsPaymentsAndPriorFiguresAndAPreviewLeavesNothing) {
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto rows_before = Access_GLTrans().Records();
+
+    print_run(1);
+    EXPECT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().at(0).Paid, 0);
+    EXPECT_EQ(Access_GLTrans().Records(), rows_before);
+
+    print_run(0);
+    EXPECT_EQ(POSTTYPE, 99);
+    const auto pc = paychecks().at(0);
+    EXPECT_EQ(pc.Paid, 1);
+    EXPECT_EQ(pc.CheckingAccount.clip(), "1000");
+    EXPECT_NE(pc.PaidJournalNo, pc.PostedJournalNo);
+    EXPECT_EQ(Access_GLTrans().Records(), rows_before + 2);
+    EXPECT_EQ(ledger_total(), Decimal{});
+    auto& pr = Access_PRPrior();
+    pr.Clear();
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+    EXPECT_EQ(PRP.Q2FedGross, D("2000.00"));
+    EXPECT_EQ(PRP.YTDFedGrossUser, D("2000.00"));
+    EXPECT_EQ(PRP.YTDFedTax, D("163.69"));
+    EXPECT_EQ(PRP.YTDSSWAGEUser, D("2000.00"));
+
+    // The next paycheck counts the paid year to date: Social Security wages carried on.
+    ASSERT_NE(sample::write_timesheet(1, 1, make_date(6, 28, 2024), {salary("2000.00")}), 0u);
+    post();
+    EXPECT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().at(1).SSWithheld, D("124.00"));
+}
+
+TEST_F(PostTimesheets, TheYearToDateOfTheRunCrossesTheWageBases) {
+    // Four paychecks of 50,000.00 in one posting: Social Security stops at 168,600.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd - 14 * (3 - i), {salary("50000.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 4u);
+    EXPECT_EQ(pcs[3].SSWages, D("18600.00"));
+    EXPECT_EQ(pcs[3].SSWithheld, D("1153.20"));
+    // Medicare: 200,000 is reached exactly at the fourth check, no additional tax yet.
+    EXPECT_EQ(pcs[3].AddMCWithheld, Decimal{});
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+TEST_F(PostTimesheets, AVoidReversesAPaidCheckEverywhere) {
+    ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("2000.00", "CA")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    print_run(0);
+    ASSERT_EQ(POSTTYPE, 99);
+
+    const auto write_void = [&] {
+        const auto id = sample::write_timesheet(2, 2, kPeriodEnd, {}, "V");
+        ASSERT_NE(id, 0u);
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = id;
+        ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+        PRTH.CheckNo = "5001";
+        PRTH.VOIDTYPE = "B";
+        ASSERT_EQ(hd.Update(), Level::Benign);
+    };
+    write_void();
+    post({2});
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 2u);
+    EXPECT_EQ(pcs[0].Voided, static_cast<std::uint32_t>(pcs[1].TransID));
+    EXPECT_EQ(pcs[1].Voided, static_cast<std::uint32_t>(pcs[0].TransID));
+    EXPECT_EQ(pcs[1].CheckNo.clip(), "5001:V");
+    EXPECT_EQ(pcs[0].NetPay + pcs[1].NetPay, Decimal{});
+    EXPECT_EQ(pcs[0].State + pcs[1].State, Decimal{});
+    EXPECT_EQ(pcs[1].Paid, 1);
+    Decimal details;
+    auto& det = Access_PRDetail();
+    det.Set();
+    while (det.Next() == Level::Benign) details += PRDET.Amount;
+    EXPECT_EQ(details, Decimal{});
+    Decimal deducted;
+    auto& ded = Access_PRTDed();
+    ded.Set();
+    while (ded.Next() == Level::Benign) deducted += PRTRD.AMOUNT;
+    EXPECT_EQ(Access_PRTDed().Records(), 4);
+    EXPECT_EQ(deducted, Decimal{});
+
+    // Every account nets to 0 and the prior figures are back where they were.
+    std::map<std::string, Decimal> by_account;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign) by_account[GLT.Account.clip()] += GLT.Amount;
+    for (const auto& [account, total] : by_account) EXPECT_EQ(total, Decimal{}) << account;
+    auto& pr = Access_PRPrior();
+    pr.Clear();
+    PRP.EmployeeID = 2;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+    EXPECT_EQ(PRP.YTDFedGrossUser, Decimal{});
+    EXPECT_EQ(PRP.YTDFedTax, Decimal{});
+
+    // A second void of the same check is refused.
+    write_void();
+    messages.expect("Posting Not Completed", 1u);
+    post({2});
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_NE(messages.seen().back().text.find("Paycheck 5001 is already voided."), std::string::npos);
+}
+
+TEST_F(PostTimesheets, ACheckOnlyVoidListsThePaycheckAgainUnpaid) {
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    print_run(0);
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto wages_before = [] {
+        Decimal sum;
+        auto& gl = Access_GLTrans();
+        gl.Set();
+        while (gl.Next() == Level::Benign)
+            if (GLT.Account.clip() == sample::kWagesExpense) sum += GLT.Amount;
+        return sum;
+    }();
+    const auto id = sample::write_timesheet(2, 1, kPeriodEnd, {}, "V");
+    ASSERT_NE(id, 0u);
+    auto& hd = Access_PRTimHd();
+    hd.Clear();
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    PRTH.CheckNo = "5001";
+    PRTH.VOIDTYPE = "C";
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    post({2});
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 3u);
+    EXPECT_EQ(pcs[2].Paid, 0);
+    EXPECT_EQ(pcs[2].Voided, 0u);
+    EXPECT_EQ(pcs[2].NetPay, D("1683.31"));
+    EXPECT_TRUE(pcs[2].CheckNo.clip().empty());
+    // Only the payment was reversed: the wages stay charged once, the cash comes back.
+    Decimal wages, checking;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign) {
+        if (GLT.Account.clip() == sample::kWagesExpense) wages += GLT.Amount;
+        if (GLT.Account.clip() == sample::kChecking) checking += GLT.Amount;
+    }
+    EXPECT_EQ(wages, wages_before);
+    EXPECT_EQ(checking, Decimal{});
+    EXPECT_EQ(ledger_total(), Decimal{});
+    // The copy's lines are there to be paid again.
+    Decimal copy_lines;
+    auto& det = Access_PRDetail();
+    det.Set();
+    while (det.Next() == Level::Benign)
+        if (PRDET.TransID == pcs[2].TransID) copy_lines += PRDET.Amount;
+    EXPECT_EQ(copy_lines, D("2000.00"));
+}
+
+TEST_F(PostTimesheets, AHandcheckTakesTheEnteredAmountsAndIsPaidAtPosting) {
+    const auto write_handcheck = [&](const char* net) {
+        SampleLine l;
+        l.type = 2;
+        l.hours = Decimal{80};
+        l.rate = D("25.00");
+        const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {l}, "H");
+        ASSERT_NE(id, 0u);
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = id;
+        ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+        PRTH.CheckNo = "777";
+        PRTH.CHECKDATE = make_date(6, 15, 2024);
+        PRTH.FEDERAL = D("150.00");
+        PRTH.SOCSEC = D("124.00");
+        PRTH.MEDICARE = D("29.00");
+        PRTH.NETPAY = D(net);
+        ASSERT_EQ(hd.Update(), Level::Benign);
+    };
+    write_handcheck("1600.00");
+    messages.expect("Posting Not Completed", 1u);
+    post();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_NE(messages.seen().back().text.find("Handcheck 777 of (1) Ann Able does not balance: computed 1697.00, "
+                                               "entered 1600.00."),
+              std::string::npos)
+        << messages.seen().back().text;
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+
+    auto& hd = Access_PRTimHd();
+    hd.Set();
+    ASSERT_EQ(hd.Next(), Level::Benign);
+    PRTH.NETPAY = D("1697.00");
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pc = paychecks().at(0);
+    EXPECT_EQ(pc.Paid, 1);
+    EXPECT_EQ(pc.CheckNo.clip(), "777");
+    EXPECT_EQ(pc.Federal, D("150.00"));
+    EXPECT_EQ(pc.NetPay, D("1697.00"));
+    EXPECT_EQ(pc.PaidJournalNo, pc.PostedJournalNo);
+    EXPECT_EQ(ledger_total(), Decimal{});
+    Decimal checking;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign)
+        if (GLT.Account.clip() == sample::kChecking) {
+            checking += GLT.Amount;
+            EXPECT_EQ(GLT.Description.clip(), "Handcheck");
+            EXPECT_EQ(GLT.CheckNo.clip(), "777");
+        }
+    EXPECT_EQ(checking, D("-1697.00"));
+    auto& pr = Access_PRPrior();
+    pr.Clear();
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+    EXPECT_EQ(PRP.YTDFedTax, D("150.00"));
+    auto& acct = Access_GLMaster();
+    acct.Clear();
+    GLM.Account = sample::kChecking;
+    ASSERT_EQ(acct.Fetch(GLM_KEYACCOUNT), Level::Benign);
+    EXPECT_EQ(GLM.NextCheckNumber, Decimal{778});
+}
+
+}  // namespace
+}  // namespace qal::posting::testing
