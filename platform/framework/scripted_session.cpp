@@ -158,3 +158,21 @@ void ScriptedSession::show_help(const std::string& help_file, const std::string&
 }
 
 }  // namespace qal::framework
+
+namespace qal::framework {
+
+ScriptedSession& ScriptedSession::on_process(std::string name, TurnHandler handler) {
+    processes_.push_back({std::move(name), std::move(handler), 0});
+    return *this;
+}
+
+void ScriptedSession::process_turn(WindowManager& w) {
+    for (auto& p : processes_)
+        if (upper(p.name) == upper(w.procedure()) || matches(p.name, w.window().title)) {
+            WindowDriver driver(w);
+            p.handler(driver, ++p.turns);
+            return;
+        }
+}
+
+}  // namespace qal::framework

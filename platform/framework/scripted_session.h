@@ -41,6 +41,10 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     ScriptedSession& next_popup(std::string item);
     ScriptedSession& on_calculator(std::optional<Decimal> answer);
     ScriptedSession& on_spelling(std::optional<std::string> answer);
+    // Acts between the ticks of a process window named (procedure or title text); turns count from 1
+    // over all its openings.
+    using TurnHandler = std::function<void(WindowDriver&, int turn)>;
+    ScriptedSession& on_process(std::string name, TurnHandler handler);
 
     // What happened.
     const std::vector<std::string>& windows() const { return windows_; }  // procedure names opened
@@ -56,6 +60,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     // UiSession
     void run_window(WindowManager& w) override;
     void left_open(WindowManager& w) override;
+    void process_turn(WindowManager& w) override;
     std::optional<std::string> ask_file(const FileDialogRequest& r) override;
     std::optional<Day> ask_date(const DateRequest& r) override;
     std::string ask_popup(const PopupMenu& menu) override;
@@ -88,6 +93,12 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::deque<std::optional<Decimal>> calculator_;
     std::deque<std::optional<std::string>> spelling_;
     std::vector<Answer<PreviewHandler>> preview_answers_;
+    struct ProcessScript {
+        std::string name;
+        TurnHandler handler;
+        int turns = 0;
+    };
+    std::vector<ProcessScript> processes_;
     std::vector<std::string> windows_, problems_, help_, previews_, file_dialogs_;
 };
 

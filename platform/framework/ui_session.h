@@ -40,6 +40,8 @@ class UiSession : public Session {
     virtual void run_window(WindowManager& w) = 0;
     // A window still open after its turn; the manager closes it afterwards.
     virtual void left_open(WindowManager& w) { (void)w; }
+    // A turn between two ticks of a process window (process_window.h): a person may press Cancel.
+    virtual void process_turn(WindowManager& w) { (void)w; }
     virtual std::optional<std::string> ask_file(const FileDialogRequest& r) = 0;
     virtual std::optional<Day> ask_date(const DateRequest& r) = 0;
     // The item name chosen from a popup menu, or "" when none.
