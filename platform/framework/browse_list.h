@@ -170,6 +170,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     int row_count() const override { return static_cast<int>(queue_.size()); }
     std::string cell(int row, int column) const override { return cell_text(row, column); }
     bool marked(int row) const override;
+    CellLook look(int row, int column) const override;
 
     // WindowComponent
     int take_event(WindowManager& w, const EventRecord& e) override;

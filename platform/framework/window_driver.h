@@ -51,6 +51,13 @@ class WindowDriver {
     int find_row(std::string_view list, int column, std::string_view text) const;
     int selected_row(std::string_view list) const;
 
+    // Trees: a row's expander (Expanding, then Expanded), and its collapse.
+    WindowDriver& expand(std::string_view tree, int row);
+    WindowDriver& collapse(std::string_view tree, int row);
+    // How a list's cell looks, and a tree row's level (list_row.h, control.h).
+    CellLook look(std::string_view list, int row, int column) const;
+    int level(std::string_view list, int row) const;
+
   private:
     Control& usable(std::string_view control, const char* action);
     void open_check(const char* action, std::string_view control) const;
