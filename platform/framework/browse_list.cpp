@@ -211,6 +211,11 @@ RecordCheck BrowseList::validate_record() {
         const auto r = filter_->test(*names_);
         if (!std::holds_alternative<bool>(r) || !std::get<bool>(r)) return RecordCheck::Filtered;
     }
+    if (sort_ >= 1)
+        if (const auto& own = sorts_[static_cast<std::size_t>(sort_ - 1)].filter) {
+            const auto r = own->test(*names_);
+            if (!std::holds_alternative<bool>(r) || !std::get<bool>(r)) return RecordCheck::Filtered;
+        }
     if (tags_ && tags_->filter_on()) {
         const auto id = source_.buffer_row();
         if (!id || !tags_->tagged(*id)) return RecordCheck::Filtered;

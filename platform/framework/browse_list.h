@@ -100,6 +100,8 @@ class BrowseList : public WindowComponent, public ListFeed {
     void add_reset_field(std::string bound_name);
     // A filter over bound names; an error leaves the list unfiltered and is answered.
     std::optional<ExpressionError> set_filter(std::string_view expression);
+    // A filter of its own for one order, applied besides the list's while that order is in use.
+    std::optional<ExpressionError> set_filter(int order, std::string_view expression);
     void set_update_controls(std::string_view insert, std::string_view change, std::string_view remove);
     void set_update_number(int number) { update_number_ = number; }
     void set_select_control(std::string_view control);
@@ -185,6 +187,7 @@ class BrowseList : public WindowComponent, public ListFeed {
         int locator_control = 0;
         std::function<bool()> condition;
         std::vector<std::pair<std::string, std::pair<std::string, std::string>>> ranges;
+        std::optional<Expression> filter;
     };
     enum class Mode { Top, Bottom, Current };
     std::vector<Value> reset_values() const;
