@@ -62,6 +62,8 @@ class WindowDriver {
     // control, or onto the window itself when control is empty (drag_drop.h).
     WindowDriver& drag(std::string_view from_list, int row, std::string_view to, int to_row, int keys);
     WindowDriver& drop_files(std::string_view control, std::vector<std::string> files, int keys = 0);
+    // The person sizes the window (dialog units); Sized follows.
+    WindowDriver& resize(int width, int height);
 
   private:
     Control& usable(std::string_view control, const char* action);

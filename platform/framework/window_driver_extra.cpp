@@ -70,3 +70,16 @@ WindowDriver& WindowDriver::drop_files(std::string_view control, std::vector<std
 }
 
 }  // namespace qal::framework
+
+namespace qal::framework {
+
+WindowDriver& WindowDriver::resize(int width, int height) {
+    open_check("resize", "");
+    w_.window().at.w = width;
+    w_.window().at.h = height;
+    w_.post(event::Sized);
+    w_.pump();
+    return *this;
+}
+
+}  // namespace qal::framework
