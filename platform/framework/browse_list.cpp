@@ -596,7 +596,7 @@ void BrowseList::send_to() {
 
 void BrowseList::take_new_selection(int keycode) {
     incremental_.clear();
-    if (keycode == key::MouseRight && send_to_) {
+    if (keycode == key::MouseRight && send_to_ && own_popup_) {
         PopupMenu menu;
         menu.add_item("SendTo", "SendTo", event::Accepted, send_to_);
         menu.find("SendTo")->disabled = !manager_.window().control(send_to_).usable();

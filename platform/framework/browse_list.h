@@ -116,6 +116,9 @@ class BrowseList : public WindowComponent, public ListFeed {
     void set_send_to(std::string_view control, std::string title, std::string default_name);
     // A title made when sending, from what the window holds then.
     void set_send_to_title(std::function<std::string()> title) { send_to_title_ = std::move(title); }
+    // Another component builds the list's right-click menu (list_popup.h), send-to among its parts.
+    void leave_popup_menu() { own_popup_ = false; }
+    int send_to_control() const { return send_to_; }
 
     // State.
     Control& list() const;
@@ -225,6 +228,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     RowTags* tags_ = nullptr;
     EditInPlace* eip_ = nullptr;
     int send_to_ = 0;
+    bool own_popup_ = true;
     std::string send_to_name_;
     std::function<std::string()> send_to_title_;
 };
