@@ -176,3 +176,30 @@ void ScriptedSession::process_turn(WindowManager& w) {
 }
 
 }  // namespace qal::framework
+
+namespace qal::framework {
+
+ScriptedSession& ScriptedSession::on_colour(std::string pattern, std::optional<long> answer) {
+    colours_.push_back({std::move(pattern), answer});
+    return *this;
+}
+
+ScriptedSession& ScriptedSession::on_printer(std::string pattern, std::optional<PrinterChoice> answer) {
+    printers_.push_back({std::move(pattern), std::move(answer)});
+    return *this;
+}
+
+std::optional<long> ScriptedSession::ask_colour(const ColourRequest& r) {
+    for (const auto& a : colours_)
+        if (matches(a.pattern, r.title)) return a.value;
+    throw UnexpectedInteraction("unexpected colour dialog: \"" + r.title + "\"");
+}
+
+std::optional<PrinterChoice> ScriptedSession::ask_printer(const PrinterRequest& r) {
+    printer_requests_.push_back(r);
+    for (const auto& a : printers_)
+        if (matches(a.pattern, r.title)) return a.value;
+    throw UnexpectedInteraction("unexpected printer dialog: \"" + r.title + "\"");
+}
+
+}  // namespace qal::framework

@@ -45,6 +45,11 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     // over all its openings.
     using TurnHandler = std::function<void(WindowDriver&, int turn)>;
     ScriptedSession& on_process(std::string name, TurnHandler handler);
+    // Colour and printer dialogs whose title contains the pattern; nullopt answers Cancel.
+    ScriptedSession& on_colour(std::string pattern, std::optional<long> answer);
+    ScriptedSession& on_printer(std::string pattern, std::optional<PrinterChoice> answer);
+    // What the printer dialogs offered, last first asked last.
+    const std::vector<PrinterRequest>& printer_requests() const { return printer_requests_; }
 
     // What happened.
     const std::vector<std::string>& windows() const { return windows_; }  // procedure names opened
@@ -61,6 +66,8 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     void run_window(WindowManager& w) override;
     void left_open(WindowManager& w) override;
     void process_turn(WindowManager& w) override;
+    std::optional<long> ask_colour(const ColourRequest& r) override;
+    std::optional<PrinterChoice> ask_printer(const PrinterRequest& r) override;
     std::optional<std::string> ask_file(const FileDialogRequest& r) override;
     std::optional<Day> ask_date(const DateRequest& r) override;
     std::string ask_popup(const PopupMenu& menu) override;
@@ -99,6 +106,9 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
         int turns = 0;
     };
     std::vector<ProcessScript> processes_;
+    std::vector<Answer<std::optional<long>>> colours_;
+    std::vector<Answer<std::optional<PrinterChoice>>> printers_;
+    std::vector<PrinterRequest> printer_requests_;
     std::vector<std::string> windows_, problems_, help_, previews_, file_dialogs_;
 };
 
