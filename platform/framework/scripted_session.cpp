@@ -93,6 +93,7 @@ void ScriptedSession::run_window(WindowManager& w) {
         throw UnexpectedInteraction("unexpected window: " + w.procedure() + " \"" + w.window().title + "\"");
     chosen->used = true;
     const Handler handler = chosen->handler;  // scripts_ may grow while it runs
+    watch(w);
     WindowDriver driver(w);
     handler(driver);
 }
@@ -200,6 +201,17 @@ std::optional<PrinterChoice> ScriptedSession::ask_printer(const PrinterRequest& 
     for (const auto& a : printers_)
         if (matches(a.pattern, r.title)) return a.value;
     throw UnexpectedInteraction("unexpected printer dialog: \"" + r.title + "\"");
+}
+
+}  // namespace qal::framework
+
+namespace qal::framework {
+
+void ScriptedSession::watch(WindowManager& w) {
+    auto listener = [this](WindowManager& m, const std::vector<WindowChange>& changes) {
+        for (const auto& c : changes) changes_.push_back(m.window().title + ": " + describe(m.window(), c));
+    };
+    watches_.push_back(std::make_unique<WindowWatch>(w, listener));
 }
 
 }  // namespace qal::framework

@@ -6,12 +6,14 @@
 // closed and reported.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/framework/ui_session.h"
 #include "platform/framework/window_driver.h"
+#include "platform/framework/window_watch.h"
 #include "platform/report/previewer.h"
 #include "platform/report/save_file_chooser.h"
 #include "platform/runtime/scripted_messages.h"
@@ -50,6 +52,8 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     ScriptedSession& on_printer(std::string pattern, std::optional<PrinterChoice> answer);
     // What the printer dialogs offered, last first asked last.
     const std::vector<PrinterRequest>& printer_requests() const { return printer_requests_; }
+    // What changed in the windows it ran, as each event left them: "Widgets: ?BROWSE:1 rows".
+    const std::vector<std::string>& changes() const { return changes_; }
 
     // What happened.
     const std::vector<std::string>& windows() const { return windows_; }  // procedure names opened
@@ -92,6 +96,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
         T value;
     };
     static bool matches(const std::string& pattern, const std::string& text);
+    void watch(WindowManager& w);
     std::vector<WindowScript> scripts_;
     ScriptedMessages messages_;
     std::vector<Answer<std::optional<std::string>>> files_;
@@ -109,6 +114,8 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::vector<Answer<std::optional<long>>> colours_;
     std::vector<Answer<std::optional<PrinterChoice>>> printers_;
     std::vector<PrinterRequest> printer_requests_;
+    std::vector<std::string> changes_;
+    std::vector<std::unique_ptr<WindowWatch>> watches_;  // each lives as long as the session
     std::vector<std::string> windows_, problems_, help_, previews_, file_dialogs_;
 };
 
