@@ -3,10 +3,13 @@
 // title act on a window when it opens; messages, file dialogs (the report engine's save-file
 // questions among them), report previews, dates and popup menus are answered by caption or title. Anything
 // nobody scripted raises UnexpectedInteraction with its text; a window still open when its handler returns is
-// closed and reported.
+// closed and reported. One session may answer windows on several threads at once (start_thread
+// hands it on): its answers are taken under a lock, its window handlers run outside it; read what
+// happened (windows(), changes() ...) once those threads have ended.
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,8 +81,14 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::optional<Decimal> ask_calculator(const Decimal& start) override;
     std::optional<std::string> ask_spelling(const SpellingRequest& r) override;
     void show_help(const std::string& help_file, const std::string& topic) override;
-    unsigned answer_message(const MessageRequest& m) override { return messages_.answer_message(m); }
-    void beep() override { messages_.beep(); }
+    unsigned answer_message(const MessageRequest& m) override {
+        std::lock_guard lock(mutex_);
+        return messages_.answer_message(m);
+    }
+    void beep() override {
+        std::lock_guard lock(mutex_);
+        messages_.beep();
+    }
     report::PreviewAnswer preview(const report::PreviewRequest& request) override;
     std::optional<std::string> choose_save_file(const report::SaveFileQuestion& q) override;
 
@@ -116,6 +125,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::vector<PrinterRequest> printer_requests_;
     std::vector<std::string> changes_;
     std::vector<std::unique_ptr<WindowWatch>> watches_;  // each lives as long as the session
+    mutable std::mutex mutex_;  // windows on several threads share the session
     std::vector<std::string> windows_, problems_, help_, previews_, file_dialogs_;
 };
 
