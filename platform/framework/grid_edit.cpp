@@ -111,6 +111,7 @@ void GridEdit::start(int request, int at) {
         return;
     }
     request_ = request;
+    row_ = list_.selected();
     before_ = record_.snapshot();
     show(true);
     focus_cell(at);
@@ -171,6 +172,16 @@ void GridEdit::write_and_move(int step, int at) {
 int GridEdit::take_event(WindowManager& w, const EventRecord& e) {
     (void)w;
     if (!editing()) return Benign;
+    if (e.event == event::NewSelection && e.field == list_.list().number()) {
+        // another row clicked: the row in edit is written first, then the click stands
+        const int clicked = list_.selected();
+        list_.select_row(row_);
+        if (complete())
+            list_.select_row(clicked);
+        else
+            focus_cell(at_);
+        return Notify;
+    }
     if (e.event == event::Selected && e.field && !is_editor(e.field)) {
         // focus leaving the row: written, or back to the cell when the write is refused
         if (!complete()) focus_cell(at_);

@@ -5,7 +5,8 @@
 // A changed row is written without a question when the person moves on: Enter and the Up and
 // Down arrows write it and go on editing the next (or previous) row; Tab and Shift+Tab move
 // between the cells and past the row's last (or first) cell write it and go on in the next (or
-// previous) row; focus leaving the row's editors writes it and ends the editing; Esc abandons it.
+// previous) row; focus leaving the row's editors, or a click on another row, writes it and ends
+// the editing; Esc abandons it.
 // An unchanged row is not written. A write refused shows its message and keeps the row in edit.
 // An added row, once written, ends the editing.
 #include <functional>
@@ -65,6 +66,7 @@ class GridEdit : public EditInPlace {
     std::vector<Editors> editors_;
     FormRecord::Image before_;
     int request_ = 0;
+    int row_ = 0;  // the list row in edit
     int at_ = 0;  // index of the cell in columns_
 };
 

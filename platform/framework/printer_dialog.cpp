@@ -80,10 +80,9 @@ std::vector<PrinterInfo> cups_printers(std::string& why_not) {
     if (run_capture({"lpstat", "-d"}, def) == 0) {
         const std::string mark = "system default destination: ";
         const auto at = def.find(mark);
-        if (at != std::string::npos) {
-            const std::string name = lines(def.substr(at + mark.size())).front();
-            for (auto& p : out) p.is_default = p.name == name;
-        }
+        const auto rest = at == std::string::npos ? std::vector<std::string>{} : lines(def.substr(at + mark.size()));
+        if (!rest.empty())
+            for (auto& p : out) p.is_default = p.name == rest.front();
     }
     return out;
 }

@@ -87,7 +87,7 @@ std::string editor(const GridWidgets& g, int column) {
 struct GridCase {
     const char* name;
     // c<n> change row n, a add, t<col>=TEXT; type into the cell, E Enter, T Tab, S Shift+Tab, U Up,
-    // D Down, X Esc, o focus ?OTHER
+    // D Down, X Esc, o focus ?OTHER, r<n> click row n
     const char* steps;
     const char* rows;  // the widget file afterwards
     int writes;
@@ -130,6 +130,7 @@ TEST_P(GridEditTest, MovesAndWrites) {
                 case 'D': d.press_key(key::Down); break;
                 case 'X': d.press_key(key::Esc); break;
                 case 'o': d.focus("?OTHER"); break;
+                case 'r': d.select_row("?BROWSE:1", *s++ - '0'); break;
                 default: FAIL() << "bad step " << op;
             }
         }
@@ -162,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"UpOnTheFirstRowWritesAndEnds", "c1t1=Ace;U", "Ace 5 1|Beta 20 2|Delta 15 1", 1, 0, 1},
         GridCase{"EscAbandons", "c1t1=Ace;X", kStart, 0, 0, 1},
         GridCase{"LeavingTheRowWrites", "c2t1=Bee;o", "Alpha 5 1|Bee 20 2|Delta 15 1", 1, 0, 2},
+        GridCase{"ClickingAnotherRowWritesThisOne", "c1t1=Ace;r3", "Ace 5 1|Beta 20 2|Delta 15 1", 1, 0, 3},
         GridCase{"RefusedWriteKeepsTheRow", "c1t1=Bad;E", kStart, 0, 1, 1},
         GridCase{"AddedRowEndsOnceWritten", "at1=Eps;Tt2=3;E", "Alpha 5 1|Beta 20 2|Delta 15 1|Eps 3 0", 1, 0, 4}),
     [](const auto& info) { return std::string(info.param.name); });

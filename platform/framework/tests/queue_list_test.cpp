@@ -3,11 +3,13 @@
 
 #include <memory>
 
+#include "platform/framework/browse_list.h"
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/queue_list.h"
 #include "platform/framework/scripted_session.h"
+#include "platform/framework/tests/widget_procedures.h"
 #include "platform/runtime/text.h"
 
 namespace qal::framework {
@@ -196,6 +198,27 @@ TEST(CellLooks, ColoursStylesAndIconsReachWhoeverDrawsThem) {
     });
     SessionScope scope(session);
     w.run();
+}
+
+TEST(CellLooks, BrowseListsShowTheirRowColoursToo) {
+    auto data = testing::memory_widgets();
+    testing::set_widget_data(data.get());
+    WindowManager w("Widgets");
+    w.window().add(K::List, "?LIST").columns = {{.heading = "Name", .colours = true}};
+    BrowseList list(w, "?LIST", *data->widget_rows);
+    list.add_fields({{"WID:Name"}});
+    list.add_sort_order(SortOrder::by_key("WID:KeyID"));
+    list.set_green_bar(0xC0FFC0);
+    ScriptedSession session;
+    session.on_window("Widgets", [](WindowDriver& d) {
+        EXPECT_EQ(d.look("?LIST", 1, 1).bg, 0xC0FFC0);
+        EXPECT_EQ(d.look("?LIST", 2, 1).bg, -1);
+        EXPECT_EQ(d.look("?LIST", 9, 1).bg, -1);  // no such row
+        d.close();
+    });
+    SessionScope scope(session);
+    w.run();
+    testing::set_widget_data(nullptr);
 }
 
 struct ImageCase {
