@@ -188,6 +188,14 @@ void TreeList::collapse(int position) {
     if (keep) select(keep);
 }
 
+void TreeList::toggle(int position) {
+    if (position < 1 || position > size()) return;
+    if (collapsed(position))
+        expand(position);
+    else
+        collapse(position);
+}
+
 void TreeList::expand_all() {
     for (int p = 1; p <= size(); ++p) expand(p);  // rows fetched are expanded in turn
 }

@@ -90,6 +90,8 @@ class TreeList : public QueueList {
     bool has_rows_under(int position) const;
     void expand(int position);
     void collapse(int position);
+    // Expands a collapsed row, else collapses it (Space or a click on the expander column).
+    void toggle(int position);
     void expand_all();
     void collapse_all();
 

@@ -63,7 +63,8 @@ class PackageTree : public WindowManager {
 struct TreeCase {
     const char* name;
     const char* steps;  // x<n> expand shown row n, c<n> collapse it, s<n> highlight it, R/L Ctrl+Right/Left,
-                        // C<n> collapse the row at queue position n in code, A expand all, Z collapse all
+                        // C<n> collapse the row at queue position n in code, g<n> toggle it, A expand all,
+                        // Z collapse all
     bool drop;
     const char* rows;
     const char* highlighted;
@@ -88,6 +89,7 @@ TEST_P(TreeTest, ExpandsAndCollapses) {
                 case 'R': d.press_key(key::Ctrl + key::Right); break;
                 case 'L': d.press_key(key::Ctrl + key::Left); break;
                 case 'C': w.tree_->collapse(n); break;
+                case 'g': w.tree_->toggle(n); break;
                 case 'A': w.tree_->expand_all(); break;
                 case 'Z': w.tree_->collapse_all(); break;
                 default: FAIL() << "bad step " << op;
@@ -115,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"HighlightInsideMovesUp", "x2s4C2", false, "Pay Packages|Crew A|Crew B|Crew C", "Crew A", 1},
         TreeCase{"HighlightBelowFollows", "x2s6C2", true, "Pay Packages|Crew A|Crew B|Crew C", "Crew C", 1},
         TreeCase{"LeafDoesNothing", "s3R", false, "Pay Packages|Crew A|Crew B|Crew C", "Crew B", 0},
+        TreeCase{"ToggleOpensThenCloses", "g2g6g2", false, "Pay Packages|Crew A|Crew B|Crew C|Travel", "Pay Packages",
+                 1},
+        TreeCase{"ToggleOnALeafDoesNothing", "g3", false, "Pay Packages|Crew A|Crew B|Crew C", "Pay Packages", 0},
         TreeCase{"ExpandAll", "A", false, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C|Travel", "Pay Packages",
                  1},
         TreeCase{"CollapseAll", "AZ", false, "Pay Packages", "Pay Packages", 1}),
