@@ -17,6 +17,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "qalpr/host_script_verbs.h"
 
 namespace qal::host {
 
@@ -42,6 +43,7 @@ constexpr Keyword kKeys[] = {
     {"SPACE", framework::key::Space}, {"PGUP", framework::key::PgUp},     {"PGDN", framework::key::PgDn},
     {"HOME", framework::key::Home},   {"END", framework::key::End},       {"UP", framework::key::Up},
     {"DOWN", framework::key::Down},   {"INSERT", framework::key::Insert}, {"DELETE", framework::key::Delete},
+    {"LEFT", framework::key::Left},   {"RIGHT", framework::key::Right},
 };
 
 struct StepVerb {
@@ -122,6 +124,7 @@ std::variant<WindowStep, std::string> parse_step(const std::string& verb, const 
         if (s.control.empty() || s.control[0] != '?') return "a control is named with its '?': " + s.control;
         return s;
     }
+    if (auto extra = parse_extra_step(verb, rest)) return *extra;
     return std::string();
 }
 
@@ -199,6 +202,10 @@ std::variant<Script, ScriptError> parse_script(std::string_view text) {
             if (name.empty()) return ScriptError{n, "a window is named by its procedure or title"};
             script.windows.push_back({name, once, {}});
             window = &script.windows.back();
+        } else if (auto dialog = parse_dialog_answer(verb, rest)) {
+            window = nullptr;
+            if (auto* e = std::get_if<std::string>(&*dialog)) return ScriptError{n, *e};
+            script.dialogs.push_back(std::get<Script::Dialog>(*dialog));
         } else if (verb == "END") {
             if (!window) return ScriptError{n, "'end' outside a window"};
             window = nullptr;
@@ -228,7 +235,7 @@ std::variant<bool, ScriptError> load_script(const std::string& path, ScriptedMes
     auto parsed = read_script(path);
     if (auto* e = std::get_if<ScriptError>(&parsed)) return *e;
     const auto& script = std::get<Script>(parsed);
-    if (!script.windows.empty() || !script.files.empty() || !script.previews.empty())
+    if (!script.windows.empty() || !script.files.empty() || !script.previews.empty() || !script.dialogs.empty())
         return ScriptError{0, "this caller answers messages only"};
     for (const auto& m : script.messages) {
         if (m.always)
@@ -554,6 +561,9 @@ void run_step(const WindowStep& s, framework::WindowDriver& w) {
         case Kind::Close:
             w.close();
             break;
+        case Kind::Extra:
+            run_extra_step(s, w);
+            break;
     }
 }
 
@@ -666,6 +676,7 @@ void apply_script(const Script& script, framework::ScriptedSession& session, std
     }
     for (const auto& f : script.files) session.on_file_dialog(f.pattern, f.path);
     for (const auto& p : script.previews) session.on_preview(p.pattern, p.answer);
+    apply_dialog_answers(script, session);
     for (const auto& ws : script.windows) {
         auto handler = [ws, out](framework::WindowDriver& w) { run_steps(ws, w, out); };
         if (ws.once)

@@ -17,11 +17,13 @@
 //     open ?LIST row N          double-click a row
 //     focus ?CONTROL
 //     key KEY                   F1..F12, Enter, Esc, Tab, Insert, Delete, PgUp, PgDn, Home, End,
-//                               Up, Down, Space, a letter or digit; Ctrl+, Shift+, Alt+ before it
+//                               Up, Down, Left, Right, Space, a letter or digit; Ctrl+, Shift+, Alt+
+//                               before it
 //     expect ?CONTROL = TEXT    the call fails unless the control shows TEXT (a check box: on or
 //                               off; a list: its highlighted row, columns joined by " | ")
 //     close                     close the window (as its close box)
 //   end                         ends a window's steps (so does the next window, answer ...)
+//   (more steps and answers: host_script_verbs.h)
 //
 // BUTTON is a button's label ("Yes", "&Proceed") or its number; ITEM and BUTTON match with or
 // without their "&". A step the window refuses or that would do nothing (a row the list does not
@@ -53,12 +55,17 @@ struct ScriptError {
 };
 
 struct WindowStep {
-    enum class Kind { Type, Press, Check, Choose, Select, SelectText, Open, Focus, Key, Expect, Close };
+    enum class Kind { Type, Press, Check, Choose, Select, SelectText, Open, Focus, Key, Expect, Close, Extra };
     Kind kind = Kind::Press;
     std::string control;
     std::string text;
     int number = 0;  // row, or key code
     int line = 0;
+    // Extra steps (host_script_verbs.h): the verb, a second control and row, keys held.
+    std::string verb{};
+    std::string to{};
+    int to_number = 0;
+    int keys = 0;
 };
 
 struct WindowScript {
@@ -85,6 +92,13 @@ struct Script {
     std::vector<File> files;
     std::vector<Preview> previews;
     std::vector<WindowScript> windows;
+    // Answers to pop-up menus, calendars, colour and printer dialogs (host_script_verbs.h).
+    struct Dialog {
+        std::string verb;
+        std::string pattern;
+        std::string value;
+    };
+    std::vector<Dialog> dialogs{};
 };
 
 std::variant<Script, ScriptError> parse_script(std::string_view text);

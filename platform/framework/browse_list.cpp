@@ -211,6 +211,11 @@ RecordCheck BrowseList::validate_record() {
         const auto r = filter_->test(*names_);
         if (!std::holds_alternative<bool>(r) || !std::get<bool>(r)) return RecordCheck::Filtered;
     }
+    if (sort_ >= 1)
+        if (const auto& own = sorts_[static_cast<std::size_t>(sort_ - 1)].filter) {
+            const auto r = own->test(*names_);
+            if (!std::holds_alternative<bool>(r) || !std::get<bool>(r)) return RecordCheck::Filtered;
+        }
     if (tags_ && tags_->filter_on()) {
         const auto id = source_.buffer_row();
         if (!id || !tags_->tagged(*id)) return RecordCheck::Filtered;
@@ -633,7 +638,7 @@ void BrowseList::send_to() {
 
 void BrowseList::take_new_selection(int keycode) {
     incremental_.clear();
-    if (keycode == key::MouseRight && send_to_) {
+    if (keycode == key::MouseRight && send_to_ && own_popup_) {
         PopupMenu menu;
         menu.add_item("SendTo", "SendTo", event::Accepted, send_to_);
         menu.find("SendTo")->disabled = !manager_.window().usable(send_to_);

@@ -100,6 +100,8 @@ class BrowseList : public WindowComponent, public ListFeed {
     void add_reset_field(std::string bound_name);
     // A filter over bound names; an error leaves the list unfiltered and is answered.
     std::optional<ExpressionError> set_filter(std::string_view expression);
+    // A filter of its own for one order, applied besides the list's while that order is in use.
+    std::optional<ExpressionError> set_filter(int order, std::string_view expression);
     void set_update_controls(std::string_view insert, std::string_view change, std::string_view remove);
     void set_update_number(int number) { update_number_ = number; }
     void set_select_control(std::string_view control);
@@ -114,6 +116,9 @@ class BrowseList : public WindowComponent, public ListFeed {
     void set_send_to(std::string_view control, std::string title, std::string default_name);
     // A title made when sending, from what the window holds then.
     void set_send_to_title(std::function<std::string()> title) { send_to_title_ = std::move(title); }
+    // Another component builds the list's right-click menu (list_popup.h), send-to among its parts.
+    void leave_popup_menu() { own_popup_ = false; }
+    int send_to_control() const { return send_to_; }
 
     // State.
     Control& list() const;
@@ -177,6 +182,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     int row_count() const override { return static_cast<int>(queue_.size()); }
     std::string cell(int row, int column) const override { return cell_text(row, column); }
     bool marked(int row) const override;
+    CellLook look(int row, int column) const override;
 
     // WindowComponent
     int take_event(WindowManager& w, const EventRecord& e) override;
@@ -191,6 +197,7 @@ class BrowseList : public WindowComponent, public ListFeed {
         int locator_control = 0;
         std::function<bool()> condition;
         std::vector<std::pair<std::string, std::pair<std::string, std::string>>> ranges;
+        std::optional<Expression> filter;
     };
     enum class Mode { Top, Bottom, Current };
     std::vector<Value> reset_values() const;
@@ -231,6 +238,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     RowTags* tags_ = nullptr;
     EditInPlace* eip_ = nullptr;
     int send_to_ = 0;
+    bool own_popup_ = true;
     std::string send_to_name_;
     std::function<std::string()> send_to_title_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/framework/binding.h"
+#include "platform/framework/cell_look.h"
 #include "platform/runtime/value.h"
 
 namespace qal::framework {
@@ -86,6 +87,18 @@ class ListFeed {
     virtual int row_count() const = 0;
     virtual std::string cell(int row, int column) const = 0;  // 1-based
     virtual bool marked(int row) const = 0;
+    // Colours, style and icon of a cell (1-based), for whoever draws it.
+    virtual CellLook look(int row, int column) const {
+        (void)row;
+        (void)column;
+        return {};
+    }
+    // A tree row's level: 1 at the top, negative when collapsed over rows of its own; 0 in a
+    // flat list.
+    virtual int level(int row) const {
+        (void)row;
+        return 0;
+    }
 };
 
 class Control {

@@ -23,10 +23,10 @@ class EditInPlace : public WindowComponent {
     bool editing() const { return request_ != 0; }
     int request() const { return request_; }
     static std::string control_name(int column);  // "?EIP:1"
-    void begin(int request);
+    virtual void begin(int request);
     // Writes the edited row; false when the write is refused (the row stays in edit).
-    bool complete();
-    void cancel();
+    virtual bool complete();
+    virtual void cancel();
     // Deletes the highlighted row after the confirmation.
     void remove_current();
 

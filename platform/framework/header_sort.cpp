@@ -69,6 +69,7 @@ void HeaderSort::sort_by(int column, bool ascending) {
     if (expression.empty()) return;
     column_ = column;
     ascending_ = ascending;
+    order_ = list_.sort_number();
     list_.set_dynamic_order(expression);
     remember(column_, ascending_);
 }
@@ -90,7 +91,14 @@ int HeaderSort::take_event(WindowManager& w, const EventRecord& e) {
 
 void HeaderSort::reset(bool force) {
     (void)force;
-    if (restored_) return;
+    if (restored_) {
+        if (column_ && list_.sort_number() != order_) {  // the list's order changed under it
+            column_ = 0;
+            ascending_ = true;
+            remember(0, true);
+        }
+        return;
+    }
     restored_ = true;
     Remembered r;
     if (const auto ini = position_file(); !ini.empty()) {

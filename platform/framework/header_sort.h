@@ -1,7 +1,8 @@
 #pragma once
 // Sorting a list by a click on a column header: ascending, then descending; remembered per list
 // in the INI manager's file (section: the procedure, key "SortHeader_" + the list), or for the
-// rest of the process when there is none. Procedures override the expression of a column.
+// rest of the process when there is none. Procedures override the expression of a column. A
+// change of the list's own order (a tab, a condition) clears the header sort and its memory.
 #include <string>
 
 #include "platform/framework/browse_list.h"
@@ -31,6 +32,7 @@ class HeaderSort : public WindowComponent {
     int column_ = 0;
     bool ascending_ = true;
     bool restored_ = false;
+    int order_ = 0;  // the list's order the header sort was made on
 };
 
 }  // namespace qal::framework

@@ -3,16 +3,11 @@
 // ones), per-column colours, style and icon, the row's mark and its position in the view.
 #include <vector>
 
+#include "platform/framework/cell_look.h"
 #include "platform/framework/row_source.h"
 #include "platform/runtime/value.h"
 
 namespace qal::framework {
-
-struct CellLook {
-    long fg = -1, bg = -1, sel_fg = -1, sel_bg = -1;
-    int style = 0;
-    int icon = 0;
-};
 
 struct ListRow {
     std::vector<Value> values;

@@ -22,6 +22,7 @@ class PopupMenu {
         bool disabled = false;
         int event = 0;  // posted to control when chosen
         int control = 0;
+        std::string icon{};  // image shown beside it ("~Checkon.ico"; image_resource.h)
     };
 
     void add(std::string_view items);

@@ -18,6 +18,7 @@ class RowTags : public WindowComponent {
     static constexpr int UntagAllEvent = 1178;
 
     explicit RowTags(BrowseList& list);
+    BrowseList& list() const { return list_; }
 
     bool tagged(RowId id) const { return tags_.count(id) > 0; }
     void tag(RowId id) { tags_.insert(id); }

@@ -4,14 +4,19 @@
 // questions among them), report previews, dates and popup menus are answered by caption or title. Anything
 // nobody scripted raises UnexpectedInteraction with its text; a window still open when its handler returns is
 // closed and reported. A window with a timer gets its Timer events after its handler (or with none).
+// One session may answer windows on several threads at once (start_thread hands it on): its answers are taken under a lock, its window handlers run outside it; read what
+// happened (windows(), changes() ...) once those threads have ended.
 #include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/framework/ui_session.h"
 #include "platform/framework/window_driver.h"
+#include "platform/framework/window_watch.h"
 #include "platform/report/previewer.h"
 #include "platform/report/save_file_chooser.h"
 #include "platform/runtime/scripted_messages.h"
@@ -41,6 +46,17 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     ScriptedSession& next_popup(std::string item);
     ScriptedSession& on_calculator(std::optional<Decimal> answer);
     ScriptedSession& on_spelling(std::optional<std::string> answer);
+    // Acts between the ticks of a process window named (procedure or title text); turns count from 1
+    // over all its openings.
+    using TurnHandler = std::function<void(WindowDriver&, int turn)>;
+    ScriptedSession& on_process(std::string name, TurnHandler handler);
+    // Colour and printer dialogs whose title contains the pattern; nullopt answers Cancel.
+    ScriptedSession& on_colour(std::string pattern, std::optional<long> answer);
+    ScriptedSession& on_printer(std::string pattern, std::optional<PrinterChoice> answer);
+    // What the printer dialogs offered, last first asked last.
+    const std::vector<PrinterRequest>& printer_requests() const { return printer_requests_; }
+    // What changed in the windows it ran, as each event left them: "Widgets: ?BROWSE:1 rows".
+    const std::vector<std::string>& changes() const { return changes_; }
 
     // What happened.
     const std::vector<std::string>& windows() const { return windows_; }  // procedure names given a turn
@@ -57,15 +73,27 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     // UiSession
     void run_window(WindowManager& w) override;
     void left_open(WindowManager& w) override;
-    void window_opened(WindowManager& w) override { opened_.push_back(w.procedure()); }
+    void window_opened(WindowManager& w) override {
+        std::lock_guard lock(mutex_);
+        opened_.push_back(w.procedure());
+    }
+    void process_turn(WindowManager& w) override;
+    std::optional<long> ask_colour(const ColourRequest& r) override;
+    std::optional<PrinterChoice> ask_printer(const PrinterRequest& r) override;
     std::optional<std::string> ask_file(const FileDialogRequest& r) override;
     std::optional<Day> ask_date(const DateRequest& r) override;
     std::string ask_popup(const PopupMenu& menu) override;
     std::optional<Decimal> ask_calculator(const Decimal& start) override;
     std::optional<std::string> ask_spelling(const SpellingRequest& r) override;
     void show_help(const std::string& help_file, const std::string& topic) override;
-    unsigned answer_message(const MessageRequest& m) override { return messages_.answer_message(m); }
-    void beep() override { messages_.beep(); }
+    unsigned answer_message(const MessageRequest& m) override {
+        std::lock_guard lock(mutex_);
+        return messages_.answer_message(m);
+    }
+    void beep() override {
+        std::lock_guard lock(mutex_);
+        messages_.beep();
+    }
     report::PreviewAnswer preview(const report::PreviewRequest& request) override;
     std::optional<std::string> choose_save_file(const report::SaveFileQuestion& q) override;
 
@@ -85,6 +113,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
         T value;
     };
     static bool matches(const std::string& pattern, const std::string& text);
+    void watch(WindowManager& w);
     std::vector<WindowScript> scripts_;
     ScriptedMessages messages_;
     std::vector<Answer<std::optional<std::string>>> files_;
@@ -93,6 +122,18 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::deque<std::optional<Decimal>> calculator_;
     std::deque<std::optional<std::string>> spelling_;
     std::vector<Answer<PreviewHandler>> preview_answers_;
+    struct ProcessScript {
+        std::string name;
+        TurnHandler handler;
+        int turns = 0;
+    };
+    std::vector<ProcessScript> processes_;
+    std::vector<Answer<std::optional<long>>> colours_;
+    std::vector<Answer<std::optional<PrinterChoice>>> printers_;
+    std::vector<PrinterRequest> printer_requests_;
+    std::vector<std::string> changes_;
+    std::vector<std::unique_ptr<WindowWatch>> watches_;  // each lives as long as the session
+    mutable std::mutex mutex_;  // windows on several threads share the session
     std::vector<std::string> windows_, opened_, problems_, help_, previews_, file_dialogs_;
 };
 

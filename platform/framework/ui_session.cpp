@@ -17,6 +17,22 @@ void UiSession::run_timer(WindowManager& w, long ticks) {
     }
 }
 
+std::optional<std::vector<std::string>> UiSession::ask_files(const FileDialogRequest& r) {
+    const auto answer = ask_file(r);
+    if (!answer) return std::nullopt;
+    std::vector<std::string> files;
+    std::size_t from = 0;
+    while (from <= answer->size()) {
+        const auto bar = answer->find('|', from);
+        const auto part = answer->substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (!part.empty()) files.push_back(part);
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    if (files.empty()) return std::nullopt;
+    return files;
+}
+
 UiSession& ui_session(const std::string& what) {
     if (auto* s = dynamic_cast<UiSession*>(&current_session())) return *s;
     throw UnexpectedInteraction("no session to answer: " + what);

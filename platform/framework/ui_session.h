@@ -4,6 +4,7 @@
 // the same interface later, showing the window model and turning input into its events.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
@@ -21,6 +22,31 @@ struct FileDialogRequest {
     std::string file;      // proposed file name
     std::string patterns;  // "PDF files|*.pdf|All files|*.*"
     std::string folder;    // folder to start in
+};
+
+struct ColourRequest {
+    std::string title;
+    long initial = -1;  // 0xBBGGRR, -1 none
+};
+
+// A printer with what CUPS says of it.
+struct PrinterInfo {
+    std::string name;
+    bool is_default = false;
+    std::vector<std::string> paper_sizes{};  // set-up only: the sizes the printer takes
+    std::string paper{};                     // set-up only: its current size
+};
+struct PrinterRequest {
+    std::string title;
+    bool setup = false;  // set-up: the person may also change copies, orientation and paper
+    std::vector<PrinterInfo> printers{};
+    std::string current{};  // the printer chosen so far
+};
+struct PrinterChoice {
+    std::string printer;
+    int copies = 1;
+    bool landscape = false;
+    std::string paper{};  // empty: the printer's own
 };
 
 struct DateRequest {
@@ -45,7 +71,19 @@ class UiSession : public Session {
     virtual void left_open(WindowManager& w) { (void)w; }
     // Every window opened, also one that only shows itself and takes no turn (a wait window).
     virtual void window_opened(WindowManager& w) { (void)w; }
+    // A turn between two ticks of a process window (process_window.h): a person may press Cancel.
+    virtual void process_turn(WindowManager& w) { (void)w; }
     virtual std::optional<std::string> ask_file(const FileDialogRequest& r) = 0;
+    // Several files at once; by default one answer naming them joined by "|".
+    virtual std::optional<std::vector<std::string>> ask_files(const FileDialogRequest& r);
+    virtual std::optional<long> ask_colour(const ColourRequest& r) {
+        (void)r;
+        return std::nullopt;
+    }
+    virtual std::optional<PrinterChoice> ask_printer(const PrinterRequest& r) {
+        (void)r;
+        return std::nullopt;
+    }
     virtual std::optional<Day> ask_date(const DateRequest& r) = 0;
     // The item name chosen from a popup menu, or "" when none.
     virtual std::string ask_popup(const PopupMenu& menu) = 0;

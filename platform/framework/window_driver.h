@@ -5,6 +5,7 @@
 // end inside the press. A desktop renderer can turn its input into the same calls.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/window_manager.h"
 
@@ -50,6 +51,19 @@ class WindowDriver {
     // The first row whose column shows text; 0 when none.
     int find_row(std::string_view list, int column, std::string_view text) const;
     int selected_row(std::string_view list) const;
+
+    // Trees: a row's expander (Expanding, then Expanded), and its collapse.
+    WindowDriver& expand(std::string_view tree, int row);
+    WindowDriver& collapse(std::string_view tree, int row);
+    // How a list's cell looks, and a tree row's level (list_row.h, control.h).
+    CellLook look(std::string_view list, int row, int column) const;
+    int level(std::string_view list, int row) const;
+    // A drag with modifier keys held (key::Ctrl: copy); files from the desktop dropped onto a
+    // control, or onto the window itself when control is empty (drag_drop.h).
+    WindowDriver& drag(std::string_view from_list, int row, std::string_view to, int to_row, int keys);
+    WindowDriver& drop_files(std::string_view control, std::vector<std::string> files, int keys = 0);
+    // The person sizes the window (dialog units); Sized follows.
+    WindowDriver& resize(int width, int height);
 
   private:
     Control& usable(std::string_view control, const char* action);
