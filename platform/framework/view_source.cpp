@@ -226,6 +226,9 @@ std::optional<Value> ViewSource::value(std::string_view field) const {
 // filter does not.
 std::optional<std::int64_t> ViewSource::count() {
     if (!open()) return std::int64_t{0};
+    // The database counts when nothing needs a row read to decide (a range on unkeyed fields does).
+    if (extra_range_.empty())
+        if (const std::int64_t n = view_->Records(); n >= 0) return n;
     std::int64_t n = 0;
     view_->Reset();
     visited_.reset();

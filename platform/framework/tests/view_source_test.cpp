@@ -223,6 +223,7 @@ TEST_F(ViewSourceTest, RecordCountComesFromTheSourceAndOnlyWhenShown) {
     w.window().control("?TAB").hidden = false;
     w.reset(false);
     EXPECT_EQ(count.text, "300 Records");
+    EXPECT_LE(source.rows_read(), 128);  // counted by the database, not by reading every row
     ASSERT_FALSE(list.set_filter("ITM:Parent = 1").has_value());  // the list's own filter: read through it
     EXPECT_EQ(list.count_records(), 100);
 }
