@@ -1,15 +1,10 @@
 #include "platform/framework/printer_dialog.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <mutex>
 #include <sstream>
 
+#include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
-
-extern char** environ;
 
 namespace qal::framework {
 
@@ -17,33 +12,6 @@ namespace {
 
 // Runs a program with its arguments and answers its exit code with what it wrote to standard
 // output; -1 when it could not be started.
-int run_capture(const std::vector<std::string>& args, std::string& out) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return -1;
-    }
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -64,7 +32,7 @@ PrinterChoice& target() {
 
 std::vector<PrinterInfo> cups_printers(std::string& why_not) {
     std::string names;
-    const int rc = run_capture({"lpstat", "-e"}, names);
+    const int rc = run_and_capture({"lpstat", "-e"}, names);
     if (rc < 0) {
         why_not = "CUPS is not installed (no lpstat command).";
         return {};
@@ -77,7 +45,7 @@ std::vector<PrinterInfo> cups_printers(std::string& why_not) {
         return out;
     }
     std::string def;
-    if (run_capture({"lpstat", "-d"}, def) == 0) {
+    if (run_and_capture({"lpstat", "-d"}, def) == 0) {
         const std::string mark = "system default destination: ";
         const auto at = def.find(mark);
         const auto rest = at == std::string::npos ? std::vector<std::string>{} : lines(def.substr(at + mark.size()));
@@ -90,7 +58,7 @@ std::vector<PrinterInfo> cups_printers(std::string& why_not) {
 std::vector<std::string> cups_paper_sizes(const std::string& printer, std::string& current) {
     std::string text;
     std::vector<std::string> sizes;
-    if (run_capture({"lpoptions", "-p", printer, "-l"}, text) != 0) return sizes;
+    if (run_and_capture({"lpoptions", "-p", printer, "-l"}, text) != 0) return sizes;
     for (const auto& l : lines(text)) {
         if (l.rfind("PageSize/", 0) != 0) continue;
         std::istringstream in(l.substr(l.find(':') + 1));

@@ -1,7 +1,5 @@
 #include "platform/report/printer.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,9 +8,8 @@
 #include <span>
 
 #include "platform/report/page_renderer.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
-
-extern char** environ;
 
 namespace qal::report {
 
@@ -36,35 +33,6 @@ bool on_path(const std::string& program) {
     return false;
 }
 
-// Runs a program with an argument vector (never through a shell); answers its exit code and what
-// it wrote, or -1 when it could not be started.
-int run(const std::vector<std::string>& args, std::string& output) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return -1;
-    }
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) output.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 CupsPrinter& cups_printer() {
     static CupsPrinter printer;
     return printer;
@@ -84,7 +52,7 @@ bool CupsPrinter::ready(std::string& why_not) const {
     }
     if (!destination_.empty() || std::getenv("PRINTER") || std::getenv("LPDEST")) return true;
     std::string out;
-    if (run({"lpstat", "-d"}, out) == 0 && out.find("system default destination:") != std::string::npos)
+    if (run_and_capture({"lpstat", "-d"}, out, true) == 0 && out.find("system default destination:") != std::string::npos)
         return true;
     why_not = "CUPS has no default printer.";
     return false;
@@ -116,7 +84,7 @@ PrintResult CupsPrinter::print(const PrintJob& job) {
     if (job.collate && job.copies > 1) args.insert(args.end(), {"-o", "collate=true"});
     args.insert(args.end(), {"--", pdf});
     std::string out;
-    int rc = run(args, out);
+    int rc = run_and_capture(args, out, true);
     if (rc != 0) return {false, "The printer refused the report: " + (out.empty() ? "lp failed" : out)};
     return {true, {}};
 }

@@ -45,6 +45,10 @@ LaunchResult open_document(const std::string& document, bool wait = false);
 LaunchResult start_program(const std::vector<std::string>& argv, bool wait = false,
                            const std::string& folder = {});
 LaunchResult launch(const LaunchRequest& request);
+// Runs argv[0] (looked up on PATH) to its end, by argument vector, appending what it writes to its
+// standard output (and its errors too when asked) to output. Its exit status, or -1 when it could
+// not be started or did not exit.
+int run_and_capture(const std::vector<std::string>& argv, std::string& output, bool with_errors = false);
 
 // The launcher that really starts processes.
 LaunchResult system_launch(const LaunchRequest& request);
