@@ -1,7 +1,6 @@
 #include "platform/framework/process_window.h"
 
 #include "platform/framework/event.h"
-#include "platform/framework/ui_session.h"
 #include "platform/runtime/message.h"
 
 namespace qal::framework {
@@ -65,23 +64,7 @@ void ProcessWindow::finish(Outcome o) {
 }
 
 ProcessWindow::Outcome ProcessWindow::run_process() {
-    if (init() == Benign) {
-        pump();
-        auto& session = ui_session("process window " + procedure() + " \"" + window_.title + "\"");
-        while (is_open() && !done_) {
-            session.process_turn(*this);
-            pump();
-            if (!is_open() || done_) break;
-            if (window_.timer <= 0) {  // nothing more will tick: the job cannot end by itself
-                fail("the job stopped without ending");
-                break;
-            }
-            post(event::Timer);
-            pump();
-        }
-        pump();
-    }
-    kill();
+    run();  // the accept loop's timer drives the slices (UiSession::run_timer)
     return outcome_;
 }
 
@@ -90,6 +73,7 @@ int ProcessWindow::take_event() {
         if (done_) return Notify;
         ++ticks_;
         if (!step() && !done_) finish(Outcome::Completed);
+        if (!done_ && window_.timer <= 0) fail("the job stopped without ending");  // nothing more will tick
         return Notify;
     }
     if (event() == event::Accepted && field() == window_.number("?CANCEL")) {

@@ -1,7 +1,8 @@
 #pragma once
 // The shared "please wait" window: runs a long job a slice per timer tick, showing a status line,
-// a progress bar with "n of m" under it and a Cancel button. Between ticks the thread's session
-// gets a turn (a person's Cancel, a script's press), so Cancel is seen between slices.
+// a progress bar with "n of m" under it and a Cancel button. The ticks come from the accept loop's
+// timer (window_.timer); before each the thread's session gets a turn (a person's Cancel, a script's
+// press), so Cancel is seen between slices.
 //
 //   ProcessWindow w("ReportRun", "Printing...");
 //   w.work = [&](ProcessWindow& p) { print_next(); p.set_progress(done, total); return done < total; };
