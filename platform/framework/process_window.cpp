@@ -1,6 +1,9 @@
 #include "platform/framework/process_window.h"
 
+#include <limits>
+
 #include "platform/framework/event.h"
+#include "platform/framework/ui_session.h"
 #include "platform/runtime/message.h"
 
 namespace qal::framework {
@@ -64,7 +67,21 @@ void ProcessWindow::finish(Outcome o) {
 }
 
 ProcessWindow::Outcome ProcessWindow::run_process() {
-    run();  // the accept loop's timer drives the slices (UiSession::run_timer)
+    if (dynamic_cast<UiSession*>(&current_session())) {
+        run();  // the accept loop's timer drives the slices (UiSession::run_timer)
+        return outcome_;
+    }
+    // nobody to show it to (a batch run): the timer alone drives the job to its end
+    try {
+        if (init() == Benign) {
+            pump();
+            UiSession::run_timer(*this, std::numeric_limits<long>::max());
+        }
+    } catch (...) {
+        kill();
+        throw;
+    }
+    kill();
     return outcome_;
 }
 
