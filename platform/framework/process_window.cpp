@@ -85,6 +85,13 @@ ProcessWindow::Outcome ProcessWindow::run_process() {
     return outcome_;
 }
 
+std::optional<ProcessWindow::Outcome> ProcessWindow::answer_cancel() {
+    if (!question_.empty() &&
+        message(question_, caption_, Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) != BUTTON_YES)
+        return std::nullopt;
+    return Outcome::Cancelled;
+}
+
 int ProcessWindow::take_event() {
     if (event() == event::Timer && !field()) {
         if (done_) return Notify;
@@ -95,9 +102,7 @@ int ProcessWindow::take_event() {
     }
     if (event() == event::Accepted && field() == window_.number("?CANCEL")) {
         if (done_) return Notify;
-        if (question_.empty() || message(question_, caption_, Icon::Question, BUTTON_YES | BUTTON_NO,
-                                         BUTTON_NO) == BUTTON_YES)
-            finish(Outcome::Cancelled);
+        if (const auto end = answer_cancel()) finish(*end);
         return Notify;
     }
     if ((event() == event::CloseWindow || event() == event::CloseDown) && !done_) {

@@ -9,6 +9,7 @@
 //   w.set_cancel_question("Do you wish to cancel?", "Cancel?");
 //   if (w.run_process() == ProcessWindow::Outcome::Cancelled) ...
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/framework/window_manager.h"
@@ -40,6 +41,11 @@ class ProcessWindow : public WindowManager {
     int ticks() const { return ticks_; }
 
     int take_event() override;
+
+  protected:
+    // Cancel pressed: the job's end (Completed keeps what was done), or nullopt to go on. By default
+    // the question set, if any, and Cancelled.
+    virtual std::optional<Outcome> answer_cancel();
 
   private:
     void finish(Outcome o);
