@@ -86,7 +86,8 @@ void add_export(std::string_view row) {
 
 class ReportRun::Progress final : public framework::ProcessWindow {
   public:
-    explicit Progress(ReportRun& run) : ProcessWindow(run.procedure_, "Progress...", "PROGRESSWINDOW"), run_(run) {
+    explicit Progress(ReportRun& run)
+        : ProcessWindow(run.procedure_, "Progress...", "PROGRESSWINDOW"), run_(run) {
         window_.add(framework::ControlKind::Image, "?SPINNER:CTL");
         control("?CANCEL").text = "Cancel";
         window_.alerted_keys.push_back(framework::key::Esc);

@@ -59,12 +59,13 @@ class CopyFringes final : public WindowManager {
         // every table starts collapsed, its lines one level under it
         for (const auto& row : tree_) {
             if (row.state != FringeTreeRow::Line)
-                list_->add({{Value(""), Value(row.text), Value(""), Value(""), Value(""), Value("")}, {}, -1});
+                list_->add(
+                    {{Value(""), Value(row.text), Value(""), Value(""), Value(""), Value("")}, {}, -1});
             else
-                list_->add({{Value(""), Value(row.text), Value(row.type_text), Value(row.paid_by), Value(row.rate),
-                            Value(row.rate2)},
-                           {},
-                           2});
+                list_->add({{Value(""), Value(row.text), Value(row.type_text), Value(row.paid_by),
+                             Value(row.rate), Value(row.rate2)},
+                            {},
+                            2});
         }
         show_icons();
         list_->select(list_->size() ? 1 : 0);
@@ -103,7 +104,8 @@ class CopyFringes final : public WindowManager {
     // A table shows the minus icon while open, the plus icon while closed, with or without lines.
     void show_icons() {
         for (int p = 1; p <= list_->size(); ++p)
-            if (is_table(p)) list_->at(p).values[0] = Value(std::to_string(list_->collapsed(p) ? PlusIcon : MinusIcon));
+            if (is_table(p))
+                list_->at(p).values[0] = Value(std::to_string(list_->collapsed(p) ? PlusIcon : MinusIcon));
     }
 
     void toggle() {
@@ -130,14 +132,15 @@ class CopyFringes final : public WindowManager {
     int choose() {
         const int p = list_->selected();
         if (p) {
-            DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(tree_[static_cast<std::size_t>(p - 1)].table_id));
+            DECIMALVARIABLE =
+                Decimal(static_cast<std::int64_t>(tree_[static_cast<std::size_t>(p - 1)].table_id));
             close(RequestCompleted);
         }
         return Benign;
     }
 
     std::vector<FringeTreeRow> tree_;  // beside the rows, position for position
-    std::optional<TreeList> list_;  // made once the list control is there
+    std::optional<TreeList> list_;     // made once the list control is there
 };
 
 QALPR_WINDOW(CopyFringes, Window);

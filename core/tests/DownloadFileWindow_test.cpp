@@ -31,12 +31,14 @@ TEST(DownloadFileWindow, TheWaitWindowRunsItselfInASession) {
     std::vector<std::string> seen;
     session.on_process("DownloadFileWindow", [&](framework::WindowDriver& d, int) {
         auto& w = d.window();
-        seen = {w.control("?STATUS").text, w.control("?URL").text, w.control("?CANCEL").hidden ? "hidden" : "shown"};
+        seen = {w.control("?STATUS").text, w.control("?URL").text,
+                w.control("?CANCEL").hidden ? "hidden" : "shown"};
     });
     SessionScope scope(session);
     EXPECT_EQ(DownloadFileWindow(local, server.url("/FedTax2026.ini")), local);
     EXPECT_EQ(read_binary(local).bytes, "[Federal Taxes]\n");
-    EXPECT_EQ(seen, (std::vector<std::string>{"Please Wait, Downloading...", server.url("/FedTax2026.ini"), "hidden"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Please Wait, Downloading...", server.url("/FedTax2026.ini"),
+                                              "hidden"}));
     EXPECT_EQ(session.windows(), std::vector<std::string>{"DownloadFileWindow"});
     EXPECT_TRUE(session.problems().empty());
 }
