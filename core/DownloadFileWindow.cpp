@@ -1,7 +1,7 @@
 #include "core/DownloadFileWindow.h"
 
 #include "platform/components/http_download.h"
-#include "platform/framework/window_manager.h"
+#include "platform/framework/process_window.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
@@ -11,12 +11,15 @@ namespace {
 constexpr std::size_t kTextMax = 254;
 constexpr std::size_t kShownUrl = 60;
 
-class DownloadWindow final : public framework::WindowManager {
+class DownloadWindow final : public framework::ProcessWindow {
   public:
-    explicit DownloadWindow(const std::string& url) : WindowManager("DownloadFileWindow", "P6$WINDOW") {
+    explicit DownloadWindow(const std::string& url) : ProcessWindow("DownloadFileWindow", {}, "P6$WINDOW") {
         window_.font.face = "Segoe UI";
-        window_.add(framework::ControlKind::String, "?STRING1", "Please Wait, Downloading...");
+        set_status("Please Wait, Downloading...");
         window_.add(framework::ControlKind::String, "?URL", url.substr(0, kShownUrl));
+        // one transfer that cannot be stopped part way and has no count to show
+        control("?CANCEL").hidden = true;
+        control("?PROGRESS").hidden = true;
     }
 };
 
@@ -27,11 +30,12 @@ std::string DownloadFileWindow(std::string_view local_file, std::string_view url
     const std::string file = clip(local_file.substr(0, kTextMax));
     const std::string address = clip(url.substr(0, kTextMax));
     DownloadWindow window(address);
-    // The window only tells the user to wait: it takes no input while the transfer runs.
-    window.init();
-    window.pump();
-    (void)components::download_file(address, file, limits);
-    window.kill();
+    // The window only tells the user to wait: the transfer is its one slice, run on the first tick.
+    window.work = [&](framework::ProcessWindow&) {
+        (void)components::download_file(address, file, limits);
+        return false;
+    };
+    (void)window.run_process();
     return std::string(local_file);
 }
 

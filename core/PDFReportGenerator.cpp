@@ -6,9 +6,7 @@
 
 #include "core/PageFilesToPdf.h"
 #include "core/ReportPdfMaker.h"
-#include "platform/framework/event.h"
-#include "platform/framework/window_driver.h"
-#include "platform/framework/window_manager.h"
+#include "platform/framework/process_window.h"
 #include "platform/report/paper.h"
 #include "platform/report/report.h"
 #include "platform/runtime/files.h"
@@ -23,16 +21,7 @@ namespace {
 constexpr std::size_t kNameMax = 260;
 constexpr std::size_t kKeywordsMax = 1023;
 constexpr int kTickHundredths = 10;
-constexpr int kNextFileEvent = framework::event::User + 1;
 
-constexpr framework::ControlSpec kStatusControls[] = {
-    {framework::ControlKind::String, "?STATUSMESSAGE", "Generating PDF"},
-    {framework::ControlKind::Progress, "?PROGRESS1"},
-    {framework::ControlKind::String, "?LOC:PCTDONE"},
-    {framework::ControlKind::Button, "?CANCEL", "Cancel"},
-};
-
-thread_local PDFReportGenerator::StatusTurn t_status_turn;
 thread_local bool t_cancelled = false;
 
 std::string text_setting(std::optional<std::string_view> text, std::size_t max) {
@@ -43,106 +32,54 @@ std::string text_setting(std::optional<std::string_view> text, std::size_t max) 
 }
 
 // The "Please Wait..." window: converts one page per timer tick, so Cancel is seen between pages.
-class PDFStatusWindow final : public framework::WindowManager {
+class PDFStatusWindow final : public framework::ProcessWindow {
   public:
     PDFStatusWindow(PageFilesToPdf& run, bool show)
-        : WindowManager("PDFReportGenerator", "P4$STATUSWINDOW"), run_(run) {
-        window_.title = "Please Wait...";
-        window_.add_controls(kStatusControls);
-        control("?PROGRESS1").low = Value(0);
-        control("?PROGRESS1").high = Value(100);
-        control("?PROGRESS1").progress = Value(0);
+        : ProcessWindow("PDFReportGenerator", "Please Wait...", "P4$STATUSWINDOW"), run_(run) {
+        set_status("Generating PDF");
+        set_cancel_question("Do you wish to Cancel the PDF Generation?", "Cancel PDF?");
+        window_.timer = kTickHundredths;
         if (!show) window_.properties["HIDE"] = Value(1);
     }
 
     // Runs until every file is made, a write fails or the user cancels; true when all went well.
     bool Run() {
-        init();
-        window_.timer = 0;
-        post(kNextFileEvent);
-        framework::WindowDriver driver(*this);
-        while (!done_) {
-            if (!window_.has_events()) {
-                if (window_.timer <= 0) break;
-                post(framework::event::Timer);
-            }
-            pump();
-            if (!done_ && t_status_turn) t_status_turn(driver);
-        }
-        kill();
-        return ok_ && !cancelled_;
+        if (!NextFile()) return true;
+        const Outcome outcome = run_process();
+        if (outcome == Outcome::Cancelled) t_cancelled = true;
+        return ok_ && outcome == Outcome::Completed;
     }
 
-    int take_event() override {
-        switch (event()) {
-            case kNextFileEvent:
-                NextFile();
-                return framework::Notify;
-            case framework::event::Timer:
-                Tick();
-                return framework::Notify;
-            case framework::event::Accepted:
-                if (field() == window_.number("?CANCEL")) {
-                    AskCancel();
-                    return framework::Notify;
-                }
-                break;
-            default:
-                break;
-        }
-        return WindowManager::take_event();
-    }
-
-  private:
-    void NextFile() {
-        window_.timer = 0;
-        if (!run_.CollectPages()) {
-            done_ = true;
-            return;
-        }
-        counter_ = 0;
-        control("?STATUSMESSAGE").text = "Generating PDF: " + split_path(run_.OutputName()).name;
-        window_.timer = kTickHundredths;
-    }
-
-    void Tick() {
-        if (window_.timer <= 0) return;
-        window_.timer = 0;
+    bool step() override {
         const int pages = run_.PagesOfFile();
         if (counter_ < pages) {
             ++counter_;
             run_.ConvertPage(counter_);
             if (!run_.Result()) {
                 ok_ = false;
-                done_ = true;
-                return;
+                return false;
             }
-            control("?PROGRESS1").progress = Value(counter_ * 100 / pages);
-            control("?LOC:PCTDONE").text =
-                "Page " + std::to_string(counter_) + " of " + std::to_string(pages);
-            window_.timer = kTickHundredths;
-            return;
+            set_progress(counter_, pages);
+            control("?PCTDONE").text = "Page " + std::to_string(counter_) + " of " + std::to_string(pages);
+            return true;
         }
         run_.FinishFile();
         if (!run_.Result()) ok_ = false;
         run_.ClearBatches();
-        post(kNextFileEvent);
+        return NextFile();
     }
 
-    void AskCancel() {
-        if (message("Do you wish to Cancel the PDF Generation?", "Cancel PDF?", Icon::Question,
-                    BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES) {
-            cancelled_ = true;
-            t_cancelled = true;
-            done_ = true;
-        }
+  private:
+    bool NextFile() {
+        if (!run_.CollectPages()) return false;
+        counter_ = 0;
+        set_status("Generating PDF: " + split_path(run_.OutputName()).name);
+        return true;
     }
 
     PageFilesToPdf& run_;
     int counter_ = 0;
-    bool done_ = false;
     bool ok_ = true;
-    bool cancelled_ = false;
 };
 
 int digit_count(long n) {
@@ -155,10 +92,6 @@ int digit_count(long n) {
 }
 
 }  // namespace
-
-void PDFReportGenerator::SetStatusTurn(StatusTurn turn) {
-    t_status_turn = std::move(turn);
-}
 
 PDFReportGenerator::PDFReportGenerator() = default;
 

@@ -19,9 +19,6 @@
 namespace qal::report {
 class Report;
 }
-namespace qal::framework {
-class WindowDriver;
-}
 
 namespace qal::core {
 
@@ -120,11 +117,6 @@ class PDFReportGenerator {
     std::vector<std::string> generated_files;
     std::unique_ptr<PDFPageMarkReader> page_marks;
     bool split_at_marks = false;
-
-    // The status window's turn between two pages (its driver); none by default. Lets a person or
-    // a script press Cancel while the pages are converted.
-    using StatusTurn = std::function<void(framework::WindowDriver&)>;
-    static void SetStatusTurn(StatusTurn turn);
 
   private:
     void Defaults();

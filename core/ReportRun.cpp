@@ -18,7 +18,7 @@
 #include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
-#include "platform/framework/window_manager.h"
+#include "platform/framework/process_window.h"
 #include "platform/report/page_files.h"
 #include "platform/report/previewer.h"
 #include "platform/report/printer.h"
@@ -84,29 +84,19 @@ void add_export(std::string_view row) {
 
 // ----- progress window -----
 
-class ReportRun::Progress final : public framework::WindowManager {
+class ReportRun::Progress final : public framework::ProcessWindow {
   public:
-    explicit Progress(ReportRun& run) : WindowManager(run.procedure_, "PROGRESSWINDOW"), run_(run) {
-        using framework::ControlKind;
-        static constexpr framework::ControlSpec kControls[] = {
-            {ControlKind::Progress, "?PROGRESS:THERMOMETER"},    {ControlKind::Image, "?SPINNER:CTL"},
-            {ControlKind::String, "?PROGRESS:USERSTRING"},       {ControlKind::String, "?PROGRESS:PCTTEXT"},
-            {ControlKind::Button, "?PROGRESS:CANCEL", "Cancel"},
-        };
-        window_.add_controls(kControls);
-        window_.title = "Progress...";
-        window_.timer = 1;
+    explicit Progress(ReportRun& run)
+        : ProcessWindow(run.procedure_, "Progress...", "PROGRESSWINDOW"), run_(run) {
+        window_.add(framework::ControlKind::Image, "?SPINNER:CTL");
+        control("?CANCEL").text = "Cancel";
         window_.alerted_keys.push_back(framework::key::Esc);
-        auto& bar = control("?PROGRESS:THERMOMETER");
-        bar.low = Value(0);
-        bar.high = Value(100);
-        bar.progress = Value(0);
     }
 
     int init() override {
-        const int rc = WindowManager::init();
-        control("?PROGRESS:PCTTEXT").text = text(DisplayString::ProgWinPctText);
-        control("?PROGRESS:USERSTRING").text = text(DisplayString::ProgWinUsrText);
+        const int rc = ProcessWindow::init();
+        control("?PCTDONE").text = text(DisplayString::ProgWinPctText);
+        set_status(text(DisplayString::ProgWinUsrText));
         window_.title =
             text(run_.preview_ ? DisplayString::ProgWinTitlePrvw : DisplayString::ProgWinTitlePrnt);
         return rc;
@@ -117,24 +107,38 @@ class ReportRun::Progress final : public framework::WindowManager {
             case framework::event::OpenWindow:
                 start();
                 break;
-            case framework::event::Timer:
-                tick();
-                break;
             case framework::event::AlertKey:
-                if (keycode() == framework::key::Esc) post(framework::event::Accepted, "?PROGRESS:CANCEL");
+                if (keycode() == framework::key::Esc) post(framework::event::Accepted, "?CANCEL");
                 break;
             default:
                 break;
         }
-        return WindowManager::take_window_event();
+        return ProcessWindow::take_window_event();
     }
 
-    int take_accepted() override {
-        if (field() == window_.number("?PROGRESS:CANCEL")) ask_to_cancel();
-        return WindowManager::take_accepted();
+    // A few definitions per tick; false once the rows have ended or the report failed.
+    bool step() override {
+        if (!reading_) return false;
+        for (int i = 0; i < rows_per_tick_; ++i) {
+            if (static_cast<std::int64_t>(PRLIM.LimitID) == wanted_) run_.produce();
+            if (run_.failed()) {
+                end(Outcome::Failed);
+                fail("the report could not be made");
+                return false;
+            }
+            ++read_;
+            show_count();
+            if (!read_next()) {
+                end(Outcome::Completed);
+                return false;
+            }
+        }
+        return true;
     }
 
   private:
+    using Outcome = ReportRun::Outcome;
+
     void start() {
         total_ = Access_PRLimits().Records();
         wanted_ = text_number(ReportFilter.view()).to_int64();
@@ -145,9 +149,10 @@ class ReportRun::Progress final : public framework::WindowManager {
             view_.reset();
         }
         if (!read_next()) {
-            finish(Outcome::Completed);
+            end(Outcome::Completed);  // the first tick ends the window
             return;
         }
+        reading_ = true;
         run_.open_report();
     }
 
@@ -159,56 +164,37 @@ class ReportRun::Progress final : public framework::WindowManager {
         return false;
     }
 
-    void tick() {
-        if (done_) return;
-        for (int i = 0; i < rows_per_tick_; ++i) {
-            if (static_cast<std::int64_t>(PRLIM.LimitID) == wanted_) run_.produce();
-            if (run_.failed()) {
-                finish(Outcome::Failed);
-                return;
-            }
-            ++read_;
-            show_count();
-            if (!read_next()) {
-                finish(Outcome::Completed);
-                return;
-            }
-        }
-    }
-
     void show_count() {
-        auto& bar = control("?PROGRESS:THERMOMETER");
+        auto& bar = control("?PROGRESS");
         const std::int64_t pct = total_ > 0 ? std::min<std::int64_t>(100, read_ * 100 / total_) : 100;
         bar.progress = Value(static_cast<long long>(pct));
-        control("?PROGRESS:PCTTEXT").text =
-            std::to_string(read_) + "  " + text(DisplayString::ProgWinRecText);
+        control("?PCTDONE").text = std::to_string(read_) + "  " + text(DisplayString::ProgWinRecText);
     }
 
-    void ask_to_cancel() {
-        if (done_) return;
+    std::optional<ProcessWindow::Outcome> answer_cancel() override {
         const unsigned sure =
             message(text(DisplayString::CancelAreYouSureText), text(DisplayString::CancelAreYouSureTitle),
                     Icon::Question, text(DisplayString::ButtonYesNo), 2);
-        if (sure != 1) return;
+        if (sure != 1) return std::nullopt;
         rows_per_tick_ = 1;
         if (run_.preview_ && run_.has_pages()) {
             const unsigned partial = message(text(DisplayString::CancelPrvwPartialText),
                                              text(DisplayString::CancelPrvwPartialTitle), Icon::Question,
                                              text(DisplayString::ButtonYesNoIgnore), 1);
-            if (partial == 3) return;  // Ignore: go on, one definition per tick
-            finish(partial == 1 ? Outcome::Partial : Outcome::Cancelled);
-            return;
+            if (partial == 3) return std::nullopt;  // Ignore: go on, one definition per tick
+            if (partial == 1) {
+                end(Outcome::Partial);  // the pages so far are previewed
+                return ProcessWindow::Outcome::Completed;
+            }
         }
-        finish(Outcome::Cancelled);
+        end(Outcome::Cancelled);
+        return ProcessWindow::Outcome::Cancelled;
     }
 
-    void finish(Outcome outcome) {
-        done_ = true;
+    void end(Outcome outcome) {
+        reading_ = false;
         run_.outcome_ = outcome;
-        window_.timer = 0;
         if (view_) view_->Close();
-        close(outcome == Outcome::Cancelled || outcome == Outcome::Failed ? framework::RequestCancelled
-                                                                          : framework::RequestCompleted);
     }
 
     ReportRun& run_;
@@ -217,7 +203,7 @@ class ReportRun::Progress final : public framework::WindowManager {
     std::int64_t read_ = 0;
     std::int64_t wanted_ = 0;
     int rows_per_tick_ = kRowsPerTick;
-    bool done_ = false;
+    bool reading_ = false;
 };
 
 // ----- the run -----
@@ -271,7 +257,7 @@ int ReportRun::run() {
     run_time_ = clock_now();
     {
         Progress progress(*this);
-        progress.run();
+        (void)progress.run_process();
     }
     Access_PRLimits().SendHint("QUICKSCAN=off");
     output();

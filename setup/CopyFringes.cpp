@@ -1,15 +1,16 @@
 // The window that picks the wage table whose fringe lines are copied: every table, each
 // expandable to show its lines.
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
-#include "platform/runtime/picture.h"
-#include "setup/TextRows.h"
 #include "setup/UnionTables.h"
 
 namespace qal::setup {
@@ -48,17 +49,26 @@ class CopyFringes final : public WindowManager {
             {.heading = "Regular Rate", .width = 44, .picture = "@n-10.3b", .align = Align::Right},
             {.heading = "Overtime Rate", .width = 44, .picture = "@n-10.3b", .align = Align::Right}};
         list.properties["IconList"] = Value("~Checkoff.ico|~BrowsePlus.ico|~BrowseMinus.ico");
-        list.feed = &shown_;
         list.alerted_keys.push_back(key::Space);
+        list_.emplace(*this, "?LIST");
     }
 
     int init() override {
         take_request();
         tree_ = FringeTreeQ();
-        for (auto& row : tree_)
-            if (row.state == FringeTreeRow::Expanded) row.state = FringeTreeRow::Collapsed;
-        build();
-        control("?LIST").choice = shown_.rows.empty() ? 0 : 1;
+        // every table starts collapsed, its lines one level under it
+        for (const auto& row : tree_) {
+            if (row.state != FringeTreeRow::Line)
+                list_->add(
+                    {{Value(""), Value(row.text), Value(""), Value(""), Value(""), Value("")}, {}, -1});
+            else
+                list_->add({{Value(""), Value(row.text), Value(row.type_text), Value(row.paid_by),
+                             Value(row.rate), Value(row.rate2)},
+                            {},
+                            2});
+        }
+        show_icons();
+        list_->select(list_->size() ? 1 : 0);
         return WindowManager::init();
     }
 
@@ -80,71 +90,57 @@ class CopyFringes final : public WindowManager {
                 close(RequestCancelled);
                 return Benign;
             }
-            if (e.field == window_.number("?EXPANDALL")) set_all(FringeTreeRow::Expanded);
-            if (e.field == window_.number("?CONTRACTALL")) set_all(FringeTreeRow::Collapsed);
+            if (e.field == window_.number("?EXPANDALL")) set_all(true);
+            if (e.field == window_.number("?CONTRACTALL")) set_all(false);
         }
-        return WindowManager::take_event();
+        const int rc = WindowManager::take_event();
+        if (e.field == list && (e.event == event::Expanded || e.event == event::Contracted)) show_icons();
+        return rc;
     }
 
   private:
-    // The shown rows: every table, and the lines of the expanded ones.
-    void build() {
-        shown_.rows.clear();
-        at_.clear();
-        bool open = false;
-        for (std::size_t i = 0; i < tree_.size(); ++i) {
-            const auto& row = tree_[i];
-            if (row.state != FringeTreeRow::Line) {
-                open = row.state == FringeTreeRow::Expanded;
-                shown_.rows.push_back(
-                    {std::to_string(open ? MinusIcon : PlusIcon), row.text, "", "", "", ""});
-            } else if (open) {
-                shown_.rows.push_back({"", row.text, row.type_text, row.paid_by, format(row.rate, "@n-10.3b"),
-                                       format(row.rate2, "@n-10.3b")});
-            } else {
-                continue;
-            }
-            at_.push_back(i);
-        }
-        auto& list = control("?LIST");
-        if (list.choice > static_cast<int>(at_.size())) list.choice = static_cast<int>(at_.size());
-    }
+    bool is_table(int position) const { return std::abs(list_->at(position).level) == 1; }
 
-    FringeTreeRow* highlighted() {
-        const int row = control("?LIST").choice;
-        if (row < 1 || row > static_cast<int>(at_.size())) return nullptr;
-        return &tree_[at_[static_cast<std::size_t>(row - 1)]];
+    // A table shows the minus icon while open, the plus icon while closed, with or without lines.
+    void show_icons() {
+        for (int p = 1; p <= list_->size(); ++p)
+            if (is_table(p))
+                list_->at(p).values[0] = Value(std::to_string(list_->collapsed(p) ? PlusIcon : MinusIcon));
     }
 
     void toggle() {
-        auto* row = highlighted();
-        if (!row || row->state == FringeTreeRow::Line) return;
-        row->state =
-            row->state == FringeTreeRow::Expanded ? FringeTreeRow::Collapsed : FringeTreeRow::Expanded;
-        build();
+        const int p = list_->selected();
+        if (!p || !is_table(p)) return;
+        if (list_->has_rows_under(p)) {
+            list_->toggle(p);
+        } else {  // a table without lines opens and closes on nothing
+            list_->at(p).level = -list_->at(p).level;
+            list_->changed();
+        }
+        show_icons();
     }
 
-    void set_all(std::uint8_t state) {
-        bool changed = false;
-        for (auto& row : tree_)
-            if (row.state != FringeTreeRow::Line && row.state != state) {
-                row.state = state;
-                changed = true;
-            }
-        if (changed) build();
+    void set_all(bool open) {
+        for (int p = 1; p <= list_->size(); ++p)
+            if (is_table(p)) list_->at(p).level = open ? 1 : -1;
+        list_->changed();
+        auto& list = control("?LIST");
+        if (list.choice > list_->row_count()) list.choice = list_->row_count();
+        show_icons();
     }
 
     int choose() {
-        if (const auto* row = highlighted()) {
-            DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(row->table_id));
+        const int p = list_->selected();
+        if (p) {
+            DECIMALVARIABLE =
+                Decimal(static_cast<std::int64_t>(tree_[static_cast<std::size_t>(p - 1)].table_id));
             close(RequestCompleted);
         }
         return Benign;
     }
 
-    std::vector<FringeTreeRow> tree_;
-    std::vector<std::size_t> at_;  // tree row of each shown row
-    TextRows shown_;
+    std::vector<FringeTreeRow> tree_;  // beside the rows, position for position
+    std::optional<TreeList> list_;     // made once the list control is there
 };
 
 QALPR_WINDOW(CopyFringes, Window);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
 #include "testing/local_http_server.h"
 #include "testing/temp_folder.h"
@@ -19,6 +20,27 @@ TEST(DownloadFileWindow, FetchesTheAnswerIntoTheLocalFile) {
     LocalHttpServer server({{"/FedTax2026.ini", LocalHttpServer::ok("[Federal Taxes]\n")}});
     EXPECT_EQ(DownloadFileWindow(local, server.url("/FedTax2026.ini")), local);
     EXPECT_EQ(read_binary(local).bytes, "[Federal Taxes]\n");
+}
+
+// The wait window runs from the accept loop's timer: nobody ticks it by hand, nobody can cancel it.
+TEST(DownloadFileWindow, TheWaitWindowRunsItselfInASession) {
+    qal::testing::TempFolder dir;
+    const std::string local = (dir / "FedTax2026.ini").string();
+    LocalHttpServer server({{"/FedTax2026.ini", LocalHttpServer::ok("[Federal Taxes]\n")}});
+    framework::ScriptedSession session;
+    std::vector<std::string> seen;
+    session.on_process("DownloadFileWindow", [&](framework::WindowDriver& d, int) {
+        auto& w = d.window();
+        seen = {w.control("?STATUS").text, w.control("?URL").text,
+                w.control("?CANCEL").hidden ? "hidden" : "shown"};
+    });
+    SessionScope scope(session);
+    EXPECT_EQ(DownloadFileWindow(local, server.url("/FedTax2026.ini")), local);
+    EXPECT_EQ(read_binary(local).bytes, "[Federal Taxes]\n");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Please Wait, Downloading...", server.url("/FedTax2026.ini"),
+                                              "hidden"}));
+    EXPECT_EQ(session.windows(), std::vector<std::string>{"DownloadFileWindow"});
+    EXPECT_TRUE(session.problems().empty());
 }
 
 TEST(DownloadFileWindow, NoFileWhenTheAddressFailsOrAnswersAnError) {

@@ -13,7 +13,7 @@
 #include "core/PDFDocumentClass.h"
 #include "core/PDFToolsClass.h"
 #include "core/tests/pdf_test_files.h"
-#include "platform/framework/window_driver.h"
+#include "platform/framework/scripted_session.h"
 #include "platform/report/page_renderer.h"
 #include "platform/report/report.h"
 #include "platform/runtime/files.h"
@@ -61,10 +61,9 @@ class PDFReportGeneratorTest : public ::testing::Test {
         old_tmp_ = old ? old : "";
         fs::create_directories(dir_ / "tmp");
         setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-        session_.always("Cancel PDF?", "No");
+        session_.always_message("Cancel PDF?", "No");
     }
     void TearDown() override {
-        PDFReportGenerator::SetStatusTurn({});
         if (old_tmp_.empty())
             unsetenv("TMPDIR");
         else
@@ -114,7 +113,7 @@ class PDFReportGeneratorTest : public ::testing::Test {
 
     qal::testing::TempFolder dir_;
     std::string old_tmp_;
-    ScriptedMessages session_;
+    framework::ScriptedSession session_;
     SessionScope scope_{session_};
     std::unique_ptr<report::Report> report_;
 };
@@ -124,8 +123,8 @@ TEST_F(PDFReportGeneratorTest, ThreePageReportBecomesOneCheckedPdf) {
     fs::create_directories(dir_ / "out");
     const auto pages = report_pages(3);
     std::vector<std::string> status;
-    PDFReportGenerator::SetStatusTurn([&](framework::WindowDriver& d) {
-        status.push_back(d.title() + "|" + d.text("?STATUSMESSAGE") + "|" + d.text("?LOC:PCTDONE"));
+    session_.on_process("PDFReportGenerator", [&](framework::WindowDriver& d, int) {
+        status.push_back(d.title() + "|" + d.text("?STATUS") + "|" + d.text("?PCTDONE"));
     });
     PDFReportGenerator g;
     ASSERT_TRUE(generate(g, pages, "Payroll Summary"));
@@ -198,17 +197,16 @@ TEST_F(PDFReportGeneratorTest, FixedPaperSizesEveryPageAndBadPageFilesAreLeftOut
 TEST_F(PDFReportGeneratorTest, CancelAsksAndYesStopsWithoutAFile) {
     fs::create_directories(dir_ / "out");
     const auto pages = report_pages(3);
-    ScriptedMessages answers;
-    answers.expect("Cancel PDF?", "No").expect("Cancel PDF?", "Yes");
-    SessionScope scope(answers);
-    int turns = 0;
-    PDFReportGenerator::SetStatusTurn([&](framework::WindowDriver& d) {
-        if (++turns <= 2) d.press("?CANCEL");
+    framework::ScriptedSession answers;
+    answers.expect_message("Cancel PDF?", "No").expect_message("Cancel PDF?", "Yes");
+    answers.on_process("PDFReportGenerator", [&](framework::WindowDriver& d, int turn) {
+        if (turn <= 2) d.press("?CANCEL");
     });
+    SessionScope scope(answers);
     PDFReportGenerator g;
     EXPECT_FALSE(generate(g, pages, "Cancelled"));
-    EXPECT_TRUE(answers.unused().empty());
-    EXPECT_EQ(answers.seen().at(0).text, "Do you wish to Cancel the PDF Generation?");
+    EXPECT_TRUE(answers.unused_expectations().empty());
+    EXPECT_EQ(answers.message_transcript().at(0), "Cancel PDF?: Do you wish to Cancel the PDF Generation?");
     EXPECT_FALSE(file_exists(g.file_name));
     EXPECT_TRUE(g.generated_files.empty());
 }

@@ -103,7 +103,7 @@ TEST_F(ReportRunTest, ProgressWindowReadsTwentyFiveDefinitionsPerTick) {
         while (d.is_open()) {
             d.tick();
             ++ticks;
-            progress.push_back(d.window().control("?PROGRESS:PCTTEXT").text);
+            progress.push_back(d.window().control("?PCTDONE").text);
         }
     });
     session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
@@ -154,7 +154,7 @@ TEST_F(ReportRunTest, CancelAnsweredNoGoesOn) {
     session_.ui.expect_message("CANCEL this Report", "No");
     session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
     session_.ui.on_window("PrintTestReport", [](framework::WindowDriver& d) {
-        d.press("?PROGRESS:CANCEL");
+        d.press("?CANCEL");
         run_to_end(d);
     });
     TestEmployeeReport r;

@@ -1,5 +1,7 @@
 #include "platform/framework/process_window.h"
 
+#include <limits>
+
 #include "platform/framework/event.h"
 #include "platform/framework/ui_session.h"
 #include "platform/runtime/message.h"
@@ -65,24 +67,29 @@ void ProcessWindow::finish(Outcome o) {
 }
 
 ProcessWindow::Outcome ProcessWindow::run_process() {
-    if (init() == Benign) {
-        pump();
-        auto& session = ui_session("process window " + procedure() + " \"" + window_.title + "\"");
-        while (is_open() && !done_) {
-            session.process_turn(*this);
+    if (dynamic_cast<UiSession*>(&current_session())) {
+        run();  // the accept loop's timer drives the slices (UiSession::run_timer)
+        return outcome_;
+    }
+    // nobody to show it to (a batch run): the timer alone drives the job to its end
+    try {
+        if (init() == Benign) {
             pump();
-            if (!is_open() || done_) break;
-            if (window_.timer <= 0) {  // nothing more will tick: the job cannot end by itself
-                fail("the job stopped without ending");
-                break;
-            }
-            post(event::Timer);
-            pump();
+            UiSession::run_timer(*this, std::numeric_limits<long>::max());
         }
-        pump();
+    } catch (...) {
+        kill();
+        throw;
     }
     kill();
     return outcome_;
+}
+
+std::optional<ProcessWindow::Outcome> ProcessWindow::answer_cancel() {
+    if (!question_.empty() &&
+        message(question_, caption_, Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) != BUTTON_YES)
+        return std::nullopt;
+    return Outcome::Cancelled;
 }
 
 int ProcessWindow::take_event() {
@@ -90,13 +97,12 @@ int ProcessWindow::take_event() {
         if (done_) return Notify;
         ++ticks_;
         if (!step() && !done_) finish(Outcome::Completed);
+        if (!done_ && window_.timer <= 0) fail("the job stopped without ending");  // nothing more will tick
         return Notify;
     }
     if (event() == event::Accepted && field() == window_.number("?CANCEL")) {
         if (done_) return Notify;
-        if (question_.empty() || message(question_, caption_, Icon::Question, BUTTON_YES | BUTTON_NO,
-                                         BUTTON_NO) == BUTTON_YES)
-            finish(Outcome::Cancelled);
+        if (const auto end = answer_cancel()) finish(*end);
         return Notify;
     }
     if ((event() == event::CloseWindow || event() == event::CloseDown) && !done_) {

@@ -1,13 +1,15 @@
 #pragma once
 // The shared "please wait" window: runs a long job a slice per timer tick, showing a status line,
-// a progress bar with "n of m" under it and a Cancel button. Between ticks the thread's session
-// gets a turn (a person's Cancel, a script's press), so Cancel is seen between slices.
+// a progress bar with "n of m" under it and a Cancel button. The ticks come from the accept loop's
+// timer (window_.timer); before each the thread's session gets a turn (a person's Cancel, a script's
+// press), so Cancel is seen between slices.
 //
 //   ProcessWindow w("ReportRun", "Printing...");
 //   w.work = [&](ProcessWindow& p) { print_next(); p.set_progress(done, total); return done < total; };
 //   w.set_cancel_question("Do you wish to cancel?", "Cancel?");
 //   if (w.run_process() == ProcessWindow::Outcome::Cancelled) ...
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/framework/window_manager.h"
@@ -39,6 +41,11 @@ class ProcessWindow : public WindowManager {
     int ticks() const { return ticks_; }
 
     int take_event() override;
+
+  protected:
+    // Cancel pressed: the job's end (Completed keeps what was done), or nullopt to go on. By default
+    // the question set, if any, and Cancelled.
+    virtual std::optional<Outcome> answer_cancel();
 
   private:
     void finish(Outcome o);

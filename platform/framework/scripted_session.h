@@ -46,8 +46,8 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     ScriptedSession& next_popup(std::string item);
     ScriptedSession& on_calculator(std::optional<Decimal> answer);
     ScriptedSession& on_spelling(std::optional<std::string> answer);
-    // Acts between the ticks of a process window named (procedure or title text); turns count from 1
-    // over all its openings.
+    // Acts before each tick of a window driven by its timer (a process window) named (procedure or
+    // title text); turns count from 1 over all its openings.
     using TurnHandler = std::function<void(WindowDriver&, int turn)>;
     ScriptedSession& on_process(std::string name, TurnHandler handler);
     // Colour and printer dialogs whose title contains the pattern; nullopt answers Cancel.

@@ -11,7 +11,10 @@ void UiSession::show_help(const std::string& help_file, const std::string& topic
 }
 
 void UiSession::run_timer(WindowManager& w, long ticks) {
+    auto* session = dynamic_cast<UiSession*>(&current_session());
     for (long n = 0; n < ticks && w.is_open() && w.window().timer > 0; ++n) {
+        if (session) session->process_turn(w);  // a Cancel pressed between ticks is seen before the next
+        if (!w.is_open() || w.window().timer <= 0) break;
         w.post(event::Timer);
         w.pump();
     }

@@ -65,13 +65,15 @@ class UiSession : public Session {
     // its handler has ended. A window with a timer runs on by itself (run_timer) after the turn.
     virtual void run_window(WindowManager& w) = 0;
     // Timer events, one each time the window's timer runs out, until it closes or stops its timer;
-    // at most `ticks` of them. A headless session does not wait between them.
+    // at most `ticks` of them, the session's process_turn before each. A headless session does not
+    // wait between them.
     static void run_timer(WindowManager& w, long ticks);
     // A window still open after its turn; the manager closes it afterwards.
     virtual void left_open(WindowManager& w) { (void)w; }
     // Every window opened, also one that only shows itself and takes no turn (a wait window).
     virtual void window_opened(WindowManager& w) { (void)w; }
-    // A turn between two ticks of a process window (process_window.h): a person may press Cancel.
+    // A turn before each tick of a window driven by its timer (a process window, process_window.h):
+    // a person may press Cancel.
     virtual void process_turn(WindowManager& w) { (void)w; }
     virtual std::optional<std::string> ask_file(const FileDialogRequest& r) = 0;
     // Several files at once; by default one answer naming them joined by "|".

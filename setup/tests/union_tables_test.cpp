@@ -5,6 +5,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/procedures.h"
 #include "setup/UnionTables.h"
 #include "setup/tests/union_fixture.h"
 
@@ -165,6 +166,33 @@ TEST_F(UnionTest, FringeLineChecksRefuseInOrder) {
     session.on_window("BrowsePRFringe", [](WindowDriver& p) { p.close(); });
     EXPECT_EQ(open("UpdatePRUnDet", InsertRecord), RequestCompleted);
     EXPECT_EQ(lines_of(4), "1:1.5|257:2");
+}
+
+// The picker is a tree: Ctrl+Right and Ctrl+Left open and close a table, the buttons all of them.
+TEST_F(UnionTest, CopyPickerOpensAndClosesItsTables) {
+    add_table(1, "1", "Source");
+    add_table(2, "1", "Target");
+    add_line(1, 7, "H", 3);
+    add_line(1, 8, "F", 40);
+    add_line(2, 9, "H", 1);
+    BuildFringeTreeQ();
+    session.next_window("CopyFringes", [](WindowDriver& c) {
+        EXPECT_EQ(c.rows("?LIST"), 2);
+        c.select_row("?LIST", 1, 2).press_key(key::Ctrl + key::Right);
+        EXPECT_EQ(c.rows("?LIST"), 4);
+        EXPECT_EQ(c.cell("?LIST", 1, 1), "3");
+        c.press_key(key::Ctrl + key::Left);
+        EXPECT_EQ(c.rows("?LIST"), 2);
+        EXPECT_EQ(c.cell("?LIST", 1, 1), "2");
+        c.press("?EXPANDALL");
+        EXPECT_EQ(c.rows("?LIST"), 5);
+        EXPECT_EQ(c.cell("?LIST", 4, 1), "3");
+        c.press("?CONTRACTALL");
+        EXPECT_EQ(c.rows("?LIST"), 2);
+        c.press("?CANCEL");
+    });
+    (void)ProcedureTable::instance().call("CopyFringes");
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 TEST_F(UnionTest, CopyReplacesTheLinesAndRefusesTheTableItself) {
