@@ -95,8 +95,8 @@ class UpdatePRLocal final : public SetupForm {
         : SetupForm("UpdatePRLocal", "P254$QUICKWINDOW", Access_PRLocal()), brackets_(Access_PRTaxItm()) {
         window_.title = "Update the PRLocal File";
         use_window_options();
-        insert_key_adds = true;
         window_.add_controls(kControls);
+        add_on_insert({"?INSERT"});
         bind_fields(kFields);
         for (const auto& [c, tip] : kTips) control(c).tip = tip;
         own_rows("?PRLO:LOCALID", "PRLO:LocalID", PRLO_KEYLOCALID, "Locality ID");
@@ -207,11 +207,6 @@ class UpdatePRLocal final : public SetupForm {
         // brackets typed under an id that was then not saved would belong to nothing
         if (rc == Benign && response == RequestCancelled) RemoveOrphanLinesOfLocality(PRLO.LocalID.str());
         return rc;
-    }
-
-  protected:
-    void take_insert_key() override {
-        if (control("?INSERT").usable()) post(event::Accepted, "?INSERT");
     }
 
     bool save() override {
