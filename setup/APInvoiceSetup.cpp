@@ -120,7 +120,7 @@ class APInvoiceSetup final : public framework::WindowManager {
         window_.add(ControlKind::Button, "?HELP", "Help");
         window_.add(ControlKind::Button, "?CLOSE", "Close");
         set_help("?HELP", "html/SU_Miscellaneous_Payroll.htm#CreateAPInvoiceCB");
-        window_.alerted_keys.push_back(key::F10);
+        press_on_key(key::F10, "?CLOSE");
     }
 
     int init() override {
@@ -191,14 +191,6 @@ class APInvoiceSetup final : public framework::WindowManager {
                     post(event::Accepted, "?LOOKUP:" + n + ":BATCH");
             }
         return WindowManager::take_field_event();
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?CLOSE");
-            return framework::Benign;
-        }
-        return WindowManager::take_window_event();
     }
 
   private:

@@ -356,7 +356,8 @@ UpdatePRSetup::UpdatePRSetup() : UpdateForm("UpdatePRSetup", Access_Systems(), "
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", "html/SU_Miscellaneous_Payroll_2.htm");
-    for (int k : {key::F10, key::Insert, key::AltI, key::ShiftAltM}) window_.alerted_keys.push_back(k);
+    press_on_key(key::F10, "?OK");
+    for (int k : {key::Insert, key::AltI, key::ShiftAltM}) window_.alerted_keys.push_back(k);
 }
 
 UpdatePRSetup::~UpdatePRSetup() = default;
@@ -685,18 +686,12 @@ int UpdatePRSetup::take_field_event() {
 }
 
 int UpdatePRSetup::take_window_event() {
-    if (event() == event::AlertKey) {
-        if (keycode() == key::F10) {
-            post(event::Accepted, "?OK");
-            return framework::Benign;
+    if (event() == event::AlertKey && keycode() == key::ShiftAltM) {
+        if (selected_tab() == 6) {
+            FederalTableEditMode = FederalTableEditMode ? 0 : 1;
+            set_edit_look(FederalTableEditMode != 0);
         }
-        if (keycode() == key::ShiftAltM) {
-            if (selected_tab() == 6) {
-                FederalTableEditMode = FederalTableEditMode ? 0 : 1;
-                set_edit_look(FederalTableEditMode != 0);
-            }
-            return framework::Benign;
-        }
+        return framework::Benign;
     }
     return UpdateForm::take_window_event();
 }

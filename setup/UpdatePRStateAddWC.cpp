@@ -60,22 +60,10 @@ class UpdatePRStateAddWC final : public WindowManager {
         control("?PRS:ADDWCEMPLOYEERATE").tip = "Enter employee rate for additional workers comp";
         for (const auto& a : kAccounts) control(a.entry).alerted_keys.push_back(key::F2);
         control("?OKBUTTON").default_button = true;
+        press_on_key(key::F10, "?OKBUTTON");
         set_help("?BUTTON4", "html/SU_PR_Tax_Tables.htm#su_additional_hourly_workers_comp_button");
         set_update(1, "BROWSEGLMASTER");
         set_update(2, "BROWSEGLMASTER");
-    }
-
-    void set_alerts() override {
-        WindowManager::set_alerts();
-        if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?OKBUTTON");
-            return Benign;
-        }
-        return WindowManager::take_window_event();
     }
 
     int take_field_event() override {
