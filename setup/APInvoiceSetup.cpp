@@ -100,14 +100,25 @@ class APInvoiceSetup final : public framework::WindowManager {
             auto& v = window_.add(ControlKind::Entry, l.vendor);
             v.picture = "@n_6b";
             v.bind(framework::bind(SYS.*l.vendor_id));
-            v.alerted_keys.push_back(key::F2);
-            window_.add(ControlKind::Button, std::string("?LOOKUP:") + std::to_string(i + 1) + ":VENDOR");
+            const std::string lookup = "?LOOKUP:" + std::to_string(i + 1);
+            window_.add(ControlKind::Button, lookup + ":VENDOR");
             auto& b = window_.add(ControlKind::Entry, l.batch);
             b.picture = "@n_3b";
             b.bind(framework::bind([i] { return Value(static_cast<long long>(batch_of(i))); },
                                    [i](const Value& x) { set_batch(i, x.as_int()); }));
-            b.alerted_keys.push_back(key::F2);
-            window_.add(ControlKind::Button, std::string("?LOOKUP:") + std::to_string(i + 1) + ":BATCH");
+            window_.add(ControlKind::Button, lookup + ":BATCH");
+            add_lookup({.entry = l.vendor,
+                        .find = [](const Value& v) { return vendor_exists(v.as_int()); },
+                        .picker = "BROWSEAPVENDOR",
+                        .picked = [] { return Value(static_cast<std::int64_t>(APV.VendorID)); },
+                        .button = lookup + ":VENDOR",
+                        .position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
+            add_lookup({.entry = l.batch,
+                        .find = [](const Value& v) { return batch_exists(v.as_int()); },
+                        .picker = "SelectAPBatchPR",
+                        .picked = [] { return Value(static_cast<std::int64_t>(APB.BATCHID)); },
+                        .button = lookup + ":BATCH",
+                        .position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
             auto& o = window_.add(ControlKind::Option, l.choice);
             o.bind(framework::bind(SYS.*l.create_new));
             window_.add(ControlKind::Radio, std::string(l.choice) + ":RADIO1", "Add a Line Item", o.number())
@@ -120,7 +131,7 @@ class APInvoiceSetup final : public framework::WindowManager {
         window_.add(ControlKind::Button, "?HELP", "Help");
         window_.add(ControlKind::Button, "?CLOSE", "Close");
         set_help("?HELP", "html/SU_Miscellaneous_Payroll.htm#CreateAPInvoiceCB");
-        window_.alerted_keys.push_back(key::F10);
+        press_on_key(key::F10, "?CLOSE");
     }
 
     int init() override {
@@ -137,37 +148,6 @@ class APInvoiceSetup final : public framework::WindowManager {
 
     int take_accepted() override {
         const int f = field();
-        for (std::size_t i = 0; i < kLiabilities.size(); ++i) {
-            const auto& l = kLiabilities[i];
-            if (f == window_.number(l.vendor) && !accept_all()) {
-                const std::int64_t id = SYS.*l.vendor_id;
-                const auto r = CheckEntry(
-                    id == 0, [id] { return vendor_exists(id); }, "BROWSEAPVENDOR");
-                if (r == Looked::Picked) SYS.*l.vendor_id = static_cast<std::int32_t>(APV.VendorID);
-                if (r == Looked::Refused) return refuse(f);
-                window_.display();
-            }
-            if (f == window_.number(l.batch) && !accept_all()) {
-                const std::int64_t id = batch_of(i);
-                const auto r = CheckEntry(
-                    id == 0, [id] { return batch_exists(id); }, "SelectAPBatchPR");
-                if (r == Looked::Picked) set_batch(i, APB.BATCHID);
-                if (r == Looked::Refused) return refuse(f);
-                window_.display();
-            }
-            if (f == window_.number(std::string("?LOOKUP:") + std::to_string(i + 1) + ":VENDOR")) {
-                window_.update();
-                APV.VendorID = static_cast<std::uint32_t>(SYS.*l.vendor_id);
-                if (CallPicker("BROWSEAPVENDOR")) SYS.*l.vendor_id = static_cast<std::int32_t>(APV.VendorID);
-                window_.display();
-            }
-            if (f == window_.number(std::string("?LOOKUP:") + std::to_string(i + 1) + ":BATCH")) {
-                window_.update();
-                APB.BATCHID = static_cast<std::uint16_t>(batch_of(i));
-                if (CallPicker("SelectAPBatchPR")) set_batch(i, APB.BATCHID);
-                window_.display();
-            }
-        }
         if (f == window_.number("?CLOSE")) {
             for (std::size_t i = 0; i < kLiabilities.size(); ++i)
                 if (SYS.*kLiabilities[i].vendor_id != 0 && batch_of(i) == 0) {
@@ -179,32 +159,6 @@ class APInvoiceSetup final : public framework::WindowManager {
             return framework::Benign;
         }
         return WindowManager::take_accepted();
-    }
-
-    int take_field_event() override {
-        if (event() == event::AlertKey && keycode() == key::F2)
-            for (std::size_t i = 0; i < kLiabilities.size(); ++i) {
-                const auto n = std::to_string(i + 1);
-                if (field() == window_.number(kLiabilities[i].vendor))
-                    post(event::Accepted, "?LOOKUP:" + n + ":VENDOR");
-                if (field() == window_.number(kLiabilities[i].batch))
-                    post(event::Accepted, "?LOOKUP:" + n + ":BATCH");
-            }
-        return WindowManager::take_field_event();
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?CLOSE");
-            return framework::Benign;
-        }
-        return WindowManager::take_window_event();
-    }
-
-  private:
-    int refuse(int f) {
-        select(f);
-        return framework::Notify;
     }
 };
 

@@ -68,7 +68,7 @@ class BrowsePRCTDet final : public CloseKeyWindow {
     int init() override {
         take_request();
         headings();
-        return WindowManager::init();
+        return CloseKeyWindow::init();
     }
 
   private:

@@ -7,8 +7,10 @@ namespace qal::setup {
 class CloseKeyWindow : public framework::WindowManager {
   public:
     using WindowManager::WindowManager;
-    void set_alerts() override;
-    int take_window_event() override;
+    int init() override;
+
+  private:
+    bool close_on_f10_ = false;
 };
 
 }  // namespace qal::setup

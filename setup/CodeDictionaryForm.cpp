@@ -53,12 +53,6 @@ bool CodeDictionaryForm::remove_row() {
     return true;
 }
 
-void CodeDictionaryForm::set_alerts() {
-    SetupForm::set_alerts();
-    for (int k : {key::F2})
-        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-}
-
 bool CodeDictionaryForm::save() {
     log_.Discard();
     if (!take_typed_key()) return false;
@@ -69,10 +63,6 @@ bool CodeDictionaryForm::save() {
     }
     log_.Flush();
     return true;
-}
-
-void CodeDictionaryForm::add_lookup_button(LookupButton lookup) {
-    lookups_.push_back(std::move(lookup));
 }
 
 void CodeDictionaryForm::put(std::string_view control_name, const Value& v) {
@@ -95,26 +85,8 @@ bool CodeDictionaryForm::lookup_entry(std::string_view entry, int number, const 
 
 int CodeDictionaryForm::take_accepted() {
     const int f = field();
-    for (const auto& l : lookups_)
-        if (f && f == window_.number(l.button)) {
-            window_.update();
-            l.position();
-            if (run(l.number, SelectRecord) == RequestCompleted) put(l.entry, l.picked());
-            window_.display();
-            return Benign;
-        }
     if (f && f == window_.number("?OK") && request != ViewRecord && !ok_checks()) return Notify;
     return SetupForm::take_accepted();
-}
-
-int CodeDictionaryForm::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::F2) {
-        for (const auto& l : lookups_)
-            if (window_.focus() == window_.number(l.entry) && control(l.button).usable())
-                post(event::Accepted, l.button);
-        return Notify;
-    }
-    return SetupForm::take_window_event();
 }
 
 }  // namespace qal::setup

@@ -2,9 +2,7 @@
 // The form of one code-dictionary row. Its list asks before a deletion, so the delete request
 // removes the row through the file's relation manager without a window and without asking
 // again. OK runs the form's checks first; log lines added while saving are written only once
-// the save has succeeded. Lookup buttons open their picker positioned on the entry's code
-// through the numbered dispatch and copy the pick back only when it completes; F2 in the entry
-// presses its button.
+// the save has succeeded. Look-up buttons are the framework's (add_lookup).
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,14 +17,6 @@ struct Key;
 
 namespace qal::setup {
 
-struct LookupButton {
-    std::string button;              // "?LOOKUPACCOUNT"
-    std::string entry;               // "?PRD:GLACCOUNT"
-    int number;                      // dispatch number of the picker
-    std::function<void()> position;  // primes the picker's buffer from the entry's field
-    std::function<Value()> picked;   // what a completed pick puts into the field
-};
-
 class CodeDictionaryForm : public SetupForm {
   public:
     // unique_key reads the row in the buffer again before a delete.
@@ -34,9 +24,7 @@ class CodeDictionaryForm : public SetupForm {
                        std::string label, std::string log_area);
 
     int init() override;
-    void set_alerts() override;
     int take_accepted() override;
-    int take_window_event() override;
 
   protected:
     // Checks of OK before the final pass; false keeps the form open.
@@ -48,7 +36,6 @@ class CodeDictionaryForm : public SetupForm {
     core::PendingUserLog& log() { return log_; }
     bool save() override;
 
-    void add_lookup_button(LookupButton lookup);
     // An entry's lookup (when it is accepted by the user) through the numbered dispatch: a
     // code its file does not hold opens the picker; false when the pick was cancelled.
     bool lookup_entry(std::string_view entry, int number, const std::function<bool()>& found,
@@ -62,7 +49,6 @@ class CodeDictionaryForm : public SetupForm {
     data::FileManager& file_;
     const data::Key& key_;
     core::PendingUserLog log_;
-    std::vector<LookupButton> lookups_;
 };
 
 // Reads the first Systems row into its buffer (a cleared buffer when there is none).

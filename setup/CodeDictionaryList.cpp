@@ -67,6 +67,8 @@ CodeDictionaryList::CodeDictionaryList(std::string procedure, std::string label,
     list_->set_select_control("?SELECT");
     list_->set_green_bar(GLO.LISTBOXGREENBAR);
     set_close_control("?CLOSE");
+    press_on_key(key::AltI, "?INSERT");
+    press_on_key(key::F10, "?CLOSE");
 }
 
 CodeDictionaryList::~CodeDictionaryList() = default;
@@ -87,24 +89,6 @@ int CodeDictionaryList::init() {
 
 bool CodeDictionaryList::select_mode() const {
     return original_request == SelectRecord;
-}
-
-void CodeDictionaryList::set_alerts() {
-    WindowManager::set_alerts();
-    for (int k : {key::AltI, key::F10})
-        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-}
-
-int CodeDictionaryList::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::AltI) {
-        if (control("?INSERT").usable()) update(InsertRecord);
-        return Notify;
-    }
-    if (event() == event::AlertKey && keycode() == key::F10) {
-        post(event::Accepted, "?CLOSE");
-        return Notify;
-    }
-    return WindowManager::take_window_event();
 }
 
 int CodeDictionaryList::take_event() {

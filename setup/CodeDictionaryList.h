@@ -41,8 +41,6 @@ class CodeDictionaryList : public framework::WindowManager {
 
     int init() override;
     int take_event() override;
-    int take_window_event() override;
-    void set_alerts() override;
 
   protected:
     framework::BrowseList& list() { return *list_; }

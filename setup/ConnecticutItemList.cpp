@@ -26,6 +26,8 @@ ConnecticutItemList::ConnecticutItemList(const ConnecticutListLayout& layout)
     : WindowManager(layout.procedure, layout.label), layout_(layout), lines_(Access_PRTaxItm()) {
     window_.title = layout.title;
     window_.add_controls(kControls);
+    press_on_key(key::F10, "?CLOSE");
+    press_on_key(key::Insert, "?INSERT");
     control("?BROWSE:1").columns = {
         {.heading = "Minimum", .width = layout.widths[0], .picture = "@n7", .align = Align::Right},
         {.heading = layout.second_heading,
@@ -61,24 +63,6 @@ int ConnecticutItemList::init() {
     // lines added in place carry the window's item type
     DECIMALVARIABLE = Decimal(layout_.item_type);
     return WindowManager::init();
-}
-
-void ConnecticutItemList::set_alerts() {
-    WindowManager::set_alerts();
-    for (int k : {key::Insert, key::F10})
-        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-}
-
-int ConnecticutItemList::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::F10) {
-        post(event::Accepted, "?CLOSE");
-        return Benign;
-    }
-    if (event() == event::AlertKey && keycode() == key::Insert) {
-        post(event::Accepted, "?INSERT");
-        return Benign;
-    }
-    return WindowManager::take_window_event();
 }
 
 }  // namespace qal::setup

@@ -23,8 +23,6 @@ class ConnecticutItemList : public framework::WindowManager {
   public:
     explicit ConnecticutItemList(const ConnecticutListLayout& layout);
     int init() override;
-    void set_alerts() override;
-    int take_window_event() override;
 
   private:
     ConnecticutListLayout layout_;

@@ -134,7 +134,7 @@ class GlobalPayIncrease final : public CloseKeyWindow {
         }
         control("?UNIONLIST").choice = union_ids_.empty() ? 0 : 1;
         fill_tables();
-        return WindowManager::init();
+        return CloseKeyWindow::init();
     }
 
     int take_event() override {

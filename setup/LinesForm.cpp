@@ -42,6 +42,7 @@ void LinesForm::add_lines(const LinesSpec& spec, data::FileManager& file, const 
     lines_->set_green_bar(GLO.LISTBOXGREENBAR);
     list_ = list.number();
     insert_ = window_.number(spec.insert);
+    if (insert_) press_on_key(key::AltI, spec.insert);
     change_ = window_.number(spec.change);
     delete_ = window_.number(spec.remove);
     lines_->set_update_number(1);
@@ -99,19 +100,6 @@ int LinesForm::take_event() {
     const int button = request == InsertRecord ? insert_ : request == ChangeRecord ? change_ : delete_;
     if (button && window_.control(button).usable()) open_line(request);
     return Notify;
-}
-
-void LinesForm::set_alerts() {
-    CodeDictionaryForm::set_alerts();
-    if (!window_.alerted(key::AltI)) window_.alerted_keys.push_back(key::AltI);
-}
-
-int LinesForm::take_window_event() {
-    if (lines_ && event() == event::AlertKey && keycode() == key::AltI) {
-        if (insert_ && window_.control(insert_).usable()) open_line(InsertRecord);
-        return Notify;
-    }
-    return CodeDictionaryForm::take_window_event();
 }
 
 }  // namespace qal::setup

@@ -36,8 +36,6 @@ class LinesForm : public CodeDictionaryForm {
     ~LinesForm() override;
 
     int take_event() override;
-    int take_window_event() override;
-    void set_alerts() override;
     void reset(bool force = false) override;
 
   protected:

@@ -60,7 +60,15 @@ void SetupForm::own_rows(const char* entry, const char* field, const data::Key& 
              }));
 }
 
+void SetupForm::add_on_insert(std::initializer_list<const char*> buttons) {
+    for (const char* b : buttons)
+        for (int k : {key::Insert, key::AltI}) press_on_key(k, b);
+}
+
 int SetupForm::init() {
+    // the controls are the derived form's, so they exist only now
+    if (!ok_on_f10_ && window_.number("?OK")) press_on_key(key::F10, "?OK");
+    ok_on_f10_ = true;
     const int rc = UpdateForm::init();
     if (owner_field_) {
         stored_key_ = held_ = last_good_ = record_.get(owner_field_).value_or(Value());
@@ -180,33 +188,28 @@ int SetupForm::take_close_event() {
     return rc;
 }
 
-int SetupForm::remove_without_window() {
-    take_request();
-    const auto outcome = record_.remove();
-    if (!outcome.ok()) report_save_failure(outcome, record_, WriteKind::Delete);
-    response = outcome.ok() ? RequestCompleted : RequestCancelled;
-    return Notify;
-}
-
 void SetupForm::set_alerts() {
     UpdateForm::set_alerts();
-    if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
     if (insert_key_adds)
         for (int k : {key::Insert, key::AltI})
             if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
 }
 
 int SetupForm::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::F10) {
-        if (window_.number("?OK")) post(event::Accepted, "?OK");
-        return Benign;
-    }
     if (insert_key_adds && event() == event::AlertKey &&
         (keycode() == key::Insert || keycode() == key::AltI)) {
         take_insert_key();
         return Benign;
     }
     return UpdateForm::take_window_event();
+}
+
+int SetupForm::remove_without_window() {
+    take_request();
+    const auto outcome = record_.remove();
+    if (!outcome.ok()) report_save_failure(outcome, record_, WriteKind::Delete);
+    response = outcome.ok() ? RequestCompleted : RequestCancelled;
+    return Notify;
 }
 
 }  // namespace qal::setup

@@ -43,7 +43,10 @@ class SetupForm : public framework::UpdateForm {
     // True when another stored record holds the key value.
     bool key_taken(const Value& key);
 
-    // Insert or Alt+I pressed: the form posts its Add button when that may be pressed.
+    // Insert and Alt+I press the first of these Add buttons the person could press now.
+    void add_on_insert(std::initializer_list<const char*> buttons);
+    // A tabbed form: Insert presses the Add button of the tab shown. A key press cannot follow
+    // the tab, as an unchosen sheet leaves every tab's buttons pressable.
     virtual void take_insert_key() {}
     bool insert_key_adds = false;
     // A delete the calling list has guarded and confirmed: no window and no second question.
@@ -71,6 +74,7 @@ class SetupForm : public framework::UpdateForm {
     Value stored_key_;  // the key the record and its rows carry
     Value last_good_;   // the last typed key that was not refused
     bool reserved_ = false;
+    bool ok_on_f10_ = false;
 };
 
 // Radios with the values given, in control order under the option.

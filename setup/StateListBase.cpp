@@ -35,6 +35,8 @@ StateListBase::StateListBase(const StateListLayout& layout)
     : WindowManager(layout.procedure, layout.label), layout_(layout) {
     window_.title = layout.title;
     window_.add_controls(kControls);
+    press_on_key(key::F10, "?CLOSE");
+    for (int k : {key::Insert, key::AltI}) press_on_key(k, "?INSERT");
     control("?SENDTO").tip = "Send List Contents To...";
     control("?TRAINING").tip = "Play training video";
     control("?TRAINING").hidden = !layout.training;
@@ -89,12 +91,6 @@ bool StateListBase::guard_delete() {
     return true;
 }
 
-void StateListBase::set_alerts() {
-    WindowManager::set_alerts();
-    for (int k : {key::Insert, key::AltI, key::F10})
-        if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-}
-
 void StateListBase::reset(bool force) {
     WindowManager::reset(force);
     const bool picking = original_request == SelectRecord;
@@ -108,20 +104,6 @@ int StateListBase::take_accepted() {
         return Benign;
     }
     return WindowManager::take_accepted();
-}
-
-int StateListBase::take_window_event() {
-    if (event() == event::AlertKey) {
-        if (keycode() == key::F10) {
-            post(event::Accepted, "?CLOSE");
-            return Benign;
-        }
-        if (keycode() == key::Insert || keycode() == key::AltI) {
-            if (control("?INSERT").usable()) post(event::Accepted, "?INSERT");
-            return Benign;
-        }
-    }
-    return WindowManager::take_window_event();
 }
 
 }  // namespace qal::setup

@@ -28,8 +28,6 @@ class StateListBase : public framework::WindowManager {
   public:
     explicit StateListBase(const StateListLayout& layout);
     int take_accepted() override;
-    int take_window_event() override;
-    void set_alerts() override;
     void reset(bool force = false) override;
 
   private:

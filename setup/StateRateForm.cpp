@@ -47,19 +47,6 @@ void StateRateForm::look_up_description() {
     window_.display();
 }
 
-void StateRateForm::set_alerts() {
-    SetupForm::set_alerts();
-    if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-}
-
-int StateRateForm::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::F10) {
-        post(event::Accepted, "?OK");
-        return Benign;
-    }
-    return SetupForm::take_window_event();
-}
-
 int StateRateForm::take_field_event() {
     if (event() == event::AlertKey && keycode() == key::F2 &&
         field() == window_.number(layout_.class_control))

@@ -25,8 +25,6 @@ class StateRateForm : public SetupForm {
     int init() override;
     int take_accepted() override;
     int take_field_event() override;
-    int take_window_event() override;
-    void set_alerts() override;
 
   protected:
     StateRateForm(const RateFormLayout& layout, data::FileManager& file);

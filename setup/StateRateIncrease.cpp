@@ -41,6 +41,7 @@ StateRateIncrease::StateRateIncrease(const RateIncreaseLayout& layout)
     : WindowManager(layout.procedure, layout.label), layout_(layout), file_(layout.access()) {
     window_.title = layout.title;
     window_.add_controls(kControls);
+    press_on_key(key::F10, "?OK");
     // the option keeps the first ten characters of the radio's text
     control("?INCREASEDECREASE:RADIO1").radio_value = Value(cut("Increase all rates by", 10));
     control("?INCREASEDECREASE:RADIO2").radio_value = Value(cut("Decrease all rates by", 10));
@@ -174,19 +175,6 @@ int StateRateIncrease::take_accepted() {
         return Benign;
     }
     return WindowManager::take_accepted();
-}
-
-void StateRateIncrease::set_alerts() {
-    WindowManager::set_alerts();
-    if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-}
-
-int StateRateIncrease::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::F10) {
-        post(event::Accepted, "?OK");
-        return Benign;
-    }
-    return WindowManager::take_window_event();
 }
 
 }  // namespace qal::setup

@@ -47,8 +47,6 @@ class StateRateIncrease : public framework::WindowManager, private framework::Li
   public:
     int init() override;
     int take_accepted() override;
-    int take_window_event() override;
-    void set_alerts() override;
     const std::vector<RateRow>& rows() const { return rows_; }
 
   protected:

@@ -21,6 +21,7 @@ StateRateList::StateRateList(const RateListLayout& layout, data::FileManager& fi
     : WindowManager(layout.procedure, layout.label) {
     window_.title = layout.title;
     window_.add_controls(kControls);
+    press_on_key(key::F10, "?CLOSE");
     control("?SENDTO").tip = "Send List Contents To...";
     const auto& w = layout.widths;
     control("?BROWSE:1").columns = {
@@ -54,19 +55,6 @@ StateRateList::StateRateList(const RateListLayout& layout, data::FileManager& fi
     set_close_control("?CLOSE");
     set_help_topic(layout.procedure);
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-}
-
-void StateRateList::set_alerts() {
-    WindowManager::set_alerts();
-    if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-}
-
-int StateRateList::take_window_event() {
-    if (event() == event::AlertKey && keycode() == key::F10) {
-        post(event::Accepted, "?CLOSE");
-        return Benign;
-    }
-    return WindowManager::take_window_event();
 }
 
 }  // namespace qal::setup

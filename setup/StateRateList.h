@@ -25,8 +25,6 @@ struct RateListLayout {
 class StateRateList : public framework::WindowManager {
   public:
     StateRateList(const RateListLayout& layout, data::FileManager& file, const data::Key& key);
-    void set_alerts() override;
-    int take_window_event() override;
 
   private:
     std::unique_ptr<framework::BrowseList> list_;

@@ -175,14 +175,12 @@ class UpdatePRDed final : public CodeDictionaryForm {
             if (!l.button) break;
             const std::string entry = l.entry;
             const int n = l.number;
-            add_lookup_button(
-                {l.button, entry, n, [this, entry, n] { position(entry, n); }, [n] { return picked(n); }});
-            add_lookup({entry, [n](const Value& v) { return found(n, v); },
-                        n == 1   ? "BROWSEGLMASTER"
-                        : n == 2 ? "BROWSEAPVENDOR"
-                        : n == 3 ? "SelectAPBatchPR"
-                                 : "SELECTAPBATCH",
-                        [n] { return picked(n); }});
+            add_lookup({.entry = entry,
+                        .find = [n](const Value& v) { return found(n, v); },
+                        .picked = [n] { return picked(n); },
+                        .number = n,
+                        .button = l.button,
+                        .position = [n](const Value& v) { (void)found(n, v); }});
         }
     }
 
@@ -361,9 +359,6 @@ class UpdatePRDed final : public CodeDictionaryForm {
     }
 
     // Positions the picker on the entry's code.
-    void position(const std::string& entry, int number) {
-        if (auto* b = control(entry).binding()) (void)found(number, b->get());
-    }
     // Loads the row the value names into the picker's buffer; false when there is none.
     static bool found(int number, const Value& v) {
         switch (number) {

@@ -102,12 +102,20 @@ class UpdatePRFringe final : public CodeDictionaryForm {
             {"?PRF:ACCOUNT", account_found, "BROWSEGLMASTER", [] { return Value(GLM.Account.str()); }});
         add_lookup({"?PRF:DEDNUMBER", deduction_found, "BrowsePRDed",
                     [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); }});
-        add_lookup_button({"?LOOKUPACCOUNT", "?PRF:ACCOUNT", 1,
-                           [] { (void)account_found(Value(PRF.Account.str())); },
-                           [] { return Value(GLM.Account.str()); }});
-        add_lookup_button({"?LOOKUPDEDNUMBER", "?PRF:DEDNUMBER", 2,
-                           [] { (void)deduction_found(Value(static_cast<long long>(PRF.DEDNUMBER))); },
-                           [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); }});
+        add_lookup({.entry = "?PRF:ACCOUNT",
+                    .find = {},  // the button only: what is typed stands
+                    .picked = [] { return Value(GLM.Account.str()); },
+                    .number = 1,
+                    .button = "?LOOKUPACCOUNT",
+                    .position = [](const Value&) { (void)account_found(Value(PRF.Account.str())); }});
+        add_lookup({.entry = "?PRF:DEDNUMBER",
+                    .find = {},  // the button only: what is typed stands
+                    .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
+                    .number = 2,
+                    .button = "?LOOKUPDEDNUMBER",
+                    .position = [](const Value&) {
+                        (void)deduction_found(Value(static_cast<long long>(PRF.DEDNUMBER)));
+                    }});
     }
 
     int init() override {

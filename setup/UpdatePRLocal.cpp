@@ -95,8 +95,8 @@ class UpdatePRLocal final : public SetupForm {
         : SetupForm("UpdatePRLocal", "P254$QUICKWINDOW", Access_PRLocal()), brackets_(Access_PRTaxItm()) {
         window_.title = "Update the PRLocal File";
         use_window_options();
-        insert_key_adds = true;
         window_.add_controls(kControls);
+        add_on_insert({"?INSERT"});
         bind_fields(kFields);
         for (const auto& [c, tip] : kTips) control(c).tip = tip;
         own_rows("?PRLO:LOCALID", "PRLO:LocalID", PRLO_KEYLOCALID, "Locality ID");
@@ -109,14 +109,24 @@ class UpdatePRLocal final : public SetupForm {
         set_update(1, "BROWSEGLMASTER");
         set_update(2, "BROWSEAPVENDOR");
         set_update(3, "SelectAPBatchPR");
-        add_lookup({"?PRLO:WITHHOLDINGACCOUNT", [](const Value& v) { return find_account(v); },
-                    "BROWSEGLMASTER", [] { return Value(GLM.Account.str()); }});
-        add_lookup({"?PRLO:TAXVENDORID", [](const Value& v) { return find_vendor(v); }, "BROWSEAPVENDOR",
-                    [] { return Value(static_cast<long long>(APV.VendorID)); }});
-        add_lookup({"?PRLO:TAXBATCH", [](const Value& v) { return find_batch(v); }, "SelectAPBatchPR",
-                    [] { return Value(static_cast<long long>(APB.BATCHID)); }});
-        for (const char* c : {"?PRLO:WITHHOLDINGACCOUNT", "?PRLO:TAXVENDORID", "?PRLO:TAXBATCH"})
-            control(c).alerted_keys.push_back(key::F2);
+        add_lookup({.entry = "?PRLO:WITHHOLDINGACCOUNT",
+                    .find = [](const Value& v) { return find_account(v); },
+                    .picked = [] { return Value(GLM.Account.str()); },
+                    .number = 1,
+                    .button = "?CALLLOOKUP",
+                    .position = [](const Value& v) { GLM.Account = v.as_text(); }});
+        add_lookup({.entry = "?PRLO:TAXVENDORID",
+                    .find = [](const Value& v) { return find_vendor(v); },
+                    .picked = [] { return Value(static_cast<long long>(APV.VendorID)); },
+                    .number = 2,
+                    .button = "?CALLLOOKUP:2",
+                    .position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
+        add_lookup({.entry = "?PRLO:TAXBATCH",
+                    .find = [](const Value& v) { return find_batch(v); },
+                    .picked = [] { return Value(static_cast<long long>(APB.BATCHID)); },
+                    .number = 3,
+                    .button = "?CALLLOOKUP:3",
+                    .position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
 
         // the brackets are the lines of this locality that belong to no table
         bind_name("LOC:LocalID", [this] { return Value(rows_settled() ? PRLO.LocalID.str() : ""); });
@@ -169,36 +179,8 @@ class UpdatePRLocal final : public SetupForm {
         return rc;
     }
 
-    int take_field_event() override {
-        if (event() == event::AlertKey && keycode() == key::F2) {
-            const auto& name = window_.control(field()).name();
-            if (name == "?PRLO:WITHHOLDINGACCOUNT") post(event::Accepted, "?CALLLOOKUP");
-            if (name == "?PRLO:TAXVENDORID") post(event::Accepted, "?CALLLOOKUP:2");
-            if (name == "?PRLO:TAXBATCH") post(event::Accepted, "?CALLLOOKUP:3");
-        }
-        return UpdateForm::take_field_event();
-    }
-
     int take_accepted() override {
-        const std::string name = field() ? window_.control(field()).name() : "";
-        if (name == "?OK") {
-            if (core::RefuseSetupReadOnly()) return Notify;
-        } else if (name == "?CALLLOOKUP") {
-            window_.update();
-            GLM.Account = PRLO.WithholdingAccount.str();
-            if (run(1, SelectRecord) == RequestCompleted) PRLO.WithholdingAccount = GLM.Account.str();
-            window_.display();
-        } else if (name == "?CALLLOOKUP:2") {
-            window_.update();
-            APV.VendorID = PRLO.TAXVENDORID;
-            if (run(2, SelectRecord) == RequestCompleted) PRLO.TAXVENDORID = APV.VendorID;
-            window_.display();
-        } else if (name == "?CALLLOOKUP:3") {
-            window_.update();
-            APB.BATCHID = PRLO.TAXBATCH;
-            if (run(3, SelectRecord) == RequestCompleted) PRLO.TAXBATCH = APB.BATCHID;
-            window_.display();
-        }
+        if (field() && field() == window_.number("?OK") && core::RefuseSetupReadOnly()) return Notify;
         return SetupForm::take_accepted();
     }
 
@@ -207,11 +189,6 @@ class UpdatePRLocal final : public SetupForm {
         // brackets typed under an id that was then not saved would belong to nothing
         if (rc == Benign && response == RequestCancelled) RemoveOrphanLinesOfLocality(PRLO.LocalID.str());
         return rc;
-    }
-
-  protected:
-    void take_insert_key() override {
-        if (control("?INSERT").usable()) post(event::Accepted, "?INSERT");
     }
 
     bool save() override {

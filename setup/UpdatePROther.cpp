@@ -129,11 +129,12 @@ class UpdatePROther final : public CodeDictionaryForm {
             const int n = e.number;
             add_lookup(
                 {entry, [n](const Value& v) { return found(n, v); }, e.picker, [n] { return picked(n); }});
-            add_lookup_button({"?LOOKUP" + upper(e.field), entry, n,
-                               [this, entry, n] {
-                                   if (auto* b = control(entry).binding()) (void)found(n, b->get());
-                               },
-                               [n] { return picked(n); }});
+            add_lookup({.entry = entry,
+                        .find = {},  // the button only: what is typed stands
+                        .picked = [n] { return picked(n); },
+                        .number = n,
+                        .button = "?LOOKUP" + upper(e.field),
+                        .position = [n](const Value& v) { (void)found(n, v); }});
         }
     }
 

@@ -101,10 +101,18 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
         set_help("?HELP", "html/PR_Pay_Packages.htm");
         set_update(AccountLookup, "BROWSEGLMASTER");
         set_update(JobLookup, "BROWSEJCHEADER");
-        add_lookup_button({"?CALLLOOKUP:GLACCOUNT", "?PRPI:GLACCOUNT", AccountLookup,
-                           [] { (void)account_found(); }, [] { return Value(GLM.Account.str()); }});
-        add_lookup_button({"?CALLLOOKUP:JOBID", "?PRPI:JOBID", JobLookup, [] { (void)job_found(); },
-                           [] { return Value(JCH.JOBID.str()); }});
+        add_lookup({.entry = "?PRPI:GLACCOUNT",
+                    .find = {},  // the button only: what is typed stands
+                    .picked = [] { return Value(GLM.Account.str()); },
+                    .number = AccountLookup,
+                    .button = "?CALLLOOKUP:GLACCOUNT",
+                    .position = [](const Value&) { (void)account_found(); }});
+        add_lookup({.entry = "?PRPI:JOBID",
+                    .find = {},  // the button only: what is typed stands
+                    .picked = [] { return Value(JCH.JOBID.str()); },
+                    .number = JobLookup,
+                    .button = "?CALLLOOKUP:JOBID",
+                    .position = [](const Value&) { (void)job_found(); }});
         for (const char* c : account_group) control(c).hidden = true;
         for (const char* c : job_group) control(c).hidden = true;
         confirm_cancel = true;  // this form always asks before a change is dropped

@@ -356,7 +356,8 @@ UpdatePRSetup::UpdatePRSetup() : UpdateForm("UpdatePRSetup", Access_Systems(), "
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", "html/SU_Miscellaneous_Payroll_2.htm");
-    for (int k : {key::F10, key::Insert, key::AltI, key::ShiftAltM}) window_.alerted_keys.push_back(k);
+    press_on_key(key::F10, "?OK");
+    for (int k : {key::Insert, key::AltI, key::ShiftAltM}) window_.alerted_keys.push_back(k);
 }
 
 UpdatePRSetup::~UpdatePRSetup() = default;
@@ -383,7 +384,13 @@ void UpdatePRSetup::add_option_controls() {
     for (const auto& a : kAccounts) more.push_back({a.control, a.field});
     for (const auto& d : kDistributions) more.push_back({d.control, d.field});
     bind_fields(more);
-    for (const auto& a : kAccounts) control(a.control).alerted_keys.push_back(key::F2);
+    for (const auto& a : kAccounts)
+        add_lookup({.entry = a.control,
+                    .find = [](const Value& v) { return AccountExists(v.as_text()); },
+                    .picker = "BROWSEGLMASTER",
+                    .picked = [] { return Value(GLM.Account.str()); },
+                    .button = a.button,
+                    .position = [](const Value& v) { GLM.Account = v.as_text(); }});
     for (const auto& d : kDistributions) control(d.control).alerted_keys.push_back(key::F2);
     control("?SYS:PRCHECKFILENAME").alerted_keys.push_back(key::F2);
 
@@ -560,26 +567,6 @@ int UpdatePRSetup::take_accepted() {
 }
 
 bool UpdatePRSetup::take_lookup(int f) {
-    for (const auto& a : kAccounts) {
-        if (f == window_.number(a.control) && !accept_all()) {
-            std::string value = clip(primary().get(a.field).value_or(Value()).as_text());
-            const auto r = CheckAccount(value);
-            if (r == Looked::Refused) {
-                select(f);
-                return true;
-            }
-            if (r == Looked::Picked) primary().set(a.field, Value(value));
-            window_.display();
-            return false;
-        }
-        if (f == window_.number(a.button)) {
-            window_.update();
-            std::string value = primary().get(a.field).value_or(Value()).as_text();
-            if (PickAccount(value)) primary().set(a.field, Value(value));
-            window_.display();
-            return true;
-        }
-    }
     for (const auto& d : kDistributions) {
         if (f == window_.number(d.control)) {
             const std::string v = clip(primary().get(d.field).value_or(Value()).as_text());
@@ -673,8 +660,6 @@ bool UpdatePRSetup::take_option_accepted(int f) {
 
 int UpdatePRSetup::take_field_event() {
     if (event() == event::AlertKey && keycode() == key::F2) {
-        for (const auto& a : kAccounts)
-            if (field() == window_.number(a.control)) post(event::Accepted, a.button);
         for (const auto& d : kDistributions)
             if (field() == window_.number(d.control)) post(event::Accepted, lookup_button(d.control));
         if (field() == window_.number("?SYS:PRCHECKFILENAME")) post(event::Accepted, "?LOOKUPFILENAME");
@@ -685,18 +670,12 @@ int UpdatePRSetup::take_field_event() {
 }
 
 int UpdatePRSetup::take_window_event() {
-    if (event() == event::AlertKey) {
-        if (keycode() == key::F10) {
-            post(event::Accepted, "?OK");
-            return framework::Benign;
+    if (event() == event::AlertKey && keycode() == key::ShiftAltM) {
+        if (selected_tab() == 6) {
+            FederalTableEditMode = FederalTableEditMode ? 0 : 1;
+            set_edit_look(FederalTableEditMode != 0);
         }
-        if (keycode() == key::ShiftAltM) {
-            if (selected_tab() == 6) {
-                FederalTableEditMode = FederalTableEditMode ? 0 : 1;
-                set_edit_look(FederalTableEditMode != 0);
-            }
-            return framework::Benign;
-        }
+        return framework::Benign;
     }
     return UpdateForm::take_window_event();
 }
@@ -704,16 +683,8 @@ int UpdatePRSetup::take_window_event() {
 int UpdatePRSetup::take_completed() {
     if (core::RefuseSetupReadOnly()) return framework::Notify;
     // an account left unknown when its picker was cancelled is not saved
-    for (const auto& a : kAccounts) {
-        std::string value = clip(primary().get(a.field).value_or(Value()).as_text());
-        if (value.empty()) continue;
-        const auto r = CheckAccount(value);
-        if (r == Looked::Refused) {
-            select(a.control);
-            return framework::Notify;
-        }
-        if (r == Looked::Picked) primary().set(a.field, Value(value));
-    }
+    for (const auto& a : kAccounts)
+        if (look_up(a.control) == framework::LookupResult::Refused) return framework::Notify;
     if (SYS.DEFAULTSTATE.empty()) SYS.DEFAULTSTATE = SYS.STATE.str();
     TRACKPREMIUM = SYS.TRACKPREMIUM;
     const auto& detail = control("?PRPOSTINSUMMARY");

@@ -9,6 +9,7 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/text.h"
+#include "setup/SetupLookups.h"
 
 namespace qal::setup {
 namespace {
@@ -34,11 +35,10 @@ constexpr ControlSpec kControls[] = {
 struct AccountEntry {
     const char* entry;
     const char* button;
-    FixedString<12> PRStateRecord::*field;
 };
 constexpr AccountEntry kAccounts[] = {
-    {"?PRS:ADDWCEMPLOYERACCT", "?CALLLOOKUP", &PRStateRecord::AddWCEmployerAcct},
-    {"?PRS:ADDWCEMPLOYEEACCT", "?CALLLOOKUP:2", &PRStateRecord::AddWCEmployeeAcct},
+    {"?PRS:ADDWCEMPLOYERACCT", "?CALLLOOKUP"},
+    {"?PRS:ADDWCEMPLOYEEACCT", "?CALLLOOKUP:2"},
 };
 
 }  // namespace
@@ -58,31 +58,18 @@ class UpdatePRStateAddWC final : public WindowManager {
             "Enter account number for employee paid portion of additional workers comp";
         control("?PRS:ADDWCEMPLOYERRATE").tip = "Enter employer rate for additional workers comp";
         control("?PRS:ADDWCEMPLOYEERATE").tip = "Enter employee rate for additional workers comp";
-        for (const auto& a : kAccounts) control(a.entry).alerted_keys.push_back(key::F2);
         control("?OKBUTTON").default_button = true;
+        press_on_key(key::F10, "?OKBUTTON");
         set_help("?BUTTON4", "html/SU_PR_Tax_Tables.htm#su_additional_hourly_workers_comp_button");
         set_update(1, "BROWSEGLMASTER");
         set_update(2, "BROWSEGLMASTER");
-    }
-
-    void set_alerts() override {
-        WindowManager::set_alerts();
-        if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?OKBUTTON");
-            return Benign;
-        }
-        return WindowManager::take_window_event();
-    }
-
-    int take_field_event() override {
-        if (event() == event::AlertKey && keycode() == key::F2)
-            for (const auto& a : kAccounts)
-                if (field() == window_.number(a.entry)) post(event::Accepted, a.button);
-        return WindowManager::take_field_event();
+        for (const auto& a : kAccounts)
+            add_lookup({.entry = a.entry,
+                        .find = [](const Value& v) { return AccountExists(v.as_text()); },
+                        .picked = [] { return Value(GLM.Account.str()); },
+                        .number = 1,
+                        .button = a.button,
+                        .position = [](const Value& v) { GLM.Account = v.as_text(); }});
     }
 
     int take_accepted() override {
@@ -91,25 +78,6 @@ class UpdatePRStateAddWC final : public WindowManager {
             if (core::RefuseSetupReadOnly()) return Notify;
             close(RequestCompleted);
             return Benign;
-        }
-        for (const auto& a : kAccounts) {
-            if (f == window_.number(a.button)) {
-                window_.update();
-                GLM.Account = (PRS.*a.field).str();
-                if (run(1, SelectRecord) == RequestCompleted) PRS.*a.field = GLM.Account.str();
-                window_.display();
-            } else if (f == window_.number(a.entry) && !accept_all()) {
-                const std::string account = (PRS.*a.field).clip();
-                GLM.Account = account;
-                if (!account.empty() && Access_GLMaster().TryFetch(GLM_KEYACCOUNT) != data::Level::Benign) {
-                    if (run(1, SelectRecord) != RequestCompleted) {
-                        select(a.entry);
-                        return Notify;
-                    }
-                    PRS.*a.field = GLM.Account.str();
-                    window_.display();
-                }
-            }
         }
         return WindowManager::take_accepted();
     }

@@ -75,19 +75,6 @@ class UpdatePRTaxItm final : public SetupForm {
         return rc;
     }
 
-    void set_alerts() override {
-        SetupForm::set_alerts();
-        if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?OK");
-            return Benign;
-        }
-        return SetupForm::take_window_event();
-    }
-
     int take_accepted() override {
         if (field() == window_.number("?OK") && request != ViewRecord) {
             if (core::RefuseSetupReadOnly()) return Notify;

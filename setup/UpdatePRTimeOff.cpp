@@ -1,5 +1,6 @@
 // The form of one time-off pay category.
 #include <array>
+#include <utility>
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
@@ -70,9 +71,15 @@ class UpdatePRTimeOff final : public SetupForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/SU_Payroll.htm#TimeOff");
-        control("?PRTO:GLACCOUNT").alerted_keys.push_back(key::F2);
+        for (const auto& [entry, button] : {std::pair{"?PRTO:GLACCOUNT", "?CALLLOOKUP:GLACCOUNT1"},
+                                            std::pair{"?PRTO:GLACCOUNT2", "?CALLLOOKUP:GLACCOUNT2"}})
+            add_lookup({.entry = entry,
+                        .find = [](const Value& v) { return AccountExists(v.as_text()); },
+                        .picker = "BROWSEGLMASTER",
+                        .picked = [] { return Value(GLM.Account.str()); },
+                        .button = button,
+                        .position = [](const Value& v) { GLM.Account = v.as_text(); }});
         control("?PRTO:COSTCODE").alerted_keys.push_back(key::F2);
-        control("?PRTO:GLACCOUNT2").alerted_keys.push_back(key::F2);
     }
 
     int init() override {
@@ -111,21 +118,6 @@ class UpdatePRTimeOff final : public SetupForm {
         const int f = field();
         if (f == window_.number("?OK") && request != framework::ViewRecord && core::RefuseSetupReadOnly())
             return framework::Notify;
-        if (!accept_all() &&
-            (f == window_.number("?PRTO:GLACCOUNT") || f == window_.number("?PRTO:GLACCOUNT2"))) {
-            std::string value = clip(window_.control(f).text);
-            const auto r = CheckAccount(value);
-            if (r == Looked::Refused) {
-                select(f);
-                return framework::Notify;
-            }
-            if (r == Looked::Picked)
-                primary().set(f == window_.number("?PRTO:GLACCOUNT") ? "PRTO:GLAccount" : "PRTO:GLAccount2",
-                              Value(value));
-            window_.display(f);
-        }
-        if (f == window_.number("?CALLLOOKUP:GLACCOUNT1")) pick_account("?PRTO:GLACCOUNT");
-        if (f == window_.number("?CALLLOOKUP:GLACCOUNT2")) pick_account("?PRTO:GLACCOUNT2");
         if (f == window_.number("?CALLLOOKUP:COSTCODE")) {
             AccrualLookupMode = "p";
             AccrualLookupValue = PRTO.CostCode.str();
@@ -138,22 +130,10 @@ class UpdatePRTimeOff final : public SetupForm {
     }
 
     int take_field_event() override {
-        if (event() == event::AlertKey && keycode() == key::F2) {
-            if (field() == window_.number("?PRTO:GLACCOUNT")) post(event::Accepted, "?CALLLOOKUP:GLACCOUNT1");
-            if (field() == window_.number("?PRTO:GLACCOUNT2"))
-                post(event::Accepted, "?CALLLOOKUP:GLACCOUNT2");
-            if (field() == window_.number("?PRTO:COSTCODE")) post(event::Accepted, "?CALLLOOKUP:COSTCODE");
-        }
+        // the cost code's picker is the office look-up, not a look-up of one file
+        if (event() == event::AlertKey && keycode() == key::F2 && field() == window_.number("?PRTO:COSTCODE"))
+            post(event::Accepted, "?CALLLOOKUP:COSTCODE");
         return UpdateForm::take_field_event();
-    }
-
-  private:
-    void pick_account(std::string_view entry) {
-        window_.update();
-        const std::string field = entry == "?PRTO:GLACCOUNT" ? "PRTO:GLAccount" : "PRTO:GLAccount2";
-        std::string value = primary().get(field).value_or(Value()).as_text();
-        if (PickAccount(value)) primary().set(field, Value(value));
-        window_.display();
     }
 };
 

@@ -155,11 +155,18 @@ class UpdatePRUnDet final : public CodeDictionaryForm {
         set_update(DeductionLookup, "BrowsePRDed");
         set_update(VendorLookup, "BROWSEAPVENDOR");
         set_update(BatchLookup, "BROWSEAPBATCH");
-        add_lookup_button({"?CALLLOOKUP:VENDORID", "?PRUD:VENDORID", VendorLookup,
-                           [] { (void)vendor_found(); },
-                           [] { return Value(static_cast<std::int64_t>(APV.VendorID)); }});
-        add_lookup_button({"?CALLLOOKUP:APBATCHID", "?PRUD:APBATCHID", BatchLookup,
-                           [] { (void)batch_found(); }, [] { return Value(static_cast<int>(APB.BATCHID)); }});
+        add_lookup({.entry = "?PRUD:VENDORID",
+                    .find = {},  // the button only: what is typed stands
+                    .picked = [] { return Value(static_cast<std::int64_t>(APV.VendorID)); },
+                    .number = VendorLookup,
+                    .button = "?CALLLOOKUP:VENDORID",
+                    .position = [](const Value&) { (void)vendor_found(); }});
+        add_lookup({.entry = "?PRUD:APBATCHID",
+                    .find = {},  // the button only: what is typed stands
+                    .picked = [] { return Value(static_cast<int>(APB.BATCHID)); },
+                    .number = BatchLookup,
+                    .button = "?CALLLOOKUP:APBATCHID",
+                    .position = [](const Value&) { (void)batch_found(); }});
     }
 
     void prime_fields() override {
