@@ -120,8 +120,11 @@ TEST_F(OrderTest, ChangingTheOrderClearsTheHeaderSortAndItsMemory) {
         EXPECT_EQ(shown(d), "Alpha|Delta|Beta");  // remembered while the order stayed
         d.close();
     });
+    session.next_window("OrderWidgets", [](WindowDriver& d) {
+        d.choose("?ORDER", 2).close();  // forgotten again: the memory is the process's, later tests share it
+    });
     SessionScope scope(session);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         OrderWidgets w;
         w.run();
         if (i == 0) {
