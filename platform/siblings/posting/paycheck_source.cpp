@@ -63,6 +63,21 @@ Exempt deduction_exempt() {
     return x;
 }
 
+// One read per key and posting: the row, or that there is none, is kept.
+template <class Cache, class Key, class Record>
+const std::optional<Record>& cached_row(Cache& cache, const Key& key, data::FileManager& file,
+                                        const data::Key& by, Record& buffer, auto set_key) {
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        file.Clear();
+        set_key();
+        std::optional<Record> row;
+        if (file.TryFetch(by) == Level::Benign) row = buffer;
+        it = cache.emplace(key, std::move(row)).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 void move_figure(data::FileManager& file, const std::string& figure, int quarter, const Decimal& d) {
@@ -138,42 +153,23 @@ void SetupReader::preload() {
 }
 
 bool SetupReader::deduction_row(std::uint16_t number) {
-    auto it = deductions_.find(number);
-    if (it == deductions_.end()) {
-        auto& f = Access_PRDed();
-        f.Clear();
-        PRD.DEDNUMBER = number;
-        std::optional<PRDedRecord> row;
-        if (f.TryFetch(PRD_KEYDEDNUMBER) == Level::Benign) row = PRD;
-        it = deductions_.emplace(number, row).first;
-    }
-    if (!it->second) return false;
-    PRD = *it->second;
+    const auto& row =
+        cached_row(deductions_, number, Access_PRDed(), PRD_KEYDEDNUMBER, PRD, [&] { PRD.DEDNUMBER = number; });
+    if (!row) return false;
+    PRD = *row;
     return true;
 }
 
 const PRStateRecord* SetupReader::state_row(const std::string& id) {
-    auto it = states_.find(id);
-    if (it == states_.end()) {
-        auto& f = Access_PRState();
-        f.Clear();
-        PRS.StateID = id;
-        std::optional<PRStateRecord> row;
-        if (f.TryFetch(PRS_KEYSTATEID) == Level::Benign) row = PRS;
-        it = states_.emplace(id, row).first;
-    }
-    return it->second ? &*it->second : nullptr;
+    const auto& row = cached_row(states_, id, Access_PRState(), PRS_KEYSTATEID, PRS, [&] { PRS.StateID = id; });
+    return row ? &*row : nullptr;
 }
 
 const PRLocalRecord* SetupReader::local_row(const std::string& id) {
-    auto it = locals_.find(id);
-    if (it == locals_.end()) {
-        auto& f = Access_PRLocal();
-        f.Clear();
-        PRLO.LocalID = id;
-        std::optional<PRLocalRecord> row;
-        if (f.TryFetch(PRLO_KEYLOCALID) == Level::Benign) row = PRLO;
-        it = locals_.emplace(id, row).first;
+    const bool first = !locals_.contains(id);
+    const auto& row =
+        cached_row(locals_, id, Access_PRLocal(), PRLO_KEYLOCALID, PRLO, [&] { PRLO.LocalID = id; });
+    if (first) {
         std::vector<Bracket> brackets;
         auto& i = Access_PRTaxItm();
         i.Clear();
@@ -183,7 +179,7 @@ const PRLocalRecord* SetupReader::local_row(const std::string& id) {
             brackets.push_back({PRTI.Minimum, dec(PRTI.RATE)});
         local_brackets_[id] = brackets;
     }
-    return it->second ? &*it->second : nullptr;
+    return row ? &*row : nullptr;
 }
 
 void SetupReader::problem(const std::string& line) {
