@@ -347,6 +347,19 @@ bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetu
     return true;
 }
 
+// A deduction typed on a timesheet line or a handcheck: taken this once, at the amount typed.
+Deduction SetupReader::one_time_deduction(std::uint16_t number, const Decimal& amount, const std::string& who) {
+    Deduction one;
+    one.number = number;
+    one.rate = amount;
+    one.one_time = true;
+    if (!deduction_row(number))
+        problem("Deduction " + std::to_string(number) + " " + who + " is not in the deduction list.");
+    else
+        one.exempt = deduction_exempt();
+    return one;
+}
+
 PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark) {
     PaycheckData p;
     const std::string type = h.TYPE.clip();
@@ -490,15 +503,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         p.pay_accounts.push_back(pay_account);
         if (l.type == LineType::Deduction) {
             l.deduction = static_cast<std::uint16_t>(d.DEDNUMBER);
-            Deduction one;
-            one.number = l.deduction;
-            one.rate = d.AMOUNT;
-            one.one_time = true;
-            if (!deduction_row(one.number))
-                problem("Deduction " + std::to_string(one.number) + " " + who + " is not in the deduction list.");
-            else
-                one.exempt = deduction_exempt();
-            one_time.push_back(one);
+            one_time.push_back(one_time_deduction(l.deduction, d.AMOUNT, who));
         }
         for (const std::string& st : {l.state, l.unemp_state})
             if (!st.empty() && in.states.count(st) == 0) {
@@ -589,17 +594,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         hc.Set(PRHCD_KEYTIMESHEETID, PRHCD_KEYTIMESHEETID);
         std::vector<PRHCkDetRecord> rows;
         while (hc.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID) rows.push_back(PRHCD);
-        for (const auto& r : rows) {
-            Deduction one;
-            one.number = r.DEDNUMBER;
-            one.rate = r.AMOUNT;
-            one.one_time = true;
-            if (!deduction_row(one.number))
-                problem("Deduction " + std::to_string(one.number) + " " + who + " is not in the deduction list.");
-            else
-                one.exempt = deduction_exempt();
-            one_time.push_back(one);
-        }
+        for (const auto& r : rows)
+            one_time.push_back(one_time_deduction(static_cast<std::uint16_t>(r.DEDNUMBER), r.AMOUNT, who));
     }
     for (auto& d : one_time) in.deductions.push_back(d);
 

@@ -99,6 +99,7 @@ class SetupReader {
   private:
     // Loads a deduction's PRDed row into the buffer, from the set-up read so far.
     bool deduction_row(std::uint16_t number);
+    Deduction one_time_deduction(std::uint16_t number, const Decimal& amount, const std::string& who);
     const PRStateRecord* state_row(const std::string& id);
     const PRLocalRecord* local_row(const std::string& id);
     bool federal_year(int year, FederalYear& out);
