@@ -21,6 +21,32 @@ struct PREmpHstRecord {
     std::uint32_t RECORDID = 0;
     qal::FixedString<20> Type;
     qal::FixedString<3> USERID;
+    qal::FixedString<20> CaseNo;
+    std::uint8_t Classification = 0;
+    qal::FixedString<30> CompletedBy;
+    qal::Day COMPLETIONDATE = 0;
+    std::uint16_t DAYSAWAY = 0;
+    std::uint16_t DAYSRESTRICTED = 0;
+    qal::Day DEATHDATE = 0;
+    std::uint8_t EMERGENCYROOM = 0;
+    qal::Time EVENTTIME = 0;
+    qal::FixedString<30> Facility;
+    qal::FixedString<30> FacilityAddress;
+    qal::FixedString<20> FacilityCity;
+    qal::FixedString<2> FacilityState;
+    qal::FixedString<10> FacilityZip;
+    qal::FixedString<300> INJURYDESCRIPTION;
+    qal::FixedString<1> InjuryType;
+    std::uint8_t INPATIENT = 0;
+    qal::FixedString<30> JobTitle;
+    qal::FixedString<40> Location;
+    qal::FixedString<100> OBJECTSUBSTANCE;
+    qal::FixedString<20> Phone;
+    qal::FixedString<30> Physician;
+    qal::FixedString<300> PREINCIDENT;
+    qal::Time STARTTIME = 0;
+    qal::FixedString<20> Title;
+    qal::FixedString<300> WHATHAPPENED;
 };
 
 data::FileManager& Access_PREmpHst();
@@ -33,6 +59,32 @@ inline constexpr data::FieldDef PREmpHst_fields[] = {
     data::field<&PREmpHstRecord::RECORDID>("RECORDID", data::FieldType::ULong),
     data::field<&PREmpHstRecord::Type>("Type", data::FieldType::Text, 20),
     data::field<&PREmpHstRecord::USERID>("USERID", data::FieldType::Text, 3),
+    data::field<&PREmpHstRecord::CaseNo>("CaseNo", data::FieldType::Text, 20),
+    data::field<&PREmpHstRecord::Classification>("Classification", data::FieldType::Byte),
+    data::field<&PREmpHstRecord::CompletedBy>("CompletedBy", data::FieldType::Text, 30),
+    data::field<&PREmpHstRecord::COMPLETIONDATE>("COMPLETIONDATE", data::FieldType::Date),
+    data::field<&PREmpHstRecord::DAYSAWAY>("DAYSAWAY", data::FieldType::UShort),
+    data::field<&PREmpHstRecord::DAYSRESTRICTED>("DAYSRESTRICTED", data::FieldType::UShort),
+    data::field<&PREmpHstRecord::DEATHDATE>("DEATHDATE", data::FieldType::Date),
+    data::field<&PREmpHstRecord::EMERGENCYROOM>("EMERGENCYROOM", data::FieldType::Byte),
+    data::field<&PREmpHstRecord::EVENTTIME>("EVENTTIME", data::FieldType::Time),
+    data::field<&PREmpHstRecord::Facility>("Facility", data::FieldType::Text, 30),
+    data::field<&PREmpHstRecord::FacilityAddress>("FacilityAddress", data::FieldType::Text, 30),
+    data::field<&PREmpHstRecord::FacilityCity>("FacilityCity", data::FieldType::Text, 20),
+    data::field<&PREmpHstRecord::FacilityState>("FacilityState", data::FieldType::Text, 2),
+    data::field<&PREmpHstRecord::FacilityZip>("FacilityZip", data::FieldType::Text, 10),
+    data::field<&PREmpHstRecord::INJURYDESCRIPTION>("INJURYDESCRIPTION", data::FieldType::Text, 300),
+    data::field<&PREmpHstRecord::InjuryType>("InjuryType", data::FieldType::Text, 1),
+    data::field<&PREmpHstRecord::INPATIENT>("INPATIENT", data::FieldType::Byte),
+    data::field<&PREmpHstRecord::JobTitle>("JobTitle", data::FieldType::Text, 30),
+    data::field<&PREmpHstRecord::Location>("Location", data::FieldType::Text, 40),
+    data::field<&PREmpHstRecord::OBJECTSUBSTANCE>("OBJECTSUBSTANCE", data::FieldType::Text, 100),
+    data::field<&PREmpHstRecord::Phone>("Phone", data::FieldType::Text, 20),
+    data::field<&PREmpHstRecord::Physician>("Physician", data::FieldType::Text, 30),
+    data::field<&PREmpHstRecord::PREINCIDENT>("PREINCIDENT", data::FieldType::Text, 300),
+    data::field<&PREmpHstRecord::STARTTIME>("STARTTIME", data::FieldType::Time),
+    data::field<&PREmpHstRecord::Title>("Title", data::FieldType::Text, 20),
+    data::field<&PREmpHstRecord::WHATHAPPENED>("WHATHAPPENED", data::FieldType::Text, 300),
 };
 inline constexpr data::KeyPart PREmpHst_key0[] = {{5, false}};
 inline constexpr data::KeyPart PREmpHst_key1[] = {{2, false}};

@@ -14,6 +14,8 @@ namespace qal {
 
 struct UserFileRecord {
     qal::FixedString<3> USERID;
+    std::uint8_t EmployeeAccess = 0;
+    std::uint8_t ViewConfidential = 0;
     qal::FixedString<44> UserName;
     std::uint8_t WCCodeRight = 0;
     std::uint8_t LiabilityCodeRight = 0;
@@ -24,11 +26,17 @@ struct UserFileRecord {
     qal::FixedString<20> ReportFontName;
     std::int16_t ReportFontSize = 0;
     qal::FixedString<500> EmailText;
+    qal::FixedString<20> EmployeeTabAccess;
+    std::uint8_t ShowPayInfo = 0;
+    std::uint8_t EmailMethod = 0;
+    qal::FixedString<100> EmailSetting;
 };
 
 data::FileManager& Access_UserFile();
 inline constexpr data::FieldDef UserFile_fields[] = {
     data::field<&UserFileRecord::USERID>("USERID", data::FieldType::Text, 3),
+    data::field<&UserFileRecord::EmployeeAccess>("EmployeeAccess", data::FieldType::Byte),
+    data::field<&UserFileRecord::ViewConfidential>("ViewConfidential", data::FieldType::Byte),
     data::field<&UserFileRecord::UserName>("UserName", data::FieldType::Text, 44),
     data::field<&UserFileRecord::WCCodeRight>("WCCodeRight", data::FieldType::Byte),
     data::field<&UserFileRecord::LiabilityCodeRight>("LiabilityCodeRight", data::FieldType::Byte),
@@ -39,6 +47,10 @@ inline constexpr data::FieldDef UserFile_fields[] = {
     data::field<&UserFileRecord::ReportFontName>("ReportFontName", data::FieldType::Text, 20),
     data::field<&UserFileRecord::ReportFontSize>("ReportFontSize", data::FieldType::Short),
     data::field<&UserFileRecord::EmailText>("EmailText", data::FieldType::Text, 500),
+    data::field<&UserFileRecord::EmployeeTabAccess>("EmployeeTabAccess", data::FieldType::Text, 20),
+    data::field<&UserFileRecord::ShowPayInfo>("ShowPayInfo", data::FieldType::Byte),
+    data::field<&UserFileRecord::EmailMethod>("EmailMethod", data::FieldType::Byte),
+    data::field<&UserFileRecord::EmailSetting>("EmailSetting", data::FieldType::Text, 100),
 };
 inline constexpr data::KeyPart UserFile_key0[] = {{0, false}};
 inline constexpr data::KeyDef UserFile_keys[] = {

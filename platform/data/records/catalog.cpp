@@ -7,17 +7,22 @@
 #include "platform/data/records/APVENDOR.h"
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/CMMaster.h"
 #include "platform/data/records/CRDETAIL.h"
 #include "platform/data/records/CRHeader.h"
+#include "platform/data/records/DROPLIST.h"
+#include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/GLTrans.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/MemLimit.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRCTDet.h"
@@ -28,9 +33,12 @@
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpDep.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpL.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTO.h"
+#include "platform/data/records/PREmpTrm.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRLiab.h"
@@ -68,6 +76,7 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/USERLOG.h"
+#include "platform/data/records/UserDef.h"
 #include "platform/data/records/UserFile.h"
 
 namespace qal::data {
@@ -85,7 +94,8 @@ const FileDef* const kFiles[] = {
     &PRPriorS_file, &PRPriorL_file, &PRPriorD_file, &PRPriorF_file, &PRPRIORTO_file, &PREmpL_file,
     &PRBatch_file,  &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
     &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
-    &PostLog_file,
+    &PostLog_file,  &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file, &EXPIRE_file,    &DROPLIST_file,
+    &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},    {"APIB", &Access_APINVB},    {"APV", &Access_APVENDOR},
@@ -110,7 +120,10 @@ const Accessor kAccessors[] = {
     {"PRHCD", &Access_PRHCkDet}, {"PRTHJ", &Access_PRTimHdJ}, {"JCC", &Access_JCCOST},
     {"PRDD", &Access_PRDDep},    {"ARIC", &Access_ARInvC},    {"ARICP", &Access_ARINVCP},
     {"GLT", &Access_GLTrans},    {"GLB", &Access_GLBal},      {"GLF", &Access_GLFISCAL},
-    {"PRTOT", &Access_PRTOTRAN}, {"PLOG", &Access_PostLog},
+    {"PRTOT", &Access_PRTOTRAN}, {"PLOG", &Access_PostLog},   {"PREP", &Access_PREmpDep},
+    {"PRETO", &Access_PREmpTO},  {"PRET", &Access_PREmpTrm},  {"EXP", &Access_EXPIRE},
+    {"DPL", &Access_DROPLIST},   {"IMG", &Access_Images},     {"NOTE", &Access_Notes},
+    {"USD", &Access_UserDef},    {"CMM", &Access_CMMaster},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};
