@@ -1,6 +1,7 @@
 #include "platform/siblings/stand_ins.h"
 
 #include "platform/siblings/job_cost_pickers.h"
+#include "platform/siblings/posting/posting_control.h"
 
 namespace qal::siblings {
 
@@ -17,6 +18,7 @@ void register_stand_ins() {
     register_report_lists();
     register_sendto_window();
     register_job_cost_pickers();
+    posting::register_posting_control();
 }
 
 }  // namespace qal::siblings
