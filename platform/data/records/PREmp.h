@@ -146,14 +146,14 @@ struct PREmpRecord {
     std::uint8_t PendingPayFlag = 0;
     double PenEarned = 0;
     qal::DecimalField<7, 2> PenFrequency;
-    qal::DecimalField<15, 2> PenHoursAccrued;
+    double PenHoursAccrued = 0;
     qal::FixedString<10> PenInterval;
     qal::DecimalField<15, 4> PenLimit;
-    qal::FixedString<10> PenLimitType;
+    std::uint8_t PenLimitType = 0;
     qal::DecimalField<15, 2> PenMaxCarryOver;
     qal::Day PenNextDate = 0;
-    qal::DecimalField<9, 4> PenRate;
-    qal::Day PenReset = 0;
+    double PenRate = 0;
+    std::uint8_t PenReset = 0;
     qal::FixedString<1> PenType;
     qal::FixedString<20> Phone;
     qal::FixedString<20> Phone2;
@@ -185,14 +185,14 @@ struct PREmpRecord {
     qal::Day SickDate = 0;
     double SickEarned = 0;
     qal::DecimalField<7, 2> SickFrequency;
-    qal::DecimalField<15, 2> SickHoursAccrued;
+    double SickHoursAccrued = 0;
     qal::FixedString<10> SickInterval;
     qal::DecimalField<15, 2> SickLimit;
-    qal::FixedString<10> SickLimitType;
+    std::uint8_t SickLimitType = 0;
     qal::DecimalField<15, 2> SickMaxCarryOver;
     qal::Day SickNextDate = 0;
-    qal::DecimalField<9, 4> SickRate;
-    qal::Day SickReset = 0;
+    double SickRate = 0;
+    std::uint8_t SickReset = 0;
     qal::FixedString<1> SickType;
     std::int32_t SSN = 0;
     std::uint32_t SSN1095B = 0;
@@ -213,14 +213,14 @@ struct PREmpRecord {
     qal::Day VacDate = 0;
     double VacEarned = 0;
     qal::DecimalField<15, 2> VacFrequency;
-    qal::DecimalField<15, 2> VacHoursAccrued;
+    double VacHoursAccrued = 0;
     qal::FixedString<10> VacInterval;
     qal::DecimalField<15, 2> VacLimit;
-    qal::FixedString<10> VacLimitType;
+    std::uint8_t VacLimitType = 0;
     qal::DecimalField<15, 2> VacMaxCarryOver;
     qal::Day VacNextDate = 0;
-    qal::DecimalField<9, 4> VacRate;
-    qal::Day VacReset = 0;
+    double VacRate = 0;
+    std::uint8_t VacReset = 0;
     qal::FixedString<1> VacType;
     std::uint8_t VETERAN = 0;
     qal::FixedString<20> VoucherPassword;
@@ -442,14 +442,14 @@ inline constexpr data::FieldDef PREmp_fields[] = {
     data::field<&PREmpRecord::PendingPayFlag>("PendingPayFlag", data::FieldType::Byte),
     data::field<&PREmpRecord::PenEarned>("PenEarned", data::FieldType::Real),
     data::field<&PREmpRecord::PenFrequency>("PenFrequency", data::FieldType::Decimal, 7, 2),
-    data::field<&PREmpRecord::PenHoursAccrued>("PenHoursAccrued", data::FieldType::Decimal, 15, 2),
+    data::field<&PREmpRecord::PenHoursAccrued>("PenHoursAccrued", data::FieldType::Real),
     data::field<&PREmpRecord::PenInterval>("PenInterval", data::FieldType::Text, 10),
     data::field<&PREmpRecord::PenLimit>("PenLimit", data::FieldType::Decimal, 15, 4),
-    data::field<&PREmpRecord::PenLimitType>("PenLimitType", data::FieldType::Text, 10),
+    data::field<&PREmpRecord::PenLimitType>("PenLimitType", data::FieldType::Byte),
     data::field<&PREmpRecord::PenMaxCarryOver>("PenMaxCarryOver", data::FieldType::Decimal, 15, 2),
     data::field<&PREmpRecord::PenNextDate>("PenNextDate", data::FieldType::Date),
-    data::field<&PREmpRecord::PenRate>("PenRate", data::FieldType::Decimal, 9, 4),
-    data::field<&PREmpRecord::PenReset>("PenReset", data::FieldType::Date),
+    data::field<&PREmpRecord::PenRate>("PenRate", data::FieldType::Real),
+    data::field<&PREmpRecord::PenReset>("PenReset", data::FieldType::Byte),
     data::field<&PREmpRecord::PenType>("PenType", data::FieldType::Text, 1),
     data::field<&PREmpRecord::Phone>("Phone", data::FieldType::Text, 20),
     data::field<&PREmpRecord::Phone2>("Phone2", data::FieldType::Text, 20),
@@ -481,14 +481,14 @@ inline constexpr data::FieldDef PREmp_fields[] = {
     data::field<&PREmpRecord::SickDate>("SickDate", data::FieldType::Date),
     data::field<&PREmpRecord::SickEarned>("SickEarned", data::FieldType::Real),
     data::field<&PREmpRecord::SickFrequency>("SickFrequency", data::FieldType::Decimal, 7, 2),
-    data::field<&PREmpRecord::SickHoursAccrued>("SickHoursAccrued", data::FieldType::Decimal, 15, 2),
+    data::field<&PREmpRecord::SickHoursAccrued>("SickHoursAccrued", data::FieldType::Real),
     data::field<&PREmpRecord::SickInterval>("SickInterval", data::FieldType::Text, 10),
     data::field<&PREmpRecord::SickLimit>("SickLimit", data::FieldType::Decimal, 15, 2),
-    data::field<&PREmpRecord::SickLimitType>("SickLimitType", data::FieldType::Text, 10),
+    data::field<&PREmpRecord::SickLimitType>("SickLimitType", data::FieldType::Byte),
     data::field<&PREmpRecord::SickMaxCarryOver>("SickMaxCarryOver", data::FieldType::Decimal, 15, 2),
     data::field<&PREmpRecord::SickNextDate>("SickNextDate", data::FieldType::Date),
-    data::field<&PREmpRecord::SickRate>("SickRate", data::FieldType::Decimal, 9, 4),
-    data::field<&PREmpRecord::SickReset>("SickReset", data::FieldType::Date),
+    data::field<&PREmpRecord::SickRate>("SickRate", data::FieldType::Real),
+    data::field<&PREmpRecord::SickReset>("SickReset", data::FieldType::Byte),
     data::field<&PREmpRecord::SickType>("SickType", data::FieldType::Text, 1),
     data::field<&PREmpRecord::SSN>("SSN", data::FieldType::Long),
     data::field<&PREmpRecord::SSN1095B>("SSN1095B", data::FieldType::ULong),
@@ -509,14 +509,14 @@ inline constexpr data::FieldDef PREmp_fields[] = {
     data::field<&PREmpRecord::VacDate>("VacDate", data::FieldType::Date),
     data::field<&PREmpRecord::VacEarned>("VacEarned", data::FieldType::Real),
     data::field<&PREmpRecord::VacFrequency>("VacFrequency", data::FieldType::Decimal, 15, 2),
-    data::field<&PREmpRecord::VacHoursAccrued>("VacHoursAccrued", data::FieldType::Decimal, 15, 2),
+    data::field<&PREmpRecord::VacHoursAccrued>("VacHoursAccrued", data::FieldType::Real),
     data::field<&PREmpRecord::VacInterval>("VacInterval", data::FieldType::Text, 10),
     data::field<&PREmpRecord::VacLimit>("VacLimit", data::FieldType::Decimal, 15, 2),
-    data::field<&PREmpRecord::VacLimitType>("VacLimitType", data::FieldType::Text, 10),
+    data::field<&PREmpRecord::VacLimitType>("VacLimitType", data::FieldType::Byte),
     data::field<&PREmpRecord::VacMaxCarryOver>("VacMaxCarryOver", data::FieldType::Decimal, 15, 2),
     data::field<&PREmpRecord::VacNextDate>("VacNextDate", data::FieldType::Date),
-    data::field<&PREmpRecord::VacRate>("VacRate", data::FieldType::Decimal, 9, 4),
-    data::field<&PREmpRecord::VacReset>("VacReset", data::FieldType::Date),
+    data::field<&PREmpRecord::VacRate>("VacRate", data::FieldType::Real),
+    data::field<&PREmpRecord::VacReset>("VacReset", data::FieldType::Byte),
     data::field<&PREmpRecord::VacType>("VacType", data::FieldType::Text, 1),
     data::field<&PREmpRecord::VETERAN>("VETERAN", data::FieldType::Byte),
     data::field<&PREmpRecord::VoucherPassword>("VoucherPassword", data::FieldType::Text, 20),
