@@ -67,16 +67,25 @@ inline constexpr data::FieldDef PREmpD_fields[] = {
 inline constexpr data::KeyPart PREmpD_key0[] = {{0, false}, {1, false}};
 inline constexpr data::KeyPart PREmpD_key1[] = {{1, false}, {18, false}};
 inline constexpr data::KeyPart PREmpD_key2[] = {{1, false}, {0, false}};
+inline constexpr data::KeyPart PREmpD_key3[] = {{1, false}};
+inline constexpr data::KeyPart PREmpD_key4[] = {{20, false}};
+inline constexpr data::KeyPart PREmpD_key5[] = {{18, false}};
 inline constexpr data::KeyDef PREmpD_keys[] = {
     {"KEYDEDNUMBER", PREmpD_key0, data::kDuplicates},
     {"KEYEMPLOYEEPRIORITY", PREmpD_key1, data::kDuplicates},
     {"KEYEMPLOYEEDED", PREmpD_key2, data::kDuplicates},
+    {"KEYEMPLOYEEID", PREmpD_key3, data::kDuplicates},
+    {"KEYRECORDID", PREmpD_key4, data::kUnique | data::kAutoNumber},
+    {"KEYPRIORITY", PREmpD_key5, data::kDuplicates},
 };
 inline constexpr data::FileDef PREmpD_file{
     "PREmpD", "PRED", PREmpD_fields, PREmpD_keys, data::record_ops<PREmpDRecord>(), &Access_PREmpD};
 inline constexpr data::Key PRED_KEYDEDNUMBER{&PREmpD_file, 0};
 inline constexpr data::Key PRED_KEYEMPLOYEEPRIORITY{&PREmpD_file, 1};
 inline constexpr data::Key PRED_KEYEMPLOYEEDED{&PREmpD_file, 2};
+inline constexpr data::Key PRED_KEYEMPLOYEEID{&PREmpD_file, 3};
+inline constexpr data::Key PRED_KEYRECORDID{&PREmpD_file, 4};
+inline constexpr data::Key PRED_KEYPRIORITY{&PREmpD_file, 5};
 inline thread_local PREmpDRecord PRED;
 inline data::FileManager& Access_PREmpD() {
     thread_local data::FileManager m(PREmpD_file, &PRED, "PREmpD", "PRED");

@@ -112,16 +112,19 @@ inline constexpr data::FieldDef PREmpL_fields[] = {
 inline constexpr data::KeyPart PREmpL_key0[] = {{35, false}};
 inline constexpr data::KeyPart PREmpL_key1[] = {{3, false}, {8, false}};
 inline constexpr data::KeyPart PREmpL_key2[] = {{8, false}, {3, false}};
+inline constexpr data::KeyPart PREmpL_key3[] = {{3, false}};
 inline constexpr data::KeyDef PREmpL_keys[] = {
     {"KEYRECORDID", PREmpL_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEELOCALITY", PREmpL_key1, data::kDuplicates},
     {"KEYLOCALID", PREmpL_key2, data::kDuplicates},
+    {"KEYEMPLOYEEID", PREmpL_key3, data::kDuplicates},
 };
 inline constexpr data::FileDef PREmpL_file{
     "PREmpL", "PREL", PREmpL_fields, PREmpL_keys, data::record_ops<PREmpLRecord>(), &Access_PREmpL};
 inline constexpr data::Key PREL_KEYRECORDID{&PREmpL_file, 0};
 inline constexpr data::Key PREL_KEYEMPLOYEELOCALITY{&PREmpL_file, 1};
 inline constexpr data::Key PREL_KEYLOCALID{&PREmpL_file, 2};
+inline constexpr data::Key PREL_KEYEMPLOYEEID{&PREmpL_file, 3};
 inline thread_local PREmpLRecord PREL;
 inline data::FileManager& Access_PREmpL() {
     thread_local data::FileManager m(PREmpL_file, &PREL, "PREmpL", "PREL");

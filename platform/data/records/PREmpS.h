@@ -255,14 +255,26 @@ inline constexpr data::FieldDef PREmpS_fields[] = {
 };
 inline constexpr data::KeyPart PREmpS_key0[] = {{0, false}};
 inline constexpr data::KeyPart PREmpS_key1[] = {{5, false}, {0, false}};
+inline constexpr data::KeyPart PREmpS_key2[] = {{5, false}};
+inline constexpr data::KeyPart PREmpS_key3[] = {{75, false}};
+inline constexpr data::KeyPart PREmpS_key4[] = {{5, false}, {77, false}};
+inline constexpr data::KeyPart PREmpS_key5[] = {{77, false}};
 inline constexpr data::KeyDef PREmpS_keys[] = {
     {"KEYSTATEID", PREmpS_key0, data::kDuplicates},
     {"KEYEMPLOYEESTATE", PREmpS_key1, data::kDuplicates},
+    {"KEYEMPLOYEEID", PREmpS_key2, data::kDuplicates},
+    {"KEYRECORDID", PREmpS_key3, data::kUnique | data::kAutoNumber},
+    {"KEYEMPSORTID", PREmpS_key4, data::kDuplicates},
+    {"KEYSORTID", PREmpS_key5, data::kDuplicates},
 };
 inline constexpr data::FileDef PREmpS_file{
     "PREmpS", "PRES", PREmpS_fields, PREmpS_keys, data::record_ops<PREmpSRecord>(), &Access_PREmpS};
 inline constexpr data::Key PRES_KEYSTATEID{&PREmpS_file, 0};
 inline constexpr data::Key PRES_KEYEMPLOYEESTATE{&PREmpS_file, 1};
+inline constexpr data::Key PRES_KEYEMPLOYEEID{&PREmpS_file, 2};
+inline constexpr data::Key PRES_KEYRECORDID{&PREmpS_file, 3};
+inline constexpr data::Key PRES_KEYEMPSORTID{&PREmpS_file, 4};
+inline constexpr data::Key PRES_KEYSORTID{&PREmpS_file, 5};
 inline thread_local PREmpSRecord PRES;
 inline data::FileManager& Access_PREmpS() {
     thread_local data::FileManager m(PREmpS_file, &PRES, "PREmpS", "PRES");

@@ -317,16 +317,19 @@ inline constexpr data::FieldDef PRPriorS_fields[] = {
 inline constexpr data::KeyPart PRPriorS_key0[] = {{2, false}};
 inline constexpr data::KeyPart PRPriorS_key1[] = {{1, false}, {3, false}, {0, false}};
 inline constexpr data::KeyPart PRPriorS_key2[] = {{1, false}, {0, false}};
+inline constexpr data::KeyPart PRPriorS_key3[] = {{1, false}, {3, false}};
 inline constexpr data::KeyDef PRPriorS_keys[] = {
     {"KEYRECORDID", PRPriorS_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEESTATEYEAR", PRPriorS_key1, data::kDuplicates},
     {"KEYEMPLOYEEYEAR", PRPriorS_key2, data::kDuplicates},
+    {"KEYEMPLOYEESTATE", PRPriorS_key3, data::kDuplicates},
 };
 inline constexpr data::FileDef PRPriorS_file{
     "PRPriorS", "PRPS", PRPriorS_fields, PRPriorS_keys, data::record_ops<PRPriorSRecord>(), &Access_PRPriorS};
 inline constexpr data::Key PRPS_KEYRECORDID{&PRPriorS_file, 0};
 inline constexpr data::Key PRPS_KEYEMPLOYEESTATEYEAR{&PRPriorS_file, 1};
 inline constexpr data::Key PRPS_KEYEMPLOYEEYEAR{&PRPriorS_file, 2};
+inline constexpr data::Key PRPS_KEYEMPLOYEESTATE{&PRPriorS_file, 3};
 inline thread_local PRPriorSRecord PRPS;
 inline data::FileManager& Access_PRPriorS() {
     thread_local data::FileManager m(PRPriorS_file, &PRPS, "PRPriorS", "PRPS");
