@@ -1,0 +1,161 @@
+// The federal prior figures of one employee and earnings year, by quarter and year to date.
+#include <array>
+
+#include "core/ProcedureRegistration.h"
+#include "employees/PriorFiguresForm.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/Systems.h"
+#include "platform/framework/event.h"
+#include "platform/framework/keys.h"
+
+namespace qal::employees {
+namespace {
+
+using namespace framework;
+using K = ControlKind;
+using Rule = PriorFiguresForm::Rule;
+
+struct Row {
+    const char* prompt;
+    const char* label;
+    const char* stem;
+    bool quarterly;
+    Rule rule;
+};
+
+// Rows 1 to 16 of the grid; the two railroad rows follow in their group.
+constexpr std::array<Row, 16> kRows{{
+    {"?PROMPT1", "Regular Hours", "RegHours", true, Rule::Full},
+    {"?PROMPT2", "Overtime Hours", "OvertimeHours", true, Rule::Full},
+    {"?PROMPT3", "Premium Hours", "PremiumHours", true, Rule::Full},
+    {"?PROMPT4", "Gross Pay", "FedGross", true, Rule::Full},
+    {"?OVERTIMEAMOUNTPROMPT", "Qualified Overtime", "OVERTIMEAMOUNT", true, Rule::Plain},
+    {"?TIPSPROMPT", "Tips", "Tips", true, Rule::Full},
+    {"?SSTIPSPROMPT", "Social Security Tips", "SSTips", true, Rule::Full},
+    {"?PROMPT8", "Non-Taxable", "OtherPay", true, Rule::Full},
+    {"?PROMPT9:6", "Federal Tax", "FedTax", true, Rule::Full},
+    {"?SOCIALSECURITYPROMPT", "Social Security", "SocialSecurity", true, Rule::Full},
+    {"?MEDICAREPROMPT", "Medicare", "Medicare", true, Rule::Full},
+    {"?ADDMEDICAREPROMPT", "Additional Medicare", "ADDMEDICARE", true, Rule::Full},
+    {"?SSWAGESPROMPT", "Social Security Wages", "SSWAGE", true, Rule::Full},
+    {"?MCWAGESPROMPT", "Medicare Wages", "MCWAGE", true, Rule::Full},
+    {"?NONSSWAGESPROMPT", "Non-Social Security Wages", "NonSS", false, Rule::MarkOnly},
+    {"?NONMCWAGESPROMPT", "Non-Medicare Wages", "NonMC", false, Rule::MarkOnly},
+}};
+
+constexpr std::array<ControlSpec, 10> kHead{{
+    {K::Prompt, "?PROMPT14", "Employee Name:"},
+    {K::String, "?PRE:FULLNAME", "", "", "@s50"},
+    {K::Prompt, "?STRING2", "Earnings Year:"},
+    {K::String, "?PRP:EARNINGSYEAR:2", "", "", "@n_4"},
+    {K::Entry, "?PRP:EARNINGSYEAR", "", "", "@n_4b"},
+    {K::Prompt, "?PROMPT20", "Figures displayed in green have been modified by the user."},
+    {K::Prompt, "?PROMPT9", "First Quarter"},
+    {K::Prompt, "?PROMPT9:2", "Second Quarter"},
+    {K::Prompt, "?PROMPT9:3", "Third Quarter"},
+    {K::Prompt, "?PROMPT9:4", "Fourth Quarter"},
+}};
+
+}  // namespace
+
+class UpdatePRPrior final : public PriorFiguresForm {
+  public:
+    UpdatePRPrior() : PriorFiguresForm("UpdatePRPrior", Access_PRPrior(), "PRP:", "P402$WINDOW") {
+        window_.title = "Prior Year Information";
+        window_.add_controls(kHead);
+        window_.add(K::Prompt, "?PROMPT9:5", "Year to-Date");
+        for (const auto& r : kRows) {
+            window_.add(K::Prompt, r.prompt, r.label);
+            add_row(r.stem, r.quarterly, r.rule);
+        }
+        auto& railroad = window_.add(K::Group, "?RAILROADGROUP", "Railroad");
+        railroad.hidden = true;
+        window_.add(K::Prompt, "?MEDICAREPROMPT:2", "Tier II Employee Portion", railroad.number());
+        add_row("Tier2Emple", true, Rule::Full, railroad.number());
+        window_.add(K::Prompt, "?EICPROMPT:2", "Tier II Employer Portion", railroad.number());
+        add_row("Tier2Emplr", true, Rule::Full, railroad.number());
+        restore_also("EIC", true);
+        window_.add(K::Button, "?RESTORE", "Restore All Calculated Figures");
+        window_.add(K::Button, "?OK", "OK");
+        window_.add(K::Button, "?CANCEL", "Cancel");
+        static constexpr FormField kYear[] = {{"?PRP:EARNINGSYEAR", "PRP:EarningsYear"},
+                                              {"?PRP:EARNINGSYEAR:2", "PRP:EarningsYear"}};
+        bind_fields(kYear);
+        window_.control("?PRE:FULLNAME").text = PRE.FullName.clip();
+        set_ok("?OK");
+        set_cancel("?CANCEL");
+        set_help_topic("UpdatePRPrior");
+    }
+
+    int init() override {
+        const int rc = PriorFiguresForm::init();
+        if (rc != Benign) return rc;
+        window_.title = request == ViewRecord ? "View Record" : "Prior Year Information";
+        const bool adding = request == InsertRecord;
+        control("?PRP:EARNINGSYEAR:2").hidden = adding;
+        control("?PRP:EARNINGSYEAR").hidden = !adding;
+        relabel();
+        return rc;
+    }
+
+    void set_alerts() override {
+        PriorFiguresForm::set_alerts();
+        if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
+    }
+
+    int take_window_event() override {
+        if (event() == event::AlertKey && keycode() == key::F10) {
+            post(event::Accepted, "?OK");
+            return Benign;
+        }
+        return PriorFiguresForm::take_window_event();
+    }
+
+  private:
+    void prime_fields() override { PRP.EmployeeID = PRE.EmployeeID; }
+
+    void relabel() {
+        auto& systems = Access_Systems();
+        SYS = SystemsRecord{};
+        systems.Set();
+        if (systems.Next() != data::Level::Benign) SYS = SystemsRecord{};
+        if (SYS.PAYROLLTYPE == 1) {
+            control("?RAILROADGROUP").hidden = false;
+            control("?SOCIALSECURITYPROMPT").text = "Tier I";
+            control("?SSTIPSPROMPT").text = "Taxable Tips";
+        } else if (COUNTRY == "Canada") {
+            control("?SSTIPSPROMPT").text = "CPP Tips";
+            control("?SOCIALSECURITYPROMPT").text = "Canada Pension Plan (CPP)";
+            control("?MEDICAREPROMPT").text = "Employment Insurance (EI)";
+            control("?ADDMEDICAREPROMPT").hidden = true;
+            for (const char* q : {"Q1", "Q2", "Q3", "Q4", "YTD"})
+                control(std::string("?PRP:") + q + "ADDMEDICAREUSER").hidden = true;
+            control("?NONSSWAGESPROMPT").text = "Non-CPP Wages";
+            control("?NONMCWAGESPROMPT").text = "Non-EI Wages";
+        }
+    }
+
+    // The employer's social security share and the year's federal unemployment, which the form
+    // keeps with the figures.
+    void before_save() override {
+        PRTY = PRTAXYRRecord{};
+        PRTY.YEAR = PRP.EarningsYear;
+        // A year without its tax table gives no limit, so nothing is raised.
+        if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) != data::Level::Benign) PRTY = PRTAXYRRecord{};
+        if (!PRP.YTDFedGrossUser.is_zero()) {
+            const Decimal rate = Decimal::from_text("0.006");
+            Decimal futa = (rate * Decimal(PRP.YTDFedGrossUser)).rounded(2);
+            const Decimal limit = (rate * Decimal(PRTY.FEDUNEMPLIMIT)).rounded(2);
+            if (limit < futa) futa = limit;
+            if (futa > Decimal(PRP.YTDFUTA)) PRP.YTDFUTA = futa;
+        }
+        PRP.YTDSocialSecurityEmplr = PRP.YTDSocialSecurityUser;
+    }
+};
+
+QALPR_WINDOW(UpdatePRPrior, Form);
+
+}  // namespace qal::employees

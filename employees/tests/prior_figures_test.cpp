@@ -1,0 +1,172 @@
+// The federal prior-figures form: overrides marked in green, restored one by one or all at
+// once, the year to date kept the sum of the quarters, and the two figures written at OK.
+#include <gtest/gtest.h>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/window_driver.h"
+#include "testing/module/fresh_company.h"
+
+namespace qal::employees {
+namespace {
+
+using framework::WindowDriver;
+
+class PriorFiguresTest : public qal::testing::ModuleTest {
+  protected:
+    void SetUp() override {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = 7;
+        PRE.FullName = "Ada Stone";
+        ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+        PRTY = PRTAXYRRecord{};
+        PRTY.YEAR = 2025;
+        PRTY.FEDUNEMPLIMIT = Decimal(7000);
+        ASSERT_EQ(Access_PRTAXYR().TryInsert(), data::Level::Benign);
+    }
+    void TearDown() override {
+        PRREADONLY = 0;
+        ModuleTest::TearDown();
+    }
+    // A stored year whose Q2 gross was overridden (calculated 50, in force 0).
+    static void store_year() {
+        PRP = PRPriorRecord{};
+        ASSERT_EQ(Access_PRPrior().TryPrimeAutoInc(), data::Level::Benign);
+        PRP.EmployeeID = 7;
+        PRP.EarningsYear = 2025;
+        PRP.Q1FedGross = PRP.Q1FedGrossUser = Decimal(100);
+        PRP.Q2FedGross = Decimal(50);
+        PRP.YTDFedGross = Decimal(150);
+        PRP.YTDFedGrossUser = Decimal(100);
+        PRP.Q1EIC = Decimal(3);
+        ASSERT_EQ(Access_PRPrior().TryInsert(), data::Level::Benign);
+    }
+    static PRPriorRecord stored() {
+        PRP = PRPriorRecord{};
+        PRP.EmployeeID = 7;
+        PRP.EarningsYear = 2025;
+        EXPECT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
+        return PRP;
+    }
+    static long colour(WindowDriver& w, const char* entry) { return w.window().control(entry).font.colour; }
+    static std::string tip(WindowDriver& w, const char* entry) { return w.window().control(entry).tip; }
+};
+
+TEST_F(PriorFiguresTest, AddingAYearTotalsTheQuartersAndKeepsTheEmployerFigures) {
+    session.on_window("UpdatePRPrior", [](WindowDriver& w) {
+        EXPECT_TRUE(w.visible("?PRP:EARNINGSYEAR"));
+        EXPECT_FALSE(w.visible("?PRP:EARNINGSYEAR:2"));
+        EXPECT_FALSE(w.visible("?RAILROADGROUP"));
+        w.type("?PRP:EARNINGSYEAR", "2025")
+            .type("?PRP:Q1FEDGROSSUSER", "1000")
+            .type("?PRP:Q2FEDGROSSUSER", "500.25")
+            .type("?PRP:YTDSOCIALSECURITYUSER", "93.02");
+        EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), "1,500.25");
+        // Typed figures differ from their calculated zero: green, with the zero in the tip.
+        EXPECT_EQ(colour(w, "?PRP:YTDFEDGROSSUSER"), 0x008000);
+        EXPECT_EQ(tip(w, "?PRP:Q1FEDGROSSUSER"), "Ctrl-Click to restore value of 0.00");
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRPrior", framework::InsertRecord), framework::RequestCompleted);
+    const auto r = stored();
+    EXPECT_EQ(r.YTDFedGrossUser, Decimal::from_text("1500.25"));
+    EXPECT_EQ(r.YTDFUTA, Decimal::from_text("9.00"));  // 0.6% of the gross, under the limit's 42.00
+    EXPECT_EQ(r.YTDSocialSecurityEmplr, Decimal::from_text("93.02"));
+}
+
+TEST_F(PriorFiguresTest, FutaStopsAtTheWageLimitAndIsNeverLowered) {
+    store_year();
+    PRP = stored();
+    PRP.YTDFedGrossUser = Decimal(20000);
+    PRP.YTDFUTA = Decimal(10);
+    ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
+    session.on_window("UpdatePRPrior", [](WindowDriver& w) { w.press("?OK"); });
+    PRP = stored();
+    EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
+    EXPECT_EQ(stored().YTDFUTA, Decimal(42));
+    PRP = stored();
+    PRP.YTDFUTA = Decimal(50);
+    ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
+    EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
+    EXPECT_EQ(stored().YTDFUTA, Decimal(50));
+}
+
+TEST_F(PriorFiguresTest, MarkingAndCtrlClickRestore) {
+    store_year();
+    session.on_window("UpdatePRPrior", [](WindowDriver& w) {
+        EXPECT_TRUE(w.visible("?PRP:EARNINGSYEAR:2"));
+        EXPECT_EQ(colour(w, "?PRP:Q1FEDGROSSUSER"), -1);
+        EXPECT_EQ(tip(w, "?PRP:Q1FEDGROSSUSER"), "");
+        EXPECT_EQ(colour(w, "?PRP:Q2FEDGROSSUSER"), 0x008000);
+        EXPECT_EQ(tip(w, "?PRP:Q2FEDGROSSUSER"), "Ctrl-Click to restore value of 50.00");
+        // Typing the calculated figure removes the green at once.
+        w.type("?PRP:Q2FEDGROSSUSER", "50");
+        EXPECT_EQ(colour(w, "?PRP:Q2FEDGROSSUSER"), -1);
+        EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), "150.00");
+        w.type("?PRP:Q2FEDGROSSUSER", "0");
+        EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), "100.00");
+        // Ctrl-Click gives the calculated figure back and re-totals the year.
+        w.focus("?PRP:Q2FEDGROSSUSER").press_key(framework::key::Ctrl + framework::key::MouseLeft);
+        EXPECT_EQ(w.text("?PRP:Q2FEDGROSSUSER"), "50.00");
+        EXPECT_EQ(colour(w, "?PRP:Q2FEDGROSSUSER"), -1);
+        EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), "150.00");
+        // On the year to date it takes its own calculated figure, with no re-total.
+        w.type("?PRP:YTDFEDGROSSUSER", "1");
+        w.focus("?PRP:YTDFEDGROSSUSER").press_key(framework::key::Ctrl + framework::key::MouseLeft);
+        EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), "150.00");
+        w.press("?OK");
+    });
+    PRP = stored();
+    EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
+    EXPECT_EQ(stored().Q2FedGrossUser, Decimal(50));
+}
+
+TEST_F(PriorFiguresTest, RestoreAllAsksAndCancelKeepsTheFile) {
+    store_year();
+    session.expect_message("Confirm Restore of Calculated Figures", "&No")
+        .expect_message("Confirm Restore of Calculated Figures", "&Yes");
+    session.next_window("UpdatePRPrior", [](WindowDriver& w) {
+        w.press("?RESTORE");
+        EXPECT_EQ(w.text("?PRP:Q2FEDGROSSUSER"), "");
+        w.press("?RESTORE");
+        EXPECT_EQ(w.text("?PRP:Q2FEDGROSSUSER"), "50.00");
+        EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), "150.00");
+        EXPECT_EQ(colour(w, "?PRP:Q2FEDGROSSUSER"), -1);
+        w.press("?CANCEL");
+    });
+    PRP = stored();
+    EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCancelled);
+    EXPECT_TRUE(stored().Q2FedGrossUser.is_zero());
+
+    // Yes and OK: the unshown EIC pairs are given back too.
+    session.expect_message("Confirm Restore of Calculated Figures", "&Yes");
+    session.next_window("UpdatePRPrior", [](WindowDriver& w) { w.press("?RESTORE").press("?OK"); });
+    PRP = stored();
+    EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
+    EXPECT_EQ(stored().Q1EICUser, Decimal(3));
+}
+
+TEST_F(PriorFiguresTest, ReadOnlyUsersAreRefusedAndCanadaRelabels) {
+    store_year();
+    PRREADONLY = 1;
+    COUNTRY = "Canada";
+    session.expect_message("Insufficient Access", "OK");
+    session.on_window("UpdatePRPrior", [](WindowDriver& w) {
+        EXPECT_EQ(w.text("?SOCIALSECURITYPROMPT"), "Canada Pension Plan (CPP)");
+        EXPECT_FALSE(w.visible("?PRP:Q1ADDMEDICAREUSER"));
+        w.type("?PRP:Q3FEDGROSSUSER", "5").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    PRP = stored();
+    open("UpdatePRPrior", framework::ChangeRecord);
+    COUNTRY.clear();
+    EXPECT_TRUE(stored().Q3FedGrossUser.is_zero());
+}
+
+}  // namespace
+}  // namespace qal::employees
