@@ -31,34 +31,37 @@ PriorFiguresForm::PriorFiguresForm(std::string procedure, data::FileManager& fil
                                    std::string label)
     : UpdateForm(std::move(procedure), file, std::move(label)), prefix_(std::move(prefix)) {}
 
-void PriorFiguresForm::add_row(const std::string& stem, bool quarterly, Rule rule, int parent) {
+std::vector<std::string> PriorFiguresForm::quarters(const std::string& stem) {
+    std::vector<std::string> out;
+    for (const char* p : kPeriods) out.push_back(p + stem);
+    return out;
+}
+
+void PriorFiguresForm::add_row(const std::vector<std::string>& calculated, Rule rule, int parent) {
     ++rows_;
     year_entry_of_row_.push_back(0);
-    for (int p = quarterly ? 0 : 4; p < 5; ++p) {
-        const std::string calculated = std::string(kPeriods[p]) + stem;
-        const std::string override_field = calculated + "User";
-        auto& c = window_.add(ControlKind::Entry, "?" + upper(prefix_ + override_field), "", parent);
-        c.picture = "@n-19.2b";
-        Figure f{c.number(), prefix_ + calculated, prefix_ + override_field, rows_, p < 4, rule != Rule::Plain};
-        figures_.push_back(f);
-        if (p == 4) year_entry_of_row_.back() = c.number();
-        if (rule != Rule::Plain) restore_list_.emplace_back(f.calculated, f.override_field);
-    }
-    // Entries bind to their overrides; the row's quarters total only under the full rule.
-    if (rule != Rule::Full)
-        for (auto& f : figures_)
-            if (f.row == rows_) f.quarter = false;
     std::vector<FormField> fields;
-    for (const auto& f : figures_)
-        if (f.row == rows_) fields.push_back({window_.control(f.entry).name().c_str(), f.override_field.c_str()});
+    std::vector<std::string> names;  // kept alive while the fields are bound
+    names.reserve(calculated.size() * 2);
+    for (std::size_t i = 0; i < calculated.size(); ++i) {
+        const bool year = i + 1 == calculated.size();
+        const std::string override_field = calculated[i] + "User";
+        auto& c = window_.add(ControlKind::Entry, "?" + upper(prefix_ + override_field), "", parent);
+        c.picture = entry_picture_;
+        Figure f{c.number(), prefix_ + calculated[i], prefix_ + override_field, rows_,
+                 !year && rule == Rule::Full, rule != Rule::Plain};
+        figures_.push_back(f);
+        if (year) year_entry_of_row_.back() = c.number();
+        if (rule != Rule::Plain) restore_list_.emplace_back(f.calculated, f.override_field);
+        names.push_back(c.name());
+        names.push_back(f.override_field);
+    }
+    for (std::size_t i = 0; i < names.size(); i += 2) fields.push_back({names[i].c_str(), names[i + 1].c_str()});
     bind_fields(fields);
 }
 
-void PriorFiguresForm::restore_also(const std::string& stem, bool quarterly) {
-    for (int p = quarterly ? 0 : 4; p < 5; ++p) {
-        const std::string calculated = prefix_ + kPeriods[p] + stem;
-        restore_list_.emplace_back(calculated, calculated + "User");
-    }
+void PriorFiguresForm::restore_also(const std::vector<std::string>& calculated) {
+    for (const auto& c : calculated) restore_list_.emplace_back(prefix_ + c, prefix_ + c + "User");
 }
 
 Value PriorFiguresForm::get(const std::string& field) const {
@@ -94,16 +97,22 @@ void PriorFiguresForm::MarkAllOverrides() {
 
 void PriorFiguresForm::TotalYearToDate(int row) {
     Decimal sum;
+    double real_sum = 0;  // floating-point figures add as such, in quarter order
+    bool real = false;
     std::string year_field;
     for (const auto& f : figures_) {
         if (f.row != row) continue;
-        if (f.quarter)
-            sum = sum + get(f.override_field).as_decimal();
-        else
+        if (f.quarter) {
+            const Value v = get(f.override_field);
+            real = real || v.is_real();
+            sum = sum + v.as_decimal();
+            real_sum += v.as_real();
+        } else {
             year_field = f.override_field;
+        }
     }
     if (year_field.empty()) return;
-    set(year_field, Value(sum.rounded(2)));
+    set(year_field, real ? Value(real_sum) : Value(sum.rounded(2)));
     post(event::Accepted, year_entry_of_row_[static_cast<std::size_t>(row - 1)]);
 }
 
@@ -116,12 +125,47 @@ int PriorFiguresForm::init() {
         return Notify;
     }
     const int rc = UpdateForm::init();
-    if (rc == Benign) MarkAllOverrides();
+    if (rc != Benign) return rc;
+    window_.title = request == InsertRecord   ? insert_title_
+                    : request == ChangeRecord ? change_title_
+                                              : std::string("View Record");
+    if (!year_entry_.empty()) {
+        control(year_display_).hidden = request == InsertRecord;
+        control(year_entry_).hidden = request != InsertRecord;
+    }
+    MarkAllOverrides();
     return rc;
+}
+
+void PriorFiguresForm::set_titles(std::string insert, std::string change) {
+    insert_title_ = std::move(insert);
+    change_title_ = std::move(change);
+}
+
+void PriorFiguresForm::set_year_controls(std::string display, std::string entry) {
+    year_display_ = std::move(display);
+    year_entry_ = std::move(entry);
+}
+
+void PriorFiguresForm::add_buttons() {
+    window_.add(ControlKind::Button, "?RESTORE", "Restore All Calculated Figures");
+    window_.add(ControlKind::Button, "?OK", "OK");
+    window_.add(ControlKind::Button, "?CANCEL", "Cancel");
+    set_ok("?OK");
+    set_cancel("?CANCEL");
+}
+
+int PriorFiguresForm::take_window_event() {
+    if (event() == event::AlertKey && keycode() == key::F10) {
+        post(event::Accepted, "?OK");
+        return Benign;
+    }
+    return UpdateForm::take_window_event();
 }
 
 void PriorFiguresForm::set_alerts() {
     UpdateForm::set_alerts();
+    if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
     for (const auto& f : figures_) {
         if (!f.marked) continue;
         auto& c = window_.control(f.entry);
@@ -158,6 +202,7 @@ int PriorFiguresForm::take_field_event() {
 }
 
 void PriorFiguresForm::restore_all() {
+    if (restore_needs_rights && core::RefusePayrollReadOnly()) return;
     if (message("Any figures displayed in GREEN have been edited by the user.|This process will restore the system "
                 "calculated figures for all|figures currently displayed in GREEN.|Do you wish to proceed?",
                 "Confirm Restore of Calculated Figures", Icon::Question, "&Yes|&No", 2) != 1)

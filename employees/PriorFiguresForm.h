@@ -17,6 +17,7 @@ class PriorFiguresForm : public framework::UpdateForm {
 
     int init() override;
     void set_alerts() override;
+    int take_window_event() override;
     int take_accepted() override;
     int take_field_event() override;
     int take_completed() override;
@@ -27,11 +28,23 @@ class PriorFiguresForm : public framework::UpdateForm {
   protected:
     PriorFiguresForm(std::string procedure, data::FileManager& file, std::string prefix, std::string label = {});
 
-    // A row of figures: a quarterly row has Q1-Q4 and the year to date, a year row only the year
-    // to date. Entries are "?" + prefix + field in upper case and are added to the window here.
-    void add_row(const std::string& stem, bool quarterly, Rule rule = Rule::Full, int parent = 0);
+    // A row of figures named by their calculated fields (the quarters, then the year to date; a
+    // single name is a year-only row); each override is the name followed by "User". Entries are
+    // "?" + prefix + override in upper case and are added to the window here.
+    void add_row(const std::vector<std::string>& calculated, Rule rule = Rule::Full, int parent = 0);
+    // The five calculated fields of a quarterly stem ("FedGross": Q1FedGross ... YTDFedGross).
+    static std::vector<std::string> quarters(const std::string& stem);
     // Pairs Restore all gives back though the form does not show them.
-    void restore_also(const std::string& stem, bool quarterly);
+    void restore_also(const std::vector<std::string>& calculated);
+    void set_entry_picture(std::string picture) { entry_picture_ = std::move(picture); }
+    // Restore all refused to read-only users (as OK always is).
+    bool restore_needs_rights = false;
+    // The titles of an insert and a change ("View Record" for a view), and the year's display and
+    // entry, of which an insert shows the entry only.
+    void set_titles(std::string insert, std::string change);
+    void set_year_controls(std::string display, std::string entry);
+    // The header, the figure grid's rows and the buttons every such form has.
+    void add_buttons();
     // Fields of its own the form writes at OK, before the record is saved.
     virtual void before_save() {}
 
@@ -56,6 +69,8 @@ class PriorFiguresForm : public framework::UpdateForm {
     std::vector<std::pair<std::string, std::string>> restore_list_;  // calculated, override
     std::vector<int> year_entry_of_row_;
     int rows_ = 0;
+    std::string insert_title_, change_title_, year_display_, year_entry_;
+    std::string entry_picture_ = "@n-19.2b";
 };
 
 }  // namespace qal::employees

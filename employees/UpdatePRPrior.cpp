@@ -69,49 +69,30 @@ class UpdatePRPrior final : public PriorFiguresForm {
         window_.add(K::Prompt, "?PROMPT9:5", "Year to-Date");
         for (const auto& r : kRows) {
             window_.add(K::Prompt, r.prompt, r.label);
-            add_row(r.stem, r.quarterly, r.rule);
+            add_row(r.quarterly ? quarters(r.stem) : std::vector<std::string>{std::string("YTD") + r.stem}, r.rule);
         }
         auto& railroad = window_.add(K::Group, "?RAILROADGROUP", "Railroad");
         railroad.hidden = true;
         window_.add(K::Prompt, "?MEDICAREPROMPT:2", "Tier II Employee Portion", railroad.number());
-        add_row("Tier2Emple", true, Rule::Full, railroad.number());
+        add_row(quarters("Tier2Emple"), Rule::Full, railroad.number());
         window_.add(K::Prompt, "?EICPROMPT:2", "Tier II Employer Portion", railroad.number());
-        add_row("Tier2Emplr", true, Rule::Full, railroad.number());
-        restore_also("EIC", true);
-        window_.add(K::Button, "?RESTORE", "Restore All Calculated Figures");
-        window_.add(K::Button, "?OK", "OK");
-        window_.add(K::Button, "?CANCEL", "Cancel");
+        add_row(quarters("Tier2Emplr"), Rule::Full, railroad.number());
+        restore_also(quarters("EIC"));
+        add_buttons();
+        set_titles("Prior Year Information", "Prior Year Information");
+        set_year_controls("?PRP:EARNINGSYEAR:2", "?PRP:EARNINGSYEAR");
         static constexpr FormField kYear[] = {{"?PRP:EARNINGSYEAR", "PRP:EarningsYear"},
                                               {"?PRP:EARNINGSYEAR:2", "PRP:EarningsYear"}};
         bind_fields(kYear);
         window_.control("?PRE:FULLNAME").text = PRE.FullName.clip();
-        set_ok("?OK");
-        set_cancel("?CANCEL");
         set_help_topic("UpdatePRPrior");
     }
 
     int init() override {
         const int rc = PriorFiguresForm::init();
         if (rc != Benign) return rc;
-        window_.title = request == ViewRecord ? "View Record" : "Prior Year Information";
-        const bool adding = request == InsertRecord;
-        control("?PRP:EARNINGSYEAR:2").hidden = adding;
-        control("?PRP:EARNINGSYEAR").hidden = !adding;
         relabel();
         return rc;
-    }
-
-    void set_alerts() override {
-        PriorFiguresForm::set_alerts();
-        if (!window_.alerted(key::F10)) window_.alerted_keys.push_back(key::F10);
-    }
-
-    int take_window_event() override {
-        if (event() == event::AlertKey && keycode() == key::F10) {
-            post(event::Accepted, "?OK");
-            return Benign;
-        }
-        return PriorFiguresForm::take_window_event();
     }
 
   private:

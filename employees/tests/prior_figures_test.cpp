@@ -4,6 +4,12 @@
 
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/framework/globals.h"
@@ -166,6 +172,102 @@ TEST_F(PriorFiguresTest, ReadOnlyUsersAreRefusedAndCanadaRelabels) {
     open("UpdatePRPrior", framework::ChangeRecord);
     COUNTRY.clear();
     EXPECT_TRUE(stored().Q3FedGrossUser.is_zero());
+}
+
+}  // namespace
+}  // namespace qal::employees
+
+namespace qal::employees {
+namespace {
+
+class OtherPriorFormsTest : public PriorFiguresTest {};
+
+TEST_F(OtherPriorFormsTest, StateFormPrimesFromTheStateAndAddsFloatingRowsAsFloats) {
+    PRES = PREmpSRecord{};
+    PRES.EmployeeID = 7;
+    PRES.StateID = "OH";
+    session.next_window("UpdatePRPriorS", [](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Record Will Be Added");
+        w.type("?PRPS:EARNINGSYEAR:2", "2025")
+            .type("?PRPS:Q1WCEMPLOYEEUSER", "0.1")
+            .type("?PRPS:Q2WCEMPLOYEEUSER", "0.2")
+            .type("?PRPS:Q1STATETAXUSER", "0.1")
+            .type("?PRPS:Q2STATETAXUSER", "0.2")
+            .press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRPriorS", framework::InsertRecord), framework::RequestCompleted);
+    PRPS = PRPriorSRecord{};
+    PRPS.EmployeeID = 7;
+    PRPS.StateID = "OH";
+    PRPS.EarningsYear = 2025;
+    ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), data::Level::Benign);
+    EXPECT_EQ(PRPS.YTDWCEmployeeUser, 0.1 + 0.2);  // the floating-point sum, in quarter order
+    EXPECT_EQ(PRPS.YTDStateTaxUser, Decimal::from_text("0.3"));
+}
+
+TEST_F(OtherPriorFormsTest, ReadOnlyUsersCannotRestoreAll) {
+    PRES = PREmpSRecord{};
+    PRES.EmployeeID = 7;
+    PRES.StateID = "OH";
+    PRREADONLY = 1;
+    session.expect_message("Insufficient Access", "OK");
+    session.next_window("UpdatePRPriorS", [](WindowDriver& w) { w.press("?RESTORE").press("?CANCEL"); });
+    EXPECT_EQ(open("UpdatePRPriorS", framework::InsertRecord), framework::RequestCancelled);
+}
+
+TEST_F(OtherPriorFormsTest, LocalFormStartsFromThePriorYearAccumulators) {
+    PREL = PREmpLRecord{};
+    PREL.EmployeeID = 7;
+    PREL.LocalityID = "CLE";
+    PREL.PYLocalGross = Decimal::from_text("-1234.5");
+    session.next_window("UpdatePRPriorL", [](WindowDriver& w) {
+        EXPECT_EQ(w.text("?PRPL:YTDLOCALGROSSUSER"), "");
+        EXPECT_EQ(colour(w, "?PRPL:YTDLOCALGROSSUSER"), 0x008000);
+        EXPECT_EQ(tip(w, "?PRPL:YTDLOCALGROSSUSER"), "Ctrl-Click to restore value of -1,234.50");
+        w.type("?PRPL:EARNINGSYEAR:2", "2025")
+            .focus("?PRPL:YTDLOCALGROSSUSER")
+            .press_key(framework::key::Ctrl + framework::key::MouseLeft)
+            .press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRPriorL", framework::InsertRecord), framework::RequestCompleted);
+    PRPL = PRPriorLRecord{};
+    PRPL.EmployeeID = 7;
+    PRPL.LocalityID = "CLE";
+    PRPL.EarningsYear = 2025;
+    ASSERT_EQ(Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR), data::Level::Benign);
+    EXPECT_EQ(PRPL.YTDLocalGrossUser, Decimal::from_text("-1234.5"));
+}
+
+TEST_F(OtherPriorFormsTest, DeductionFormTotalsEachColumnAndHandsTheYearBack) {
+    PRED = PREmpDRecord{};
+    PRED.EmployeeID = 7;
+    PRED.DedNumber = 10;
+    session.next_window("UpdatePRPriorD", [](WindowDriver& w) {
+        w.type("?PRPD:EARNINGSYEAR:2", "2025")
+            .type("?PRPD:QUARTER1USER", "10")
+            .type("?PRPD:MATCHQUARTER2USER", "4")
+            .type("?PRPD:JAN", "3");
+        EXPECT_EQ(w.text("?PRPD:YEARUSER"), "10.00");
+        EXPECT_EQ(w.text("?PRPD:MATCHYEARUSER"), "4.00");
+        EXPECT_EQ(colour(w, "?PRPD:JAN"), -1);
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRPriorD", framework::InsertRecord), framework::RequestCompleted);
+    EXPECT_TRUE(PRED.YTDDEDUCTED.is_zero());  // the calculated year, not the override
+    PRPD = PRPriorDRecord{};
+    PRPD.EmployeeID = 7;
+    PRPD.DedNumber = 10;
+    PRPD.EARNINGSYEAR = 2025;
+    ASSERT_EQ(Access_PRPriorD().TryFetch(PRPD_KEYEMPLOYEEDEDYEAR), data::Level::Benign);
+    EXPECT_EQ(PRPD.YEARUSER, Decimal(10));
+    EXPECT_EQ(PRPD.JAN, Decimal(3));
+}
+
+TEST_F(OtherPriorFormsTest, DeleteRequestsAreRefused) {
+    for (const char* form : {"UpdatePRPrior", "UpdatePRPriorS", "UpdatePRPriorL", "UpdatePRPriorD"}) {
+        SCOPED_TRACE(form);
+        EXPECT_EQ(open(form, framework::DeleteRecord), framework::RequestCancelled);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct PREmpDRecord {
     std::uint32_t RECORDID = 0;
     qal::DecimalField<15, 0> VENDORID;
     qal::DecimalField<15, 2> WEEKLYLIMIT;
+    qal::DecimalField<15, 2> YTDDEDUCTED;
 };
 
 data::FileManager& Access_PREmpD();
@@ -63,6 +64,7 @@ inline constexpr data::FieldDef PREmpD_fields[] = {
     data::field<&PREmpDRecord::RECORDID>("RECORDID", data::FieldType::ULong),
     data::field<&PREmpDRecord::VENDORID>("VENDORID", data::FieldType::Decimal, 15, 0),
     data::field<&PREmpDRecord::WEEKLYLIMIT>("WEEKLYLIMIT", data::FieldType::Decimal, 15, 2),
+    data::field<&PREmpDRecord::YTDDEDUCTED>("YTDDEDUCTED", data::FieldType::Decimal, 15, 2),
 };
 inline constexpr data::KeyPart PREmpD_key0[] = {{0, false}, {1, false}};
 inline constexpr data::KeyPart PREmpD_key1[] = {{1, false}, {18, false}};
