@@ -80,6 +80,14 @@ const std::optional<Record>& cached_row(Cache& cache, const Key& key, data::File
 
 }  // namespace
 
+[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field, const Decimal& value) {
+    FigureOverflow f;
+    f.employee = static_cast<std::uint32_t>(value_of(file, "EmployeeID").to_int64());
+    f.figure = file.prefix() + ":" + field;
+    f.value = value;
+    throw f;
+}
+
 void move_figure(data::FileManager& file, const std::string& figure, int quarter, const Decimal& d) {
     if (d.is_zero()) return;
     for (const std::string& slot : {"Q" + std::to_string(quarter), std::string("YTD")}) {
@@ -87,9 +95,10 @@ void move_figure(data::FileManager& file, const std::string& figure, int quarter
         const std::string user = calc + "User";
         const Decimal old_calc = value_of(file, calc);
         const Decimal old_user = value_of(file, user);
-        file.Put(calc, Value{old_calc + d});
         // An override that matched the calculated figure follows it; a user adjustment stays.
-        file.Put(user, Value{old_user == old_calc ? old_calc + d : old_user + d});
+        const Decimal new_user = old_user == old_calc ? old_calc + d : old_user + d;
+        if (!file.Put(calc, Value{old_calc + d})) throw_overflow(file, calc, old_calc + d);
+        if (!file.Put(user, Value{new_user})) throw_overflow(file, user, new_user);
     }
 }
 

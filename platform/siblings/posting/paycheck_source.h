@@ -31,6 +31,15 @@ namespace qal::posting {
 // A write of the posting failed: the whole call is undone.
 struct WriteFailed {};
 
+// A figure of the employee would grow past its field: the whole call is undone and named.
+struct FigureOverflow {
+    std::uint32_t employee = 0;
+    std::string figure;  // "PRP:YTDFedGross"
+    Decimal value;
+};
+// Throws FigureOverflow for a field of the current record of file.
+[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field, const Decimal& value);
+
 struct PostingContext {
     std::uint16_t period = 0;
     std::string period_label;

@@ -11,6 +11,7 @@
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTFRNG.h"
@@ -61,6 +62,16 @@ std::string fiscal_label(std::uint16_t period, std::string* status = nullptr) {
     if (f.TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) return {};
     if (status) *status = GLF.Status.clip();
     return GLF.Description.clip().substr(0, 5);
+}
+
+// The line of a refusal for a figure past its field.
+std::string overflow_line(const FigureOverflow& f) {
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = f.employee;
+    const std::string name = emp.TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign ? " " + PRE.FullName.clip() : "";
+    return "Figure " + f.figure + " of (" + std::to_string(f.employee) + ")" + name + " would be " +
+           f.value.to_string(2) + ", more than the field holds.";
 }
 
 // Batch ids of TAGQUE, in tag order.
@@ -478,6 +489,10 @@ void post_timesheets() {
         t.Rollback();
         refuse(kCaption1, "Nothing was posted.", {"A posting file could not be written."});
         return;
+    } catch (const FigureOverflow& f) {
+        t.Rollback();
+        refuse(kCaption1, "Nothing was posted.", {overflow_line(f)});
+        return;
     }
     if (t.Commit() != Level::Benign) {
         refuse(kCaption1, "Nothing was posted.", {"The posting could not be committed."});
@@ -501,6 +516,13 @@ void post_check_run() {
         if (mine) return commit ? mine->Commit() == Level::Benign : (mine->Rollback(), true);
         if (!b) return false;
         return commit ? b->commit().ok() : (b->rollback(), data::note_rollback(), true);
+    };
+    const auto refuse_run = [&](const std::string& line) {
+        finish(false);
+        refuse(kCaption7,
+               "Nothing was posted.|The checks of this run were printed but not recorded. Destroy them and print the "
+               "run again.",
+               {line});
     };
     POSTTYPE = 0;
     if (DECIMALVARIABLE == Decimal{1}) {
@@ -548,11 +570,10 @@ void post_check_run() {
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         post_log("PR Check Run Posting", run.size(), net_total, ctx.journal);
     } catch (const WriteFailed&) {
-        finish(false);
-        refuse(kCaption7,
-               "Nothing was posted.|The checks of this run were printed but not recorded. Destroy them and print the "
-               "run again.",
-               {"A posting file could not be written."});
+        refuse_run("A posting file could not be written.");
+        return;
+    } catch (const FigureOverflow& f) {
+        refuse_run(overflow_line(f));
         return;
     }
     if (!finish(true)) return;
