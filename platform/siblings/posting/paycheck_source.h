@@ -23,6 +23,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
+#include "platform/siblings/posting/commissions.h"
 #include "platform/siblings/posting/gross_to_net.h"
 #include "platform/siblings/posting/ledger.h"
 
@@ -64,6 +65,7 @@ struct PaycheckData {
     std::string check_no;
     Day check_date = 0;
     Decimal entered_net;
+    std::vector<CommissionMark> commissions;  // marked for its lines, paid with it
 };
 
 struct RunPaycheck {

@@ -232,6 +232,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     auto& tr = Access_PRTrans();
     if (tr.PrimeRecord() != Level::Benign) throw WriteFailed{};
     fill_trans(p, c);
+    PRTR.CommissionTotal = commission_total(p.commissions);
     PRTR.FPPosted = ctx.period;
     PRTR.FPPostedLabel = ctx.period_label;
     PRTR.PostedJournalNo = static_cast<std::int32_t>(ctx.journal);
@@ -246,8 +247,10 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     }
     if (tr.Insert() != Level::Benign) throw WriteFailed{};
     const auto trans_id = static_cast<std::uint32_t>(PRTR.TransID);
-    std::uint32_t detail_id = 0;
-    for (std::size_t i = 0; i < p.lines.size(); ++i) write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_id);
+    std::vector<std::uint32_t> detail_ids(p.lines.size());
+    for (std::size_t i = 0; i < p.lines.size(); ++i)
+        write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i]);
+    pay_commissions(p.commissions, trans_id, detail_ids);
     auto& ded = Access_PRTDed();
     std::map<std::uint16_t, std::pair<Decimal, Decimal>> by_number;
     for (const DeductionResult& d : c.deductions) {
@@ -418,7 +421,7 @@ void post_timesheets() {
     setup.read_lines(headers);
     for (const auto& h : headers) {
         const std::string type = h.TYPE.clip();
-        if (type == "V") {
+        if (type == "V" || type == "S") {
             std::string problem;
             auto targets = void_targets(h, problem);
             if (!problem.empty()) setup.problem(problem);
@@ -426,12 +429,12 @@ void post_timesheets() {
             continue;
         }
         if (type != "T" && type != "H") {
-            setup.problem("Voids of unpaid timesheets are not posted by this posting controller (timesheet " +
-                          std::to_string(h.TimesheetID) + ").");
+            setup.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type + "\".");
             continue;
         }
         PaycheckData p = setup.paycheck(h, mark);
         if (!p.ok) continue;
+        p.commissions = commission_marks(h.TimesheetID, p.lines);
         const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
         if (repeating.count(batch) && type == "T" && setup.already_posted(p))
             setup.problem("Batch " + std::to_string(batch) + " was already posted for the period ending " +
@@ -478,10 +481,12 @@ void post_timesheets() {
             if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
                 throw WriteFailed{};
         }
-        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows);
+        std::vector<RecreatedTimesheet> recreated;
+        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows, recreated);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p.line_positions;
         empty_batch(headers, repeating, read);
+        recreate_timesheets(recreated);
         setup.mark_batches_posted(batches);
         post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);
         for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
