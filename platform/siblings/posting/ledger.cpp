@@ -121,4 +121,37 @@ bool raise_next_number(const std::string& account, const std::string& number, bo
     return voucher ? advance(GLM.NextVoucherNumber) : advance(GLM.NextCheckNumber);
 }
 
+void add_funds_transfer(std::vector<LedgerRow>& rows, const std::string& wages_payable, const std::string& source,
+                        Day date, std::uint16_t period) {
+    std::map<std::string, Decimal> drawn;
+    for (const LedgerRow& r : rows)
+        if (r.employee != 0 && r.account != wages_payable) drawn[r.account] -= r.amount;
+    for (const auto& [account, amount] : drawn) {
+        if (amount.is_zero()) continue;
+        LedgerRow r;
+        r.description = "Payroll Funds Transfer";
+        r.date = date;
+        r.period = period;
+        r.account = account;
+        r.amount = amount;
+        rows.push_back(r);
+        r.account = source;
+        r.amount = -amount;
+        rows.push_back(r);
+    }
+}
+
+std::vector<std::string> send_to_missing_accounts(std::vector<LedgerRow>& rows, const std::string& missing) {
+    std::vector<std::string> moved;
+    const std::set<std::string> chart = chart_of_accounts();
+    for (LedgerRow& r : rows) {
+        if (!r.account.empty() && chart.count(r.account)) continue;
+        std::string line = r.description + " " + r.amount.to_string(2);
+        if (r.employee) line += " of (" + std::to_string(r.employee) + ") check " + r.check_no;
+        moved.push_back(line + ": account \"" + r.account + "\"");
+        r.account = missing;
+    }
+    return moved;
+}
+
 }  // namespace qal::posting

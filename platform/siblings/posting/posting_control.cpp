@@ -26,6 +26,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/paycheck_source.h"
+#include "platform/siblings/posting/reconciliation_export.h"
 #include "platform/siblings/posting/void_posting.h"
 
 namespace qal::posting {
@@ -358,6 +359,14 @@ void post_log(const std::string& what, std::size_t count, const Decimal& net, st
     if (log.Insert() != Level::Benign) throw WriteFailed{};
 }
 
+// The closing information on amounts posted to the missing-accounts account.
+void show_missing(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::string text = "These amounts were posted to the Missing Accounts account:";
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i) text += "|" + lines[i];
+    message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
+}
+
 void post_timesheets() {
     POSTTYPE = 0;
     if (clip(BADTYPE) == "!") {
@@ -504,11 +513,7 @@ void post_timesheets() {
         return;
     }
     POSTTYPE = 99;
-    if (!setup.missing_lines().empty()) {
-        std::string text = "These amounts were posted to the Missing Accounts account:";
-        for (std::size_t i = 0; i < setup.missing_lines().size() && i < 10; ++i) text += "|" + setup.missing_lines()[i];
-        message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
-    }
+    show_missing(setup.missing_lines());
 }
 
 // Kind 7: the caller's transaction is open; the run is every PRTrans row with Paid 2.
@@ -540,10 +545,12 @@ void post_check_run() {
     ctx.period = static_cast<std::uint16_t>(SELECTEDFISCALPERIOD);
     ctx.period_label = fiscal_label(ctx.period);
     ctx.checking = setup.resolve_checking(ACCOUNTFIELD.clip());
+    const Day date = OFFSETDATE ? OFFSETDATE : GLOBALDATE;
+    std::vector<LedgerRow> rows;
+    std::vector<std::string> missing;
     try {
         ctx.journal = next_journal_number();
         const auto run = setup.run_paychecks();
-        std::vector<LedgerRow> rows;
         Decimal net_total;
         for (const RunPaycheck& pc : run) {
             auto& tr = Access_PRTrans();
@@ -566,14 +573,19 @@ void post_check_run() {
             setup.set_detail_paid(static_cast<std::uint32_t>(paid.TransID));
             setup.apply_payment(paid);
             const std::string cash = voucher && !FORCEPAYCHECKS ? clip(DDCASHACCOUNT) : ctx.checking;
-            const Day date = OFFSETDATE ? OFFSETDATE : GLOBALDATE;
             setup.payment_rows(paid, cash, voucher && !FORCEPAYCHECKS ? "Direct Deposit" : "Payroll Check", date,
                                ctx, rows);
             if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
             net_total += paid.NetPay;
         }
+        const SystemsRecord& sys = setup.system();
+        if (sys.TRANSFERPRFUNDS == 1)
+            add_funds_transfer(rows, sys.WAGESPAYABLE.clip(), sys.PRFundSource.clip(), date, ctx.period);
+        // A check run never refuses for an account: the run checked the missing-accounts one.
+        missing = send_to_missing_accounts(rows, sys.MissingAccounts.clip());
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         post_log("PR Check Run Posting", run.size(), net_total, ctx.journal);
+        for (const auto& line : missing) post_log(line, 0, Decimal{}, ctx.journal);
     } catch (const WriteFailed&) {
         refuse_run("A posting file could not be written.");
         return;
@@ -583,6 +595,10 @@ void post_check_run() {
     }
     if (!finish(true)) return;
     POSTTYPE = 99;
+    if (const std::string failed = export_reconciliation(rows, ctx.checking); !failed.empty())
+        message("The account reconciliation file could not be written: " + failed, "Account Reconciliation File",
+                Icon::Exclamation, BUTTON_OK);
+    show_missing(missing);
 }
 
 Value posting_control_entry(std::span<const Value>) {
