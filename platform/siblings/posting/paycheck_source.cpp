@@ -119,7 +119,11 @@ void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
     det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
     // One pass over the key from the first timesheet to the last.
     while (det.Next() == Level::Benign && PRTD.TIMESHEETID <= *wanted.rbegin())
-        if (wanted.count(PRTD.TIMESHEETID)) lines_[PRTD.TIMESHEETID].emplace_back(PRTD, det.Position());
+        if (wanted.count(PRTD.TIMESHEETID)) {
+            ReadLines& l = lines_[PRTD.TIMESHEETID];
+            l.rows.push_back(PRTD);
+            l.positions.push_back(det.Position());
+        }
     lines_read_ = true;
 }
 
@@ -447,10 +451,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     det.Clear();
     PRTD.TIMESHEETID = h.TimesheetID;
     if (const auto it = lines_.find(h.TimesheetID); it != lines_.end()) {
-        for (auto& [row, position] : it->second) {
-            p.lines.push_back(std::move(row));
-            p.line_positions.push_back(position);
-        }
+        p.lines = std::move(it->second.rows);
+        p.line_positions = std::move(it->second.positions);
         lines_.erase(it);
     } else if (!lines_read_) {
         det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
@@ -535,7 +537,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
                     in.locals[loc] = lo;
             }
         if (l.fringe_table && !l.no_fringes) tables.insert(l.fringe_table);
-        in.lines.push_back(l);
+        in.lines.push_back(std::move(l));
     }
     // Union fringes of the lines' wage tables.
     for (std::uint16_t table : tables) {
@@ -692,6 +694,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     const bool validating = trans_id == 0;
     const auto row = [&](const std::string& account, const Decimal& amount, const std::string& component,
                          const std::string& job = {}, const std::string& cost = {}) {
+        if (amount.is_zero()) return;  // the ledger keeps no empty row
         LedgerRow r;
         r.account = account;
         r.amount = amount;
@@ -701,7 +704,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         r.cost_code = cost;
         r.date = p.period_end;
         r.period = ctx.period;
-        ledger.add(r);
+        ledger.add(std::move(r));
     };
     const auto state_account = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
                                    const std::string& role) {

@@ -140,7 +140,11 @@ class SetupReader {
     void preload();
     bool preloaded_ = false;
     bool lines_read_ = false;
-    std::map<std::uint32_t, std::vector<std::pair<PRTimDetRecord, std::int64_t>>> lines_;
+    struct ReadLines {
+        std::vector<PRTimDetRecord> rows;
+        std::vector<std::int64_t> positions;
+    };
+    std::map<std::uint32_t, ReadLines> lines_;  // handed over whole to the paycheck
     std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
     std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
     std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
