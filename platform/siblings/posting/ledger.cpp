@@ -11,10 +11,10 @@ namespace qal::posting {
 
 using data::Level;
 
-void Ledger::add(const LedgerRow& row, bool merge) {
+void Ledger::add(LedgerRow row, bool merge) {
     if (row.amount.is_zero() && merge) return;
     if (!merge) {
-        rows_.push_back(row);
+        rows_.push_back(std::move(row));
         return;
     }
     const std::string key = row.account + '\x1f' + row.job + '\x1f' + row.cost_code + '\x1f' +
@@ -25,8 +25,8 @@ void Ledger::add(const LedgerRow& row, bool merge) {
         rows_[it->second].amount += row.amount;
         return;
     }
-    index_[key] = rows_.size();
-    rows_.push_back(row);
+    index_.emplace(key, rows_.size());
+    rows_.push_back(std::move(row));
 }
 
 Decimal Ledger::total() const {

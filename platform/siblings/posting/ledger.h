@@ -28,8 +28,13 @@ class Ledger {
   public:
     // Adds amount to the row of the same account, job, cost code, period, paycheck and
     // description (one row per paycheck and account); payment rows are never merged.
-    void add(const LedgerRow& row, bool merge = true);
+    void add(LedgerRow row, bool merge = true);
     const std::vector<LedgerRow>& rows() const { return rows_; }
+    // Hands the rows over, leaving the ledger empty.
+    std::vector<LedgerRow> take() {
+        index_.clear();
+        return std::move(rows_);
+    }
     // Sum of every row: 0 when the entries balance.
     Decimal total() const;
   private:

@@ -299,50 +299,66 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
 
 // Deletes the posted timesheets of a non-repeating batch (or the one-time headers of a
 // repeating one) with their lines and handcheck deductions.
-// Rows already read are deleted by position; the rest are looked up.
+// Rows already read are deleted as read (no second read); the rest are looked up.
 struct ReadRows {
     std::map<std::uint32_t, std::int64_t> headers;
-    std::map<std::uint32_t, const std::vector<std::int64_t>*> lines;
+    std::map<std::uint32_t, const PaycheckData*> lines;
 };
+
+// Deletes a row read before: the delete still checks that no station changed it since.
+template <class Record>
+void delete_as_read(data::FileManager& f, Record& buffer, const Record& read, std::int64_t row) {
+    buffer = read;
+    f.SetCurrentRow(row);
+    if (f.Delete() != Level::Benign) throw WriteFailed{};
+}
 
 void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::uint32_t>& repeating,
                  const ReadRows& read) {
     auto& hd = Access_PRTimHd();
     auto& det = Access_PRTimDet();
     auto& hck = Access_PRHCkDet();
+    // Rows are collected first: a delete in the middle of a scan makes the scan read again.
+    const auto remove_rows = [](data::FileManager& f, const std::vector<std::int64_t>& rows) {
+        for (auto row : rows)
+            if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
+    };
+    const auto remove_children = [&](data::FileManager& f, data::Key key, auto match) {
+        std::vector<std::int64_t> rows;
+        f.Set(key, key);
+        while (f.Next() == Level::Benign && match()) rows.push_back(f.Position());
+        remove_rows(f, rows);
+    };
+    std::set<std::uint32_t> emptied;
     for (const PRTimHdRecord& h : headers) {
         const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
         if (repeating.count(batch) && h.TYPE.clip() == "T") continue;
-        const auto remove_children = [&](data::FileManager& f, data::Key key, auto match) {
-            // Rows are collected first: a delete in the middle of a scan makes the scan read again.
-            std::vector<std::int64_t> rows;
-            f.Set(key, key);
-            while (f.Next() == Level::Benign && match()) rows.push_back(f.Position());
-            for (auto row : rows)
-                if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
-        };
-        const auto positions = [](data::FileManager& f, const std::vector<std::int64_t>& rows) {
-            for (auto row : rows)
-                if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
-        };
+        emptied.insert(h.TimesheetID);
         if (const auto it = read.lines.find(h.TimesheetID); it != read.lines.end()) {
-            positions(det, *it->second);
+            const PaycheckData& p = *it->second;
+            for (std::size_t i = 0; i < p.lines.size(); ++i) delete_as_read(det, PRTD, p.lines[i], p.line_positions[i]);
         } else {
             det.Clear();
             PRTD.TIMESHEETID = h.TimesheetID;
             remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
         }
-        hck.Clear();
-        PRHCD.TIMESHEETID = h.TimesheetID;
-        remove_children(hck, PRHCD_KEYTIMESHEETID, [&] { return static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID; });
         if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
-            positions(hd, {it->second});
+            delete_as_read(hd, PRTH, h, it->second);
         } else {
             hd.Clear();
             PRTH.TimesheetID = h.TimesheetID;
             remove_children(hd, PRTH_KEYTIMESHEETID, [&] { return PRTH.TimesheetID == h.TimesheetID; });
         }
     }
+    if (emptied.empty()) return;
+    // Handcheck deductions of every emptied timesheet, in one pass over their key.
+    std::vector<std::int64_t> rows;
+    hck.Clear();
+    PRHCD.TIMESHEETID = static_cast<decltype(PRHCD.TIMESHEETID)>(*emptied.begin());
+    hck.Set(PRHCD_KEYTIMESHEETID, PRHCD_KEYTIMESHEETID);
+    while (hck.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) <= *emptied.rbegin())
+        if (emptied.count(static_cast<std::uint32_t>(PRHCD.TIMESHEETID))) rows.push_back(hck.Position());
+    remove_rows(hck, rows);
 }
 
 void post_log(const std::string& what, std::size_t count, const Decimal& net, std::uint32_t journal) {
@@ -423,6 +439,7 @@ void post_timesheets() {
     ctx.checking = setup.system().PRChecking.clip();
 
     std::vector<PaycheckData> paychecks;
+    paychecks.reserve(headers.size());
     std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids;
     std::set<std::uint32_t> repeating;
     for (std::uint32_t b : batches)
@@ -451,6 +468,7 @@ void post_timesheets() {
         paychecks.push_back(std::move(p));
     }
     std::vector<Paycheck> results;
+    results.reserve(paychecks.size());
     for (auto& p : paychecks) {
         p.input.ytd = setup.year_to_date(p);
         results.push_back(gross_to_net(p.input));
@@ -479,11 +497,14 @@ void post_timesheets() {
         ctx.journal = next_journal_number();
         Decimal net_total;
         std::vector<LedgerRow> rows;
+        std::size_t row_count = 0;
+        for (const Ledger& l : ledgers) row_count += l.rows().size();
+        rows.reserve(row_count);
         for (std::size_t i = 0; i < paychecks.size(); ++i) {
             const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx);
             net_total += results[i].net;
             setup.apply_accumulators(paychecks[i], results[i], ctx);
-            for (LedgerRow r : ledgers[i].rows()) {
+            for (LedgerRow& r : ledgers[i].take()) {
                 r.trans_id = id;
                 rows.push_back(std::move(r));
             }
@@ -493,7 +514,7 @@ void post_timesheets() {
         std::vector<RecreatedTimesheet> recreated;
         for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows, recreated);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
-        for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p.line_positions;
+        for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
         empty_batch(headers, repeating, read);
         recreate_timesheets(recreated);
         setup.mark_batches_posted(batches);
