@@ -13,6 +13,7 @@
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTimHdJ.h"
 
 namespace qal::posting::testing {
 namespace {
@@ -242,9 +243,47 @@ TEST_F(Voids, AVoidedCheckGivesBackItsGoalCommissionsAndTimesheet) {
     EXPECT_EQ(ledger_total(), Decimal{});
 }
 
+TEST_F(Voids, ACheckOnlyVoidMovesThePaidCommissionsToTheCopy) {
+    write_goal();
+    write_commission_timesheet(1);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    print_run(0);
+    ASSERT_EQ(POSTTYPE, 99);
+    write_void(2, "V", "C", "5001", 0, 3);
+    post({2});
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 3u);
+    const auto& copy = pcs[2];
+    EXPECT_EQ(copy.Paid, 0);
+    expect_commission_paycheck(copy);
+    std::uint32_t line = 0;
+    auto& det = Access_PRDetail();
+    det.Set();
+    while (det.Next() == Level::Benign)
+        if (PRDET.TransID == copy.TransID && PRDET.RecordType == 3) line = PRDET.DETAILID;
+    ASSERT_NE(line, 0u);
+    auto& p = Access_ARINVCP();
+    p.Set();
+    while (p.Next() == Level::Benign) {
+        EXPECT_EQ(ARICP.TRANSID, static_cast<std::uint32_t>(copy.TransID));
+        EXPECT_EQ(ARICP.PRDETAILID, line);
+    }
+    EXPECT_EQ(Access_ARINVCP().Records(), 2);
+    // Still paid through the copy: nothing given back, no timesheet recreated.
+    EXPECT_EQ(commission(501).RECONCILEDAMOUNT, D("200.00"));
+    EXPECT_EQ(commission(502).Paid, 1);
+    EXPECT_EQ(goal_left(), D("70.00"));
+    EXPECT_TRUE(timesheets().empty());
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 TEST_F(Voids, AnUnpaidPaycheckIsVoidedAndClosed) {
     write_goal();
-    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    sample::SampleLine job = salary("2000.00");
+    job.job = "J100";
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {job}), 0u);
     post();
     ASSERT_EQ(POSTTYPE, 99);
     const auto original = paychecks().at(0);
@@ -294,6 +333,16 @@ TEST_F(Voids, AnUnpaidPaycheckIsVoidedAndClosed) {
     const auto lines = lines_of(ts[0].TimesheetID);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].AMOUNT, D("2000.00"));
+    // The job line hangs under the batch's job timesheet, made for it.
+    EXPECT_EQ(lines[0].JobID.clip(), "J100");
+    auto& j = Access_PRTimHdJ();
+    j.Clear();
+    PRTHJ.BATCHID = "1";
+    PRTHJ.JobID = "J100";
+    ASSERT_EQ(j.Fetch(PRTHJ_KEYBATCHJOB), Level::Benign);
+    EXPECT_NE(PRTHJ.JOBTIMESHEETID, 0u);
+    EXPECT_EQ(lines[0].JOBTIMESHEETID, PRTHJ.JOBTIMESHEETID);
+    EXPECT_EQ(PRTHJ.ENDDATE, kPeriodEnd);
 }
 
 TEST_F(Voids, AVoidOfAnUnpaidPaycheckIsRefusedWhenItCannotApply) {
