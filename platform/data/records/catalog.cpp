@@ -20,6 +20,7 @@
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
+#include "platform/data/records/JCLimits.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/MemLimit.h"
 #include "platform/data/records/Notes.h"
@@ -95,7 +96,7 @@ const FileDef* const kFiles[] = {
     &PRBatch_file,  &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
     &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
     &PostLog_file,  &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file, &EXPIRE_file,    &DROPLIST_file,
-    &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,
+    &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file, &JCLimits_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},    {"APIB", &Access_APINVB},    {"APV", &Access_APVENDOR},
@@ -123,7 +124,7 @@ const Accessor kAccessors[] = {
     {"PRTOT", &Access_PRTOTRAN}, {"PLOG", &Access_PostLog},   {"PREP", &Access_PREmpDep},
     {"PRETO", &Access_PREmpTO},  {"PRET", &Access_PREmpTrm},  {"EXP", &Access_EXPIRE},
     {"DPL", &Access_DROPLIST},   {"IMG", &Access_Images},     {"NOTE", &Access_Notes},
-    {"USD", &Access_UserDef},    {"CMM", &Access_CMMaster},
+    {"USD", &Access_UserDef},    {"CMM", &Access_CMMaster},   {"JCL", &Access_JCLimits},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};

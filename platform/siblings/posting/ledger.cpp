@@ -11,10 +11,10 @@ namespace qal::posting {
 
 using data::Level;
 
-void Ledger::add(const LedgerRow& row, bool merge) {
+void Ledger::add(LedgerRow row, bool merge) {
     if (row.amount.is_zero() && merge) return;
     if (!merge) {
-        rows_.push_back(row);
+        rows_.push_back(std::move(row));
         return;
     }
     const std::string key = row.account + '\x1f' + row.job + '\x1f' + row.cost_code + '\x1f' +
@@ -25,8 +25,8 @@ void Ledger::add(const LedgerRow& row, bool merge) {
         rows_[it->second].amount += row.amount;
         return;
     }
-    index_[key] = rows_.size();
-    rows_.push_back(row);
+    index_.emplace(key, rows_.size());
+    rows_.push_back(std::move(row));
 }
 
 Decimal Ledger::total() const {
@@ -119,6 +119,39 @@ bool raise_next_number(const std::string& account, const std::string& number, bo
         return field.assign(next) && file.Update() == Level::Benign;  // a number past the field is refused
     };
     return voucher ? advance(GLM.NextVoucherNumber) : advance(GLM.NextCheckNumber);
+}
+
+void add_funds_transfer(std::vector<LedgerRow>& rows, const std::string& wages_payable, const std::string& source,
+                        Day date, std::uint16_t period) {
+    std::map<std::string, Decimal> drawn;
+    for (const LedgerRow& r : rows)
+        if (r.employee != 0 && r.account != wages_payable) drawn[r.account] -= r.amount;
+    for (const auto& [account, amount] : drawn) {
+        if (amount.is_zero()) continue;
+        LedgerRow r;
+        r.description = "Payroll Funds Transfer";
+        r.date = date;
+        r.period = period;
+        r.account = account;
+        r.amount = amount;
+        rows.push_back(r);
+        r.account = source;
+        r.amount = -amount;
+        rows.push_back(r);
+    }
+}
+
+std::vector<std::string> send_to_missing_accounts(std::vector<LedgerRow>& rows, const std::string& missing) {
+    std::vector<std::string> moved;
+    const std::set<std::string> chart = chart_of_accounts();
+    for (LedgerRow& r : rows) {
+        if (!r.account.empty() && chart.count(r.account)) continue;
+        std::string line = r.description + " " + r.amount.to_string(2);
+        if (r.employee) line += " of (" + std::to_string(r.employee) + ") check " + r.check_no;
+        moved.push_back(line + ": account \"" + r.account + "\"");
+        r.account = missing;
+    }
+    return moved;
 }
 
 }  // namespace qal::posting

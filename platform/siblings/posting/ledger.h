@@ -28,8 +28,13 @@ class Ledger {
   public:
     // Adds amount to the row of the same account, job, cost code, period, paycheck and
     // description (one row per paycheck and account); payment rows are never merged.
-    void add(const LedgerRow& row, bool merge = true);
+    void add(LedgerRow row, bool merge = true);
     const std::vector<LedgerRow>& rows() const { return rows_; }
+    // Hands the rows over, leaving the ledger empty.
+    std::vector<LedgerRow> take() {
+        index_.clear();
+        return std::move(rows_);
+    }
     // Sum of every row: 0 when the entries balance.
     Decimal total() const;
   private:
@@ -50,5 +55,14 @@ bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal);
 
 // Raises the next check (or voucher) number of an account to one above number, never lowers it.
 bool raise_next_number(const std::string& account, const std::string& number, bool voucher);
+
+// The funds transfer of a check run: each cash account the payments drew on (rows with an
+// employee, off wages payable) is refilled from the fund source, one pair of rows per account.
+void add_funds_transfer(std::vector<LedgerRow>& rows, const std::string& wages_payable, const std::string& source,
+                        Day date, std::uint16_t period);
+
+// Rows on a blank account or one the chart lacks go to the missing-accounts account; answers a
+// line for each row moved.
+std::vector<std::string> send_to_missing_accounts(std::vector<LedgerRow>& rows, const std::string& missing);
 
 }  // namespace qal::posting

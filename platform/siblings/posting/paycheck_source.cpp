@@ -80,6 +80,14 @@ const std::optional<Record>& cached_row(Cache& cache, const Key& key, data::File
 
 }  // namespace
 
+[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field, const Decimal& value) {
+    FigureOverflow f;
+    f.employee = static_cast<std::uint32_t>(value_of(file, "EmployeeID").to_int64());
+    f.figure = file.prefix() + ":" + field;
+    f.value = value;
+    throw f;
+}
+
 void move_figure(data::FileManager& file, const std::string& figure, int quarter, const Decimal& d) {
     if (d.is_zero()) return;
     for (const std::string& slot : {"Q" + std::to_string(quarter), std::string("YTD")}) {
@@ -87,9 +95,10 @@ void move_figure(data::FileManager& file, const std::string& figure, int quarter
         const std::string user = calc + "User";
         const Decimal old_calc = value_of(file, calc);
         const Decimal old_user = value_of(file, user);
-        file.Put(calc, Value{old_calc + d});
         // An override that matched the calculated figure follows it; a user adjustment stays.
-        file.Put(user, Value{old_user == old_calc ? old_calc + d : old_user + d});
+        const Decimal new_user = old_user == old_calc ? old_calc + d : old_user + d;
+        if (!file.Put(calc, Value{old_calc + d})) throw_overflow(file, calc, old_calc + d);
+        if (!file.Put(user, Value{new_user})) throw_overflow(file, user, new_user);
     }
 }
 
@@ -110,7 +119,11 @@ void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
     det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
     // One pass over the key from the first timesheet to the last.
     while (det.Next() == Level::Benign && PRTD.TIMESHEETID <= *wanted.rbegin())
-        if (wanted.count(PRTD.TIMESHEETID)) lines_[PRTD.TIMESHEETID].emplace_back(PRTD, det.Position());
+        if (wanted.count(PRTD.TIMESHEETID)) {
+            ReadLines& l = lines_[PRTD.TIMESHEETID];
+            l.rows.push_back(PRTD);
+            l.positions.push_back(det.Position());
+        }
     lines_read_ = true;
 }
 
@@ -438,10 +451,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     det.Clear();
     PRTD.TIMESHEETID = h.TimesheetID;
     if (const auto it = lines_.find(h.TimesheetID); it != lines_.end()) {
-        for (auto& [row, position] : it->second) {
-            p.lines.push_back(std::move(row));
-            p.line_positions.push_back(position);
-        }
+        p.lines = std::move(it->second.rows);
+        p.line_positions = std::move(it->second.positions);
         lines_.erase(it);
     } else if (!lines_read_) {
         det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
@@ -526,7 +537,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
                     in.locals[loc] = lo;
             }
         if (l.fringe_table && !l.no_fringes) tables.insert(l.fringe_table);
-        in.lines.push_back(l);
+        in.lines.push_back(std::move(l));
     }
     // Union fringes of the lines' wage tables.
     for (std::uint16_t table : tables) {
@@ -683,6 +694,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     const bool validating = trans_id == 0;
     const auto row = [&](const std::string& account, const Decimal& amount, const std::string& component,
                          const std::string& job = {}, const std::string& cost = {}) {
+        if (amount.is_zero()) return;  // the ledger keeps no empty row
         LedgerRow r;
         r.account = account;
         r.amount = amount;
@@ -692,7 +704,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         r.cost_code = cost;
         r.date = p.period_end;
         r.period = ctx.period;
-        ledger.add(r);
+        ledger.add(std::move(r));
     };
     const auto state_account = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
                                    const std::string& role) {

@@ -23,6 +23,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
+#include "platform/siblings/posting/commissions.h"
 #include "platform/siblings/posting/gross_to_net.h"
 #include "platform/siblings/posting/ledger.h"
 
@@ -30,6 +31,15 @@ namespace qal::posting {
 
 // A write of the posting failed: the whole call is undone.
 struct WriteFailed {};
+
+// A figure of the employee would grow past its field: the whole call is undone and named.
+struct FigureOverflow {
+    std::uint32_t employee = 0;
+    std::string figure;  // "PRP:YTDFedGross"
+    Decimal value;
+};
+// Throws FigureOverflow for a field of the current record of file.
+[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field, const Decimal& value);
 
 struct PostingContext {
     std::uint16_t period = 0;
@@ -55,6 +65,7 @@ struct PaycheckData {
     std::string check_no;
     Day check_date = 0;
     Decimal entered_net;
+    std::vector<CommissionMark> commissions;  // marked for its lines, paid with it
 };
 
 struct RunPaycheck {
@@ -129,7 +140,11 @@ class SetupReader {
     void preload();
     bool preloaded_ = false;
     bool lines_read_ = false;
-    std::map<std::uint32_t, std::vector<std::pair<PRTimDetRecord, std::int64_t>>> lines_;
+    struct ReadLines {
+        std::vector<PRTimDetRecord> rows;
+        std::vector<std::int64_t> positions;
+    };
+    std::map<std::uint32_t, ReadLines> lines_;  // handed over whole to the paycheck
     std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
     std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
     std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;

@@ -11,6 +11,7 @@
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTFRNG.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/paycheck_source.h"
+#include "platform/siblings/posting/reconciliation_export.h"
 #include "platform/siblings/posting/void_posting.h"
 
 namespace qal::posting {
@@ -61,6 +63,16 @@ std::string fiscal_label(std::uint16_t period, std::string* status = nullptr) {
     if (f.TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) return {};
     if (status) *status = GLF.Status.clip();
     return GLF.Description.clip().substr(0, 5);
+}
+
+// The line of a refusal for a figure past its field.
+std::string overflow_line(const FigureOverflow& f) {
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = f.employee;
+    const std::string name = emp.TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign ? " " + PRE.FullName.clip() : "";
+    return "Figure " + f.figure + " of (" + std::to_string(f.employee) + ")" + name + " would be " +
+           f.value.to_string(2) + ", more than the field holds.";
 }
 
 // Batch ids of TAGQUE, in tag order.
@@ -221,6 +233,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     auto& tr = Access_PRTrans();
     if (tr.PrimeRecord() != Level::Benign) throw WriteFailed{};
     fill_trans(p, c);
+    PRTR.CommissionTotal = commission_total(p.commissions);
     PRTR.FPPosted = ctx.period;
     PRTR.FPPostedLabel = ctx.period_label;
     PRTR.PostedJournalNo = static_cast<std::int32_t>(ctx.journal);
@@ -235,8 +248,10 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     }
     if (tr.Insert() != Level::Benign) throw WriteFailed{};
     const auto trans_id = static_cast<std::uint32_t>(PRTR.TransID);
-    std::uint32_t detail_id = 0;
-    for (std::size_t i = 0; i < p.lines.size(); ++i) write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_id);
+    std::vector<std::uint32_t> detail_ids(p.lines.size());
+    for (std::size_t i = 0; i < p.lines.size(); ++i)
+        write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i]);
+    pay_commissions(p.commissions, trans_id, detail_ids);
     auto& ded = Access_PRTDed();
     std::map<std::uint16_t, std::pair<Decimal, Decimal>> by_number;
     for (const DeductionResult& d : c.deductions) {
@@ -284,50 +299,66 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
 
 // Deletes the posted timesheets of a non-repeating batch (or the one-time headers of a
 // repeating one) with their lines and handcheck deductions.
-// Rows already read are deleted by position; the rest are looked up.
+// Rows already read are deleted as read (no second read); the rest are looked up.
 struct ReadRows {
     std::map<std::uint32_t, std::int64_t> headers;
-    std::map<std::uint32_t, const std::vector<std::int64_t>*> lines;
+    std::map<std::uint32_t, const PaycheckData*> lines;
 };
+
+// Deletes a row read before: the delete still checks that no station changed it since.
+template <class Record>
+void delete_as_read(data::FileManager& f, Record& buffer, const Record& read, std::int64_t row) {
+    buffer = read;
+    f.SetCurrentRow(row);
+    if (f.Delete() != Level::Benign) throw WriteFailed{};
+}
 
 void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::uint32_t>& repeating,
                  const ReadRows& read) {
     auto& hd = Access_PRTimHd();
     auto& det = Access_PRTimDet();
     auto& hck = Access_PRHCkDet();
+    // Rows are collected first: a delete in the middle of a scan makes the scan read again.
+    const auto remove_rows = [](data::FileManager& f, const std::vector<std::int64_t>& rows) {
+        for (auto row : rows)
+            if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
+    };
+    const auto remove_children = [&](data::FileManager& f, data::Key key, auto match) {
+        std::vector<std::int64_t> rows;
+        f.Set(key, key);
+        while (f.Next() == Level::Benign && match()) rows.push_back(f.Position());
+        remove_rows(f, rows);
+    };
+    std::set<std::uint32_t> emptied;
     for (const PRTimHdRecord& h : headers) {
         const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
         if (repeating.count(batch) && h.TYPE.clip() == "T") continue;
-        const auto remove_children = [&](data::FileManager& f, data::Key key, auto match) {
-            // Rows are collected first: a delete in the middle of a scan makes the scan read again.
-            std::vector<std::int64_t> rows;
-            f.Set(key, key);
-            while (f.Next() == Level::Benign && match()) rows.push_back(f.Position());
-            for (auto row : rows)
-                if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
-        };
-        const auto positions = [](data::FileManager& f, const std::vector<std::int64_t>& rows) {
-            for (auto row : rows)
-                if (f.Reget(row) != Level::Benign || f.Delete() != Level::Benign) throw WriteFailed{};
-        };
+        emptied.insert(h.TimesheetID);
         if (const auto it = read.lines.find(h.TimesheetID); it != read.lines.end()) {
-            positions(det, *it->second);
+            const PaycheckData& p = *it->second;
+            for (std::size_t i = 0; i < p.lines.size(); ++i) delete_as_read(det, PRTD, p.lines[i], p.line_positions[i]);
         } else {
             det.Clear();
             PRTD.TIMESHEETID = h.TimesheetID;
             remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
         }
-        hck.Clear();
-        PRHCD.TIMESHEETID = h.TimesheetID;
-        remove_children(hck, PRHCD_KEYTIMESHEETID, [&] { return static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID; });
         if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
-            positions(hd, {it->second});
+            delete_as_read(hd, PRTH, h, it->second);
         } else {
             hd.Clear();
             PRTH.TimesheetID = h.TimesheetID;
             remove_children(hd, PRTH_KEYTIMESHEETID, [&] { return PRTH.TimesheetID == h.TimesheetID; });
         }
     }
+    if (emptied.empty()) return;
+    // Handcheck deductions of every emptied timesheet, in one pass over their key.
+    std::vector<std::int64_t> rows;
+    hck.Clear();
+    PRHCD.TIMESHEETID = static_cast<decltype(PRHCD.TIMESHEETID)>(*emptied.begin());
+    hck.Set(PRHCD_KEYTIMESHEETID, PRHCD_KEYTIMESHEETID);
+    while (hck.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) <= *emptied.rbegin())
+        if (emptied.count(static_cast<std::uint32_t>(PRHCD.TIMESHEETID))) rows.push_back(hck.Position());
+    remove_rows(hck, rows);
 }
 
 void post_log(const std::string& what, std::size_t count, const Decimal& net, std::uint32_t journal) {
@@ -342,6 +373,14 @@ void post_log(const std::string& what, std::size_t count, const Decimal& net, st
     PLOG.Count = static_cast<std::uint32_t>(count);
     PLOG.Amount = net;
     if (log.Insert() != Level::Benign) throw WriteFailed{};
+}
+
+// The closing information on amounts posted to the missing-accounts account.
+void show_missing(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::string text = "These amounts were posted to the Missing Accounts account:";
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i) text += "|" + lines[i];
+    message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
 }
 
 void post_timesheets() {
@@ -400,6 +439,7 @@ void post_timesheets() {
     ctx.checking = setup.system().PRChecking.clip();
 
     std::vector<PaycheckData> paychecks;
+    paychecks.reserve(headers.size());
     std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids;
     std::set<std::uint32_t> repeating;
     for (std::uint32_t b : batches)
@@ -407,7 +447,7 @@ void post_timesheets() {
     setup.read_lines(headers);
     for (const auto& h : headers) {
         const std::string type = h.TYPE.clip();
-        if (type == "V") {
+        if (type == "V" || type == "S") {
             std::string problem;
             auto targets = void_targets(h, problem);
             if (!problem.empty()) setup.problem(problem);
@@ -415,12 +455,12 @@ void post_timesheets() {
             continue;
         }
         if (type != "T" && type != "H") {
-            setup.problem("Voids of unpaid timesheets are not posted by this posting controller (timesheet " +
-                          std::to_string(h.TimesheetID) + ").");
+            setup.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type + "\".");
             continue;
         }
         PaycheckData p = setup.paycheck(h, mark);
         if (!p.ok) continue;
+        p.commissions = commission_marks(h.TimesheetID, p.lines);
         const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
         if (repeating.count(batch) && type == "T" && setup.already_posted(p))
             setup.problem("Batch " + std::to_string(batch) + " was already posted for the period ending " +
@@ -428,6 +468,7 @@ void post_timesheets() {
         paychecks.push_back(std::move(p));
     }
     std::vector<Paycheck> results;
+    results.reserve(paychecks.size());
     for (auto& p : paychecks) {
         p.input.ytd = setup.year_to_date(p);
         results.push_back(gross_to_net(p.input));
@@ -456,21 +497,26 @@ void post_timesheets() {
         ctx.journal = next_journal_number();
         Decimal net_total;
         std::vector<LedgerRow> rows;
+        std::size_t row_count = 0;
+        for (const Ledger& l : ledgers) row_count += l.rows().size();
+        rows.reserve(row_count);
         for (std::size_t i = 0; i < paychecks.size(); ++i) {
             const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx);
             net_total += results[i].net;
             setup.apply_accumulators(paychecks[i], results[i], ctx);
-            for (LedgerRow r : ledgers[i].rows()) {
+            for (LedgerRow& r : ledgers[i].take()) {
                 r.trans_id = id;
                 rows.push_back(std::move(r));
             }
             if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
                 throw WriteFailed{};
         }
-        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows);
+        std::vector<RecreatedTimesheet> recreated;
+        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows, recreated);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
-        for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p.line_positions;
+        for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
         empty_batch(headers, repeating, read);
+        recreate_timesheets(recreated);
         setup.mark_batches_posted(batches);
         post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);
         for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
@@ -478,17 +524,17 @@ void post_timesheets() {
         t.Rollback();
         refuse(kCaption1, "Nothing was posted.", {"A posting file could not be written."});
         return;
+    } catch (const FigureOverflow& f) {
+        t.Rollback();
+        refuse(kCaption1, "Nothing was posted.", {overflow_line(f)});
+        return;
     }
     if (t.Commit() != Level::Benign) {
         refuse(kCaption1, "Nothing was posted.", {"The posting could not be committed."});
         return;
     }
     POSTTYPE = 99;
-    if (!setup.missing_lines().empty()) {
-        std::string text = "These amounts were posted to the Missing Accounts account:";
-        for (std::size_t i = 0; i < setup.missing_lines().size() && i < 10; ++i) text += "|" + setup.missing_lines()[i];
-        message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
-    }
+    show_missing(setup.missing_lines());
 }
 
 // Kind 7: the caller's transaction is open; the run is every PRTrans row with Paid 2.
@@ -502,6 +548,13 @@ void post_check_run() {
         if (!b) return false;
         return commit ? b->commit().ok() : (b->rollback(), data::note_rollback(), true);
     };
+    const auto refuse_run = [&](const std::string& line) {
+        finish(false);
+        refuse(kCaption7,
+               "Nothing was posted.|The checks of this run were printed but not recorded. Destroy them and print the "
+               "run again.",
+               {line});
+    };
     POSTTYPE = 0;
     if (DECIMALVARIABLE == Decimal{1}) {
         finish(false);
@@ -513,10 +566,12 @@ void post_check_run() {
     ctx.period = static_cast<std::uint16_t>(SELECTEDFISCALPERIOD);
     ctx.period_label = fiscal_label(ctx.period);
     ctx.checking = setup.resolve_checking(ACCOUNTFIELD.clip());
+    const Day date = OFFSETDATE ? OFFSETDATE : GLOBALDATE;
+    std::vector<LedgerRow> rows;
+    std::vector<std::string> missing;
     try {
         ctx.journal = next_journal_number();
         const auto run = setup.run_paychecks();
-        std::vector<LedgerRow> rows;
         Decimal net_total;
         for (const RunPaycheck& pc : run) {
             auto& tr = Access_PRTrans();
@@ -539,24 +594,32 @@ void post_check_run() {
             setup.set_detail_paid(static_cast<std::uint32_t>(paid.TransID));
             setup.apply_payment(paid);
             const std::string cash = voucher && !FORCEPAYCHECKS ? clip(DDCASHACCOUNT) : ctx.checking;
-            const Day date = OFFSETDATE ? OFFSETDATE : GLOBALDATE;
             setup.payment_rows(paid, cash, voucher && !FORCEPAYCHECKS ? "Direct Deposit" : "Payroll Check", date,
                                ctx, rows);
             if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
             net_total += paid.NetPay;
         }
+        const SystemsRecord& sys = setup.system();
+        if (sys.TRANSFERPRFUNDS == 1)
+            add_funds_transfer(rows, sys.WAGESPAYABLE.clip(), sys.PRFundSource.clip(), date, ctx.period);
+        // A check run never refuses for an account: the run checked the missing-accounts one.
+        missing = send_to_missing_accounts(rows, sys.MissingAccounts.clip());
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         post_log("PR Check Run Posting", run.size(), net_total, ctx.journal);
+        for (const auto& line : missing) post_log(line, 0, Decimal{}, ctx.journal);
     } catch (const WriteFailed&) {
-        finish(false);
-        refuse(kCaption7,
-               "Nothing was posted.|The checks of this run were printed but not recorded. Destroy them and print the "
-               "run again.",
-               {"A posting file could not be written."});
+        refuse_run("A posting file could not be written.");
+        return;
+    } catch (const FigureOverflow& f) {
+        refuse_run(overflow_line(f));
         return;
     }
     if (!finish(true)) return;
     POSTTYPE = 99;
+    if (const std::string failed = export_reconciliation(rows, ctx.checking); !failed.empty())
+        message("The account reconciliation file could not be written: " + failed, "Account Reconciliation File",
+                Icon::Exclamation, BUTTON_OK);
+    show_missing(missing);
 }
 
 Value posting_control_entry(std::span<const Value>) {

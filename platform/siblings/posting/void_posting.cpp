@@ -1,9 +1,17 @@
 #include "platform/siblings/posting/void_posting.h"
 
+#include <map>
+
 #include "platform/data/records/GLTrans.h"
-#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTFRNG.h"
+#include "platform/data/records/PRTOTRAN.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHdJ.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
 
@@ -12,6 +20,10 @@ namespace qal::posting {
 using data::Level;
 
 namespace {
+
+void must(Level level) {
+    if (level != Level::Benign) throw WriteFailed{};
+}
 
 // Negates every amount, hour and base of a record buffer; ids, flags, periods and rates stay.
 void negate(const data::FileDef& file, void* record) {
@@ -30,8 +42,7 @@ void negate(const data::FileDef& file, void* record) {
 // Copies the rows of a paycheck (by its trans-id key) to the new paycheck id, negated or not.
 template <typename Record>
 void copy_children(data::FileManager& file, Record& buffer, data::Key key, auto Record::*trans_field,
-                   std::uint32_t from, std::uint32_t to, bool negated, std::uint8_t Record::*paid = nullptr,
-                   std::uint8_t paid_value = 0) {
+                   std::uint32_t from, std::uint32_t to, bool negated) {
     using Id = std::remove_cvref_t<decltype(buffer.*trans_field)>;
     std::vector<Record> rows;
     file.Clear();
@@ -42,25 +53,99 @@ void copy_children(data::FileManager& file, Record& buffer, data::Key key, auto 
     for (Record r : rows) {
         if (negated) negate(file.file(), &r);
         r.*trans_field = static_cast<Id>(to);
-        if (paid) r.*paid = paid_value;
         // Auto-numbered ids left blank are given afresh by the insert.
         if constexpr (requires { r.RECORDID; }) r.RECORDID = 0;
         buffer = r;
-        if (file.Insert() != Level::Benign) throw WriteFailed{};
+        must(file.Insert());
     }
 }
 
-// The detail rows' own ids are numbered anew; prime them before the insert.
-void clear_ids(PRDetailRecord& r) {
+void copy_paycheck_rows(std::uint32_t from, std::uint32_t to, bool negated) {
+    copy_children(Access_PRTDed(), PRTRD, PRTRD_KEYTRANSID, &PRTDedRecord::TRANSID, from, to, negated);
+    copy_children(Access_PRTFRNG(), PRTF, PRTF_KEYTRANSID, &PRTFRNGRecord::TRANSID, from, to, negated);
+    copy_children(Access_PRUnTran(), PRUNTR, PRUNTR_KEYTRANSID, &PRUnTranRecord::TRANSID, from, to, negated);
+    copy_children(Access_PRTOTRAN(), PRTOT, PRTOT_KEYTRANSID, &PRTOTRANRecord::TRANSID, from, to, negated);
+}
+
+struct DetailRow {
+    PRDetailRecord record;
+    std::int64_t position = 0;
+};
+
+std::vector<DetailRow> paycheck_lines(std::uint32_t trans_id) {
+    std::vector<DetailRow> lines;
+    auto& det = Access_PRDetail();
+    det.Clear();
+    PRDET.TransID = static_cast<std::int32_t>(trans_id);
+    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (det.Next() == Level::Benign && static_cast<std::uint32_t>(PRDET.TransID) == trans_id)
+        lines.push_back({PRDET, det.Position()});
+    return lines;
+}
+
+// Inserts a line under another paycheck; answers its new id.
+std::uint32_t insert_line(PRDetailRecord r, std::uint32_t trans_id, std::uint8_t paid) {
+    r.TransID = static_cast<std::int32_t>(trans_id);
+    r.Paid = paid;
     r.DETAILID = 0;
+    PRDET = r;
+    must(Access_PRDetail().Insert());
+    return PRDET.DETAILID;
+}
+
+// Goals (PRD:REDUCELIMIT 1 on the deduction's own amounts) get back what the paycheck took.
+void give_back_goals(std::uint32_t employee, std::uint32_t trans_id) {
+    std::vector<std::pair<std::uint16_t, Decimal>> taken;
+    auto& ded = Access_PRTDed();
+    ded.Clear();
+    PRTRD.TRANSID = trans_id;
+    ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == trans_id)
+        if (!PRTRD.AMOUNT.is_zero()) taken.emplace_back(PRTRD.DEDNUMBER, PRTRD.AMOUNT);
+    auto& d = Access_PRDed();
+    auto& ed = Access_PREmpD();
+    for (const auto& [number, amount] : taken) {
+        d.Clear();
+        PRD.DEDNUMBER = number;
+        if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
+        if (PRD.REDUCELIMIT != 1 || PRD.LIMITBASE.clip() != "Deduction") continue;
+        ed.Clear();
+        PRED.EmployeeID = employee;
+        PRED.DedNumber = number;
+        if (ed.TryFetch(PRED_KEYEMPLOYEEDED) != Level::Benign) continue;
+        PRED.LIMIT += amount;
+        must(ed.Update());
+    }
+}
+
+bool batch_exists(std::uint16_t batch) {
+    if (batch == 0) return false;
+    auto& b = Access_PRBatch();
+    b.Clear();
+    PRB.BatchID = batch;
+    return b.TryFetch(PRB_KEYBATCHID) == Level::Benign;
 }
 
 }  // namespace
 
 std::vector<std::int64_t> void_targets(const PRTimHdRecord& h, std::string& problem) {
     std::vector<std::int64_t> out;
-    bool voided = false;
     auto& tr = Access_PRTrans();
+    if (h.TYPE.clip() == "S") {
+        const std::string id = std::to_string(h.VOIDTRANSID);
+        tr.Clear();
+        PRTR.TransID = static_cast<std::int32_t>(h.VOIDTRANSID);
+        if (h.VOIDTRANSID == 0 || tr.TryFetch(PRTR_KEYTRANSID) != Level::Benign || PRTR.EmployeeID != h.EmployeeID)
+            problem = "Paycheck to void not found (employee " + std::to_string(h.EmployeeID) + ", paycheck " + id + ").";
+        else if (PRTR.Voided != 0)
+            problem = "Paycheck " + id + " is already voided.";
+        else if (PRTR.Paid != 0)
+            problem = "Paycheck " + id + " is already paid: void its check instead.";
+        else
+            out.push_back(tr.Position());
+        return out;
+    }
+    bool voided = false;
     tr.Clear();
     PRTR.EmployeeID = h.EmployeeID;
     PRTR.CheckNo = h.CheckNo.str();
@@ -81,50 +166,56 @@ std::vector<std::int64_t> void_targets(const PRTimHdRecord& h, std::string& prob
 }
 
 void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets, const PostingContext& ctx,
-               SetupReader& setup, std::vector<LedgerRow>& rows) {
-    const bool check_only = h.VOIDTYPE.clip() == "C";
+               SetupReader& setup, std::vector<LedgerRow>& rows, std::vector<RecreatedTimesheet>& recreate) {
+    const bool unpaid = h.TYPE.clip() == "S";
+    const bool check_only = !unpaid && h.VOIDTYPE.clip() == "C";
+    const auto journal = static_cast<std::int32_t>(ctx.journal);
     auto& tr = Access_PRTrans();
     for (std::int64_t position : targets) {
-        if (tr.Reget(position) != Level::Benign) throw WriteFailed{};
-        const PRTransRecord original = PRTR;
+        must(tr.Reget(position));
+        if (PRTR.Voided != 0) continue;  // a second header of this posting named it
+        PRTransRecord original = PRTR;
         const auto original_id = static_cast<std::uint32_t>(original.TransID);
+        if (unpaid) {
+            // Closed as paid in its own period, so neither stays in the unpaid list.
+            original.Paid = 1;
+            original.FPPaid = original.FPPosted;
+            original.FPPaidLabel = original.FPPostedLabel;
+            original.CheckDate = original.PeriodEndDate;
+            original.PaidJournalNo = journal;
+        }
 
         PRTransRecord reversal = original;
         negate(PRTrans_file, &reversal);
-        reversal.PostedJournalNo = static_cast<std::int32_t>(ctx.journal);
-        if (reversal.Paid) reversal.PaidJournalNo = static_cast<std::int32_t>(ctx.journal);
+        reversal.PostedJournalNo = journal;
+        if (reversal.Paid) reversal.PaidJournalNo = journal;
         reversal.CheckNo = original.CheckNo.clip().substr(0, 13) + ":V";
         reversal.CheckingAccount = "";
         reversal.Voided = original_id;
         PRTR = reversal;
         PRTR.TransID = 0;
-        if (tr.Insert() != Level::Benign) throw WriteFailed{};
+        must(tr.Insert());
         const auto reversal_id = static_cast<std::uint32_t>(PRTR.TransID);
         reversal.TransID = PRTR.TransID;
-        if (tr.Reget(position) != Level::Benign) throw WriteFailed{};
+        must(tr.Reget(position));
+        PRTR = original;
         PRTR.Voided = reversal_id;
-        if (tr.Update() != Level::Benign) throw WriteFailed{};
+        must(tr.Update());
 
-        {
-            auto& det = Access_PRDetail();
-            std::vector<PRDetailRecord> lines;
-            det.Clear();
-            PRDET.TransID = static_cast<std::int32_t>(original_id);
-            det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-            while (det.Next() == Level::Benign && static_cast<std::uint32_t>(PRDET.TransID) == original_id)
-                lines.push_back(PRDET);
-            for (PRDetailRecord r : lines) {
-                negate(PRDetail_file, &r);
-                r.TransID = static_cast<std::int32_t>(reversal_id);
-                clear_ids(r);
-                PRDET = r;
-                if (det.Insert() != Level::Benign) throw WriteFailed{};
+        const auto lines = paycheck_lines(original_id);
+        auto& det = Access_PRDetail();
+        if (unpaid)
+            for (const DetailRow& l : lines) {
+                must(det.Reget(l.position));
+                PRDET.Paid = 1;
+                must(det.Update());
             }
+        for (const DetailRow& l : lines) {
+            PRDetailRecord r = l.record;
+            negate(PRDetail_file, &r);
+            insert_line(r, reversal_id, reversal.Paid);
         }
-        copy_children(Access_PRTDed(), PRTRD, PRTRD_KEYTRANSID, &PRTDedRecord::TRANSID, original_id, reversal_id, true);
-        copy_children(Access_PRTFRNG(), PRTF, PRTF_KEYTRANSID, &PRTFRNGRecord::TRANSID, original_id, reversal_id, true);
-        copy_children(Access_PRUnTran(), PRUNTR, PRUNTR_KEYTRANSID, &PRUnTranRecord::TRANSID, original_id,
-                      reversal_id, true);
+        copy_paycheck_rows(original_id, reversal_id, true);
 
         // Ledger: the paycheck's rows negated in their own periods; a check-only void reverses
         // the payment alone.
@@ -149,11 +240,13 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
             rows.push_back(r);
         }
 
-        // Figures paid go back, in the original's year and quarter.
-        setup.apply_payment(reversal);
+        if (unpaid)
+            setup.add_unpaid(reversal);  // posted, never paid: the week to date gives it back
+        else
+            setup.apply_payment(reversal);  // figures paid go back, in the original's year and quarter
 
         if (check_only) {
-            // A new unpaid copy the check run lists again.
+            // A new unpaid copy the check run lists again, owning the commissions paid.
             PRTransRecord copy = original;
             copy.Paid = 0;
             copy.CheckNo = "";
@@ -166,30 +259,156 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
             copy.DirectDeposit = 0;
             PRTR = copy;
             PRTR.TransID = 0;
-            if (tr.Insert() != Level::Benign) throw WriteFailed{};
+            must(tr.Insert());
             const auto copy_id = static_cast<std::uint32_t>(PRTR.TransID);
-            auto& det = Access_PRDetail();
-            std::vector<PRDetailRecord> lines;
-            det.Clear();
-            PRDET.TransID = static_cast<std::int32_t>(original_id);
-            det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-            while (det.Next() == Level::Benign && static_cast<std::uint32_t>(PRDET.TransID) == original_id)
-                lines.push_back(PRDET);
-            for (PRDetailRecord r : lines) {
-                r.TransID = static_cast<std::int32_t>(copy_id);
-                r.Paid = 0;
-                clear_ids(r);
-                PRDET = r;
-                if (det.Insert() != Level::Benign) throw WriteFailed{};
-            }
-            copy_children(Access_PRTDed(), PRTRD, PRTRD_KEYTRANSID, &PRTDedRecord::TRANSID, original_id, copy_id,
-                          false);
-            copy_children(Access_PRTFRNG(), PRTF, PRTF_KEYTRANSID, &PRTFRNGRecord::TRANSID, original_id, copy_id,
-                          false);
-            copy_children(Access_PRUnTran(), PRUNTR, PRUNTR_KEYTRANSID, &PRUnTranRecord::TRANSID, original_id,
-                          copy_id, false);
+            copy.TransID = PRTR.TransID;
+            for (const DetailRow& l : lines)
+                repoint_commissions(l.record.DETAILID, copy_id, insert_line(l.record, copy_id, 0));
+            copy_paycheck_rows(original_id, copy_id, false);
             setup.add_unpaid(copy);
+            continue;
         }
+
+        give_back_goals(original.EmployeeID, original_id);
+        RecreatedTimesheet again;
+        again.batch = h.VOIDBATCH;
+        again.employee = original.EmployeeID;
+        again.period_end = original.PeriodEndDate;
+        for (const DetailRow& l : lines) {
+            again.lines.push_back(l.record);
+            again.commissions.push_back(take_back_commissions(l.record.DETAILID));
+        }
+        if (batch_exists(h.VOIDBATCH)) recreate.push_back(std::move(again));
+    }
+}
+
+namespace {
+
+// One above the highest value of a key's first part (0 when the file is empty).
+template <class Read>
+std::uint32_t next_id(data::FileManager& file, data::Key key, Read read) {
+    file.Clear();
+    file.Set(key);
+    return file.Previous() == Level::Benign ? read() + 1 : 1;
+}
+
+// The job timesheet header of a batch and job, created when missing.
+std::uint32_t job_header(const std::string& batch, const std::string& job, Day period_end) {
+    auto& j = Access_PRTimHdJ();
+    j.Clear();
+    PRTHJ.BATCHID = batch;
+    PRTHJ.JobID = job;
+    if (j.TryFetch(PRTHJ_KEYBATCHJOB) == Level::Benign) return PRTHJ.JOBTIMESHEETID;
+    std::uint32_t highest = 0;
+    j.Set();
+    while (j.Next() == Level::Benign) highest = std::max(highest, PRTHJ.JOBTIMESHEETID);
+    must(j.PrimeRecord());
+    PRTHJ.BATCHID = batch;
+    PRTHJ.JobID = job;
+    PRTHJ.ENDDATE = period_end;
+    PRTHJ.JOBTIMESHEETID = highest + 1;
+    must(j.Insert());
+    return PRTHJ.JOBTIMESHEETID;
+}
+
+// Non-taxable handcheck pay sits in no wage base.
+bool non_taxable(const PRDetailRecord& r) {
+    return !r.Amount.is_zero() && r.FedWages.is_zero() && r.SSWages.is_zero() && r.MCWages.is_zero() &&
+           r.FUTAWages.is_zero() && r.StateWages.is_zero();
+}
+
+}  // namespace
+
+void recreate_timesheets(const std::vector<RecreatedTimesheet>& timesheets) {
+    if (timesheets.empty()) return;
+    auto& hd = Access_PRTimHd();
+    auto& det = Access_PRTimDet();
+    std::uint32_t timesheet = next_id(hd, PRTH_KEYTIMESHEETID, [] { return PRTH.TimesheetID; });
+    std::uint32_t detail = next_id(det, PRTD_KEYDETAILID, [] { return PRTD.DetailID; });
+    std::map<std::string, std::pair<double, double>> suta_rates;  // the lines' copies, from the state
+    for (const RecreatedTimesheet& t : timesheets) {
+        const std::string batch = std::to_string(t.batch);
+        must(hd.PrimeRecord());
+        PRTH.TimesheetID = timesheet;
+        PRTH.BatchID = batch;
+        PRTH.EmployeeID = t.employee;
+        PRTH.ENDDATE = t.period_end;
+        PRTH.TYPE = "T";
+        must(hd.Insert());
+        for (std::size_t i = 0; i < t.lines.size(); ++i) {
+            const PRDetailRecord& r = t.lines[i];
+            std::uint8_t type = r.RecordType;
+            if (type == 2) type = non_taxable(r) ? 4 : 1;
+            if (type < 1 || type > 6) continue;
+            must(det.PrimeRecord());
+            PRTD.TIMESHEETID = timesheet;
+            PRTD.DetailID = detail;
+            PRTD.EmployeeID = t.employee;
+            PRTD.BATCHID = t.batch;
+            PRTD.RecordType = type;
+            PRTD.Date = r.Date;
+            PRTD.DETAILTYPE = r.DetailType.str();
+            PRTD.GLAccount = r.GLAccount.str();
+            PRTD.JobID = r.JobID.str();
+            PRTD.CostCode = r.CostCode.str();
+            PRTD.CostCategory = r.CostCategory.str();
+            PRTD.EquipmentID = r.EquipmentID.str();
+            PRTD.Description = r.Description.str();
+            PRTD.CertID = r.CertID.str();
+            PRTD.ChangeOrder = r.ChangeOrder.str();
+            PRTD.LaborClass = r.LaborClass.str();
+            PRTD.OTHERPAYID = r.OtherPayID;
+            PRTD.State = r.State.str();
+            PRTD.UnempState = r.UnempState.str();
+            PRTD.Locality = r.Locality.str();
+            PRTD.Locality2 = r.Locality2.str();
+            PRTD.WCID = r.WCID.str();
+            PRTD.WCState = r.WCState.str();
+            PRTD.LiabID = r.LiabID.str();
+            PRTD.LBState = r.LBState.str();
+            PRTD.FRTable = r.FRTable;
+            PRTD.WCEMPLRRATE = r.WCEmplrRate;
+            PRTD.WCEMPLERATE = r.WCEmpleRate;
+            PRTD.LBEMPLRRATE = r.LBEmplrRate;
+            PRTD.LBEMPLERATE = r.LBEmpleRate;
+            const std::string unemp = r.UnempState.clip();
+            if (!unemp.empty()) {
+                auto rate = suta_rates.find(unemp);
+                if (rate == suta_rates.end()) {
+                    auto& s = Access_PRState();
+                    s.Clear();
+                    PRS.StateID = unemp;
+                    const bool found = s.TryFetch(PRS_KEYSTATEID) == Level::Benign;
+                    rate = suta_rates
+                               .emplace(unemp, found ? std::pair{PRS.UnempEmployerRate, PRS.UnempEmployeeRate}
+                                                     : std::pair{0.0, 0.0})
+                               .first;
+                }
+                PRTD.UNEMPEMPLRRATE = rate->second.first;
+                PRTD.UNEMPEMPLERATE = rate->second.second;
+            }
+            if (type == 1) {
+                PRTD.REGHOURS = r.RegHours;
+                PRTD.OVTHOURS = r.OvtHours;
+                PRTD.PREMIUMHOURS = r.PremiumHours;
+                PRTD.REGRATE = r.RegRate;
+                PRTD.OVTRATE = r.OvtRate;
+                PRTD.PREMIUMRATE = r.PremiumRate;
+                PRTD.REGEARNINGS = r.RegEarnings.value();
+                PRTD.OVTEARNINGS = r.OvtEarnings.value();
+                PRTD.PREMIUMEARNINGS = r.PremiumEarnings.value();
+            } else {
+                PRTD.AMOUNT = r.Amount.value();
+                if (type == 6) PRTD.REGHOURS = r.RegHours;
+                if (type == 5) PRTD.DEDNUMBER = r.Deduction;
+            }
+            if (!r.JobID.clip().empty()) PRTD.JOBTIMESHEETID = job_header(batch, r.JobID.clip(), t.period_end);
+            PRTD.COMMISSION = t.commissions[i].empty() ? 0 : 1;
+            must(det.Insert());
+            for (const PaidCommission& c : t.commissions[i]) mark_commission(c, timesheet, detail);
+            ++detail;
+        }
+        ++timesheet;
     }
 }
 

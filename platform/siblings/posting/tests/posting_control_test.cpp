@@ -24,63 +24,6 @@ namespace {
 using data::Level;
 using sample::SampleLine;
 
-Decimal D(const char* s) {
-    return Decimal::from_text(s);
-}
-
-const Day kPeriodEnd = make_date(6, 14, 2024);
-
-SampleLine salary(const char* amount, const char* state = "TX") {
-    SampleLine l;
-    l.type = 6;
-    l.amount = D(amount);
-    l.state = state;
-    return l;
-}
-
-class PostTimesheets : public PostingTest {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(sample::write_employee({1, "Ann Able"}));
-        sample::SampleEmployee b{2, "Bob Baker"};
-        b.k401 = true;
-        b.union_dues = true;
-        ASSERT_TRUE(sample::write_employee(b));
-    }
-    void post(std::vector<std::uint16_t> batches = {1}) {
-        sample::tag_batches(batches);
-        ASSERT_TRUE(ProcedureTable::instance().find("POSTINGCONTROL"));
-        (void)ProcedureTable::instance().call("POSTINGCONTROL");
-    }
-    // Marks the first paycheck printed as check 5001 inside an open transaction, as the check
-    // run does, and hands it to the controller (preview 1 or 0).
-    void print_run(int preview) {
-        auto& tr = Access_PRTrans();
-        auto* backend = data::thread_backend();
-        ASSERT_TRUE(backend->begin(5000).ok());
-        tr.Set(PRTR_KEYTRANSID);
-        ASSERT_EQ(tr.Next(), Level::Benign);
-        PRTR.Paid = 2;
-        PRTR.CheckNo = "5001";
-        PRTR.CheckDate = make_date(6, 20, 2024);
-        ASSERT_EQ(tr.Update(), Level::Benign);
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{preview};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = "1000";
-        GLOBALDATE = make_date(6, 20, 2024);
-        PostingControl();
-        EXPECT_FALSE(backend->in_transaction());
-    }
-    std::vector<PRTransRecord> paychecks() {
-        std::vector<PRTransRecord> out;
-        auto& tr = Access_PRTrans();
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign) out.push_back(PRTR);
-        return out;
-    }
-};
-
 TEST_F(PostTimesheets, PostsEachPaycheckWithItsLinesDeductionsAndABalancedLedger) {
     ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
     SampleLine la = salary("800.00", "CA");

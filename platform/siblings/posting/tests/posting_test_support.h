@@ -6,7 +6,10 @@
 
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/backend.h"
 #include "platform/data/records/GLTrans.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -51,6 +54,65 @@ class PostingTest : public ::testing::Test {
     qal::testing::TempFolder folder;
     ScriptedMessages messages;
     SessionScope scope_;
+};
+
+inline Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
+
+inline const Day kPeriodEnd = make_date(6, 14, 2024);
+
+inline sample::SampleLine salary(const char* amount, const char* state = "TX") {
+    sample::SampleLine l;
+    l.type = 6;
+    l.amount = D(amount);
+    l.state = state;
+    return l;
+}
+
+class PostTimesheets : public PostingTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(sample::write_employee({1, "Ann Able"}));
+        sample::SampleEmployee b{2, "Bob Baker"};
+        b.k401 = true;
+        b.union_dues = true;
+        ASSERT_TRUE(sample::write_employee(b));
+    }
+    void post(std::vector<std::uint16_t> batches = {1}) {
+        sample::tag_batches(batches);
+        ASSERT_TRUE(ProcedureTable::instance().find("POSTINGCONTROL"));
+        (void)ProcedureTable::instance().call("POSTINGCONTROL");
+    }
+    // Marks a paycheck (the first one when 0) printed as the check inside an open transaction,
+    // as the check run does, and hands it to the controller (preview 1 or 0).
+    void print_run(int preview, std::uint32_t trans_id = 0, const char* check = "5001") {
+        auto& tr = Access_PRTrans();
+        auto* backend = data::thread_backend();
+        ASSERT_TRUE(backend->begin(5000).ok());
+        tr.Clear();
+        PRTR.TransID = static_cast<std::int32_t>(trans_id);
+        tr.Set(PRTR_KEYTRANSID, PRTR_KEYTRANSID);
+        ASSERT_EQ(tr.Next(), data::Level::Benign);
+        PRTR.Paid = 2;
+        PRTR.CheckNo = check;
+        PRTR.CheckDate = make_date(6, 20, 2024);
+        ASSERT_EQ(tr.Update(), data::Level::Benign);
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{preview};
+        SELECTEDFISCALPERIOD = sample::kPeriod;
+        ACCOUNTFIELD = "1000";
+        GLOBALDATE = make_date(6, 20, 2024);
+        PostingControl();
+        EXPECT_FALSE(backend->in_transaction());
+    }
+    std::vector<PRTransRecord> paychecks() {
+        std::vector<PRTransRecord> out;
+        auto& tr = Access_PRTrans();
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == data::Level::Benign) out.push_back(PRTR);
+        return out;
+    }
 };
 
 }  // namespace qal::posting::testing

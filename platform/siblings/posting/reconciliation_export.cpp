@@ -1,0 +1,147 @@
+#include "platform/siblings/posting/reconciliation_export.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/data/records/JCLimits.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/runtime/files.h"
+
+namespace qal::posting {
+
+using data::Level;
+
+namespace {
+
+constexpr const char* kReport = "AP Check Export";
+
+struct Definition {
+    std::string file;
+    char format = 'F';
+};
+
+// The first enabled definition of the checking account.
+std::optional<Definition> definition_for(const std::string& checking) {
+    auto& l = Access_JCLimits();
+    l.Clear();
+    JCL.Report = kReport;
+    JCL.ReportTitle = kReport;
+    l.Set(JCL_KEYREPORT, JCL_KEYREPORT);
+    while (l.Next() == Level::Benign && JCL.Report.clip() == kReport && JCL.ReportTitle.clip() == kReport) {
+        if (JCL.Enabled != 1 || JCL.Account.clip() != checking) continue;
+        const std::string format = JCL.ExportFormat.clip();
+        return Definition{JCL.ExportFile.clip(), format.empty() ? 'F' : format[0]};
+    }
+    return std::nullopt;
+}
+
+struct Payment {
+    std::string check_no, date, amount, employee, payee;
+};
+
+std::string mmddyyyy(Day d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", month_of(d), day_of(d), year_of(d));
+    return buf;
+}
+
+std::string separated(const Payment& p, char separator) {
+    const auto cell = [&](std::string text) {
+        if (separator == '\t') {
+            for (char& c : text)
+                if (c == '\t') c = ' ';
+            return text;
+        }
+        if (text.find_first_of(",\"") == std::string::npos) return text;
+        std::string quoted = "\"";
+        for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    };
+    const std::string s(1, separator);
+    return cell(p.check_no) + s + p.date + s + p.amount + s + p.employee + s + cell(p.payee);
+}
+
+std::string xml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A one-sheet workbook in the XML spreadsheet form spreadsheet programs open as ".xls".
+std::string workbook(const std::vector<Payment>& payments) {
+    std::string out =
+        "<?xml version=\"1.0\"?>\r\n<?mso-application progid=\"Excel.Sheet\"?>\r\n"
+        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\r\n"
+        "<Worksheet ss:Name=\"Checks\"><Table>\r\n";
+    const auto text = [](const std::string& v) { return "<Cell><Data ss:Type=\"String\">" + xml(v) + "</Data></Cell>"; };
+    const auto number = [](const std::string& v) { return "<Cell><Data ss:Type=\"Number\">" + v + "</Data></Cell>"; };
+    for (const Payment& p : payments)
+        out += "<Row>" + text(p.check_no) + text(p.date) + number(p.amount) + number(p.employee) + text(p.payee) +
+               "</Row>\r\n";
+    return out + "</Table></Worksheet>\r\n</Workbook>\r\n";
+}
+
+}  // namespace
+
+std::string export_reconciliation(const std::vector<LedgerRow>& rows, const std::string& checking) {
+    const auto def = definition_for(checking);
+    if (!def) return {};
+    if (def->file.empty()) return {};  // the run was started knowing no file would be written
+    std::vector<Payment> payments;
+    auto& tr = Access_PRTrans();
+    auto& emp = Access_PREmp();
+    for (const LedgerRow& r : rows) {
+        if (r.employee == 0 || r.account != checking) continue;
+        Payment p;
+        p.check_no = r.check_no;
+        p.amount = (-r.amount).to_string(2);
+        p.employee = std::to_string(r.employee);
+        tr.Clear();
+        PRTR.TransID = static_cast<std::int32_t>(r.trans_id);
+        p.date = mmddyyyy(tr.TryFetch(PRTR_KEYTRANSID) == Level::Benign ? PRTR.CheckDate : r.date);
+        emp.Clear();
+        PRE.EmployeeID = r.employee;
+        if (emp.TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) p.payee = PRE.FullName.clip();
+        payments.push_back(std::move(p));
+    }
+    std::string body;
+    if (def->format == 'S') {
+        body = workbook(payments);
+    } else {
+        const char separator = def->format == 'C' ? ',' : '\t';
+        for (const Payment& p : payments) body += separated(p, separator) + "\r\n";
+    }
+    // Written beside the target and renamed over it: a reader never sees half a file.
+    std::string target = def->file;
+    for (char& c : target)
+        if (c == '\\') c = '/';
+    const std::filesystem::path path(target);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : current_folder();
+    const std::string temp = unique_temp_file(".reconcile", ".tmp", folder);
+    if (temp.empty()) return "the folder " + folder + " cannot be written to.";
+    if (const FileResult w = write_binary(temp, body); !w.ok()) {
+        (void)remove_file(temp);
+        return w.message;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        (void)remove_file(temp);
+        return ec.message();
+    }
+    return {};
+}
+
+}  // namespace qal::posting
