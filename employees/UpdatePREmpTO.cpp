@@ -126,7 +126,7 @@ class UpdatePREmpTO final : public framework::UpdateForm {
         if (is("?PRETO:LIMITTYPE") || is("?PRETO:RESET")) rules();
         if (is("?SELECTEDYEAR")) fill_taken();
         if (is("?CALENDAR")) {
-            window_.update();
+            window_.update(window_.number("?PRETO:DATE"));
             if (PickDate(PRETO.DATE)) window_.display();
         }
         return rc;

@@ -118,6 +118,7 @@ class UpdateVacationDetail final : public framework::WindowManager {
         for (const auto& y : AccrualYearQueue())
             years.items.push_back({std::to_string(y.AYQYEAR), Value(static_cast<int>(y.AYQYEAR))});
         if (!years.items.empty()) year_ = static_cast<int>(years.items.front().value.as_int());
+        shown_year_ = year_;
         show_basis();
         AlertDateKeys(*this, "?AQDATE");
         const int rc = WindowManager::init();
@@ -147,7 +148,7 @@ class UpdateVacationDetail final : public framework::WindowManager {
         if (is("?AQEARNED") || is("?AQANNUALMAX")) remaining();
         if (is("?AYQYEAR")) choose_year();
         if (is("?CALENDAR")) {
-            window_.update();
+            window_.update(window_.number("?AQDATE"));
             if (PickDate(row_.AQDATE)) window_.display();
         }
         if (is("?CLOSE") && !accept_all()) return close_checked();
@@ -228,7 +229,6 @@ class UpdateVacationDetail final : public framework::WindowManager {
 
     // The year-to-date figures on screen belong to the year shown.
     void keep_year() {
-        if (!shown_year_) shown_year_ = year_;
         if (auto* y = year_row(shown_year_)) {
             TakenHours(*y, KindOf(row_)) = row_.AQYTDHOURS;
             TakenDollars(*y, KindOf(row_)) = row_.AQYTDDOLLARS;
@@ -247,8 +247,9 @@ class UpdateVacationDetail final : public framework::WindowManager {
         window_.display();
     }
 
+    // Entries are taken as they are typed: reading the screen back would cut figures kept in more
+    // places than they show.
     int close_checked() {
-        window_.update();
         const std::string interval = clip(row_.AQINTERVAL.str());
         const bool past = row_.AQDATE < today();  // an empty date lies in the past
         const char* refusal = nullptr;
