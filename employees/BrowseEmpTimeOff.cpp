@@ -2,7 +2,10 @@
 // list or imported from a file.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/AccessRights.h"
 #include "core/KeyNavigationClass.h"
@@ -70,6 +73,32 @@ class TimeOffRows final : public framework::BrowseList {
             look.sel_fg = status == 0 ? kInactiveSelected : kTerminatedSelected;
         }
     }
+};
+
+// The employee record as the amount cells write it: a cell shows two places, so reading back a
+// cell that was not changed must not cut the amount the accruals left with more.
+class AmountsRecord final : public framework::FormRecord {
+  public:
+    explicit AmountsRecord(data::FileManager& file) : r_(file) {}
+    std::string name() const override { return r_.name(); }
+    std::vector<std::string> field_names() const override { return r_.field_names(); }
+    std::optional<Value> get(std::string_view f) const override { return r_.get(f); }
+    bool set(std::string_view f, const Value& v) override {
+        const auto now = r_.get(f);
+        const auto numeric = [](const Value& x) { return x.is_number() || x.is_real(); };
+        if (now && numeric(v) && numeric(*now) &&
+            Decimal::from_double(now->as_real()).rounded(2) == v.as_decimal())
+            return true;
+        return r_.set(f, v);
+    }
+    bool holds(std::string_view f, const Value& v) const override { return r_.holds(f, v); }
+    void prime() override { r_.prime(); }
+    framework::SaveOutcome insert() override { return r_.insert(); }
+    framework::SaveOutcome update() override { return r_.update(); }
+    framework::SaveOutcome remove() override { return r_.remove(); }
+
+  private:
+    framework::FileRecord r_;
 };
 
 class NameSort final : public framework::HeaderSort {
@@ -157,7 +186,8 @@ class BrowseEmpTimeOff final : public framework::WindowManager {
     }
 
     int take_event() override {
-        if (navigation_.TakeEvent()) return framework::Notify;
+        // the cells' own keys move between cells and rows while a row is edited
+        if (!grid_->editing() && navigation_.TakeEvent()) return framework::Notify;
         return WindowManager::take_event();
     }
 
@@ -181,7 +211,7 @@ class BrowseEmpTimeOff final : public framework::WindowManager {
     std::uint8_t show_inactive_ = 0;
     std::uint8_t show_terminated_ = 0;
     framework::ViewSource rows_{Access_PREmp()};
-    framework::FileRecord record_{Access_PREmp()};
+    AmountsRecord record_{Access_PREmp()};
     std::unique_ptr<TimeOffRows> list_;
     std::unique_ptr<framework::GridEdit> grid_;
     std::unique_ptr<NameSort> sort_;
