@@ -85,7 +85,8 @@ AccrualRow load_row(AccrualKind k) {
     r.AQLIMITTYPE = get(k, "LimitType").as_int() != 0;
     r.AQANNUALMAX = get(k, "AnnualMax").as_decimal();
     r.AQCALCONCALC = get(k, "CalcOnCalc").as_int() != 0;
-    r.AQDESCRIPTION = AccrualMethodText(r.AQRATE, clip(r.AQBASE.str()) == "Hour", r.AQFREQUENCY, r.AQINTERVAL.str());
+    r.AQDESCRIPTION =
+        AccrualMethodText(r.AQRATE, clip(r.AQBASE.str()) == "Hour", r.AQFREQUENCY, r.AQINTERVAL.str());
     return r;
 }
 

@@ -32,9 +32,9 @@ void entry(framework::Window& w, const char* name, const char* label, const char
 constexpr const char* kTakenColumns[3] = {"Week to Date", "Month to Date", "Year to Date"};
 
 // The keys the suite's date editor knows: ; [ ] ' = - + _ and the letters, the keypad's + and -.
-constexpr int kDateKeys[] = {0xBA, 0xDB, 0xDD, 0xDE, 0xBB, 0xBD, key::Shift + 0xBB, key::Shift + 0xBD,
-                             'D',  'H',  'K',  'M',  'T',  'W',  'Y',              0x6B,
-                             0x6D};
+constexpr int kDateKeys[] = {
+    0xBA, 0xDB, 0xDD, 0xDE, 0xBB, 0xBD, key::Shift + 0xBB, key::Shift + 0xBD, 'D', 'H', 'K',
+    'M',  'T',  'W',  'Y',  0x6B, 0x6D};
 
 }  // namespace
 
@@ -71,7 +71,8 @@ void AddAccrualControls(framework::Window& w, const AccrualControls& c) {
     w.add(ControlKind::DropList, c.year, {}, taken).picture = "@s4";
     w.add(ControlKind::Prompt, "?TAKEN:HOURS", "Hours", taken);
     w.add(ControlKind::Prompt, "?TAKEN:DOLLARS", "Dollars", taken);
-    for (int i = 0; i < 6; ++i) entry(w, c.taken[static_cast<std::size_t>(i)], kTakenColumns[i % 3], "@n-19.2b", taken);
+    for (int i = 0; i < 6; ++i)
+        entry(w, c.taken[static_cast<std::size_t>(i)], kTakenColumns[i % 3], "@n-19.2b", taken);
 }
 
 std::string AccrualMethodText(double rate, bool hours, const Decimal& frequency, std::string_view interval) {
@@ -115,8 +116,9 @@ void ApplyAccrualRules(framework::Window& w, const AccrualControls& c, std::stri
     show(c.max_carry_over, carry_shown);
     show(c.calc_on_calc, i.find("Hour") != std::string::npos);
     w.control(prompt(c.date)).text = annual ? "Limit Reset Date" : "Next Accrual Date";
-    w.control(c.reset).text = annual ? "Reset 'Remaining to be used' to zero on 'Limit Reset Date'"
-                                     : "Reset 'Remaining to be used' total to zero each time new units are accrued";
+    w.control(c.reset).text =
+        annual ? "Reset 'Remaining to be used' to zero on 'Limit Reset Date'"
+               : "Reset 'Remaining to be used' total to zero each time new units are accrued";
     w.display(w.number(c.limit_type));
 }
 

@@ -18,7 +18,7 @@ class WindowManager;
 namespace qal::employees {
 
 inline constexpr std::array<const char*, 5> kAccrualIntervals{"Hour", "Reg. Hour", "Pay Period", "Month",
-                                                               "Year"};
+                                                              "Year"};
 
 // The controls of one accrual, named by the form that shows them.
 struct AccrualControls {

@@ -66,7 +66,8 @@ class TimeOffRows final : public framework::BrowseList {
 
     void set_queue_record(framework::ListRow& row) override {
         BrowseList::set_queue_record(row);
-        const long status = static_cast<long>(row.values[static_cast<std::size_t>(field_index("PRE:Status"))].as_int());
+        const long status =
+            static_cast<long>(row.values[static_cast<std::size_t>(field_index("PRE:Status"))].as_int());
         if (status != 0 && status != 2) return;
         for (auto& look : row.looks) {
             look.fg = status == 0 ? kInactive : kTerminated;
@@ -107,7 +108,8 @@ class NameSort final : public framework::HeaderSort {
     std::string sort_expression(int column, bool ascending) const override {
         if (column != 2) return HeaderSort::sort_expression(column, ascending);
         const char* d = ascending ? "+" : "-";
-        return std::string(d) + "UPPER(PRE:LastName)," + d + "UPPER(PRE:FirstName)," + d + "UPPER(PRE:Middle)";
+        return std::string(d) + "UPPER(PRE:LastName)," + d + "UPPER(PRE:FirstName)," + d +
+               "UPPER(PRE:Middle)";
     }
 };
 
@@ -164,8 +166,9 @@ class BrowseEmpTimeOff final : public framework::WindowManager {
         list_->set_green_bar(GLO.LISTBOXGREENBAR);
         grid_ = std::make_unique<framework::GridEdit>(
             *list_, record_,
-            std::vector<framework::GridColumn>{
-                {3, "PRE:VacEarned", "@n-20.2"}, {4, "PRE:SickEarned", "@n-20.2"}, {5, "PRE:PenEarned", "@n-20.2"}});
+            std::vector<framework::GridColumn>{{3, "PRE:VacEarned", "@n-20.2"},
+                                               {4, "PRE:SickEarned", "@n-20.2"},
+                                               {5, "PRE:PenEarned", "@n-20.2"}});
         sort_ = std::make_unique<NameSort>(*list_);
         set_close_control("?CLOSE");
         set_help("?HELP", "BrowseEmpTimeOff");

@@ -59,7 +59,10 @@ class BrowsePREmpTO final : public framework::WindowManager {
             {.heading = "Category", .picture = "@s20", .colours = true},
             {.heading = "Accrual Method", .picture = "@s100", .colours = true},
             {.heading = "Remaining", .picture = "@n-10.2", .align = framework::Align::Right, .colours = true},
-            {.heading = "YTD Taken", .picture = "@n-13.2", .align = framework::Align::Right, .colours = true}};
+            {.heading = "YTD Taken",
+             .picture = "@n-13.2",
+             .align = framework::Align::Right,
+             .colours = true}};
         rows_.join(Access_PRTimeOff(), {{"PRTO:RECORDID", "PRETO:TIMEOFFID"}});
         list_ = std::make_unique<PlanList>(*this, "?BROWSE:1", rows_);
         list_->add_sort_order(framework::SortOrder::by_key("PRETO:KEYEMPLOYEEID"));

@@ -72,10 +72,12 @@ std::string change_text(const DeductionChangeNote::Snapshot& old, const PREmpDRe
     std::vector<std::string> lines;
     if (old.RATE != now.RATE) {
         if (w.percent)
-            lines.push_back("Deduction Rate changed from " + plain(old.RATE) + "% to " + plain(now.RATE) + "%.");
+            lines.push_back("Deduction Rate changed from " + plain(old.RATE) + "% to " + plain(now.RATE) +
+                            "%.");
         else
-            lines.push_back("Deduction Rate changed from " + shown(Decimal::from_double(old.RATE), "@n$-15.2") +
-                            " to " + shown(Decimal::from_double(now.RATE), "@n$-15.2") + ".");
+            lines.push_back("Deduction Rate changed from " +
+                            shown(Decimal::from_double(old.RATE), "@n$-15.2") + " to " +
+                            shown(Decimal::from_double(now.RATE), "@n$-15.2") + ".");
     }
     if (old.NOTTOEXCEED != now.NOTTOEXCEED)
         lines.push_back("Limit per pay period changed from " + shown(old.NOTTOEXCEED, "@n-15.2") + " to " +
@@ -93,14 +95,15 @@ std::string change_text(const DeductionChangeNote::Snapshot& old, const PREmpDRe
         lines.push_back("Vendor ID for deducted amounts changed from " + old.VENDORID.to_string() + " to " +
                         now.VENDORID.to_string() + ".");
     if (old.APBATCHID != now.APBATCHID)
-        lines.push_back("Invoice batch ID for deducted amounts changed from " + old.APBATCHID.to_string() + " to " +
-                        now.APBATCHID.to_string() + ".");
+        lines.push_back("Invoice batch ID for deducted amounts changed from " + old.APBATCHID.to_string() +
+                        " to " + now.APBATCHID.to_string() + ".");
     if (old.MATCHVENDORID != now.MATCHVENDORID)
-        lines.push_back("Vendor ID for " + w.label + " amounts changed from " + std::to_string(old.MATCHVENDORID) +
-                        " to " + std::to_string(now.MATCHVENDORID) + ".");
+        lines.push_back("Vendor ID for " + w.label + " amounts changed from " +
+                        std::to_string(old.MATCHVENDORID) + " to " + std::to_string(now.MATCHVENDORID) + ".");
     if (old.MATCHAPBATCHID != now.MATCHAPBATCHID)
         lines.push_back("Invoice batch ID for " + w.label + " amounts changed from " +
-                        std::to_string(old.MATCHAPBATCHID) + " to " + std::to_string(now.MATCHAPBATCHID) + ".");
+                        std::to_string(old.MATCHAPBATCHID) + " to " + std::to_string(now.MATCHAPBATCHID) +
+                        ".");
     return join("List of Changes to " + w.kind + " (" + std::to_string(now.DedNumber) + ") " +
                     clip(now.DEDDESCRIPTION.str()) + ":",
                 lines);
@@ -114,18 +117,21 @@ std::string new_text(const PREmpDRecord& now, const Words& w) {
         lines.push_back("Deduction Rate set to " + shown(Decimal::from_double(now.RATE), "@n-15.2") + ".");
     if (!now.NOTTOEXCEED.is_zero())
         lines.push_back("Limit per pay period set to " + shown(now.NOTTOEXCEED, "@n15.2") + ".");
-    if (!now.MONTHLYLIMIT.is_zero()) lines.push_back("Monthly limit set to " + shown(now.MONTHLYLIMIT, "@n15.2") + ".");
-    if (now.DDAccountID != 0) lines.push_back("Direct deposit account set to " + std::to_string(now.DDAccountID) + ".");
+    if (!now.MONTHLYLIMIT.is_zero())
+        lines.push_back("Monthly limit set to " + shown(now.MONTHLYLIMIT, "@n15.2") + ".");
+    if (now.DDAccountID != 0)
+        lines.push_back("Direct deposit account set to " + std::to_string(now.DDAccountID) + ".");
     if (now.IGNOREEXEMPTFLAGS == 1) lines.push_back("Ignore Exempt Flags box was Checked");
     if (!now.VENDORID.is_zero())
         lines.push_back("Vendor ID for deducted amounts set to " + now.VENDORID.to_string() + ".");
     if (!now.APBATCHID.is_zero())
         lines.push_back("Invoice batch ID for deducted amounts set to " + now.APBATCHID.to_string() + ".");
     if (now.MATCHVENDORID != 0)
-        lines.push_back("Vendor ID for " + w.label + " amounts set to " + std::to_string(now.MATCHVENDORID) + ".");
-    if (now.MATCHAPBATCHID != 0)
-        lines.push_back("Invoice batch ID for " + w.label + " amounts set to " + std::to_string(now.MATCHAPBATCHID) +
+        lines.push_back("Vendor ID for " + w.label + " amounts set to " + std::to_string(now.MATCHVENDORID) +
                         ".");
+    if (now.MATCHAPBATCHID != 0)
+        lines.push_back("Invoice batch ID for " + w.label + " amounts set to " +
+                        std::to_string(now.MATCHAPBATCHID) + ".");
     return join(w.kind + " (" + std::to_string(now.DedNumber) + ") " + clip(now.DEDDESCRIPTION.str()) +
                     " added with the following settings:",
                 lines);
@@ -172,7 +178,8 @@ bool DeductionChangeNote::Prepare() {
     const std::string user = clip(UserID.str());
     if (snapshot_) {
         if (*snapshot_ == Take(PRED)) return false;
-        if (!ask("Changes were made to this employee deduction, do you want to|add a note to the employee file "
+        if (!ask("Changes were made to this employee deduction, do you want to|add a note to the employee "
+                 "file "
                  "describing the change?",
                  option_))
             return false;

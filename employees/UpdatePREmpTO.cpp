@@ -24,17 +24,26 @@ namespace {
 using framework::ControlKind;
 namespace key = framework::key;
 
-constexpr AccrualControls kControls{
-    "?PRETO:TYPE",      "H",
-    "D",                "?PRETO:RATE",
-    "?PRETO:FREQUENCY", "?PRETO:INTERVAL",
-    "?PRETO:DATE",      "?PRETO:EARNED",
-    "Remaining to be used", "?PRETO:ANNUALMAX",
-    "?PRETO:LIMIT",     "?PRETO:LIMITTYPE",
-    "?PRETO:HOURSACCRUED", "?PRETO:RESET",
-    "?PRETO:CARRYOVER", "?PRETO:MAXCARRYOVER",
-    "?PRETO:TOCALCONTOHOURS", "?SELECTEDYEAR",
-    {"?LOC:WTDHOURS", "?LOC:MTDHOURS", "?LOC:YTDHOURS", "?LOC:WTDDOLLARS", "?LOC:MTDDOLLARS", "?LOC:YTDDOLLARS"}};
+constexpr AccrualControls kControls{"?PRETO:TYPE",
+                                    "H",
+                                    "D",
+                                    "?PRETO:RATE",
+                                    "?PRETO:FREQUENCY",
+                                    "?PRETO:INTERVAL",
+                                    "?PRETO:DATE",
+                                    "?PRETO:EARNED",
+                                    "Remaining to be used",
+                                    "?PRETO:ANNUALMAX",
+                                    "?PRETO:LIMIT",
+                                    "?PRETO:LIMITTYPE",
+                                    "?PRETO:HOURSACCRUED",
+                                    "?PRETO:RESET",
+                                    "?PRETO:CARRYOVER",
+                                    "?PRETO:MAXCARRYOVER",
+                                    "?PRETO:TOCALCONTOHOURS",
+                                    "?SELECTEDYEAR",
+                                    {"?LOC:WTDHOURS", "?LOC:MTDHOURS", "?LOC:YTDHOURS", "?LOC:WTDDOLLARS",
+                                     "?LOC:MTDDOLLARS", "?LOC:YTDDOLLARS"}};
 
 constexpr std::array<framework::FormField, 15> kFields{{
     {"?PRTO:DESCRIPTION", "PRETO:TIMEOFFID"},
@@ -86,7 +95,8 @@ class UpdatePREmpTO final : public framework::UpdateForm {
         auto& categories = control("?PRTO:DESCRIPTION");
         Access_PRTimeOff().Set();
         while (Access_PRTimeOff().Next() == data::Level::Benign)
-            categories.items.push_back({clip(PRTO.Description.str()), Value(static_cast<long long>(PRTO.RECORDID))});
+            categories.items.push_back(
+                {clip(PRTO.Description.str()), Value(static_cast<long long>(PRTO.RECORDID))});
         auto& years = control("?SELECTEDYEAR");
         for (int y : TakenYears(today())) years.items.push_back({std::to_string(y), Value(y)});
         year_ = year_of(today());
@@ -133,7 +143,9 @@ class UpdatePREmpTO final : public framework::UpdateForm {
     }
 
   private:
-    void rules() { ApplyAccrualRules(window_, kControls, PRETO.INTERVAL.str(), PRETO.LIMITTYPE, PRETO.RESET); }
+    void rules() {
+        ApplyAccrualRules(window_, kControls, PRETO.INTERVAL.str(), PRETO.LIMITTYPE, PRETO.RESET);
+    }
 
     void show_basis() { control("?TYPEPROMPT").text = clip(PRETO.TYPE.str()) == "H" ? "hours" : "dollars"; }
 
@@ -156,7 +168,8 @@ class UpdatePREmpTO final : public framework::UpdateForm {
         PRPTO.TIMEOFFID = PRETO.TIMEOFFID;
         if (Access_PRPRIORTO().TryFetch(PRPTO_KEYEMPLOYEEYEARTIMEOFFID) == data::Level::Benign) {
             if (year_ == year_of(today())) {
-                taken_ = {PRETO.WTDHOURS, PRETO.MTDHOURS, Decimal(0), PRETO.WTDDOLLARS, PRETO.MTDDOLLARS, Decimal(0)};
+                taken_ = {PRETO.WTDHOURS,   PRETO.MTDHOURS,   Decimal(0),
+                          PRETO.WTDDOLLARS, PRETO.MTDDOLLARS, Decimal(0)};
             }
             taken_[2] = PRPTO.YTDHOURS;
             taken_[5] = PRPTO.YTDDOLLARS;

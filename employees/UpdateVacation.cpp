@@ -42,10 +42,14 @@ class UpdateVacation final : public framework::WindowManager {
     UpdateVacation() : WindowManager("UpdateVacation", "P408$WINDOW") {
         window_.title = "Time Off Accrual Setup";
         auto& list = window_.add(ControlKind::List, "?LIST");
-        list.columns = {{.heading = "Type", .picture = "@s20", .colours = true},
-                        {.heading = "Accrual Method", .picture = "@s40", .colours = true},
-                        {.heading = "Remaining", .picture = "@n-19.2", .align = framework::Align::Right, .colours = true},
-                        {.heading = "YTD Taken", .picture = "@n-19.2", .align = framework::Align::Right, .colours = true}};
+        list.columns = {
+            {.heading = "Type", .picture = "@s20", .colours = true},
+            {.heading = "Accrual Method", .picture = "@s40", .colours = true},
+            {.heading = "Remaining", .picture = "@n-19.2", .align = framework::Align::Right, .colours = true},
+            {.heading = "YTD Taken",
+             .picture = "@n-19.2",
+             .align = framework::Align::Right,
+             .colours = true}};
         for (const char* b : {"Change", "OK", "Cancel", "Help"})
             window_.add(ControlKind::Button, "?" + upper(b), b);
         rows_ = std::make_unique<framework::QueueList>(*this, "?LIST");
@@ -75,7 +79,8 @@ class UpdateVacation final : public framework::WindowManager {
     int take_event() override {
         if (navigation_.TakeEvent()) return framework::Notify;
         const auto& e = current();
-        if (e.field == window_.number("?LIST") && e.event == event::NewSelection && e.keycode == key::MouseLeft2) {
+        if (e.field == window_.number("?LIST") && e.event == event::NewSelection &&
+            e.keycode == key::MouseLeft2) {
             change();
             return framework::Notify;
         }

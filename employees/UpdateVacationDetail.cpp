@@ -28,10 +28,24 @@ namespace event = framework::event;
 namespace key = framework::key;
 
 constexpr AccrualControls kControls{
-    "?AQBASE",         "Hour",         "Dollar",       "?AQRATE",      "?AQFREQUENCY",
-    "?AQINTERVAL",     "?AQDATE",      "?AQEARNED",    "Accrued",      "?AQANNUALMAX",
-    "?AQLIMIT",        "?AQLIMITTYPE", "?AQHOURSACCRUED", "?AQRESET",  "?AQCARRYOVER",
-    "?AQMAXCARRYOVER", "?AQCALCONCALC", "?AYQYEAR",
+    "?AQBASE",
+    "Hour",
+    "Dollar",
+    "?AQRATE",
+    "?AQFREQUENCY",
+    "?AQINTERVAL",
+    "?AQDATE",
+    "?AQEARNED",
+    "Accrued",
+    "?AQANNUALMAX",
+    "?AQLIMIT",
+    "?AQLIMITTYPE",
+    "?AQHOURSACCRUED",
+    "?AQRESET",
+    "?AQCARRYOVER",
+    "?AQMAXCARRYOVER",
+    "?AQCALCONCALC",
+    "?AYQYEAR",
     {"?AQWTDHOURS", "?AQMTDHOURS", "?AQYTDHOURS", "?AQWTDDOLLARS", "?AQMTDDOLLARS", "?AQYTDDOLLARS"}};
 
 // A figure of the row that goes back to an employee field: typing refuses what that field could
@@ -61,13 +75,12 @@ Decimal hours_on_last_paycheck(AccrualKind kind) {
         paid = PRTR.FPPaid;
     }
     if (!found || paid == 0) return Decimal(0);
-    const std::string accounts[2] = {
-        clip(kind == AccrualKind::Sick      ? SYS.SICKPAY.str()
-             : kind == AccrualKind::Pension ? SYS.PENSIONPAY.str()
-                                            : SYS.VacationPay.str()),
-        clip(kind == AccrualKind::Sick      ? SYS.SICKPAY2.str()
-             : kind == AccrualKind::Pension ? SYS.PENSIONPAY2.str()
-                                            : SYS.VACATIONPAY2.str())};
+    const std::string accounts[2] = {clip(kind == AccrualKind::Sick      ? SYS.SICKPAY.str()
+                                          : kind == AccrualKind::Pension ? SYS.PENSIONPAY.str()
+                                                                         : SYS.VacationPay.str()),
+                                     clip(kind == AccrualKind::Sick      ? SYS.SICKPAY2.str()
+                                          : kind == AccrualKind::Pension ? SYS.PENSIONPAY2.str()
+                                                                         : SYS.VACATIONPAY2.str())};
     const std::string cost_code = clip(kind == AccrualKind::Sick      ? SYS.SICKPAYCOSTCODE.str()
                                        : kind == AccrualKind::Pension ? SYS.PENSIONPAYCOSTCODE.str()
                                                                       : SYS.VACATIONPAYCOSTCODE.str());
@@ -78,8 +91,8 @@ Decimal hours_on_last_paycheck(AccrualKind kind) {
     while (Access_PRDetail().Next() == data::Level::Benign && PRDET.TransID == trans) {
         const std::string type = clip(PRDET.DetailType.str());
         const std::string account = clip(PRDET.GLAccount.str());
-        const bool pay_account = type == "G/L Account" && !account.empty() &&
-                                 (account == accounts[0] || account == accounts[1]);
+        const bool pay_account =
+            type == "G/L Account" && !account.empty() && (account == accounts[0] || account == accounts[1]);
         const bool pay_cost = type == "Job" && !cost_code.empty() && clip(PRDET.CostCode.str()) == cost_code;
         if (pay_account || pay_cost) hours += PRDET.RegHours + PRDET.OvtHours + PRDET.PremiumHours;
     }
@@ -90,7 +103,8 @@ Decimal hours_on_last_paycheck(AccrualKind kind) {
 
 class UpdateVacationDetail final : public framework::WindowManager {
   public:
-    UpdateVacationDetail() : WindowManager("UpdateVacationDetail", "P176$WINDOW"), row_(AccrualQueue().buffer()) {
+    UpdateVacationDetail()
+        : WindowManager("UpdateVacationDetail", "P176$WINDOW"), row_(AccrualQueue().buffer()) {
         window_.title = "Time Off Accrual Setup Detail";
         window_.add(ControlKind::Group, "?ACCRUAL", "Accrual");
         window_.add(ControlKind::String, "?AQTYPE", {}, window_.number("?ACCRUAL")).picture = "@s20";
@@ -191,9 +205,13 @@ class UpdateVacationDetail final : public framework::WindowManager {
         control("?AYQYEAR").bind(framework::bind(year_));
     }
 
-    void show_basis() { control("?TYPEPROMPT").text = clip(row_.AQBASE.str()) == "Hour" ? "hours" : "dollars"; }
+    void show_basis() {
+        control("?TYPEPROMPT").text = clip(row_.AQBASE.str()) == "Hour" ? "hours" : "dollars";
+    }
 
-    void rules() { ApplyAccrualRules(window_, kControls, row_.AQINTERVAL.str(), row_.AQLIMITTYPE, row_.AQRESET); }
+    void rules() {
+        ApplyAccrualRules(window_, kControls, row_.AQINTERVAL.str(), row_.AQLIMITTYPE, row_.AQRESET);
+    }
 
     // What the check stub would show as left to use.
     void remaining() {

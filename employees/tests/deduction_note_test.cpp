@@ -166,8 +166,9 @@ TEST_F(DeductionNoteTest, AFlatRateChangeShowsDollarsAndACodeAloneGivesTheHeadin
     note.TakeSnapshot(ChangeRecord);
     PRED.RATE = 15;
     ASSERT_TRUE(note.Prepare());
-    EXPECT_EQ(note.text(),
-              "List of Changes to Deduction (5) Union Dues:\r\nDeduction Rate changed from $12.50 to $15.00.");
+    EXPECT_EQ(
+        note.text(),
+        "List of Changes to Deduction (5) Union Dues:\r\nDeduction Rate changed from $12.50 to $15.00.");
     note.TakeSnapshot(ChangeRecord);
     PRED.DDTypeCode = "C";
     ASSERT_TRUE(note.Prepare());

@@ -66,7 +66,8 @@ TEST_F(FixedAccrualTest, TheListShowsTheCaptionsAndEveryChangeReachesTheEmployee
         EXPECT_EQ(w.cell("?LIST", 2, 1), "Sick Leave");
         EXPECT_EQ(w.cell("?LIST", 2, 2), "No Accrual Defined");
         EXPECT_EQ(w.cell("?LIST", 1, 4), "16.00");
-        EXPECT_EQ(w.window().control("?LIST").columns[3].heading, std::to_string(year_of(today())) + " Taken");
+        EXPECT_EQ(w.window().control("?LIST").columns[3].heading,
+                  std::to_string(year_of(today())) + " Taken");
         w.select_row("?LIST", 3).press("?CHANGE");
         EXPECT_EQ(w.cell("?LIST", 3, 2), "2 Dollars per Pay Period");
         w.press("?OK");
@@ -99,7 +100,8 @@ TEST_F(FixedAccrualTest, CancelDropsTheDetailsAndAReadOnlyUserCannotKeepThem) {
         EXPECT_TRUE(w.is_open());
         w.press("?CANCEL");
     });
-    session.next_window("UpdateVacationDetail", [](WindowDriver& f) { f.type("?AQEARNED", "99").press("?CLOSE"); });
+    session.next_window("UpdateVacationDetail",
+                        [](WindowDriver& f) { f.type("?AQEARNED", "99").press("?CLOSE"); });
     EXPECT_EQ(run_list(), RequestCancelled);
     EXPECT_EQ(AccrualOK(), 0);
     ASSERT_TRUE(fetch_employee(7));
@@ -133,7 +135,8 @@ TEST_F(FixedAccrualTest, PastDatesAreRefusedWhereTheyMatter) {
 }
 
 TEST_F(FixedAccrualTest, ChangingTheYearKeepsWhatWasTypedForEach) {
-    session.on_window("UpdateVacation", [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });
+    session.on_window("UpdateVacation",
+                      [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });
     session.next_window("UpdateVacationDetail", [](WindowDriver& f) {
         EXPECT_EQ(f.text("?AYQYEAR"), std::to_string(kYear));
         EXPECT_EQ(f.text("?AQYTDHOURS"), "16.00");
@@ -189,7 +192,8 @@ TEST_P(RemainingTest, IsWhatTheStubWouldShow) {
         PRDET.RegHours = Decimal(6);
         ASSERT_EQ(Access_PRDetail().TryInsert(), data::Level::Benign);
     }
-    session.on_window("UpdateVacation", [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });
+    session.on_window("UpdateVacation",
+                      [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });
     session.next_window("UpdateVacationDetail", [&c](WindowDriver& f) {
         f.type("?AQEARNED", c.earned).type("?AQANNUALMAX", c.annual_max);
         EXPECT_EQ(f.text("?AQREMAINING"), c.remaining);
@@ -199,15 +203,18 @@ TEST_P(RemainingTest, IsWhatTheStubWouldShow) {
     run_list();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemainingTest,
-    ::testing::Values(
-        RemainingCase{"WeekNotYetPaid", true, false, "20", "0", "16.00", "Remaining (Accrued less WTD Taken)"},
-        RemainingCase{"UnpaidCheckCountsAll", false, false, "20", "0", "10.00", "Remaining (Accrued less WTD Taken)"},
-        RemainingCase{"AnnualMax", true, false, "20", "30", "10.00", "Remaining (Annual Max less YTD Taken)"},
-        RemainingCase{"NegativeHidden", true, false, "1", "0", "0.00", "Remaining (Negative, no display)"},
-        RemainingCase{"NegativeShown", true, true, "1", "0", "-3.00", "Remaining (Accrued less WTD Taken)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RemainingTest,
+                         ::testing::Values(RemainingCase{"WeekNotYetPaid", true, false, "20", "0", "16.00",
+                                                         "Remaining (Accrued less WTD Taken)"},
+                                           RemainingCase{"UnpaidCheckCountsAll", false, false, "20", "0",
+                                                         "10.00", "Remaining (Accrued less WTD Taken)"},
+                                           RemainingCase{"AnnualMax", true, false, "20", "30", "10.00",
+                                                         "Remaining (Annual Max less YTD Taken)"},
+                                           RemainingCase{"NegativeHidden", true, false, "1", "0", "0.00",
+                                                         "Remaining (Negative, no display)"},
+                                           RemainingCase{"NegativeShown", true, true, "1", "0", "-3.00",
+                                                         "Remaining (Accrued less WTD Taken)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FixedAccrualTest, EachThreadHasItsOwnQueues) {
     AccrualQueue().buffer().AQTYPE = "mine";

@@ -52,16 +52,14 @@ struct MethodCase {
 
 TEST(AccrualMethod, ReadsAsTheListShowsIt) {
     const MethodCase cases[] = {
-        {0, "H", 3, "Month", "No Accrual Defined"},
-        {1, "H", 1, "Month", "1 Hour per Month"},
-        {1.5, "H", 0, "Month", "1.5 Hours per Month"},
-        {8, "D", 1, "Pay Period", "8 Dollars per Pay Period"},
-        {1, "H", 2, "Month", "1 Hour every 2 Months"},
-        {0.025, "H", 1, "Hour", "0.025 Hour per Hour"},
+        {0, "H", 3, "Month", "No Accrual Defined"},     {1, "H", 1, "Month", "1 Hour per Month"},
+        {1.5, "H", 0, "Month", "1.5 Hours per Month"},  {8, "D", 1, "Pay Period", "8 Dollars per Pay Period"},
+        {1, "H", 2, "Month", "1 Hour every 2 Months"},  {0.025, "H", 1, "Hour", "0.025 Hour per Hour"},
         {2, "H", 3, "Month", "2 Hours every 3 Months"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AccrualMethodText(c.rate, std::string(c.basis) == "H", Decimal(c.frequency), c.interval), c.text);
+        EXPECT_EQ(AccrualMethodText(c.rate, std::string(c.basis) == "H", Decimal(c.frequency), c.interval),
+                  c.text);
 }
 
 TEST_F(PlansTest, AddChangeAndDeleteAPlan) {
@@ -104,7 +102,8 @@ TEST_F(PlansTest, AddChangeAndDeleteAPlan) {
 
 TEST_F(PlansTest, TheIntervalSpreadsTheRateAndShowsItsFields) {
     add_plan(vacation, 1, 40, "Month");
-    session.on_window("BrowsePREmpTO", [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
+    session.on_window("BrowsePREmpTO",
+                      [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
     session.next_window("UpdatePREmpTO", [](WindowDriver& f) {
         EXPECT_TRUE(f.enabled("?PRETO:FREQUENCY"));
         EXPECT_FALSE(f.visible("?PRETO:LIMITTYPE"));
@@ -142,10 +141,10 @@ TEST_F(PlansTest, TheIntervalSpreadsTheRateAndShowsItsFields) {
 
 TEST_F(PlansTest, AZeroFrequencyKeepsTheRateOnAnHourlyInterval) {
     add_plan(vacation, 3, 0, "Month");
-    session.on_window("BrowsePREmpTO", [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
-    session.next_window("UpdatePREmpTO", [](WindowDriver& f) {
-        f.choose("?PRETO:INTERVAL", "Reg. Hour").press("?OK");
-    });
+    session.on_window("BrowsePREmpTO",
+                      [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
+    session.next_window("UpdatePREmpTO",
+                        [](WindowDriver& f) { f.choose("?PRETO:INTERVAL", "Reg. Hour").press("?OK"); });
     open_list();
     const auto p = plans();
     ASSERT_EQ(p.size(), 1u);
@@ -169,7 +168,8 @@ TEST_F(PlansTest, TakenFiguresFollowTheYearAndAreNotSaved) {
         PRPTO.YTDDOLLARS = Decimal(y == year ? 800 : 320);
         ASSERT_EQ(Access_PRPRIORTO().TryInsert(), data::Level::Benign);
     }
-    session.on_window("BrowsePREmpTO", [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
+    session.on_window("BrowsePREmpTO",
+                      [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
     session.next_window("UpdatePREmpTO", [year](WindowDriver& f) {
         EXPECT_EQ(f.text("?SELECTEDYEAR"), std::to_string(year));
         EXPECT_EQ(f.window().control("?SELECTEDYEAR").items.size(), 10u);

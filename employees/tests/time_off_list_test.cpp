@@ -72,7 +72,7 @@ TEST_F(TimeOffListTest, AmountsAreEditedInPlaceAndUntouchedOnesKeepTheirPlaces) 
     session.on_window("BrowseEmpTimeOff", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1).press("?CHANGE");
         EXPECT_TRUE(w.visible("?EDIT:3"));
-        EXPECT_EQ(w.window().find("?EDIT:1"), nullptr);  // the id and name are not edited
+        EXPECT_EQ(w.window().find("?EDIT:1"), nullptr);   // the id and name are not edited
         w.type("?EDIT:3", "-4.5").press_key(key::Enter);  // a negative amount is saved as typed
         EXPECT_EQ(w.cell("?BROWSE:1", 1, 3), "-4.50");
         // editing goes on in the next row: Di's sick amount changes, her vacation does not
@@ -105,7 +105,8 @@ TEST_F(TimeOffListTest, AReadOnlyUserCannotEditOrImport) {
 
 TEST_F(TimeOffListTest, TheFirstImportMakesTheDefinitionAndLaterOnesReuseIt) {
     const RegisterProcedure stand_in{{"ImportTimeOff", ProcedureKind::Window, "", &import_stand_in}};
-    session.on_window("BrowseEmpTimeOff", [](WindowDriver& w) { w.press("?IMPORT").press("?IMPORT").press("?CLOSE"); });
+    session.on_window("BrowseEmpTimeOff",
+                      [](WindowDriver& w) { w.press("?IMPORT").press("?IMPORT").press("?CLOSE"); });
     open("BrowseEmpTimeOff");
     (void)ProcedureTable::instance().remove("ImportTimeOff");
     EXPECT_EQ(g_import_layout, "E00S00V00P00");  // the second import found what the first saved
