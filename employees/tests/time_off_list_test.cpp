@@ -89,6 +89,19 @@ TEST_F(TimeOffListTest, AmountsAreEditedInPlaceAndUntouchedOnesKeepTheirPlaces) 
     EXPECT_DOUBLE_EQ(PRE.VacEarned, 12.3456);
 }
 
+TEST_F(TimeOffListTest, TheNameHeaderSortsByTheWholeName) {
+    add_employee(8, "adams", "Zed", 1, 0);
+    session.next_window("BrowseEmpTimeOff", [](WindowDriver& w) {
+        w.header_click("?BROWSE:1", 2).header_click("?BROWSE:1", 2);  // descending
+        ASSERT_EQ(w.rows("?BROWSE:1"), 3);
+        EXPECT_EQ(w.cell("?BROWSE:1", 1, 2), "Di Davis");
+        EXPECT_EQ(w.cell("?BROWSE:1", 2, 2), "Zed adams");
+        EXPECT_EQ(w.cell("?BROWSE:1", 3, 2), "Ann Adams");
+        w.press("?CLOSE");
+    });
+    open("BrowseEmpTimeOff");
+}
+
 TEST_F(TimeOffListTest, AReadOnlyUserCannotEditOrImport) {
     PRREADONLY = 1;
     session.expect_message("Insufficient Access", "OK").expect_message("Insufficient Access", "OK");
