@@ -112,7 +112,12 @@ struct LineEntry {  // LPQ
 };
 
 std::string plain_date(Day d) {
-    return format_date(d, "@d2");
+    return format_date(d, "@d02");
+}
+
+// Export cells: month/day/two-digit year, blank when zero.
+std::string export_date(Day d) {
+    return d ? format_date(d, "@d01") : std::string();
 }
 
 // Export cells: two decimals, blank when zero.
@@ -168,7 +173,11 @@ std::string list_limit_text() {
         PRE.EmployeeID = LL.Numeric;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) Access_PREmp().Clear();
         text += " (" + std::to_string(LL.Numeric) + ") " + PRE.FirstName.clip() + " " + PRE.LastName.clip();
-        if (!PRE.Suffix.clip().empty()) text += " " + PRE.Suffix.str();
+        if (!PRE.Suffix.clip().empty()) {
+            std::string suffix = PRE.Suffix.str();  // as stored, all 8 characters
+            suffix.resize(8, ' ');
+            text += " " + suffix;
+        }
     }
     PRE = saved;
     LL = saved_ll;
@@ -309,8 +318,8 @@ constexpr Mils kTextHeight = 160;
 constexpr ControlRow kColumnHeadings[] = {
     {ControlKind::String, "?HEADING:EMPLOYEE", {0, 780, 700, kTextHeight}, "Employee"},
     {ControlKind::String, "?HEADING:DATE", {150, 780, 550, kTextHeight}, "Date"},
-    {ControlKind::String, "?HEADING:CHECKNO", {750, 780, 800, kTextHeight}, "Check Number"},
-    {ControlKind::String, "?HEADING:CHECKDATE", {1600, 780, 550, kTextHeight}, "Check Date"},
+    {ControlKind::String, "?HEADING:CHECKNO", {750, 780, 750, kTextHeight}, "Check Number"},
+    {ControlKind::String, "?HEADING:CHECKDATE", {1520, 780, 650, kTextHeight}, "Check Date"},
     {ControlKind::String, "?HEADING:ACCOUNT", {2200, 780, 1800, kTextHeight}, "Charged Account"},
 };
 
@@ -358,9 +367,9 @@ report::ReportLayout PrintVacationReport::layout() {
     }
 
     report::Band& detail = l.detail("?DETAIL", kRowHeight);
-    detail.field("?LPQ:DATE", {150, 0, 550, kTextHeight}, "@d1b", [this] { return Value(line_->date); });
-    detail.field("?LPQ:CHECKNO", {750, 0, 800, kTextHeight}, "@s20", [this] { return Value(line_->check); });
-    detail.field("?LPQ:DATEPAID", {1600, 0, 550, kTextHeight}, "@d1b", [this] { return Value(line_->paid); });
+    detail.field("?LPQ:DATE", {150, 0, 550, kTextHeight}, "@d01b", [this] { return Value(line_->date); });
+    detail.field("?LPQ:CHECKNO", {750, 0, 750, kTextHeight}, "@s20", [this] { return Value(line_->check); });
+    detail.field("?LPQ:DATEPAID", {1520, 0, 650, kTextHeight}, "@d01b", [this] { return Value(line_->paid); });
     detail.field("?LPQ:ACCOUNT", {2200, 0, 1800, kTextHeight}, "@s30", [this] { return Value(line_->account); });
 
     const auto value_columns = [](report::Band& b, std::function<const Figures&()> figures) {
@@ -577,8 +586,8 @@ void PrintVacationReport::print_employee(const EmployeeEntry& e) {
     for (auto it = first; it != lines_.end() && it->employee == e.id; ++it) {
         line_ = &*it;
         print_bar("?DETAIL");
-        std::string row = "\t" + format_date(it->date, "@d1b") + "\t" + it->check + "\t" +
-                          format_date(it->paid, "@d1b") + "\t" + it->account;
+        std::string row = "\t" + export_date(it->date) + "\t" + it->check + "\t" + export_date(it->paid) + "\t" +
+                          it->account;
         for (int c = 0; c < kCategories; ++c)
             row += "\t" + export_value(it->figures.hours[c]) + "\t" + export_value(it->figures.amount[c]);
         export_row(row);
