@@ -214,11 +214,15 @@ TEST_F(TimeOffReportTest, LongEmployeeListsWrapAtBlanks) {
 }
 
 TEST_F(TimeOffReportTest, FormShowsTheSelectionsControls) {
+    add_employee({7, "Eve", "Moss"});
     session.next_window("UpdateVacationReportLimits", [](framework::WindowDriver& d) {
         d.choose("?PRLIM:SELECTEDEMPLOYEES", "Range");
         EXPECT_TRUE(d.visible("?PRLIM:EMPLOYEEFROM"));
         EXPECT_TRUE(d.visible("?CALLLOOKUP:EMPLOYEETO"));
         EXPECT_FALSE(d.visible("?EDITLIST"));
+        d.type("?PRLIM:EMPLOYEEFROM", "7");
+        d.focus("?PRLIM:EMPLOYEETO");  // an empty To takes the From
+        EXPECT_EQ(d.text("?PRLIM:EMPLOYEETO"), "7");
         d.choose("?PRLIM:SELECTEDEMPLOYEES", "List");
         EXPECT_FALSE(d.visible("?PRLIM:EMPLOYEEFROM"));
         EXPECT_TRUE(d.visible("?EDITLIST"));
@@ -230,6 +234,7 @@ TEST_F(TimeOffReportTest, FormShowsTheSelectionsControls) {
     ASSERT_EQ(Access_PRLimits().Next(), data::Level::Benign);
     EXPECT_EQ(PRLIM.Report.clip(), "Vacation Report");
     EXPECT_EQ(PRLIM.SELECTEDEMPLOYEES, 2);
+    EXPECT_EQ(PRLIM.EMPLOYEETO, 7u);
     EXPECT_EQ(PRLIM.MODIFYDATE, today());
     EXPECT_EQ(PRLIM.USERID.clip(), UserID.str());
 }
