@@ -316,7 +316,7 @@ constexpr Mils kRowHeight = 170;
 constexpr Mils kTextHeight = 160;
 
 constexpr ControlRow kColumnHeadings[] = {
-    {ControlKind::String, "?HEADING:EMPLOYEE", {0, 780, 700, kTextHeight}, "Employee"},
+    {ControlKind::String, "?HEADING:EMPLOYEE", {0, 640, 700, kTextHeight}, "Employee"},
     {ControlKind::String, "?HEADING:DATE", {150, 780, 550, kTextHeight}, "Date"},
     {ControlKind::String, "?HEADING:CHECKNO", {750, 780, 750, kTextHeight}, "Check Number"},
     {ControlKind::String, "?HEADING:CHECKDATE", {1520, 780, 650, kTextHeight}, "Check Date"},
@@ -335,8 +335,6 @@ report::ReportLayout PrintVacationReport::layout() {
     add_standard_bands(l);
     report::Band& header = *l.band("?HEADER");
     header.add(kColumnHeadings);
-    // Employee column heading sits over the names; the date column heading is indented under it.
-    header.control("?HEADING:EMPLOYEE")->at.y = 640;
     for (int c = 0; c < kCategories; ++c) {
         const Mils x = hours_x(c);
         header.string(kCategoryTable[c].column, {x, 640, kPairWidth, kTextHeight},
@@ -372,38 +370,34 @@ report::ReportLayout PrintVacationReport::layout() {
     detail.field("?LPQ:DATEPAID", {1520, 0, 650, kTextHeight}, "@d01b", [this] { return Value(line_->paid); });
     detail.field("?LPQ:ACCOUNT", {2200, 0, 1800, kTextHeight}, "@s30", [this] { return Value(line_->account); });
 
-    const auto value_columns = [](report::Band& b, std::function<const Figures&()> figures) {
+    const auto value_columns = [](report::Band& b, Mils y, std::function<const Figures&()> figures) {
         for (int c = 0; c < kCategories; ++c) {
-            b.field("?HOURS" + std::to_string(c + 1), {hours_x(c), 0, kHoursWidth, kTextHeight}, "@n-10.2b",
+            b.field("?HOURS" + std::to_string(c + 1), {hours_x(c), y, kHoursWidth, kTextHeight}, "@n-10.2b",
                     [figures, c] { return Value(figures().hours[c]); })
                 .aligned(Align::Right);
-            b.field("?AMOUNT" + std::to_string(c + 1), {hours_x(c) + kHoursWidth, 0, kAmountWidth, kTextHeight},
+            b.field("?AMOUNT" + std::to_string(c + 1), {hours_x(c) + kHoursWidth, y, kAmountWidth, kTextHeight},
                     "@n-13.2b", [figures, c] { return Value(figures().amount[c]); })
                 .aligned(Align::Right);
         }
     };
-    value_columns(detail, [this]() -> const Figures& { return line_->figures; });
+    value_columns(detail, 0, [this]() -> const Figures& { return line_->figures; });
 
     report::Band& total = l.detail("?EMPLOYEETOTAL", 260);
     total.line("?TOTALRULE", {kValueLeft, 20, 7500 - kValueLeft, 0});
     total.string("?TOTALSFOR", {1600, 60, 550, kTextHeight}, "Totals for");
     total.field("?EQ:NAME", {2200, 60, 1800, kTextHeight}, "@s30", [this] { return Value(employee_name_); });
-    value_columns(total, [this]() -> const Figures& { return *totals_; });
-    for (report::Control& c : total.controls)
-        if (c.name.starts_with("?HOURS") || c.name.starts_with("?AMOUNT")) c.at.y = 60;
+    value_columns(total, 60, [this]() -> const Figures& { return *totals_; });
 
     report::Band& grand = l.detail("?GRANDTOTAL", 300);
     grand.line("?GRANDRULE", {0, 40, 7500, 0}, 20);
     grand.string("?GRANDTOTALS", {2200, 100, 1800, kTextHeight}, "Grand Totals")
         .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
-    value_columns(grand, [this]() -> const Figures& { return grand_; });
-    for (report::Control& c : grand.controls)
-        if (c.name.starts_with("?HOURS") || c.name.starts_with("?AMOUNT")) c.at.y = 100;
+    value_columns(grand, 100, [this]() -> const Figures& { return grand_; });
     return l;
 }
 
 std::vector<std::string> PrintVacationReport::export_headings() {
-    return {"\t\t\t\t\t" + (SYS.VacationTitle).clip() + "\t\t" + SYS.SickTitle.clip() + "\t\t" +
+    return {"\t\t\t\t\t" + SYS.VacationTitle.clip() + "\t\t" + SYS.SickTitle.clip() + "\t\t" +
                 SYS.PensionTitle.clip(),
             "Employee\tDate\tCheck Number\tCheck Date\tCharged Account\tHours\tAmount\tHours\tAmount\tHours\tAmount"};
 }
