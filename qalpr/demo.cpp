@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ReportPdfMaker.h"
+#include "employees/DemoEmployees.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -43,6 +44,7 @@ constexpr DemoStep kSteps[] = {
     {"Code dictionaries", &setup::DemoCodeDictionaries},
     {"Unions and pay packages", &setup::DemoUnionsAndPackages},
     {"Payroll posting", &posting::DemoPosting},
+    {"Employees", &employees::DemoEmployees},
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

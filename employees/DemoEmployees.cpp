@@ -1,0 +1,461 @@
+#include "employees/DemoEmployees.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/ReportRun.h"
+#include "core/ReportServer.h"
+#include "employees/PrintVacationReport.h"
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/PRDDep.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTO.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/PRTimeOff.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/framework/window_driver.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
+
+namespace qal::employees {
+
+namespace {
+
+using data::Level;
+
+constexpr const char* kState = "OH";
+constexpr const char* kCity = "CLE";
+constexpr std::uint16_t kUnion = 101;
+constexpr std::uint16_t k401k = 10;
+constexpr std::uint16_t kUnionDues = 20;
+constexpr std::uint16_t kHealth = 30;
+
+enum class Kind { Hourly, Salaried, Union, Executive };
+
+struct Person {
+    std::uint32_t id;
+    const char* first;
+    const char* last;
+    const char* suffix;
+    Kind kind;
+    const char* pay;  // hourly rate or yearly salary
+    bool city;        // lives and works in the city locality
+    const char* marital;
+    const char* bank;  // full-amount direct deposit; empty: paid by check
+    const char* routing;
+    const char* account;
+    const char* vacation_left;  // hours
+};
+
+// The posting's demo employees are 101 to 103; these follow at 201.
+constexpr std::array<Person, 12> kStaff{{
+    {201, "Maria", "Alvarez", "", Kind::Union, "31.50", true, "Married", "Lake Erie Savings", "041000124",
+     "7720013344", "40"},
+    {202, "James", "Brooks", "", Kind::Union, "28.75", true, "Single", "", "", "", "16.5"},
+    {203, "Linda", "Chen", "", Kind::Salaried, "68000", false, "Married", "First Buckeye Bank", "011000015",
+     "5531090021", "62.25"},
+    {204, "Robert", "Diaz", "", Kind::Hourly, "24.00", false, "Single", "", "", "", "8"},
+    {205, "Patricia", "Evans", "", Kind::Salaried, "52000", true, "Single", "Lake Erie Savings", "041000124",
+     "7720019876", "24"},
+    {206, "Michael", "Foster", "", Kind::Union, "33.10", false, "Married", "", "", "", "0"},
+    {207, "Jennifer", "Garcia", "", Kind::Hourly, "22.50", true, "Single", "Cuyahoga Credit Union",
+     "021000021", "0099123456", "12.75"},
+    {208, "William", "Harris", "", Kind::Executive, "185000", false, "Married", "First Buckeye Bank", "011000015",
+     "5531000808", "120"},
+    {209, "Elizabeth", "Irving", "", Kind::Salaried, "74500", false, "Married", "", "", "", "33.333"},
+    {210, "David", "Johnson", "Jr.", Kind::Union, "29.40", true, "Married", "Cuyahoga Credit Union", "021000021",
+     "0099654321", "4"},
+    {211, "Susan", "Kim", "", Kind::Hourly, "19.75", false, "Single", "", "", "", "0"},
+    {212, "Thomas", "Lopez", "", Kind::Executive, "210000", false, "Married", "Lake Erie Savings", "041000124",
+     "7720055555", "160"},
+}};
+
+// Ledger accounts the company charges its time off to, and the time-off categories.
+struct TimeOffCategory {
+    const char* description;
+    const char* account;
+    const char* account_name;
+};
+constexpr std::array<TimeOffCategory, 3> kCategories{{
+    {"Vacation", "6050", "Vacation Pay"},
+    {"Sick", "6060", "Sick Pay"},
+    {"Personal", "6070", "Personal Time Pay"},
+}};
+constexpr const char* kPensionAccount = "6080";
+constexpr const char* kReportTitle = "All Employees with Accruals";
+
+bool failed(std::string& report, const std::string& what) {
+    report += "Employees: " + what + " could not be written: " + data::error() + "\n";
+    return false;
+}
+
+bool on_file(std::uint32_t id) {
+    Access_PREmp().Clear();
+    PRE.EmployeeID = id;
+    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign;
+}
+
+std::uint16_t state_table() {
+    auto& tt = Access_PRTaxTbl();
+    tt.Clear();
+    PRTT.StateID = kState;
+    tt.Set(PRTT_KEYSTATEID, PRTT_KEYSTATEID);
+    return tt.Next() == Level::Benign && PRTT.StateID.clip() == kState ? PRTT.TABLEID : 0;
+}
+
+bool city_on_file() {
+    Access_PRLocal().Clear();
+    PRLO.LocalID = kCity;
+    return Access_PRLocal().TryFetch(PRLO_KEYLOCALID) == Level::Benign;
+}
+
+// The fixed accruals: hourly staff earn per hour worked, salaried staff per pay period,
+// executives per month; union members also earn pension dollars per hour.
+void set_fixed_accruals(const Person& p) {
+    const bool hourly = p.kind == Kind::Hourly || p.kind == Kind::Union;
+    PRE.VacType = "H";
+    PRE.VacRate = Decimal::from_text(hourly ? "0.0385" : p.kind == Kind::Executive ? "13.3333" : "3.0769");
+    PRE.VacFrequency = Decimal(1);
+    PRE.VacInterval = hourly ? "Hour" : p.kind == Kind::Executive ? "Month" : "Pay Period";
+    PRE.VacEarned = Decimal::from_text(p.vacation_left).to_double();
+    PRE.SickType = "H";
+    PRE.SickRate = Decimal(1);
+    PRE.SickFrequency = Decimal(30);
+    PRE.SickInterval = "Hour";
+    PRE.SickEarned = 8;
+    if (p.kind == Kind::Union) {
+        PRE.PenType = "D";
+        PRE.PenRate = Decimal::from_text("1.25");
+        PRE.PenFrequency = Decimal(1);
+        PRE.PenInterval = "Hour";
+        PRE.PenEarned = 250;
+    }
+}
+
+bool add_employee(const Person& p, std::uint16_t table, bool city, std::uint32_t sort_id) {
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    (void)emp.PrimeRecord();
+    PRE.EmployeeID = p.id;
+    PRE.FirstName = p.first;
+    PRE.LastName = p.last;
+    PRE.Suffix = p.suffix;
+    PRE.FullName = std::string(p.first) + " " + p.last + (*p.suffix ? std::string(" ") + p.suffix : "");
+    PRE.Address1 = std::to_string(100 + p.id * 7) + " Euclid Avenue";
+    PRE.City = city ? "Cleveland" : "Parma";
+    PRE.State = kState;
+    PRE.Zip = city ? "44115" : "44129";
+    PRE.Status = 1;
+    PRE.HireDate = make_date(1 + static_cast<int>(p.id % 12), 1, 2015 + static_cast<int>(p.id % 9));
+    PRE.FedMaritalStatus = p.marital;
+    PRE.W4FormYear = "2020";
+    PRE.FICA = 1;
+    PRE.PayPeriods = Decimal(26);
+    PRE.TaxState = kState;
+    PRE.WCompState = kState;
+    PRE.UnempState = kState;
+    PRE.LBState = kState;
+    if (city) PRE.DefaultLocality1 = kCity;
+    const Decimal pay = Decimal::from_text(p.pay);
+    if (p.kind == Kind::Salaried || p.kind == Kind::Executive) {
+        PRE.PayType = "Salary";
+        PRE.YearlySalary = pay;
+        PRE.HoursPerPayPeriod = Decimal(80);
+        PRE.RegularRate = (pay / Decimal(2080)).rounded(4).to_double();
+    } else {
+        PRE.PayType = "Hourly";
+        PRE.RegularRate = pay.to_double();
+        PRE.OvertimeRate = (pay * Decimal::from_text("1.5")).rounded(4).to_double();
+    }
+    PRE.Executive = p.kind == Kind::Executive ? 1 : 0;
+    if (p.kind == Kind::Union) PRE.DefaultUnion = kUnion;
+    set_fixed_accruals(p);
+    if (emp.TryInsert() != Level::Benign) return false;
+
+    auto& es = Access_PREmpS();
+    es.Clear();
+    (void)es.PrimeRecord();
+    PRES.EmployeeID = p.id;
+    PRES.StateID = kState;
+    PRES.TaxTable = table;
+    PRES.EXEMPTIONS = std::string_view(p.marital) == "Married" ? 2 : 1;
+    PRES.SortID = sort_id;
+    if (es.TryInsert() != Level::Benign) return false;
+    if (!city) return true;
+    auto& el = Access_PREmpL();
+    el.Clear();
+    (void)el.PrimeRecord();
+    PREL.EmployeeID = p.id;
+    PREL.LocalityID = kCity;
+    return el.TryInsert() == Level::Benign;
+}
+
+// Whether the file holds a row of one of the demo staff: each step is written whole or not at
+// all, so a step that finds its rows has been done.
+template <class Read>
+bool staff_rows(data::FileManager& file, Read employee) {
+    file.Set();
+    while (file.Next() == Level::Benign) {
+        const std::uint32_t id = employee();
+        if (id >= kStaff.front().id && id <= kStaff.back().id) return true;
+    }
+    return false;
+}
+
+bool already(std::string& report, const char* what) {
+    report += std::string("Employees: the demo staff's ") + what + " are on file already\n";
+    return true;
+}
+
+template <class Number, class Read>
+Number highest(data::FileManager& file, Read read) {
+    Number top = 0;
+    file.Set();
+    while (file.Next() == Level::Benign) top = std::max<Number>(top, read());
+    return top;
+}
+
+bool demo_staff(std::string& report) {
+    if (staff_rows(Access_PREmp(), [] { return PRE.EmployeeID; })) return already(report, "records");
+    const std::uint16_t table = state_table();
+    const bool city = city_on_file();
+    std::uint32_t sort_id = highest<std::uint32_t>(Access_PREmpS(), [] { return PRES.SortID; });
+    data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpL()});
+    if (!work) return failed(report, "the employees");
+    for (const Person& p : kStaff)
+        if (!add_employee(p, table, city && p.city, ++sort_id)) return failed(report, PRE.FullName.clip());
+    if (work.Commit() != Level::Benign) return failed(report, "the employees");
+    const auto count = [](auto pick) { return std::to_string(std::count_if(kStaff.begin(), kStaff.end(), pick)); };
+    const auto of = [&count](Kind k) { return count([k](const Person& p) { return p.kind == k; }); };
+    report += "Employees: 12 employees 201-212 (" + of(Kind::Union) + " union, " + of(Kind::Hourly) + " hourly, " +
+              of(Kind::Salaried) + " salaried, " + of(Kind::Executive) + " executive) in " + kState;
+    if (city) report += ", " + count([](const Person& p) { return p.city; }) + " of them also in " + kCity;
+    report += "\n";
+    return true;
+}
+
+struct Deduction {
+    std::uint16_t number;
+    const char* rate;
+    bool (*applies)(const Person&);
+};
+constexpr Deduction kDeductions[] = {
+    {k401k, "5", [](const Person& p) { return p.kind == Kind::Salaried || p.kind == Kind::Executive; }},
+    {kUnionDues, "25", [](const Person& p) { return p.kind == Kind::Union; }},
+    {kHealth, "150", [](const Person& p) { return p.kind != Kind::Hourly; }},
+};
+
+bool demo_deductions(std::string& report) {
+    if (staff_rows(Access_PREmpD(), [] { return PRED.EmployeeID; })) return already(report, "deductions");
+    std::uint32_t priority = highest<std::uint32_t>(Access_PREmpD(), [] { return PRED.PRIORITY; });
+    data::UnitOfWork work({&Access_PREmpD()});
+    if (!work) return failed(report, "the deductions");
+    int added = 0;
+    for (const Deduction& d : kDeductions) {
+        Access_PRDed().Clear();
+        PRD.DEDNUMBER = d.number;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;  // not in the dictionary
+        for (const Person& p : kStaff) {
+            if (!d.applies(p)) continue;
+            auto& ed = Access_PREmpD();
+            ed.Clear();
+            (void)ed.PrimeRecord();
+            PRED.EmployeeID = p.id;
+            PRED.DedNumber = d.number;
+            PRED.DEDDESCRIPTION = PRD.Description.clip();
+            PRED.ABBREVIATION = PRD.Abbreviation.clip();
+            PRED.RATE = Decimal::from_text(d.rate).to_double();
+            PRED.PRIORITY = ++priority;
+            if (ed.TryInsert() != Level::Benign) return failed(report, "a deduction");
+            ++added;
+        }
+    }
+    if (work.Commit() != Level::Benign) return failed(report, "the deductions");
+    report += "Employees: " + std::to_string(added) + " standard deductions (401(k), union dues, health)\n";
+    return true;
+}
+
+bool demo_direct_deposit(std::string& report) {
+    if (staff_rows(Access_PRDDep(), [] { return PRDD.EMPLOYEEID; })) return already(report, "bank accounts");
+    data::UnitOfWork work({&Access_PRDDep(), &Access_PREmp()});
+    if (!work) return failed(report, "the direct deposit accounts");
+    int accounts = 0;
+    for (const Person& p : kStaff) {
+        if (!*p.bank) continue;
+        auto& dd = Access_PRDDep();
+        dd.Clear();
+        if (dd.TryPrimeAutoInc() != Level::Benign) return failed(report, "a direct deposit account");
+        PRDD.EMPLOYEEID = p.id;
+        PRDD.BankName = p.bank;
+        PRDD.Routing = p.routing;
+        PRDD.Account = p.account;
+        PRDD.TYPE = "C";
+        if (dd.TryInsert() != Level::Benign) return failed(report, "a direct deposit account");
+        if (!on_file(p.id)) return failed(report, "employee " + std::to_string(p.id));
+        PRE.DirectDeposit = 1;
+        PRE.DirectDepositFullAmt = 1;
+        PRE.DirectDepAccountNumber = std::to_string(PRDD.RECORDID);
+        if (Access_PREmp().TryUpdate() != Level::Benign) return failed(report, PRE.FullName.clip());
+        ++accounts;
+    }
+    if (work.Commit() != Level::Benign) return failed(report, "the direct deposit accounts");
+    report += "Employees: " + std::to_string(accounts) + " paid by direct deposit of the full amount\n";
+    return true;
+}
+
+bool add_account(const char* number, const char* name) {
+    auto& gl = Access_GLMaster();
+    gl.Clear();
+    GLM.Account = number;
+    if (gl.TryFetch(GLM_KEYACCOUNT) == Level::Benign) return true;
+    gl.Clear();
+    GLM.Account = number;
+    GLM.Description = name;
+    return gl.TryInsert() == Level::Benign;
+}
+
+bool demo_time_off(std::string& report) {
+    if (staff_rows(Access_PREmpTO(), [] { return PRETO.EMPLOYEEID; })) return already(report, "time-off plans");
+    data::UnitOfWork work({&Access_GLMaster(), &Access_Systems(), &Access_PRTimeOff(), &Access_PREmpTO()});
+    if (!work) return failed(report, "the time-off plans");
+    for (const TimeOffCategory& c : kCategories)
+        if (!add_account(c.account, c.account_name)) return failed(report, "ledger account " + std::string(c.account));
+    if (!add_account(kPensionAccount, "Pension Pay")) return failed(report, "ledger account 6080");
+
+    // The time-off report finds time off by the accounts it is charged to.
+    Access_Systems().Set();
+    if (Access_Systems().Next() != Level::Benign) return failed(report, "the payroll options");
+    if (SYS.VacationPay.empty()) SYS.VacationPay = kCategories[0].account;
+    if (SYS.SICKPAY.empty()) SYS.SICKPAY = kCategories[1].account;
+    if (SYS.PENSIONPAY.empty()) SYS.PENSIONPAY = kPensionAccount;
+    if (Access_Systems().TryUpdate() != Level::Benign) return failed(report, "the payroll options");
+
+    std::array<std::uint32_t, kCategories.size()> ids{};
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+        auto& to = Access_PRTimeOff();
+        to.Clear();
+        if (to.TryPrimeAutoInc() != Level::Benign) return failed(report, "a time-off category");
+        PRTO.Description = kCategories[i].description;
+        PRTO.GLAccount = kCategories[i].account;
+        PRTO.SHOWONSTUB = 1;
+        if (to.TryInsert() != Level::Benign) return failed(report, "a time-off category");
+        ids[i] = PRTO.RECORDID;
+    }
+    int plans = 0;
+    const Day next = make_date(1, 1, 2027);
+    for (const Person& p : kStaff) {
+        const bool hourly = p.kind == Kind::Hourly || p.kind == Kind::Union;
+        // Vacation and sick for everybody; a personal day a quarter for salaried staff.
+        for (std::size_t i = 0; i < kCategories.size(); ++i) {
+            if (i == 2 && hourly) continue;
+            auto& plan = Access_PREmpTO();
+            plan.Clear();
+            if (plan.TryPrimeAutoInc() != Level::Benign) return failed(report, "a time-off plan");
+            PRETO.EMPLOYEEID = p.id;
+            PRETO.TIMEOFFID = ids[i];
+            PRETO.TYPE = "H";
+            PRETO.RATE = i == 0 ? (hourly ? 0.0385 : 3.0769) : i == 1 ? 1.0 : 8.0;
+            PRETO.FREQUENCY = Decimal(i == 1 ? 30 : i == 2 ? 3 : 1);
+            PRETO.INTERVAL = i == 0 ? (hourly ? "Hour" : "Pay Period") : i == 1 ? "Hour" : "Month";
+            PRETO.EARNED = i == 0 ? Decimal::from_text(p.vacation_left).to_double() : 8.0;
+            PRETO.ANNUALMAX = Decimal(i == 0 ? 120 : 40);
+            PRETO.LIMIT = Decimal(i == 0 ? 160 : 48);
+            PRETO.LIMITTYPE = 1;
+            PRETO.MAXCARRYOVER = Decimal(i == 0 ? 40 : 0);
+            PRETO.DATE = next;
+            if (plan.TryInsert() != Level::Benign) return failed(report, "a time-off plan");
+            ++plans;
+        }
+    }
+    if (work.Commit() != Level::Benign) return failed(report, "the time-off plans");
+    report += "Employees: time-off categories Vacation, Sick and Personal (accounts 6050-6070) with " +
+              std::to_string(plans) + " employee plans and fixed accruals\n";
+    return true;
+}
+
+// A saved definition of everybody's time off with accrual settings, printed to a PDF the way a
+// user would: Print from the list of definitions, PDF from the preview.
+bool add_report_definition(std::string& report) {
+    // An earlier run's definition is printed again.
+    Access_PRLimits().Clear();
+    PRLIM.Report = kVacationReportFamily.report;
+    PRLIM.ReportTitle = kReportTitle;
+    if (Access_PRLimits().TryFetch(PRLIM_KEYREPORT) == Level::Benign) return true;
+    Access_PRLimits().Clear();
+    if (Access_PRLimits().TryPrimeAutoInc() != Level::Benign) return failed(report, "the time-off report");
+    PRLIM.Report = kVacationReportFamily.report;
+    PRLIM.ReportTitle = kReportTitle;
+    PRLIM.USERID = UserID.view();
+    PRLIM.MODIFYDATE = today();
+    PRLIM.INCLUDEFRINGES = PRLIM.INCLUDEOTHER = PRLIM.INCLUDETAXDEFERRED = 1;
+    PRLIM.INCLUDEPERSONALDATA = 1;
+    PRLIM.INCLUDEUNIONFRINGES = 1;
+    PRLIM.COLORBARS = 1;
+    PRLIM.BarColor = 14155735;
+    PRLIM.ORIENTATION = "P";
+    if (Access_PRLimits().TryInsert() != Level::Benign) return failed(report, "the time-off report");
+    return true;
+}
+
+bool demo_time_off_report(std::string& report) {
+    if (!add_report_definition(report)) return false;
+    const std::string folder = core::report_pdf_folder();
+    if (folder.empty()) {
+        report += "Employees: no folder for the time-off report's PDF\n";
+        return false;
+    }
+    const std::string pdf = join_path(folder, std::string(kVacationReportPdf));
+    framework::ScriptedSession session;
+    session.on_window("BrowseVacationReportLimits", [](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", std::max(1, d.find_row("?BROWSE:1", 1, kReportTitle)));
+        d.press("?PRINT");
+        d.close();
+    });
+    session.on_window("PrintVacationReport", [](framework::WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    int pages = 0;
+    session.on_preview("", [&pages](const report::PreviewRequest& r) {
+        pages = r.pages ? static_cast<int>(r.pages->size()) : 0;
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.always_message("View PDF?", "No");
+    SessionScope scope(session);
+    const std::uint8_t preview = GLO.PRINTPREVIEW;
+    const std::int32_t shading = REPORTSHADINGCOLOR;
+    GLO.PRINTPREVIEW = 1;
+    if (REPORTSHADINGCOLOR == 0) REPORTSHADINGCOLOR = 0xE8E8E8;  // the suite's light header shade
+    const auto called = ProcedureTable::instance().call("BrowseVacationReportLimits");
+    GLO.PRINTPREVIEW = preview;
+    REPORTSHADINGCOLOR = shading;
+    if (std::holds_alternative<CallError>(called) || !file_exists(pdf)) {
+        report += "Employees: the time-off report was not printed to " + pdf + "\n";
+        return false;
+    }
+    report += "Employees: time-off report \"" + PRLIM.ReportTitle.clip() + "\", " + std::to_string(pages) +
+              (pages == 1 ? " page" : " pages") + ", written to " + pdf + "\n";
+    return true;
+}
+
+}  // namespace
+
+bool DemoEmployees(std::string& report) {
+    return demo_staff(report) && demo_deductions(report) && demo_direct_deposit(report) && demo_time_off(report) &&
+           demo_time_off_report(report);
+}
+
+}  // namespace qal::employees
