@@ -127,18 +127,18 @@ bool city_on_file() {
 void set_fixed_accruals(const Person& p) {
     const bool hourly = p.kind == Kind::Hourly || p.kind == Kind::Union;
     PRE.VacType = "H";
-    PRE.VacRate = Decimal::from_text(hourly ? "0.0385" : p.kind == Kind::Executive ? "13.3333" : "3.0769");
+    PRE.VacRate = hourly ? 0.0385 : p.kind == Kind::Executive ? 13.3333 : 3.0769;
     PRE.VacFrequency = Decimal(1);
     PRE.VacInterval = hourly ? "Hour" : p.kind == Kind::Executive ? "Month" : "Pay Period";
     PRE.VacEarned = Decimal::from_text(p.vacation_left).to_double();
     PRE.SickType = "H";
-    PRE.SickRate = Decimal(1);
+    PRE.SickRate = 1;
     PRE.SickFrequency = Decimal(30);
     PRE.SickInterval = "Hour";
     PRE.SickEarned = 8;
     if (p.kind == Kind::Union) {
         PRE.PenType = "D";
-        PRE.PenRate = Decimal::from_text("1.25");
+        PRE.PenRate = 1.25;
         PRE.PenFrequency = Decimal(1);
         PRE.PenInterval = "Hour";
         PRE.PenEarned = 250;

@@ -51,7 +51,7 @@ struct Category {
     std::uint8_t PRLimitsRecord::*include;
     FixedString<1> PREmpRecord::*type;
     double PREmpRecord::*remaining;
-    DecimalField<9, 4> PREmpRecord::*rate;
+    double PREmpRecord::*rate;
     Decimal (*frequency)();
     FixedString<10> PREmpRecord::*interval;
 };
@@ -428,7 +428,7 @@ EmployeeEntry PrintVacationReport::make_entry() const {
     e.sort_name = PRE.LastName.clip() + " " + PRE.FirstName.clip();
     for (int c = 0; c < kCategories; ++c) {
         const Category& k = kCategoryTable[c];
-        e.accrual[c] = accrual_text(PRE.*k.rate, (PRE.*k.type).view(), k.frequency(), (PRE.*k.interval).view());
+        e.accrual[c] = accrual_text(Decimal::from_double(PRE.*k.rate), (PRE.*k.type).view(), k.frequency(), (PRE.*k.interval).view());
         // The remaining amount is kept as a floating number; it is shown to the cent.
         e.remaining[c] = Decimal::from_double(PRE.*k.remaining).rounded(2);
     }

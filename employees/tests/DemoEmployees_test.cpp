@@ -84,7 +84,7 @@ TEST_F(DemoEmployeesTest, WritesTheStaffOnceAndPrintsTheirTimeOff) {
     EXPECT_EQ(PRE.Executive, 1);
     EXPECT_EQ(PRE.DirectDeposit, 1);
     EXPECT_FALSE(PRE.DirectDepAccountNumber.clip().empty());
-    EXPECT_EQ(PRE.VacRate.to_string(), "13.3333");
+    EXPECT_EQ(PRE.VacRate, 13.3333);
     const fs::path pdf = fs::path(PDFPATH) / "Time Off Report.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << report;
     EXPECT_GT(fs::file_size(pdf), 1000u);

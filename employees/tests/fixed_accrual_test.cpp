@@ -34,7 +34,7 @@ class FixedAccrualTest : public TimeOffTest {
         }
         EXPECT_TRUE(fetch_employee(7));
         PRE.VacType = "H";
-        PRE.VacRate = Decimal::from_text("1.25");
+        PRE.VacRate = 1.25;
         PRE.VacFrequency = Decimal::from_text("250000.5");  // beyond what sick and pension hold
         PRE.VacInterval = "Month";
         PRE.VacDate = today() + 10;
@@ -84,11 +84,11 @@ TEST_F(FixedAccrualTest, TheListShowsTheCaptionsAndEveryChangeReachesTheEmployee
     EXPECT_EQ(run_list(), RequestCompleted);
     EXPECT_EQ(AccrualOK(), 1);
     WriteBackAccrualQueues();
-    EXPECT_EQ(PRE.PenRate.to_string(), "2");
+    EXPECT_EQ(PRE.PenRate, 2);
     EXPECT_EQ(PRE.PenLimit.to_string(), "12.3456");
     EXPECT_EQ(PRE.VacFrequency.to_string(), "250000.5");
     EXPECT_EQ(PRE.WTDVacDollars.to_string(), "12345678.9");
-    EXPECT_EQ(PRE.VacRate.to_string(), "1.25");
+    EXPECT_EQ(PRE.VacRate, 1.25);
     EXPECT_EQ(PRE.PenType.clip(), "D");
 }
 
@@ -131,7 +131,7 @@ TEST_F(FixedAccrualTest, PastDatesAreRefusedWhereTheyMatter) {
     run_list();
     WriteBackAccrualQueues();
     EXPECT_EQ(PRE.VacDate, today());
-    EXPECT_EQ(PRE.PenLimitType.clip(), "1");
+    EXPECT_EQ(PRE.PenLimitType, 1);
 }
 
 TEST_F(FixedAccrualTest, ChangingTheYearKeepsWhatWasTypedForEach) {

@@ -66,12 +66,12 @@ class TimeOffReportTest : public qal::testing::ModuleTest {
         PRE.Suffix = p.suffix;
         PRE.Status = p.status;
         PRE.VacType = "H";
-        PRE.VacRate = Decimal::from_text("3.0769");
+        PRE.VacRate = 3.0769;
         PRE.VacFrequency = Decimal(1);
         PRE.VacInterval = "Pay Period";
         PRE.VacEarned = 40.125;
         PRE.SickType = "D";
-        PRE.SickRate = Decimal(8);
+        PRE.SickRate = 8;
         PRE.SickFrequency = Decimal(2);
         PRE.SickInterval = "Month";
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
