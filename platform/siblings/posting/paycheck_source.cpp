@@ -23,6 +23,8 @@
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRUnDet.h"
+#include "platform/siblings/posting/accumulators.h"
+#include "platform/siblings/posting/prior_figures.h"
 
 namespace qal::posting {
 
@@ -820,6 +822,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
 }
 
 void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
+    const PRTransRecord posted = PRTR;
+    if (!p.handcheck) add_week_to_date(posted, read_paid_figures(posted), 1);
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = p.employee.id;
@@ -901,6 +905,8 @@ void SetupReader::set_detail_paid(std::uint32_t trans_id) {
 }
 
 void SetupReader::apply_payment(const PRTransRecord& t) {
+    const PaidFigures paid = read_paid_figures(t);
+    const PaidYear paid_in = paid_year(t);
     const int year = year_of(t.CheckDate);
     const int q = (month_of(t.CheckDate) + 2) / 3;
     auto& pr = Access_PRPrior();
@@ -918,7 +924,7 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
         Decimal value;
     } figures[] = {
         {"FedGross", t.GrossPay + t.TXFringes},
-        {"OtherPay", t.NonTaxPay},
+        {"OtherPay", t.NonTaxPay + paid.cash_nontax_fringes},
         {"FedTax", t.Federal},
         {"SocialSecurity", t.SSWithheld},
         {"Medicare", t.MCWithheld},
@@ -930,8 +936,20 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
         {"PremiumHours", t.PremiumHours},
         {"Tips", t.REPORTEDTIPS},
         {"SSTips", t.SSTIPS},
+        {"Tier2Emple", t.T2WITHHELD},
+        {"Tier2Emplr", t.T2ACCRUED},
+        {"OVERTIMEAMOUNT", year >= 2025 ? paid.overtime_premium : Decimal{}},
     };
     for (const auto& f : figures) move_figure(pr, f.figure, q, f.value);
+    const struct {
+        const char* figure;
+        Decimal value;
+    } year_figures[] = {
+        {"NonFUTA", paid.non_futa},    {"NonSS", paid.non_ss},         {"NonMC", paid.non_mc},
+        {"VacHours", t.VacationHours}, {"VacDollars", t.VacationPay},  {"SickHours", t.SickHours},
+        {"SickDollars", t.SickPay},    {"PenHours", t.PensionHours},   {"PenDollars", t.PensionPay},
+    };
+    for (const auto& f : year_figures) move_year_figure(pr, f.figure, f.value);
     pr.Put("YTDSocialSecurityEmplr", Value{value_of(pr, "YTDSocialSecurityEmplr") + t.SSAccrued});
     pr.Put("YTDFUTA", Value{value_of(pr, "YTDFUTA") + t.FedUnemp});
     if ((exists ? pr.Update() : pr.Insert()) != Level::Benign) throw WriteFailed{};
@@ -972,12 +990,16 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
         if ((have ? pd.Update() : pd.Insert()) != Level::Benign) throw WriteFailed{};
     }
 
+    move_prior_area_figures(t, paid);
+    const bool handcheck_now = t.PaidJournalNo == t.PostedJournalNo;
+    add_paid_to_date(t, paid, paid_in);
+    if (!handcheck_now) add_week_to_date(t, paid, -1);
+
     // Employee accumulators: unpaid sums go down, paid ones up.
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = t.EmployeeID;
     if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
-    const bool handcheck_now = t.PaidJournalNo == t.PostedJournalNo;
     const struct {
         const char* suffix;
         Decimal value;
@@ -1018,6 +1040,7 @@ void SetupReader::add_unpaid(const PRTransRecord& t) {
     for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
     PRE.PendingPayFlag = 1;
     if (emp.Update() != Level::Benign) throw WriteFailed{};
+    add_week_to_date(t, read_paid_figures(t), 1);
 }
 
 void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,
