@@ -23,6 +23,7 @@
 #include "platform/data/transaction.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/paycheck_source.h"
 #include "platform/siblings/posting/void_posting.h"
@@ -469,6 +470,7 @@ void post_timesheets() {
         }
         for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
+        charge_job_costs(rows);
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p.line_positions;
         empty_batch(headers, repeating, read);
         setup.mark_batches_posted(batches);
@@ -518,6 +520,7 @@ void post_check_run() {
         const auto run = setup.run_paychecks();
         std::vector<LedgerRow> rows;
         Decimal net_total;
+        DepositRun deposits;
         for (const RunPaycheck& pc : run) {
             auto& tr = Access_PRTrans();
             if (tr.Reget(pc.position) != Level::Benign) throw WriteFailed{};
@@ -537,11 +540,13 @@ void post_check_run() {
             const PRTransRecord paid = PRTR;
             if (tr.Update() != Level::Benign) throw WriteFailed{};
             setup.set_detail_paid(static_cast<std::uint32_t>(paid.TransID));
+            deposits.paid(paid, paid_year(paid));
             setup.apply_payment(paid);
             const std::string cash = voucher && !FORCEPAYCHECKS ? clip(DDCASHACCOUNT) : ctx.checking;
             const Day date = OFFSETDATE ? OFFSETDATE : GLOBALDATE;
             setup.payment_rows(paid, cash, voucher && !FORCEPAYCHECKS ? "Direct Deposit" : "Payroll Check", date,
                                ctx, rows);
+            deposit_rows(paid, setup.system().WAGESPAYABLE.clip(), clip(DDCASHACCOUNT), date, ctx.period, rows);
             if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
             net_total += paid.NetPay;
         }
