@@ -184,6 +184,50 @@ Decimal match_amount(const Deduction& d, const Decimal& deducted, const Decimal&
     return max0(m);
 }
 
+TimeOffResult& time_off_of(Paycheck& pc, TimeOffKind kind, std::uint32_t category) {
+    switch (kind) {
+    case TimeOffKind::Vacation:
+        return pc.vacation;
+    case TimeOffKind::Sick:
+        return pc.sick;
+    case TimeOffKind::Pension:
+        return pc.pension;
+    default:
+        return pc.plans[category];
+    }
+}
+
+// Time off taken on the lines, and what the paycheck earns by each plan.
+void time_off(const PaycheckInput& in, Paycheck& pc) {
+    for (std::size_t i = 0; i < in.lines.size(); ++i) {
+        const PayLine& l = in.lines[i];
+        if (l.time_off == TimeOffKind::None || !is_pay(l.type)) continue;
+        TimeOffResult& r = time_off_of(pc, l.time_off, l.time_off_category);
+        r.hours += total_hours(l);
+        r.pay += pc.lines[i].amount;
+    }
+    for (const AccrualPlan& a : in.accruals) {
+        Decimal hours, regular;
+        for (const PayLine& l : in.lines) {
+            if (!is_pay(l.type) || l.no_vacation) continue;
+            if (l.time_off != TimeOffKind::None && !a.on_time_off) continue;
+            hours += total_hours(l);
+            regular += l.reg_hours;
+        }
+        const Decimal per = a.frequency > kZero ? a.frequency : Decimal{1};
+        Decimal earned;
+        if (a.interval == "Hour")
+            earned = a.rate * hours / per;
+        else if (a.interval == "Reg. Hour")
+            earned = a.rate * regular / per;
+        else if (a.interval == "Pay Period")
+            earned = a.rate;
+        else if ((a.interval == "Month" || a.interval == "Year") && a.due)
+            earned = a.rate;
+        time_off_of(pc, a.kind, a.category).accrued += R(earned);
+    }
+}
+
 }  // namespace
 
 Decimal bracket_tax(const std::vector<Bracket>& brackets, const Decimal& amount, bool cumulative) {
@@ -686,6 +730,7 @@ Paycheck gross_to_net(const PaycheckInput& in) {
         }
     pc.net = net;
     if (net < kZero) pc.problem = "-" + (-net).to_string(2);
+    time_off(in, pc);
     return pc;
 }
 

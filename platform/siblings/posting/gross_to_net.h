@@ -45,6 +45,20 @@ struct Exempt {
          wc = false, lb = false, local = false;
 };
 
+// Time off taken or earned: the three fixed accruals, or a per-category plan.
+enum class TimeOffKind : std::uint8_t { None = 0, Vacation = 1, Sick = 2, Pension = 3, Plan = 4 };
+
+// How an employee earns one kind of time off. Month and year intervals accrue only when due
+// (the caller compares the date with the next accrual date).
+struct AccrualPlan {
+    TimeOffKind kind = TimeOffKind::Vacation;
+    std::uint32_t category = 0;  // a plan's PRTimeOff category
+    std::string interval;        // "Hour", "Reg. Hour", "Pay Period", "Month", "Year"
+    Decimal rate, frequency;
+    bool on_time_off = false;  // time off taken earns it too
+    bool due = false;
+};
+
 enum class LineType : std::uint8_t { Hours = 1, Handcheck = 2, TaxableOther = 3, NonTaxable = 4, Deduction = 5, Salary = 6 };
 
 struct PayLine {
@@ -62,6 +76,9 @@ struct PayLine {
         lb_employee_rate;
     std::uint16_t fringe_table = 0;
     std::uint16_t deduction = 0;  // type 5
+    TimeOffKind time_off = TimeOffKind::None;  // time off taken on the line
+    std::uint32_t time_off_category = 0;       // with plans: the PRTimeOff category taken
+    bool no_vacation = false;                  // earns no time off
 };
 
 // An employee's deduction (PREmpD joined with PRDed).
@@ -155,6 +172,7 @@ struct PaycheckInput {
     std::vector<FringeRule> fringes;
     std::map<std::string, StateSetup> states;
     std::map<std::string, LocalSetup> locals;
+    std::vector<AccrualPlan> accruals;
     YearToDate ytd;
     bool round_federal = false;  // SYS:ROUNDFEDERALTAX
     // Entered amounts of a handcheck replace the calculated taxes.
@@ -187,6 +205,11 @@ struct FringeResult {
     bool taxable = false, cash = false;
 };
 
+// Time off of one kind or plan category on a paycheck: taken and earned.
+struct TimeOffResult {
+    Decimal hours, pay, accrued;
+};
+
 struct Paycheck {
     Decimal reg_hours, ovt_hours, prem_hours, reg_earnings, ovt_earnings, prem_earnings;
     Decimal gross, non_tax_pay, tips, taxable_fringes, employer_fringes, employee_fringes, cash_fringes;
@@ -200,6 +223,8 @@ struct Paycheck {
     std::vector<DeductionResult> deductions;
     std::vector<FringeResult> fringes;
     std::map<std::string, Decimal> state_tax, local_tax;  // by state / locality
+    TimeOffResult vacation, sick, pension;
+    std::map<std::uint32_t, TimeOffResult> plans;  // by PRTimeOff category
     std::string problem;                                  // non-empty: the paycheck cannot be posted
 };
 
