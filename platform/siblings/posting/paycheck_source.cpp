@@ -25,6 +25,7 @@
 #include "platform/data/records/PRUnDet.h"
 #include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/prior_figures.h"
+#include "platform/siblings/posting/time_off.h"
 
 namespace qal::posting {
 
@@ -615,6 +616,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         base_ytd_[key] = y;
     }
     in.ytd = year_to_date(p);
+    time_off_inputs(sys_, p.lines, p.handcheck ? p.check_date : p.period_end, in);
     p.ok = true;
     return p;
 }
@@ -823,6 +825,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
 
 void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
     const PRTransRecord posted = PRTR;
+    post_time_off(posted, p.input, c);
     if (!p.handcheck) add_week_to_date(posted, read_paid_figures(posted), 1);
     auto& emp = Access_PREmp();
     emp.Clear();
@@ -994,6 +997,7 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
     const bool handcheck_now = t.PaidJournalNo == t.PostedJournalNo;
     add_paid_to_date(t, paid, paid_in);
     if (!handcheck_now) add_week_to_date(t, paid, -1);
+    pay_time_off(t, paid, !handcheck_now);
 
     // Employee accumulators: unpaid sums go down, paid ones up.
     auto& emp = Access_PREmp();
