@@ -215,6 +215,21 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
     set(PRTR.REPORTEDTIPS, c.tips);
     set(PRTR.SSTIPS, c.tips.is_zero() ? Decimal{} : std::min(c.tips, c.ss_wages));
     set(PRTR.NetPay, c.net);
+    const struct {
+        DecimalField<7, 2>& hours;
+        DecimalField<15, 2>& pay;
+        DecimalField<7, 2>& accrued;
+        const TimeOffResult& r;
+    } time_off[] = {
+        {PRTR.VacationHours, PRTR.VacationPay, PRTR.VacationAccrued, c.vacation},
+        {PRTR.SickHours, PRTR.SickPay, PRTR.SickAccrued, c.sick},
+        {PRTR.PensionHours, PRTR.PensionPay, PRTR.PensionAccrued, c.pension},
+    };
+    for (const auto& x : time_off) {
+        x.hours = x.r.hours;
+        x.pay = x.r.pay;
+        x.accrued = x.r.accrued;
+    }
 }
 
 // Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows.
