@@ -145,6 +145,7 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     set(PRDET.FedWith, r.fed_with);
     set(PRDET.SSAccrual, r.ss_accrual);
     set(PRDET.MCAccrual, r.mc_accrual);
+    set(PRDET.T2With, r.t2_with);
     set(PRDET.StateWith, r.state_with);
     set(PRDET.LocWith, r.loc_with);
     set(PRDET.Loc2With, r.loc2_with);
@@ -200,6 +201,8 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
     set(PRTR.SSWithheld, c.ss_withheld);
     set(PRTR.MCWithheld, c.mc_withheld);
     set(PRTR.AddMCWithheld, c.add_mc_withheld);
+    set(PRTR.T2WITHHELD, c.t2_withheld);
+    set(PRTR.T2ACCRUED, c.t2_accrued);
     set(PRTR.State, c.state);
     set(PRTR.Local, c.local);
     set(PRTR.SDIWithheld, c.sdi_withheld);
