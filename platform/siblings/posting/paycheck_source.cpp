@@ -180,7 +180,7 @@ const PRLocalRecord* SetupReader::local_row(const std::string& id) {
         PRTI.LOCALID = id;
         i.Set(PRTI_KEYLOCALID, PRTI_KEYLOCALID);
         while (i.Next() == Level::Benign && PRTI.LOCALID.clip() == id)
-            brackets.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+            brackets.push_back({PRTI.Minimum, dec(PRTI.RATE), {}});
         local_brackets_[id] = brackets;
     }
     return row ? &*row : nullptr;
@@ -269,7 +269,7 @@ std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& 
     while (i.Next() == Level::Benign && PRTI.TableID == table) {
         if (PRTI.SecondaryTable != schedule) continue;
         const std::string period = PRTI.PayPeriod.clip();
-        (period.empty() || period == "Annual" ? annual : periodic).push_back({PRTI.Minimum, dec(PRTI.RATE)});
+        (period.empty() || period == "Annual" ? annual : periodic).push_back({PRTI.Minimum, dec(PRTI.RATE), {}});
     }
     result = annual.empty() ? periodic : annual;
     return result;
@@ -330,7 +330,7 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     if (table == 0) return false;
     auto it = tables_.find(table);
     if (it == tables_.end()) {
-        std::optional<std::pair<PRTaxTblRecord, std::vector<Bracket>>> found;
+        std::optional<std::pair<PRTaxTblRecord, std::vector<std::pair<std::uint8_t, Bracket>>>> found;
         auto& t = Access_PRTaxTbl();
         t.Clear();
         PRTT.TABLEID = table;
