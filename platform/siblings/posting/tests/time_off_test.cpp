@@ -34,7 +34,7 @@ TEST(TimeOffAccruals, ByInterval) {
     PaycheckInput in;
     in.employee.pay_periods = 26;
     in.employee.fica = false;
-    in.federal = {{Decimal{0}, Decimal{0}}};
+    in.federal = {{Decimal{0}, Decimal{0}, {}}};
     PayLine work;
     work.type = LineType::Hours;
     work.reg_hours = Decimal{64};
