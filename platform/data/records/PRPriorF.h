@@ -15,7 +15,7 @@ namespace qal {
 struct PRPriorFRecord {
     std::uint16_t EARNINGSYEAR = 0;
     std::uint32_t EMPLOYEEID = 0;
-    std::uint8_t FringeID = 0;
+    std::uint16_t FringeID = 0;
     std::uint32_t RECORDID = 0;
     qal::DecimalField<15, 2> YEARUSER;
     qal::DecimalField<15, 2> QUARTER1USER;
@@ -33,7 +33,7 @@ data::FileManager& Access_PRPriorF();
 inline constexpr data::FieldDef PRPriorF_fields[] = {
     data::field<&PRPriorFRecord::EARNINGSYEAR>("EARNINGSYEAR", data::FieldType::UShort),
     data::field<&PRPriorFRecord::EMPLOYEEID>("EMPLOYEEID", data::FieldType::ULong),
-    data::field<&PRPriorFRecord::FringeID>("FringeID", data::FieldType::Byte),
+    data::field<&PRPriorFRecord::FringeID>("FringeID", data::FieldType::UShort),
     data::field<&PRPriorFRecord::RECORDID>("RECORDID", data::FieldType::ULong),
     data::field<&PRPriorFRecord::YEARUSER>("YEARUSER", data::FieldType::Decimal, 15, 2),
     data::field<&PRPriorFRecord::QUARTER1USER>("QUARTER1USER", data::FieldType::Decimal, 15, 2),

@@ -89,16 +89,41 @@ Decimal federal_tax(const PaycheckInput& in, const Decimal& wages, const Decimal
     return in.round_federal ? RDollar(t + extra) : R(t + extra);
 }
 
+// The bracket a (sorted or not) amount falls in: the one of the highest minimum not above it.
+const Bracket* bracket_of(const std::vector<Bracket>& brackets, const Decimal& amount) {
+    const Bracket* found = nullptr;
+    for (const Bracket& b : brackets)
+        if (b.minimum <= amount && (!found || b.minimum > found->minimum)) found = &b;
+    return found;
+}
+
 Decimal state_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& wages, const Decimal& federal,
-                  const Decimal& gross) {
+                  const Decimal& fica, const Decimal& gross) {
     const Decimal P{in.employee.pay_periods};
+    const std::string& id = s.id;
     Decimal a = s.tax_base == "T" ? federal * P : wages * P;
     if (s.deduct_federal) {
         Decimal f = federal * P;
-        if (!s.annual_fed_limit.is_zero() && f > s.annual_fed_limit) f = s.annual_fed_limit;
+        if (id == "OR") {
+            // Oregon: the bracket of the wage gives the limit; 10,000.00 stands for all of it,
+            // 0 for none.
+            const Bracket* b = bracket_of(s.brackets, a);
+            const Decimal limit = b ? b->amount : kZero;
+            if (limit != Decimal{10'000}) f = std::min(f, limit);
+        } else if (!s.annual_fed_limit.is_zero() && f > s.annual_fed_limit) {
+            f = s.annual_fed_limit;
+        }
         a -= f;
     }
-    if (s.standard_ded == "A") {
+    if (s.deduct_fica) {
+        Decimal f = fica * P;
+        if (!s.fica_limit.is_zero() && f > s.fica_limit) f = s.fica_limit;
+        a -= f;
+    }
+    const Decimal income = a;
+    if (id == "OK") {
+        a -= s.married ? in.year.married_std_deduction : in.year.single_std_deduction;
+    } else if (s.standard_ded == "A") {
         a -= s.std_amount;
     } else if (s.standard_ded == "P") {
         Decimal d = pct(s.std_rate, a) + s.additive;
@@ -107,14 +132,46 @@ Decimal state_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& w
         a -= d;
     }
     Decimal exemptions;
-    if (s.exemptions >= 1) exemptions += s.exemption1;
-    if (s.exemptions >= 2) exemptions += s.exemption2;
-    if (s.exemptions > 2) exemptions += s.exemption3 * Decimal{s.exemptions - 2};
-    if (s.exemptions_mode != "T") a -= exemptions;
+    if (id == "CT") {
+        const Bracket* b = bracket_of(s.exemptions_by_income, income);
+        exemptions = b ? b->amount : kZero;
+    } else if (id != "UT") {  // Utah's exemption fields hold its credit
+        if (s.exemptions >= 1) exemptions += s.exemption1;
+        if (s.exemptions >= 2) exemptions += s.exemption2;
+        if (s.exemptions > 2) exemptions += s.exemption3 * Decimal{s.exemptions - 2};
+    }
+    const bool off_tax = s.exemptions_mode == "T" && id != "CT";
+    if (!off_tax) a -= exemptions;
     a = max0(a);
-    Decimal tax = bracket_tax(s.brackets, a, s.cumulative);
-    if (s.exemptions_mode == "T") tax -= exemptions;
-    tax = max0(tax - s.std_tax_credit);
+    if (id != "UT")
+        for (int k = 2; k >= 0; --k)
+            if (!s.ga_min[k].is_zero() && a >= s.ga_min[k]) {
+                a += pct(s.ga_percent[k], a) + s.ga_add[k];
+                break;
+            }
+    Decimal tax;
+    if (id == "UT") {
+        // Utah: a flat rate less a credit that phases out above the threshold.
+        const Decimal credit = max0(s.exemption2 - pct(s.ga_percent[1], max0(a - s.std_tax_credit)));
+        tax = max0(pct(s.ga_percent[0], a) - credit);
+    } else if (id == "OK" && s.add_table_maximum > kZero && a > s.add_table_maximum) {
+        tax = bracket_tax(s.brackets, s.add_table_maximum, s.cumulative) +
+              pct(s.add_percent_over, a - s.add_table_maximum);
+    } else {
+        tax = bracket_tax(s.brackets, a, s.cumulative);
+    }
+    if (id == "CT") {
+        const Bracket* c = bracket_of(s.credits_by_income, income);
+        if (c) tax -= pct(c->rate, tax);
+    }
+    if (off_tax) tax -= exemptions;
+    for (int k = 2; k >= 0; --k)
+        if (!s.ts_min[k].is_zero() && a >= s.ts_min[k]) {
+            tax += pct(s.ts_percent[k], tax);
+            break;
+        }
+    if (id != "UT") tax -= s.std_tax_credit;
+    tax = max0(tax);
     Decimal per = s.round_dollar ? RDollar(tax / P) : R(tax / P);
     per += s.additional_percent ? R(pct(s.additional, gross)) : s.additional;
     return per;
@@ -184,6 +241,50 @@ Decimal match_amount(const Deduction& d, const Decimal& deducted, const Decimal&
     return max0(m);
 }
 
+TimeOffResult& time_off_of(Paycheck& pc, TimeOffKind kind, std::uint32_t category) {
+    switch (kind) {
+    case TimeOffKind::Vacation:
+        return pc.vacation;
+    case TimeOffKind::Sick:
+        return pc.sick;
+    case TimeOffKind::Pension:
+        return pc.pension;
+    default:
+        return pc.plans[category];
+    }
+}
+
+// Time off taken on the lines, and what the paycheck earns by each plan.
+void time_off(const PaycheckInput& in, Paycheck& pc) {
+    for (std::size_t i = 0; i < in.lines.size(); ++i) {
+        const PayLine& l = in.lines[i];
+        if (l.time_off == TimeOffKind::None || !is_pay(l.type)) continue;
+        TimeOffResult& r = time_off_of(pc, l.time_off, l.time_off_category);
+        r.hours += total_hours(l);
+        r.pay += pc.lines[i].amount;
+    }
+    for (const AccrualPlan& a : in.accruals) {
+        Decimal hours, regular;
+        for (const PayLine& l : in.lines) {
+            if (!is_pay(l.type) || l.no_vacation) continue;
+            if (l.time_off != TimeOffKind::None && !a.on_time_off) continue;
+            hours += total_hours(l);
+            regular += l.reg_hours;
+        }
+        const Decimal per = a.frequency > kZero ? a.frequency : Decimal{1};
+        Decimal earned;
+        if (a.interval == "Hour")
+            earned = a.rate * hours / per;
+        else if (a.interval == "Reg. Hour")
+            earned = a.rate * regular / per;
+        else if (a.interval == "Pay Period")
+            earned = a.rate;
+        else if ((a.interval == "Month" || a.interval == "Year") && a.due)
+            earned = a.rate;
+        time_off_of(pc, a.kind, a.category).accrued += R(earned);
+    }
+}
+
 }  // namespace
 
 Decimal bracket_tax(const std::vector<Bracket>& brackets, const Decimal& amount, bool cumulative) {
@@ -235,7 +336,9 @@ std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& ba
     return out;
 }
 
-Paycheck gross_to_net(const PaycheckInput& in) {
+namespace {
+
+Paycheck compute(const PaycheckInput& in) {
     Paycheck pc;
     const auto n = in.lines.size();
     pc.lines.resize(n);
@@ -292,25 +395,39 @@ Paycheck gross_to_net(const PaycheckInput& in) {
     std::vector<Deduction> deductions = in.deductions;
     std::map<std::pair<std::uint16_t, std::uint16_t>, std::vector<Decimal>> raw;
     std::map<std::pair<std::uint16_t, std::uint16_t>, const FringeRule*> rule_of;
+    // Weekly caps hold for each week of the pay period.
+    const Decimal weeks = Decimal{52} / Decimal{in.employee.pay_periods > 0 ? in.employee.pay_periods : 52};
     for (const FringeRule& f : in.fringes) {
         std::vector<Decimal> per(n);
         bool flat_done = false;
+        // Hours counted in line order (regular, then overtime, then premium) up to the cap.
+        Decimal hours_left = f.weekly_hour_limit * weeks;
+        const auto counted = [&](const Decimal& h) {
+            if (f.weekly_hour_limit.is_zero()) return h;
+            const Decimal c = std::min(h, max0(hours_left));
+            hours_left -= c;
+            return c;
+        };
         for (std::size_t i = 0; i < n; ++i) {
             const PayLine& l = in.lines[i];
             if (l.fringe_table != f.table || l.no_fringes || !(is_pay(l.type) || l.type == LineType::TaxableOther))
                 continue;
             switch (f.type) {
-            case 'W':
-                per[i] = f.rate * l.reg_hours + f.overtime_rate * l.ovt_hours + f.premium_rate * l.prem_hours;
+            case 'W': {
+                const Decimal reg = counted(l.reg_hours), ovt = counted(l.ovt_hours), prem = counted(l.prem_hours);
+                per[i] = f.rate * reg + f.overtime_rate * ovt + f.premium_rate * prem;
                 break;
-            case 'H':
-                per[i] = f.rate * (l.reg_hours + Decimal::from_text("1.5") * l.ovt_hours + Decimal{2} * l.prem_hours);
+            }
+            case 'H': {
+                const Decimal reg = counted(l.reg_hours), ovt = counted(l.ovt_hours), prem = counted(l.prem_hours);
+                per[i] = f.rate * (reg + Decimal::from_text("1.5") * ovt + Decimal{2} * prem);
                 break;
+            }
             case 'P':
                 per[i] = pct(f.rate, L[i].amount);
                 break;
             case 'R':
-                per[i] = pct(f.rate, total_hours(l) * l.reg_rate);
+                per[i] = pct(f.rate, counted(total_hours(l)) * l.reg_rate);
                 break;
             default:
                 if (!flat_done) per[i] = f.rate;
@@ -334,7 +451,8 @@ Paycheck gross_to_net(const PaycheckInput& in) {
                 fr.ovt_hours += in.lines[i].ovt_hours;
                 fr.prem_hours += in.lines[i].prem_hours;
             }
-        if (!f.weekly_dollar_limit.is_zero() && total > f.weekly_dollar_limit) total = f.weekly_dollar_limit;
+        const Decimal dollar_cap = f.weekly_dollar_limit * weeks;
+        if (!f.weekly_dollar_limit.is_zero() && total > dollar_cap) total = dollar_cap;
         total = R(total);
         if (total.is_zero()) continue;
         fr.amount = total;
@@ -428,10 +546,19 @@ Paycheck gross_to_net(const PaycheckInput& in) {
         pc.add_mc_withheld = R(pct(in.year.mc_additional_rate, over));
         pc.mc_withheld = regular + pc.add_mc_withheld;
         pc.mc_accrued = regular;
+        if (in.railroad) {
+            // Tier II on the Social Security base up to its own base, which lies below the Social
+            // Security one, so the year's Social Security wages tell how much of it is used.
+            const Decimal employee = std::min(ss_base, max0(in.year.t2_employee_limit - in.ytd.ss_wages));
+            const Decimal employer = std::min(ss_base, max0(in.year.t2_employer_limit - in.ytd.ss_wages));
+            pc.t2_withheld = R(pct(in.year.t2_employee_rate, employee));
+            pc.t2_accrued = R(pct(in.year.t2_employer_rate, employer));
+        }
         if (in.handcheck) {
             pc.ss_withheld = in.hc_ss;
             pc.add_mc_withheld = in.hc_add_mc;
             pc.mc_withheld = in.hc_mc + in.hc_add_mc;
+            pc.t2_withheld = in.hc_t2;
         }
     } else {
         pc.mc_wages = kZero;
@@ -445,6 +572,8 @@ Paycheck gross_to_net(const PaycheckInput& in) {
         for (std::size_t i = 0; i < n; ++i) L[i].ss_wages = shares[i];
         spread_into(L, all, &LineResult::ss_wages, &LineResult::ss_accrual, pc.ss_accrued);
         spread_into(L, all, &LineResult::mc_wages, &LineResult::mc_accrual, pc.mc_accrued);
+        spread_into(L, all, &LineResult::ss_wages, &LineResult::t2_with, pc.t2_withheld);
+        spread_into(L, all, &LineResult::ss_wages, &LineResult::t2_accrual, pc.t2_accrued);
     }
 
     // Unemployment: FUTA's limit used up across states in line order; SUTA per state and rate.
@@ -462,7 +591,8 @@ Paycheck gross_to_net(const PaycheckInput& in) {
                 if (in_state(i)) wages += L[i].futa_wages;
             const Decimal inside = std::min(wages, futa_room);
             futa_room -= inside;
-            const Decimal rate = in.year.futa_rate - (s ? s->futa_credit : kZero);
+            // Railroad unemployment (RUIA) takes the federal rate with no state credit.
+            const Decimal rate = in.year.futa_rate - (s && !in.railroad ? s->futa_credit : kZero);
             const Decimal futa = R(pct(rate, inside));
             pc.futa += futa;
             spread_into(L, in_state, &LineResult::futa_wages, &LineResult::futa_accr, futa);
@@ -536,9 +666,12 @@ Paycheck gross_to_net(const PaycheckInput& in) {
                     wages += L[i].state_wages;
                     if (taxable_pay(in.lines[i])) gross += L[i].amount;
                 }
-            // Federal tax attributed to this state's wages, for states that tax or deduct it.
+            // Federal tax and FICA attributed to this state's wages, for states that tax or deduct them.
             const Decimal federal = pc.fed_wages.is_zero() ? kZero : pc.federal * wages / pc.fed_wages;
-            Decimal tax = state_tax(in, it->second, wages, federal, gross);
+            const Decimal fica = pc.state_wages.is_zero()
+                                     ? kZero
+                                     : (pc.ss_withheld + pc.mc_withheld) * wages / pc.state_wages;
+            Decimal tax = state_tax(in, it->second, wages, federal, fica, gross);
             if (in.handcheck) tax = st == order.front() ? in.hc_state : kZero;
             pc.state_tax[st] = tax;
             pc.state += tax;
@@ -595,18 +728,27 @@ Paycheck gross_to_net(const PaycheckInput& in) {
             Decimal Paycheck::*er_total;
             Decimal Paycheck::*ee_total;
             Decimal Paycheck::*wages;
+            Decimal StateSetup::*period_limit;
+            Decimal StateSetup::*year_limit;
+            std::map<std::string, Decimal> StateSetup::*class_limits;
+            std::map<std::string, Decimal> YearToDate::*ytd;
         };
         const Kind kinds[] = {
             {&PayLine::wc_state, &PayLine::wc_class, &PayLine::wc_employer_rate, &PayLine::wc_employee_rate,
              &LineResult::wc_gross, &LineResult::wc_employer, &LineResult::wc_employee, &StateSetup::wc_base,
-             &Paycheck::wc_accrued, &Paycheck::wc_withheld, &Paycheck::wc_wages},
+             &Paycheck::wc_accrued, &Paycheck::wc_withheld, &Paycheck::wc_wages, &StateSetup::wc_period_limit,
+             &StateSetup::wc_year_limit, &StateSetup::wc_class_limits, &YearToDate::wc_wages},
             {&PayLine::lb_state, &PayLine::lb_class, &PayLine::lb_employer_rate, &PayLine::lb_employee_rate,
              &LineResult::lb_gross, &LineResult::lb_employer, &LineResult::lb_employee, &StateSetup::lb_base,
-             &Paycheck::lb_accrued, &Paycheck::lb_withheld, &Paycheck::lb_wages},
+             &Paycheck::lb_accrued, &Paycheck::lb_withheld, &Paycheck::lb_wages, &StateSetup::lb_period_limit,
+             &StateSetup::lb_year_limit, &StateSetup::lb_class_limits, &YearToDate::lb_wages},
         };
         for (const Kind& k : kinds) {
             std::vector<Decimal> measure(n);
             std::vector<bool> done(n);
+            // Room left under each limit, used up in line order (absent: no limit).
+            std::map<std::string, Decimal> period_room, year_room;
+            std::map<std::pair<std::string, std::string>, Decimal> class_room;
             for (std::size_t i = 0; i < n; ++i) {
                 const PayLine& l = in.lines[i];
                 if (l.*k.klass == std::string{}) {
@@ -614,11 +756,46 @@ Paycheck gross_to_net(const PaycheckInput& in) {
                     continue;
                 }
                 const auto sit = in.states.find(l.*k.state);
-                const int method = sit == in.states.end() ? 0 : sit->second.*k.method;
+                const StateSetup* st = sit == in.states.end() ? nullptr : &sit->second;
+                const int method = st ? st->*k.method : 0;
                 measure[i] = method == 0   ? L[i].*k.base
                              : method == 1 ? total_hours(l) * l.reg_rate
                              : method == 2 ? l.reg_hours * l.reg_rate
                                            : total_hours(l);
+                const Decimal full = L[i].*k.base;
+                Decimal charged = full;
+                const auto limit = [&](Decimal& room) {
+                    const Decimal c = std::min(charged, max0(room));
+                    charged = c;
+                };
+                std::vector<Decimal*> rooms;
+                if (st) {
+                    if (!(st->*k.period_limit).is_zero()) {
+                        if (!period_room.count(l.*k.state)) period_room[l.*k.state] = st->*k.period_limit;
+                        rooms.push_back(&period_room[l.*k.state]);
+                    }
+                    if (!(st->*k.year_limit).is_zero()) {
+                        if (!year_room.count(l.*k.state)) {
+                            const auto y = (in.ytd.*k.ytd).find(l.*k.state);
+                            year_room[l.*k.state] =
+                                st->*k.year_limit - (y == (in.ytd.*k.ytd).end() ? kZero : y->second);
+                        }
+                        rooms.push_back(&year_room[l.*k.state]);
+                    }
+                    const auto cl = (st->*k.class_limits).find(l.*k.klass);
+                    if (cl != (st->*k.class_limits).end() && !cl->second.is_zero()) {
+                        const auto key = std::make_pair(l.*k.state, l.*k.klass);
+                        if (!class_room.count(key)) class_room[key] = cl->second;
+                        rooms.push_back(&class_room[key]);
+                    }
+                }
+                if (full > kZero) {
+                    for (Decimal* room : rooms) limit(*room);
+                    for (Decimal* room : rooms) *room -= charged;
+                    // Hour-based methods charge the share of the time inside the limits.
+                    if (charged != full) measure[i] = method == 0 ? charged : measure[i] * charged / full;
+                    L[i].*k.base = charged;
+                }
                 pc.*k.wages += L[i].*k.base;
             }
             for (std::size_t i = 0; i < n; ++i) {
@@ -650,7 +827,7 @@ Paycheck gross_to_net(const PaycheckInput& in) {
 
     // Net before deductions.
     Decimal net = pc.gross + pc.non_tax_pay + pc.cash_fringes - pc.tips - pc.federal - pc.ss_withheld -
-                  pc.mc_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld - pc.wc_withheld -
+                  pc.mc_withheld - pc.t2_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld - pc.wc_withheld -
                   pc.lb_withheld;
     const Decimal net_after_taxes = net;
 
@@ -666,6 +843,7 @@ Paycheck gross_to_net(const PaycheckInput& in) {
                                                        d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
                                     : amounts[k];
             if (amount.is_zero() && !d.one_time) continue;
+            if (d.direct_deposit && in.employee.deposit_whole_net) continue;
             DeductionResult dr;
             dr.number = d.number;
             dr.direct_deposit = d.direct_deposit;
@@ -686,7 +864,42 @@ Paycheck gross_to_net(const PaycheckInput& in) {
         }
     pc.net = net;
     if (net < kZero) pc.problem = "-" + (-net).to_string(2);
+    time_off(in, pc);
     return pc;
+}
+
+}  // namespace
+
+Paycheck gross_to_net(const PaycheckInput& in) {
+    std::vector<std::size_t> targets;
+    for (std::size_t i = 0; i < in.lines.size(); ++i) {
+        const LineType t = in.lines[i].type;
+        if (in.lines[i].target_net && (t == LineType::TaxableOther || t == LineType::Salary)) targets.push_back(i);
+    }
+    if (targets.empty()) return compute(in);
+    // Each target line in turn: the smallest cent amount whose net adds at least the amount
+    // wanted, found by the marginal rate and then cent by cent.
+    PaycheckInput work = in;
+    const Decimal cent = Decimal::from_text("0.01");
+    for (std::size_t i : targets) {
+        const Decimal wanted = in.lines[i].amount;
+        work.lines[i].amount = kZero;
+        const Decimal base = compute(work).net;
+        const auto added = [&](const Decimal& gross) {
+            work.lines[i].amount = gross;
+            return compute(work).net - base;
+        };
+        Decimal gross = wanted;
+        Decimal got = added(gross);
+        for (int k = 0; k < 20 && got < wanted && got > kZero; ++k) {
+            gross = R(gross + (wanted - got) * gross / got);
+            got = added(gross);
+        }
+        for (int k = 0; k < 1000 && got < wanted; ++k) got = added(gross += cent);
+        for (int k = 0; k < 1000 && gross > kZero && added(gross - cent) >= wanted; ++k) gross -= cent;
+        work.lines[i].amount = gross;
+    }
+    return compute(work);
 }
 
 }  // namespace qal::posting

@@ -22,6 +22,7 @@ Decimal RDollar(const Decimal& x);
 struct Bracket {
     Decimal minimum;
     Decimal rate;
+    Decimal amount;  // an amount the line gives (Oregon's federal limit, Connecticut's exemption)
 };
 // Tax of an amount over brackets: cumulative sums rate x (part of the amount inside each
 // bracket); otherwise the whole amount at the rate of its bracket. Unrounded.
@@ -37,12 +38,28 @@ struct FederalYear {
     Decimal futa_rate, futa_limit;
     Decimal exemption_amount, single_exemption, married_exemption;
     Decimal nonresident_amount, nonresident_amount_2020;
+    Decimal t2_employee_rate, t2_employee_limit, t2_employer_rate, t2_employer_limit;  // railroad Tier II
+    Decimal single_std_deduction, married_std_deduction;                                // Oklahoma
 };
 
 // Tax a line's pay is exempt from (from its pay type or a deduction's flags).
 struct Exempt {
     bool fed = false, ss = false, mc = false, futa = false, state = false, suta = false, sdi = false,
          wc = false, lb = false, local = false;
+};
+
+// Time off taken or earned: the three fixed accruals, or a per-category plan.
+enum class TimeOffKind : std::uint8_t { None = 0, Vacation = 1, Sick = 2, Pension = 3, Plan = 4 };
+
+// How an employee earns one kind of time off. Month and year intervals accrue only when due
+// (the caller compares the date with the next accrual date).
+struct AccrualPlan {
+    TimeOffKind kind = TimeOffKind::Vacation;
+    std::uint32_t category = 0;  // a plan's PRTimeOff category
+    std::string interval;        // "Hour", "Reg. Hour", "Pay Period", "Month", "Year"
+    Decimal rate, frequency;
+    bool on_time_off = false;  // time off taken earns it too
+    bool due = false;
 };
 
 enum class LineType : std::uint8_t { Hours = 1, Handcheck = 2, TaxableOther = 3, NonTaxable = 4, Deduction = 5, Salary = 6 };
@@ -62,6 +79,10 @@ struct PayLine {
         lb_employee_rate;
     std::uint16_t fringe_table = 0;
     std::uint16_t deduction = 0;  // type 5
+    TimeOffKind time_off = TimeOffKind::None;  // time off taken on the line
+    std::uint32_t time_off_category = 0;       // with plans: the PRTimeOff category taken
+    bool no_vacation = false;                  // earns no time off
+    bool target_net = false;                   // the amount is the net wanted from the line
 };
 
 // An employee's deduction (PREmpD joined with PRDed).
@@ -108,6 +129,14 @@ struct StateSetup {
     bool round_dollar = false;
     bool deduct_federal = false;
     Decimal annual_fed_limit;
+    bool deduct_fica = false;
+    Decimal fica_limit;
+    // Gross-up ranges (minimum, percent, amount added) and surcharge ranges (minimum, percent).
+    Decimal ga_min[3], ga_percent[3], ga_add[3], ts_min[3], ts_percent[3];
+    bool married = false;                         // the table's federal marital status (Oklahoma)
+    Decimal add_table_maximum, add_percent_over;  // Oklahoma: a percent on the excess over the table
+    std::vector<Bracket> exemptions_by_income;    // Connecticut: exemption (amount) from an income
+    std::vector<Bracket> credits_by_income;       // Connecticut: credit (rate %) from an income
     std::string tax_base;  // "T": federal tax
     Decimal additional;    // PRES:AdditionalState
     bool additional_percent = false;
@@ -115,6 +144,9 @@ struct StateSetup {
     int sdi_type = 0;
     Decimal sdi_rate, sdi_employer_rate, sdi_limit;
     int wc_base = 0, lb_base = 0;
+    // Wage limits: per check (the state's, and each class's), per year (the employee's or the state's).
+    Decimal wc_period_limit, lb_period_limit, wc_year_limit, lb_year_limit;
+    std::map<std::string, Decimal> wc_class_limits, lb_class_limits;
 };
 
 struct LocalSetup {
@@ -138,12 +170,13 @@ struct Employee {
     bool nonresident = false;
     bool fica = true;
     bool defer_ss = false;
+    bool deposit_whole_net = false;  // the whole net goes by voucher: split deposits are not taken
 };
 
 // Year to date of the tax year, figures in force + unpaid paychecks + earlier ones of the posting.
 struct YearToDate {
     Decimal gross, ss_wages, ss_withheld, mc_wages, futa_wages;
-    std::map<std::string, Decimal> suta_wages, suta_employee_wages, sdi_wages;
+    std::map<std::string, Decimal> suta_wages, suta_employee_wages, sdi_wages, wc_wages, lb_wages;
 };
 
 struct PaycheckInput {
@@ -155,11 +188,13 @@ struct PaycheckInput {
     std::vector<FringeRule> fringes;
     std::map<std::string, StateSetup> states;
     std::map<std::string, LocalSetup> locals;
+    std::vector<AccrualPlan> accruals;
     YearToDate ytd;
     bool round_federal = false;  // SYS:ROUNDFEDERALTAX
+    bool railroad = false;       // SYS:PAYROLLTYPE 1: Tier I in the FICA fields, Tier II, RUIA
     // Entered amounts of a handcheck replace the calculated taxes.
     bool handcheck = false;
-    Decimal hc_federal, hc_ss, hc_mc, hc_add_mc, hc_state, hc_local, hc_sdi;
+    Decimal hc_federal, hc_ss, hc_mc, hc_add_mc, hc_state, hc_local, hc_sdi, hc_t2;
 };
 
 // A line's share of everything, in the line's order.
@@ -168,7 +203,7 @@ struct LineResult {
     Decimal reg_earnings, ovt_earnings, prem_earnings;
     Decimal fed_wages, ss_wages, mc_wages, futa_wages, state_wages, loc_wages, loc2_wages, suta_wages, sdi_gross,
         wc_gross, lb_gross;
-    Decimal fed_with, ss_accrual, mc_accrual, state_with, loc_with, loc2_with, sdi_withheld, sdi_employer,
+    Decimal fed_with, ss_accrual, mc_accrual, t2_with, t2_accrual, state_with, loc_with, loc2_with, sdi_withheld, sdi_employer,
         suta_with, suta_accr, futa_accr, match;
     Decimal wc_employer, wc_employee, lb_employer, lb_employee;
     Decimal fringe_total, taxable_fringe_total;
@@ -187,12 +222,17 @@ struct FringeResult {
     bool taxable = false, cash = false;
 };
 
+// Time off of one kind or plan category on a paycheck: taken and earned.
+struct TimeOffResult {
+    Decimal hours, pay, accrued;
+};
+
 struct Paycheck {
     Decimal reg_hours, ovt_hours, prem_hours, reg_earnings, ovt_earnings, prem_earnings;
     Decimal gross, non_tax_pay, tips, taxable_fringes, employer_fringes, employee_fringes, cash_fringes;
     Decimal fed_wages, ss_wages, mc_wages, futa_wages, state_wages, loc_wages, loc2_wages, suta_wages, sdi_wages,
         wc_wages, lb_wages;
-    Decimal federal, ss_withheld, mc_withheld, add_mc_withheld, state, local, sdi_withheld, suta_withheld,
+    Decimal federal, ss_withheld, mc_withheld, add_mc_withheld, t2_withheld, t2_accrued, state, local, sdi_withheld, suta_withheld,
         wc_withheld, lb_withheld;
     Decimal ss_accrued, mc_accrued, futa, suta_accrued, sdi_employer, wc_accrued, lb_accrued;
     Decimal deductions_total, net;
@@ -200,6 +240,8 @@ struct Paycheck {
     std::vector<DeductionResult> deductions;
     std::vector<FringeResult> fringes;
     std::map<std::string, Decimal> state_tax, local_tax;  // by state / locality
+    TimeOffResult vacation, sick, pension;
+    std::map<std::uint32_t, TimeOffResult> plans;  // by PRTimeOff category
     std::string problem;                                  // non-empty: the paycheck cannot be posted
 };
 

@@ -18,11 +18,15 @@
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
+#include "platform/data/records/PRStWC.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRUnDet.h"
+#include "platform/siblings/posting/accumulators.h"
+#include "platform/siblings/posting/prior_figures.h"
+#include "platform/siblings/posting/time_off.h"
 
 namespace qal::posting {
 
@@ -189,7 +193,7 @@ const PRLocalRecord* SetupReader::local_row(const std::string& id) {
         PRTI.LOCALID = id;
         i.Set(PRTI_KEYLOCALID, PRTI_KEYLOCALID);
         while (i.Next() == Level::Benign && PRTI.LOCALID.clip() == id)
-            brackets.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+            brackets.push_back({PRTI.Minimum, dec(PRTI.RATE), {}});
         local_brackets_[id] = brackets;
     }
     return row ? &*row : nullptr;
@@ -247,6 +251,12 @@ bool SetupReader::federal_year(int year, FederalYear& out) {
     y.married_exemption = PRTY.MARRIEDEXEMPTION;
     y.nonresident_amount = PRTY.NONRESIDENTALIENAMOUNT;
     y.nonresident_amount_2020 = PRTY.NONRESIDENTALIENAMOUNT2020;
+    y.t2_employee_rate = PRTY.T2EMPLERATE;
+    y.t2_employee_limit = PRTY.T2EMPLELIMIT;
+    y.t2_employer_rate = PRTY.T2EMPLRRATE;
+    y.t2_employer_limit = PRTY.T2EMPLRLIMIT;
+    y.single_std_deduction = PRTY.SINGLESTDDEDUCTION;
+    y.married_std_deduction = PRTY.MARRIEDSTDDEDUCTION;
     years_[year] = y;
     out = y;
     return true;
@@ -272,7 +282,7 @@ std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& 
     while (i.Next() == Level::Benign && PRTI.TableID == table) {
         if (PRTI.SecondaryTable != schedule) continue;
         const std::string period = PRTI.PayPeriod.clip();
-        (period.empty() || period == "Annual" ? annual : periodic).push_back({PRTI.Minimum, dec(PRTI.RATE)});
+        (period.empty() || period == "Annual" ? annual : periodic).push_back({PRTI.Minimum, dec(PRTI.RATE), {}});
     }
     result = annual.empty() ? periodic : annual;
     return result;
@@ -300,10 +310,28 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     s.sdi_limit = st.SDIWageLimit;
     s.wc_base = st.WCBase;
     s.lb_base = st.LBBase;
+    s.deduct_fica = st.DeductFICA == 1;
+    s.fica_limit = st.FICADEDUCTLIMIT;
+    s.wc_period_limit = st.WCPayPeriodLimit;
+    s.lb_period_limit = st.LBPayPeriodLimit;
+    s.wc_year_limit = st.WCWageLimit;
+    s.lb_year_limit = st.LBWageLimit;
+    if (!wc_class_limits_.count(id)) {
+        auto& limits = wc_class_limits_[id];
+        auto& c = Access_PRStWC();
+        c.Clear();
+        PRSW.STATEID = id;
+        c.Set(PRSW_KEYSTATEID, PRSW_KEYSTATEID);
+        while (c.Next() == Level::Benign && PRSW.STATEID.clip() == id) limits[PRSW.WCID.clip()] = PRSW.WAGELIMIT;
+    }
+    s.wc_class_limits = wc_class_limits_[id];
     if (!employee) return true;
     preload();
     const auto es = employee_states_.find({employee, id});
     if (es != employee_states_.end()) {
+        // The employee's own yearly limits stand before the state's.
+        if (!es->second.WCWAGELIMIT.is_zero()) s.wc_year_limit = es->second.WCWAGELIMIT;
+        if (!es->second.LBWAGELIMIT.is_zero()) s.lb_year_limit = es->second.LBWAGELIMIT;
         s.exemptions = es->second.EXEMPTIONS;
         s.additional = es->second.AdditionalState;
         s.additional_percent = es->second.AdditionalStateType == 1;
@@ -315,18 +343,18 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     if (table == 0) return false;
     auto it = tables_.find(table);
     if (it == tables_.end()) {
-        std::optional<std::pair<PRTaxTblRecord, std::vector<Bracket>>> found;
+        std::optional<std::pair<PRTaxTblRecord, std::vector<std::pair<std::uint8_t, Bracket>>>> found;
         auto& t = Access_PRTaxTbl();
         t.Clear();
         PRTT.TABLEID = table;
         if (t.TryFetch(PRTT_KEYTABLEID) == Level::Benign) {
-            found.emplace(PRTT, std::vector<Bracket>{});
+            found.emplace(PRTT, std::vector<std::pair<std::uint8_t, Bracket>>{});
             auto& i = Access_PRTaxItm();
             i.Clear();
             PRTI.TableID = table;
             i.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
             while (i.Next() == Level::Benign && PRTI.TableID == table)
-                if (PRTI.Type == 0) found->second.push_back({PRTI.Minimum, dec(PRTI.RATE)});
+                found->second.push_back({PRTI.Type, {PRTI.Minimum, dec(PRTI.RATE), PRTI.AMOUNT}});
         }
         it = tables_.emplace(table, found).first;
     }
@@ -341,7 +369,24 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     s.exemption2 = tt.EXEMPTION2;
     s.exemption3 = tt.EXEMPTION3;
     s.std_tax_credit = tt.STDTAXCREDIT;
-    s.brackets = it->second->second;
+    const Decimal ga[3][3] = {{tt.GAMINIMUM1, tt.GAPERCENT1, tt.GAADD1},
+                              {tt.GAMINIMUM2, tt.GAPERCENT2, tt.GAADD2},
+                              {tt.GAMINIMUM3, tt.GAPERCENT3, tt.GAADD3}};
+    const Decimal ts[3][2] = {{tt.TSMINIMUM1, tt.TSSURCHARGE1},
+                              {tt.TSMINIMUM2, tt.TSSURCHARGE2},
+                              {tt.TSMINIMUM3, tt.TSSURCHARGE3}};
+    for (int k = 0; k < 3; ++k) {
+        s.ga_min[k] = ga[k][0];
+        s.ga_percent[k] = ga[k][1];
+        s.ga_add[k] = ga[k][2];
+        s.ts_min[k] = ts[k][0];
+        s.ts_percent[k] = ts[k][1];
+    }
+    s.married = tt.FEDERALMARITALSTATUS.clip() == "M";
+    s.add_table_maximum = tt.ADDTABLEMAXIMUM;
+    s.add_percent_over = tt.ADDPERCENTOVERMAX;
+    for (const auto& [type, b] : it->second->second)
+        (type == 1 ? s.exemptions_by_income : type == 2 ? s.credits_by_income : s.brackets).push_back(b);
     return true;
 }
 
@@ -411,6 +456,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     e.nonresident = PRE.NONRESIDENTALIEN == 1;
     e.fica = PRE.FICA != 0;
     e.defer_ss = PRE.DEFERSOCIALSECURITYDEDUCTION == 1;
+    e.deposit_whole_net = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
     const int P = e.pay_periods;
     if (P != 52 && P != 26 && P != 24 && P != 12 && P != 4 && P != 2 && P != 1) {
         problem("Employee " + who + " " + p.name + ": " + std::to_string(P) +
@@ -420,6 +466,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     PaycheckInput& in = p.input;
     in.employee = e;
     in.round_federal = sys_.ROUNDFEDERALTAX == 1;
+    in.railroad = sys_.PAYROLLTYPE == 1;
     const std::string Y = std::to_string(p.tax_year);
     if (!federal_year(p.tax_year, in.year)) {
         problem("Federal tax figures of " + Y + " are missing.");
@@ -444,6 +491,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         in.hc_state = h.STATE;
         in.hc_local = h.LOCAL;
         in.hc_sdi = h.SDI;
+        in.hc_t2 = h.TIER2;
     }
 
     // Lines.
@@ -494,6 +542,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         l.lb_employer_rate = dec(d.LBEMPLRRATE);
         l.lb_employee_rate = dec(d.LBEMPLERATE);
         l.fringe_table = d.FRTable;
+        l.target_net = d.TARGETNET == 1;
         std::string pay_account = d.GLAccount.clip();
         if (d.OTHERPAYID) {
             auto& o = Access_PROther();
@@ -621,9 +670,15 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         y.mc_wages += unpaid.mc_wages;
         y.futa_wages += unpaid.futa_wages;
         y.ss_withheld += unpaid.ss_withheld;
+        for (const auto& [id, st] : in.states)
+            if (!st.wc_year_limit.is_zero() || !st.lb_year_limit.is_zero()) {
+                add_wc_year(e.id, p.tax_year, y);
+                break;
+            }
         base_ytd_[key] = y;
     }
     in.ytd = year_to_date(p);
+    time_off_inputs(sys_, p.lines, p.handcheck ? p.check_date : p.period_end, in);
     p.ok = true;
     return p;
 }
@@ -639,7 +694,21 @@ YearToDate SetupReader::year_to_date(const PaycheckData& p) {
     y.ss_withheld += more.ss_withheld;
     for (const auto& [st, v] : more.suta_wages) y.suta_wages[st] += v;
     for (const auto& [st, v] : more.sdi_wages) y.sdi_wages[st] += v;
+    for (const auto& [st, v] : more.wc_wages) y.wc_wages[st] += v;
+    for (const auto& [st, v] : more.lb_wages) y.lb_wages[st] += v;
     return y;
+}
+
+void SetupReader::add_wc_year(std::uint32_t employee, int year, YearToDate& y) {
+    auto& det = Access_PRDetail();
+    det.Clear();
+    PRDET.EmployeeID = employee;
+    det.Set(PRDET_KEYEMPLOYEEID, PRDET_KEYEMPLOYEEID);
+    while (det.Next() == Level::Benign && PRDET.EmployeeID == employee) {
+        if (year_of(PRDET.PeriodEndDate) != year) continue;
+        y.wc_wages[PRDET.WCState.clip()] += R(PRDET.WCGross);
+        y.lb_wages[PRDET.LBState.clip()] += R(PRDET.LBGross);
+    }
 }
 
 void SetupReader::add_to_year(const PaycheckData& p, const Paycheck& c) {
@@ -652,6 +721,8 @@ void SetupReader::add_to_year(const PaycheckData& p, const Paycheck& c) {
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         y.suta_wages[p.input.lines[i].unemp_state] += c.lines[i].suta_wages;
         y.sdi_wages[p.input.lines[i].unemp_state] += c.lines[i].sdi_gross;
+        y.wc_wages[p.input.lines[i].wc_state] += c.lines[i].wc_gross;
+        y.lb_wages[p.input.lines[i].lb_state] += c.lines[i].lb_gross;
     }
 }
 
@@ -743,7 +814,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         };
         row(distributed(sys_.OfficeAccrualsFICA.clip(), sys_.FieldAccrualsFICA.clip(),
                         sys_.EquipmentAccrualsFICA.clip()),
-            r.ss_accrual + r.mc_accrual, "FICA", job, cost);
+            r.ss_accrual + r.mc_accrual + r.t2_accrual, "FICA", job, cost);
         row(distributed(sys_.OfficeAccrualsUnemployement.clip(), sys_.FieldAccrualsUnemployment.clip(),
                         sys_.EquipmentAccrualsUnemployment.clip()),
             r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment", job, cost);
@@ -788,6 +859,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     sys_credit(sys_.SSAccrual, c.ss_accrued, "Social Security accrual", "Social Security");
     sys_credit(sys_.MCAccrual, c.mc_accrued, "Medicare accrual", "Medicare");
     sys_credit(sys_.FedUnempAcct, c.futa, "federal unemployment", "FUTA");
+    sys_credit(sys_.T2Deduct, c.t2_withheld, "Tier II withheld", "Tier II");
+    sys_credit(sys_.T2Accrual, c.t2_accrued, "Tier II accrual", "Tier II");
     // Deductions, matches, accruals.
     for (const DeductionResult& d : c.deductions) {
         if (!deduction_row(d.number)) continue;
@@ -832,6 +905,9 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
 }
 
 void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
+    const PRTransRecord posted = PRTR;
+    post_time_off(posted, p.input, c);
+    if (!p.handcheck) add_week_to_date(posted, read_paid_figures(posted), 1);
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = p.employee.id;
@@ -913,6 +989,8 @@ void SetupReader::set_detail_paid(std::uint32_t trans_id) {
 }
 
 void SetupReader::apply_payment(const PRTransRecord& t) {
+    const PaidFigures paid = read_paid_figures(t);
+    const PaidYear paid_in = paid_year(t);
     const int year = year_of(t.CheckDate);
     const int q = (month_of(t.CheckDate) + 2) / 3;
     auto& pr = Access_PRPrior();
@@ -930,7 +1008,7 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
         Decimal value;
     } figures[] = {
         {"FedGross", t.GrossPay + t.TXFringes},
-        {"OtherPay", t.NonTaxPay},
+        {"OtherPay", t.NonTaxPay + paid.cash_nontax_fringes},
         {"FedTax", t.Federal},
         {"SocialSecurity", t.SSWithheld},
         {"Medicare", t.MCWithheld},
@@ -942,8 +1020,20 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
         {"PremiumHours", t.PremiumHours},
         {"Tips", t.REPORTEDTIPS},
         {"SSTips", t.SSTIPS},
+        {"Tier2Emple", t.T2WITHHELD},
+        {"Tier2Emplr", t.T2ACCRUED},
+        {"OVERTIMEAMOUNT", year >= 2025 ? paid.overtime_premium : Decimal{}},
     };
     for (const auto& f : figures) move_figure(pr, f.figure, q, f.value);
+    const struct {
+        const char* figure;
+        Decimal value;
+    } year_figures[] = {
+        {"NonFUTA", paid.non_futa},    {"NonSS", paid.non_ss},         {"NonMC", paid.non_mc},
+        {"VacHours", t.VacationHours}, {"VacDollars", t.VacationPay},  {"SickHours", t.SickHours},
+        {"SickDollars", t.SickPay},    {"PenHours", t.PensionHours},   {"PenDollars", t.PensionPay},
+    };
+    for (const auto& f : year_figures) move_year_figure(pr, f.figure, f.value);
     pr.Put("YTDSocialSecurityEmplr", Value{value_of(pr, "YTDSocialSecurityEmplr") + t.SSAccrued});
     pr.Put("YTDFUTA", Value{value_of(pr, "YTDFUTA") + t.FedUnemp});
     if ((exists ? pr.Update() : pr.Insert()) != Level::Benign) throw WriteFailed{};
@@ -984,12 +1074,17 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
         if ((have ? pd.Update() : pd.Insert()) != Level::Benign) throw WriteFailed{};
     }
 
+    move_prior_area_figures(t, paid);
+    const bool handcheck_now = t.PaidJournalNo == t.PostedJournalNo;
+    add_paid_to_date(t, paid, paid_in);
+    if (!handcheck_now) add_week_to_date(t, paid, -1);
+    pay_time_off(t, paid, !handcheck_now);
+
     // Employee accumulators: unpaid sums go down, paid ones up.
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = t.EmployeeID;
     if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
-    const bool handcheck_now = t.PaidJournalNo == t.PostedJournalNo;
     const struct {
         const char* suffix;
         Decimal value;
@@ -1030,6 +1125,7 @@ void SetupReader::add_unpaid(const PRTransRecord& t) {
     for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
     PRE.PendingPayFlag = 1;
     if (emp.Update() != Level::Benign) throw WriteFailed{};
+    add_week_to_date(t, read_paid_figures(t), 1);
 }
 
 void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,

@@ -131,7 +131,12 @@ class SetupReader {
     std::map<std::string, std::optional<PRStateRecord>> states_;
     std::map<std::string, std::optional<PRLocalRecord>> locals_;
     std::map<std::string, std::vector<Bracket>> local_brackets_;
-    std::map<std::uint16_t, std::optional<std::pair<PRTaxTblRecord, std::vector<Bracket>>>> tables_;
+    // A state table and its lines by type (0 bracket, 1 exemption, 2 credit by income).
+    std::map<std::uint16_t, std::optional<std::pair<PRTaxTblRecord, std::vector<std::pair<std::uint8_t, Bracket>>>>>
+        tables_;
+    std::map<std::string, std::map<std::string, Decimal>> wc_class_limits_;  // by state, class
+    // Workers comp and liability wages of an employee's year, by state, from the posted lines.
+    void add_wc_year(std::uint32_t employee, int year, YearToDate& y);
     std::map<int, std::optional<FederalYear>> years_;
     std::map<std::tuple<int, std::string, int>, std::vector<Bracket>> federal_;
     std::map<std::uint16_t, std::string> fringe_accounts_;

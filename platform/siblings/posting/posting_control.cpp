@@ -24,6 +24,7 @@
 #include "platform/data/transaction.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/paycheck_source.h"
 #include "platform/siblings/posting/reconciliation_export.h"
@@ -156,6 +157,7 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     set(PRDET.FedWith, r.fed_with);
     set(PRDET.SSAccrual, r.ss_accrual);
     set(PRDET.MCAccrual, r.mc_accrual);
+    set(PRDET.T2With, r.t2_with);
     set(PRDET.StateWith, r.state_with);
     set(PRDET.LocWith, r.loc_with);
     set(PRDET.Loc2With, r.loc2_with);
@@ -211,6 +213,8 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
     set(PRTR.SSWithheld, c.ss_withheld);
     set(PRTR.MCWithheld, c.mc_withheld);
     set(PRTR.AddMCWithheld, c.add_mc_withheld);
+    set(PRTR.T2WITHHELD, c.t2_withheld);
+    set(PRTR.T2ACCRUED, c.t2_accrued);
     set(PRTR.State, c.state);
     set(PRTR.Local, c.local);
     set(PRTR.SDIWithheld, c.sdi_withheld);
@@ -226,6 +230,21 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
     set(PRTR.REPORTEDTIPS, c.tips);
     set(PRTR.SSTIPS, c.tips.is_zero() ? Decimal{} : std::min(c.tips, c.ss_wages));
     set(PRTR.NetPay, c.net);
+    const struct {
+        DecimalField<7, 2>& hours;
+        DecimalField<15, 2>& pay;
+        DecimalField<7, 2>& accrued;
+        const TimeOffResult& r;
+    } time_off[] = {
+        {PRTR.VacationHours, PRTR.VacationPay, PRTR.VacationAccrued, c.vacation},
+        {PRTR.SickHours, PRTR.SickPay, PRTR.SickAccrued, c.sick},
+        {PRTR.PensionHours, PRTR.PensionPay, PRTR.PensionAccrued, c.pension},
+    };
+    for (const auto& x : time_off) {
+        x.hours = x.r.hours;
+        x.pay = x.r.pay;
+        x.accrued = x.r.accrued;
+    }
 }
 
 // Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows.
@@ -514,6 +533,7 @@ void post_timesheets() {
         std::vector<RecreatedTimesheet> recreated;
         for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows, recreated);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
+        charge_job_costs(rows);
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
         empty_batch(headers, repeating, read);
         recreate_timesheets(recreated);
@@ -573,6 +593,7 @@ void post_check_run() {
         ctx.journal = next_journal_number();
         const auto run = setup.run_paychecks();
         Decimal net_total;
+        DepositRun deposits;
         for (const RunPaycheck& pc : run) {
             auto& tr = Access_PRTrans();
             if (tr.Reget(pc.position) != Level::Benign) throw WriteFailed{};
@@ -592,10 +613,12 @@ void post_check_run() {
             const PRTransRecord paid = PRTR;
             if (tr.Update() != Level::Benign) throw WriteFailed{};
             setup.set_detail_paid(static_cast<std::uint32_t>(paid.TransID));
+            deposits.paid(paid, paid_year(paid));
             setup.apply_payment(paid);
             const std::string cash = voucher && !FORCEPAYCHECKS ? clip(DDCASHACCOUNT) : ctx.checking;
             setup.payment_rows(paid, cash, voucher && !FORCEPAYCHECKS ? "Direct Deposit" : "Payroll Check", date,
                                ctx, rows);
+            deposit_rows(paid, setup.system().WAGESPAYABLE.clip(), clip(DDCASHACCOUNT), date, ctx.period, rows);
             if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
             net_total += paid.NetPay;
         }

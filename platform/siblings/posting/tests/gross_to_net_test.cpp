@@ -13,7 +13,7 @@ Decimal D(const char* s) {
 
 std::vector<Bracket> brackets(std::initializer_list<std::pair<int, int>> rows) {
     std::vector<Bracket> out;
-    for (auto [minimum, rate] : rows) out.push_back({Decimal{minimum}, Decimal{rate}});
+    for (auto [minimum, rate] : rows) out.push_back({Decimal{minimum}, Decimal{rate}, {}});
     return out;
 }
 
@@ -308,6 +308,243 @@ TEST(GrossToNet, NegativeNetIsAProblem) {
     one.exempt.fed = true;  // a pre-tax one is never cut to the net
     in.deductions = {one};
     EXPECT_FALSE(gross_to_net(in).problem.empty());
+}
+
+}  // namespace
+}  // namespace qal::posting
+
+namespace qal::posting {
+namespace {
+
+// Railroad: Tier I in the FICA fields, Tier II at 4.9% / 13.1% up to 2024's 125,100 base, RUIA at
+// the full federal rate.
+TEST(GrossToNetSpecials, RailroadTierII) {
+    PaycheckInput in = case_a();
+    in.railroad = true;
+    in.year.t2_employee_rate = D("4.9");
+    in.year.t2_employer_rate = D("13.1");
+    in.year.t2_employee_limit = Decimal{125'100};
+    in.year.t2_employer_limit = Decimal{125'100};
+    struct Case {
+        const char* ytd_ss;
+        const char *employee, *employer, *net;
+    };
+    const Case cases[] = {
+        {"0", "98.00", "262.00", "1585.31"},            // 4.9% / 13.1% of 2,000
+        {"124000.00", "53.90", "144.10", "1629.41"},    // 1,100 left under the base
+        {"130000.00", "0.00", "0.00", "1683.31"},       // over it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ytd_ss);
+        in.ytd.ss_wages = D(c.ytd_ss);
+        const Paycheck pc = gross_to_net(in);
+        EXPECT_EQ(pc.t2_withheld, D(c.employee));
+        EXPECT_EQ(pc.t2_accrued, D(c.employer));
+        EXPECT_EQ(pc.lines.at(0).t2_with, D(c.employee));
+        EXPECT_EQ(pc.futa, D("120.00"));  // no state credit
+        EXPECT_EQ(pc.net, D(c.net));
+    }
+}
+
+// Union fringe hour caps per week of the period: "W" at 2.00 regular / 3.00 overtime, 40 hours a week.
+TEST(GrossToNetSpecials, FringeWeeklyHourAndDollarCaps) {
+    struct Case {
+        int periods;
+        int reg, ovt;
+        const char* dollar_limit;
+        const char* fringe;
+    };
+    const Case cases[] = {
+        {52, 50, 10, "0", "80.00"},     // 40 regular hours counted
+        {26, 72, 8, "0", "168.00"},     // 80 hours allowed: 72 x 2 + 8 x 3
+        {26, 80, 10, "0", "160.00"},    // the overtime falls outside
+        {26, 72, 8, "75.00", "150.00"},  // 75.00 a week, two weeks
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.periods) + " " + c.fringe);
+        PaycheckInput in = case_a();
+        in.employee.pay_periods = c.periods;
+        PayLine l;
+        l.type = LineType::Hours;
+        l.reg_hours = Decimal{c.reg};
+        l.ovt_hours = Decimal{c.ovt};
+        l.reg_rate = D("20.00");
+        l.ovt_rate = D("30.00");
+        l.unemp_state = "TX";
+        l.fringe_table = 7;
+        in.lines = {l};
+        FringeRule f;
+        f.table = 7;
+        f.fringe = 1;
+        f.type = 'W';
+        f.rate = D("2.00");
+        f.overtime_rate = D("3.00");
+        f.weekly_hour_limit = Decimal{40};
+        f.weekly_dollar_limit = D(c.dollar_limit);
+        f.paid_by = "Employer";
+        in.fringes = {f};
+        EXPECT_EQ(gross_to_net(in).employer_fringes, D(c.fringe));
+    }
+}
+
+// A split deposit of 500.00, and an employee whose whole net goes by voucher.
+TEST(GrossToNetSpecials, DirectDepositSplitsAndWholeNet) {
+    PaycheckInput in = case_a();
+    Deduction deposit;
+    deposit.number = 3;
+    deposit.type = "Flat Amount";
+    deposit.rate = D("500.00");
+    deposit.direct_deposit = true;
+    in.deductions = {deposit};
+    Paycheck pc = gross_to_net(in);
+    ASSERT_EQ(pc.deductions.size(), 1u);
+    EXPECT_TRUE(pc.deductions[0].direct_deposit);
+    EXPECT_EQ(pc.net, D("1183.31"));
+    in.employee.deposit_whole_net = true;
+    pc = gross_to_net(in);
+    EXPECT_TRUE(pc.deductions.empty());
+    EXPECT_EQ(pc.net, D("1683.31"));
+}
+
+// A net of 1,000.00 wanted, single biweekly 2024: 1,149.58 gives 1,149.58 - 61.64 - 71.27 - 16.67
+// = 1,000.00 (1,149.57 gives 999.99).
+TEST(GrossToNetSpecials, TargetNetFindsTheSmallestGross) {
+    PaycheckInput in = case_a();
+    in.lines[0].amount = D("1000.00");
+    in.lines[0].target_net = true;
+    const Paycheck pc = gross_to_net(in);
+    EXPECT_EQ(pc.gross, D("1149.58"));
+    EXPECT_EQ(pc.federal, D("61.64"));
+    EXPECT_EQ(pc.ss_withheld, D("71.27"));
+    EXPECT_EQ(pc.mc_withheld, D("16.67"));
+    EXPECT_EQ(pc.net, D("1000.00"));
+    EXPECT_EQ(pc.lines[0].amount, D("1149.58"));
+}
+
+StateSetup taxed(const char* id, std::vector<Bracket> b) {
+    StateSetup s;
+    s.id = id;
+    s.tax = true;
+    s.brackets = std::move(b);
+    return s;
+}
+
+Bracket at(int minimum, const char* rate, int amount = 0) {
+    return {Decimal{minimum}, D(rate), Decimal{amount}};
+}
+
+// 2,000.00 biweekly in one state (annual 52,000.00); federal 163.69 as case A.
+TEST(GrossToNetSpecials, StateSpecials) {
+    struct Case {
+        const char* name;
+        StateSetup state;
+        const char* tax;
+    };
+    std::vector<Case> cases;
+    {
+        // Oklahoma: 52,000 - single standard deduction 6,350 - one allowance 1,000 = 44,650; the
+        // table to 40,000 = 1,711.50, 5% of the 4,650 above = 232.50; 1,944.00 / 26 = 74.77.
+        StateSetup s = taxed("OK", {at(0, "0.25"), at(1'000, "0.75"), at(2'500, "1.75"), at(3'750, "2.75"),
+                                    at(4'900, "3.75"), at(7'200, "4.75")});
+        s.exemptions = 1;
+        s.exemption1 = Decimal{1'000};
+        s.add_table_maximum = Decimal{40'000};
+        s.add_percent_over = D("5");
+        cases.push_back({"Oklahoma", s, "74.77"});
+    }
+    {
+        // Connecticut: income 52,000 -> exemption 12,000 -> 40,000: 200 + 1,350 = 1,550, less the
+        // 10% credit of that income: 1,395 / 26 = 53.65.
+        StateSetup s = taxed("CT", {at(0, "2"), at(10'000, "4.5"), at(50'000, "5.5")});
+        s.exemptions_by_income = {at(0, "0", 15'000), at(30'000, "0", 12'000), at(60'000, "0", 0)};
+        s.credits_by_income = {at(0, "75"), at(15'000, "35"), at(40'000, "10"), at(60'000, "0")};
+        s.exemptions = 1;
+        s.exemption1 = Decimal{99'999};  // the table's exemption lines stand instead
+        cases.push_back({"Connecticut", s, "53.65"});
+    }
+    {
+        // Utah: 4.55% of 52,000 = 2,366 less the credit 954 - 1.3% x (52,000 - 8,914) = 393.882:
+        // 1,972.118 / 26 = 75.85.
+        StateSetup s = taxed("UT", {});
+        s.ga_percent[0] = D("4.55");
+        s.ga_percent[1] = D("1.3");
+        s.exemption2 = Decimal{954};
+        s.std_tax_credit = Decimal{8'914};
+        cases.push_back({"Utah", s, "75.85"});
+    }
+    {
+        // Oregon: the 52,000 bracket limits the federal deduction to 3,000: 49,000 x 4.75% =
+        // 2,327.50 / 26 = 89.52.
+        StateSetup s = taxed("OR", {at(0, "4.75", 10'000), at(50'000, "6.75", 3'000)});
+        s.deduct_federal = true;
+        cases.push_back({"Oregon limited", s, "89.52"});
+        // A bracket of 10,000.00 deducts all of it: 52,000 - 4,255.94 = 47,744.06 x 4.75% / 26 = 87.22.
+        s.brackets[1].amount = Decimal{10'000};
+        cases.push_back({"Oregon all", s, "87.22"});
+        s.brackets[1].amount = Decimal{0};
+        // None: 2,375 to 50,000 + 6.75% of 2,000 = 2,510 / 26 = 96.54.
+        cases.push_back({"Oregon none", s, "96.54"});
+    }
+    {
+        // A gross-up range (wages from 50,000 raised 2% + 100) and a 10% surcharge from 1,000 of
+        // tax: 52,000 -> 53,140 x 2% = 1,062.80 + 106.28 = 1,169.08 / 26 = 44.96.
+        StateSetup s = taxed("ZZ", {at(0, "2")});
+        s.ga_min[0] = Decimal{50'000};
+        s.ga_percent[0] = D("2");
+        s.ga_add[0] = Decimal{100};
+        s.ts_min[0] = Decimal{1'000};
+        s.ts_percent[0] = D("10");
+        cases.push_back({"gross-up and surcharge", s, "44.96"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaycheckInput in = case_a();
+        in.year.single_std_deduction = Decimal{6'350};
+        in.year.married_std_deduction = Decimal{12'700};
+        in.lines[0].state = c.state.id;
+        in.states[c.state.id] = c.state;
+        const Paycheck pc = gross_to_net(in);
+        EXPECT_EQ(pc.federal, D("163.69"));
+        EXPECT_EQ(pc.state, D(c.tax));
+        EXPECT_EQ(pc.net, D("1683.31") - D(c.tax));
+    }
+}
+
+// Workers comp at 10% on two lines of class 5403 (1,500.00 and 1,000.00), within each limit.
+TEST(GrossToNetSpecials, WorkersCompWageLimits) {
+    struct Case {
+        const char* name;
+        const char *period, *year, *ytd, *klass;
+        const char *wages, *first, *second;
+    };
+    const Case cases[] = {
+        {"none", "0", "0", "0", "0", "2500.00", "1500.00", "1000.00"},
+        {"class per check", "0", "0", "0", "2000", "2000.00", "1500.00", "500.00"},
+        {"state per check", "1200", "0", "0", "0", "1200.00", "1200.00", "0.00"},
+        {"year", "0", "10000", "9000", "0", "1000.00", "1000.00", "0.00"},
+        {"tightest", "1800", "10000", "8000", "2000", "1800.00", "1500.00", "300.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaycheckInput in = case_a();
+        in.lines = {salary("1500.00", "TX"), salary("1000.00", "TX")};
+        for (PayLine& l : in.lines) {
+            l.wc_state = "TX";
+            l.wc_class = "5403";
+            l.wc_employer_rate = D("10");
+        }
+        StateSetup& tx = in.states["TX"];
+        tx.wc_period_limit = D(c.period);
+        tx.wc_year_limit = D(c.year);
+        tx.wc_class_limits["5403"] = D(c.klass);
+        in.ytd.wc_wages["TX"] = D(c.ytd);
+        const Paycheck pc = gross_to_net(in);
+        EXPECT_EQ(pc.wc_wages, D(c.wages));
+        EXPECT_EQ(pc.lines[0].wc_gross, D(c.first));
+        EXPECT_EQ(pc.lines[1].wc_gross, D(c.second));
+        EXPECT_EQ(pc.wc_accrued, R(D(c.wages) / Decimal{10}));
+        EXPECT_EQ(pc.lines[0].wc_employer + pc.lines[1].wc_employer, pc.wc_accrued);
+    }
 }
 
 }  // namespace

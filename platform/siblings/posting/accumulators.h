@@ -1,0 +1,50 @@
+#pragma once
+// The employee's running figures: week to date (posted, not yet paid), month to date, quarter
+// and year to date (paid) on the employee, its states and localities; the set-up's week-to-date
+// state and local sums; direct-deposit accounts; job cost to date.
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "platform/data/records/PRTrans.h"
+#include "platform/siblings/posting/ledger.h"
+#include "platform/siblings/posting/prior_figures.h"
+
+namespace qal::posting {
+
+// Where a payment's earnings year stands among the employee's years of prior figures.
+enum class PaidYear : std::uint8_t {
+    Current,  // the latest year with figures
+    New,      // the first payment of a later year: year-to-date figures restart
+    Older,    // a void of an earlier year: only its prior figures move
+};
+// Call before the payment moves PRPrior.
+PaidYear paid_year(const PRTransRecord& t);
+
+// A posted unpaid paycheck adds (sign 1) to the week-to-date sums its payment or void takes
+// back (sign -1): the employee's, its states' and localities', and those of PRState/PRLocal.
+void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign);
+
+// A payment adds to the month (zeroed when its period is a new one), quarter and year to date;
+// in a new year the previous year's figures move to the PY fields first.
+void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear year);
+
+// Direct-deposit accounts of the employees a check run pays: CURRENT = this run's deposit,
+// YTD += it (restarted in a new year).
+class DepositRun {
+  public:
+    void paid(const PRTransRecord& t, PaidYear year);
+
+  private:
+    std::set<std::uint32_t> seen_;
+};
+
+// The deposits of a paid paycheck's direct-deposit deductions leave the direct-deposit cash
+// account: one pair of rows each (debit wages payable).
+void deposit_rows(const PRTransRecord& t, const std::string& wages_payable, const std::string& cash, Day date,
+                  std::uint16_t period, std::vector<LedgerRow>& rows);
+
+// JCC:CostToDate += every amount the rows charge to a job and cost code.
+void charge_job_costs(const std::vector<LedgerRow>& rows);
+
+}  // namespace qal::posting

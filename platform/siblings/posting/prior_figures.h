@@ -1,0 +1,47 @@
+#pragma once
+// The figures of a posted paycheck by state, locality, fringe and time-off category, read back
+// from its stored rows (so a void's negated copies give the same figures negated), and the
+// prior-figure files they move at payment.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/data/file_manager.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/runtime/decimal.h"
+
+namespace qal::posting {
+
+// One state (as withholding, unemployment, WC or liability state) or one locality.
+struct AreaFigures {
+    Decimal wages, tax, other_pay, exempt_ded, taxable_accrual;
+    Decimal suta_wages, suta_employee, suta_employer, non_suta, sdi_wages, sdi_employee, sdi_employer, non_sdi;
+    Decimal wc_wages, wc_employee, wc_employer, add_wc_employee, add_wc_employer, non_wc;
+    Decimal lb_wages, lb_employee, lb_employer, non_lb;
+};
+
+struct TimeOffFigures {
+    Decimal hours, amount, accrued;
+};
+
+struct PaidFigures {
+    std::map<std::string, AreaFigures> states, locals;
+    // Pre-tax deductions exempt from each tax: what its base left out.
+    Decimal non_fed, non_ss, non_mc, non_futa, non_state, non_local, non_suta, non_sdi, non_wc, non_lb;
+    Decimal cash_nontax_fringes;  // employer fringes paid in the net, not taxed
+    Decimal overtime_premium;     // the part of overtime and premium pay above the regular rate
+    std::map<std::uint16_t, Decimal> fringes;           // PRTFRNG
+    std::map<std::uint32_t, TimeOffFigures> time_off;  // PRTOTRAN
+};
+
+// Reads the paycheck's PRDetail, PRTDed, PRUnTran, PRTFRNG and PRTOTRAN rows.
+PaidFigures read_paid_figures(const PRTransRecord& t);
+
+// Moves a year-to-date-only figure ("NonSS": YTDNonSS and YTDNonSSUser) by d.
+void move_year_figure(data::FileManager& file, const std::string& figure, const Decimal& d);
+
+// Moves PRPriorS, PRPriorL, PRPriorF and PRPRIORTO for a paycheck paid (or its reversal) in the
+// year and quarter of its check date; rows are created when missing.
+void move_prior_area_figures(const PRTransRecord& t, const PaidFigures& f);
+
+}  // namespace qal::posting

@@ -1,0 +1,171 @@
+// The gross-to-net specials through a posting: railroad Tier II, workers comp wage limits and a
+// target net, each leaving a balanced ledger and the figures it moves.
+#include "platform/siblings/posting/tests/posting_test_support.h"
+
+#include "platform/data/backend.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRStWC.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+
+namespace qal::posting::testing {
+namespace {
+
+using data::Level;
+using sample::SampleLine;
+
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
+
+const Day kPeriodEnd = make_date(6, 14, 2024);
+
+SampleLine salary(const char* amount, const char* state = "TX") {
+    SampleLine l;
+    l.type = 6;
+    l.amount = D(amount);
+    l.state = state;
+    return l;
+}
+
+class PostedSpecials : public PostingTest {
+  protected:
+    void SetUp() override { ASSERT_TRUE(sample::write_employee({1, "Ann Able"})); }
+    // Writes the timesheet, lets edit change each of its lines, posts it and answers the paycheck.
+    PRTransRecord post(std::vector<SampleLine> lines, const std::function<void(std::size_t)>& edit = {},
+                       Day period_end = kPeriodEnd) {
+        const auto id = sample::write_timesheet(1, 1, period_end, lines);
+        EXPECT_NE(id, 0u);
+        if (edit) {
+            auto& det = Access_PRTimDet();
+            det.Clear();
+            PRTD.TIMESHEETID = id;
+            det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+            std::vector<std::int64_t> rows;
+            while (det.Next() == Level::Benign && PRTD.TIMESHEETID == id) rows.push_back(det.Position());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_EQ(det.Reget(rows[i]), Level::Benign);
+                edit(i);
+                EXPECT_EQ(det.Update(), Level::Benign);
+            }
+        }
+        sample::tag_batches({1});
+        PostingControl();
+        EXPECT_EQ(POSTTYPE, 99);
+        EXPECT_EQ(ledger_total(), Decimal{});
+        auto& tr = Access_PRTrans();
+        tr.Set(PRTR_KEYTRANSID);
+        EXPECT_EQ(tr.Previous(), Level::Benign);
+        return PRTR;
+    }
+    void pay_all(Day date) {
+        auto* backend = data::thread_backend();
+        ASSERT_TRUE(backend->begin(5000).ok());
+        auto& tr = Access_PRTrans();
+        std::vector<std::int64_t> rows;
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign)
+            if (PRTR.Paid == 0) rows.push_back(tr.Position());
+        int check = 7001;
+        for (auto row : rows) {
+            ASSERT_EQ(tr.Reget(row), Level::Benign);
+            PRTR.Paid = 2;
+            PRTR.CheckNo = std::to_string(check++);
+            PRTR.CheckDate = date;
+            ASSERT_EQ(tr.Update(), Level::Benign);
+        }
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{0};
+        SELECTEDFISCALPERIOD = sample::kPeriod;
+        ACCOUNTFIELD = sample::kChecking;
+        GLOBALDATE = date;
+        PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        EXPECT_EQ(ledger_total(), Decimal{});
+    }
+};
+
+// Railroad 2024: Tier II 4.9% / 13.1% of 2,000.00 = 98.00 / 262.00; RUIA 6% with no credit = 120.00.
+TEST_F(PostedSpecials, RailroadPostsTierIIAndItsPriorFigures) {
+    auto& sys = Access_Systems();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), Level::Benign);
+    SYS.PAYROLLTYPE = 1;
+    SYS.T2Deduct = "2110";
+    SYS.T2Accrual = "2110";
+    ASSERT_EQ(sys.Update(), Level::Benign);
+    auto& y = Access_PRTAXYR();
+    y.Set();
+    ASSERT_EQ(y.Next(), Level::Benign);
+    PRTY.T2EMPLERATE = D("4.9");
+    PRTY.T2EMPLRRATE = D("13.1");
+    PRTY.T2EMPLELIMIT = D("125100");
+    PRTY.T2EMPLRLIMIT = D("125100");
+    ASSERT_EQ(y.Update(), Level::Benign);
+
+    const PRTransRecord t = post({salary("2000.00")});
+    EXPECT_EQ(t.T2WITHHELD, D("98.00"));
+    EXPECT_EQ(t.T2ACCRUED, D("262.00"));
+    EXPECT_EQ(t.FedUnemp, D("120.00"));
+    EXPECT_EQ(t.NetPay, D("1585.31"));
+    auto& det = Access_PRDetail();
+    det.Set(PRDET_KEYDETAILID);
+    ASSERT_EQ(det.Next(), Level::Benign);
+    EXPECT_EQ(PRDET.T2With, D("98.00"));
+
+    pay_all(make_date(6, 20, 2024));
+    auto& pr = Access_PRPrior();
+    pr.Clear();
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+    EXPECT_EQ(PRP.YTDTier2EmpleUser, D("98.00"));
+    EXPECT_EQ(PRP.Q2Tier2Emplr, D("262.00"));
+}
+
+// Class 5403 in CA at 10%: 2,000.00 a check for the class; 2,500.00 a year for the employee.
+TEST_F(PostedSpecials, WorkersCompStopsAtItsLimits) {
+    auto& c = Access_PRStWC();
+    (void)c.PrimeRecord();
+    PRSW.STATEID = "CA";
+    PRSW.WCID = "5403";
+    PRSW.WAGELIMIT = D("2000");
+    ASSERT_EQ(c.Insert(), Level::Benign);
+    const auto wc_lines = [](std::size_t) {
+        PRTD.WCID = "5403";
+        PRTD.WCState = "CA";
+        PRTD.WCEMPLRRATE = 10;
+    };
+    PRTransRecord t = post({salary("1500.00", "CA"), salary("1000.00", "CA")}, wc_lines);
+    EXPECT_EQ(t.WCWages, D("2000.00"));
+    EXPECT_EQ(t.WCAccrued, D("200.00"));
+
+    auto& es = Access_PREmpS();
+    es.Clear();
+    PRES.EmployeeID = 1;
+    PRES.StateID = "CA";
+    ASSERT_EQ(es.Fetch(PRES_KEYEMPLOYEESTATE), Level::Benign);
+    PRES.WCWAGELIMIT = D("2500");
+    ASSERT_EQ(es.Update(), Level::Benign);
+    t = post({salary("1500.00", "CA"), salary("1000.00", "CA")}, wc_lines, make_date(6, 28, 2024));
+    EXPECT_EQ(t.WCWages, D("500.00"));
+    EXPECT_EQ(t.WCAccrued, D("50.00"));
+}
+
+// A net of 1,000.00 wanted from a salary line: 1,149.58 gross (as worked in the library's case).
+TEST_F(PostedSpecials, ATargetNetLineIsGrossedUp) {
+    const PRTransRecord t = post({salary("1000.00")}, [](std::size_t) { PRTD.TARGETNET = 1; });
+    EXPECT_EQ(t.GrossPay, D("1149.58"));
+    EXPECT_EQ(t.NetPay, D("1000.00"));
+    auto& det = Access_PRDetail();
+    det.Set(PRDET_KEYDETAILID);
+    ASSERT_EQ(det.Next(), Level::Benign);
+    EXPECT_EQ(PRDET.Amount, D("1149.58"));
+}
+
+}  // namespace
+}  // namespace qal::posting::testing
