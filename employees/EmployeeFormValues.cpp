@@ -5,6 +5,7 @@
 #include "employees/EmployeeRows.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpS.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/text.h"
 
@@ -38,6 +39,23 @@ void BuildBankList() {
     rows.Close();
     std::stable_sort(BankList.begin(), BankList.end(),
                      [](const BankListEntry& a, const BankListEntry& b) { return a.name < b.name; });
+}
+
+bool LocalityStates::allows(const std::string& state) const {
+    const std::string s = clip(state);
+    return std::any_of(states.begin(), states.end(), [&](const std::string& x) { return x == s; });
+}
+
+void CollectLocalityStates(std::uint32_t employee_id) {
+    EmployeeLocalityStates.states.clear();
+    auto& file = Access_PREmpS();
+    KeptRecord keep(file);
+    data::View rows(file);
+    rows.Order(PRES_KEYEMPLOYEESTATE);
+    rows.Range({Value(static_cast<long long>(employee_id))});
+    if (rows.Open() != data::Level::Benign) return;
+    while (rows.Next() == data::Level::Benign) EmployeeLocalityStates.states.push_back(PRES.StateID.clip());
+    rows.Close();
 }
 
 }  // namespace qal::employees

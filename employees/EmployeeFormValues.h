@@ -33,4 +33,15 @@ inline thread_local BankListEntry BankListChoice;
 // Rebuilds the bank list from every PRDDep row; the PRDDep buffer and current row stay.
 void BuildBankList();
 
+// The states of the employee whose locality assignment is being edited, read when the locality
+// form opens: a locality picker may offer only the localities of these states. Held as values and
+// compared as values, never written into an expression's text.
+struct LocalityStates {
+    std::vector<std::string> states;
+    bool allows(const std::string& state) const;
+};
+inline thread_local LocalityStates EmployeeLocalityStates;
+// Reads the employee's PREmpS rows in key order; the PREmpS buffer and current row stay.
+void CollectLocalityStates(std::uint32_t employee_id);
+
 }  // namespace qal::employees

@@ -9,6 +9,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
 
 namespace qal::employees {
 
@@ -81,6 +82,7 @@ GuardedRows& EmployeeSubForm::add_prior_years(const PriorYears& y) {
     for (const auto& [prior, own] : y.ranges) {
         years_->add_field(prior, false);
         years_->add_range(1, prior, own);
+        years_->add_reset_field(own);
     }
     years_->set_update_controls(y.insert, y.change, "");
     years_->set_update_number(y.number);
@@ -90,6 +92,28 @@ GuardedRows& EmployeeSubForm::add_prior_years(const PriorYears& y) {
     years_->after = [this](int) { show_year(); };
     set_update(y.number, std::string(y.procedure));
     return *years_;
+}
+
+void EmployeeSubForm::add_figure_grid(std::span<const FigureRow> rows, const char* parent, data::FileManager& own,
+                                      data::FileManager& prior) {
+    const int group = window_.number(parent);
+    const int month = window_.number(month_group_);
+    constexpr const char* kColumns[] = {"Q1", "Q2", "Q3", "Q4", "YTD"};
+    for (const auto& r : rows) {
+        const std::string stem = r.prior_stem;
+        window_.add(ControlKind::Prompt, "?ROW:" + upper(stem), r.caption, group);
+        if (r.month_field) {
+            const std::string name = "?" + own.prefix() + ":" + upper(r.month_field);
+            window_.add(ControlKind::Text, name, "", month).picture = "@n-19.2b";
+            show_field(name.c_str(), own, r.month_field);
+        }
+        for (const char* column : kColumns) {
+            const std::string field = std::string(column) + stem + "User";
+            const std::string name = "?" + prior.prefix() + ":" + upper(field);
+            window_.add(ControlKind::Text, name, "", group).picture = "@n-19.2b";
+            show_field(name.c_str(), prior, field);
+        }
+    }
 }
 
 void EmployeeSubForm::show_year() {

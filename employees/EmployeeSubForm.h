@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,15 @@ struct PriorYears {
     const char* month_group;            // "?MONTHGROUP"
 };
 
+// One row of a grid of prior figures: its caption, the row's own month-to-date field (none:
+// nullptr) and the stem of the prior file's quarter and year override fields
+// ("StateGross": Q1StateGrossUser ... Q4StateGrossUser, YTDStateGrossUser).
+struct FigureRow {
+    const char* caption;
+    const char* month_field;
+    const char* prior_stem;
+};
+
 class EmployeeSubForm : public framework::UpdateForm {
   public:
     int init() override;
@@ -70,6 +80,10 @@ class EmployeeSubForm : public framework::UpdateForm {
     // A display-only control showing a field of a record buffer ("PRPS:Q1StateTaxUser").
     void show_field(const char* control, data::FileManager& file, std::string field);
     GuardedRows& add_prior_years(const PriorYears& years);
+    // The grid beside the years: a caption ("?ROW:<stem>"), the month figure in the month group
+    // ("?<own>:<field>") and the five prior figures ("?<prior>:Q1<stem>USER" ...) of each row.
+    void add_figure_grid(std::span<const FigureRow> rows, const char* parent, data::FileManager& own,
+                         data::FileManager& prior);
     // Shows the highlighted year's figures and the month group beside the current year.
     void show_year();
 

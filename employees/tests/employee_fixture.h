@@ -20,10 +20,20 @@ namespace qal::employees::testing {
 using framework::WindowDriver;
 using namespace qal::framework;
 
-// A window of another part of the module or the suite: the script sets what it answers.
+// A window of another part of the module or the suite: the script puts the chosen row in its
+// buffer and presses "?SELECT" (completed) or "?CLOSE" (cancelled).
 class StandInWindow final : public WindowManager {
   public:
-    explicit StandInWindow(std::string name) : WindowManager(std::move(name)) { window_.title = procedure(); }
+    explicit StandInWindow(std::string name) : WindowManager(std::move(name)) {
+        window_.title = procedure();
+        window_.add(ControlKind::Button, "?SELECT", "&Select");
+        window_.add(ControlKind::Button, "?CLOSE", "Close");
+    }
+    int take_accepted() override {
+        if (field() == window_.number("?SELECT")) close(RequestCompleted);
+        if (field() == window_.number("?CLOSE")) close(RequestCancelled);
+        return WindowManager::take_accepted();
+    }
 };
 
 template <const char* Name>
