@@ -16,4 +16,9 @@ KeptRecord::~KeptRecord() {
     file_.file().ops.copy(file_.buffer(), image_.get());
 }
 
+std::unique_ptr<framework::Binding> bind_buffer_field(data::FileManager& file, std::string field) {
+    return framework::bind([&file, field] { return file.Get(field).value_or(Value()); },
+                           [&file, field](const Value& v) { (void)file.Put(field, v); });
+}
+
 }  // namespace qal::employees

@@ -2,8 +2,11 @@
 // Reading other rows of a file while a window edits one: the buffer and the current row (the one
 // Update and Delete act on) are put back when the reading ends.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/data/file_manager.h"
+#include "platform/framework/binding.h"
 
 namespace qal::employees {
 
@@ -19,5 +22,9 @@ class KeptRecord {
     data::RecordImage image_;
     std::int64_t row_;
 };
+
+// A control bound to a field of a file's record buffer ("FedExempt"): windows that edit the
+// employee's own fields change the PREmp buffer, which the employee form saves.
+std::unique_ptr<framework::Binding> bind_buffer_field(data::FileManager& file, std::string field);
 
 }  // namespace qal::employees
