@@ -8,6 +8,7 @@
 #include "platform/framework/binding.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
@@ -40,6 +41,8 @@ int EmployeeSubForm::init() {
     // the caller's list primes the owner; a new row always belongs to the employee in the buffer
     owner_ = static_cast<std::uint32_t>(file_.Get(owner_field_).value_or(Value()).as_int());
     if (owner_ == 0) owner_ = PRE.EmployeeID;
+    if (!f10_ok_ && window_.number("?OK")) press_on_key(key::F10, "?OK");
+    f10_ok_ = true;
     const int rc = UpdateForm::init();
     if (request != DeleteRecord) window_.title = title_for(request);
     if (years_ && request != DeleteRecord) post(event::Accepted, years_->list().number());

@@ -23,7 +23,7 @@ struct Dictionary {
     int batch = 0;
 };
 
-class DeductionTest : public EmployeeTest {
+class EmployeeDeductionTest : public EmployeeTest {
   protected:
     void SetUp() override {
         const Dictionary rows[] = {
@@ -79,7 +79,7 @@ class DeductionTest : public EmployeeTest {
     }
 };
 
-TEST_F(DeductionTest, NewDeductionTakesTheDictionaryDefaults) {
+TEST_F(EmployeeDeductionTest, NewDeductionTakesTheDictionaryDefaults) {
     session.on_window("UpdatePREmployeeDeduction", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Adding an Employee Deduction  (New)");
         EXPECT_FALSE(f.visible("?PRED:NOTTOEXCEED"));
@@ -101,7 +101,7 @@ TEST_F(DeductionTest, NewDeductionTakesTheDictionaryDefaults) {
     EXPECT_TRUE(DeductionsChanged);
 }
 
-TEST_F(DeductionTest, DuplicateNumberOfTheSameEmployeeIsRefused) {
+TEST_F(EmployeeDeductionTest, DuplicateNumberOfTheSameEmployeeIsRefused) {
     add_deduction(7, 5);
     add_deduction(7, 6);
     add_deduction(8, 7);  // another employee's number is free
@@ -122,7 +122,7 @@ TEST_F(DeductionTest, DuplicateNumberOfTheSameEmployeeIsRefused) {
     EXPECT_EQ(open("UpdatePREmployeeDeduction", ChangeRecord), RequestCompleted);
 }
 
-TEST_F(DeductionTest, PercentOfNetAtAHundredLeavesNoMinimumNetPay) {
+TEST_F(EmployeeDeductionTest, PercentOfNetAtAHundredLeavesNoMinimumNetPay) {
     add_deduction(7, 6, 50);
     session.on_window("UpdatePREmployeeDeduction", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Changing an Employee Deduction  (Ada Lovelace)");
@@ -143,7 +143,7 @@ TEST_F(DeductionTest, PercentOfNetAtAHundredLeavesNoMinimumNetPay) {
     EXPECT_TRUE(PRED.NETLIMIT.is_zero());
 }
 
-TEST_F(DeductionTest, FlatAmountSavesNoPerPeriodLimit) {
+TEST_F(EmployeeDeductionTest, FlatAmountSavesNoPerPeriodLimit) {
     add_deduction(7, 5, 10);
     ASSERT_TRUE(load_deduction(7, 5));
     PRED.NOTTOEXCEED = Decimal(75);
@@ -155,7 +155,7 @@ TEST_F(DeductionTest, FlatAmountSavesNoPerPeriodLimit) {
     EXPECT_TRUE(PRED.NOTTOEXCEED.is_zero());
 }
 
-TEST_F(DeductionTest, VendorNeedsABatchButABatchNeedsNoVendor) {
+TEST_F(EmployeeDeductionTest, VendorNeedsABatchButABatchNeedsNoVendor) {
     session.expect_message("Missing Batch Number", "OK");
     session.on_window("UpdatePREmployeeDeduction", [](WindowDriver& f) {
         f.type("?PRED:DEDNUMBER", "6").type("?PRED:VENDORID", "10").press("?OK");
@@ -169,7 +169,7 @@ TEST_F(DeductionTest, VendorNeedsABatchButABatchNeedsNoVendor) {
     EXPECT_EQ(PRED.APBATCHID.to_string(), "3");
 }
 
-TEST_F(DeductionTest, DirectDepositDeductionPaysIntoAnAccountWithTheCheckingCode) {
+TEST_F(EmployeeDeductionTest, DirectDepositDeductionPaysIntoAnAccountWithTheCheckingCode) {
     add_account(7, "First Bank", "021000021", "111");
     const auto savings = add_account(7, "First Bank", "021000021", "222", "S");
     session.on_window("UpdatePREmployeeDeduction", [](WindowDriver& f) {
@@ -184,7 +184,7 @@ TEST_F(DeductionTest, DirectDepositDeductionPaysIntoAnAccountWithTheCheckingCode
     EXPECT_EQ(PRED.DDTypeCode.clip(), "C");
 }
 
-TEST_F(DeductionTest, AccrualPageStoresTheInvoiceChoiceByPosition) {
+TEST_F(EmployeeDeductionTest, AccrualPageStoresTheInvoiceChoiceByPosition) {
     session.on_window("UpdatePREmployeeDeduction", [](WindowDriver& f) {
         f.type("?PRED:DEDNUMBER", "9");
         EXPECT_EQ(f.window().control("?SHEET").choice, 2);
@@ -198,7 +198,7 @@ TEST_F(DeductionTest, AccrualPageStoresTheInvoiceChoiceByPosition) {
     EXPECT_EQ(PRED.RATE, 3.25);
 }
 
-TEST_F(DeductionTest, UnknownNumberOpensTheDictionaryAndACancelKeepsTheEntry) {
+TEST_F(EmployeeDeductionTest, UnknownNumberOpensTheDictionaryAndACancelKeepsTheEntry) {
     session.next_window("BrowsePRDed", [](WindowDriver& p) { p.press("?CLOSE"); });
     session.next_window("BrowsePRDed", [](WindowDriver& p) {
         PRD = PRDedRecord{};
@@ -219,7 +219,7 @@ TEST_F(DeductionTest, UnknownNumberOpensTheDictionaryAndACancelKeepsTheEntry) {
     EXPECT_EQ(open_new(), RequestCancelled);
 }
 
-TEST_F(DeductionTest, ReadOnlyUserIsRefusedOnOkAndDelete) {
+TEST_F(EmployeeDeductionTest, ReadOnlyUserIsRefusedOnOkAndDelete) {
     add_deduction(7, 5, 10);
     PRREADONLY = 1;
     session.expect_message("Insufficient Access", "OK");
@@ -238,7 +238,7 @@ TEST_F(DeductionTest, ReadOnlyUserIsRefusedOnOkAndDelete) {
     EXPECT_FALSE(DeductionsChanged);
 }
 
-TEST_F(DeductionTest, DeleteAsksAndRemovesTheRow) {
+TEST_F(EmployeeDeductionTest, DeleteAsksAndRemovesTheRow) {
     add_deduction(7, 5, 10);
     session.expect_message("Confirm Delete", "&Yes");
     ASSERT_TRUE(load_deduction(7, 5));
@@ -246,7 +246,7 @@ TEST_F(DeductionTest, DeleteAsksAndRemovesTheRow) {
     EXPECT_FALSE(load_deduction(7, 5));
 }
 
-TEST_F(DeductionTest, MonthFigureShowsBesideTheCurrentFiscalYear) {
+TEST_F(EmployeeDeductionTest, MonthFigureShowsBesideTheCurrentFiscalYear) {
     add_deduction(7, 5, 10);
     for (int year : {2025, 2026}) {
         PRPD = PRPriorDRecord{};
@@ -294,7 +294,7 @@ std::unique_ptr<DeductionNote> make_test_note(int) {
     return std::make_unique<TestNote>();
 }
 
-TEST_F(DeductionTest, NoteAndRowAreWrittenTogetherOrNotAtAll) {
+TEST_F(EmployeeDeductionTest, NoteAndRowAreWrittenTogetherOrNotAtAll) {
     SetDeductionNoteMaker(&make_test_note);
     TestNote::asked = 0;
     TestNote::fail = true;

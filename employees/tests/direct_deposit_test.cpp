@@ -2,6 +2,8 @@
 // look-up.
 #include "employees/AbaRoutingNumber.h"
 #include "employees/tests/employee_fixture.h"
+#include <thread>
+
 #include "platform/framework/keys.h"
 
 namespace qal::employees::testing {
@@ -34,9 +36,9 @@ TEST(AbaRoutingNumber, CheckDigitTable) {
     EXPECT_FALSE(RoutingIsNumeric("0210O"));
 }
 
-class DirectDepositTest : public EmployeeTest {};
+class EmployeeDirectDepositTest : public EmployeeTest {};
 
-TEST_F(DirectDepositTest, GoodRoutingNumberIsSavedWithoutAQuestion) {
+TEST_F(EmployeeDirectDepositTest, GoodRoutingNumberIsSavedWithoutAQuestion) {
     session.on_window("UpdatePRDDep", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Adding");
         EXPECT_EQ(f.text("?PRDD:TYPE"), "");
@@ -49,7 +51,7 @@ TEST_F(DirectDepositTest, GoodRoutingNumberIsSavedWithoutAQuestion) {
     EXPECT_EQ(accounts(7), std::vector<std::string>{"First Bank/021000021/555-1/C"});
 }
 
-TEST_F(DirectDepositTest, BadCheckDigitAsksAndNoReturnsToTheEntry) {
+TEST_F(EmployeeDirectDepositTest, BadCheckDigitAsksAndNoReturnsToTheEntry) {
     session.expect_message("Confirm Invalid Routing Number", "&No");
     session.expect_message("Confirm Invalid Routing Number", "&Yes");
     session.on_window("UpdatePRDDep", [](WindowDriver& f) {
@@ -64,7 +66,7 @@ TEST_F(DirectDepositTest, BadCheckDigitAsksAndNoReturnsToTheEntry) {
     EXPECT_EQ(accounts(7), std::vector<std::string>{"Second Bank/123456789/9/S"});
 }
 
-TEST_F(DirectDepositTest, RoutingNumberNotNineDigitsIsRefused) {
+TEST_F(EmployeeDirectDepositTest, RoutingNumberNotNineDigitsIsRefused) {
     const char* bad[] = {"12345678", "12345678A"};
     for (std::size_t i = 0; i < std::size(bad); ++i)
         session.expect_message("The ABA Routing Number must be 9 numeric digits in length", "OK");
@@ -80,7 +82,7 @@ TEST_F(DirectDepositTest, RoutingNumberNotNineDigitsIsRefused) {
     EXPECT_TRUE(accounts(7).empty());
 }
 
-TEST_F(DirectDepositTest, OkRefusesBlankFieldsAndALetterInTheRouting) {
+TEST_F(EmployeeDirectDepositTest, OkRefusesBlankFieldsAndALetterInTheRouting) {
     const auto id = add_account(7, "Old Bank", "021000021", "1");
     session.expect_message("Invalid Character", "OK");
     session.on_window("UpdatePRDDep", [](WindowDriver& f) {
@@ -100,7 +102,7 @@ TEST_F(DirectDepositTest, OkRefusesBlankFieldsAndALetterInTheRouting) {
     EXPECT_EQ(accounts(7), std::vector<std::string>{"Old Bank/011000015/2/C"});
 }
 
-TEST_F(DirectDepositTest, ReadOnlyUserIsRefusedOnOkAndOnDelete) {
+TEST_F(EmployeeDirectDepositTest, ReadOnlyUserIsRefusedOnOkAndOnDelete) {
     const auto id = add_account(7, "Old Bank", "021000021", "1");
     PRREADONLY = 1;
     session.expect_message("Insufficient Access", "OK");
@@ -125,7 +127,7 @@ TEST_F(DirectDepositTest, ReadOnlyUserIsRefusedOnOkAndOnDelete) {
     EXPECT_EQ(accounts(7), std::vector<std::string>{"Old Bank/021000021/1/C"});
 }
 
-TEST_F(DirectDepositTest, SettingsFollowTheCheckBoxes) {
+TEST_F(EmployeeDirectDepositTest, SettingsFollowTheCheckBoxes) {
     struct Case {
         int stored;
         bool use;
@@ -154,7 +156,7 @@ TEST_F(DirectDepositTest, SettingsFollowTheCheckBoxes) {
     }
 }
 
-TEST_F(DirectDepositTest, FullAmountNeedsAnAccountAndDeletingItClearsIt) {
+TEST_F(EmployeeDirectDepositTest, FullAmountNeedsAnAccountAndDeletingItClearsIt) {
     add_account(7, "First Bank", "021000021", "1");
     const auto second = add_account(7, "Second Bank", "011000015", "2", "S");
     add_account(8, "Other Bank", "123456780", "3");
@@ -182,7 +184,7 @@ TEST_F(DirectDepositTest, FullAmountNeedsAnAccountAndDeletingItClearsIt) {
     EXPECT_FALSE(load_account(second));
 }
 
-TEST_F(DirectDepositTest, AddingThroughTheListRefreshesTheFullAmountChoices) {
+TEST_F(EmployeeDirectDepositTest, AddingThroughTheListRefreshesTheFullAmountChoices) {
     session.on_window("UpdatePRDDep", [](WindowDriver& f) {
         f.type("?PRDD:BANKNAME", "New Bank").type("?PRDD:ROUTING", "021000021").type("?PRDD:ACCOUNT", "77");
         f.press("?OK");
@@ -199,7 +201,7 @@ TEST_F(DirectDepositTest, AddingThroughTheListRefreshesTheFullAmountChoices) {
     EXPECT_FALSE(PRE.DirectDepAccountNumber.clip().empty());
 }
 
-TEST_F(DirectDepositTest, BankLookUpFillsNameAndRoutingOnly) {
+TEST_F(EmployeeDirectDepositTest, BankLookUpFillsNameAndRoutingOnly) {
     add_account(8, "Zeta Bank", "123456780", "1");
     add_account(9, "Alpha Bank", "021000021", "2");
     add_account(10, "Alpha Bank", "021000021", "3");  // the same pair once
@@ -224,7 +226,7 @@ TEST_F(DirectDepositTest, BankLookUpFillsNameAndRoutingOnly) {
     EXPECT_EQ(accounts(7), std::vector<std::string>{"Zeta Bank/123456780/44/S"});
 }
 
-TEST_F(DirectDepositTest, EmptyBankListSelectsNothing) {
+TEST_F(EmployeeDirectDepositTest, EmptyBankListSelectsNothing) {
     session.on_window("LookupBank", [](WindowDriver& l) {
         EXPECT_EQ(l.selected_row("?BANKLIST"), 0);
         l.press("?SELECT");
@@ -234,6 +236,57 @@ TEST_F(DirectDepositTest, EmptyBankListSelectsNothing) {
     BankListChoice = {"stale", "1"};
     ProcedureTable::instance().call("LookupBank");
     EXPECT_EQ(BankListChoice.name, "");
+}
+
+}  // namespace
+}  // namespace qal::employees::testing
+
+namespace qal::employees::testing {
+namespace {
+
+TEST(EmployeeFormValues, ListsBelongToTheThreadThatFillsThem) {
+    BankList = {{"Main Thread Bank", "021000021"}};
+    DeductionNumberList = {5, 6};
+    std::size_t banks_seen = 99, numbers_seen = 99;
+    std::thread other([&] {
+        banks_seen = BankList.size();
+        numbers_seen = DeductionNumberList.size();
+        BankList = {{"Other", "1"}, {"Other 2", "2"}};
+    });
+    other.join();
+    EXPECT_EQ(banks_seen, 0u);
+    EXPECT_EQ(numbers_seen, 0u);
+    ASSERT_EQ(BankList.size(), 1u);
+    EXPECT_EQ(BankList[0].name, "Main Thread Bank");
+    BankList.clear();
+    DeductionNumberList.clear();
+}
+
+std::vector<std::string> stored_passwords;
+Value store_password(std::span<const Value> args) {
+    stored_passwords.push_back(args.empty() ? std::string() : args[0].as_text());
+    return Value(1);
+}
+
+TEST_F(EmployeeDirectDepositTest, VoucherPasswordIsMaskedAndHandedToTheSecretsHelperOnly) {
+    PRE.VoucherPassword = "";
+    session.next_window("UpdateDirectDeposit", [](WindowDriver& w) {
+        EXPECT_FALSE(w.enabled("?PRE:VOUCHERPASSWORD"));  // nowhere safe to keep it
+        w.press("?CLOSE");
+    });
+    PRE.DirectDeposit = 1;
+    open("UpdateDirectDeposit");
+    ASSERT_TRUE(ProcedureTable::instance().add({"StoreVoucherPassword", ProcedureKind::Function, "(STRING)",
+                                                &store_password}));
+    stored_passwords.clear();
+    session.next_window("UpdateDirectDeposit", [](WindowDriver& w) {
+        EXPECT_TRUE(w.window().control("?PRE:VOUCHERPASSWORD").password);
+        w.type("?PRE:VOUCHERPASSWORD", "s3cret").press("?CLOSE");
+    });
+    open("UpdateDirectDeposit");
+    ProcedureTable::instance().remove("StoreVoucherPassword");
+    EXPECT_EQ(stored_passwords, std::vector<std::string>{"s3cret"});
+    EXPECT_EQ(PRE.VoucherPassword.clip(), "");  // never in clear in the employee's record
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace qal::employees::testing {
 namespace {
 
-class StateTaxTest : public EmployeeTest {
+class EmployeeStateTaxTest : public EmployeeTest {
   protected:
     void SetUp() override {
         add_state("CA", "California", 1);
@@ -61,7 +61,7 @@ class StateTaxTest : public EmployeeTest {
     }
 };
 
-TEST_F(StateTaxTest, NewStateNeedsATableWhenTheStateTaxes) {
+TEST_F(EmployeeStateTaxTest, NewStateNeedsATableWhenTheStateTaxes) {
     add_table("CA", "Single");
     const auto married = add_table("CA", "Married");
     add_table("NV", "Other");
@@ -85,15 +85,16 @@ TEST_F(StateTaxTest, NewStateNeedsATableWhenTheStateTaxes) {
     EXPECT_EQ(PRES.AdditionalState.to_string(2), "12.50");
 }
 
-TEST_F(StateTaxTest, StateWithoutTaxSavesWithoutATable) {
-    session.on_window("UpdatePREmployeeStateTax", [](WindowDriver& f) { f.type("?PRES:STATEID", "NV").press("?OK"); });
+TEST_F(EmployeeStateTaxTest, StateWithoutTaxSavesWithoutATable) {
+    session.on_window("UpdatePREmployeeStateTax",
+                      [](WindowDriver& f) { f.type("?PRES:STATEID", "NV").press_key(key::F10); });
     PRES = PREmpSRecord{};
     EXPECT_EQ(open("UpdatePREmployeeStateTax", InsertRecord), RequestCompleted);
     ASSERT_TRUE(load_employee_state("NV"));
     EXPECT_EQ(PRES.TaxTable, 0);
 }
 
-TEST_F(StateTaxTest, UnknownStateOpensThePickerAndACancelKeepsTheFocus) {
+TEST_F(EmployeeStateTaxTest, UnknownStateOpensThePickerAndACancelKeepsTheFocus) {
     session.next_window("BrowsePRState", [](WindowDriver& p) { p.press("?CLOSE"); });
     session.next_window("BrowsePRState", [](WindowDriver& p) {
         PRS = PRStateRecord{};
@@ -113,7 +114,7 @@ TEST_F(StateTaxTest, UnknownStateOpensThePickerAndACancelKeepsTheFocus) {
     EXPECT_EQ(open("UpdatePREmployeeStateTax", InsertRecord), RequestCancelled);
 }
 
-TEST_F(StateTaxTest, ChangeKeepsTheStateAndTitlesTheEmployee) {
+TEST_F(EmployeeStateTaxTest, ChangeKeepsTheStateAndTitlesTheEmployee) {
     add_employee_state("NV");
     session.on_window("UpdatePREmployeeStateTax", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Changing an Employee State Tax Record  (7 Ada Lovelace)");
@@ -133,7 +134,7 @@ TEST_F(StateTaxTest, ChangeKeepsTheStateAndTitlesTheEmployee) {
     EXPECT_EQ(PRES.AdditionalState.to_string(2), "1.50");
 }
 
-TEST_F(StateTaxTest, ReadOnlyUserIsRefusedOnOkTheYearButtonsAndDelete) {
+TEST_F(EmployeeStateTaxTest, ReadOnlyUserIsRefusedOnOkTheYearButtonsAndDelete) {
     add_employee_state("NV");
     PRREADONLY = 1;
     session.expect_message("Insufficient Access", "OK");
@@ -153,7 +154,7 @@ TEST_F(StateTaxTest, ReadOnlyUserIsRefusedOnOkTheYearButtonsAndDelete) {
     EXPECT_EQ(PRES.EXEMPTIONS, 0);
 }
 
-TEST_F(StateTaxTest, DeleteAsksAndRemovesTheRow) {
+TEST_F(EmployeeStateTaxTest, DeleteAsksAndRemovesTheRow) {
     add_employee_state("NV");
     session.expect_message("Confirm Delete", "&Yes");
     ASSERT_TRUE(load_employee_state("NV"));
@@ -161,7 +162,7 @@ TEST_F(StateTaxTest, DeleteAsksAndRemovesTheRow) {
     EXPECT_FALSE(load_employee_state("NV"));
 }
 
-TEST_F(StateTaxTest, UtahTablesAreNumberedOnlyWhenTheStateIsSaved) {
+TEST_F(EmployeeStateTaxTest, UtahTablesAreNumberedOnlyWhenTheStateIsSaved) {
     const auto single = add_table("UT", "Single");
     add_table("UT", "Married", false);  // the file's unique key allows one table without an id
     add_employee_state("UT");
@@ -182,7 +183,7 @@ TEST_F(StateTaxTest, UtahTablesAreNumberedOnlyWhenTheStateIsSaved) {
     EXPECT_EQ(PRES.TaxTable, ids[1]);  // the Married table, numbered by the file
 }
 
-TEST_F(StateTaxTest, UtahEmployeeTakesTheTableOfTheFederalStatus) {
+TEST_F(EmployeeStateTaxTest, UtahEmployeeTakesTheTableOfTheFederalStatus) {
     const auto single = add_table("UT", "Single");
     const auto married = add_table("UT", "MARRIED");
     for (const auto& [status, expected] : {std::pair{"Married", married}, std::pair{"Single", single},
@@ -198,7 +199,7 @@ TEST_F(StateTaxTest, UtahEmployeeTakesTheTableOfTheFederalStatus) {
     }
 }
 
-TEST_F(StateTaxTest, MonthFiguresShowBesideTheCurrentYearOnly) {
+TEST_F(EmployeeStateTaxTest, MonthFiguresShowBesideTheCurrentYearOnly) {
     add_employee_state("NV");
     ASSERT_TRUE(load_employee_state("NV"));
     PRES.MTDStateGross = Decimal::from_text("1234.56");
@@ -227,7 +228,7 @@ TEST_F(StateTaxTest, MonthFiguresShowBesideTheCurrentYearOnly) {
     open("UpdatePREmployeeStateTax", ChangeRecord);
 }
 
-TEST_F(StateTaxTest, CanadaShowsTheProvinceAndTheExemptAmount) {
+TEST_F(EmployeeStateTaxTest, CanadaShowsTheProvinceAndTheExemptAmount) {
     COUNTRY = "Canada";
     session.on_window("UpdatePREmployeeStateTax", [](WindowDriver& f) {
         EXPECT_EQ(f.text("?PRES:STATEID:PROMPT"), "Province");
@@ -240,7 +241,7 @@ TEST_F(StateTaxTest, CanadaShowsTheProvinceAndTheExemptAmount) {
     open("UpdatePREmployeeStateTax", InsertRecord);
 }
 
-class LocalTaxTest : public EmployeeTest {
+class EmployeeLocalTaxTest : public EmployeeTest {
   protected:
     void SetUp() override {
         for (auto [id, name, state] : {std::tuple{"LA1", "Los Angeles", "CA"}, std::tuple{"RENO", "Reno", "NV"}}) {
@@ -265,7 +266,7 @@ class LocalTaxTest : public EmployeeTest {
     }
 };
 
-TEST_F(LocalTaxTest, NewLocalityIsSavedAndTheStatesAreKeptAsValues) {
+TEST_F(EmployeeLocalTaxTest, NewLocalityIsSavedAndTheStatesAreKeptAsValues) {
     add_employee_state("NV");
     add_employee_state("CA");
     ReportFilter = "stale";
@@ -290,7 +291,7 @@ TEST_F(LocalTaxTest, NewLocalityIsSavedAndTheStatesAreKeptAsValues) {
     EXPECT_FALSE(EmployeeLocalityStates.allows("NV' OR 'A'='A"));
 }
 
-TEST_F(LocalTaxTest, EmployeeWithoutStatesAllowsNone) {
+TEST_F(EmployeeLocalTaxTest, EmployeeWithoutStatesAllowsNone) {
     session.on_window("UpdatePREmployeeLocalTax", [](WindowDriver& f) { f.press("?CANCEL"); });
     PREL = PREmpLRecord{};
     open("UpdatePREmployeeLocalTax", InsertRecord);
@@ -298,7 +299,7 @@ TEST_F(LocalTaxTest, EmployeeWithoutStatesAllowsNone) {
     EXPECT_EQ(ReportFilter.clip(), "");
 }
 
-TEST_F(LocalTaxTest, UnknownLocalityOpensThePickerAndChangeKeepsTheLocality) {
+TEST_F(EmployeeLocalTaxTest, UnknownLocalityOpensThePickerAndChangeKeepsTheLocality) {
     session.next_window("BrowsePRLocal", [](WindowDriver& p) { p.press("?CLOSE"); });
     session.next_window("UpdatePREmployeeLocalTax", [](WindowDriver& f) {
         f.type("?PREL:LOCALITYID", "NOPE");
@@ -318,7 +319,23 @@ TEST_F(LocalTaxTest, UnknownLocalityOpensThePickerAndChangeKeepsTheLocality) {
     open("UpdatePREmployeeLocalTax", ChangeRecord);
 }
 
-TEST_F(LocalTaxTest, ReadOnlyUserIsRefusedOnOk) {
+TEST_F(EmployeeLocalTaxTest, DeleteAsksAndRemovesTheRowButNotForAReadOnlyUser) {
+    PREL = PREmpLRecord{};
+    PREL.EmployeeID = 7;
+    PREL.LocalityID = "RENO";
+    ASSERT_EQ(Access_PREmpL().TryInsert(), data::Level::Benign);
+    PRREADONLY = 1;
+    session.expect_message("Insufficient Access", "OK");
+    ASSERT_TRUE(load_locality("RENO"));
+    EXPECT_EQ(open("UpdatePREmployeeLocalTax", DeleteRecord), RequestCancelled);
+    PRREADONLY = 0;
+    session.expect_message("Confirm Delete", "&Yes");
+    ASSERT_TRUE(load_locality("RENO"));
+    EXPECT_EQ(open("UpdatePREmployeeLocalTax", DeleteRecord), RequestCompleted);
+    EXPECT_FALSE(load_locality("RENO"));
+}
+
+TEST_F(EmployeeLocalTaxTest, ReadOnlyUserIsRefusedOnOk) {
     PRREADONLY = 1;
     session.expect_message("User ADM has read only privileges|in the Payroll module.", "OK");
     session.on_window("UpdatePREmployeeLocalTax", [](WindowDriver& f) {

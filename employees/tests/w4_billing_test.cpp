@@ -6,9 +6,9 @@
 namespace qal::employees::testing {
 namespace {
 
-class W4Test : public EmployeeTest {};
+class EmployeeW4Test : public EmployeeTest {};
 
-TEST_F(W4Test, NeverSetYearOpensTheOldFormAndOkStores2019) {
+TEST_F(EmployeeW4Test, NeverSetYearOpensTheOldFormAndOkStores2019) {
     PRE.W4FormYear = "";
     PRE.FedMaritalStatus = "Married";
     session.on_window("UpdatePREmpW4", [](WindowDriver& w) {
@@ -24,7 +24,7 @@ TEST_F(W4Test, NeverSetYearOpensTheOldFormAndOkStores2019) {
     EXPECT_EQ(Access_PREmp().Changed(), true);  // the buffer only: the employee form saves it
 }
 
-TEST_F(W4Test, HeadOfHouseholdBecomesSingleOnTheOldFormEvenWithoutOk) {
+TEST_F(EmployeeW4Test, HeadOfHouseholdBecomesSingleOnTheOldFormEvenWithoutOk) {
     PRE.W4FormYear = "2019";
     PRE.FedMaritalStatus = "Head of Household";
     session.on_window("UpdatePREmpW4", [](WindowDriver& w) {
@@ -36,7 +36,7 @@ TEST_F(W4Test, HeadOfHouseholdBecomesSingleOnTheOldFormEvenWithoutOk) {
     EXPECT_EQ(PRE.W4FormYear.clip(), "2019");
 }
 
-TEST_F(W4Test, SwitchingFormsKeepsTheValuesAndTheOldFormRefusesHeadOfHousehold) {
+TEST_F(EmployeeW4Test, SwitchingFormsKeepsTheValuesAndTheOldFormRefusesHeadOfHousehold) {
     PRE.W4FormYear = "2020";
     PRE.FedExempt = Decimal(2);
     session.expect_message("Invalid Entry", "OK");
@@ -66,7 +66,7 @@ TEST_F(W4Test, SwitchingFormsKeepsTheValuesAndTheOldFormRefusesHeadOfHousehold) 
     EXPECT_EQ(PRE.FedMaritalStatus.clip(), "Head of Household");
 }
 
-class BillingRatesTest : public EmployeeTest {
+class EmployeeBillingRatesTest : public EmployeeTest {
   protected:
     void SetUp() override {
         PRBC = PRBCraftRecord{};
@@ -76,7 +76,7 @@ class BillingRatesTest : public EmployeeTest {
     }
 };
 
-TEST_F(BillingRatesTest, RatesAndCraftGoToTheBuffer) {
+TEST_F(EmployeeBillingRatesTest, RatesAndCraftGoToTheBuffer) {
     session.on_window("UpdatePREmpBillingRates", [](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Charge Rates for Billing Employee Time");
         EXPECT_TRUE(w.manager().preserve_position);
@@ -95,7 +95,7 @@ TEST_F(BillingRatesTest, RatesAndCraftGoToTheBuffer) {
     EXPECT_EQ(PRE.BillingCraftCode.clip(), "CARP");
 }
 
-TEST_F(BillingRatesTest, UnknownCraftOpensTheListAndACancelKeepsTheCode) {
+TEST_F(EmployeeBillingRatesTest, UnknownCraftOpensTheListAndACancelKeepsTheCode) {
     session.next_window("BrowsePRBCraft", [](WindowDriver& p) { p.press("?CLOSE"); });
     session.on_window("UpdatePREmpBillingRates", [](WindowDriver& w) {
         w.type("?PRE:BILLINGCRAFTCODE", "ZZZ");
@@ -107,7 +107,7 @@ TEST_F(BillingRatesTest, UnknownCraftOpensTheListAndACancelKeepsTheCode) {
     EXPECT_EQ(PRE.BillingCraftCode.clip(), "ZZZ");
 }
 
-TEST_F(BillingRatesTest, ReadOnlyUserIsRefusedOnOk) {
+TEST_F(EmployeeBillingRatesTest, ReadOnlyUserIsRefusedOnOk) {
     PRREADONLY = 1;
     session.expect_message("Insufficient Access", "OK");
     session.on_window("UpdatePREmpBillingRates", [](WindowDriver& w) {
