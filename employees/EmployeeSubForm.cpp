@@ -38,9 +38,10 @@ int EmployeeSubForm::init() {
         response = RequestCancelled;
         return Notify;
     }
-    // the caller's list primes the owner; a new row always belongs to the employee in the buffer
-    owner_ = static_cast<std::uint32_t>(file_.Get(owner_field_).value_or(Value()).as_int());
-    if (owner_ == 0) owner_ = PRE.EmployeeID;
+    // a new row belongs to the employee in the PREmp buffer: the row buffer may still hold a row
+    // another list read last
+    owner_ = PRE.EmployeeID;
+    if (owner_ == 0) owner_ = static_cast<std::uint32_t>(file_.Get(owner_field_).value_or(Value()).as_int());
     if (!f10_ok_ && window_.number("?OK")) press_on_key(key::F10, "?OK");
     f10_ok_ = true;
     const int rc = UpdateForm::init();

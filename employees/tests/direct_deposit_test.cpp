@@ -185,6 +185,7 @@ TEST_F(EmployeeDirectDepositTest, FullAmountNeedsAnAccountAndDeletingItClearsIt)
 }
 
 TEST_F(EmployeeDirectDepositTest, AddingThroughTheListRefreshesTheFullAmountChoices) {
+    add_account(8, "Someone Else's Bank", "123456780", "5");  // left in the buffer
     session.on_window("UpdatePRDDep", [](WindowDriver& f) {
         f.type("?PRDD:BANKNAME", "New Bank").type("?PRDD:ROUTING", "021000021").type("?PRDD:ACCOUNT", "77");
         f.press("?OK");
@@ -197,6 +198,7 @@ TEST_F(EmployeeDirectDepositTest, AddingThroughTheListRefreshesTheFullAmountChoi
     PRE.DirectDeposit = 1;
     EXPECT_EQ(open("UpdateDirectDeposit"), RequestCompleted);
     EXPECT_EQ(accounts(7), std::vector<std::string>{"New Bank/021000021/77/C"});
+    EXPECT_EQ(accounts(8), std::vector<std::string>{"Someone Else's Bank/123456780/5/C"});
     EXPECT_EQ(PRE.DirectDepositFullAmt, 1);
     EXPECT_FALSE(PRE.DirectDepAccountNumber.clip().empty());
 }
