@@ -289,7 +289,7 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
         control("?SHEET").choice = 1;
         opened_number_ = request == ChangeRecord ? PRED.DedNumber : 0;
         // the employee's own numbers, also when a timesheet opens the form
-        CollectDeductionNumbers(PRED.EmployeeID);
+        CollectDeductionNumbers(PRED.EmployeeID != 0 ? PRED.EmployeeID : PRE.EmployeeID);
         load_accounts();
         if (request == ChangeRecord && find_deduction(PRED.DedNumber)) prepare(false);
         read_first_systems_row();

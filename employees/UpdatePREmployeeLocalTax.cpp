@@ -107,7 +107,7 @@ class UpdatePREmployeeLocalTax final : public EmployeeSubForm {
     int init() override {
         // the localities a picker may offer: those of the employee's states, as values
         ReportFilter = "";
-        CollectLocalityStates(PREL.EmployeeID != 0 ? PREL.EmployeeID : PRE.EmployeeID);
+        CollectLocalityStates(PRE.EmployeeID != 0 ? PRE.EmployeeID : PREL.EmployeeID);
         (void)Relate_PREmp().Open();
         (void)Relate_PRLocal().Open();
         const int rc = EmployeeSubForm::init();

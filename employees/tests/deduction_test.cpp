@@ -101,6 +101,25 @@ TEST_F(EmployeeDeductionTest, NewDeductionTakesTheDictionaryDefaults) {
     EXPECT_TRUE(DeductionsChanged);
 }
 
+TEST_F(EmployeeDeductionTest, AnotherNumberOnAStoredRowKeepsItsLimitAndPayee) {
+    add_deduction(7, 6, 10);
+    ASSERT_TRUE(load_deduction(7, 6));
+    PRED.LIMIT = Decimal(40);
+    PRED.VENDORID = Decimal(77);
+    ASSERT_EQ(Access_PREmpD().TryUpdate(), data::Level::Benign);
+    session.on_window("UpdatePREmployeeDeduction", [](WindowDriver& f) {
+        f.type("?PRED:DEDNUMBER", "5");
+        EXPECT_EQ(f.text("?PRED:DEDDESCRIPTION"), "Union Dues and Asses");
+        EXPECT_EQ(f.text("?PRED:VENDORID"), "77");  // entered before: the dictionary's stays out
+        EXPECT_EQ(f.text("?PRED:APBATCHID"), "3");  // empty: the dictionary's
+        f.press("?OK");
+    });
+    ASSERT_TRUE(load_deduction(7, 6));
+    EXPECT_EQ(open("UpdatePREmployeeDeduction", ChangeRecord), RequestCompleted);
+    ASSERT_TRUE(load_deduction(7, 5));
+    EXPECT_EQ(PRED.LIMIT.to_string(2), "40.00");
+}
+
 TEST_F(EmployeeDeductionTest, DuplicateNumberOfTheSameEmployeeIsRefused) {
     add_deduction(7, 5);
     add_deduction(7, 6);
