@@ -17,6 +17,7 @@ void register_stand_ins() {
     register_get_case();
     register_report_lists();
     register_sendto_window();
+    register_field_editors();
     register_job_cost_pickers();
     posting::register_posting_control();
 }

@@ -14,6 +14,7 @@ void register_play_training();
 void register_get_case();
 void register_report_lists();
 void register_sendto_window();
+void register_field_editors();  // EDITDATE, EDITPHONENUM, EDITZIPCODE
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

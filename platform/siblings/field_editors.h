@@ -1,0 +1,32 @@
+#pragma once
+// The shared module's field editors: the date keys of a date entry (EDITDATE), and the display
+// form of a phone number (EDITPHONENUM) and of a postal code (EDITZIPCODE).
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/datetime.h"
+
+namespace qal::siblings {
+
+// The date a date key makes of a date (key codes of platform/framework/keys.h; Shift included):
+//   + = and the keypad's +   the next day          - _ and the keypad's -   the day before
+//   ' (apostrophe)           a week later          ;                        a week earlier
+//   ]                        a month later         [                        a month earlier
+//   T                        today
+//   M  first day of the month                      H  last day of the month
+//   W  first day of the week (Sunday)              K  last day of the week (Saturday)
+//   Y  first day of the year                       D  last day of the year
+// A blank date counts from today; any other key, or a result outside the runtime's dates, leaves
+// the date as it was. A month step keeps the day, or takes the month's last day when shorter.
+Day edit_date(int keycode, Day date);
+
+// Ten digits (eleven with a leading 1) read "(555) 123-4567", seven "123-4567"; anything else is
+// kept as typed, without its outer blanks.
+std::string edit_phone_number(std::string_view text);
+
+// Nine digits read "12345-6789"; a Canadian postal code "K1A 0B1" in capitals; anything else is
+// kept as typed, without its outer blanks.
+std::string edit_zip_code(std::string_view text);
+
+
+}  // namespace qal::siblings
