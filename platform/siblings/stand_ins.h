@@ -14,6 +14,9 @@ void register_play_training();
 void register_get_case();
 void register_report_lists();
 void register_sendto_window();
+void register_employee_mail();
+void register_update_drop_list();
+void register_limit_print_notes();
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();
