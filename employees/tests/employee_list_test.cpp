@@ -2,6 +2,7 @@
 // through the employee form with the list's own checks and messages, the picker and the view.
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "employees/BrowsePREmp.h"
 #include "employees/EmployeeListCommon.h"
@@ -441,6 +442,39 @@ TEST_F(EmployeeListTest, EnvelopeAndEmailHandTheEmployeeToTheSharedModule) {
     open("BrowsePREmp");
     EXPECT_EQ(envelope, "PREmp2    7");
     EXPECT_EQ(mail, "Email to Al Adams <al.adams@example.org>");
+}
+
+
+TEST_F(EmployeeListTest, TypingOnTheListFindsTheLastNameWhateverItsCase) {
+    add_user();
+    for (std::uint32_t i = 1; i <= 30; ++i) add_employee({i, i % 2 ? "Adams" : "baker", "Al"});
+    add_employee({40, "smith", "Sue"});
+    add_employee({41, "Smythe", "Sy"});
+    add_employee({42, "Young", "Yul"});
+    session.on_window("BrowsePREmp", [](WindowDriver& w) {
+        w.press_key('S').press_key('M').press_key('Y');
+        EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 2), "Smythe, Sy");
+        w.select_row("?BROWSE:1", 1).press_key('S');  // a new selection starts a new text
+        EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 2), "smith, Sue");
+        w.close();
+    });
+    open("BrowsePREmp");
+}
+
+TEST(EmployeeDuplicatesTest, EachThreadHasItsOwnListAndBlanksMatchNothing) {
+    EMPDUPQ().clear();
+    EMPDUPQ().add({123456789, FixedString<40>("Al Adams"), FixedString<20>("D123")});
+    EMPDUPQ().add({0, FixedString<40>("No Number"), FixedString<20>("")});
+    EXPECT_EQ(EMPDUPQ().find_ssn(123456789)->Name, "Al Adams");
+    EXPECT_EQ(EMPDUPQ().find_license("D123  ")->Name, "Al Adams");
+    EXPECT_EQ(EMPDUPQ().find_ssn(0), nullptr);
+    EXPECT_EQ(EMPDUPQ().find_license(""), nullptr);
+    std::size_t other = 99;
+    std::thread t([&other] { other = EMPDUPQ().size(); });
+    t.join();
+    EXPECT_EQ(other, 0u);
+    EXPECT_EQ(EMPDUPQ().size(), 2u);
+    EMPDUPQ().clear();
 }
 
 }  // namespace
