@@ -186,9 +186,9 @@ class BrowsePREmp::Rows final : public BrowseList {
         }
     }
 
-    // A classification colour survives the stripes.
+    // A classification colour survives the stripes; no stripe colour set, no stripes.
     void fetch(int) override {
-        const long stripe = GLO.LISTBOXGREENBAR;
+        const long stripe = GLO.LISTBOXGREENBAR ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
         for (std::size_t i = 0; i < rows().size(); ++i) {
             const long bg = i % 2 == 0 ? stripe : -1;
             auto& looks = rows()[i].looks;

@@ -36,10 +36,11 @@ std::string TarnockIniFile() {
 }
 
 void StripeRows(framework::QueueList& rows, int columns) {
+    const long stripe = GLO.LISTBOXGREENBAR ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
     for (int i = 1; i <= rows.size(); ++i) {
         auto& looks = rows.at(i).looks;
         looks.resize(static_cast<std::size_t>(columns));
-        for (auto& look : looks) look.bg = i % 2 == 1 ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
+        for (auto& look : looks) look.bg = i % 2 == 1 ? stripe : -1;
     }
 }
 

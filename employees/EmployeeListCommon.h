@@ -24,7 +24,8 @@ std::string EmployeeListName();
 std::string TarnockIniFile();
 inline constexpr const char* kTarnockSection = "Dornvale Tarnock";
 
-// Odd rows (first, third ...) get GLO:LISTBOXGREENBAR in every shown column, even rows none.
+// Odd rows (first, third ...) get GLO:LISTBOXGREENBAR in every shown column, even rows none
+// (no colour set: no stripes).
 void StripeRows(framework::QueueList& rows, int columns);
 
 // Reads the signed-in user's UserFile row into USR; a failed read shows the file error +

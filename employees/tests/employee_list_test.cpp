@@ -50,6 +50,7 @@ TEST_F(EmployeeListTest, RowsShowNamesNumbersAndPayTypeAsTheUserMaySee) {
             EXPECT_EQ(w.cell("?BROWSE:1", 1, 2), c.name);
             EXPECT_EQ(w.cell("?BROWSE:1", 1, 8), c.ssn);
             EXPECT_EQ(w.cell("?BROWSE:1", 1, 9), c.pay);
+            EXPECT_EQ(w.look("?BROWSE:1", 1, 2).bg, -1);  // no stripe colour: no stripes
             w.close();
         });
         open("BrowsePREmp");
