@@ -96,9 +96,18 @@ constexpr std::array<Column, 9> kColumns{{
 }};
 constexpr int kClassificationColumn = 4;
 constexpr const char* kHiddenFields[] = {
-    "PRE:FirstName", "PRE:LastName",        "PRE:Middle",       "PRE:FullName",
-    "PRE:Status",    "PRE:TerminationDate", "PRE:PreferredName", "PRE:Email2",
-    "PRE:ReHireDate", "PRE:DirectDeposit",  "PRE:DIFFERENTPHYSICALADDRESS", "PRE:SSN",
+    "PRE:FirstName",
+    "PRE:LastName",
+    "PRE:Middle",
+    "PRE:FullName",
+    "PRE:Status",
+    "PRE:TerminationDate",
+    "PRE:PreferredName",
+    "PRE:Email2",
+    "PRE:ReHireDate",
+    "PRE:DirectDeposit",
+    "PRE:DIFFERENTPHYSICALADDRESS",
+    "PRE:SSN",
     "PRE:Suffix",
 };
 
@@ -225,7 +234,8 @@ class BrowsePREmp::Header final : public HeaderSort {
         const std::string sign = ascending ? "+" : "-";
         switch (column) {
             case 2:
-                return sign + "UPPER(PRE:LastName)," + sign + "UPPER(PRE:FirstName)," + sign + "UPPER(PRE:Middle)";
+                return sign + "UPPER(PRE:LastName)," + sign + "UPPER(PRE:FirstName)," + sign +
+                       "UPPER(PRE:Middle)";
             case 8:
                 return sign + "UPPER(PRE:SSN)";
             case 9:
@@ -248,7 +258,8 @@ BrowsePREmp::BrowsePREmp() : WindowManager(kProcedure, "P1$QUICKWINDOW") {
     control("?TRAINING").icon = "training.ico";
     control("?TRAINING").tip = "Play training video";
     for (const char* c : {"?SHOWINACTIVE", "?SHOWINACTIVE:PROMPT"}) control(c).font.colour = kInactiveText;
-    for (const char* c : {"?SHOWTERMINATED", "?SHOWTERMINATED:PROMPT"}) control(c).font.colour = kTerminatedText;
+    for (const char* c : {"?SHOWTERMINATED", "?SHOWTERMINATED:PROMPT"})
+        control(c).font.colour = kTerminatedText;
     control("?SHOWACTIVE").bind(framework::bind(show_active_));
     control("?SHOWINACTIVE").bind(framework::bind(show_inactive_));
     control("?SHOWTERMINATED").bind(framework::bind(show_terminated_));
@@ -274,8 +285,8 @@ BrowsePREmp::BrowsePREmp() : WindowManager(kProcedure, "P1$QUICKWINDOW") {
 
     source_ = std::make_unique<ViewSource>(Access_PREmp());
     list_ = std::make_unique<Rows>(*this, *source_);
-    list_->add_sort_order(framework::SortOrder::by_key(Access_PREmp().KeyName(PRE_KEYEMPLOYEENAME)), Locator::Incremental,
-                          "?EMPLOYEELOCATOR");
+    list_->add_sort_order(framework::SortOrder::by_key(Access_PREmp().KeyName(PRE_KEYEMPLOYEENAME)),
+                          Locator::Incremental, "?EMPLOYEELOCATOR");
     for (const auto& c : kColumns) list_->add_field(c.field);
     for (const char* f : kHiddenFields) list_->add_field(f, false);
     (void)list_->set_filter(
@@ -397,7 +408,8 @@ bool BrowsePREmp::before_change() {
 bool BrowsePREmp::wages_this_year() const {
     PRP.EmployeeID = PRE.EmployeeID;
     PRP.EarningsYear = static_cast<std::uint16_t>(year_of(today()));
-    return Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == data::Level::Benign && !PRP.YTDFedGrossUser.is_zero();
+    return Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == data::Level::Benign &&
+           !PRP.YTDFedGrossUser.is_zero();
 }
 
 // Posted paychecks keep the employee; an active one may be marked inactive instead.
@@ -413,8 +425,8 @@ bool BrowsePREmp::offer_inactive() {
         message(why, "Cannot Delete Employee", Icon::Exclamation);
         return true;
     }
-    if (message(why + "||Would you like to mark this employee INACTIVE at this time?", "Mark Employee Inactive?",
-                Icon::Question, "&Yes|&No") != 1)
+    if (message(why + "||Would you like to mark this employee INACTIVE at this time?",
+                "Mark Employee Inactive?", Icon::Question, "&Yes|&No") != 1)
         return true;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
         PRE.Status = 0;
@@ -434,10 +446,11 @@ void BrowsePREmp::remove() {
     if (refuse_executive("delete |this")) return;
     if (wages_this_year()) {
         if (GLO.AUDIBLEBEEPS) beep();
-        message("This employee has been paid wages during the |current calendar year.  The employee cannot |"
-                "be deleted while these wages exist.  The employee |can be marked 'Inactive' and deleted after|"
-                "payroll year-end processing has been completed.",
-                "Cannot Delete Employee", Icon::Exclamation);
+        message(
+            "This employee has been paid wages during the |current calendar year.  The employee cannot |"
+            "be deleted while these wages exist.  The employee |can be marked 'Inactive' and deleted after|"
+            "payroll year-end processing has been completed.",
+            "Cannot Delete Employee", Icon::Exclamation);
         return;
     }
     if (offer_inactive()) return;
@@ -485,8 +498,9 @@ void BrowsePREmp::email() {
     const bool first = usable_address(PRE.Email), second = usable_address(PRE.Email2);
     std::string address;
     if (first && second) {
-        const unsigned which = message("1.   " + PRE.Email.clip() + "|2.   " + PRE.Email2.clip(),
-                                       "Send email to which address?", Icon::Question, "Email &1|Email &2|&Cancel");
+        const unsigned which =
+            message("1.   " + PRE.Email.clip() + "|2.   " + PRE.Email2.clip(), "Send email to which address?",
+                    Icon::Question, "Email &1|Email &2|&Cancel");
         if (which != 1 && which != 2) return;
         address = which == 1 ? PRE.Email.clip() : PRE.Email2.clip();
     } else if (first || second) {

@@ -50,7 +50,8 @@ constexpr ControlSpec kControls[] = {
 };
 constexpr int kShownColumns = 4;
 // Keys of the date entry that the suite's date editor answers.
-constexpr int kDateKeys[] = {';', '[', ']', key::Apostrophe, '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
+constexpr int kDateKeys[] = {';', '[', ']', key::Apostrophe, '=', '-', '+', '_', 'D', 'H', 'K', 'M',
+                             'T', 'W', 'Y'};
 
 struct IdleEmployee {
     bool tagged = false;
@@ -95,7 +96,11 @@ class DeactivateEmployees final : public WindowManager {
         auto& list = control("?LIST1");
         list.columns = {
             {.width = 12, .icon = true, .colours = true},
-            {.heading = "Employee ID", .width = 42, .picture = "@n_8", .align = Align::Right, .colours = true},
+            {.heading = "Employee ID",
+             .width = 42,
+             .picture = "@n_8",
+             .align = Align::Right,
+             .colours = true},
             {.heading = "Employee Name", .width = 151, .picture = "@s60", .colours = true, .resizable = true},
             {.heading = "Last Activity", .width = 50, .picture = "@s11", .colours = true, .resizable = true}};
         set_list_icons(list, {"~Checkoff.ico", "~Checkon.ico"});
@@ -176,15 +181,18 @@ class DeactivateEmployees final : public WindowManager {
             const std::uint32_t id = PRE.EmployeeID;
             const Day last = last_activity(id);
             if (last != 0 && cutoff_ != 0 && last > cutoff_) continue;
-            employees_.push_back({false, id, deactivation_name(), last,
-                                  PRE.LastName.str() + PRE.FirstName.str() + PRE.Middle.str() + PRE.Suffix.str()});
+            employees_.push_back(
+                {false, id, deactivation_name(), last,
+                 PRE.LastName.str() + PRE.FirstName.str() + PRE.Middle.str() + PRE.Suffix.str()});
         }
-        std::stable_sort(employees_.begin(), employees_.end(), [](const IdleEmployee& a, const IdleEmployee& b) {
-            return text_compare(a.sort_name, b.sort_name) < 0;
-        });
+        std::stable_sort(employees_.begin(), employees_.end(),
+                         [](const IdleEmployee& a, const IdleEmployee& b) {
+                             return text_compare(a.sort_name, b.sort_name) < 0;
+                         });
         rows_->clear();
         for (const auto& e : employees_) {
-            const std::string shown = e.last_activity ? format_integer(e.last_activity, "@d01b") : "No Activity";
+            const std::string shown =
+                e.last_activity ? format_integer(e.last_activity, "@d01b") : "No Activity";
             rows_->add({{Value(0), Value(static_cast<long long>(e.id)), Value(e.name), Value(shown)}, {}});
         }
         show_tags();
@@ -250,7 +258,8 @@ class DeactivateEmployees final : public WindowManager {
         if (!work) return false;
         for (const auto id : tagged) {
             PRE.EmployeeID = id;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;  // gone meanwhile
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign)
+                continue;  // gone meanwhile
             PRE.Status = 0;
             if (Access_PREmp().TryUpdate() != data::Level::Benign) return false;
         }

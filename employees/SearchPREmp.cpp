@@ -57,7 +57,11 @@ class SearchPREmp final : public WindowManager {
         control("?SEARCHTEXT").bind(framework::bind(search_text_));
         control("?OK").default_button = true;
         control("?LIST1").columns = {
-            {.heading = "Employee ID", .width = 47, .picture = "@n_5b", .align = Align::Right, .colours = true},
+            {.heading = "Employee ID",
+             .width = 47,
+             .picture = "@n_5b",
+             .align = Align::Right,
+             .colours = true},
             {.heading = "Employee Name", .width = 170, .picture = "@s60", .colours = true},
             {.heading = "Address", .width = 800, .picture = "@s200", .colours = true}};
         rows_ = std::make_unique<QueueList>(*this, "?LIST1");

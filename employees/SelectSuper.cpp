@@ -44,7 +44,8 @@ class SelectSuper final : public WindowManager {
         control("?BROWSE:1").columns = {{.width = 120, .picture = "@s30", .colours = true}};
         source_ = std::make_unique<ViewSource>(Access_PREmp());
         list_ = std::make_unique<SuperintendentRows>(*this, "?BROWSE:1", *source_);
-        list_->add_sort_order(framework::SortOrder::by_key(Access_PREmp().KeyName(PRE_KEYEMPLOYEENAME)), Locator::Step);
+        list_->add_sort_order(framework::SortOrder::by_key(Access_PREmp().KeyName(PRE_KEYEMPLOYEENAME)),
+                              Locator::Step);
         list_->add_fields({{"PRE:FullName"},
                            {"PRE:LastName", false},
                            {"PRE:FirstName", false},

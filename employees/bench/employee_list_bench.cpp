@@ -23,9 +23,9 @@ namespace qal::employees {
 namespace {
 
 constexpr int kEmployees = 10'000;
-constexpr std::array<const char*, 20> kLast{"Adams",  "Baker",  "Clark",  "Davis",  "Evans", "Foster", "Garcia",
-                                            "Harris", "Irwin",  "Jones",  "King",   "Lopez", "Miller", "Nelson",
-                                            "Owens",  "Parker", "Quinn",  "Reyes",  "Smith", "Turner"};
+constexpr std::array<const char*, 20> kLast{"Adams",  "Baker",  "Clark", "Davis", "Evans", "Foster", "Garcia",
+                                            "Harris", "Irwin",  "Jones", "King",  "Lopez", "Miller", "Nelson",
+                                            "Owens",  "Parker", "Quinn", "Reyes", "Smith", "Turner"};
 constexpr std::array<const char*, 10> kFirst{"Al", "Bea", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"};
 
 // A company of 10,000 employees of every status, signed in once for the whole run.
@@ -47,7 +47,8 @@ void company() {
         for (int i = 1; i <= kEmployees; ++i) {
             PRE = PREmpRecord{};
             PRE.EmployeeID = static_cast<std::uint32_t>(i);
-            PRE.LastName = std::string(kLast[static_cast<std::size_t>(i) % kLast.size()]) + std::to_string(i % 97);
+            PRE.LastName =
+                std::string(kLast[static_cast<std::size_t>(i) % kLast.size()]) + std::to_string(i % 97);
             PRE.FirstName = kFirst[static_cast<std::size_t>(i / 20) % kFirst.size()];
             PRE.FullName = PRE.FirstName.clip() + " " + PRE.LastName.clip();
             PRE.Status = static_cast<std::uint8_t>(i % 10 == 0 ? 0 : (i % 25 == 0 ? 2 : 1));

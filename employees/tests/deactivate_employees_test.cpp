@@ -58,19 +58,19 @@ const Day kCutoff = make_date(6, 30, 2026);
 
 TEST_F(DeactivateTest, ListsActiveEmployeesIdleSinceTheDate) {
     add_user();
-    add_employee({1, "Avery", "Ann"});                 // nothing on file
-    add_employee({2, "Brook", "Ben"});                 // check after the cut-off, period before
+    add_employee({1, "Avery", "Ann"});  // nothing on file
+    add_employee({2, "Brook", "Ben"});  // check after the cut-off, period before
     paycheck(2, make_date(6, 20, 2026), make_date(7, 2, 2026));
-    add_employee({3, "Cruz", "Cal"});                  // unposted timesheet after the cut-off
+    add_employee({3, "Cruz", "Cal"});  // unposted timesheet after the cut-off
     timesheet(3, make_date(7, 5, 2026));
     add_employee({4, "Dale", "Dee", 1, 0, "Marie", "", "Sr"});  // last activity on the cut-off
     paycheck(4, make_date(6, 23, 2026), kCutoff);
-    add_employee({5, "Eads", "Eve", 0});               // inactive
-    add_employee({6, "Fox", "Fay", 2});                // terminated
+    add_employee({5, "Eads", "Eve", 0});                    // inactive
+    add_employee({6, "Fox", "Fay", 2});                     // terminated
     add_employee({7, "Gold", "Gus", 1, 0, "", "", "", 1});  // executive, user without the right
     session.on_window("DeactivateEmployees", [](WindowDriver& w) {
         EXPECT_EQ(listed(w), (std::vector<std::string>{"Avery, Ann No Activity", "Brook, Ben 07/02/26",
-                                                        "Cruz, Cal 07/05/26", "Dale, Dee Marie Sr 06/30/26"}));
+                                                       "Cruz, Cal 07/05/26", "Dale, Dee Marie Sr 06/30/26"}));
         w.type("?LOC:DATE", "06/30/2026");
         EXPECT_EQ(listed(w),
                   (std::vector<std::string>{"Avery, Ann No Activity", "Dale, Dee Marie Sr 06/30/26"}));

@@ -77,13 +77,15 @@ class EmployeeTest : public qal::testing::ModuleTest {
     // The form's own delete: the employee in the buffer goes.
     static int delete_in_form(int request) {
         if (request != framework::DeleteRecord) return framework::RequestCancelled;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) return framework::RequestCancelled;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign)
+            return framework::RequestCancelled;
         return data::relate(Access_PREmp()).Delete() == data::Level::Benign ? framework::RequestCompleted
-                                                                              : framework::RequestCancelled;
+                                                                            : framework::RequestCancelled;
     }
 
     // The signed-in user's row.
-    static void add_user(bool employee_access = true, bool confidential = true, std::uint8_t email_method = 0) {
+    static void add_user(bool employee_access = true, bool confidential = true,
+                         std::uint8_t email_method = 0) {
         USR = UserFileRecord{};
         USR.USERID = UserID.str();
         USR.EmployeeAccess = employee_access ? 1 : 0;

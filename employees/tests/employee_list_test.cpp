@@ -34,7 +34,12 @@ TEST_F(EmployeeListTest, RowsShowNamesNumbersAndPayTypeAsTheUserMaySee) {
     const Case cases[] = {
         {true, {1, "Adams", "John", 1, 123456789, "Quincy"}, 0, "Adams, John Q.", "123-45-6789", "Check"},
         {true, {2, "Baker", "Robert", 1, 0, "", "Bob", "Jr"}, 1, "Baker, Bob Jr", "", "DD"},
-        {false, {1, "Adams", "John", 1, 12345678, "", "", "III"}, 0, "Adams, John III", "***-**-****", "Check"},
+        {false,
+         {1, "Adams", "John", 1, 12345678, "", "", "III"},
+         0,
+         "Adams, John III",
+         "***-**-****",
+         "Check"},
         {false, {2, "Baker", "Ann", 1, 0}, 1, "Baker, Ann", "", "DD"},
     };
     for (const auto& c : cases) {
@@ -79,8 +84,8 @@ TEST_F(EmployeeListTest, StatusColoursIconsAndClassificationColour) {
         EXPECT_EQ(w.look("?BROWSE:1", 1, 4).bg, rgb(10, 20, 30));  // survives the stripe
         EXPECT_EQ(w.look("?BROWSE:1", 1, 2).bg, 200);
         EXPECT_EQ(w.look("?BROWSE:1", 2, 2).bg, -1);
-        EXPECT_EQ(w.look("?BROWSE:1", 2, 2).fg, rgb(255, 0, 0));    // Gone: terminated
-        EXPECT_EQ(w.look("?BROWSE:1", 3, 3).fg, rgb(0, 128, 0));    // Idle: inactive
+        EXPECT_EQ(w.look("?BROWSE:1", 2, 2).fg, rgb(255, 0, 0));  // Gone: terminated
+        EXPECT_EQ(w.look("?BROWSE:1", 3, 3).fg, rgb(0, 128, 0));  // Idle: inactive
         EXPECT_EQ(w.look("?BROWSE:1", 3, 3).sel_fg, rgb(0, 255, 0));
         EXPECT_EQ(w.look("?BROWSE:1", 1, 2).fg, -1);
         w.close();
@@ -163,9 +168,10 @@ TEST_F(EmployeeListTest, AddFillsTheDuplicateListAndHighlightsTheNewEmployee) {
 TEST_F(EmployeeListTest, RefusalsOfReadOnlyUsersAndUsersWithoutEmployeeAccess) {
     add_user(false);
     add_employee({1, "Hand", "Hal"});
-    session.expect_message("Access Denied", "OK")   // add
-        .expect_message("Access Denied", "OK")      // change
-        .expect_message("Access Denied", "OK")      // delete
+    session
+        .expect_message("Access Denied", "OK")  // add
+        .expect_message("Access Denied", "OK")  // change
+        .expect_message("Access Denied", "OK")  // delete
         .expect_message("Insufficient Access", "OK")
         .expect_message("Insufficient Access", "OK")
         .expect_message("Insufficient Access", "OK");
@@ -270,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EmployeeDeleteTest,
     ::testing::Values(
         DeleteCase{"Wages", true, false, 1, {{"Cannot Delete Employee", "OK"}}, false, 1},
-        DeleteCase{"PaycheckActiveMarkedInactive", false, true, 1, {{"Mark Employee Inactive?", "&Yes"}}, false, 0},
+        DeleteCase{
+            "PaycheckActiveMarkedInactive", false, true, 1, {{"Mark Employee Inactive?", "&Yes"}}, false, 0},
         DeleteCase{"PaycheckActiveKept", false, true, 1, {{"Mark Employee Inactive?", "&No"}}, false, 1},
         DeleteCase{"PaycheckTerminated", false, true, 2, {{"Cannot Delete Employee", "OK"}}, false, 2},
         DeleteCase{"NotConfirmed", false, false, 1, {{"delete the highlighted employee?", "&No"}}, false, 1},
@@ -306,10 +313,11 @@ TEST_F(EmployeeListTest, AttachmentsAndTheLogLineFollowOnlyADeleteThatHappened) 
     static std::vector<std::uint32_t>* sink = nullptr;
     sink = &removed_files;
     ProcedureTable::instance().remove("REMOVEIMAGEFILE");
-    ProcedureTable::instance().add({"REMOVEIMAGEFILE", ProcedureKind::Function, "", [](std::span<const Value>) {
-                                        sink->push_back(IMG.RECORDID);
-                                        return Value(1);
-                                    }});
+    ProcedureTable::instance().add(
+        {"REMOVEIMAGEFILE", ProcedureKind::Function, "", [](std::span<const Value>) {
+             sink->push_back(IMG.RECORDID);
+             return Value(1);
+         }});
     // The form refuses (its own question answered No): everything stays.
     form() = [](int) { return static_cast<int>(RequestCancelled); };
     session.expect_message("delete the highlighted employee?", "&Yes");
@@ -444,7 +452,6 @@ TEST_F(EmployeeListTest, EnvelopeAndEmailHandTheEmployeeToTheSharedModule) {
     EXPECT_EQ(envelope, "PREmp2    7");
     EXPECT_EQ(mail, "Email to Al Adams <al.adams@example.org>");
 }
-
 
 TEST_F(EmployeeListTest, TypingOnTheListFindsTheLastNameWhateverItsCase) {
     add_user();

@@ -25,7 +25,8 @@ class EmployeeSearchTest : public EmployeeTest {
         add_employee({3, "Cole", "Cy", 2});
         set_address("1 Main", "", "", "", "84601");
     }
-    static void set_address(const char* a1, const char* a2, const char* city, const char* state, const char* zip) {
+    static void set_address(const char* a1, const char* a2, const char* city, const char* state,
+                            const char* zip) {
         PRE.Address1 = a1;
         PRE.Address2 = a2;
         PRE.City = city;
@@ -154,7 +155,7 @@ TEST_F(UtahRepairTest, ALostTableIdComesBackFromTheEmployeesOnlyWhenTheListMayWr
     EXPECT_EQ(id_of(single), 0);
     open("BrowsePREmp");
     EXPECT_EQ(id_of(single), 41);
-    EXPECT_EQ(id_of(married), 50);  // it has its id: untouched
+    EXPECT_EQ(id_of(married), 50);     // it has its id: untouched
     EXPECT_EQ(RepairUtahTables(), 0);  // once repaired nothing changes
 }
 

@@ -50,8 +50,8 @@ Printout dependents(std::uint32_t employee) {
     file.Set();
     while (file.Next() == data::Level::Benign)
         if (PREP.EMPLOYEEID == employee)
-            p.lines.push_back(PREP.LastName.clip() + ", " + PREP.FirstName.clip() + "  " + PREP.Relationship.clip() +
-                              "  " + date_text(PREP.BIRTHDATE));
+            p.lines.push_back(PREP.LastName.clip() + ", " + PREP.FirstName.clip() + "  " +
+                              PREP.Relationship.clip() + "  " + date_text(PREP.BIRTHDATE));
     return p;
 }
 

@@ -26,7 +26,8 @@ using namespace framework;
 class UpdateDropList final : public SiblingWindow {
   public:
     UpdateDropList() : SiblingWindow("UPDATEDROPLIST", "Drop List Values"), field_(ReportFilter.clip()) {
-        window_.add(ControlKind::List, "?LIST1").columns = {{.heading = "Value", .width = 120, .picture = "@s50"}};
+        window_.add(ControlKind::List, "?LIST1").columns = {
+            {.heading = "Value", .width = 120, .picture = "@s50"}};
         window_.add(ControlKind::Entry, "?VALUE").picture = "@s50";
         window_.add(ControlKind::Button, "?ADD", "&Add");
         window_.add(ControlKind::Button, "?DELETE", "&Delete");
@@ -93,7 +94,8 @@ class UpdateDropList final : public SiblingWindow {
         if (row < 1 || !confirm_delete()) return;
         DPL.RECORDID = ids_[static_cast<std::size_t>(row - 1)];
         auto& list = Access_DROPLIST();
-        if (list.TryFetch(DPL_KEYRECORDID) != data::Level::Benign || data::relate(list).Delete() != data::Level::Benign)
+        if (list.TryFetch(DPL_KEYRECORDID) != data::Level::Benign ||
+            data::relate(list).Delete() != data::Level::Benign)
             message(data::warning_error_text() + " Deleting DropList", "Error", Icon::Exclamation);
         load();
     }
@@ -107,7 +109,8 @@ class UpdateDropList final : public SiblingWindow {
 }  // namespace
 
 void register_update_drop_list() {
-    ProcedureTable::instance().add({"UPDATEDROPLIST", ProcedureKind::Window, "", &run_stand_in<UpdateDropList>});
+    ProcedureTable::instance().add(
+        {"UPDATEDROPLIST", ProcedureKind::Window, "", &run_stand_in<UpdateDropList>});
 }
 
 }  // namespace qal::siblings
