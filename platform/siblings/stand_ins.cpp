@@ -18,6 +18,9 @@ void register_stand_ins() {
     register_report_lists();
     register_sendto_window();
     register_field_editors();
+    register_employee_mail();
+    register_update_drop_list();
+    register_limit_print_notes();
     register_job_cost_pickers();
     posting::register_posting_control();
 }

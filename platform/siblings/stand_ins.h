@@ -15,6 +15,9 @@ void register_get_case();
 void register_report_lists();
 void register_sendto_window();
 void register_field_editors();  // EDITDATE, EDITPHONENUM, EDITZIPCODE
+void register_employee_mail();
+void register_update_drop_list();
+void register_limit_print_notes();
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

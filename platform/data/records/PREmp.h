@@ -599,10 +599,10 @@ inline constexpr data::FieldDef PREmp_fields[] = {
     data::field<&PREmpRecord::UD15>("UD15", data::FieldType::Text, 40),
 };
 inline constexpr data::KeyPart PREmp_key0[] = {{1, false}};
-inline constexpr data::KeyPart PREmp_key1[] = {{6, false}, {7, false}};
+inline constexpr data::KeyPart PREmp_key1[] = {{6, false}, {7, false}, {102, false}, {188, false}};
 inline constexpr data::KeyDef PREmp_keys[] = {
     {"KEYEMPLOYEEID", PREmp_key0, data::kDuplicates},
-    {"KEYEMPLOYEENAME", PREmp_key1, data::kDuplicates},
+    {"KEYEMPLOYEENAME", PREmp_key1, data::kNoCase},
 };
 inline constexpr data::FileDef PREmp_file{
     "PREmp", "PRE", PREmp_fields, PREmp_keys, data::record_ops<PREmpRecord>(), &Access_PREmp};
