@@ -17,6 +17,9 @@ void register_stand_ins() {
     register_report_lists();
     register_sendto_window();
     register_job_cost_pickers();
+    register_attachment_store();
+    register_update_images();
+    register_update_notes();
 }
 
 }  // namespace qal::siblings

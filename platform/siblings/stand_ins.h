@@ -14,6 +14,10 @@ void register_play_training();
 void register_get_case();
 void register_report_lists();
 void register_sendto_window();
+// Attachments and notes of any record (attachment_store.h).
+void register_attachment_store();
+void register_update_images();
+void register_update_notes();
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();
