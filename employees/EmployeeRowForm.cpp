@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/AccessRights.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
@@ -71,6 +72,12 @@ std::string EmployeeRowForm::with_employee(const std::string& title) const {
 }
 
 int EmployeeRowForm::init() {
+    // every write of these rows is refused to a read-only user, deletes as well
+    if (global_request() == DeleteRecord && core::RefusePayrollReadOnly()) {
+        take_request();
+        response = RequestCancelled;
+        return Notify;
+    }
     owner_value_ = primary().get(owner_).value_or(Value(0));  // priming clears the buffer
     const int rc = UpdateForm::init();
     if (rc != Benign) return rc;
