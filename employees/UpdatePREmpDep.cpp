@@ -9,6 +9,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmpDep.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
 namespace qal::employees {
@@ -53,6 +54,15 @@ constexpr std::array<FormField, 7> fields{{
 
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kSsnPicture = "@p###-##-####p";
+
+std::string digits(const std::string& text) {
+    std::string d;
+    for (char c : text)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
 constexpr const char* kNoCoverage = "No coverage";
 constexpr const char* kAllYear = "Covered all 12 months";
 constexpr const char* kPartYear = "Covered part of year";
@@ -66,6 +76,13 @@ class UpdatePREmpDep final : public EmployeeRowForm {
         bind_fields(fields);
         // kept out of type-ahead: a social security number is nobody else's to be offered
         control("?PREP:SSN").personal = true;
+        // the entry shows and takes the digits; the number is kept with its dashes
+        control("?PREP:SSN").bind(bind([] { return Value(digits(PREP.SSN.clip())); },
+                                       [](const Value& v) {
+                                           const std::string d = digits(v.as_text());
+                                           PREP.SSN = d.empty() || d == "0" ? std::string()
+                                                                            : format(v.as_decimal(), kSsnPicture);
+                                       }));
         auto& coverage = control("?LOC:COVERAGE");
         for (const char* t : {kNoCoverage, kAllYear, kPartYear}) coverage.items.push_back({t, Value(std::string(t))});
         coverage.bind(bind(coverage_));
