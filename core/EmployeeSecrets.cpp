@@ -1,5 +1,7 @@
 #include "core/EmployeeSecrets.h"
 
+#include <cstdlib>
+
 #include "platform/data/globals.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/runtime/files.h"
@@ -59,7 +61,14 @@ namespace voucher_password {
 
 std::string KeyFile() {
     const std::string company = clip(COMPANYID.str());
-    return join_path(join_path(APPDATAFOLDER, "Keys"), (company.empty() ? std::string("company") : company) + ".key");
+    std::string folder = APPDATAFOLDER;
+    if (folder.empty()) {
+        // never a folder relative to wherever the program was started
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        const char* home = std::getenv("HOME");
+        folder = config && *config ? join_path(config, "qalpr") : join_path(home ? home : "/", ".config/qalpr");
+    }
+    return join_path(join_path(folder, "Keys"), (company.empty() ? std::string("company") : company) + ".key");
 }
 
 bool IsSet(std::uint32_t employee) {
