@@ -124,6 +124,7 @@ class Control {
     bool capitalized = false;  // typed text gets a capital at each word's start
     bool skip = false;
     bool password = false;
+    bool personal = false;  // personal data (SSN, licence, e-mail): never kept in type-ahead history
     bool default_button = false;
     bool checked = false;  // check box state, also of menu items
     StdRole role = StdRole::None;

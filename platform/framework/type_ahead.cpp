@@ -20,7 +20,7 @@ std::map<std::string, std::vector<std::string>>& store() {
 }  // namespace
 
 void remember_typed(std::string_view key, const Control& entry) {
-    if (entry.password || !entry.enterable()) return;
+    if (entry.password || entry.personal || !entry.enterable()) return;
     const std::string text = clip(entry.text);
     if (text.empty()) return;
     std::lock_guard lock(mutex);

@@ -1,6 +1,6 @@
 #pragma once
 // Type-ahead history of entry fields: what was accepted in an entry is offered again when the
-// start of it is typed. Never kept for password entries.
+// start of it is typed. Never kept for password entries nor for entries of personal data.
 #include <string>
 #include <string_view>
 #include <vector>

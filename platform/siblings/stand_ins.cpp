@@ -23,6 +23,9 @@ void register_stand_ins() {
     register_limit_print_notes();
     register_job_cost_pickers();
     posting::register_posting_control();
+    register_attachment_store();
+    register_update_images();
+    register_update_notes();
 }
 
 }  // namespace qal::siblings

@@ -18,6 +18,10 @@ void register_field_editors();  // EDITDATE, EDITPHONENUM, EDITZIPCODE
 void register_employee_mail();
 void register_update_drop_list();
 void register_limit_print_notes();
+// Attachments and notes of any record (attachment_store.h).
+void register_attachment_store();
+void register_update_images();
+void register_update_notes();
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

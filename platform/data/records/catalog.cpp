@@ -12,6 +12,7 @@
 #include "platform/data/records/CRHeader.h"
 #include "platform/data/records/DROPLIST.h"
 #include "platform/data/records/EXPIRE.h"
+#include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
@@ -96,7 +97,7 @@ const FileDef* const kFiles[] = {
     &PRBatch_file,  &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
     &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
     &PostLog_file,  &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file, &EXPIRE_file,    &DROPLIST_file,
-    &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file, &JCLimits_file,
+    &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file, &JCLimits_file,  &EmpSecret_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},    {"APIB", &Access_APINVB},    {"APV", &Access_APVENDOR},
@@ -125,6 +126,7 @@ const Accessor kAccessors[] = {
     {"PRETO", &Access_PREmpTO},  {"PRET", &Access_PREmpTrm},  {"EXP", &Access_EXPIRE},
     {"DPL", &Access_DROPLIST},   {"IMG", &Access_Images},     {"NOTE", &Access_Notes},
     {"USD", &Access_UserDef},    {"CMM", &Access_CMMaster},   {"JCL", &Access_JCLimits},
+    {"ESEC", &Access_EmpSecret},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};

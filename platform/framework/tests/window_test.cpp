@@ -169,6 +169,14 @@ TEST(TypeAhead, RemembersEntriesButNeverPasswords) {
     EXPECT_TRUE(typed_history("FORM?PASSWORD", "").empty());
 }
 
+TEST(TypeAhead, NeverKeepsPersonalData) {
+    forget_typed_history();
+    Control ssn(1, ControlKind::Entry, "?SSN", "123-45-6789");
+    ssn.personal = true;
+    remember_typed("FORM?SSN", ssn);
+    EXPECT_TRUE(typed_history("FORM?SSN", "").empty());
+}
+
 class KeyWindow : public WindowManager {
   public:
     KeyWindow() : WindowManager("KeyWindow") {

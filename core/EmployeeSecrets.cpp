@@ -1,0 +1,119 @@
+#include "core/EmployeeSecrets.h"
+
+#include <cstdlib>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/EmpSecret.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/secrets.h"
+#include "platform/runtime/text.h"
+
+namespace qal::core {
+namespace {
+
+// The employee's row into ESEC; a cleared row for the employee when there is none.
+bool fetch(std::uint32_t employee) {
+    ESEC = EmpSecretRecord{};
+    ESEC.EmployeeID = employee;
+    if (Access_EmpSecret().TryFetch(ESEC_KEYEMPLOYEEID) == data::Level::Benign) return true;
+    ESEC = EmpSecretRecord{};
+    ESEC.EmployeeID = employee;
+    return false;
+}
+
+// Writes ESEC back: a row left with no secret goes.
+bool write(bool existed) {
+    auto& file = Access_EmpSecret();
+    const bool empty = ESEC.OVHash.clip().empty() && ESEC.VoucherSealed.clip().empty();
+    if (!existed) return empty || file.Insert() == data::Level::Benign;
+    if (empty) return file.Delete() == data::Level::Benign;
+    return file.Update() == data::Level::Benign;
+}
+
+std::string context(std::uint32_t employee) {
+    return "PREmp " + std::to_string(employee);
+}
+
+}  // namespace
+
+namespace overview_password {
+
+bool IsSet(std::uint32_t employee) {
+    return fetch(employee) && !ESEC.OVHash.clip().empty();
+}
+
+bool Matches(std::uint32_t employee, std::string_view typed) {
+    if (!fetch(employee) || ESEC.OVHash.clip().empty()) return clip(typed).empty();
+    return secrets::password_matches(clip(typed), ESEC.OVHash.clip());
+}
+
+bool Set(std::uint32_t employee, std::string_view password) {
+    const bool existed = fetch(employee);
+    const std::string clear = clip(password);
+    ESEC.OVHash = clear.empty() ? std::string() : secrets::hash_password(clear);
+    return write(existed);
+}
+
+}  // namespace overview_password
+
+namespace voucher_password {
+
+std::string KeyFile() {
+    const std::string company = clip(COMPANYID.str());
+    std::string folder = APPDATAFOLDER;
+    if (folder.empty()) {
+        // never a folder relative to wherever the program was started
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        const char* home = std::getenv("HOME");
+        folder = config && *config ? join_path(config, "qalpr") : join_path(home ? home : "/", ".config/qalpr");
+    }
+    return join_path(join_path(folder, "Keys"), (company.empty() ? std::string("company") : company) + ".key");
+}
+
+bool IsSet(std::uint32_t employee) {
+    return fetch(employee) && !ESEC.VoucherSealed.clip().empty();
+}
+
+bool Store(std::uint32_t employee, std::string_view password) {
+    const std::string clear = clip(password);
+    std::string sealed;
+    if (!clear.empty()) {
+        secrets::KeyError error;
+        const auto s = secrets::seal(clear, KeyFile(), context(employee), &error);
+        if (!s) {
+            message(error.text + "|The voucher password was not saved.", "Voucher Password", Icon::Exclamation);
+            return false;
+        }
+        sealed = *s;
+    }
+    const bool existed = fetch(employee);
+    ESEC.VoucherSealed = sealed;
+    return write(existed);
+}
+
+std::optional<std::string> Reveal(std::uint32_t employee) {
+    if (!fetch(employee) || ESEC.VoucherSealed.clip().empty()) return std::string();
+    secrets::KeyError error;
+    auto clear = secrets::unseal(ESEC.VoucherSealed.clip(), KeyFile(), context(employee), &error);
+    if (!clear) {
+        message((error.text.empty() ? std::string("The voucher password does not open with this company's key.")
+                                    : error.text) +
+                    "|Please enter the voucher password again.",
+                "Voucher Password", Icon::Exclamation);
+    }
+    return clear;
+}
+
+std::string Mask(std::uint32_t employee) {
+    return IsSet(employee) ? std::string(8, '*') : std::string();
+}
+
+}  // namespace voucher_password
+
+bool ForgetEmployeeSecrets(std::uint32_t employee) {
+    if (!fetch(employee)) return true;
+    return Access_EmpSecret().Delete() == data::Level::Benign;
+}
+
+}  // namespace qal::core

@@ -1,0 +1,41 @@
+#pragma once
+// The employees' secrets, kept apart from the employee record in EmpSecret so that nothing that
+// lists employee fields (report writer, exports, send-to) can show them: PRE:Password and
+// PRE:VoucherPassword stay blank on file.
+//
+// The overview password is kept only as a salted hash. The voucher password (the PDF password of
+// e-mailed vouchers and W-2s) must be read back, so it is sealed under the company's key, a file
+// of the user's application folder outside the database; every reader (paycheck run, e-mail,
+// W-2) opens it here, and windows show it masked (a password entry, never kept in type-ahead).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qal::core {
+
+namespace overview_password {
+bool IsSet(std::uint32_t employee);
+// Compared as typed: letter case counts, trailing blanks do not.
+bool Matches(std::uint32_t employee, std::string_view typed);
+// Keeps the password's hash; a blank password removes it. False after the file error was shown.
+bool Set(std::uint32_t employee, std::string_view password);
+}  // namespace overview_password
+
+namespace voucher_password {
+// The company's key file: APPDATAFOLDER/Keys/<company id>.key.
+std::string KeyFile();
+bool IsSet(std::uint32_t employee);
+// Seals and keeps the password; a blank one removes it. False after a message (key or file).
+bool Store(std::uint32_t employee, std::string_view password);
+// The password ("" when the employee has none); nullopt when it cannot be opened (key missing
+// or refused), after telling the person why.
+std::optional<std::string> Reveal(std::uint32_t employee);
+// What a window shows in its place: "********" when one is kept, else blank.
+std::string Mask(std::uint32_t employee);
+}  // namespace voucher_password
+
+// Removes every secret of an employee (with the employee's delete). False after the file error.
+bool ForgetEmployeeSecrets(std::uint32_t employee);
+
+}  // namespace qal::core

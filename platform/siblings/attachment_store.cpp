@@ -1,0 +1,189 @@
+#include "platform/siblings/attachment_store.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+
+namespace qal::siblings {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string id_name(std::uint32_t record) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%08u", record);
+    return b;
+}
+
+std::string removed_folder() {
+    return join_path(AttachmentFolder(), "Removed");
+}
+
+std::string removed_path(std::uint32_t record) {
+    return join_path(removed_folder(), id_name(record));
+}
+
+std::string stored_path(std::uint32_t record) {
+    return join_path(AttachmentFolder(), id_name(record));
+}
+
+// Whether the Images row of that record id is on file; the buffer and the current row are kept.
+bool row_exists(std::uint32_t record) {
+    auto& file = Access_Images();
+    const ImagesRecord keep = IMG;
+    const auto at = file.Position();
+    IMG.RECORDID = record;
+    const bool found = file.TryFetch(IMG_KEYRECORDID) == data::Level::Benign;
+    if (at != 0) (void)file.Reget(at);
+    IMG = keep;
+    return found;
+}
+
+void cannot(const std::string& what, const FileResult& r) {
+    message(what + "|" + (r.message.empty() ? std::string("The file could not be written.") : r.message),
+            "Attachment", Icon::Exclamation);
+}
+
+Value store_image_file(std::span<const Value>) {
+    return Value(StoreAttachment(IMG.RECORDID, IMG.FILENAME.clip()) ? 1 : 0);
+}
+
+Value extract_image_file(std::span<const Value>) {
+    PDFFILENAME = ExtractAttachment(IMG.RECORDID, IMG.FILENAME.clip());
+    return Value(PDFFILENAME);
+}
+
+Value remove_image_file(std::span<const Value>) {
+    RemoveAttachment(IMG.RECORDID);
+    return Value();
+}
+
+}  // namespace
+
+std::string AttachmentFolder() {
+    return join_path(DATAPATH, "Attachments");
+}
+
+std::string StoredAttachment(std::uint32_t record) {
+    const std::string p = stored_path(record);
+    return file_exists(p) ? p : std::string();
+}
+
+AttachmentStage::~AttachmentStage() {
+    if (!staged_.empty()) (void)remove_file(staged_);
+}
+
+bool AttachmentStage::Prepare(std::string_view source) {
+    const std::string from = clip(std::string(source));
+    if (from.empty() || !file_exists(from) || folder_exists(from)) {
+        message("The file " + from + " cannot be found.|Nothing was attached.", "Attachment", Icon::Exclamation);
+        return false;
+    }
+    if (const auto r = make_folder(AttachmentFolder()); !r.ok()) {
+        cannot("The attachment folder " + AttachmentFolder() + " cannot be made.", r);
+        return false;
+    }
+    if (!staged_.empty()) (void)remove_file(staged_);
+    staged_ = unique_temp_file("stage-", ".tmp", AttachmentFolder());
+    if (staged_.empty()) {
+        cannot("The file " + from + " cannot be stored.", {FILE_SYSTEM_ERROR, ""});
+        return false;
+    }
+    const auto contents = read_binary(from);
+    FileResult r = contents.result;
+    if (r.ok()) r = write_binary(staged_, contents.bytes);
+    if (!r.ok()) {
+        (void)remove_file(staged_);
+        staged_.clear();
+        cannot("The file " + from + " cannot be stored.", r);
+        return false;
+    }
+    return true;
+}
+
+bool AttachmentStage::Commit(std::uint32_t record) {
+    if (staged_.empty()) return false;
+    std::error_code ec;
+    fs::rename(staged_, stored_path(record), ec);  // replaces the earlier content at once
+    if (ec) {
+        cannot("The attachment cannot be stored.", {FILE_SYSTEM_ERROR, ec.message()});
+        return false;
+    }
+    staged_.clear();
+    (void)remove_file(removed_path(record));  // a content set aside earlier is replaced too
+    return true;
+}
+
+bool StoreAttachment(std::uint32_t record, std::string_view source) {
+    AttachmentStage stage;
+    return stage.Prepare(source) && stage.Commit(record);
+}
+
+std::string ExtractAttachment(std::uint32_t record, std::string_view file_name) {
+    std::string from = StoredAttachment(record);
+    // set aside by a delete that did not happen: the row still wants it
+    if (from.empty() && file_exists(removed_path(record)) && row_exists(record)) {
+        std::error_code ec;
+        fs::rename(removed_path(record), stored_path(record), ec);
+        from = ec ? removed_path(record) : stored_path(record);
+    }
+    if (from.empty()) return {};
+    const std::string folder = join_path(temp_folder(), "qalpr-attachments-" + std::to_string(::getuid()));
+    if (!make_folder(folder).ok()) return {};
+    (void)::chmod(folder.c_str(), S_IRWXU);
+    const auto parts = split_path(clip(std::string(file_name)));
+    const std::string name = id_name(record) + "-" + (parts.name.empty() ? std::string("attachment") : parts.name) +
+                             parts.extension;
+    const std::string to = join_path(folder, name);
+    const auto contents = read_binary(from);
+    const std::string temp = to + ".part";
+    if (!contents.result.ok() || !write_binary(temp, contents.bytes).ok()) {
+        (void)remove_file(temp);
+        return {};
+    }
+    std::error_code ec;
+    fs::rename(temp, to, ec);
+    if (ec) {
+        (void)remove_file(temp);
+        return {};
+    }
+    return to;
+}
+
+void RemoveAttachment(std::uint32_t record) {
+    SweepRemovedAttachments();
+    const std::string from = StoredAttachment(record);
+    if (from.empty()) return;
+    if (!make_folder(removed_folder()).ok()) return;  // kept: better a stray file than a lost one
+    std::error_code ec;
+    fs::rename(from, removed_path(record), ec);
+}
+
+void SweepRemovedAttachments() {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(removed_folder(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != 8 || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto record = static_cast<std::uint32_t>(std::stoul(name));
+        if (!row_exists(record)) (void)remove_file(e.path().string());
+    }
+}
+
+void register_attachment_store() {
+    auto& t = ProcedureTable::instance();
+    t.add({"STOREIMAGEFILE", ProcedureKind::Function, "", &store_image_file});
+    t.add({"EXTRACTIMAGEFILE", ProcedureKind::Function, "", &extract_image_file});
+    t.add({"REMOVEIMAGEFILE", ProcedureKind::Function, "", &remove_image_file});
+}
+
+}  // namespace qal::siblings

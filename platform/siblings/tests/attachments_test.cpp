@@ -1,0 +1,189 @@
+// Attachments: their files stored beside the company database, the attachment and note forms.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/attachment_store.h"
+#include "platform/siblings/stand_ins.h"
+#include "testing/temp_folder.h"
+
+namespace qal::siblings {
+namespace {
+
+using framework::WindowDriver;
+namespace fs = std::filesystem;
+
+class AttachmentsTest : public ::testing::Test {
+  protected:
+    AttachmentsTest() : scope_(session) {
+        register_stand_ins();
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "TEST";
+        who.data_path = (folder / "company").string();
+        (void)make_folder(who.data_path);
+        EXPECT_EQ(sign_in(who), 0);
+    }
+    ~AttachmentsTest() override { data::close_thread_connection(); }
+    void TearDown() override {
+        for (const auto& p : session.problems()) ADD_FAILURE() << p;
+        for (const auto& e : session.unused_expectations()) ADD_FAILURE() << "not asked: " << e;
+    }
+    void call(const char* name) { (void)ProcedureTable::instance().call(name); }
+    int open(const char* name, int request) {
+        framework::global_request() = request;
+        (void)ProcedureTable::instance().call(name);
+        return framework::global_response();
+    }
+    std::string source(const std::string& name, const std::string& bytes) {
+        const std::string p = (folder / name).string();
+        EXPECT_TRUE(write_binary(p, bytes).ok());
+        return p;
+    }
+    // An employee's attachment row naming the file, its content stored.
+    std::uint32_t attach(const std::string& file) {
+        IMG = ImagesRecord{};
+        EXPECT_EQ(Access_Images().PrimeRecord(), data::Level::Benign);
+        IMG.Type = "PREmp";
+        IMG.NUMERICID = 7;
+        IMG.CAPTION = "Licence scan";
+        IMG.FILENAME = file;
+        EXPECT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+        call("STOREIMAGEFILE");
+        return IMG.RECORDID;
+    }
+    std::string extracted(std::uint32_t record) {
+        IMG.RECORDID = record;
+        EXPECT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), data::Level::Benign);
+        call("EXTRACTIMAGEFILE");
+        return PDFFILENAME.empty() ? std::string("(none)") : read_binary(PDFFILENAME).bytes;
+    }
+    // Files in the attachment folder other than the stored contents.
+    std::vector<std::string> strays() const {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(AttachmentFolder(), ec))
+            if (e.is_regular_file() && e.path().filename().string().size() != 8)
+                out.push_back(e.path().filename().string());
+        return out;
+    }
+
+    qal::testing::TempFolder folder;
+    framework::ScriptedSession session;
+    SessionScope scope_;
+};
+
+TEST_F(AttachmentsTest, StoredExtractedAndRemovedBesideTheDatabase) {
+    const std::string file = source("licence.pdf", "%PDF-1.4 licence");
+    const auto id = attach(file);
+    const std::string stored = StoredAttachment(id);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.rfind(join_path(DATAPATH, "Attachments"), 0), 0u);
+    EXPECT_TRUE(file_exists(file));  // the person's own file stays where it was
+    ASSERT_TRUE(remove_file(file).ok());
+
+    EXPECT_EQ(extracted(id), "%PDF-1.4 licence");
+    EXPECT_EQ(split_path(PDFFILENAME).extension, ".pdf");
+
+    call("REMOVEIMAGEFILE");
+    EXPECT_TRUE(StoredAttachment(id).empty());
+    ASSERT_EQ(Access_Images().TryDelete(), data::Level::Benign);
+    SweepRemovedAttachments();
+    EXPECT_EQ(ExtractAttachment(id, "licence.pdf"), "");  // its row is gone
+    EXPECT_TRUE(fs::is_empty(join_path(AttachmentFolder(), "Removed")));
+    EXPECT_TRUE(strays().empty());
+}
+
+TEST_F(AttachmentsTest, ARemovalWhoseDeleteFailedKeepsTheFile) {
+    const auto id = attach(source("licence.pdf", "licence"));
+    const auto other = attach(source("w4.pdf", "w4"));
+    IMG.RECORDID = id;
+    ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), data::Level::Benign);
+    call("REMOVEIMAGEFILE");
+    // the row's delete does not happen; a later removal sweeps only what has no row
+    IMG.RECORDID = other;
+    ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), data::Level::Benign);
+    call("REMOVEIMAGEFILE");
+    ASSERT_EQ(Access_Images().TryDelete(), data::Level::Benign);
+    SweepRemovedAttachments();
+    EXPECT_EQ(extracted(id), "licence");
+    EXPECT_FALSE(StoredAttachment(id).empty());  // back in its place
+    EXPECT_FALSE(file_exists(join_path(join_path(AttachmentFolder(), "Removed"), "0000000" + std::to_string(other))));
+}
+
+TEST_F(AttachmentsTest, AMissingFileIsToldAndNothingStored) {
+    session.expect_message("cannot be found", "OK");
+    const auto id = attach((folder / "gone.pdf").string());
+    EXPECT_TRUE(StoredAttachment(id).empty());
+    EXPECT_EQ(extracted(id), "(none)");
+}
+
+TEST_F(AttachmentsTest, TheFormStoresANewFileOnlyWhenTheRowIsSaved) {
+    const auto id = attach(source("licence.pdf", "first"));
+    const std::string second = source("licence-2025.pdf", "second");
+    session.expect_message("was changed by another station", "OK");
+    session.next_window("UPDATEIMAGES", [&](WindowDriver& f) {
+        EXPECT_EQ(f.title(), "Changing an Attachment");
+        f.type("?IMG:FILENAME", second).type("?IMG:CAPTION", "Licence 2025");
+        std::thread([id] {
+            IMG.RECORDID = id;
+            ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), data::Level::Benign);
+            IMG.IMAGETYPE = "Scan";
+            EXPECT_EQ(Access_Images().TryUpdate(), data::Level::Benign);
+            data::close_thread_connection();
+        }).join();
+        f.press("?OK");
+        EXPECT_TRUE(f.is_open());
+        f.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UPDATEIMAGES", framework::ChangeRecord), framework::RequestCancelled);
+    EXPECT_EQ(extracted(id), "first");  // the failed save kept the stored file
+    EXPECT_TRUE(strays().empty());
+
+    session.on_file_dialog("Choose the File to Attach", second);
+    session.next_window("UPDATEIMAGES", [](WindowDriver& f) { f.press("?LOOKUPFILE").press("?OK"); });
+    EXPECT_EQ(open("UPDATEIMAGES", framework::ChangeRecord), framework::RequestCompleted);
+    EXPECT_EQ(extracted(id), "second");
+    EXPECT_EQ(IMG.FILENAME.clip(), second);
+}
+
+TEST_F(AttachmentsTest, AddingAnAttachmentAndANoteKeepsTheirOwner) {
+    const std::string file = source("photo.png", "png");
+    IMG = ImagesRecord{};
+    IMG.Type = "PREmp";
+    IMG.NUMERICID = 7;
+    session.next_window("UPDATEIMAGES", [&](WindowDriver& f) {
+        EXPECT_EQ(f.title(), "Adding an Attachment");
+        f.type("?IMG:FILENAME", file).type("?IMG:CAPTION", "Photo").press("?OK");
+    });
+    EXPECT_EQ(open("UPDATEIMAGES", framework::InsertRecord), framework::RequestCompleted);
+    EXPECT_EQ(IMG.Type.clip(), "PREmp");
+    EXPECT_EQ(IMG.NUMERICID, 7u);
+    EXPECT_EQ(IMG.FILEDATE, today());
+    EXPECT_EQ(extracted(IMG.RECORDID), "png");
+
+    NOTE = NotesRecord{};
+    NOTE.Filename = "PREmp";
+    NOTE.EntityID = "7";
+    session.next_window("UPDATENOTES", [](WindowDriver& f) {
+        EXPECT_EQ(f.title(), "Adding a Note");
+        f.type("?NOTE:HEADING", "Call back").type("?NOTE:NOTE", "About the licence").press("?OK");
+    });
+    EXPECT_EQ(open("UPDATENOTES", framework::InsertRecord), framework::RequestCompleted);
+    EXPECT_EQ(NOTE.Filename.clip(), "PREmp");
+    EXPECT_EQ(NOTE.EntityID.clip(), "7");
+    EXPECT_EQ(NOTE.NOTE.clip(), "About the licence");
+}
+
+}  // namespace
+}  // namespace qal::siblings
