@@ -111,15 +111,13 @@ class StateFormBase : public SetupForm {
     void add_rate_tabs();
     void add_payments_tab();
     bool check_payments();
-    bool take_lookup_entry(const StateLookup& l, bool final_pass);
-    void take_lookup_button(const StateLookup& l);
-    void take_lookup_value(const StateLookup& l);
+    void add_state_lookup(const StateLookup& l);
     void rate_pictures();
     void run_rate_change(const char* procedure);
     void pick_code();
 
     StateFormLayout layout_;
-    std::vector<StateLookup> lookups_;
+    std::vector<std::string> final_pass_lookups_;
     std::span<const PaymentRow> payments_;
     std::vector<std::string> tab_inserts_, tab_help_;
     std::span<const PageMove> page_moves_;

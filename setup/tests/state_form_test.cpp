@@ -2,6 +2,9 @@
 // timesheet lines that goes with the save.
 #include "setup/tests/state_fixture.h"
 
+#include "platform/data/records/APBATCH.h"
+#include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/files.h"
 #include "platform/siblings/stand_ins.h"
@@ -71,6 +74,67 @@ TEST_F(StateFormTest, TabAndShiftTabTurnThePages) {
         f.press("?CANCEL");
     });
     open("UpdatePRState", ChangeRecord);
+}
+
+TEST_F(StateFormTest, AccountVendorAndBatchEntriesAreLookedUp) {
+    for (const char* a : {"2100", "2200"}) {
+        GLM = GLMasterRecord{};
+        GLM.Account = a;
+        ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    }
+    APV = APVENDORRecord{};
+    APV.VendorID = 7;
+    ASSERT_EQ(Access_APVENDOR().TryInsert(), data::Level::Benign);
+    APB = APBATCHRecord{};
+    APB.BATCHID = 3;
+    ASSERT_EQ(Access_APBATCH().TryInsert(), data::Level::Benign);
+    add_state("OH", "Ohio");
+    ASSERT_TRUE(load_state("OH"));
+    PRS.Tax = 1;              // the withholding account is in use
+    PRS.SDIAccount = "8888";  // unknown: asked about again at OK
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    // each picker: what the script picks, "" for a cancel
+    std::vector<std::string> gl{"", "2200", "", "2100"}, vendor{"7"};
+    std::vector<std::string> positioned;
+    const auto pick = [&positioned](std::vector<std::string>& answers, auto put) {
+        return [&answers, &positioned, put](WindowDriver& p) {
+            ASSERT_FALSE(answers.empty());
+            const std::string answer = answers.front();
+            answers.erase(answers.begin());
+            positioned.push_back(GLM.Account.clip());
+            if (!answer.empty()) put(answer);
+            p.manager().close(answer.empty() ? RequestCancelled : RequestCompleted);
+            p.manager().pump();
+        };
+    };
+    session.on_window("BROWSEGLMASTER", pick(gl, [](const std::string& a) { GLM.Account = a; }));
+    session.on_window("BROWSEAPVENDOR", pick(vendor, [](const std::string& v) {
+                          APV.VendorID = static_cast<std::uint32_t>(std::stoul(v));
+                      }));
+    session.next_window("UpdatePRState", [](WindowDriver& f) {
+        f.type("?PRS:WITHHOLDINGACCOUNT", "2100");                                // found: no picker
+        f.choose("?CURRENTTAB", "?TAB2").type("?PRS:UNEMPEMPLOYERACCT", "9999");  // cancelled: refused
+        EXPECT_EQ(f.window().focus(), f.window().number("?PRS:UNEMPEMPLOYERACCT"));
+        f.press_key(key::F2);  // the picker on the typed account: 2200 picked
+        EXPECT_EQ(f.text("?PRS:UNEMPEMPLOYERACCT"), "2200");
+        f.choose("?CURRENTTAB", "?TAB6").type("?PRS:TAXVENDORID", "5");  // vendor 7 picked
+        EXPECT_EQ(f.text("?PRS:TAXVENDORID"), "7");
+        f.type("?PRS:TAXBATCH", "3");
+        f.choose("?CURRENTTAB", "?TAB2").press("?OK");  // the SDI account is asked about: cancelled
+        EXPECT_TRUE(f.is_open());
+        EXPECT_EQ(f.window().focus(), f.window().number("?PRS:SDIACCOUNT"));
+        f.press("?OK");  // 2100 picked
+    });
+    EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCompleted);
+    EXPECT_TRUE(gl.empty());
+    EXPECT_TRUE(vendor.empty());
+    ASSERT_TRUE(load_state("OH"));
+    EXPECT_EQ(PRS.WithholdingAccount.clip(), "2100");
+    EXPECT_EQ(PRS.UnempEmployerAcct.clip(), "2200");
+    EXPECT_EQ(PRS.SDIAccount.clip(), "2100");
+    EXPECT_EQ(PRS.TAXVENDORID, 7u);
+    EXPECT_EQ(PRS.TAXBATCH, 3u);
+    EXPECT_EQ(positioned[1], "9999");  // F2 opened the picker on the typed account
 }
 
 TEST_F(StateFormTest, EachListSendsItsRows) {

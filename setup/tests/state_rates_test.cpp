@@ -6,8 +6,8 @@
 #include "setup/tests/state_fixture.h"
 
 #include "platform/data/records/PRWC.h"
-#include "platform/framework/keys.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/framework/keys.h"
 
 namespace qal::setup::testing {
 namespace {
