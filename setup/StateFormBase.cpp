@@ -103,7 +103,6 @@ StateFormBase::StateFormBase(std::string procedure, std::string label, const Sta
     : SetupForm(std::move(procedure), std::move(label), Access_PRState()), layout_(layout) {
     window_.title = "Update the PRState File";
     use_window_options();
-    insert_key_adds = true;
     bind_name("LOC:StateID", [] { return Value(PRS.StateID.str()); });
     set_update(layout.account_number, "BROWSEGLMASTER");
     set_update(layout.vendor_number, "BROWSEAPVENDOR");
@@ -471,13 +470,6 @@ int StateFormBase::take_field_event() {
                 return Benign;
             }
     return UpdateForm::take_field_event();
-}
-
-void StateFormBase::take_insert_key() {
-    const auto tab = static_cast<std::size_t>(current_tab());
-    if (tab <= tab_inserts_.size() && !tab_inserts_[tab - 1].empty() &&
-        control(tab_inserts_[tab - 1]).usable())
-        post(event::Accepted, tab_inserts_[tab - 1]);
 }
 
 int StateFormBase::take_close_event() {

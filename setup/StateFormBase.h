@@ -86,8 +86,6 @@ class StateFormBase : public SetupForm {
                   std::span<const StateLookup> first_lookups,
                   std::span<const framework::ControlSpec> after_rates = {});
     void set_rate_lists(bool record_counts);
-    // The Add button pressed by Insert on each tab of the sheet ("" for none).
-    void set_tab_inserts(std::vector<std::string> buttons) { tab_inserts_ = std::move(buttons); }
     void set_tab_help(std::vector<std::string> topics) { tab_help_ = std::move(topics); }
     void set_page_moves(std::span<const PageMove> moves);
     // A list of rows that belong to the state: refuses read-only users and waits for the state id.
@@ -103,7 +101,6 @@ class StateFormBase : public SetupForm {
     virtual void state_chosen() {}  // a code was picked in the drop list
 
     bool save() override;
-    void take_insert_key() override;
     int current_tab() const;
     const StateFormLayout& layout() const { return layout_; }
 
@@ -119,7 +116,7 @@ class StateFormBase : public SetupForm {
     StateFormLayout layout_;
     std::vector<std::string> final_pass_lookups_;
     std::span<const PaymentRow> payments_;
-    std::vector<std::string> tab_inserts_, tab_help_;
+    std::vector<std::string> tab_help_;
     std::span<const PageMove> page_moves_;
     std::unique_ptr<GuardedList> wc_list_, lb_list_;
     bool children_added_ = false;

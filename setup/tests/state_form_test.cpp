@@ -137,6 +137,39 @@ TEST_F(StateFormTest, AccountVendorAndBatchEntriesAreLookedUp) {
     EXPECT_EQ(positioned[1], "9999");  // F2 opened the picker on the typed account
 }
 
+TEST_F(StateFormTest, InsertAddsOnTheTabInViewFromTheStart) {
+    struct Case {
+        const char* tab;  // "" none chosen
+        const char* opens;
+    };
+    const Case cases[] = {{"", "UpdatePRTaxTbl"},
+                          {"?TAB3", "UpdatePRStWC"},
+                          {"?TAB4", "UpdatePRStLiab"},
+                          {"?TAB5", "UpdatePRLocal"},
+                          {"?TAB2", ""},
+                          {"?TAB1", "UpdatePRTaxTbl"}};
+    add_state("OH", "Ohio");
+    ASSERT_TRUE(load_state("OH"));
+    PRS.Tax = 1;  // the tax table page is in use
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(load_state("OH"));
+        const auto before = session.opened().size();
+        session.next_window("UpdatePRState", [&c](WindowDriver& f) {
+            if (*c.tab) f.choose("?CURRENTTAB", c.tab);
+            f.press_key(key::Insert);
+            f.press("?CANCEL");
+        });
+        if (*c.opens) session.next_window(c.opens, [](WindowDriver& w) { w.press("?CANCEL"); });
+        open("UpdatePRState", ChangeRecord);
+        std::vector<std::string> opened(session.opened().begin() + static_cast<long>(before),
+                                        session.opened().end());
+        std::vector<std::string> expected{"UpdatePRState"};
+        if (*c.opens) expected.push_back(c.opens);
+        EXPECT_EQ(opened, expected) << c.tab;
+    }
+}
+
 TEST_F(StateFormTest, EachListSendsItsRows) {
     seed_ohio();
     add_table("OH", "Single");
@@ -158,7 +191,9 @@ TEST_F(StateFormTest, EachListSendsItsRows) {
     for (auto it = std::rbegin(sends); it != std::rend(sends); ++it)
         session.on_file_dialog(it->first, (folder / it->second).string());
     session.on_window("UpdatePRState", [](WindowDriver& f) {
-        for (const char* b : {"?SENDTO:4", "?SENDTO", "?SENDTO:2", "?SENDTO:3"}) {
+        for (const auto& [tab, b] : {std::pair{"?TAB1", "?SENDTO:4"}, std::pair{"?TAB3", "?SENDTO"},
+                                     std::pair{"?TAB4", "?SENDTO:2"}, std::pair{"?TAB5", "?SENDTO:3"}}) {
+            f.choose("?CURRENTTAB", tab);
             EXPECT_TRUE(f.enabled(b)) << b;
             f.press(b);
         }
@@ -220,8 +255,8 @@ TEST_F(StateFormTest, VendorWithoutBatchStopsTheSaveAtTheFirstRowInCheckOrder) {
     const auto before = lines();
     session.expect_message("Please supply a batch number.", "OK");
     session.on_window("UpdatePRState", [](WindowDriver& f) {
-        f.type("?PRS:UNEMPEMPLOYERRATE", "3.1");
-        f.type("?PRS:UNEMPVENDORID", "0").type("?PRS:WCVENDORID", "0");
+        f.choose("?CURRENTTAB", "?TAB2").type("?PRS:UNEMPEMPLOYERRATE", "3.1");
+        f.choose("?CURRENTTAB", "?TAB6").type("?PRS:UNEMPVENDORID", "0").type("?PRS:WCVENDORID", "0");
         PRS.UNEMPVENDORID = 12;  // vendors on file need no picker here
         PRS.WCVENDORID = 12;
         f.press("?OK");
@@ -241,6 +276,7 @@ TEST_F(StateFormTest, SavingAChangedStateRewritesTheUnpostedLinesOfThatState) {
     session.on_window("UpdatePRState", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Changing a State  (Ohio)");
         EXPECT_FALSE(f.enabled("?PRS:STATEID"));
+        f.choose("?CURRENTTAB", "?TAB2");
         f.type("?PRS:UNEMPEMPLOYERRATE", "3.1").type("?PRS:UNEMPEMPLOYEERATE", "0.5").press("?OK");
     });
     EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCompleted);
@@ -277,9 +313,10 @@ TEST_F(StateFormTest, RateListsFollowTheirOwnCalculationMethod) {
     session.on_window("UpdatePRState", [](WindowDriver& f) {
         EXPECT_EQ(f.cell("?LIST:3", 1, 2), "4.50000%");
         EXPECT_EQ(f.cell("?LIST:4", 1, 2), "$1.25000");
-        EXPECT_EQ(f.text("?LOC:RECORDCOUNTDISPLAYWC"), "1 Record");
-        EXPECT_EQ(f.text("?LOC:RECORDCOUNTDISPLAYLOCAL"), "0 Records");
-        f.choose("?PRS:WCBASE", "Base Workers Comp on an Amount per Hour");
+        // a count is read while its page is in view
+        EXPECT_EQ(f.choose("?CURRENTTAB", "?TAB3").text("?LOC:RECORDCOUNTDISPLAYWC"), "1 Record");
+        EXPECT_EQ(f.choose("?CURRENTTAB", "?TAB5").text("?LOC:RECORDCOUNTDISPLAYLOCAL"), "0 Records");
+        f.choose("?CURRENTTAB", "?TAB3").choose("?PRS:WCBASE", "Base Workers Comp on an Amount per Hour");
         EXPECT_EQ(f.cell("?LIST:3", 1, 2), "$4.50000");
         f.press("?CANCEL");
     });

@@ -253,7 +253,9 @@ TEST_F(RatesTest, AdditionalHourlyRatesAreSavedOnlyWithTheStateForm) {
     open("UpdatePRState", ChangeRecord);
     ASSERT_TRUE(load_state("OH"));
     EXPECT_EQ(PRS.AddWCEmployerRate, 0);
-    session.next_window("UpdatePRState", [](WindowDriver& f) { f.press("?BUTTON26").press("?OK"); });
+    session.next_window("UpdatePRState", [](WindowDriver& f) {
+        f.choose("?CURRENTTAB", "Workers Compensation").press("?BUTTON26").press("?OK");
+    });
     session.next_window("UpdatePRStateAddWC", [](WindowDriver& a) {
         a.type("?PRS:ADDWCEMPLOYERRATE", "0.125").press("?OKBUTTON");
     });
