@@ -40,8 +40,8 @@ struct DemoStep {
 constexpr DemoStep kSteps[] = {
     {"Payroll options", &setup::DemoPayrollOptions},
     {"Federal tax tables", &setup::DemoFederalTaxes},
+    {"Code dictionaries", &setup::DemoCodeDictionaries},  // the classes a state's rates name
     {"State and local taxes", &setup::DemoStateTaxes},
-    {"Code dictionaries", &setup::DemoCodeDictionaries},
     {"Unions and pay packages", &setup::DemoUnionsAndPackages},
     {"Payroll posting", &posting::DemoPosting},
     {"Employees", &employees::DemoEmployees},
@@ -94,11 +94,13 @@ int run_demo(const std::string& folder) {
     const std::string db = join_path(folder, "company.db");
     if (file_exists(db)) {
         if (!file_exists(join_path(folder, "demo-setup.txt"))) {
-            std::fprintf(stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
-                         folder.c_str());
+            std::fprintf(
+                stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
+                folder.c_str());
             return 1;
         }
-        for (const char* name : {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
+        for (const char* name :
+             {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
             (void)remove_file(join_path(folder, name));
     }
     SignIn who;

@@ -7,7 +7,7 @@
 
 namespace qal::setup {
 namespace {
-constexpr std::array<DictionaryColumn, 3> columns{{
+constexpr std::array<SetupColumn, 3> columns{{
     {"PRBC:Craft", "ID", 38, "@s8"},
     {"PRBC:Description", "Description", 106, "@s30"},
     {"PRBC:BILLRATE", "Default Bill Rate", 62, "@n-21.2", framework::Align::Right},

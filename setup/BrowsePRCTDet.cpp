@@ -7,10 +7,8 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRCTDet.h"
 #include "platform/data/records/PRCTable.h"
-#include "platform/framework/browse_list.h"
-#include "platform/framework/view_source.h"
 #include "platform/runtime/text.h"
-#include "setup/CloseKeyWindow.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
@@ -27,6 +25,21 @@ constexpr std::array<ControlSpec, 6> controls{{
     {K::Button, "?HELP", "&Help"},
 }};
 
+constexpr SetupColumn kColumns[] = {
+    {.field = "PRCTD:Craft", .heading = "Craft", .width = 34, .picture = "@s5", .resizable = false},
+    {.field = "PRCTD:Description",
+     .heading = "Description",
+     .width = 161,
+     .picture = "@s40",
+     .resizable = false},
+    {.field = "PRCTD:BILLRATE",
+     .heading = "Billing Rate",
+     .width = 80,
+     .picture = "@n-9.2b",
+     .align = Align::Right,
+     .resizable = false},
+};
+
 // The table id the caller put in ACCOUNTFIELD.
 std::string table_id() {
     return clip(sub(ACCOUNTFIELD.str(), 1, 5));
@@ -34,41 +47,25 @@ std::string table_id() {
 
 }  // namespace
 
-class BrowsePRCTDet final : public CloseKeyWindow {
+class BrowsePRCTDet final : public SetupList {
   public:
-    BrowsePRCTDet() : CloseKeyWindow("BrowsePRCTDet", "P764$QUICKWINDOW") {
-        window_.title = "Select a Billing Craft";
-        window_.add_controls(controls);
-        auto& list = control("?BROWSE:1");
-        list.tip = "Browsing the PRCTDet file";
-        list.columns = {{.heading = "Craft", .width = 34, .picture = "@s5", .colours = true},
-                        {.heading = "Description", .width = 161, .picture = "@s40", .colours = true},
-                        {.heading = "Billing Rate",
-                         .width = 80,
-                         .picture = "@n-9.2b",
-                         .align = Align::Right,
-                         .colours = true}};
+    BrowsePRCTDet()
+        : SetupList("BrowsePRCTDet", "P764$QUICKWINDOW", "Select a Billing Craft", Access_PRCTDet(),
+                    PRCTD_KEYTABLEID, kColumns, Locator::Step, controls) {
+        control("?BROWSE:1").tip = "Browsing the PRCTDet file";
         control("?SELECT").tip = "Select the Record";
         control("?CLOSE").tip = "Close Window";
         control("?HELP").tip = "See Help Window";
         bind_name("LOC:TableID", [] { return Value(table_id()); });
-        rows_ = std::make_unique<ViewSource>(Access_PRCTDet());
-        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *rows_);
-        list_->add_sort_order(framework::SortOrder::by_key("PRCTD:KEYTABLEID"), Locator::Step);
-        list_->add_range(1, "PRCTD:TableID", "LOC:TableID");
-        list_->add_fields(
-            {{"PRCTD:Craft"}, {"PRCTD:Description"}, {"PRCTD:BILLRATE"}, {"PRCTD:RECORDID", false}});
-        list_->set_select_control("?SELECT");
-        list_->set_green_bar(GLO.LISTBOXGREENBAR);
-        add_item(*list_);
-        set_close_control("?CLOSE");
+        add_hidden("PRCTD:RECORDID");
+        list().add_range(1, "PRCTD:TableID", "LOC:TableID");
+        focus_select = false;
         set_help("?HELP", "BrowsePRCTDet");
     }
 
     int init() override {
-        take_request();
         headings();
-        return CloseKeyWindow::init();
+        return SetupList::init();
     }
 
   private:
@@ -94,9 +91,6 @@ class BrowsePRCTDet final : public CloseKeyWindow {
         control("?TABLESTRING").text =
             cut("Craft Table: " + table_id() + " - " + PRCT.Description.str(), 100);
     }
-
-    std::unique_ptr<RowSource> rows_;
-    std::unique_ptr<BrowseList> list_;
 };
 
 QALPR_WINDOW(BrowsePRCTDet, Picker);

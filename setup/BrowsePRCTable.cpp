@@ -3,20 +3,20 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/PRCTable.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
-constexpr std::array<DictionaryColumn, 2> columns{{
+constexpr std::array<SetupColumn, 2> columns{{
     {"PRCT:TableID", "Table ID", 38, "@s8"},
     {"PRCT:Description", "Description", 80, "@s30"},
 }};
 }  // namespace
 
-class BrowsePRCTable final : public CodeDictionaryList {
+class BrowsePRCTable final : public SetupList {
   public:
     BrowsePRCTable()
-        : CodeDictionaryList("BrowsePRCTable", "P724$QUICKWINDOW", "Billing Craft Table List",
+        : SetupList("BrowsePRCTable", "P724$QUICKWINDOW", "Billing Craft Table List",
                              Access_PRCTable(), PRCT_KEYTABLEID, columns, framework::Locator::Incremental) {
         add_hidden("PRCT:RECORDID");
         set_help("?HELP", "html/PR_Billing_Craft_Codes.htm");

@@ -3,12 +3,12 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/PRCert.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
 using framework::Align;
-constexpr std::array<DictionaryColumn, 5> columns{{
+constexpr std::array<SetupColumn, 5> columns{{
     {"PRC:CertifiedID", "Certified Code", 51, "@s8"},
     {"PRC:Description", "Description", 80, "@s30"},
     {"PRC:REGULARRATE", "Regular Rate", 50, "@n10.2b", Align::Right},
@@ -17,10 +17,10 @@ constexpr std::array<DictionaryColumn, 5> columns{{
 }};
 }  // namespace
 
-class BrowsePRCert final : public CodeDictionaryList {
+class BrowsePRCert final : public SetupList {
   public:
     BrowsePRCert()
-        : CodeDictionaryList("BrowsePRCert", "P744$QUICKWINDOW", "Certified Codes", Access_PRCert(),
+        : SetupList("BrowsePRCert", "P744$QUICKWINDOW", "Certified Codes", Access_PRCert(),
                              PRC_KEYCERTIFIEDID, columns, framework::Locator::Incremental) {
         add_hidden("PRC:RECORDID");
         set_help("?HELP", "html/PR_Certified_Payroll_Codes.htm");

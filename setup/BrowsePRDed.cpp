@@ -8,13 +8,13 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 #include "setup/DisplayEmpQ.h"
 
 namespace qal::setup {
 namespace {
 using framework::Align;
-constexpr std::array<DictionaryColumn, 5> columns{{
+constexpr std::array<SetupColumn, 5> columns{{
     {"PRD:DEDNUMBER", "#", 17, "@n3b", Align::Right, false},
     {"LOC:Type", "Type", 73, "@s20", Align::Left, false},
     {"PRD:Description", "Description", 102, "@s25", Align::Left, false},
@@ -23,10 +23,10 @@ constexpr std::array<DictionaryColumn, 5> columns{{
 }};
 }  // namespace
 
-class BrowsePRDed final : public CodeDictionaryList {
+class BrowsePRDed final : public SetupList {
   public:
     BrowsePRDed()
-        : CodeDictionaryList("BrowsePRDed", "P779$QUICKWINDOW", "Standard Deductions / Employer Accruals",
+        : SetupList("BrowsePRDed", "P779$QUICKWINDOW", "Standard Deductions / Employer Accruals",
                              Access_PRDed(), PRD_KEYDEDNUMBER, columns) {
         bind_name("LOC:Type", [] {
             return Value(std::string(PRD.ACCRUAL == 1 ? "Employer Accrual" : "Standard Deduction"));

@@ -3,12 +3,12 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/PRFringe.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
 using framework::Align;
-constexpr std::array<DictionaryColumn, 4> columns{{
+constexpr std::array<SetupColumn, 4> columns{{
     {"PRF:FRINGEID", "ID", 15, "@n3", Align::Right, false},
     {"PRF:Description", "Description", 80, "@s20"},
     {"PRF:Account", "Account", 52, "@s12", Align::Left, false},
@@ -16,10 +16,10 @@ constexpr std::array<DictionaryColumn, 4> columns{{
 }};
 }  // namespace
 
-class BrowsePRFringe final : public CodeDictionaryList {
+class BrowsePRFringe final : public SetupList {
   public:
     BrowsePRFringe()
-        : CodeDictionaryList("BrowsePRFringe", "P187$QUICKWINDOW", "Fringe Benefit Setup", Access_PRFringe(),
+        : SetupList("BrowsePRFringe", "P187$QUICKWINDOW", "Fringe Benefit Setup", Access_PRFringe(),
                              PRF_KEYFRINGEID, columns) {
         for (const char* f : {"PRF:PAIDTOEMPLOYEE", "PRF:TAXABLE", "PRF:WORKERSCOMP"}) add_hidden(f);
         set_help("?HELP", "html/SU_PR_Fringe_Benefit_Dictionary.htm");

@@ -5,16 +5,22 @@
 
 namespace qal::setup {
 namespace {
+constexpr SetupColumn kColumns[] = {
+    {.field = "PRSL:STATEID", .heading = "State", .width = 24, .picture = "@s2", .resizable = false},
+    {.field = "PRSL:LBID", .heading = "GL Code", .width = 36, .picture = "@s8", .resizable = false},
+    {.field = "PRSL:StateLBCode",
+     .heading = "State Liability Code",
+     .width = 80,
+     .picture = "@s20",
+     .resizable = false},
+    RateColumn("PRSL:EMPLOYERRATE", "Employer", 37),
+    RateColumn("PRSL:EMPLOYEERATE", "Employee", 56),
+};
 constexpr RateListLayout kLayout{"BrowsePRLBState",
                                  "P361$QUICKWINDOW",
                                  "Lookup State General Liability Rates",
-                                 "PRSL:KEYSTATELBID",
-                                 "PRSL",
-                                 "PRSL:LBID",
-                                 "PRSL:StateLBCode",
-                                 "GL Code",
-                                 "State Liability Code",
-                                 {24, 36, 80, 37, 56},
+                                 kColumns,
+                                 "PRSL:RECORDID",
                                  "General Liability Rates by State",
                                  "General Liability Rates"};
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace qal::setup {
 namespace {
-constexpr std::array<DictionaryColumn, 2> columns{{
+constexpr std::array<SetupColumn, 2> columns{{
     {"PRL:LBID", "Liability ID", 39, "@s8", framework::Align::Left, false},
     {"PRL:Description", "Description", 120, "@s30", framework::Align::Left, false},
 }};

@@ -3,13 +3,19 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/framework/globals.h"
-#include "setup/FilePicker.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
 
 using namespace qal::framework;
 using K = ControlKind;
+
+constexpr SetupColumn kColumns[] = {
+    {.field = "PRLO:LocalID", .heading = "Locality", .width = 32, .picture = "@s5", .colours = false},
+    {.field = "PRLO:LocalName", .heading = "Locality Name", .width = 85, .picture = "@s20", .colours = false},
+    {.field = "PRLO:StateID", .heading = "State", .width = 24, .picture = "@s2", .colours = false},
+};
 
 constexpr ControlSpec kControls[] = {
     {K::List, "?BROWSE:1"},
@@ -20,21 +26,15 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-class BrowsePRLocal final : public FilePicker {
+class BrowsePRLocal final : public SetupList {
   public:
-    BrowsePRLocal() : FilePicker("BrowsePRLocal", "P235$QUICKWINDOW", "Select Locality", kControls) {
-        control("?BROWSE:1").columns = {
-            {.heading = "Locality", .width = 32, .picture = "@s5", .resizable = true},
-            {.heading = "Locality Name", .width = 85, .picture = "@s20", .resizable = true},
-            {.heading = "State", .width = 24, .picture = "@s2", .resizable = true}};
+    BrowsePRLocal()
+        : SetupList("BrowsePRLocal", "P235$QUICKWINDOW", "Select Locality", Access_PRLocal(), PRLO_KEYLOCALID,
+                    kColumns, Locator::Step, kControls) {
         // a caller's filter text is known by name and never evaluated: the list shows every locality
         bind_name("ReportFilter", [] { return Value(ReportFilter.str()); });
-        auto& l = set_list(
-            std::make_unique<BrowseList>(*this, "?BROWSE:1", Access_PRLocal(), PRLO_KEYLOCALID), "?SELECT:2",
-            "Tax Localities");
-        l.add_fields({{"PRLO:LocalID"}, {"PRLO:LocalName"}, {"PRLO:StateID"}});
-        l.add_sort_order(framework::SortOrder::by_key("PRLO:KEYLOCALID"), Locator::Step);
-        l.set_sort_condition(2, [] { return true; });
+        send_to_name = "Tax Localities";
+        focus_select = false;
         set_help_topic("BrowsePRLocal");
         preserve_position = PRESERVEWINDOWLOCATIONS != 0;
     }

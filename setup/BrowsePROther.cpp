@@ -11,12 +11,12 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
 
-constexpr std::array<DictionaryColumn, 1> columns{{
+constexpr std::array<SetupColumn, 1> columns{{
     {"PRO:Description", "Other Pay Description", 162, "@s40"},
 }};
 
@@ -81,10 +81,10 @@ void EnsureBuiltInPayTypes() {
     }
 }
 
-class BrowsePROther final : public CodeDictionaryList {
+class BrowsePROther final : public SetupList {
   public:
     BrowsePROther()
-        : CodeDictionaryList("BrowsePROther", "P391$QUICKWINDOW", "Other Pay Types", Access_PROther(),
+        : SetupList("BrowsePROther", "P391$QUICKWINDOW", "Other Pay Types", Access_PROther(),
                              PRO_KEYDESCRIPTION, columns) {
         add_hidden("PRO:RECORDID");
         window_.add(framework::ControlKind::Button, "?TRAINING", "Play training video");
@@ -97,7 +97,7 @@ class BrowsePROther final : public CodeDictionaryList {
 
     int init() override {
         EnsureBuiltInPayTypes();
-        return CodeDictionaryList::init();
+        return SetupList::init();
     }
 
     int take_accepted() override {
@@ -106,7 +106,7 @@ class BrowsePROther final : public CodeDictionaryList {
                                                   std::vector<Value>{Value(std::string("SUPR"))});
             return framework::Benign;
         }
-        return CodeDictionaryList::take_accepted();
+        return SetupList::take_accepted();
     }
 
   private:

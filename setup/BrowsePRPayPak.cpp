@@ -3,20 +3,20 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/PRPayPak.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
-constexpr std::array<DictionaryColumn, 2> columns{{
+constexpr std::array<SetupColumn, 2> columns{{
     {"PRPP:RECORDID", "Package ID", 43, "@n_8", framework::Align::Right},
     {"PRPP:Description", "Description", 56, "@s50"},
 }};
 }  // namespace
 
-class BrowsePRPayPak final : public CodeDictionaryList {
+class BrowsePRPayPak final : public SetupList {
   public:
     BrowsePRPayPak()
-        : CodeDictionaryList("BrowsePRPayPak", "P1$QUICKWINDOW", "Pay Packages", Access_PRPayPak(),
+        : SetupList("BrowsePRPayPak", "P1$QUICKWINDOW", "Pay Packages", Access_PRPayPak(),
                              PRPP_KEYRECORDID, columns) {
         control("?BROWSE:1").tip = "Browsing the PRPayPak file";
         control("?INSERT").tip = "Insert a Record";

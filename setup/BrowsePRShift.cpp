@@ -3,20 +3,20 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/PRShift.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
-constexpr std::array<DictionaryColumn, 2> columns{{
+constexpr std::array<SetupColumn, 2> columns{{
     {"PRSH:ShiftID", "Shift ID", 36, "@s5"},
     {"PRSH:Description", "Description", 80, "@s50"},
 }};
 }  // namespace
 
-class BrowsePRShift final : public CodeDictionaryList {
+class BrowsePRShift final : public SetupList {
   public:
     BrowsePRShift()
-        : CodeDictionaryList("BrowsePRShift", "P525$QUICKWINDOW", "Shift Differentials", Access_PRShift(),
+        : SetupList("BrowsePRShift", "P525$QUICKWINDOW", "Shift Differentials", Access_PRShift(),
                              PRSH_KEYSHIFTID, columns) {
         add_hidden("PRSH:RECORDID");
         control("?BROWSE:1").tip = "Browsing the PRShift file";

@@ -3,13 +3,17 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/framework/globals.h"
-#include "setup/FilePicker.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
 
 using namespace qal::framework;
 using K = ControlKind;
+
+constexpr SetupColumn kColumns[] = {
+    {.field = "PRTT:TableName", .heading = "Table Name", .width = 119, .picture = "@s30", .colours = false},
+};
 
 constexpr ControlSpec kControls[] = {
     {K::List, "?BROWSE:1"},
@@ -20,18 +24,18 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-class BrowsePRTaxTabl final : public FilePicker {
+class BrowsePRTaxTabl final : public SetupList {
   public:
-    BrowsePRTaxTabl() : FilePicker("BrowsePRTaxTabl", "P276$QUICKWINDOW", "Select Tax Table", kControls) {
-        control("?BROWSE:1").columns = {
-            {.heading = "Table Name", .width = 119, .picture = "@s30", .resizable = true}};
+    BrowsePRTaxTabl()
+        : SetupList("BrowsePRTaxTabl", "P276$QUICKWINDOW", "Select Tax Table", Access_PRTaxTbl(),
+                    PRTT_KEYTABLEID, kColumns, Locator::None, kControls) {
         // the state id is compared as a value: the caller's text never becomes part of the filter
         bind_name("ReportFilter", [] { return Value(ReportFilter.str()); });
-        auto& l =
-            set_list(std::make_unique<BrowseList>(*this, "?BROWSE:1", Access_PRTaxTbl(), PRTT_KEYTABLEID),
-                     "?SELECT:2", "PR Tax Tables");
-        l.add_fields({{"PRTT:TableName"}, {"PRTT:StateID", false}, {"PRTT:TABLEID", false}});
-        (void)l.set_filter("(PRTT:StateID=ReportFilter)");
+        add_hidden("PRTT:StateID");
+        add_hidden("PRTT:TABLEID");
+        (void)list().set_filter("(PRTT:StateID=ReportFilter)");
+        send_to_name = "PR Tax Tables";
+        focus_select = false;
         set_help_topic("BrowsePRTaxTabl");
         preserve_position = PRESERVEWINDOWLOCATIONS != 0;
     }

@@ -8,7 +8,7 @@
 #include "platform/framework/event.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 #include "setup/SetupChangeLog.h"
 
 namespace qal::setup {
@@ -16,17 +16,17 @@ namespace {
 
 using namespace framework;
 
-constexpr std::array<DictionaryColumn, 2> columns{{
+constexpr std::array<SetupColumn, 2> columns{{
     {"PRUH:UNIONID", "Union ID", 35, "@n3", Align::Right},
     {"PRUH:Description", "Description", 125, "@s30"},
 }};
 
 }  // namespace
 
-class BrowsePRUnHd final : public CodeDictionaryList {
+class BrowsePRUnHd final : public SetupList {
   public:
     BrowsePRUnHd()
-        : CodeDictionaryList("BrowsePRUnHd", "", "Union Setup", Access_PRUnHd(), PRUH_KEYUNIONID, columns,
+        : SetupList("BrowsePRUnHd", "", "Union Setup", Access_PRUnHd(), PRUH_KEYUNIONID, columns,
                              Locator::Step) {
         add_hidden("PRUH:RECORDID");
         window_.add(ControlKind::Button, "?TRAINING").tip = "Play training video";
@@ -52,7 +52,7 @@ class BrowsePRUnHd final : public CodeDictionaryList {
             pay_increases();
             return Benign;
         }
-        return CodeDictionaryList::take_accepted();
+        return SetupList::take_accepted();
     }
 
   private:

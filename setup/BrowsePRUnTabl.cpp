@@ -6,14 +6,39 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRUnHd.h"
 #include "platform/data/records/PRUnTabl.h"
-#include "platform/framework/view_source.h"
-#include "setup/FilePicker.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
 
 using namespace framework;
 using K = ControlKind;
+
+constexpr SetupColumn kColumns[] = {
+    {.field = "PRUT:TABLEID",
+     .heading = "Table ID",
+     .width = 34,
+     .picture = "@n_6",
+     .align = Align::Right,
+     .resizable = false},
+    {.field = "PRUT:Description",
+     .heading = "Description",
+     .width = 128,
+     .picture = "@s30",
+     .resizable = false},
+    {.field = "PRUT:UNIONID",
+     .heading = "",
+     .width = 25,
+     .picture = "@s10",
+     .resizable = false,
+     .group = "Union ID & Name"},
+    {.field = "LOC:UnionName",
+     .heading = "",
+     .width = 84,
+     .picture = "@s30",
+     .resizable = false,
+     .group = "Union ID & Name"},
+};
 
 constexpr std::array<ControlSpec, 5> controls{{
     {K::List, "?BROWSE:1"},
@@ -35,26 +60,20 @@ Value union_name() {
 
 }  // namespace
 
-class BrowsePRUnTabl final : public FilePicker {
+class BrowsePRUnTabl final : public SetupList {
   public:
-    BrowsePRUnTabl() : FilePicker("BrowsePRUnTabl", "", "Union Fringe Benefit Tables", controls) {
-        control("?BROWSE:1").columns = {
-            {.heading = "Table ID", .width = 34, .picture = "@n_6", .align = Align::Right, .colours = true},
-            {.heading = "Description", .width = 128, .picture = "@s30", .colours = true},
-            {.heading = "", .width = 25, .picture = "@s10", .colours = true, .group = "Union ID & Name"},
-            {.heading = "", .width = 84, .picture = "@s30", .colours = true, .group = "Union ID & Name"}};
+    BrowsePRUnTabl()
+        : SetupList("BrowsePRUnTabl", "", "Union Fringe Benefit Tables", Access_PRUnTabl(), PRUT_KEYTABLEID,
+                    kColumns, Locator::None, controls) {
         auto& check = control("?INCLUDEJOB");
         check.bind(bind([this] { return Value(include_job_); },
                         [this](const Value& v) { include_job_ = static_cast<int>(v.as_int()); }));
         bind_name("IncludeJob", [this] { return Value(include_job_); });
         bind_name("LOC:UnionName", union_name);
-        auto rows = std::make_unique<ViewSource>(Access_PRUnTabl());
-        auto list = std::make_unique<BrowseList>(*this, "?BROWSE:1", *rows);
-        list->add_sort_order(framework::SortOrder::by_key("PRUT:KEYTABLEID"));
-        list->add_fields({{"PRUT:TABLEID"}, {"PRUT:Description"}, {"PRUT:UNIONID"}, {"LOC:UnionName"}});
-        (void)list->set_filter("(IncludeJob=1 OR (IncludeJob=0 AND PRUT:JobID=''))");
-        list->add_reset_field("IncludeJob");
-        add_item(set_list(std::move(list), "?SELECT", "Union Fringe Benefit Tables", std::move(rows)));
+        (void)list().set_filter("(IncludeJob=1 OR (IncludeJob=0 AND PRUT:JobID=''))");
+        list().add_reset_field("IncludeJob");
+        send_to_name = "Union Fringe Benefit Tables";
+        focus_select = false;
     }
 
   private:

@@ -7,7 +7,7 @@
 
 namespace qal::setup {
 namespace {
-constexpr std::array<DictionaryColumn, 2> columns{{
+constexpr std::array<SetupColumn, 2> columns{{
     {"PRWC:WCID", "ID", 38, "@s8"},
     {"PRWC:DESCRIPTION", "Description", 80, "@s30"},
 }};

@@ -5,16 +5,22 @@
 
 namespace qal::setup {
 namespace {
+constexpr SetupColumn kColumns[] = {
+    {.field = "PRSW:STATEID", .heading = "State", .width = 26, .picture = "@s2", .resizable = false},
+    {.field = "PRSW:WCID", .heading = "WC Craft", .width = 40, .picture = "@s8", .resizable = false},
+    {.field = "PRSW:StateWCCode",
+     .heading = "State WC Code",
+     .width = 80,
+     .picture = "@s20",
+     .resizable = false},
+    RateColumn("PRSW:EMPLOYERRATE", "Employer", 39),
+    RateColumn("PRSW:EMPLOYEERATE", "Employee", 56),
+};
 constexpr RateListLayout kLayout{"BrowsePRWCState",
                                  "P343$QUICKWINDOW",
                                  "Lookup State Workers Comp Rates",
-                                 "PRSW:KEYWCID",
-                                 "PRSW",
-                                 "PRSW:WCID",
-                                 "PRSW:StateWCCode",
-                                 "WC Craft",
-                                 "State WC Code",
-                                 {26, 40, 80, 39, 56},
+                                 kColumns,
+                                 "PRSW:RECORDID",
                                  "Workers Comp Rates by State",
                                  "Workers Comp Rates"};
 }  // namespace

@@ -1,11 +1,12 @@
 #include "setup/ConnecticutItemList.h"
 
-#include "core/AccessRights.h"
+#include <array>
+
 #include "platform/data/globals.h"
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
-#include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/save_messages.h"
 
 namespace qal::setup {
 
@@ -20,41 +21,40 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?DELETE", "&Delete"},
     {K::Button, "?CLOSE", "Close"},
 };
+
+constexpr SetupColumn cell(const char* field, const char* heading, int width, const char* picture) {
+    return {.field = field,
+            .heading = heading,
+            .width = width,
+            .picture = picture,
+            .align = Align::Right,
+            .resizable = false,
+            .colours = false};
+}
 }  // namespace
 
 ConnecticutItemList::ConnecticutItemList(const ConnecticutListLayout& layout)
-    : WindowManager(layout.procedure, layout.label), layout_(layout), lines_(Access_PRTaxItm()) {
-    window_.title = layout.title;
-    window_.add_controls(kControls);
-    press_on_key(key::F10, "?CLOSE");
+    : SetupList(layout.procedure, layout.label, layout.title, Access_PRTaxItm(), PRTI_KEYTABLEID,
+                std::array{cell("PRTI:Minimum", "Minimum", layout.widths[0], "@n7"),
+                           cell("PRTI:RATE", layout.second_heading, layout.widths[1], layout.second_picture)},
+                Locator::None, kControls),
+      layout_(layout),
+      lines_(Access_PRTaxItm()) {
     press_on_key(key::Insert, "?INSERT");
-    control("?BROWSE:1").columns = {
-        {.heading = "Minimum", .width = layout.widths[0], .picture = "@n7", .align = Align::Right},
-        {.heading = layout.second_heading,
-         .width = layout.widths[1],
-         .picture = layout.second_picture,
-         .align = Align::Right}};
     bind_name("LOC:TableID", [] { return Value(static_cast<long long>(PRTT.TABLEID)); });
-    list_ = std::make_unique<GuardedList>(*this, "?BROWSE:1", Access_PRTaxItm(), PRTI_KEYTABLEID);
-    list_->add_fields({{"PRTI:Minimum"},
-                       {"PRTI:RATE"},
-                       {"PRTI:Type", false},
-                       {"PRTI:RECORDID", false},
-                       {"PRTI:TableID", false}});
-    list_->add_range(1, "PRTI:TableID", "LOC:TableID");
+    for (const char* f : {"PRTI:Type", "PRTI:RECORDID", "PRTI:TableID"}) add_hidden(f);
+    list().add_range(1, "PRTI:TableID", "LOC:TableID");
     const int type = layout.item_type;
-    list_->keep_row = [type] { return PRTI.Type == type; };
-    list_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
-    list_->set_green_bar(GLO.LISTBOXGREENBAR);
-    list_->guard = [](int) { return !core::RefuseSetupReadOnly(); };
+    keep_rows([type] { return PRTI.Type == type; });
+    read_only = ReadOnlyFlag::Setup;
+    read_only_refuses_change = true;
     eip_ = std::make_unique<EditInPlace>(
-        *list_, lines_,
+        list(), lines_,
         std::vector<EipColumn>{{"PRTI:Minimum", "@n7"}, {"PRTI:RATE", layout.second_picture}});
     eip_->prime = [type](FormRecord&) {
         PRTI.TableID = PRTT.TABLEID;
         PRTI.Type = static_cast<std::uint8_t>(type);
     };
-    set_close_control("?CLOSE");
     set_help_topic("UpdateCTCredits");
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
 }
@@ -62,7 +62,14 @@ ConnecticutItemList::ConnecticutItemList(const ConnecticutListLayout& layout)
 int ConnecticutItemList::init() {
     // lines added in place carry the window's item type
     DECIMALVARIABLE = Decimal(layout_.item_type);
-    return WindowManager::init();
+    return SetupList::init();
+}
+
+bool ConnecticutItemList::remove_current() {
+    // the table's key holds many lines: the one highlighted is the one in the buffer
+    const auto outcome = lines_.remove();
+    if (!outcome.ok()) report_save_failure(outcome, lines_, WriteKind::Delete);
+    return outcome.ok();
 }
 
 }  // namespace qal::setup

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/framework/edit_in_place.h"
-#include "platform/framework/window_manager.h"
+#include "setup/SetupList.h"
 #include "setup/StateSetupBase.h"
 
 namespace qal::setup {
@@ -19,15 +19,15 @@ struct ConnecticutListLayout {
     int widths[2];
 };
 
-class ConnecticutItemList : public framework::WindowManager {
+class ConnecticutItemList : public SetupList {
   public:
     explicit ConnecticutItemList(const ConnecticutListLayout& layout);
     int init() override;
 
   private:
+    bool remove_current() override;
     ConnecticutListLayout layout_;
     RelatedRecord lines_;
-    std::unique_ptr<GuardedList> list_;
     std::unique_ptr<framework::EditInPlace> eip_;
 };
 

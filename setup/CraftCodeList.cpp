@@ -21,9 +21,9 @@ std::string CapitaliseWords(std::string text) {
 }
 
 CraftCodeList::CraftCodeList(const CraftCodeListSpec& spec, data::FileManager& file, const data::Key& key,
-                             std::span<const DictionaryColumn> columns, std::vector<EipColumn> cells,
+                             std::span<const SetupColumn> columns, std::vector<EipColumn> cells,
                              bool capitalise_description)
-    : CodeDictionaryList(spec.procedure, spec.label, spec.title, file, key, columns, Locator::Incremental),
+    : SetupList(spec.procedure, spec.label, spec.title, file, key, columns, Locator::Incremental),
       record_(file),
       capitalise_(capitalise_description) {
     eip_ = std::make_unique<EditInPlace>(list(), record_, std::move(cells));
@@ -47,7 +47,7 @@ int CraftCodeList::take_event() {
             window_.display(e.field);
         }
     }
-    return CodeDictionaryList::take_event();
+    return SetupList::take_event();
 }
 
 }  // namespace qal::setup

@@ -9,7 +9,7 @@
 
 #include "platform/framework/edit_in_place.h"
 #include "platform/framework/file_record.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 
@@ -23,10 +23,10 @@ struct CraftCodeListSpec {
     const char* send_to;  // default file of "Send List Contents To..." under APPDATAFOLDER\Dornvale
 };
 
-class CraftCodeList : public CodeDictionaryList {
+class CraftCodeList : public SetupList {
   public:
     CraftCodeList(const CraftCodeListSpec& spec, data::FileManager& file, const data::Key& key,
-                  std::span<const DictionaryColumn> columns, std::vector<framework::EipColumn> cells,
+                  std::span<const SetupColumn> columns, std::vector<framework::EipColumn> cells,
                   bool capitalise_description);
 
     int take_event() override;

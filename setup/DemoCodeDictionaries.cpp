@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/data/errors.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRCert.h"
@@ -11,10 +12,13 @@
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRWC.h"
+#include "platform/data/records/USERLOG.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "setup/DemoForms.h"
 
 namespace qal::setup {
 namespace {
@@ -24,24 +28,11 @@ using framework::WindowDriver;
 // Runs a form with the insert request under a script that fills it; true when it saved.
 bool add_through(const char* form, std::function<void(WindowDriver&)> fill, std::string& report) {
     framework::ScriptedSession session;
-    bool ok = false;
     session.next_window(form, [&](WindowDriver& w) {
         fill(w);
-        if (w.is_open()) w.press("?OK");
-        if (w.is_open()) w.press("?CANCEL");
+        (void)FinishDemoForm(w);
     });
-    try {
-        SessionScope scope(session);
-        framework::global_request() = framework::InsertRecord;
-        const auto r = ProcedureTable::instance().call(form);
-        ok = !std::holds_alternative<CallError>(r) &&
-             framework::global_response() == framework::RequestCompleted;
-    } catch (const std::exception& e) {
-        report += std::string("Code dictionaries: ") + form + " failed: " + e.what() + "\n";
-        return false;
-    }
-    if (!ok) report += std::string("Code dictionaries: ") + form + " did not save\n";
-    return ok;
+    return RunDemoForm("Code dictionaries", form, framework::InsertRecord, session, report);
 }
 
 // The chart of accounts the dictionaries point to, where the ledger lacks them.
@@ -65,7 +56,8 @@ bool put(data::FileManager& file, Record& buffer, const Record& row) {
 
 }  // namespace
 
-bool DemoCodeDictionaries(std::string& report) {
+namespace {
+bool add_dictionaries(std::string& report) {
     bool ok = true;
     ensure_accounts();
     ok &= add_through(
@@ -178,6 +170,31 @@ bool DemoCodeDictionaries(std::string& report) {
     report += codes ? "Code dictionaries: workers comp 5403, liability 91340, billing craft CARP\n"
                     : "Code dictionaries: craft codes not written\n";
     return ok && codes;
+}
+}  // namespace
+
+bool DemoCodeDictionaries(std::string& report) {
+    // the step is kept whole or not at all, so a failed run leaves nothing half made
+    data::UnitOfWork t(
+        data::UnitOfWork::Quiet{},
+        {&Access_GLMaster(), &Access_PRDed(), &Access_PROther(), &Access_PRShift(), &Access_PRCert(),
+         &Access_PRFringe(), &Access_PRWC(), &Access_PRLiab(), &Access_PRBCraft(), &Access_USERLOG()});
+    if (!t) {
+        report += "Code dictionaries: the files are busy; nothing was added\n";
+        return false;
+    }
+    std::string added;
+    if (!add_dictionaries(added)) {
+        (void)t.Rollback();
+        report += added + "Code dictionaries: nothing was added\n";
+        return false;
+    }
+    if (t.Commit() != data::Level::Benign) {
+        report += "Code dictionaries: " + data::warning_error_text() + "; nothing was added\n";
+        return false;
+    }
+    report += added;
+    return true;
 }
 
 }  // namespace qal::setup

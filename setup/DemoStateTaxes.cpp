@@ -9,87 +9,83 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/USERLOG.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/keys.h"
+#include "setup/DemoForms.h"
 
 namespace qal::setup {
 
 namespace {
 
 using data::Level;
+using framework::WindowDriver;
 
 struct Bracket {
     const char* minimum;
-    double rate;
+    const char* rate;
 };
 
 // Ohio's annual withholding brackets, and Cleveland's flat city tax.
-constexpr Bracket kStateBrackets[] = {{"0", 0}, {"26050", 2.75}, {"100000", 3.5}};
-constexpr Bracket kCityBrackets[] = {{"0", 2.5}};
+constexpr Bracket kStateBrackets[] = {{"0", "0"}, {"26050", "2.75"}, {"100000", "3.5"}};
+constexpr Bracket kCityBrackets[] = {{"0", "2.5"}};
 
-bool add_brackets(std::uint16_t table, const char* local, std::span<const Bracket> brackets) {
-    for (const auto& b : brackets) {
-        PRTI = PRTaxItmRecord{};
-        PRTI.TableID = table;
-        PRTI.LOCALID = local;
-        PRTI.Minimum = Decimal::from_text(b.minimum);
-        PRTI.RATE = b.rate;
-        if (Access_PRTaxItm().TryInsert() != Level::Benign) return false;
-    }
-    return true;
+// Adds each bracket as a line of the form's list, edited in place.
+void add_brackets(WindowDriver& w, std::span<const Bracket> brackets) {
+    for (const auto& b : brackets)
+        w.press("?INSERT").type("?EIP:1", b.minimum).type("?EIP:2", b.rate).press_key(framework::key::Enter);
 }
 
-// Ohio with its table, locality and rates; false at the first write that fails.
+// A rate row of the state's class code: the class, the state's own code and the employer rate.
+framework::ScriptedSession::Handler rate_row(const char* prefix, const char* class_field,
+                                             const char* code_field, const char* code, const char* rate,
+                                             bool& saved) {
+    return [=, &saved](WindowDriver& r) {
+        const std::string p = std::string("?") + prefix + ":";
+        r.type(p + class_field, code).type(p + code_field, code).type(p + "EMPLOYERRATE", rate);
+        saved = FinishDemoForm(r);
+    };
+}
+
+// Ohio with its table, locality and rates, typed into the state form and the forms it opens.
 bool add_ohio(std::string& report) {
-    // the defaults of a new state on the state form
-    PRS = PRStateRecord{};
-    PRS.StateID = "OH";
-    PRS.StateName = "Ohio";
-    PRS.TaxID = "51-123456";
-    PRS.Tax = 1;
-    PRS.TaxBase = "G";
-    PRS.StandardDed = "A";
-    PRS.Exemptions = "G";
-    PRS.Cumulative = 1;
-    PRS.FUTACREDIT = Decimal::from_text("5.4");
-    PRS.UnempEmployerRate = 2.7;
-    PRS.UnempWageLimit = Decimal::from_text("9000");
-    PRS.WCBase = 0;
-    PRS.LBBase = 0;
-    if (Access_PRState().TryInsert() != Level::Benign) return false;
+    framework::ScriptedSession session;
+    bool table = false, locality = false, wc = false, lb = false;
+    session.next_window("UpdatePRTaxTbl", [&table](WindowDriver& t) {
+        t.type("?PRTT:TABLENAME", "Ohio Withholding").type("?PRTT:EXEMPTION1", "650");
+        t.choose("?SHEET1", "Tax Calculation Table");
+        add_brackets(t, kStateBrackets);
+        table = FinishDemoForm(t);
+    });
+    session.next_window("UpdatePRLocal", [&locality](WindowDriver& l) {
+        l.type("?PRLO:LOCALID", "CLE").type("?PRLO:LOCALNAME", "Cleveland");
+        l.choose("?PRLO:TAXTYPE", "City Income Tax");
+        add_brackets(l, kCityBrackets);
+        locality = FinishDemoForm(l);
+    });
+    session.next_window("UpdatePRStWC", rate_row("PRSW", "WCID", "STATEWCCODE", "5403", "4.5", wc));
+    session.next_window("UpdatePRStLiab", rate_row("PRSL", "LBID", "STATELBCODE", "91340", "1.25", lb));
+    session.next_window("UpdatePRState", [&](WindowDriver& s) {
+        s.choose("?PRS:STATEID", "OH").type("?PRS:TAXID", "51-123456");
+        s.choose("?CURRENTTAB", "?TAB1").press("?INSERTTAXTABLE");
+        s.choose("?CURRENTTAB", "?TAB2")
+            .type("?PRS:UNEMPEMPLOYERRATE", "2.7")
+            .type("?PRS:UNEMPWAGELIMIT", "9000");
+        s.choose("?CURRENTTAB", "?TAB5").press("?INSERTLOCAL");
+        s.choose("?CURRENTTAB", "?TAB3").press("?INSERTWC");
+        s.choose("?CURRENTTAB", "?TAB4").press("?INSERTLB");
+        // a part that was not saved cancels the state, and the step
+        if (table && locality && wc && lb)
+            FinishDemoForm(s);
+        else
+            s.press("?CANCEL");
+    });
+    if (!RunDemoForm("State taxes", "UpdatePRState", framework::InsertRecord, session, report)) return false;
     report += "State taxes: added state OH Ohio\n";
-
-    if (Access_PRTaxTbl().PrimeRecord() != Level::Benign) return false;
-    PRTT.StateID = "OH";
-    PRTT.TableName = "Ohio Withholding";
-    PRTT.EXEMPTION1 = Decimal::from_text("650");
-    if (Access_PRTaxTbl().TryInsert() != Level::Benign || !add_brackets(PRTT.TABLEID, "", kStateBrackets))
-        return false;
     report += "State taxes: added tax table \"Ohio Withholding\" with 3 brackets\n";
-
-    PRLO = PRLocalRecord{};
-    PRLO.LocalID = "CLE";
-    PRLO.LocalName = "Cleveland";
-    PRLO.StateID = "OH";
-    PRLO.TaxBase = "G";
-    PRLO.Cumulative = 1;
-    PRLO.TAXTYPE = 1;
-    if (Access_PRLocal().TryInsert() != Level::Benign || !add_brackets(0, "CLE", kCityBrackets)) return false;
     report += "State taxes: added locality CLE Cleveland at 2.5%\n";
-
-    PRSW = PRStWCRecord{};
-    PRSW.STATEID = "OH";
-    PRSW.WCID = "5403";
-    PRSW.StateWCCode = "5403";
-    PRSW.EMPLOYERRATE = 4.5;
-    if (Access_PRStWC().TryInsert() != Level::Benign) return false;
     report += "State taxes: added workers comp rate 5403 at 4.5%\n";
-
-    PRSL = PRStLiabRecord{};
-    PRSL.STATEID = "OH";
-    PRSL.LBID = "91340";
-    PRSL.StateLBCode = "91340";
-    PRSL.EMPLOYERRATE = 1.25;
-    if (Access_PRStLiab().TryInsert() != Level::Benign) return false;
     report += "State taxes: added general liability rate 91340 at 1.25%\n";
     return true;
 }
@@ -104,17 +100,17 @@ bool DemoStateTaxes(std::string& report) {
         return true;
     }
     // the state is added whole or not at all, so a failed run is not taken for a finished one
-    data::Transaction t({&Access_PRState(), &Access_PRTaxTbl(), &Access_PRTaxItm(), &Access_PRLocal(),
-                         &Access_PRStWC(), &Access_PRStLiab()},
-                        5);
-    if (!t.active()) {
+    data::UnitOfWork t(data::UnitOfWork::Quiet{},
+                       {&Access_PRState(), &Access_PRTaxTbl(), &Access_PRTaxItm(), &Access_PRLocal(),
+                        &Access_PRStWC(), &Access_PRStLiab(), &Access_PRTimDet(), &Access_USERLOG()});
+    if (!t) {
         report += "State taxes: the files are busy; nothing was added\n";
         return false;
     }
     std::string added;
     if (!add_ohio(added)) {
         (void)t.Rollback();
-        report += "State taxes: " + data::warning_error_text() + "; nothing was added\n";
+        report += added + "State taxes: nothing was added\n";
         return false;
     }
     if (t.Commit() != Level::Benign) {

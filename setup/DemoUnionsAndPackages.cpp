@@ -2,42 +2,29 @@
 
 #include <functional>
 
+#include "platform/data/errors.h"
 #include "platform/data/records/PRBCraft.h"
+#include "platform/data/records/PRCTDet.h"
+#include "platform/data/records/PRCTable.h"
 #include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRPayItm.h"
+#include "platform/data/records/PRPayPak.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnHd.h"
+#include "platform/data/records/PRUnTabl.h"
+#include "platform/data/records/USERLOG.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "setup/DemoForms.h"
 
 namespace qal::setup {
 namespace {
 
 using framework::ScriptedSession;
 using framework::WindowDriver;
-
-// Runs a procedure with a request under a script; true when it answered completed.
-bool run_script(const char* procedure, int request, ScriptedSession& session, std::string& report) {
-    try {
-        SessionScope scope(session);
-        framework::global_request() = request;
-        const auto r = ProcedureTable::instance().call(procedure);
-        if (!std::holds_alternative<CallError>(r) &&
-            framework::global_response() == framework::RequestCompleted)
-            return true;
-    } catch (const std::exception& e) {
-        report += std::string("Unions and packages: ") + procedure + " failed: " + e.what() + "\n";
-        return false;
-    }
-    report += std::string("Unions and packages: ") + procedure + " did not save\n";
-    return false;
-}
-
-// Presses OK, and Cancel when OK left the window open.
-void finish(WindowDriver& w) {
-    if (w.is_open()) w.press("?OK");
-    if (w.is_open()) w.press("?CANCEL");
-}
 
 // The first fringe of the dictionary, 0 when there is none.
 std::uint32_t first_fringe() {
@@ -59,7 +46,7 @@ bool demo_union(std::string& report) {
             .type("?PRUH:ZIP", "62701")
             .type("?PRUH:CONTACT", "Pat Rivera");
         f.press("?INSERT:2");
-        finish(f);
+        (void)FinishDemoForm(f);
     });
     session.next_window("UpdatePRUnTabl", [fringe](WindowDriver& t) {
         t.type("?PRUT:TABLEID", "1")
@@ -68,7 +55,7 @@ bool demo_union(std::string& report) {
             .type("?PRUT:OVERTIMERATE", "57.75")
             .type("?PRUT:PREMIUMRATE", "77.00");
         if (fringe) t.press("?INSERT:2");
-        finish(t);
+        (void)FinishDemoForm(t);
     });
     session.next_window("UpdatePRUnDet", [fringe](WindowDriver& d) {
         d.type("?PRUD:FRINGEID", std::to_string(fringe));
@@ -76,9 +63,10 @@ bool demo_union(std::string& report) {
             .type("?PRUD:RATE", "4.25")
             .type("?PRUD:OVERTIMERATE", "4.25")
             .type("?PRUD:PREMIUMRATE", "4.25");
-        finish(d);
+        (void)FinishDemoForm(d);
     });
-    if (!run_script("UpdatePRUnHd", framework::InsertRecord, session, report)) return false;
+    if (!RunDemoForm("Unions and packages", "UpdatePRUnHd", framework::InsertRecord, session, report))
+        return false;
     report += "Unions and packages: union 101 Carpenters Local 101 with wage table 1 Journeyman Carpenter";
     report += fringe ? " and fringe " + std::to_string(fringe) + "\n" : "\n";
     return true;
@@ -90,19 +78,20 @@ bool demo_package(std::string& report) {
     session.next_window("UpdatePRPayPak", [](WindowDriver& f) {
         f.type("?PRPP:DESCRIPTION", "Field Crew Week");
         f.press("?INSERT").press("?INSERT");
-        finish(f);
+        (void)FinishDemoForm(f);
     });
     session.next_window("UpdatePRPayItm", [](WindowDriver& i) {
         i.type("?PRPI:DESCRIPTION", "Regular Hours").type("?PRPI:RATE", "32.50");
-        finish(i);
+        (void)FinishDemoForm(i);
     });
     session.next_window("UpdatePRPayItm", [](WindowDriver& i) {
         i.type("?PRPI:DESCRIPTION", "Truck Allowance")
             .choose("?PRPI:UNITNAME", "Flat")
             .type("?PRPI:RATE", "75");
-        finish(i);
+        (void)FinishDemoForm(i);
     });
-    if (!run_script("UpdatePRPayPak", framework::InsertRecord, session, report)) return false;
+    if (!RunDemoForm("Unions and packages", "UpdatePRPayPak", framework::InsertRecord, session, report))
+        return false;
     report += "Unions and packages: pay package Field Crew Week with 2 pay items\n";
     return true;
 }
@@ -117,13 +106,14 @@ bool demo_craft_table(std::string& report) {
     session.next_window("UpdatePRCTable", [craft](WindowDriver& f) {
         f.type("?PRCT:TABLEID", "STD").type("?PRCT:DESCRIPTION", "Standard Billing Rates");
         if (craft) f.press("?INSERT");
-        finish(f);
+        (void)FinishDemoForm(f);
     });
     session.next_window("UpdatePRCTDet", [code](WindowDriver& d) {
         d.type("?PRCTD:CRAFT", code);
-        finish(d);
+        (void)FinishDemoForm(d);
     });
-    if (!run_script("UpdatePRCTable", framework::InsertRecord, session, report)) return false;
+    if (!RunDemoForm("Unions and packages", "UpdatePRCTable", framework::InsertRecord, session, report))
+        return false;
     report += "Unions and packages: billing craft table STD Standard Billing Rates\n";
     return true;
 }
@@ -131,10 +121,26 @@ bool demo_craft_table(std::string& report) {
 }  // namespace
 
 bool DemoUnionsAndPackages(std::string& report) {
-    bool ok = demo_union(report);
-    ok = demo_package(report) && ok;
-    ok = demo_craft_table(report) && ok;
-    return ok;
+    // the step is kept whole or not at all, so a failed run leaves nothing half made
+    data::UnitOfWork t(data::UnitOfWork::Quiet{},
+                       {&Access_PRUnHd(), &Access_PRUnTabl(), &Access_PRUnDet(), &Access_PRPayPak(),
+                        &Access_PRPayItm(), &Access_PRCTable(), &Access_PRCTDet(), &Access_USERLOG()});
+    if (!t) {
+        report += "Unions and packages: the files are busy; nothing was added\n";
+        return false;
+    }
+    std::string added;
+    if (!demo_union(added) || !demo_package(added) || !demo_craft_table(added)) {
+        (void)t.Rollback();
+        report += added + "Unions and packages: nothing was added\n";
+        return false;
+    }
+    if (t.Commit() != data::Level::Benign) {
+        report += "Unions and packages: " + data::warning_error_text() + "; nothing was added\n";
+        return false;
+    }
+    report += added;
+    return true;
 }
 
 }  // namespace qal::setup

@@ -19,7 +19,7 @@ LinesForm::LinesForm(std::string procedure, data::FileManager& file, const data:
 LinesForm::~LinesForm() = default;
 
 void LinesForm::add_lines(const LinesSpec& spec, data::FileManager& file, const data::Key& order,
-                          std::span<const DictionaryColumn> columns) {
+                          std::span<const SetupColumn> columns) {
     auto& list = control(spec.list);
     line_rows_ = std::make_unique<ViewSource>(file);
     lines_ = std::make_unique<BrowseList>(*this, spec.list, *line_rows_);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "setup/CodeDictionaryForm.h"
-#include "setup/CodeDictionaryList.h"
+#include "setup/SetupList.h"
 
 namespace qal::framework {
 class BrowseList;
@@ -41,7 +41,7 @@ class LinesForm : public CodeDictionaryForm {
   protected:
     // Builds the list of lines (after the window's controls exist).
     void add_lines(const LinesSpec& spec, data::FileManager& lines, const data::Key& order,
-                   std::span<const DictionaryColumn> columns);
+                   std::span<const SetupColumn> columns);
     framework::BrowseList& lines() { return *lines_; }
     // Shows the list's count ("3 Records") in that control, hidden unless GLO:RECORDCOUNTS is on.
     void show_line_count(const char* control);

@@ -188,22 +188,6 @@ int SetupForm::take_close_event() {
     return rc;
 }
 
-void SetupForm::set_alerts() {
-    UpdateForm::set_alerts();
-    if (insert_key_adds)
-        for (int k : {key::Insert, key::AltI})
-            if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
-}
-
-int SetupForm::take_window_event() {
-    if (insert_key_adds && event() == event::AlertKey &&
-        (keycode() == key::Insert || keycode() == key::AltI)) {
-        take_insert_key();
-        return Benign;
-    }
-    return UpdateForm::take_window_event();
-}
-
 int SetupForm::remove_without_window() {
     take_request();
     const auto outcome = record_.remove();

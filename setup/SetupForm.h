@@ -23,9 +23,7 @@ namespace qal::setup {
 class SetupForm : public framework::UpdateForm {
   public:
     int init() override;
-    void set_alerts() override;
     int take_accepted() override;
-    int take_window_event() override;
     int take_close_event() override;
 
   protected:
@@ -43,12 +41,9 @@ class SetupForm : public framework::UpdateForm {
     // True when another stored record holds the key value.
     bool key_taken(const Value& key);
 
-    // Insert and Alt+I press the first of these Add buttons the person could press now.
+    // Insert and Alt+I press the first of these Add buttons the person could press now (on a
+    // tabbed form, the one on the tab in view).
     void add_on_insert(std::initializer_list<const char*> buttons);
-    // A tabbed form: Insert presses the Add button of the tab shown. A key press cannot follow
-    // the tab, as an unchosen sheet leaves every tab's buttons pressable.
-    virtual void take_insert_key() {}
-    bool insert_key_adds = false;
     // A delete the calling list has guarded and confirmed: no window and no second question.
     int remove_without_window();
     // Cancel asks when GLO:CONFIRMCANCEL is on and the window keeps its place.

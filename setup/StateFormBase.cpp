@@ -103,7 +103,6 @@ StateFormBase::StateFormBase(std::string procedure, std::string label, const Sta
     : SetupForm(std::move(procedure), std::move(label), Access_PRState()), layout_(layout) {
     window_.title = "Update the PRState File";
     use_window_options();
-    insert_key_adds = true;
     bind_name("LOC:StateID", [] { return Value(PRS.StateID.str()); });
     set_update(layout.account_number, "BROWSEGLMASTER");
     set_update(layout.vendor_number, "BROWSEAPVENDOR");
@@ -137,8 +136,7 @@ void StateFormBase::add_tabs(std::span<const ControlSpec> first, std::span<const
     lookups.insert(lookups.end(), std::begin(kRateLookups), std::end(kRateLookups));
     for (const auto& p : payments_) lookups.push_back({p.vendor, p.vendor_button, LookupKind::Vendor});
     for (const auto& p : payments_) lookups.push_back({p.batch, p.batch_button, LookupKind::Batch});
-    lookups_ = std::move(lookups);
-    for (const auto& l : lookups_) control(l.entry).alerted_keys.push_back(key::F2);
+    for (const auto& l : lookups) add_state_lookup(l);
     set_ok("?OK");
     set_cancel("?CANCEL");
 }
@@ -375,73 +373,41 @@ void StateFormBase::run_rate_change(const char* procedure) {
     reset(true);
 }
 
-bool StateFormBase::take_lookup_entry(const StateLookup& l, bool final_pass) {
-    if (final_pass && !l.final_pass) return true;
-    const Value v = record_.get(std::string(l.entry).substr(1)).value_or(Value());
-    const std::string text = clip(v.as_text());
-    if (text.empty() || (v.is_number() && v.as_decimal().is_zero())) return true;
-    bool found = false;
-    int number = layout_.account_number;
+void StateFormBase::add_state_lookup(const StateLookup& l) {
+    Lookup lookup;
+    lookup.entry = l.entry;
+    lookup.button = l.button;
     switch (l.kind) {
         case LookupKind::Account:
-            GLM.Account = text;
-            found = Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign;
+            lookup.find = [](const Value& v) {
+                GLM.Account = v.as_text();
+                return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign;
+            };
+            lookup.number = layout_.account_number;
+            lookup.picked = [] { return Value(GLM.Account.str()); };
+            lookup.position = [](const Value& v) { GLM.Account = v.as_text(); };
             break;
         case LookupKind::Vendor:
-            APV.VendorID = static_cast<std::uint32_t>(v.as_int());
-            found = Access_APVENDOR().TryFetch(APV_KEYVENDORID) == data::Level::Benign;
-            number = layout_.vendor_number;
+            lookup.find = [](const Value& v) {
+                APV.VendorID = static_cast<std::uint32_t>(v.as_int());
+                return Access_APVENDOR().TryFetch(APV_KEYVENDORID) == data::Level::Benign;
+            };
+            lookup.number = layout_.vendor_number;
+            lookup.picked = [] { return Value(static_cast<long long>(APV.VendorID)); };
+            lookup.position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); };
             break;
         case LookupKind::Batch:
-            APB.BATCHID = static_cast<std::uint16_t>(v.as_int());
-            found = Access_APBATCH().TryFetch(APB_KEYBATCHID) == data::Level::Benign;
-            number = layout_.batch_number;
+            lookup.find = [](const Value& v) {
+                APB.BATCHID = static_cast<std::uint16_t>(v.as_int());
+                return Access_APBATCH().TryFetch(APB_KEYBATCHID) == data::Level::Benign;
+            };
+            lookup.number = layout_.batch_number;
+            lookup.picked = [] { return Value(static_cast<long long>(APB.BATCHID)); };
+            lookup.position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); };
             break;
     }
-    if (found) return true;
-    if (run(number, SelectRecord) != RequestCompleted) {
-        select(l.entry);
-        return false;
-    }
-    take_lookup_value(l);
-    return true;
-}
-
-void StateFormBase::take_lookup_value(const StateLookup& l) {
-    const std::string field = std::string(l.entry).substr(1);
-    switch (l.kind) {
-        case LookupKind::Account:
-            record_.set(field, Value(GLM.Account.str()));
-            break;
-        case LookupKind::Vendor:
-            record_.set(field, Value(static_cast<long long>(APV.VendorID)));
-            break;
-        case LookupKind::Batch:
-            record_.set(field, Value(static_cast<long long>(APB.BATCHID)));
-            break;
-    }
-    window_.display();
-}
-
-void StateFormBase::take_lookup_button(const StateLookup& l) {
-    window_.update();
-    const Value v = record_.get(std::string(l.entry).substr(1)).value_or(Value());
-    int number = layout_.account_number;
-    switch (l.kind) {
-        case LookupKind::Account:
-            GLM.Account = v.as_text();
-            break;
-        case LookupKind::Vendor:
-            APV.VendorID = static_cast<std::uint32_t>(v.as_int());
-            number = layout_.vendor_number;
-            break;
-        case LookupKind::Batch:
-            APB.BATCHID = static_cast<std::uint16_t>(v.as_int());
-            number = layout_.batch_number;
-            break;
-    }
-    if (run(number, SelectRecord) == RequestCompleted) take_lookup_value(l);
-    window_.display();
+    add_lookup(std::move(lookup));
+    if (l.final_pass) final_pass_lookups_.push_back(l.entry);
 }
 
 bool StateFormBase::check_payments() {
@@ -482,10 +448,10 @@ int StateFormBase::take_accepted() {
         (void)ProcedureTable::instance().call("UpdatePRStateAddWC");
         window_.display();
     }
-    for (const auto& l : lookups_) {
-        if (name == l.entry && !take_lookup_entry(l, accept_all())) return Notify;
-        if (name == l.button) take_lookup_button(l);
-    }
+    // the look-ups are not repeated in the pass over all fields at OK, except these
+    if (accept_all())
+        for (const auto& entry : final_pass_lookups_)
+            if (name == entry && look_up(entry) == LookupResult::Refused) return Notify;
     return SetupForm::take_accepted();
 }
 
@@ -503,19 +469,7 @@ int StateFormBase::take_field_event() {
                 select(m.to);
                 return Benign;
             }
-    if (event() == event::AlertKey && keycode() == key::F2) {
-        const auto& name = window_.control(field()).name();
-        for (const auto& l : lookups_)
-            if (name == l.entry) post(event::Accepted, l.button);
-    }
     return UpdateForm::take_field_event();
-}
-
-void StateFormBase::take_insert_key() {
-    const auto tab = static_cast<std::size_t>(current_tab());
-    if (tab <= tab_inserts_.size() && !tab_inserts_[tab - 1].empty() &&
-        control(tab_inserts_[tab - 1]).usable())
-        post(event::Accepted, tab_inserts_[tab - 1]);
 }
 
 int StateFormBase::take_close_event() {

@@ -86,8 +86,6 @@ class StateFormBase : public SetupForm {
                   std::span<const StateLookup> first_lookups,
                   std::span<const framework::ControlSpec> after_rates = {});
     void set_rate_lists(bool record_counts);
-    // The Add button pressed by Insert on each tab of the sheet ("" for none).
-    void set_tab_inserts(std::vector<std::string> buttons) { tab_inserts_ = std::move(buttons); }
     void set_tab_help(std::vector<std::string> topics) { tab_help_ = std::move(topics); }
     void set_page_moves(std::span<const PageMove> moves);
     // A list of rows that belong to the state: refuses read-only users and waits for the state id.
@@ -103,7 +101,6 @@ class StateFormBase : public SetupForm {
     virtual void state_chosen() {}  // a code was picked in the drop list
 
     bool save() override;
-    void take_insert_key() override;
     int current_tab() const;
     const StateFormLayout& layout() const { return layout_; }
 
@@ -111,17 +108,15 @@ class StateFormBase : public SetupForm {
     void add_rate_tabs();
     void add_payments_tab();
     bool check_payments();
-    bool take_lookup_entry(const StateLookup& l, bool final_pass);
-    void take_lookup_button(const StateLookup& l);
-    void take_lookup_value(const StateLookup& l);
+    void add_state_lookup(const StateLookup& l);
     void rate_pictures();
     void run_rate_change(const char* procedure);
     void pick_code();
 
     StateFormLayout layout_;
-    std::vector<StateLookup> lookups_;
+    std::vector<std::string> final_pass_lookups_;
     std::span<const PaymentRow> payments_;
-    std::vector<std::string> tab_inserts_, tab_help_;
+    std::vector<std::string> tab_help_;
     std::span<const PageMove> page_moves_;
     std::unique_ptr<GuardedList> wc_list_, lb_list_;
     bool children_added_ = false;

@@ -2,11 +2,9 @@
 // The lists of states and provinces: rows of PRState limited to US states or to provinces, Add,
 // Change and Delete through the state or province form, a picker when opened to select, and a
 // delete refused while employees are taxed in the state.
-#include <memory>
 #include <string>
 
-#include "platform/framework/window_manager.h"
-#include "setup/StateSetupBase.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 
@@ -24,17 +22,15 @@ struct StateListLayout {
     const char* send_to_name;   // its default file under APPDATAFOLDER\Dornvale
 };
 
-class StateListBase : public framework::WindowManager {
+class StateListBase : public SetupList {
   public:
     explicit StateListBase(const StateListLayout& layout);
     int take_accepted() override;
-    void reset(bool force = false) override;
 
   private:
-    bool guard_delete();
+    bool delete_refused() override;
+    std::string delete_log_action() override;
     StateListLayout layout_;
-    std::unique_ptr<GuardedList> list_;
-    std::string deleting_;
 };
 
 }  // namespace qal::setup

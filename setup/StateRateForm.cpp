@@ -3,9 +3,7 @@
 #include "core/AccessRights.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRState.h"
-#include "platform/framework/event.h"
 #include "platform/framework/globals.h"
-#include "platform/framework/keys.h"
 #include "platform/runtime/text.h"
 
 namespace qal::setup {
@@ -16,9 +14,13 @@ StateRateForm::StateRateForm(const RateFormLayout& layout, data::FileManager& fi
     : SetupForm(layout.procedure, layout.label, file), layout_(layout) {}
 
 int StateRateForm::init() {
-    control(layout_.class_control).alerted_keys.push_back(key::F2);
-    add_lookup({layout_.class_control, [this](const Value& v) { return find_class(v.as_text()); },
-                layout_.picker, [this] { return Value(picked_class()); }});
+    add_lookup({.entry = layout_.class_control,
+                .find = [this](const Value& v) { return find_class(v.as_text()); },
+                .picker = layout_.picker,
+                .picked = [this] { return Value(picked_class()); },
+                .button = "?CALLLOOKUP",
+                .position = [this](const Value& v) { set_picker_class(clip(v.as_text())); },
+                .after = [this] { look_up_description(); }});
     control("?STATECODEPROMPT").bind(bind(state_code_prompt_));
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
     const int rc = SetupForm::init();
@@ -47,30 +49,14 @@ void StateRateForm::look_up_description() {
     window_.display();
 }
 
-int StateRateForm::take_field_event() {
-    if (event() == event::AlertKey && keycode() == key::F2 &&
-        field() == window_.number(layout_.class_control))
-        post(event::Accepted, "?CALLLOOKUP");
-    return UpdateForm::take_field_event();
-}
-
 int StateRateForm::take_accepted() {
     const int f = field();
     if (f == window_.number("?OK")) {
         // the refusal comes first, in a view as well
         if (core::RefuseSetupReadOnly()) return Notify;
         window_.update();
-    } else if (f == window_.number("?CALLLOOKUP")) {
-        window_.update();
-        set_picker_class(clip(primary().get(layout_.class_field).value_or(Value()).as_text()));
-        if (run(1, SelectRecord) == RequestCompleted)
-            primary().set(layout_.class_field, Value(picked_class()));
-        look_up_description();
-        return Benign;
     }
-    const int rc = SetupForm::take_accepted();
-    if (rc == Benign && f == window_.number(layout_.class_control) && !accept_all()) look_up_description();
-    return rc;
+    return SetupForm::take_accepted();
 }
 
 }  // namespace qal::setup

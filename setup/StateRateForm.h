@@ -24,7 +24,6 @@ class StateRateForm : public SetupForm {
   public:
     int init() override;
     int take_accepted() override;
-    int take_field_event() override;
 
   protected:
     StateRateForm(const RateFormLayout& layout, data::FileManager& file);

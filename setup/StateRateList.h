@@ -1,9 +1,8 @@
 #pragma once
 // The read-only lists of the rate rows of every state (workers comp, general liability).
-#include <memory>
+#include <span>
 
-#include "platform/framework/browse_list.h"
-#include "platform/framework/window_manager.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 
@@ -11,23 +10,27 @@ struct RateListLayout {
     const char* procedure;
     const char* label;
     const char* title;
-    const char* order_key;  // also the locator's order
-    const char* prefix;     // "PRSW"
-    const char* class_field;
-    const char* code_field;
-    const char* class_heading;
-    const char* code_heading;
-    int widths[5];
-    const char* send_to_title;  // handed with the rows by "Send List Contents To..."
-    const char* send_to_name;   // its default file under APPDATAFOLDER\Dornvale
+    std::span<const SetupColumn> columns;  // state, class, state code, employer and employee rates
+    const char* record_id;                 // "PRSW:RECORDID"
+    const char* send_to_title;             // handed with the rows by "Send List Contents To..."
+    const char* send_to_name;              // its default file under APPDATAFOLDER\Dornvale
 };
 
-class StateRateList : public framework::WindowManager {
+class StateRateList : public SetupList {
   public:
+    // The rows in the order of key, found by the letters typed.
     StateRateList(const RateListLayout& layout, data::FileManager& file, const data::Key& key);
-
-  private:
-    std::unique_ptr<framework::BrowseList> list_;
 };
+
+// A rate column of the lists: right-aligned under the group heading "Rates".
+constexpr SetupColumn RateColumn(const char* field, const char* heading, int width) {
+    return {.field = field,
+            .heading = heading,
+            .width = width,
+            .picture = "@n9.3",
+            .align = framework::Align::Right,
+            .resizable = false,
+            .group = "Rates"};
+}
 
 }  // namespace qal::setup

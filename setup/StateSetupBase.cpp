@@ -58,17 +58,6 @@ framework::SaveOutcome RelatedRecord::remove() {
     return outcome_of(data::relate(file_).Delete());
 }
 
-void GuardedList::ask(int request) {
-    if (guard && !guard(request)) return;
-    BrowseList::ask(request);
-    if (after) after(request);
-}
-
-framework::RecordCheck GuardedList::validate_record() {
-    if (keep_row && !keep_row()) return framework::RecordCheck::Filtered;
-    return BrowseList::validate_record();
-}
-
 bool RefuseAddOrDelete(int request) {
     if (request != framework::InsertRecord && request != framework::DeleteRecord) return false;
     return core::RefuseSetupReadOnly();

@@ -12,6 +12,7 @@
 #include "platform/framework/browse_list.h"
 #include "platform/framework/file_record.h"
 #include "platform/framework/form_record.h"
+#include "setup/SetupList.h"
 
 namespace qal::data {
 class FileManager;
@@ -41,20 +42,6 @@ class RelatedRecord final : public framework::FormRecord {
   private:
     data::FileManager& file_;
     framework::FileRecord plain_;
-};
-
-// A list whose buttons first ask the window: guard answers false to stop the request (a refused
-// read-only user, an owner not chosen yet); after runs once the request has been handled.
-// keep_row, when set, limits the rows to those it accepts (the row is in the record buffer).
-class GuardedList final : public framework::BrowseList {
-  public:
-    using BrowseList::BrowseList;
-    std::function<bool(int request)> guard;
-    std::function<void(int request)> after;
-    std::function<bool()> keep_row;
-    void ask(int request) override;
-    framework::RecordCheck validate_record() override;
-    bool counts_in_source() const override { return !keep_row && BrowseList::counts_in_source(); }
 };
 
 // The read-only refusal for Add and Delete (Change opens the form, which guards itself).

@@ -34,7 +34,7 @@ constexpr std::array<FormField, 2> fields{{
     {"?PRCT:DESCRIPTION", "PRCT:Description"},
 }};
 
-constexpr std::array<DictionaryColumn, 3> line_columns{{
+constexpr std::array<SetupColumn, 3> line_columns{{
     {"PRCTD:Craft", "Craft", 22, "@s5"},
     {"PRCTD:Description", "Description", 130, "@s40"},
     {"PRCTD:BILLRATE", "Bill Rate", 88, "@n-21.2b", Align::Right},

@@ -31,7 +31,7 @@ constexpr std::array<ControlSpec, 9> controls{{
 
 constexpr std::array<FormField, 1> fields{{{"?PRPP:DESCRIPTION", "PRPP:Description"}}};
 
-constexpr std::array<DictionaryColumn, 2> item_columns{{
+constexpr std::array<SetupColumn, 2> item_columns{{
     {"PRPI:Description", "Pay Item Description", 172, "@s50"},
     {"LOC:RateDescription", "Rate", 80, "@s20"},
 }};

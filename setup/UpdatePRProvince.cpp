@@ -108,7 +108,7 @@ class UpdatePRProvince final : public StateFormBase {
         : StateFormBase("UpdatePRProvince", "P638$QUICKWINDOW", kLayout), brackets_(Access_PRTaxItm()) {
         add_tabs(kControls, kFields, kLookups);
         set_help_topic(std::string(kPage) + "#su_tax_table_tab");
-        set_tab_inserts({"?INSERTTAXTABLE", "?INSERTWC", "?INSERTLB", ""});
+        add_on_insert({"?INSERTTAXTABLE", "?INSERTWC", "?INSERTLB"});
         set_tab_help({std::string(kPage) + "#su_tax_table_tab",
                       std::string(kPage) + "#su_workers_comp_and_liability_tabs",
                       std::string(kPage) + "#su_workers_comp_and_liability_tabs",

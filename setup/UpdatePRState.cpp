@@ -256,7 +256,7 @@ class UpdatePRState final : public StateFormBase {
         SetRadioValues(window_, "?PRS:EXEMPTIONS", {Value("G"), Value("T")});
         SetRadioValues(window_, "?PRS:SDITYPE", {Value(0), Value(1)});
         set_help_topic(kTopic);
-        set_tab_inserts({"?INSERTTAXTABLE", "", "?INSERTWC", "?INSERTLB", "?INSERTLOCAL", ""});
+        add_on_insert({"?INSERTTAXTABLE", "?INSERTWC", "?INSERTLB", "?INSERTLOCAL"});
         set_tab_help({kTopic, "html/SU_PR_Tax_Tables.htm#su_unemployment_and_disability_tab",
                       "html/SU_PR_Tax_Tables.htm#su_workers_comp_and_liability_tabs",
                       "html/SU_PR_Tax_Tables.htm#su_workers_comp_and_liability_tabs",

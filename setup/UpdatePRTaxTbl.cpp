@@ -190,8 +190,8 @@ class UpdatePRTaxTbl final : public SetupForm {
         : SetupForm("UpdatePRTaxTbl", "P59$QUICKWINDOW", Access_PRTaxTbl()), lines_(Access_PRTaxItm()) {
         window_.title = "Update the PRStTax File";
         use_window_options();
-        insert_key_adds = true;
         window_.add_controls(kControls);
+        add_on_insert({"?INSERT:FEDLIMIT", "?INSERT"});
         bind_fields(kFields);
         for (const auto& [c, tip] : kTips) control(c).tip = tip;
         SetRadioValues(window_, "?PRTT:CTFILINGSTATUS",
@@ -296,15 +296,6 @@ class UpdatePRTaxTbl final : public SetupForm {
         if (rc == Benign && response == RequestCancelled && request == InsertRecord)
             RemoveOrphanLinesOfTable(PRTT.TABLEID);
         return rc;
-    }
-
-  protected:
-    void take_insert_key() override {
-        if (tab() != 2) return;
-        if (!window_.really_hidden(window_.number("?INSERT:FEDLIMIT")))
-            post(event::Accepted, "?INSERT:FEDLIMIT");
-        else if (!window_.really_hidden(window_.number("?INSERT")))
-            post(event::Accepted, "?INSERT");
     }
 
   private:

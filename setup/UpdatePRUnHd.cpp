@@ -75,7 +75,7 @@ constexpr const char* tips[][2] = {
     {"?PRUH:CONTACT", "Contact Name"},
 };
 
-constexpr std::array<DictionaryColumn, 2> table_columns{{
+constexpr std::array<SetupColumn, 2> table_columns{{
     {"PRUT:TABLEID", "Table ID", 35, "@n_6", Align::Right},
     {"PRUT:Description", "Description", 80, "@s30"},
 }};

@@ -59,7 +59,7 @@ constexpr std::array<FormField, 5> fields{{
     {"?PRUT:PREMIUMRATE", "PRUT:PREMIUMRATE"},
 }};
 
-constexpr std::array<DictionaryColumn, 5> line_columns{{
+constexpr std::array<SetupColumn, 5> line_columns{{
     {"PRUD:FRINGEID", "ID", 15, "@n3", Align::Right},
     {"LOC:FringeDescription", "Description", 84, "@s20"},
     {"LOC:FringeAccount", "Account", 40, "@s12"},

@@ -1,8 +1,7 @@
 #include "platform/framework/window.h"
 
-#include <cctype>
-
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/framework/field_text.h"
@@ -62,7 +61,7 @@ bool Window::really_hidden(int number) const {
     for (int n = number, guard = 0; n > 0 && guard < 64; ++guard) {
         const auto& c = control(n);
         if (c.hidden) return true;
-        // a tab not chosen in its sheet hides what it holds
+        // a tab not chosen in its sheet hides what it holds; until one is chosen the first is in view
         if (c.kind() == ControlKind::Tab && c.parent > 0 && n != number) {
             const auto& sheet = control(c.parent);
             int index = 0, chosen = 0;
@@ -71,7 +70,7 @@ bool Window::really_hidden(int number) const {
                     ++index;
                     if (t->number() == n) chosen = index;
                 }
-            if (sheet.choice != 0 && chosen != sheet.choice) return true;
+            if (chosen != std::max(sheet.choice, 1)) return true;
         }
         n = c.parent;
     }

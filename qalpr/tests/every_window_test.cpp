@@ -75,8 +75,8 @@ TEST_F(EveryWindowTest, OpensAndClosesOnTheDemoCompany) {
     std::string report;
     ASSERT_TRUE(setup::DemoPayrollOptions(report)) << report;
     ASSERT_TRUE(setup::DemoFederalTaxes(report)) << report;
-    ASSERT_TRUE(setup::DemoStateTaxes(report)) << report;
     ASSERT_TRUE(setup::DemoCodeDictionaries(report)) << report;
+    ASSERT_TRUE(setup::DemoStateTaxes(report)) << report;
     ASSERT_TRUE(setup::DemoUnionsAndPackages(report)) << report;
     for (const auto& f : open_every_window()) ADD_FAILURE() << f;
 }

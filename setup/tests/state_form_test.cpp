@@ -2,6 +2,9 @@
 // timesheet lines that goes with the save.
 #include "setup/tests/state_fixture.h"
 
+#include "platform/data/records/APBATCH.h"
+#include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/files.h"
 #include "platform/siblings/stand_ins.h"
@@ -73,6 +76,100 @@ TEST_F(StateFormTest, TabAndShiftTabTurnThePages) {
     open("UpdatePRState", ChangeRecord);
 }
 
+TEST_F(StateFormTest, AccountVendorAndBatchEntriesAreLookedUp) {
+    for (const char* a : {"2100", "2200"}) {
+        GLM = GLMasterRecord{};
+        GLM.Account = a;
+        ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    }
+    APV = APVENDORRecord{};
+    APV.VendorID = 7;
+    ASSERT_EQ(Access_APVENDOR().TryInsert(), data::Level::Benign);
+    APB = APBATCHRecord{};
+    APB.BATCHID = 3;
+    ASSERT_EQ(Access_APBATCH().TryInsert(), data::Level::Benign);
+    add_state("OH", "Ohio");
+    ASSERT_TRUE(load_state("OH"));
+    PRS.Tax = 1;              // the withholding account is in use
+    PRS.SDIAccount = "8888";  // unknown: asked about again at OK
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    // each picker: what the script picks, "" for a cancel
+    std::vector<std::string> gl{"", "2200", "", "2100"}, vendor{"7"};
+    std::vector<std::string> positioned;
+    const auto pick = [&positioned](std::vector<std::string>& answers, auto put) {
+        return [&answers, &positioned, put](WindowDriver& p) {
+            ASSERT_FALSE(answers.empty());
+            const std::string answer = answers.front();
+            answers.erase(answers.begin());
+            positioned.push_back(GLM.Account.clip());
+            if (!answer.empty()) put(answer);
+            p.manager().close(answer.empty() ? RequestCancelled : RequestCompleted);
+            p.manager().pump();
+        };
+    };
+    session.on_window("BROWSEGLMASTER", pick(gl, [](const std::string& a) { GLM.Account = a; }));
+    session.on_window("BROWSEAPVENDOR", pick(vendor, [](const std::string& v) {
+                          APV.VendorID = static_cast<std::uint32_t>(std::stoul(v));
+                      }));
+    session.next_window("UpdatePRState", [](WindowDriver& f) {
+        f.type("?PRS:WITHHOLDINGACCOUNT", "2100");                                // found: no picker
+        f.choose("?CURRENTTAB", "?TAB2").type("?PRS:UNEMPEMPLOYERACCT", "9999");  // cancelled: refused
+        EXPECT_EQ(f.window().focus(), f.window().number("?PRS:UNEMPEMPLOYERACCT"));
+        f.press_key(key::F2);  // the picker on the typed account: 2200 picked
+        EXPECT_EQ(f.text("?PRS:UNEMPEMPLOYERACCT"), "2200");
+        f.choose("?CURRENTTAB", "?TAB6").type("?PRS:TAXVENDORID", "5");  // vendor 7 picked
+        EXPECT_EQ(f.text("?PRS:TAXVENDORID"), "7");
+        f.type("?PRS:TAXBATCH", "3");
+        f.choose("?CURRENTTAB", "?TAB2").press("?OK");  // the SDI account is asked about: cancelled
+        EXPECT_TRUE(f.is_open());
+        EXPECT_EQ(f.window().focus(), f.window().number("?PRS:SDIACCOUNT"));
+        f.press("?OK");  // 2100 picked
+    });
+    EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCompleted);
+    EXPECT_TRUE(gl.empty());
+    EXPECT_TRUE(vendor.empty());
+    ASSERT_TRUE(load_state("OH"));
+    EXPECT_EQ(PRS.WithholdingAccount.clip(), "2100");
+    EXPECT_EQ(PRS.UnempEmployerAcct.clip(), "2200");
+    EXPECT_EQ(PRS.SDIAccount.clip(), "2100");
+    EXPECT_EQ(PRS.TAXVENDORID, 7u);
+    EXPECT_EQ(PRS.TAXBATCH, 3u);
+    EXPECT_EQ(positioned[1], "9999");  // F2 opened the picker on the typed account
+}
+
+TEST_F(StateFormTest, InsertAddsOnTheTabInViewFromTheStart) {
+    struct Case {
+        const char* tab;  // "" none chosen
+        const char* opens;
+    };
+    const Case cases[] = {{"", "UpdatePRTaxTbl"},
+                          {"?TAB3", "UpdatePRStWC"},
+                          {"?TAB4", "UpdatePRStLiab"},
+                          {"?TAB5", "UpdatePRLocal"},
+                          {"?TAB2", ""},
+                          {"?TAB1", "UpdatePRTaxTbl"}};
+    add_state("OH", "Ohio");
+    ASSERT_TRUE(load_state("OH"));
+    PRS.Tax = 1;  // the tax table page is in use
+    ASSERT_EQ(Access_PRState().TryUpdate(), data::Level::Benign);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(load_state("OH"));
+        const auto before = session.opened().size();
+        session.next_window("UpdatePRState", [&c](WindowDriver& f) {
+            if (*c.tab) f.choose("?CURRENTTAB", c.tab);
+            f.press_key(key::Insert);
+            f.press("?CANCEL");
+        });
+        if (*c.opens) session.next_window(c.opens, [](WindowDriver& w) { w.press("?CANCEL"); });
+        open("UpdatePRState", ChangeRecord);
+        std::vector<std::string> opened(session.opened().begin() + static_cast<long>(before),
+                                        session.opened().end());
+        std::vector<std::string> expected{"UpdatePRState"};
+        if (*c.opens) expected.push_back(c.opens);
+        EXPECT_EQ(opened, expected) << c.tab;
+    }
+}
+
 TEST_F(StateFormTest, EachListSendsItsRows) {
     seed_ohio();
     add_table("OH", "Single");
@@ -94,7 +191,9 @@ TEST_F(StateFormTest, EachListSendsItsRows) {
     for (auto it = std::rbegin(sends); it != std::rend(sends); ++it)
         session.on_file_dialog(it->first, (folder / it->second).string());
     session.on_window("UpdatePRState", [](WindowDriver& f) {
-        for (const char* b : {"?SENDTO:4", "?SENDTO", "?SENDTO:2", "?SENDTO:3"}) {
+        for (const auto& [tab, b] : {std::pair{"?TAB1", "?SENDTO:4"}, std::pair{"?TAB3", "?SENDTO"},
+                                     std::pair{"?TAB4", "?SENDTO:2"}, std::pair{"?TAB5", "?SENDTO:3"}}) {
+            f.choose("?CURRENTTAB", tab);
             EXPECT_TRUE(f.enabled(b)) << b;
             f.press(b);
         }
@@ -156,8 +255,8 @@ TEST_F(StateFormTest, VendorWithoutBatchStopsTheSaveAtTheFirstRowInCheckOrder) {
     const auto before = lines();
     session.expect_message("Please supply a batch number.", "OK");
     session.on_window("UpdatePRState", [](WindowDriver& f) {
-        f.type("?PRS:UNEMPEMPLOYERRATE", "3.1");
-        f.type("?PRS:UNEMPVENDORID", "0").type("?PRS:WCVENDORID", "0");
+        f.choose("?CURRENTTAB", "?TAB2").type("?PRS:UNEMPEMPLOYERRATE", "3.1");
+        f.choose("?CURRENTTAB", "?TAB6").type("?PRS:UNEMPVENDORID", "0").type("?PRS:WCVENDORID", "0");
         PRS.UNEMPVENDORID = 12;  // vendors on file need no picker here
         PRS.WCVENDORID = 12;
         f.press("?OK");
@@ -177,6 +276,7 @@ TEST_F(StateFormTest, SavingAChangedStateRewritesTheUnpostedLinesOfThatState) {
     session.on_window("UpdatePRState", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Changing a State  (Ohio)");
         EXPECT_FALSE(f.enabled("?PRS:STATEID"));
+        f.choose("?CURRENTTAB", "?TAB2");
         f.type("?PRS:UNEMPEMPLOYERRATE", "3.1").type("?PRS:UNEMPEMPLOYEERATE", "0.5").press("?OK");
     });
     EXPECT_EQ(open("UpdatePRState", ChangeRecord), RequestCompleted);
@@ -213,9 +313,10 @@ TEST_F(StateFormTest, RateListsFollowTheirOwnCalculationMethod) {
     session.on_window("UpdatePRState", [](WindowDriver& f) {
         EXPECT_EQ(f.cell("?LIST:3", 1, 2), "4.50000%");
         EXPECT_EQ(f.cell("?LIST:4", 1, 2), "$1.25000");
-        EXPECT_EQ(f.text("?LOC:RECORDCOUNTDISPLAYWC"), "1 Record");
-        EXPECT_EQ(f.text("?LOC:RECORDCOUNTDISPLAYLOCAL"), "0 Records");
-        f.choose("?PRS:WCBASE", "Base Workers Comp on an Amount per Hour");
+        // a count is read while its page is in view
+        EXPECT_EQ(f.choose("?CURRENTTAB", "?TAB3").text("?LOC:RECORDCOUNTDISPLAYWC"), "1 Record");
+        EXPECT_EQ(f.choose("?CURRENTTAB", "?TAB5").text("?LOC:RECORDCOUNTDISPLAYLOCAL"), "0 Records");
+        f.choose("?CURRENTTAB", "?TAB3").choose("?PRS:WCBASE", "Base Workers Comp on an Amount per Hour");
         EXPECT_EQ(f.cell("?LIST:3", 1, 2), "$4.50000");
         f.press("?CANCEL");
     });

@@ -68,8 +68,10 @@ TEST_F(ProvinceTest, BothRateListsSendTheirRows) {
     const auto folder = company.folder();
     session.on_file_dialog("Workers Comp Rates for Manitoba", (folder / "wc.csv").string());
     session.on_file_dialog("General Liability Rates for Manitoba", (folder / "lb.csv").string());
-    session.on_window("UpdatePRProvince",
-                      [](WindowDriver& f) { f.press("?SENDTO").press("?SENDTO:2").press("?CANCEL"); });
+    session.on_window("UpdatePRProvince", [](WindowDriver& f) {
+        f.choose("?CURRENTTAB", "?TAB4").press("?SENDTO");
+        f.choose("?CURRENTTAB", "?TAB5").press("?SENDTO:2").press("?CANCEL");
+    });
     open("UpdatePRProvince", ChangeRecord);
     EXPECT_EQ(read_lines((folder / "wc.csv").string()).lines.size(), 2u);
     EXPECT_EQ(read_lines((folder / "lb.csv").string()).lines.size(), 2u);

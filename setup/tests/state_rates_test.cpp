@@ -7,6 +7,7 @@
 
 #include "platform/data/records/PRWC.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/framework/keys.h"
 
 namespace qal::setup::testing {
 namespace {
@@ -75,6 +76,41 @@ TEST_F(RatesTest, UnknownClassOpensThePickerAndANewRowBelongsToTheState) {
     });
     EXPECT_EQ(open("UpdatePRStWC", InsertRecord), RequestCompleted);
     EXPECT_EQ(wc("OH", "5403"), "3.25/0");
+}
+
+TEST_F(RatesTest, F2AndTheButtonOpenTheClassPickerOnTheTypedClass) {
+    USR.USERID = "ADM";  // the class picker reads the user's rights
+    ASSERT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
+    PRWC.WCID = "5551";
+    PRWC.DESCRIPTION = "Roofing";
+    ASSERT_EQ(Access_PRWC().TryInsert(), data::Level::Benign);
+    add_wc("OH", "5403", 4.5, 0);
+    ASSERT_TRUE(load_state("OH"));
+    PRSW.STATEID = "OH";
+    PRSW.WCID = "5403";
+    ASSERT_EQ(Access_PRStWC().TryFetch(PRSW_KEYSTATEWCID), data::Level::Benign);
+    int picks = 0;
+    session.on_window("BrowsePRWC", [&](WindowDriver& p) {
+        if (++picks == 1) {
+            PRWC.WCID = "5551";
+            p.manager().close(RequestCompleted);
+        } else {
+            p.manager().close(RequestCancelled);
+        }
+        p.manager().pump();
+    });
+    session.next_window("UpdatePRStWC", [](WindowDriver& f) {
+        f.focus("?PRSW:WCID").press_key(key::F2);
+        EXPECT_EQ(f.text("?PRSW:WCID"), "5551");
+        EXPECT_EQ(f.text("?PRWC:DESCRIPTION"), "Roofing");
+        f.press("?CALLLOOKUP");  // cancelled: the class stays
+        EXPECT_EQ(f.text("?PRSW:WCID"), "5551");
+        EXPECT_EQ(f.text("?PRWC:DESCRIPTION"), "Roofing");
+        f.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRStWC", ChangeRecord), RequestCompleted);
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(wc("OH", "5551"), "4.5/0");
 }
 
 TEST_F(RatesTest, PercentChangePreviewsFromTheCurrentRatesAndWritesTheLastCalculation) {
@@ -217,7 +253,9 @@ TEST_F(RatesTest, AdditionalHourlyRatesAreSavedOnlyWithTheStateForm) {
     open("UpdatePRState", ChangeRecord);
     ASSERT_TRUE(load_state("OH"));
     EXPECT_EQ(PRS.AddWCEmployerRate, 0);
-    session.next_window("UpdatePRState", [](WindowDriver& f) { f.press("?BUTTON26").press("?OK"); });
+    session.next_window("UpdatePRState", [](WindowDriver& f) {
+        f.choose("?CURRENTTAB", "Workers Compensation").press("?BUTTON26").press("?OK");
+    });
     session.next_window("UpdatePRStateAddWC", [](WindowDriver& a) {
         a.type("?PRS:ADDWCEMPLOYERRATE", "0.125").press("?OKBUTTON");
     });

@@ -11,6 +11,18 @@ namespace {
 
 class TaxTableTest : public StateTest {};
 
+// Whether the control shows once the tab holding it is chosen (a tab the form hides stays unchosen).
+bool visible_on_its_tab(WindowDriver& f, const char* control) {
+    auto& w = f.window();
+    for (int n = w.number(control); n > 0; n = w.control(n).parent) {
+        const auto& c = w.control(n);
+        if (c.kind() != ControlKind::Tab) continue;
+        if (!c.hidden) f.choose(w.control(c.parent).name(), c.name());
+        break;
+    }
+    return f.visible(control);
+}
+
 TEST_F(TaxTableTest, FormsCarryTheirPromptsTipsAndTheUtahWorksheet) {
     add_state("UT", "Utah");
     session.next_window("UpdatePRTaxTbl", [](WindowDriver& f) {
@@ -23,7 +35,7 @@ TEST_F(TaxTableTest, FormsCarryTheirPromptsTipsAndTheUtahWorksheet) {
             {"?UTAHLINE7:2", "line 2 minus line 6 (not less than 0)"},
         };
         for (const auto& [c, text] : texts) EXPECT_EQ(f.text(c), text) << c;
-        EXPECT_TRUE(f.visible("?UTAHLINE6"));
+        EXPECT_TRUE(visible_on_its_tab(f, "?UTAHLINE6"));
         EXPECT_EQ(f.window().control("?PRTT:EXEMPTION2").tip, "Value of second personal exemption");
         f.press("?CANCEL");
     });
@@ -63,8 +75,8 @@ TEST_F(TaxTableTest, EachStateShowsItsOwnParts) {
         PRS.StandardDed = c.method;
         session.next_window("UpdatePRTaxTbl", [&](WindowDriver& f) {
             EXPECT_EQ(f.title(), "Adding a State Tax Table  (New)");
-            for (const char* s : c.shown) EXPECT_TRUE(f.visible(s)) << c.state << " " << s;
-            for (const char* h : c.hidden) EXPECT_FALSE(f.visible(h)) << c.state << " " << h;
+            for (const char* s : c.shown) EXPECT_TRUE(visible_on_its_tab(f, s)) << c.state << " " << s;
+            for (const char* h : c.hidden) EXPECT_FALSE(visible_on_its_tab(f, h)) << c.state << " " << h;
             f.press("?CANCEL");
         });
         open("UpdatePRTaxTbl", InsertRecord);
@@ -79,6 +91,7 @@ TEST_F(TaxTableTest, OregonLinesShowTheirDeductionLimitAndTheLineFormStoresTheCh
     add_item(id, "9200", 8.75, 0, "8500");
     session.on_window("UpdatePRTaxTbl", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Changing a State Tax Table  (Single)");
+        f.choose("?SHEET1", "?TAB2");
         EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 1, 3), "All");
         EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 2, 3), "None");
         EXPECT_EQ(f.cell("?LIST:FEDLIMIT", 3, 3), "8,500");

@@ -48,10 +48,10 @@ TEST(KeyPresses, AKeyPressesTheFirstOfItsControlsThePersonCouldPress) {
         const char* pressed;
     };
     const Case cases[] = {
-        {key::F10, "", false, "?OK"},          {key::F10, "?OK", false, "?CLOSE"},
-        {key::F10, "?GROUP", true, "?CLOSE"},  {key::F10, "?GROUP", false, "?CLOSE"},
-        {key::Insert, "", false, "?INSERT"},   {key::AltI, "", false, "?INSERT"},
-        {key::AltI, "?INSERT", false, ""},     {key::Insert, "?INSERT", true, ""},
+        {key::F10, "", false, "?OK"},         {key::F10, "?OK", false, "?CLOSE"},
+        {key::F10, "?GROUP", true, "?CLOSE"}, {key::F10, "?GROUP", false, "?CLOSE"},
+        {key::Insert, "", false, "?INSERT"},  {key::AltI, "", false, "?INSERT"},
+        {key::AltI, "?INSERT", false, ""},    {key::Insert, "?INSERT", true, ""},
     };
     for (const auto& c : cases) {
         ScriptedSession session;
@@ -69,11 +69,45 @@ TEST(KeyPresses, AKeyPressesTheFirstOfItsControlsThePersonCouldPress) {
     }
 }
 
+// Each tab of a sheet has its own Add button, all pressed by Insert.
+class TabbedButtons : public WindowManager {
+  public:
+    TabbedButtons() : WindowManager("TabbedButtons") {
+        window_.title = "Tabbed";
+        const int sheet = window_.add(K::Sheet, "?SHEET").number();
+        for (const char* n : {"1", "2"}) {
+            const int tab = window_.add(K::Tab, std::string("?TAB") + n, n, sheet).number();
+            window_.add(K::Button, std::string("?INSERT:") + n, "&Add", tab);
+        }
+        // the later tab's button first: only being in view decides
+        press_on_key(key::Insert, "?INSERT:2");
+        press_on_key(key::Insert, "?INSERT:1");
+    }
+    int take_accepted() override {
+        if (window_.control(field()).kind() == K::Button) pressed.push_back(window_.control(field()).name());
+        return WindowManager::take_accepted();
+    }
+    std::vector<std::string> pressed;
+};
+
+TEST(KeyPresses, InsertPressesTheAddButtonOfTheTabInViewFromTheStart) {
+    ScriptedSession session;
+    SessionScope scope(session);
+    TabbedButtons w;
+    session.on_window("TabbedButtons", [](WindowDriver& d) {
+        d.press_key(key::Insert);  // no tab chosen yet: the first is in view
+        d.choose("?SHEET", "?TAB2").press_key(key::Insert);
+        d.close();
+    });
+    w.run();
+    EXPECT_EQ(w.pressed, (std::vector<std::string>{"?INSERT:1", "?INSERT:2"}));
+}
+
 // A list whose Insert button is refused by the window: the Insert key is refused the same way.
 TEST(KeyPresses, ListKeysPressTheListsButtons) {
-    auto table = std::make_unique<MemoryTable>(
-        "Numbers", std::vector<MemoryTable::Column>{{"NUM:ID", Value(0)}},
-        std::vector<MemoryTable::Key>{{"NUM:KeyID", "+NUM:ID", true}});
+    auto table =
+        std::make_unique<MemoryTable>("Numbers", std::vector<MemoryTable::Column>{{"NUM:ID", Value(0)}},
+                                      std::vector<MemoryTable::Key>{{"NUM:KeyID", "+NUM:ID", true}});
     table->append({Value(1)});
     class Guarded : public WindowManager {
       public:
@@ -172,9 +206,7 @@ TEST(Lookups, TypedValuesThatNameNoRowOpenThePickerAndTheButtonOpensItOnTheValue
             SessionScope scope(session);
             Things w(by_number);
             w.window().control("?THING").required = c.required;
-            session.on_window("Things", [&](WindowDriver& d) {
-                d.type("?THING", c.typed).close();
-            });
+            session.on_window("Things", [&](WindowDriver& d) { d.type("?THING", c.typed).close(); });
             w.run();
             EXPECT_EQ(picks, c.picks) << c.typed << " " << by_number;
             EXPECT_EQ(w.thing, c.value) << c.typed << " " << by_number;

@@ -88,6 +88,19 @@ TEST(WindowTabs, ControlsOnAnUnchosenTabAreHidden) {
     EXPECT_TRUE(w.really_hidden(b));
 }
 
+TEST(WindowTabs, ASheetShowsItsFirstTabUntilATabIsChosen) {
+    Window w;
+    const int sheet = w.add(ControlKind::Sheet, "?SHEET").number();
+    const int tab1 = w.add(ControlKind::Tab, "?TAB1", "One", sheet).number();
+    const int tab2 = w.add(ControlKind::Tab, "?TAB2", "Two", sheet).number();
+    const int a = w.add(ControlKind::Button, "?A", "", tab1).number();
+    const int b = w.add(ControlKind::Button, "?B", "", tab2).number();
+    ASSERT_EQ(w.control(sheet).choice, 0);
+    EXPECT_FALSE(w.really_hidden(a));
+    EXPECT_TRUE(w.really_hidden(b));
+    EXPECT_FALSE(w.usable(b));
+}
+
 TEST(WindowAncestors, ADisabledOrHiddenAncestorDisablesEveryDescendant) {
     struct Case {
         const char* ancestor;

@@ -1,6 +1,4 @@
-#include "setup/CodeDictionaryList.h"
-
-#include <array>
+#include "setup/SetupList.h"
 
 #include "core/AccessRights.h"
 #include "core/UserActivityLog.h"
@@ -21,18 +19,26 @@ namespace qal::setup {
 using namespace framework;
 
 namespace {
-using K = ControlKind;
-constexpr std::array<ControlSpec, 8> list_controls{{
-    {K::List, "?BROWSE:1"},
-    {K::Button, "?SELECT", "&Select"},
-    {K::Button, "?INSERT", "&Add"},
-    {K::Button, "?CHANGE", "&Change"},
-    {K::Button, "?DELETE", "&Delete"},
-    {K::Button, "?SENDTO"},
-    {K::Button, "?CLOSE", "Close"},
-    {K::Button, "?HELP", "Help"},
-}};
+// "?SELECT", or the numbered "?SELECT:n" of a picker; empty when the window has none.
+std::string select_control(std::span<const ControlSpec> controls) {
+    for (const auto& c : controls) {
+        const std::string_view name = c.name;
+        if (name == "?SELECT" || name.starts_with("?SELECT:")) return std::string(name);
+    }
+    return {};
+}
 }  // namespace
+
+void GuardedList::ask(int request) {
+    if (guard && !guard(request)) return;
+    BrowseList::ask(request);
+    if (after) after(request);
+}
+
+RecordCheck GuardedList::validate_record() {
+    if (keep_row && !keep_row()) return RecordCheck::Filtered;
+    return BrowseList::validate_record();
+}
 
 bool ReadUserRight(std::uint8_t UserFileRecord::*right) {
     USR = UserFileRecord{};
@@ -42,56 +48,77 @@ bool ReadUserRight(std::uint8_t UserFileRecord::*right) {
     return core::UserHasRight(right);
 }
 
-CodeDictionaryList::CodeDictionaryList(std::string procedure, std::string label, std::string title,
-                                       data::FileManager& file, const data::Key& key,
-                                       std::span<const DictionaryColumn> columns, Locator locator)
+SetupList::SetupList(std::string procedure, std::string label, std::string title, data::FileManager& file,
+                     const data::Key& key, std::span<const SetupColumn> columns, Locator locator,
+                     std::span<const ControlSpec> controls)
     : WindowManager(std::move(procedure), std::move(label)), file_(file), key_(key) {
     window_.title = std::move(title);
-    window_.add_controls(list_controls);
-    control("?SENDTO").tip = "Send List Contents To...";
+    window_.add_controls(controls);
+    if (window_.number("?SENDTO")) control("?SENDTO").tip = "Send List Contents To...";
     auto& browse = control("?BROWSE:1");
     rows_ = std::make_unique<ViewSource>(file);
-    list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *rows_);
+    list_ = std::make_unique<GuardedList>(*this, "?BROWSE:1", *rows_);
     list_->add_sort_order(framework::SortOrder::by_key(file.KeyName(key)), locator);
     for (const auto& c : columns) {
         browse.columns.push_back({.heading = c.heading,
                                   .width = c.width,
                                   .picture = c.picture,
                                   .align = c.align,
-                                  .colours = true,
-                                  .resizable = c.resizable});
+                                  .colours = c.colours,
+                                  .resizable = c.resizable,
+                                  .right_border = c.right_border,
+                                  .group = c.group});
         list_->add_field(c.field);
     }
-    list_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
-    list_->set_update_number(1);
-    list_->set_select_control("?SELECT");
+    changes_ = window_.number("?INSERT") != 0;
+    if (changes_) {
+        list_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
+        list_->set_update_number(1);
+        press_on_key(key::AltI, "?INSERT");
+    }
+    if (const auto select = select_control(controls); !select.empty()) list_->set_select_control(select);
     list_->set_green_bar(GLO.LISTBOXGREENBAR);
     set_close_control("?CLOSE");
-    press_on_key(key::AltI, "?INSERT");
     press_on_key(key::F10, "?CLOSE");
 }
 
-CodeDictionaryList::~CodeDictionaryList() = default;
+SetupList::~SetupList() = default;
 
-void CodeDictionaryList::add_hidden(std::string field) {
+void SetupList::add_hidden(std::string field) {
     list_->add_field(std::move(field), false);
 }
 
-int CodeDictionaryList::init() {
+void SetupList::list_as_stored() {
+    list_->add_sort_order(framework::SortOrder{}, Locator::None);
+    list_->set_sort_condition(2, [] { return true; });
+}
+
+void SetupList::keep_rows(std::function<bool()> keep) {
+    list_->keep_row = std::move(keep);
+}
+
+void SetupList::reset(bool force) {
+    WindowManager::reset(force);
+    if (!hide_changes_when_picking) return;
+    for (const char* c : {"?INSERT", "?CHANGE", "?DELETE"}) control(c).hidden = select_mode();
+}
+
+int SetupList::init() {
     take_request();
     if (!form.empty()) set_update(1, form);
     if (!send_to_name.empty()) list_->set_send_to("?SENDTO", send_to_title, send_to_name);
     if (right) may_change_ = ReadUserRight(right);
     const int rc = WindowManager::init();
-    if (original_request == SelectRecord) window_.set_focus(window_.number("?SELECT"));
+    if (select_mode() && focus_select) window_.set_focus(window_.number("?SELECT"));
     return rc;
 }
 
-bool CodeDictionaryList::select_mode() const {
+bool SetupList::select_mode() const {
     return original_request == SelectRecord;
 }
 
-int CodeDictionaryList::take_event() {
+int SetupList::take_event() {
+    if (!changes_) return WindowManager::take_event();
     const auto& e = current();
     const int browse = window_.number("?BROWSE:1");
     int request = 0;
@@ -115,7 +142,7 @@ int CodeDictionaryList::take_event() {
     return Notify;
 }
 
-bool CodeDictionaryList::allowed(int request) {
+bool SetupList::allowed(int request) {
     if (request == InsertRecord || request == DeleteRecord || read_only_refuses_change) {
         if (read_only == ReadOnlyFlag::Setup && core::RefuseSetupReadOnly()) return false;
         if (read_only == ReadOnlyFlag::Payroll && core::RefusePayrollReadOnly()) return false;
@@ -128,7 +155,7 @@ bool CodeDictionaryList::allowed(int request) {
     return true;
 }
 
-void CodeDictionaryList::update(int request) {
+void SetupList::update(int request) {
     if (!allowed(request)) return;
     if (request == DeleteRecord) return remove();
     if (form.empty()) {
@@ -139,7 +166,7 @@ void CodeDictionaryList::update(int request) {
     reset(false);
 }
 
-void CodeDictionaryList::ask_form(int request) {
+void SetupList::ask_form(int request) {
     if (request != InsertRecord && !list_->update_view_record()) return;
     if (run(1, request) == RequestCompleted)
         if (const auto id = list_->source().buffer_row()) return list_->show_saved_row(*id);
@@ -147,7 +174,7 @@ void CodeDictionaryList::ask_form(int request) {
     list_->reset_from_view();
 }
 
-bool CodeDictionaryList::remove_current() {
+bool SetupList::remove_current() {
     if (!form.empty()) return run(1, DeleteRecord) == RequestCompleted;
     FileRecord record(file_);
     if (file_.TryFetch(key_) != data::Level::Benign) {
@@ -161,7 +188,7 @@ bool CodeDictionaryList::remove_current() {
     return true;
 }
 
-void CodeDictionaryList::remove() {
+void SetupList::remove() {
     if (!list_->update_view_record()) return;
     if (delete_refused()) return;
     if (!confirm_delete()) return;
