@@ -19,7 +19,7 @@ namespace {
 
 using namespace framework;
 
-class DeactivateTest : public EmployeeTest {
+class DeactivateTest : public EmployeeListFixture {
   protected:
     static void paycheck(std::uint32_t employee, Day period_end, Day check) {
         PRTR = PRTransRecord{};

@@ -36,19 +36,19 @@ struct NewEmployee {
     std::uint8_t executive = 0;
 };
 
-class EmployeeTest : public qal::testing::ModuleTest {
+class EmployeeListFixture : public qal::testing::ModuleTest {
   protected:
-    EmployeeTest() {
+    EmployeeListFixture() {
         GLO = SuiteSettings{};
         siblings::register_stand_ins();
         auto& table = ProcedureTable::instance();
         saved_form_ = table.find("UpdatePREmp");
         table.remove("UpdatePREmp");
-        table.add({"UpdatePREmp", ProcedureKind::Form, "", &EmployeeTest::run_form});
+        table.add({"UpdatePREmp", ProcedureKind::Form, "", &EmployeeListFixture::run_form});
         form() = [](int) { return static_cast<int>(framework::RequestCancelled); };
         requests().clear();
     }
-    ~EmployeeTest() override {
+    ~EmployeeListFixture() override {
         auto& table = ProcedureTable::instance();
         table.remove("UpdatePREmp");
         if (saved_form_) table.add(*saved_form_);

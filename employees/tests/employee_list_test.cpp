@@ -20,7 +20,7 @@ namespace {
 
 using namespace framework;
 
-class EmployeeListTest : public EmployeeTest {};
+class EmployeeListTest : public EmployeeListFixture {};
 
 TEST_F(EmployeeListTest, RowsShowNamesNumbersAndPayTypeAsTheUserMaySee) {
     struct Case {
@@ -237,7 +237,7 @@ struct DeleteCase {
     std::uint8_t status_after;
 };
 
-class EmployeeDeleteTest : public EmployeeTest, public ::testing::WithParamInterface<DeleteCase> {};
+class EmployeeDeleteTest : public EmployeeListFixture, public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(EmployeeDeleteTest, WagesAndPaychecksKeepTheEmployee) {
     const auto& c = GetParam();
@@ -258,7 +258,7 @@ TEST_P(EmployeeDeleteTest, WagesAndPaychecksKeepTheEmployee) {
         ASSERT_EQ(Access_PRTrans().TryInsert(), data::Level::Benign);
     }
     for (const auto& [pattern, answer] : c.messages) session.expect_message(pattern, answer);
-    form() = &EmployeeTest::delete_in_form;
+    form() = &EmployeeListTest::delete_in_form;
     session.on_window("BrowsePREmp", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1).press("?DELETE");
         w.close();
@@ -331,7 +331,7 @@ TEST_F(EmployeeListTest, AttachmentsAndTheLogLineFollowOnlyADeleteThatHappened) 
     EXPECT_TRUE(log_actions().empty());
     EXPECT_TRUE(removed_files.empty());
 
-    form() = &EmployeeTest::delete_in_form;
+    form() = &EmployeeListTest::delete_in_form;
     session.expect_message("delete the highlighted employee?", "&Yes");
     session.next_window("BrowsePREmp", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1).press("?DELETE");

@@ -23,6 +23,7 @@ class EmployeeRowsTest : public qal::testing::ModuleTest {
     EmployeeRowsTest() {
         siblings::register_stand_ins();
         // the suite's date editor: each key moves the date one day on
+        ProcedureTable::instance().remove("EDITDATE");
         ProcedureTable::instance().add({"EDITDATE", ProcedureKind::Function, "(LONG,STRING)",
                                         [](std::span<const Value> a) { return Value(a[0].as_int() + 1); }});
         GLO = SuiteSettings{};
@@ -33,6 +34,8 @@ class EmployeeRowsTest : public qal::testing::ModuleTest {
         EXPECT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
     }
     ~EmployeeRowsTest() override {
+        ProcedureTable::instance().remove("EDITDATE");
+        siblings::register_stand_ins();
         PRREADONLY = 0;
         GLO = SuiteSettings{};
         PRESERVEWINDOWLOCATIONS = 0;

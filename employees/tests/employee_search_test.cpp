@@ -13,7 +13,7 @@ namespace {
 
 using namespace framework;
 
-class EmployeeSearchTest : public EmployeeTest {
+class EmployeeSearchTest : public EmployeeListFixture {
   protected:
     // Three employees with addresses, one of each status.
     void add_people() {
@@ -113,7 +113,7 @@ TEST_F(EmployeeSearchTest, SuperintendentPickerListsSuperintendentsOfEveryStatus
     EXPECT_EQ(open("SelectSuper", SelectRecord), RequestCancelled);
 }
 
-class UtahRepairTest : public EmployeeTest {
+class UtahRepairTest : public EmployeeListFixture {
   protected:
     // A table with its id, or with none (0) as the lost ones were left.
     static std::int64_t add_table(const char* name, std::uint16_t id) {

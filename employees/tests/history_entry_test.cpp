@@ -188,7 +188,7 @@ TEST_F(HistoryEntryTest, ANewEntryStoredForThePrintGoesAgainWhenCancelled) {
     PREH.EMPLOYEEID = kEmployee;
     session.expect_message("Please Select Paper Size", "Letter");
     session.next_window("UpdatePREmpHst", [](WindowDriver& f) {
-        f.type("?PREH:CASENO", "2025-09").type("?PREH:LOCATION", "Shop").press("?PRINTOSHA").press("?CANCEL");
+        f.choose("?SHEET1", "?TAB2").type("?PREH:CASENO", "2025-09").type("?PREH:LOCATION", "Shop").press("?PRINTOSHA").press("?CANCEL");
     });
     open("UpdatePREmpHst", InsertRecord);
     EXPECT_TRUE(printed.entry_on_file);
@@ -197,7 +197,7 @@ TEST_F(HistoryEntryTest, ANewEntryStoredForThePrintGoesAgainWhenCancelled) {
 
     session.expect_message("Please Select Paper Size", "Letter");
     session.next_window("UpdatePREmpHst", [](WindowDriver& f) {
-        f.type("?PREH:CASENO", "2025-09").press("?PRINTOSHA").type("?PREH:LOCATION", "Shop").press("?OK");
+        f.choose("?SHEET1", "?TAB2").type("?PREH:CASENO", "2025-09").press("?PRINTOSHA").type("?PREH:LOCATION", "Shop").press("?OK");
     });
     EXPECT_EQ(open("UpdatePREmpHst", InsertRecord), RequestCompleted);
     EXPECT_EQ(entries(), 1);

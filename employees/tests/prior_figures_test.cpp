@@ -264,6 +264,8 @@ TEST_F(OtherPriorFormsTest, DeductionFormTotalsEachColumnAndHandsTheYearBack) {
 }
 
 TEST_F(OtherPriorFormsTest, DeleteRequestsAreRefused) {
+    // The error manager's standard warning, when one is installed.
+    session.always_message("Record Insert Error", "OK");
     for (const char* form : {"UpdatePRPrior", "UpdatePRPriorS", "UpdatePRPriorL", "UpdatePRPriorD"}) {
         SCOPED_TRACE(form);
         EXPECT_EQ(open(form, framework::DeleteRecord), framework::RequestCancelled);
