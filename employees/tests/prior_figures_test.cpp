@@ -274,3 +274,25 @@ TEST_F(OtherPriorFormsTest, DeleteRequestsAreRefused) {
 
 }  // namespace
 }  // namespace qal::employees
+
+namespace qal::employees {
+namespace {
+
+TEST_F(PriorFiguresTest, FiguresTooWideAreRefusedAndTheWidestSumExactly) {
+    session.expect_message("not a valid entry", "OK");
+    session.next_window("UpdatePRPrior", [](WindowDriver& w) {
+        w.type("?PRP:EARNINGSYEAR", "2025");
+        w.type("?PRP:Q1FEDGROSSUSER", "9999999999999.99");  // wider than the entry shows
+        EXPECT_EQ(w.text("?PRP:Q1FEDGROSSUSER"), "");
+        for (const char* q : {"?PRP:Q1FEDGROSSUSER", "?PRP:Q2FEDGROSSUSER", "?PRP:Q3FEDGROSSUSER", "?PRP:Q4FEDGROSSUSER"})
+            w.type(q, "999999999999.99");
+        // The sum is kept exactly; the entry's picture is too narrow to show it.
+        EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), std::string(19, '#'));
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRPrior", framework::InsertRecord), framework::RequestCompleted);
+    EXPECT_EQ(stored().YTDFedGrossUser, Decimal::from_text("3999999999999.96"));
+}
+
+}  // namespace
+}  // namespace qal::employees
