@@ -1,5 +1,9 @@
 #include "employees/DeductionChangeNote.h"
 
+#include <memory>
+
+#include "employees/DeductionNoteHook.h"
+
 #include <string>
 #include <vector>
 
@@ -225,4 +229,33 @@ bool DeductionChangeNote::SaveWith(const std::function<bool()>& save) {
     return true;
 }
 
+}  // namespace qal::employees
+
+namespace qal::employees {
+namespace {
+
+// The deduction form's note: the change note of a deduction changed from a timesheet.
+class TimesheetDeductionNote final : public DeductionNote {
+  public:
+    explicit TimesheetDeductionNote(int request) { note_.TakeSnapshot(request); }
+    bool wanted() override { return note_.Prepare(); }
+    // The form's save holds the transaction; the note goes inside it.
+    bool write() override {
+        return note_.SaveWith([] { return true; });
+    }
+
+  private:
+    DeductionChangeNote note_;
+};
+
+std::unique_ptr<DeductionNote> make_note(int request) {
+    return std::make_unique<TimesheetDeductionNote>(request);
+}
+
+const bool registered = [] {
+    SetDeductionNoteMaker(&make_note);
+    return true;
+}();
+
+}  // namespace
 }  // namespace qal::employees

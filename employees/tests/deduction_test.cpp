@@ -6,6 +6,8 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/Systems.h"
 #include "platform/data/records/PRPriorD.h"
 
 namespace qal::employees::testing {
@@ -332,6 +334,30 @@ TEST_F(EmployeeDeductionTest, NoteAndRowAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(rows(Access_PREmpHst()), 1);
     EXPECT_EQ(rows(Access_PREmpD()), 1);
     EXPECT_EQ(TestNote::asked, 2);
+}
+
+
+TEST_F(EmployeeDeductionTest, ATimesheetChangeLeavesItsNoteThroughTheRealMaker) {
+    ASSERT_NE(GetDeductionNoteMaker(), nullptr);
+    SYS = SystemsRecord{};
+    SYS.LOGEMPLOYEECHANGES = 1;
+    if (Access_Systems().Records() == 0)
+        ASSERT_EQ(Access_Systems().TryInsert(), data::Level::Benign);
+    else {
+        Access_Systems().Set();
+        ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
+        SYS.LOGEMPLOYEECHANGES = 1;
+        ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    }
+    JOBFIELD = "Timesheets";
+    PRTH = PRTimHdRecord{};
+    PRTH.EmployeeID = 7;
+    session.next_window("UpdatePREmployeeDeduction",
+                        [](WindowDriver& f) { f.type("?PRED:DEDNUMBER", "6").press("?OK"); });
+    EXPECT_EQ(open_new(), RequestCompleted);
+    JOBFIELD = "";
+    EXPECT_EQ(rows(Access_PREmpD()), 1);
+    EXPECT_EQ(rows(Access_PREmpHst()), 1);
 }
 
 }  // namespace
