@@ -123,7 +123,12 @@ bool add_employees() {
         (void)emp.PrimeRecord();
         PRE.EmployeeID = d.id;
         PRE.FullName = d.name;
-        PRE.LastName = d.name;
+        // The list shows "Last, First": the demo's names are "First Last".
+        const std::string name = d.name;
+        const auto blank = name.rfind(' ');
+        PRE.LastName = blank == std::string::npos ? name : name.substr(blank + 1);
+        PRE.FirstName = blank == std::string::npos ? std::string() : name.substr(0, blank);
+        PRE.Status = 1;  // active
         PRE.FedMaritalStatus = d.marital;
         PRE.PayPeriods = Decimal{d.pay_periods};
         PRE.W4FormYear = "2020";
