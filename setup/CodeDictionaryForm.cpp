@@ -71,18 +71,6 @@ void CodeDictionaryForm::put(std::string_view control_name, const Value& v) {
     window_.display(c.number());
 }
 
-bool CodeDictionaryForm::lookup_entry(std::string_view entry, int number, const std::function<bool()>& found,
-                                      const std::function<Value()>& picked) {
-    if (found()) return true;
-    if (run(number, SelectRecord) == RequestCompleted) {
-        put(entry, picked());
-        window_.display();
-        return true;
-    }
-    select(entry);
-    return false;
-}
-
 int CodeDictionaryForm::take_accepted() {
     const int f = field();
     if (f && f == window_.number("?OK") && request != ViewRecord && !ok_checks()) return Notify;

@@ -3,7 +3,6 @@
 // removes the row through the file's relation manager without a window and without asking
 // again. OK runs the form's checks first; log lines added while saving are written only once
 // the save has succeeded. Look-up buttons are the framework's (add_lookup).
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,6 @@ class CodeDictionaryForm : public SetupForm {
     core::PendingUserLog& log() { return log_; }
     bool save() override;
 
-    // An entry's lookup (when it is accepted by the user) through the numbered dispatch: a
-    // code its file does not hold opens the picker; false when the pick was cancelled.
-    bool lookup_entry(std::string_view entry, int number, const std::function<bool()>& found,
-                      const std::function<Value()>& picked);
     // The field bound to a control.
     void put(std::string_view control, const Value& v);
     data::FileManager& file() const { return file_; }

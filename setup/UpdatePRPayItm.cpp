@@ -102,13 +102,13 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
         set_update(AccountLookup, "BROWSEGLMASTER");
         set_update(JobLookup, "BROWSEJCHEADER");
         add_lookup({.entry = "?PRPI:GLACCOUNT",
-                    .find = {},  // the button only: what is typed stands
+                    .find = [](const Value&) { return account_found(); },
                     .picked = [] { return Value(GLM.Account.str()); },
                     .number = AccountLookup,
                     .button = "?CALLLOOKUP:GLACCOUNT",
                     .position = [](const Value&) { (void)account_found(); }});
         add_lookup({.entry = "?PRPI:JOBID",
-                    .find = {},  // the button only: what is typed stands
+                    .find = [](const Value&) { return job_found(); },
                     .picked = [] { return Value(JCH.JOBID.str()); },
                     .number = JobLookup,
                     .button = "?CALLLOOKUP:JOBID",
@@ -160,10 +160,9 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
                 PRPI.UNITNAME == "Flat" ? "Flat rate" : "Rate per " + PRPI.UNITNAME.clip();
         } else if (f == window_.number("?PRPI:DETAILTYPE") && !accept_all()) {
             show_detail_type();
-        } else if (f == window_.number("?PRPI:GLACCOUNT")) {
-            if (!PRPI.GLAccount.empty() && !lookup_entry("?PRPI:GLACCOUNT", AccountLookup, account_found,
-                                                         [] { return Value(GLM.Account.str()); }))
-                return Notify;
+        } else if (f == window_.number("?PRPI:GLACCOUNT") && accept_all()) {
+            // the account is checked again in the pass over all fields at OK
+            if (look_up("?PRPI:GLACCOUNT") == LookupResult::Refused) return Notify;
         } else if (f == window_.number("?PRPI:JOBID") && !accept_all()) {
             if (!job_accepted()) return Notify;
         } else if (f == window_.number("?CALLLOOKUP:COSTCODE")) {
@@ -211,7 +210,7 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
     }
 
     // Completion of a typed job from the job search list: by the start of its id, else by a part
-    // of its name; then the id is filled out with zeros and checked.
+    // of its name; then the id is filled out with zeros (its look-up checks it next).
     bool job_accepted() {
         const std::string typed = PRPI.JobID.clip();
         if (!typed.empty() && !job_found()) {
@@ -249,8 +248,7 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
         const std::string job = PRPI.JobID.clip();
         if (!job.empty() && job.size() < JOBIDLEN) PRPI.JobID = job + std::string(JOBIDLEN - job.size(), '0');
         window_.display();
-        if (PRPI.JobID.empty()) return true;
-        return lookup_entry("?PRPI:JOBID", JobLookup, job_found, [] { return Value(JCH.JOBID.str()); });
+        return true;
     }
 
     bool ok_checks() override {

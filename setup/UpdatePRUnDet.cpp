@@ -155,14 +155,21 @@ class UpdatePRUnDet final : public CodeDictionaryForm {
         set_update(DeductionLookup, "BrowsePRDed");
         set_update(VendorLookup, "BROWSEAPVENDOR");
         set_update(BatchLookup, "BROWSEAPBATCH");
+        add_lookup({.entry = "?PRUD:DEDNUMBER",
+                    .find = [](const Value&) { return deduction_found(); },
+                    .picked = [] { return Value(static_cast<int>(PRD.DEDNUMBER)); },
+                    .number = DeductionLookup,
+                    .button = "?CALLLOOKUP:DEDNUMBER",
+                    .position = [](const Value&) { (void)deduction_found(); },
+                    .f2 = false});
         add_lookup({.entry = "?PRUD:VENDORID",
-                    .find = {},  // the button only: what is typed stands
+                    .find = [](const Value&) { return vendor_found(); },
                     .picked = [] { return Value(static_cast<std::int64_t>(APV.VendorID)); },
                     .number = VendorLookup,
                     .button = "?CALLLOOKUP:VENDORID",
                     .position = [](const Value&) { (void)vendor_found(); }});
         add_lookup({.entry = "?PRUD:APBATCHID",
-                    .find = {},  // the button only: what is typed stands
+                    .find = [](const Value&) { return batch_found(); },
                     .picked = [] { return Value(static_cast<int>(APB.BATCHID)); },
                     .number = BatchLookup,
                     .button = "?CALLLOOKUP:APBATCHID",
@@ -227,24 +234,6 @@ class UpdatePRUnDet final : public CodeDictionaryForm {
             window_.display();
             if (request == InsertRecord) prime_from_fringe();
             return Benign;
-        } else if (f == window_.number("?CALLLOOKUP:DEDNUMBER")) {
-            window_.update();
-            (void)deduction_found();
-            if (run(DeductionLookup, SelectRecord) == RequestCompleted) PRUD.DEDNUMBER = PRD.DEDNUMBER;
-            window_.display();
-            return Benign;
-        } else if (by_user && PRUD.DEDNUMBER != 0 && f == window_.number("?PRUD:DEDNUMBER")) {
-            if (!lookup_entry("?PRUD:DEDNUMBER", DeductionLookup, deduction_found,
-                              [] { return Value(static_cast<int>(PRD.DEDNUMBER)); }))
-                return Notify;
-        } else if (by_user && PRUD.VENDORID != 0 && f == window_.number("?PRUD:VENDORID")) {
-            if (!lookup_entry("?PRUD:VENDORID", VendorLookup, vendor_found,
-                              [] { return Value(static_cast<std::int64_t>(APV.VendorID)); }))
-                return Notify;
-        } else if (by_user && PRUD.APBATCHID != 0 && f == window_.number("?PRUD:APBATCHID")) {
-            if (!lookup_entry("?PRUD:APBATCHID", BatchLookup, batch_found,
-                              [] { return Value(static_cast<int>(APB.BATCHID)); }))
-                return Notify;
         }
         return CodeDictionaryForm::take_accepted();
     }

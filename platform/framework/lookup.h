@@ -11,8 +11,8 @@
 // Typed into the entry (Accepted, not in OK's final pass): a blank that is not required stands,
 // a value find() loads stands; otherwise the picker opens to select: a pick puts picked() into
 // the entry, a cancel refuses the value and puts the focus back on the entry. The button (and F2
-// in the entry) opens the picker positioned on the entry's value; a pick puts picked() in the
-// entry. after() runs whenever a value stood or was picked (to show a description beside it).
+// in the entry, unless .f2 is false) opens the picker positioned on the entry's value; a pick
+// puts picked() in the entry. after() runs whenever a value stood or was picked (to show a description beside it).
 #include <functional>
 #include <string>
 
@@ -29,6 +29,7 @@ struct Lookup {
     std::string button = {};
     std::function<void(const Value&)> position = {};  // primes the picker's buffer from the value
     std::function<void()> after = {};
+    bool f2 = true;  // F2 in the entry presses the button
 };
 using LookupEntry = Lookup;
 

@@ -161,7 +161,7 @@ void WindowManager::set_alerts() {
     for (const auto& [k, controls] : key_presses_)
         if (!window_.alerted(k)) window_.alerted_keys.push_back(k);
     for (const auto& l : lookups_)
-        if (!l.button.empty() && !window_.alerted(key::F2)) window_.alerted_keys.push_back(key::F2);
+        if (!l.button.empty() && l.f2 && !window_.alerted(key::F2)) window_.alerted_keys.push_back(key::F2);
     for (auto* item : items_) item->set_alerts();
 }
 
@@ -374,7 +374,7 @@ int WindowManager::take_window_event() {
             return Benign;
         }
         if (keycode() == key::F2)
-            if (const auto* l = lookup_of(window_.focus(), false); l && !l->button.empty()) {
+            if (const auto* l = lookup_of(window_.focus(), false); l && !l->button.empty() && l->f2) {
                 press(l->button);
                 return Benign;
             }

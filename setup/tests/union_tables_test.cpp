@@ -1,6 +1,8 @@
 // Unions, their wage tables and fringe lines, the copy of fringes and the global pay increase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/data/records/APVENDOR.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
@@ -166,6 +168,38 @@ TEST_F(UnionTest, FringeLineChecksRefuseInOrder) {
     session.on_window("BrowsePRFringe", [](WindowDriver& p) { p.close(); });
     EXPECT_EQ(open("UpdatePRUnDet", InsertRecord), RequestCompleted);
     EXPECT_EQ(lines_of(4), "1:1.5|257:2");
+}
+
+// A typed code no file holds opens the picker, whose cancel keeps the focus on the entry; the
+// payment entries' F2 presses their buttons, the deduction's does not.
+TEST_F(UnionTest, FringeLineLookUpsOpenTheirPickers) {
+    add_user(1);
+    APV.VendorID = 9;
+    ASSERT_EQ(Access_APVENDOR().TryInsert(), data::Level::Benign);
+    add_table(4, "1", "Base");
+    PRUT.TABLEID = 4;
+    FillUsedFringeQ(4, 0);
+    auto count = [this](const char* window) { return std::ranges::count(session.opened(), window); };
+    session.always_message("Are you sure you want to cancel", "Yes");
+    session.on_window("BrowsePRDed", [](WindowDriver& p) { p.close(); });
+    session.on_window("BROWSEAPVENDOR", [](WindowDriver& p) { p.select_row("?BROWSE:1", 1).press("?SELECT"); });
+    session.on_window("UpdatePRUnDet", [&count](WindowDriver& d) {
+        auto focused = [&d](const char* c) { return d.window().focus() == d.window().number(c); };
+        d.type("?PRUD:DEDNUMBER", "7");
+        EXPECT_TRUE(focused("?PRUD:DEDNUMBER"));
+        EXPECT_EQ(d.text("?PRUD:DEDNUMBER"), "7");
+        d.press_key(key::F2);
+        d.press("?CALLLOOKUP:DEDNUMBER");
+        d.type("?PRUD:VENDORID", "8");
+        EXPECT_EQ(d.text("?PRUD:VENDORID"), "9");
+        d.type("?PRUD:VENDORID", "").focus("?PRUD:VENDORID").press_key(key::F2);
+        EXPECT_EQ(d.text("?PRUD:VENDORID"), "9");
+        d.type("?PRUD:VENDORID", "9");
+        EXPECT_EQ(count("BROWSEAPVENDOR"), 2);
+        d.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRUnDet", InsertRecord), RequestCancelled);
+    EXPECT_EQ(count("BrowsePRDed"), 2);  // the typed number and the button, never F2
 }
 
 // The picker is a tree: Ctrl+Right and Ctrl+Left open and close a table, the buttons all of them.
