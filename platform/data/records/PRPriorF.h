@@ -47,7 +47,7 @@ inline constexpr data::FieldDef PRPriorF_fields[] = {
     data::field<&PRPriorFRecord::YEAR>("YEAR", data::FieldType::Decimal, 15, 2),
 };
 inline constexpr data::KeyPart PRPriorF_key0[] = {{3, false}};
-inline constexpr data::KeyPart PRPriorF_key1[] = {{1, false}};
+inline constexpr data::KeyPart PRPriorF_key1[] = {{1, false}, {0, false}};
 inline constexpr data::KeyPart PRPriorF_key2[] = {{1, false}, {0, false}, {2, false}};
 inline constexpr data::KeyDef PRPriorF_keys[] = {
     {"KEYRECORDID", PRPriorF_key0, data::kUnique | data::kAutoNumber},

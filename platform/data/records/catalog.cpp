@@ -25,6 +25,7 @@
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/MemLimit.h"
 #include "platform/data/records/Notes.h"
+#include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRCTDet.h"
@@ -98,6 +99,7 @@ const FileDef* const kFiles[] = {
     &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
     &PostLog_file,  &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file, &EXPIRE_file,    &DROPLIST_file,
     &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file, &JCLimits_file,  &EmpSecret_file,
+    &POLIMITS_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},    {"APIB", &Access_APINVB},    {"APV", &Access_APVENDOR},
@@ -126,7 +128,7 @@ const Accessor kAccessors[] = {
     {"PRETO", &Access_PREmpTO},  {"PRET", &Access_PREmpTrm},  {"EXP", &Access_EXPIRE},
     {"DPL", &Access_DROPLIST},   {"IMG", &Access_Images},     {"NOTE", &Access_Notes},
     {"USD", &Access_UserDef},    {"CMM", &Access_CMMaster},   {"JCL", &Access_JCLimits},
-    {"ESEC", &Access_EmpSecret},
+    {"ESEC", &Access_EmpSecret}, {"POL", &Access_POLIMITS},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};
