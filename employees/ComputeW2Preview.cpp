@@ -1,0 +1,232 @@
+#include "employees/ComputeW2Preview.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/Systems.h"
+#include "platform/runtime/text.h"
+
+namespace qal::employees {
+namespace {
+
+using data::Level;
+
+struct Slot {
+    const char* first;
+    const char* second;
+};
+constexpr std::array<Slot, 4> kBox12Slots{{{"W212aCode", "W212aAmount"},
+                                           {"W212bCode", "W212bAmount"},
+                                           {"W212cCode", "W212cAmount"},
+                                           {"W212dCode", "W212dAmount"}}};
+constexpr std::array<Slot, 4> kBox14Slots{{{"W214Desc", "W214Amount"},
+                                           {"W214Desc2", "W214Amount2"},
+                                           {"W214Desc3", "W214Amount3"},
+                                           {"W214Desc4", "W214Amount4"}}};
+
+std::string text_of(const char* field) {
+    const auto v = Access_PRPrior().Get(field);
+    return v ? clip(v->as_text()) : std::string();
+}
+Decimal amount_of(const char* field) {
+    const auto v = Access_PRPrior().Get(field);
+    return v ? v->as_decimal() : Decimal{};
+}
+
+// A standard deduction of the employee with its dictionary row and its figures of the year.
+struct Deduction {
+    PRDedRecord ded;
+    Decimal year, match;
+};
+
+std::vector<Deduction> deductions_of_year() {
+    std::vector<std::uint16_t> numbers;
+    auto& ed = Access_PREmpD();
+    ed.Clear();
+    PRED.EmployeeID = PRP.EmployeeID;
+    ed.Set(PRED_KEYEMPLOYEEID, PRED_KEYEMPLOYEEID);
+    while (ed.Next() == Level::Benign && PRED.EmployeeID == PRP.EmployeeID) numbers.push_back(PRED.DedNumber);
+    std::vector<Deduction> out;
+    for (const auto number : numbers) {
+        auto& d = Access_PRDed();
+        d.Clear();
+        PRD.DEDNUMBER = number;
+        if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
+        auto& pd = Access_PRPriorD();
+        pd.Clear();
+        PRPD.EmployeeID = PRP.EmployeeID;
+        PRPD.DedNumber = Decimal(number);
+        PRPD.EARNINGSYEAR = PRP.EarningsYear;
+        if (pd.TryFetch(PRPD_KEYEMPLOYEEDEDYEAR) != Level::Benign) continue;
+        out.push_back({PRD, PRPD.YEARUSER, PRPD.MATCHYEARUSER});
+    }
+    return out;
+}
+
+void add_box14(std::vector<W2Box14>& rows, const std::string& description, const Decimal& amount, bool once) {
+    if (once && std::any_of(rows.begin(), rows.end(), [&](const W2Box14& r) { return r.description == description; }))
+        return;
+    rows.push_back({description, amount});
+}
+
+// "N" on a deduction means no box 12 code.
+std::string box12_code(const std::string& code) {
+    const std::string c = clip(code);
+    return c == "N" ? std::string() : c;
+}
+
+}  // namespace
+
+std::vector<Box14Slot> Box14Slots() {
+    std::vector<Box14Slot> out;
+    for (const auto& s : kBox14Slots) out.push_back({text_of(s.first), amount_of(s.second)});
+    return out;
+}
+
+void SetBox14Slots(const std::vector<Box14Slot>& slots) {
+    auto& f = Access_PRPrior();
+    for (std::size_t i = 0; i < kBox14Slots.size(); ++i) {
+        const Box14Slot s = i < slots.size() ? slots[i] : Box14Slot{};
+        f.Put(kBox14Slots[i].first, Value(s.description));
+        f.Put(kBox14Slots[i].second, Value(s.amount));
+    }
+}
+
+int KeepBox12Entries(const std::vector<W2Box12>& entries) {
+    auto& f = Access_PRPrior();
+    int lost = 0;
+    for (const auto& e : entries) {
+        if (clip(e.code).empty()) continue;
+        const auto free = std::find_if(kBox12Slots.begin(), kBox12Slots.end(),
+                                       [](const Slot& s) { return text_of(s.first).empty(); });
+        if (free == kBox12Slots.end()) {
+            ++lost;
+            continue;
+        }
+        f.Put(free->first, Value(clip(e.code)));
+        f.Put(free->second, Value(e.amount));
+    }
+    return lost;
+}
+
+W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
+    W2Boxes b;
+    b.fed_wages = PRP.YTDFedGrossUser;
+    if (o.include_nontax_in_box1 == 1) b.fed_wages += PRP.YTDOtherPayUser;
+    b.ss_wages = Decimal(PRP.YTDSSWAGEUser) - PRP.YTDSSTipsUser;
+    if (o.deduct_non_ss == 0) b.ss_wages += PRP.YTDNonSSUser;
+    b.mc_wages = PRP.YTDMCWAGEUser;  // Medicare wages keep the tips
+    if (o.deduct_non_mc == 0) b.mc_wages += PRP.YTDNonMCUser;
+
+    if (!PRP.YTDOVERTIMEAMOUNTUser.is_zero()) b.box14.push_back({"Overtime", PRP.YTDOVERTIMEAMOUNTUser});
+
+    const std::vector<Deduction> deductions = deductions_of_year();
+    std::vector<W2Box12> computed;
+    const auto add_box12 = [&](const std::string& code, const Decimal& amount) {
+        const auto at = std::find_if(computed.begin(), computed.end(), [&](const W2Box12& e) { return e.code == code; });
+        if (at != computed.end())
+            at->amount += amount;
+        else
+            computed.push_back({code, amount, false});
+    };
+    for (const Deduction& d : deductions) {
+        if (d.ded.EXEMPTFEDTAX == 1) b.fed_wages -= d.year;
+        bool in_box14 = false;
+        const auto place = [&](const std::string& code, const std::string& box14, const Decimal& amount) {
+            if (amount.is_zero()) return;
+            if (code == "14") {
+                add_box14(b.box14, clip(box14), amount, true);
+                in_box14 = true;
+            } else if (!code.empty() && o.print_deductions_in_box12 == 1) {
+                add_box12(code, amount);
+            }
+        };
+        place(box12_code(d.ded.BOX12CODE.str()), d.ded.Box14Description.str(), d.year);
+        place(box12_code(d.ded.BOX12EMPLOYERCODE.str()), d.ded.Box14EmployerDescription.str(), d.match);
+        if (o.include_125 == 1 && !in_box14 && d.ded.SECTION125 == 1)
+            add_box14(b.box14, clip(d.ded.Description.str().substr(0, 20)), d.year, true);
+    }
+
+    // Kept entries follow the computed ones; their slots stay empty while the preview shows them.
+    std::vector<W2Box12> kept;
+    auto& prior = Access_PRPrior();
+    for (const auto& s : kBox12Slots) {
+        const std::string code = text_of(s.first);
+        if (!code.empty()) kept.push_back({code, amount_of(s.second), true});
+        prior.Put(s.first, Value(std::string()));
+        prior.Put(s.second, Value(Decimal{}));
+    }
+    const auto by_code = [](const W2Box12& a, const W2Box12& c) { return a.code < c.code; };
+    std::stable_sort(computed.begin(), computed.end(), by_code);
+    std::stable_sort(kept.begin(), kept.end(), by_code);
+    b.box12 = std::move(computed);
+    b.box12.insert(b.box12.end(), kept.begin(), kept.end());
+
+    const Decimal no_limit = Decimal::from_text("999999.99");
+    if (!ss_wage_base.is_zero() && ss_wage_base != no_limit && b.ss_wages > ss_wage_base) b.ss_wages = ss_wage_base;
+    auto& systems = Access_Systems();
+    SYS = SystemsRecord{};
+    systems.Set();
+    if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+    const Decimal mc_limit = SYS.MedicareWageLimit;
+    if (!mc_limit.is_zero() && mc_limit != no_limit && b.mc_wages > mc_limit) b.mc_wages = mc_limit;
+
+    // States: each state's own figures of the year, less what its tax left out.
+    std::vector<PRPriorSRecord> states;
+    auto& ps = Access_PRPriorS();
+    ps.Clear();
+    PRPS.EmployeeID = PRP.EmployeeID;
+    PRPS.EarningsYear = PRP.EarningsYear;
+    ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
+    while (ps.Next() == Level::Benign && PRPS.EmployeeID == PRP.EmployeeID && PRPS.EarningsYear == PRP.EarningsYear)
+        states.push_back(PRPS);
+    for (const PRPriorSRecord& s : states) {
+        if (!s.YTDDisabilityUser.is_zero()) add_box14(b.box14, clip(s.StateID.str()) + " SDI", s.YTDDisabilityUser, false);
+        auto& es = Access_PREmpS();
+        es.Clear();
+        PRES.EmployeeID = PRP.EmployeeID;
+        PRES.StateID = s.StateID;
+        if (es.TryFetch(PRES_KEYEMPLOYEESTATE) != Level::Benign) continue;
+        auto& st = Access_PRState();
+        st.Clear();
+        PRS.StateID = s.StateID;
+        const std::string id = st.TryFetch(PRS_KEYSTATEID) == Level::Benign ? clip(PRS.TaxID.str()) : std::string();
+        b.states.push_back({clip(s.StateID.str()), id, Decimal(s.YTDStateGrossUser) - s.YTDStateNonTaxableDedUser,
+                            s.YTDStateTaxUser, PRES.RECORDID, PRES.SortID});
+    }
+    std::stable_sort(b.states.begin(), b.states.end(),
+                     [](const W2State& a, const W2State& c) { return a.pres_sort < c.pres_sort; });
+
+    std::vector<PRPriorLRecord> locals;
+    auto& pl = Access_PRPriorL();
+    pl.Clear();
+    PRPL.EmployeeID = PRP.EmployeeID;
+    PRPL.EarningsYear = PRP.EarningsYear;
+    pl.Set(PRPL_KEYEMPLOYEEYEAR, PRPL_KEYEMPLOYEEYEAR);
+    while (pl.Next() == Level::Benign && PRPL.EmployeeID == PRP.EmployeeID && PRPL.EarningsYear == PRP.EarningsYear)
+        locals.push_back(PRPL);
+    for (const PRPriorLRecord& l : locals) {
+        if (o.print_local_tax_info == 1)
+            b.locals.push_back({clip(l.LocalityID.str()), Decimal(l.YTDLocalGrossUser) - l.YTDLocalNonTaxableDedUser,
+                                l.YTDLocalTaxUser});
+        auto& lo = Access_PRLocal();
+        lo.Clear();
+        PRLO.LocalID = l.LocalityID;
+        if (lo.TryFetch(PRLO_KEYLOCALID) == Level::Benign && PRLO.W2BOX14 != 0)
+            add_box14(b.box14, clip(PRLO.LocalName.str()), l.YTDLocalTaxUser, false);
+    }
+    return b;
+}
+
+}  // namespace qal::employees
