@@ -71,8 +71,8 @@ class UpdatePRPriorF final : public UpdateForm {
     }
 
     int init() override {
-        take_request();
-        if (request == InsertRecord || request == DeleteRecord) {
+        if (global_request() == InsertRecord || global_request() == DeleteRecord) {
+            take_request();
             data::error_manager().Warn(request == InsertRecord ? 25 : 14);
             response = RequestCancelled;
             return Notify;
@@ -105,6 +105,8 @@ class UpdatePRPriorF final : public UpdateForm {
 
     int take_accepted() override {
         const int rc = UpdateForm::take_accepted();
+        // OK accepts every entry again: a year to date nobody re-totalled stays as stored.
+        if (accept_all()) return rc;
         for (const char* q : kQuarters)
             if (field() == window_.number(q)) RecomputeFringeYear();
         return rc;
