@@ -7,6 +7,7 @@
 
 #include "core/ReportPdfMaker.h"
 #include "employees/DemoEmployees.h"
+#include "employees/DemoW2Preview.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -45,6 +46,7 @@ constexpr DemoStep kSteps[] = {
     {"Unions and pay packages", &setup::DemoUnionsAndPackages},
     {"Payroll posting", &posting::DemoPosting},
     {"Employees", &employees::DemoEmployees},
+    {"W-2 preview", &employees::DemoW2Preview},
 };
 
 std::vector<std::string> split_lines(const std::string& text) {
