@@ -326,9 +326,10 @@ class UpdatePRPriorW2 final : public WindowManager {
     }
 
     void KeepHandTypedBox12Rows() {
-        window_.update();
         std::vector<W2Box12> typed;
         for (std::size_t i = 0; i < kRowLetters.size(); ++i) {
+            window_.update(window_.number(row_name(i, "CODE")));
+            window_.update(window_.number(row_name(i, "AMOUNT")));
             if (row_read_only(i) || clip(box12_code_[i]).empty()) continue;
             typed.push_back({clip(box12_code_[i]), box12_amount_[i], true});
         }
@@ -338,7 +339,6 @@ class UpdatePRPriorW2 final : public WindowManager {
     }
 
     void MoveStateInList(int step) {
-        window_.update();
         const int at = state_list_->selected();
         if (at < 1 || at > static_cast<int>(boxes_.states.size())) return;
         W2State& moved = boxes_.states[static_cast<std::size_t>(at - 1)];

@@ -292,6 +292,7 @@ TEST_F(W2PreviewTest, Box12CodesAndBox14RowsWithTheKeptEntries) {
         r.W214Amount = D("5");
         r.W214Desc3 = "Parking";
         r.W214Amount3 = D("40");
+        r.W28 = D("33.10");
     });
     ASSERT_EQ(Access_POLIMITS().PrimeRecord(), Level::Benign);
     POL.Report = "Employee W2 Settings";
@@ -328,6 +329,7 @@ TEST_F(W2PreviewTest, Box12CodesAndBox14RowsWithTheKeptEntries) {
     EXPECT_EQ(PRP.W214Desc2.clip(), "Parking");
     EXPECT_EQ(PRP.W214Amount2, D("45"));
     EXPECT_EQ(PRP.W214Desc3.clip(), "");
+    EXPECT_EQ(PRP.W28, D("33.10"));
     EXPECT_EQ(settings().Include125, 1);
 }
 
