@@ -1,5 +1,6 @@
 #include "platform/siblings/posting/accumulators.h"
 
+#include <map>
 #include <string>
 
 #include "platform/data/records/JCCOST.h"
@@ -299,27 +300,10 @@ void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear yea
     }
 }
 
-void DepositRun::paid(const PRTransRecord& t, PaidYear year) {
-    auto& dd = Access_PRDDep();
-    const auto each_account = [&](auto act) {
-        std::vector<std::int64_t> rows;
-        dd.Clear();
-        PRDD.EMPLOYEEID = t.EmployeeID;
-        dd.Set(PRDD_KEYEMPLOYEEID, PRDD_KEYEMPLOYEEID);
-        while (dd.Next() == Level::Benign && PRDD.EMPLOYEEID == t.EmployeeID) rows.push_back(dd.Position());
-        for (auto row : rows) {
-            if (dd.Reget(row) != Level::Benign) throw WriteFailed{};
-            act();
-            if (dd.Update() != Level::Benign) throw WriteFailed{};
-        }
-    };
-    if (seen_.insert(t.EmployeeID).second)
-        each_account([&] {
-            PRDD.CURRENT = Decimal{};
-            if (year == PaidYear::New) PRDD.YTD = Decimal{};
-        });
+namespace {
 
-    // This paycheck's deposits, by the account of each direct-deposit deduction.
+// The deposits of a paycheck's direct-deposit deductions, by account (negative for a reversal).
+std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t) {
     std::map<std::uint32_t, Decimal> deposits;
     std::vector<PRTDedRecord> rows;
     auto& ded = Access_PRTDed();
@@ -340,12 +324,50 @@ void DepositRun::paid(const PRTransRecord& t, PaidYear year) {
         if (ed.TryFetch(PRED_KEYEMPLOYEEDED) != Level::Benign) continue;
         deposits[PRED.DDAccountID] += r.AMOUNT;
     }
+    return deposits;
+}
+
+// Runs act on each deposit account of the employee, saving it after.
+template <class Act>
+void each_account(std::uint32_t employee, Act act) {
+    auto& dd = Access_PRDDep();
+    std::vector<std::int64_t> rows;
+    dd.Clear();
+    PRDD.EMPLOYEEID = employee;
+    dd.Set(PRDD_KEYEMPLOYEEID, PRDD_KEYEMPLOYEEID);
+    while (dd.Next() == Level::Benign && PRDD.EMPLOYEEID == employee) rows.push_back(dd.Position());
+    for (auto row : rows) {
+        if (dd.Reget(row) != Level::Benign) throw WriteFailed{};
+        act();
+        if (dd.Update() != Level::Benign) throw WriteFailed{};
+    }
+}
+
+}  // namespace
+
+void DepositRun::paid(const PRTransRecord& t, PaidYear year) {
+    if (seen_.insert(t.EmployeeID).second)
+        each_account(t.EmployeeID, [&] {
+            PRDD.CURRENT = Decimal{};
+            if (year == PaidYear::New) PRDD.YTD = Decimal{};
+        });
+    const auto deposits = deposits_of(t);
     if (deposits.empty()) return;
-    each_account([&] {
+    each_account(t.EmployeeID, [&] {
         const auto it = deposits.find(PRDD.RECORDID);
         if (it == deposits.end()) return;
         PRDD.CURRENT += it->second;
         PRDD.YTD += it->second;
+    });
+}
+
+void take_back_deposits(const PRTransRecord& reversal, PaidYear year) {
+    if (year != PaidYear::Current) return;
+    const auto deposits = deposits_of(reversal);
+    if (deposits.empty()) return;
+    each_account(reversal.EmployeeID, [&] {
+        const auto it = deposits.find(PRDD.RECORDID);
+        if (it != deposits.end()) PRDD.YTD += it->second;
     });
 }
 
@@ -367,7 +389,7 @@ void deposit_rows(const PRTransRecord& t, const std::string& wages_payable, cons
         row.account = wages_payable;
         row.amount = r.AMOUNT;
         // Not a payment row: no employee or check number, so the register never takes it for one.
-        row.description = "Payroll Direct Deposit";
+        row.description = kDepositDescription;
         row.trans_id = static_cast<std::uint32_t>(t.TransID);
         row.date = date;
         row.period = period;

@@ -316,6 +316,8 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     s.lb_period_limit = st.LBPayPeriodLimit;
     s.wc_year_limit = st.WCWageLimit;
     s.lb_year_limit = st.LBWageLimit;
+    s.add_wc_employer_rate = dec(st.AddWCEmployerRate);
+    s.add_wc_employee_rate = dec(st.AddWCEmployeeRate);
     if (!wc_class_limits_.count(id)) {
         auto& limits = wc_class_limits_[id];
         auto& c = Access_PRStWC();
@@ -820,7 +822,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
             r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment", job, cost);
         row(distributed(sys_.OfficeAccrualsWorkComp.clip(), sys_.FieldAccrualsWorkComp.clip(),
                         sys_.EquipmentAccrualsWorkComp.clip()),
-            r.wc_employer, "Workers Comp", job, cost);
+            r.wc_employer + r.add_wc_employer, "Workers Comp", job, cost);
         row(distributed(sys_.OfficeAccrualsLiability.clip(), sys_.FieldAccrualsLiability.clip(),
                         sys_.EquipmentAccrualsLiability.clip()),
             r.lb_employer, "Liability", job, cost);
@@ -840,6 +842,10 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         credit(l.unemp_state, &PRStateRecord::UnempEmployerAcct, r.suta_accr, "employer unemployment", "SUTA");
         credit(l.wc_state, &PRStateRecord::WCEmployeeAcct, r.wc_employee, "employee workers comp", "Workers Comp");
         credit(l.wc_state, &PRStateRecord::WCEmployerAcct, r.wc_employer, "employer workers comp", "Workers Comp");
+        credit(l.wc_state, &PRStateRecord::AddWCEmployeeAcct, r.add_wc_employee,
+               "employee additional workers comp", "Workers Comp");
+        credit(l.wc_state, &PRStateRecord::AddWCEmployerAcct, r.add_wc_employer,
+               "employer additional workers comp", "Workers Comp");
         credit(l.lb_state, &PRStateRecord::LBEmployeeAcct, r.lb_employee, "employee liability", "Liability");
         credit(l.lb_state, &PRStateRecord::LBEmployerAcct, r.lb_employer, "employer liability", "Liability");
         for (const auto& [loc, with] : {std::pair{l.locality, r.loc_with}, std::pair{l.locality2, r.loc2_with}}) {
@@ -1123,9 +1129,32 @@ void SetupReader::add_unpaid(const PRTransRecord& t) {
         {"WTDPremiumHours", t.PremiumHours},       {"WTDOtherPay", t.NonTaxPay},
     };
     for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
-    PRE.PendingPayFlag = 1;
+    // A closed reversal gives back the week without leaving anything to pay.
+    if (t.Paid == 0) PRE.PendingPayFlag = 1;
     if (emp.Update() != Level::Benign) throw WriteFailed{};
-    add_week_to_date(t, read_paid_figures(t), 1);
+    const PaidFigures figures = read_paid_figures(t);
+    add_week_to_date(t, figures, 1);
+    add_plan_week(t, figures);
+}
+
+void SetupReader::clear_pending_pay(const std::set<std::uint32_t>& employees) {
+    if (employees.empty()) return;
+    std::set<std::uint32_t> unpaid;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.Paid = 0;
+    tr.Set(PRTR_KEYPAID, PRTR_KEYPAID);
+    while (tr.Next() == Level::Benign && PRTR.Paid == 0)
+        if (PRTR.Voided == 0) unpaid.insert(PRTR.EmployeeID);
+    auto& emp = Access_PREmp();
+    for (std::uint32_t id : employees) {
+        if (unpaid.count(id)) continue;
+        emp.Clear();
+        PRE.EmployeeID = id;
+        if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign || PRE.PendingPayFlag == 0) continue;
+        PRE.PendingPayFlag = 0;
+        if (emp.Update() != Level::Benign) throw WriteFailed{};
+    }
 }
 
 void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,

@@ -104,6 +104,8 @@ class SetupReader {
     void apply_payment(const PRTransRecord& paid);
     // A posted unpaid paycheck adds to the employee's week-to-date sums.
     void add_unpaid(const PRTransRecord& unpaid);
+    // The pending-pay mark of each employee with no unpaid, unvoided paycheck left goes back to 0.
+    void clear_pending_pay(const std::set<std::uint32_t>& employees);
     void payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description, Day date,
                       const PostingContext& ctx, std::vector<LedgerRow>& rows);
 

@@ -171,6 +171,8 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     PRDET.WCEmpleRate = d.WCEMPLERATE;
     set(PRDET.WCEmplr, r.wc_employer);
     set(PRDET.WCEmple, r.wc_employee);
+    set(PRDET.AddWCEmplr, r.add_wc_employer);
+    set(PRDET.AddWCEmple, r.add_wc_employee);
     PRDET.LBEmplrRate = d.LBEMPLRRATE;
     PRDET.LBEmpleRate = d.LBEMPLERATE;
     set(PRDET.LBEmplr, r.lb_employer);
@@ -531,7 +533,12 @@ void post_timesheets() {
                 throw WriteFailed{};
         }
         std::vector<RecreatedTimesheet> recreated;
-        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows, recreated);
+        std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
+        for (const auto& [h, targets] : voids) {
+            post_void(h, targets, ctx, setup, rows, recreated);
+            if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
+        }
+        setup.clear_pending_pay(closed);
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         charge_job_costs(rows);
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
@@ -594,6 +601,7 @@ void post_check_run() {
         const auto run = setup.run_paychecks();
         Decimal net_total;
         DepositRun deposits;
+        std::set<std::uint32_t> paid_employees;
         for (const RunPaycheck& pc : run) {
             auto& tr = Access_PRTrans();
             if (tr.Reget(pc.position) != Level::Benign) throw WriteFailed{};
@@ -612,6 +620,7 @@ void post_check_run() {
             PRTR.CheckingAccount = ctx.checking;
             const PRTransRecord paid = PRTR;
             if (tr.Update() != Level::Benign) throw WriteFailed{};
+            paid_employees.insert(paid.EmployeeID);
             setup.set_detail_paid(static_cast<std::uint32_t>(paid.TransID));
             deposits.paid(paid, paid_year(paid));
             setup.apply_payment(paid);
@@ -622,6 +631,7 @@ void post_check_run() {
             if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
             net_total += paid.NetPay;
         }
+        setup.clear_pending_pay(paid_employees);
         const SystemsRecord& sys = setup.system();
         if (sys.TRANSFERPRFUNDS == 1)
             add_funds_transfer(rows, sys.WAGESPAYABLE.clip(), sys.PRFundSource.clip(), date, ctx.period);

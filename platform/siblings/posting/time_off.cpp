@@ -212,6 +212,21 @@ void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Payche
     }
 }
 
+void add_plan_week(const PRTransRecord& t, const PaidFigures& f) {
+    if (UseTimeOffPlans != 1) return;
+    auto& plans = Access_PREmpTO();
+    for (const auto& [category, x] : f.time_off) {
+        if (x.hours.is_zero() && x.amount.is_zero()) continue;
+        plans.Clear();
+        PRETO.EMPLOYEEID = t.EmployeeID;
+        PRETO.TIMEOFFID = category;
+        if (plans.TryFetch(PRETO_KEYEMPTIMEOFF) != Level::Benign) continue;
+        PRETO.WTDHOURS += x.hours;
+        PRETO.WTDDOLLARS += x.amount;
+        if (plans.Update() != Level::Benign) throw WriteFailed{};
+    }
+}
+
 void pay_time_off(const PRTransRecord& t, const PaidFigures& f, bool week_taken_back) {
     // A reversal gives back exactly what its paycheck moved: no reset, no limit.
     const bool reversal = t.Voided != 0 && Decimal{t.NetPay} < kZero;

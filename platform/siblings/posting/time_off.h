@@ -21,6 +21,10 @@ void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>
 // accrual date of each plan that accrued by month or year.
 void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Paycheck& c);
 
+// A paycheck listed unpaid again (or the reversal of one never paid) moves the plans' week by
+// its PRTOTRAN rows.
+void add_plan_week(const PRTransRecord& t, const PaidFigures& f);
+
 // At payment: the amount left to use loses what was taken and gains what was earned (a passed
 // reset first cuts it to the carry-over; it never exceeds the limit); the plans' month and year
 // take the time taken and, unless paid at posting, their week gives it back.
