@@ -249,8 +249,9 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
     }
 }
 
-// Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows.
-std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
+// Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows, kept in rows as
+// written.
+std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, PaycheckRows& rows) {
     auto& tr = Access_PRTrans();
     if (tr.PrimeRecord() != Level::Benign) throw WriteFailed{};
     fill_trans(p, c);
@@ -270,8 +271,11 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     if (tr.Insert() != Level::Benign) throw WriteFailed{};
     const auto trans_id = static_cast<std::uint32_t>(PRTR.TransID);
     std::vector<std::uint32_t> detail_ids(p.lines.size());
-    for (std::size_t i = 0; i < p.lines.size(); ++i)
+    rows.lines.reserve(p.lines.size());
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
         write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i]);
+        rows.lines.push_back(PRDET);
+    }
     pay_commissions(p.commissions, trans_id, detail_ids);
     auto& ded = Access_PRTDed();
     std::map<std::uint16_t, std::pair<Decimal, Decimal>> by_number;
@@ -286,6 +290,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRTRD.AMOUNT = amounts.first;
         PRTRD.EMPLOYERAMOUNT = amounts.second;
         if (ded.Insert() != Level::Benign) throw WriteFailed{};
+        rows.deductions.push_back(PRTRD);
     }
     auto& fr = Access_PRTFRNG();
     auto& un = Access_PRUnTran();
@@ -307,6 +312,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRUNTR.CASH = f.cash;
         PRUNTR.PAIDTOEMPLOYEE = f.cash;
         if (un.Insert() != Level::Benign) throw WriteFailed{};
+        rows.union_rows.push_back(PRUNTR);
     }
     for (const auto& [fringe, amount] : per_fringe) {
         (void)fr.PrimeRecord();
@@ -314,6 +320,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRTF.FRINGEID = fringe;
         PRTF.AMOUNT = amount;
         if (fr.Insert() != Level::Benign) throw WriteFailed{};
+        rows.fringes.push_back(PRTF);
     }
     return trans_id;
 }
@@ -522,9 +529,10 @@ void post_timesheets() {
         for (const Ledger& l : ledgers) row_count += l.rows().size();
         rows.reserve(row_count);
         for (std::size_t i = 0; i < paychecks.size(); ++i) {
-            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx);
+            PaycheckRows written;
+            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx, written);
             net_total += results[i].net;
-            setup.apply_accumulators(paychecks[i], results[i], ctx);
+            setup.apply_accumulators(paychecks[i], results[i], ctx, written);
             for (LedgerRow& r : ledgers[i].take()) {
                 r.trans_id = id;
                 rows.push_back(std::move(r));
@@ -539,6 +547,7 @@ void post_timesheets() {
             if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
         }
         setup.clear_pending_pay(closed);
+        setup.write_week_sums();
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         charge_job_costs(rows);
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
@@ -632,6 +641,7 @@ void post_check_run() {
             net_total += paid.NetPay;
         }
         setup.clear_pending_pay(paid_employees);
+        setup.write_week_sums();
         const SystemsRecord& sys = setup.system();
         if (sys.TRANSFERPRFUNDS == 1)
             add_funds_transfer(rows, sys.WAGESPAYABLE.clip(), sys.PRFundSource.clip(), date, ctx.period);

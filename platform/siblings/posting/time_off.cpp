@@ -152,7 +152,8 @@ void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>
     }
 }
 
-void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Paycheck& c) {
+void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Paycheck& c,
+                   std::vector<PRTOTRANRecord>& written) {
     const Day date = t.Paid == 1 ? t.CheckDate : t.PeriodEndDate;
     // Month and year accruals that came due move on to their next date.
     const auto moved = [&](const AccrualPlan& a) {
@@ -190,6 +191,7 @@ void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Payche
         PRTOT.AMOUNT = r.pay;
         PRTOT.HOURSACCRUED = r.accrued;
         if (rows.Insert() != Level::Benign) throw WriteFailed{};
+        written.push_back(PRTOT);
     }
     auto& plans = Access_PREmpTO();
     for (const auto& [category, r] : c.plans) {
