@@ -1,5 +1,7 @@
 #include "platform/siblings/posting/accumulators.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "platform/data/records/JCCOST.h"
@@ -189,52 +191,72 @@ PaidYear paid_year(const PRTransRecord& t) {
     return PaidYear::Current;
 }
 
-void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign) {
+void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
+                      const std::function<void()>& employee_too) {
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = t.EmployeeID;
     if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
     apply(emp, employee_figures(t, f), W, 0, sign);
+    if (employee_too) employee_too();
     if (emp.Update() != Level::Benign) throw WriteFailed{};
 
     auto& es = Access_PREmpS();
-    auto& st = Access_PRState();
     for (const auto& [state, a] : f.states) {
         const auto figures = state_figures(a);
         if (!any(figures)) continue;
         const bool existed = employee_state(t.EmployeeID, state);
         apply(es, figures, W, 0, sign);
         save(es, existed);
-        st.Clear();
-        PRS.StateID = state;
-        if (st.TryFetch(PRS_KEYSTATEID) != Level::Benign) continue;
-        const Decimal s{sign};
-        add(st, "WTDTax", a.tax * s);
-        add(st, "WTDEmpleUnemp", a.suta_employee * s);
-        add(st, "WTDEmplrUnemp", a.suta_employer * s);
-        add(st, "WTDSDIAmount", a.sdi_employee * s);
-        add(st, "WTDEmpleWC", a.wc_employee * s);
-        add(st, "WTDEmplrWC", a.wc_employer * s);
-        add(st, "WTDAddWCDed", a.add_wc_employee * s);
-        add(st, "WTDAddWCAccr", a.add_wc_employer * s);
-        add(st, "WTDEmpleLiab", a.lb_employee * s);
-        add(st, "WTDEmplrLiab", a.lb_employer * s);
-        if (st.Update() != Level::Benign) throw WriteFailed{};
     }
     auto& el = Access_PREmpL();
-    auto& lo = Access_PRLocal();
     for (const auto& [locality, a] : f.locals) {
         const auto figures = local_figures(a);
         if (!any(figures)) continue;
         const bool existed = employee_local(t.EmployeeID, locality);
         apply(el, figures, W, 0, sign);
         save(el, existed);
+    }
+    sums.add(f, sign);
+}
+
+void SetupWeekSums::add(const PaidFigures& f, int sign) {
+    const Decimal s{sign};
+    for (const auto& [state, a] : f.states) {
+        auto& sum = states_[state];
+        const Decimal values[] = {a.tax,         a.suta_employee,   a.suta_employer,   a.sdi_employee,
+                                  a.wc_employee, a.wc_employer,     a.add_wc_employee, a.add_wc_employer,
+                                  a.lb_employee, a.lb_employer};
+        for (std::size_t i = 0; i < std::size(values); ++i) sum[i] += values[i] * s;
+    }
+    for (const auto& [locality, a] : f.locals) locals_[locality] += a.tax * s;
+}
+
+void SetupWeekSums::write() {
+    static constexpr const char* kStateFields[] = {"WTDTax",      "WTDEmpleUnemp", "WTDEmplrUnemp", "WTDSDIAmount",
+                                                   "WTDEmpleWC",  "WTDEmplrWC",    "WTDAddWCDed",   "WTDAddWCAccr",
+                                                   "WTDEmpleLiab", "WTDEmplrLiab"};
+    static_assert(std::size(kStateFields) == kStateSums);
+    auto& st = Access_PRState();
+    for (const auto& [state, sum] : states_) {
+        if (std::all_of(sum.begin(), sum.end(), [](const Decimal& d) { return d.is_zero(); })) continue;
+        st.Clear();
+        PRS.StateID = state;
+        if (st.TryFetch(PRS_KEYSTATEID) != Level::Benign) continue;
+        for (std::size_t i = 0; i < kStateSums; ++i) qal::posting::add(st, kStateFields[i], sum[i]);
+        if (st.Update() != Level::Benign) throw WriteFailed{};
+    }
+    auto& lo = Access_PRLocal();
+    for (const auto& [locality, tax] : locals_) {
+        if (tax.is_zero()) continue;
         lo.Clear();
         PRLO.LocalID = locality;
-        if (lo.TryFetch(PRLO_KEYLOCALID) != Level::Benign || a.tax.is_zero()) continue;
-        add(lo, "WTDTax", a.tax * Decimal{sign});
+        if (lo.TryFetch(PRLO_KEYLOCALID) != Level::Benign) continue;
+        qal::posting::add(lo, "WTDTax", tax);
         if (lo.Update() != Level::Benign) throw WriteFailed{};
     }
+    states_.clear();
+    locals_.clear();
 }
 
 void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear year) {
@@ -299,27 +321,10 @@ void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear yea
     }
 }
 
-void DepositRun::paid(const PRTransRecord& t, PaidYear year) {
-    auto& dd = Access_PRDDep();
-    const auto each_account = [&](auto act) {
-        std::vector<std::int64_t> rows;
-        dd.Clear();
-        PRDD.EMPLOYEEID = t.EmployeeID;
-        dd.Set(PRDD_KEYEMPLOYEEID, PRDD_KEYEMPLOYEEID);
-        while (dd.Next() == Level::Benign && PRDD.EMPLOYEEID == t.EmployeeID) rows.push_back(dd.Position());
-        for (auto row : rows) {
-            if (dd.Reget(row) != Level::Benign) throw WriteFailed{};
-            act();
-            if (dd.Update() != Level::Benign) throw WriteFailed{};
-        }
-    };
-    if (seen_.insert(t.EmployeeID).second)
-        each_account([&] {
-            PRDD.CURRENT = Decimal{};
-            if (year == PaidYear::New) PRDD.YTD = Decimal{};
-        });
+namespace {
 
-    // This paycheck's deposits, by the account of each direct-deposit deduction.
+// The deposits of a paycheck's direct-deposit deductions, by account (negative for a reversal).
+std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t) {
     std::map<std::uint32_t, Decimal> deposits;
     std::vector<PRTDedRecord> rows;
     auto& ded = Access_PRTDed();
@@ -340,12 +345,50 @@ void DepositRun::paid(const PRTransRecord& t, PaidYear year) {
         if (ed.TryFetch(PRED_KEYEMPLOYEEDED) != Level::Benign) continue;
         deposits[PRED.DDAccountID] += r.AMOUNT;
     }
+    return deposits;
+}
+
+// Runs act on each deposit account of the employee, saving it after.
+template <class Act>
+void each_account(std::uint32_t employee, Act act) {
+    auto& dd = Access_PRDDep();
+    std::vector<std::int64_t> rows;
+    dd.Clear();
+    PRDD.EMPLOYEEID = employee;
+    dd.Set(PRDD_KEYEMPLOYEEID, PRDD_KEYEMPLOYEEID);
+    while (dd.Next() == Level::Benign && PRDD.EMPLOYEEID == employee) rows.push_back(dd.Position());
+    for (auto row : rows) {
+        if (dd.Reget(row) != Level::Benign) throw WriteFailed{};
+        act();
+        if (dd.Update() != Level::Benign) throw WriteFailed{};
+    }
+}
+
+}  // namespace
+
+void DepositRun::paid(const PRTransRecord& t, PaidYear year) {
+    if (seen_.insert(t.EmployeeID).second)
+        each_account(t.EmployeeID, [&] {
+            PRDD.CURRENT = Decimal{};
+            if (year == PaidYear::New) PRDD.YTD = Decimal{};
+        });
+    const auto deposits = deposits_of(t);
     if (deposits.empty()) return;
-    each_account([&] {
+    each_account(t.EmployeeID, [&] {
         const auto it = deposits.find(PRDD.RECORDID);
         if (it == deposits.end()) return;
         PRDD.CURRENT += it->second;
         PRDD.YTD += it->second;
+    });
+}
+
+void take_back_deposits(const PRTransRecord& reversal, PaidYear year) {
+    if (year != PaidYear::Current) return;
+    const auto deposits = deposits_of(reversal);
+    if (deposits.empty()) return;
+    each_account(reversal.EmployeeID, [&] {
+        const auto it = deposits.find(PRDD.RECORDID);
+        if (it != deposits.end()) PRDD.YTD += it->second;
     });
 }
 
@@ -367,7 +410,7 @@ void deposit_rows(const PRTransRecord& t, const std::string& wages_payable, cons
         row.account = wages_payable;
         row.amount = r.AMOUNT;
         // Not a payment row: no employee or check number, so the register never takes it for one.
-        row.description = "Payroll Direct Deposit";
+        row.description = kDepositDescription;
         row.trans_id = static_cast<std::uint32_t>(t.TransID);
         row.date = date;
         row.period = period;

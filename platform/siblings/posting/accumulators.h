@@ -2,7 +2,11 @@
 // The employee's running figures: week to date (posted, not yet paid), month to date, quarter
 // and year to date (paid) on the employee, its states and localities; the set-up's week-to-date
 // state and local sums; direct-deposit accounts; job cost to date.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -21,9 +25,24 @@ enum class PaidYear : std::uint8_t {
 // Call before the payment moves PRPrior.
 PaidYear paid_year(const PRTransRecord& t);
 
+// The set-up's week-to-date sums by state (PRState) and locality (PRLocal) a call moves,
+// gathered per paycheck and written once before its commit.
+class SetupWeekSums {
+  public:
+    void add(const PaidFigures& f, int sign);
+    void write();  // throws WriteFailed
+
+  private:
+    static constexpr std::size_t kStateSums = 10;
+    std::map<std::string, std::array<Decimal, kStateSums>> states_;
+    std::map<std::string, Decimal> locals_;
+};
+
 // A posted unpaid paycheck adds (sign 1) to the week-to-date sums its payment or void takes
-// back (sign -1): the employee's, its states' and localities', and those of PRState/PRLocal.
-void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign);
+// back (sign -1): the employee's, its states' and localities', and (through sums) those of
+// PRState/PRLocal. employee_too changes the employee's buffer further before it is saved.
+void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
+                      const std::function<void()>& employee_too = {});
 
 // A payment adds to the month (zeroed when its period is a new one), quarter and year to date;
 // in a new year the previous year's figures move to the PY fields first.
@@ -38,6 +57,13 @@ class DepositRun {
   private:
     std::set<std::uint32_t> seen_;
 };
+
+// A voided payment's deposits come off the accounts' year to date (the reversal's negated rows;
+// a void of an earlier year's check leaves this year's figure alone). CURRENT stays the run's.
+void take_back_deposits(const PRTransRecord& reversal, PaidYear year);
+
+// Description of the ledger rows of those deposits.
+inline constexpr const char* kDepositDescription = "Payroll Direct Deposit";
 
 // The deposits of a paid paycheck's direct-deposit deductions leave the direct-deposit cash
 // account: one pair of rows each (debit wages payable).

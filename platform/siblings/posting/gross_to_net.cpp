@@ -438,6 +438,8 @@ Paycheck compute(const PaycheckInput& in) {
         raw[{f.table, f.fringe}] = per;
         rule_of[{f.table, f.fringe}] = &f;
     }
+    // Employer fringes subject to workers comp and not already in the taxable wages, per line.
+    std::vector<Decimal> wc_fringes(n);
     for (auto& [key, per] : raw) {
         const FringeRule& f = *rule_of[key];
         Decimal total;
@@ -473,13 +475,19 @@ Paycheck compute(const PaycheckInput& in) {
             for (std::size_t i = 0; i < n; ++i) {
                 L[i].fringe_total += shares[i];
                 if (f.taxable) L[i].taxable_fringe_total += shares[i];
+                else if (f.workers_comp) wc_fringes[i] += shares[i];
             }
             if (f.taxable) pc.taxable_fringes += total;
         }
         pc.fringes.push_back(fr);
     }
 
-    // Wage bases before deductions.
+    // Wage bases before deductions. Workers comp charged on wages (method 0) counts the fringes
+    // subject to it.
+    const auto wc_by_wages = [&](const PayLine& l) {
+        const auto it = in.states.find(l.wc_state);
+        return it == in.states.end() || it->second.wc_base == 0;
+    };
     std::vector<Decimal> pay_base(n);
     for (std::size_t i = 0; i < n; ++i) {
         const PayLine& l = in.lines[i];
@@ -490,6 +498,7 @@ Paycheck compute(const PaycheckInput& in) {
             Decimal b = L[i].amount + L[i].taxable_fringe_total;
             if (t.base == &LineResult::loc_wages && l.locality.empty()) b = kZero;
             if (t.base == &LineResult::loc2_wages && l.locality2.empty()) b = kZero;
+            if (t.base == &LineResult::wc_gross && wc_by_wages(l)) b += wc_fringes[i];
             L[i].*t.base = b;
         }
     }
@@ -821,6 +830,51 @@ Paycheck compute(const PaycheckInput& in) {
                 pc.*k.ee_total += ee;
                 spread_into(L, same, k.base, k.er, er);
                 spread_into(L, same, k.base, k.ee, ee);
+            }
+        }
+    }
+
+    // Additional hourly workers comp: one rounded amount per state and side, spread by the hours
+    // of the state's classed lines. Wage limits do not cut hours.
+    {
+        std::vector<std::string> order;
+        const auto classed = [&](std::size_t i) {
+            const PayLine& l = in.lines[i];
+            return !l.wc_class.empty() && l.type != LineType::Deduction && !l.exempt.wc;
+        };
+        for (std::size_t i = 0; i < n; ++i)
+            if (classed(i) && std::find(order.begin(), order.end(), in.lines[i].wc_state) == order.end())
+                order.push_back(in.lines[i].wc_state);
+        for (const std::string& st : order) {
+            const auto sit = in.states.find(st);
+            if (sit == in.states.end()) continue;
+            const StateSetup& s = sit->second;
+            std::vector<std::size_t> idx;
+            std::vector<Decimal> hours;
+            Decimal total;
+            for (std::size_t i = 0; i < n; ++i)
+                if (classed(i) && in.lines[i].wc_state == st) {
+                    idx.push_back(i);
+                    hours.push_back(total_hours(in.lines[i]));
+                    total += hours.back();
+                }
+            const struct {
+                const Decimal& rate;
+                Decimal LineResult::*line;
+                Decimal Paycheck::*part;
+                Decimal Paycheck::*sum;
+            } sides[] = {
+                {s.add_wc_employer_rate, &LineResult::add_wc_employer, &Paycheck::add_wc_accrued, &Paycheck::wc_accrued},
+                {s.add_wc_employee_rate, &LineResult::add_wc_employee, &Paycheck::add_wc_withheld,
+                 &Paycheck::wc_withheld},
+            };
+            for (const auto& side : sides) {
+                const Decimal amount = R(side.rate * total);
+                if (amount.is_zero()) continue;
+                pc.*side.part += amount;
+                pc.*side.sum += amount;
+                const auto shares = spread(amount, hours);
+                for (std::size_t k = 0; k < idx.size(); ++k) L[idx[k]].*side.line += shares[k];
             }
         }
     }

@@ -147,6 +147,8 @@ struct StateSetup {
     // Wage limits: per check (the state's, and each class's), per year (the employee's or the state's).
     Decimal wc_period_limit, lb_period_limit, wc_year_limit, lb_year_limit;
     std::map<std::string, Decimal> wc_class_limits, lb_class_limits;
+    // Additional hourly workers comp: dollars per hour of the state's classed lines.
+    Decimal add_wc_employer_rate, add_wc_employee_rate;
 };
 
 struct LocalSetup {
@@ -205,7 +207,7 @@ struct LineResult {
         wc_gross, lb_gross;
     Decimal fed_with, ss_accrual, mc_accrual, t2_with, t2_accrual, state_with, loc_with, loc2_with, sdi_withheld, sdi_employer,
         suta_with, suta_accr, futa_accr, match;
-    Decimal wc_employer, wc_employee, lb_employer, lb_employee;
+    Decimal wc_employer, wc_employee, add_wc_employer, add_wc_employee, lb_employer, lb_employee;
     Decimal fringe_total, taxable_fringe_total;
 };
 
@@ -235,6 +237,8 @@ struct Paycheck {
     Decimal federal, ss_withheld, mc_withheld, add_mc_withheld, t2_withheld, t2_accrued, state, local, sdi_withheld, suta_withheld,
         wc_withheld, lb_withheld;
     Decimal ss_accrued, mc_accrued, futa, suta_accrued, sdi_employer, wc_accrued, lb_accrued;
+    // The additional hourly part of wc_withheld and wc_accrued.
+    Decimal add_wc_withheld, add_wc_accrued;
     Decimal deductions_total, net;
     std::vector<LineResult> lines;
     std::vector<DeductionResult> deductions;

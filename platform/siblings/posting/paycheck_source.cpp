@@ -316,6 +316,8 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     s.lb_period_limit = st.LBPayPeriodLimit;
     s.wc_year_limit = st.WCWageLimit;
     s.lb_year_limit = st.LBWageLimit;
+    s.add_wc_employer_rate = dec(st.AddWCEmployerRate);
+    s.add_wc_employee_rate = dec(st.AddWCEmployeeRate);
     if (!wc_class_limits_.count(id)) {
         auto& limits = wc_class_limits_[id];
         auto& c = Access_PRStWC();
@@ -820,7 +822,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
             r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment", job, cost);
         row(distributed(sys_.OfficeAccrualsWorkComp.clip(), sys_.FieldAccrualsWorkComp.clip(),
                         sys_.EquipmentAccrualsWorkComp.clip()),
-            r.wc_employer, "Workers Comp", job, cost);
+            r.wc_employer + r.add_wc_employer, "Workers Comp", job, cost);
         row(distributed(sys_.OfficeAccrualsLiability.clip(), sys_.FieldAccrualsLiability.clip(),
                         sys_.EquipmentAccrualsLiability.clip()),
             r.lb_employer, "Liability", job, cost);
@@ -840,6 +842,10 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         credit(l.unemp_state, &PRStateRecord::UnempEmployerAcct, r.suta_accr, "employer unemployment", "SUTA");
         credit(l.wc_state, &PRStateRecord::WCEmployeeAcct, r.wc_employee, "employee workers comp", "Workers Comp");
         credit(l.wc_state, &PRStateRecord::WCEmployerAcct, r.wc_employer, "employer workers comp", "Workers Comp");
+        credit(l.wc_state, &PRStateRecord::AddWCEmployeeAcct, r.add_wc_employee,
+               "employee additional workers comp", "Workers Comp");
+        credit(l.wc_state, &PRStateRecord::AddWCEmployerAcct, r.add_wc_employer,
+               "employer additional workers comp", "Workers Comp");
         credit(l.lb_state, &PRStateRecord::LBEmployeeAcct, r.lb_employee, "employee liability", "Liability");
         credit(l.lb_state, &PRStateRecord::LBEmployerAcct, r.lb_employer, "employer liability", "Liability");
         for (const auto& [loc, with] : {std::pair{l.locality, r.loc_with}, std::pair{l.locality2, r.loc2_with}}) {
@@ -904,33 +910,42 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     }
 }
 
-void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
+void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx,
+                                     PaycheckRows& written) {
     const PRTransRecord posted = PRTR;
-    post_time_off(posted, p.input, c);
-    if (!p.handcheck) add_week_to_date(posted, read_paid_figures(posted), 1);
-    auto& emp = Access_PREmp();
-    emp.Clear();
-    PRE.EmployeeID = p.employee.id;
-    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
-    const struct {
-        const char* field;
-        Decimal value;
-    } wtd[] = {
-        {"WTDFedGross", c.gross + c.taxable_fringes}, {"WTDFedTax", c.federal},
-        {"WTDSocialSecurity", c.ss_withheld},         {"WTDMedicare", c.mc_withheld},
-        {"WTDRegHours", c.reg_hours},                 {"WTDOvertimeHours", c.ovt_hours},
-        {"WTDPremiumHours", c.prem_hours},            {"WTDOtherPay", c.non_tax_pay},
+    post_time_off(posted, p.input, c, written.time_off);
+    // The paycheck's own sums and marks go with the week's figures in one write of the employee.
+    const auto own_sums = [&] {
+        auto& emp = Access_PREmp();
+        const struct {
+            const char* field;
+            Decimal value;
+        } wtd[] = {
+            {"WTDFedGross", c.gross + c.taxable_fringes}, {"WTDFedTax", c.federal},
+            {"WTDSocialSecurity", c.ss_withheld},         {"WTDMedicare", c.mc_withheld},
+            {"WTDRegHours", c.reg_hours},                 {"WTDOvertimeHours", c.ovt_hours},
+            {"WTDPremiumHours", c.prem_hours},            {"WTDOtherPay", c.non_tax_pay},
+        };
+        if (!p.handcheck)
+            for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
+        if (PRE.LastFPPosted != ctx.period) {
+            PRE.LastFPPosted = ctx.period;
+            PRE.PostingsThisMonth = 1;
+        } else {
+            ++PRE.PostingsThisMonth;
+        }
+        if (!p.handcheck) PRE.PendingPayFlag = 1;
     };
-    if (!p.handcheck)
-        for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
-    if (PRE.LastFPPosted != ctx.period) {
-        PRE.LastFPPosted = ctx.period;
-        PRE.PostingsThisMonth = 1;
+    if (!p.handcheck) {
+        add_week_to_date(posted, figures_of(posted, written), 1, week_sums_, own_sums);
     } else {
-        ++PRE.PostingsThisMonth;
+        auto& emp = Access_PREmp();
+        emp.Clear();
+        PRE.EmployeeID = p.employee.id;
+        if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
+        own_sums();
+        if (emp.Update() != Level::Benign) throw WriteFailed{};
     }
-    if (!p.handcheck) PRE.PendingPayFlag = 1;
-    if (emp.Update() != Level::Benign) throw WriteFailed{};
     // Goals: the balance governs the next posting.
     for (const DeductionResult& d : c.deductions) {
         if (d.employee.is_zero() || !deduction_row(d.number)) continue;
@@ -943,10 +958,21 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
         PRED.LIMIT -= d.employee;
         if (ed.Update() != Level::Benign) throw WriteFailed{};
     }
-    if (p.handcheck) {
-        const PRTransRecord t = PRTR;
-        apply_payment(t);
-    }
+    if (p.handcheck) apply_payment(posted, &written);
+}
+
+PaidFigures SetupReader::figures_of(const PRTransRecord& t, const PaycheckRows& rows) {
+    return paid_figures(t, rows, [this](std::uint32_t employee, std::uint16_t number, PRDedRecord& rules,
+                                        bool& ignore_exempt) {
+        if (!deduction_row(number)) return false;
+        rules = PRD;
+        preload();
+        ignore_exempt = false;
+        const auto [first, last] = employee_deductions_.equal_range(employee);
+        for (auto it = first; it != last; ++it)
+            if (it->second.DedNumber == number) ignore_exempt = it->second.IGNOREEXEMPTFLAGS == 1;
+        return true;
+    });
 }
 
 std::string SetupReader::resolve_checking(const std::string& given) {
@@ -988,8 +1014,8 @@ void SetupReader::set_detail_paid(std::uint32_t trans_id) {
     }
 }
 
-void SetupReader::apply_payment(const PRTransRecord& t) {
-    const PaidFigures paid = read_paid_figures(t);
+void SetupReader::apply_payment(const PRTransRecord& t, const PaycheckRows* written) {
+    const PaidFigures paid = written ? figures_of(t, *written) : read_paid_figures(t);
     const PaidYear paid_in = paid_year(t);
     const int year = year_of(t.CheckDate);
     const int q = (month_of(t.CheckDate) + 2) / 3;
@@ -1077,7 +1103,7 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
     move_prior_area_figures(t, paid);
     const bool handcheck_now = t.PaidJournalNo == t.PostedJournalNo;
     add_paid_to_date(t, paid, paid_in);
-    if (!handcheck_now) add_week_to_date(t, paid, -1);
+    if (!handcheck_now) add_week_to_date(t, paid, -1, week_sums_);
     pay_time_off(t, paid, !handcheck_now);
 
     // Employee accumulators: unpaid sums go down, paid ones up.
@@ -1109,23 +1135,43 @@ void SetupReader::apply_payment(const PRTransRecord& t) {
 }
 
 void SetupReader::add_unpaid(const PRTransRecord& t) {
+    const PaidFigures figures = read_paid_figures(t);
+    add_week_to_date(t, figures, 1, week_sums_, [&] {
+        auto& emp = Access_PREmp();
+        const struct {
+            const char* field;
+            Decimal value;
+        } wtd[] = {
+            {"WTDFedGross", t.GrossPay + t.TXFringes}, {"WTDFedTax", t.Federal},
+            {"WTDSocialSecurity", t.SSWithheld},       {"WTDMedicare", t.MCWithheld},
+            {"WTDRegHours", t.RegHours},               {"WTDOvertimeHours", t.OvtHours},
+            {"WTDPremiumHours", t.PremiumHours},       {"WTDOtherPay", t.NonTaxPay},
+        };
+        for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
+        // A closed reversal gives back the week without leaving anything to pay.
+        if (t.Paid == 0) PRE.PendingPayFlag = 1;
+    });
+    add_plan_week(t, figures);
+}
+
+void SetupReader::clear_pending_pay(const std::set<std::uint32_t>& employees) {
+    if (employees.empty()) return;
+    std::set<std::uint32_t> unpaid;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.Paid = 0;
+    tr.Set(PRTR_KEYPAID, PRTR_KEYPAID);
+    while (tr.Next() == Level::Benign && PRTR.Paid == 0)
+        if (PRTR.Voided == 0) unpaid.insert(PRTR.EmployeeID);
     auto& emp = Access_PREmp();
-    emp.Clear();
-    PRE.EmployeeID = t.EmployeeID;
-    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
-    const struct {
-        const char* field;
-        Decimal value;
-    } wtd[] = {
-        {"WTDFedGross", t.GrossPay + t.TXFringes}, {"WTDFedTax", t.Federal},
-        {"WTDSocialSecurity", t.SSWithheld},       {"WTDMedicare", t.MCWithheld},
-        {"WTDRegHours", t.RegHours},               {"WTDOvertimeHours", t.OvtHours},
-        {"WTDPremiumHours", t.PremiumHours},       {"WTDOtherPay", t.NonTaxPay},
-    };
-    for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
-    PRE.PendingPayFlag = 1;
-    if (emp.Update() != Level::Benign) throw WriteFailed{};
-    add_week_to_date(t, read_paid_figures(t), 1);
+    for (std::uint32_t id : employees) {
+        if (unpaid.count(id)) continue;
+        emp.Clear();
+        PRE.EmployeeID = id;
+        if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign || PRE.PendingPayFlag == 0) continue;
+        PRE.PendingPayFlag = 0;
+        if (emp.Update() != Level::Benign) throw WriteFailed{};
+    }
 }
 
 void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,

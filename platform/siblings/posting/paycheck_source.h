@@ -23,9 +23,11 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
+#include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/commissions.h"
 #include "platform/siblings/posting/gross_to_net.h"
 #include "platform/siblings/posting/ledger.h"
+#include "platform/siblings/posting/prior_figures.h"
 
 namespace qal::posting {
 
@@ -95,19 +97,28 @@ class SetupReader {
     void check_accounts();
     const std::vector<std::string>& missing_lines() const { return missing_; }
 
-    void apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx);
+    // After the paycheck is written (its rows in written; PRTOTRAN rows are added).
+    void apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx,
+                            PaycheckRows& written);
+    // The set-up's week-to-date sums gathered by this call, written before its commit.
+    void write_week_sums() { week_sums_.write(); }
     void mark_batches_posted(const std::vector<std::uint32_t>& batches);
 
     std::string resolve_checking(const std::string& given);
     std::vector<RunPaycheck> run_paychecks();
     void set_detail_paid(std::uint32_t trans_id);
-    void apply_payment(const PRTransRecord& paid);
+    // written: the paycheck's rows as just written (a handcheck), else they are read.
+    void apply_payment(const PRTransRecord& paid, const PaycheckRows* written = nullptr);
     // A posted unpaid paycheck adds to the employee's week-to-date sums.
     void add_unpaid(const PRTransRecord& unpaid);
+    // The pending-pay mark of each employee with no unpaid, unvoided paycheck left goes back to 0.
+    void clear_pending_pay(const std::set<std::uint32_t>& employees);
     void payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description, Day date,
                       const PostingContext& ctx, std::vector<LedgerRow>& rows);
 
   private:
+    PaidFigures figures_of(const PRTransRecord& t, const PaycheckRows& rows);
+    SetupWeekSums week_sums_;
     // Loads a deduction's PRDed row into the buffer, from the set-up read so far.
     bool deduction_row(std::uint16_t number);
     Deduction one_time_deduction(std::uint16_t number, const Decimal& amount, const std::string& who);

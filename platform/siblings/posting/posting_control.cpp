@@ -171,6 +171,8 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     PRDET.WCEmpleRate = d.WCEMPLERATE;
     set(PRDET.WCEmplr, r.wc_employer);
     set(PRDET.WCEmple, r.wc_employee);
+    set(PRDET.AddWCEmplr, r.add_wc_employer);
+    set(PRDET.AddWCEmple, r.add_wc_employee);
     PRDET.LBEmplrRate = d.LBEMPLRRATE;
     PRDET.LBEmpleRate = d.LBEMPLERATE;
     set(PRDET.LBEmplr, r.lb_employer);
@@ -247,8 +249,9 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
     }
 }
 
-// Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows.
-std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx) {
+// Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows, kept in rows as
+// written.
+std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, PaycheckRows& rows) {
     auto& tr = Access_PRTrans();
     if (tr.PrimeRecord() != Level::Benign) throw WriteFailed{};
     fill_trans(p, c);
@@ -268,8 +271,11 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     if (tr.Insert() != Level::Benign) throw WriteFailed{};
     const auto trans_id = static_cast<std::uint32_t>(PRTR.TransID);
     std::vector<std::uint32_t> detail_ids(p.lines.size());
-    for (std::size_t i = 0; i < p.lines.size(); ++i)
+    rows.lines.reserve(p.lines.size());
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
         write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i]);
+        rows.lines.push_back(PRDET);
+    }
     pay_commissions(p.commissions, trans_id, detail_ids);
     auto& ded = Access_PRTDed();
     std::map<std::uint16_t, std::pair<Decimal, Decimal>> by_number;
@@ -284,6 +290,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRTRD.AMOUNT = amounts.first;
         PRTRD.EMPLOYERAMOUNT = amounts.second;
         if (ded.Insert() != Level::Benign) throw WriteFailed{};
+        rows.deductions.push_back(PRTRD);
     }
     auto& fr = Access_PRTFRNG();
     auto& un = Access_PRUnTran();
@@ -305,6 +312,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRUNTR.CASH = f.cash;
         PRUNTR.PAIDTOEMPLOYEE = f.cash;
         if (un.Insert() != Level::Benign) throw WriteFailed{};
+        rows.union_rows.push_back(PRUNTR);
     }
     for (const auto& [fringe, amount] : per_fringe) {
         (void)fr.PrimeRecord();
@@ -312,6 +320,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRTF.FRINGEID = fringe;
         PRTF.AMOUNT = amount;
         if (fr.Insert() != Level::Benign) throw WriteFailed{};
+        rows.fringes.push_back(PRTF);
     }
     return trans_id;
 }
@@ -520,9 +529,10 @@ void post_timesheets() {
         for (const Ledger& l : ledgers) row_count += l.rows().size();
         rows.reserve(row_count);
         for (std::size_t i = 0; i < paychecks.size(); ++i) {
-            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx);
+            PaycheckRows written;
+            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx, written);
             net_total += results[i].net;
-            setup.apply_accumulators(paychecks[i], results[i], ctx);
+            setup.apply_accumulators(paychecks[i], results[i], ctx, written);
             for (LedgerRow& r : ledgers[i].take()) {
                 r.trans_id = id;
                 rows.push_back(std::move(r));
@@ -531,7 +541,13 @@ void post_timesheets() {
                 throw WriteFailed{};
         }
         std::vector<RecreatedTimesheet> recreated;
-        for (const auto& [h, targets] : voids) post_void(h, targets, ctx, setup, rows, recreated);
+        std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
+        for (const auto& [h, targets] : voids) {
+            post_void(h, targets, ctx, setup, rows, recreated);
+            if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
+        }
+        setup.clear_pending_pay(closed);
+        setup.write_week_sums();
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         charge_job_costs(rows);
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
@@ -594,6 +610,7 @@ void post_check_run() {
         const auto run = setup.run_paychecks();
         Decimal net_total;
         DepositRun deposits;
+        std::set<std::uint32_t> paid_employees;
         for (const RunPaycheck& pc : run) {
             auto& tr = Access_PRTrans();
             if (tr.Reget(pc.position) != Level::Benign) throw WriteFailed{};
@@ -612,6 +629,7 @@ void post_check_run() {
             PRTR.CheckingAccount = ctx.checking;
             const PRTransRecord paid = PRTR;
             if (tr.Update() != Level::Benign) throw WriteFailed{};
+            paid_employees.insert(paid.EmployeeID);
             setup.set_detail_paid(static_cast<std::uint32_t>(paid.TransID));
             deposits.paid(paid, paid_year(paid));
             setup.apply_payment(paid);
@@ -622,6 +640,8 @@ void post_check_run() {
             if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
             net_total += paid.NetPay;
         }
+        setup.clear_pending_pay(paid_employees);
+        setup.write_week_sums();
         const SystemsRecord& sys = setup.system();
         if (sys.TRANSFERPRFUNDS == 1)
             add_funds_transfer(rows, sys.WAGESPAYABLE.clip(), sys.PRFundSource.clip(), date, ctx.period);

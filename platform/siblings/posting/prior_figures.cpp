@@ -42,36 +42,53 @@ struct ExemptDeduction {
     Exempt exempt;
 };
 
-std::vector<ExemptDeduction> exempt_deductions(const PRTransRecord& t) {
-    std::vector<PRTDedRecord> rows;
-    auto& ded = Access_PRTDed();
-    ded.Clear();
-    PRTRD.TRANSID = static_cast<std::uint32_t>(t.TransID);
-    ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID)) rows.push_back(PRTRD);
+std::vector<ExemptDeduction> exempt_deductions(const PRTransRecord& t, const std::vector<PRTDedRecord>& rows,
+                                               const DeductionLookup& lookup) {
     std::vector<ExemptDeduction> out;
-    auto& d = Access_PRDed();
-    auto& ed = Access_PREmpD();
     for (const PRTDedRecord& r : rows) {
-        d.Clear();
-        PRD.DEDNUMBER = r.DEDNUMBER;
-        if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
+        PRDedRecord rules;
+        bool ignore = false;
+        if (!lookup(t.EmployeeID, r.DEDNUMBER, rules, ignore)) continue;
         ExemptDeduction x;
-        x.accrual = PRD.ACCRUAL == 1;
+        x.accrual = rules.ACCRUAL == 1;
         x.amount = x.accrual ? Decimal{r.EMPLOYERAMOUNT} : Decimal{r.AMOUNT};
-        if (!x.accrual && PRD.TYPE.clip() == "Percent of Net") continue;
-        x.exempt = {PRD.EXEMPTFEDTAX == 1,     PRD.EXEMPTSS == 1,        PRD.EXEMPTMC == 1,
-                    PRD.EXEMPTFEDUNEMP == 1,   PRD.EXEMPTSTATETAX == 1,  PRD.EXEMPTSTATEUNEMP == 1,
-                    PRD.EXEMPTDISABILITY == 1, PRD.EXEMPTWORKCOMP == 1,  PRD.EXEMPTLIABILITY == 1,
-                    PRD.EXEMPTLOCALTAX == 1};
-        if (!x.accrual) {
-            ed.Clear();
-            PRED.EmployeeID = t.EmployeeID;
-            PRED.DedNumber = r.DEDNUMBER;
-            if (ed.TryFetch(PRED_KEYEMPLOYEEDED) == Level::Benign && PRED.IGNOREEXEMPTFLAGS == 1) continue;
-        }
+        if (!x.accrual && rules.TYPE.clip() == "Percent of Net") continue;
+        x.exempt = {rules.EXEMPTFEDTAX == 1,     rules.EXEMPTSS == 1,        rules.EXEMPTMC == 1,
+                    rules.EXEMPTFEDUNEMP == 1,   rules.EXEMPTSTATETAX == 1,  rules.EXEMPTSTATEUNEMP == 1,
+                    rules.EXEMPTDISABILITY == 1, rules.EXEMPTWORKCOMP == 1,  rules.EXEMPTLIABILITY == 1,
+                    rules.EXEMPTLOCALTAX == 1};
+        if (!x.accrual && ignore) continue;
         if (!x.amount.is_zero()) out.push_back(x);
     }
+    return out;
+}
+
+// The deduction files as they stand.
+bool read_deduction(std::uint32_t employee, std::uint16_t number, PRDedRecord& rules, bool& ignore_exempt) {
+    auto& d = Access_PRDed();
+    d.Clear();
+    PRD.DEDNUMBER = number;
+    if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) return false;
+    rules = PRD;
+    auto& ed = Access_PREmpD();
+    ed.Clear();
+    PRED.EmployeeID = employee;
+    PRED.DedNumber = number;
+    ignore_exempt = ed.TryFetch(PRED_KEYEMPLOYEEDED) == Level::Benign && PRED.IGNOREEXEMPTFLAGS == 1;
+    return true;
+}
+
+// The rows of a paycheck in one of its files, by the file's trans-id key.
+template <typename Record>
+std::vector<Record> rows_of(data::FileManager& file, Record& buffer, data::Key key, auto Record::*trans_field,
+                            std::uint32_t trans_id) {
+    using Id = std::remove_cvref_t<decltype(buffer.*trans_field)>;
+    std::vector<Record> out;
+    file.Clear();
+    buffer.*trans_field = static_cast<Id>(trans_id);
+    file.Set(key, key);
+    while (file.Next() == Level::Benign && static_cast<std::uint32_t>(buffer.*trans_field) == trans_id)
+        out.push_back(buffer);
     return out;
 }
 
@@ -134,15 +151,23 @@ void move_year_figure(data::FileManager& file, const std::string& figure, const 
     file.Put(user, Value{old_user == old_calc ? old_calc + d : old_user + d});
 }
 
+PaycheckRows read_paycheck_rows(std::uint32_t trans_id) {
+    PaycheckRows r;
+    r.lines = rows_of(Access_PRDetail(), PRDET, PRDET_KEYTRANSID, &PRDetailRecord::TransID, trans_id);
+    r.deductions = rows_of(Access_PRTDed(), PRTRD, PRTRD_KEYTRANSID, &PRTDedRecord::TRANSID, trans_id);
+    r.union_rows = rows_of(Access_PRUnTran(), PRUNTR, PRUNTR_KEYTRANSID, &PRUnTranRecord::TRANSID, trans_id);
+    r.fringes = rows_of(Access_PRTFRNG(), PRTF, PRTF_KEYTRANSID, &PRTFRNGRecord::TRANSID, trans_id);
+    r.time_off = rows_of(Access_PRTOTRAN(), PRTOT, PRTOT_KEYTRANSID, &PRTOTRANRecord::TRANSID, trans_id);
+    return r;
+}
+
 PaidFigures read_paid_figures(const PRTransRecord& t) {
+    return paid_figures(t, read_paycheck_rows(static_cast<std::uint32_t>(t.TransID)));
+}
+
+PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows, const DeductionLookup& lookup) {
     PaidFigures f;
-    const auto trans = t.TransID;
-    std::vector<PRDetailRecord> lines;
-    auto& det = Access_PRDetail();
-    det.Clear();
-    PRDET.TransID = trans;
-    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (det.Next() == Level::Benign && PRDET.TransID == trans) lines.push_back(PRDET);
+    const std::vector<PRDetailRecord>& lines = rows.lines;
 
     for (const PRDetailRecord& l : lines) {
         AreaFigures& st = f.states[l.State.clip()];
@@ -191,7 +216,7 @@ PaidFigures read_paid_figures(const PRTransRecord& t) {
     // spread them: a line's share counts for a tax when the line carries that tax's base.
     std::vector<Decimal> pay;
     for (const PRDetailRecord& l : lines) pay.push_back(is_pay(l.RecordType) ? Decimal{l.Amount} : Decimal{});
-    for (const ExemptDeduction& d : exempt_deductions(t)) {
+    for (const ExemptDeduction& d : exempt_deductions(t, rows.deductions, lookup ? lookup : read_deduction)) {
         const auto shares = spread(d.amount, pay);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const PRDetailRecord& l = lines[i];
@@ -233,30 +258,14 @@ PaidFigures read_paid_figures(const PRTransRecord& t) {
     for (auto& [id, a] : f.states) a.wages += a.exempt_ded;
     for (auto& [id, a] : f.locals) a.wages += a.exempt_ded;
 
-    auto& un = Access_PRUnTran();
-    un.Clear();
-    PRUNTR.TRANSID = static_cast<std::uint32_t>(trans);
-    un.Set(PRUNTR_KEYTRANSID, PRUNTR_KEYTRANSID);
-    while (un.Next() == Level::Benign && PRUNTR.TRANSID == static_cast<std::uint32_t>(trans))
-        if (PRUNTR.CASH == 1 && PRUNTR.TAXABLE == 0 && PRUNTR.PAIDBY.clip() != "Employee")
-            f.cash_nontax_fringes += PRUNTR.AMOUNT;
-
-    auto& fr = Access_PRTFRNG();
-    fr.Clear();
-    PRTF.TRANSID = static_cast<std::uint32_t>(trans);
-    fr.Set(PRTF_KEYTRANSID, PRTF_KEYTRANSID);
-    while (fr.Next() == Level::Benign && PRTF.TRANSID == static_cast<std::uint32_t>(trans))
-        f.fringes[PRTF.FRINGEID] += PRTF.AMOUNT;
-
-    auto& to = Access_PRTOTRAN();
-    to.Clear();
-    PRTOT.TRANSID = static_cast<std::uint32_t>(trans);
-    to.Set(PRTOT_KEYTRANSID, PRTOT_KEYTRANSID);
-    while (to.Next() == Level::Benign && PRTOT.TRANSID == static_cast<std::uint32_t>(trans)) {
-        TimeOffFigures& x = f.time_off[PRTOT.TIMEOFFID];
-        x.hours += PRTOT.HOURS;
-        x.amount += PRTOT.AMOUNT;
-        x.accrued += PRTOT.HOURSACCRUED;
+    for (const PRUnTranRecord& u : rows.union_rows)
+        if (u.CASH == 1 && u.TAXABLE == 0 && u.PAIDBY.clip() != "Employee") f.cash_nontax_fringes += u.AMOUNT;
+    for (const PRTFRNGRecord& r : rows.fringes) f.fringes[r.FRINGEID] += r.AMOUNT;
+    for (const PRTOTRANRecord& r : rows.time_off) {
+        TimeOffFigures& x = f.time_off[r.TIMEOFFID];
+        x.hours += r.HOURS;
+        x.amount += r.AMOUNT;
+        x.accrued += r.HOURSACCRUED;
     }
     f.states.erase("");
     return f;

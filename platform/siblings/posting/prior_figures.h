@@ -3,11 +3,19 @@
 // from its stored rows (so a void's negated copies give the same figures negated), and the
 // prior-figure files they move at payment.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/data/file_manager.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTFRNG.h"
+#include "platform/data/records/PRTOTRAN.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnTran.h"
 #include "platform/runtime/decimal.h"
 
 namespace qal::posting {
@@ -34,7 +42,26 @@ struct PaidFigures {
     std::map<std::uint32_t, TimeOffFigures> time_off;  // PRTOTRAN
 };
 
+// The stored rows of a paycheck its figures come from.
+struct PaycheckRows {
+    std::vector<PRDetailRecord> lines;
+    std::vector<PRTDedRecord> deductions;
+    std::vector<PRUnTranRecord> union_rows;
+    std::vector<PRTFRNGRecord> fringes;
+    std::vector<PRTOTRANRecord> time_off;
+};
+
+// What the figures need of a deduction: its rules, and whether the employee's row ignores its
+// exemptions. False when the deduction is unknown.
+using DeductionLookup = std::function<bool(std::uint32_t employee, std::uint16_t number, PRDedRecord& rules,
+                                           bool& ignore_exempt)>;
+
+// Figures of a paycheck from its rows (as written, or read back); without a lookup the
+// deduction files are read.
+PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows, const DeductionLookup& lookup = {});
+
 // Reads the paycheck's PRDetail, PRTDed, PRUnTran, PRTFRNG and PRTOTRAN rows.
+PaycheckRows read_paycheck_rows(std::uint32_t trans_id);
 PaidFigures read_paid_figures(const PRTransRecord& t);
 
 // Moves a year-to-date-only figure ("NonSS": YTDNonSS and YTDNonSSUser) by d.

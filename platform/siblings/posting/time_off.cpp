@@ -152,7 +152,8 @@ void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>
     }
 }
 
-void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Paycheck& c) {
+void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Paycheck& c,
+                   std::vector<PRTOTRANRecord>& written) {
     const Day date = t.Paid == 1 ? t.CheckDate : t.PeriodEndDate;
     // Month and year accruals that came due move on to their next date.
     const auto moved = [&](const AccrualPlan& a) {
@@ -190,6 +191,7 @@ void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Payche
         PRTOT.AMOUNT = r.pay;
         PRTOT.HOURSACCRUED = r.accrued;
         if (rows.Insert() != Level::Benign) throw WriteFailed{};
+        written.push_back(PRTOT);
     }
     auto& plans = Access_PREmpTO();
     for (const auto& [category, r] : c.plans) {
@@ -208,6 +210,21 @@ void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Payche
         }
         if (move)
             while (PRETO.DATE != 0 && PRETO.DATE <= date) PRETO.DATE = next_accrual(PRETO.DATE, a->interval, a->frequency);
+        if (plans.Update() != Level::Benign) throw WriteFailed{};
+    }
+}
+
+void add_plan_week(const PRTransRecord& t, const PaidFigures& f) {
+    if (UseTimeOffPlans != 1) return;
+    auto& plans = Access_PREmpTO();
+    for (const auto& [category, x] : f.time_off) {
+        if (x.hours.is_zero() && x.amount.is_zero()) continue;
+        plans.Clear();
+        PRETO.EMPLOYEEID = t.EmployeeID;
+        PRETO.TIMEOFFID = category;
+        if (plans.TryFetch(PRETO_KEYEMPTIMEOFF) != Level::Benign) continue;
+        PRETO.WTDHOURS += x.hours;
+        PRETO.WTDDOLLARS += x.amount;
         if (plans.Update() != Level::Benign) throw WriteFailed{};
     }
 }

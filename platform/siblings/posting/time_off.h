@@ -4,6 +4,7 @@
 // pension); with them, one PREmpTO plan per PRTimeOff category and PRTOTRAN rows per paycheck.
 #include <vector>
 
+#include "platform/data/records/PRTOTRAN.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
@@ -17,9 +18,14 @@ namespace qal::posting {
 // employee; in.lines are in the order of lines.
 void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>& lines, Day date, PaycheckInput& in);
 
-// After a posted paycheck is written: its PRTOTRAN rows, the plans' week to date, and the next
-// accrual date of each plan that accrued by month or year.
-void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Paycheck& c);
+// After a posted paycheck is written: its PRTOTRAN rows (added to written), the plans' week to
+// date, and the next accrual date of each plan that accrued by month or year.
+void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Paycheck& c,
+                   std::vector<PRTOTRANRecord>& written);
+
+// A paycheck listed unpaid again (or the reversal of one never paid) moves the plans' week by
+// its PRTOTRAN rows.
+void add_plan_week(const PRTransRecord& t, const PaidFigures& f);
 
 // At payment: the amount left to use loses what was taken and gains what was earned (a passed
 // reset first cuts it to the carry-over; it never exceeds the limit); the plans' month and year

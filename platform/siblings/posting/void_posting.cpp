@@ -14,6 +14,7 @@
 #include "platform/data/records/PRTimHdJ.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
+#include "platform/siblings/posting/accumulators.h"
 
 namespace qal::posting {
 
@@ -225,7 +226,10 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
         gl.Set(GLT_KEYPRTRANSID, GLT_KEYPRTRANSID);
         while (gl.Next() == Level::Benign && GLT.PRTransID == original_id) {
             const bool payment = GLT.EmployeeID != 0;
-            if (check_only && !payment) continue;
+            // Deposits of direct-deposit deductions left the cash with the payment; the copy's
+            // payment makes them again.
+            const bool deposit = GLT.Description.clip() == kDepositDescription;
+            if (check_only && !payment && !deposit) continue;
             LedgerRow r;
             r.account = GLT.Account.clip();
             r.amount = -GLT.Amount;
@@ -240,10 +244,12 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
             rows.push_back(r);
         }
 
-        if (unpaid)
+        if (unpaid) {
             setup.add_unpaid(reversal);  // posted, never paid: the week to date gives it back
-        else
+        } else {
+            take_back_deposits(reversal, paid_year(reversal));
             setup.apply_payment(reversal);  // figures paid go back, in the original's year and quarter
+        }
 
         if (check_only) {
             // A new unpaid copy the check run lists again, owning the commissions paid.

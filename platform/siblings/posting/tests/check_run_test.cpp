@@ -6,6 +6,7 @@
 
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/JCLimits.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
@@ -63,6 +64,30 @@ TEST_F(CheckRun, AFigurePastItsFieldStopsTheRunAndNamesIt) {
     EXPECT_EQ(PRP.YTDFedGross, D("9999999999999.00"));
     EXPECT_EQ(PRP.Q2FedGross, Decimal{});
     EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+// The pending-pay mark the posting set stays while a paycheck of the employee is unpaid and
+// clears with the run that pays the last one.
+TEST_F(CheckRun, ThePendingPayMarkClearsWithTheLastPayment) {
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd + 14, {salary("2000.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 2u);
+    const auto pending = [] {
+        auto& emp = Access_PREmp();
+        emp.Clear();
+        PRE.EmployeeID = 1;
+        EXPECT_EQ(emp.Fetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        return PRE.PendingPayFlag;
+    };
+    EXPECT_EQ(pending(), 1);
+    print_run(0, static_cast<std::uint32_t>(pcs[0].TransID), "5001");
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(pending(), 1);
+    print_run(0, static_cast<std::uint32_t>(pcs[1].TransID), "5002");
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(pending(), 0);
 }
 
 void change_systems(const std::function<void()>& change) {

@@ -6,6 +6,8 @@
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRStWC.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTimDet.h"
@@ -154,6 +156,87 @@ TEST_F(PostedSpecials, WorkersCompStopsAtItsLimits) {
     t = post({salary("1500.00", "CA"), salary("1000.00", "CA")}, wc_lines, make_date(6, 28, 2024));
     EXPECT_EQ(t.WCWages, D("500.00"));
     EXPECT_EQ(t.WCAccrued, D("50.00"));
+}
+
+// Additional hourly workers comp in TX at 0.50 (employer) and 0.10 (employee) an hour on 48 hours
+// of class 5403 (40 + 8 at 25.00): 24.00 and 4.80, by hours 20.00 + 4.00 and 4.00 + 0.80.
+// 1,200.00 biweekly: federal 31,200 - 8,600 = 22,600 -> 1,160 + 600 = 1,760 / 26 = 67.69,
+// SS 74.40, Medicare 17.40; net 1,200.00 - 67.69 - 74.40 - 17.40 - 4.80 = 1,035.71.
+TEST_F(PostedSpecials, AdditionalHourlyWorkersCompIsChargedAndWithheld) {
+    auto& st = Access_PRState();
+    st.Clear();
+    PRS.StateID = "TX";
+    ASSERT_EQ(st.Fetch(PRS_KEYSTATEID), Level::Benign);
+    PRS.AddWCEmployerRate = 0.5;
+    PRS.AddWCEmployeeRate = 0.1;
+    PRS.AddWCEmployerAcct = "2150";
+    ASSERT_EQ(st.Update(), Level::Benign);
+    SampleLine work;
+    work.type = 1;
+    work.hours = Decimal{40};
+    work.rate = D("25.00");
+    SampleLine more = work;
+    more.hours = Decimal{8};
+    // The employee side's account is missing: nothing is posted.
+    const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {work, more});
+    ASSERT_NE(id, 0u);
+    auto& det = Access_PRTimDet();
+    det.Clear();
+    PRTD.TIMESHEETID = id;
+    det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+    std::vector<std::int64_t> rows;
+    while (det.Next() == Level::Benign && PRTD.TIMESHEETID == id) rows.push_back(det.Position());
+    for (auto row : rows) {
+        ASSERT_EQ(det.Reget(row), Level::Benign);
+        PRTD.WCID = "5403";
+        PRTD.WCState = "TX";
+        ASSERT_EQ(det.Update(), Level::Benign);
+    }
+    messages.expect("Posting Not Completed", 1u);
+    sample::tag_batches({1});
+    PostingControl();
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_NE(messages.seen().back().text.find(
+                  "Account  (employee additional workers comp TX) is not in the chart of accounts."),
+              std::string::npos)
+        << messages.seen().back().text;
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+
+    ASSERT_EQ(st.Fetch(PRS_KEYSTATEID), Level::Benign);
+    PRS.AddWCEmployeeAcct = "2150";
+    ASSERT_EQ(st.Update(), Level::Benign);
+    sample::tag_batches({1});
+    PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(ledger_total(), Decimal{});
+    auto& tr = Access_PRTrans();
+    tr.Set(PRTR_KEYTRANSID);
+    ASSERT_EQ(tr.Next(), Level::Benign);
+    const PRTransRecord t = PRTR;
+    EXPECT_EQ(t.WCAccrued, D("24.00"));
+    EXPECT_EQ(t.WCWithheld, D("4.80"));
+    EXPECT_EQ(t.NetPay, D("1035.71"));
+    std::vector<std::pair<Decimal, Decimal>> lines;
+    auto& pd = Access_PRDetail();
+    pd.Set(PRDET_KEYDETAILID);
+    while (pd.Next() == Level::Benign) lines.emplace_back(PRDET.AddWCEmplr, PRDET.AddWCEmple);
+    EXPECT_EQ(lines, (std::vector<std::pair<Decimal, Decimal>>{{D("20.00"), D("4.00")}, {D("4.00"), D("0.80")}}));
+    // The employer's cost is charged with the pay; both sides are owed on the state's account.
+    Decimal owed;
+    auto& gl = Access_GLTrans();
+    gl.Set();
+    while (gl.Next() == Level::Benign)
+        if (GLT.Account.clip() == "2150") owed += GLT.Amount;
+    EXPECT_EQ(owed, D("-28.80") - t.StateUnempAccr);
+
+    pay_all(make_date(6, 20, 2024));
+    auto& ps = Access_PRPriorS();
+    ps.Clear();
+    PRPS.EmployeeID = 1;
+    PRPS.StateID = "TX";
+    PRPS.EarningsYear = 2024;
+    ASSERT_EQ(ps.TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), Level::Benign);
+    EXPECT_EQ(Decimal::from_double(PRPS.YTDAddWCEmployeeUser, 2), D("4.80"));
 }
 
 // A net of 1,000.00 wanted from a salary line: 1,149.58 gross (as worked in the library's case).

@@ -547,5 +547,87 @@ TEST(GrossToNetSpecials, WorkersCompWageLimits) {
     }
 }
 
+// Workers comp on wages (method 0) counts the employer fringes subject to it; by hours (3) it does
+// not. Line A: 40 + 4 overtime hours at 25.00 (1,150.00) of class 5403 at 10, with a pension of
+// 2.00 an hour-equivalent (2 x (40 + 1.5 x 4) = 92.00, subject to workers comp, untaxed) and a
+// taxable cash vacation fringe (40 x 1.00 + 4 x 1.50 = 46.00, in the wages already, also flagged);
+// line B: 6 hours (150.00) of class 8810 at 0; line C: 8 hours without a class.
+// Additional hourly workers comp on the 50 classed hours: employer 0.0333 x 50 = 1.665 -> 1.67
+// (1.47 and 0.20 by hours), employee 0.02 x 50 = 1.00 (0.88 and 0.12).
+TEST(GrossToNetSpecials, WorkersCompOnFringesAndAdditionalHourly) {
+    struct Case {
+        const char* name;
+        int method;
+        const char *wc_gross_a, *wc_employer_a;
+    };
+    const Case cases[] = {
+        {"on wages", 0, "1288.00", "128.80"},  // 1,150.00 + 46.00 + 92.00
+        {"per hour", 3, "1196.00", "440.00"},  // 10.00 x 44 hours
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaycheckInput in = case_a();
+        PayLine a;
+        a.type = LineType::Hours;
+        a.reg_hours = Decimal{40};
+        a.ovt_hours = Decimal{4};
+        a.reg_rate = D("25.00");
+        a.ovt_rate = D("37.50");
+        a.unemp_state = "TX";
+        a.wc_state = "TX";
+        a.wc_class = "5403";
+        a.wc_employer_rate = D("10");
+        a.fringe_table = 7;
+        PayLine b = a;
+        b.reg_hours = Decimal{6};
+        b.ovt_hours = Decimal{0};
+        b.wc_class = "8810";
+        b.wc_employer_rate = Decimal{0};
+        b.fringe_table = 0;
+        PayLine other = b;
+        other.reg_hours = Decimal{8};
+        other.wc_class = "";
+        in.lines = {a, b, other};
+        FringeRule pension;
+        pension.table = 7;
+        pension.fringe = 3;
+        pension.type = 'H';
+        pension.rate = D("2.00");
+        pension.paid_by = "Employer";
+        pension.workers_comp = true;
+        FringeRule vacation = pension;
+        vacation.fringe = 4;
+        vacation.type = 'W';
+        vacation.rate = D("1.00");
+        vacation.overtime_rate = D("1.50");
+        vacation.paid_to_employee = true;
+        vacation.taxable = true;
+        in.fringes = {pension, vacation};
+        StateSetup& tx = in.states["TX"];
+        tx.wc_base = c.method;
+        tx.add_wc_employer_rate = D("0.0333");
+        tx.add_wc_employee_rate = D("0.02");
+        const Paycheck pc = gross_to_net(in);
+        EXPECT_EQ(pc.lines[0].wc_gross, D(c.wc_gross_a));
+        EXPECT_EQ(pc.lines[0].wc_employer, D(c.wc_employer_a));
+        EXPECT_EQ(pc.lines[1].wc_gross, D("150.00"));
+        EXPECT_EQ(pc.lines[2].wc_gross, Decimal{});
+        EXPECT_EQ(pc.lines[0].add_wc_employer, D("1.47"));
+        EXPECT_EQ(pc.lines[1].add_wc_employer, D("0.20"));
+        EXPECT_EQ(pc.lines[2].add_wc_employer, Decimal{});
+        EXPECT_EQ(pc.lines[0].add_wc_employee, D("0.88"));
+        EXPECT_EQ(pc.lines[1].add_wc_employee, D("0.12"));
+        EXPECT_EQ(pc.add_wc_accrued, D("1.67"));
+        EXPECT_EQ(pc.add_wc_withheld, D("1.00"));
+        EXPECT_EQ(pc.wc_accrued, D(c.wc_employer_a) + D("1.67"));
+        EXPECT_EQ(pc.wc_withheld, D("1.00"));
+        // The fringe stays out of every other base.
+        EXPECT_EQ(pc.lines[0].ss_wages, D("1196.00"));
+        // The employee's part comes off the net.
+        tx.add_wc_employee_rate = Decimal{};
+        EXPECT_EQ(gross_to_net(in).net - pc.net, D("1.00"));
+    }
+}
+
 }  // namespace
 }  // namespace qal::posting

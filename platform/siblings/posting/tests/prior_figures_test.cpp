@@ -2,6 +2,8 @@
 // and fringe, the employee's week, month, quarter and year, direct deposits and job costs.
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
+#include <map>
+
 #include "platform/data/backend.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/PRDDep.h"
@@ -91,6 +93,76 @@ class PriorFigures : public PostingTest {
         GLOBALDATE = date;
         PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
+        EXPECT_EQ(ledger_total(), Decimal{});
+    }
+    // Deduction 3 deposits 500.00 a check to Ann's first account ("First", 99.00 of the last
+    // run); she has a second one ("Second"). Answers the first account's id.
+    static std::uint32_t write_deposit() {
+        auto& d = Access_PRDed();
+        (void)d.PrimeRecord();
+        PRD.DEDNUMBER = 3;
+        PRD.Description = "Deposit";
+        PRD.TYPE = "Flat Amount";
+        PRD.DIRECTDEPOSIT = 1;
+        PRD.GLAccount = "2190";
+        EXPECT_EQ(d.Insert(), Level::Benign);
+        auto& dd = Access_PRDDep();
+        (void)dd.PrimeRecord();
+        PRDD.EMPLOYEEID = 1;
+        PRDD.BankName = "First";
+        PRDD.CURRENT = D("99.00");  // last run's
+        EXPECT_EQ(dd.Insert(), Level::Benign);
+        const auto account = PRDD.RECORDID;
+        (void)dd.PrimeRecord();
+        PRDD.EMPLOYEEID = 1;
+        PRDD.BankName = "Second";
+        PRDD.CURRENT = D("10.00");
+        EXPECT_EQ(dd.Insert(), Level::Benign);
+        auto& ed = Access_PREmpD();
+        (void)ed.PrimeRecord();
+        PRED.EmployeeID = 1;
+        PRED.DedNumber = 3;
+        PRED.RATE = 500.0;
+        PRED.PRIORITY = 1;
+        PRED.DDAccountID = account;
+        EXPECT_EQ(ed.Insert(), Level::Benign);
+        return account;
+    }
+    static std::map<std::string, Decimal> by_account() {
+        std::map<std::string, Decimal> out;
+        auto& gl = Access_GLTrans();
+        gl.Set();
+        while (gl.Next() == Level::Benign) out[GLT.Account.clip()] += GLT.Amount;
+        return out;
+    }
+    // Pays Ann's deposit and voucher, voids the voucher (void type "B" or "C") and checks the
+    // account and the ledger afterwards.
+    void void_voucher(const char* void_type, const char* payable) {
+        const auto account = write_deposit();
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+        post();
+        ASSERT_EQ(POSTTYPE, 99);
+        pay(make_date(6, 20, 2024), true);
+        const auto id = sample::write_timesheet(2, 1, kPeriodEnd, {}, "V");
+        ASSERT_NE(id, 0u);
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = id;
+        ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+        PRTH.CheckNo = "DD5001";
+        PRTH.VOIDTYPE = void_type;
+        ASSERT_EQ(hd.Update(), Level::Benign);
+        post(2);
+        ASSERT_EQ(POSTTYPE, 99);
+        auto& dd = Access_PRDDep();
+        dd.Clear();
+        PRDD.RECORDID = account;
+        ASSERT_EQ(dd.Fetch(PRDD_KEYRECORDID), Level::Benign);
+        EXPECT_EQ(PRDD.YTD, Decimal{});
+        EXPECT_EQ(PRDD.CURRENT, D("500.00"));
+        const auto totals = by_account();
+        EXPECT_EQ(totals.at("1010"), Decimal{});
+        EXPECT_EQ(totals.at("2190"), D(payable));
         EXPECT_EQ(ledger_total(), Decimal{});
     }
     // Deduction 1 (the 401(k)) also exempt from state and local tax and Social Security.
@@ -341,35 +413,8 @@ TEST_F(PriorFigures, FringesByIdAndTheJobsCostToDate) {
 
 // Ann deposits 500.00 of her 1,683.31 net to account 1; the rest is paid by voucher.
 TEST_F(PriorFigures, DirectDepositsLeaveTheDepositCashAndCountOnTheAccount) {
-    auto& d = Access_PRDed();
-    (void)d.PrimeRecord();
-    PRD.DEDNUMBER = 3;
-    PRD.Description = "Deposit";
-    PRD.TYPE = "Flat Amount";
-    PRD.DIRECTDEPOSIT = 1;
-    PRD.GLAccount = "2190";
-    ASSERT_EQ(d.Insert(), Level::Benign);
+    const auto account = write_deposit();
     auto& dd = Access_PRDDep();
-    (void)dd.PrimeRecord();
-    PRDD.EMPLOYEEID = 1;
-    PRDD.BankName = "First";
-    PRDD.CURRENT = D("99.00");  // last run's
-    ASSERT_EQ(dd.Insert(), Level::Benign);
-    const auto account = PRDD.RECORDID;
-    (void)dd.PrimeRecord();
-    PRDD.EMPLOYEEID = 1;
-    PRDD.BankName = "Second";
-    PRDD.CURRENT = D("10.00");
-    ASSERT_EQ(dd.Insert(), Level::Benign);
-    auto& ed = Access_PREmpD();
-    (void)ed.PrimeRecord();
-    PRED.EmployeeID = 1;
-    PRED.DedNumber = 3;
-    PRED.RATE = 500.0;
-    PRED.PRIORITY = 1;
-    PRED.DDAccountID = account;
-    ASSERT_EQ(ed.Insert(), Level::Benign);
-
     ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
     post();
     ASSERT_EQ(POSTTYPE, 99);
@@ -400,6 +445,17 @@ TEST_F(PriorFigures, DirectDepositsLeaveTheDepositCashAndCountOnTheAccount) {
     }
     EXPECT_EQ(payable, Decimal{});
     EXPECT_EQ(cash, D("-1683.31"));
+}
+
+// A voided voucher takes its deposit off the account's year (the run's figure stays) and out of
+// the deposit cash: a full void ("B") clears wages payable too; a check-only void ("C") leaves
+// the copy's whole 1,683.31 owed again.
+TEST_F(PriorFigures, AVoidedVoucherTakesItsDepositBack) {
+    void_voucher("B", "0.00");
+}
+
+TEST_F(PriorFigures, ACheckOnlyVoidOfAVoucherTakesItsDepositBack) {
+    void_voucher("C", "-1683.31");
 }
 
 // The first payment of a new year: the state's previous year moves to PY, the year restarts.

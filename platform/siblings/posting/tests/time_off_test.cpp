@@ -10,6 +10,7 @@
 #include "platform/data/records/PRTOTRAN.h"
 #include "platform/data/records/PRTimeOff.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/gross_to_net.h"
@@ -159,6 +160,60 @@ class TimeOff : public PostingTest {
         if (f.TryFetch(PRETO_KEYEMPTIMEOFF) != Level::Benign) return {};
         return PRETO;
     }
+    // A vacation category (cost code "VAC") with Ann's plan: 0.05 an hour worked, 20 hours left.
+    void use_plan() {
+        UseTimeOffPlans = 1;
+        auto& c = Access_PRTimeOff();
+        (void)c.PrimeRecord();
+        PRTO.Description = "Vacation";
+        PRTO.CostCode = "VAC";
+        ASSERT_EQ(c.Insert(), Level::Benign);
+        category_ = PRTO.RECORDID;
+        auto& plans = Access_PREmpTO();
+        (void)plans.PrimeRecord();
+        PRETO.EMPLOYEEID = 1;
+        PRETO.TIMEOFFID = category_;
+        PRETO.INTERVAL = "Hour";
+        PRETO.RATE = 0.05;
+        PRETO.FREQUENCY = Decimal{1};
+        PRETO.TYPE = "H";
+        PRETO.EARNED = 20;
+        ASSERT_EQ(plans.Insert(), Level::Benign);
+    }
+    // Posts a void header of batch 2: "V" of check 5001 (void type "B" or "C"), or "S" of the
+    // first paycheck.
+    void post_void(const char* type, const char* void_type) {
+        const auto id = sample::write_timesheet(2, 1, kPeriodEnd, {}, type);
+        ASSERT_NE(id, 0u);
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = id;
+        ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+        PRTH.CheckNo = std::string(type) == "V" ? "5001" : "";
+        PRTH.VOIDTYPE = void_type;
+        PRTH.VOIDTRANSID = static_cast<std::uint32_t>(paycheck().TransID);
+        ASSERT_EQ(hd.Update(), Level::Benign);
+        sample::tag_batches({2});
+        PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        EXPECT_EQ(ledger_total(), Decimal{});
+    }
+    Decimal prior_hours() {
+        auto& prior = Access_PRPRIORTO();
+        prior.Clear();
+        PRPTO.EMPLOYEEID = 1;
+        PRPTO.EARNINGSYEAR = 2024;
+        PRPTO.TIMEOFFID = category_;
+        return prior.TryFetch(PRPTO_KEYEMPLOYEEYEARTIMEOFFID) == Level::Benign ? Decimal{PRPTO.YTDHOURS} : Decimal{};
+    }
+    // The PRTOTRAN rows: hours taken and accrued, by paycheck.
+    static std::vector<PRTOTRANRecord> plan_rows() {
+        std::vector<PRTOTRANRecord> out;
+        auto& rows = Access_PRTOTRAN();
+        rows.Set(PRTOT_KEYRECORDID);
+        while (rows.Next() == Level::Benign) out.push_back(PRTOT);
+        return out;
+    }
     PRTransRecord posted_;
     PREmpRecord week_;
     PREmpTORecord plan_week_;
@@ -222,24 +277,7 @@ TEST_F(TimeOff, FixedAccrualsAreEarnedAtPostingAndSettledAtPayment) {
 
 // With plans: the vacation category earns 0.05 an hour worked (72 x 0.05 = 3.60).
 TEST_F(TimeOff, PlansWriteTheirRowsAndPriorFigures) {
-    UseTimeOffPlans = 1;
-    auto& c = Access_PRTimeOff();
-    (void)c.PrimeRecord();
-    PRTO.Description = "Vacation";
-    PRTO.CostCode = "VAC";
-    ASSERT_EQ(c.Insert(), Level::Benign);
-    category_ = PRTO.RECORDID;
-    auto& plans = Access_PREmpTO();
-    (void)plans.PrimeRecord();
-    PRETO.EMPLOYEEID = 1;
-    PRETO.TIMEOFFID = category_;
-    PRETO.INTERVAL = "Hour";
-    PRETO.RATE = 0.05;
-    PRETO.FREQUENCY = Decimal{1};
-    PRETO.TYPE = "H";
-    PRETO.EARNED = 20;
-    ASSERT_EQ(plans.Insert(), Level::Benign);
-
+    use_plan();
     post_and_pay();
     EXPECT_EQ(posted_.VacationHours, Decimal{});
     EXPECT_EQ(plan_week_.WTDHOURS, Decimal{8});
@@ -266,6 +304,73 @@ TEST_F(TimeOff, PlansWriteTheirRowsAndPriorFigures) {
     ASSERT_EQ(prior.TryFetch(PRPTO_KEYEMPLOYEEYEARTIMEOFFID), Level::Benign);
     EXPECT_EQ(PRPTO.YTDHOURS, Decimal{8});
     EXPECT_EQ(PRPTO.YTDDOLLARS, D("200.00"));
+}
+
+// A voided check gives the plan back what its paycheck took and earned: 8 hours taken and 3.60
+// earned undone, the month, year and prior figures at 0, the rows negated under the reversal.
+TEST_F(TimeOff, AVoidedCheckGivesBackPlanTimeOff) {
+    use_plan();
+    post_and_pay();
+    post_void("V", "B");
+    const PREmpTORecord p = plan();
+    EXPECT_EQ(M(p.EARNED), D("20.00"));
+    EXPECT_EQ(M(p.HOURSACCRUED), D("0.00"));
+    EXPECT_EQ(p.WTDHOURS, Decimal{});
+    EXPECT_EQ(p.MTDHOURS, Decimal{});
+    EXPECT_EQ(p.YTDHOURS, Decimal{});
+    EXPECT_EQ(p.MTDDOLLARS, Decimal{});
+    EXPECT_EQ(prior_hours(), Decimal{});
+    const auto rows = plan_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].TRANSID, static_cast<std::uint32_t>(paycheck().Voided));
+    EXPECT_EQ(rows[1].HOURS, Decimal{-8});
+    EXPECT_EQ(rows[1].AMOUNT, D("-200.00"));
+    EXPECT_EQ(rows[1].HOURSACCRUED, D("-3.60"));
+}
+
+// A check-only void takes the payment back and lists an unpaid copy: the plan's week holds the
+// copy's 8 hours again, and paying the copy settles the plan as the first payment did.
+TEST_F(TimeOff, ACheckOnlyVoidPutsThePlanWeekBackForTheCopy) {
+    use_plan();
+    post_and_pay();
+    post_void("V", "C");
+    PREmpTORecord p = plan();
+    EXPECT_EQ(M(p.EARNED), D("20.00"));
+    EXPECT_EQ(p.WTDHOURS, Decimal{8});
+    EXPECT_EQ(p.YTDHOURS, Decimal{});
+    EXPECT_EQ(plan_rows().size(), 3u);  // the original's, the reversal's, the copy's
+}
+
+// Voiding the unpaid paycheck ("S") gives back its week: nothing was settled.
+TEST_F(TimeOff, AVoidOfTheUnpaidPaycheckGivesBackThePlanWeek) {
+    use_plan();
+    SampleLine work;
+    work.type = 1;
+    work.hours = Decimal{72};
+    work.rate = D("25.00");
+    SampleLine vacation = work;
+    vacation.hours = Decimal{8};
+    const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {work, vacation});
+    ASSERT_NE(id, 0u);
+    auto& det = Access_PRTimDet();
+    det.Clear();
+    PRTD.TIMESHEETID = id;
+    det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+    ASSERT_EQ(det.Next(), Level::Benign);
+    ASSERT_EQ(det.Next(), Level::Benign);
+    PRTD.CostCode = "VAC";
+    ASSERT_EQ(det.Update(), Level::Benign);
+    sample::tag_batches({1});
+    PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(plan().WTDHOURS, Decimal{8});
+    post_void("S", "");
+    const PREmpTORecord p = plan();
+    EXPECT_EQ(p.WTDHOURS, Decimal{});
+    EXPECT_EQ(p.WTDDOLLARS, Decimal{});
+    EXPECT_EQ(M(p.EARNED), D("20.00"));
+    EXPECT_EQ(M(p.HOURSACCRUED), D("0.00"));
+    EXPECT_EQ(prior_hours(), Decimal{});
 }
 
 }  // namespace

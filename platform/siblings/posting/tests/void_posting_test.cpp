@@ -293,6 +293,7 @@ TEST_F(Voids, AnUnpaidPaycheckIsVoidedAndClosed) {
     PRE.EmployeeID = 1;
     ASSERT_EQ(emp.Fetch(PRE_KEYEMPLOYEEID), Level::Benign);
     EXPECT_EQ(PRE.WTDFedGross, 2000.0);
+    EXPECT_EQ(PRE.PendingPayFlag, 1);
 
     write_void(2, "S", "", "", static_cast<std::uint32_t>(original.TransID), 1);
     post({2});
@@ -325,6 +326,7 @@ TEST_F(Voids, AnUnpaidPaycheckIsVoidedAndClosed) {
     PRE.EmployeeID = 1;
     ASSERT_EQ(emp.Fetch(PRE_KEYEMPLOYEEID), Level::Benign);
     EXPECT_EQ(PRE.WTDFedGross, 0.0);
+    EXPECT_EQ(PRE.PendingPayFlag, 0);  // nothing is left to pay
     EXPECT_EQ(goal_left(), D("120.00"));
     // The timesheet is back in its own batch, emptied by the posting before.
     const auto ts = timesheets();
