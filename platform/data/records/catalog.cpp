@@ -151,6 +151,8 @@ constexpr LinkPair kLinks12[] = {{0, 1}};
 constexpr LinkValue kFixed12[] = {{0, "PRLimits"}};
 constexpr LinkPair kLinks13[] = {{0, 0}};
 constexpr LinkValue kFixed13[] = {{2, "PRLimits"}};
+constexpr LinkPair kLinks14[] = {{17, 70}};
+constexpr LinkPair kLinks15[] = {{17, 4}};
 const RelationDef kRelations[] = {
     {&PRTaxTbl_file, &PRTaxItm_file, 2, kLinks0, Rule::Cascade, Rule::Cascade, {}},
     {&PRLocal_file, &PRTaxItm_file, 1, kLinks1, Rule::Cascade, Rule::Cascade, {}},
@@ -166,6 +168,8 @@ const RelationDef kRelations[] = {
     {&PRCTable_file, &PRCTDet_file, 1, kLinks11, Rule::Cascade, Rule::Cascade, {}},
     {&PRLimits_file, &LimList_file, 1, kLinks12, Rule::Cascade, Rule::Cascade, kFixed12},
     {&PRLimits_file, &MemLimit_file, 1, kLinks13, Rule::Cascade, Rule::Cascade, kFixed13},
+    {&PRTimHd_file, &PRTimDet_file, 1, kLinks14, Rule::Cascade, Rule::Cascade, {}},
+    {&PRTimHd_file, &PRHCkDet_file, 1, kLinks15, Rule::Cascade, Rule::Cascade, {}},
 };
 }  // namespace
 
