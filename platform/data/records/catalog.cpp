@@ -10,6 +10,7 @@
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/CMMaster.h"
+#include "platform/data/records/CONTROL.h"
 #include "platform/data/records/CRDETAIL.h"
 #include "platform/data/records/CRHeader.h"
 #include "platform/data/records/DROPLIST.h"
@@ -102,7 +103,7 @@ const FileDef* const kFiles[] = {
     &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
     &PostLog_file,  &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file, &EXPIRE_file,    &DROPLIST_file,
     &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file, &JCLimits_file,  &EmpSecret_file,
-    &NetUser_file,  &EQBATCH_file,  &ARINV_file,    &ARINVB_file,
+    &NetUser_file,  &EQBATCH_file,  &ARINV_file,    &ARINVB_file,   &CONTROL_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},        {"APV", &Access_APVENDOR},
@@ -133,7 +134,7 @@ const Accessor kAccessors[] = {
     {"IMG", &Access_Images},      {"NOTE", &Access_Notes},         {"USD", &Access_UserDef},
     {"CMM", &Access_CMMaster},    {"JCL", &Access_JCLimits},       {"ESEC", &Access_EmpSecret},
     {"NET", &Access_NetUser},     {"EQB", &Access_EQBATCH},        {"ARI", &Access_ARINV},
-    {"ARIB", &Access_ARINVB},
+    {"ARIB", &Access_ARINVB},     {"CTL", &Access_CONTROL},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};
