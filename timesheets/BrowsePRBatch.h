@@ -99,7 +99,7 @@ class BrowsePRBatch final : public framework::WindowManager {
     bool drop_on_batch_list();
     void select_tab_list(int tab);
     std::uint32_t highlighted_batch_ = 0;  // the batch the entry lists show
-    std::string batch_text_;
+    std::string batch_text_ = "\x01";  // no batch: a range no header falls in
 
     std::unique_ptr<framework::ViewSource> batch_source_, employee_source_, job_source_, handcheck_source_,
         void_source_;

@@ -233,7 +233,8 @@ void BrowsePRBatch::ShowBatchProtection() {
     const bool found = ReadHighlightedBatch();
     auto& group = control("?TIMESHEETGROUP");
     const bool other_owner = found && PRB.UserID.clip() != UserID.clip();
-    const std::string owner = PRB.UserID.str();
+    std::string owner = PRB.UserID.str();
+    owner.resize(10, ' ');
     if (other_owner && PRB.Secure == 1) {
         group.text = std::string(kEntriesCaption) + " can only be modified by user " + owner;
         group.disabled = true;

@@ -159,7 +159,7 @@ TEST_F(BatchCommandsTest, DeletingABatchAsksWhatGoes) {
         add_timesheet(2, 5, 8, "H");
         session.expect_message("Do you wish to delete just the records", std::string(c.answer));
         session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-            w.select_row("?BROWSE:1", 1).press("?DELETE:BATCH");
+            w.select_row("?BROWSE:1", 1, 2).press("?DELETE:BATCH");
             w.close();
         });
         open("BrowsePRBatch");
@@ -172,7 +172,7 @@ TEST_F(BatchCommandsTest, DeletingABatchAsksWhatGoes) {
     // an empty batch: the plain question
     session.expect_message("Are you sure you want to delete the highlighted batch?", "&Yes");
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1).press("?DELETE:BATCH");
+        w.select_row("?BROWSE:1", 1, 2).press("?DELETE:BATCH");
         EXPECT_EQ(w.rows("?BROWSE:1"), 0);
         w.close();
     });
@@ -187,8 +187,8 @@ TEST_F(BatchCommandsTest, BatchDeleteRefusals) {
     session.expect_message("This batch can only be deleted by user BOB.", 1u);
     session.expect_message("'Instant Check' has been printed.", 1u);
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1).press("?DELETE:BATCH");
-        w.select_row("?BROWSE:1", 2).press("?DELETE:BATCH");
+        w.select_row("?BROWSE:1", 1, 2).press("?DELETE:BATCH");
+        w.select_row("?BROWSE:1", 2, 2).press("?DELETE:BATCH");
         w.close();
     });
     open("BrowsePRBatch");
@@ -241,7 +241,7 @@ TEST_F(BatchCommandsTest, ANewNumberTakesTheEntriesAlongUnlessItIsTaken) {
         w.type("?PRB:BATCHID", "13").press("?OK");
     });
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1).press("?CHANGE:BATCH");
+        w.select_row("?BROWSE:1", 1, 2).press("?CHANGE:BATCH");
         w.close();
     });
     open("BrowsePRBatch");
@@ -260,7 +260,7 @@ TEST_F(BatchCommandsTest, ANewNumberTakesTheEntriesAlongUnlessItIsTaken) {
         w.press("?CANCEL");
     });
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1).press("?CHANGE:BATCH");
+        w.select_row("?BROWSE:1", 1, 2).press("?CHANGE:BATCH");
         w.close();
     });
     open("BrowsePRBatch");
@@ -285,7 +285,7 @@ TEST_F(BatchCommandsTest, AProtectedBatchOpensOnlyWithTheSystemPassword) {
         w.press("?CANCEL");
     });
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1).press("?CHANGE:BATCH");
+        w.select_row("?BROWSE:1", 1, 2).press("?CHANGE:BATCH");
         w.close();
     });
     open("BrowsePRBatch");

@@ -51,6 +51,13 @@ inline constexpr const char* kStandIns[] = {"UpdatePRTimHd",        "UpdatePRTim
                                             "UpdatePRHCheckHd",     "SelectTimesheetToVoid", "LogDeletedInstantCheck",
                                             "ConfirmConvert",       "SelectEQBatch",         "MoveCopyTimesheets"};
 
+// A cell's text without the blanks its picture pads it with.
+inline std::string trimmed(std::string s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 class BatchFixture : public qal::testing::ModuleTest {
   protected:
     BatchFixture() {

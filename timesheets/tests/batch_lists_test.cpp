@@ -25,11 +25,11 @@ TEST_F(BatchListsTest, BatchRowsInManualOrderWithRepeatMarksBoldRowsAndCounts) {
     GLO.LISTBOXGREENBAR = 200;
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         ASSERT_EQ(w.rows("?BROWSE:1"), 2);
-        EXPECT_EQ(w.cell("?BROWSE:1", 1, 2), "9");
-        EXPECT_EQ(w.cell("?BROWSE:1", 1, 3), "");
-        EXPECT_EQ(w.cell("?BROWSE:1", 1, 4), "Office");
-        EXPECT_EQ(w.cell("?BROWSE:1", 2, 2), "4");
-        EXPECT_EQ(w.cell("?BROWSE:1", 2, 3), "R");
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", 1, 2)), "9");
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", 1, 3)), "");
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", 1, 4)), "Office");
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", 2, 2)), "4");
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", 2, 3)), "R");
         EXPECT_EQ(w.look("?BROWSE:1", 1, 2).style, 1);  // no entries: normal weight
         EXPECT_EQ(w.look("?BROWSE:1", 2, 2).style, 2);  // entries: bold
         EXPECT_EQ(w.look("?BROWSE:1", 1, 1).icon, 1);   // untagged
@@ -54,19 +54,19 @@ TEST_F(BatchListsTest, EntryRowsShowTypeFlagsNamesAndCounts) {
     GLO.RECORDCOUNTS = 1;
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         ASSERT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 2);
-        EXPECT_EQ(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 4), "Adams, John Q. Jr");
-        EXPECT_EQ(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 5), "T");
-        EXPECT_EQ(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 6), "");
-        EXPECT_EQ(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 7), "D");
-        EXPECT_EQ(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 9), "Timesheet");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 4)), "Adams, John Q. Jr");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 5)), "T");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 6)), "");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 7)), "D");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 9)), "Timesheet");
         EXPECT_EQ(w.look("?LIST:TIMEBYEMPLOYEE", 1, 1).icon, 2);  // no attachments
-        EXPECT_EQ(w.cell("?LIST:TIMEBYEMPLOYEE", 2, 4), "Baker, Bob");
-        EXPECT_EQ(w.cell("?LIST:TIMEBYEMPLOYEE", 2, 9), "Handcheck");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 2, 4)), "Baker, Bob");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 2, 9)), "Handcheck");
         EXPECT_EQ(w.text("?LOC:RECORDCOUNTDISPLAYEMPLOYEE"), "2 Records");
         // handchecks and voids show every entry of the batch, each with its type text
         w.choose("?SHEET1", 3);
         ASSERT_EQ(w.rows("?LIST:HANDCHECKS"), 2);
-        EXPECT_EQ(w.cell("?LIST:HANDCHECKS", 1, 6), "Timesheet");
+        EXPECT_EQ(trimmed(w.cell("?LIST:HANDCHECKS", 1, 6)), "Timesheet");
         w.close();
     });
     open("BrowsePRBatch");
@@ -90,9 +90,9 @@ TEST_F(BatchListsTest, JobRowsCountPremiumWithOvertime) {
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         w.choose("?SHEET1", 2);
         ASSERT_EQ(w.rows("?LIST:TIMEBYJOB"), 1);
-        EXPECT_EQ(w.cell("?LIST:TIMEBYJOB", 1, 2), "Bridge");
-        EXPECT_EQ(w.cell("?LIST:TIMEBYJOB", 1, 3), "8.00");
-        EXPECT_EQ(w.cell("?LIST:TIMEBYJOB", 1, 4), "3.00");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYJOB", 1, 2)), "Bridge");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYJOB", 1, 3)), "8.00");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYJOB", 1, 4)), "3.00");
         w.close();
     });
     open("BrowsePRBatch");

@@ -16,14 +16,14 @@ TEST_F(BatchTagsTest, TaggingMarksTheBatchInUseAndUntaggingReleasesIt) {
     add_batch({.id = 1});
     add_batch({.id = 2});
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 2).press("?DASTAG");
-        EXPECT_EQ(w.cell("?BROWSE:1", 2, 1), "*");
+        w.select_row("?BROWSE:1", 2, 2).press("?DASTAG");
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", 2, 1)), "*");
         EXPECT_EQ(w.look("?BROWSE:1", 2, 1).icon, 2);
         EXPECT_EQ(batch(2)->INUSE.clip(), "ADM");
         EXPECT_TRUE(BrowsePRBatch::Tagged(2));
-        w.select_row("?BROWSE:1", 1).press_key(key::Space);  // the space bar tags too
+        w.select_row("?BROWSE:1", 1, 2).press_key(key::Space);  // the space bar tags too
         EXPECT_EQ(TAGQUE.records(), 2u);
-        w.select_row("?BROWSE:1", 2).press("?DASTAG");
+        w.select_row("?BROWSE:1", 2, 1);  // a click on the tag column
         EXPECT_EQ(batch(2)->INUSE.clip(), "");
         EXPECT_FALSE(BrowsePRBatch::Tagged(2));
         w.close();
@@ -41,12 +41,12 @@ TEST_F(BatchTagsTest, ABatchHeldAtAnotherStationIsTakenOnlyAfterTheQuestion) {
     session.expect_message("in use |by user BOB", "&Cancel");
     session.expect_message("in use |by user BOB", "&Proceed");
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1).press("?DASTAG");
+        w.select_row("?BROWSE:1", 1, 2).press("?DASTAG");
         EXPECT_EQ(batch(1)->INUSE.clip(), "BOB");
         EXPECT_FALSE(BrowsePRBatch::Tagged(1));
-        w.select_row("?BROWSE:1", 1).press("?DASTAG");
+        w.select_row("?BROWSE:1", 1, 2).press("?DASTAG");
         EXPECT_EQ(batch(1)->INUSE.clip(), "ADM");
-        w.select_row("?BROWSE:1", 2).press("?DASTAG");
+        w.select_row("?BROWSE:1", 2, 2).press("?DASTAG");
         EXPECT_EQ(batch(2)->INUSE.clip(), "ADM");
         w.close();
     });
@@ -92,7 +92,7 @@ TEST_F(BatchTagsTest, TheTagFilterCyclesThroughTaggedUntaggedAndAll) {
     add_batch({.id = 1});
     add_batch({.id = 2});
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1).press("?DASTAG");
+        w.select_row("?BROWSE:1", 1, 2).press("?DASTAG");
         struct Step {
             const char* text;
             int rows;
@@ -112,16 +112,16 @@ TEST_F(BatchTagsTest, MovingBatchesKeepsTheSameSortIds) {
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         const auto order = [&w] {
             std::string s;
-            for (int r = 1; r <= w.rows("?BROWSE:1"); ++r) s += w.cell("?BROWSE:1", r, 2);
+            for (int r = 1; r <= w.rows("?BROWSE:1"); ++r) s += trimmed(w.cell("?BROWSE:1", r, 2));
             return s;
         };
-        w.select_row("?BROWSE:1", 1).press("?MOVEUP");  // already first: nothing
+        w.select_row("?BROWSE:1", 1, 2).press("?MOVEUP");  // already first: nothing
         EXPECT_EQ(order(), "12345");
-        w.select_row("?BROWSE:1", 3).press("?MOVEBEGIN");
+        w.select_row("?BROWSE:1", 3, 2).press("?MOVEBEGIN");
         EXPECT_EQ(order(), "31245");
-        w.select_row("?BROWSE:1", 1).press("?MOVEDOWN");
+        w.select_row("?BROWSE:1", 1, 2).press("?MOVEDOWN");
         EXPECT_EQ(order(), "13245");
-        w.select_row("?BROWSE:1", 2).press("?MOVEEND");
+        w.select_row("?BROWSE:1", 2, 2).press("?MOVEEND");
         EXPECT_EQ(order(), "12453");
         w.close();
     });
@@ -137,14 +137,14 @@ TEST_F(BatchTagsTest, AnotherUsersProtectedBatchShowsItsProtection) {
     add_batch({.id = 2, .owner = "BOB", .secure = 2});
     add_batch({.id = 3, .owner = "BOB", .secure = 0});
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
-        w.select_row("?BROWSE:1", 1);
+        w.select_row("?BROWSE:1", 1, 2);
         EXPECT_EQ(w.text("?TIMESHEETGROUP"), "Entries Included in Highlighted Batch can only be modified by user BOB       ");
         EXPECT_FALSE(w.enabled("?TIMESHEETGROUP"));
         EXPECT_TRUE(w.visible("?LIST:TIMEBYEMPLOYEE"));
-        w.select_row("?BROWSE:1", 2);
+        w.select_row("?BROWSE:1", 2, 2);
         EXPECT_EQ(w.text("?TIMESHEETGROUP"), "Entries Included in Highlighted Batch can only be viewed by user BOB       ");
         EXPECT_FALSE(w.visible("?LIST:TIMEBYEMPLOYEE"));
-        w.select_row("?BROWSE:1", 3);
+        w.select_row("?BROWSE:1", 3, 2);
         EXPECT_EQ(w.text("?TIMESHEETGROUP"), "Entries Included in Highlighted Batch");
         EXPECT_TRUE(w.enabled("?TIMESHEETGROUP"));
         w.close();
