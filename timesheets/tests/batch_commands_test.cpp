@@ -170,6 +170,7 @@ TEST_F(BatchCommandsTest, DeletingABatchAsksWhatGoes) {
         }
     }
     // an empty batch: the plain question
+    add_batch({.id = 5, .description = "Crew"});
     session.expect_message("Are you sure you want to delete the highlighted batch?", "&Yes");
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1, 2).press("?DELETE:BATCH");
