@@ -550,6 +550,7 @@ int BrowsePRBatch::take_accepted() {
         {"?DASUNTAGALL", &BrowsePRBatch::UntagAllBatches},
         {"?DASREVTAG", &BrowsePRBatch::ReverseBatchTags},
         {"?DASSHOWTAG", &BrowsePRBatch::CycleTagFilter},
+        {"?POST", &BrowsePRBatch::PostTaggedBatches},
     };
     for (const auto& c : kCommands)
         if (name == c.control) {

@@ -68,6 +68,9 @@ class BrowsePRBatch final : public framework::WindowManager {
     // "Last, First M. Suffix", or "Last, Preferred" of the employee in the PRE buffer.
     static std::string EmployeeListName();
 
+    // Posting of the tagged batches (BrowsePRBatchPost.cpp).
+    void PostTaggedBatches();
+
     // Start-up housekeeping (BrowsePRBatchStartup.cpp).
     static void EnsureOtherPayTypes();
     static void BuildEmployeeNameList();
@@ -98,6 +101,8 @@ class BrowsePRBatch final : public framework::WindowManager {
     void repeat_insert();
     bool drop_on_batch_list();
     void select_tab_list(int tab);
+    bool unpaid_commissions_accepted();
+    bool other_user_busy();
     std::uint32_t highlighted_batch_ = 0;  // the batch the entry lists show
     std::string batch_text_ = "\x01";  // no batch: a range no header falls in
 

@@ -30,6 +30,8 @@ inline Day PayPeriodEndDate = 0;
 // conversion question (1 confirmed).
 inline FixedString<1> VoidKind;
 inline std::uint8_t ConvertConfirmed = 0;
+// The suite's name as its messages show it; the host sets it.
+inline std::string GNAME;
 // Which tab the payroll processing window opens on: 2 Handchecks, 3 Voids, else the first.
 inline std::int32_t MENUPASS = 0;
 // Ids of every batch but the one the batch form changes, for its check of a changed id.

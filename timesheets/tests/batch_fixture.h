@@ -47,9 +47,12 @@ struct FormCall {
 };
 
 // The forms and windows of other subsystems this window opens.
-inline constexpr const char* kStandIns[] = {"UpdatePRTimHd",        "UpdatePRTimHdJob",      "UpdateVoidCheck",
-                                            "UpdatePRHCheckHd",     "SelectTimesheetToVoid", "LogDeletedInstantCheck",
-                                            "ConfirmConvert",       "SelectEQBatch",         "MoveCopyTimesheets"};
+inline constexpr const char* kStandIns[] = {
+    "UpdatePRTimHd",          "UpdatePRTimHdJob",   "UpdateVoidCheck",       "UpdatePRHCheckHd",
+    "SelectTimesheetToVoid",  "LogDeletedInstantCheck", "ConfirmConvert",    "SelectEQBatch",
+    "MoveCopyTimesheets",     "POSTINGCONTROL",     "RollRepeatingBatches",  "RebuildJobTimesheetHeaders",
+    "UpdateJobsLastPayroll",  "AttachPaycheckPDFs", "CheckVoidFiscalPeriods", "ShowPayablesBatchInUse",
+    "REFRESHFEDTAXTABLES",    "PREPOSTBACKUP"};
 
 // A cell's text without the blanks its picture pads it with.
 inline std::string trimmed(std::string s) {
@@ -79,6 +82,15 @@ class BatchFixture : public qal::testing::ModuleTest {
         table.add({"ConfirmConvert", ProcedureKind::Window, "", &stand_in<6>});
         table.add({"SelectEQBatch", ProcedureKind::List, "", &stand_in<7>});
         table.add({"MoveCopyTimesheets", ProcedureKind::Function, "", &stand_in<8>});
+        table.add({"POSTINGCONTROL", ProcedureKind::Process, "", &stand_in<9>});
+        table.add({"RollRepeatingBatches", ProcedureKind::Function, "", &stand_in<10>});
+        table.add({"RebuildJobTimesheetHeaders", ProcedureKind::Function, "", &stand_in<11>});
+        table.add({"UpdateJobsLastPayroll", ProcedureKind::Function, "", &stand_in<12>});
+        table.add({"AttachPaycheckPDFs", ProcedureKind::Window, "", &stand_in<13>});
+        table.add({"CheckVoidFiscalPeriods", ProcedureKind::Function, "", &stand_in<14>});
+        table.add({"ShowPayablesBatchInUse", ProcedureKind::Window, "", &stand_in<15>});
+        table.add({"REFRESHFEDTAXTABLES", ProcedureKind::Process, "", &stand_in<16>});
+        table.add({"PREPOSTBACKUP", ProcedureKind::Process, "", &stand_in<17>});
         add_user();
     }
     ~BatchFixture() override {
@@ -94,6 +106,7 @@ class BatchFixture : public qal::testing::ModuleTest {
         RefreshBatchList = 0;
         PayPeriodEndDate = 0;
         MENUPASS = 0;
+        POSTTYPE = 0;
     }
 
     static std::vector<FormCall>& calls() {
@@ -126,6 +139,7 @@ class BatchFixture : public qal::testing::ModuleTest {
         USR.ViewWageRatesRight = rates ? 1 : 0;
         USR.HandcheckRight = handchecks ? 1 : 0;
         USR.VoidRight = voids ? 1 : 0;
+        USR.PostTimesheetsRight = 1;
         auto& f = Access_UserFile();
         if (f.TryFetch(USR_KEYUSERID) == data::Level::Benign) {
             USR.ViewWageRatesRight = rates ? 1 : 0;
