@@ -19,6 +19,7 @@
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "timesheets/BrowsePRBatchLists.h"
 #include "timesheets/TimesheetGlobals.h"
@@ -565,6 +566,12 @@ int BrowsePRBatch::take_accepted() {
             if (ReadHighlightedBatch()) MoveBatch(mode);
             return Benign;
         }
+    if (name == "?TESTREPORTFILTER") {
+        window_.update();
+        (void)ProcedureTable::instance().call("TestReportFilter");
+        RefreshLists();
+        return Benign;
+    }
     if (name == "?BROWSE:1") {
         const int rc = WindowManager::take_accepted();
         ShowBatchProtection();
