@@ -74,7 +74,7 @@ inline constexpr data::KeyPart PRBatch_key0[] = {{2, false}};
 inline constexpr data::KeyPart PRBatch_key1[] = {{20, false}};
 inline constexpr data::KeyDef PRBatch_keys[] = {
     {"KEYBATCHID", PRBatch_key0, data::kUnique},
-    {"KeySortID", PRBatch_key1, data::kUnique},
+    {"KeySortID", PRBatch_key1, data::kUnique | data::kAutoNumber},
 };
 inline constexpr data::FileDef PRBatch_file{
     "PRBatch", "PRB", PRBatch_fields, PRBatch_keys, data::record_ops<PRBatchRecord>(), &Access_PRBatch};
