@@ -133,6 +133,27 @@ TEST_F(BatchListsTest, OpeningPreparesOtherPayTypesAndEmployees) {
     EXPECT_EQ(Access_PROther().Records(), 3);
 }
 
+TEST_F(BatchListsTest, EntriesDroppedOnAnotherBatchAreHandedOnJobTimeNever) {
+    add_batch({.id = 1});
+    add_batch({.id = 2});
+    add_timesheet(1, 1, 100);
+    session.expect_message("Job timesheets cannot be moved or |copied to another batch.", 1u);
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1, 2);
+        w.drag("?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 1);  // onto its own batch
+        w.drag("?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 0);  // below the last row
+        EXPECT_TRUE(calls().empty());
+        w.drag("?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 2);
+        EXPECT_EQ(calls().size(), 1u);
+        EXPECT_EQ(w.manager().window().control("?BROWSE:1").mouse_row, 2);
+        w.choose("?SHEET1", 2);
+        w.drag("?LIST:TIMEBYJOB", 1, "?BROWSE:1", 2);
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(called(), (std::vector<std::string>{"MoveCopyTimesheets"}));
+}
+
 TEST_F(BatchListsTest, TabsFollowTheOpeningChoiceAndTheUsersRights) {
     add_user("ADM", true, false, true);
     MENUPASS = 3;
