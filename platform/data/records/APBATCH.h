@@ -15,12 +15,14 @@ namespace qal {
 struct APBATCHRecord {
     std::uint16_t BATCHID = 0;
     qal::FixedString<25> DESCRIPTION;
+    qal::FixedString<3> INUSE;
 };
 
 data::FileManager& Access_APBATCH();
 inline constexpr data::FieldDef APBATCH_fields[] = {
     data::field<&APBATCHRecord::BATCHID>("BATCHID", data::FieldType::UShort),
     data::field<&APBATCHRecord::DESCRIPTION>("DESCRIPTION", data::FieldType::Text, 25),
+    data::field<&APBATCHRecord::INUSE>("INUSE", data::FieldType::Text, 3),
 };
 inline constexpr data::KeyPart APBATCH_key0[] = {{0, false}};
 inline constexpr data::KeyDef APBATCH_keys[] = {

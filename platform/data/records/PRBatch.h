@@ -37,6 +37,8 @@ struct PRBatchRecord {
     qal::FixedString<10> UserID;
     std::uint8_t WARNALREADYENTERED = 0;
     std::uint8_t WARNOVERBUDGET = 0;
+    std::uint16_t INPUTORDER = 0;
+    std::uint8_t SORTBY = 0;
 };
 
 data::FileManager& Access_PRBatch();
@@ -65,14 +67,19 @@ inline constexpr data::FieldDef PRBatch_fields[] = {
     data::field<&PRBatchRecord::UserID>("UserID", data::FieldType::Text, 10),
     data::field<&PRBatchRecord::WARNALREADYENTERED>("WARNALREADYENTERED", data::FieldType::Byte),
     data::field<&PRBatchRecord::WARNOVERBUDGET>("WARNOVERBUDGET", data::FieldType::Byte),
+    data::field<&PRBatchRecord::INPUTORDER>("INPUTORDER", data::FieldType::UShort),
+    data::field<&PRBatchRecord::SORTBY>("SORTBY", data::FieldType::Byte),
 };
 inline constexpr data::KeyPart PRBatch_key0[] = {{2, false}};
+inline constexpr data::KeyPart PRBatch_key1[] = {{20, false}};
 inline constexpr data::KeyDef PRBatch_keys[] = {
     {"KEYBATCHID", PRBatch_key0, data::kUnique},
+    {"KeySortID", PRBatch_key1, data::kUnique | data::kAutoNumber},
 };
 inline constexpr data::FileDef PRBatch_file{
     "PRBatch", "PRB", PRBatch_fields, PRBatch_keys, data::record_ops<PRBatchRecord>(), &Access_PRBatch};
 inline constexpr data::Key PRB_KEYBATCHID{&PRBatch_file, 0};
+inline constexpr data::Key PRB_KeySortID{&PRBatch_file, 1};
 inline thread_local PRBatchRecord PRB;
 inline data::FileManager& Access_PRBatch() {
     thread_local data::FileManager m(PRBatch_file, &PRB, "PRBatch", "PRB");

@@ -92,6 +92,12 @@ struct PRTimDetRecord {
     qal::DecimalField<15, 2> REGEARNINGS;
     qal::DecimalField<15, 2> OVTEARNINGS;
     qal::DecimalField<15, 2> PREMIUMEARNINGS;
+    std::uint16_t INPUTORDER = 0;
+    qal::FixedString<10> EQLOGID;
+    qal::DecimalField<5, 2> EQLOGHOURS;
+    std::uint8_t BILLABLE = 0;
+    double ORPHANOVERTIME = 0;
+    double PREMPPREMRATE = 0;
 };
 
 data::FileManager& Access_PRTimDet();
@@ -177,17 +183,32 @@ inline constexpr data::FieldDef PRTimDet_fields[] = {
     data::field<&PRTimDetRecord::REGEARNINGS>("REGEARNINGS", data::FieldType::Decimal, 15, 2),
     data::field<&PRTimDetRecord::OVTEARNINGS>("OVTEARNINGS", data::FieldType::Decimal, 15, 2),
     data::field<&PRTimDetRecord::PREMIUMEARNINGS>("PREMIUMEARNINGS", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTimDetRecord::INPUTORDER>("INPUTORDER", data::FieldType::UShort),
+    data::field<&PRTimDetRecord::EQLOGID>("EQLOGID", data::FieldType::Text, 10),
+    data::field<&PRTimDetRecord::EQLOGHOURS>("EQLOGHOURS", data::FieldType::Decimal, 5, 2),
+    data::field<&PRTimDetRecord::BILLABLE>("BILLABLE", data::FieldType::Byte),
+    data::field<&PRTimDetRecord::ORPHANOVERTIME>("ORPHANOVERTIME", data::FieldType::Real),
+    data::field<&PRTimDetRecord::PREMPPREMRATE>("PREMPPREMRATE", data::FieldType::Real),
 };
 inline constexpr data::KeyPart PRTimDet_key0[] = {{24, false}};
 inline constexpr data::KeyPart PRTimDet_key1[] = {{70, false}, {24, false}};
+inline constexpr data::KeyPart PRTimDet_key2[] = {{21, false}, {70, false}, {24, false}};
+inline constexpr data::KeyPart PRTimDet_key3[] = {{41, false}, {24, false}};
+inline constexpr data::KeyPart PRTimDet_key4[] = {{26, false}, {24, false}};
 inline constexpr data::KeyDef PRTimDet_keys[] = {
-    {"KEYDETAILID", PRTimDet_key0, data::kDuplicates},
+    {"KEYDETAILID", PRTimDet_key0, data::kUnique | data::kAutoNumber},
     {"KEYTIMESHEETID", PRTimDet_key1, data::kDuplicates},
+    {"KEYTIMESHEETDATE", PRTimDet_key2, data::kDuplicates},
+    {"KEYJOBTIMESHEETID", PRTimDet_key3, data::kDuplicates},
+    {"KEYEMPLOYEEID", PRTimDet_key4, data::kDuplicates},
 };
 inline constexpr data::FileDef PRTimDet_file{
     "PRTimDet", "PRTD", PRTimDet_fields, PRTimDet_keys, data::record_ops<PRTimDetRecord>(), &Access_PRTimDet};
 inline constexpr data::Key PRTD_KEYDETAILID{&PRTimDet_file, 0};
 inline constexpr data::Key PRTD_KEYTIMESHEETID{&PRTimDet_file, 1};
+inline constexpr data::Key PRTD_KEYTIMESHEETDATE{&PRTimDet_file, 2};
+inline constexpr data::Key PRTD_KEYJOBTIMESHEETID{&PRTimDet_file, 3};
+inline constexpr data::Key PRTD_KEYEMPLOYEEID{&PRTimDet_file, 4};
 inline thread_local PRTimDetRecord PRTD;
 inline data::FileManager& Access_PRTimDet() {
     thread_local data::FileManager m(PRTimDet_file, &PRTD, "PRTimDet", "PRTD");
@@ -195,6 +216,19 @@ inline data::FileManager& Access_PRTimDet() {
 }
 inline data::RelationManager& Relate_PRTimDet() {
     return data::relate(Access_PRTimDet());
+}
+inline constexpr data::Key PRTDA_KEYDETAILID{&PRTimDet_file, 0};
+inline constexpr data::Key PRTDA_KEYTIMESHEETID{&PRTimDet_file, 1};
+inline constexpr data::Key PRTDA_KEYTIMESHEETDATE{&PRTimDet_file, 2};
+inline constexpr data::Key PRTDA_KEYJOBTIMESHEETID{&PRTimDet_file, 3};
+inline constexpr data::Key PRTDA_KEYEMPLOYEEID{&PRTimDet_file, 4};
+inline thread_local PRTimDetRecord PRTDA;
+inline data::FileManager& Access_PRTIMDETALIAS() {
+    thread_local data::FileManager m(PRTimDet_file, &PRTDA, "PRTIMDETALIAS", "PRTDA");
+    return m;
+}
+inline data::RelationManager& Relate_PRTIMDETALIAS() {
+    return data::relate(Access_PRTIMDETALIAS());
 }
 
 }  // namespace qal

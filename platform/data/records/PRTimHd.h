@@ -37,6 +37,8 @@ struct PRTimHdRecord {
     qal::FixedString<30> VOIDREASON;
     qal::FixedString<1> VOIDTYPE;
     std::uint32_t VOIDTRANSID = 0;
+    std::uint8_t PIECEWORK = 0;
+    std::uint8_t INSTANTCHECK = 0;
 };
 
 data::FileManager& Access_PRTimHd();
@@ -65,6 +67,8 @@ inline constexpr data::FieldDef PRTimHd_fields[] = {
     data::field<&PRTimHdRecord::VOIDREASON>("VOIDREASON", data::FieldType::Text, 30),
     data::field<&PRTimHdRecord::VOIDTYPE>("VOIDTYPE", data::FieldType::Text, 1),
     data::field<&PRTimHdRecord::VOIDTRANSID>("VOIDTRANSID", data::FieldType::ULong),
+    data::field<&PRTimHdRecord::PIECEWORK>("PIECEWORK", data::FieldType::Byte),
+    data::field<&PRTimHdRecord::INSTANTCHECK>("INSTANTCHECK", data::FieldType::Byte),
 };
 inline constexpr data::KeyPart PRTimHd_key0[] = {{17, false}};
 inline constexpr data::KeyPart PRTimHd_key1[] = {{2, false}};
@@ -92,6 +96,19 @@ inline data::FileManager& Access_PRTimHd() {
 }
 inline data::RelationManager& Relate_PRTimHd() {
     return data::relate(Access_PRTimHd());
+}
+inline constexpr data::Key PRTH1_KEYTIMESHEETID{&PRTimHd_file, 0};
+inline constexpr data::Key PRTH1_KEYBATCHID{&PRTimHd_file, 1};
+inline constexpr data::Key PRTH1_KEYBATCHEMPLOYEE{&PRTimHd_file, 2};
+inline constexpr data::Key PRTH1_KEYBATCHTIMESHEETID{&PRTimHd_file, 3};
+inline constexpr data::Key PRTH1_KEYEMPLOYEEID{&PRTimHd_file, 4};
+inline thread_local PRTimHdRecord PRTH1;
+inline data::FileManager& Access_PRTIMHDALIAS() {
+    thread_local data::FileManager m(PRTimHd_file, &PRTH1, "PRTIMHDALIAS", "PRTH1");
+    return m;
+}
+inline data::RelationManager& Relate_PRTIMHDALIAS() {
+    return data::relate(Access_PRTIMHDALIAS());
 }
 
 }  // namespace qal

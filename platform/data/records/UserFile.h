@@ -30,6 +30,12 @@ struct UserFileRecord {
     std::uint8_t ShowPayInfo = 0;
     std::uint8_t EmailMethod = 0;
     qal::FixedString<100> EmailSetting;
+    std::uint8_t HandcheckRight = 0;
+    std::uint8_t VoidRight = 0;
+    std::uint8_t PostTimesheetsRight = 0;
+    std::uint8_t PrePostingBackup = 0;
+    qal::FixedString<20> FirstName;
+    qal::FixedString<20> LastName;
 };
 
 data::FileManager& Access_UserFile();
@@ -51,6 +57,12 @@ inline constexpr data::FieldDef UserFile_fields[] = {
     data::field<&UserFileRecord::ShowPayInfo>("ShowPayInfo", data::FieldType::Byte),
     data::field<&UserFileRecord::EmailMethod>("EmailMethod", data::FieldType::Byte),
     data::field<&UserFileRecord::EmailSetting>("EmailSetting", data::FieldType::Text, 100),
+    data::field<&UserFileRecord::HandcheckRight>("HandcheckRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::VoidRight>("VoidRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::PostTimesheetsRight>("PostTimesheetsRight", data::FieldType::Byte),
+    data::field<&UserFileRecord::PrePostingBackup>("PrePostingBackup", data::FieldType::Byte),
+    data::field<&UserFileRecord::FirstName>("FirstName", data::FieldType::Text, 20),
+    data::field<&UserFileRecord::LastName>("LastName", data::FieldType::Text, 20),
 };
 inline constexpr data::KeyPart UserFile_key0[] = {{0, false}};
 inline constexpr data::KeyDef UserFile_keys[] = {

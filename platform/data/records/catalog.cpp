@@ -5,12 +5,16 @@
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APINVB.h"
 #include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/ARINV.h"
+#include "platform/data/records/ARINVB.h"
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/CMMaster.h"
+#include "platform/data/records/CONTROL.h"
 #include "platform/data/records/CRDETAIL.h"
 #include "platform/data/records/CRHeader.h"
 #include "platform/data/records/DROPLIST.h"
+#include "platform/data/records/EQBATCH.h"
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/GLBal.h"
@@ -24,6 +28,7 @@
 #include "platform/data/records/JCLimits.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/MemLimit.h"
+#include "platform/data/records/NetUser.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRBCraft.h"
@@ -99,36 +104,38 @@ const FileDef* const kFiles[] = {
     &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
     &PostLog_file,  &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file, &EXPIRE_file,    &DROPLIST_file,
     &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file, &JCLimits_file,  &EmpSecret_file,
-    &POLIMITS_file,
+    &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,    &ARINVB_file,    &CONTROL_file,
 };
 const Accessor kAccessors[] = {
-    {"APB", &Access_APBATCH},    {"APIB", &Access_APINVB},    {"APV", &Access_APVENDOR},
-    {"CRH", &Access_CRHeader},   {"CRD", &Access_CRDETAIL},   {"GLM", &Access_GLMaster},
-    {"JCD", &Access_JCCODE},     {"JCH", &Access_JCHeader},   {"PRLIM", &Access_PRLimits},
-    {"LL", &Access_LimList},     {"ML", &Access_MemLimit},    {"PRBC", &Access_PRBCraft},
-    {"PRC", &Access_PRCert},     {"PRCT", &Access_PRCTable},  {"PRCTD", &Access_PRCTDet},
-    {"PRD", &Access_PRDed},      {"PRE", &Access_PREmp},      {"PRE1", &Access_PREMPALIAS},
-    {"PRED", &Access_PREmpD},    {"PREH", &Access_PREmpHst},  {"PRES", &Access_PREmpS},
-    {"PRF", &Access_PRFringe},   {"PRL", &Access_PRLiab},     {"PRLO", &Access_PRLocal},
-    {"PRO", &Access_PROther},    {"PRPI", &Access_PRPayItm},  {"PRPP", &Access_PRPayPak},
-    {"PRSH", &Access_PRShift},   {"PRS", &Access_PRState},    {"PRSL", &Access_PRStLiab},
-    {"PRSW", &Access_PRStWC},    {"PRTI", &Access_PRTaxItm},  {"PRTT", &Access_PRTaxTbl},
-    {"PRTY", &Access_PRTAXYR},   {"PRTD", &Access_PRTimDet},  {"PRTO", &Access_PRTimeOff},
-    {"PRUD", &Access_PRUnDet},   {"PRUH", &Access_PRUnHd},    {"PRUT", &Access_PRUnTabl},
-    {"PRWC", &Access_PRWC},      {"SYS", &Access_Systems},    {"USR", &Access_UserFile},
-    {"USL", &Access_USERLOG},    {"PRTR", &Access_PRTrans},   {"PRDET", &Access_PRDetail},
-    {"PRTRD", &Access_PRTDed},   {"PRTF", &Access_PRTFRNG},   {"PRUNTR", &Access_PRUnTran},
-    {"PRP", &Access_PRPrior},    {"PRPS", &Access_PRPriorS},  {"PRPL", &Access_PRPriorL},
-    {"PRPD", &Access_PRPriorD},  {"PRPF", &Access_PRPriorF},  {"PRPTO", &Access_PRPRIORTO},
-    {"PREL", &Access_PREmpL},    {"PRB", &Access_PRBatch},    {"PRTH", &Access_PRTimHd},
-    {"PRHCD", &Access_PRHCkDet}, {"PRTHJ", &Access_PRTimHdJ}, {"JCC", &Access_JCCOST},
-    {"PRDD", &Access_PRDDep},    {"ARIC", &Access_ARInvC},    {"ARICP", &Access_ARINVCP},
-    {"GLT", &Access_GLTrans},    {"GLB", &Access_GLBal},      {"GLF", &Access_GLFISCAL},
-    {"PRTOT", &Access_PRTOTRAN}, {"PLOG", &Access_PostLog},   {"PREP", &Access_PREmpDep},
-    {"PRETO", &Access_PREmpTO},  {"PRET", &Access_PREmpTrm},  {"EXP", &Access_EXPIRE},
-    {"DPL", &Access_DROPLIST},   {"IMG", &Access_Images},     {"NOTE", &Access_Notes},
-    {"USD", &Access_UserDef},    {"CMM", &Access_CMMaster},   {"JCL", &Access_JCLimits},
-    {"ESEC", &Access_EmpSecret}, {"POL", &Access_POLIMITS},
+    {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},        {"APV", &Access_APVENDOR},
+    {"CRH", &Access_CRHeader},    {"CRD", &Access_CRDETAIL},       {"GLM", &Access_GLMaster},
+    {"JCD", &Access_JCCODE},      {"JCH", &Access_JCHeader},       {"PRLIM", &Access_PRLimits},
+    {"LL", &Access_LimList},      {"ML", &Access_MemLimit},        {"PRBC", &Access_PRBCraft},
+    {"PRC", &Access_PRCert},      {"PRCT", &Access_PRCTable},      {"PRCTD", &Access_PRCTDet},
+    {"PRD", &Access_PRDed},       {"PRE", &Access_PREmp},          {"PRE1", &Access_PREMPALIAS},
+    {"PRED", &Access_PREmpD},     {"PREH", &Access_PREmpHst},      {"PRES", &Access_PREmpS},
+    {"PRF", &Access_PRFringe},    {"PRL", &Access_PRLiab},         {"PRLO", &Access_PRLocal},
+    {"PRO", &Access_PROther},     {"PRPI", &Access_PRPayItm},      {"PRPP", &Access_PRPayPak},
+    {"PRSH", &Access_PRShift},    {"PRS", &Access_PRState},        {"PRSL", &Access_PRStLiab},
+    {"PRSW", &Access_PRStWC},     {"PRTI", &Access_PRTaxItm},      {"PRTT", &Access_PRTaxTbl},
+    {"PRTY", &Access_PRTAXYR},    {"PRTD", &Access_PRTimDet},      {"PRTDA", &Access_PRTIMDETALIAS},
+    {"PRTO", &Access_PRTimeOff},  {"PRUD", &Access_PRUnDet},       {"PRUH", &Access_PRUnHd},
+    {"PRUT", &Access_PRUnTabl},   {"PRWC", &Access_PRWC},          {"SYS", &Access_Systems},
+    {"USR", &Access_UserFile},    {"USL", &Access_USERLOG},        {"PRTR", &Access_PRTrans},
+    {"PRDET", &Access_PRDetail},  {"PRTRD", &Access_PRTDed},       {"PRTF", &Access_PRTFRNG},
+    {"PRUNTR", &Access_PRUnTran}, {"PRP", &Access_PRPrior},        {"PRPS", &Access_PRPriorS},
+    {"PRPL", &Access_PRPriorL},   {"PRPD", &Access_PRPriorD},      {"PRPF", &Access_PRPriorF},
+    {"PRPTO", &Access_PRPRIORTO}, {"PREL", &Access_PREmpL},        {"PRB", &Access_PRBatch},
+    {"PRTH", &Access_PRTimHd},    {"PRTH1", &Access_PRTIMHDALIAS}, {"PRHCD", &Access_PRHCkDet},
+    {"PRTHJ", &Access_PRTimHdJ},  {"JCC", &Access_JCCOST},         {"PRDD", &Access_PRDDep},
+    {"ARIC", &Access_ARInvC},     {"ARICP", &Access_ARINVCP},      {"GLT", &Access_GLTrans},
+    {"GLB", &Access_GLBal},       {"GLF", &Access_GLFISCAL},       {"PRTOT", &Access_PRTOTRAN},
+    {"PLOG", &Access_PostLog},    {"PREP", &Access_PREmpDep},      {"PRETO", &Access_PREmpTO},
+    {"PRET", &Access_PREmpTrm},   {"EXP", &Access_EXPIRE},         {"DPL", &Access_DROPLIST},
+    {"IMG", &Access_Images},      {"NOTE", &Access_Notes},         {"USD", &Access_UserDef},
+    {"CMM", &Access_CMMaster},    {"JCL", &Access_JCLimits},       {"ESEC", &Access_EmpSecret},
+    {"POL", &Access_POLIMITS},    {"NET", &Access_NetUser},        {"EQB", &Access_EQBATCH},
+    {"ARI", &Access_ARINV},       {"ARIB", &Access_ARINVB},        {"CTL", &Access_CONTROL},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};
@@ -146,6 +153,8 @@ constexpr LinkPair kLinks12[] = {{0, 1}};
 constexpr LinkValue kFixed12[] = {{0, "PRLimits"}};
 constexpr LinkPair kLinks13[] = {{0, 0}};
 constexpr LinkValue kFixed13[] = {{2, "PRLimits"}};
+constexpr LinkPair kLinks14[] = {{17, 70}};
+constexpr LinkPair kLinks15[] = {{17, 4}};
 const RelationDef kRelations[] = {
     {&PRTaxTbl_file, &PRTaxItm_file, 2, kLinks0, Rule::Cascade, Rule::Cascade, {}},
     {&PRLocal_file, &PRTaxItm_file, 1, kLinks1, Rule::Cascade, Rule::Cascade, {}},
@@ -161,6 +170,8 @@ const RelationDef kRelations[] = {
     {&PRCTable_file, &PRCTDet_file, 1, kLinks11, Rule::Cascade, Rule::Cascade, {}},
     {&PRLimits_file, &LimList_file, 1, kLinks12, Rule::Cascade, Rule::Cascade, kFixed12},
     {&PRLimits_file, &MemLimit_file, 1, kLinks13, Rule::Cascade, Rule::Cascade, kFixed13},
+    {&PRTimHd_file, &PRTimDet_file, 1, kLinks14, Rule::Cascade, Rule::Cascade, {}},
+    {&PRTimHd_file, &PRHCkDet_file, 1, kLinks15, Rule::Cascade, Rule::Cascade, {}},
 };
 }  // namespace
 

@@ -1,0 +1,39 @@
+#pragma once
+// Data file ARINVB (prefix ARIB). Written by tools/gen_records.py from
+// platform/data/records/records.manifest: change the manifest, not this file.
+#include <cstdint>
+
+#include "platform/data/field_table.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/relation_manager.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+
+namespace qal {
+
+struct ARINVBRecord {
+    std::uint32_t INVOICEID = 0;
+};
+
+data::FileManager& Access_ARINVB();
+inline constexpr data::FieldDef ARINVB_fields[] = {
+    data::field<&ARINVBRecord::INVOICEID>("INVOICEID", data::FieldType::ULong),
+};
+inline constexpr data::KeyPart ARINVB_key0[] = {{0, false}};
+inline constexpr data::KeyDef ARINVB_keys[] = {
+    {"KEYINVOICEID", ARINVB_key0, data::kUnique},
+};
+inline constexpr data::FileDef ARINVB_file{
+    "ARINVB", "ARIB", ARINVB_fields, ARINVB_keys, data::record_ops<ARINVBRecord>(), &Access_ARINVB};
+inline constexpr data::Key ARIB_KEYINVOICEID{&ARINVB_file, 0};
+inline thread_local ARINVBRecord ARIB;
+inline data::FileManager& Access_ARINVB() {
+    thread_local data::FileManager m(ARINVB_file, &ARIB, "ARINVB", "ARIB");
+    return m;
+}
+inline data::RelationManager& Relate_ARINVB() {
+    return data::relate(Access_ARINVB());
+}
+
+}  // namespace qal

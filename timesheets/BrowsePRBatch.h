@@ -1,0 +1,119 @@
+#pragma once
+// The payroll processing window "Payroll Processing": the timesheet batches in their manual
+// order and, for the highlighted batch, its timesheets by employee, its time by job, its
+// handchecks and its voids. Its parts live in BrowsePRBatch*.cpp: the frame, the lists, the
+// start-up housekeeping, the batch order and tags, and the batch and entry commands.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/framework/browse_list.h"
+#include "platform/framework/header_sort.h"
+#include "platform/framework/row_tags.h"
+#include "platform/framework/view_source.h"
+#include "platform/framework/window_manager.h"
+
+namespace qal::timesheets {
+
+// The update numbers of the five lists.
+enum BatchListNumber { kBatchList = 1, kEmployeeList = 2, kJobList = 3, kVoidList = 4, kHandcheckList = 5 };
+
+// The window's own event: move the window onto the visible desktop once it is open.
+inline constexpr int kVisibleOnDesktopEvent = 1450;
+// Background of a row built while the highlighted row's number is odd: the button face.
+inline constexpr long kButtonFaceColour = 0x8000000FL;
+
+class BrowsePRBatch final : public framework::WindowManager {
+  public:
+    BrowsePRBatch();
+    ~BrowsePRBatch() override;
+
+    int init() override;
+    int kill() override;
+    // The update dispatch; the window takes an event of its own once the form has returned, so a
+    // held batch is released and a repeat insert asked for goes on.
+    using WindowManager::run;
+    int run(int number, int request) override;
+    int take_event() override;
+    int take_accepted() override;
+    int take_field_event() override;
+    int take_new_selection() override;
+    int take_window_event() override;
+
+    class BatchRows;
+    class EntryRows;
+    class JobRows;
+    class NameHeader;
+
+    // Window data other parts read (bound for filters under their names).
+    std::uint8_t ShowTagMode = 0;  // 0 all batches, 1 tagged only, 2 untagged only
+    std::uint16_t DropTargetRow = 0;
+    std::int32_t DragSourceBatchRow = 0;
+    std::string BrowseName, TagStr, Repeating, Type3T, Type4N, Type5D, TimesheetType;
+    Decimal TotalJobRegHrs, TotalJobOvtHrs;
+
+    // Batch order, tags and in-use marks (BrowsePRBatchTags.cpp).
+    void MoveBatch(int mode);  // 1 up one, 2 down one, 3 to the top, 4 to the bottom
+    void TagBatch();
+    void TagAllBatches();
+    void UntagAllBatches();
+    void ReverseBatchTags();
+    void CycleTagFilter();
+    void ReleaseTaggedBatches();
+    void ShowBatchProtection();
+    void SetBatchListStyles();
+    static bool Tagged(std::uint32_t batch);
+    static void Tag(std::uint32_t batch);
+    static void Untag(std::uint32_t batch);
+    // "Last, First M. Suffix", or "Last, Preferred" of the employee in the PRE buffer.
+    static std::string EmployeeListName();
+
+    // Posting of the tagged batches (BrowsePRBatchPost.cpp).
+    void PostTaggedBatches();
+
+    // Start-up housekeeping (BrowsePRBatchStartup.cpp).
+    static void EnsureOtherPayTypes();
+    static void BuildEmployeeNameList();
+    static void CopyCompanyOption();
+    static void CleanUpCommissionLines();
+    static void RefreshTimesheetBackups();
+
+    // Batch and entry commands (BrowsePRBatchCommands.cpp): true lets the list's own handling
+    // follow (the form opens, the row goes), false stops the command.
+    bool BatchCommand(int request);
+    bool EmployeeCommand(int request);
+    bool JobCommand(int request);
+    bool HandcheckCommand(int request);
+    bool VoidCommand(int request);
+
+    BatchRows& batches() { return *batch_list_; }
+    EntryRows& entries(int number);
+    JobRows& jobs() { return *job_list_; }
+    // The highlighted batch into the PRB buffer; false when there is none.
+    bool ReadHighlightedBatch();
+    // Reloads every list, keeping the highlighted batch.
+    void RefreshLists();
+
+  private:
+    void build_lists();
+    void new_batch_selected();
+    void release_held_batch();
+    void repeat_insert();
+    bool drop_on_batch_list();
+    void select_tab_list(int tab);
+    bool unpaid_commissions_accepted();
+    bool other_user_busy();
+    std::uint32_t highlighted_batch_ = 0;  // the batch the entry lists show
+    std::string batch_text_ = "\x01";  // no batch: a range no header falls in
+
+    std::unique_ptr<framework::ViewSource> batch_source_, employee_source_, job_source_, handcheck_source_,
+        void_source_;
+    std::unique_ptr<BatchRows> batch_list_;
+    std::unique_ptr<EntryRows> employee_list_, handcheck_list_, void_list_;
+    std::unique_ptr<JobRows> job_list_;
+    std::unique_ptr<framework::RowTags> employee_tags_, handcheck_tags_, void_tags_;
+    std::unique_ptr<framework::HeaderSort> batch_header_, job_header_;
+    std::unique_ptr<NameHeader> employee_header_, handcheck_header_, void_header_;
+};
+
+}  // namespace qal::timesheets

@@ -1,0 +1,218 @@
+// The lists of the payroll processing window: how each row is built (tag marks and bold rows of
+// batches, type texts, flags and names of entries, hour totals of job time), their colours and
+// the commands their buttons start.
+#include "timesheets/BrowsePRBatchLists.h"
+
+#include <charconv>
+
+#include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTimHdJ.h"
+#include "platform/framework/keys.h"
+#include "timesheets/TimesheetGlobals.h"
+
+namespace qal::timesheets {
+
+using namespace framework;
+
+std::uint32_t BatchNumber(std::string_view text) {
+    const std::string t = clip(std::string(text));
+    std::uint32_t n = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    return ec == std::errc() && end == t.data() + t.size() ? n : 0;
+}
+
+const char* EntryTypeText(std::string_view type) {
+    if (type == "V") return "Voided Check";
+    if (type == "S") return "Voided Timesheet";
+    if (type == "H") return "Handcheck";
+    if (type == "T") return "Timesheet";
+    return "";
+}
+
+namespace {
+
+long stripe_colour() {
+    return GLO.LISTBOXGREENBAR ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
+}
+
+// Normal colours on every cell; the background marks rows built while an odd row is highlighted.
+void default_looks(BrowseList& list, ListRow& row) {
+    const long bg = list.selected() % 2 == 1 ? kButtonFaceColour : -1;
+    for (auto& look : row.looks) {
+        look.fg = look.sel_fg = look.sel_bg = -1;
+        look.bg = bg;
+    }
+}
+
+// Odd positions (1, 3 ...) of the page take the stripe colour.
+void stripe(BrowseList& list) {
+    const long colour = stripe_colour();
+    auto& rows = list.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (auto& look : rows[i].looks) look.bg = i % 2 == 0 ? colour : -1;
+}
+
+}  // namespace
+
+// ---- batches -----------------------------------------------------------------------------------
+
+BrowsePRBatch::BatchRows::BatchRows(BrowsePRBatch& w, RowSource& source)
+    : BrowseList(w, "?BROWSE:1", source), w_(w) {}
+
+long BrowsePRBatch::BatchRows::EntryCount(std::uint32_t batch) {
+    auto& hd = Access_PRTimHd();
+    const PRTimHdRecord keep = PRTH;
+    PRTH.BatchID = BatchText(batch);
+    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
+    long count = 0;
+    while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch) ++count;
+    PRTH = keep;
+    return count;
+}
+
+void BrowsePRBatch::BatchRows::set_queue_record(ListRow& row) {
+    w_.TagStr = Tagged(PRB.BatchID) ? "*" : "";
+    w_.Repeating = PRB.REPEATING == 1 ? "R" : "";
+    const int style = EntryCount(PRB.BatchID) > 0 ? 2 : 1;
+    BrowseList::set_queue_record(row);
+    default_looks(*this, row);
+    for (std::size_t c = 1; c < row.looks.size(); ++c) row.looks[c].style = style;
+    if (!row.looks.empty()) row.looks.front().icon = w_.TagStr == "*" ? 2 : 1;
+}
+
+void BrowsePRBatch::BatchRows::fetch(int) {
+    stripe(*this);
+}
+
+RecordCheck BrowsePRBatch::BatchRows::validate_record() {
+    const RecordCheck check = BrowseList::validate_record();
+    if (check != RecordCheck::Ok) return check;
+    if (w_.ShowTagMode == 1 && !Tagged(PRB.BatchID)) return RecordCheck::Filtered;
+    if (w_.ShowTagMode == 2 && Tagged(PRB.BatchID)) return RecordCheck::Filtered;
+    return RecordCheck::Ok;
+}
+
+// Space tags the batch (the window presses the Tag button); the list never sees it.
+int BrowsePRBatch::BatchRows::take_key(int keycode) {
+    if (keycode == key::Space) {
+        manager().press("?DASTAG");
+        return Notify;
+    }
+    return BrowseList::take_key(keycode);
+}
+
+void BrowsePRBatch::BatchRows::reset_from_file() {
+    BrowseList::reset_from_file();
+    w_.ShowBatchProtection();
+}
+
+void BrowsePRBatch::BatchRows::ask(int request) {
+    if (manager().original_request == ViewRecord) return;
+    if (w_.BatchCommand(request)) BrowseList::ask(request);
+}
+
+// ---- entries -----------------------------------------------------------------------------------
+
+BrowsePRBatch::EntryRows::EntryRows(BrowsePRBatch& w, RowSource& source, const char* control, int number)
+    : BrowseList(w, control, source), w_(w), number_(number) {}
+
+void BrowsePRBatch::EntryRows::set_queue_record(ListRow& row) {
+    if (const char* text = EntryTypeText(PRTH.TYPE.str()); *text) w_.TimesheetType = text;
+    if (number_ == kEmployeeList) {
+        w_.Type3T = w_.Type4N = w_.Type5D = "";
+        auto& det = Access_PRTimDet();
+        const PRTimDetRecord keep = PRTD;
+        PRTD.TIMESHEETID = PRTH.TimesheetID;
+        PRTD.DetailID = 0;
+        det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+        while (det.Next() == data::Level::Benign && PRTD.TIMESHEETID == PRTH.TimesheetID) {
+            if (PRTD.RecordType == 3) w_.Type3T = "T";
+            if (PRTD.RecordType == 4) w_.Type4N = "N";
+            if (PRTD.RecordType == 5) w_.Type5D = "D";
+        }
+        PRTD = keep;
+    }
+    w_.BrowseName = EmployeeListName();
+    BrowseList::set_queue_record(row);
+    default_looks(*this, row);
+    if (number_ == kEmployeeList && !row.looks.empty()) row.looks.front().icon = PRTH.ATTACHMENTS == 1 ? 1 : 2;
+}
+
+void BrowsePRBatch::EntryRows::fetch(int) {
+    stripe(*this);
+}
+
+void BrowsePRBatch::EntryRows::ask(int request) {
+    if (manager().original_request == ViewRecord) return;
+    const bool go = number_ == kEmployeeList    ? w_.EmployeeCommand(request)
+                    : number_ == kHandcheckList ? w_.HandcheckCommand(request)
+                                                : w_.VoidCommand(request);
+    if (!go) return;
+    if (request != DeleteRecord) return BrowseList::ask(request);
+    // the command asked and cleared the way: the entry goes with its lines and deductions
+    if (update_view_record()) (void)data::relate(Access_PRTimHd()).Delete();
+    reset_queue();
+    reset_from_view();
+}
+
+bool BrowsePRBatch::EntryRows::select_employee(std::uint32_t employee) {
+    const int column = field_index("PRTH:EmployeeID");
+    if (column < 0) return false;
+    const auto& all = rows();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (static_cast<std::uint32_t>(all[i].values[static_cast<std::size_t>(column)].as_int()) == employee) {
+            select_row(static_cast<int>(i + 1));
+            return true;
+        }
+    return false;
+}
+
+// ---- time by job -------------------------------------------------------------------------------
+
+BrowsePRBatch::JobRows::JobRows(BrowsePRBatch& w, RowSource& source)
+    : BrowseList(w, "?LIST:TIMEBYJOB", source), w_(w) {}
+
+// Overtime includes premium hours.
+void BrowsePRBatch::JobRows::set_queue_record(ListRow& row) {
+    w_.TotalJobRegHrs = Decimal(0);
+    w_.TotalJobOvtHrs = Decimal(0);
+    auto& det = Access_PRTimDet();
+    const PRTimDetRecord keep = PRTD;
+    PRTD.JOBTIMESHEETID = PRTHJ.JOBTIMESHEETID;
+    PRTD.DetailID = 0;
+    det.Set(PRTD_KEYJOBTIMESHEETID, PRTD_KEYJOBTIMESHEETID);
+    while (det.Next() == data::Level::Benign && PRTD.JOBTIMESHEETID == PRTHJ.JOBTIMESHEETID) {
+        w_.TotalJobRegHrs = w_.TotalJobRegHrs + PRTD.REGHOURS;
+        w_.TotalJobOvtHrs = w_.TotalJobOvtHrs + PRTD.OVTHOURS + PRTD.PREMIUMHOURS;
+    }
+    PRTD = keep;
+    BrowseList::set_queue_record(row);
+    default_looks(*this, row);
+}
+
+void BrowsePRBatch::JobRows::fetch(int) {
+    stripe(*this);
+}
+
+void BrowsePRBatch::JobRows::ask(int request) {
+    if (manager().original_request == ViewRecord) return;
+    if (w_.JobCommand(request)) BrowseList::ask(request);
+}
+
+// ---- header sorts ------------------------------------------------------------------------------
+
+std::string BrowsePRBatch::NameHeader::sort_expression(int column, bool ascending) const {
+    const std::string sign = ascending ? "+" : "-";
+    const int name_column = by_preferred_ ? 3 : 4;
+    if (column != name_column) return HeaderSort::sort_expression(column, ascending);
+    if (by_preferred_) return sign + "UPPER(PRE:LastName)," + sign + "UPPER(PRE:PreferredName)";
+    return sign + "UPPER(PRE:LastName)," + sign + "UPPER(PRE:FirstName)," + sign + "UPPER(PRE:Middle)," + sign +
+           "UPPER(PRE:Suffix)";
+}
+
+}  // namespace qal::timesheets

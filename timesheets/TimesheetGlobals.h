@@ -1,0 +1,59 @@
+#pragma once
+// Values the payroll processing window shares with the forms it opens. Each exists once per
+// process and is set immediately before the procedure that reads it runs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/queue.h"
+#include "platform/runtime/text.h"
+
+namespace qal::timesheets {
+
+// A batch a command marked in use before opening a form; the window clears the mark at its next
+// event.
+inline std::uint16_t HeldBatchID = 0;
+// Set after an entry was added or deleted: the window reloads its batch list at its next event.
+inline std::uint8_t RefreshBatchList = 0;
+// 0 regular hours only, 1 overtime allowed, 2 premium time allowed: of the highlighted batch.
+inline std::uint8_t BatchAllowOvertime = 0;
+// Copy of the company's "ignore default certified craft" option, made when the window opens.
+inline std::uint8_t ForceCertifiedDefaults = 0;
+// Height of the window that wrote it last: the standard-deductions window aligns itself by it.
+inline std::uint16_t BatchWindowHeight = 0;
+inline FixedString<10> LastJobID;
+inline FixedString<24> LastJobCostCode;
+// Pay period end proposed for new timesheets; 0 none yet.
+inline Day PayPeriodEndDate = 0;
+// Kind of void chosen ("V", "R", "S"; blank cancelled), and the answer of the handcheck
+// conversion question (1 confirmed).
+inline FixedString<1> VoidKind;
+inline std::uint8_t ConvertConfirmed = 0;
+// The suite's name as its messages show it; the host sets it.
+inline std::string GNAME;
+// Which tab the payroll processing window opens on: 2 Handchecks, 3 Voids, else the first.
+inline std::int32_t MENUPASS = 0;
+// Ids of every batch but the one the batch form changes, for its check of a changed id.
+inline std::vector<std::uint16_t> OtherBatchIDs;
+
+struct EmployeeNameRow {
+    FixedString<50> FullName;
+    std::uint32_t EmployeeID = 0;
+    FixedString<20> FirstName;
+    FixedString<20> Middle;
+    FixedString<20> LastName;
+};
+// The active employees and a blank row, by last, first and middle name: the timesheet form's
+// employee drop list.
+inline Queue<EmployeeNameRow> EmployeeNameList;
+
+// The batch number as the headers hold it: decimal digits, left-aligned ("7", never "0007").
+inline std::string BatchText(std::uint32_t batch) {
+    return std::to_string(batch);
+}
+
+// A header's batch text read as a number; text that is not a number reads as 0.
+std::uint32_t BatchNumber(std::string_view text);
+
+}  // namespace qal::timesheets
