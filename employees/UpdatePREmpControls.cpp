@@ -592,8 +592,11 @@ void UpdatePREmp::add_controls() {
     control("?PRE:STATEEXEMPT").high = Value(99);
     control("?PRE:HOURSPERPAYPERIOD").low = Value(0);
     control("?PRE:HOURSPERPAYPERIOD").high = Value(999);
+    // never offered again as typed history
     for (const char* personal : {"?PRE:SSN", "?LOC:SSN", "?PRE:DRIVERLICENSE", "?PRE:EMAIL", "?PRE:EMAIL2",
-                                 "?PRE:BIRTHDATE"})
+                                 "?PRE:BIRTHDATE", "?PRE:PHONE", "?PRE:PHONE2", "?PRE:ADDRESS1", "?PRE:ADDRESS2",
+                                 "?PRE:PHYSICALADDRESS", "?PRE:PHYSICALADDRESS2", "?PRE:EMERGENCYCONTPHONE",
+                                 "?PRE:EMERGENCYCONTMOBILE"})
         control(personal).personal = true;
 
     // Form variables.
