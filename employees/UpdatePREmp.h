@@ -15,6 +15,10 @@
 //                          lists, the wizard frame (WizardMode is read by then).
 //   actions part init():   look-ups of the code entries, field rules, keys of the tabs.
 //   save part    opened(): whatever the save must remember of the employee as it opened.
+// The frame clears the thread's DeductionsChanged at start-up (a flag raised for another caller is
+// not this form's); the lists part consumes it after the deduction form (dispatch::Deduction).
+// PRE:FICA (from FicaBox/FicaExtra) and PRE:YTDSUTA (the employee's current-year state
+// unemployment wages) are put into the buffer by the frame just before the parts' save().
 #include <array>
 #include <cstdint>
 #include <memory>

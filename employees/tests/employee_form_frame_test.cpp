@@ -1,11 +1,13 @@
 // The employee form's frame: requests, a new employee's defaults, the title, the snapshot, the
 // numbered dispatch, the settings it keeps and the variants of rights and country.
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "employees/EmployeeListCommon.h"
 #include "employees/tests/employee_form_fixture.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRPriorS.h"
@@ -308,6 +310,100 @@ TEST_F(EmpFormFrameTest, CancelLeavesTheUnemploymentWagesAlone) {
     open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
     ASSERT_TRUE(fetch_employee(7));
     EXPECT_EQ(PRE.YTDSUTA.to_string(), "0");
+}
+
+}  // namespace
+}  // namespace qal::employees::testing
+
+namespace qal::employees::testing {
+namespace {
+
+class EmpFormDisplayTest : public EmpFormFrameTest {};
+
+TEST_F(EmpFormDisplayTest, TheAgeStandsBesideTheBirthDate) {
+    store_employee(7, "Ann", "Lee");
+    const Day now = today();
+    PRE.BirthDate = make_date(month_of(now), day_of(now), year_of(now) - 30);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(w.window().control("?LOC:AGESTRING").text, "(Age: 30)");
+        PRE.BirthDate = 0;
+        form_of(w).show_age();
+        EXPECT_EQ(w.window().control("?LOC:AGESTRING").text, "");
+        w.press("?CANCEL");
+    });
+}
+
+struct PreviewCase {
+    int width, height;      // the picture as loaded
+    Rect at;                // where the preview goes
+};
+void PrintTo(const PreviewCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
+
+class EmpFormPreviewTest : public EmpFormFrameTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+// The frame as laid out: 240 wide and, in a window 330 high, 245 high from (300, 60).
+TEST_P(EmpFormPreviewTest, APictureIsFittedIntoTheFrameNeverEnlargedAndCentred) {
+    store_employee(7, "Ann", "Lee");
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = form_of(w);
+        form.fit_attachment_preview(GetParam().width, GetParam().height);
+        const Rect at = w.window().control("?IMAGE").at;
+        EXPECT_EQ(at.x, GetParam().at.x);
+        EXPECT_EQ(at.y, GetParam().at.y);
+        EXPECT_EQ(at.w, GetParam().at.w);
+        EXPECT_EQ(at.h, GetParam().at.h);
+        const Rect region = w.window().control("?ATTACHMENTCLICKREGION").at;
+        EXPECT_EQ(region.x, at.x);
+        EXPECT_EQ(region.w, at.w);
+        EXPECT_TRUE(w.window().control("?ATTACHMENTCLICKREGION").hidden);  // nothing highlighted
+        w.press("?CANCEL");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EmpFormPreviewTest,
+                         ::testing::Values(PreviewCase{480, 100, {300, 157, 240, 50}},
+                                           PreviewCase{100, 50, {370, 157, 100, 50}},
+                                           PreviewCase{100, 490, {395, 60, 50, 245}}));
+
+TEST_F(EmpFormDisplayTest, WithoutAStoredPhotographThePlaceholderShows) {
+    store_employee(7, "Ann", "Lee");
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(form_of(w).NoPhoto, 1);
+        EXPECT_EQ(w.window().control("?IMAGE1").text, "~NoEmpPhoto.BMP");
+        EXPECT_EQ(form_of(w).PhotoFile, "");
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(EmpFormDisplayTest, AStoredPhotographShowsItsFile) {
+    const auto picture = company.folder() / "ann.png";
+    { std::ofstream(picture) << "png"; }
+    store_employee(7, "Ann", "Lee");
+    ASSERT_EQ(Access_Images().PrimeRecord(), data::Level::Benign);
+    IMG.Type = "Employee";
+    IMG.NUMERICID = 7;
+    IMG.CAPTION = "Employee Photograph";
+    IMG.FILENAME = picture.string();
+    ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+    ASSERT_TRUE(fetch_employee(7));
+    open_form(ChangeRecord, [&](WindowDriver& w) {
+        EXPECT_EQ(form_of(w).NoPhoto, 0);
+        EXPECT_EQ(w.window().control("?IMAGE1").text, picture.string());
+        EXPECT_EQ(form_of(w).PhotoFile, picture.string());
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(EmpFormDisplayTest, TheStateOrderButtonsHideWithFewerThanTwoStates) {
+    store_employee(7, "Ann", "Lee");
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        form_of(w).show_state_order_buttons();
+        EXPECT_TRUE(w.window().control("?MOVESTATEUPBUTTON").hidden);
+        EXPECT_TRUE(w.window().control("?MOVESTATEDOWNBUTTON").hidden);
+        w.press("?CANCEL");
+    });
 }
 
 }  // namespace
