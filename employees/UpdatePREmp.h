@@ -126,6 +126,12 @@ class UpdatePREmp final : public framework::UpdateForm {
     int take_completed() override;
     int take_close_event() override;
 
+    // emplists: entries whose state or locality is not among the employee's own, raised and cleared
+    // by the accept handling of the entry; the focus arriving on the control after it repeats the
+    // refusal until then.
+    std::uint8_t WCompStateRefused = 0, LBStateRefused = 0, UnempStateRefused = 0, Locality1Refused = 0,
+                 Locality2Refused = 0;
+
   protected:
     bool save() override;
 
