@@ -800,6 +800,8 @@ int EmployeeListsPart::accepted() {
     const int f = form.field();
     auto& win = form.window();
     if (f == win.number("?ENTRYWIZARD")) {
+        // the switch is the frame's; an unbound box is read here
+        if (const auto& box = win.control(f); !box.binding()) form.WizardMode = box.checked ? 1 : 0;
         tabs_.SetEntryWizard();
         return framework::Benign;
     }
