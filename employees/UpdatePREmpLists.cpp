@@ -147,6 +147,11 @@ constexpr ExtraControl kExtras[] = {
 ListColumn col(const char* heading, const char* picture, bool right = false) {
     return {.heading = heading, .picture = picture, .align = right ? Align::Right : Align::Left};
 }
+// A cell the list computes: no field of its view to sort by.
+ListColumn computed(ListColumn c) {
+    c.sortable = false;
+    return c;
+}
 ListColumn icon_col(const char* heading, const char* picture) {
     return {.heading = heading, .picture = picture, .icon = true, .sortable = false};
 }
@@ -213,6 +218,18 @@ class EmployeeRecordList final : public framework::BrowseList {
     std::unique_ptr<framework::ViewSource> source_;
     const ListSpec& spec_;
     EmployeeListsPart& part_;
+};
+
+// The payment list sorts its period columns by the period, not by the label shown.
+class PaymentSort final : public framework::HeaderSort {
+  public:
+    using HeaderSort::HeaderSort;
+    std::string sort_expression(int column, bool ascending) const override {
+        const char* d = ascending ? "+" : "-";
+        if (column == 4) return std::string(d) + "UPPER(PRTR:FPPosted)";
+        if (column == 7) return std::string(d) + "UPPER(PRTR:FPPaid)";
+        return HeaderSort::sort_expression(column, ascending);
+    }
 };
 
 struct EmployeeListsPart::Entry {
@@ -302,6 +319,7 @@ void EmployeeListsPart::build_list(const ListSpec& spec) {
             file = &Access_PREmpL();
             control.columns = figure_cols({col("Locality", "@s8")}, "@n-19.2b",
                                           {"Month", "1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter", "Year"});
+            for (std::size_t i = 2; i < control.columns.size(); ++i) control.columns[i].sortable = false;
             fields = {{"PREL:LocalityID"},       {"PREL:MTDLocalGross"},    {"PRPL:Q1LocalGrossUser"},
                       {"PRPL:Q2LocalGrossUser"}, {"PRPL:Q3LocalGrossUser"}, {"PRPL:Q4LocalGrossUser"},
                       {"PRPL:YTDLocalGrossUser"}};
@@ -327,7 +345,7 @@ void EmployeeListsPart::build_list(const ListSpec& spec) {
             break;
         case ListKind::Dependents:
             file = &Access_PREmpDep();
-            control.columns = {col("Name", "@s50"), col("Relationship", "@s20"), col("Birth Date", "@d01b"),
+            control.columns = {computed(col("Name", "@s50")), col("Relationship", "@s20"), col("Birth Date", "@d01b"),
                                col("Comments", "@s255")};
             fields = {{"LocalDepName"}, {"PREP:Relationship"}, {"PREP:BIRTHDATE"}, {"PREP:COMMENTS"}};
             break;
@@ -345,7 +363,7 @@ void EmployeeListsPart::build_list(const ListSpec& spec) {
             control.columns = {icon_col("", "@n13"),           icon_col("", "@n3"),
                                col("Period End", "@d01b"),     col("Posting FP", "@s5"),
                                col("Check Date", "@d01b"),     col("Check Number", "@s15"),
-                               col("Payment FP", "@s5"),       col("Total Hours", "@n-9.2", true),
+                               col("Payment FP", "@s5"),       computed(col("Total Hours", "@n-9.2", true)),
                                col("Total Earnings", "@n-19.2", true), col("Net Pay", "@n-19.2", true)};
             fields = {{"PRTR:Voided"},     {"LOC:HistoryAttachments"}, {"PRTR:PeriodEndDate"}, {"PRTR:FPPostedLabel"},
                       {"PRTR:CheckDate"},  {"PRTR:CheckNo"},           {"PRTR:FPPaidLabel"},   {"LOC:BrowseHours"},
@@ -443,7 +461,10 @@ void EmployeeListsPart::build_list(const ListSpec& spec) {
             break;
     }
     auto entry = std::make_unique<Entry>(Entry{&spec, std::move(list), nullptr});
-    if (spec.header_sort) entry->sort = std::make_unique<framework::HeaderSort>(*entry->list);
+    if (spec.kind == ListKind::Payments)
+        entry->sort = std::make_unique<PaymentSort>(*entry->list);
+    else if (spec.header_sort)
+        entry->sort = std::make_unique<framework::HeaderSort>(*entry->list);
     lists_.push_back(std::move(entry));
 }
 
