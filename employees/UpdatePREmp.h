@@ -126,12 +126,6 @@ class UpdatePREmp final : public framework::UpdateForm {
     int take_completed() override;
     int take_close_event() override;
 
-    // emplists: entries whose state or locality is not among the employee's own, raised and cleared
-    // by the accept handling of the entry; the focus arriving on the control after it repeats the
-    // refusal until then.
-    std::uint8_t WCompStateRefused = 0, LBStateRefused = 0, UnempStateRefused = 0, Locality1Refused = 0,
-                 Locality2Refused = 0;
-
   protected:
     bool save() override;
 
@@ -147,6 +141,12 @@ class UpdatePREmp final : public framework::UpdateForm {
     void start_up();
 
     std::vector<std::unique_ptr<EmployeeFormPart>> parts_;
+
+  public:
+    // emplists: 1 while the last entry of that code named a state or locality the employee has no
+    // row of (the same five flags the actions part raises and clears: keep one declaration)
+    std::uint8_t WCompStateRefused = 0, LBStateRefused = 0, UnempStateRefused = 0, Locality1Refused = 0,
+                 Locality2Refused = 0;
 };
 
 }  // namespace qal::employees

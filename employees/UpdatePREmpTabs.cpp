@@ -67,7 +67,8 @@ std::string_view AttachmentTypeIcon(std::string_view image_type) {
 
 framework::Rect FitPicture(int width, int height, const framework::Rect& frame) {
     framework::Rect r{frame.x, frame.y, std::max(width, 0), std::max(height, 0)};
-    if (r.w == 0 || r.h == 0) return r;
+    // a picture without size, or a frame the window leaves no room for, keeps its own size
+    if (r.w == 0 || r.h == 0 || frame.w <= 0 || frame.h <= 0) return r;
     const double ratio = static_cast<double>(width) / height;
     if (r.h > frame.h) {
         r.h = frame.h;

@@ -191,5 +191,28 @@ TEST_F(EmpListsFormMoreTest, NoteCountAndAddingANoteNamesItsOwner) {
     EXPECT_TRUE(opened);
 }
 
+TEST_F(EmpListsFormMoreTest, AttachmentPreviewShowsTheTypesIconOrThePicture) {
+    const char* types[] = {"PDF", "xl"};
+    for (const char* t : types) {
+        ASSERT_EQ(Access_Images().PrimeRecord(), data::Level::Benign);
+        IMG.Type = "PREmp";
+        IMG.NUMERICID = 7;
+        IMG.IMAGETYPE = t;
+        IMG.FILENAME = "/nowhere/scan.png";
+        ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+    }
+    change([](WindowDriver& w) {
+        const int tab = w.window().number("?TAB:10");
+        w.window().add(ControlKind::Image, "?IMAGE", "", tab);
+        w.window().add(ControlKind::Region, "?ATTACHMENTCLICKREGION", "", tab);
+        w.choose("?CURRENTTAB", 10);
+        w.select_row("?IMAGELIST", 1);
+        EXPECT_EQ(w.text("?IMAGE"), "~pdf.png");
+        EXPECT_TRUE(w.visible("?IMAGE"));
+        w.select_row("?IMAGELIST", 2);  // lower case is no type: a picture, moved and never stored
+        EXPECT_EQ(w.text("?IMAGE"), "~nophoto.gif");
+    });
+}
+
 }  // namespace
 }  // namespace qal::employees::testing
