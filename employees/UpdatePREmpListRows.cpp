@@ -329,13 +329,16 @@ void EmployeeListsPart::prepare_row(const ListSpec& spec) {
     }
 }
 
-// Read-only users are refused every Add and Delete; the deduction form is given the employee's
+// Read-only users are refused every Add, Change and Delete; the deduction form is given the employee's
 // deduction numbers; an automatic history entry is never deleted.
 bool EmployeeListsPart::guard(const ListSpec& spec, int request) {
     using framework::ChangeRecord;
     using framework::DeleteRecord;
     using framework::InsertRecord;
-    if ((request == InsertRecord || request == DeleteRecord) && core::RefusePayrollReadOnly()) return false;
+    // a user who may only read changes nothing through the lists, not even through a Change button
+    if ((request == InsertRecord || request == ChangeRecord || request == DeleteRecord) &&
+        core::RefusePayrollReadOnly())
+        return false;
     if (spec.kind == ListKind::Deductions && (request == InsertRecord || request == ChangeRecord))
         CollectDeductionNumbers(PRE.EmployeeID);
     if (spec.kind == ListKind::Notes && request == InsertRecord) {

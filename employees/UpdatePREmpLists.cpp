@@ -435,7 +435,10 @@ int EmployeeListsPart::take_new_selection() {
         return framework::Benign;
     }
     if (f == win.number("?MARITALSTATUS")) {
-        const std::string& text = win.control(f).text;
+        const auto& box = win.control(f);
+        const std::string text = box.choice >= 1 && box.choice <= static_cast<int>(box.items.size())
+                                     ? box.items[static_cast<std::size_t>(box.choice - 1)].text
+                                     : box.text;
         if (text == "Single") PRE.MaritalStatus = 0;
         if (text == "Married") PRE.MaritalStatus = 1;
         return framework::Benign;

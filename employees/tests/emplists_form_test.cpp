@@ -204,7 +204,7 @@ TEST_F(EmpListsFormTest, ReadOnlyUsersCannotAddDeleteOrMove) {
         EXPECT_EQ(deduction_order(7), "1 3");
         w.choose("?CURRENTTAB", 4);
         w.select_row("?LIST:5", 2);
-        for (const char* b : {"?INSERTDEDUCTION", "?DELETEDEDUCTION", "?MOVEUP"}) {
+        for (const char* b : {"?INSERTDEDUCTION", "?CHANGEDEDUCTION", "?DELETEDEDUCTION", "?MOVEUP"}) {
             session.expect_message("Insufficient Access", "OK");
             w.press(b);
         }
@@ -342,6 +342,18 @@ TEST_F(EmpListsFormTest, HelpOpensAtTheTabShown) {
     });
     ASSERT_FALSE(session.help_topics().empty());
     EXPECT_EQ(session.help_topics().back(), "html/PR_Employees.htm#pr_history_notes_tab");
+}
+
+TEST_F(EmpListsFormTest, MaritalStatusFollowsTheChoice) {
+    change([](WindowDriver& w) {
+        auto& box = w.window().add(ControlKind::DropList, "?MARITALSTATUS", "", w.window().number("?TAB:2"));
+        box.items = {{"Single", Value("Single")}, {"Married", Value("Married")}};
+        w.choose("?CURRENTTAB", 2);
+        w.choose("?MARITALSTATUS", "Married");
+        EXPECT_EQ(PRE.MaritalStatus, 1);
+        w.choose("?MARITALSTATUS", "Single");
+        EXPECT_EQ(PRE.MaritalStatus, 0);
+    });
 }
 
 }  // namespace
