@@ -189,6 +189,12 @@ class UpdatePREmp final : public framework::UpdateForm {
     std::pair<int, int> saved_fiscal_;  // the thread's fiscal year and month before this form
 
     std::vector<std::unique_ptr<EmployeeFormPart>> parts_;
+
+  public:
+    // emplists: 1 while the last entry of that code named a state or locality the employee has no
+    // row of (the same five flags the actions part raises and clears: keep one declaration)
+    std::uint8_t WCompStateRefused = 0, LBStateRefused = 0, UnempStateRefused = 0, Locality1Refused = 0,
+                 Locality2Refused = 0;
 };
 
 }  // namespace qal::employees

@@ -1,0 +1,54 @@
+#pragma once
+// The employee form opened whole, with helpers that store the rows its lists show.
+#include <string>
+
+#include "employees/UpdatePREmp.h"
+#include "employees/tests/employee_form_fixture.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/framework/window_driver.h"
+
+namespace qal::employees::testing {
+
+class EmpListsFormFixture : public EmpFormFixture {
+  protected:
+    static UpdatePREmp& form(WindowDriver& w) { return static_cast<UpdatePREmp&>(w.manager()); }
+
+    static void add_dictionary(int number, const char* type, int accrual = 0) {
+        PRD = PRDedRecord{};
+        PRD.DEDNUMBER = static_cast<std::uint16_t>(number);
+        PRD.TYPE = type;
+        PRD.Description = type;
+        PRD.ACCRUAL = static_cast<std::uint8_t>(accrual);
+        ASSERT_EQ(Access_PRDed().TryInsert(), data::Level::Benign);
+    }
+    static std::uint32_t add_deduction(std::uint32_t employee, int number, std::uint32_t priority, double rate = 0) {
+        auto& f = Access_PREmpD();
+        EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
+        PRED.EmployeeID = employee;
+        PRED.DedNumber = static_cast<std::uint16_t>(number);
+        PRED.PRIORITY = priority;
+        PRED.RATE = rate;
+        PRED.DEDDESCRIPTION = "Ded " + std::to_string(number);
+        EXPECT_EQ(f.TryInsert(), data::Level::Benign);
+        return PRED.RECORDID;
+    }
+    static std::uint32_t add_state(std::uint32_t employee, const char* state, std::uint32_t sort) {
+        auto& f = Access_PREmpS();
+        EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
+        PRES.EmployeeID = employee;
+        PRES.StateID = state;
+        PRES.SortID = sort;
+        EXPECT_EQ(f.TryInsert(), data::Level::Benign);
+        return PRES.RECORDID;
+    }
+    // The cells of one column of a list, top to bottom.
+    static std::string column(WindowDriver& w, const char* list, int col) {
+        std::string out;
+        for (int r = 1; r <= w.rows(list); ++r) out += (r > 1 ? "|" : "") + w.cell(list, r, col);
+        return out;
+    }
+};
+
+}  // namespace qal::employees::testing
