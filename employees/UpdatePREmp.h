@@ -141,6 +141,12 @@ class UpdatePREmp final : public framework::UpdateForm {
     void start_up();
 
     std::vector<std::unique_ptr<EmployeeFormPart>> parts_;
+
+    // empsave:
+  public:
+    // The framework's own write of the employee (insert or update by the request, with its
+    // messages); the save part calls it inside the save's transaction.
+    bool write_employee() { return UpdateForm::save(); }
 };
 
 }  // namespace qal::employees
