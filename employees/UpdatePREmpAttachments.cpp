@@ -4,9 +4,16 @@
 #include <array>
 #include <filesystem>
 
+#include "core/AccessRights.h"
+#include "core/ShowLaunchError.h"
 #include "employees/EmployeeListCommon.h"
+#include "employees/UpdatePREmp.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/framework/dialogs.h"
+#include "platform/framework/drag_drop.h"
+#include "platform/framework/event.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
@@ -189,6 +196,65 @@ std::vector<std::uint32_t> StoredAttachments(std::uint32_t employee) {
     while (images.Next() == data::Level::Benign && IMG.Type == kOwnerType && IMG.NUMERICID == employee)
         records.push_back(IMG.RECORDID);
     return records;
+}
+
+namespace {
+
+constexpr const char* kFilter =
+    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|Web "
+    "Pages|*.htm*;*.php";
+
+// The attachment the list left in the Images buffer, when it is one of this employee's.
+bool highlighted_attachment() {
+    return IMG.RECORDID != 0 && IMG.Type == kOwnerType && IMG.NUMERICID == PRE.EmployeeID;
+}
+
+void show_selection(UpdatePREmp& form) {
+    if (form.window().number("?IMAGELIST")) form.post(framework::event::NewSelection, "?IMAGELIST");
+}
+
+}  // namespace
+
+int InsertAttachments(UpdatePREmp& form, EmployeeAttachments& pending) {
+    if (core::RefusePayrollReadOnly()) return framework::Notify;
+    std::vector<std::string> files;
+    const auto& dropped = framework::dropped_files();
+    if (!dropped.empty()) {
+        const std::string wording = dropped.size() > 1 ? "these files" : "this file";
+        if (message("Would you like to attach " + wording + "|to this employee?", "Attach?", Icon::Question,
+                    "&Yes|&No") == 1)
+            files = dropped;
+    } else {
+        framework::FileDialogRequest r;
+        r.title = "Select one or more files to Attach";
+        r.patterns = kFilter;
+        if (const auto chosen = framework::multi_file_dialog(r)) files = *chosen;
+    }
+    if (files.empty()) return framework::Benign;
+    if (pending.add(files, PRE.EmployeeID, PRE.FullName.str()) > 0) show_selection(form);
+    return framework::Benign;
+}
+
+int DeleteAttachment(UpdatePREmp& form, EmployeeAttachments& pending) {
+    if (core::RefusePayrollReadOnly()) return framework::Notify;
+    if (!highlighted_attachment() || pending.removed(IMG.RECORDID)) return framework::Benign;
+    if (message("Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
+                "&Yes|&No") != 1)
+        return framework::Benign;
+    pending.remove_stored(IMG.RECORDID);
+    show_selection(form);
+    return framework::Benign;
+}
+
+int OpenAttachment(UpdatePREmp& form) {
+    (void)form;
+    if (!highlighted_attachment()) return framework::Benign;
+    auto& table = ProcedureTable::instance();
+    if (!table.find("EXTRACTIMAGEFILE")) return framework::Benign;
+    PDFFILENAME.clear();
+    (void)table.call("EXTRACTIMAGEFILE");
+    if (!clip(PDFFILENAME).empty()) core::ShowLaunchError(0, clip(PDFFILENAME));
+    return framework::Benign;
 }
 
 }  // namespace qal::employees

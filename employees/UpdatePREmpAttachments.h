@@ -11,6 +11,8 @@
 
 namespace qal::employees {
 
+class UpdatePREmp;
+
 // IMG:IMAGETYPE of a file by the first two letters of the extension after the path's last ".".
 std::string AttachmentType(std::string_view path);
 // IMG:CAPTION: the file's name, or "Employee (id) name" when the suite's AttachmentCaption is not "F".
@@ -59,5 +61,14 @@ class EmployeeAttachments {
 
 // The stored attachments of an employee (Images rows of owner type "PREmp"), by record id.
 std::vector<std::uint32_t> StoredAttachments(std::uint32_t employee);
+
+// The Attachments tab's buttons, in the form's accepted handling before the framework's; each
+// answers the level that ends the event (Notify) or lets it go on (Benign).
+// "Add": the files dropped on the window (after asking), else those chosen in the file dialog.
+int InsertAttachments(UpdatePREmp& form, EmployeeAttachments& pending);
+// "Delete": the attachment the list left in the Images buffer, after asking.
+int DeleteAttachment(UpdatePREmp& form, EmployeeAttachments& pending);
+// "Open": the stored attachment in the Images buffer, with the program the system gives it.
+int OpenAttachment(UpdatePREmp& form);
 
 }  // namespace qal::employees

@@ -164,6 +164,13 @@ int EmployeeSavePart::take_accepted() {
         EditTimeOffAccruals();
         return Level::Benign;
     }
+    if (control_is("?INSERTIMAGE")) return InsertAttachments(form, attachments_);
+    if (control_is("?DELETEIMAGE")) return DeleteAttachment(form, attachments_);
+    if (control_is("?OPENIMAGE")) return OpenAttachment(form);
+    if (control_is("?ATTACHMENTCLICKREGION")) {
+        if (form.window().number("?OPENIMAGE")) form.post(framework::event::Accepted, "?OPENIMAGE");
+        return Level::Benign;
+    }
     return Level::Benign;
 }
 
