@@ -10,6 +10,7 @@
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTrm.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/USERLOG.h"
 #include "platform/siblings/attachment_store.h"
@@ -232,6 +233,53 @@ TEST_F(EmpSaveTest, ASaveThatFailsHalfWayLeavesTheDataAsItWas) {
     EXPECT_EQ(IMG.CAPTION, "contract.pdf");
     EXPECT_EQ(IMG.IMAGETYPE, "PDF");
     EXPECT_FALSE(siblings::StoredAttachment(IMG.RECORDID).empty());
+}
+
+TEST_F(EmpSaveTest, TheEarliestHireDateAndTheLastPeriodsEndAreKept) {
+    store_valid(7);
+    const struct {
+        Day hired;
+        Day ended;
+        const char* reason;
+    } periods[] = {{make_date(3, 1, 2019), make_date(6, 30, 2020), "Laid off"}, {make_date(4, 4, 2022), 0, "Rehired"}};
+    for (const auto& p : periods) {
+        Access_PREmpTrm().Clear();
+        ASSERT_EQ(Access_PREmpTrm().TryPrimeAutoInc(), data::Level::Benign);
+        PRET.EMPLOYEEID = 7;
+        PRET.HireDate = p.hired;
+        PRET.TERMINATIONDATE = p.ended;
+        PRET.REASON = p.reason;
+        ASSERT_EQ(Access_PREmpTrm().TryInsert(), data::Level::Benign) << data::error();
+    }
+    ASSERT_TRUE(fetch_employee(7));
+    ASSERT_EQ(press_ok(ChangeRecord, [](UpdatePREmp&) { PRE.TerminationDate = 1; }), RequestCompleted);
+    ASSERT_TRUE(fetch_employee(7));
+    EXPECT_EQ(PRE.HireDate, make_date(3, 1, 2019));
+    EXPECT_EQ(PRE.TerminationDate, 0);
+    EXPECT_EQ(PRE.TerminationReason, "Rehired");
+}
+
+TEST_F(EmpSaveTest, ADuplicateNeverNamesAnExecutiveToAUserWithoutTheRight) {
+    for (const int right : {1, 0}) {
+        SCOPED_TRACE(right);
+        ASSERT_EQ(Access_PREmp().Empty(), data::Level::Benign);
+        store_valid(7);
+        PRE.SSN = 123456789;
+        PRE.Executive = 1;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+        EMPDUPQ().clear();
+        EMPDUPQ().add_current();
+        EXECPR = static_cast<std::uint8_t>(right);
+        session.expect_message(right ? "Employee Ann Lee has already been entered"
+                                     : "An employee has already been entered with |social security number 123-45-6789",
+                               2u);
+        EXPECT_EQ(press_ok(InsertRecord,
+                           [](UpdatePREmp&) {
+                               fill_valid(9);
+                               PRE.SSN = 123456789;
+                           }),
+                  RequestCancelled);
+    }
 }
 
 TEST_F(EmpSaveTest, DeclinedForcingLeavesTheLinesAndStillSaves) {
