@@ -195,6 +195,11 @@ class UpdatePREmp final : public framework::UpdateForm {
     // row of (the same five flags the actions part raises and clears: keep one declaration)
     std::uint8_t WCompStateRefused = 0, LBStateRefused = 0, UnempStateRefused = 0, Locality1Refused = 0,
                  Locality2Refused = 0;
+    // empsave:
+  public:
+    // The framework's own write of the employee (insert or update by the request, with its
+    // messages); the save part calls it inside the save's transaction.
+    bool write_employee() { return UpdateForm::save(); }
 };
 
 }  // namespace qal::employees

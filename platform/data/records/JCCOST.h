@@ -18,6 +18,8 @@ struct JCCOSTRecord {
     qal::FixedString<10> JobID;
     qal::FixedString<4> CostType;
     qal::DecimalField<15, 2> CostToDate;
+    qal::FixedString<8> WCID;
+    qal::FixedString<8> LiabID;
 };
 
 data::FileManager& Access_JCCOST();
@@ -27,6 +29,8 @@ inline constexpr data::FieldDef JCCOST_fields[] = {
     data::field<&JCCOSTRecord::JobID>("JobID", data::FieldType::Text, 10),
     data::field<&JCCOSTRecord::CostType>("CostType", data::FieldType::Text, 4),
     data::field<&JCCOSTRecord::CostToDate>("CostToDate", data::FieldType::Decimal, 15, 2),
+    data::field<&JCCOSTRecord::WCID>("WCID", data::FieldType::Text, 8),
+    data::field<&JCCOSTRecord::LiabID>("LiabID", data::FieldType::Text, 8),
 };
 inline constexpr data::KeyPart JCCOST_key0[] = {{2, false}, {0, false}, {3, false}};
 inline constexpr data::KeyPart JCCOST_key1[] = {{2, false}};

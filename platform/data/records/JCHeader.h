@@ -15,12 +15,24 @@ namespace qal {
 struct JCHeaderRecord {
     qal::FixedString<10> JOBID;
     qal::FixedString<50> JOBNAME;
+    qal::FixedString<2> TaxState;
+    qal::FixedString<2> UnempState;
+    qal::FixedString<2> WCState;
+    qal::FixedString<2> LBState;
+    qal::FixedString<5> Locality;
+    qal::FixedString<5> Locality2;
 };
 
 data::FileManager& Access_JCHeader();
 inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::JOBID>("JOBID", data::FieldType::Text, 10),
     data::field<&JCHeaderRecord::JOBNAME>("JOBNAME", data::FieldType::Text, 50),
+    data::field<&JCHeaderRecord::TaxState>("TaxState", data::FieldType::Text, 2),
+    data::field<&JCHeaderRecord::UnempState>("UnempState", data::FieldType::Text, 2),
+    data::field<&JCHeaderRecord::WCState>("WCState", data::FieldType::Text, 2),
+    data::field<&JCHeaderRecord::LBState>("LBState", data::FieldType::Text, 2),
+    data::field<&JCHeaderRecord::Locality>("Locality", data::FieldType::Text, 5),
+    data::field<&JCHeaderRecord::Locality2>("Locality2", data::FieldType::Text, 5),
 };
 inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCHeader_keys[] = {

@@ -1,0 +1,301 @@
+// The employee form's save: each refusal of OK, the writes beside the employee, and a save that
+// fails half-way leaving the stored data as it was.
+#include <fstream>
+
+#include "employees/tests/empsave_fixture.h"
+#include "platform/data/records/APBATCH.h"
+#include "platform/data/records/CMMaster.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTrm.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/USERLOG.h"
+#include "platform/siblings/attachment_store.h"
+
+namespace qal::employees::testing {
+namespace {
+
+using namespace qal::framework;
+
+class EmpSaveTest : public EmpSaveFixture {
+  protected:
+    static std::string stored_city(std::uint32_t id) {
+        PRE1 = PREmpRecord{};
+        PRE1.EmployeeID = id;
+        if (Access_PREMPALIAS().TryFetch(PRE1_KEYEMPLOYEEID) != data::Level::Benign) return "(none)";
+        return PRE1.City.clip();
+    }
+    static std::int64_t rows(data::FileManager& file) { return file.Records(); }
+};
+
+struct Refusal {
+    const char* name;
+    int request;
+    std::function<void(UpdatePREmp&)> edit;
+    const char* message;  // caption or text
+    unsigned answer;
+};
+
+TEST_F(EmpSaveTest, EachRefusalOfOkKeepsTheFormOpenAndWritesNothing) {
+    const Refusal cases[] = {
+        {"read only", ChangeRecord, [](UpdatePREmp&) { PRREADONLY = 1; },
+         "User ADM has read only privileges|in the Payroll module.", 1},
+        {"first name", ChangeRecord, [](UpdatePREmp&) { PRE.FirstName = ""; }, "First Name is Required", 1},
+        {"last name", ChangeRecord, [](UpdatePREmp&) { PRE.LastName = ""; }, "Last Name is Required", 1},
+        {"pay periods", ChangeRecord, [](UpdatePREmp&) { PRE.PayPeriods = 0; }, "Pay Periods Per Year is Required",
+         1},
+        {"missing payables batch", ChangeRecord,
+         [](UpdatePREmp&) {
+             PRED = PREmpDRecord{};
+             PRED.EmployeeID = 7;
+             PRED.DedNumber = 3;
+             PRED.VENDORID = 12;
+             PRED.APBATCHID = 44;
+             ASSERT_EQ(Access_PREmpD().TryInsert(), data::Level::Benign) << data::error();
+         },
+         "Unable to Save Employee Record", 1},
+        {"FICA turned off", ChangeRecord, [](UpdatePREmp& f) { f.FicaBox = 0; }, "Confirm Turning Off FICA", 2},
+        {"default state not accepted", InsertRecord,
+         [](UpdatePREmp&) {
+             fill_valid(9);
+             PRE.TaxState = "";
+         },
+         "Change Tax State?", 2},
+        {"duplicate SSN", InsertRecord,
+         [](UpdatePREmp&) {
+             fill_valid(9);
+             PRE.SSN = 123456789;
+         },
+         "Employee Ann Lee has already been entered with |social security number 123-45-6789.", 2},
+        {"duplicate licence", InsertRecord,
+         [](UpdatePREmp&) {
+             fill_valid(9);
+             PRE.DriverLicense = "D-55";
+         },
+         "Duplicate Driver License Number Found", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Access_PREmp().Empty(), data::Level::Benign);
+        ASSERT_EQ(Access_PREmpD().Empty(), data::Level::Benign);
+        store_valid(7);
+        PRE.SSN = 123456789;
+        PRE.DriverLicense = "D-55";
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+        EMPDUPQ().clear();
+        EMPDUPQ().add_current();
+        PRREADONLY = 0;
+        session.expect_message(c.message, c.answer);
+        bool stayed = false;
+        const int answer = press_ok(
+            c.request,
+            [&](UpdatePREmp& f) {
+                c.edit(f);
+                PRE.City = "Changed";
+            },
+            &stayed);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(answer, RequestCancelled);
+        EXPECT_EQ(stored_city(7), "");
+        EXPECT_EQ(stored_city(9), "(none)");
+    }
+    PRREADONLY = 0;
+}
+
+TEST_F(EmpSaveTest, ANewEmployeeWithTheDefaultStateGetsItsStateRowLogAndDuplicateEntry) {
+    store_systems("PA");
+    GLO.LOGUSERACTIVITY = 2;
+    session.expect_message("Change Tax State?", 1u);
+    const int answer = press_ok(InsertRecord, [](UpdatePREmp& f) {
+        fill_valid(9);
+        PRE.TaxState = "";
+        PRE.SSN = 111223333;
+        f.EEOText = "First/Mid-Level Official or Manager";
+        f.EthnicText = "White";
+    });
+    ASSERT_EQ(answer, RequestCompleted);
+    ASSERT_TRUE(fetch_employee(9));
+    EXPECT_EQ(PRE.TaxState, "PA");
+    EXPECT_EQ(PRE.LBState, "PA");
+    EXPECT_EQ(PRE.EEOCategory, Decimal::from_text("1.2"));
+    EXPECT_EQ(PRE.EthnicCode, "Caucasian");
+    PRES = PREmpSRecord{};
+    PRES.EmployeeID = 9;
+    PRES.StateID = "PA";
+    EXPECT_EQ(Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE), data::Level::Benign);
+    EXPECT_EQ(rows(Access_PREmpHst()), 1);
+    EXPECT_NE(EMPDUPQ().find_ssn(111223333), nullptr);
+    ASSERT_EQ(rows(Access_USERLOG()), 1);
+    Access_USERLOG().Set();
+    ASSERT_EQ(Access_USERLOG().Next(), data::Level::Benign);
+    EXPECT_EQ(USL.Action.clip(), "Added Employee (9) Ann Lee");
+    GLO.LOGUSERACTIVITY = 0;
+}
+
+TEST_F(EmpSaveTest, AnEmptyDefaultStateAddsNoStateRow) {
+    session.expect_message("Change Tax State?", 1u);
+    ASSERT_EQ(press_ok(InsertRecord,
+                       [](UpdatePREmp&) {
+                           fill_valid(9);
+                           PRE.TaxState = "";
+                       }),
+              RequestCompleted);
+    EXPECT_EQ(rows(Access_PREmpS()), 0);
+    EXPECT_TRUE(fetch_employee(9));
+}
+
+TEST_F(EmpSaveTest, ASalariedEmployeesRatesComeFromTheSalary) {
+    store_valid(7);
+    ASSERT_EQ(press_ok(ChangeRecord,
+                       [](UpdatePREmp&) {
+                           PRE.PayType = "Salary";
+                           PRE.YearlySalary = Decimal::from_text("52000");
+                           PRE.HoursPerPayPeriod = 80;
+                       }),
+              RequestCompleted);
+    ASSERT_TRUE(fetch_employee(7));
+    EXPECT_EQ(PRE.RegularRate, 25);
+    EXPECT_EQ(PRE.OvertimeRate, 37.5);
+    EXPECT_EQ(PRE.PremiumRate, 50);
+}
+
+// Everything the save writes beside the employee, then the employee's own write fails: nothing
+// of it stays, the form stays open, and the next OK saves it all.
+TEST_F(EmpSaveTest, ASaveThatFailsHalfWayLeavesTheDataAsItWas) {
+    store_systems();
+    store_valid(7);
+    CMM = CMMasterRecord{};
+    CMM.ENTITYTYPE = "E";
+    CMM.ENTITYID = 7;
+    CMM.NAME = "Ann Lee";
+    ASSERT_EQ(Access_CMMaster().TryInsert(), data::Level::Benign);
+    PRTD = PRTimDetRecord{};
+    PRTD.DetailID = 1;
+    PRTD.EmployeeID = 7;
+    PRTD.RecordType = 1;
+    PRTD.State = "NY";
+    ASSERT_EQ(Access_PRTimDet().TryInsert(), data::Level::Benign);
+    PRDET = PRDetailRecord{};
+    PRDET.EmployeeID = 7;  // a posted line: forcing never reaches it
+    PRDET.State = "NY";
+    ASSERT_EQ(Access_PRDetail().TryInsert(), data::Level::Benign) << data::error();
+    const std::string file = (company.folder() / "contract.pdf").string();
+    std::ofstream(file) << "%PDF-1.4 contract";
+
+    session.always_message("Confirm Changes to Timesheets", 1u);
+    session.expect_message("Error", 1u);
+    session.expect_message("Changes Made", 1u);
+    bool failed_open = false;
+    const int answer = open_form(ChangeRecord, [&](WindowDriver& w) {
+        auto& form = dynamic_cast<UpdatePREmp&>(w.manager());
+        PRE.TaxState = "PA";
+        PRE.FullName = "Ann Lee-Park";
+        ASSERT_EQ(form.part<EmployeeSavePart>()->attachments().add({file}, 7, "Ann Lee-Park"), 1);
+        PRE.dYTDFedGross = Decimal::overflow();  // the employee's own write is refused
+        w.press("?OK");
+        failed_open = w.is_open();
+        EXPECT_EQ(rows(Access_PREmpHst()), 0);
+        EXPECT_EQ(rows(Access_Images()), 0);
+        PRTD.DetailID = 1;
+        ASSERT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+        EXPECT_EQ(PRTD.State, "NY");
+        CMM.ENTITYTYPE = "E";
+        CMM.ENTITYID = 7;
+        ASSERT_EQ(Access_CMMaster().TryFetch(CMM_KEYENTITYID), data::Level::Benign);
+        EXPECT_EQ(CMM.NAME, "Ann Lee");
+        EXPECT_TRUE(siblings::StoredAttachment(1).empty());
+
+        PRE.dYTDFedGross = 0;
+        w.press("?OK");
+    });
+    EXPECT_TRUE(failed_open);
+    ASSERT_EQ(answer, RequestCompleted);
+    ASSERT_TRUE(fetch_employee(7));
+    EXPECT_EQ(PRE.TaxState, "PA");
+    EXPECT_EQ(PRE.ATTACHMENTS, 1);
+    EXPECT_EQ(rows(Access_PREmpHst()), 1);
+    PRTD.DetailID = 1;
+    ASSERT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+    EXPECT_EQ(PRTD.State, "PA");
+    Access_PRDetail().Set();
+    ASSERT_EQ(Access_PRDetail().Next(), data::Level::Benign);
+    EXPECT_EQ(PRDET.State, "NY");
+    ASSERT_EQ(Access_CMMaster().TryFetch(CMM_KEYENTITYID), data::Level::Benign);
+    EXPECT_EQ(CMM.NAME, "Ann Lee-Park");
+    ASSERT_EQ(rows(Access_Images()), 1);
+    Access_Images().Set();
+    ASSERT_EQ(Access_Images().Next(), data::Level::Benign);
+    EXPECT_EQ(IMG.Type, "PREmp");
+    EXPECT_EQ(IMG.NUMERICID, 7u);
+    EXPECT_EQ(IMG.CAPTION, "contract.pdf");
+    EXPECT_EQ(IMG.IMAGETYPE, "PDF");
+    EXPECT_FALSE(siblings::StoredAttachment(IMG.RECORDID).empty());
+}
+
+TEST_F(EmpSaveTest, TheEarliestHireDateAndTheLastPeriodsEndAreKept) {
+    store_valid(7);
+    const struct {
+        Day hired;
+        Day ended;
+        const char* reason;
+    } periods[] = {{make_date(3, 1, 2019), make_date(6, 30, 2020), "Laid off"}, {make_date(4, 4, 2022), 0, "Rehired"}};
+    for (const auto& p : periods) {
+        Access_PREmpTrm().Clear();
+        ASSERT_EQ(Access_PREmpTrm().TryPrimeAutoInc(), data::Level::Benign);
+        PRET.EMPLOYEEID = 7;
+        PRET.HireDate = p.hired;
+        PRET.TERMINATIONDATE = p.ended;
+        PRET.REASON = p.reason;
+        ASSERT_EQ(Access_PREmpTrm().TryInsert(), data::Level::Benign) << data::error();
+    }
+    ASSERT_TRUE(fetch_employee(7));
+    ASSERT_EQ(press_ok(ChangeRecord, [](UpdatePREmp&) { PRE.TerminationDate = 1; }), RequestCompleted);
+    ASSERT_TRUE(fetch_employee(7));
+    EXPECT_EQ(PRE.HireDate, make_date(3, 1, 2019));
+    EXPECT_EQ(PRE.TerminationDate, 0);
+    EXPECT_EQ(PRE.TerminationReason, "Rehired");
+}
+
+TEST_F(EmpSaveTest, ADuplicateNeverNamesAnExecutiveToAUserWithoutTheRight) {
+    for (const int right : {1, 0}) {
+        SCOPED_TRACE(right);
+        ASSERT_EQ(Access_PREmp().Empty(), data::Level::Benign);
+        store_valid(7);
+        PRE.SSN = 123456789;
+        PRE.Executive = 1;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+        EMPDUPQ().clear();
+        EMPDUPQ().add_current();
+        EXECPR = static_cast<std::uint8_t>(right);
+        session.expect_message(right ? "Employee Ann Lee has already been entered"
+                                     : "An employee has already been entered with |social security number 123-45-6789",
+                               2u);
+        EXPECT_EQ(press_ok(InsertRecord,
+                           [](UpdatePREmp&) {
+                               fill_valid(9);
+                               PRE.SSN = 123456789;
+                           }),
+                  RequestCancelled);
+    }
+}
+
+TEST_F(EmpSaveTest, DeclinedForcingLeavesTheLinesAndStillSaves) {
+    store_valid(7);
+    PRTD = PRTimDetRecord{};
+    PRTD.DetailID = 1;
+    PRTD.EmployeeID = 7;
+    PRTD.State = "NY";
+    ASSERT_EQ(Access_PRTimDet().TryInsert(), data::Level::Benign);
+    session.expect_message("Confirm Changes to Timesheets", 2u);
+    ASSERT_EQ(press_ok(ChangeRecord, [](UpdatePREmp&) { PRE.TaxState = "PA"; }), RequestCompleted);
+    ASSERT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+    EXPECT_EQ(PRTD.State, "NY");
+    ASSERT_TRUE(fetch_employee(7));
+    EXPECT_EQ(PRE.TaxState, "PA");
+}
+
+}  // namespace
+}  // namespace qal::employees::testing
