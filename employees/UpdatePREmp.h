@@ -1,0 +1,146 @@
+#pragma once
+// The employee form: adds, changes, deletes or shows the employee in the PREmp buffer on ten tabs.
+// The form itself is the frame (start-up, defaults, title, the numbered dispatch, the window
+// events, shut-down); its lists, its actions and its save are parts (EmployeeFormPart) made by the
+// factories below, each in its own file. The frame calls the parts' hooks in that order.
+//
+// Controls are named as laid out ("?PRE:CITY" shows PRE:City, "?TAB:3" is the Rates tab, "?LIST:5"
+// the deduction list); the whole table is in UpdatePREmpControls.cpp.
+//
+// Start-up steps the parts take in their hooks (the frame does every other step itself):
+//   lists part   init():   the twelve lists, their buttons and update numbers, the toolbar, the
+//                          classification drop list, send-to buttons and list headers;
+//                opened(): "Percent of Net" deductions last, the classification colour, the
+//                          description texts of the default codes, the fringe and federal figure
+//                          lists, the wizard frame (WizardMode is read by then).
+//   actions part init():   look-ups of the code entries, field rules, keys of the tabs.
+//   save part    opened(): whatever the save must remember of the employee as it opened.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "employees/EmployeeFormPart.h"
+#include "employees/EmployeeSnapshot.h"
+#include "platform/framework/update_form.h"
+
+namespace qal::employees {
+
+class UpdatePREmp;
+
+std::unique_ptr<EmployeeFormPart> MakeEmployeeListsPart(UpdatePREmp& form);    // UpdatePREmpLists.cpp
+std::unique_ptr<EmployeeFormPart> MakeEmployeeActionsPart(UpdatePREmp& form);  // UpdatePREmpActions.cpp
+std::unique_ptr<EmployeeFormPart> MakeEmployeeSavePart(UpdatePREmp& form);     // UpdatePREmpSave.cpp
+
+// The form's numbered dispatch (RUN(number, request)): pickers and sub-forms.
+namespace dispatch {
+enum : int {
+    State = 1,  // BrowsePRState (2 to 4 open it too)
+    Locality = 5,
+    GLAccount = 7,
+    WorkersComp = 8,
+    Liability = 9,
+    Certified = 10,
+    FringeTable = 11,
+    Shift = 12,
+    Job = 13,
+    CostCode = 14,
+    PayPackage = 15,
+    EmployeeLocality = 16,
+    History = 17,
+    Dependent = 18,
+    Document = 19,
+    Note = 20,
+    Deduction = 21,
+    Attachment = 22,
+    PriorYear = 23,
+    EmployeeState = 24,
+    EmploymentPeriod = 25,
+    DropList = 26,
+};
+}  // namespace dispatch
+
+class UpdatePREmp final : public framework::UpdateForm {
+  public:
+    UpdatePREmp();
+    ~UpdatePREmp() override;
+
+    // The part of that type, nullptr when the form has none.
+    template <class T>
+    T* part() const {
+        for (const auto& p : parts_)
+            if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        return nullptr;
+    }
+
+    // The request as the caller gave it (1 insert, 2 change, 3 delete, 6 view).
+    int Request() const { return original_request; }
+    bool viewing() const { return original_request == framework::ViewRecord; }
+
+    // Form variables (one run of the form).
+    int CurrentYear = 0;   // year of the end of the current fiscal period
+    int CurrentMonth = 0;  // its month
+    std::uint8_t WizardMode = 0;  // ?ENTRYWIZARD
+    std::string MaritalText;      // ?MARITALSTATUS: "Single" or "Married"
+    std::uint8_t FicaBox = 0;     // ?LOC:FICA
+    std::uint8_t FicaExtra = 0;   // no control: a stored FICA of 2
+    std::string MaskedSSN;        // ?LOC:SSN
+    std::string EthnicText;       // ?LOC:ETHNICCODE
+    std::string EEOText;          // ?LOC:EEOCATEGORY
+    std::string LoadedEEOText;    // the EEO text as the employee was loaded
+    std::string OldFullName;      // PRE:FullName as a change began
+    std::array<std::string, 15> TabTitles;  // tab captions without "&" (11 to 15 blank)
+    int WizardTab = 1;
+    int WizardLastTab = 10;
+    std::string PhotoFile;        // ?PHOTOFILE
+    std::uint8_t NoPhoto = 0;     // no stored photograph
+    std::string AgeString;        // ?LOC:AGESTRING
+    // Descriptions of the Rates tab's default codes.
+    std::string GLAccountDesc, WCDescription, LBDescription, CertDescription, FringeDescription,
+        ShiftDescription, JobName, CostCodeDescription, PayPackageDescription;
+    framework::Rect PhotoFrame;   // designed place of ?IMAGE1
+    EmployeeSnapshot Snapshot;    // the employee as a change began (change requests only)
+    std::string ActionText;       // "Adding an Employee", ...
+    std::uint8_t ClassificationAccepted = 0;
+
+    // FICA as the save writes it: 0 with the box clear, else 2 with the extra flag, else 1.
+    std::uint8_t fica_to_store() const;
+
+    // Frame operations.
+    int init() override;
+    int kill() override;
+    void open() override;
+    void ask() override;
+    void reset(bool force = false) override;
+    void prime_fields() override;
+    void set_alerts() override;
+    int run(int number, int request) override;
+    using UpdateForm::run;
+    int take_event() override;
+    int take_accepted() override;
+    int take_selected() override;
+    int take_new_selection() override;
+    int take_field_event() override;
+    int take_window_event() override;
+    int take_completed() override;
+    int take_close_event() override;
+
+  protected:
+    bool save() override;
+
+  private:
+    // Calls the hook on every part in order; the first non-zero answer.
+    template <class Hook>
+    int each_part(Hook hook) {
+        for (auto& p : parts_)
+            if (const int rc = hook(*p)) return rc;
+        return framework::Benign;
+    }
+    void add_controls();
+    void start_up();
+
+    std::vector<std::unique_ptr<EmployeeFormPart>> parts_;
+};
+
+}  // namespace qal::employees
