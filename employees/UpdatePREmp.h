@@ -141,6 +141,14 @@ class UpdatePREmp final : public framework::UpdateForm {
     void start_up();
 
     std::vector<std::unique_ptr<EmployeeFormPart>> parts_;
+
+  public:
+    // empact:
+    std::string PreviousPhotoFile;  // ?PHOTOFILE as it was before the file dialog
+    std::uint8_t PhotoChanged = 0;  // ?PHOTOFILE accepted: the save writes, replaces or deletes the photograph row
+    // 1 while the last entry of that code named a state or locality the employee has no row of
+    std::uint8_t WCompStateRefused = 0, LBStateRefused = 0, UnempStateRefused = 0, Locality1Refused = 0,
+                 Locality2Refused = 0;
 };
 
 }  // namespace qal::employees
