@@ -139,6 +139,9 @@ class EmpActFixture : public EmpFormFixture {
         ASSERT_EQ(found ? f.TryUpdate() : f.TryInsert(), data::Level::Benign);
     }
 
+    // The procedure becomes fn for this test.
+    void replace(const char* name, ProcedureFn fn) { replace(name, {name, ProcedureKind::Function, "", fn}); }
+
   private:
     void replace(const char* name, ProcedureEntry entry) {
         replaced_.emplace_back(name, ProcedureTable::instance().find(name));
