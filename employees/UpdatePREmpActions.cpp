@@ -398,7 +398,7 @@ void EmployeeActionsPart::code_looked_up(const CodeEntry& c) {
             if (final_pass() || blank) break;
             {
                 const char marital = form.MaritalText.empty() ? (PRE.MaritalStatus ? 'M' : 'S') : form.MaritalText[0];
-                if (AddEmployeeState(PRE.EmployeeID, PRE.TaxState.str(), marital)) reset();
+                if (PRE.EmployeeID != 0 && AddEmployeeState(PRE.EmployeeID, PRE.TaxState.str(), marital)) reset();
                 if (form.Request() == InsertRecord) {
                     PRE.WCompState = PRE.TaxState.str();
                     PRE.UnempState = PRE.TaxState.str();
@@ -519,7 +519,8 @@ int EmployeeActionsPart::mailing_state() {
     PRE.WCompState = PRE.State.str();
     PRE.LBState = PRE.State.str();
     PRE.UnempState = PRE.State.str();
-    if (!PRE.State.empty()) AddEmployeeState(PRE.EmployeeID, PRE.State.str());
+    // a new employee without an id yet has no rows to own
+    if (!PRE.State.empty() && PRE.EmployeeID != 0) AddEmployeeState(PRE.EmployeeID, PRE.State.str());
     form.window().display();
     return Benign;
 }
