@@ -216,6 +216,13 @@ void EmployeeActionsPart::add_handlers() {
         {"?PRE:PREMIUMRATE", &EmployeeActionsPart::rate_factor},
         {"?PRE:CLASSIFICATION", &EmployeeActionsPart::classification_taken},
         {"?LOOKUPFILE", &EmployeeActionsPart::choose_photo},
+        {"?PRE:TAXSTATE", &EmployeeActionsPart::state_picker_employee},
+        {"?CALLLOOKUP", &EmployeeActionsPart::state_picker_employee},
+        {"?PRE:WCOMPSTATE", &EmployeeActionsPart::state_picker_employee},
+        {"?CALLLOOKUP:2", &EmployeeActionsPart::state_picker_employee},
+        {"?PRE:UNEMPSTATE", &EmployeeActionsPart::state_picker_employee},
+        {"?CALLLOOKUP:3", &EmployeeActionsPart::state_picker_employee},
+        {"?CALLLOOKUP:DEFAULTCOSTCODE", &EmployeeActionsPart::cost_code_picker_job},
     };
     const std::pair<const char*, Handler> after[] = {
         {"?PRE:DIFFERENTPHYSICALADDRESS", &EmployeeActionsPart::physical_address},
@@ -324,6 +331,17 @@ void EmployeeActionsPart::RebuildDisplayName() {
     form.window().title = std::string(form.Request() == ChangeRecord ? "Changing an Employee  ("
                                                                       : "Adding an Employee  (") +
                           PRE.FullName.clip() + ")";
+}
+
+void EmployeeActionsPart::ShowCodeDescriptions() {
+    for (const auto& c : CodeEntries()) {
+        auto* text = description_of(form, c.description);
+        if (!text) continue;
+        const Value code = CodeValue(c);
+        const bool blank = clip(code.as_text()).empty() || (code.is_number() && code.as_decimal().is_zero());
+        *text = blank ? std::string() : CodeDescription(c);
+        display(c.description);
+    }
 }
 
 void EmployeeActionsPart::ShowEmployeeAge() {
@@ -603,6 +621,16 @@ int EmployeeActionsPart::rate_factor() {
         rate = (Decimal::from_double(PRE.RegularRate) * typed * Decimal(10)).to_double();
         form.window().display();
     }
+    return Benign;
+}
+
+int EmployeeActionsPart::state_picker_employee() {
+    ReportFilter = std::to_string(PRE.EmployeeID);
+    return Benign;
+}
+
+int EmployeeActionsPart::cost_code_picker_job() {
+    JOBFIELD = PRE.DefaultJob.str();
     return Benign;
 }
 

@@ -24,6 +24,8 @@ class EmployeeActionsPart final : public EmployeeFormPart {
 
     // PRE:FullName from the name parts, and the window's title with it.
     void RebuildDisplayName();
+    // The descriptions beside the Rates tab's codes, blank for a code not set or not found.
+    void ShowCodeDescriptions();
     // The age text beside the birth date.
     void ShowEmployeeAge();
     // The text colour of the classification entry from its drop-list row.
@@ -60,6 +62,8 @@ class EmployeeActionsPart final : public EmployeeFormPart {
     int pay_type();
     int rate_factor();
     int send_list();
+    int state_picker_employee();
+    int cost_code_picker_job();
     int classification_taken();
     int choose_photo();
     // After it.

@@ -4,6 +4,7 @@
 #include "employees/tests/update_premp_actions_fixture.h"
 #include "platform/data/records/DROPLIST.h"
 #include "platform/data/records/PRDDep.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/text.h"
 
 namespace qal::employees::testing {
@@ -135,6 +136,80 @@ TEST_F(EmpActButtonTest, TheFirstColourOfAClassificationAddsItToTheList) {
     while (f.Next() == data::Level::Benign)
         rows.push_back(DPL.FIELDNAME.clip() + "/" + DPL.STRINGVAL.clip() + "/" + std::to_string(DPL.Color));
     EXPECT_EQ(rows, std::vector<std::string>{"PRE Classification/Foreman/255"});
+}
+
+}  // namespace
+}  // namespace qal::employees::testing
+
+namespace qal::employees::testing {
+namespace {
+
+inline constexpr char kMap[] = "DISPLAYMAP";
+inline constexpr char kWCPicker[] = "BrowsePRWC";
+inline constexpr char kStatePicker[] = "BrowsePRState";
+
+class EmpActMoreTest : public EmpActFixture {
+  protected:
+    void SetUp() override {
+        if (!form_has({"?MAPADDRESS", "?MAPPHYSICALADDRESS", "?PRE:ADDRESS1", "?PHOTOFILE", "?LOOKUPFILE", "?IMAGE1",
+                       "?PRE:WCOMP", "?CALLLOOKUP:2"}))
+            GTEST_SKIP() << "the employee form does not lay out these controls yet";
+        ASSERT_TRUE(fetch_employee(7));
+    }
+};
+
+TEST_F(EmpActMoreTest, MapsNeedTheMailingAddress) {
+    count_calls<kMap>();
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.press("?MAPADDRESS");
+        EXPECT_EQ(w.window().focus(), w.window().number("?PRE:ADDRESS1"));
+        w.type("?PRE:ADDRESS1", "12 Ada Way").press("?MAPADDRESS").press("?MAPPHYSICALADDRESS");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(EmpActCalls(), (std::vector<std::string>{"DISPLAYMAP  Employee", "DISPLAYMAP  EmployeePh"}));
+}
+
+TEST_F(EmpActMoreTest, AChosenPhotographIsShownAndMarkedForTheSave) {
+    session.on_file_dialog("Select an Image File", "/photos/lovelace.gif");
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = static_cast<UpdatePREmp&>(w.manager());
+        w.choose("?CURRENTTAB", "Personal");
+        EXPECT_EQ(form.PhotoChanged, 0);
+        w.type("?PHOTOFILE", "/photos/ada.jpg");
+        EXPECT_EQ(w.text("?IMAGE1"), "/photos/ada.jpg");
+        EXPECT_EQ(form.PhotoChanged, 1);
+        w.type("?PHOTOFILE", "");  // cleared: the placeholder, and the save deletes the stored one
+        EXPECT_EQ(w.text("?IMAGE1"), "~NoEmpPhoto.bmp");
+        w.focus("?PHOTOFILE").press_key(key::F2);  // the file dialog
+        EXPECT_EQ(form.PhotoFile, "/photos/lovelace.gif");
+        EXPECT_EQ(w.text("?IMAGE1"), "/photos/lovelace.gif");
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(EmpActMoreTest, TheStatePickerIsToldTheEmployee) {
+    replace(kStatePicker, [](std::span<const Value>) {
+        EmpActCalls().push_back("BrowsePRState " + ReportFilter.clip());
+        global_response() = RequestCancelled;
+        return Value(RequestCancelled);
+    });
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?CURRENTTAB", "Rates");
+        w.press("?CALLLOOKUP:2");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(EmpActCalls(), std::vector<std::string>{"BrowsePRState 7"});
+}
+
+TEST_F(EmpActMoreTest, AViewOpensNoPicker) {
+    stand_in<kWCPicker>();  // never opened: an unscripted window would fail the test
+    EXPECT_EQ(open_form(ViewRecord,
+                        [](WindowDriver& w) {
+                            w.choose("?CURRENTTAB", "Rates");
+                            w.press("?CALLLOOKUP:DEFAULTWC");
+                            w.press("?CANCEL");
+                        }),
+              RequestCancelled);
 }
 
 }  // namespace
