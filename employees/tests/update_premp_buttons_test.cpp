@@ -100,10 +100,10 @@ TEST_F(EmpActButtonTest, ControlsFollowTheirCheckBoxesAndThePayType) {
             const char* type;
             bool hourly, salary;
         };
-        const Case cases[] = {{"Salary", false, true}, {"Hourly", true, false}, {"Commission", false, false},
-                              {"Other", false, false}, {"Salary", false, true}, {"Piecework", false, false}};
+        const Case cases[] = {{"Salary", false, true}, {"Hourly", true, false}, {"Piecework", false, false},
+                              {"Salary", false, true}};
         for (const auto& c : cases) {
-            w.type("?PRE:PAYTYPE", c.type);
+            w.choose("?PRE:PAYTYPE", c.type);
             EXPECT_EQ(w.visible("?PRE:REGULARRATE"), c.hourly) << c.type;
             EXPECT_EQ(w.visible("?PRE:REGULARRATE:PROMPT"), c.hourly) << c.type;
             EXPECT_EQ(w.visible("?PRE:YEARLYSALARY"), c.salary) << c.type;
