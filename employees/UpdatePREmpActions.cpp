@@ -1,6 +1,7 @@
 #include "employees/UpdatePREmpActions.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,11 +31,11 @@ using namespace qal::framework;
 
 namespace {
 
-// Calls a procedure of the suite by name; one that is not there does nothing.
-Value call(const char* procedure, std::vector<Value> args = {}) {
+// Calls a procedure of the suite by name; one that is not there does nothing and answers nothing.
+std::optional<Value> call(const char* procedure, std::vector<Value> args = {}) {
     const auto r = ProcedureTable::instance().call(procedure, args);
     if (const auto* v = std::get_if<Value>(&r)) return *v;
-    return {};
+    return std::nullopt;
 }
 
 std::string padded(std::string s, std::size_t n) {
@@ -243,13 +244,23 @@ void EmployeeActionsPart::add_handlers() {
     };
     for (const auto& [control, h] : before) add(before_, control, h);
     for (const auto& [control, h] : after) add(after_, control, h);
-    for (const auto& e : kEmployeeListExports) add(before_, e.button, &EmployeeActionsPart::send_list);
     for (const auto& d : DateBoxes()) add(after_, d.calendar, &EmployeeActionsPart::calendar);
     for (const auto& [button, procedure] : kSubForms) add(after_, button, &EmployeeActionsPart::sub_form);
     for (const auto& [button, job] : kPrints) add(after_, button, &EmployeeActionsPart::print_list);
 }
 
 // ---- events --------------------------------------------------------------------------------------
+
+int EmployeeActionsPart::take_event() {
+    // The five exports are this part's: taken here, before a list that was also given the button
+    // sends its rows a second time.
+    if (form.event() == event::Accepted)
+        if (const auto* e = ExportOfButton(form, field())) {
+            (void)SendEmployeeList(form, *e);
+            return Notify;
+        }
+    return Benign;
+}
 
 int EmployeeActionsPart::take_accepted() {
     const auto it = before_.find(field());
@@ -271,8 +282,9 @@ int EmployeeActionsPart::take_field_event() {
         for (const auto& c : CaseFields()) {
             if (w.number(c.control) != f) continue;
             auto& entry = w.control(f);
+            const auto remembered = call("GETCASE", {Value(std::string("000") + c.key)});
             const std::string mode =
-                CaseMode(call("GETCASE", {Value(std::string("000") + c.key)}).as_text(), entry.upper, entry.capitalized);
+                CaseMode(remembered ? remembered->as_text() : std::string(), entry.upper, entry.capitalized);
             const std::string chosen = CaseMenu(mode).ask(form);
             if (chosen.empty()) return Benign;
             if (chosen == "DEF") entry.upper = entry.capitalized = false;
@@ -292,8 +304,8 @@ int EmployeeActionsPart::take_field_event() {
         if (d.date_keys && IsDateKey(k)) {
             w.update(f);
             const Value day = Access_PREmp().Get(d.field).value_or(Value(0));
-            const Value edited = call("EDITDATE", {day, Value(std::to_string(k))});
-            if (edited.is_number()) (void)Access_PREmp().Put(d.field, edited);
+            if (const auto edited = call("EDITDATE", {day, Value(std::to_string(k))}))
+                (void)Access_PREmp().Put(d.field, *edited);
             w.display(f);
         }
         return Benign;
@@ -461,8 +473,8 @@ int EmployeeActionsPart::edit_phone() {
     };
     for (const auto& [control, member] : kPhones)
         if (form.window().number(control) == field()) {
-            const Value edited = call("EDITPHONENUM", {Value((PRE.*member).str())});
-            if (!edited.is_number()) PRE.*member = edited.as_text();
+            if (const auto edited = call("EDITPHONENUM", {Value((PRE.*member).str())}))
+                PRE.*member = edited->as_text();
             display(control);
         }
     return Benign;
@@ -475,8 +487,8 @@ int EmployeeActionsPart::edit_zip() {
     };
     for (const auto& [control, member] : kZips)
         if (form.window().number(control) == field()) {
-            const Value edited = call("EDITZIPCODE", {Value((PRE.*member).str())});
-            if (!edited.is_number()) PRE.*member = edited.as_text();
+            if (const auto edited = call("EDITZIPCODE", {Value((PRE.*member).str())}))
+                PRE.*member = edited->as_text();
             display(control);
         }
     return Benign;
@@ -631,11 +643,6 @@ int EmployeeActionsPart::state_picker_employee() {
 
 int EmployeeActionsPart::cost_code_picker_job() {
     JOBFIELD = PRE.DefaultJob.str();
-    return Benign;
-}
-
-int EmployeeActionsPart::send_list() {
-    if (const auto* e = ExportOfButton(form, field())) (void)SendEmployeeList(form, *e);
     return Benign;
 }
 

@@ -17,6 +17,7 @@ class EmployeeActionsPart final : public EmployeeFormPart {
     explicit EmployeeActionsPart(UpdatePREmp& f);
 
     int init() override;
+    int take_event() override;
     int take_accepted() override;
     int accepted() override;
     int take_field_event() override;
@@ -61,7 +62,6 @@ class EmployeeActionsPart final : public EmployeeFormPart {
     int bank_list();
     int pay_type();
     int rate_factor();
-    int send_list();
     int state_picker_employee();
     int cost_code_picker_job();
     int classification_taken();

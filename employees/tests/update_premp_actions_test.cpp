@@ -114,6 +114,16 @@ TEST_F(EmpActFormTest, TheDisplayNameFollowsTheNameParts) {
     }
 }
 
+TEST_F(EmpActFormTest, PhonesAndPostalCodesTakeTheirDisplayForm) {
+    change("General", [](WindowDriver& w) {
+        w.type("?PRE:PHONE", "5551234567").type("?PRE:PHONE2", "123 4567").type("?PRE:ZIP", "123456789");
+        EXPECT_EQ(PRE.Phone.clip(), "(555) 123-4567");
+        EXPECT_EQ(PRE.Phone2.clip(), "123-4567");
+        EXPECT_EQ(PRE.Zip.clip(), "12345-6789");
+        EXPECT_EQ(clip(w.text("?PRE:PHONE")), "(555) 123-4567");
+    });
+}
+
 TEST_F(EmpActFormTest, OnlyNonStandardPayPeriodsWarn) {
     for (int warned = 0; warned < 3; ++warned) session.expect_message("Non-Standard Pay Periods...", "OK");
     change("Rates", [](WindowDriver& w) {
