@@ -16,6 +16,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/procedures.h"
 
@@ -49,7 +50,19 @@ class EmpActFixture : public EmpFormFixture {
   protected:
     EmpActFixture() {
         EmpActCalls().clear();
+        sign_in_with_pay_data();
         store_employee(7, "Ada", "Lovelace");
+    }
+    // The signed-in user sees pay data and every tab.
+    static void sign_in_with_pay_data() {
+        auto& f = Access_UserFile();
+        USR = UserFileRecord{};
+        USR.USERID = UserID.str();
+        const bool found = f.TryFetch(USR_KEYUSERID) == data::Level::Benign;
+        USR.EmployeeAccess = 1;
+        USR.ShowPayInfo = 1;
+        USR.EmployeeTabAccess = "";
+        ASSERT_EQ(found ? f.TryUpdate() : f.TryInsert(), data::Level::Benign);
     }
     ~EmpActFixture() override {
         for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
