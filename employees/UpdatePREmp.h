@@ -19,11 +19,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "employees/EmployeeFormPart.h"
 #include "employees/EmployeeSnapshot.h"
 #include "platform/framework/update_form.h"
+#include "platform/runtime/decimal.h"
 
 namespace qal::employees {
 
@@ -61,6 +63,19 @@ enum : int {
 };
 }  // namespace dispatch
 
+// A drop list's text as shown beside the value PREmp stores.
+struct EmployeeChoice {
+    const char* shown;
+    const char* stored;
+};
+// ?LOC:ETHNICCODE (PRE:EthnicCode) and ?LOC:EEOCATEGORY (PRE:EEOCategory as a decimal text).
+const std::vector<EmployeeChoice>& EthnicChoices();
+const std::vector<EmployeeChoice>& EEOChoices();
+// The drop lists' texts of stored values: "None" for an EEO category without one, blank for an
+// ethnic code without one.
+std::string EEOCategoryText(const Decimal& category);
+std::string EthnicCodeText(const std::string& stored);
+
 class UpdatePREmp final : public framework::UpdateForm {
   public:
     UpdatePREmp();
@@ -91,6 +106,7 @@ class UpdatePREmp final : public framework::UpdateForm {
     std::string LoadedEEOText;    // the EEO text as the employee was loaded
     std::string OldFullName;      // PRE:FullName as a change began
     std::array<std::string, 15> TabTitles;  // tab captions without "&" (11 to 15 blank)
+    std::string TabTitle;                    // ?TABTITLE: the wizard's title line
     int WizardTab = 1;
     int WizardLastTab = 10;
     std::string PhotoFile;        // ?PHOTOFILE
@@ -106,6 +122,20 @@ class UpdatePREmp final : public framework::UpdateForm {
 
     // FICA as the save writes it: 0 with the box clear, else 2 with the extra flag, else 1.
     std::uint8_t fica_to_store() const;
+    // False in view and for a read-only user: start-up rewrites nothing (deduction priorities,
+    // the user-defined captions row).
+    bool start_up_writes() const;
+    // The number of the tab shown (1 General ... 10 Attachments).
+    int tab_shown() const;
+
+    // Display rules.
+    // ?LOC:AGESTRING from the birth date; call after the birth date changed.
+    void show_age();
+    // The state order buttons only while the state list shows two rows or more.
+    void show_state_order_buttons();
+    // Fits the preview ?IMAGE of a picture of that size into the attachment frame (never larger)
+    // and lays the click region over it, shown while an attachment is highlighted.
+    void fit_attachment_preview(int picture_width, int picture_height);
 
     // Frame operations.
     int init() override;
@@ -138,7 +168,21 @@ class UpdatePREmp final : public framework::UpdateForm {
         return framework::Benign;
     }
     void add_controls();
+    void read_fiscal_period();
     void start_up();
+    void show_address_and_captions();
+    void ensure_user_captions();
+    void read_user_captions();
+    void show_pay_rights();
+    void show_canada();
+    void hide_tabs_without_access();
+    void load_photo();
+    void show_tab_weights();
+    void keep_on_desktop();
+    void spelling_done();
+    void sum_unemployment_wages();
+
+    std::pair<int, int> saved_fiscal_;  // the thread's fiscal year and month before this form
 
     std::vector<std::unique_ptr<EmployeeFormPart>> parts_;
 

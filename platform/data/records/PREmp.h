@@ -66,7 +66,7 @@ struct PREmpRecord {
     qal::DecimalField<15, 2> dYTDLiab;
     qal::DecimalField<15, 2> dYTDSUTA;
     qal::DecimalField<15, 2> dYTDWC;
-    qal::DecimalField<3, 0> EEOCategory;
+    qal::DecimalField<3, 1> EEOCategory;
     qal::FixedString<60> Email;
     qal::FixedString<60> Email2;
     qal::FixedString<30> EmergencyCont;
@@ -359,7 +359,7 @@ inline constexpr data::FieldDef PREmp_fields[] = {
     data::field<&PREmpRecord::dYTDLiab>("dYTDLiab", data::FieldType::Decimal, 15, 2),
     data::field<&PREmpRecord::dYTDSUTA>("dYTDSUTA", data::FieldType::Decimal, 15, 2),
     data::field<&PREmpRecord::dYTDWC>("dYTDWC", data::FieldType::Decimal, 15, 2),
-    data::field<&PREmpRecord::EEOCategory>("EEOCategory", data::FieldType::Decimal, 3, 0),
+    data::field<&PREmpRecord::EEOCategory>("EEOCategory", data::FieldType::Decimal, 3, 1),
     data::field<&PREmpRecord::Email>("Email", data::FieldType::Text, 60),
     data::field<&PREmpRecord::Email2>("Email2", data::FieldType::Text, 60),
     data::field<&PREmpRecord::EmergencyCont>("EmergencyCont", data::FieldType::Text, 30),
