@@ -200,6 +200,9 @@ class UpdatePREmp final : public framework::UpdateForm {
     // The framework's own write of the employee (insert or update by the request, with its
     // messages); the save part calls it inside the save's transaction.
     bool write_employee() { return UpdateForm::save(); }
+    // empact:
+    std::string PreviousPhotoFile;  // ?PHOTOFILE as it was before the file dialog
+    std::uint8_t PhotoChanged = 0;  // ?PHOTOFILE accepted: the save writes, replaces or deletes the photograph row
 };
 
 }  // namespace qal::employees

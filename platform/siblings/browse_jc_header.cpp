@@ -22,6 +22,7 @@ void register_browse_jc_header() {
 
 void register_job_cost_pickers() {
     register_browse_jc_header();
+    register_browse_jc_code();
     register_fill_job_search_q();
     register_select_job_by_name();
 }

@@ -50,9 +50,10 @@ bool plain_number(std::string_view text, std::string_view separators) {
     });
 }
 
+// EDITDATE(date, key code as text), as the forms hand it a date entry's key.
 Value edit_date_entry(std::span<const Value> args) {
-    const int keycode = args.size() > 0 ? static_cast<int>(args[0].as_int()) : 0;
-    const Day date = args.size() > 1 ? static_cast<Day>(args[1].as_int()) : 0;
+    const Day date = args.size() > 0 ? static_cast<Day>(args[0].as_int()) : 0;
+    const int keycode = args.size() > 1 ? static_cast<int>(args[1].as_int()) : 0;
     return Value(static_cast<long long>(edit_date(keycode, date)));
 }
 
@@ -149,7 +150,7 @@ std::string edit_zip_code(std::string_view text) {
 
 void register_field_editors() {
     auto& t = ProcedureTable::instance();
-    t.add({"EDITDATE", ProcedureKind::Function, "(LONG,LONG)", &edit_date_entry});
+    t.add({"EDITDATE", ProcedureKind::Function, "(LONG,STRING)", &edit_date_entry});
     t.add({"EDITPHONENUM", ProcedureKind::Function, "(STRING)", &edit_phone_entry});
     t.add({"EDITZIPCODE", ProcedureKind::Function, "(STRING)", &edit_zip_entry});
 }

@@ -128,6 +128,7 @@ struct SystemsRecord {
     qal::FixedString<12> MissingAccounts;
     std::uint32_t LastPostingJournalNo = 0;
     std::uint8_t RATECHANGELINES = 0;
+    std::uint8_t WARNDUPLICATESSN = 0;
 };
 
 data::FileManager& Access_Systems();
@@ -253,6 +254,7 @@ inline constexpr data::FieldDef Systems_fields[] = {
     data::field<&SystemsRecord::MissingAccounts>("MissingAccounts", data::FieldType::Text, 12),
     data::field<&SystemsRecord::LastPostingJournalNo>("LastPostingJournalNo", data::FieldType::ULong),
     data::field<&SystemsRecord::RATECHANGELINES>("RATECHANGELINES", data::FieldType::Byte),
+    data::field<&SystemsRecord::WARNDUPLICATESSN>("WARNDUPLICATESSN", data::FieldType::Byte),
 };
 inline constexpr data::FileDef Systems_file{
     "Systems", "SYS", Systems_fields, {}, data::record_ops<SystemsRecord>(), &Access_Systems};

@@ -72,7 +72,7 @@ TEST(FieldEditors, CalledByName) {
     register_stand_ins();
     auto& t = ProcedureTable::instance();
     const Day wed = make_date(1, 15, 2025);
-    const std::vector<Value> date_args{Value(static_cast<long long>('M')), Value(static_cast<long long>(wed))};
+    const std::vector<Value> date_args{Value(static_cast<long long>(wed)), Value(std::to_string('M'))};
     EXPECT_EQ(std::get<Value>(t.call("EDITDATE", date_args)).as_int(), make_date(1, 1, 2025));
     const std::vector<Value> phone{Value("5551234567")};
     EXPECT_EQ(std::get<Value>(t.call("EDITPHONENUM", phone)).as_text(), "(555) 123-4567");
