@@ -2,13 +2,14 @@
 #include "setup/DisplayEmpQ.h"
 
 #include <array>
+#include <optional>
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
+#include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
-#include "platform/runtime/picture.h"
 
 namespace qal::setup {
 
@@ -51,16 +52,6 @@ constexpr std::array<ControlSpec, 3> controls{{
     {K::Button, "?OK", "OK"},
 }};
 
-class EmpQFeed final : public ListFeed {
-  public:
-    int row_count() const override { return static_cast<int>(EmpQ.records()); }
-    std::string cell(int row, int column) const override {
-        const auto& r = EmpQ.at(static_cast<std::size_t>(row));
-        return column == 1 ? format(static_cast<std::int64_t>(r.EmployeeID), "@n6_") : r.Name.clip();
-    }
-    bool marked(int) const override { return false; }
-};
-
 }  // namespace
 
 class DisplayEmpQ final : public WindowManager {
@@ -71,12 +62,22 @@ class DisplayEmpQ final : public WindowManager {
         auto& list = control("?LIST1");
         list.columns = {{.width = 24, .picture = "@n6_", .align = Align::Right, .colours = true},
                         {.width = 200, .picture = "@s50", .colours = true}};
-        list.feed = &feed_;
+        rows_.emplace(*this, "?LIST1");
         set_close_control("?OK");
     }
 
+    int init() override {
+        // each entry with the colours its filler gave it
+        for (std::size_t i = 1; i <= EmpQ.records(); ++i) {
+            const auto& r = EmpQ.at(i);
+            rows_->add({{Value(static_cast<long long>(r.EmployeeID)), Value(r.Name.clip())},
+                        {{r.IdFg, r.IdBg, r.IdSelFg, r.IdSelBg}, {r.NameFg, r.NameBg, r.NameSelFg, r.NameSelBg}}});
+        }
+        return WindowManager::init();
+    }
+
   private:
-    EmpQFeed feed_;
+    std::optional<QueueList> rows_;  // made once the list control is there
 };
 
 QALPR_WINDOW(DisplayEmpQ, Window);

@@ -1,9 +1,10 @@
 // Accrual distribution set-up: where an accrual's cost goes.
 #include "setup/OfficeLookupPR.h"
 
+#include <algorithm>
 #include <array>
-#include <memory>
-#include <vector>
+#include <optional>
+#include <string_view>
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
@@ -11,6 +12,7 @@
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/relation_manager.h"
 #include "platform/framework/event.h"
+#include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/message.h"
 
@@ -42,22 +44,12 @@ constexpr std::array<ControlSpec, 15> kControls{{
 }};
 constexpr std::array<char, 6> kCostTypeRadios{'L', 'G', 'M', 'B', 'S', 'E'};
 
-// A list filled once when the window opens: code, description; odd rows green-barred.
-class FilledList final : public framework::ListFeed {
-  public:
-    std::vector<std::array<std::string, 2>> rows;
-    int row_count() const override { return static_cast<int>(rows.size()); }
-    std::string cell(int row, int column) const override {
-        if (row < 1 || row > row_count() || column < 1 || column > 2) return {};
-        return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-    }
-    bool marked(int) const override { return false; }
-    int find(std::string_view code) const {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (clip(rows[i][0]) == clip(code)) return static_cast<int>(i + 1);
-        return 0;
-    }
-};
+// The row whose first column is that code, 0 when none.
+int find_row(const framework::QueueList& rows, std::string_view code) {
+    for (int p = 1; p <= rows.size(); ++p)
+        if (clip(rows.at(p).values[0].as_text()) == clip(code)) return p;
+    return 0;
+}
 
 class OfficeLookupPR final : public framework::WindowManager {
   public:
@@ -78,8 +70,8 @@ class OfficeLookupPR final : public framework::WindowManager {
                                     {.heading = "Description", .width = 240}};
         control("?LIST:2").columns = {{.heading = "Cost Code", .width = 48},
                                       {.heading = "Description", .width = 400}};
-        control("?LIST").feed = &accounts_;
-        control("?LIST:2").feed = &cost_codes_;
+        accounts_.emplace(*this, "?LIST");
+        cost_codes_.emplace(*this, "?LIST:2");
         control("?DISTRIBUTIONTYPE:RADIO3").hidden = true;
         set_ok("?OK");
         set_cancel("?CANCEL");
@@ -112,10 +104,10 @@ class OfficeLookupPR final : public framework::WindowManager {
         }
         const bool has_value = !clip(value).empty();
         if (type_ == "G" && has_value) {
-            control("?LIST").choice = std::max(1, accounts_.find(value.substr(0, 12)));
+            control("?LIST").choice = std::max(1, find_row(*accounts_, value.substr(0, 12)));
         } else if (type_ == "J" && has_value) {
             if (value.size() > cc) cost_type_ = std::string(1, value[cc]);
-            control("?LIST:2").choice = std::max(1, cost_codes_.find(value.substr(0, cc)));
+            control("?LIST:2").choice = std::max(1, find_row(*cost_codes_, value.substr(0, cc)));
         }
         show_type();
         return WindowManager::init();
@@ -135,9 +127,9 @@ class OfficeLookupPR final : public framework::WindowManager {
     int take_completed() override {
         std::string chosen;
         if (type_ == "G") {
-            chosen = accounts_.cell(control("?LIST").choice, 1);
+            chosen = code_of(*accounts_, control("?LIST").choice);
         } else if (type_ == "J") {
-            std::string code = clip(cost_codes_.cell(control("?LIST:2").choice, 1));
+            std::string code = clip(code_of(*cost_codes_, control("?LIST:2").choice));
             if (code.empty()) {
                 // a cost type without its cost code is no distribution
                 message("Please choose a cost code.", "No Cost Code", Icon::Information);
@@ -154,15 +146,21 @@ class OfficeLookupPR final : public framework::WindowManager {
     }
 
   private:
+    // Every account and cost code in key order; odd rows on the green bar.
     void fill() {
+        auto add = [](framework::QueueList& rows, std::string code, std::string description) {
+            const long bg = rows.size() % 2 == 0 ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
+            rows.add({{Value(std::move(code)), Value(std::move(description))}, {{.bg = bg}, {.bg = bg}}});
+        };
         auto& gl = Access_GLMaster();
         gl.Set(GLM_KEYACCOUNT);
-        while (gl.Next() == data::Level::Benign)
-            accounts_.rows.push_back({GLM.Account.str(), GLM.Description.str()});
+        while (gl.Next() == data::Level::Benign) add(*accounts_, GLM.Account.str(), GLM.Description.str());
         auto& jc = Access_JCCODE();
         jc.Set(JCD_KEYCOSTCODE);
-        while (jc.Next() == data::Level::Benign)
-            cost_codes_.rows.push_back({JCD.CostCode.str(), JCD.Description.str()});
+        while (jc.Next() == data::Level::Benign) add(*cost_codes_, JCD.CostCode.str(), JCD.Description.str());
+    }
+    static std::string code_of(const framework::QueueList& rows, int row) {
+        return row >= 1 && row <= rows.size() ? rows.at(row).values[0].as_text() : std::string();
     }
     void show_type() {
         control("?LIST").hidden = type_ != "G";
@@ -173,7 +171,7 @@ class OfficeLookupPR final : public framework::WindowManager {
 
     std::string type_ = "D";
     std::string cost_type_ = "L";
-    FilledList accounts_, cost_codes_;
+    std::optional<framework::QueueList> accounts_, cost_codes_;  // made once their lists are there
 };
 
 }  // namespace

@@ -1,16 +1,13 @@
 // The payroll module's picker of payables invoice batches, with the number of invoices each
 // batch already holds.
 #include <array>
-#include <memory>
 
 #include "core/ProcedureRegistration.h"
-#include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APINVB.h"
 #include "platform/data/relation_manager.h"
-#include "platform/framework/browse_list.h"
-#include "platform/framework/window_manager.h"
 #include "platform/runtime/text.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
@@ -21,6 +18,12 @@ constexpr std::array<framework::ControlSpec, 3> kControls{{
     {ControlKind::List, "?BROWSE:1"},
     {ControlKind::Button, "?SELECT:2", "&Select"},
     {ControlKind::Button, "?CLOSE", "Close"},
+}};
+
+constexpr std::array<SetupColumn, 3> kColumns{{
+    {"APB:BATCHID", "Batch ID", 40, "@s10"},
+    {"APB:DESCRIPTION", "Description", 100, "@s25"},
+    {"BatchQuantity", "Invoices", 52, "@n13", framework::Align::Right},
 }};
 
 enum Style { Normal = 1, Bold = 2 };
@@ -39,50 +42,33 @@ std::uint32_t BatchQuantity(std::uint16_t batch) {
     return count;
 }
 
-class BatchList final : public framework::BrowseList {
+class SelectAPBatchPR final : public SetupList {
   public:
-    using BrowseList::BrowseList;
-    void set_queue_record(framework::ListRow& row) override {
-        BrowseList::set_queue_record(row);
-        const bool filled = row.values.size() > 2 && row.values[2].as_int() > 0;
-        for (auto& look : row.looks) look.style = filled ? Bold : Normal;
-    }
-};
-
-class SelectAPBatchPR final : public framework::WindowManager {
-  public:
-    SelectAPBatchPR() : WindowManager("SelectAPBatchPR", "P598$QUICKWINDOW") {
-        window_.title = "Select an Invoice Batch";
-        window_.add_controls(kControls);
-        auto& list = control("?BROWSE:1");
-        list.columns = {{.heading = "Batch ID", .picture = "@s10"},
-                        {.heading = "Description", .picture = "@s25"},
-                        {.heading = "Invoices", .picture = "@n13", .align = framework::Align::Right}};
+    SelectAPBatchPR()
+        : SetupList("SelectAPBatchPR", "P598$QUICKWINDOW", "Select an Invoice Batch", Access_APBATCH(),
+                    APB_KEYBATCHID, kColumns, framework::Locator::Step, kControls) {
         framework::CellStyle normal, bold;
         normal.font = {"Segoe UI", 9, 400};
         bold.font = {"Segoe UI", 9, 700};
-        list.styles = {normal, bold};
+        control("?BROWSE:1").styles = {normal, bold};
         bind_name("BatchQuantity", [] { return Value(static_cast<long long>(BatchQuantity(APB.BATCHID))); });
-        list_ = std::make_unique<BatchList>(*this, "?BROWSE:1", Access_APBATCH(), APB_KEYBATCHID);
-        list_->add_fields({{"APB:BATCHID"}, {"APB:DESCRIPTION"}, {"BatchQuantity"}});
-        list_->set_select_control("?SELECT:2");
-        list_->set_green_bar(GLO.LISTBOXGREENBAR);
-        set_close_control("?CLOSE");
+        // a batch that holds invoices stands out
+        dress_rows([](framework::ListRow& row) {
+            const bool filled = row.values.size() > 2 && row.values[2].as_int() > 0;
+            for (auto& look : row.looks) look.style = filled ? Bold : Normal;
+        });
         set_help_topic("SelectAIABatch");
     }
 
     int init() override {
         (void)data::relate(Access_APBATCH()).Open();
         (void)Access_APINVB().UseFile();
-        return WindowManager::init();
+        return SetupList::init();
     }
     int kill() override {
         (void)data::relate(Access_APBATCH()).Close();
-        return WindowManager::kill();
+        return SetupList::kill();
     }
-
-  private:
-    std::unique_ptr<BatchList> list_;
 };
 
 }  // namespace

@@ -35,6 +35,11 @@ void GuardedList::ask(int request) {
     if (after) after(request);
 }
 
+void GuardedList::set_queue_record(ListRow& row) {
+    BrowseList::set_queue_record(row);
+    if (dress) dress(row);
+}
+
 RecordCheck GuardedList::validate_record() {
     if (keep_row && !keep_row()) return RecordCheck::Filtered;
     return BrowseList::validate_record();
@@ -95,6 +100,10 @@ void SetupList::list_as_stored() {
 
 void SetupList::keep_rows(std::function<bool()> keep) {
     list_->keep_row = std::move(keep);
+}
+
+void SetupList::dress_rows(std::function<void(ListRow&)> dress) {
+    list_->dress = std::move(dress);
 }
 
 void SetupList::reset(bool force) {

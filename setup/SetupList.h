@@ -52,14 +52,17 @@ inline constexpr framework::ControlSpec kSetupListControls[] = {
 
 // A list whose buttons first ask the window: guard answers false to stop the request (a refused
 // read-only user, an owner not chosen yet); after runs once the request has been handled.
-// keep_row, when set, limits the rows to those it accepts (the row is in the record buffer).
+// keep_row, when set, limits the rows to those it accepts (the row is in the record buffer);
+// dress, when set, gives a row loaded from the buffer its looks.
 class GuardedList final : public framework::BrowseList {
   public:
     using BrowseList::BrowseList;
     std::function<bool(int request)> guard;
     std::function<void(int request)> after;
     std::function<bool()> keep_row;
+    std::function<void(framework::ListRow&)> dress;
     void ask(int request) override;
+    void set_queue_record(framework::ListRow& row) override;
     framework::RecordCheck validate_record() override;
     bool counts_in_source() const override { return !keep_row && BrowseList::counts_in_source(); }
 };
@@ -86,6 +89,8 @@ class SetupList : public framework::WindowManager {
     void list_as_stored();
     // Only the rows keep accepts (the row is in the record buffer).
     void keep_rows(std::function<bool()> keep);
+    // Looks of each row as it loads (its values are filled; the row is in the record buffer).
+    void dress_rows(std::function<void(framework::ListRow&)> dress);
 
     // Refusals. Read-only users are refused Add and Delete (and Change when asked); then, when
     // the list names a right, users without it are refused all three.

@@ -7,7 +7,6 @@
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRCTDet.h"
 #include "platform/data/records/PRCTable.h"
-#include "platform/framework/event.h"
 #include "setup/CodeDictionaryForm.h"
 
 namespace qal::setup {
@@ -35,6 +34,12 @@ constexpr std::array<FormField, 3> fields{{
     {"?PRCTD:BILLRATE", "PRCTD:BILLRATE"},
 }};
 
+bool craft_found() {
+    PRBC = PRBCraftRecord{};
+    PRBC.Craft = PRCTD.Craft.str();
+    return Access_PRBCraft().TryFetch(PRBC_KEYCRAFT) == data::Level::Benign;
+}
+
 // The craft's own description and bill rate into the line.
 void take_craft() {
     PRCTD.Craft = PRBC.Craft.str();
@@ -55,49 +60,33 @@ class UpdatePRCTDet final : public CodeDictionaryForm {
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Billing_Craft_Codes.htm");
         set_update(1, "BrowsePRBCraft");
+        // A craft found or chosen brings its description and bill rate; a cancelled lookup keeps
+        // the typed craft and clears what the line took from a craft.
+        add_lookup({.entry = "?PRCTD:CRAFT",
+                    .find = [](const Value&) { return craft_found(); },
+                    .picked = [] { return Value(PRBC.Craft.str()); },
+                    .number = 1,
+                    .button = "?CALLLOOKUP",
+                    .position = [](const Value&) { (void)craft_found(); },
+                    .settled = [this](LookupWay way) {
+                        if (way == LookupWay::Refused) {
+                            PRCTD.Description = "";
+                            PRCTD.BILLRATE = Decimal(0);
+                        } else if (!PRCTD.Craft.empty()) {
+                            take_craft();
+                        }
+                        window_.display();
+                    }});
         confirm_cancel = GLO.CONFIRMCANCEL != 0;
     }
 
     void prime_fields() override { PRCTD.TableID = PRCT.TableID.str(); }
-
-    int take_accepted() override {
-        const int f = field();
-        if (f == window_.number("?CALLLOOKUP")) {
-            window_.update();
-            PRBC = PRBCraftRecord{};
-            PRBC.Craft = PRCTD.Craft.str();
-            if (run(1, SelectRecord) == RequestCompleted) take_craft();
-            window_.display();
-            return Benign;
-        }
-        if (f == window_.number("?PRCTD:CRAFT") && !accept_all() && !craft_accepted()) return Notify;
-        return CodeDictionaryForm::take_accepted();
-    }
 
   private:
     std::string title_for(int r) const override {
         if (r == InsertRecord) return "Adding a Table Line Item  (New)";
         if (r == ChangeRecord) return "Changing a Table Line Item  (" + PRCTD.Description.clip() + ")";
         return "View Record";
-    }
-
-    // A craft the dictionary does not hold opens the craft lookup; a cancelled lookup leaves the
-    // typed craft and clears what the line took from a craft.
-    bool craft_accepted() {
-        if (PRCTD.Craft.empty()) return true;
-        PRBC = PRBCraftRecord{};
-        PRBC.Craft = PRCTD.Craft.str();
-        if (Access_PRBCraft().TryFetch(PRBC_KEYCRAFT) != data::Level::Benign &&
-            run(1, SelectRecord) != RequestCompleted) {
-            PRCTD.Description = "";
-            PRCTD.BILLRATE = Decimal(0);
-            window_.display();
-            select("?PRCTD:CRAFT");
-            return false;
-        }
-        take_craft();
-        window_.display();
-        return true;
     }
 
     bool ok_checks() override { return !core::RefusePayrollReadOnly(); }

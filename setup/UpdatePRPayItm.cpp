@@ -9,11 +9,10 @@
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRPayItm.h"
 #include "platform/data/records/PRPayPak.h"
-#include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "setup/CodeDictionaryForm.h"
-#include "setup/OfficeLookupPR.h"
+#include "setup/SetupLookups.h"
 
 namespace qal::setup {
 namespace {
@@ -113,6 +112,7 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
                     .number = JobLookup,
                     .button = "?CALLLOOKUP:JOBID",
                     .position = [](const Value&) { (void)job_found(); }});
+        add_lookup(DistributionLookup(*this, "?PRPI:COSTCODE", "?CALLLOOKUP:COSTCODE", "p", 14));
         for (const char* c : account_group) control(c).hidden = true;
         for (const char* c : job_group) control(c).hidden = true;
         confirm_cancel = true;  // this form always asks before a change is dropped
@@ -137,22 +137,6 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
         return rc;
     }
 
-    void set_alerts() override {
-        CodeDictionaryForm::set_alerts();
-        for (const char* c : {"?PRPI:JOBID", "?PRPI:COSTCODE"})
-            if (!control(c).alerted(key::F2)) control(c).alerted_keys.push_back(key::F2);
-    }
-
-    int take_field_event() override {
-        // F2 in the cost code presses its button
-        if (event() == event::AlertKey && keycode() == key::F2 &&
-            field() == window_.number("?PRPI:COSTCODE")) {
-            if (control("?CALLLOOKUP:COSTCODE").usable()) post(event::Accepted, "?CALLLOOKUP:COSTCODE");
-            return Notify;
-        }
-        return CodeDictionaryForm::take_field_event();
-    }
-
     int take_accepted() override {
         const int f = field();
         if (f == window_.number("?PRPI:UNITNAME") && !accept_all()) {
@@ -165,15 +149,6 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
             if (look_up("?PRPI:GLACCOUNT") == LookupResult::Refused) return Notify;
         } else if (f == window_.number("?PRPI:JOBID") && !accept_all()) {
             if (!job_accepted()) return Notify;
-        } else if (f == window_.number("?CALLLOOKUP:COSTCODE")) {
-            window_.update();
-            AccrualLookupMode = "p";
-            AccrualLookupValue = PRPI.CostCode.str();
-            (void)call("OfficeLookupPR");
-            PRPI.CostCode = sub(AccrualLookupValue.str(), 1, 14);
-            window_.display();
-            select("?PRPI:COSTCODE");
-            return Benign;
         }
         return CodeDictionaryForm::take_accepted();
     }

@@ -23,7 +23,6 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "setup/FederalTableEditMode.h"
-#include "setup/OfficeLookupPR.h"
 #include "setup/SetupChangeLog.h"
 #include "setup/SetupLookups.h"
 
@@ -391,8 +390,30 @@ void UpdatePRSetup::add_option_controls() {
                     .picked = [] { return Value(GLM.Account.str()); },
                     .button = a.button,
                     .position = [](const Value& v) { GLM.Account = v.as_text(); }});
-    for (const auto& d : kDistributions) control(d.control).alerted_keys.push_back(key::F2);
-    control("?SYS:PRCHECKFILENAME").alerted_keys.push_back(key::F2);
+    for (const auto& d : kDistributions) {
+        auto l = DistributionLookup(*this, d.control, lookup_button(d.control), d.mode);
+        if (d.shortcut)
+            l.after = [this, field = d.field, entry = d.control] {
+                // a lone "D" stands for "Distribute"
+                const std::string v = clip(primary().get(field).value_or(Value()).as_text());
+                if (v != "D" && v != "d") return;
+                primary().set(field, Value("Distribute"));
+                window_.display(window_.number(entry));
+            };
+        add_lookup(std::move(l));
+    }
+    add_lookup({.entry = "?SYS:PRCHECKFILENAME",
+                .find = {},
+                .button = "?LOOKUPFILENAME",
+                .choose = []() -> std::optional<Value> {
+                    framework::FileDialogRequest ask;
+                    ask.title = "Select a Check Format";
+                    ask.file = SYS.PRCheckFilename.clip();
+                    ask.patterns = "Vellumark Reports|*.rpt|All Files|*.*";
+                    const auto chosen = framework::file_dialog(ask);
+                    if (!chosen) return std::nullopt;
+                    return Value(*chosen);
+                }});
 
     auto& states = control("?SYS:DEFAULTSTATE");
     for (const char* s : kStates) states.items.push_back({s, Value(s)});
@@ -566,32 +587,7 @@ int UpdatePRSetup::take_accepted() {
     return UpdateForm::take_accepted();
 }
 
-bool UpdatePRSetup::take_lookup(int f) {
-    for (const auto& d : kDistributions) {
-        if (f == window_.number(d.control)) {
-            const std::string v = clip(primary().get(d.field).value_or(Value()).as_text());
-            if (d.shortcut && (v == "D" || v == "d")) {
-                primary().set(d.field, Value("Distribute"));
-                window_.display(f);
-            }
-            return false;
-        }
-        if (f == window_.number(lookup_button(d.control))) {
-            window_.update();
-            AccrualLookupValue = primary().get(d.field).value_or(Value()).as_text();
-            AccrualLookupMode = d.mode;
-            (void)ProcedureTable::instance().call("OfficeLookupPR");
-            primary().set(d.field, Value(AccrualLookupValue.str()));
-            window_.display();
-            select(d.control);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool UpdatePRSetup::take_option_accepted(int f) {
-    if (take_lookup(f)) return true;
     for (const auto& d : kDialogs)
         if (f == window_.number(d.button)) {
             call_dialog(d.procedure);
@@ -618,14 +614,6 @@ bool UpdatePRSetup::take_option_accepted(int f) {
         set_collation(true);
         set_vellumark();
         set_stub_detail_rule();
-        window_.display();
-        return true;
-    } else if (is("?LOOKUPFILENAME")) {
-        framework::FileDialogRequest ask;
-        ask.title = "Select a Check Format";
-        ask.file = SYS.PRCheckFilename.clip();
-        ask.patterns = "Vellumark Reports|*.rpt|All Files|*.*";
-        if (const auto chosen = framework::file_dialog(ask)) SYS.PRCheckFilename = *chosen;
         window_.display();
         return true;
     } else if (is("?ALIGNMENT")) {
@@ -656,17 +644,6 @@ bool UpdatePRSetup::take_option_accepted(int f) {
         return true;
     }
     return false;
-}
-
-int UpdatePRSetup::take_field_event() {
-    if (event() == event::AlertKey && keycode() == key::F2) {
-        for (const auto& d : kDistributions)
-            if (field() == window_.number(d.control)) post(event::Accepted, lookup_button(d.control));
-        if (field() == window_.number("?SYS:PRCHECKFILENAME")) post(event::Accepted, "?LOOKUPFILENAME");
-        if (field() == window_.number("?LOC:EFFECTIVEDATE") && control("?CALENDAR").usable())
-            post(event::Accepted, "?CALENDAR");
-    }
-    return UpdateForm::take_field_event();
 }
 
 int UpdatePRSetup::take_window_event() {

@@ -34,7 +34,6 @@ class UpdatePRSetup final : public framework::UpdateForm {
     int take_event() override;
     int take_accepted() override;
     int take_window_event() override;
-    int take_field_event() override;
     int take_new_selection() override;
     int take_completed() override;
 
@@ -51,7 +50,6 @@ class UpdatePRSetup final : public framework::UpdateForm {
     void set_stub_detail_rule();
     void set_vellumark();
     bool take_option_accepted(int f);
-    bool take_lookup(int f);
     void call_dialog(const char* procedure);
     int selected_tab() const;
 

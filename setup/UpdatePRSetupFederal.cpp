@@ -17,7 +17,6 @@
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/file_record.h"
-#include "platform/framework/keys.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -114,11 +113,18 @@ void UpdatePRSetup::build_federal() {
     }
     window_.add(ControlKind::Prompt, "?LOC:EFFECTIVEDATE:PROMPT", "EffectiveDate:", tab);
     auto& date = window_.add(ControlKind::Entry, "?LOC:EFFECTIVEDATE", "", tab);
-    date.alerted_keys.push_back(framework::key::F2);  // opens the calendar
     date.picture = "@d1";
     date.read_only = true;
     date.bind(framework::bind(figures_->effective));
     window_.add(ControlKind::Button, "?CALENDAR", "", tab);
+    add_lookup({.entry = "?LOC:EFFECTIVEDATE",
+                .find = {},
+                .button = "?CALENDAR",
+                .choose = [this]() -> std::optional<Value> {
+                    const auto d = framework::calendar("Select a Date", figures_->effective);
+                    if (!d) return std::nullopt;
+                    return Value(static_cast<std::int64_t>(*d));
+                }});
 
     bind_name("LOC:TaxYear", [this] { return Value(static_cast<int>(tax_year_)); });
     bind_name("LOC:FederalState", [] { return Value(kFederalState); });
@@ -264,13 +270,6 @@ bool UpdatePRSetup::take_federal_accepted(int f) {
     if (is("?CREATEFEDTAXINI")) {
         // It writes the year's figures, so it is refused to read-only users as OK is.
         if (!core::RefuseSetupReadOnly()) create_fed_tax_ini();
-        return true;
-    }
-    if (is("?CALENDAR")) {
-        window_.update();
-        if (const auto d = framework::calendar("Select a Date", figures_->effective))
-            figures_->effective = *d;
-        window_.display();
         return true;
     }
     return false;

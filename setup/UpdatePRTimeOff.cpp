@@ -9,18 +9,13 @@
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/PRTimeOff.h"
 #include "platform/data/relation_manager.h"
-#include "platform/framework/event.h"
-#include "platform/framework/keys.h"
 #include "setup/SetupForm.h"
-#include "setup/OfficeLookupPR.h"
 #include "setup/SetupLookups.h"
 
 namespace qal::setup {
 namespace {
 
 using framework::ControlKind;
-namespace event = framework::event;
-namespace key = framework::key;
 
 constexpr std::array<framework::ControlSpec, 19> kControls{{
     {ControlKind::Prompt, "?PRTO:DESCRIPTION:PROMPT", "Time Off Category"},
@@ -79,7 +74,7 @@ class UpdatePRTimeOff final : public SetupForm {
                         .picked = [] { return Value(GLM.Account.str()); },
                         .button = button,
                         .position = [](const Value& v) { GLM.Account = v.as_text(); }});
-        control("?PRTO:COSTCODE").alerted_keys.push_back(key::F2);
+        add_lookup(DistributionLookup(*this, "?PRTO:COSTCODE", "?CALLLOOKUP:COSTCODE", "p", 14));
     }
 
     int init() override {
@@ -118,22 +113,7 @@ class UpdatePRTimeOff final : public SetupForm {
         const int f = field();
         if (f == window_.number("?OK") && request != framework::ViewRecord && core::RefuseSetupReadOnly())
             return framework::Notify;
-        if (f == window_.number("?CALLLOOKUP:COSTCODE")) {
-            AccrualLookupMode = "p";
-            AccrualLookupValue = PRTO.CostCode.str();
-            (void)ProcedureTable::instance().call("OfficeLookupPR");
-            PRTO.CostCode = AccrualLookupValue.str();
-            window_.display();
-            select("?PRTO:COSTCODE");
-        }
         return SetupForm::take_accepted();
-    }
-
-    int take_field_event() override {
-        // the cost code's picker is the office look-up, not a look-up of one file
-        if (event() == event::AlertKey && keycode() == key::F2 && field() == window_.number("?PRTO:COSTCODE"))
-            post(event::Accepted, "?CALLLOOKUP:COSTCODE");
-        return UpdateForm::take_field_event();
     }
 };
 

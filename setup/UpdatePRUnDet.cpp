@@ -9,8 +9,6 @@
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnTabl.h"
-#include "platform/framework/event.h"
-#include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "setup/CodeDictionaryForm.h"
 #include "setup/SetupChangeLog.h"
@@ -155,6 +153,20 @@ class UpdatePRUnDet final : public CodeDictionaryForm {
         set_update(DeductionLookup, "BrowsePRDed");
         set_update(VendorLookup, "BROWSEAPVENDOR");
         set_update(BatchLookup, "BROWSEAPBATCH");
+        // A new line takes the fringe's defaults when its id is typed or chosen, not when the
+        // picker replaces a typed id that names no fringe.
+        add_lookup({.entry = "?PRUD:FRINGEID",
+                    .find = [](const Value&) { return fringe_found(); },
+                    .picked = [] { return Value(static_cast<std::int64_t>(PRF.FRINGEID)); },
+                    .number = FringeLookup,
+                    .button = "?CALLLOOKUP:FRINGEID",
+                    .position = [](const Value&) { (void)fringe_found(); },
+                    .settled = [this](LookupWay way) {
+                        if (way == LookupWay::Refused) return;
+                        if (way != LookupWay::Replaced && request == InsertRecord) prime_from_fringe();
+                        show_fringe_name(fringe_found());
+                        window_.display();
+                    }});
         add_lookup({.entry = "?PRUD:DEDNUMBER",
                     .find = [](const Value&) { return deduction_found(); },
                     .picked = [] { return Value(static_cast<int>(PRD.DEDNUMBER)); },
@@ -192,49 +204,8 @@ class UpdatePRUnDet final : public CodeDictionaryForm {
         return rc;
     }
 
-    void set_alerts() override {
-        CodeDictionaryForm::set_alerts();
-        // F2 presses the fringe button; the deduction number has no key of its own
-        if (!control("?PRUD:FRINGEID").alerted(key::F2))
-            control("?PRUD:FRINGEID").alerted_keys.push_back(key::F2);
-    }
-
-    int take_field_event() override {
-        if (event() == event::AlertKey && keycode() == key::F2 &&
-            field() == window_.number("?PRUD:FRINGEID")) {
-            if (control("?CALLLOOKUP:FRINGEID").usable()) post(event::Accepted, "?CALLLOOKUP:FRINGEID");
-            return Notify;
-        }
-        return CodeDictionaryForm::take_field_event();
-    }
-
     int take_accepted() override {
-        const int f = field();
-        const bool by_user = !accept_all();
-        if (f == window_.number("?PRUD:TYPE") && by_user) {
-            show_rates(true);
-        } else if (f == window_.number("?PRUD:FRINGEID") && by_user) {
-            if (request == InsertRecord) prime_from_fringe();
-            if (PRUD.FRINGEID != 0 && !fringe_found()) {
-                if (run(FringeLookup, SelectRecord) != RequestCompleted) {
-                    select("?PRUD:FRINGEID");
-                    return Notify;
-                }
-                PRUD.FRINGEID = static_cast<std::uint16_t>(PRF.FRINGEID);
-            }
-            show_fringe_name(fringe_found());
-            window_.display();
-        } else if (f == window_.number("?CALLLOOKUP:FRINGEID")) {
-            window_.update();
-            PRF = PRFringeRecord{};
-            PRF.FRINGEID = PRUD.FRINGEID;
-            if (run(FringeLookup, SelectRecord) == RequestCompleted)
-                PRUD.FRINGEID = static_cast<std::uint16_t>(PRF.FRINGEID);
-            show_fringe_name(fringe_found());
-            window_.display();
-            if (request == InsertRecord) prime_from_fringe();
-            return Benign;
-        }
+        if (field() == window_.number("?PRUD:TYPE") && !accept_all()) show_rates(true);
         return CodeDictionaryForm::take_accepted();
     }
 

@@ -22,31 +22,10 @@ constexpr std::array<framework::ControlSpec, 8> kControls{{
     {K::Button, "?CLOSE", "&Close"},
 }};
 
-// The lists' queues, by schedule.
-struct Queue {
-    const char* list;
-    const char* prefix;
-};
-constexpr std::array<Queue, 3> kQueues{
-    {{"?STANDARDLIST", "SSQ"}, {"?ALTERNATELIST", "ASQ"}, {"?PRE2020LIST", "PSQ"}}};
+// The lists, by schedule.
+constexpr std::array<const char*, 3> kLists{"?STANDARDLIST", "?ALTERNATELIST", "?PRE2020LIST"};
 
 constexpr const char* kPayPeriods[] = {"Annual", "Monthly", "SemiMonthly", "BiWeekly", "Weekly", "Daily"};
-
-// A queue row's own background: shading runs over the three lists together.
-class ShadedList final : public framework::BrowseList {
-  public:
-    ShadedList(framework::WindowManager& w, std::string_view control, framework::MemoryTable& queue,
-               std::string background)
-        : BrowseList(w, control, queue), background_(std::move(background)) {}
-    void set_queue_record(framework::ListRow& row) override {
-        BrowseList::set_queue_record(row);
-        const long bg = static_cast<long>(source().value(background_).value_or(Value(-1)).as_int());
-        for (auto& look : row.looks) look.bg = bg;
-    }
-
-  private:
-    std::string background_;
-};
 
 }  // namespace
 
@@ -57,16 +36,8 @@ ViewPRTaxTbl::ViewPRTaxTbl() : WindowManager("ViewPRTaxTbl", "P1063$WINDOW"), ti
     auto& frequency = control("?LOC:TIMEFRAME");
     for (const char* p : kPayPeriods) frequency.items.push_back({p, Value(p)});
     frequency.bind(framework::bind(timeframe_));
-    for (std::size_t i = 0; i < kQueues.size(); ++i) {
-        const std::string q = kQueues[i].prefix;
-        queues_[i] = std::make_unique<framework::MemoryTable>(
-            q,
-            std::vector<framework::MemoryTable::Column>{{q + ":SEQ", Value(0)},
-                                                        {q + ":MINIMUM", Value(Decimal(0))},
-                                                        {q + ":RATE", Value(Decimal(0))},
-                                                        {q + ":BG", Value(-1)}},
-            std::vector<framework::MemoryTable::Key>{{q + ":KEYSEQ", "+" + q + ":SEQ", true}});
-        auto& c = control(kQueues[i].list);
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        auto& c = control(kLists[i]);
         c.columns = {{.heading = "Minimum",
                       .width = 62,
                       .picture = "@n9",
@@ -78,10 +49,7 @@ ViewPRTaxTbl::ViewPRTaxTbl() : WindowManager("ViewPRTaxTbl", "P1063$WINDOW"), ti
                       .align = framework::Align::Right,
                       .colours = true}};
         c.page_rows = 200;
-        auto list = std::make_unique<ShadedList>(*this, kQueues[i].list, *queues_[i], q + ":BG");
-        list->add_fields({{q + ":MINIMUM"}, {q + ":RATE"}, {q + ":BG", false}, {q + ":SEQ", false}});
-        list->add_sort_order(framework::SortOrder::by_key(q + ":KEYSEQ"));
-        lists_[i] = std::move(list);
+        lists_[i].emplace(*this, kLists[i]);
     }
     set_close_control("?CLOSE");
 }
@@ -104,37 +72,25 @@ int ViewPRTaxTbl::kill() {
 int ViewPRTaxTbl::take_accepted() {
     if (field() == window_.number("?LOC:TIMEFRAME")) {
         fill();
-        for (auto& list : lists_) list->reload();
     }
     return WindowManager::take_accepted();
 }
 
+// Shading runs over the three lists together, counting lines of schedules none of them shows.
 void ViewPRTaxTbl::fill() {
     const bool daily = timeframe_ == "Daily";
-    for (const auto& q : kQueues) control(q.list).columns[0].picture = daily ? "@n12.2" : "@n9";
-    std::array<std::vector<std::vector<Value>>, 3> rows;
+    for (const char* list : kLists) control(list).columns[0].picture = daily ? "@n12.2" : "@n9";
+    for (auto& list : lists_) list->clear();
     int taken = 0;
     for (const auto& line : ReadBracketLines(PRTT.TABLEID)) {
         if (line.pay_period != timeframe_.clip()) continue;
         const long bg = ++taken % 2 == 1 ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
-        if (line.schedule > 2) continue;  // counted, listed nowhere
+        if (line.schedule > 2) continue;
         const Decimal minimum = daily ? line.minimum.rounded(1) : line.minimum;
-        auto& list = rows[line.schedule];
-        list.push_back({Value(static_cast<int>(list.size()) + 1), Value(minimum),
-                        Value(Decimal::from_double(line.rate, 4)), Value(bg)});
+        lists_[line.schedule]->add(
+            {{Value(minimum), Value(Decimal::from_double(line.rate, 4))}, {{.bg = bg}, {.bg = bg}}});
     }
-    for (std::size_t i = 0; i < queues_.size(); ++i) {
-        auto& q = *queues_[i];
-        q.set_range({});
-        std::vector<framework::RowId> ids;
-        q.read({}, [&](framework::RowId id) {
-            ids.push_back(id);
-            return true;
-        });
-        for (auto id : ids)
-            if (q.load(id)) (void)q.remove();
-        for (auto& row : rows[i]) q.append(std::move(row));
-    }
+    window_.display();
 }
 
 QALPR_WINDOW(ViewPRTaxTbl, Window);

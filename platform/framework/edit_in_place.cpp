@@ -85,6 +85,9 @@ void EditInPlace::remove_current() {
 
 int EditInPlace::take_event(WindowManager& w, const EventRecord& e) {
     (void)w;
+    // A row still in edit when the window completes (its OK) is written first, not dropped; a
+    // refused write keeps the window open on the row.
+    if (editing() && e.event == event::Completed && !e.field) return complete() ? Benign : Notify;
     if (!editing() || e.event != event::AlertKey) return Benign;
     if (std::find(controls_.begin(), controls_.end(), e.field) == controls_.end()) return Benign;
     if (e.keycode == key::Enter) {

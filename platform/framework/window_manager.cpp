@@ -436,18 +436,24 @@ const Lookup* WindowManager::lookup_of(int control, bool button) const {
     return nullptr;
 }
 
-bool WindowManager::open_picker(const Lookup& l) {
-    if (l.number) return run(l.number, SelectRecord) == RequestCompleted;
-    global_request() = SelectRecord;
-    global_response() = NoResponse;
-    const auto r = ProcedureTable::instance().call(l.picker);
-    if (std::holds_alternative<CallError>(r)) throw UnexpectedInteraction("picker not found: " + l.picker);
-    return global_response() == RequestCompleted;
+std::optional<Value> WindowManager::open_picker(const Lookup& l) {
+    if (l.choose) return l.choose();
+    bool completed = false;
+    if (l.number) {
+        completed = run(l.number, SelectRecord) == RequestCompleted;
+    } else {
+        global_request() = SelectRecord;
+        global_response() = NoResponse;
+        const auto r = ProcedureTable::instance().call(l.picker);
+        if (std::holds_alternative<CallError>(r)) throw UnexpectedInteraction("picker not found: " + l.picker);
+        completed = global_response() == RequestCompleted;
+    }
+    if (!completed) return std::nullopt;
+    return l.picked ? l.picked() : Value();
 }
 
-void WindowManager::put_picked(const Lookup& l) {
+void WindowManager::put_picked(const Lookup& l, const Value& v) {
     auto& c = window_.control(l.entry);
-    const Value v = l.picked ? l.picked() : Value();
     if (auto* b = c.binding()) {
         b->set(v);
     } else {
@@ -471,14 +477,17 @@ LookupResult WindowManager::look_up(std::string_view entry) {
     const bool blank = clip(value.as_text()).empty() || (value.is_number() && value.as_decimal().is_zero());
     LookupResult result = LookupResult::Stands;
     if (blank ? c.required : (l->find && !l->find(value))) {
-        if (!open_picker(*l)) {
+        const auto v = open_picker(*l);
+        if (!v) {
+            if (l->settled) l->settled(LookupWay::Refused);
             select(n);
             return LookupResult::Refused;
         }
-        put_picked(*l);
+        put_picked(*l, *v);
         result = LookupResult::Picked;
     }
     if (l->after) l->after();
+    if (l->settled) l->settled(result == LookupResult::Picked ? LookupWay::Replaced : LookupWay::Kept);
     return result;
 }
 
@@ -487,9 +496,11 @@ bool WindowManager::pick(std::string_view entry) {
     if (!l) return false;
     window_.update();  // what was typed so far goes into the bindings first
     if (l->position) l->position(entry_value_of(window_.control(entry)));
-    if (!open_picker(*l)) return false;
-    put_picked(*l);
+    const auto v = open_picker(*l);
+    if (!v) return false;
+    put_picked(*l, *v);
     if (l->after) l->after();
+    if (l->settled) l->settled(LookupWay::Chosen);
     return true;
 }
 

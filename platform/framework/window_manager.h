@@ -162,8 +162,8 @@ class WindowManager {
     std::map<int, std::vector<int>> key_presses_;  // key, controls it presses
     std::vector<Lookup> lookups_;
     const Lookup* lookup_of(int control, bool button) const;
-    bool open_picker(const Lookup& l);
-    void put_picked(const Lookup& l);
+    std::optional<Value> open_picker(const Lookup& l);  // the chosen value, nothing when cancelled
+    void put_picked(const Lookup& l, const Value& v);
     std::vector<WindowComponent*> items_;
     std::unique_ptr<Names> names_;
 };

@@ -53,6 +53,7 @@ TEST_F(DeductionTest, ADeductionThatEmployeesCarryIsNotDeleted) {
     carry(20, 7);  // no such employee
     carry(10, 8);
     GLO.LOGUSERACTIVITY = 2;
+    GLO.LISTBOXGREENBAR = 9;
     session.on_window("BrowsePRDed", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1).press("?DELETE");
         EXPECT_EQ(w.rows("?BROWSE:1"), 1);
@@ -63,6 +64,10 @@ TEST_F(DeductionTest, ADeductionThatEmployeesCarryIsNotDeleted) {
         EXPECT_EQ(d.cell("?LIST1", 1, 2), "Abe Moss");
         EXPECT_EQ(d.cell("?LIST1", 2, 2), "Employee Not Found");
         EXPECT_EQ(d.cell("?LIST1", 3, 2), "Carla Reyes");
+        for (int column : {1, 2}) {  // odd entries on the green bar, even ones plain
+            EXPECT_EQ(d.look("?LIST1", 1, column).bg, 9);
+            EXPECT_EQ(d.look("?LIST1", 2, column).bg, -1);
+        }
         d.press("?OK");
     });
     open("BrowsePRDed");

@@ -4,7 +4,6 @@
 #include "platform/runtime/procedures.h"
 #include "setup/UpdatePRFedTax.h"
 #include "setup/ViewFedTaxesByYear.h"
-#include "setup/ViewPRTaxTbl.h"
 #include "setup/tests/federal_fixture.h"
 
 namespace qal::setup::testing {
@@ -216,11 +215,10 @@ TEST_F(FederalWindowsTest, DailyMinimumsShowInCentsInTheFormAndRoundedInTheViewe
         EXPECT_EQ(w.cell("?STANDARDLIST", 1, 1), "57.70");
         EXPECT_EQ(w.cell("?STANDARDLIST", 1, 2), "6%");
         // One shading count runs over the three lists in reading order: 57.69, 60, 70, 80.
-        auto& view = dynamic_cast<ViewPRTaxTbl&>(w.manager());
-        EXPECT_EQ(view.list(0).rows()[0].looks[0].bg, 9);
-        EXPECT_EQ(view.list(1).rows()[0].looks[0].bg, -1);
-        EXPECT_EQ(view.list(2).rows()[0].looks[0].bg, 9);
-        EXPECT_EQ(view.list(0).rows()[1].looks[0].bg, -1);
+        EXPECT_EQ(w.look("?STANDARDLIST", 1, 1).bg, 9);
+        EXPECT_EQ(w.look("?ALTERNATELIST", 1, 1).bg, -1);
+        EXPECT_EQ(w.look("?PRE2020LIST", 1, 2).bg, 9);
+        EXPECT_EQ(w.look("?STANDARDLIST", 2, 2).bg, -1);
         w.choose("?LOC:TIMEFRAME", "Weekly");
         EXPECT_EQ(w.rows("?STANDARDLIST") + w.rows("?ALTERNATELIST") + w.rows("?PRE2020LIST"), 0);
         w.press("?CLOSE");

@@ -5,6 +5,7 @@
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRCTDet.h"
 #include "platform/data/records/PRCTable.h"
+#include "platform/framework/keys.h"
 #include "setup/tests/union_fixture.h"
 
 namespace qal::setup::testing {
@@ -97,6 +98,33 @@ TEST_F(CraftTableTest, CraftLinesTakeTheCraftsRateAndAChangedTableIsLogged) {
     open("BrowsePRCTable");
     EXPECT_EQ(lines(), "T1:EL:Electrician:90|T1:ZZ::0");
     EXPECT_EQ(log_actions(), std::vector<std::string>{"Changed Billing Craft Table (T1) Union Scale"});
+}
+
+// F2 in the craft presses the lookup button; a craft chosen there brings its description and
+// rate, a cancelled choice changes nothing.
+TEST_F(CraftTableTest, CraftLookupButtonAndF2ChooseACraft) {
+    add_user(1);
+    PRCT.TableID = "T1";
+    int picks = 0;
+    session.on_window("BrowsePRBCraft", [&picks](WindowDriver& p) {
+        if (++picks == 2) {
+            p.close();
+            return;
+        }
+        p.select_row("?BROWSE:1", 1).press("?SELECT");
+    });
+    session.next_window("UpdatePRCTDet", [](WindowDriver& d) {
+        d.type("?PRCTD:DESCRIPTION", "typed").type("?PRCTD:BILLRATE", "10");
+        d.focus("?PRCTD:CRAFT").press_key(key::F2);
+        EXPECT_EQ(d.text("?PRCTD:CRAFT"), "EL");
+        EXPECT_EQ(d.text("?PRCTD:DESCRIPTION"), "Electrician");
+        d.type("?PRCTD:BILLRATE", "90").press("?CALLLOOKUP");  // cancelled: the typed rate stays
+        EXPECT_EQ(d.text("?PRCTD:BILLRATE"), "90.00");
+        d.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRCTDet", InsertRecord), RequestCompleted);
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(lines(), "T1:EL:Electrician:90");
 }
 
 TEST_F(CraftTableTest, JobPickerShowsTheJobsTableOrSaysWhyNone) {

@@ -2,11 +2,14 @@
 // picker, the time-off category form and the AP batch picker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APINVB.h"
 #include "platform/data/records/APVENDOR.h"
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/PRTimeOff.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "setup/OfficeLookupPR.h"
 #include "setup/tests/setup_options_fixture.h"
@@ -156,6 +159,7 @@ TEST_F(SetupOptionsDialogsTest, AccrualDistributionModesAndValues) {
         {"F", "200   M", "", "200   M"},
         {"F", "999   S", "", "100   S"},  // a code no longer there: row 1 with its type
     };
+    GLO.LISTBOXGREENBAR = 9;
     for (const auto& c : cases) {
         AccrualLookupMode = c.mode;
         AccrualLookupValue = c.value;
@@ -165,6 +169,10 @@ TEST_F(SetupOptionsDialogsTest, AccrualDistributionModesAndValues) {
                 EXPECT_FALSE(w.visible("?DISTRIBUTIONTYPE:RADIO1"));
                 EXPECT_FALSE(w.visible("?DISTRIBUTIONTYPE:RADIO2"));
                 EXPECT_TRUE(w.visible("?LIST:2"));
+                for (int column : {1, 2}) {  // odd rows on the green bar
+                    EXPECT_EQ(w.look("?LIST:2", 1, column).bg, 9);
+                    EXPECT_EQ(w.look("?LIST:2", 2, column).bg, -1);
+                }
                 w.select_row("?LIST:2", 1);
             }
             w.press("?OK");
@@ -233,4 +241,33 @@ TEST_F(SetupOptionsDialogsTest, TimeOffFormSavesAndRefusesReadOnlyUsers) {
 }
 
 }  // namespace
+// The cost code's picker is the distribution picker in its job-cost-code mode: F2 presses its
+// button, which a view leaves disabled.
+TEST_F(SetupOptionsDialogsTest, TimeOffCostCodeTakesF2ExceptInAView) {
+    COSTCODELEN = 6;
+    Access_JCCODE().Clear();
+    JCD.CostCode = "300";
+    ASSERT_EQ(Access_JCCODE().TryInsert(), data::Level::Benign);
+    Access_PRTimeOff().Clear();
+    PRTO.Description = "Jury Duty";
+    ASSERT_EQ(Access_PRTimeOff().TryInsert(), data::Level::Benign);
+    session.on_window("OfficeLookupPR", [](WindowDriver& w) {
+        EXPECT_EQ(AccrualLookupMode, "p");
+        w.select_row("?LIST:2", 1).choose("?COSTTYPE", "Material").press("?OK");
+    });
+    for (int request : {framework::ViewRecord, framework::ChangeRecord}) {
+        session.next_window("UpdatePRTimeOff", [](WindowDriver& w) {
+            w.focus("?PRTO:COSTCODE").press_key(framework::key::F2);
+            w.press("?OK");
+        });
+        (void)open("UpdatePRTimeOff", request);
+        auto& f = Access_PRTimeOff();
+        f.Set(PRTO_KEYRECORDID);
+        ASSERT_EQ(f.Next(), data::Level::Benign);
+        EXPECT_EQ(PRTO.CostCode.str(), request == framework::ViewRecord ? "" : "300   M");
+    }
+    EXPECT_EQ(std::ranges::count(session.opened(), "OfficeLookupPR"), 1);
+    COSTCODELEN = 0;
+}
+
 }  // namespace qal::setup::testing

@@ -12,8 +12,10 @@
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRUnHd.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
+#include "setup/OfficeLookupPR.h"
 #include "setup/tests/setup_options_fixture.h"
 
 namespace qal::setup::testing {
@@ -246,6 +248,40 @@ TEST_F(SetupOptionsWindowTest, DistributionLookupTakesTheChosenValue) {
     open("UpdatePRSetup");
     EXPECT_EQ(stored().FieldAccrualsFICA.str(), "100   B");
     COSTCODELEN = 0;
+}
+
+// F2 in a distribution entry and in the check file's entry presses its button, and the focus
+// comes back to the entry after the distribution picker; a lone "D" stands for "Distribute" in
+// the accrual entries only.
+TEST_F(SetupOptionsWindowTest, DistributionAndCheckFileEntriesTakeF2) {
+    (void)stored();
+    SYS.PRCheckFormat = "Vellumark";
+    ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    AccrualLookupMode = "";
+    session.on_window("OfficeLookupPR", [](WindowDriver& p) {
+        EXPECT_EQ(AccrualLookupMode, "P");
+        EXPECT_EQ(AccrualLookupValue.str(), "1000");
+        p.select_row("?LIST", 2).press("?OK");
+    });
+    session.on_file_dialog("Select a Check Format", std::string("/checks/Payroll.rpt"));
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        auto focused = [&w](const char* c) { return w.window().focus() == w.window().number(c); };
+        w.choose("?SHEET1", "?TAB2").type("?SYS:PREMIUMEARNINGS", "d");
+        EXPECT_EQ(w.text("?SYS:PREMIUMEARNINGS"), "Distribute");
+        w.type("?SYS:VACATIONPAY", "1000").focus("?SYS:VACATIONPAY").press_key(framework::key::F2);
+        EXPECT_EQ(w.text("?SYS:VACATIONPAY"), "1010");
+        EXPECT_TRUE(focused("?SYS:VACATIONPAY"));
+        w.type("?SYS:SICKPAY", "D");  // not an accrual entry: kept as typed
+        EXPECT_EQ(w.text("?SYS:SICKPAY"), "D");
+        w.choose("?SHEET1", "?TAB3").focus("?SYS:PRCHECKFILENAME").press_key(framework::key::F2);
+        EXPECT_EQ(w.text("?SYS:PRCHECKFILENAME"), "/checks/Payroll.rpt");
+        w.press("?OK");
+    });
+    open("UpdatePRSetup");
+    EXPECT_EQ(session.file_dialogs().size(), 1u);
+    EXPECT_EQ(stored().PremiumEarnings.clip(), "Distribute");
+    EXPECT_EQ(stored().VacationPay.clip(), "1010");
+    EXPECT_EQ(stored().PRCheckFilename.clip(), "/checks/Payroll.rpt");
 }
 
 // ----- the dictionary lists -----

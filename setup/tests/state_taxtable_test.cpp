@@ -159,6 +159,20 @@ TEST_F(TaxTableTest, LinesOfACancelledNewTableAreRemoved) {
     EXPECT_TRUE(items().empty());
 }
 
+// A bracket typed in place and left by OK without Enter is stored, not dropped.
+TEST_F(TaxTableTest, ABracketLeftInEditByOkIsStored) {
+    add_state("GA", "Georgia");
+    session.on_window("UpdatePRTaxTbl", [](WindowDriver& f) {
+        f.type("?PRTT:TABLENAME", "Single").choose("?SHEET1", "Tax Calculation Table");
+        f.press("?INSERT").type("?EIP:1", "750").type("?EIP:2", "1").press("?OK");
+    });
+    ASSERT_TRUE(load_state("GA"));
+    EXPECT_EQ(open("UpdatePRTaxTbl", InsertRecord), RequestCompleted);
+    EXPECT_EQ(rows(Access_PRTaxTbl()), 1);
+    ASSERT_EQ(items().size(), 1u);
+    EXPECT_NE(items()[0].find("/0/750/1"), std::string::npos) << items()[0];
+}
+
 TEST_F(TaxTableTest, PickerComparesTheStateIdAsAValue) {
     add_table("OH", "Single");
     add_table("OH", "Married");

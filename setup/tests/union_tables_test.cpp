@@ -202,6 +202,42 @@ TEST_F(UnionTest, FringeLineLookUpsOpenTheirPickers) {
     EXPECT_EQ(count("BrowsePRDed"), 2);  // the typed number and the button, never F2
 }
 
+// A new line takes a fringe's defaults when its id is typed or chosen (button or F2), not when
+// the picker replaces a typed id that names no fringe; a cancelled choice changes nothing.
+TEST_F(UnionTest, FringeLineTakesTheDefaultsOfATypedOrChosenFringe) {
+    add_user(1);
+    add_table(4, "1", "Base");
+    add_fringe(5, "Vacation", "Employee", 12);
+    PRUT.TABLEID = 4;
+    FillUsedFringeQ(4, 0);
+    int picks = 0;
+    session.always_message("Are you sure you want to cancel", "Yes");
+    session.on_window("BrowsePRFringe", [&picks](WindowDriver& p) {
+        if (++picks == 3) {
+            p.close();
+            return;
+        }
+        p.select_row("?BROWSE:1", 1).press("?SELECT");
+    });
+    session.on_window("UpdatePRUnDet", [](WindowDriver& d) {
+        d.type("?PRUD:FRINGEID", "9");  // names no fringe: the pick replaces it, bringing nothing
+        EXPECT_EQ(d.text("?PRUD:FRINGEID"), "5");
+        EXPECT_EQ(d.text("?PRF:DESCRIPTION"), "Vacation");
+        EXPECT_EQ(d.text("?PRUD:DEDNUMBER"), "");
+        EXPECT_EQ(PRUD.PAIDBY.clip(), "");
+        d.focus("?PRUD:FRINGEID").press_key(key::F2);  // chosen: its defaults
+        EXPECT_EQ(d.text("?PRUD:DEDNUMBER"), "12");
+        EXPECT_EQ(PRUD.PAIDBY.clip(), "Employee");
+        d.press("?PRUD:PAIDBY:RADIO1").press("?CALLLOOKUP:FRINGEID");  // cancelled
+        EXPECT_EQ(PRUD.PAIDBY.clip(), "Employer");
+        d.type("?PRUD:FRINGEID", "5");  // typed: its defaults again
+        EXPECT_EQ(PRUD.PAIDBY.clip(), "Employee");
+        d.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRUnDet", InsertRecord), RequestCancelled);
+    EXPECT_EQ(picks, 3);
+}
+
 // The picker is a tree: Ctrl+Right and Ctrl+Left open and close a table, the buttons all of them.
 TEST_F(UnionTest, CopyPickerOpensAndClosesItsTables) {
     add_table(1, "1", "Source");

@@ -231,5 +231,53 @@ TEST(Lookups, TypedValuesThatNameNoRowOpenThePickerAndTheButtonOpensItOnTheValue
     ProcedureTable::instance().remove("PickThing");
 }
 
+// settled() is told how the value came; choose() stands for the picker.
+TEST(Lookups, SettledTellsATypedValueFromAReplacedAndAChosenOne) {
+    struct Case {
+        const char* typed;  // nullptr: the button
+        int answer;         // of the picker, 0 cancels
+        std::vector<LookupWay> ways;
+    };
+    const Case cases[] = {
+        {"2", 0, {LookupWay::Kept}},     {"", 0, {LookupWay::Kept}},   {"9", 1, {LookupWay::Replaced}},
+        {"9", 0, {LookupWay::Refused}},  {nullptr, 2, {LookupWay::Chosen}}, {nullptr, 0, {}},
+    };
+    for (const auto& c : cases) {
+        ScriptedSession session;
+        SessionScope scope(session);
+        int opened = 0;
+        std::vector<LookupWay> ways;
+        class Owned : public WindowManager {
+          public:
+            Owned() : WindowManager("Owned") {
+                window_.title = "Owned";
+                window_.add(K::Entry, "?THING").bind(bind(thing));
+                window_.add(K::Button, "?LOOKUP");
+            }
+            int thing = 1;
+        } w;
+        const int answer = c.answer;
+        w.add_lookup({.entry = "?THING",
+                      .find = [](const Value& v) { return v.as_int() == 1 || v.as_int() == 2; },
+                      .button = "?LOOKUP",
+                      .settled = [&ways](LookupWay way) { ways.push_back(way); },
+                      .choose = [&opened, answer]() -> std::optional<Value> {
+                          ++opened;
+                          if (!answer) return std::nullopt;
+                          return Value(answer);
+                      }});
+        session.on_window("Owned", [&c](WindowDriver& d) {
+            if (c.typed)
+                d.type("?THING", c.typed);
+            else
+                d.press("?LOOKUP");
+            d.close();
+        });
+        w.run();
+        EXPECT_EQ(ways, c.ways) << (c.typed ? c.typed : "button") << " " << c.answer;
+        EXPECT_EQ(opened, c.typed && c.ways == std::vector<LookupWay>{LookupWay::Kept} ? 0 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace qal::framework
