@@ -294,7 +294,7 @@ TEST_F(OtherPriorFormsTest, DeductionFormTotalsEachColumnAndHandsTheYearBack) {
         w.press("?OK");
     });
     EXPECT_EQ(open("UpdatePRPriorD", framework::InsertRecord), framework::RequestCompleted);
-    EXPECT_TRUE(PRED.YTDDEDUCTED.is_zero());  // the calculated year, not the override
+    EXPECT_EQ(PRED.YTDDEDUCTED, Decimal(10));  // the year to date the user sees
     PRPD = PRPriorDRecord{};
     PRPD.EmployeeID = 7;
     PRPD.DedNumber = 10;
@@ -302,6 +302,12 @@ TEST_F(OtherPriorFormsTest, DeductionFormTotalsEachColumnAndHandsTheYearBack) {
     ASSERT_EQ(Access_PRPriorD().TryFetch(PRPD_KEYEMPLOYEEDEDYEAR), data::Level::Benign);
     EXPECT_EQ(PRPD.YEARUSER, Decimal(10));
     EXPECT_EQ(PRPD.JAN, Decimal(3));
+
+    // A view hands nothing back to the caller's deduction.
+    PRED.YTDDEDUCTED = Decimal(99);
+    session.next_window("UpdatePRPriorD", [](WindowDriver& w) { w.press("?OK"); });
+    open("UpdatePRPriorD", framework::ViewRecord);
+    EXPECT_EQ(PRED.YTDDEDUCTED, Decimal(99));
 }
 
 TEST_F(OtherPriorFormsTest, DeleteRequestsAreRefused) {
