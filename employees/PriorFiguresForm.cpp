@@ -52,7 +52,7 @@ void PriorFiguresForm::add_row(const std::vector<std::string>& calculated, Rule 
                  !year && rule == Rule::Full, rule != Rule::Plain};
         figures_.push_back(f);
         if (year) year_entry_of_row_.back() = c.number();
-        if (rule != Rule::Plain) restore_list_.emplace_back(f.calculated, f.override_field);
+        if (rule != Rule::Plain) restore_list_.push_back({f.calculated, f.override_field, c.number()});
         names.push_back(c.name());
         names.push_back(f.override_field);
     }
@@ -61,7 +61,7 @@ void PriorFiguresForm::add_row(const std::vector<std::string>& calculated, Rule 
 }
 
 void PriorFiguresForm::restore_also(const std::vector<std::string>& calculated) {
-    for (const auto& c : calculated) restore_list_.emplace_back(prefix_ + c, prefix_ + c + "User");
+    for (const auto& c : calculated) restore_list_.push_back({prefix_ + c, prefix_ + c + "User", 0});
 }
 
 Value PriorFiguresForm::get(const std::string& field) const {
@@ -201,13 +201,25 @@ int PriorFiguresForm::take_field_event() {
     return UpdateForm::take_field_event();
 }
 
+// Hidden by the form itself or by a hidden group; a page of tabs not in view still counts as shown.
+bool PriorFiguresForm::hidden_here(int entry) const {
+    for (int n = entry, guard = 0; n > 0 && guard < 64; ++guard) {
+        const auto& c = window_.control(n);
+        if (c.hidden) return true;
+        n = c.parent;
+    }
+    return false;
+}
+
 void PriorFiguresForm::restore_all() {
     if (restore_needs_rights && core::RefusePayrollReadOnly()) return;
     if (message("Any figures displayed in GREEN have been edited by the user.|This process will restore the system "
                 "calculated figures for all|figures currently displayed in GREEN.|Do you wish to proceed?",
                 "Confirm Restore of Calculated Figures", Icon::Question, "&Yes|&No", 2) != 1)
         return;
-    for (const auto& [calculated, override_field] : restore_list_) set(override_field, get(calculated));
+    // Only what the user sees in green is given back; hidden overrides stay as typed.
+    for (const auto& r : restore_list_)
+        if (r.entry != 0 && !hidden_here(r.entry)) set(r.override_field, get(r.calculated));
     MarkAllOverrides();
     window_.display();
 }

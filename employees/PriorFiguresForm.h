@@ -34,7 +34,7 @@ class PriorFiguresForm : public framework::UpdateForm {
     void add_row(const std::vector<std::string>& calculated, Rule rule = Rule::Full, int parent = 0);
     // The five calculated fields of a quarterly stem ("FedGross": Q1FedGross ... YTDFedGross).
     static std::vector<std::string> quarters(const std::string& stem);
-    // Pairs Restore all gives back though the form does not show them.
+    // Pairs the form keeps but does not show: Restore all leaves them as they are.
     void restore_also(const std::vector<std::string>& calculated);
     void set_entry_picture(std::string picture) { entry_picture_ = std::move(picture); }
     // Restore all refused to read-only users (as OK always is).
@@ -66,7 +66,12 @@ class PriorFiguresForm : public framework::UpdateForm {
 
     std::string prefix_;  // "PRP:"
     std::vector<Figure> figures_;
-    std::vector<std::pair<std::string, std::string>> restore_list_;  // calculated, override
+    struct Restorable {
+        std::string calculated, override_field;
+        int entry = 0;  // 0: not shown
+    };
+    std::vector<Restorable> restore_list_;
+    bool hidden_here(int entry) const;
     std::vector<int> year_entry_of_row_;
     int rows_ = 0;
     std::string insert_title_, change_title_, year_display_, year_entry_;

@@ -2,10 +2,12 @@
 #include <array>
 
 #include "core/ProcedureRegistration.h"
+#include "platform/runtime/message.h"
 #include "employees/PriorFiguresForm.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/event.h"
@@ -119,19 +121,29 @@ class UpdatePRPrior final : public PriorFiguresForm {
         }
     }
 
-    // The employer's social security share and the year's federal unemployment, which the form
-    // keeps with the figures.
+    // The employer's social security share and the year's federal unemployment, worked out as the
+    // posting does: the year's rate less the unemployment state's credit, on the wages up to the
+    // year's limit.
     void before_save() override {
         PRTY = PRTAXYRRecord{};
         PRTY.YEAR = PRP.EarningsYear;
-        // A year without its tax table gives no limit, so nothing is raised.
-        if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) != data::Level::Benign) PRTY = PRTAXYRRecord{};
-        if (!PRP.YTDFedGrossUser.is_zero()) {
-            const Decimal rate = Decimal::from_text("0.006");
-            Decimal futa = (rate * Decimal(PRP.YTDFedGrossUser)).rounded(2);
-            const Decimal limit = (rate * Decimal(PRTY.FEDUNEMPLIMIT)).rounded(2);
-            if (limit < futa) futa = limit;
-            if (futa > Decimal(PRP.YTDFUTA)) PRP.YTDFUTA = futa;
+        if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) != data::Level::Benign) {
+            // Last year's or another year's figures must not stand in for a missing year.
+            message("There is no federal tax table for " + std::to_string(PRP.EarningsYear) +
+                        ".|The federal unemployment figure was not worked out.",
+                    "Prior Year Information", Icon::Exclamation);
+        } else {
+            const PRStateRecord kept = PRS;
+            PRS = PRStateRecord{};
+            PRS.StateID = PRE.UnempState;
+            const bool credited = SYS.PAYROLLTYPE != 1 && !PRE.UnempState.empty() &&
+                                  Access_PRState().TryFetch(PRS_KEYSTATEID) == data::Level::Benign;
+            const Decimal rate = Decimal(PRTY.FEDUNEMPRATE) - (credited ? Decimal(PRS.FUTACREDIT) : Decimal{});
+            PRS = kept;
+            Decimal wages = Decimal(PRP.YTDFedGrossUser) - Decimal(PRP.YTDNonFUTAUser);
+            if (wages > Decimal(PRTY.FEDUNEMPLIMIT)) wages = Decimal(PRTY.FEDUNEMPLIMIT);
+            if (wages < Decimal{}) wages = Decimal{};
+            PRP.YTDFUTA = (rate * wages / Decimal(100)).rounded(2);
         }
         PRP.YTDSocialSecurityEmplr = PRP.YTDSocialSecurityUser;
     }

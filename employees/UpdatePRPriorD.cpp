@@ -74,9 +74,9 @@ class UpdatePRPriorD final : public PriorFiguresForm {
     }
 
     int take_completed() override {
-        // The caller's deduction keeps the calculated year deducted (in a field of its own: the
-        // deduction's limits are the user's settings), whatever the request.
-        if (PRREADONLY == 0) PRED.YTDDEDUCTED = PRPD.YEAR;
+        // The caller's deduction keeps the year deducted as the user sees it (in a field of its
+        // own: the deduction's limits are the user's settings); a view hands nothing back.
+        if (PRREADONLY == 0 && request != framework::ViewRecord) PRED.YTDDEDUCTED = PRPD.YEARUSER;
         return PriorFiguresForm::take_completed();
     }
 

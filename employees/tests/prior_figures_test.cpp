@@ -11,6 +11,7 @@
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
@@ -28,11 +29,17 @@ class PriorFiguresTest : public qal::testing::ModuleTest {
         PRE = PREmpRecord{};
         PRE.EmployeeID = 7;
         PRE.FullName = "Ada Stone";
+        PRE.UnempState = "OH";
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
         PRTY = PRTAXYRRecord{};
         PRTY.YEAR = 2025;
         PRTY.FEDUNEMPLIMIT = Decimal(7000);
+        PRTY.FEDUNEMPRATE = Decimal::from_text("6.0");
         ASSERT_EQ(Access_PRTAXYR().TryInsert(), data::Level::Benign);
+        PRS = PRStateRecord{};
+        PRS.StateID = "OH";
+        PRS.FUTACREDIT = Decimal::from_text("5.4");
+        ASSERT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
     }
     void TearDown() override {
         PRREADONLY = 0;
@@ -84,21 +91,54 @@ TEST_F(PriorFiguresTest, AddingAYearTotalsTheQuartersAndKeepsTheEmployerFigures)
     EXPECT_EQ(r.YTDSocialSecurityEmplr, Decimal::from_text("93.02"));
 }
 
-TEST_F(PriorFiguresTest, FutaStopsAtTheWageLimitAndIsNeverLowered) {
+// The year's rate less the unemployment state's credit, on the wages up to the limit, following
+// the figures down as well as up.
+TEST_F(PriorFiguresTest, FutaIsTheNetRateOnWagesUpToTheLimit) {
+    struct Case {
+        const char* gross;
+        const char* non_futa;
+        const char* state;  // the employee's unemployment state
+        const char* stored_futa;
+        const char* futa;
+    } cases[] = {
+        {"10000", "0", "OH", "0", "42.00"},       // 0.6% of the 7,000.00 limit
+        {"5000", "0", "OH", "0", "30.00"},        // under the limit
+        {"20000", "0", "OH", "50", "42.00"},      // a higher stored figure follows the wages down
+        {"7500", "1000", "OH", "0", "39.00"},     // wages exempt from FUTA left out
+        {"10000", "0", "", "0", "420.00"},        // no state, no credit
+        {"0", "0", "OH", "12", "0.00"},           // no wages, no tax
+    };
+    store_year();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.gross) + " " + c.state);
+        PRE.UnempState = c.state;
+        PRP = stored();
+        PRP.YTDFedGrossUser = Decimal::from_text(c.gross);
+        PRP.YTDNonFUTAUser = Decimal::from_text(c.non_futa);
+        PRP.YTDFUTA = Decimal::from_text(c.stored_futa);
+        ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
+        session.next_window("UpdatePRPrior", [](WindowDriver& w) { w.press("?OK"); });
+        PRP = stored();
+        EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
+        EXPECT_EQ(stored().YTDFUTA, Decimal::from_text(c.futa));
+    }
+}
+
+TEST_F(PriorFiguresTest, AYearWithoutItsTaxTableIsReportedAndLeavesFutaAlone) {
     store_year();
     PRP = stored();
-    PRP.YTDFedGrossUser = Decimal(20000);
-    PRP.YTDFUTA = Decimal(10);
+    PRP.EarningsYear = 2019;  // no table for that year
+    PRP.YTDFedGrossUser = Decimal(10000);
+    PRP.YTDFUTA = Decimal(17);
     ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
-    session.on_window("UpdatePRPrior", [](WindowDriver& w) { w.press("?OK"); });
-    PRP = stored();
+    session.expect_message("There is no federal tax table for 2019", "&OK");
+    session.next_window("UpdatePRPrior", [](WindowDriver& w) { w.press("?OK"); });
     EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
-    EXPECT_EQ(stored().YTDFUTA, Decimal(42));
-    PRP = stored();
-    PRP.YTDFUTA = Decimal(50);
-    ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
-    EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
-    EXPECT_EQ(stored().YTDFUTA, Decimal(50));
+    PRP = PRPriorRecord{};
+    PRP.EmployeeID = 7;
+    PRP.EarningsYear = 2019;
+    ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
+    EXPECT_EQ(PRP.YTDFUTA, Decimal(17));
 }
 
 TEST_F(PriorFiguresTest, MarkingAndCtrlClickRestore) {
@@ -148,12 +188,13 @@ TEST_F(PriorFiguresTest, RestoreAllAsksAndCancelKeepsTheFile) {
     EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCancelled);
     EXPECT_TRUE(stored().Q2FedGrossUser.is_zero());
 
-    // Yes and OK: the unshown EIC pairs are given back too.
+    // Yes and OK: the EIC overrides the form does not show stay as they were.
     session.expect_message("Confirm Restore of Calculated Figures", "&Yes");
     session.next_window("UpdatePRPrior", [](WindowDriver& w) { w.press("?RESTORE").press("?OK"); });
     PRP = stored();
     EXPECT_EQ(open("UpdatePRPrior", framework::ChangeRecord), framework::RequestCompleted);
-    EXPECT_EQ(stored().Q1EICUser, Decimal(3));
+    EXPECT_EQ(stored().Q2FedGrossUser, Decimal(50));
+    EXPECT_TRUE(stored().Q1EICUser.is_zero());
 }
 
 TEST_F(PriorFiguresTest, ReadOnlyUsersAreRefusedAndCanadaRelabels) {
@@ -253,7 +294,7 @@ TEST_F(OtherPriorFormsTest, DeductionFormTotalsEachColumnAndHandsTheYearBack) {
         w.press("?OK");
     });
     EXPECT_EQ(open("UpdatePRPriorD", framework::InsertRecord), framework::RequestCompleted);
-    EXPECT_TRUE(PRED.YTDDEDUCTED.is_zero());  // the calculated year, not the override
+    EXPECT_EQ(PRED.YTDDEDUCTED, Decimal(10));  // the year to date the user sees
     PRPD = PRPriorDRecord{};
     PRPD.EmployeeID = 7;
     PRPD.DedNumber = 10;
@@ -261,6 +302,12 @@ TEST_F(OtherPriorFormsTest, DeductionFormTotalsEachColumnAndHandsTheYearBack) {
     ASSERT_EQ(Access_PRPriorD().TryFetch(PRPD_KEYEMPLOYEEDEDYEAR), data::Level::Benign);
     EXPECT_EQ(PRPD.YEARUSER, Decimal(10));
     EXPECT_EQ(PRPD.JAN, Decimal(3));
+
+    // A view hands nothing back to the caller's deduction.
+    PRED.YTDDEDUCTED = Decimal(99);
+    session.next_window("UpdatePRPriorD", [](WindowDriver& w) { w.press("?OK"); });
+    open("UpdatePRPriorD", framework::ViewRecord);
+    EXPECT_EQ(PRED.YTDDEDUCTED, Decimal(99));
 }
 
 TEST_F(OtherPriorFormsTest, DeleteRequestsAreRefused) {
