@@ -121,10 +121,19 @@ void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
     det.Clear();
     PRTD.TIMESHEETID = *wanted.begin();
     det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
-    // One pass over the key from the first timesheet to the last.
+    // One pass over the key from the first timesheet to the last; each timesheet's room is
+    // taken at the size of the one before, as timesheets of a batch tend to be alike.
+    std::size_t expected = 0;
+    ReadLines* last = nullptr;
     while (det.Next() == Level::Benign && PRTD.TIMESHEETID <= *wanted.rbegin())
         if (wanted.count(PRTD.TIMESHEETID)) {
             ReadLines& l = lines_[PRTD.TIMESHEETID];
+            if (&l != last) {
+                if (last) expected = last->rows.size();
+                l.rows.reserve(expected);
+                l.positions.reserve(expected);
+                last = &l;
+            }
             l.rows.push_back(PRTD);
             l.positions.push_back(det.Position());
         }
@@ -513,6 +522,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     }
     std::vector<Deduction> one_time;
     std::set<std::uint16_t> tables;
+    in.lines.reserve(p.lines.size());
+    p.pay_accounts.reserve(p.lines.size());
     for (const PRTimDetRecord& d : p.lines) {
         PayLine l;
         l.type = static_cast<LineType>(d.RecordType);
