@@ -132,10 +132,12 @@ void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
                 if (last) expected = last->rows.size();
                 l.rows.reserve(expected);
                 l.positions.reserve(expected);
+                l.reads.reserve(expected);
                 last = &l;
             }
             l.rows.push_back(PRTD);
             l.positions.push_back(det.Position());
+            l.reads.push_back(det.Stamp());
         }
     lines_read_ = true;
 }
@@ -512,12 +514,14 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     if (const auto it = lines_.find(h.TimesheetID); it != lines_.end()) {
         p.lines = std::move(it->second.rows);
         p.line_positions = std::move(it->second.positions);
+        p.line_reads = std::move(it->second.reads);
         lines_.erase(it);
     } else if (!lines_read_) {
         det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
         while (det.Next() == Level::Benign && PRTD.TIMESHEETID == h.TimesheetID) {
             p.lines.push_back(PRTD);
             p.line_positions.push_back(det.Position());
+            p.line_reads.push_back(det.Stamp());
         }
     }
     std::vector<Deduction> one_time;
