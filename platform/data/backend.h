@@ -116,6 +116,8 @@ class Backend {
     virtual Outcome commit() = 0;
     virtual Outcome rollback() = 0;
     virtual bool in_transaction() const = 0;
+    // Numbers the transactions of this connection: the open one's number, 0 when none is open.
+    virtual std::uint64_t transaction_number() const = 0;
     // A unit nested in the open transaction, so a failed part can be undone alone while the
     // caller's earlier work stays: savepoint, then release it or roll back to it.
     virtual Outcome savepoint() = 0;

@@ -32,6 +32,11 @@ struct WriteLog {
     std::uint64_t count = 0;
     std::vector<WriteNote> notes;  // notes[n % kKept] holds write n (numbered from 1)
     std::vector<void*> images;
+    // Within one transaction: the number of the last write of each row, and of the last write
+    // that may have touched any row.
+    std::uint64_t transaction = 0;
+    std::unordered_map<std::int64_t, std::uint64_t> rows;
+    std::uint64_t any_row = 0;
 };
 
 struct ThreadConnection {
@@ -170,6 +175,17 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
         log.images.assign(WriteLog::kKept, nullptr);
     }
     const std::size_t slot = ++log.count % WriteLog::kKept;
+    if (Backend* b = thread_connection().backend.get(); b && b->in_transaction()) {
+        if (log.transaction != b->transaction_number()) {
+            log.transaction = b->transaction_number();
+            log.rows.clear();
+            log.any_row = 0;
+        }
+        if (row == 0 || kind == WriteKind::Unknown)
+            log.any_row = log.count;
+        else
+            log.rows[row] = log.count;
+    }
     WriteNote& n = log.notes[slot];
     n.number = log.count;
     n.kind = after || kind == WriteKind::Delete ? kind : WriteKind::Unknown;
@@ -196,6 +212,20 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
             }
         }
     }
+}
+
+bool row_written_since(const FileDef& file, std::int64_t row, std::uint64_t since) {
+    ThreadConnection& t = thread_connection();
+    const auto it = t.writes.find(&file);
+    if (it == t.writes.end()) return since != 0;
+    const WriteLog& log = it->second;
+    if (log.count == since) return false;
+    Backend* b = t.backend.get();
+    // Writes of an earlier transaction, or outside one, are not kept by row.
+    if (!b || !b->in_transaction() || log.transaction != b->transaction_number()) return true;
+    if (log.any_row > since) return true;
+    const auto r = log.rows.find(row);
+    return r != log.rows.end() && r->second > since;
 }
 
 void note_rollback() {

@@ -58,5 +58,8 @@ bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const Wr
 void note_write(const FileDef& file, WriteKind kind = WriteKind::Unknown, std::int64_t row = 0,
                 const void* after = nullptr, const void* before = nullptr);
 void note_rollback();
+// Whether this thread wrote the row of file after write number since (write_count(file) then).
+// Known exactly only for writes of the open transaction; anything else answers true.
+bool row_written_since(const FileDef& file, std::int64_t row, std::uint64_t since);
 
 }  // namespace qal::data

@@ -171,14 +171,29 @@ Level FileManager::PrimeAutoInc() {
     return l;
 }
 
-void FileManager::remember(std::int64_t row) {
+void FileManager::remember(std::int64_t row, const ReadStamp& read) {
     row_ = row;
+    stamp_ = read;
     if (!saved_) saved_ = RecordImage(file_);
     file_.ops.copy(saved_.get(), buffer_);
 }
 
-void FileManager::SetCurrentRow(std::int64_t row) {
-    remember(row);
+FileManager::ReadStamp FileManager::StampNow() const {
+    ReadStamp s;
+    if (const Backend* b = thread_backend()) s.transaction = b->transaction_number();
+    s.writes = write_count(file_);
+    s.rollbacks = rollback_count();
+    return s;
+}
+
+void FileManager::SetCurrentRow(std::int64_t row, const ReadStamp& read) {
+    remember(row, read);
+}
+
+bool FileManager::unchanged_since_read() const {
+    const Backend* b = thread_backend();
+    return b && stamp_.transaction != 0 && stamp_.transaction == b->transaction_number() &&
+           stamp_.rollbacks == rollback_count() && !row_written_since(file_, row_, stamp_.writes);
 }
 
 // ----- keyed access and writes -----
@@ -190,7 +205,7 @@ Level FileManager::TryFetch(Key key) {
     std::int64_t row = 0;
     Outcome o = b->find(file_, key.index, buffer_, buffer_, row);
     if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-    remember(row);
+    remember(row, StampNow());
     clear_error();
     return Level::Benign;
 }
@@ -215,7 +230,7 @@ Level FileManager::TryInsert() {
         if (o.ok()) {
             note_write(file_, WriteKind::Insert, row, buffer_);
             primed_number_ = false;
-            remember(row);
+            remember(row, StampNow());
             clear_error();
             return Level::Benign;
         }
@@ -259,10 +274,14 @@ Level FileManager::write_checked(bool deleting) {
         if (!*work) return fail(kFileLocked, fileerrorcode(), fileerror());
     }
     if (!scratch_) scratch_ = RecordImage(file_);
-    Outcome o = b->read(file_, row_, scratch_.get());
-    if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
-        o.code = kRecordChanged;
-    if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
+    Outcome o;
+    if (unchanged_since_read() && saved_) {
+        file_.ops.copy(scratch_.get(), saved_.get());
+    } else {
+        o = b->read(file_, row_, scratch_.get());
+        if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0) o.code = kRecordChanged;
+        if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
+    }
     if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update(file_, row_, buffer_);
     if (!o.ok()) {
         if (work) (void)work->Rollback();
@@ -276,7 +295,7 @@ Level FileManager::write_checked(bool deleting) {
         row_ = 0;
     } else {
         note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
-        remember(row_);
+        remember(row_, StampNow());
     }
     clear_error();
     return Level::Benign;
@@ -369,7 +388,7 @@ Level FileManager::Reget(std::int64_t position) {
     if (!b) return Level::Fatal;
     Outcome o = b->read(file_, position, buffer_);
     if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
-    remember(position);
+    remember(position, StampNow());
     clear_error();
     return Level::Benign;
 }

@@ -46,6 +46,12 @@ class RecordImage {
     void* p_ = nullptr;
 };
 
+// When and how a row was read: inside which transaction (0: none), after how many of this
+// thread's writes to the file and rollbacks.
+struct ReadStamp {
+    std::uint64_t transaction = 0, writes = 0, rollbacks = 0;
+};
+
 class FileManager {
   public:
     FileManager(const FileDef& file, void* buffer, std::string_view name, std::string_view prefix);
@@ -118,14 +124,24 @@ class FileManager {
     // The record as last read or written (nullptr before any).
     const void* Saved() const { return saved_ ? saved_.get() : nullptr; }
 
+    using ReadStamp = data::ReadStamp;
+    // The stamp of a read made now.
+    ReadStamp StampNow() const;
+    // The stamp of the current row's read.
+    const ReadStamp& Stamp() const { return stamp_; }
+
     // Makes the row a walk or a view just put into the buffer the current row: the one Update
-    // and Delete act on (0: none, the buffer holds no row).
-    void SetCurrentRow(std::int64_t row);
+    // and Delete act on (0: none, the buffer holds no row). With the stamp of the read that gave
+    // the buffer, a write in the same transaction need not read the row again.
+    void SetCurrentRow(std::int64_t row, const ReadStamp& read = {});
 
   private:
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
                std::string_view file = {});
-    void remember(std::int64_t row);
+    void remember(std::int64_t row, const ReadStamp& read);
+    // Nothing can have changed the row since it was read: read in the open write transaction
+    // (which keeps every other station out) and not written by this thread since.
+    bool unchanged_since_read() const;
     Level check_storable();
     Level write_checked(bool deleting);
     Level number_keys(bool only_blank, bool& numbered);
@@ -139,6 +155,7 @@ class FileManager {
     int opened_ = 0;
     std::uint64_t ensured_epoch_ = 0;
     std::int64_t row_ = 0;
+    ReadStamp stamp_;
     RecordImage saved_;
     RecordImage scratch_;
 

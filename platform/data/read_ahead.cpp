@@ -311,6 +311,8 @@ Level ReadAhead::fetch(bool backwards) {
     seen_writes_.resize(files_.size());
     for (std::size_t t = 0; t < files_.size(); ++t) seen_writes_[t] = write_count(files_[t]->file());
     seen_rollbacks_ = rollback_count();
+    fetched_.clear();
+    for (FileManager* f : files_) fetched_.push_back(f->StampNow());
     return Level::Benign;
 }
 
@@ -322,7 +324,7 @@ void ReadAhead::deliver(Ahead& a) {
         } else {
             f.Clear();
         }
-        f.SetCurrentRow(a.rows[t]);
+        f.SetCurrentRow(a.rows[t], t < fetched_.size() ? fetched_[t] : FileManager::ReadStamp{});
     }
     position_ = std::move(a.key);
     position_row_ = a.rows[0];

@@ -85,6 +85,8 @@ class ReadAhead {
     bool ahead_backwards_ = false;
     std::vector<std::uint64_t> seen_writes_;
     std::uint64_t seen_rollbacks_ = 0;
+    // How the window's rows were read, each file's handed out with them.
+    std::vector<FileManager::ReadStamp> fetched_;
 
     std::vector<StoredCell> position_;
     std::optional<std::int64_t> position_row_;

@@ -196,6 +196,7 @@ class SqliteBackend final : public Backend {
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
+    std::uint64_t transaction_number() const override { return in_transaction_ ? transactions_ : 0; }
     Outcome savepoint() override;
     Outcome release_savepoint() override;
     Outcome rollback_to_savepoint() override;
@@ -275,6 +276,7 @@ class SqliteBackend final : public Backend {
 
     sqlite3* db_;
     bool in_transaction_ = false;
+    std::uint64_t transactions_ = 0;
     bool schema_table_ready_ = false;
     std::unordered_map<std::string, sqlite3_stmt*> by_text_;
     std::unordered_map<OpKey, sqlite3_stmt*, OpKeyHash> by_key_;
@@ -854,6 +856,7 @@ Outcome SqliteBackend::begin(int wait_ms) {
         return o;
     }
     in_transaction_ = true;
+    ++transactions_;
     return {};
 }
 

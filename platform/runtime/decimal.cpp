@@ -81,6 +81,11 @@ struct U256 {
 // Long division of a 256-bit dividend by a 128-bit divisor; the quotient must fit 128 bits
 // (callers make sure of that by the scale they choose). Answers quotient and remainder.
 void divide(const U256& n, u128 d, u128& q, u128& r) {
+    if (n.hi == 0) {  // the common case: the machine's own division
+        q = n.lo / d;
+        r = n.lo % d;
+        return;
+    }
     q = 0;
     r = 0;
     for (int i = 255; i >= 0; --i) {

@@ -1,5 +1,8 @@
+#include <functional>
 #include <thread>
 
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/tests/data_fixture.h"
@@ -117,6 +120,100 @@ TEST_F(FileManagerTest, UpdateRefusesARecordChangedByAnotherStation) {
     EXPECT_EQ(PER.FirstName.str(), "Other");
     PER.FirstName = "Mine";
     EXPECT_EQ(Access_Person().TryUpdate(), Level::Benign);
+}
+
+// Inside a write transaction no other station can change a row, so a row read in it is written
+// without reading it again; every way it could still have changed sends the write back to the
+// check: this thread's other buffer on the file, a rollback, a read from before the transaction.
+TEST_F(FileManagerTest, AWriteInTheTransactionOfItsReadStillRefusesEveryChange) {
+    for (std::uint32_t i = 1; i <= 3; ++i) AddPerson(i, "P" + std::to_string(i), "x", "1");
+    auto* backend = data::thread_backend();
+    const auto fetch = [](data::FileManager& f, PersonRecord& buffer, std::uint32_t id) {
+        f.Clear();
+        buffer.PersonID = id;
+        ASSERT_EQ(f.TryFetch(PER_KEYPERSONID), Level::Benign);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> between;  // after the read, before the write
+        bool refused;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"another row written", [&] {
+             fetch(Access_PERSONALIAS(), PER1, 2);
+             PER1.FirstName = "Two";
+             ASSERT_EQ(Access_PERSONALIAS().TryUpdate(), Level::Benign);
+         }, false},
+        {"the row written through the alias", [&] {
+             fetch(Access_PERSONALIAS(), PER1, 1);
+             PER1.FirstName = "Alias";
+             ASSERT_EQ(Access_PERSONALIAS().TryUpdate(), Level::Benign);
+         }, true},
+        {"its own write rolled back to a savepoint", [&] {
+             ASSERT_TRUE(backend->savepoint().ok());
+             PER.FirstName = "Undone";
+             ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+             ASSERT_TRUE(backend->rollback_to_savepoint().ok());
+             data::note_rollback();
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(backend->begin(5000).ok());
+        fetch(Access_Person(), PER, 1);
+        c.between();
+        PER.LastName = "Mine";
+        EXPECT_EQ(Access_Person().TryUpdate(), c.refused ? Level::Fatal : Level::Benign);
+        if (c.refused) {
+            EXPECT_EQ(data::errorcode(), data::kRecordChanged);
+        }
+        ASSERT_TRUE(backend->rollback().ok());
+        data::note_rollback();
+    }
+
+    // Read before the transaction began, changed by another station in between: refused.
+    fetch(Access_Person(), PER, 1);
+    std::thread other([] {
+        Access_Person().Clear();
+        PER.PersonID = 1;
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+        PER.FirstName = "Other";
+        ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+        data::close_thread_connection();
+    });
+    other.join();
+    ASSERT_TRUE(backend->begin(5000).ok());
+    PER.LastName = "Mine";
+    EXPECT_EQ(Access_Person().TryUpdate(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kRecordChanged);
+    ASSERT_TRUE(backend->rollback().ok());
+    data::note_rollback();
+
+    // Rows walked at the start of a transaction and kept are deleted as read after many other
+    // writes; the one this thread changed meanwhile is refused.
+    ASSERT_TRUE(backend->begin(5000).ok());
+    struct Read {
+        PersonRecord record;
+        std::int64_t row;
+        data::ReadStamp stamp;
+    };
+    std::vector<Read> read;
+    Access_Person().Set(PER_KEYPERSONID);
+    while (Access_Person().Next() == Level::Benign)
+        read.push_back({PER, Access_Person().Position(), Access_Person().Stamp()});
+    ASSERT_EQ(read.size(), 3u);
+    for (std::uint32_t i = 10; i < 110; ++i) AddPerson(i, "Q" + std::to_string(i), "y", "2");
+    fetch(Access_PERSONALIAS(), PER1, 3);
+    PER1.FirstName = "Three";
+    ASSERT_EQ(Access_PERSONALIAS().TryUpdate(), Level::Benign);
+    for (const Read& r : read) {
+        PER = r.record;
+        Access_Person().SetCurrentRow(r.row, r.stamp);
+        EXPECT_EQ(Access_Person().TryDelete(), r.record.PersonID == 3 ? Level::Fatal : Level::Benign);
+    }
+    ASSERT_TRUE(backend->commit().ok());
+    EXPECT_EQ(Access_Person().Records(), 101);
 }
 
 TEST_F(FileManagerTest, KeyOrderIsCaseInsensitiveAndReadsBothWays) {

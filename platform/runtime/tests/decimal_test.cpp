@@ -63,6 +63,9 @@ TEST(Decimal, MultiplicationAndDivision) {
     EXPECT_EQ((D("-2") / D("3")).to_string(), "-0.666666666667");
     EXPECT_EQ((D("1") / D("0.0001")).to_string(), "10000");
     EXPECT_EQ((D("123456789012345678901234.5") / D("0.5")).to_string(), "246913578024691357802469");
+    // A dividend past 128 bits once scaled (the long division), then cut to 31 digits.
+    EXPECT_EQ((D("1000000000000000000000000000000") / D("7000000000")).to_string(),
+              "142857142857142857142.8571428571");
 }
 
 TEST(Decimal, DivisionByZeroGivesZero) {

@@ -121,12 +121,23 @@ void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
     det.Clear();
     PRTD.TIMESHEETID = *wanted.begin();
     det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
-    // One pass over the key from the first timesheet to the last.
+    // One pass over the key from the first timesheet to the last; each timesheet's room is
+    // taken at the size of the one before, as timesheets of a batch tend to be alike.
+    std::size_t expected = 0;
+    ReadLines* last = nullptr;
     while (det.Next() == Level::Benign && PRTD.TIMESHEETID <= *wanted.rbegin())
         if (wanted.count(PRTD.TIMESHEETID)) {
             ReadLines& l = lines_[PRTD.TIMESHEETID];
+            if (&l != last) {
+                if (last) expected = last->rows.size();
+                l.rows.reserve(expected);
+                l.positions.reserve(expected);
+                l.reads.reserve(expected);
+                last = &l;
+            }
             l.rows.push_back(PRTD);
             l.positions.push_back(det.Position());
+            l.reads.push_back(det.Stamp());
         }
     lines_read_ = true;
 }
@@ -503,16 +514,20 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     if (const auto it = lines_.find(h.TimesheetID); it != lines_.end()) {
         p.lines = std::move(it->second.rows);
         p.line_positions = std::move(it->second.positions);
+        p.line_reads = std::move(it->second.reads);
         lines_.erase(it);
     } else if (!lines_read_) {
         det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
         while (det.Next() == Level::Benign && PRTD.TIMESHEETID == h.TimesheetID) {
             p.lines.push_back(PRTD);
             p.line_positions.push_back(det.Position());
+            p.line_reads.push_back(det.Stamp());
         }
     }
     std::vector<Deduction> one_time;
     std::set<std::uint16_t> tables;
+    in.lines.reserve(p.lines.size());
+    p.pay_accounts.reserve(p.lines.size());
     for (const PRTimDetRecord& d : p.lines) {
         PayLine l;
         l.type = static_cast<LineType>(d.RecordType);

@@ -57,6 +57,7 @@ struct PaycheckData {
     PaycheckInput input;
     std::vector<PRTimDetRecord> lines;
     std::vector<std::int64_t> line_positions;  // rows of the lines, to delete them after posting
+    std::vector<data::ReadStamp> line_reads;     // and how they were read
     std::vector<std::string> pay_accounts;  // per line: the account its pay goes to
     Day period_end = 0;
     std::uint32_t timesheet_id = 0;
@@ -159,6 +160,7 @@ class SetupReader {
     struct ReadLines {
         std::vector<PRTimDetRecord> rows;
         std::vector<std::int64_t> positions;
+        std::vector<data::ReadStamp> reads;
     };
     std::map<std::uint32_t, ReadLines> lines_;  // handed over whole to the paycheck
     std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order

@@ -86,7 +86,7 @@ std::vector<std::uint32_t> tagged_batches() {
 
 // Headers of the tagged batches, read by the batch id as text (while it reads as the number).
 std::vector<PRTimHdRecord> read_headers(const std::vector<std::uint32_t>& batches,
-                                        std::map<std::uint32_t, std::int64_t>* positions = nullptr) {
+                                        std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>* positions = nullptr) {
     std::vector<PRTimHdRecord> out;
     auto& hd = Access_PRTimHd();
     for (std::uint32_t id : batches) {
@@ -95,7 +95,7 @@ std::vector<PRTimHdRecord> read_headers(const std::vector<std::uint32_t>& batche
         hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
         while (hd.Next() == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id}) {
             out.push_back(PRTH);
-            if (positions) (*positions)[PRTH.TimesheetID] = hd.Position();
+            if (positions) (*positions)[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
         }
     }
     return out;
@@ -329,15 +329,17 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
 // repeating one) with their lines and handcheck deductions.
 // Rows already read are deleted as read (no second read); the rest are looked up.
 struct ReadRows {
-    std::map<std::uint32_t, std::int64_t> headers;
+    std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>> headers;
     std::map<std::uint32_t, const PaycheckData*> lines;
 };
 
-// Deletes a row read before: the delete still checks that no station changed it since.
+// Deletes a row read before: the delete still checks that no station changed it since (read
+// in this transaction and not written since, it cannot have been).
 template <class Record>
-void delete_as_read(data::FileManager& f, Record& buffer, const Record& read, std::int64_t row) {
+void delete_as_read(data::FileManager& f, Record& buffer, const Record& read, std::int64_t row,
+                    const data::ReadStamp& stamp) {
     buffer = read;
-    f.SetCurrentRow(row);
+    f.SetCurrentRow(row, stamp);
     if (f.Delete() != Level::Benign) throw WriteFailed{};
 }
 
@@ -364,14 +366,15 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
         emptied.insert(h.TimesheetID);
         if (const auto it = read.lines.find(h.TimesheetID); it != read.lines.end()) {
             const PaycheckData& p = *it->second;
-            for (std::size_t i = 0; i < p.lines.size(); ++i) delete_as_read(det, PRTD, p.lines[i], p.line_positions[i]);
+            for (std::size_t i = 0; i < p.lines.size(); ++i)
+                delete_as_read(det, PRTD, p.lines[i], p.line_positions[i], p.line_reads[i]);
         } else {
             det.Clear();
             PRTD.TIMESHEETID = h.TimesheetID;
             remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
         }
         if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
-            delete_as_read(hd, PRTH, h, it->second);
+            delete_as_read(hd, PRTH, h, it->second.first, it->second.second);
         } else {
             hd.Clear();
             PRTH.TimesheetID = h.TimesheetID;
