@@ -189,12 +189,17 @@ void EmployeeAttachments::rolled_back() {
 std::vector<std::uint32_t> StoredAttachments(std::uint32_t employee) {
     std::vector<std::uint32_t> records;
     auto& images = Access_Images();
+    // The list's highlighted row stays in the buffer for Delete and Open.
+    const ImagesRecord keep = IMG;
+    const auto at = images.Position();
     IMG = ImagesRecord{};
     IMG.Type = kOwnerType;
     IMG.NUMERICID = employee;
     images.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
     while (images.Next() == data::Level::Benign && IMG.Type == kOwnerType && IMG.NUMERICID == employee)
         records.push_back(IMG.RECORDID);
+    if (at != 0) (void)images.Reget(at);
+    IMG = keep;
     return records;
 }
 
