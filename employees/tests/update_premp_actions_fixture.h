@@ -4,7 +4,6 @@
 // drives, and helpers that store the dictionary rows the code entries name.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,16 +70,9 @@ class EmpActFixture : public EmpFormFixture {
         }
         COSTCODELEN = 0;
         EXECPR = 0;
+        TRACKPREMIUM = 0;
         ReportFilter = "";
         JOBFIELD = "";
-    }
-
-    // The form lays out every control named (the test has nothing to drive otherwise).
-    static bool form_has(std::initializer_list<const char*> controls) {
-        UpdatePREmp form;
-        for (const char* c : controls)
-            if (!form.window().find(c)) return false;
-        return true;
     }
 
     // The procedure becomes a window the script drives, for this test.

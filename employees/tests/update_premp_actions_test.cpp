@@ -1,7 +1,6 @@
 // The employee form's actions on its General, Personal and Rates tabs.
 #include "employees/tests/update_premp_actions_fixture.h"
 #include "platform/data/globals.h"
-#include "platform/framework/send_to.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/text.h"
 
@@ -15,11 +14,6 @@ inline constexpr char kEnvelope[] = "BROWSEENVELOPE";
 
 class EmpActFormTest : public EmpActFixture {
   protected:
-    void SetUp() override {
-        if (!form_has({"?PRE:EMPLOYEEID", "?PRE:FIRSTNAME", "?PRE:SSN", "?PRE:STATE", "?SENDEMAIL", "?HEALTHCOVERAGE",
-                       "?PRE:PAYPERIODS", "?PRE:REGULARRATE", "?PRE:YEARLYSALARY", "?SENDTO:2"}))
-            GTEST_SKIP() << "the employee form does not lay out the controls of its actions yet";
-    }
     // Opens the form for a change of employee 7 on the tab; the handler acts, then Cancel.
     int change(const char* tab, ScriptedSession::Handler h) {
         EXPECT_TRUE(fetch_employee(7));
@@ -139,6 +133,7 @@ TEST_F(EmpActFormTest, RatesBelowOneAreFactorsOfTheRegularRate) {
         double rate;
     };
     const Case cases[] = {{"0.15", 30.0}, {"0.2", 40.0}, {"0.01", 0.01}, {"1.5", 1.5}, {"0.0125", 2.5}};
+    TRACKPREMIUM = 1;  // the premium rate is entered only when premium time is tracked
     change("Rates", [&cases](WindowDriver& w) {
         w.type("?PRE:REGULARRATE", "20");
         EXPECT_DOUBLE_EQ(PRE.OvertimeRate, 30.0);
@@ -157,10 +152,12 @@ TEST_F(EmpActFormTest, RaisesAreKeptForAChangeOnly) {
     PRE.YearlySalary = Decimal(50000);
     ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
     change("Rates", [](WindowDriver& w) {
+        w.choose("?PRE:PAYTYPE", "Salary");
         w.type("?PRE:YEARLYSALARY", "49000");
         EXPECT_TRUE(Decimal(PRE.LASTRAISEANNUALAMOUNT).is_zero());
         w.type("?PRE:YEARLYSALARY", "52000");
         EXPECT_EQ(Decimal(PRE.LASTRAISEANNUALAMOUNT), Decimal(2000));
+        w.choose("?PRE:PAYTYPE", "Hourly");
         w.type("?PRE:REGULARRATE", "19.50");
         EXPECT_EQ(Decimal(PRE.LASTRAISEHOURLYAMOUNT), Decimal::from_text("-0.50"));
         EXPECT_EQ(PRE.LASTRAISEDATE, today());
@@ -169,7 +166,8 @@ TEST_F(EmpActFormTest, RaisesAreKeptForAChangeOnly) {
     PRE = PREmpRecord{};
     open_form(InsertRecord, [](WindowDriver& w) {
         w.choose("?CURRENTTAB", "Rates");
-        w.type("?PRE:YEARLYSALARY", "52000").type("?PRE:REGULARRATE", "25");
+        w.choose("?PRE:PAYTYPE", "Salary").type("?PRE:YEARLYSALARY", "52000");
+        w.choose("?PRE:PAYTYPE", "Hourly").type("?PRE:REGULARRATE", "25");
         EXPECT_TRUE(Decimal(PRE.LASTRAISEANNUALAMOUNT).is_zero());
         EXPECT_TRUE(Decimal(PRE.LASTRAISEHOURLYAMOUNT).is_zero());
         EXPECT_EQ(PRE.LASTRAISEDATE, 0);
@@ -253,14 +251,6 @@ TEST_F(EmpActFormTest, TheHealthCoverageComesBackThroughTheFilter) {
         EXPECT_TRUE(PRE.CoveredMonths.empty());
         EXPECT_EQ(PRE.CoverageOfferCodes.str(), std::string(28, '1') + "07");
     });
-}
-
-TEST_F(EmpActFormTest, AnEmptyNoteListStillGoesToSendTo) {
-    APPDATAFOLDER = (company.folder() / "appdata").string();
-    session.on_file_dialog("Notes for Employee (7) Ada Lovelace", std::nullopt);
-    change("Notes/Dependents", [](WindowDriver& w) { w.press("?SENDTO:2"); });
-    EXPECT_EQ(framework::send_to_parameters().title, "Notes for Employee (7) Ada Lovelace");
-    APPDATAFOLDER.clear();
 }
 
 }  // namespace

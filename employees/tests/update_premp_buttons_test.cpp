@@ -20,10 +20,6 @@ inline constexpr char kDeposit[] = "UpdateDirectDeposit";
 class EmpActButtonTest : public EmpActFixture {
   protected:
     void SetUp() override {
-        if (!form_has({"?PRINTENVELOPE", "?PRINTNOTES", "?PRINTDEPENDENTS", "?PRINTHISTORY", "?PASSWORDBUTTON",
-                       "?W4BUTTON", "?CHARGERATES", "?DIRECTDEPOSIT", "?PRE:PAYTYPE", "?PRE:COMMISSION",
-                       "?PRE:COMMISSIONRATE", "?CLASSCOLOR", "?PRE:DIFFERENTPHYSICALADDRESS"}))
-            GTEST_SKIP() << "the employee form does not lay out these buttons yet";
         count_calls<kEnvelope>();
         count_calls<kPrintNotes>();
         count_calls<kPassword>();
@@ -53,7 +49,7 @@ TEST_F(EmpActButtonTest, ButtonsHandTheEmployeeOn) {
         {"Notes/Dependents", "?PRINTDEPENDENTS", "LIMITPRINTNOTES 7 EmployeeD"},
         {"History", "?PRINTHISTORY", "LIMITPRINTNOTES 7 EmployeeH"},
         {"Personal", "?PASSWORDBUTTON", "EditOVPassword  "},
-        {"Federal", "?W4BUTTON", "UpdatePREmpW4  "},
+        {"Rates", "?W4BUTTON", "UpdatePREmpW4  "},
         {"Rates", "?CHARGERATES", "UpdatePREmpBillingRates  "},
         {"Rates", "?DIRECTDEPOSIT", "UpdateDirectDeposit  "},
     };
@@ -151,9 +147,6 @@ inline constexpr char kStatePicker[] = "BrowsePRState";
 class EmpActMoreTest : public EmpActFixture {
   protected:
     void SetUp() override {
-        if (!form_has({"?MAPADDRESS", "?MAPPHYSICALADDRESS", "?PRE:ADDRESS1", "?PHOTOFILE", "?LOOKUPFILE", "?IMAGE1",
-                       "?PRE:WCOMP", "?CALLLOOKUP:2"}))
-            GTEST_SKIP() << "the employee form does not lay out these controls yet";
         ASSERT_TRUE(fetch_employee(7));
     }
 };
@@ -163,7 +156,8 @@ TEST_F(EmpActMoreTest, MapsNeedTheMailingAddress) {
     open_form(ChangeRecord, [](WindowDriver& w) {
         w.press("?MAPADDRESS");
         EXPECT_EQ(w.window().focus(), w.window().number("?PRE:ADDRESS1"));
-        w.type("?PRE:ADDRESS1", "12 Ada Way").press("?MAPADDRESS").press("?MAPPHYSICALADDRESS");
+        w.type("?PRE:ADDRESS1", "12 Ada Way").press("?MAPADDRESS");
+        w.check("?PRE:DIFFERENTPHYSICALADDRESS", true).press("?MAPPHYSICALADDRESS");
         w.press("?CANCEL");
     });
     EXPECT_EQ(EmpActCalls(), (std::vector<std::string>{"DISPLAYMAP  Employee", "DISPLAYMAP  EmployeePh"}));

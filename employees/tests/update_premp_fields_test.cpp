@@ -67,9 +67,6 @@ Value recording_get_case(std::span<const Value> args) {
 class EmpActFieldTest : public EmpActFixture {
   protected:
     void SetUp() override {
-        if (!form_has({"?PRE:CITY", "?PRE:PREFERREDNAME", "?PRE:BIRTHDATE", "?POPCALENDAR", "?PRE:LASTDATEWORKED",
-                       "?POPCALENDAR:5", "?PRE:LASTRAISEDATE", "?CALENDAR:LASTRAISEDATE", "?LOC:AGESTRING"}))
-            GTEST_SKIP() << "the employee form does not lay out the fields of its rules yet";
         case_calls().clear();
         case_memory().clear();
         replace("GETCASE", &recording_get_case);

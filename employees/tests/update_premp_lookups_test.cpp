@@ -26,9 +26,6 @@ inline constexpr char kLocal[] = "BrowsePRLocal";
 class EmpActLookupTest : public EmpActFixture {
   protected:
     void SetUp() override {
-        if (!form_has({"?PRE:WCOMP", "?PRE:DEFAULTACCOUNT", "?PRE:DEFAULTUNION", "?PRE:DEFAULTJOB",
-                       "?PRE:DEFAULTPAYPAK", "?PRE:DEFAULTCOSTCODE", "?PRE:WCOMPSTATE", "?PRE:TAXSTATE"}))
-            GTEST_SKIP() << "the employee form does not lay out the Rates tab's code entries yet";
         stand_in<kWC>();
         stand_in<kGL>();
         stand_in<kUnion>();
