@@ -308,6 +308,7 @@ TEST_F(EmpListsFormTest, WizardPagesOverHiddenTabsAndFinishesOnTheLast) {
         EXPECT_FALSE(w.enabled("?BACK"));
         w.press("?NEXT").press("?NEXT");
         EXPECT_EQ(form(w).WizardTab, 3);
+        EXPECT_EQ(w.text("?TABTITLE"), "Rates");
         w.press("?NEXT");
         EXPECT_EQ(form(w).WizardTab, 5);
         EXPECT_EQ(w.window().control("?CURRENTTAB").choice, 5);
