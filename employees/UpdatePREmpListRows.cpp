@@ -158,19 +158,7 @@ void TagQueueToggle(Queue<TagQueueRow>& q, std::uint32_t id) {
 }
 
 void EmployeeListsPart::build_list(const ListSpec& spec) {
-    auto& win = form.window();
-    const int tab = win.number(spec.tab);
-    const auto ensure = [&](ControlKind kind, const char* name, const char* text) -> framework::Control* {
-        if (!*name) return nullptr;
-        if (auto* c = win.find(name)) return c;
-        return &win.add(kind, name, text, tab);
-    };
-    ensure(ControlKind::String, spec.count, "");
-    auto& control = *ensure(ControlKind::List, spec.list, "");
-    ensure(ControlKind::Button, spec.insert, "&Add");
-    ensure(ControlKind::Button, spec.change, "&Change");
-    ensure(ControlKind::Button, spec.remove, "&Delete");
-    if (auto* s = ensure(ControlKind::Button, spec.send_to, "")) s->tip = "Send List Contents To ...";
+    auto& control = form.control(spec.list);
     control.columns.clear();
     for (const Column& c : spec.columns)
         if (!(c.shape & Hidden))

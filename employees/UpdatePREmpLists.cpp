@@ -60,34 +60,6 @@ namespace key = framework::key;
 
 namespace {
 
-// Buttons beside the lists that no list owns.
-struct ExtraControl {
-    const char* tab;
-    ControlKind kind;
-    const char* name;
-    const char* text;
-    const char* tip;
-};
-constexpr ExtraControl kExtras[] = {
-    {"?TAB:4", ControlKind::Button, "?MOVETOP", "", "Move to Top"},
-    {"?TAB:4", ControlKind::Button, "?MOVEUP", "", "Move Up"},
-    {"?TAB:4", ControlKind::Button, "?MOVEDOWN", "", "Move Down"},
-    {"?TAB:4", ControlKind::Button, "?MOVEBOTTOM", "", "Move to Bottom"},
-    {"?TAB:4", ControlKind::List, "?FRINGELIST", "", ""},
-    {"?TAB:5", ControlKind::List, "?LIST1:2", "", ""},
-    {"?TAB:5", ControlKind::Button, "?FEDW2BUTTON", "Preview W2", ""},
-    {"?TAB:6", ControlKind::Button, "?MOVESTATEUPBUTTON", "", "Move state up in the list"},
-    {"?TAB:6", ControlKind::Button, "?MOVESTATEDOWNBUTTON", "", "Move state down in the list"},
-    {"?TAB:8", ControlKind::Button, "?DASTAG:2", "&Tag", ""},
-    {"?TAB:8", ControlKind::Button, "?DASTAGALL:2", "tag &All", ""},
-    {"?TAB:8", ControlKind::Button, "?DASUNTAGALL:2", "&Untag all", ""},
-    {"?TAB:9", ControlKind::Button, "?DASTAG", "&Tag", ""},
-    {"?TAB:9", ControlKind::Button, "?DASTAGALL", "Tag &all", ""},
-    {"?TAB:9", ControlKind::Button, "?DASUNTAGALL", "&Untag all", ""},
-    {"?TAB:9", ControlKind::Check, "?LOC:HIDEVOIDS", "Hide Voids", ""},
-    {"?TAB:9", ControlKind::Button, "?VIEWPAYMENTHISTORY", "&View Highlighted Payment", ""},
-};
-
 ListColumn col(const char* heading, const char* picture, bool right = false) {
     return {.heading = heading, .picture = picture, .align = right ? Align::Right : Align::Left};
 }
@@ -248,12 +220,6 @@ void EmployeeListsPart::keep_percent_of_net_last() {
 // ---- hooks ----
 
 int EmployeeListsPart::init() {
-    auto& win = form.window();
-    for (const auto& x : kExtras) {
-        if (win.find(x.name)) continue;
-        auto& c = win.add(x.kind, x.name, x.text, win.number(x.tab));
-        c.tip = x.tip;
-    }
     bind_cells();
     form.window().control("?LOC:HIDEVOIDS").bind(framework::bind(hide_voids_));
     for (const auto& spec : EmployeeFormLists()) build_list(spec);
@@ -266,8 +232,6 @@ int EmployeeListsPart::init() {
                               {"Month to-Date", "First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter",
                                "Year to-Date"});
     federal_ = std::make_unique<framework::QueueList>(form, "?LIST1:2");
-    TAGQUE.free();
-    TAGQUE2.free();
     return framework::Benign;
 }
 
@@ -468,9 +432,5 @@ void EmployeeListsPart::after_run(int number, int request, int answer) {
         if (auto* l = list("?PRPRIORLIST"); l && l->update_view_record()) FillFederalFigures();
 }
 
-void EmployeeListsPart::kill() {
-    TAGQUE.free();
-    TAGQUE2.free();
-}
 
 }  // namespace qal::employees

@@ -36,7 +36,6 @@ class EmployeeListsPart final : public EmployeeFormPart {
     int take_selected() override;
     int take_new_selection() override;
     void after_run(int number, int request, int answer) override;
-    void kill() override;
 
     // Routines the other parts may call.
     void FillFederalFigures();

@@ -144,7 +144,8 @@ void EmployeeTabs::SetEntryWizard() {
     enable(w, "?BACK", false);
     enable(w, "?NEXT", true);
     form_.WizardTab = 1;
-    if (auto* t = w.find("?TABTITLE")) t->text = on ? form_.TabTitles[0] : "";
+    form_.TabTitle = on ? form_.TabTitles[0] : "";
+    w.display(w.number("?TABTITLE"));
 }
 
 int EmployeeTabs::take_back() {
@@ -175,7 +176,7 @@ void EmployeeTabs::show_wizard_tab() {
     const int tab = std::clamp(form_.WizardTab, 1, kEmployeeTabs);
     // Without the wizard only the tab is shown: the buttons keep the form's own state.
     if (form_.WizardMode) {
-        if (auto* t = w.find("?TABTITLE")) t->text = form_.TabTitles[static_cast<std::size_t>(tab - 1)];
+        form_.TabTitle = form_.TabTitles[static_cast<std::size_t>(tab - 1)];
         if (tab == 1) {
             enable(w, "?OK", false);
             enable(w, "?BACK", false);

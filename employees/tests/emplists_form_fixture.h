@@ -13,6 +13,9 @@ namespace qal::employees::testing {
 
 class EmpListsFormFixture : public EmpFormFixture {
   protected:
+    using Control = framework::Control;
+    using ControlKind = framework::ControlKind;
+    EmpListsFormFixture() { add_user(); }
     static UpdatePREmp& form(WindowDriver& w) { return static_cast<UpdatePREmp&>(w.manager()); }
 
     static void add_dictionary(int number, const char* type, int accrual = 0) {
@@ -42,6 +45,11 @@ class EmpListsFormFixture : public EmpFormFixture {
         PRES.SortID = sort;
         EXPECT_EQ(f.TryInsert(), data::Level::Benign);
         return PRES.RECORDID;
+    }
+    // The form's control, made on the tab when the layout has none.
+    static Control& control_on(WindowDriver& w, ControlKind kind, const char* name, const char* tab) {
+        if (auto* c = w.window().find(name)) return *c;
+        return w.window().add(kind, name, "", w.window().number(tab));
     }
     // The cells of one column of a list, top to bottom.
     static std::string column(WindowDriver& w, const char* list, int col) {

@@ -121,7 +121,7 @@ TEST_F(EmpListsFormMoreTest, ClassificationTakesTheColourOfTheLastMatchingRow) {
         ASSERT_EQ(Access_DROPLIST().TryInsert(), data::Level::Benign);
     }
     change([](WindowDriver& w) {
-        w.window().add(ControlKind::Combo, "?PRE:CLASSIFICATION", "", w.window().number("?TAB:2"));
+        control_on(w, ControlKind::Combo, "?PRE:CLASSIFICATION", "?TAB:2");
         PRE.Classification = "Foreman";
         lists(w).ShowClassificationColor();
         EXPECT_EQ(w.window().control("?PRE:CLASSIFICATION").font.colour, 0x00FF00L);
@@ -130,9 +130,8 @@ TEST_F(EmpListsFormMoreTest, ClassificationTakesTheColourOfTheLastMatchingRow) {
 
 TEST_F(EmpListsFormMoreTest, ARefusedStateIsReportedAgainOnTheNextEntry) {
     change([this](WindowDriver& w) {
-        const int rates = w.window().number("?TAB:3");
         for (const char* e : {"?PRE:LBSTATE", "?PRE:UNEMPSTATE", "?PRE:DEFAULTLOCALITY1"})
-            w.window().add(ControlKind::Entry, e, "", rates);
+            control_on(w, ControlKind::Entry, e, "?TAB:3");
         w.choose("?CURRENTTAB", 3);
         PRE.LBState = "NV";
         form(w).LBStateRefused = 1;
@@ -202,9 +201,8 @@ TEST_F(EmpListsFormMoreTest, AttachmentPreviewShowsTheTypesIconOrThePicture) {
         ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
     }
     change([](WindowDriver& w) {
-        const int tab = w.window().number("?TAB:10");
-        w.window().add(ControlKind::Image, "?IMAGE", "", tab);
-        w.window().add(ControlKind::Region, "?ATTACHMENTCLICKREGION", "", tab);
+        control_on(w, ControlKind::Image, "?IMAGE", "?TAB:10");
+        control_on(w, ControlKind::Region, "?ATTACHMENTCLICKREGION", "?TAB:10");
         w.choose("?CURRENTTAB", 10);
         w.select_row("?IMAGELIST", 1);
         EXPECT_EQ(w.text("?IMAGE"), "~pdf.png");

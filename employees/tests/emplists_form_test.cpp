@@ -308,6 +308,7 @@ TEST_F(EmpListsFormTest, WizardPagesOverHiddenTabsAndFinishesOnTheLast) {
         EXPECT_FALSE(w.enabled("?BACK"));
         w.press("?NEXT").press("?NEXT");
         EXPECT_EQ(form(w).WizardTab, 3);
+        EXPECT_EQ(w.text("?TABTITLE"), "Rates");
         w.press("?NEXT");
         EXPECT_EQ(form(w).WizardTab, 5);
         EXPECT_EQ(w.window().control("?CURRENTTAB").choice, 5);
@@ -346,8 +347,8 @@ TEST_F(EmpListsFormTest, HelpOpensAtTheTabShown) {
 
 TEST_F(EmpListsFormTest, MaritalStatusFollowsTheChoice) {
     change([](WindowDriver& w) {
-        auto& box = w.window().add(ControlKind::DropList, "?MARITALSTATUS", "", w.window().number("?TAB:2"));
-        box.items = {{"Single", Value("Single")}, {"Married", Value("Married")}};
+        auto& box = control_on(w, ControlKind::DropList, "?MARITALSTATUS", "?TAB:2");
+        if (box.items.empty()) box.items = {{"Single", Value("Single")}, {"Married", Value("Married")}};
         w.choose("?CURRENTTAB", 2);
         w.choose("?MARITALSTATUS", "Married");
         EXPECT_EQ(PRE.MaritalStatus, 1);
