@@ -119,6 +119,7 @@ class EmpFormFixture : public qal::testing::ModuleTest {
         PRE.Status = 1;
         PRE.FICA = 1;
         PRE.PayType = "Hourly";
+        PRE.PayPeriods = 52;
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
     }
     // Reads the stored employee into the buffer.

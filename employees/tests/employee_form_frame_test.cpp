@@ -121,6 +121,7 @@ void PrintTo(const FicaCase& c, std::ostream* os) {
 class EmpFormFicaTest : public EmpFormFrameTest, public ::testing::WithParamInterface<FicaCase> {};
 
 TEST_P(EmpFormFicaTest, TheBoxAndTheExtraFlagRoundTrip) {
+    session.always_message("Confirm Turning Off FICA", "&Yes");
     store_employee(7, "Ann", "Lee");
     PRE.FICA = GetParam().stored;
     ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);

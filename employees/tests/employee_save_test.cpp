@@ -192,6 +192,7 @@ TEST_F(EmpSaveTest, ASaveThatFailsHalfWayLeavesTheDataAsItWas) {
     const int answer = open_form(ChangeRecord, [&](WindowDriver& w) {
         auto& form = dynamic_cast<UpdatePREmp&>(w.manager());
         PRE.TaxState = "PA";
+        PRE.LastName = "Lee-Park";
         PRE.FullName = "Ann Lee-Park";
         ASSERT_EQ(form.part<EmployeeSavePart>()->attachments().add({file}, 7, "Ann Lee-Park"), 1);
         PRE.dYTDFedGross = Decimal::overflow();  // the employee's own write is refused

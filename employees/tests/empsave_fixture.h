@@ -16,6 +16,7 @@ namespace qal::employees::testing {
 class EmpSaveFixture : public EmpFormFixture {
   protected:
     EmpSaveFixture() {
+        add_user();
         EMPDUPQ().clear();
         EXECPR = 1;
     }
