@@ -110,6 +110,7 @@ class BrowsePRBatch final : public framework::WindowManager {
         void_source_;
     std::unique_ptr<BatchRows> batch_list_;
     std::unique_ptr<EntryRows> employee_list_, handcheck_list_, void_list_;
+    bool delete_check_entry(EntryRows& list, const char* refusal);
     std::unique_ptr<JobRows> job_list_;
     std::unique_ptr<framework::RowTags> employee_tags_, handcheck_tags_, void_tags_;
     std::unique_ptr<framework::HeaderSort> batch_header_, job_header_;

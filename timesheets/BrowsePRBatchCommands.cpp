@@ -324,16 +324,7 @@ bool BrowsePRBatch::HandcheckCommand(int request) {
         }
         return true;
     }
-    if (core::RefusePayrollReadOnly()) return false;
-    if (!ReadHighlightedBatch() || !batch_free(kInUseEntry)) return false;
-    RefreshBatchList = 1;
-    if (!list.update_view_record()) return false;
-    (void)fetch_employee(PRTH.EmployeeID);
-    if (refuse_executive(" is not authorized to delete this executive handcheck.")) return false;
-    if (!list.update_view_record() || !confirm_entry_delete()) return false;
-    release_line_commissions(PRTH.TimesheetID);
-    log_deleted_timesheet();
-    return true;
+    return delete_check_entry(list, " is not authorized to delete this executive handcheck.");
 }
 
 bool BrowsePRBatch::VoidCommand(int request) {
@@ -367,12 +358,17 @@ bool BrowsePRBatch::VoidCommand(int request) {
         }
         return true;
     }
+    return delete_check_entry(list, " is not authorized to delete this executive void record.");
+}
+
+// Handchecks and voids are deleted alike; only the executive refusal differs.
+bool BrowsePRBatch::delete_check_entry(EntryRows& list, const char* refusal) {
     if (core::RefusePayrollReadOnly()) return false;
     if (!ReadHighlightedBatch() || !batch_free(kInUseEntry)) return false;
     RefreshBatchList = 1;
     if (!list.update_view_record()) return false;
     (void)fetch_employee(PRTH.EmployeeID);
-    if (refuse_executive(" is not authorized to delete this executive void record.")) return false;
+    if (refuse_executive(refusal)) return false;
     if (!list.update_view_record() || !confirm_entry_delete()) return false;
     release_line_commissions(PRTH.TimesheetID);
     log_deleted_timesheet();
