@@ -1,4 +1,5 @@
 #include "employees/UpdatePREmpActions.h"
+#include "employees/BuildDisplayName.h"
 
 #include <array>
 #include <optional>
@@ -327,22 +328,9 @@ int EmployeeActionsPart::take_new_selection() {
 // ---- form routines -------------------------------------------------------------------------------
 
 void EmployeeActionsPart::RebuildDisplayName() {
-    std::string name;
-    if (!PRE.PreferredName.empty()) {
-        name = PRE.PreferredName.clip() + " " + PRE.LastName.clip();
-    } else if (!PRE.Middle.empty()) {
-        const std::string middle = PRE.Middle.str();
-        const char initial = middle[middle.find_first_not_of(' ')];
-        name = PRE.FirstName.clip() + " " + initial + ". " + PRE.LastName.clip();
-    } else {
-        name = PRE.FirstName.clip() + " " + PRE.LastName.clip();
-    }
-    if (!PRE.Suffix.empty()) name = clip(name) + ", " + PRE.Suffix.str();
-    PRE.FullName = name;
+    PRE.FullName = BuildDisplayName(PRE);
     display("?PRE:FULLNAME");
-    form.window().title = std::string(form.Request() == ChangeRecord ? "Changing an Employee  ("
-                                                                      : "Adding an Employee  (") +
-                          PRE.FullName.clip() + ")";
+    form.window().title = EmployeeFormTitle(form.Request() == ChangeRecord, PRE.FullName.clip());
 }
 
 void EmployeeActionsPart::ShowCodeDescriptions() {
