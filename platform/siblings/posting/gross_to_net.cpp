@@ -879,6 +879,22 @@ Paycheck compute(const PaycheckInput& in) {
         }
     }
 
+    // A handcheck's unemployment, workers comp and liability withheld are what was typed on its
+    // lines; the employer side stays calculated.
+    if (in.handcheck) {
+        pc.suta_withheld = pc.wc_withheld = pc.add_wc_withheld = pc.lb_withheld = kZero;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PayLine& l = in.lines[i];
+            L[i].suta_with = l.entered_suta;
+            L[i].wc_employee = l.entered_wc;
+            L[i].add_wc_employee = kZero;
+            L[i].lb_employee = l.entered_lb;
+            pc.suta_withheld += l.entered_suta;
+            pc.wc_withheld += l.entered_wc;
+            pc.lb_withheld += l.entered_lb;
+        }
+    }
+
     // Net before deductions.
     Decimal net = pc.gross + pc.non_tax_pay + pc.cash_fringes - pc.tips - pc.federal - pc.ss_withheld -
                   pc.mc_withheld - pc.t2_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld - pc.wc_withheld -

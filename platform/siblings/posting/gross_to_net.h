@@ -83,6 +83,8 @@ struct PayLine {
     std::uint32_t time_off_category = 0;       // with plans: the PRTimeOff category taken
     bool no_vacation = false;                  // earns no time off
     bool target_net = false;                   // the amount is the net wanted from the line
+    // A handcheck's typed employee unemployment, workers comp and liability of the line.
+    Decimal entered_suta, entered_wc, entered_lb;
 };
 
 // An employee's deduction (PREmpD joined with PRDed).

@@ -560,6 +560,11 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         l.lb_employee_rate = dec(d.LBEMPLERATE);
         l.fringe_table = d.FRTable;
         l.target_net = d.TARGETNET == 1;
+        if (p.handcheck) {
+            l.entered_suta = d.SUTAWITHHELD;
+            l.entered_wc = d.WCWITHHELD;
+            l.entered_lb = d.LBWITHHELD;
+        }
         std::string pay_account = d.GLAccount.clip();
         if (d.OTHERPAYID) {
             auto& o = Access_PROther();

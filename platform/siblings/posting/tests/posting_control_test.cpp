@@ -414,5 +414,42 @@ TEST_F(PostTimesheets, AHandcheckTakesTheEnteredAmountsAndIsPaidAtPosting) {
     EXPECT_EQ(GLM.NextCheckNumber, Decimal{778});
 }
 
+TEST_F(PostTimesheets, AHandchecksTypedLineWithholdingsReplaceTheCalculatedOnes) {
+    SampleLine l;
+    l.type = 2;
+    l.hours = Decimal{80};
+    l.rate = D("25.00");
+    const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {l}, "H");
+    ASSERT_NE(id, 0u);
+    auto& det = Access_PRTimDet();
+    det.Set();
+    ASSERT_EQ(det.Next(), Level::Benign);
+    PRTD.SUTAWITHHELD = D("5.00");
+    PRTD.WCWITHHELD = D("3.00");
+    PRTD.LBWITHHELD = D("2.00");
+    PRTD.WCState = "TX";
+    PRTD.LBState = "TX";
+    ASSERT_EQ(det.Update(), Level::Benign);
+    auto& hd = Access_PRTimHd();
+    hd.Clear();
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    PRTH.CheckNo = "778";
+    PRTH.CHECKDATE = make_date(6, 15, 2024);
+    PRTH.FEDERAL = D("150.00");
+    PRTH.SOCSEC = D("124.00");
+    PRTH.MEDICARE = D("29.00");
+    PRTH.NETPAY = D("1687.00");  // 2000 - 303 of taxes - 10 typed on the line
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    post();
+    ASSERT_EQ(POSTTYPE, 99) << (messages.seen().empty() ? "" : messages.seen().back().text);
+    const auto pc = paychecks().at(0);
+    EXPECT_EQ(pc.StateUnempWith, D("5.00"));
+    EXPECT_EQ(pc.WCWithheld, D("3.00"));
+    EXPECT_EQ(pc.LiabWithheld, D("2.00"));
+    EXPECT_EQ(pc.NetPay, D("1687.00"));
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 }  // namespace
 }  // namespace qal::posting::testing
