@@ -1,65 +1,12 @@
 #pragma once
-// One part of the employee form: the lists, the actions or the save. The form calls every part's
-// hook from its own operation of the same name, lists first, then actions, then save; a part that
-// answers a non-zero level (Notify, Fatal...) ends the event there, as a window manager's level
-// would, and the parts after it and the form's own handling never see it.
-#include "platform/framework/window_component.h"
+// One part of the employee form: the lists, the actions or the save, called lists first, then
+// actions, then save.
+#include "platform/framework/form_part.h"
 
 namespace qal::employees {
 
 class UpdatePREmp;
-
-// What a part did with the save.
-enum class PartSave {
-    NotHandled,  // the next part, or the form's own write, saves
-    Saved,       // written: the form closes completed
-    Refused,     // nothing written: the form stays open
-};
-
-class EmployeeFormPart {
-  public:
-    explicit EmployeeFormPart(UpdatePREmp& f) : form(f) {}
-    virtual ~EmployeeFormPart() = default;
-    EmployeeFormPart(const EmployeeFormPart&) = delete;
-    EmployeeFormPart& operator=(const EmployeeFormPart&) = delete;
-
-    using Level = framework::Level;
-
-    // Start-up, before the window opens (the request is known, a new employee is primed): lists,
-    // look-ups, keys and window items go in here. Non-zero ends the start-up.
-    virtual int init() { return Level::Benign; }
-    // Start-up is over: the window is open, the form's variables are set and, for a change, the
-    // snapshot is taken. Nothing the user did has happened yet.
-    virtual void opened() {}
-    // A new employee's defaults, after the form's own.
-    virtual void prime_fields() {}
-    virtual void reset(bool force) { (void)force; }
-    virtual void set_alerts() {}
-
-    // Every event, before the form's own handling.
-    virtual int take_event() { return Level::Benign; }
-    // The first half of an accepted control: before the framework takes it (Notify ends it).
-    virtual int take_accepted() { return Level::Benign; }
-    // The second half: after the framework has taken the value.
-    virtual int accepted() { return Level::Benign; }
-    virtual int take_selected() { return Level::Benign; }
-    virtual int take_new_selection() { return Level::Benign; }
-    virtual int take_field_event() { return Level::Benign; }
-    virtual int take_window_event() { return Level::Benign; }
-    // The final pass of OK is over; Notify keeps the form open and saves nothing.
-    virtual int take_completed() { return Level::Benign; }
-    virtual PartSave save() { return PartSave::NotHandled; }
-    // The window is closing (response set: 1 saved, 2 cancelled); Notify keeps it open.
-    virtual int take_close_event() { return Level::Benign; }
-    // The numbered dispatch (sub-forms and pickers) has answered.
-    virtual void after_run(int number, int request, int answer) {
-        (void)number;
-        (void)request;
-        (void)answer;
-    }
-    virtual void kill() {}
-
-    UpdatePREmp& form;
-};
+using framework::PartSave;
+using EmployeeFormPart = framework::FormPart<UpdatePREmp>;
 
 }  // namespace qal::employees

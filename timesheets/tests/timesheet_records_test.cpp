@@ -2,8 +2,12 @@
 // second buffers, and lines and deductions that go with their timesheet.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "platform/data/database.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/relation_manager.h"
+#include "timesheets/TimesheetModule.h"
 #include "timesheets/tests/batch_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -76,6 +80,43 @@ TEST_F(TimesheetRecordsTest, ManualOrderIsUniqueAndATimesheetTakesItsLinesAndDed
     ASSERT_EQ(data::relate(Access_PRTimHd()).Delete(), data::Level::Benign);
     EXPECT_EQ(Access_PRTimDet().Records(), 0);
     EXPECT_EQ(Access_PRHCkDet().Records(), 0);
+}
+
+// The form's line list keeps its rows in the company database, in list order, apart from any
+// other form's rows.
+TEST_F(TimesheetRecordsTest, TheLineListKeepsItsRowsInOrderApartFromOtherForms) {
+    auto& q = PRTempQ();
+    for (const char* d : {"Job 30", "Job 10", "Job 20"}) {
+        q.ClearBuffer();
+        TMPQ.QDISTRIBUTION = d;
+        q.Add();
+    }
+    ASSERT_EQ(q.Records(), 3u);
+    ASSERT_TRUE(q.Get(2));
+    EXPECT_EQ(TMPQ.QDISTRIBUTION.clip(), "Job 10");
+    TMPQ.QREGHOURS3 = Decimal(8);
+    q.Put();
+    q.SortByDistribution();
+    std::vector<std::string> order;
+    for (std::size_t i = 1; q.Get(i); ++i) order.push_back(TMPQ.QDISTRIBUTION.clip());
+    EXPECT_EQ(order, (std::vector<std::string>{"Job 10", "Job 20", "Job 30"}));
+    ASSERT_TRUE(q.Get(1));
+    EXPECT_EQ(TMPQ.QREGHOURS3, Decimal(8));
+    q.Delete();
+    ASSERT_EQ(q.Records(), 2u);
+    ASSERT_TRUE(q.Get(1));
+    EXPECT_EQ(TMPQ.QDISTRIBUTION.clip(), "Job 20");
+
+    // A form on another thread has its own list.
+    std::size_t other = 99;
+    std::thread([&] {
+        other = PRTempQ().Records();
+        data::close_thread_connection();
+    }).join();
+    EXPECT_EQ(other, 0u);
+    q.Free();
+    EXPECT_EQ(q.Records(), 0u);
+    EXPECT_EQ(Access_PRTmpQ().Records(), 0);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
 #include "platform/data/records/PRTimeOff.h"
+#include "platform/data/records/PRTmpQ.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnHd.h"
@@ -91,20 +92,21 @@ namespace qal::data {
 
 namespace {
 const FileDef* const kFiles[] = {
-    &APBATCH_file,  &APINVB_file,   &APVENDOR_file, &CRHeader_file, &CRDETAIL_file,  &GLMaster_file,
-    &JCCODE_file,   &JCHeader_file, &PRLimits_file, &LimList_file,  &MemLimit_file,  &PRBCraft_file,
-    &PRCert_file,   &PRCTable_file, &PRCTDet_file,  &PRDed_file,    &PREmp_file,     &PREmpD_file,
-    &PREmpHst_file, &PREmpS_file,   &PRFringe_file, &PRLiab_file,   &PRLocal_file,   &PROther_file,
-    &PRPayItm_file, &PRPayPak_file, &PRShift_file,  &PRState_file,  &PRStLiab_file,  &PRStWC_file,
-    &PRTaxItm_file, &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file, &PRTimeOff_file, &PRUnDet_file,
-    &PRUnHd_file,   &PRUnTabl_file, &PRWC_file,     &Systems_file,  &UserFile_file,  &USERLOG_file,
-    &PRTrans_file,  &PRDetail_file, &PRTDed_file,   &PRTFRNG_file,  &PRUnTran_file,  &PRPrior_file,
-    &PRPriorS_file, &PRPriorL_file, &PRPriorD_file, &PRPriorF_file, &PRPRIORTO_file, &PREmpL_file,
-    &PRBatch_file,  &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
-    &ARInvC_file,   &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
-    &PostLog_file,  &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file, &EXPIRE_file,    &DROPLIST_file,
-    &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file, &JCLimits_file,  &EmpSecret_file,
-    &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,    &ARINVB_file,    &CONTROL_file,
+    &APBATCH_file,   &APINVB_file,   &APVENDOR_file, &CRHeader_file, &CRDETAIL_file,  &GLMaster_file,
+    &JCCODE_file,    &JCHeader_file, &PRLimits_file, &LimList_file,  &MemLimit_file,  &PRBCraft_file,
+    &PRCert_file,    &PRCTable_file, &PRCTDet_file,  &PRDed_file,    &PREmp_file,     &PREmpD_file,
+    &PREmpHst_file,  &PREmpS_file,   &PRFringe_file, &PRLiab_file,   &PRLocal_file,   &PROther_file,
+    &PRPayItm_file,  &PRPayPak_file, &PRShift_file,  &PRState_file,  &PRStLiab_file,  &PRStWC_file,
+    &PRTaxItm_file,  &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file, &PRTimeOff_file, &PRUnDet_file,
+    &PRUnHd_file,    &PRUnTabl_file, &PRWC_file,     &Systems_file,  &UserFile_file,  &USERLOG_file,
+    &PRTrans_file,   &PRDetail_file, &PRTDed_file,   &PRTFRNG_file,  &PRUnTran_file,  &PRPrior_file,
+    &PRPriorS_file,  &PRPriorL_file, &PRPriorD_file, &PRPriorF_file, &PRPRIORTO_file, &PREmpL_file,
+    &PRBatch_file,   &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
+    &ARInvC_file,    &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
+    &PostLog_file,   &PRTmpQ_file,   &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file,  &EXPIRE_file,
+    &DROPLIST_file,  &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,  &JCLimits_file,
+    &EmpSecret_file, &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,     &ARINVB_file,
+    &CONTROL_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},        {"APV", &Access_APVENDOR},
@@ -130,12 +132,13 @@ const Accessor kAccessors[] = {
     {"PRTHJ", &Access_PRTimHdJ},  {"JCC", &Access_JCCOST},         {"PRDD", &Access_PRDDep},
     {"ARIC", &Access_ARInvC},     {"ARICP", &Access_ARINVCP},      {"GLT", &Access_GLTrans},
     {"GLB", &Access_GLBal},       {"GLF", &Access_GLFISCAL},       {"PRTOT", &Access_PRTOTRAN},
-    {"PLOG", &Access_PostLog},    {"PREP", &Access_PREmpDep},      {"PRETO", &Access_PREmpTO},
-    {"PRET", &Access_PREmpTrm},   {"EXP", &Access_EXPIRE},         {"DPL", &Access_DROPLIST},
-    {"IMG", &Access_Images},      {"NOTE", &Access_Notes},         {"USD", &Access_UserDef},
-    {"CMM", &Access_CMMaster},    {"JCL", &Access_JCLimits},       {"ESEC", &Access_EmpSecret},
-    {"POL", &Access_POLIMITS},    {"NET", &Access_NetUser},        {"EQB", &Access_EQBATCH},
-    {"ARI", &Access_ARINV},       {"ARIB", &Access_ARINVB},        {"CTL", &Access_CONTROL},
+    {"PLOG", &Access_PostLog},    {"TMPQ", &Access_PRTmpQ},        {"PREP", &Access_PREmpDep},
+    {"PRETO", &Access_PREmpTO},   {"PRET", &Access_PREmpTrm},      {"EXP", &Access_EXPIRE},
+    {"DPL", &Access_DROPLIST},    {"IMG", &Access_Images},         {"NOTE", &Access_Notes},
+    {"USD", &Access_UserDef},     {"CMM", &Access_CMMaster},       {"JCL", &Access_JCLimits},
+    {"ESEC", &Access_EmpSecret},  {"POL", &Access_POLIMITS},       {"NET", &Access_NetUser},
+    {"EQB", &Access_EQBATCH},     {"ARI", &Access_ARINV},          {"ARIB", &Access_ARINVB},
+    {"CTL", &Access_CONTROL},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};
