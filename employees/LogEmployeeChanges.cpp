@@ -595,21 +595,24 @@ void each_direct_deposit_deduction(Each each) {
     });
 }
 
-void offer_direct_deposit_off(const EmployeeSnapshot& before) {
-    if (before.field("DirectDeposit").as_int() != 1 || PRE.DirectDeposit != 0) return;
+bool ask_direct_deposit_off(const EmployeeSnapshot& before) {
+    if (before.field("DirectDeposit").as_int() != 1 || PRE.DirectDeposit != 0) return false;
     std::string list;
     each_direct_deposit_deduction([&] {
         list += "    Deduction: " + PRD.Description.clip() + ", Rate: " +
                 left_justify(format(Value(PRED.RATE), "@n$-15.2"), 15) + "|";
         list = cut(list, kWorkingTextMax);
     });
-    if (clip(list).empty()) return;
-    const unsigned answer = message(
-        "During this session you elected to turn off Direct Deposit for this|employee. The system has detected "
-        "that the following deductions |are set up for direct deposit as well:||" +
-            list + "|" + "Do you want to \"Turn Off\" these deductions by seting their |" + "deduction rate to zero?",
-        "Turn Off Direct Deposit Deductions?", Icon::Question, "&Yes|&No");
-    if (answer != 1) return;
+    if (clip(list).empty()) return false;
+    return message(
+               "During this session you elected to turn off Direct Deposit for this|employee. The system has "
+               "detected that the following deductions |are set up for direct deposit as well:||" +
+                   list + "|" + "Do you want to \"Turn Off\" these deductions by seting their |" +
+                   "deduction rate to zero?",
+               "Turn Off Direct Deposit Deductions?", Icon::Question, "&Yes|&No") == 1;
+}
+
+bool turn_off_direct_deposit() {
     auto& deductions = Access_PREmpD();
     // Rows are collected first: writing while walking the key would move the walk.
     std::vector<PREmpDRecord> rows;
@@ -618,9 +621,12 @@ void offer_direct_deposit_off(const EmployeeSnapshot& before) {
         PRED = row;
         if (deductions.TryFetch(PRED_KEYEMPLOYEEDED) != data::Level::Benign) continue;
         PRED.RATE = 0;
-        if (deductions.TryUpdate() != data::Level::Benign)
+        if (deductions.TryUpdate() != data::Level::Benign) {
             message(clip(data::error()) + " Saving PREmpD", "", Icon::Exclamation, BUTTON_OK);
+            return false;
+        }
     }
+    return true;
 }
 
 // ---- writing the entry ----
@@ -726,28 +732,25 @@ std::string new_employee_memo() {
     return memo;
 }
 
-void log_new_employee() {
+bool wants_new_employee_note() {
     const auto option = SYS.LOGEMPLOYEECHANGES;
-    if (option == 0) return;
-    if (option != 1 && message("Add a note describing settings assigned|to this new Employee?", "Add Note?",
-                               Icon::Question, "&Yes|&No") != 1)
-        return;
-    write_entry("New Employee entered by " + user_at_full_width(), new_employee_memo(), new_employee_wage());
+    if (option == 0) return false;
+    return option == 1 || message("Add a note describing settings assigned|to this new Employee?", "Add Note?",
+                                   Icon::Question, "&Yes|&No") == 1;
 }
 
 // ---- a changed employee ----
 
-void log_change(const EmployeeSnapshot& before, const std::string& eeo_now) {
+std::uint8_t read_log_option() {
     auto& systems = Access_Systems();
     SYS = SystemsRecord{};
     systems.Set();
     if (systems.Next() != data::Level::Benign) SYS = SystemsRecord{};
-    const auto option = SYS.LOGEMPLOYEECHANGES;
+    return SYS.LOGEMPLOYEECHANGES;
+}
+
+ChangeEntry change_entry(const EmployeeSnapshot& before, const std::string& eeo_now) {
     const bool rate_lines_changed = SYS.RATECHANGELINES != 0;
-    if (option == 0) return;
-
-    offer_direct_deposit_off(before);
-
     Save s{before, eeo_now, {}, {}};
     // The kept states as they are now; a state the employee no longer has gives no lines.
     s.kept.resize(before.states.size());
@@ -773,12 +776,7 @@ void log_change(const EmployeeSnapshot& before, const std::string& eeo_now) {
     for (const auto& e : before.priors) prior_section(s, e);
     for (const auto& plan : kPlans) plan_section(s, plan);
     deduction_sections(s);
-
-    if (!s.entry.started()) return;
-    if (option != 1 &&
-        message("Add a note describing changes to this Employee?", "Add Note?", Icon::Question, "&Yes|&No") != 1)
-        return;
-    write_entry(ChangeDescription(), s.entry.memo(), s.entry.new_wage());
+    return s.entry;
 }
 
 }  // namespace
@@ -810,11 +808,38 @@ std::string ChangeDescription() {
     return "Changes to Employee (by " + user_at_full_width() + ")";
 }
 
+EmployeeChangeAnswers AskEmployeeChangeQuestions(bool change, const EmployeeSnapshot& before,
+                                                 const std::string& eeo_text_now) {
+    EmployeeChangeAnswers a;
+    if (!change) {
+        a.write_note = wants_new_employee_note();
+        return a;
+    }
+    const auto option = read_log_option();
+    if (option == 0) return a;
+    a.zero_direct_deposit = ask_direct_deposit_off(before);
+    // Zeroed direct-deposit rates only add lines to an entry the turned-off direct deposit starts anyway.
+    if (!change_entry(before, eeo_text_now).started()) return a;
+    a.write_note = option == 1 || message("Add a note describing changes to this Employee?", "Add Note?",
+                                          Icon::Question, "&Yes|&No") == 1;
+    return a;
+}
+
+bool WriteEmployeeChanges(bool change, const EmployeeSnapshot& before, const std::string& eeo_text_now,
+                          const EmployeeChangeAnswers& answers) {
+    if (answers.zero_direct_deposit && !turn_off_direct_deposit()) return false;
+    if (!answers.write_note) return true;
+    if (!change)
+        return write_entry("New Employee entered by " + user_at_full_width(), new_employee_memo(),
+                           new_employee_wage());
+    const ChangeEntry entry = change_entry(before, eeo_text_now);
+    if (!entry.started()) return true;
+    return write_entry(ChangeDescription(), entry.memo(), entry.new_wage());
+}
+
 void LogEmployeeChanges(bool change, const EmployeeSnapshot& before, const std::string& eeo_text_now) {
-    if (change)
-        log_change(before, eeo_text_now);
-    else
-        log_new_employee();
+    (void)WriteEmployeeChanges(change, before, eeo_text_now,
+                               AskEmployeeChangeQuestions(change, before, eeo_text_now));
 }
 
 }  // namespace qal::employees

@@ -32,7 +32,18 @@ class ChangeEntry {
 // "Changes to Employee (by " + the user id at its full width + ")".
 std::string ChangeDescription();
 
-// Called by the employee form's OK after its checks and before the employee is written.
+// What the user answered before the save began: the questions come before its transaction.
+struct EmployeeChangeAnswers {
+    bool zero_direct_deposit = false;  // set the direct-deposit deductions' rates to zero
+    bool write_note = false;           // write the "Auto" entry
+};
+EmployeeChangeAnswers AskEmployeeChangeQuestions(bool change, const EmployeeSnapshot& before,
+                                                 const std::string& eeo_text_now);
+// Inside the save's transaction; false when a write failed (reported), so the save rolls back.
+bool WriteEmployeeChanges(bool change, const EmployeeSnapshot& before, const std::string& eeo_text_now,
+                          const EmployeeChangeAnswers& answers);
+
+// Both at once (asks, then writes).
 // `change` is the form's change request; `before` its snapshot taken at opening (unused for a
 // new employee); `eeo_text_now` the EEO job category now chosen on the form.
 void LogEmployeeChanges(bool change, const EmployeeSnapshot& before, const std::string& eeo_text_now);

@@ -411,6 +411,8 @@ PartSave EmployeeSavePart::save() {
     if (form.viewing()) return PartSave::NotHandled;
     const bool inserting = form.Request() == framework::InsertRecord;
     const bool changed = form.changed();
+    const bool change = form.Request() == framework::ChangeRecord;
+    const auto answers = AskEmployeeChangeQuestions(change, form.Snapshot, form.EEOText);
     data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_Images(), &Access_UserDef(),
                            &Access_CMMaster(), &Access_PREmpHst(), &Access_PREmpD(), &Access_PRTimDet()});
     if (!work) return PartSave::Refused;
@@ -419,10 +421,8 @@ PartSave EmployeeSavePart::save() {
         put_user_def();
         ok = mirror_contact();
     }
-    if (ok) {
-        // The history compares the employee about to be written with the snapshot.
-        LogEmployeeChanges(form.Request() == framework::ChangeRecord, form.Snapshot, form.EEOText);
-    }
+    // The history compares the employee about to be written with the snapshot.
+    ok = ok && WriteEmployeeChanges(change, form.Snapshot, form.EEOText, answers);
     ok = ok && attachments_.write(PRE.EmployeeID);
     ok = ok && (!force_timesheets_ || ForceEmployeeChanges(form.Snapshot));
     ok = ok && form.write_employee();

@@ -312,6 +312,40 @@ TEST_F(ChangeHistoryTest, AskingOptionAndTheDirectDepositQuestion) {
     EXPECT_EQ(PRED.RATE, 0);
 }
 
+// The questions come before the save's transaction: asking writes nothing; the writes come after,
+// and the entry lists the rates the answer set to zero.
+TEST_F(ChangeHistoryTest, AskingWritesNothingAndTheWriteFollowsTheAnswers) {
+    add_deduction(20, "Direct Dep", 100, false, true);
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
+    SYS.LOGEMPLOYEECHANGES = 2;
+    ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    reload();
+    PRE.DirectDeposit = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    reload();
+    const EmployeeSnapshot before = TakeEmployeeSnapshot();
+    PRE.DirectDeposit = 0;
+    session.expect_message("Turn Off Direct Deposit Deductions?", "&Yes")
+        .expect_message("Add a note describing changes to this Employee?", "&Yes");
+    const auto answers = AskEmployeeChangeQuestions(true, before, "None");
+    EXPECT_TRUE(answers.zero_direct_deposit);
+    EXPECT_TRUE(answers.write_note);
+    const auto rate = [] {
+        PRED.EmployeeID = 7;
+        PRED.DedNumber = 20;
+        EXPECT_EQ(Access_PREmpD().TryFetch(PRED_KEYEMPLOYEEDED), data::Level::Benign);
+        return PRED.RATE;
+    };
+    EXPECT_EQ(rate(), 100);
+    EXPECT_TRUE(entries().empty());
+    ASSERT_TRUE(WriteEmployeeChanges(true, before, "None", answers));
+    EXPECT_EQ(rate(), 0);
+    const auto rows = entries();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].MEMO.str().find("Direct Dep"), std::string::npos) << rows[0].MEMO.str();
+}
+
 TEST_F(ChangeHistoryTest, MemoKeepsItsFirstThousandCharacters) {
     change([] {
         PRE.FullName = std::string(50, 'n');

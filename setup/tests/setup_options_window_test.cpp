@@ -39,6 +39,7 @@ TEST_F(SetupOptionsWindowTest, EachKindOfOptionIsSavedAndLoggedInOrder) {
         w.choose("?SHEET1", "?TAB1");
         w.choose("?PAYRATEDEFAULT", "Certified Craft Dictionary");
         w.check("?SYS:TRACKPREMIUM", true);
+        w.check("?SYS:WARNDUPLICATESSN", true);
         w.choose("?SHEET1", "?TAB2");
         w.type("?SYS:OFFICEACCRUALSFICA", "d");
         EXPECT_EQ(w.text("?SYS:OFFICEACCRUALSFICA"), "Distribute");
@@ -54,6 +55,7 @@ TEST_F(SetupOptionsWindowTest, EachKindOfOptionIsSavedAndLoggedInOrder) {
     EXPECT_EQ(s.DEFAULTSTATE.clip(), "TX");  // blank becomes the company's own state
     EXPECT_EQ(s.PRCheckStubFlags, 1);        // 11 with the prevailing-wages box off
     EXPECT_EQ(s.FieldAccrualsMatch.clip(), "Dist");
+    EXPECT_EQ(s.WARNDUPLICATESSN, 1);  // the employee form's duplicate-SSN warning reads it
     EXPECT_EQ(TRACKPREMIUM, 1);  // the suite learns at once that premium time is tracked
     EXPECT_EQ(log_lines(),
               (std::vector<std::string>{
