@@ -22,6 +22,7 @@
 #include "platform/data/records/PRTimeOff.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/datetime.h"
@@ -38,7 +39,7 @@ using data::Level;
 
 constexpr const char* kState = "OH";
 constexpr const char* kCity = "CLE";
-constexpr std::uint16_t kUnion = 101;
+constexpr std::uint16_t kUnionTable = 1;  // Carpenters Local 101's wage table
 constexpr std::uint16_t k401k = 10;
 constexpr std::uint16_t kUnionDues = 20;
 constexpr std::uint16_t kHealth = 30;
@@ -108,14 +109,6 @@ bool on_file(std::uint32_t id) {
     return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign;
 }
 
-std::uint16_t state_table() {
-    auto& tt = Access_PRTaxTbl();
-    tt.Clear();
-    PRTT.StateID = kState;
-    tt.Set(PRTT_KEYSTATEID, PRTT_KEYSTATEID);
-    return tt.Next() == Level::Benign && PRTT.StateID.clip() == kState ? PRTT.TABLEID : 0;
-}
-
 bool city_on_file() {
     Access_PRLocal().Clear();
     PRLO.LocalID = kCity;
@@ -145,62 +138,101 @@ void set_fixed_accruals(const Person& p) {
     }
 }
 
-bool add_employee(const Person& p, std::uint16_t table, bool city, std::uint32_t sort_id) {
-    auto& emp = Access_PREmp();
-    emp.Clear();
-    (void)emp.PrimeRecord();
-    PRE.EmployeeID = p.id;
-    PRE.FirstName = p.first;
-    PRE.LastName = p.last;
-    PRE.Suffix = p.suffix;
-    PRE.FullName = std::string(p.first) + " " + p.last + (*p.suffix ? std::string(" ") + p.suffix : "");
-    PRE.Address1 = std::to_string(100 + p.id * 7) + " Euclid Avenue";
-    PRE.City = city ? "Cleveland" : "Parma";
-    PRE.State = kState;
-    PRE.Zip = city ? "44115" : "44129";
-    PRE.Status = 1;
-    PRE.HireDate = make_date(1 + static_cast<int>(p.id % 12), 1, 2015 + static_cast<int>(p.id % 9));
-    PRE.FedMaritalStatus = p.marital;
-    PRE.W4FormYear = "2020";
-    PRE.FICA = 1;
-    PRE.PayPeriods = Decimal(26);
-    PRE.TaxState = kState;
-    PRE.WCompState = kState;
-    PRE.UnempState = kState;
-    PRE.LBState = kState;
-    if (city) PRE.DefaultLocality1 = kCity;
-    const Decimal pay = Decimal::from_text(p.pay);
-    if (p.kind == Kind::Salaried || p.kind == Kind::Executive) {
-        PRE.PayType = "Salary";
-        PRE.YearlySalary = pay;
-        PRE.HoursPerPayPeriod = Decimal(80);
-        PRE.RegularRate = (pay / Decimal(2080)).rounded(4).to_double();
-    } else {
-        PRE.PayType = "Hourly";
-        PRE.RegularRate = pay.to_double();
-        PRE.OvertimeRate = (pay * Decimal::from_text("1.5")).rounded(4).to_double();
-    }
-    PRE.Executive = p.kind == Kind::Executive ? 1 : 0;
-    if (p.kind == Kind::Union) PRE.DefaultUnion = kUnion;
-    set_fixed_accruals(p);
-    if (emp.TryInsert() != Level::Benign) return false;
+std::string pay_text(const Decimal& d) {
+    return d.to_string();
+}
 
-    auto& es = Access_PREmpS();
-    es.Clear();
-    (void)es.PrimeRecord();
-    PRES.EmployeeID = p.id;
-    PRES.StateID = kState;
-    PRES.TaxTable = table;
-    PRES.EXEMPTIONS = std::string_view(p.marital) == "Married" ? 2 : 1;
-    PRES.SortID = sort_id;
-    if (es.TryInsert() != Level::Benign) return false;
-    if (!city) return true;
-    auto& el = Access_PREmpL();
-    el.Clear();
-    (void)el.PrimeRecord();
-    PREL.EmployeeID = p.id;
-    PREL.LocalityID = kCity;
-    return el.TryInsert() == Level::Benign;
+// Types one demo employee into the employee form as a clerk would, then its state row's
+// city locality and its state row's exemptions through the form's own lists; the form's save
+// writes them.
+bool enter_employee(const Person& p, bool city, std::string& why) {
+    const Decimal pay = Decimal::from_text(p.pay);
+    const bool salaried = p.kind == Kind::Salaried || p.kind == Kind::Executive;
+    framework::ScriptedSession session;
+    session.next_window("UpdatePREmp", [&](framework::WindowDriver& w) {
+        w.type("?PRE:EMPLOYEEID", std::to_string(p.id))
+            .type("?PRE:FIRSTNAME", p.first)
+            .type("?PRE:LASTNAME", p.last);
+        if (*p.suffix) w.type("?PRE:SUFFIX", p.suffix);
+        w.type("?PRE:ADDRESS1", std::to_string(100 + p.id * 7) + " Euclid Avenue")
+            .type("?PRE:CITY", city ? "Cleveland" : "Parma")
+            .type("?PRE:STATE", kState)
+            .type("?PRE:ZIP", city ? "44115" : "44129");
+        w.choose("?CURRENTTAB", "?TAB:2").choose("?MARITALSTATUS", p.marital);
+        if (p.kind == Kind::Executive) w.check("?PRE:EXECUTIVE", true);
+        w.press("?INSERTPREMPTRM");  // the hire date is the first employment period's
+        // The city goes on the employee's localities before it can be the default one.
+        if (city) w.choose("?CURRENTTAB", "?TAB:6").press("?INSERTLOCALITY");
+        w.choose("?CURRENTTAB", "?TAB:3")
+            .type("?PRE:TAXSTATE", kState)
+            .type("?PRE:WCOMPSTATE", kState)
+            .type("?PRE:UNEMPSTATE", kState)
+            .type("?PRE:LBSTATE", kState)
+            .type("?PRE:PAYPERIODS", "26");
+        if (city) w.type("?PRE:DEFAULTLOCALITY1", kCity);
+        if (salaried) {
+            w.choose("?PRE:PAYTYPE", "Salary")
+                .type("?PRE:YEARLYSALARY", pay_text(pay))
+                .type("?PRE:HOURSPERPAYPERIOD", "80");
+        } else {
+            w.choose("?PRE:PAYTYPE", "Hourly")
+                .type("?PRE:REGULARRATE", pay_text(pay))
+                .type("?PRE:OVERTIMERATE", pay_text((pay * Decimal::from_text("1.5")).rounded(4)));
+        }
+        if (p.kind == Kind::Union) w.type("?PRE:DEFAULTUNION", std::to_string(kUnionTable));
+        // What the W-4 and time-off windows of the form would set.
+        PRE.FedMaritalStatus = p.marital;
+        PRE.W4FormYear = "2020";
+        set_fixed_accruals(p);
+        w.press("?OK");
+        if (w.is_open()) {
+            why = "the employee form refused it";
+            w.press("?CANCEL");
+        }
+    });
+    session.next_window("UpdatePREmp", [&](framework::WindowDriver& w) {
+        w.choose("?CURRENTTAB", "?TAB:6");
+        if (w.rows("?BROWSE:PREMPS") > 0) w.select_row("?BROWSE:PREMPS", 1).press("?CHANGE:PREMPS");
+        w.press("?OK");
+        if (w.is_open()) {
+            why = "the employee form refused the state and locality";
+            w.press("?CANCEL");
+        }
+    });
+    session.on_window("UpdatePREmpTrm", [&](framework::WindowDriver& w) {
+        const int month = 1 + static_cast<int>(p.id % 12), year = 2015 + static_cast<int>(p.id % 9);
+        w.type("?PRET:HIREDATE", std::to_string(month) + "/1/" + std::to_string(year)).press("?OK");
+        if (w.is_open()) w.press("?CANCEL");
+    });
+    session.on_window("UpdatePREmployeeStateTax", [&](framework::WindowDriver& w) {
+        w.type("?PRES:EXEMPTIONS", std::string_view(p.marital) == "Married" ? "2" : "1").press("?OK");
+        if (w.is_open()) w.press("?CANCEL");
+    });
+    session.on_window("UpdatePREmployeeLocalTax", [&](framework::WindowDriver& w) {
+        w.type("?PREL:LOCALITYID", kCity).press("?OK");
+        if (w.is_open()) w.press("?CANCEL");
+    });
+    session.always_message("Change Tax State?", 1u);
+    SessionScope scope(session);
+    for (const int request : {framework::InsertRecord, framework::ChangeRecord}) {
+        if (request == framework::ChangeRecord && !on_file(p.id)) break;
+        GLOBALREQUEST = request;
+        try {
+            const auto called = ProcedureTable::instance().call("UpdatePREmp");
+            if (std::holds_alternative<CallError>(called) || GLOBALRESPONSE != framework::RequestCompleted) {
+                if (why.empty()) why = "the employee form did not save it";
+                return false;
+            }
+        } catch (const std::exception& e) {
+            why = e.what();
+            return false;
+        }
+    }
+    if (!on_file(p.id)) {
+        if (why.empty()) why = "it is not on file after the form";
+        return false;
+    }
+    return true;
 }
 
 // Whether the file holds a row of one of the demo staff: each step is written whole or not at
@@ -230,14 +262,14 @@ Number highest(data::FileManager& file, Read read) {
 
 bool demo_staff(std::string& report) {
     if (staff_rows(Access_PREmp(), [] { return PRE.EmployeeID; })) return already(report, "records");
-    const std::uint16_t table = state_table();
     const bool city = city_on_file();
-    std::uint32_t sort_id = highest<std::uint32_t>(Access_PREmpS(), [] { return PRES.SortID; });
-    data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpL()});
-    if (!work) return failed(report, "the employees");
-    for (const Person& p : kStaff)
-        if (!add_employee(p, table, city && p.city, ++sort_id)) return failed(report, PRE.FullName.clip());
-    if (work.Commit() != Level::Benign) return failed(report, "the employees");
+    for (const Person& p : kStaff) {
+        std::string why;
+        if (!enter_employee(p, city && p.city, why)) {
+            report += "Employees: " + std::string(p.first) + " " + p.last + " could not be entered: " + why + "\n";
+            return false;
+        }
+    }
     const auto count = [](auto pick) { return std::to_string(std::count_if(kStaff.begin(), kStaff.end(), pick)); };
     const auto of = [&count](Kind k) { return count([k](const Person& p) { return p.kind == k; }); };
     report += "Employees: 12 employees 201-212 (" + of(Kind::Union) + " union, " + of(Kind::Hourly) + " hourly, " +

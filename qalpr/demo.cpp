@@ -136,7 +136,8 @@ int run_demo(const std::string& folder) {
     USR.UserName = "Payroll Administrator";
     for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
                        &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
-                       &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight})
+                       &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
+                       &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo})
         USR.*right = 1;
     if (Access_UserFile().TryInsert() != data::Level::Benign) {
         std::fprintf(stderr, "qalpr: cannot add the demo user: %s\n", data::warning_error_text().c_str());

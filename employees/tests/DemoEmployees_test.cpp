@@ -10,6 +10,9 @@
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpL.h"
@@ -37,13 +40,29 @@ class DemoEmployeesTest : public ::testing::Test {
         USR = UserFileRecord{};
         USR.USERID = UserID.str();
         USR.SetupChangeRight = 1;
+        USR.EmployeeAccess = 1;  // the staff is typed into the employee form
+        USR.ShowPayInfo = 1;
         EXPECT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
     }
     ~DemoEmployeesTest() override { PDFPATH.clear(); }
 
-    // What the set-up steps of the demo leave for this one: payroll options, the city locality
-    // and the deduction dictionary.
+    // What the set-up steps of the demo leave for this one: payroll options, the state with a
+    // tax table, the city locality, the union's wage table and the deduction dictionary.
     void set_up_company() {
+        Access_PRState().Clear();
+        PRS.StateID = "OH";
+        PRS.StateName = "Ohio";
+        ASSERT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
+        Access_PRTaxTbl().Clear();
+        ASSERT_EQ(Access_PRTaxTbl().TryPrimeAutoInc(), data::Level::Benign);
+        PRTT.StateID = "OH";
+        PRTT.TableName = "Ohio Single";
+        ASSERT_EQ(Access_PRTaxTbl().TryInsert(), data::Level::Benign);
+        Access_PRUnTabl().Clear();
+        PRUT.TABLEID = 1;
+        PRUT.UNIONID = "101";
+        PRUT.Description = "Journeyman Carpenter";
+        ASSERT_EQ(Access_PRUnTabl().TryInsert(), data::Level::Benign);
         Access_Systems().Clear();
         SYS.VacationTitle = "Vacation";
         ASSERT_EQ(Access_Systems().TryInsert(), data::Level::Benign);

@@ -260,6 +260,27 @@ TEST_F(EmpSaveTest, TheEarliestHireDateAndTheLastPeriodsEndAreKept) {
     EXPECT_EQ(PRE.TerminationReason, "Rehired");
 }
 
+// The employment list of a new employee is empty: the period added through it still belongs to
+// the employee typed on the form, and gives the employee its hire date.
+TEST_F(EmpSaveTest, APeriodAddedToANewEmployeeBelongsToThatEmployee) {
+    session.next_window("UpdatePREmpTrm", [](WindowDriver& w) { w.type("?PRET:HIREDATE", "5/1/2024").press("?OK"); });
+    ASSERT_EQ(open_form(InsertRecord,
+                        [](WindowDriver& w) {
+                            fill_valid(12);
+                            w.type("?PRE:EMPLOYEEID", "12");
+                            w.choose("?CURRENTTAB", "?TAB:2").press("?INSERTPREMPTRM");
+                            EXPECT_EQ(w.rows("?LIST:3"), 1);
+                            w.press("?OK");
+                        }),
+              RequestCompleted);
+    ASSERT_TRUE(fetch_employee(12));
+    EXPECT_EQ(PRE.HireDate, make_date(5, 1, 2024));
+    EXPECT_EQ(rows(Access_PREmpTrm()), 1);
+    Access_PREmpTrm().Set();
+    ASSERT_EQ(Access_PREmpTrm().Next(), data::Level::Benign);
+    EXPECT_EQ(PRET.EMPLOYEEID, 12u);
+}
+
 TEST_F(EmpSaveTest, ADuplicateNeverNamesAnExecutiveToAUserWithoutTheRight) {
     for (const int right : {1, 0}) {
         SCOPED_TRACE(right);

@@ -275,6 +275,16 @@ void BrowseList::apply_order() {
     source_.set_order(s.order);
 }
 
+// A new row belongs to the range the list shows (the employee's, the timesheet's), also when the
+// list is empty and no row left its range fields in the buffer.
+void BrowseList::prime_range_fields() {
+    if (sort_ < 1) return;
+    for (const auto& [field, names] : sorts_[static_cast<std::size_t>(sort_ - 1)].ranges) {
+        if (names.first != names.second) continue;
+        if (const auto v = manager_.names().lookup(names.first)) (void)source_.prime(field, *v);
+    }
+}
+
 void BrowseList::apply_range() {
     std::vector<RangeLimit> limits;
     if (sort_ >= 1) {
@@ -566,6 +576,7 @@ void BrowseList::ask(int request) {
         return;
     }
     if (request != InsertRecord && !update_view_record()) return;
+    if (request == InsertRecord) prime_range_fields();
     if (eip_ && request == DeleteRecord) {
         eip_->remove_current();
         return;

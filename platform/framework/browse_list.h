@@ -203,6 +203,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     std::vector<Value> reset_values() const;
     void apply_order();
     void apply_range();
+    void prime_range_fields();
     std::vector<ListRow> read_rows(const RowSource::Start& start, int limit);
     bool backwards(const RowSource::Start& s) const;
     void fill(Mode mode);

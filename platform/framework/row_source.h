@@ -42,6 +42,12 @@ class RowSource {
     // Loads that row into the buffer; false when it is gone.
     virtual bool load(RowId id) = 0;
     virtual std::optional<Value> value(std::string_view field) const = 0;
+    // Sets a field of the buffer (a new row's range fields); false when the source cannot.
+    virtual bool prime(std::string_view field, const Value& value) {
+        (void)field;
+        (void)value;
+        return false;
+    }
     // The stored row the buffer holds (after a load, insert or update), if any.
     virtual std::optional<RowId> buffer_row() const = 0;
     // Rows in the order's range, counted by the source itself; nullopt when it cannot (the

@@ -222,6 +222,13 @@ std::optional<Value> ViewSource::value(std::string_view field) const {
     return std::nullopt;
 }
 
+bool ViewSource::prime(std::string_view field, const Value& value) {
+    const auto prefix = prefix_of(field);
+    if (prefix.empty()) return primary_.Put(field, value);
+    if (auto* m = data::find_file_manager(prefix)) return m->Put(field, value);
+    return false;
+}
+
 // The one place lists count a data file: the view's range (and its own filter) apply, the list's
 // filter does not.
 std::optional<std::int64_t> ViewSource::count() {

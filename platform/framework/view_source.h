@@ -48,6 +48,7 @@ class ViewSource final : public RowSource {
     void read(const Start& start, const std::function<bool(RowId)>& visit) override;
     bool load(RowId id) override;
     std::optional<Value> value(std::string_view field) const override;
+    bool prime(std::string_view field, const Value& value) override;
     std::optional<RowId> buffer_row() const override;
     std::optional<std::int64_t> count() override;
 
