@@ -517,8 +517,10 @@ bool BrowsePRBatch::drop_on_batch_list() {
     const Value target = rows[DropTargetRow - 1].values[1];
     const std::uint32_t from = highlighted_batch_;
     (void)ReadHighlightedBatch();
-    if (static_cast<std::uint32_t>(target.as_int()) != from)
-        (void)ProcedureTable::instance().call("MoveCopyTimesheets");
+    if (static_cast<std::uint32_t>(target.as_int()) != from) {
+        OperationWord.clear();  // a drop never pastes what Copy or Move collected
+        MoveCopyTimesheets();
+    }
     return false;
 }
 
@@ -553,6 +555,14 @@ int BrowsePRBatch::take_accepted() {
         {"?DASSHOWTAG", &BrowsePRBatch::CycleTagFilter},
         {"?POST", &BrowsePRBatch::PostTaggedBatches},
     };
+    if (name == "?DASTAG" && ReadHighlightedBatch() && !Tagged(PRB.BatchID) && PRB.Secure != 0 &&
+        PRB.UserID.clip() != UserID.clip()) {
+        message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
+                Icon::Information);
+        return Benign;
+    }
+    bool stop = false;
+    if (OtherCommand(name, stop)) return stop ? Benign : WindowManager::take_accepted();
     for (const auto& c : kCommands)
         if (name == c.control) {
             (void)ReadHighlightedBatch();

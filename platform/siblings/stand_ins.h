@@ -22,6 +22,8 @@ void register_limit_print_notes();
 void register_attachment_store();
 void register_update_images();
 void register_update_notes();
+void register_pre_post_backup();  // PREPOSTBACKUP (pre_post_backup.h)
+void register_edit_currency();    // EDITCURRENCY
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();
