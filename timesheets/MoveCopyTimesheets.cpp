@@ -315,6 +315,9 @@ void BrowsePRBatch::MoveCopyTimesheets() {
     if (fetch_batch(show))
         if (const auto id = batch_list_->source().buffer_row()) batch_list_->show_saved_row(*id);
     new_batch_selected();
+    for (BrowseList* l : std::initializer_list<BrowseList*>{employee_list_.get(), job_list_.get(),
+                                                            handcheck_list_.get(), void_list_.get()})
+        l->reload();
     RefreshBatchList = 1;
     ClearTransfer();
 }
