@@ -321,7 +321,17 @@ void BrowsePRBatch::build_lists() {
         s.list->set_tags(s.tags->get());
         *s.header = std::make_unique<NameHeader>(*s.list, s.list != employee_list_.get());
     }
-    employee_list_->set_send_to("?SENDTO", "", "");
+    // a sent list is titled by its batch and saved by default beside the suite's other lists
+    const auto send_title = [this] {
+        const PRBatchRecord keep = PRB;
+        std::string title;
+        if (ReadHighlightedBatch())
+            title = "Timesheets in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.str();
+        PRB = keep;
+        return title;
+    };
+    employee_list_->set_send_to("?SENDTO", "", "Unposted Timesheets");
+    employee_list_->set_send_to_title(send_title);
 
     auto& jobs = control("?LIST:TIMEBYJOB");
     add_columns(jobs, {{"PRTHJ:JobID", "Job ID", 43, "@s10"},
@@ -345,7 +355,8 @@ void BrowsePRBatch::build_lists() {
     job_list_->set_update_controls("?ADD:TIMEBYJOB", "?CHANGE:TIMEBYJOB", "?DELETE:TIMEBYJOB");
     job_list_->set_update_number(kJobList);
     job_list_->set_record_count_display("?LOC:RECORDCOUNTDISPLAYJOB");
-    job_list_->set_send_to("?SENDTO:2", "", "");
+    job_list_->set_send_to("?SENDTO:2", "", "Unposted Timesheets by Job");
+    job_list_->set_send_to_title(send_title);
     job_header_ = std::make_unique<HeaderSort>(*job_list_);
 }
 

@@ -1,6 +1,9 @@
 // "Test": shows the shared parameter text ReportFilter and lets the user change it for the next
 // procedure that reads it. The window interprets nothing: the text is neither evaluated nor
 // handed to any query here.
+#include "timesheets/TestReportFilter.h"
+
+#include <charconv>
 #include <string>
 
 #include "core/ProcedureRegistration.h"
@@ -30,6 +33,17 @@ std::string shown() {
 }
 
 }  // namespace
+
+std::optional<std::uint32_t> ReportFilterID() {
+    std::string t = clip(ReportFilter.str());
+    const auto first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    t = t.substr(first);
+    std::uint32_t id = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), id);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return id;
+}
 
 class TestReportFilter final : public WindowManager {
   public:

@@ -28,6 +28,7 @@ void register_stand_ins() {
     register_update_notes();
     register_pre_post_backup();
     register_edit_currency();
+    register_browse_eq_header();
 }
 
 }  // namespace qal::siblings

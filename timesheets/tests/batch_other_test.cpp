@@ -5,6 +5,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/framework/send_to.h"
 #include "platform/runtime/files.h"
 #include "platform/siblings/pre_post_backup.h"
 #include "timesheets/BrowsePRBatch.h"
@@ -144,6 +145,17 @@ TEST_F(BatchOtherTest, TheProofListingRefusesExecutiveTimeOnAnyTabAndKeepsTheTag
     session.expect_message("is not authorized to print proof listings for executive timesheets.", 1u);
     press_on(1, "?PROOFLIST", 2);  // the job tab shows no executive line, the batch holds one
     EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(BatchOtherTest, TheTrainingVideoAndTheSentListsTitle) {
+    press_on(1, "?TRAINING");
+    EXPECT_EQ(called(), (std::vector<std::string>{"PLAYTRAINING"}));
+    add_timesheet(10, 1, 7);
+    press_on(1, "?SENDTO");
+    const auto& sent = send_to_parameters();
+    EXPECT_EQ(sent.title.rfind("Timesheets in Batch (1) Plain", 0), 0u) << sent.title;
+    EXPECT_NE(sent.default_file.find("Unposted Timesheets"), std::string::npos);
+    EXPECT_EQ(sent.rows.size(), 1u);
 }
 
 TEST_F(BatchOtherTest, AnotherOwnersProtectedBatchIsNotTagged) {

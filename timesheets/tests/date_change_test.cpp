@@ -3,6 +3,7 @@
 
 #include "platform/framework/event.h"
 #include "timesheets/BrowsePRBatch.h"
+#include "timesheets/TestReportFilter.h"
 #include "timesheets/tests/batch_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -148,6 +149,9 @@ TEST_F(ReportFilterTest, ShowsTheFirst255CharactersAndKeepsTheRestUntilChanged) 
     });
     open("TestReportFilter");
     EXPECT_EQ(ReportFilter.clip(), "42; DROP TABLE PRTimHd");  // kept as text, nothing run
+    EXPECT_FALSE(ReportFilterID().has_value());                  // and no definition's id
+    ReportFilter = " 42";
+    EXPECT_EQ(ReportFilterID(), 42u);
 }
 
 }  // namespace
