@@ -58,7 +58,7 @@ inline constexpr StandIn kStandIns[] = {
     {"SelectTimesheetToVoid", ProcedureKind::Window}, {"LogDeletedInstantCheck", ProcedureKind::Function},
     {"ConfirmConvert", ProcedureKind::Window},       {"SelectEQBatch", ProcedureKind::List},
     {"POSTINGCONTROL", ProcedureKind::Process},      {"AttachPaycheckPDFs", ProcedureKind::Window},
-    {"ShowPayablesBatchInUse", ProcedureKind::Window}, {"REFRESHFEDTAXTABLES", ProcedureKind::Process},
+    {"REFRESHFEDTAXTABLES", ProcedureKind::Process},
     {"PREPOSTBACKUP", ProcedureKind::Process},       {"SelectVoidType", ProcedureKind::Window},
     {"SelectCheckRunForVoiding", ProcedureKind::Window}, {"ImportTimeBrowse", ProcedureKind::Window},
     {"ImportCheckBrowse", ProcedureKind::Window},    {"ExportTimesheets", ProcedureKind::Process},

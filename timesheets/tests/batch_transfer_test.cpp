@@ -3,7 +3,10 @@
 // goes with a copy.
 #include <gtest/gtest.h>
 
+#include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/attachment_store.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/framework/keys.h"
 #include "timesheets/BrowsePRBatch.h"
@@ -144,6 +147,42 @@ TEST_F(BatchTransferTest, MovingAllTaggedAsksOnceAboutTheTargetsPeriodEnd) {
     for (std::uint32_t id : {10u, 11u, 12u}) EXPECT_EQ(header(id).ENDDATE, 80014) << id;
     EXPECT_EQ(TAGQUE.records(), 0u);
     EXPECT_EQ(batch(1)->INUSE.clip(), "");
+}
+
+TEST_F(BatchTransferTest, ACopyGetsItsOwnStoredAttachmentAndTheListCanFollowTheDrop) {
+    add_timesheet(10, 1, 7);
+    const std::string file = join_path(DATAPATH, "receipt.txt");
+    ASSERT_TRUE(write_binary(file, "paid in cash").ok());
+    IMG = ImagesRecord{};
+    ASSERT_EQ(Access_Images().PrimeRecord(), data::Level::Benign);
+    IMG.Type = "PRTimHd";
+    IMG.NUMERICID = 10;
+    IMG.FILENAME = file;
+    ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+    const auto original = IMG.RECORDID;
+    ASSERT_EQ(std::get<Value>(ProcedureTable::instance().call("STOREIMAGEFILE")).as_int(), 1);
+    USR.USERID = "ADM";
+    ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), data::Level::Benign);
+    USR.FollowDroppedBatch = 1;
+    ASSERT_EQ(Access_UserFile().TryUpdate(), data::Level::Benign);
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1, 2);
+        w.select_row("?LIST:TIMEBYEMPLOYEE", 1);
+        w.drag("?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 2, key::Ctrl);
+        EXPECT_EQ(w.selected_row("?BROWSE:1"), 2);  // the list followed the drop
+        EXPECT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 1);
+        w.close();
+    });
+    open("BrowsePRBatch");
+    const auto copy = entry(2, 7);
+    ASSERT_NE(copy, 0u);
+    IMG = ImagesRecord{};
+    IMG.Type = "PRTimHd";
+    IMG.NUMERICID = copy;
+    ASSERT_EQ(Access_Images().TryFetch(IMG_KEYTYPENUMERICID), data::Level::Benign);
+    EXPECT_NE(IMG.RECORDID, original);
+    EXPECT_FALSE(siblings::StoredAttachment(IMG.RECORDID).empty());
+    EXPECT_FALSE(siblings::StoredAttachment(original).empty());  // the source keeps its own
 }
 
 TEST_F(BatchTransferTest, RefusalsChangeNothing) {

@@ -236,6 +236,13 @@ TEST_F(RepeatingBatchesTest, AVoidInAClosedPeriodIsMarkedForTheController) {
     BADTYPE.clear();
 }
 
+TEST_F(RepeatingBatchesTest, APayablesBatchInUseIsNamedWithItsUser) {
+    session.expect_message("user BOB is currently|entering or editing Accounts Payable Invoices in AP |Invoice Batch #12.",
+                           1u);
+    const Value args[] = {Value("BOB"), Value(12)};
+    (void)ProcedureTable::instance().call("ShowPayablesBatchInUse", args);
+}
+
 TEST_F(RepeatingBatchesTest, ACompletePostingRollsTheTaggedRepeatingBatch) {
     add_batch({.id = 1});
     set_repeat(1, 0, 7);
