@@ -169,6 +169,13 @@ TEST_F(BatchOtherTest, AnotherOwnersProtectedBatchIsNotTagged) {
     });
     open("BrowsePRBatch");
     EXPECT_EQ(batch(3)->INUSE.clip(), "");
+    // nor tagged for a date change or a proof listing
+    for (const char* button : {"?CHANGEDATES", "?PROOFLIST"}) {
+        calls().clear();
+        session.expect_message("This batch can only be tagged by user BOB.", 1u);
+        press_on(3, button);
+        EXPECT_TRUE(calls().empty()) << button;
+    }
 }
 
 TEST_F(BatchOtherTest, ThePrePostingBackupIsACompleteDatabaseThatOpens) {
