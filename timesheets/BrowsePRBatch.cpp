@@ -321,7 +321,17 @@ void BrowsePRBatch::build_lists() {
         s.list->set_tags(s.tags->get());
         *s.header = std::make_unique<NameHeader>(*s.list, s.list != employee_list_.get());
     }
-    employee_list_->set_send_to("?SENDTO", "", "");
+    // a sent list is titled by its batch and saved by default beside the suite's other lists
+    const auto send_title = [this] {
+        const PRBatchRecord keep = PRB;
+        std::string title;
+        if (ReadHighlightedBatch())
+            title = "Timesheets in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.str();
+        PRB = keep;
+        return title;
+    };
+    employee_list_->set_send_to("?SENDTO", "", "Unposted Timesheets");
+    employee_list_->set_send_to_title(send_title);
 
     auto& jobs = control("?LIST:TIMEBYJOB");
     add_columns(jobs, {{"PRTHJ:JobID", "Job ID", 43, "@s10"},
@@ -345,7 +355,8 @@ void BrowsePRBatch::build_lists() {
     job_list_->set_update_controls("?ADD:TIMEBYJOB", "?CHANGE:TIMEBYJOB", "?DELETE:TIMEBYJOB");
     job_list_->set_update_number(kJobList);
     job_list_->set_record_count_display("?LOC:RECORDCOUNTDISPLAYJOB");
-    job_list_->set_send_to("?SENDTO:2", "", "");
+    job_list_->set_send_to("?SENDTO:2", "", "Unposted Timesheets by Job");
+    job_list_->set_send_to_title(send_title);
     job_header_ = std::make_unique<HeaderSort>(*job_list_);
 }
 
@@ -517,8 +528,10 @@ bool BrowsePRBatch::drop_on_batch_list() {
     const Value target = rows[DropTargetRow - 1].values[1];
     const std::uint32_t from = highlighted_batch_;
     (void)ReadHighlightedBatch();
-    if (static_cast<std::uint32_t>(target.as_int()) != from)
-        (void)ProcedureTable::instance().call("MoveCopyTimesheets");
+    if (static_cast<std::uint32_t>(target.as_int()) != from) {
+        OperationWord.clear();  // a drop never pastes what Copy or Move collected
+        MoveCopyTimesheets();
+    }
     return false;
 }
 
@@ -553,6 +566,14 @@ int BrowsePRBatch::take_accepted() {
         {"?DASSHOWTAG", &BrowsePRBatch::CycleTagFilter},
         {"?POST", &BrowsePRBatch::PostTaggedBatches},
     };
+    if (name == "?DASTAG" && ReadHighlightedBatch() && !Tagged(PRB.BatchID) && PRB.Secure != 0 &&
+        PRB.UserID.clip() != UserID.clip()) {
+        message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
+                Icon::Information);
+        return Benign;
+    }
+    bool stop = false;
+    if (OtherCommand(name, stop)) return stop ? Benign : WindowManager::take_accepted();
     for (const auto& c : kCommands)
         if (name == c.control) {
             (void)ReadHighlightedBatch();

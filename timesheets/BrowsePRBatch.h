@@ -6,12 +6,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/framework/browse_list.h"
 #include "platform/framework/header_sort.h"
 #include "platform/framework/row_tags.h"
 #include "platform/framework/view_source.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/datetime.h"
+
+namespace qal {
+struct PRBatchRecord;
+}
 
 namespace qal::timesheets {
 
@@ -86,6 +92,31 @@ class BrowsePRBatch final : public framework::WindowManager {
     bool HandcheckCommand(int request);
     bool VoidCommand(int request);
 
+    // The batch in the PRB buffer may be worked in (nobody else holds it, or the user chose
+    // Proceed; plain_text null asks by the holder's name), and marking it in use by the user.
+    static bool BatchFree(const char* plain_text);
+    static void MarkInUse(const char* failure = " Saving PRBatch");
+    // Calls a procedure that keeps its own tags in TAGQUE; the batch tags are the same after it.
+    static void KeepTagsAround(const char* procedure);
+
+    // Moving and copying timesheets between batches (MoveCopyTimesheets.cpp).
+    struct TransferRow {
+        std::uint32_t timesheet = 0;
+        std::uint32_t employee = 0;
+    };
+    std::string OperationWord;  // "Move" or "Copy" while a paste is pending
+    std::uint16_t SourceBatch = 0;
+    std::vector<TransferRow> TransferList;
+    void CollectTimesheetsToMove();
+    void MoveCopyTimesheets();
+    void ClearTransfer();
+
+    // The other processing commands (BrowsePRBatchOther.cpp): false when the control is not
+    // one of them; stop tells whether the command ended the event.
+    bool OtherCommand(const std::string& control, bool& stop);
+    bool AddVoid();
+    void AddHolidayPay();
+
     BatchRows& batches() { return *batch_list_; }
     EntryRows& entries(int number);
     JobRows& jobs() { return *job_list_; }
@@ -95,6 +126,10 @@ class BrowsePRBatch final : public framework::WindowManager {
     void RefreshLists();
 
   private:
+    bool transfer_allowed(const PRBatchRecord& target);
+    Day transfer_period(const PRBatchRecord& target);
+    bool tag_highlighted_when_none();
+    bool refuse_executive_entries(const char* text);
     void build_lists();
     void new_batch_selected();
     void release_held_batch();

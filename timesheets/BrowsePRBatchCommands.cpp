@@ -70,9 +70,11 @@ void report(const std::string& action) {
     message(clip(data::error()) + action, "", Icon::Exclamation);
 }
 
+}  // namespace
+
 // The batch in the PRB buffer may be worked in: nobody else holds it, this user tagged it, or
 // the user chose Proceed. The question by name is skipped once the holder has signed out.
-bool batch_free(const char* plain_text) {
+bool BrowsePRBatch::BatchFree(const char* plain_text) {
     const std::string who = PRB.INUSE.clip();
     if (who.empty() || who == UserID.clip() || BrowsePRBatch::Tagged(PRB.BatchID)) return true;
     std::string text;
@@ -87,11 +89,14 @@ bool batch_free(const char* plain_text) {
     return message(text, "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed") == 2;
 }
 
-void mark_in_use(const char* failure = " Saving PRBatch") {
+void BrowsePRBatch::MarkInUse(const char* failure) {
     PRB.INUSE = UserID.clip();
     HeldBatchID = PRB.BatchID;
-    if (Access_PRBatch().TryUpdate() != data::Level::Benign) report(failure);
+    if (Access_PRBatch().TryUpdate() != data::Level::Benign)
+        message(clip(data::error()) + failure, "", Icon::Exclamation);
 }
+
+namespace {
 
 void clear_in_use(const char* failure) {
     PRB.INUSE = "";
@@ -220,14 +225,30 @@ std::vector<std::pair<std::int64_t, std::uint32_t>> batch_timesheets(std::uint32
     return out;
 }
 
-void keep_tags_around(const char* procedure) {
+// Another entry of the employee in the batch that is not a plain timesheet.
+bool employee_has_check_entry(const PRTimHdRecord& entry) {
+    const PRTimHdRecord keep = PRTH;
+    bool found = false;
+    auto& alias = Access_PRTIMHDALIAS();
+    PRTH1 = PRTimHdRecord{};
+    PRTH1.BatchID = entry.BatchID.str();
+    PRTH1.EmployeeID = entry.EmployeeID;
+    alias.Set(PRTH1_KEYBATCHEMPLOYEE, PRTH1_KEYBATCHEMPLOYEE);
+    while (!found && alias.Next() == data::Level::Benign && PRTH1.BatchID == entry.BatchID &&
+           PRTH1.EmployeeID == entry.EmployeeID)
+        found = PRTH1.TYPE != "T";
+    PRTH = keep;
+    return found;
+}
+
+}  // namespace
+
+void BrowsePRBatch::KeepTagsAround(const char* procedure) {
     std::vector<TagQueueRow> kept(TAGQUE.begin(), TAGQUE.end());
     (void)ProcedureTable::instance().call(procedure);
     TAGQUE.free();
     for (const auto& r : kept) TAGQUE.add(r);
 }
-
-}  // namespace
 
 // ---- time by employee --------------------------------------------------------------------------
 
@@ -244,8 +265,8 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
         PRTH.TimesheetID = 0;
         if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign)
             (void)data::relate(Access_PRTimHd()).Delete();
-        if (!ReadHighlightedBatch() || !batch_free(nullptr)) return false;
-        mark_in_use();
+        if (!ReadHighlightedBatch() || !BatchFree(nullptr)) return false;
+        MarkInUse();
         DECIMALVARIABLE = PRB.REINSERT ? Decimal::from_text("0.5") : Decimal(0);
         if (PayPeriodEndDate == 0) {
             PRTH.BatchID = BatchText(PRB.BatchID);
@@ -266,17 +287,17 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
             return false;
         }
         if (PRTH.TYPE == "S") {
-            keep_tags_around("SelectTimesheetToVoid");
+            KeepTagsAround("SelectTimesheetToVoid");
             return false;
         }
         (void)fetch_employee(PRTH.EmployeeID);
         if (refuse_executive(" is not authorized to change this |executive timesheet")) return false;
-        if (!ReadHighlightedBatch() || !batch_free(nullptr)) return false;
-        mark_in_use();
+        if (!ReadHighlightedBatch() || !BatchFree(nullptr)) return false;
+        MarkInUse();
         return list.update_view_record();
     }
     if (core::RefusePayrollReadOnly()) return false;
-    if (!ReadHighlightedBatch() || !batch_free(nullptr)) return false;
+    if (!ReadHighlightedBatch() || !BatchFree(nullptr)) return false;
     if (!list.update_view_record()) return false;
     (void)fetch_employee(PRTH.EmployeeID);
     if (refuse_executive(" is not authorized to delete this executive timesheet")) return false;
@@ -295,18 +316,24 @@ bool BrowsePRBatch::HandcheckCommand(int request) {
     auto& list = *handcheck_list_;
     if (request == InsertRecord) {
         if (core::RefusePayrollReadOnly()) return false;
-        if (!ReadHighlightedBatch() || !batch_free(kInUseHandcheckAdd)) return false;
-        mark_in_use();
+        if (!ReadHighlightedBatch() || !BatchFree(kInUseHandcheckAdd)) return false;
+        MarkInUse();
         return !refuse_wage_rates();
     }
     if (request == ChangeRecord) {
-        if (!ReadHighlightedBatch() || !batch_free(kInUseHandcheckChange)) return false;
-        mark_in_use();
+        if (!ReadHighlightedBatch() || !BatchFree(kInUseHandcheckChange)) return false;
+        MarkInUse();
         if (!list.update_view_record()) return false;
         (void)fetch_employee(PRTH.EmployeeID);
         if (refuse_executive(" is not authorized to change this executive handcheck.")) return false;
         if (refuse_wage_rates()) return false;
         if (PRTH.TYPE == "T") {
+            if (employee_has_check_entry(PRTH)) {
+                message("This timesheet cannot be converted to a handcheck.  A handcheck|for this employee already "
+                        "exists in this batch.",
+                        "Cannot Convert Timesheet to Handcheck", Icon::Exclamation);
+                return false;
+            }
             // the handcheck form turns the timesheet into a handcheck once the user confirmed
             ConvertConfirmed = 0;
             (void)ProcedureTable::instance().call("ConfirmConvert");
@@ -315,7 +342,7 @@ bool BrowsePRBatch::HandcheckCommand(int request) {
         if (!list.update_view_record()) return false;
         VoidKind = PRTH.TYPE.str();
         if (PRTH.TYPE == "S") {
-            keep_tags_around("SelectTimesheetToVoid");
+            KeepTagsAround("SelectTimesheetToVoid");
             return false;
         }
         if (PRTH.TYPE == "V") {
@@ -329,22 +356,16 @@ bool BrowsePRBatch::HandcheckCommand(int request) {
 
 bool BrowsePRBatch::VoidCommand(int request) {
     auto& list = *void_list_;
-    if (request == InsertRecord) {
-        // the choice of void kind belongs to the void entry window
-        if (core::RefusePayrollReadOnly()) return false;
-        if (!ReadHighlightedBatch() || !batch_free(kInUseEntry)) return false;
-        mark_in_use();
-        return true;
-    }
+    if (request == InsertRecord) return AddVoid();
     if (request == ChangeRecord) {
-        if (!ReadHighlightedBatch() || !batch_free(kInUseEntry)) return false;
-        mark_in_use();
+        if (!ReadHighlightedBatch() || !BatchFree(kInUseEntry)) return false;
+        MarkInUse();
         if (!list.update_view_record()) return false;
         (void)fetch_employee(PRTH.EmployeeID);
         if (refuse_executive(" is not authorized to change this executive void record.")) return false;
         VoidKind = PRTH.TYPE.str();
         if (PRTH.TYPE == "S") {
-            keep_tags_around("SelectTimesheetToVoid");
+            KeepTagsAround("SelectTimesheetToVoid");
             list.reload();
             return false;
         }
@@ -364,7 +385,7 @@ bool BrowsePRBatch::VoidCommand(int request) {
 // Handchecks and voids are deleted alike; only the executive refusal differs.
 bool BrowsePRBatch::delete_check_entry(EntryRows& list, const char* refusal) {
     if (core::RefusePayrollReadOnly()) return false;
-    if (!ReadHighlightedBatch() || !batch_free(kInUseEntry)) return false;
+    if (!ReadHighlightedBatch() || !BatchFree(kInUseEntry)) return false;
     RefreshBatchList = 1;
     if (!list.update_view_record()) return false;
     (void)fetch_employee(PRTH.EmployeeID);
@@ -420,7 +441,7 @@ bool BrowsePRBatch::BatchCommand(int request) {
                 Icon::Information);
         return false;
     }
-    if (!batch_free(kInUseBatch)) return false;
+    if (!BatchFree(kInUseBatch)) return false;
     const std::uint32_t batch = PRB.BatchID;
     const auto timesheets = batch_timesheets(batch);
     for (const auto& [row, id] : timesheets) {
@@ -433,7 +454,7 @@ bool BrowsePRBatch::BatchCommand(int request) {
         }
     }
     if (!ReadHighlightedBatch()) return false;
-    mark_in_use(" Saving PRBatch (1)");
+    MarkInUse(" Saving PRBatch (1)");
     HeldBatchID = 0;  // the delete releases the batch itself
     bool remove_batch = true;
     if (timesheets.empty()) {

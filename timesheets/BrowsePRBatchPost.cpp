@@ -307,20 +307,7 @@ void BrowsePRBatch::PostTaggedBatches() {
             }
         }
     if (!employees_and_period_ends_confirmed()) return;
-    if (EXECPR == 0) {
-        const bool by_timesheet = control("?SHEET1").choice <= 1;
-        for (std::uint32_t batch : tagged_batches()) {
-            std::vector<std::uint32_t> employees;
-            if (by_timesheet) {
-                for (const auto& e : entries_of(batch)) employees.push_back(e.employee);
-            } else {
-                employees = job_line_employees(batch);
-            }
-            for (std::uint32_t id : employees)
-                if (fetch_employee(id) && PRE.Executive != 0)
-                    return deny("User " + UserID.clip() + " is not authorized to post executive timesheets.");
-        }
-    }
+    if (refuse_executive_entries(" is not authorized to post executive timesheets.")) return;
     if (!unpaid_commissions_accepted()) return;
     if (other_user_busy()) return;
     (void)IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).write(COMPANYID.str(), "Posting Alert", "0");

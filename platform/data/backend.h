@@ -110,6 +110,9 @@ class Backend {
     virtual Outcome rebuild_keys(const FileDef& file) = 0;
     // Replaces the rows of table to (created as needed, same layout) by those of file.
     virtual Outcome copy_file(const FileDef& file, std::string_view to) = 0;
+    // A consistent copy of the whole database as it stands, written to path complete or not
+    // at all (an existing file there is replaced only by a whole copy).
+    virtual Outcome backup(const std::string& path) = 0;
 
     // Whole-database transaction: waits up to wait_ms for other writers.
     virtual Outcome begin(int wait_ms) = 0;

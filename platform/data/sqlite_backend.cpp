@@ -1,5 +1,6 @@
 // SQLite implementation of the data module's backend. All values travel as bound parameters;
 // statements are prepared once per connection and kept.
+#include <cstdio>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -192,6 +193,7 @@ class SqliteBackend final : public Backend {
     Outcome empty(const FileDef& file) override;
     Outcome rebuild_keys(const FileDef& file) override;
     Outcome copy_file(const FileDef& file, std::string_view to) override;
+    Outcome backup(const std::string& path) override;
     Outcome begin(int wait_ms) override;
     Outcome commit() override;
     Outcome rollback() override;
@@ -842,6 +844,40 @@ Outcome SqliteBackend::copy_file(const FileDef& file, std::string_view to) {
         if (o.ok()) return commit();
         rollback();
     }
+    return o;
+}
+
+// The online backup copies every page in one step under a read lock, so the copy is one
+// consistent state; it is written beside the target and renamed into place once complete.
+Outcome SqliteBackend::backup(const std::string& path) {
+    const std::string part = path + ".part";
+    std::remove(part.c_str());
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Outcome o;
+    const auto copy_failure = [&](int code) {
+        return Outcome{kDriverError, std::to_string(code), copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code), {}};
+    };
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(copy, "main", db_, "main");
+        if (!b) {
+            o = copy_failure(sqlite3_errcode(copy));
+        } else {
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                rc = sqlite3_backup_step(b, -1);
+                if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+                sqlite3_sleep(100);
+            }
+            const int finish = sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE) o = failure(rc);
+            else if (finish != SQLITE_OK) o = copy_failure(finish);
+        }
+    } else {
+        o = copy_failure(rc);
+    }
+    if (copy) sqlite3_close_v2(copy);
+    if (o.ok() && std::rename(part.c_str(), path.c_str()) != 0) o = Outcome{kAccessDenied, {}, "rename", {}};
+    if (!o.ok()) std::remove(part.c_str());
     return o;
 }
 

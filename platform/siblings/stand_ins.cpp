@@ -26,6 +26,9 @@ void register_stand_ins() {
     register_attachment_store();
     register_update_images();
     register_update_notes();
+    register_pre_post_backup();
+    register_edit_currency();
+    register_browse_eq_header();
 }
 
 }  // namespace qal::siblings

@@ -22,6 +22,9 @@ void register_limit_print_notes();
 void register_attachment_store();
 void register_update_images();
 void register_update_notes();
+void register_pre_post_backup();  // PREPOSTBACKUP (pre_post_backup.h)
+void register_edit_currency();    // EDITCURRENCY
+void register_browse_eq_header();
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

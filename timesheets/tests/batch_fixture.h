@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,12 +48,23 @@ struct FormCall {
 };
 
 // The forms and windows of other subsystems this window opens.
-inline constexpr const char* kStandIns[] = {
-    "UpdatePRTimHd",          "UpdatePRTimHdJob",   "UpdateVoidCheck",       "UpdatePRHCheckHd",
-    "SelectTimesheetToVoid",  "LogDeletedInstantCheck", "ConfirmConvert",    "SelectEQBatch",
-    "MoveCopyTimesheets",     "POSTINGCONTROL",     "RollRepeatingBatches",  "RebuildJobTimesheetHeaders",
-    "UpdateJobsLastPayroll",  "AttachPaycheckPDFs", "CheckVoidFiscalPeriods", "ShowPayablesBatchInUse",
-    "REFRESHFEDTAXTABLES",    "PREPOSTBACKUP"};
+struct StandIn {
+    const char* name;
+    ProcedureKind kind;
+};
+inline constexpr StandIn kStandIns[] = {
+    {"UpdatePRTimHd", ProcedureKind::Form},          {"UpdatePRTimHdJob", ProcedureKind::Form},
+    {"UpdateVoidCheck", ProcedureKind::Form},        {"UpdatePRHCheckHd", ProcedureKind::Form},
+    {"SelectTimesheetToVoid", ProcedureKind::Window}, {"LogDeletedInstantCheck", ProcedureKind::Function},
+    {"ConfirmConvert", ProcedureKind::Window},       {"SelectEQBatch", ProcedureKind::List},
+    {"POSTINGCONTROL", ProcedureKind::Process},      {"AttachPaycheckPDFs", ProcedureKind::Window},
+    {"REFRESHFEDTAXTABLES", ProcedureKind::Process},
+    {"PREPOSTBACKUP", ProcedureKind::Process},       {"SelectVoidType", ProcedureKind::Window},
+    {"SelectCheckRunForVoiding", ProcedureKind::Window}, {"ImportTimeBrowse", ProcedureKind::Window},
+    {"ImportCheckBrowse", ProcedureKind::Window},    {"ExportTimesheets", ProcedureKind::Process},
+    {"ExportPaychex", ProcedureKind::Process},       {"ExportADP", ProcedureKind::Process},
+    {"BrowseTimeProofLimits", ProcedureKind::List},  {"PLAYTRAINING", ProcedureKind::Function},
+    {"SENDTO_WINDOW", ProcedureKind::Window}};
 
 // A cell's text without the blanks its picture pads it with.
 inline std::string trimmed(std::string s) {
@@ -69,33 +81,16 @@ class BatchFixture : public qal::testing::ModuleTest {
         auto& table = ProcedureTable::instance();
         calls().clear();
         answers().clear();
-        for (const char* name : kStandIns) {
-            if (auto saved = table.find(name)) saved_.push_back(*saved);
-            table.remove(name);
+        for (const auto& s : kStandIns) {
+            if (auto saved = table.find(s.name)) saved_.push_back(*saved);
+            table.remove(s.name);
         }
-        table.add({"UpdatePRTimHd", ProcedureKind::Form, "", &stand_in<0>});
-        table.add({"UpdatePRTimHdJob", ProcedureKind::Form, "", &stand_in<1>});
-        table.add({"UpdateVoidCheck", ProcedureKind::Form, "", &stand_in<2>});
-        table.add({"UpdatePRHCheckHd", ProcedureKind::Form, "", &stand_in<3>});
-        table.add({"SelectTimesheetToVoid", ProcedureKind::Window, "", &stand_in<4>});
-        table.add({"LogDeletedInstantCheck", ProcedureKind::Function, "", &stand_in<5>});
-        table.add({"ConfirmConvert", ProcedureKind::Window, "", &stand_in<6>});
-        table.add({"SelectEQBatch", ProcedureKind::List, "", &stand_in<7>});
-        table.add({"MoveCopyTimesheets", ProcedureKind::Function, "", &stand_in<8>});
-        table.add({"POSTINGCONTROL", ProcedureKind::Process, "", &stand_in<9>});
-        table.add({"RollRepeatingBatches", ProcedureKind::Function, "", &stand_in<10>});
-        table.add({"RebuildJobTimesheetHeaders", ProcedureKind::Function, "", &stand_in<11>});
-        table.add({"UpdateJobsLastPayroll", ProcedureKind::Function, "", &stand_in<12>});
-        table.add({"AttachPaycheckPDFs", ProcedureKind::Window, "", &stand_in<13>});
-        table.add({"CheckVoidFiscalPeriods", ProcedureKind::Function, "", &stand_in<14>});
-        table.add({"ShowPayablesBatchInUse", ProcedureKind::Window, "", &stand_in<15>});
-        table.add({"REFRESHFEDTAXTABLES", ProcedureKind::Process, "", &stand_in<16>});
-        table.add({"PREPOSTBACKUP", ProcedureKind::Process, "", &stand_in<17>});
+        add_stand_ins(std::make_index_sequence<std::size(kStandIns)>{});
         add_user();
     }
     ~BatchFixture() override {
         auto& table = ProcedureTable::instance();
-        for (const char* name : kStandIns) table.remove(name);
+        for (const auto& s : kStandIns) table.remove(s.name);
         for (const auto& e : saved_) table.add(e);
         PRREADONLY = 0;
         EXECPR = 0;
@@ -120,12 +115,17 @@ class BatchFixture : public qal::testing::ModuleTest {
     }
     template <int N>
     static Value stand_in(std::span<const Value>) {
-        const std::string name = kStandIns[N];
+        const std::string name = kStandIns[N].name;
         const int request = framework::global_request();
         calls().push_back({name, request, PRB.INUSE.clip()});
         const auto it = answers().find(name);
         framework::global_response() = it != answers().end() ? it->second(request) : framework::RequestCancelled;
         return Value(framework::global_response());
+    }
+    template <std::size_t... I>
+    static void add_stand_ins(std::index_sequence<I...>) {
+        (ProcedureTable::instance().add({kStandIns[I].name, kStandIns[I].kind, "", &stand_in<static_cast<int>(I)>}),
+         ...);
     }
     std::vector<std::string> called() const {
         std::vector<std::string> out;

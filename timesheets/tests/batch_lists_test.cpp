@@ -144,14 +144,14 @@ TEST_F(BatchListsTest, EntriesDroppedOnAnotherBatchAreHandedOnJobTimeNever) {
         w.drag("?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 0);  // below the last row
         EXPECT_TRUE(calls().empty());
         w.drag("?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 2);
-        EXPECT_EQ(calls().size(), 1u);
+        EXPECT_EQ(timesheets_in(2), 1);
         EXPECT_EQ(w.manager().window().control("?BROWSE:1").mouse_row, 2);
         w.choose("?SHEET1", 2);
         w.drag("?LIST:TIMEBYJOB", 1, "?BROWSE:1", 2);
         w.close();
     });
     open("BrowsePRBatch");
-    EXPECT_EQ(called(), (std::vector<std::string>{"MoveCopyTimesheets"}));
+    EXPECT_EQ(timesheets_in(1), 0);
 }
 
 TEST_F(BatchListsTest, TabsFollowTheOpeningChoiceAndTheUsersRights) {

@@ -55,10 +55,6 @@ TEST_F(BatchPostingTest, ACompletePostingRunsTheAfterStepsAndUntags) {
         POSTTYPE = 99;
         return 1;
     };
-    answers()["RollRepeatingBatches"] = [](int) {
-        EXPECT_EQ(POSTTYPE, 99);  // the roll-forward still sees the complete posting
-        return 1;
-    };
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         w.press("?POST");  // nothing tagged: the highlighted batch is
         EXPECT_EQ(TAGQUE.records(), 0u);
@@ -70,8 +66,7 @@ TEST_F(BatchPostingTest, ACompletePostingRunsTheAfterStepsAndUntags) {
     EXPECT_EQ(seen_tags, (std::vector<std::uint32_t>{1}));
     EXPECT_EQ(activity(), "");
     EXPECT_EQ(POSTTYPE, 0);
-    const std::vector<std::string> after = {"POSTINGCONTROL", "RollRepeatingBatches", "RebuildJobTimesheetHeaders",
-                                            "UpdateJobsLastPayroll", "AttachPaycheckPDFs"};
+    const std::vector<std::string> after = {"POSTINGCONTROL", "AttachPaycheckPDFs"};
     auto c = called();
     ASSERT_GE(c.size(), after.size());
     EXPECT_EQ(std::vector<std::string>(c.end() - static_cast<long>(after.size()), c.end()), after);
@@ -92,7 +87,7 @@ TEST_F(BatchPostingTest, AnIncompletePostingKeepsTheTagsAndTheControllersAnswer)
     open("BrowsePRBatch");
     EXPECT_EQ(POSTTYPE, 3);
     EXPECT_EQ(activity(), "");
-    for (const auto& name : called()) EXPECT_NE(name, "RollRepeatingBatches");
+    for (const auto& name : called()) EXPECT_NE(name, "AttachPaycheckPDFs");
 }
 
 TEST_F(BatchPostingTest, ChecksThatStopThePosting) {

@@ -21,6 +21,7 @@ struct JCHeaderRecord {
     qal::FixedString<2> LBState;
     qal::FixedString<5> Locality;
     qal::FixedString<5> Locality2;
+    qal::Day LastPayrollDate = 0;
 };
 
 data::FileManager& Access_JCHeader();
@@ -33,6 +34,7 @@ inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::LBState>("LBState", data::FieldType::Text, 2),
     data::field<&JCHeaderRecord::Locality>("Locality", data::FieldType::Text, 5),
     data::field<&JCHeaderRecord::Locality2>("Locality2", data::FieldType::Text, 5),
+    data::field<&JCHeaderRecord::LastPayrollDate>("LastPayrollDate", data::FieldType::Date),
 };
 inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCHeader_keys[] = {

@@ -76,7 +76,7 @@ inline constexpr data::KeyPart PRTimHd_key2[] = {{2, false}, {5, false}};
 inline constexpr data::KeyPart PRTimHd_key3[] = {{2, false}, {17, false}};
 inline constexpr data::KeyPart PRTimHd_key4[] = {{5, false}};
 inline constexpr data::KeyDef PRTimHd_keys[] = {
-    {"KEYTIMESHEETID", PRTimHd_key0, data::kDuplicates},
+    {"KEYTIMESHEETID", PRTimHd_key0, data::kUnique | data::kAutoNumber},
     {"KEYBATCHID", PRTimHd_key1, data::kDuplicates},
     {"KEYBATCHEMPLOYEE", PRTimHd_key2, data::kDuplicates},
     {"KEYBATCHTIMESHEETID", PRTimHd_key3, data::kDuplicates},

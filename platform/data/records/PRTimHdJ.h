@@ -33,10 +33,12 @@ inline constexpr data::FieldDef PRTimHdJ_fields[] = {
 inline constexpr data::KeyPart PRTimHdJ_key0[] = {{5, false}};
 inline constexpr data::KeyPart PRTimHdJ_key1[] = {{0, false}};
 inline constexpr data::KeyPart PRTimHdJ_key2[] = {{0, false}, {2, false}};
+inline constexpr data::KeyPart PRTimHdJ_key3[] = {{3, false}};
 inline constexpr data::KeyDef PRTimHdJ_keys[] = {
     {"KEYRECORDID", PRTimHdJ_key0, data::kUnique | data::kAutoNumber},
     {"KEYBATCHID", PRTimHdJ_key1, data::kDuplicates},
     {"KEYBATCHJOB", PRTimHdJ_key2, data::kDuplicates},
+    {"KEYJOBTIMESHEETID", PRTimHdJ_key3, data::kUnique | data::kAutoNumber},
 };
 inline constexpr data::FileDef PRTimHdJ_file{
     "PRTimHdJ",      "PRTHJ", PRTimHdJ_fields, PRTimHdJ_keys, data::record_ops<PRTimHdJRecord>(),
@@ -44,6 +46,7 @@ inline constexpr data::FileDef PRTimHdJ_file{
 inline constexpr data::Key PRTHJ_KEYRECORDID{&PRTimHdJ_file, 0};
 inline constexpr data::Key PRTHJ_KEYBATCHID{&PRTimHdJ_file, 1};
 inline constexpr data::Key PRTHJ_KEYBATCHJOB{&PRTimHdJ_file, 2};
+inline constexpr data::Key PRTHJ_KEYJOBTIMESHEETID{&PRTimHdJ_file, 3};
 inline thread_local PRTimHdJRecord PRTHJ;
 inline data::FileManager& Access_PRTimHdJ() {
     thread_local data::FileManager m(PRTimHdJ_file, &PRTHJ, "PRTimHdJ", "PRTHJ");

@@ -34,6 +34,7 @@ struct UserFileRecord {
     std::uint8_t VoidRight = 0;
     std::uint8_t PostTimesheetsRight = 0;
     std::uint8_t PrePostingBackup = 0;
+    std::uint8_t FollowDroppedBatch = 0;
     qal::FixedString<20> FirstName;
     qal::FixedString<20> LastName;
 };
@@ -61,6 +62,7 @@ inline constexpr data::FieldDef UserFile_fields[] = {
     data::field<&UserFileRecord::VoidRight>("VoidRight", data::FieldType::Byte),
     data::field<&UserFileRecord::PostTimesheetsRight>("PostTimesheetsRight", data::FieldType::Byte),
     data::field<&UserFileRecord::PrePostingBackup>("PrePostingBackup", data::FieldType::Byte),
+    data::field<&UserFileRecord::FollowDroppedBatch>("FollowDroppedBatch", data::FieldType::Byte),
     data::field<&UserFileRecord::FirstName>("FirstName", data::FieldType::Text, 20),
     data::field<&UserFileRecord::LastName>("LastName", data::FieldType::Text, 20),
 };

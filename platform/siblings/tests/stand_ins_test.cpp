@@ -6,6 +6,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
@@ -77,6 +78,24 @@ TEST_F(StandInsTest, PickersAnswerTheChosenRowInTheBuffer) {
         p.press("?CLOSE");
     });
     EXPECT_EQ(call("BROWSEGLMASTER", framework::NoRequest), framework::RequestCompleted);
+}
+
+TEST_F(StandInsTest, EquipmentPickerAndCurrencyText) {
+    for (const char* e : {"BH-1", "DZ-2"}) {
+        EQH = EQHEADERRecord{};
+        EQH.EQUIPMENTID = e;
+        EQH.USAGEUNIT = "Hour";
+        ASSERT_EQ(Access_EQHEADER().TryInsert(), data::Level::Benign);
+    }
+    session.next_window("BROWSEEQHEADER", [](WindowDriver& p) {
+        p.select_row("?BROWSE:1", p.find_row("?BROWSE:1", 1, "DZ-2")).press("?SELECT");
+    });
+    EXPECT_EQ(call("BROWSEEQHEADER", framework::SelectRecord), framework::RequestCompleted);
+    EXPECT_EQ(EQH.EQUIPMENTID.clip(), "DZ-2");
+    const Value amount[] = {Value(Decimal::from_text("1234.5")), Value("Amount"), Value("")};
+    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("EDITCURRENCY", amount)).as_text(), "$1,234.50");
+    const Value token[] = {Value(Decimal(0)), Value("Token"), Value("@n$-15.2")};
+    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("EDITCURRENCY", token)).as_text(), "@n$-15.2");
 }
 
 TEST_F(StandInsTest, CheckFormatPickerAnswersInFullnameAndPosttype) {

@@ -1,0 +1,135 @@
+// Each job paid in the posting just made keeps the date of its last payroll: the latest work
+// date (or period end) of its lines, recomputed without voided paychecks when a void took part.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ProcedureRegistration.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+
+namespace qal::timesheets {
+
+namespace {
+
+struct JobEntry {
+    std::string job;
+    std::uint32_t voided = 0;
+    Day date = 0;
+};
+
+struct Paycheck {
+    std::int32_t id;
+    std::uint32_t voided;
+    Day period_end;
+};
+
+bool fetch_job(const std::string& job) {
+    JCH = JCHeaderRecord{};
+    JCH.JOBID = job;
+    return Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign;
+}
+
+std::vector<Paycheck> last_posting() {
+    auto& tr = Access_PRTrans();
+    std::int32_t journal = 0;
+    bool any = false;
+    tr.Set();
+    while (tr.Next() == data::Level::Benign) {
+        journal = PRTR.PostedJournalNo;
+        any = true;
+    }
+    std::vector<Paycheck> out;
+    if (!any) return out;
+    PRTR = PRTransRecord{};
+    PRTR.PostedJournalNo = journal;
+    tr.Set(PRTR_KEYPOSTEDJOURNAL, PRTR_KEYPOSTEDJOURNAL);
+    while (tr.Next() == data::Level::Benign && PRTR.PostedJournalNo == journal)
+        out.push_back({PRTR.TransID, PRTR.Voided, PRTR.PeriodEndDate});
+    return out;
+}
+
+bool paycheck_voided(std::int32_t trans) {
+    PRTR = PRTransRecord{};
+    PRTR.TransID = trans;
+    return Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == data::Level::Benign && PRTR.Voided != 0;
+}
+
+// The latest date of the job's lines on paychecks that stand.
+Day recomputed(const std::string& job) {
+    struct Line {
+        std::int32_t trans;
+        Day date;
+    };
+    std::vector<Line> lines;
+    PRDET = PRDetailRecord{};
+    PRDET.JobID = job;
+    auto& d = Access_PRDetail();
+    d.Set(PRDET_KEYJOBID, PRDET_KEYJOBID);
+    while (d.Next() == data::Level::Benign && PRDET.JobID == job)
+        lines.push_back({PRDET.TransID, PRDET.Date != 0 ? PRDET.Date : PRDET.PeriodEndDate});
+    Day latest = 0;
+    for (const auto& l : lines)
+        if (l.date != 0 && !paycheck_voided(l.trans)) latest = std::max(latest, l.date);
+    return latest;
+}
+
+void save_job() {
+    if (Access_JCHeader().TryUpdate() != data::Level::Benign)
+        message(clip(data::error()) + " Saving JCHeader", "", Icon::Exclamation);
+}
+
+Value UpdateJobsLastPayrollEntry(std::span<const Value>) {
+    std::vector<JobEntry> jobs;
+    for (const auto& paycheck : last_posting()) {
+        struct Line {
+            std::string job;
+            Day date;
+        };
+        std::vector<Line> lines;
+        PRDET = PRDetailRecord{};
+        PRDET.TransID = paycheck.id;
+        auto& d = Access_PRDetail();
+        d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (d.Next() == data::Level::Benign && PRDET.TransID == paycheck.id)
+            if (PRDET.DetailType == "Job") lines.push_back({PRDET.JobID.clip(), PRDET.Date});
+        for (const auto& line : lines) {
+            if (!fetch_job(line.job)) continue;
+            auto it = std::find_if(jobs.begin(), jobs.end(), [&](const JobEntry& e) { return e.job == line.job; });
+            if (it == jobs.end()) {
+                jobs.push_back({line.job, paycheck.voided, JCH.LastPayrollDate});
+                it = jobs.end() - 1;
+            } else if (paycheck.voided != 0) {
+                it->voided = paycheck.voided;
+            }
+            if (it->voided != 0) continue;
+            const Day candidate = line.date != 0 ? line.date : paycheck.period_end;
+            if (candidate > it->date) it->date = candidate;
+        }
+    }
+    data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_JCHeader()});
+    for (const auto& e : jobs) {
+        if (e.voided != 0) {
+            const Day latest = recomputed(e.job);
+            if (latest == 0 || !fetch_job(e.job)) continue;
+            JCH.LastPayrollDate = latest;
+            save_job();
+        } else if (fetch_job(e.job) && e.date > JCH.LastPayrollDate) {
+            JCH.LastPayrollDate = e.date;
+            save_job();
+        }
+    }
+    if (work) (void)work.Commit();
+    return Value(0);
+}
+
+}  // namespace
+
+QALPR_PROCEDURE(UpdateJobsLastPayroll, Function, "", &UpdateJobsLastPayrollEntry);
+
+}  // namespace qal::timesheets
