@@ -552,6 +552,7 @@ int BrowsePRBatch::take_accepted() {
         {"?DASREVTAG", &BrowsePRBatch::ReverseBatchTags},
         {"?DASSHOWTAG", &BrowsePRBatch::CycleTagFilter},
         {"?POST", &BrowsePRBatch::PostTaggedBatches},
+        {"?PROOFLIST", &BrowsePRBatch::ProofListTaggedBatches},
     };
     for (const auto& c : kCommands)
         if (name == c.control) {

@@ -70,6 +70,14 @@ class BrowsePRBatch final : public framework::WindowManager {
 
     // Posting of the tagged batches (BrowsePRBatchPost.cpp).
     void PostTaggedBatches();
+    // The proof listing of the tagged batches through its saved definitions.
+    void ProofListTaggedBatches();
+    // Nothing tagged: tags the highlighted batch unless another owner protects it; false when
+    // nothing ends up tagged.
+    bool TagHighlightedWhenNoneTagged();
+    // True when the user may not see executives and a tagged batch holds an executive's time
+    // (its timesheets, or its job lines when another tab than the employees' is chosen).
+    bool ExecutiveTimesheetTagged();
 
     // Start-up housekeeping (BrowsePRBatchStartup.cpp).
     static void EnsureOtherPayTypes();

@@ -272,6 +272,49 @@ static bool employees_and_period_ends_confirmed() {
                "Confirm Period End Date Mismatch");
 }
 
+bool BrowsePRBatch::TagHighlightedWhenNoneTagged() {
+    if (TAGQUE.records() != 0) return true;
+    if (!ReadHighlightedBatch()) return false;
+    if (PRB.UserID.clip() != UserID.clip() && PRB.Secure != 0) {
+        message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
+                Icon::Information);
+        return false;
+    }
+    TagBatch();
+    return TAGQUE.records() != 0;
+}
+
+bool BrowsePRBatch::ExecutiveTimesheetTagged() {
+    if (EXECPR != 0) return false;
+    const bool by_timesheet = control("?SHEET1").choice <= 1;
+    for (std::uint32_t batch : tagged_batches()) {
+        std::vector<std::uint32_t> employees;
+        if (by_timesheet) {
+            for (const auto& e : entries_of(batch)) employees.push_back(e.employee);
+        } else {
+            employees = job_line_employees(batch);
+        }
+        for (std::uint32_t id : employees)
+            if (fetch_employee(id) && PRE.Executive != 0) return true;
+    }
+    return false;
+}
+
+void BrowsePRBatch::ProofListTaggedBatches() {
+    if (!TagHighlightedWhenNoneTagged()) return;
+    if (ExecutiveTimesheetTagged()) {
+        if (GLO.AUDIBLEBEEPS) beep();
+        message("User " + UserID.clip() + " is not authorized to print proof listings for executive timesheets.",
+                "Access Denied", Icon::Exclamation);
+        return;
+    }
+    // The definitions list hands TAGQUE on to the listing; the window's tags come back as they were.
+    const std::vector<TagQueueRow> saved(TAGQUE.begin(), TAGQUE.end());
+    call("BrowseTimeProofLimits");
+    TAGQUE.free();
+    for (const TagQueueRow& r : saved) TAGQUE.add(r);
+}
+
 void BrowsePRBatch::PostTaggedBatches() {
     if (core::RefusePayrollReadOnly()) return;
     check_federal_tax_data();
@@ -286,16 +329,7 @@ void BrowsePRBatch::PostTaggedBatches() {
                     "|from posting payroll timesheets.");
     const bool backup = USR.PrePostingBackup != 0;
     if (payables_batch_in_use()) return;
-    if (TAGQUE.records() == 0) {
-        if (!ReadHighlightedBatch()) return;
-        if (PRB.UserID.clip() != UserID.clip() && PRB.Secure != 0) {
-            message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
-                    Icon::Information);
-            return;
-        }
-        TagBatch();
-        if (TAGQUE.records() == 0) return;
-    }
+    if (!TagHighlightedWhenNoneTagged()) return;
     // the old W-4 had no head-of-household schedule of its own
     for (std::uint32_t batch : tagged_batches())
         for (const auto& e : entries_of(batch)) {
@@ -307,20 +341,8 @@ void BrowsePRBatch::PostTaggedBatches() {
             }
         }
     if (!employees_and_period_ends_confirmed()) return;
-    if (EXECPR == 0) {
-        const bool by_timesheet = control("?SHEET1").choice <= 1;
-        for (std::uint32_t batch : tagged_batches()) {
-            std::vector<std::uint32_t> employees;
-            if (by_timesheet) {
-                for (const auto& e : entries_of(batch)) employees.push_back(e.employee);
-            } else {
-                employees = job_line_employees(batch);
-            }
-            for (std::uint32_t id : employees)
-                if (fetch_employee(id) && PRE.Executive != 0)
-                    return deny("User " + UserID.clip() + " is not authorized to post executive timesheets.");
-        }
-    }
+    if (ExecutiveTimesheetTagged())
+        return deny("User " + UserID.clip() + " is not authorized to post executive timesheets.");
     if (!unpaid_commissions_accepted()) return;
     if (other_user_busy()) return;
     (void)IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).write(COMPANYID.str(), "Posting Alert", "0");
