@@ -120,9 +120,6 @@ std::string join(std::initializer_list<std::string> cells) {
     }
     return row;
 }
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n > 0 ? n - 1 : 0), '\t');
-}
 
 bool starts_with_deduction(const std::string& s) {
     return s.rfind("Deduction", 0) == 0;

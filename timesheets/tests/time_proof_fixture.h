@@ -234,14 +234,17 @@ class TimeProofTest : public qal::testing::ModuleTest {
     // Runs the listing on the definition; answers the pages' texts (one list per page).
     std::vector<std::vector<std::string>> run_listing(std::uint32_t definition) {
         ReportFilter = std::to_string(definition);
-        std::vector<std::vector<std::string>> pages;
-        session.on_window("PrintTimeProof", run_to_end);
-        session.on_preview("", [&](const report::PreviewRequest& r) {
-            for (const std::string& p : *r.pages) pages.push_back(page_texts(p));
-            return report::PreviewAnswer{};
-        });
+        pages_.clear();
+        if (!scripted_) {
+            session.on_window("PrintTimeProof", run_to_end);
+            session.on_preview("", [this](const report::PreviewRequest& r) {
+                for (const std::string& p : *r.pages) pages_.push_back(page_texts(p));
+                return report::PreviewAnswer{};
+            });
+            scripted_ = true;
+        }
         EXPECT_EQ(open("PrintTimeProof"), framework::RequestCompleted);
-        return pages;
+        return pages_;
     }
 
     std::vector<std::string> export_rows() const {
@@ -252,6 +255,9 @@ class TimeProofTest : public qal::testing::ModuleTest {
     static bool has(const std::vector<std::string>& rows, const std::string& row) {
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     }
+
+    std::vector<std::vector<std::string>> pages_;
+    bool scripted_ = false;
     static bool any_page_has(const std::vector<std::vector<std::string>>& pages, const std::string& text) {
         for (const auto& p : pages)
             for (const auto& t : p)

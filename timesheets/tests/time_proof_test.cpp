@@ -73,11 +73,11 @@ TEST_F(TimeProofTest, ExportRowsFollowEveryBand) {
         // description, the deduction negative and out of the gross.
         "(1) Ann Lee", "\tRegular\t\tOvertime\t\t\t\t\t\t\t\tCraft\tWorkers Comp",
         "Date\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\tFringe\tCode\tID\tRate\tLocality",
-        "03/10/26\t40.00\t25.00\t2.00\t0.00\t1000.00\tJ-100  100-200\t\tMain Street Bridge\t\t\t\t\t0.00\t",
+        "03/10/26\t40.00\t25.00\t2.00\t0.00\t1,000.00\tJ-100  100-200\t\tMain Street Bridge\t\t\t\t\t0.00\t",
         "03/11/26\t8.00\t25.00\t0.00\t0.00\t200.00\t6100A\t\tVacation\t\t\t\t\t0.00\t",
         "03/11/26\t0.00\t0.00\t0.00\t0.00\t-25.00\tA\t\tDeduction 7 (Dues)\t\t\t\t\t0.00\t",
         "Employee Totals\t\t\t\t\tReg Hrs:\t48.00\tOvt Hrs:\t2.00\tPrem Hrs:\t0.00\tTotal Hours:\t50.00\tTotal Gross:"
-        "\t1200.00",
+        "\t1,200.00",
         "", kRule, "",
         // Bo's handcheck with its line.
         "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes + " HANDCHECK " + kDashes,
@@ -94,10 +94,10 @@ TEST_F(TimeProofTest, ExportRowsFollowEveryBand) {
         "\t\tRegular:\t68.00\t\t# of Checks:\t1\t\tJob Numbers:\t100",
         "\t\tOvertime:\t2.00\t\tNet Pay:\t412.50\t\tCost Codes:\t100200",
         "\t\tTotal Hours:\t70.00\t\tFederal Tax\t40.00\t\tAccount Numbers:\t12100",
-        "\t\tTotal Gross:\t1600.00\t\tState Tax:\t16.50", "",
+        "\t\tTotal Gross:\t1,600.00\t\tState Tax:\t16.50", "",
         "Batch: 2 Nothing yet", "", "This batch contains no entries!", "",
         // The summary: Ann's 48 regular hours are 8 over a weekly period's 40.
-        "\t\t", "Name\t\tNumber\tRegular\tOvertime\tGross", "* Ann Lee\t\t1\t48.00\t2.00\t1200.00",
+        "\t\t", "Name\t\tNumber\tRegular\tOvertime\tGross", "* Ann Lee\t\t1\t48.00\t2.00\t1,200.00",
         "Bo Park\t\t2\t20.00\t0.00\t400.00",
         "* Note:\tLimit for regular hours in the System Setup is set for 40 hours/week.",
         "\t8.00 hours will be converted to overtime during posting.",
@@ -115,8 +115,8 @@ TEST_F(TimeProofTest, JobOrderListsTheJobsWithTheirTotals) {
     run_listing(id);
     const auto rows = export_rows();
     EXPECT_TRUE(has(rows, "Job J-100 Main Street Bridge"));
-    EXPECT_TRUE(has(rows, "Ann Lee\t\tJ-100  100-200\t03/10/26\t40.00\t25.00\t\t2.00\t\t\t1000.00\t\t\t\t\t"));
-    EXPECT_TRUE(has(rows, "\t\tJob Totals:\t\t40.00\t\t\t2.00\t\t\t1000.00"));
+    EXPECT_TRUE(has(rows, "Ann Lee\t\tJ-100  100-200\t03/10/26\t40.00\t25.00\t\t2.00\t\t\t1,000.00\t\t\t\t\t"));
+    EXPECT_TRUE(has(rows, "\t\tJob Totals:\t\t40.00\t\t\t2.00\t\t\t1,000.00"));
     EXPECT_FALSE(has(rows, "(1) Ann Lee"));  // no employee headings in job order
     // The void prints its block; the handcheck, whose only line is left out, does not.
     EXPECT_FALSE(has(rows, "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes + " HANDCHECK " + kDashes));
