@@ -191,6 +191,44 @@ TEST_F(TimeProofTest, NothingTaggedAndNoMissingListPrintsNothing) {
     EXPECT_EQ(open("PrintTimeProof"), framework::RequestCompleted);
 }
 
+TEST_F(TimeProofTest, TrackedPremiumHoursTakeThePremiumBands) {
+    add_company();
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
+    SYS.TRACKPREMIUM = 1;
+    ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    const auto id = add_definition("Premium");
+    tag(1);
+    const auto pages = run_listing(id);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(any_page_has(pages, "Prem Hrs:"));
+    EXPECT_TRUE(any_page_has(pages, "Premium:"));
+    const auto rows = export_rows();
+    EXPECT_TRUE(has(rows, "\tRegular\t\tOvertime\t\tPremium\t\t\t\t\t\t\t\tCraft\tWorkers Comp"));
+    EXPECT_TRUE(has(rows, "03/11/26\t8.00\t25.00\t0.00\t0.00\t0.00\t0.00\t200.00\t6100A\t\tVacation\t\t\t\t\t\t"));
+    EXPECT_TRUE(has(rows, "Period End:\t03/14/26\tReg Hrs:\t20.00\tOvt Hrs:\t0.00\tPrem Hrs:\t0.00\tTaxable:\t400.00"
+                          "\tNon-Tax:\t0.00\tNet Pay:\t412.50"));
+    EXPECT_TRUE(has(rows, "\t\tPremium:\t0.00\t\t\t\t\tAccount Numbers:\t12100"));
+    EXPECT_TRUE(has(rows, "Name\t\tNumber\tRegular\tOvertime\tPremium\tGross"));
+}
+
+TEST_F(TimeProofTest, EachEmployeeCanStartANewPage) {
+    add_company();
+    const auto id = add_definition("Paged");
+    PRLIM.WCREPORTTYPE = 1;
+    PRLIM.PRINTORDER = "I";
+    save_definition();
+    add_header(104, 1, 4);
+    add_line({104, 4, 1, "Job", "J-100", "8", 22, "176.00", day(10), 1});
+    tag(1);
+    const auto pages = run_listing(id);
+    // Ann's timesheet on the first page with the void and the handcheck, Di's on the next, then
+    // the summary.
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(any_page_has({pages[1]}, "(4) Di Adams"));
+    EXPECT_FALSE(any_page_has({pages[0]}, "(4) Di Adams"));
+}
+
 TEST(TimeProofRules, SummaryRowsPairTheColumns) {
     const std::vector<std::pair<int, int>> seven = {{0, 4}, {1, 5}, {2, 6}, {3, -1}};
     EXPECT_EQ(summary_rows(7), seven);
