@@ -291,6 +291,8 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
         prime_defaults();
     }
     void load_defaults() override { prime_defaults(); }
+    // Save and Print writes the values as they stand; only OK dates the definition.
+    bool dates_on_save_and_print() const override { return false; }
 
   private:
     void employee_lookup(const char* entry, const char* button) {

@@ -123,6 +123,31 @@ TEST_F(TimeProofTest, LoadDefaultsKeepsTheTitleAndDropsTheLists) {
     EXPECT_FALSE(any);  // gone at once, though the form was cancelled
 }
 
+TEST_F(TimeProofTest, SaveAndPrintWritesTheValuesAndKeepsTheDate) {
+    add_company();
+    const auto id = add_definition("Kept date");
+    PRLIM.MODIFYDATE = day(1);
+    save_definition();
+    tag(1);
+    session.on_window("PrintTimeProof", run_to_end);
+    session.on_preview("", report::PreviewAnswer{});
+    session.next_window("UpdateTimeProofLimits", [](WindowDriver& d) {
+        d.check("?PRLIM:LOCALTAX", true);
+        d.press("?PRINT");
+        EXPECT_TRUE(d.is_open());  // the form stays open
+        d.press("?CANCEL");
+    });
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    open("UpdateTimeProofLimits", framework::ChangeRecord);
+    ASSERT_EQ(session.previews().size(), 1u);
+    EXPECT_TRUE(has(export_rows(), "Active Employees Not Included In This Proof Listing"));
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    EXPECT_EQ(PRLIM.LOCALTAX, 1);
+    EXPECT_EQ(PRLIM.MODIFYDATE, day(1));
+}
+
 TEST_F(TimeProofTest, ADefinitionWithoutAnIdIsNumberedBeforeItRuns) {
     add_company();
     add_definition("Numbered");
