@@ -140,6 +140,31 @@ TEST_F(TimeProofTest, EmployeesOutsideTheRangeLeaveAnEmptyBatch) {
     EXPECT_FALSE(has(export_rows(), "Name\t\tNumber\tRegular\tOvertime\tGross"));  // no summary
 }
 
+TEST_F(TimeProofTest, AnEmployeeListSelectsLinesOnly) {
+    add_company();
+    const auto id = add_definition("Listed");
+    PRLIM.SELECTEDEMPLOYEES = 2;
+    save_definition();
+    for (std::uint32_t e : {1u, 4u}) {
+        Access_LimList().Clear();
+        ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);
+        LL.LimitsFile = "PRLimits";
+        LL.LimitID = id;
+        LL.ListName = "EmployeeID";
+        LL.Numeric = e;
+        ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    }
+    tag(1);
+    const auto pages = run_listing(id);
+    EXPECT_TRUE(any_page_has(pages, "Employees:"));
+    const auto rows = export_rows();
+    EXPECT_TRUE(has(rows, "(1) Ann Lee"));
+    // Cy's void is listed though Cy is not on the list; Bo's handcheck is not, yet counts.
+    EXPECT_TRUE(has(rows, "(3) Cy Dunn\t\t\t\tCheck#\t4400\tCheck Date\t03/06/26\t\t" + kDashes + " VOID " + kDashes));
+    EXPECT_FALSE(has(rows, "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes + " HANDCHECK " + kDashes));
+    EXPECT_TRUE(has(rows, "\t\tRegular:\t48.00\t\t# of Checks:\t1\t\tJob Numbers:\t100"));
+}
+
 TEST_F(TimeProofTest, LinesOutsideTheLimitsSaySoAndMissingEmployeesAreListed) {
     add_company();
     const auto id = add_definition("Dates");
