@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/ProcedureRegistration.h"
@@ -125,22 +126,38 @@ bool starts_with_deduction(const std::string& s) {
     return s.rfind("Deduction", 0) == 0;
 }
 
-std::string job_name_of(std::string_view job) {
-    Access_JCHeader().Clear();
-    JCH.JOBID = job;
-    if (Access_JCHeader().TryFetch(JCH_KEYJOBID) != data::Level::Benign) return {};
-    return JCH.JOBNAME.clip();
+// Names read once per run: a batch's lines name the same few jobs and accounts over and over.
+struct NameCache {
+    std::map<std::string, std::optional<std::string>> jobs, accounts;
+};
+NameCache& names() {
+    static thread_local NameCache cache;
+    return cache;
 }
-bool job_exists(std::string_view job) {
+
+// The job's name; nullopt when there is no such job.
+std::optional<std::string> job_name(std::string_view job) {
+    auto& jobs = names().jobs;
+    const std::string key = clip(job);
+    if (auto it = jobs.find(key); it != jobs.end()) return it->second;
     Access_JCHeader().Clear();
     JCH.JOBID = job;
-    return Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign;
+    std::optional<std::string> name;
+    if (Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign) name = JCH.JOBNAME.clip();
+    return jobs.emplace(key, name).first->second;
+}
+std::string job_name_of(std::string_view job) {
+    return job_name(job).value_or(std::string());
 }
 std::string account_description(std::string_view account) {
+    auto& accounts = names().accounts;
+    const std::string key = clip(account);
+    if (auto it = accounts.find(key); it != accounts.end()) return it->second.value_or(std::string());
     Access_GLMaster().Clear();
     GLM.Account = account;
-    if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) != data::Level::Benign) return {};
-    return GLM.Description.clip();
+    std::optional<std::string> text;
+    if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign) text = GLM.Description.clip();
+    return accounts.emplace(key, text).first->second.value_or(std::string());
 }
 std::string cost_code_description(std::string_view job, std::string_view code) {
     Access_JCCOST().Clear();
@@ -700,6 +717,7 @@ void PrintTimeProof::scan() {
                LL.LimitID == PRLIM.LimitID)
             if (LL.ListName == "EmployeeID") listed_.insert(LL.Numeric);
     }
+    names() = NameCache{};
     summary_.clear();
     errors_.clear();
     converted_ = Decimal(0);
@@ -846,7 +864,7 @@ void PrintTimeProof::build_line(const Sheet& sheet) {
     if (l.job_id.empty())
         l.job_name = "Non-Job Entries";
     else
-        l.job_name = job_exists(l.job_id) ? JCH.JOBNAME.clip() : "Not Found";
+        l.job_name = job_name(l.job_id).value_or("Not Found");
     l.timesheet = sheet.timesheet;
     l.sequence = PRTD.INPUTORDER;
     l.record_type = type;
@@ -890,11 +908,10 @@ void PrintTimeProof::collect(std::uint32_t batch) {
     for (const PRTimHdRecord& hd : headers) {
         if (PRLIM.SELECTEDEMPLOYEES == 1 && (hd.EmployeeID < PRLIM.EMPLOYEEFROM || hd.EmployeeID > PRLIM.EMPLOYEETO))
             continue;
-        if (EXECPR == 0) {
-            Access_PREmp().Clear();
-            PRE.EmployeeID = hd.EmployeeID;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign && PRE.Executive == 1) continue;
-        }
+        Access_PREmp().Clear();
+        PRE.EmployeeID = hd.EmployeeID;
+        const bool found = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
+        if (EXECPR == 0 && found && PRE.Executive == 1) continue;
         empty_ = false;
         if (!seen.insert(hd.TimesheetID).second) {
             add_error("Duplicate PRTH:TimesheetID");
@@ -903,9 +920,7 @@ void PrintTimeProof::collect(std::uint32_t batch) {
         Sheet s;
         s.timesheet = hd.TimesheetID;
         s.employee = hd.EmployeeID;
-        Access_PREmp().Clear();
-        PRE.EmployeeID = hd.EmployeeID;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
+        if (!found) {
             add_error("Get PREmp");
             Access_PREmp().Clear();
         }

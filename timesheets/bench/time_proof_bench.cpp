@@ -149,7 +149,7 @@ void BM_ProofListingToPdf(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ProofListingToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProofListingToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace qal::timesheets
