@@ -17,6 +17,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/lookup.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "timesheets/PrintTimeProof.h"
 
@@ -181,6 +182,33 @@ bool job_exists(const Value& v) {
     return Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign;
 }
 
+// Jobs of the search list whose id begins with the typed text, else whose name holds it, as
+// "id - name" rows of RXQUEUE; answers how many.
+std::size_t find_jobs(const std::string& typed) {
+    if (JOBSEARCHQ.records() == 0)
+        (void)ProcedureTable::instance().call("FILLJOBSEARCHQ");
+    else
+        JOBSEARCHQ.sort(asc(&JobSearchRow::JobID));
+    RXQUEUE.free();
+    const auto add = [](const JobSearchRow& r) { RXQUEUE.add(ExportRow{r.JobID.clip() + " - " + r.JobName.clip()}); };
+    for (const JobSearchRow& r : JOBSEARCHQ)
+        if (left_justify(r.JobID.str()).starts_with(typed)) add(r);
+    if (RXQUEUE.records() == 0) {
+        JOBSEARCHQ.sort(asc(&JobSearchRow::JobName));
+        const std::string wanted = upper(typed);
+        for (const JobSearchRow& r : JOBSEARCHQ)
+            if (upper(r.JobName.str()).find(wanted) != std::string::npos) add(r);
+    }
+    return RXQUEUE.records();
+}
+
+// The job id at the start of the current RXQUEUE row.
+std::string chosen_job() {
+    const std::string& line = RXQUEUE.buffer().Line;
+    if (JOBIDLEN > 0) return clip(left_justify(line.substr(0, std::min<std::size_t>(JOBIDLEN, line.size()))));
+    return clip(line.substr(0, line.find(" - ")));
+}
+
 void prime_defaults() {
     PRLIM.Report = kTimeProofFamily.report;
     PRLIM.INCLUDEGL = 1;
@@ -248,6 +276,8 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
         if (std::find(std::begin(kSwitches), std::end(kSwitches), name) != std::end(kSwitches)) {
             window_.update();
             apply_enable_rules(true);
+        } else if (name == "?PRLIM:JOBFROM" || name == "?PRLIM:JOBTO") {
+            if (!job_searched(name == "?PRLIM:JOBFROM" ? PRLIM.JobFrom : PRLIM.JobTo, name)) return framework::Benign;
         } else if (name == "?CALENDAR:DATEFROM" || name == "?CALENDAR:DATETO") {
             choose_date(name == "?CALENDAR:DATEFROM" ? PRLIM.DATEFROM : PRLIM.DATETO);
         }
@@ -330,6 +360,32 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
             for (const char* c : r.controls) control(c).disabled = !included || PRLIM.*r.select_field == 0;
         }
         window_.display();
+    }
+
+    // A typed job that is no job id is looked for by the start of an id, then by a part of a
+    // name; one candidate is taken, several are offered. False when the user chose none: the
+    // entry is left blank with the focus in it.
+    bool job_searched(FixedString<10>& field, const std::string& entry) {
+        window_.update();
+        const std::string typed = field.clip();
+        if (typed.empty() || job_exists(Value(typed))) return true;
+        const std::size_t found = find_jobs(typed);
+        if (found == 0) return true;  // the job picker follows
+        if (found > 1) {
+            const auto& at = control(entry).at;
+            // where the choice opens: the setting holds whole numbers, so only x passes
+            GLO.INCREMENT = window_.at.x + at.x + 5;
+            (void)ProcedureTable::instance().call("SELECTJOBBYNAME");
+        } else {
+            (void)RXQUEUE.get(1);
+        }
+        field = chosen_job();
+        window_.display();
+        if (field.clip().empty()) {
+            select(entry);
+            return false;
+        }
+        return true;
     }
 
     void choose_date(Day& date) {

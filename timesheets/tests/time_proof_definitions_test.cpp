@@ -91,6 +91,39 @@ TEST_F(TimeProofTest, DefinitionsAreAddedChangedAndRunFromTheList) {
     EXPECT_EQ(TAGQUE.records(), 1u);
 }
 
+TEST_F(TimeProofTest, AJobIsFoundByPartOfItsName) {
+    for (const auto& [id, name] : {std::pair{"J-200", "Harbor Pier"}, std::pair{"J-300", "Harbor Wall"}}) {
+        Access_JCHeader().Clear();
+        JCH.JOBID = id;
+        JCH.JOBNAME = name;
+        ASSERT_EQ(Access_JCHeader().TryInsert(), data::Level::Benign);
+    }
+    JOBSEARCHQ.free();
+    const auto id = add_definition("Jobs");
+    PRLIM.SELECTEDJOBS = 1;
+    save_definition();
+    session.next_window("SELECTJOBBYNAME", [](WindowDriver& d) {
+        ASSERT_EQ(d.rows("?LIST"), 2);  // both harbour jobs
+        d.select_row("?LIST", 2);
+        d.press("?SELECT");
+    });
+    session.next_window("UpdateTimeProofLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:JOBFROM", "bridge");  // one match: taken at once
+        EXPECT_EQ(d.text("?PRLIM:JOBFROM"), "J-100");
+        d.type("?PRLIM:JOBTO", "harbor");  // two: the user chooses
+        EXPECT_EQ(d.text("?PRLIM:JOBTO"), "J-300");
+        d.press("?OK");
+    });
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    open("UpdateTimeProofLimits", framework::ChangeRecord);
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    EXPECT_EQ(PRLIM.JobFrom.clip(), "J-100");
+    EXPECT_EQ(PRLIM.JobTo.clip(), "J-300");
+    JOBSEARCHQ.free();
+}
+
 TEST_F(TimeProofTest, LoadDefaultsKeepsTheTitleAndDropsTheLists) {
     const auto id = add_definition("Listed");
     PRLIM.SELECTEDEMPLOYEES = 2;
