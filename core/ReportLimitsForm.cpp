@@ -134,7 +134,7 @@ int ReportLimitsForm::take_completed() {
 
 void ReportLimitsForm::save_and_print() {
     window_.update();
-    PRLIM.MODIFYDATE = today();
+    if (dates_on_save_and_print()) PRLIM.MODIFYDATE = today();
     // The row is written now (added first when the form is adding), so the run finds it.
     const bool adding = request == framework::InsertRecord;
     const auto outcome = adding ? primary().insert() : primary().update();

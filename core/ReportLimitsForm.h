@@ -30,6 +30,9 @@ class ReportLimitsForm : public framework::UpdateForm {
     void prime_fields() override;
     // After the record is cleared by Load Defaults (id, owner, title and report type kept).
     virtual void load_defaults();
+    // Whether Save and Print dates the definition as OK does; a family may keep the date of the
+    // last OK.
+    virtual bool dates_on_save_and_print() const { return true; }
     void save_and_print();
     void ask_load_defaults();
     // Owners offered by ?PRLIM:USERID: every user of UserFile.

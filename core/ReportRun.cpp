@@ -305,7 +305,7 @@ void ReportRun::produce() {
     title_ = cut(report_title(), 50);
     RXQUEUE.free();
     add_export(clip(COMPANYNAME));
-    add_export(clip(title_));
+    add_export(clip(export_title()));
     add_export("");
     for (const std::string& h : export_headings()) add_export(h);
     limits_.clear();
@@ -438,7 +438,7 @@ void ReportRun::finish() {
     if (EXPORTME == 1) {
         add_export("");
         add_export("Report Parameters:");
-        for (int n = 0; n < kExportedLimitLines && n < static_cast<int>(limits_.size()); ++n)
+        for (int n = 0; n < exported_limit_lines() && n < static_cast<int>(limits_.size()); ++n)
             if (!clip(limits_[static_cast<std::size_t>(n)]).empty())
                 add_export(clip(limits_[static_cast<std::size_t>(n)]));
         const std::vector<std::string> rows = export_rows();

@@ -60,6 +60,10 @@ class ReportRun {
     virtual void close_files() {}
     // The title printed and exported; the definition's title by default.
     virtual std::string report_title();
+    // The title row of the export; the printed title by default.
+    virtual std::string export_title() { return title_; }
+    // How many of the limit lines the export lists after "Report Parameters:".
+    virtual int exported_limit_lines() const { return kExportedLimitLines; }
     // Column headings of the export, one row each (tab-separated).
     virtual std::vector<std::string> export_headings() { return {}; }
     // Adds the definition's limit lines (add_limit_line).

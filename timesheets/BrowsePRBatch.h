@@ -76,6 +76,9 @@ class BrowsePRBatch final : public framework::WindowManager {
 
     // Posting of the tagged batches (BrowsePRBatchPost.cpp).
     void PostTaggedBatches();
+    // Nothing tagged: tags the highlighted batch unless another owner protects it; false when
+    // nothing ends up tagged.
+    bool TagHighlightedWhenNoneTagged();
 
     // Start-up housekeeping (BrowsePRBatchStartup.cpp).
     static void EnsureOtherPayTypes();
@@ -128,7 +131,6 @@ class BrowsePRBatch final : public framework::WindowManager {
   private:
     bool transfer_allowed(const PRBatchRecord& target);
     Day transfer_period(const PRBatchRecord& target);
-    bool tag_highlighted_when_none();
     bool refuse_executive_entries(const char* text);
     void build_lists();
     void new_batch_selected();

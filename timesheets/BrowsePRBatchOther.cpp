@@ -237,18 +237,6 @@ void BrowsePRBatch::AddHolidayPay() {
 // ---- tags, executive entries -------------------------------------------------------------------
 
 // With nothing tagged the highlighted batch is tagged, unless another owner protects it.
-bool BrowsePRBatch::tag_highlighted_when_none() {
-    if (TAGQUE.records() != 0) return true;
-    if (!ReadHighlightedBatch()) return false;
-    if (PRB.UserID.clip() != UserID.clip() && PRB.Secure != 0) {
-        message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
-                Icon::Information);
-        return false;
-    }
-    TagBatch();
-    return TAGQUE.records() != 0;
-}
-
 // Any entry of a tagged batch, by timesheet or by job, for an executive employee refuses a user
 // without the executive right, whichever tab is showing.
 bool BrowsePRBatch::refuse_executive_entries(const char* text) {
@@ -311,14 +299,14 @@ bool BrowsePRBatch::OtherCommand(const std::string& name, bool& stop) {
         return true;
     }
     if (name == "?CHANGEDATES") {
-        if (core::RefusePayrollReadOnly() || !tag_highlighted_when_none()) return true;
+        if (core::RefusePayrollReadOnly() || !TagHighlightedWhenNoneTagged()) return true;
         call("DateChangeLimits");
         RefreshLists();
         stop = false;
         return true;
     }
     if (name == "?PROOFLIST") {
-        if (!tag_highlighted_when_none()) return true;
+        if (!TagHighlightedWhenNoneTagged()) return true;
         if (refuse_executive_entries(" is not authorized to print proof listings for executive timesheets.")) return true;
         KeepTagsAround("BrowseTimeProofLimits");
         stop = false;

@@ -272,6 +272,18 @@ static bool employees_and_period_ends_confirmed() {
                "Confirm Period End Date Mismatch");
 }
 
+bool BrowsePRBatch::TagHighlightedWhenNoneTagged() {
+    if (TAGQUE.records() != 0) return true;
+    if (!ReadHighlightedBatch()) return false;
+    if (PRB.UserID.clip() != UserID.clip() && PRB.Secure != 0) {
+        message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
+                Icon::Information);
+        return false;
+    }
+    TagBatch();
+    return TAGQUE.records() != 0;
+}
+
 void BrowsePRBatch::PostTaggedBatches() {
     if (core::RefusePayrollReadOnly()) return;
     check_federal_tax_data();
@@ -286,16 +298,7 @@ void BrowsePRBatch::PostTaggedBatches() {
                     "|from posting payroll timesheets.");
     const bool backup = USR.PrePostingBackup != 0;
     if (payables_batch_in_use()) return;
-    if (TAGQUE.records() == 0) {
-        if (!ReadHighlightedBatch()) return;
-        if (PRB.UserID.clip() != UserID.clip() && PRB.Secure != 0) {
-            message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
-                    Icon::Information);
-            return;
-        }
-        TagBatch();
-        if (TAGQUE.records() == 0) return;
-    }
+    if (!TagHighlightedWhenNoneTagged()) return;
     // the old W-4 had no head-of-household schedule of its own
     for (std::uint32_t batch : tagged_batches())
         for (const auto& e : entries_of(batch)) {
