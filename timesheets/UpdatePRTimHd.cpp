@@ -17,8 +17,10 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
+#include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/popup_menu.h"
+#include "platform/framework/window_position.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -130,18 +132,10 @@ void UpdatePRTimHd::show_tab(int tab) {
 
 void UpdatePRTimHd::prime_fields() {
     auto& m = TimesheetModule();
-    // the next timesheet number, reserved by writing the header once its employee is chosen
-    std::uint32_t last = 0;
-    {
-        data::View all(Access_PRTimHd());
-        all.Order(PRTH_KEYTIMESHEETID);
-        if (all.Open() == data::Level::Benign) {
-            while (all.Next() == data::Level::Benign) last = std::max(last, PRTH.TimesheetID);
-            all.Close();
-        }
-    }
+    // the next timesheet number, taken by writing the header once its employee is chosen
+    const std::uint32_t id = next_timesheet_id();
     PRTH = PRTimHdRecord{};
-    PRTH.TimesheetID = last + 1;
+    PRTH.TimesheetID = id;
     PRTH.ENDDATE = PayPeriodEndDate;
     PRTH.TYPE = "T";
     PRTH.BatchID = BatchText(PRB.BatchID);
@@ -151,6 +145,18 @@ void UpdatePRTimHd::prime_fields() {
         p.prime_fields();
         return 0;
     });
+}
+
+std::uint32_t UpdatePRTimHd::next_timesheet_id() const {
+    const PRTimHdRecord kept = PRTH;
+    std::uint32_t last = 0;
+    data::View all(Access_PRTimHd());
+    if (all.Order("-PRTH:TimesheetID") == data::Level::Benign && all.Open() == data::Level::Benign) {
+        if (all.Next() == data::Level::Benign) last = PRTH.TimesheetID;
+        all.Close();
+    }
+    PRTH = kept;
+    return last + 1;
 }
 
 int UpdatePRTimHd::init() {
@@ -500,6 +506,10 @@ int UpdatePRTimHd::take_event() {
     const int rc = UpdateForm::take_event();
     auto& m = TimesheetModule();
     if (event() == kUserRefreshEvent) reset(true);
+    if (event() == kAttachmentPreviewEvent && control("?IMAGELIST").choice > 0) {
+        const auto picture = find_image(control("?IMAGE").text);
+        FitAttachmentImage(picture ? picture->width : 0, picture ? picture->height : 0);
+    }
     if (m.TotalsStale == 1) {
         m.TotalsStale = 0;
         reset(true);
@@ -523,6 +533,7 @@ int UpdatePRTimHd::take_accepted() {
 int UpdatePRTimHd::take_selected() {
     if (const int rc = each_part([](TimesheetFormPart& p) { return p.take_selected(); })) return rc;
     const std::string name = window_.control(field()).name();
+    if (name == "?LOCALEMPLOYEENAME") resolve_typed_employee();
     if (name == "?LIST" && ReturnToEmployee) {
         ReturnToEmployee = 0;
         select("?ENTEREDEMPLOYEE");
@@ -543,7 +554,18 @@ int UpdatePRTimHd::take_new_selection() {
         set_drop_id(tab == AttachmentsTab ? "~FILE" : "");
         return rc;
     }
-    return UpdateForm::take_new_selection();
+    if (field() == window_.number("?LIST:4")) {
+        auto& notes = control("?LIST:4");
+        if (notes.mouse_down_column == 1 && notes.mouse_down_row > 0) {
+            NoteTagClick = 1;
+            post(event::Accepted, "?DASTAG");
+            notes.mouse_down_column = 2;
+            return Notify;
+        }
+    }
+    const int rc = UpdateForm::take_new_selection();
+    if (field() == window_.number("?IMAGELIST")) ShowAttachmentPreview();
+    return rc;
 }
 
 // The single-day list and its buttons serve every tab but the grids, the notes and the attachments.
@@ -676,7 +698,11 @@ int UpdatePRTimHd::kill() {
         p.kill();
         return 0;
     });
+    const bool was_open = opened();
     const int rc = UpdateForm::kill();
+    // the position is kept every time; it is restored only when the suite asks for it
+    if (was_open && !preserve_position && window_.at.w > 0 && window_.at.h > 0)
+        save_window_position(procedure(), window_.at);
     TAGQUE2.free();
     return rc;
 }
