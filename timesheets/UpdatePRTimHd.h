@@ -15,7 +15,13 @@
 //   take_new_selection  the sheet's tab changes, before the frame's own handling;
 //   take_completed      OK's final pass is over, inside the save's transaction: the lists part
 //                       writes the grid back there (Notify keeps the form open, nothing saved);
-//   take_close_event    the window closes without OK: the lists part writes the grid back.
+//   take_close_event    the window closes without OK: the lists part writes the grid back;
+//   take_field_event    TabChanging of ?SHEET1 (leaving a tab): the lists part writes a grid back
+//                       there and clears WeeklyVisited/BiWeeklyVisited and SingleDayRefreshed
+//                       (Notify keeps the tab);
+//   opened()            the grids' day headings and, for a change, the first totals.
+// The commands part spreads a salaried employee's salary over the salary lines in its
+// take_completed (inside the same transaction).
 // No transaction is ever open while the person is asked something.
 #include <cstdint>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/AccessRights.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
@@ -77,6 +78,7 @@ void UpdatePRTimHd::ShowEmployeeNotes() {
         const std::string shown = NOTE.HEADING.clip() + "|" + wrapped;
         const unsigned answer =
             message(shown, "Important Employee Note", Icon::Information, "&OK|&Stop|&Delete", 1);
+        if (answer != 1 && core::RefusePayrollReadOnly()) continue;  // a note is changed only with write access
         if (answer == 2) {
             std::string flags = NOTE.REMINDFLAGS.str();
             if (const auto a = flags.find('A'); a != std::string::npos) flags.erase(a, 1);

@@ -338,6 +338,35 @@ TEST_F(TimesheetFormTest, APictureIsFittedIntoTheFrameAndCentred) {
     });
 }
 
+TEST_F(TimesheetFormTest, AHeaderThatLostItsEmployeeTakesItFromItsLines) {
+    (void)header(kTimesheet);
+    PRTH.EmployeeID = 0;
+    ASSERT_EQ(Access_PRTimHd().TryUpdate(), data::Level::Benign);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(trimmed(w.text("?ENTEREDEMPLOYEE")), "7");
+        EXPECT_FALSE(w.enabled("?ENTEREDEMPLOYEE"));
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(header(kTimesheet)->EmployeeID, kEmployee);
+}
+
+TEST_F(TimesheetFormTest, AReadOnlyUserCanNeitherSilenceNorDeleteAnImportantNote) {
+    ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+    NOTE.Filename = "PREmp";
+    NOTE.EntityID = std::to_string(kEmployee);
+    NOTE.HEADING = "Heads up";
+    NOTE.REMINDFLAGS = "A";
+    ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    PRREADONLY = 1;
+    session.expect_message("Heads up", "&Stop");
+    session.expect_message("has read only privileges", 1u);
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
+    auto& notes = Access_Notes();
+    notes.Set();
+    ASSERT_EQ(notes.Next(), data::Level::Benign);
+    EXPECT_EQ(NOTE.REMINDFLAGS.clip(), "A");
+}
+
 TEST(TimesheetNoteText, ABreakFollowsEachStretchOfFiftyCharacters) {
     std::string text(120, 'x');
     text[51] = ' ';
