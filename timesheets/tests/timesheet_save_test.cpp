@@ -114,6 +114,34 @@ TEST_F(TimesheetSaveTest, AChangedTimesheetTotalsItsHoursAndLogsOnlyChanges) {
     EXPECT_NE(std::find(names.begin(), names.end(), "RebuildJobTimesheetHeaders"), names.end());
 }
 
+TEST_F(TimesheetSaveTest, EveryOKRefreshesTheBackupCopiesOfTheTimesheetFiles) {
+    constexpr data::FileDef headers_bak{"PRTimHdBak", "PRTHB", PRTimHd_fields, PRTimHd_keys,
+                                        data::record_ops<PRTimHdRecord>(), nullptr};
+    constexpr data::FileDef lines_bak{"PRTimDetBak", "PRTDB", PRTimDet_fields, PRTimDet_keys,
+                                      data::record_ops<PRTimDetRecord>(), nullptr};
+    PRTimHdRecord header_buffer;
+    PRTimDetRecord line_buffer;
+    data::FileManager headers(headers_bak, &header_buffer, "PRTimHdBak", "PRTHB");
+    data::FileManager lines(lines_bak, &line_buffer, "PRTimDetBak", "PRTDB");
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?OK"); });
+    EXPECT_EQ(headers.Records(), 1);
+    EXPECT_EQ(lines.Records(), 1);
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "8");
+        PRTH.TimesheetID = kNew;
+        add_line(w);
+        w.press("?OK");
+    });
+    EXPECT_EQ(headers.Records(), 2);
+    EXPECT_EQ(lines.Records(), 2);
+    // a cancelled form leaves the copies as they were
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        add_line(w);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(lines.Records(), 2);
+}
+
 TEST_F(TimesheetSaveTest, CancellingANewTimesheetLeavesNothingOfIt) {
     open_form(InsertRecord, [](WindowDriver& w) {
         w.type("?ENTEREDEMPLOYEE", "8");
