@@ -108,6 +108,9 @@ UpdatePRTimHd::UpdatePRTimHd() : UpdateForm(kProcedure, Access_PRTimHd(), "P928$
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
     press_on_key(key::F10, "?OK");
+    control("?ENTEREDEMPLOYEE").alerted_keys.push_back(key::F2);
+    for (const char* grid : {"?LIST:2", "?LIST:3"})
+        for (int k : {key::MouseLeft2, key::MouseRight}) control(grid).alerted_keys.push_back(k);
     add_recallable("PRTH:ENDDATE");
     add_recallable("PRTH:EmployeeID");
     for (auto make : {MakeTimesheetListsPart, MakeTimesheetCommandsPart})
@@ -603,7 +606,7 @@ int UpdatePRTimHd::take_field_event() {
         return Benign;
     }
     const bool weekly = name == "?LIST:2", biweekly = name == "?LIST:3";
-    if ((weekly || biweekly) && event() == event::AlertKey) {
+    if ((weekly || biweekly) && (event() == event::AlertKey || event() == event::NewSelection)) {
         const char* add = weekly ? "?INSERTWEEKLY" : "?INSERTBIWEEKLY";
         const char* change = weekly ? "?CHANGEWEEKLY" : "?CHANGEBIWEEKLY";
         const char* remove = weekly ? "?DELETEWEEKLY" : "?DELETEBIWEEKLY";

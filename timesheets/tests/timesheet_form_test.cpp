@@ -182,6 +182,19 @@ TEST_F(TimesheetFormTest, KeysPressTheButtonsOfTheTabShown) {
     });
 }
 
+TEST_F(TimesheetFormTest, TheGridsOpenTheirRowOnADoubleClickAndOfferAMenu) {
+    open_form(ChangeRecord, [this](WindowDriver& w) {
+        auto& form = form_of(w);
+        w.choose("?SHEET1", WeeklyTab);
+        w.double_click("?LIST:2", 1);
+        EXPECT_EQ(form.current().field, w.window().number("?CHANGEWEEKLY"));
+        session.next_popup("?DELETEWEEKLY");
+        w.right_click("?LIST:2", 1);
+        EXPECT_EQ(form.current().field, w.window().number("?DELETEWEEKLY"));
+        w.press("?CANCEL");
+    });
+}
+
 TEST_F(TimesheetFormTest, ImportantNotesPopUpAndStopOrDelete) {
     const auto add_note = [](const char* flags, const char* heading, const char* text) {
         ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
