@@ -386,7 +386,11 @@ void UpdatePRTimHd::reset(bool force) {
     });
     if (RefreshRefused) return;
     auto& m = TimesheetModule();
-    if (m.AddAnotherLine == 1 && tab_shown() != WeeklyTab) press("?INSERT");
+    if (m.AddAnotherLine == 1 && tab_shown() != WeeklyTab) {
+        // the line command raises it again for the line after; a flag nobody answers cannot loop
+        m.AddAnotherLine = 0;
+        press("?INSERT");
+    }
     UpdateForm::reset(force);
     show_tab_weights();
 }

@@ -281,6 +281,7 @@ bool UpdatePRTimHd::same_batch_question(const std::string& name) {
 
 int UpdatePRTimHd::employee_number_first() {
     if (PRTH.EmployeeID == 0) {
+        if (!accept_all() && inserting()) EnterEmployeeMode();  // no timesheet without an employee
         select("?ENTEREDEMPLOYEE");
         return Notify;
     }
@@ -311,7 +312,9 @@ int UpdatePRTimHd::employee_number_second() {
         if (PRTH.EmployeeID != 0 && !fetch_employee(PRTH.EmployeeID)) {
             PRE.EmployeeID = PRTH.EmployeeID;
             if (run(1, SelectRecord) != RequestCompleted) {
-                select("?PRTH:EMPLOYEEID");
+                // no such employee and none picked: back to choosing one
+                PRTH.EmployeeID = 0;
+                clear_employee();
                 return Notify;
             }
             PRTH.EmployeeID = PRE.EmployeeID;
@@ -425,7 +428,7 @@ int UpdatePRTimHd::lookup_button() {
     }
     EnteredEmployee = std::to_string(PRTH.EmployeeID);
     post(event::Accepted, "?PRTH:EMPLOYEEID");
-    EnterTimesheetMode();
+    if (found) EnterTimesheetMode();  // nothing picked and nothing typed: still choosing
     return Benign;
 }
 

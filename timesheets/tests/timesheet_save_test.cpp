@@ -171,14 +171,38 @@ TEST_F(TimesheetSaveTest, ANameMatchingOneEmployeeTakesItAndNoneOpensThePicker) 
         w.press("?CANCEL");
     });
     open_form(InsertRecord, [](WindowDriver& w) {
-        w.type("?ENTEREDEMPLOYEE", "zzz");
-        EXPECT_EQ(PRTH.EmployeeID, kNoSuchEmployee);
+        w.type("?ENTEREDEMPLOYEE", "zzz");  // no such name: the picker, closed without a choice
+        EXPECT_EQ(PRTH.EmployeeID, 0u);
+        EXPECT_FALSE(w.enabled("?OK"));
         w.press("?CANCEL");
     });
     const auto picker = std::find_if(calls().begin(), calls().end(),
                                      [](const FormCall& c) { return c.procedure == "BrowsePREmp"; });
     ASSERT_NE(picker, calls().end());
     EXPECT_EQ(picker->request, SelectRecord);
+}
+
+TEST_F(TimesheetSaveTest, ANumberNoEmployeeHasNeedsAPickedEmployee) {
+    form_answers()["BrowsePREmp"] = [](int) { return static_cast<int>(RequestCancelled); };
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "123");
+        EXPECT_EQ(PRTH.EmployeeID, 0u);
+        EXPECT_FALSE(w.enabled("?OK"));
+        EXPECT_TRUE(w.enabled("?ENTEREDEMPLOYEE"));
+        w.press("?CALLLOOKUP");  // the picker again, closed without a choice
+        EXPECT_FALSE(w.enabled("?OK"));
+        w.press("?CANCEL");
+    });
+    form_answers()["BrowsePREmp"] = [](int) {
+        PRE.EmployeeID = kBob;
+        return static_cast<int>(RequestCompleted);
+    };
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "123");
+        EXPECT_EQ(PRTH.EmployeeID, kBob);
+        EXPECT_TRUE(w.enabled("?OK"));
+        w.press("?CANCEL");
+    });
 }
 
 // Each check that refuses the employee: its message, and the form back to choosing one.
