@@ -385,20 +385,23 @@ bool UpdatePRTimHd::expiring_documents_accepted() {
 void UpdatePRTimHd::write_header_now() {
     if (viewing() || PRREADONLY) return;
     if (!HeaderWritten && inserting()) {
-        // another station may have taken the number meanwhile: the next free one, then
-        for (int attempt = 0; attempt < 5 && !HeaderWritten; ++attempt) {
-            if (Access_PRTimHd().TryInsert() == data::Level::Benign) {
-                HeaderWritten = true;
-            } else if (data::errorcode() == data::kDuplicateKey) {
-                PRTH.TimesheetID = next_timesheet_id();
-            } else {
-                break;
+        // the number is checked and taken in one transaction: another station may have taken
+        // it since the form opened, and the file does not refuse a second header of a number
+        {
+            data::UnitOfWork work({&Access_PRTimHd()});
+            if (work) {
+                PRTH1 = PRTimHdRecord{};
+                PRTH1.TimesheetID = PRTH.TimesheetID;
+                if (Access_PRTIMHDALIAS().TryFetch(PRTH1_KEYTIMESHEETID) == data::Level::Benign)
+                    PRTH.TimesheetID = next_timesheet_id();
+                if (Access_PRTimHd().TryInsert() == data::Level::Benign) {
+                    HeaderWritten = work.Commit() == data::Level::Benign;
+                } else {
+                    file_error(" Inserting PRTimHd");
+                }
             }
         }
-        if (!HeaderWritten) {
-            file_error(" Inserting PRTimHd");
-            show_deferred_errors();
-        }
+        show_deferred_errors();
         return;
     }
     const PRTimHdRecord mine = PRTH;

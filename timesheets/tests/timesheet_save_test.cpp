@@ -93,6 +93,23 @@ TEST_F(TimesheetSaveTest, ANewTimesheetIsSavedWithItsLinesAndLogged) {
     EXPECT_EQ(log[0].rfind("Added Timesheet for Employee (8) Bob Jones in batch 1, Period Ending ", 0), 0u);
 }
 
+TEST_F(TimesheetSaveTest, ANumberTakenMeanwhileByAnotherStationIsNotShared) {
+    open_form(InsertRecord, [](WindowDriver& w) {
+        EXPECT_EQ(PRTH.TimesheetID, kNew);
+        const PRTimHdRecord mine = PRTH;
+        add_timesheet(kNew, 1, kEmployee);  // another station's new timesheet
+        PRTH = mine;
+        w.type("?ENTEREDEMPLOYEE", "8");
+        EXPECT_EQ(PRTH.TimesheetID, kNew + 1);
+        add_line(w);
+        w.press("?OK");
+    });
+    EXPECT_EQ(header(kNew)->EmployeeID, kEmployee);
+    EXPECT_EQ(header(kNew + 1)->EmployeeID, kBob);
+    EXPECT_EQ(lines_of(kNew), 0);
+    EXPECT_EQ(lines_of(kNew + 1), 1);
+}
+
 TEST_F(TimesheetSaveTest, AChangedTimesheetTotalsItsHoursAndLogsOnlyChanges) {
     EXPECT_EQ(open_form(ChangeRecord, [](WindowDriver& w) { w.press("?OK"); }), RequestCompleted);
     EXPECT_EQ(header(kTimesheet)->TOTALHOURS.value(), Decimal(8));
