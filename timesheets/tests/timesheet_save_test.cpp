@@ -159,6 +159,29 @@ TEST_F(TimesheetSaveTest, EveryOKRefreshesTheBackupCopiesOfTheTimesheetFiles) {
     EXPECT_EQ(lines.Records(), 2);
 }
 
+TEST_F(TimesheetSaveTest, AViewWritesNothingAndAChangeAskedToGoOnAsksForTheNext) {
+    const int viewed = open_form(ViewRecord, [](WindowDriver& w) {
+        EXPECT_FALSE(w.enabled("?SHEET1"));
+        EXPECT_FALSE(w.enabled("?OK"));
+        EXPECT_EQ(form_of(w).run(2, InsertRecord), RequestCancelled);  // nothing opens from a view
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(viewed, RequestCancelled);
+    EXPECT_TRUE(header(kTimesheet)->TOTALHOURS.value().is_zero());
+    EXPECT_TRUE(calls().empty());
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        DECIMALVARIABLE = Decimal::from_text("0.6");  // a command asked for another timesheet
+        w.press("?OK");
+    });
+    EXPECT_EQ(DECIMALVARIABLE, Decimal::from_text("0.5"));
+    // Cancel hands back nothing to go on with
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        DECIMALVARIABLE = Decimal::from_text("0.6");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(DECIMALVARIABLE, Decimal(0));
+}
+
 TEST_F(TimesheetSaveTest, CancellingANewTimesheetLeavesNothingOfIt) {
     open_form(InsertRecord, [](WindowDriver& w) {
         w.type("?ENTEREDEMPLOYEE", "8");
