@@ -618,14 +618,16 @@ bool UpdatePRTimHd::write_timesheet() {
 
 // The header's write; a failure is told after the transaction (show_deferred_errors).
 bool UpdatePRTimHd::save() {
+    // the header is read again by its number first: whatever ran meanwhile (the job headers'
+    // upkeep among them) may have read another header through the same file
     bool insert = inserting() && !HeaderWritten;
-    if (HeaderWritten) {
-        // the header went in when its employee was chosen: this is its change
+    if (!insert) {
         const PRTimHdRecord mine = PRTH;
         PRTH = PRTimHdRecord{};
         PRTH.TimesheetID = mine.TimesheetID;
-        insert = Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) != data::Level::Benign;
+        const bool there = Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign;
         PRTH = mine;
+        insert = !there && inserting();
     }
     const auto outcome = insert ? primary().insert() : primary().update();
     if (outcome.ok()) return true;

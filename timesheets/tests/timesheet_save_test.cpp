@@ -110,6 +110,22 @@ TEST_F(TimesheetSaveTest, ANumberTakenMeanwhileByAnotherStationIsNotShared) {
     EXPECT_EQ(lines_of(kNew + 1), 1);
 }
 
+TEST_F(TimesheetSaveTest, TheHeaderSavedIsTheFormsWhateverTheJobHeadersUpkeepRead) {
+    add_timesheet(150, 1, kBob);
+    // the upkeep reads every header of the batch through the header file
+    answers()["RebuildJobTimesheetHeaders"] = [](int) {
+        auto& f = Access_PRTimHd();
+        f.Set();
+        while (f.Next() == data::Level::Benign) {
+        }
+        return static_cast<int>(RequestCompleted);
+    };
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?OK"); });
+    EXPECT_EQ(header(kTimesheet)->TOTALHOURS.value(), Decimal(8));
+    EXPECT_EQ(header(150)->EmployeeID, kBob);
+    EXPECT_TRUE(header(150)->TOTALHOURS.value().is_zero());
+}
+
 TEST_F(TimesheetSaveTest, AChangedTimesheetTotalsItsHoursAndLogsOnlyChanges) {
     EXPECT_EQ(open_form(ChangeRecord, [](WindowDriver& w) { w.press("?OK"); }), RequestCompleted);
     EXPECT_EQ(header(kTimesheet)->TOTALHOURS.value(), Decimal(8));
