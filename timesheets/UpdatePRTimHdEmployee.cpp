@@ -94,7 +94,10 @@ void UpdatePRTimHd::ShowEmployeeNotes() {
     }
 }
 
+// The upkeep belongs to the batch routines; as the payroll processing window does after a
+// posting, the form calls it by name and a company without it still saves its timesheets.
 bool UpdatePRTimHd::RebuildJobTimesheetHeaders() {
+    if (!ProcedureTable::instance().find("RebuildJobTimesheetHeaders")) return true;
     const auto r = ProcedureTable::instance().call("RebuildJobTimesheetHeaders");
     return !std::holds_alternative<CallError>(r);
 }
