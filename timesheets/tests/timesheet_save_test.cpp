@@ -8,6 +8,7 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/USERLOG.h"
+#include "platform/framework/event.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -217,6 +218,19 @@ TEST_F(TimesheetSaveTest, CancellingANewTimesheetLeavesNothingOfIt) {
     open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
     EXPECT_EQ(rows_of(Access_Notes()), 1);
     EXPECT_TRUE(header(kTimesheet));
+}
+
+TEST_F(TimesheetSaveTest, TheSuiteClosingDownCancelsWithoutAskingAndLeavesNothing) {
+    GLO.CONFIRMCANCEL = 1;
+    const int answer = open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "8");
+        PRTH.TimesheetID = kNew;
+        add_line(w);
+        w.post(event::CloseDown);
+    });
+    EXPECT_EQ(answer, RequestCancelled);
+    EXPECT_FALSE(header(kNew));
+    EXPECT_EQ(lines_of(kNew), 0);
 }
 
 TEST_F(TimesheetSaveTest, ANameMatchingOneEmployeeTakesItAndNoneOpensThePicker) {
