@@ -233,6 +233,22 @@ TEST_F(TimesheetSaveTest, TheSuiteClosingDownCancelsWithoutAskingAndLeavesNothin
     EXPECT_EQ(lines_of(kNew), 0);
 }
 
+TEST_F(TimesheetSaveTest, ANumberTypedIsAnExternalIdBeforeAnEmployeeNumber) {
+    add_employee(30, "Xu", "Li");
+    PRE.EmployeeID = 30;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.ExternalID = "123";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "123");
+        EXPECT_EQ(PRTH.EmployeeID, 30u);
+        EXPECT_EQ(trimmed(w.text("?ENTEREDEMPLOYEE")), "30");
+        EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Li Xu");
+        EXPECT_TRUE(w.enabled("?OK"));
+        w.press("?CANCEL");
+    });
+}
+
 TEST_F(TimesheetSaveTest, ANameMatchingOneEmployeeTakesItAndNoneOpensThePicker) {
     open_form(InsertRecord, [](WindowDriver& w) {
         w.type("?ENTEREDEMPLOYEE", "jon");
