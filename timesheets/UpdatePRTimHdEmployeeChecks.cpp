@@ -361,6 +361,9 @@ void UpdatePRTimHd::write_header_now() {
                     PRTH.TimesheetID = next_timesheet_id();
                 if (Access_PRTimHd().TryInsert() == data::Level::Benign) {
                     HeaderWritten = work.Commit() == data::Level::Benign;
+                    // its lines will carry this employee: the number is fixed from now on, as
+                    // on a change
+                    control("?PRTH:EMPLOYEEID").disabled = HeaderWritten;
                 } else {
                     file_error(" Inserting PRTimHd");
                 }

@@ -74,6 +74,7 @@ TEST_F(TimesheetSaveTest, ANewTimesheetIsSavedWithItsLinesAndLogged) {
         EXPECT_FALSE(w.enabled("?ENTEREDEMPLOYEE"));
         EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Bob Jones");
         ASSERT_TRUE(header(kNew));  // the header is there as soon as its employee is chosen
+        EXPECT_FALSE(w.enabled("?PRTH:EMPLOYEEID"));  // and its employee is fixed
         PRTH.TimesheetID = kNew;
         add_line(w);
         w.press("?OK");
