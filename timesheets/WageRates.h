@@ -70,6 +70,49 @@ class LineEditorContext {
     virtual void SetDayTotalColour(std::size_t /*day*/, long /*colour*/) {}
 };
 
+// The fields of the line an editor edits, wherever the editor keeps them: the current row of
+// the line list (TMPQ) or the PRTimDet record buffer, both of the calling thread.
+struct LineFields {
+    FixedString<11>& DETAILTYPE;
+    FixedString<12>& GLAccount;
+    FixedString<10>& JobID;
+    FixedString<14>& CostCode;
+    FixedString<10>& ChangeOrder;
+    FixedString<10>& EquipmentID;
+    FixedString<10>& CostCategory;
+    FixedString<8>& WCID;
+    FixedString<2>& WCState;
+    double& WCEMPLRRATE;
+    double& WCEMPLERATE;
+    FixedString<8>& LiabID;
+    FixedString<2>& LBState;
+    double& LBEMPLRRATE;
+    double& LBEMPLERATE;
+    FixedString<2>& State;
+    FixedString<2>& UnempState;
+    double& UNEMPEMPLRRATE;
+    double& UNEMPEMPLERATE;
+    FixedString<5>& Locality;
+    FixedString<5>& Locality2;
+    FixedString<8>& CertID;
+    FixedString<20>& LaborClass;
+    std::uint16_t& FRTable;
+    FixedString<5>& BillingCraftCode;
+    FixedString<5>& Shift;
+    double& REGRATE;
+    double& OVTRATE;
+    double& PREMIUMRATE;
+};
+LineFields FieldsOf(LineEditor editor);
+
+// Makes the JCHeader buffer hold `job`, reading it when it holds another; a job not on file
+// leaves a blank record with that id (every flag 0). Answers whether the job is on file.
+bool MakeJobCurrent(std::string_view job);
+// Makes the JCCOST buffer hold the job's cost code (the line's code, with its type letter),
+// reading it when it holds another; one not on file leaves a blank record (no fringe table, no
+// piecework rate, no codes). Answers whether it is on file.
+bool MakeCostCodeCurrent(std::string_view job, std::string_view cost_code);
+
 // The line's regular, overtime and premium rates (and the copies the line keeps of them) become
 // the employee's, as far as the editor takes them: the job time and salary lines leave the
 // premium rate alone.
