@@ -277,9 +277,12 @@ void ApplyJobCostCodeDefaults(LineEditorContext& line) {
         f.State = PRE.TaxState;
     }
     f.UnempState = JCH.UnempState.empty() ? PRE.UnempState.view() : JCH.UnempState.view();
-    f.WCState = !JCH.WCState.empty() && PRE.WCExempt == 0 ? JCH.WCState.view() : PRE.WCompState.view();
+    // Time on an insurance-exempt job carries no workers-compensation or liability state either.
+    if (JCH.InsuranceExempt != 1) {
+        f.WCState = !JCH.WCState.empty() && PRE.WCExempt == 0 ? JCH.WCState.view() : PRE.WCompState.view();
+        f.LBState = JCH.LBState.empty() ? PRE.LBState.view() : JCH.LBState.view();
+    }
     SetWCRatePicture(line);
-    f.LBState = JCH.LBState.empty() ? PRE.LBState.view() : JCH.LBState.view();
     SetLiabilityRatePicture(line);
     if (PRE.NoLocalOverride == 0) {
         f.Locality = JCH.Locality.empty() ? PRE.DefaultLocality1.view() : JCH.Locality.view();
