@@ -2,6 +2,8 @@
 // each day, a detail panel for one employee's day, and the detail by itself (ViewCalendarDetail).
 #include <array>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -84,10 +86,11 @@ CalendarData& Calendar() {
 std::string list_name(int box) { return "?LIST" + std::to_string(box); }
 std::string prompt_name(int column) { return column == 0 ? "?PROMPT1" : "?PROMPT1:" + std::to_string(column + 1); }
 
-void collect(CalendarData& c, std::uint32_t employee, Day date) {
+// One row per employee and day, however many lines the day has.
+void collect(CalendarData& c, std::set<std::pair<std::uint32_t, std::uint8_t>>& seen, std::uint32_t employee,
+             Day date) {
     const auto box = static_cast<std::uint8_t>(std::min<Day>(date - c.STARTDATE + 1, 255));
-    for (const auto& r : c.collect)
-        if (r.CQEMPLOYEEID == employee && r.CQBOX == box) return;
+    if (!seen.emplace(employee, box).second) return;
     c.collect.buffer() = CollectRow{employee, {}, box};
     c.collect.add();
 }
@@ -99,6 +102,7 @@ void fill_grid() {
     c.collect.free();
     c.STARTDATE -= weekday(c.STARTDATE);
     const Day last = c.STARTDATE + kBoxes;
+    std::set<std::pair<std::uint32_t, std::uint8_t>> seen;
 
     auto& posted = Access_PRDetail();
     PRDET = PRDetailRecord{};
@@ -106,7 +110,7 @@ void fill_grid() {
     posted.Set(PRDET_KEYDATEJOB, PRDET_KEYDATEJOB);
     while (posted.Next() == data::Level::Benign && PRDET.Date <= last)
         if (PRDET.RecordType <= kLastTimeRecordType && PRDET.Date >= c.STARTDATE)
-            collect(c, PRDET.EmployeeID, PRDET.Date);
+            collect(c, seen, PRDET.EmployeeID, PRDET.Date);
 
     auto& unposted = Access_PRTimDet();
     PRTD = PRTimDetRecord{};
@@ -114,7 +118,7 @@ void fill_grid() {
     unposted.Set(PRTD_KEYTIMESHEETDATE, PRTD_KEYTIMESHEETDATE);
     while (unposted.Next() == data::Level::Benign && PRTD.Date <= last)
         if (PRTD.RecordType <= kLastTimeRecordType && PRTD.Date >= c.STARTDATE)
-            collect(c, PRTD.EmployeeID, PRTD.Date);
+            collect(c, seen, PRTD.EmployeeID, PRTD.Date);
 
     // Names, each employee read once.
     c.collect.sort(asc(&CollectRow::CQEMPLOYEEID));
