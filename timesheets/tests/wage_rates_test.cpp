@@ -470,3 +470,16 @@ TEST_F(SingleLineRatesTest, TheJobLineLeavesItsDefaultsAloneWhileOkReacceptsItsF
 
 }  // namespace
 }  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+TEST_F(LineDefaultsTest, AnEmployeeThatCannotBeReadIsReportedAndTheLineGoesOnFromTheBuffer) {
+    PRTH.EmployeeID = 99;
+    session.expect_message("Getting PREmp Record", 1u);
+    LoadEmployeeDefaults(line);
+    EXPECT_EQ(TMPQ.QWCID.clip(), "5403");  // what the buffer held
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
