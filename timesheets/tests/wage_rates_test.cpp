@@ -407,11 +407,6 @@ TEST_F(LineDefaultsTest, TheJobsNameShowsAndTheJobIsRememberedWhenTheBatchAsks) 
     EXPECT_EQ(line.DISTRIBUTION2.clip(), "Concrete");
 }
 
-}  // namespace
-}  // namespace qal::timesheets::testing
-
-namespace qal::timesheets::testing {
-namespace {
 
 class SingleLineRatesTest : public LineDefaultsTest {
   protected:
@@ -468,11 +463,6 @@ TEST_F(SingleLineRatesTest, TheJobLineLeavesItsDefaultsAloneWhileOkReacceptsItsF
     EXPECT_DOUBLE_EQ(PRTD.WCEMPLRRATE, 12.5);
 }
 
-}  // namespace
-}  // namespace qal::timesheets::testing
-
-namespace qal::timesheets::testing {
-namespace {
 
 TEST_F(LineDefaultsTest, AnEmployeeThatCannotBeReadIsReportedAndTheLineGoesOnFromTheBuffer) {
     PRTH.EmployeeID = 99;
