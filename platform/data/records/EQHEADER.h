@@ -13,18 +13,20 @@
 namespace qal {
 
 struct EQHEADERRecord {
+    qal::FixedString<10> EquipmentID;
+    qal::FixedString<40> Description;
     qal::FixedString<5> USAGEUNIT;
-    qal::FixedString<10> EQUIPMENTID;
 };
 
 data::FileManager& Access_EQHEADER();
 inline constexpr data::FieldDef EQHEADER_fields[] = {
+    data::field<&EQHEADERRecord::EquipmentID>("EquipmentID", data::FieldType::Text, 10),
+    data::field<&EQHEADERRecord::Description>("Description", data::FieldType::Text, 40),
     data::field<&EQHEADERRecord::USAGEUNIT>("USAGEUNIT", data::FieldType::Text, 5),
-    data::field<&EQHEADERRecord::EQUIPMENTID>("EQUIPMENTID", data::FieldType::Text, 10),
 };
-inline constexpr data::KeyPart EQHEADER_key0[] = {{1, false}};
+inline constexpr data::KeyPart EQHEADER_key0[] = {{0, false}};
 inline constexpr data::KeyDef EQHEADER_keys[] = {
-    {"KEYEQUIPMENTID", EQHEADER_key0, data::kUnique},
+    {"KEYEQUIPMENTID", EQHEADER_key0, data::kDuplicates},
 };
 inline constexpr data::FileDef EQHEADER_file{
     "EQHEADER", "EQH", EQHEADER_fields, EQHEADER_keys, data::record_ops<EQHEADERRecord>(), &Access_EQHEADER};
