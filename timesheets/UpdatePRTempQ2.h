@@ -1,0 +1,30 @@
+#pragma once
+// "Update Default Values": the tax, insurance and certified-payroll codes of one timesheet line,
+// edited in place. One window for both kinds of line: a line of PRTempQ() (UpdatePRTempQ2) and the
+// PRTimDet buffer (UpdatePRTimDetDaily2); the caller decides whether the line is saved.
+#include <string>
+
+#include "platform/framework/window_manager.h"
+#include "timesheets/UpdatePRTempQLookups.h"
+
+namespace qal::timesheets {
+
+class LineDefaultsWindow : public framework::WindowManager {
+  public:
+    // detail: the PRTimDet line, with its withholding boxes and its wage row by labour class.
+    LineDefaultsWindow(const char* procedure, const char* label, line_lookups::LineCodes line, bool detail);
+
+    int init() override;
+    int kill() override;
+    int take_accepted() override;
+
+  private:
+    void add_code_lookups();
+    void set_rate_pictures();
+    bool locality_in_state() const;
+
+    line_lookups::LineCodes line_;
+    bool detail_;
+};
+
+}  // namespace qal::timesheets
