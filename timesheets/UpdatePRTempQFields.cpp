@@ -72,7 +72,6 @@ std::string CompleteCostCode(std::string_view typed, int c) {
 int LineItemWindow::take_accepted() {
     const std::string name = field() ? window_.control(field()).name() : std::string();
     if (name == layout_.ok && !accept_all()) {
-        window_.update();
         checked_ = ok_checks();
         if (!checked_) return Benign;
     }
