@@ -4,7 +4,9 @@
 // UpdatePRTempQFields.cpp and UpdatePRTempQSave.cpp.
 #include "timesheets/UpdatePRTempQ.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"

@@ -1,7 +1,9 @@
 // Field handling of the weekly and bi-weekly line windows: each control's own part before the
 // framework's accepted processing (which runs the entry's look-up) and after it.
 #include <algorithm>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AccessRights.h"
@@ -45,7 +47,7 @@ std::string pad(std::string s, std::size_t width) {
     return s;
 }
 
-void call(const char* procedure) { ProcedureTable::instance().call(procedure); }
+void call(const char* procedure) { (void)ProcedureTable::instance().call(procedure); }
 
 bool is_hours(const std::string& name) {
     return name.starts_with("?QREGHOURS") || name.starts_with("?QOVTHOURS") || name.starts_with("?QPREMIUMHOURS");
