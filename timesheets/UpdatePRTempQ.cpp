@@ -155,7 +155,7 @@ LineItemWindow::LineItemWindow(const LineLayout& layout)
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
     press_on_key(key::F10, layout.ok);
-    press_on_key(key::Escape, "?CANCEL");
+    press_on_key(key::Esc, "?CANCEL");
     for (std::size_t i = 0; i < std::size(kPickers); ++i) set_update(kPickerNumbers[i], kPickers[i]);
     add_lookups();
 }
