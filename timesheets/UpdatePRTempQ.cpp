@@ -262,7 +262,7 @@ int LineItemWindow::init() {
     module.TRACKDAYS = 0;
     const bool adding = module.LineAction == 'I';
     if (adding) new_line();
-    if (!adding && !TMPQ.QEQUIPMENTUSED.blank())
+    if (!adding && !TMPQ.QEQUIPMENTUSED.empty())
         for (int n = 0; n < layout_.days; ++n) {
             const auto i = static_cast<std::size_t>(n);
             if ((TMPQ.*kRegHours[i]).value() + (TMPQ.*kOvtHours[i]).value() + (TMPQ.*kPremHours[i]).value() !=
@@ -325,13 +325,13 @@ void LineItemWindow::new_line() {
     TMPQ.QPREMIUMRATE = TMPQ.QPREMPPREMRATE = PRE.PremiumRate;
     if (!TimesheetModule().SkipEmployeeCertified) TMPQ.QCERTID = PRE.Certified.str();
     line_lookups::ApplyFringeTableRates();
-    if (!PRE.DefaultAccount.blank()) {
+    if (!PRE.DefaultAccount.empty()) {
         TMPQ.QDETAILTYPE = "G/L Account";
         TMPQ.QGLACCOUNT = PRE.DefaultAccount.str();
         account_description();
         meter_hidden_ = true;
         select("?QGLACCOUNT");
-    } else if (!PRE.DefaultJob.blank() && line_lookups::CostCodeExists(PRE.DefaultJob.clip(), PRE.DefaultCostCode.str())) {
+    } else if (!PRE.DefaultJob.empty() && line_lookups::CostCodeExists(PRE.DefaultJob.clip(), PRE.DefaultCostCode.str())) {
         TMPQ.QDETAILTYPE = "Job";
         TMPQ.QJOBID = PRE.DefaultJob.str();
         TMPQ.QCOSTCODE = PRE.DefaultCostCode.str();
@@ -353,30 +353,30 @@ void LineItemWindow::show_kind_groups(bool opening) {
     if (!opening) return;
     if (kind == "Job") {
         if (TimesheetModule().LineAction == 'I') default_from_remembered_job();
-        if (!TMPQ.QJOBID.blank()) job_description();
-        if (!TMPQ.QCOSTCODE.blank()) cost_code_description();
-    } else if (kind == "G/L Account" && !TMPQ.QGLACCOUNT.blank()) {
+        if (!TMPQ.QJOBID.empty()) job_description();
+        if (!TMPQ.QCOSTCODE.empty()) cost_code_description();
+    } else if (kind == "G/L Account" && !TMPQ.QGLACCOUNT.empty()) {
         account_description();
     }
 }
 
 void LineItemWindow::default_from_remembered_job() {
     auto& module = TimesheetModule();
-    if (TMPQ.QJOBID.blank()) {
+    if (TMPQ.QJOBID.empty()) {
         if (module.SkipRememberedJob) {
             module.SkipRememberedJob = 0;
-        } else if (!module.RememberedJobID.blank()) {
+        } else if (!module.RememberedJobID.empty()) {
             TMPQ.QJOBID = module.RememberedJobID.str();
             post(event::Accepted, "?QJOBID");
         }
     }
-    if (!PRE.DefaultCostCode.blank() && PRE.DefaultJob.blank()) {
+    if (!PRE.DefaultCostCode.empty() && PRE.DefaultJob.empty()) {
         TMPQ.QCOSTCODE = PRE.DefaultCostCode.str();
         if (layout_.accept_default_cost_code)
             post(event::Accepted, "?QCOSTCODE");
         else
             select("?QJOBID");
-    } else if (!module.RememberedJobCostCode.blank() &&
+    } else if (!module.RememberedJobCostCode.empty() &&
                clip(module.RememberedJobCostCode.str().substr(0, 10)) == TMPQ.QJOBID.clip()) {
         TMPQ.QCOSTCODE = module.RememberedJobCostCode.str().substr(std::min<std::size_t>(10, module.RememberedJobCostCode.str().size()));
         post(event::Accepted, "?QCOSTCODE");
@@ -449,7 +449,7 @@ void LineItemWindow::show_line_totals() {
 
 void LineItemWindow::show_equipment_used() {
     EQUIPMENTUSEDSTRING =
-        TMPQ.QEQUIPMENTUSED.blank()
+        TMPQ.QEQUIPMENTUSED.empty()
             ? std::string()
             : "Equipment Used: " + TMPQ.QEQUIPMENTUSED.clip() + " - " +
                   line_lookups::EquipmentDescription(TMPQ.QEQUIPMENTUSED.clip());
@@ -458,7 +458,7 @@ void LineItemWindow::show_equipment_used() {
 int LineItemWindow::take_selected() {
     const std::string& name = window_.control(field()).name();
     if (name == "?QCOSTCODE") {
-        if (TMPQ.QJOBID.blank()) select("?QJOBID");
+        if (TMPQ.QJOBID.empty()) select("?QJOBID");
         JOBFIELD = TMPQ.QJOBID.str();
     }
     return WindowManager::take_selected();

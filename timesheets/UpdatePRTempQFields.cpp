@@ -90,16 +90,16 @@ int LineItemWindow::before_field(const std::string& name) {
         DISTRIBUTION1 = DISTRIBUTION2 = "";
         if (kind == "Job") {
             default_from_remembered_job();
-            if (!TMPQ.QJOBID.blank()) job_description();
-            if (!TMPQ.QCOSTCODE.blank()) cost_code_description();
-        } else if (kind == "G/L Account" && !TMPQ.QGLACCOUNT.blank()) {
+            if (!TMPQ.QJOBID.empty()) job_description();
+            if (!TMPQ.QCOSTCODE.empty()) cost_code_description();
+        } else if (kind == "G/L Account" && !TMPQ.QGLACCOUNT.empty()) {
             account_description();
         }
         control("?QBILLTOCUST:PROMPT").hidden = control("?QBILLTOCUST").hidden =
             control("?CALLLOOKUP:CUST").hidden = control("?ARC:CUSTOMERNAME").hidden = kind == "Job";
         window_.display();
     } else if (name == "?QJOBID") {
-        if (!accept_all() && !TMPQ.QJOBID.blank() && !find_job_by_text()) {
+        if (!accept_all() && !TMPQ.QJOBID.empty() && !find_job_by_text()) {
             select("?QJOBID");
             return Notify;
         }
@@ -146,7 +146,7 @@ int LineItemWindow::after_field(const std::string& name) {
     if (name == "?QJOBID") {
         if (job_refused()) return Benign;
         job_description();
-        if (!TMPQ.QCOSTCODE.blank()) {
+        if (!TMPQ.QCOSTCODE.empty()) {
             if (!line_lookups::CostCodeExists(TMPQ.QJOBID.clip(), TMPQ.QCOSTCODE.str())) {
                 TMPQ.QCOSTCODE = "";
                 DISTRIBUTION2 = "";
@@ -231,7 +231,7 @@ bool LineItemWindow::find_job_by_text() {
 
 // A closed job is refused; an inactive one is charged only when the person says so.
 bool LineItemWindow::job_refused() {
-    if (TMPQ.QJOBID.blank()) return false;
+    if (TMPQ.QJOBID.empty()) return false;
     JCH.JOBID = TMPQ.QJOBID.str();
     if (Access_JCHeader().TryFetch(JCH_KEYJOBID) != Level::Benign) return false;
     bool refused = false;
@@ -255,7 +255,7 @@ bool LineItemWindow::job_refused() {
 }
 
 int LineItemWindow::cost_code_after() {
-    if (!TMPQ.QCOSTCODE.blank() || control("?QCOSTCODE").required) {
+    if (!TMPQ.QCOSTCODE.empty() || control("?QCOSTCODE").required) {
         if (!line_lookups::CostCodeExists(TMPQ.QJOBID.clip(), TMPQ.QCOSTCODE.str())) {
             if (accept_all()) {
                 select("?QCOSTCODE");
@@ -272,7 +272,7 @@ int LineItemWindow::cost_code_after() {
     }
     TMPQ.QCHANGEORDER = "";
     TMPQ.QCODID = 0;
-    if (!TMPQ.QCOSTCODE.blank()) {
+    if (!TMPQ.QCOSTCODE.empty()) {
         cost_code_description();
         if (PRB.REMEMBERJOBID)
             TimesheetModule().RememberedJobCostCode = pad(TMPQ.QJOBID.str(), 10) + TMPQ.QCOSTCODE.str();
@@ -283,7 +283,7 @@ int LineItemWindow::cost_code_after() {
 
 void LineItemWindow::job_description() {
     DISTRIBUTION1 = line_lookups::JobName(TMPQ.QJOBID.str());
-    if (PRB.REMEMBERJOBID && !TMPQ.QJOBID.blank()) TimesheetModule().RememberedJobID = TMPQ.QJOBID.str();
+    if (PRB.REMEMBERJOBID && !TMPQ.QJOBID.empty()) TimesheetModule().RememberedJobID = TMPQ.QJOBID.str();
 }
 
 void LineItemWindow::cost_code_description() {
@@ -314,7 +314,7 @@ void LineItemWindow::change_tax_codes() {
         TMPQ.QREGRATE = PRE.RegularRate;
         TMPQ.QOVTRATE = PRE.OvertimeRate;
         TMPQ.QPREMIUMRATE = PRE.PremiumRate;
-        if (!TMPQ.QCERTID.blank()) line_lookups::CertifiedRates(line_lookups::TempQLine(), false);
+        if (!TMPQ.QCERTID.empty()) line_lookups::CertifiedRates(line_lookups::TempQLine(), false);
     }
     window_.display();
 }

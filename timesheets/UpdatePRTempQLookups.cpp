@@ -59,7 +59,7 @@ LineCodes DetailLine() {
 }
 
 void WCRates(const LineCodes& line) {
-    if (line.WCID.blank() || line.WCState.blank()) return;
+    if (line.WCID.empty() || line.WCState.empty()) return;
     PRSW.STATEID = line.WCState.str();
     PRSW.WCID = line.WCID.str();
     if (Access_PRStWC().TryFetch(PRSW_KEYSTATEWCID) != Level::Benign) return;
@@ -68,7 +68,7 @@ void WCRates(const LineCodes& line) {
 }
 
 void LBRates(const LineCodes& line) {
-    if (line.LiabID.blank() || line.LBState.blank()) return;
+    if (line.LiabID.empty() || line.LBState.empty()) return;
     PRSL.STATEID = line.LBState.str();
     PRSL.LBID = line.LiabID.str();
     if (Access_PRStLiab().TryFetch(PRSL_KEYSTATELBID) != Level::Benign) return;
@@ -97,7 +97,7 @@ std::string RatePicture(const std::string& state, bool liability) {
 void CertifiedRates(const LineCodes& line, bool by_labor_class) {
     (void)by_labor_class;  // the job wage table is read through the rates module once it has one
     if (TimesheetModule().WageRateSource.clip() == "C") {
-        if (line.CertID.blank()) return;
+        if (line.CertID.empty()) return;
         PRC.CertifiedID = line.CertID.str();
         if (Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) != Level::Benign) return;
         if (PRC.REGULARRATE > PRE.RegularRate) line.RegRate = PRC.REGULARRATE;
@@ -106,7 +106,7 @@ void CertifiedRates(const LineCodes& line, bool by_labor_class) {
         if (PRC.PREMIUMRATE > PRE.PremiumRate) line.PremRate = PRC.PREMIUMRATE;
         return;
     }
-    if (line.CertID.blank()) {
+    if (line.CertID.empty()) {
         line.RegRate = PRE.RegularRate;
         line.OvtRate = PRE.OvertimeRate;
         line.FRTable = PRE.DefaultUnion;
@@ -125,7 +125,7 @@ void ApplyFringeTableRates() {
 
 void ApplyShiftDifferential() {
     PRSH.ShiftID = TMPQ.QSHIFT.str();
-    if (TMPQ.QSHIFT.blank() || Access_PRShift().TryFetch(PRSH_KEYSHIFTID) != Level::Benign) {
+    if (TMPQ.QSHIFT.empty() || Access_PRShift().TryFetch(PRSH_KEYSHIFTID) != Level::Benign) {
         TMPQ.QREGRATE = PRE.RegularRate;
         TMPQ.QOVTRATE = PRE.OvertimeRate;
         TMPQ.QPREMIUMRATE = PRE.PremiumRate;

@@ -61,7 +61,7 @@ bool charged_to(const std::string& a, const std::string& a2, const std::string& 
         const std::string account = TMPQ.QGLACCOUNT.clip();
         return !account.empty() && (account == clip(a) || account == clip(a2));
     }
-    return kind == "Job" && !TMPQ.QCOSTCODE.blank() && TMPQ.QCOSTCODE.clip() == clip(code);
+    return kind == "Job" && !TMPQ.QCOSTCODE.empty() && TMPQ.QCOSTCODE.clip() == clip(code);
 }
 
 bool read_systems() {
@@ -115,7 +115,7 @@ void BuildLineTexts(PRTmpQRecord& line) {
         text = "Job " + line.QJOBID.clip() + " (" + cut_name(line_lookups::JobName(line.QJOBID.str())) +
                ",  Code " + line.QCOSTCODE.clip() + " (" +
                cut_name(line_lookups::CostCodeDescription(line.QJOBID.clip(), line.QCOSTCODE.str()));
-        if (!line.QCHANGEORDER.blank()) text += ", ChgOrd " + line.QCHANGEORDER.str();
+        if (!line.QCHANGEORDER.empty()) text += ", ChgOrd " + line.QCHANGEORDER.str();
     } else if (kind == "Equipment") {
         text = "Equip. " + line.QEQUIPMENTID.clip() + " (" +
                line_lookups::EquipmentDescription(line.QEQUIPMENTID.clip()) + "),  Cat. " +
@@ -123,12 +123,12 @@ void BuildLineTexts(PRTmpQRecord& line) {
     }
     line.QDISTRIBUTION = text;
     std::string codes;
-    if (!line.QWCID.blank()) codes = "WComp: " + line.QWCID.clip();
-    if (!line.QLIABID.blank()) codes = clip(codes) + "  Liab: " + line.QLIABID.clip();
-    if (!line.QCERTID.blank()) codes = clip(codes) + "  Cert: " + line.QCERTID.clip();
+    if (!line.QWCID.empty()) codes = "WComp: " + line.QWCID.clip();
+    if (!line.QLIABID.empty()) codes = clip(codes) + "  Liab: " + line.QLIABID.clip();
+    if (!line.QCERTID.empty()) codes = clip(codes) + "  Cert: " + line.QCERTID.clip();
     if (line.QFRTABLE) codes = clip(codes) + "  Frng: " + std::to_string(line.QFRTABLE);
     line.QDISTRIBUTION2 = clip(codes).empty() ? std::string() : "    " + codes;
-    line.QDISTRIBUTION3 = line.QEQUIPMENTUSED.blank() ? std::string() : "    Equipment Used: " + line.QEQUIPMENTUSED.str();
+    line.QDISTRIBUTION3 = line.QEQUIPMENTUSED.empty() ? std::string() : "    Equipment Used: " + line.QEQUIPMENTUSED.str();
 }
 
 Decimal LineItemWindow::line_hours() const {
@@ -160,22 +160,22 @@ bool LineItemWindow::ok_checks() {
     };
     if (kind.empty()) return refuse("?QDETAILTYPE");
     if (kind == "G/L Account") {
-        if (TMPQ.QGLACCOUNT.blank()) return refuse("?QGLACCOUNT");
+        if (TMPQ.QGLACCOUNT.empty()) return refuse("?QGLACCOUNT");
         if (!line_lookups::AccountExists(TMPQ.QGLACCOUNT.str())) {
             message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", Icon::Information);
             return refuse("?QGLACCOUNT");
         }
     } else if (kind == "Job") {
-        if (TMPQ.QJOBID.blank()) return refuse("?QJOBID");
-        if (TMPQ.QCOSTCODE.blank()) return refuse("?QCOSTCODE");
+        if (TMPQ.QJOBID.empty()) return refuse("?QJOBID");
+        if (TMPQ.QCOSTCODE.empty()) return refuse("?QCOSTCODE");
         if (!line_lookups::CostCodeExists(TMPQ.QJOBID.clip(), TMPQ.QCOSTCODE.str())) {
             message("Cost Code " + TMPQ.QCOSTCODE.clip() + " is not budgeted on |Job " + TMPQ.QJOBID.clip() + ".",
                     "Invalid Cost Code", Icon::Information);
             return refuse("?QCOSTCODE");
         }
     } else if (kind == "Equipment") {
-        if (TMPQ.QEQUIPMENTID.blank()) return refuse("?QEQUIPMENTID");
-        if (TMPQ.QCOSTCATEGORY.blank()) return refuse("?QCOSTCATEGORY");
+        if (TMPQ.QEQUIPMENTID.empty()) return refuse("?QEQUIPMENTID");
+        if (TMPQ.QCOSTCATEGORY.empty()) return refuse("?QCOSTCATEGORY");
     }
     const Decimal total = line_hours();
     if (!accrued_hours_ok(total) || !annual_limit_ok(total)) return false;
@@ -196,10 +196,10 @@ bool LineItemWindow::ok_checks() {
                 "Duplicate Timesheet Found", Icon::Exclamation);
         return false;
     }
-    if (TMPQ.QWCID.blank() || TMPQ.QWCSTATE.blank()) TMPQ.QWCEMPLRRATE = TMPQ.QWCEMPLERATE = 0;
-    if (TMPQ.QLIABID.blank() || TMPQ.QLIABST.blank()) TMPQ.QLBEMPLRRATE = TMPQ.QLBEMPLERATE = 0;
-    if (TMPQ.QUNEMPSTATE.blank()) TMPQ.QUNEMPEMPLRRATE = TMPQ.QUNEMPEMPLERATE = 0;
-    if (TMPQ.QEQUIPMENTUSED.blank()) {
+    if (TMPQ.QWCID.empty() || TMPQ.QWCSTATE.empty()) TMPQ.QWCEMPLRRATE = TMPQ.QWCEMPLERATE = 0;
+    if (TMPQ.QLIABID.empty() || TMPQ.QLIABST.empty()) TMPQ.QLBEMPLRRATE = TMPQ.QLBEMPLERATE = 0;
+    if (TMPQ.QUNEMPSTATE.empty()) TMPQ.QUNEMPEMPLRRATE = TMPQ.QUNEMPEMPLERATE = 0;
+    if (TMPQ.QEQUIPMENTUSED.empty()) {
         TMPQ.QEQUIPMENTUNITS = 0;
         TMPQ.QEQUIPMENTRATE = 0;
         TMPQ.QEQUIPMENTCHARGE = 0;
@@ -244,7 +244,7 @@ bool LineItemWindow::accrued_hours_ok(const Decimal& total) {
     const bool have_systems = read_systems();
     for (const auto& t : kTimeOff) {
         const double accrued = PRE.*t.earned;
-        if ((PRE.*t.type).clip() != "H" || accrued == 0 || !charged_to(module.*t.pay, module.*t.pay2, module.*t.code))
+        if ((PRE.*t.type).clip() != "H" || accrued == 0 || !charged_to((module.*t.pay).str(), (module.*t.pay2).str(), (module.*t.code).str()))
             continue;
         const Decimal a = Decimal::from_double(accrued, 2);
         if (!(a < total)) continue;
