@@ -25,6 +25,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
+#include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQLookups.h"
 
@@ -309,22 +310,7 @@ void LineItemWindow::new_line() {
     TMPQ.QBATCHID = static_cast<std::uint16_t>(PRB.BatchID);
     TMPQ.QEMPLOYEEID = PRE.EmployeeID;
     TMPQ.QDETAILTYPE = PRB.DEFAULTDETAILTYPE.str();
-    TMPQ.QWCID = PRE.WComp.str();
-    TMPQ.QWCSTATE = PRE.WCompState.str();
-    TMPQ.QBILLINGCRAFT = PRE.BillingCraftCode.str();
-    TMPQ.QLIABID = PRE.Liability.str();
-    TMPQ.QLIABST = PRE.LBState.str();
-    TMPQ.QUNEMPSTATE = PRE.UnempState.str();
-    line_lookups::InsuranceRates(line_lookups::TempQLine());
-    TMPQ.QSTATE = PRE.TaxState.str();
-    TMPQ.QLOCALITY = PRE.DefaultLocality1.str();
-    TMPQ.QLOCALITY2 = PRE.DefaultLocality2.str();
-    TMPQ.QFRTABLE = PRE.DefaultUnion;
-    TMPQ.QREGRATE = TMPQ.QPREMPREGRATE = PRE.RegularRate;
-    TMPQ.QOVTRATE = TMPQ.QPREMPOVTRATE = PRE.OvertimeRate;
-    TMPQ.QPREMIUMRATE = TMPQ.QPREMPPREMRATE = PRE.PremiumRate;
-    if (!TimesheetModule().SkipEmployeeCertified) TMPQ.QCERTID = PRE.Certified.str();
-    line_lookups::ApplyFringeTableRates();
+    line_lookups::NewLineDefaults(editor());
     if (!PRE.DefaultAccount.empty()) {
         TMPQ.QDETAILTYPE = "G/L Account";
         TMPQ.QGLACCOUNT = PRE.DefaultAccount.str();
@@ -365,8 +351,8 @@ void LineItemWindow::default_from_remembered_job() {
     if (TMPQ.QJOBID.empty()) {
         if (module.SkipRememberedJob) {
             module.SkipRememberedJob = 0;
-        } else if (!module.RememberedJobID.empty()) {
-            TMPQ.QJOBID = module.RememberedJobID.str();
+        } else if (!LastJobID.empty()) {
+            TMPQ.QJOBID = LastJobID.str();
             post(event::Accepted, "?QJOBID");
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/data/records/PRTmpQ.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/decimal.h"
+#include "timesheets/WageRates.h"
 
 namespace qal::timesheets {
 
@@ -68,6 +69,7 @@ class LineItemWindow : public framework::WindowManager {
     const LineLayout& layout() const { return layout_; }
 
   private:
+    LineEditor editor() const { return layout_.days == 14 ? LineEditor::Biweekly : LineEditor::Weekly; }
     // Init
     void build_controls();
     void add_lookups();

@@ -108,7 +108,10 @@ bool state_exists(const Value& v) { return fetch(Access_PRState(), PRS_KEYSTATEI
 
 LineDefaultsWindow::LineDefaultsWindow(const char* procedure, const char* label, line_lookups::LineCodes line,
                                        bool detail)
-    : WindowManager(procedure, label), line_(line), detail_(detail) {
+    : WindowManager(procedure, label),
+      line_(line),
+      detail_(detail),
+      editor_(detail ? LineEditor::JobTime : LineEditor::Weekly) {
     window_.title = "Update Default Values";
     window_.add_controls(kControls);
     control("?STATE").bind(framework::bind(line_.State));
@@ -152,15 +155,14 @@ void LineDefaultsWindow::add_code_lookups() {
                     .position = [](const Value& v) { PRS.StateID = v.as_text(); },
                     .after = std::move(after)});
     };
-    auto& line = line_;
     state_lookup("?STATE", "?CALLLOOKUP:STATE", {});
-    state_lookup("?UNEMPSTATE", "?CALLLOOKUP:UNEMPSTATE", [&line] { line_lookups::UnempRates(line); });
+    state_lookup("?UNEMPSTATE", "?CALLLOOKUP:UNEMPSTATE", [this] { line_lookups::UnempRates(editor_); });
     state_lookup("?WCSTATE", "?CALLLOOKUP:WCSTATE", [this] {
-        line_lookups::WCRates(line_);
+        line_lookups::WCRates(editor_);
         set_rate_pictures();
     });
     state_lookup("?LBSTATE", "?CALLLOOKUP:LBSTATE", [this] {
-        line_lookups::LBRates(line_);
+        line_lookups::LBRates(editor_);
         set_rate_pictures();
     });
     // The locality picker may offer any locality; the pick is held to the line's withholding state
@@ -202,7 +204,7 @@ void LineDefaultsWindow::add_code_lookups() {
                 .number = 6,
                 .button = "?CALLLOOKUP:CERTID",
                 .position = [](const Value& v) { PRC.CertifiedID = v.as_text(); },
-                .after = [this] { line_lookups::CertifiedRates(line_, detail_); }});
+                .after = [this] { line_lookups::CertifiedRates(editor_); }});
     add_lookup({.entry = "?BILLINGCRAFT",
                 .find =
                     [](const Value& v) {
@@ -220,14 +222,14 @@ void LineDefaultsWindow::add_code_lookups() {
                 .number = 8,
                 .button = "?CALLLOOKUP:WCID",
                 .position = [](const Value& v) { PRWC.WCID = v.as_text(); },
-                .after = [this] { line_lookups::WCRates(line_); }});
+                .after = [this] { line_lookups::WCRates(editor_); }});
     add_lookup({.entry = "?LIABID",
                 .find = [](const Value& v) { return fetch(Access_PRLiab(), PRL_KEYLBID, PRL, &PRLiabRecord::LBID, v); },
                 .picked = [] { return Value(PRL.LBID.str()); },
                 .number = 10,
                 .button = "?CALLLOOKUP:LIABID",
                 .position = [](const Value& v) { PRL.LBID = v.as_text(); },
-                .after = [this] { line_lookups::LBRates(line_); }});
+                .after = [this] { line_lookups::LBRates(editor_); }});
 }
 
 // A state that is blank or not on file restricts nothing.

@@ -25,6 +25,7 @@ class LineDefaultsWindow : public framework::WindowManager {
 
     line_lookups::LineCodes line_;
     bool detail_;
+    LineEditor editor_;
 };
 
 }  // namespace qal::timesheets

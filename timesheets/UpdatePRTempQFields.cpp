@@ -17,6 +17,7 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/UpdatePRTempQLookups.h"
@@ -116,7 +117,7 @@ int LineItemWindow::before_field(const std::string& name) {
     } else if (name == "?CALLLOOKUP:4") {
         JOBFIELD = TMPQ.QJOBID.str();
     } else if (name == "?QSHIFT") {
-        line_lookups::ApplyShiftDifferential();
+        line_lookups::ApplyShift(editor());
         window_.display();
     } else if (name == "?QREGRATE" || name == "?QOVTRATE" || name == "?QPREMIUMRATE") {
         // derived rates follow what the person typed, not OK's replay of every field
@@ -171,7 +172,7 @@ int LineItemWindow::after_field(const std::string& name) {
         JCC.JobID = TMPQ.QJOBID.str();
         JCC.COSTCODE = TMPQ.QCOSTCODE.str();
         if (run(4, SelectRecord) == RequestCompleted)
-            TMPQ.QCOSTCODE = JCC.COSTCODE.clip() + JCC.CostType.clip();
+            TMPQ.QCOSTCODE = JCC.COSTCODE.str();
         window_.display();
         for (const char* next : {"?QCHANGEORDER", "?DEFAULTSTATE", "?QMETER", "?QSHIFT", "?EQUIPMENT", "?QREGRATE"})
             if (!window_.really_hidden(window_.number(next))) {
@@ -266,7 +267,7 @@ int LineItemWindow::cost_code_after() {
                 select("?QCOSTCODE");
                 return Benign;
             }
-            TMPQ.QCOSTCODE = JCC.COSTCODE.clip() + JCC.CostType.clip();
+            TMPQ.QCOSTCODE = JCC.COSTCODE.str();
         }
         window_.display();
     }
@@ -274,6 +275,7 @@ int LineItemWindow::cost_code_after() {
     TMPQ.QCODID = 0;
     if (!TMPQ.QCOSTCODE.empty()) {
         cost_code_description();
+        line_lookups::JobCostCodeDefaults(editor());
         if (PRB.REMEMBERJOBID)
             TimesheetModule().RememberedJobCostCode = pad(TMPQ.QJOBID.str(), 10) + TMPQ.QCOSTCODE.str();
     }
@@ -283,7 +285,7 @@ int LineItemWindow::cost_code_after() {
 
 void LineItemWindow::job_description() {
     DISTRIBUTION1 = line_lookups::JobName(TMPQ.QJOBID.str());
-    if (PRB.REMEMBERJOBID && !TMPQ.QJOBID.empty()) TimesheetModule().RememberedJobID = TMPQ.QJOBID.str();
+    if (PRB.REMEMBERJOBID && !TMPQ.QJOBID.empty()) LastJobID = TMPQ.QJOBID.str();
 }
 
 void LineItemWindow::cost_code_description() {
@@ -314,7 +316,7 @@ void LineItemWindow::change_tax_codes() {
         TMPQ.QREGRATE = PRE.RegularRate;
         TMPQ.QOVTRATE = PRE.OvertimeRate;
         TMPQ.QPREMIUMRATE = PRE.PremiumRate;
-        if (!TMPQ.QCERTID.empty()) line_lookups::CertifiedRates(line_lookups::TempQLine(), false);
+        if (!TMPQ.QCERTID.empty()) line_lookups::CertifiedRates(editor());
     }
     window_.display();
 }
@@ -325,7 +327,7 @@ void LineItemWindow::set_default_state() {
     TMPQ.QUNEMPSTATE = state;
     TMPQ.QWCSTATE = state;
     TMPQ.QLIABST = state;
-    line_lookups::InsuranceRates(line_lookups::TempQLine());
+    line_lookups::InsuranceRates(editor());
     window_.display();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// The look-ups the line windows share: descriptions of a line's distribution, the insurance and
-// pay rates that follow its codes. Kept in one place so that the wage-rate routines of the rates
-// module can take over here without touching the windows.
+// What the weekly, bi-weekly and default-values windows take from the rates module's line
+// routines (WageRates.h, LineDistribution.h), in one place: descriptions of a line's
+// distribution, the insurance and pay rates that follow its codes.
 #include <cstdint>
 #include <string>
 
 #include "platform/runtime/text.h"
+#include "timesheets/WageRates.h"
 
 namespace qal::timesheets::line_lookups {
 
@@ -38,19 +39,21 @@ LineCodes TempQLine();   // TMPQ
 LineCodes DetailLine();  // PRTD
 
 // Rates of the line's states and codes; a code or state without a row leaves its rates alone.
-void WCRates(const LineCodes& line);
-void LBRates(const LineCodes& line);
-void UnempRates(const LineCodes& line);
-void InsuranceRates(const LineCodes& line);
+void WCRates(LineEditor editor);
+void LBRates(LineEditor editor);
+void UnempRates(LineEditor editor);
+void InsuranceRates(LineEditor editor);
 // The display picture of a state's rate: an amount per hour (method 3) or a percentage.
 std::string RatePicture(const std::string& state, bool liability);
 // The pay rates (and fringe table) a certified craft gives the line, by the company's source of
-// prevailing wages; by_labor_class reads the job's wage row by labour class too.
-void CertifiedRates(const LineCodes& line, bool by_labor_class);
-// The fringe table's rates replace the line's regular and overtime rates when higher.
-void ApplyFringeTableRates();
+// prevailing wages; a blank craft with the job wage tables brings back the employee's own.
+void CertifiedRates(LineEditor editor);
+// A new line's codes, states and rates from the employee, raised by the union wage table.
+void NewLineDefaults(LineEditor editor);
 // The line's rates from the employee's, with the line's shift on top.
-void ApplyShiftDifferential();
+void ApplyShift(LineEditor editor);
+// The codes and rates the line's job and cost code give it.
+void JobCostCodeDefaults(LineEditor editor);
 
 bool AccountExists(const std::string& account);
 std::string AccountDescription(const std::string& account);

@@ -16,9 +16,9 @@ namespace {
 
 using namespace framework;
 
-class LineDefaultsTest : public LineFixture {
+class DefaultValuesWindowTest : public LineFixture {
   protected:
-    LineDefaultsTest() {
+    DefaultValuesWindowTest() {
         PRWC = PRWCRecord{};
         PRWC.WCID = "5403";
         EXPECT_EQ(Access_PRWC().TryInsert(), Level::Benign);
@@ -33,7 +33,7 @@ class LineDefaultsTest : public LineFixture {
         TMPQ.QOVTRATE = 30;
         TMPQ.QPREMIUMRATE = 40;
     }
-    ~LineDefaultsTest() override {
+    ~DefaultValuesWindowTest() override {
         if (saved_) {
             ProcedureTable::instance().remove("BrowsePRLocal");
             ProcedureTable::instance().add(*saved_);
@@ -66,7 +66,7 @@ class LineDefaultsTest : public LineFixture {
     std::optional<ProcedureEntry> saved_;
 };
 
-TEST_F(LineDefaultsTest, CodesAndStatesBringTheirRatesOrKeepThePreviousOnes) {
+TEST_F(DefaultValuesWindowTest, CodesAndStatesBringTheirRatesOrKeepThePreviousOnes) {
     add_state("NV", 0.02, 0, 3);
     add_wc("NV", "5403", 1.75, 0.25);
     session.next_window("UpdatePRTempQ2", [](WindowDriver& w) {
@@ -86,7 +86,7 @@ TEST_F(LineDefaultsTest, CodesAndStatesBringTheirRatesOrKeepThePreviousOnes) {
     EXPECT_EQ(open("UpdatePRTempQ2"), RequestCompleted);
 }
 
-TEST_F(LineDefaultsTest, ACertifiedCraftSetsThePayRatesByTheCompanysSource) {
+TEST_F(DefaultValuesWindowTest, ACertifiedCraftSetsThePayRatesByTheCompanysSource) {
     PRC = PRCertRecord{};
     PRC.CertifiedID = "CARP";
     PRC.REGULARRATE = 18;  // below the employee's 20
@@ -118,7 +118,7 @@ TEST_F(LineDefaultsTest, ACertifiedCraftSetsThePayRatesByTheCompanysSource) {
     EXPECT_EQ(TMPQ.QPREMIUMRATE, 50);
 }
 
-TEST_F(LineDefaultsTest, ALocalityOfAnotherStateIsNotTakenFromThePicker) {
+TEST_F(DefaultValuesWindowTest, ALocalityOfAnotherStateIsNotTakenFromThePicker) {
     pick_locality("RENO", "NV");
     session.expect_message("Locality RENO is not a locality of state CA.", BUTTON_OK);
     session.next_window("UpdatePRTempQ2", [](WindowDriver& w) {
@@ -129,7 +129,7 @@ TEST_F(LineDefaultsTest, ALocalityOfAnotherStateIsNotTakenFromThePicker) {
     open("UpdatePRTempQ2");
 }
 
-TEST_F(LineDefaultsTest, ALocalityOfTheLinesStateIsTaken) {
+TEST_F(DefaultValuesWindowTest, ALocalityOfTheLinesStateIsTaken) {
     pick_locality("LA", "CA");
     session.next_window("UpdatePRTempQ2", [](WindowDriver& w) {
         w.press("?CALLLOOKUP:LOCALITY2");
@@ -139,7 +139,7 @@ TEST_F(LineDefaultsTest, ALocalityOfTheLinesStateIsTaken) {
     open("UpdatePRTempQ2");
 }
 
-TEST_F(LineDefaultsTest, ASpecialTypeXDetailLineOnlyChangesItsWithholding) {
+TEST_F(DefaultValuesWindowTest, ASpecialTypeXDetailLineOnlyChangesItsWithholding) {
     PRTD = PRTimDetRecord{};
     PRTD.SPECIALTYPE = "X";
     PRTD.State = "CA";
@@ -164,7 +164,7 @@ TEST_F(LineDefaultsTest, ASpecialTypeXDetailLineOnlyChangesItsWithholding) {
     open("UpdatePRTimDetDaily2");
 }
 
-TEST_F(LineDefaultsTest, ReadOnlyUsersMayLookButNotConfirm) {
+TEST_F(DefaultValuesWindowTest, ReadOnlyUsersMayLookButNotConfirm) {
     PRREADONLY = 1;
     session.expect_message("Insufficient Access", BUTTON_OK);
     session.next_window("UpdatePRTempQ2", [](WindowDriver& w) {

@@ -33,6 +33,7 @@ class LineFixture : public qal::testing::ModuleTest {
   protected:
     LineFixture() {
         ResetTimesheetModule();
+        LastJobID = "";
         PRREADONLY = 0;
         GLO = SuiteSettings{};
         JOBIDLEN = 6;
@@ -46,7 +47,7 @@ class LineFixture : public qal::testing::ModuleTest {
         add_state("CA", 0.034, 0.01);
         add_wc("CA", "5403", 4.25, 0.5);
         add_job("100000", "Main Street Garage", 1, 0);
-        add_cost_code("100000", "101", "L", "Labor");
+        add_cost_code("100000", "101L", "L", "Labor");
         GLM = GLMasterRecord{};
         GLM.Account = "10000000";
         GLM.Description = "Shop wages";
@@ -79,6 +80,7 @@ class LineFixture : public qal::testing::ModuleTest {
         ACCNUMLEN = {};
         GLO = SuiteSettings{};
         ReportFilter = "";
+        LastJobID = "";
         ResetTimesheetModule();
     }
 

@@ -47,14 +47,14 @@ TEST_F(LineItemTest, ANewWeeklyJobLineTakesTheEmployeesDefaultsAndIsAdded) {
     EXPECT_EQ(l.QDISTRIBUTION.clip(), "Job 100000 (Main Street Garage),  Code 101L (Labor)");
     EXPECT_EQ(l.QDISTRIBUTION2.clip(), "    WComp: 5403");
     EXPECT_EQ(l.QREGRATED, 20);
-    EXPECT_EQ(TimesheetModule().RememberedJobID.clip(), "100000");
+    EXPECT_EQ(LastJobID.clip(), "100000");
     EXPECT_EQ(TimesheetModule().RememberedJobCostCode.str(), "100000    101L");
     EXPECT_EQ(TimesheetModule().AddAnotherLine, 0);
 }
 
 TEST_F(LineItemTest, ABiweeklyLineCoversFourteenDaysAndTakesTheRememberedJob) {
     batch([](PRBatchRecord& b) { b.REINSERT = 1; });
-    TimesheetModule().RememberedJobID = "100000";
+    LastJobID = "100000";
     TimesheetModule().RememberedJobCostCode = "100000    101L";
     session.next_window("UpdatePRTempQ14", [](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Biweekly Timesheet Line Item");
@@ -130,7 +130,7 @@ TEST_F(LineItemTest, OKRefusesAnIncompleteOrUnknownDistribution) {
 
 TEST_F(LineItemTest, AClosedJobIsBlankedAndNotRememberedForTheNextLine) {
     add_job("300000", "Old Mill", 1, 1);
-    TimesheetModule().RememberedJobID = "300000";
+    LastJobID = "300000";
     session.expect_message("Job is Closed", BUTTON_OK);
     session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
         EXPECT_EQ(w.text("?QJOBID"), "");
