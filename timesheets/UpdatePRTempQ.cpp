@@ -25,6 +25,8 @@
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "timesheets/EnteredHours.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQLookups.h"
@@ -148,8 +150,42 @@ void show(WindowManager& w, const Group& group, bool on) {
 
 std::string DayHeading(Day d) { return std::to_string(month_of(d)) + "/" + std::to_string(day_of(d)); }
 
+// The hours already entered for the window's days, as the list ?DUPELIST shows them.
+class DupeRows final : public ListFeed {
+  public:
+    explicit DupeRows(int days) : days_(days) {}
+    int row_count() const override { return static_cast<int>(DupeQ().records()); }
+    std::string cell(int row, int column) const override {
+        if (row < 1 || row > row_count()) return {};
+        const auto& r = DupeQ().at(static_cast<std::size_t>(row));
+        if (column == 1) return r.DQDESCRIPTION.clip();
+        if (column >= 2 && column <= days_ + 1) return r.DQHOURS[static_cast<std::size_t>(column - 2)].to_string(2);
+        return {};
+    }
+    bool marked(int) const override { return false; }
+
+  private:
+    int days_;
+};
+
+void LineItemContext::PostCostCodeAccepted() { w_.post(event::Accepted, "?QCOSTCODE"); }
+
+void LineItemContext::ShowMeter(bool shown) {
+    w_.control("?QMETER:PROMPT").hidden = w_.control("?QMETER").hidden = !shown;
+}
+
+void LineItemContext::SetDayTotalColour(std::size_t day, long colour) {
+    if (auto* c = w_.window().find("?TOTALDUPE" + std::to_string(day))) c->font.colour = colour;
+}
+
 LineItemWindow::LineItemWindow(const LineLayout& layout)
-    : WindowManager(layout.procedure, layout.label), layout_(layout) {
+    : WindowManager(layout.procedure, layout.label),
+      layout_(layout),
+      ctx_(layout.days == 14 ? LineEditor::Biweekly : LineEditor::Weekly, *this),
+      dupe_rows_(std::make_unique<DupeRows>(layout.days)),
+      DefaultState(ctx_.DefaultState),
+      DISTRIBUTION1(ctx_.DISTRIBUTION1),
+      DISTRIBUTION2(ctx_.DISTRIBUTION2) {
     window_.title = layout.title;
     build_controls();
     set_ok(layout.ok);
@@ -157,7 +193,9 @@ LineItemWindow::LineItemWindow(const LineLayout& layout)
     set_help("?HELP", kHelpTopic);
     press_on_key(key::F10, layout.ok);
     press_on_key(key::Esc, "?CANCEL");
-    for (std::size_t i = 0; i < std::size(kPickers); ++i) set_update(kPickerNumbers[i], kPickers[i]);
+    // a picker of a module that is not installed answers as if cancelled
+    for (std::size_t i = 0; i < std::size(kPickers); ++i)
+        set_update(kPickerNumbers[i], [name = std::string(kPickers[i])] { (void)ProcedureTable::instance().call(name); });
     add_lookups();
 }
 
@@ -180,6 +218,12 @@ void LineItemWindow::build_controls() {
     for (int k = 1; k <= layout_.weekend_boxes; ++k)
         window_.add(K::Box, "?WEEKENDBOX" + std::to_string(k), "", group);
     window_.add_controls(kBottomControls);
+    for (int n = 1; n <= layout_.days; ++n) {
+        auto& total = window_.add(K::String, "?TOTALDUPE" + std::to_string(n));
+        total.picture = n == 1 ? "@n-9.2" : "@n-7.2";
+        total.bind(framework::bind(ctx_.TOTALDUPE[static_cast<std::size_t>(n - 1)]));
+    }
+    control("?DUPELIST").feed = dupe_rows_.get();
     window_.add(K::Button, layout_.ok, "&OK");
 
     control("?QDETAILTYPE").items = {
@@ -431,6 +475,13 @@ void LineItemWindow::show_line_totals() {
         TOTALPREM += (TMPQ.*kPremHours[i]).value();
     }
     for (const char* c : {"?LOC:TOTALREG", "?LOC:TOTALOVT", "?LOC:TOTALPREM"}) window_.display(window_.number(c));
+}
+
+void LineItemWindow::refresh_hours_view() {
+    if (!accept_all() && TimesheetModule().HoursViewExpanded == 1) {
+        RefreshCurrentHours(ctx_);
+        window_.display();
+    }
 }
 
 void LineItemWindow::show_equipment_used() {

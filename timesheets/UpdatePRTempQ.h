@@ -4,6 +4,7 @@
 // record buffer TMPQ) and stores it back only when OK's checks pass.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,20 @@ void BuildLineTexts(PRTmpQRecord& line);
 // "1/5" for 5 January: the column heading of a day.
 std::string DayHeading(Day d);
 
+// What the rates module's line routines change on the line window's screen.
+class LineItemContext final : public LineEditorContext {
+  public:
+    LineItemContext(LineEditor e, framework::WindowManager& w) : LineEditorContext(e), w_(w) {}
+    bool AcceptAllPass() const override { return w_.accept_all(); }
+    void Redraw() override { w_.window().display(); }
+    void PostCostCodeAccepted() override;
+    void ShowMeter(bool shown) override;
+    void SetDayTotalColour(std::size_t day, long colour) override;
+
+  private:
+    framework::WindowManager& w_;
+};
+
 class LineItemWindow : public framework::WindowManager {
   public:
     explicit LineItemWindow(const LineLayout& layout);
@@ -80,6 +95,7 @@ class LineItemWindow : public framework::WindowManager {
     void set_hours_grid();
     void show_line_totals();
     void show_equipment_used();
+    void refresh_hours_view();
     // Field handling (UpdatePRTempQFields.cpp)
     int before_field(const std::string& name);
     int after_field(const std::string& name);
@@ -101,10 +117,13 @@ class LineItemWindow : public framework::WindowManager {
     Decimal line_hours() const;
 
     const LineLayout& layout_;
+    LineItemContext ctx_;
+    std::unique_ptr<framework::ListFeed> dupe_rows_;
     bool meter_hidden_ = false;  // the line's account or job came from the employee's defaults
     bool checked_ = false;  // OK's checks passed; the final pass may store the line
-    FixedString<2> DefaultState;
-    FixedString<50> DISTRIBUTION1, DISTRIBUTION2;
+    FixedString<2>& DefaultState;
+    FixedString<50>& DISTRIBUTION1;
+    FixedString<50>& DISTRIBUTION2;
     FixedString<70> EQUIPMENTUSEDSTRING;
     Decimal TOTALREG, TOTALOVT, TOTALPREM;
 };

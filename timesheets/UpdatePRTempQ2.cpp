@@ -19,6 +19,7 @@
 #include "platform/framework/binding.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
 
 namespace qal::timesheets {
 
@@ -139,7 +140,9 @@ LineDefaultsWindow::LineDefaultsWindow(const char* procedure, const char* label,
         control("?WITHHOLDADDSTATE").bind(framework::bind(PRTD.WITHHOLDADDSTATE));
     }
     control("?WITHHOLDADDFED").hidden = control("?WITHHOLDADDSTATE").hidden = true;
-    for (const auto& p : kPickers) set_update(p.number, p.procedure);
+    // a picker that is not installed answers as if cancelled: the entry keeps the focus
+    for (const auto& p : kPickers)
+        set_update(p.number, [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
     set_help_topic("UpdatePRTimDetDeduct");
     press_on_key(key::F10, "?OK");
     add_code_lookups();

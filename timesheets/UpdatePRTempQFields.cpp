@@ -17,6 +17,8 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/EnteredHours.h"
+#include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -133,11 +135,13 @@ int LineItemWindow::before_field(const std::string& name) {
     } else if (name == "?EXPAND") {
         auto& module = TimesheetModule();
         module.HoursViewExpanded = module.HoursViewExpanded ? 0 : 1;
+        if (module.HoursViewExpanded) BuildEnteredHours(ctx_);
         auto& expand = control("?EXPAND");
         window_.at.h = module.HoursViewExpanded ? 280 : 207;
         expand.text = module.HoursViewExpanded ? "<<" : ">>";
         expand.tip = module.HoursViewExpanded ? "Hide All Hours Entered for These Dates"
                                               : "View All Hours Entered for These Dates";
+        window_.display();
         return Notify;
     }
     return Benign;
@@ -187,6 +191,9 @@ int LineItemWindow::after_field(const std::string& name) {
         post(event::Accepted, "?QSHIFT");
     } else if (is_hours(name) && !accept_all()) {
         show_line_totals();
+        refresh_hours_view();
+    } else if (name == "?QDETAILTYPE") {
+        refresh_hours_view();
     } else if (name == "?FULLNAMEREGION") {
         call("ViewEmployeeInfo");
     }
@@ -275,7 +282,7 @@ int LineItemWindow::cost_code_after() {
     TMPQ.QCODID = 0;
     if (!TMPQ.QCOSTCODE.empty()) {
         cost_code_description();
-        line_lookups::JobCostCodeDefaults(editor());
+        ApplyJobCostCodeDefaults(ctx_);
         if (PRB.REMEMBERJOBID)
             TimesheetModule().RememberedJobCostCode = pad(TMPQ.QJOBID.str(), 10) + TMPQ.QCOSTCODE.str();
     }

@@ -3,6 +3,7 @@
 // duplicate test, earnings to the cent and the read-only refusal.
 #include <gtest/gtest.h>
 
+#include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/Systems.h"
@@ -323,6 +324,128 @@ TEST(LineRules, EarningsAreExactToTheCentRoundingHalfAwayFromZero) {
 TEST(LineRules, DayHeadingsHaveNoLeadingZeros) {
     EXPECT_EQ(DayHeading(make_date(12, 30, 2026)), "12/30");
     EXPECT_EQ(DayHeading(make_date(1, 5, 2027)), "1/5");
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class LineWindowLookTest : public LineFixture {};
+
+Decimal hours(const char* s) { return Decimal::from_text(s); }
+
+TEST_F(LineWindowLookTest, WeekendColumnsAreShadedAndAPieceworkGridIsCaptioned) {
+    // the week ends on a Saturday: the first and the seventh column are the weekend
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        EXPECT_EQ(w.window().control("?WEEKENDBOX1").at.x, 30 * 1 + 80);
+        EXPECT_EQ(w.window().control("?WEEKENDBOX2").at.x, 30 * 7 + 80);
+        w.press("?CANCEL");
+    });
+    open_line("UpdatePRTempQ", 'I');
+    PRTH.ENDDATE = make_date(1, 3, 2027);  // a Sunday: the sixth and seventh
+    PRE.PayType = "Piecework";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        EXPECT_EQ(w.window().control("?WEEKENDBOX1").at.x, 30 * 6 + 80);
+        EXPECT_EQ(w.window().control("?WEEKENDBOX2").at.x, 30 * 7 + 80);
+        EXPECT_EQ(w.window().control("?GROUP3").text, "Production Rates and Units");
+        EXPECT_FALSE(w.visible("?REGULARHEADING"));
+        EXPECT_FALSE(w.enabled("?QOVTHOURS1"));
+        w.press("?CANCEL");
+    });
+    open_line("UpdatePRTempQ", 'I');
+    // a bi-weekly window always shades four columns
+    session.next_window("UpdatePRTempQ14", [](WindowDriver& w) {
+        EXPECT_EQ(w.window().control("?WEEKENDBOX3").at.x, 26 * 13 + 70);
+        EXPECT_EQ(w.window().control("?WEEKENDBOX4").at.x, 26 * 14 + 70);
+        w.press("?CANCEL");
+    });
+    open_line("UpdatePRTempQ14", 'I');
+}
+
+TEST_F(LineWindowLookTest, EquipmentUnitsFollowTheHoursUnlessTheLineCountsThemByDay) {
+    PRTempQ().ClearBuffer();
+    TMPQ.QDETAILTYPE = "Job";
+    TMPQ.QJOBID = "100000";
+    TMPQ.QCOSTCODE = "101L";
+    TMPQ.QEQUIPMENTUSED = "LOADER";
+    TMPQ.QREGHOURS1 = 8;
+    TMPQ.QLOGHOURS1 = 8;
+    TMPQ.QREGHOURS2 = 6;
+    TMPQ.QLOGHOURS2 = 6;
+    PRTempQ().Add();
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        EXPECT_EQ(TimesheetModule().TRACKDAYS, 0);
+        w.type("?QREGHOURS2", "7").press("?OKBUTTON");
+    });
+    EXPECT_EQ(open_line("UpdatePRTempQ", 'C'), RequestCompleted);
+    EXPECT_EQ(line(1).QLOGHOURS2.value(), hours("7"));
+    EXPECT_EQ(line(1).QDISTRIBUTION3.clip(), "    Equipment Used: LOADER");
+
+    TMPQ.QLOGHOURS1 = 3;  // units counted by day now differ from the hours
+    PRTempQ().Put();
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        EXPECT_EQ(TimesheetModule().TRACKDAYS, 1);
+        w.press("?OKBUTTON");
+    });
+    open_line("UpdatePRTempQ", 'C');
+    EXPECT_EQ(line(1).QLOGHOURS1.value(), hours("3"));
+
+    TMPQ.QEQUIPMENTUSED = "";
+    PRTempQ().Put();
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) { w.press("?OKBUTTON"); });
+    open_line("UpdatePRTempQ", 'C');
+    EXPECT_TRUE(line(1).QLOGHOURS1.is_zero());
+    EXPECT_TRUE(line(1).QLOGHOURS2.is_zero());
+}
+
+TEST_F(LineWindowLookTest, AnnualLimitsAreConfirmedWithTheHoursAlreadyTaken) {
+    SYS = SystemsRecord{};
+    SYS.VacationTitle = "Vacation";
+    SYS.VacationPay = "10000000";
+    ASSERT_EQ(Access_Systems().TryInsert(), Level::Benign);
+    PRE.VacAnnualMax = 80;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRP = PRPriorRecord{};
+    PRP.EmployeeID = 7;
+    PRP.EarningsYear = 2027;
+    PRP.YTDVacHours = 72;
+    ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    session.expect_message("This employee has already taken 72 hours of Vacation this year.|Adding 16 hours of "
+                           "Vacation will push the employee over the|maximum annual limit of 80 hours.",
+                           BUTTON_NO);
+    session.expect_message("Confirm Hours Over Limit", BUTTON_YES);
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        w.choose("?QDETAILTYPE", "G/L Account").type("?QGLACCOUNT", "10000000");
+        w.type("?QREGHOURS2", "8").type("?QREGHOURS3", "8").press("?OKBUTTON");
+        EXPECT_TRUE(w.is_open());
+        w.press("?OKBUTTON");
+    });
+    EXPECT_EQ(open_line("UpdatePRTempQ", 'I'), RequestCompleted);
+    EXPECT_EQ(PRTempQ().Records(), 1u);
+}
+
+TEST_F(LineWindowLookTest, TheHoursViewListsTheOtherLinesOfTheWeek) {
+    PRTempQ().ClearBuffer();
+    TMPQ.QDETAILTYPE = "G/L Account";
+    TMPQ.QGLACCOUNT = "10000000";
+    TMPQ.QREGHOURS3 = 5;
+    PRTempQ().Add();
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        w.press("?EXPAND");
+        EXPECT_EQ(w.text("?EXPAND"), "<<");
+        EXPECT_GE(w.rows("?DUPELIST"), 1);
+        w.type("?QJOBID", "100000").type("?QCOSTCODE", "101").type("?QREGHOURS3", "4");
+        EXPECT_EQ(TimesheetModule().HoursViewExpanded, 1);
+        w.press("?EXPAND");
+        EXPECT_EQ(w.text("?EXPAND"), ">>");
+        w.press("?CANCEL");
+    });
+    open_line("UpdatePRTempQ", 'I');
 }
 
 }  // namespace
