@@ -12,6 +12,8 @@
 #include "core/ProcedureRegistration.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/EQCOST.h"
+#include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRBatch.h"
@@ -27,6 +29,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/EnteredHours.h"
+#include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQLookups.h"
@@ -273,6 +276,35 @@ void LineItemWindow::add_lookups() {
                 .number = 3,
                 .button = "?CALLLOOKUP",
                 .position = [](const Value& v) { line_lookups::PositionAccount(v.as_text()); }});
+    add_lookup({.entry = "?QEQUIPMENTID",
+                .find =
+                    [](const Value& v) {
+                        EQH.EquipmentID = v.as_text();
+                        return Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == Level::Benign;
+                    },
+                .picked = [] { return Value(EQH.EquipmentID.str()); },
+                .number = 2,
+                .button = "?CALLLOOKUP:3",
+                .position = [](const Value& v) { EQH.EquipmentID = v.as_text(); },
+                .after = [this] { ShowEquipmentDescription(ctx_); }});
+    // a category is one of the equipment's own: its cost row is keyed by equipment and category
+    add_lookup({.entry = "?QCOSTCATEGORY",
+                .find =
+                    [](const Value& v) {
+                        std::string key = TMPQ.QEQUIPMENTID.str();
+                        key.resize(10, ' ');
+                        EQC.RecordID = key + v.as_text();
+                        return Access_EQCOST().TryFetch(EQC_KEYRECORDID) == Level::Benign;
+                    },
+                .picked = [] { return Value(clip(EQC.RecordID.str().substr(std::min<std::size_t>(10, EQC.RecordID.str().size())))); },
+                .number = 5,
+                .button = "?CALLLOOKUP:5",
+                .position = [](const Value& v) {
+                    std::string key = TMPQ.QEQUIPMENTID.str();
+                    key.resize(10, ' ');
+                    EQC.RecordID = key + v.as_text();
+                },
+                .after = [this] { ShowEquipmentCategory(ctx_); }});
     add_lookup({.entry = "?DEFAULTSTATE",
                 .find =
                     [](const Value& v) {
@@ -342,6 +374,8 @@ int LineItemWindow::init() {
 
 int LineItemWindow::kill() {
     ReportFilter = "";
+    // however the window was left without storing the line, no further new line follows
+    if (response != RequestCompleted) TimesheetModule().AddAnotherLine = 0;
     return WindowManager::kill();
 }
 

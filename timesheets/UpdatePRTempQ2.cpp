@@ -258,6 +258,8 @@ int LineDefaultsWindow::init() {
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
     const int rc = WindowManager::init();
     if (rc != Benign) return rc;
+    list_line_ = TMPQ;
+    detail_line_ = PRTD;
     if (detail_ && PRTD.SPECIALTYPE.clip() == "X") {
         for (const char* c : kSpecialDisabled) control(c).disabled = true;
         control("?WITHHOLDADDFED").hidden = control("?WITHHOLDADDSTATE").hidden = false;
@@ -269,7 +271,15 @@ int LineDefaultsWindow::init() {
     return rc;
 }
 
-int LineDefaultsWindow::kill() { return WindowManager::kill(); }
+int LineDefaultsWindow::kill() {
+    if (PRREADONLY) {
+        if (detail_)
+            PRTD = detail_line_;
+        else
+            TMPQ = list_line_;
+    }
+    return WindowManager::kill();
+}
 
 int LineDefaultsWindow::take_accepted() {
     const std::string name = field() ? window_.control(field()).name() : std::string();

@@ -4,6 +4,8 @@
 // PRTimDet buffer (UpdatePRTimDetDaily2); the caller decides whether the line is saved.
 #include <string>
 
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTmpQ.h"
 #include "platform/framework/window_manager.h"
 #include "timesheets/UpdatePRTempQLookups.h"
 
@@ -24,6 +26,10 @@ class LineDefaultsWindow : public framework::WindowManager {
     bool locality_in_state() const;
 
     line_lookups::LineCodes line_;
+    // The line as it came: a user who may only read payroll data leaves it so, however the
+    // window is closed.
+    PRTmpQRecord list_line_;
+    PRTimDetRecord detail_line_;
     bool detail_;
     LineEditor editor_;
 };

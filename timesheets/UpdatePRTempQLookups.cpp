@@ -3,6 +3,7 @@
 
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/EQCODE.h"
 #include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/JCCOST.h"
@@ -128,6 +129,12 @@ std::string EquipmentDescription(const std::string& equipment) {
     return !clip(equipment).empty() && Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == Level::Benign
                ? EQH.Description.clip()
                : std::string();
+}
+
+std::string CategoryDescription(const std::string& category) {
+    EQD.CategoryID = category;
+    return Access_EQCODE().TryFetch(EQD_KEYCATEGORYID) == Level::Benign ? EQD.Description.clip()
+                                                                        : std::string("Code Not In Dictionary");
 }
 
 // The company set-up keeps no change-order option yet: the change-order group stays hidden.

@@ -63,6 +63,8 @@ bool CostCodeExists(const std::string& job, const std::string& cost_code);
 std::string CostCodeDescription(const std::string& job, const std::string& cost_code);
 std::string JobName(const std::string& job);
 std::string EquipmentDescription(const std::string& equipment);
+// "Code Not In Dictionary" for a category that is not on file.
+std::string CategoryDescription(const std::string& category);
 bool ChangeOrdersOn();
 
 }  // namespace qal::timesheets::line_lookups

@@ -119,7 +119,7 @@ void BuildLineTexts(PRTmpQRecord& line) {
     } else if (kind == "Equipment") {
         text = "Equip. " + line.QEQUIPMENTID.clip() + " (" +
                line_lookups::EquipmentDescription(line.QEQUIPMENTID.clip()) + "),  Cat. " +
-               line.QCOSTCATEGORY.clip() + " (Code Not In Dictionary)";
+               line.QCOSTCATEGORY.clip() + " (" + line_lookups::CategoryDescription(line.QCOSTCATEGORY.clip()) + ")";
     }
     line.QDISTRIBUTION = text;
     std::string codes;

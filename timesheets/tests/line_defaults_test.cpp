@@ -178,3 +178,27 @@ TEST_F(DefaultValuesWindowTest, ReadOnlyUsersMayLookButNotConfirm) {
 
 }  // namespace
 }  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class DefaultValuesReadOnlyTest : public LineFixture {};
+
+TEST_F(DefaultValuesReadOnlyTest, WhatAReadOnlyUserTypedIsPutBackWhenTheWindowCloses) {
+    PRREADONLY = 1;
+    PRTempQ().ClearBuffer();
+    TMPQ.QSTATE = "CA";
+    session.expect_message("Insufficient Access", BUTTON_OK);
+    session.next_window("UpdatePRTempQ2", [](WindowDriver& w) {
+        w.type("?STATE", "CA").type("?LABORCLASS", "JOURNEYMAN");
+        w.press("?OK");
+        w.close();
+    });
+    open("UpdatePRTempQ2");
+    EXPECT_EQ(TMPQ.QLABORCLASS.clip(), "");
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing

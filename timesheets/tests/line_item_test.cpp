@@ -3,6 +3,9 @@
 // duplicate test, earnings to the cent and the read-only refusal.
 #include <gtest/gtest.h>
 
+#include "platform/data/records/EQCODE.h"
+#include "platform/data/records/EQCOST.h"
+#include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRUnTabl.h"
@@ -446,6 +449,45 @@ TEST_F(LineWindowLookTest, TheHoursViewListsTheOtherLinesOfTheWeek) {
         w.press("?CANCEL");
     });
     open_line("UpdatePRTempQ", 'I');
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class EquipmentLineTest : public LineFixture {};
+
+TEST_F(EquipmentLineTest, AnEquipmentLineNamesItsEquipmentAndCategory) {
+    EQH = EQHEADERRecord{};
+    EQH.EquipmentID = "LOADER";
+    EQH.Description = "Wheel loader";
+    ASSERT_EQ(Access_EQHEADER().TryInsert(), Level::Benign);
+    EQD = EQCODERecord{};
+    EQD.CategoryID = "BUCKET";
+    EQD.Description = "Bucket hours";
+    ASSERT_EQ(Access_EQCODE().TryInsert(), Level::Benign);
+    EQC = EQCOSTRecord{};
+    EQC.RecordID = "LOADER    BUCKET";
+    EQC.ChargeType = "M";
+    ASSERT_EQ(Access_EQCOST().TryInsert(), Level::Benign);
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        w.choose("?QDETAILTYPE", "Equipment");
+        EXPECT_FALSE(w.visible("?QMETER"));
+        w.press("?OKBUTTON");  // no equipment yet
+        EXPECT_EQ(w.window().focus(), w.window().number("?QEQUIPMENTID"));
+        w.type("?QEQUIPMENTID", "LOADER").type("?QCOSTCATEGORY", "BUCKET");
+        EXPECT_EQ(w.text("?DISTRIBUTION1"), "Wheel loader");
+        EXPECT_EQ(w.text("?DISTRIBUTION2"), "Bucket hours");
+        EXPECT_TRUE(w.visible("?QMETER"));  // a metered category
+        w.type("?QREGHOURS4", "3").press("?OKBUTTON");
+    });
+    EXPECT_EQ(open_line("UpdatePRTempQ", 'I'), RequestCompleted);
+    EXPECT_EQ(line(1).QDISTRIBUTION.clip(), "Equip. LOADER (Wheel loader),  Cat. BUCKET (Bucket hours)");
+    EXPECT_EQ(line(1).QJOBID.clip(), "");
 }
 
 }  // namespace
