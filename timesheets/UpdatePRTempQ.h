@@ -54,6 +54,9 @@ bool SameDistribution(const PRTmpQRecord& a, const PRTmpQRecord& b);
 // The three texts the form's list shows for the line, from the line and the files it names.
 void BuildLineTexts(PRTmpQRecord& line);
 
+// A note's text with a line break at the first space from every 50th character on.
+std::string BreakNoteText(std::string text);
+
 // "1/5" for 5 January: the column heading of a day.
 std::string DayHeading(Day d);
 

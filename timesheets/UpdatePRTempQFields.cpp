@@ -11,6 +11,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/framework/event.h"
@@ -56,7 +57,31 @@ bool is_hours(const std::string& name) {
     return name.starts_with("?QREGHOURS") || name.starts_with("?QOVTHOURS") || name.starts_with("?QPREMIUMHOURS");
 }
 
+// The important notes of a job or a cost code ("C" among their pop-up letters), one box each.
+void show_popup_notes(const std::string& file, const std::string& entity, const char* caption) {
+    auto& f = Access_Notes();
+    NOTE = NotesRecord{};
+    NOTE.Filename = file;
+    NOTE.EntityID = entity;
+    f.Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
+    std::vector<std::string> texts;
+    while (f.Next() == Level::Benign && NOTE.Filename.clip() == file && NOTE.EntityID.clip() == clip(entity))
+        if (NOTE.REMINDFLAGS.str().find('C') != std::string::npos)
+            texts.push_back(NOTE.HEADING.clip() + "|" + BreakNoteText(NOTE.NOTE.clip()));
+    for (const auto& text : texts) message(text, caption, Icon::None);
+}
+
 }  // namespace
+
+std::string BreakNoteText(std::string text) {
+    for (std::size_t at = 49; at < text.size();) {
+        const std::size_t space = text.find(' ', at);
+        if (space == std::string::npos) break;
+        text[space] = '|';
+        at = space + 50;
+    }
+    return text;
+}
 
 std::string CompleteJobID(std::string_view typed, int width) { return padded_with_zeros(typed, width); }
 std::string CompleteAccount(std::string_view typed, int width) { return padded_with_zeros(typed, width); }
@@ -151,6 +176,8 @@ int LineItemWindow::after_field(const std::string& name) {
     if (name == "?QJOBID") {
         if (job_refused()) return Benign;
         job_description();
+        if (!accept_all() && !TMPQ.QJOBID.empty())
+            show_popup_notes("JCHeader", TMPQ.QJOBID.clip(), "Important Job Note");
         if (!TMPQ.QCOSTCODE.empty()) {
             if (!line_lookups::CostCodeExists(TMPQ.QJOBID.clip(), TMPQ.QCOSTCODE.str())) {
                 TMPQ.QCOSTCODE = "";
@@ -287,6 +314,9 @@ int LineItemWindow::cost_code_after() {
             TimesheetModule().RememberedJobCostCode = pad(TMPQ.QJOBID.str(), 10) + TMPQ.QCOSTCODE.str();
     }
     window_.display();
+    refresh_hours_view();
+    if (!accept_all() && !TMPQ.QCOSTCODE.empty())
+        show_popup_notes("JCCost", TMPQ.QJOBID.clip() + TMPQ.QCOSTCODE.str(), "Important Cost Code Note");
     return Benign;
 }
 

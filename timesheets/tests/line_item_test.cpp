@@ -6,10 +6,12 @@
 #include "platform/data/records/EQCODE.h"
 #include "platform/data/records/EQCOST.h"
 #include "platform/data/records/EQHEADER.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/Systems.h"
+#include "platform/siblings/job_cost_pickers.h"
 #include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/tests/line_fixture.h"
 
@@ -488,6 +490,48 @@ TEST_F(EquipmentLineTest, AnEquipmentLineNamesItsEquipmentAndCategory) {
     EXPECT_EQ(open_line("UpdatePRTempQ", 'I'), RequestCompleted);
     EXPECT_EQ(line(1).QDISTRIBUTION.clip(), "Equip. LOADER (Wheel loader),  Cat. BUCKET (Bucket hours)");
     EXPECT_EQ(line(1).QJOBID.clip(), "");
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class JobEntryTest : public LineFixture {
+  protected:
+    JobEntryTest() { siblings::register_job_cost_pickers(); }
+    ~JobEntryTest() override { JOBSEARCHQ.free(); }
+};
+
+TEST_F(JobEntryTest, APartOfAJobIdFindsTheOneJobItBeginsAndItsImportantNotesShow) {
+    NOTE = NotesRecord{};
+    NOTE.Filename = "JCHeader";
+    NOTE.EntityID = "100000";
+    NOTE.HEADING = "Site access";
+    NOTE.NOTE = "Badges are collected at the north gate before anyone may enter the site each morning";
+    NOTE.REMINDFLAGS = "C";
+    ASSERT_EQ(Access_Notes().TryInsert(), Level::Benign);
+    NOTE.RECORDID = 0;
+    NOTE.HEADING = "Billing";
+    NOTE.REMINDFLAGS = "";  // not a pop-up note
+    ASSERT_EQ(Access_Notes().TryInsert(), Level::Benign);
+    session.expect_message("Site access|Badges are collected at the north gate before anyone|may enter the site each morning",
+                           BUTTON_OK);
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        w.type("?QJOBID", "10");
+        EXPECT_EQ(w.text("?QJOBID"), "100000");
+        w.press("?CANCEL");
+    });
+    open_line("UpdatePRTempQ", 'I');
+}
+
+TEST(LineRules, NoteTextsBreakAtTheFirstSpaceFromEveryFiftiethCharacter) {
+    const std::string text(49, 'a');
+    EXPECT_EQ(BreakNoteText(text + " b c"), text + "|b c");
+    EXPECT_EQ(BreakNoteText("short note"), "short note");
 }
 
 }  // namespace
