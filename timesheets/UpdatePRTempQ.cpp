@@ -151,7 +151,10 @@ void show(WindowManager& w, const Group& group, bool on) {
 
 }  // namespace
 
-std::string DayHeading(Day d) { return std::to_string(month_of(d)) + "/" + std::to_string(day_of(d)); }
+std::string DayHeading(Day d) {
+    if (!is_valid_date(d)) return {};
+    return std::to_string(month_of(d)) + "/" + std::to_string(day_of(d));
+}
 
 // The hours already entered for the window's days, as the list ?DUPELIST shows them.
 class DupeRows final : public ListFeed {
@@ -485,12 +488,12 @@ void LineItemWindow::set_day_headings() {
     for (int n = 1; n <= layout_.days; ++n) {
         const Day d = PRTH.ENDDATE - (layout_.days - n);
         const auto i = static_cast<std::size_t>(n - 1);
-        module.DAYNAME[i] = kDayNames[weekday(d)];
+        module.DAYNAME[i] = is_valid_date(d) ? kDayNames[weekday(d)] : "";
         module.DAYDATE[i] = DayHeading(d);
         const std::string s = std::to_string(n);
         control("?DAY" + s + "NAME").text = module.DAYNAME[i].clip();
         control("?DAY" + s + "DATE").text = module.DAYDATE[i].clip();
-        if ((weekday(d) == 0 || weekday(d) == 6) && ++weekend <= layout_.weekend_boxes)
+        if (is_valid_date(d) && (weekday(d) == 0 || weekday(d) == 6) && ++weekend <= layout_.weekend_boxes)
             control("?WEEKENDBOX" + std::to_string(weekend)).at.x = layout_.box_step * n + layout_.box_base;
     }
     auto& list = control("?DUPELIST");

@@ -536,3 +536,26 @@ TEST(LineRules, NoteTextsBreakAtTheFirstSpaceFromEveryFiftiethCharacter) {
 
 }  // namespace
 }  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class LineWindowSmokeTest : public LineFixture {};
+
+// Opened with nothing positioned (no timesheet, no line), as a run of every window does.
+TEST_F(LineWindowSmokeTest, TheLineWindowsOpenAndCloseWithNothingPositioned) {
+    PRTH = PRTimHdRecord{};
+    PRB = PRBatchRecord{};
+    session.always_message("Getting PREmp Record", BUTTON_OK);
+    for (const char* procedure : {"UpdatePRTempQ", "UpdatePRTempQ14", "UpdatePRTempQ2", "UpdatePRTimDetDaily2"}) {
+        session.next_window(procedure, [](WindowDriver& w) { w.close(); });
+        TimesheetModule().LineAction = 0;
+        open(procedure);
+    }
+    EXPECT_EQ(PRTempQ().Records(), 0u);
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
