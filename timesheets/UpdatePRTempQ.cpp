@@ -534,6 +534,8 @@ int LineItemWindow::take_selected() {
     if (name == "?QCOSTCODE") {
         if (TMPQ.QJOBID.empty()) select("?QJOBID");
         JOBFIELD = TMPQ.QJOBID.str();
+    } else if (name == "?QCOSTCATEGORY" && TMPQ.QEQUIPMENTID.empty()) {
+        select("?QEQUIPMENTID");
     }
     return WindowManager::take_selected();
 }

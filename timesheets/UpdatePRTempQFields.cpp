@@ -14,6 +14,7 @@
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTimHd.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
@@ -111,7 +112,10 @@ int LineItemWindow::take_accepted() {
     return after_field(name);
 }
 
+// OK's replay of every field only checks: the line it stores is the line its checks passed, so
+// defaults, shifts and states a handler would bring are not laid over what the person entered.
 int LineItemWindow::before_field(const std::string& name) {
+    if (accept_all() && name != "?QJOBID" && name != "?QCOSTCODE") return Benign;
     if (name == "?QDETAILTYPE") {
         show_kind_groups(false);
         const std::string kind = TMPQ.QDETAILTYPE.clip();
@@ -173,7 +177,18 @@ int LineItemWindow::before_field(const std::string& name) {
 }
 
 int LineItemWindow::after_field(const std::string& name) {
+    if (accept_all()) {
+        if (name == "?QJOBID") job_refused();
+        if (name == "?QCOSTCODE" && (!TMPQ.QCOSTCODE.empty() || control(name).required) &&
+            !line_lookups::CostCodeExists(TMPQ.QJOBID.clip(), TMPQ.QCOSTCODE.str()))
+            select("?QCOSTCODE");
+        return Benign;
+    }
     if (name == "?QJOBID") {
+        if (PRE.EmployeeID != PRTH.EmployeeID) {
+            PRE.EmployeeID = PRTH.EmployeeID;
+            (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
+        }
         if (job_refused()) return Benign;
         job_description();
         if (!accept_all() && !TMPQ.QJOBID.empty())
@@ -189,6 +204,10 @@ int LineItemWindow::after_field(const std::string& name) {
         window_.display();
     } else if (name == "?CALLLOOKUP:2") {
         post(event::Accepted, "?QJOBID");
+    } else if (name == "?CALLLOOKUP:3") {
+        select("?QCOSTCATEGORY");
+    } else if (name == "?CALLLOOKUP:5") {
+        select(window_.really_hidden(window_.number("?QMETER")) ? "?QREGRATE" : "?QMETER");
     } else if (name == "?QGLACCOUNT") {
         if (!accept_all()) select("?QGLACCOUNT");
         account_description();

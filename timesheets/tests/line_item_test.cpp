@@ -559,3 +559,30 @@ TEST_F(LineWindowSmokeTest, TheLineWindowsOpenAndCloseWithNothingPositioned) {
 
 }  // namespace
 }  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class LineOkTest : public LineFixture {};
+
+// The rates and states stored are the ones OK checked and priced, not defaults brought again.
+TEST_F(LineOkTest, OKStoresTheRatesAndStatesThePersonEntered) {
+    batch([](PRBatchRecord& b) { b.CHANGEDEFAULTSTATE = 1; });
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        w.type("?QJOBID", "100000").type("?QCOSTCODE", "101");
+        w.type("?QREGRATE", "25");
+        TMPQ.QSTATE = "NV";  // changed in the default-values window
+        w.type("?QREGHOURS1", "8").press("?OKBUTTON");
+    });
+    EXPECT_EQ(open_line("UpdatePRTempQ", 'I'), RequestCompleted);
+    const auto l = line(1);
+    EXPECT_EQ(l.QREGRATE, 25);
+    EXPECT_EQ(l.QOVTRATE, 37.5);
+    EXPECT_EQ(l.QREGEARNINGS.value(), Decimal(200));
+    EXPECT_EQ(l.QSTATE.clip(), "NV");
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
