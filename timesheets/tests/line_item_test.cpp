@@ -586,3 +586,32 @@ TEST_F(LineOkTest, OKStoresTheRatesAndStatesThePersonEntered) {
 
 }  // namespace
 }  // namespace qal::timesheets::testing
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class InactiveJobTest : public LineFixture {};
+
+TEST_F(InactiveJobTest, AnInactiveJobIsChargedOnlyWhenThePersonSaysSo) {
+    add_job("400000", "Quiet Yard", 0, 0);
+    session.expect_message("Assign to Inactive Job?", BUTTON_NO);
+    session.expect_message("Assign to Inactive Job?", BUTTON_YES);
+    session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
+        w.type("?QJOBID", "400000");
+        EXPECT_EQ(w.text("?QJOBID"), "");
+        EXPECT_EQ(TimesheetModule().SkipRememberedJob, 1);
+        w.type("?QJOBID", "400000");
+        EXPECT_EQ(w.text("?QJOBID"), "400000");
+        w.type("?QOVTRATE", "0.01");
+        EXPECT_EQ(TMPQ.QOVTRATE, 0.01);  // the lower limit is not a multiple
+        w.type("?QOVTRATE", "0.15");
+        EXPECT_EQ(TMPQ.QOVTRATE, 20 * 0.15 * 10);
+        w.press("?CANCEL");
+    });
+    open_line("UpdatePRTempQ", 'I');
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
