@@ -137,6 +137,13 @@ constexpr const char* kPickers[] = {"BROWSEJCHEADER", "BROWSEEQHEADER", "BROWSEG
                                     "BROWSEJCCOST",   "BROWSEEQCOST",   "BrowsePRShift",  "BROWSEARCUST"};
 constexpr int kPickerNumbers[] = {1, 2, 3, 6, 4, 5, 7, 8};
 
+// The numeric keypad's 5, 6 and decimal point choose a kind of distribution in the kind list.
+struct KindKey {
+    int key;
+    const char* kind;
+};
+constexpr KindKey kKindKeys[] = {{0x65, "Job"}, {0x66, "G/L Account"}, {0x6E, "Equipment"}};
+
 constexpr const char* kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 std::unique_ptr<Binding> bind_decimal(DecimalField<15, 2>& v) {
@@ -260,6 +267,7 @@ void LineItemWindow::build_controls() {
                           "?DEFAULTSTATE", "?QSHIFT"})
         control(c).upper = true;
     control("?EXPAND").tip = "View All Hours Entered for These Dates";
+    for (const auto& k : kKindKeys) control("?QDETAILTYPE").alerted_keys.push_back(k.key);
 }
 
 void LineItemWindow::add_lookups() {
@@ -527,6 +535,18 @@ void LineItemWindow::show_equipment_used() {
             ? std::string()
             : "Equipment Used: " + TMPQ.QEQUIPMENTUSED.clip() + " - " +
                   line_lookups::EquipmentDescription(TMPQ.QEQUIPMENTUSED.clip());
+}
+
+int LineItemWindow::take_field_event() {
+    if (event() == event::AlertKey && field() == window_.number("?QDETAILTYPE"))
+        for (const auto& k : kKindKeys)
+            if (keycode() == k.key) {
+                TMPQ.QDETAILTYPE = k.kind;
+                window_.display();
+                post(event::Accepted, "?QDETAILTYPE");
+                return Benign;
+            }
+    return WindowManager::take_field_event();
 }
 
 int LineItemWindow::take_selected() {

@@ -82,6 +82,7 @@ class LineItemWindow : public framework::WindowManager {
     int kill() override;
     int take_accepted() override;
     int take_selected() override;
+    int take_field_event() override;
     int take_completed() override;
 
     const LineLayout& layout() const { return layout_; }

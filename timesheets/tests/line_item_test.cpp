@@ -448,6 +448,9 @@ TEST_F(LineWindowLookTest, TheHoursViewListsTheOtherLinesOfTheWeek) {
         EXPECT_EQ(TimesheetModule().HoursViewExpanded, 1);
         w.press("?EXPAND");
         EXPECT_EQ(w.text("?EXPAND"), ">>");
+        w.focus("?QDETAILTYPE").press_key(0x66);  // the keypad's 6
+        EXPECT_EQ(w.text("?QDETAILTYPE"), "G/L Account");
+        EXPECT_TRUE(w.visible("?QGLACCOUNT"));
         w.press("?CANCEL");
     });
     open_line("UpdatePRTempQ", 'I');
@@ -608,6 +611,9 @@ TEST_F(InactiveJobTest, AnInactiveJobIsChargedOnlyWhenThePersonSaysSo) {
         EXPECT_EQ(TMPQ.QOVTRATE, 0.01);  // the lower limit is not a multiple
         w.type("?QOVTRATE", "0.15");
         EXPECT_EQ(TMPQ.QOVTRATE, 20 * 0.15 * 10);
+        w.focus("?QDETAILTYPE").press_key(0x66);  // the keypad's 6
+        EXPECT_EQ(w.text("?QDETAILTYPE"), "G/L Account");
+        EXPECT_TRUE(w.visible("?QGLACCOUNT"));
         w.press("?CANCEL");
     });
     open_line("UpdatePRTempQ", 'I');
