@@ -1,0 +1,325 @@
+// OK and Cancel of the weekly and bi-weekly line windows: the checks that keep a line out of the
+// timesheet until it is complete and agreed, the earnings and texts worked out, and the store.
+#include <string>
+
+#include "core/AccessRights.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/Systems.h"
+#include "platform/framework/globals.h"
+#include "platform/runtime/message.h"
+#include "timesheets/TimesheetModule.h"
+#include "timesheets/UpdatePRTempQ.h"
+#include "timesheets/UpdatePRTempQLookups.h"
+
+namespace qal::timesheets {
+
+using namespace framework;
+using data::Level;
+
+namespace {
+
+using Pay = FixedString<12>;
+using Code = FixedString<14>;
+
+// A time-off category: where a line is charged to it, and what the employee has of it.
+struct TimeOff {
+    Pay TimesheetModuleState::*pay;
+    Pay TimesheetModuleState::*pay2;
+    Code TimesheetModuleState::*code;
+    Pay SystemsRecord::*sys_pay;
+    Pay SystemsRecord::*sys_pay2;
+    Code SystemsRecord::*sys_code;
+    FixedString<20> SystemsRecord::*title;
+    FixedString<1> PREmpRecord::*type;
+    double PREmpRecord::*earned;
+    DecimalField<15, 2> PREmpRecord::*annual;
+    DecimalField<15, 2> PRPriorRecord::*taken;
+};
+
+constexpr TimeOff kTimeOff[] = {
+    {&TimesheetModuleState::VACATIONPAY, &TimesheetModuleState::VACATIONPAY2,
+     &TimesheetModuleState::VACATIONPAYCOSTCODE, &SystemsRecord::VacationPay, &SystemsRecord::VACATIONPAY2,
+     &SystemsRecord::VACATIONPAYCOSTCODE, &SystemsRecord::VacationTitle, &PREmpRecord::VacType,
+     &PREmpRecord::VacEarned, &PREmpRecord::VacAnnualMax, &PRPriorRecord::YTDVacHours},
+    {&TimesheetModuleState::SICKPAY, &TimesheetModuleState::SICKPAY2, &TimesheetModuleState::SICKPAYCOSTCODE,
+     &SystemsRecord::SICKPAY, &SystemsRecord::SICKPAY2, &SystemsRecord::SICKPAYCOSTCODE, &SystemsRecord::SickTitle,
+     &PREmpRecord::SickType, &PREmpRecord::SickEarned, &PREmpRecord::SickAnnualMax, &PRPriorRecord::YTDSickHours},
+    {&TimesheetModuleState::PENSIONPAY, &TimesheetModuleState::PENSIONPAY2,
+     &TimesheetModuleState::PENSIONPAYCOSTCODE, &SystemsRecord::PENSIONPAY, &SystemsRecord::PENSIONPAY2,
+     &SystemsRecord::PENSIONPAYCOSTCODE, &SystemsRecord::PensionTitle, &PREmpRecord::PenType,
+     &PREmpRecord::PenEarned, &PREmpRecord::PenAnnualMax, &PRPriorRecord::YTDPenHours},
+};
+
+bool charged_to(const std::string& a, const std::string& a2, const std::string& code) {
+    const std::string kind = TMPQ.QDETAILTYPE.clip();
+    if (kind == "G/L Account") {
+        const std::string account = TMPQ.QGLACCOUNT.clip();
+        return !account.empty() && (account == clip(a) || account == clip(a2));
+    }
+    return kind == "Job" && !TMPQ.QCOSTCODE.empty() && TMPQ.QCOSTCODE.clip() == clip(code);
+}
+
+bool read_systems() {
+    auto& f = Access_Systems();
+    f.Set();
+    return f.Next() == Level::Benign;
+}
+
+std::string plain(const Decimal& d) { return d.to_string(); }
+
+bool yes(const std::string& text, const std::string& caption) {
+    return message(text, caption, Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) == BUTTON_YES;
+}
+
+// "Name" cut to 15 characters when it is all capitals, else 20, with "..." when cut.
+std::string cut_name(const std::string& name) {
+    const std::string clipped = clip(name);
+    const std::size_t width = clipped == upper(clipped) ? 15 : 20;
+    if (clipped.size() <= width) return clipped + ")";
+    return clip(clipped.substr(0, width)) + "...)";
+}
+
+}  // namespace
+
+Decimal LineEarnings(const Decimal& hours, double rate) {
+    return (hours * Decimal::from_double(rate, 10)).rounded(2);
+}
+
+bool SameDistribution(const PRTmpQRecord& a, const PRTmpQRecord& b) {
+    const auto same = [](const auto& x, const auto& y) { return x.clip() == y.clip(); };
+    return same(a.QDETAILTYPE, b.QDETAILTYPE) && same(a.QGLACCOUNT, b.QGLACCOUNT) && same(a.QJOBID, b.QJOBID) &&
+           same(a.QCOSTCODE, b.QCOSTCODE) && a.QCODID == b.QCODID && same(a.QCHANGEORDER, b.QCHANGEORDER) &&
+           same(a.QCHANGEORDERDESCRIPTION, b.QCHANGEORDERDESCRIPTION) && same(a.QEQUIPMENTID, b.QEQUIPMENTID) &&
+           same(a.QCOSTCATEGORY, b.QCOSTCATEGORY) && same(a.QEQUIPMENTUSED, b.QEQUIPMENTUSED) &&
+           a.QEQUIPMENTRATE == b.QEQUIPMENTRATE && same(a.QCERTID, b.QCERTID) && same(a.QWCID, b.QWCID) &&
+           same(a.QWCSTATE, b.QWCSTATE) && same(a.QLIABID, b.QLIABID) && same(a.QLIABST, b.QLIABST) &&
+           same(a.QUNEMPSTATE, b.QUNEMPSTATE) && same(a.QLOCALITY, b.QLOCALITY) &&
+           same(a.QLOCALITY2, b.QLOCALITY2) && a.QFRTABLE == b.QFRTABLE && a.QEMPLOYEEID == b.QEMPLOYEEID &&
+           a.QBATCHID == b.QBATCHID && a.QREGRATE == b.QREGRATE && a.QOVTRATE == b.QOVTRATE &&
+           a.QPREMIUMRATE == b.QPREMIUMRATE && same(a.QSHIFT, b.QSHIFT) && a.QBILLTOCUST == b.QBILLTOCUST &&
+           same(a.QBILLINGCRAFT, b.QBILLINGCRAFT) && a.QORPHANOVERTIME == b.QORPHANOVERTIME;
+}
+
+void BuildLineTexts(PRTmpQRecord& line) {
+    const std::string kind = line.QDETAILTYPE.clip();
+    std::string text;
+    if (kind == "G/L Account") {
+        text = "GL Account " + line.QGLACCOUNT.clip() + " (" +
+               line_lookups::AccountDescription(line.QGLACCOUNT.str()) + ")";
+    } else if (kind == "Job") {
+        text = "Job " + line.QJOBID.clip() + " (" + cut_name(line_lookups::JobName(line.QJOBID.str())) +
+               ",  Code " + line.QCOSTCODE.clip() + " (" +
+               cut_name(line_lookups::CostCodeDescription(line.QJOBID.clip(), line.QCOSTCODE.str()));
+        if (!line.QCHANGEORDER.empty()) text += ", ChgOrd " + line.QCHANGEORDER.str();
+    } else if (kind == "Equipment") {
+        text = "Equip. " + line.QEQUIPMENTID.clip() + " (" +
+               line_lookups::EquipmentDescription(line.QEQUIPMENTID.clip()) + "),  Cat. " +
+               line.QCOSTCATEGORY.clip() + " (" + line_lookups::CategoryDescription(line.QCOSTCATEGORY.clip()) + ")";
+    }
+    line.QDISTRIBUTION = text;
+    std::string codes;
+    if (!line.QWCID.empty()) codes = "WComp: " + line.QWCID.clip();
+    if (!line.QLIABID.empty()) codes = clip(codes) + "  Liab: " + line.QLIABID.clip();
+    if (!line.QCERTID.empty()) codes = clip(codes) + "  Cert: " + line.QCERTID.clip();
+    if (line.QFRTABLE) codes = clip(codes) + "  Frng: " + std::to_string(line.QFRTABLE);
+    line.QDISTRIBUTION2 = clip(codes).empty() ? std::string() : "    " + codes;
+    line.QDISTRIBUTION3 = line.QEQUIPMENTUSED.empty() ? std::string() : "    Equipment Used: " + line.QEQUIPMENTUSED.str();
+}
+
+Decimal LineItemWindow::line_hours() const {
+    Decimal s;
+    for (int n = 0; n < layout_.days; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        s += (TMPQ.*kRegHours[i]).value() + (TMPQ.*kOvtHours[i]).value() + (TMPQ.*kPremHours[i]).value();
+    }
+    return s;
+}
+
+bool LineItemWindow::ok_checks() {
+    if (core::RefusePayrollReadOnly()) return false;
+    const std::string kind = TMPQ.QDETAILTYPE.clip();
+    if (kind == "G/L Account") {
+        TMPQ.QJOBID = TMPQ.QCOSTCODE = TMPQ.QCHANGEORDER = "";
+        TMPQ.QEQUIPMENTID = TMPQ.QCOSTCATEGORY = "";
+        TMPQ.QCODID = 0;
+    } else if (kind == "Job") {
+        TMPQ.QGLACCOUNT = TMPQ.QEQUIPMENTID = TMPQ.QCOSTCATEGORY = "";
+    } else if (kind == "Equipment") {
+        TMPQ.QGLACCOUNT = TMPQ.QJOBID = TMPQ.QCOSTCODE = TMPQ.QCHANGEORDER = "";
+        TMPQ.QCODID = 0;
+    }
+    const auto refuse = [this](const char* control) {
+        window_.display();
+        select(control);
+        return false;
+    };
+    if (kind.empty()) return refuse("?QDETAILTYPE");
+    if (kind == "G/L Account") {
+        if (TMPQ.QGLACCOUNT.empty()) return refuse("?QGLACCOUNT");
+        if (!line_lookups::AccountExists(TMPQ.QGLACCOUNT.str())) {
+            message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", Icon::Information);
+            return refuse("?QGLACCOUNT");
+        }
+    } else if (kind == "Job") {
+        if (TMPQ.QJOBID.empty()) return refuse("?QJOBID");
+        if (TMPQ.QCOSTCODE.empty()) return refuse("?QCOSTCODE");
+        if (!line_lookups::CostCodeExists(TMPQ.QJOBID.clip(), TMPQ.QCOSTCODE.str())) {
+            message("Cost Code " + TMPQ.QCOSTCODE.clip() + " is not budgeted on |Job " + TMPQ.QJOBID.clip() + ".",
+                    "Invalid Cost Code", Icon::Information);
+            return refuse("?QCOSTCODE");
+        }
+    } else if (kind == "Equipment") {
+        if (TMPQ.QEQUIPMENTID.empty()) return refuse("?QEQUIPMENTID");
+        if (TMPQ.QCOSTCATEGORY.empty()) return refuse("?QCOSTCATEGORY");
+    }
+    const Decimal total = line_hours();
+    if (!accrued_hours_ok(total) || !annual_limit_ok(total)) return false;
+    Decimal reg, ovt, prem;
+    for (int n = 0; n < layout_.days; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        reg += (TMPQ.*kRegHours[i]).value();
+        ovt += (TMPQ.*kOvtHours[i]).value();
+        prem += (TMPQ.*kPremHours[i]).value();
+    }
+    TMPQ.QREGEARNINGS = LineEarnings(reg, TMPQ.QREGRATE);
+    TMPQ.QOVTEARNINGS = LineEarnings(ovt, TMPQ.QOVTRATE);
+    TMPQ.QPREMIUMEARNINGS = LineEarnings(prem, TMPQ.QPREMIUMRATE);
+    if (duplicate_found()) {
+        if (GLO.AUDIBLEBEEPS) beep();
+        message("The distribution of this timesheet matches another timesheet already entered for this employee.  "
+                "You must either change the distribution of this timesheet or edit the existing timesheet.",
+                "Duplicate Timesheet Found", Icon::Exclamation);
+        return false;
+    }
+    if (TMPQ.QWCID.empty() || TMPQ.QWCSTATE.empty()) TMPQ.QWCEMPLRRATE = TMPQ.QWCEMPLERATE = 0;
+    if (TMPQ.QLIABID.empty() || TMPQ.QLIABST.empty()) TMPQ.QLBEMPLRRATE = TMPQ.QLBEMPLERATE = 0;
+    if (TMPQ.QUNEMPSTATE.empty()) TMPQ.QUNEMPEMPLRRATE = TMPQ.QUNEMPEMPLERATE = 0;
+    if (TMPQ.QEQUIPMENTUSED.empty()) {
+        TMPQ.QEQUIPMENTUNITS = 0;
+        TMPQ.QEQUIPMENTRATE = 0;
+        TMPQ.QEQUIPMENTCHARGE = 0;
+        TMPQ.QEQUIPMENTDETAILTYPE = TMPQ.QEQUIPMENTACCOUNT = TMPQ.QEQUIPMENTJOB = "";
+        TMPQ.QEQUIPMENTCOSTCODE = TMPQ.QEQUIPMENTLOCATION = "";
+        for (int n = 0; n < layout_.days; ++n) TMPQ.*kLogHours[static_cast<std::size_t>(n)] = 0;
+    } else if (TimesheetModule().TRACKDAYS == 0) {
+        for (int n = 0; n < layout_.days; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            TMPQ.*kLogHours[i] = (TMPQ.*kRegHours[i]).value() + (TMPQ.*kOvtHours[i]).value() +
+                                 (TMPQ.*kPremHours[i]).value();
+        }
+    }
+    if (TMPQ.QORPHANOVERTIME == 0) {
+        bool orphan = false;
+        for (std::size_t i = 0; i < 14; ++i)
+            if ((TMPQ.*kRegHours[i]).is_zero() && !(TMPQ.*kOvtHours[i]).is_zero()) orphan = true;
+        if (orphan) {
+            TMPQ.QORPHANOVERTIME = 2;
+            if (PRB.CONFIRMORPHANOVERTIME)
+                TMPQ.QORPHANOVERTIME =
+                    yes(std::string("You have entered some overtime hours on days|where no regular hours were "
+                                    "entered. Would you|like to put these hours on a separate line when|returning "
+                                    "to entering timesheets on the ") +
+                            layout_.tab + "|tab in the future?",
+                        "Confirm Orphan Overtime Preference")
+                        ? 1
+                        : 2;
+        }
+    }
+    BuildLineTexts(TMPQ);
+    const bool rates = core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
+    TMPQ.QREGRATED = rates ? TMPQ.QREGRATE : 0;
+    TMPQ.QOVTRATED = rates ? TMPQ.QOVTRATE : 0;
+    TMPQ.QPREMIUMRATED = rates ? TMPQ.QPREMIUMRATE : 0;
+    window_.display();
+    return true;
+}
+
+bool LineItemWindow::accrued_hours_ok(const Decimal& total) {
+    const auto& module = TimesheetModule();
+    const bool have_systems = read_systems();
+    for (const auto& t : kTimeOff) {
+        const double accrued = PRE.*t.earned;
+        if ((PRE.*t.type).clip() != "H" || accrued == 0 || !charged_to((module.*t.pay).str(), (module.*t.pay2).str(), (module.*t.code).str()))
+            continue;
+        const Decimal a = Decimal::from_double(accrued, 2);
+        if (!(a < total)) continue;
+        const std::string label = have_systems ? (SYS.*t.title).clip() : std::string();
+        if (!yes("This employee has only " + plain(a) + " hours of " + label + " accrued.  Are you sure|" +
+                     "you want to save this timesheet with " + plain(total) + " hours of " + label + "?",
+                 "Confirm " + label + " Overcharge"))
+            return false;
+    }
+    return true;
+}
+
+// The limit is tested for the line's own category whenever that category has a limit: a zero limit
+// means none, for sick and pension hours as for vacation.
+bool LineItemWindow::annual_limit_ok(const Decimal& total) {
+    if (!read_systems()) return true;
+    const TimeOff* category = nullptr;
+    for (const auto& t : kTimeOff)
+        if (charged_to((SYS.*t.sys_pay).str(), (SYS.*t.sys_pay2).str(), (SYS.*t.sys_code).str())) {
+            category = &t;
+            break;
+        }
+    if (!category) return true;
+    const Decimal limit = (PRE.*category->annual).value();
+    if (limit.is_zero()) return true;
+    Decimal taken;
+    PRP.EmployeeID = PRE.EmployeeID;
+    PRP.EarningsYear = static_cast<std::uint16_t>(year_of(PRTH.ENDDATE));
+    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) taken = (PRP.*category->taken).value();
+    const std::string label = (SYS.*category->title).clip();
+    const std::string tail = "Are you sure you wish to save this timesheet charging " + plain(total) + " hours|to " +
+                             label + "?";
+    std::string text;
+    if (limit <= taken)
+        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year,|" +
+               "which meets or exceeds the maximum annual limit of " + plain(limit) + " hours.|" + tail;
+    else if (taken.is_zero() && limit < total)
+        text = "Taking " + plain(total) + " hours of " + label + " will push the employee over the|" +
+               "maximum annual limit of " + plain(limit) + " hours.|" + tail;
+    else if (!taken.is_zero() && limit < taken + total)
+        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year.|" + "Adding " +
+               plain(total) + " hours of " + label + " will push the employee over the|" +
+               "maximum annual limit of " + plain(limit) + " hours.|" + tail;
+    if (text.empty()) return true;
+    return yes(text, "Confirm Hours Over Limit");
+}
+
+bool LineItemWindow::duplicate_found() {
+    auto& list = PRTempQ();
+    const PRTmpQRecord line = TMPQ;
+    const std::size_t self = TimesheetModule().LineAction == 'C' ? list.Pointer() : 0;
+    bool found = false;
+    const std::size_t n = list.Records();
+    for (std::size_t row = 1; row <= n && !found; ++row)
+        if (row != self && list.Get(row)) found = SameDistribution(line, TMPQ);
+    if (self) list.Get(self);
+    TMPQ = line;
+    return found;
+}
+
+void LineItemWindow::store_line() {
+    auto& module = TimesheetModule();
+    if (module.LineAction == 'C') {
+        PRTempQ().Put();
+    } else {
+        module.AddAnotherLine = PRB.REINSERT ? 1 : 0;
+        PRTempQ().Add();
+    }
+}
+
+int LineItemWindow::take_completed() {
+    if (!checked_) return Benign;
+    checked_ = false;
+    store_line();
+    return WindowManager::take_completed();
+}
+
+}  // namespace qal::timesheets
