@@ -20,6 +20,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "timesheets/TimesheetModule.h"
+#include "timesheets/UpdatePRTimHd.h"
 
 namespace qal::timesheets {
 
@@ -248,9 +249,9 @@ bool ProrateSalary(int tab) {
         message("No annual salary amount has been entered for this employee.", "No Salary Found", Icon::Information);
         return false;
     }
-    const bool grid = tab == kWeeklyTab || tab == kBiWeeklyTab;
-    const int days = tab == kWeeklyTab ? 7 : 14;
-    const std::uint8_t type = tab == kSalaryTab ? 6 : 1;
+    const bool grid = tab == WeeklyTab || tab == BiWeeklyTab;
+    const int days = tab == WeeklyTab ? 7 : 14;
+    const std::uint8_t type = tab == SalaryTab ? 6 : 1;
     Decimal entered;
     if (grid) {
         auto& q = PRTempQ();
@@ -263,7 +264,7 @@ bool ProrateSalary(int tab) {
             if (q.Get(r)) entered += row_hours(days);
     } else {
         const auto lines = lines_of(stored_lines(), type);
-        if ((tab == kSingleDayTab || tab == kSalaryTab) && lines.empty()) {
+        if ((tab == SingleDayTab || tab == SalaryTab) && lines.empty()) {
             no_hours();
             return false;
         }
@@ -281,7 +282,7 @@ bool ProrateSalary(int tab) {
     const Decimal salary = PRTH.TARGETSALARY;
     v.SalaryTotal = salary;
     if (grid) return prorate_grid(days, salary);
-    if (tab == kSingleDayTab || tab == kSalaryTab) return prorate_lines(type, salary);
+    if (tab == SingleDayTab || tab == SalaryTab) return prorate_lines(type, salary);
     return false;
 }
 

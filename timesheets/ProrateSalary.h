@@ -10,18 +10,6 @@
 
 namespace qal::timesheets {
 
-// The tabs of the timesheet form, numbered as its sheet numbers them.
-enum TimesheetTab : int {
-    kSingleDayTab = 1,
-    kWeeklyTab = 2,
-    kBiWeeklyTab = 3,
-    kSalaryTab = 4,
-    kOtherPayTab = 5,
-    kDeductionsTab = 6,
-    kNotesTab = 7,
-    kAttachmentsTab = 8,
-};
-
 // What the salary routines hand to the Distribute Salary window and back (one set per thread,
 // like the rest of the timesheet module's values).
 struct SalaryHandOff {
@@ -41,7 +29,7 @@ Decimal SalaryPerPeriod();
 // The Distribute Salary buttons: proposes the period's salary, opens DistributeSalary, stores the
 // header's target salary and, when the user chose Distribute, spreads it over the hour lines of
 // the tab. Answers true when lines or grid rows were changed (the totals were recomputed).
-bool ProrateSalary(int tab);
+bool ProrateSalary(int tab);  // tab: the TimesheetTab shown
 
 // OK of the timesheet form for a user who does not see pay rates: a salaried employee's period
 // salary is spread over the timesheet's stored salary lines. Answers true when lines changed.

@@ -8,6 +8,7 @@
 #include "platform/data/records/PRTmpQ.h"
 #include "timesheets/ProrateSalary.h"
 #include "timesheets/TimesheetModule.h"
+#include "timesheets/UpdatePRTimHd.h"
 #include "timesheets/tests/batch_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -99,7 +100,7 @@ TEST_F(SalaryTest, SingleDayLinesEarnTheSalaryWithTheLastTakingTheRemainder) {
         EXPECT_EQ(trimmed(w.text("?PRE:FULLNAME")), "Sam Salaried");
         w.press("?DISTRIBUTE");
     });
-    EXPECT_TRUE(ProrateSalary(kSingleDayTab));
+    EXPECT_TRUE(ProrateSalary(SingleDayTab));
     EXPECT_EQ(read(a).AMOUNT, Decimal::from_text("347.83"));
     EXPECT_EQ(read(b).AMOUNT, Decimal::from_text("347.83"));
     EXPECT_EQ(read(c).AMOUNT, Decimal::from_text("304.34"));
@@ -114,7 +115,7 @@ TEST_F(SalaryTest, OvertimeOfTheLastLineTakesTheRemainder) {
     set_salary("52000", 52);
     position();
     distribute("1001");
-    EXPECT_TRUE(ProrateSalary(kSingleDayTab));
+    EXPECT_TRUE(ProrateSalary(SingleDayTab));
     // 1001 / 16 = 62.5625: 8 h = 500.50, 6 h = 375.375 -> 375.38, the 2 h of overtime take 125.12
     EXPECT_EQ(read(a).AMOUNT, Decimal::from_text("500.50"));
     const auto last = read(b);
@@ -129,13 +130,13 @@ TEST_F(SalaryTest, IncludedTaxableOtherPayLowersTheSalarySpread) {
     position();
     distribute();
     session.expect_message("The system found $100.00 (4 hours) of Taxable Other Pay", "&Included");
-    EXPECT_TRUE(ProrateSalary(kSingleDayTab));
+    EXPECT_TRUE(ProrateSalary(SingleDayTab));
     EXPECT_EQ(read(a).AMOUNT, Decimal(500));
     EXPECT_EQ(read(b).AMOUNT, Decimal(400));
     // "Additional" leaves the salary whole
     distribute();
     session.expect_message("Include Taxable Other Pay?", "&Additional");
-    EXPECT_TRUE(ProrateSalary(kSingleDayTab));
+    EXPECT_TRUE(ProrateSalary(SingleDayTab));
     EXPECT_EQ(read(a).AMOUNT + read(b).AMOUNT, Decimal(1000));
 }
 
@@ -143,7 +144,7 @@ TEST_F(SalaryTest, ASalaryLineWithoutHoursTakesTheWholeSalary) {
     const auto s = line(6, "0");
     position();
     distribute();
-    EXPECT_TRUE(ProrateSalary(kSalaryTab));
+    EXPECT_TRUE(ProrateSalary(SalaryTab));
     EXPECT_EQ(read(s).AMOUNT, Decimal(1000));
 }
 
@@ -151,16 +152,16 @@ TEST_F(SalaryTest, MissingSalaryOrHoursChangeNothing) {
     set_salary("0", 52);
     position();
     session.expect_message("No annual salary amount has been entered for this employee.", 1u);
-    EXPECT_FALSE(ProrateSalary(kSingleDayTab));
+    EXPECT_FALSE(ProrateSalary(SingleDayTab));
     set_salary("52000", 52);
     position();
     session.expect_message("since no hours have been entered.", 1u);
-    EXPECT_FALSE(ProrateSalary(kSingleDayTab));
+    EXPECT_FALSE(ProrateSalary(SingleDayTab));
     const auto a = line(1, "0"), b = line(1, "0");
     position();
     distribute();
     session.expect_message("No Hours Found", 1u);
-    EXPECT_FALSE(ProrateSalary(kSingleDayTab));
+    EXPECT_FALSE(ProrateSalary(SingleDayTab));
     EXPECT_EQ(read(a).AMOUNT, Decimal(0));
     EXPECT_EQ(read(b).AMOUNT, Decimal(0));
 }
@@ -172,7 +173,7 @@ TEST_F(SalaryTest, CancelStillStoresAChangedAmount) {
         w.type("?PRTH:TARGETSALARY", "900");
         w.press("?CANCEL");
     });
-    EXPECT_FALSE(ProrateSalary(kSingleDayTab));
+    EXPECT_FALSE(ProrateSalary(SingleDayTab));
     EXPECT_EQ(stored_target(), Decimal(900));
     EXPECT_EQ(read(a).AMOUNT, Decimal(0));
 }
@@ -188,7 +189,7 @@ TEST_F(SalaryTest, WeeklyGridRowsTakeOneRateAndNoLineIsWritten) {
     }
     position();
     distribute();
-    EXPECT_TRUE(ProrateSalary(kWeeklyTab));
+    EXPECT_TRUE(ProrateSalary(WeeklyTab));
     for (std::size_t r = 1; r <= 2; ++r) {
         ASSERT_TRUE(grid.Get(r));
         EXPECT_DOUBLE_EQ(TMPQ.QREGRATE, 25.0);
