@@ -248,6 +248,19 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
   public:
     using TimesheetFormPart::TimesheetFormPart;
 
+    // The form takes files dropped from the desktop: the Attachments tab attaches them.
+    int init() override {
+        auto& ids = form.window().drop_ids;
+        if (std::find(ids.begin(), ids.end(), FileDropId) == ids.end()) ids.emplace_back(FileDropId);
+        return Level::Benign;
+    }
+
+    // Files dropped on the form wait here for the Add of the Attachments tab the drop presses.
+    int take_event() override {
+        if (form.event() == event::Drop && !dropped_files().empty()) dropped_ = dropped_files();
+        return Level::Benign;
+    }
+
     int take_accepted() override {
         const std::string name = control_name();
         if (name.empty()) return Level::Benign;
@@ -477,7 +490,8 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
 
     int insert_attachments() {
         std::vector<std::string> files;
-        const auto& dropped = dropped_files();
+        const auto dropped = std::move(dropped_);
+        dropped_.clear();
         if (!dropped.empty()) {
             const std::string wording = dropped.size() > 1 ? "these files" : "this file";
             if (message("Would you like to attach " + wording + "|to this timesheet?", "Attach?", Icon::Question,
@@ -547,6 +561,8 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
         form.show_help();
         return Level::Notify;
     }
+
+    std::vector<std::string> dropped_;
 };
 
 }  // namespace

@@ -10,8 +10,18 @@
 #include "platform/data/records/PRWC.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/keys.h"
+#include <filesystem>
+#include <fstream>
+
+#include "platform/data/records/ARInvC.h"
+#include "platform/data/records/Images.h"
+#include "platform/runtime/ini_file.h"
+#include "platform/runtime/launch.h"
+#include "timesheets/SelectPayPak.h"
+#include "timesheets/TimesheetCommands.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/tests/batch_fixture.h"
+#include "timesheets/tests/timesheet_form_fixture.h"
 
 namespace qal::timesheets::testing {
 namespace {
@@ -191,6 +201,252 @@ TEST_F(SmallWindowsTest, ThePayPeriodStartsAtTodayForTheFirstNewTimesheet) {
     session.next_window("SetPayPeriod", [](WindowDriver& w) { w.press("?POPCALENDAR").press("?OK"); });
     open("SetPayPeriod");
     EXPECT_EQ(PayPeriodEndDate, make_date(3, 21, 2026));
+}
+
+// ---- the form's commands --------------------------------------------------------------------------
+
+class TimesheetCommandsTest : public TimesheetFormFixture {
+  protected:
+    TimesheetCommandsTest() {
+        auto& table = ProcedureTable::instance();
+        for (const char* name : {"UpdatePRTempQ", "UpdatePRTempQ14"}) {
+            if (auto saved = table.find(name)) saved_.push_back(*saved);
+            table.remove(name);
+        }
+        table.add({"UpdatePRTempQ", ProcedureKind::Window, "", &grid_line});
+        table.add({"UpdatePRTempQ14", ProcedureKind::Window, "", &grid_line});
+        grid_calls() = 0;
+        repeat_until() = 0;
+    }
+    ~TimesheetCommandsTest() override {
+        auto& table = ProcedureTable::instance();
+        table.remove("UpdatePRTempQ");
+        table.remove("UpdatePRTempQ14");
+        for (const auto& e : saved_) table.add(e);
+        PayPackage() = PayPackageValues{};
+    }
+    static int& grid_calls() {
+        static int n = 0;
+        return n;
+    }
+    static int& repeat_until() {
+        static int n = 0;
+        return n;
+    }
+    // The grid line windows: a new row of 8 hours on day 1, another line asked for while the
+    // test wants one.
+    static Value grid_line(std::span<const Value>) {
+        ++grid_calls();
+        auto& m = TimesheetModule();
+        if (m.LineAction == 'I') {
+            PRTempQ().ClearBuffer();
+            TMPQ.QREGHOURS1 = Decimal(8);
+            PRTempQ().Add();
+            m.AddAnotherLine = grid_calls() < repeat_until() ? 1 : 0;
+        }
+        framework::global_response() = RequestCompleted;
+        return Value(RequestCompleted);
+    }
+    std::vector<ProcedureEntry> saved_;
+};
+
+TEST_F(TimesheetCommandsTest, AReadOnlyUserIsRefusedEveryChange) {
+    struct Button {
+        int tab;
+        const char* control;
+    };
+    static constexpr Button kButtons[] = {
+        {SingleDayTab, "?INSERT"},        {SingleDayTab, "?DELETE"},
+        {SingleDayTab, "?DISTRIBUTESALARYDAILY"},
+        {SingleDayTab, "?CHANGEPERIOD"},  {WeeklyTab, "?INSERTWEEKLY"},
+        {WeeklyTab, "?DISTRIBUTESALARYWEEKLY"}, {BiWeeklyTab, "?INSERTBIWEEKLY"},
+        {BiWeeklyTab, "?DISTRIBUTESALARYBIWEEKLY"}, {SalaryTab, "?DISTRIBUTESALARYSALARY"},
+        {SalaryTab, "?RETRIEVEPAYPAKSALARY"}, {OtherPayTab, "?RETRIEVEPAYPAKOTHER"},
+        {NotesTab, "?INSERTNOTE"},        {AttachmentsTab, "?INSERTIMAGE"},
+    };
+    PRREADONLY = 1;
+    for (std::size_t i = 0; i < std::size(kButtons); ++i) session.expect_message("has read only privileges", 1u);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        for (const auto& b : kButtons) w.choose("?SHEET1", b.tab).press(b.control);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(grid_calls(), 0);
+    EXPECT_TRUE(calls().empty()) << calls().front().procedure;
+    EXPECT_EQ(lines_of(kTimesheet), 1);
+    EXPECT_EQ(Access_Images().Records(), 0);
+}
+
+TEST_F(TimesheetCommandsTest, WeeklyAddOpensTheLineWindowAgainWhileTheBatchAsksForIt) {
+    repeat_until() = 3;
+    session.expect_message("Confirm Delete", "&No");
+    session.expect_message("Confirm Delete", "&Yes");
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", WeeklyTab).press("?INSERTWEEKLY");
+        EXPECT_EQ(grid_calls(), 3);
+        EXPECT_EQ(PRTempQ().Records(), 3u);
+        EXPECT_TRUE(w.enabled("?DELETEWEEKLY"));
+        // Delete asks, and No keeps the row
+        w.window().control("?LIST:2").choice = 2;
+        w.press("?DELETEWEEKLY");
+        EXPECT_EQ(PRTempQ().Records(), 3u);
+        w.press("?DELETEWEEKLY");
+        EXPECT_EQ(PRTempQ().Records(), 2u);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetCommandsTest, DistributeSalaryOnTheSingleDayTabSpreadsTheSalary) {
+    add_hours(kTimesheet, kPeriodEnd, "8");
+    add_hours(kTimesheet, kPeriodEnd, "7");
+    PRE.EmployeeID = kEmployee;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.YearlySalary = Decimal(52000);
+    PRE.PayPeriods = Decimal(52);
+    PRE.PayType = "Salary";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    session.next_window("DistributeSalary", [](WindowDriver& w) { w.press("?DISTRIBUTE"); });
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.press("?DISTRIBUTESALARYDAILY");
+        w.press("?CANCEL");
+    });
+    std::vector<Decimal> amounts;
+    auto& f = Access_PRTimDet();
+    f.Set(PRTD_KEYDETAILID);
+    while (f.Next() == data::Level::Benign) amounts.push_back(PRTD.AMOUNT);
+    ASSERT_EQ(amounts.size(), 3u);
+    EXPECT_EQ(amounts[0], Decimal::from_text("347.83"));
+    EXPECT_EQ(amounts[1], Decimal::from_text("347.83"));
+    EXPECT_EQ(amounts[2], Decimal::from_text("304.34"));
+    EXPECT_EQ(header(kTimesheet)->TARGETSALARY, Decimal(1000));
+}
+
+TEST_F(TimesheetCommandsTest, APayPackageOfOnlyOnePayKindShowsItsTab) {
+    form_answers()["SelectPayPak"] = [](int) {
+        PayPackage().Result = PayPackage().Result == 0 && calls().size() == 1 ? 1 : 2;
+        return static_cast<int>(RequestCompleted);
+    };
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", OtherPayTab).press("?RETRIEVEPAYPAKOTHER");
+        EXPECT_EQ(w.window().control("?SHEET1").choice, SalaryTab);  // only salary lines written
+        w.press("?RETRIEVEPAYPAKSALARY");
+        EXPECT_EQ(w.window().control("?SHEET1").choice, OtherPayTab);  // only other pay
+        w.press("?CANCEL");
+    });
+    ASSERT_GE(calls().size(), 2u);
+    EXPECT_EQ(calls()[0].procedure, "SelectPayPak");
+    EXPECT_EQ(calls()[1].procedure, "SelectPayPak");
+}
+
+TEST_F(TimesheetCommandsTest, HelpOpensTheTopicOfTheTabShown) {
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", WeeklyTab).press("?HELP");
+        w.choose("?SHEET1", AttachmentsTab).press("?HELP");
+        w.press("?CANCEL");
+    });
+    const auto& topics = session.help_topics();
+    ASSERT_GE(topics.size(), 2u);
+    EXPECT_EQ(topics[topics.size() - 2], "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_timesheet");
+    EXPECT_EQ(topics.back(), "html/PR_Timesheets_By_Employees.htm#AttachmentsTab");
+}
+
+TEST_F(TimesheetCommandsTest, AttachedFilesAreCaptionedAndTypedAllOrNone) {
+    const auto folder = company.folder() / "scans";
+    std::filesystem::create_directories(folder);
+    const std::string card = (folder / "Timecard Week 12.pdf").string();
+    const std::string photo = (folder / "site.jpeg").string();
+    std::ofstream(card) << "%PDF-1.4";
+    std::ofstream(photo) << "jpeg";
+    session.on_file_dialog("Select one or more files to Attach", card);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", AttachmentsTab).press("?INSERTIMAGE");
+        w.press("?CANCEL");
+    });
+    ASSERT_EQ(Access_Images().Records(), 1);
+    auto& images = Access_Images();
+    images.Set(IMG_KEYRECORDID);
+    ASSERT_EQ(images.Next(), data::Level::Benign);
+    EXPECT_EQ(IMG.CAPTION.clip(), "Timecard Week 12.pdf");
+    EXPECT_EQ(IMG.IMAGETYPE.clip(), "PDF");
+    EXPECT_EQ(IMG.Type.clip(), "PRTimHd");
+    EXPECT_EQ(IMG.NUMERICID, kTimesheet);
+    // a file that is gone leaves none of the files attached
+    PRTH.TimesheetID = kTimesheet;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+    session.expect_message("cannot be found", 1u);
+    EXPECT_FALSE(AttachTimesheetFiles({photo, (folder / "missing.pdf").string()}));
+    EXPECT_EQ(Access_Images().Records(), 1);
+}
+
+TEST_F(TimesheetCommandsTest, DroppedFilesAreAttachedAfterTheQuestion) {
+    const auto folder = company.folder() / "drop";
+    std::filesystem::create_directories(folder);
+    const std::string a = (folder / "a.txt").string(), b = (folder / "b.xlsx").string();
+    std::ofstream(a) << "a";
+    std::ofstream(b) << "b";
+    session.expect_message("Would you like to attach these files|to this timesheet?", "&Yes");
+    open_form(ChangeRecord, [a, b](WindowDriver& w) {
+        w.choose("?SHEET1", AttachmentsTab).drop_files("", {a, b});
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(Access_Images().Records(), 2);
+}
+
+TEST(TimesheetAttachmentTest, TypesCaptionsAndWhatOpensWithoutAQuestion) {
+    struct Case {
+        const char* file;
+        const char* type;
+        bool plain;
+    };
+    for (const Case& c : {Case{"C:\\Scans\\Timecard Week 12.pdf", "PDF", true}, Case{"/x/site.jpeg", "Bitmap", true},
+                          Case{"/x/notes", "Other", false}, Case{"/x/page.html", "WebPage", false},
+                          Case{"/x/report.docx", "DOC", true}, Case{"/x/run.sh", "Other", false},
+                          Case{"/x/book.xls", "XL", true}}) {
+        EXPECT_EQ(TimesheetAttachmentType(c.file), c.type) << c.file;
+        EXPECT_EQ(OpensWithoutQuestion(c.file), c.plain) << c.file;
+    }
+}
+
+TEST_F(SmallWindowsTest, AttachmentCaptionFollowsTheSetup) {
+    PRE.EmployeeID = 7;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    EXPECT_EQ(TimesheetAttachmentCaption("C:\\Scans\\Timecard Week 12.pdf"), "Timecard Week 12.pdf");
+    std::filesystem::path ini(INIPATH);
+    if (!std::filesystem::is_directory(ini)) ini = ini.parent_path();
+    ini /= "TarnockSetup.ini";
+    (void)put_ini("Dornvale Tarnock", "AttachmentCaption", "E", ini.string());
+    EXPECT_EQ(TimesheetAttachmentCaption("/x/a.pdf"), "Timesheet for Emp. (7) W. Worker");
+}
+
+TEST_F(SmallWindowsTest, DeletingACommissionLineFreesTheCommissionsItPaid) {
+    add_batch({.id = 1});
+    add_timesheet(5, 1, 7);
+    const auto paying = add_line(5, 3);
+    const auto other = add_line(5, 3);
+    PRTD.DetailID = paying;
+    ASSERT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+    PRTD.COMMISSION = 1;
+    ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
+    for (auto line : {paying, other}) {
+        ARIC = ARInvCRecord{};
+        ARIC.TIMHDID = 5;
+        ARIC.TimDetID = line;
+        ARIC.AMOUNTTOPAY = Decimal(75);
+        ASSERT_EQ(Access_ARInvC().TryInsert(), data::Level::Benign);
+    }
+    PRTH.TimesheetID = 5;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+    EXPECT_TRUE(DeleteTimesheetLine(paying));
+    PRTD.DetailID = paying;
+    EXPECT_NE(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+    int freed = 0, kept = 0;
+    auto& c = Access_ARInvC();
+    c.Set();
+    while (c.Next() == data::Level::Benign) {
+        if (ARIC.TIMHDID == 0 && ARIC.TimDetID == 0 && ARIC.AMOUNTTOPAY.is_zero()) ++freed;
+        if (ARIC.TimDetID == other && ARIC.AMOUNTTOPAY == Decimal(75)) ++kept;
+    }
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(kept, 1);
 }
 
 }  // namespace
