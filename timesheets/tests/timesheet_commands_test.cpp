@@ -391,6 +391,53 @@ TEST_F(TimesheetCommandsTest, DroppedFilesAreAttachedAfterTheQuestion) {
     EXPECT_EQ(Access_Images().Records(), 2);
 }
 
+TEST_F(TimesheetCommandsTest, ChangingThePayPeriodStoresTheHeaderAtOnce) {
+    answers()["SetPayPeriod"] = [](int) {
+        EXPECT_EQ(TimesheetModule().LineAction, 'C');
+        EXPECT_EQ(PayPeriodEndDate, kPeriodEnd);  // opens on the timesheet's date
+        PayPeriodEndDate = kPeriodEnd + 7;
+        return static_cast<int>(RequestCompleted);
+    };
+    PayPeriodEndDate = 0;
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.press("?CHANGEPERIOD");
+        EXPECT_EQ(header(kTimesheet)->ENDDATE, kPeriodEnd + 7);
+        PRTH.TimesheetID = kTimesheet;
+        (void)Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(header(kTimesheet)->ENDDATE, kPeriodEnd + 7);
+}
+
+TEST_F(TimesheetCommandsTest, ATimesheetWhoseEmployeeIsGoneTakesNoNewLines) {
+    session.expect_message("This timesheet does not contain a valid Employee ID.", 1u);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        PRE.EmployeeID = kEmployee;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+        ASSERT_EQ(Access_PREmp().TryDelete(), data::Level::Benign);
+        w.choose("?SHEET1", WeeklyTab).press("?INSERTWEEKLY");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(grid_calls(), 0);
+}
+
+TEST_F(TimesheetCommandsTest, StandardDeductionsAndEmployeeInformationOpenFromTheForm) {
+    session.next_window("StDedPopup", [](WindowDriver& w) {
+        EXPECT_EQ(JOBFIELD.clip(), "Timesheets");
+        w.press("?CLOSE");
+    });
+    session.next_window("ViewEmployeeInfo", [](WindowDriver& w) {
+        EXPECT_EQ(trimmed(w.cell("?LIST1", 1, 2)), "Anna Smith");
+        w.press("?CLOSEBUTTON");
+    });
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", DeductionsTab).press("?STDEDBUTTON");
+        w.press("?LOCALEMPLOYEENAMEREGION");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(JOBFIELD.clip(), "");
+}
+
 TEST(TimesheetAttachmentTest, TypesCaptionsAndWhatOpensWithoutAQuestion) {
     struct Case {
         const char* file;
