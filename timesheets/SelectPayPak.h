@@ -1,0 +1,24 @@
+#pragma once
+// Applying a pay package to the timesheet being entered: one line per item of the package.
+#include <cstdint>
+
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+
+namespace qal::timesheets {
+
+// The window's quantities, rate sums and job (one set per thread): the quantities and sums start
+// afresh at each opening, the job is offered again the next time.
+struct PayPackageValues {
+    DecimalField<7, 2> PAYPAKHOURS, PAYPAKDAYS, PAYPAKWEEKS;
+    DecimalField<9, 2> PAYPAKMILEAGE;
+    DecimalField<11, 3> PAYPAKHOURRATE, PAYPAKDAYRATE, PAYPAKWEEKRATE, PAYPAKMILEAGERATE;
+    DecimalField<15, 2> PAYPAKFLATRATE;
+    FixedString<10> JobID;
+    std::uint32_t SelectedPackage = 0;
+    // 0 nothing written, 1 only salary lines, 2 only other-pay lines, 3 both.
+    std::uint8_t Result = 0;
+};
+PayPackageValues& PayPackage();
+
+}  // namespace qal::timesheets
