@@ -20,6 +20,10 @@ struct JCCOSTRecord {
     qal::DecimalField<15, 2> CostToDate;
     qal::FixedString<8> WCID;
     qal::FixedString<8> LiabID;
+    qal::FixedString<8> CertID;
+    qal::FixedString<20> LaborClass;
+    std::uint16_t FRTable = 0;
+    qal::DecimalField<9, 2> PieceworkRate;
 };
 
 data::FileManager& Access_JCCOST();
@@ -31,6 +35,10 @@ inline constexpr data::FieldDef JCCOST_fields[] = {
     data::field<&JCCOSTRecord::CostToDate>("CostToDate", data::FieldType::Decimal, 15, 2),
     data::field<&JCCOSTRecord::WCID>("WCID", data::FieldType::Text, 8),
     data::field<&JCCOSTRecord::LiabID>("LiabID", data::FieldType::Text, 8),
+    data::field<&JCCOSTRecord::CertID>("CertID", data::FieldType::Text, 8),
+    data::field<&JCCOSTRecord::LaborClass>("LaborClass", data::FieldType::Text, 20),
+    data::field<&JCCOSTRecord::FRTable>("FRTable", data::FieldType::UShort),
+    data::field<&JCCOSTRecord::PieceworkRate>("PieceworkRate", data::FieldType::Decimal, 9, 2),
 };
 inline constexpr data::KeyPart JCCOST_key0[] = {{2, false}, {0, false}, {3, false}};
 inline constexpr data::KeyPart JCCOST_key1[] = {{2, false}};

@@ -21,6 +21,9 @@ struct JCHeaderRecord {
     qal::FixedString<2> LBState;
     qal::FixedString<5> Locality;
     qal::FixedString<5> Locality2;
+    std::uint8_t Certified = 0;
+    std::uint8_t PremiumFlag = 0;
+    std::uint8_t InsuranceExempt = 0;
 };
 
 data::FileManager& Access_JCHeader();
@@ -33,6 +36,9 @@ inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::LBState>("LBState", data::FieldType::Text, 2),
     data::field<&JCHeaderRecord::Locality>("Locality", data::FieldType::Text, 5),
     data::field<&JCHeaderRecord::Locality2>("Locality2", data::FieldType::Text, 5),
+    data::field<&JCHeaderRecord::Certified>("Certified", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::PremiumFlag>("PremiumFlag", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::InsuranceExempt>("InsuranceExempt", data::FieldType::Byte),
 };
 inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCHeader_keys[] = {

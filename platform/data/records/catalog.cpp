@@ -15,6 +15,9 @@
 #include "platform/data/records/CRHeader.h"
 #include "platform/data/records/DROPLIST.h"
 #include "platform/data/records/EQBATCH.h"
+#include "platform/data/records/EQCODE.h"
+#include "platform/data/records/EQCOST.h"
+#include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/GLBal.h"
@@ -22,10 +25,14 @@
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/Images.h"
+#include "platform/data/records/JCCOD.h"
 #include "platform/data/records/JCCODE.h"
+#include "platform/data/records/JCCOH.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/JCLimits.h"
+#include "platform/data/records/JCPIECE.h"
+#include "platform/data/records/JCWAGE.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/MemLimit.h"
 #include "platform/data/records/NetUser.h"
@@ -106,7 +113,8 @@ const FileDef* const kFiles[] = {
     &PostLog_file,   &PRTmpQ_file,   &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file,  &EXPIRE_file,
     &DROPLIST_file,  &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,  &JCLimits_file,
     &EmpSecret_file, &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,     &ARINVB_file,
-    &CONTROL_file,
+    &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,  &JCCOD_file,    &JCCOH_file,     &EQHEADER_file,
+    &EQCODE_file,    &EQCOST_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},        {"APV", &Access_APVENDOR},
@@ -138,7 +146,9 @@ const Accessor kAccessors[] = {
     {"USD", &Access_UserDef},     {"CMM", &Access_CMMaster},       {"JCL", &Access_JCLimits},
     {"ESEC", &Access_EmpSecret},  {"POL", &Access_POLIMITS},       {"NET", &Access_NetUser},
     {"EQB", &Access_EQBATCH},     {"ARI", &Access_ARINV},          {"ARIB", &Access_ARINVB},
-    {"CTL", &Access_CONTROL},
+    {"CTL", &Access_CONTROL},     {"JCW", &Access_JCWAGE},         {"JCPW", &Access_JCPIECE},
+    {"JCCOD", &Access_JCCOD},     {"JCCOH", &Access_JCCOH},        {"EQH", &Access_EQHEADER},
+    {"EQD", &Access_EQCODE},      {"EQC", &Access_EQCOST},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};
