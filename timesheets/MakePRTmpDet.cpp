@@ -12,7 +12,11 @@
 #include "core/AccessRights.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/EQCODE.h"
+#include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/JCCOD.h"
+#include "platform/data/records/JCCOH.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRBatch.h"
@@ -220,10 +224,36 @@ std::string JobDistribution(std::string_view job, std::string_view cost_code, st
     return text;
 }
 
-// The equipment master and its cost categories belong to the equipment module, whose files this
-// company does not hold: the equipment shows without a description and the category as unknown.
 std::string EquipmentDistribution(std::string_view equipment, std::string_view category) {
-    return "Equip. " + clip(equipment) + " (),  Cat. " + clip(category) + " (Code Not In Dictionary)";
+    const EQHEADERRecord keep_equipment = EQH;
+    const EQCODERecord keep_category = EQD;
+    EQH.EquipmentID = equipment;
+    const std::string description =
+        Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == Level::Benign ? EQH.Description.clip() : "";
+    EQD.CategoryID = category;
+    const std::string category_description = Access_EQCODE().TryFetch(EQD_KEYCATEGORYID) == Level::Benign
+                                                 ? EQD.Description.clip()
+                                                 : "Code Not In Dictionary";
+    EQH = keep_equipment;
+    EQD = keep_category;
+    return "Equip. " + clip(equipment) + " (" + description + "),  Cat. " + clip(category) + " (" +
+           category_description + ")";
+}
+
+// The description of the change order a change-order line belongs to; blank when either is missing.
+std::string ChangeOrderDescription(std::uint32_t change_order_line) {
+    if (change_order_line == 0) return {};
+    const JCCODRecord keep_line = JCCOD;
+    const JCCOHRecord keep_order = JCCOH;
+    std::string text;
+    JCCOD.CODID = static_cast<std::int32_t>(change_order_line);
+    if (Access_JCCOD().TryFetch(JCCOD_KEYCODID) == Level::Benign) {
+        JCCOH.COID = JCCOD.COID;
+        if (Access_JCCOH().TryFetch(JCCOH_KEYCOID) == Level::Benign) text = JCCOH.Description.str().substr(0, 40);
+    }
+    JCCOD = keep_line;
+    JCCOH = keep_order;
+    return clip(text);
 }
 
 void SetGridDistribution() {
@@ -292,6 +322,7 @@ void MakePRTmpDet(int days, bool existing, framework::Window* form) {
             line.QTIMESHEETID = PRTH.TimesheetID;
             line.QEMPLOYEEID = PRTH.EmployeeID;
             line.QEQUIPMENTCHARGE = PRTD.EQUIPMENTCHARGE;
+            line.QCHANGEORDERDESCRIPTION = ChangeOrderDescription(static_cast<std::uint32_t>(PRTD.CODID));
             rows.push_back(line);
             found = rows.end() - 1;
         } else if (line.QORPHANOVERTIME != 0) {

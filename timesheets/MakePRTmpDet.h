@@ -45,6 +45,7 @@ std::string ShortenedName(std::string_view name);
 std::string AccountDistribution(std::string_view account);
 std::string JobDistribution(std::string_view job, std::string_view cost_code, std::string_view change_order);
 std::string EquipmentDistribution(std::string_view equipment, std::string_view category);
+std::string ChangeOrderDescription(std::uint32_t change_order_line);
 
 // Both record-count texts of the grid ("1 Record", "3 Records").
 void RefreshGridCounts();

@@ -2,6 +2,10 @@
 // headings and buttons.
 #include <gtest/gtest.h>
 
+#include "platform/data/records/EQCODE.h"
+#include "platform/data/records/EQHEADER.h"
+#include "platform/data/records/JCCOD.h"
+#include "platform/data/records/JCCOH.h"
 #include "platform/framework/window.h"
 #include "timesheets/GridCells.h"
 #include "timesheets/MakePRTmpDet.h"
@@ -318,6 +322,39 @@ TEST_F(TimesheetGridTest, AccountAndEquipmentTexts) {
     EXPECT_EQ(AccountDistribution("5000"), "GL Account 5000 (Shop labor)");
     EXPECT_EQ(AccountDistribution("5999"), "GL Account 5999 ()");
     EXPECT_EQ(EquipmentDistribution("EX-1", "FUEL"), "Equip. EX-1 (),  Cat. FUEL (Code Not In Dictionary)");
+    EQH = EQHEADERRecord{};
+    EQH.EquipmentID = "EX-1";
+    EQH.Description = "Excavator";
+    ASSERT_EQ(Access_EQHEADER().TryInsert(), data::Level::Benign);
+    EQD = EQCODERecord{};
+    EQD.CategoryID = "FUEL";
+    EQD.Description = "Fuel";
+    ASSERT_EQ(Access_EQCODE().TryInsert(), data::Level::Benign);
+    EXPECT_EQ(EquipmentDistribution("EX-1", "FUEL"), "Equip. EX-1 (Excavator),  Cat. FUEL (Fuel)");
+}
+
+TEST_F(TimesheetGridTest, RowNamesItsChangeOrder) {
+    JCCOH = JCCOHRecord{};
+    JCCOH.COID = 3;
+    JCCOH.JobID = "100";
+    JCCOH.ChangeOrder = "CO7";
+    JCCOH.Description = "Extra footing on the north wall";
+    ASSERT_EQ(Access_JCCOH().TryInsert(), data::Level::Benign);
+    JCCOD = JCCODRecord{};
+    JCCOD.CODID = 12;
+    JCCOD.COID = 3;
+    ASSERT_EQ(Access_JCCOD().TryInsert(), data::Level::Benign);
+    header(march(10));
+    line({.date = march(4), .reg = "8"});
+    PRTD.CODID = 12;
+    PRTD.ChangeOrder = "CO7";
+    ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
+    MakePRTmpDetWeekly(true);
+    const auto rows = grid();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].QCHANGEORDERDESCRIPTION.clip(), "Extra footing on the north wall");
+    EXPECT_EQ(rows[0].QDISTRIBUTION.clip(), "Job 100 (),  Code 01-100 (), ChgOrd CO7");
+    EXPECT_EQ(ChangeOrderDescription(99), "");
 }
 
 TEST_F(TimesheetGridTest, InsuranceAndEquipmentLines) {
@@ -413,6 +450,31 @@ TEST_F(TimesheetGridTest, GridButtonsFollowTheRows) {
     EXPECT_FALSE(w.control("?DELETEWEEKLY").disabled);
     EXPECT_EQ(w.control("?LIST:2").choice, 1);
     EXPECT_TRUE(MakePRTimDet());
+}
+
+
+// ---- the grid test window -------------------------------------------------------------------
+
+TEST_F(TimesheetGridTest, TestBoxShowsTheGridInTheWeeklyLayout) {
+    int empty_rows = -1;
+    session.next_window("TestBox", [&](WindowDriver& w) {
+        empty_rows = w.rows("?LIST:2");
+        w.close();
+    });
+    open("TestBox");
+    EXPECT_EQ(empty_rows, 0);
+
+    header(march(10));
+    line({.date = march(5), .reg = "7.5", .ovt = "1"});
+    MakePRTmpDetWeekly(true);
+    std::vector<std::string> cells;
+    session.next_window("TestBox", [&](WindowDriver& w) {
+        EXPECT_EQ(w.window().title, "Caption");
+        for (int c : {1, 4, 10, 11}) cells.push_back(trimmed(w.cell("?LIST:2", 1, c)));
+        w.close();
+    });
+    open("TestBox");
+    EXPECT_EQ(cells, (std::vector<std::string>{"Job 100 (),  Code 01-100 ()", "20.00", "7.50", "1.00"}));
 }
 
 }  // namespace

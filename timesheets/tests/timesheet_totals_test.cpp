@@ -5,6 +5,7 @@
 #include "timesheets/AverageOvertimeRate.h"
 #include "timesheets/CalcTimesheetTotals.h"
 #include "timesheets/MakePRTmpDet.h"
+#include "timesheets/UpdatePRTimHdLists.h"
 #include "timesheets/tests/grid_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -147,6 +148,84 @@ TEST_F(TimesheetTotalsTest, GridRowsShareTheAverage) {
         }
     }
 }
+
+
+// ---- the single-day list ------------------------------------------------------------------------
+
+TEST_F(TimesheetTotalsTest, SingleDayTotalsFollowTheTab) {
+    header(march(10));
+    line({.date = march(4), .reg = "8", .ovt = "1"});
+    line({.date = march(5), .reg = "4"});
+    amount_line(3, "50");
+    amount_line(4, "25");
+    amount_line(5, "30");
+    amount_line(6, "1000", "40");
+
+    const auto hours = CalcSingleDayTotals(1);
+    EXPECT_EQ(hours.TOTALREGHOURS, Decimal(12));
+    EXPECT_EQ(hours.TOTALOVTHOURS, Decimal(1));
+    EXPECT_EQ(hours.TOTALREGEARNINGS, Decimal(240));
+    EXPECT_EQ(hours.TOTALOVTEARNINGS, Decimal(30));
+    EXPECT_EQ(hours.RECORDCOUNTDISPLAYSINGLE, "2 Records");
+    EXPECT_EQ(CalcSingleDayTotals(5).TOTALDEDUCTIONSOTHER, Decimal(75));
+    EXPECT_EQ(CalcSingleDayTotals(6).TOTALDEDUCTIONSOTHER, Decimal(30));
+    EXPECT_EQ(CalcSingleDayTotals(6).RECORDCOUNTDISPLAYSINGLE, "1 Record");
+    EXPECT_EQ(CalcSingleDayTotals(4).TOTALREGHOURS, Decimal(40));
+
+    // lines standing in the weekly grid are counted there
+    MakePRTmpDetWeekly(true);
+    EXPECT_EQ(CalcSingleDayTotals(1).RECORDCOUNTDISPLAYSINGLE, "0 Records");
+}
+
+TEST_F(TimesheetTotalsTest, TabsChooseTheirRecordTypes) {
+    EXPECT_EQ(SingleDayOrderForTab(4).order, 1);
+    EXPECT_STREQ(SingleDayOrderForTab(5).filter, "(PRTD:RecordType=3 OR PRTD:RecordType=4)");
+    EXPECT_EQ(SingleDayOrderForTab(6).order, 3);
+    for (int tab : {1, 2, 3, 7, 8}) EXPECT_EQ(SingleDayOrderForTab(tab).order, 4);
+    EXPECT_TRUE(ShownOnTab(5, 4));
+    EXPECT_FALSE(ShownOnTab(5, 5));
+}
+
+struct RowCase {
+    std::uint8_t type;
+    const char* reg;
+    const char* ovt;
+    const char* amount;
+    const char* tips;
+    bool piecework;
+    bool may_view;
+    const char* amount_or_date;
+    const char* description;
+    const char* reg_rate;
+    const char* ovt_rate;
+};
+
+class SingleDayRowTest : public GridFixture, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(SingleDayRowTest, RowTexts) {
+    const auto& c = GetParam();
+    header(march(10));
+    line({.date = march(4), .reg = c.reg, .ovt = c.ovt, .rate = 20, .description = "Bonus", .type = c.type});
+    PRTD.AMOUNT = Decimal::from_text(c.amount);
+    PRTD.TIPS = Decimal::from_text(c.tips);
+    const auto row = SingleDayTexts(c.piecework, c.may_view);
+    EXPECT_EQ(row.BrowseAmtDate, c.amount_or_date);
+    EXPECT_EQ(row.BrowseDesc, c.description);
+    EXPECT_EQ(row.BrowseRegRate, c.reg_rate);
+    EXPECT_EQ(row.BrowseOvtRate, c.ovt_rate);
+    EXPECT_EQ(row.Distribution, "Job 100 (),  Code 01-100 ()");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SingleDayRowTest,
+    ::testing::Values(RowCase{1, "8", "0", "0", "0", false, true, " 3/04/24", "", "  20.00", ""},
+                      RowCase{1, "8", "2", "0", "0", false, false, " 3/04/24", "", "$$.$$", "$$.$$"},
+                      RowCase{1, "1", "0", "0", "0", true, true, " 3/04/24", "1.00 unit @ $20.00/unit", "", ""},
+                      RowCase{1, "2.5", "0", "0", "0", true, false, " 3/04/24", "2.50 units", "", ""},
+                      RowCase{3, "0", "0", "200", "50", false, true, "$50.00", "Bonus - Date: 03/04/24", "", ""},
+                      RowCase{4, "2", "0", "200", "0", false, true, "$200.00", "Bonus - Date: 03/04/24 - Hours: 2.00", "", ""},
+                      RowCase{5, "2", "0", "30", "0", false, true, "$30.00", "Bonus", "", ""},
+                      RowCase{6, "40", "0", "1000", "0", false, false, "$$$,$$$.$$", "Bonus - Date: 03/04/24 - Hours: 40.00", "", ""}));
 
 }  // namespace
 }  // namespace qal::timesheets::testing
