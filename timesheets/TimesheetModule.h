@@ -31,6 +31,7 @@ struct TimesheetModuleState {
     FixedString<14> VACATIONPAYCOSTCODE, SICKPAYCOSTCODE, PENSIONPAYCOSTCODE;
     Decimal GTREGHOURS, GTOVTHOURS, GTPREMIUMHOURS;
     double GTGROSSPAY = 0;
+    Decimal GTDEDUCTIONS, GTNONTAX;  // the totals box's deductions and non-taxable pay
     Decimal ValueOnEntry;
     std::uint8_t ValueOnEntryHeld = 0;
     std::uint8_t TotalsStale = 0;        // one-shot

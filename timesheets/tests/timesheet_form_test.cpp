@@ -1,0 +1,221 @@
+// The timesheet form's frame: how it opens on a new and an existing timesheet, its tabs and
+// controls, the tab it starts on, the tabs' emphasis, the numbered dispatch by tab and the keys.
+#include <gtest/gtest.h>
+
+#include "platform/data/records/Notes.h"
+#include "platform/framework/event.h"
+#include "platform/framework/keys.h"
+#include "timesheets/tests/timesheet_form_fixture.h"
+
+namespace qal::timesheets::testing {
+namespace {
+
+using namespace framework;
+
+class TimesheetFormTest : public TimesheetFormFixture {};
+
+UpdatePRTimHd& form_of(WindowDriver& w) {
+    return dynamic_cast<UpdatePRTimHd&>(w.manager());
+}
+
+TEST_F(TimesheetFormTest, AChangeOpensOnTheTimesheetWithItsEmployeeFixed) {
+    const int answer = open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Changing a Timesheet in Batch (1) Week 12" + std::string(18, ' '));
+        EXPECT_FALSE(w.enabled("?ENTEREDEMPLOYEE"));
+        EXPECT_FALSE(w.enabled("?PRTH:EMPLOYEEID"));
+        EXPECT_FALSE(w.enabled("?CALLLOOKUP"));
+        EXPECT_FALSE(w.visible("?LOCALEMPLOYEENAME"));
+        EXPECT_TRUE(w.visible("?LOCALEMPLOYEENAME:2"));
+        EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Anna Smith");
+        EXPECT_EQ(trimmed(w.text("?ENTEREDEMPLOYEE")), "7");
+        EXPECT_TRUE(w.enabled("?SHEET1"));
+        EXPECT_TRUE(w.enabled("?OK"));
+        // eight tabs in order, and the controls each tab holds
+        const char* tabs[] = {"&Single Day", "&Weekly", "&Bi-Weekly", "Sa&lary",
+                              "Other &Pay",  "Ded&uctions", "&Notes", "A&ttachments"};
+        for (int t = 1; t <= 8; ++t) EXPECT_EQ(w.window().control("?TAB:" + std::to_string(t)).text, tabs[t - 1]);
+        for (const char* c : {"?LIST", "?LIST:2", "?LIST:3", "?LIST:4", "?IMAGELIST", "?CHANGEWEEKLY",
+                              "?INSERTBIWEEKLY", "?DAY14PREMIUMHOURS", "?DAY7OVTHOURS:2", "?STDEDBUTTON",
+                              "?RETRIEVEPAYPAKOTHER", "?DASTAGALL", "?ATTACHMENTCLICKREGION", "?OVERTIMERATE",
+                              "?ALLOWOVERTIME:RADIO3", "?GTNONTAX", "?LOC:RECORDCOUNTDISPLAYSINGLE"})
+            EXPECT_NE(w.window().find(c), nullptr) << c;
+        EXPECT_EQ(w.window().control("?TAB:1").font.weight, 700);  // it has a line
+        EXPECT_EQ(w.window().control("?TAB:4").font.weight, 400);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(answer, RequestCancelled);
+}
+
+TEST_F(TimesheetFormTest, ANewTimesheetOpensChoosingItsEmployee) {
+    const int answer = open_form(InsertRecord, [](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Adding a Timesheet in Batch (1) Week 12" + std::string(18, ' '));
+        EXPECT_FALSE(w.enabled("?SHEET1"));
+        EXPECT_FALSE(w.enabled("?OK"));
+        EXPECT_FALSE(w.enabled("?INSERT"));
+        EXPECT_TRUE(w.enabled("?ENTEREDEMPLOYEE"));
+        EXPECT_EQ(PRTH.TimesheetID, kTimesheet + 1);
+        EXPECT_EQ(PRTH.ENDDATE, kPeriodEnd);
+        EXPECT_EQ(PRTH.TYPE.clip(), "T");
+        EXPECT_EQ(PRTH.BatchID.clip(), "1");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(answer, RequestCancelled);
+    EXPECT_FALSE(header(kTimesheet + 1));
+}
+
+TEST_F(TimesheetFormTest, ANewTimesheetStartsOnTheBatchsDefaultTab) {
+    struct Case {
+        const char* type;
+        int tab;
+    };
+    for (const Case c : {Case{"W", WeeklyTab}, Case{"B", BiWeeklyTab}, Case{"S", SalaryTab}, Case{"O", OtherPayTab},
+                         Case{"E", DeductionsTab}, Case{"D", SingleDayTab}, Case{"X", SingleDayTab}}) {
+        (void)batch(1);
+        PRB.DEFAULTTIMESHEETTYPE = c.type;
+        ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+        open_form(InsertRecord, [&](WindowDriver& w) {
+            EXPECT_EQ(form_of(w).tab_shown(), c.tab) << c.type;
+            const bool grid = c.tab == WeeklyTab || c.tab == BiWeeklyTab;
+            EXPECT_EQ(w.window().control("?LIST").hidden, grid) << c.type;
+            w.press("?CANCEL");
+        });
+    }
+}
+
+TEST_F(TimesheetFormTest, TabsWithLinesAreBold) {
+    add_hours(kTimesheet, kPeriodEnd - 10, "2");  // counts for the bi-weekly grid only
+    add_hours(kTimesheet, kPeriodEnd + 1, "3");   // after the period: single day only
+    auto& det = Access_PRTimDet();
+    det.Set();
+    // the first line (on the period end) counts for the weekly grid too: take it out
+    while (det.Next() == data::Level::Benign) {
+        if (PRTD.Date == kPeriodEnd) {
+            ASSERT_EQ(det.TryDelete(), data::Level::Benign);
+        }
+    }
+    NOTE = NotesRecord{};
+    NOTE.Filename = "PRTimHd";
+    NOTE.EntityID = std::to_string(kTimesheet);
+    ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+    NOTE.Filename = "PRTimHd";
+    NOTE.EntityID = std::to_string(kTimesheet);
+    ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        const auto weight = [&](int tab) { return w.window().control("?TAB:" + std::to_string(tab)).font.weight; };
+        EXPECT_EQ(weight(SingleDayTab), 700);
+        EXPECT_EQ(weight(WeeklyTab), 400);
+        EXPECT_EQ(weight(BiWeeklyTab), 700);
+        EXPECT_EQ(weight(NotesTab), 700);
+        EXPECT_EQ(weight(AttachmentsTab), 400);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, TheDispatchFollowsTheTabShown) {
+    form_answers()["UpdatePRTimDetSalary"] = [](int) { return static_cast<int>(RequestCompleted); };
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = form_of(w);
+        w.choose("?SHEET1", WeeklyTab);
+        global_response() = 7;
+        EXPECT_EQ(form.run(2, InsertRecord), 7);  // nothing on the grids: the previous answer
+        w.choose("?SHEET1", SalaryTab);
+        EXPECT_EQ(form.run(2, InsertRecord), RequestCompleted);
+        w.press("?CANCEL");
+    });
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls()[0].procedure, "UpdatePRTimDetSalary");
+    EXPECT_EQ(calls()[0].request, InsertRecord);
+}
+
+TEST_F(TimesheetFormTest, RecordCountsShowOnlyWithTheListAndTheSetting) {
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", WeeklyTab);
+        EXPECT_TRUE(w.window().control("?LIST").hidden);
+        w.choose("?SHEET1", SingleDayTab);
+        EXPECT_FALSE(w.window().control("?LIST").hidden);
+        EXPECT_FALSE(w.window().control("?INSERT").hidden);
+        EXPECT_TRUE(w.window().control("?LOC:RECORDCOUNTDISPLAYSINGLE").hidden);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, WithoutTheWageRateRightNoMoneyShows) {
+    add_user("ADM", false);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        for (const char* c : {"?GTGROSSPAY", "?GTDEDUCTIONS", "?GTNONTAX", "?TOTALREGEARNINGS",
+                              "?DISTRIBUTESALARYDAILY", "?DISTRIBUTESALARYSALARY"})
+            EXPECT_TRUE(w.window().control(c).hidden) << c;
+        EXPECT_FALSE(w.window().control("?GTREGHOURS").hidden);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, APieceworkEmployeeGetsUnitsAndNoSalaryTab) {
+    PRE.EmployeeID = kEmployee;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.PayType = "Piecework";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(w.window().control("?TOTALREGULARPROMPT").text, "Total Units:");
+        EXPECT_EQ(w.window().control("?REGULARHOURSPROMPT").text, "Piecework Units:");
+        EXPECT_TRUE(w.window().control("?GTOVTHOURS").hidden);
+        EXPECT_TRUE(w.window().control("?DAY3OVTHOURS:2").hidden);
+        EXPECT_FALSE(w.window().control("?DAY3OVTHOURS").hidden);  // the bi-weekly grid keeps its rows
+        EXPECT_TRUE(w.window().control("?TAB:4").disabled);
+        EXPECT_EQ(PRTH.PIECEWORK, 1);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, KeysPressTheButtonsOfTheTabShown) {
+    form_answers()["UPDATENOTES"] = [](int) { return static_cast<int>(RequestCancelled); };
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = form_of(w);
+        w.choose("?SHEET1", NotesTab);
+        // the notes part presses its form through the dispatch; the key posts to ?INSERTNOTE
+        form.post(event::AlertKey, 0, key::Insert);
+        form.pump();
+        EXPECT_EQ(form.current().event, event::Accepted);
+        EXPECT_EQ(form.current().field, w.window().number("?INSERTNOTE"));
+        w.press_key(key::Esc);
+    });
+}
+
+TEST_F(TimesheetFormTest, ImportantNotesPopUpAndStopOrDelete) {
+    const auto add_note = [](const char* flags, const char* heading, const char* text) {
+        ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+        NOTE.Filename = "PREmp";
+        NOTE.EntityID = std::to_string(kEmployee);
+        NOTE.HEADING = heading;
+        NOTE.NOTE = text;
+        NOTE.REMINDFLAGS = flags;
+        NOTE.REMINDTYPE = 1;
+        ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    };
+    add_note("B", "First", "not shown");
+    add_note("BA", "Second", "shown and stopped");
+    add_note("A", "Third", "shown and deleted");
+    session.expect_message("Second|shown and stopped", "&Stop");
+    session.expect_message("Third|shown and deleted", "&Delete");
+    session.expect_message("Are you sure you want to delete this employee note?", "&Yes");
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
+    std::vector<std::string> left;
+    auto& notes = Access_Notes();
+    notes.Set();
+    while (notes.Next() == data::Level::Benign) left.push_back(NOTE.HEADING.clip() + ":" + NOTE.REMINDFLAGS.clip() +
+                                                               ":" + std::to_string(NOTE.REMINDTYPE));
+    EXPECT_EQ(left, (std::vector<std::string>{"First:B:1", "Second:B:1"}));
+}
+
+TEST(TimesheetNoteText, ABreakFollowsEachStretchOfFiftyCharacters) {
+    std::string text(120, 'x');
+    text[51] = ' ';
+    text[103] = ' ';
+    const std::string wrapped = UpdatePRTimHd::WrapNoteText(text);
+    EXPECT_EQ(wrapped[51], '|');
+    EXPECT_EQ(wrapped[103], '|');
+    EXPECT_EQ(UpdatePRTimHd::WrapNoteText(std::string(120, 'y')), std::string(120, 'y'));
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
