@@ -42,7 +42,7 @@ std::string rate_text(const Decimal& rate) {
 
 }  // namespace
 
-void AverageOvertimeRate(framework::Window* form) {
+void AverageOvertimeRate() {
     if (core::RefusePayrollReadOnly()) return;
     const PRTimDetRecord keep = PRTD;
     Decimal hours, earned;
@@ -110,7 +110,7 @@ void AverageOvertimeRate(framework::Window* form) {
         if (work) (void)work.Commit();
     }
     PRTD = keep;
-    CalcTimesheetTotals(form);
+    CalcTimesheetTotals();
 
     const std::string shown = rate_text(average);
     if (changed == 1)

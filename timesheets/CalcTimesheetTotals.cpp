@@ -6,7 +6,8 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTmpQ.h"
-#include "platform/framework/window.h"
+#include "core/ProcedureRegistration.h"
+#include "timesheets/UpdatePRTimHd.h"
 #include "timesheets/GridCells.h"
 #include "timesheets/TimesheetModule.h"
 
@@ -14,15 +15,21 @@ namespace qal::timesheets {
 
 namespace {
 thread_local TimesheetTotals totals;
+thread_local UpdatePRTimHd* open_form = nullptr;
+
+Value CalcTimesheetTotalsEntry(std::span<const Value>) {
+    CalcTimesheetTotals();
+    return Value();
 }
+}  // namespace
 
 TimesheetTotals& FormTotals() { return totals; }
+void SetTotalsForm(UpdatePRTimHd* form) { open_form = form; }
+UpdatePRTimHd* TotalsForm() { return open_form; }
 
-void CalcTimesheetTotals(framework::Window* form) {
+void CalcTimesheetTotals() {
     auto& m = TimesheetModule();
-    Decimal reg, ovt, prem, gross;
-    totals.GTNONTAX = Decimal(0);
-    totals.GTDEDUCTIONS = Decimal(0);
+    Decimal reg, ovt, prem, gross, nontax, deductions;
 
     auto& det = Access_PRTimDet();
     const PRTimDetRecord keep = PRTD;
@@ -45,8 +52,8 @@ void CalcTimesheetTotals(framework::Window* form) {
                 prem += PRTD.PREMIUMHOURS;
                 gross += PRTD.AMOUNT;
                 break;
-            case 4: totals.GTNONTAX += PRTD.AMOUNT; break;
-            case 5: totals.GTDEDUCTIONS += PRTD.AMOUNT; break;
+            case 4: nontax += PRTD.AMOUNT; break;
+            case 5: deductions += PRTD.AMOUNT; break;
             default: break;
         }
     }
@@ -81,7 +88,17 @@ void CalcTimesheetTotals(framework::Window* form) {
     m.GTPREMIUMHOURS = prem;
     totals.GrossPay = gross;
     m.GTGROSSPAY = gross.to_double();
-    if (form) form->display();
+    m.GTNONTAX = nontax;
+    m.GTDEDUCTIONS = deductions;
+    if (!open_form) return;
+    for (std::size_t d = 0; d < 14; ++d) {
+        open_form->DayReg[d] = totals.DayRegHours[d];
+        open_form->DayOvt[d] = totals.DayOvtHours[d];
+        open_form->DayPremium[d] = totals.DayPremiumHours[d];
+    }
+    open_form->window().display();
 }
+
+QALPR_PROCEDURE(CalcTimesheetTotals, Function, "", &CalcTimesheetTotalsEntry);
 
 }  // namespace qal::timesheets

@@ -5,25 +5,26 @@
 
 #include "platform/runtime/decimal.h"
 
-namespace qal::framework {
-class Window;
-}
-
 namespace qal::timesheets {
 
+class UpdatePRTimHd;
+
 struct TimesheetTotals {
-    Decimal GTNONTAX, GTDEDUCTIONS;
     Decimal GrossPay;  // exact; the module's GTGROSSPAY shows it
     // DAY1REGHOURS ... DAY14PREMIUMHOURS
     std::array<Decimal, 14> DayRegHours{}, DayOvtHours{}, DayPremiumHours{};
 };
 
-// This thread's form totals (the hour totals and gross pay also go to TimesheetModule()).
+// This thread's totals (the hour, pay and deduction totals also go to TimesheetModule()).
 TimesheetTotals& FormTotals();
+
+// The open timesheet form whose day totals and display the totals keep up to date (nullptr: none).
+void SetTotalsForm(UpdatePRTimHd* form);
+UpdatePRTimHd* TotalsForm();
 
 // Recomputes every total from the timesheet in the PRTimHd buffer: its stored lines, and the
 // grid's rows while a grid is loaded (the stored lines the grid stands for are then skipped, so
-// no hour counts twice). Redisplays `form` when given.
-void CalcTimesheetTotals(framework::Window* form = nullptr);
+// no hour counts twice); then redisplays the open form. Also callable by name.
+void CalcTimesheetTotals();
 
 }  // namespace qal::timesheets

@@ -5,6 +5,7 @@
 #include "timesheets/UpdatePRTimHdLists.h"
 
 #include <array>
+#include <vector>
 #include <utility>
 
 #include "core/AccessRights.h"
@@ -13,7 +14,10 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/framework/event.h"
+#include "platform/framework/browse_list.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/list_row.h"
+#include "platform/framework/sort_order.h"
 #include "timesheets/AverageOvertimeRate.h"
 #include "timesheets/CalcTimesheetTotals.h"
 #include "timesheets/MakePRTmpDet.h"
@@ -132,8 +136,105 @@ SingleDayTotals CalcSingleDayTotals(int tab) {
 
 namespace {
 
-constexpr int kWeeklyTab = 2;
-constexpr int kBiWeeklyTab = 3;
+// The system's button face: the background of rows built while an odd row is highlighted.
+constexpr long kFaceColour = 0x8000000FL;
+
+using framework::Align;
+using framework::ListColumn;
+
+std::vector<ListColumn> single_day_columns() {
+    return {{.heading = "Distribution", .width = 270, .picture = "@s125", .colours = true},
+            {.heading = "Date", .width = 45, .picture = "@s11", .colours = true},
+            {.heading = "Description", .width = 0, .picture = "@s100", .colours = true},
+            {.heading = "Hours", .width = 36, .picture = "@n-10.2b", .align = Align::Right, .colours = true, .group = "Regular"},
+            {.heading = "Rate", .width = 36, .picture = "@s10", .align = Align::Right, .colours = true, .group = "Regular"},
+            {.heading = "Hours", .width = 36, .picture = "@n-10.2b", .align = Align::Right, .colours = true, .group = "Overtime"},
+            {.heading = "Rate", .width = 36, .picture = "@s10", .align = Align::Right, .colours = true, .group = "Overtime"},
+            {.heading = "Hours", .width = 36, .picture = "@n-10.2b", .align = Align::Right, .colours = true, .group = "Premium"},
+            {.heading = "Rate", .width = 36, .picture = "@s10", .align = Align::Right, .colours = true, .group = "Premium"}};
+}
+
+// The grid lists: three distribution lines, the rates shown, then three cells a day (the day's
+// name and date head its first two).
+std::vector<ListColumn> grid_columns(int days) {
+    std::vector<ListColumn> c = {
+        {.heading = "Cost Distribution", .width = 140, .picture = "@s70", .colours = true},
+        {.heading = "Insurance & Other", .width = 160, .picture = "@s70", .colours = true},
+        {.width = 200, .picture = "@s70", .colours = true},
+    };
+    for (int i = 0; i < 3; ++i)
+        c.push_back({.width = 40, .picture = "@n10.2b", .align = Align::Right, .colours = true, .group = "Rates"});
+    for (int d = 0; d < days; ++d)
+        for (int i = 0; i < 3; ++i)
+            c.push_back({.width = 40, .picture = "@n-10.2b", .align = Align::Right, .colours = true});
+    return c;
+}
+
+// The single-day list: the timesheet's lines of the kind the tab shows, with their texts.
+class SingleDayList final : public framework::BrowseList {
+  public:
+    explicit SingleDayList(UpdatePRTimHd& f) : BrowseList(f, "?LIST", Access_PRTimDet(), PRTD_KEYTIMESHEETID), form_(f) {
+        add_fields({{"Distribution"},
+                    {"BrowseAmtDate"},
+                    {"BrowseDesc"},
+                    {"PRTD:REGHOURS"},
+                    {"BrowseRegRate"},
+                    {"PRTD:OVTHOURS"},
+                    {"BrowseOvtRate"},
+                    {"PRTD:PREMIUMHOURS"},
+                    {"BrowsePremRate"},
+                    {"PRTD:JobID", false},
+                    {"PRTD:GLAccount", false},
+                    {"PRTD:TIMESHEETID", false},
+                    {"PRTD:DetailID", false},
+                    {"PRTD:Date", false}});
+        for (int order = 2; order <= 4; ++order) add_sort_order(framework::SortOrder::by_key("PRTD:KEYTIMESHEETID"));
+        for (const auto& o : kOrders) {
+            add_range(o.order, "PRTD:TIMESHEETID", "PRTH:TimesheetID");
+            (void)set_filter(o.order, o.filter);
+            set_sort_condition(o.order, [this, n = o.order] { return SingleDayOrderForTab(form_.tab_shown()).order == n; });
+        }
+    }
+
+    void set_queue_record(framework::ListRow& row) override {
+        const SingleDayRow texts = SingleDayTexts(PRTH.PIECEWORK == 1, may_view_);
+        form_.Distribution = texts.Distribution;
+        form_.BrowseAmtDate = texts.BrowseAmtDate;
+        form_.BrowseDesc = texts.BrowseDesc;
+        form_.BrowseRegRate = texts.BrowseRegRate;
+        form_.BrowseOvtRate = texts.BrowseOvtRate;
+        form_.BrowsePremRate = texts.BrowsePremRate;
+        BrowseList::set_queue_record(row);
+        const long bg = selected() % 2 == 1 ? kFaceColour : -1;
+        for (auto& look : row.looks) {
+            look.fg = look.sel_fg = look.sel_bg = -1;
+            look.bg = bg;
+        }
+    }
+
+    void fetch(int) override {
+        auto& all = rows();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (auto& look : all[i].looks) look.bg = GridRowBackground(i + 1);
+    }
+
+    // Lines standing in a loaded grid show there, not here.
+    framework::RecordCheck validate_record() override {
+        const auto check = BrowseList::validate_record();
+        if (check != framework::RecordCheck::Ok) return check;
+        return TimesheetModule().GridMode != 0 && GridHoldsLine(PRTD.DetailID) ? framework::RecordCheck::Filtered
+                                                                                : framework::RecordCheck::Ok;
+    }
+
+    void reset(bool force) override {
+        may_view_ = core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
+        BrowseList::reset(force);
+    }
+
+  private:
+    UpdatePRTimHd& form_;
+    bool may_view_ = false;
+};
 
 class TimesheetListsPart final : public TimesheetFormPart {
   public:
@@ -141,12 +242,23 @@ class TimesheetListsPart final : public TimesheetFormPart {
     ~TimesheetListsPart() override {
         for (auto [name, feed] : feeds())
             if (auto* c = form.window().find(name); c && c->feed == feed) c->feed = nullptr;
+        if (TotalsForm() == &form) SetTotalsForm(nullptr);
     }
 
     int init() override {
+        SetTotalsForm(&form);
         // Both grid lists show the line list; odd rows take the green bar.
         for (auto [name, feed] : feeds())
             if (auto* c = form.window().find(name); c && !c->feed) c->feed = feed;
+        for (auto [name, days] : {std::pair{"?LIST:2", kWeeklyDays}, std::pair{"?LIST:3", kBiWeeklyDays}})
+            if (auto* c = form.window().find(name); c && c->columns.size() < 6u + 3u * static_cast<unsigned>(days))
+                c->columns = grid_columns(days);
+        if (auto* list = form.window().find("?LIST")) {
+            if (list->columns.size() < 9) list->columns = single_day_columns();
+            single_day_ = std::make_unique<SingleDayList>(form);
+            if (!form.viewing()) single_day_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
+            single_day_->set_update_number(2);
+        }
         return Level::Benign;
     }
 
@@ -156,19 +268,33 @@ class TimesheetListsPart final : public TimesheetFormPart {
         SetBiWeeklyHeadings(w);
         EnableWeeklyButtons(w);
         EnableBiWeeklyButtons(w);
-        // A form opened straight on a grid tab loads it at once.
-        load_for(current_tab());
-        CalcTimesheetTotals(&w);
+        RefreshGridCounts();
+    }
+
+    // The refresh: the single-day totals of the tab shown and the timesheet's totals.
+    void reset(bool) override {
+        const SingleDayTotals t = CalcSingleDayTotals(form.tab_shown());
+        form.TotalRegHours = t.TOTALREGHOURS;
+        form.TotalOvtHours = t.TOTALOVTHOURS;
+        form.TotalPremiumHours = t.TOTALPREMIUMHOURS;
+        form.TotalRegEarnings = t.TOTALREGEARNINGS;
+        form.TotalOvtEarnings = t.TOTALOVTEARNINGS;
+        form.TotalPremiumEarnings = t.TOTALPREMIUMEARNINGS;
+        form.TotalDeductionsOther = t.TOTALDEDUCTIONSOTHER;
+        form.RecordCountDisplaySingle = t.RECORDCOUNTDISPLAYSINGLE;
+        CalcTimesheetTotals();
     }
 
     int take_event() override {
         auto& w = form.window();
         if (form.event() == framework::event::TabChanging && form.field() == w.number("?SHEET1")) {
             const auto mode = TimesheetModule().GridMode;
-            const int tab = current_tab();
-            if ((tab == kWeeklyTab && mode == 1) || (tab == kBiWeeklyTab && mode == 2)) {
+            const int tab = form.tab_shown();
+            if ((tab == WeeklyTab && mode == 1) || (tab == BiWeeklyTab && mode == 2)) {
                 if (!MakePRTimDet()) return Level::Notify;  // the grid stays loaded, nothing lost
-                CalcTimesheetTotals(&w);
+                (tab == WeeklyTab ? form.WeeklyVisited : form.BiWeeklyVisited) = 0;
+                form.SingleDayRefreshed = 0;
+                CalcTimesheetTotals();
             }
         }
         return Level::Benign;
@@ -177,18 +303,20 @@ class TimesheetListsPart final : public TimesheetFormPart {
     int take_new_selection() override {
         auto& w = form.window();
         if (form.field() != w.number("?SHEET1")) return Level::Benign;
-        const int tab = current_tab();
+        const int tab = form.tab_shown();
         // A grid that could not be written when its tab was left is tried again.
-        if (tab != kWeeklyTab && tab != kBiWeeklyTab && TimesheetModule().GridMode != 0) (void)MakePRTimDet();
-        load_for(tab);
-        CalcTimesheetTotals(&w);
+        if (tab != WeeklyTab && tab != BiWeeklyTab && TimesheetModule().GridMode != 0) (void)MakePRTimDet();
+        const bool existing = !form.inserting();
+        if (tab == WeeklyTab) MakePRTmpDetWeekly(existing, &w);
+        if (tab == BiWeeklyTab) MakePRTmpDetBiWeekly(existing, &w);
         return Level::Benign;
     }
 
     int take_accepted() override {
         auto& w = form.window();
         if (form.field() != 0 && form.field() == w.number("?OVERTIMERATE")) {
-            AverageOvertimeRate(&w);
+            AverageOvertimeRate();
+            form.reset(true);
             return Level::Notify;
         }
         return Level::Benign;
@@ -208,26 +336,16 @@ class TimesheetListsPart final : public TimesheetFormPart {
         return {{{"?LIST:2", &weekly_}, {"?LIST:3", &biweekly_}}};
     }
 
-    int current_tab() {
-        auto* sheet = form.window().find("?SHEET1");
-        return sheet ? sheet->choice : 0;
-    }
-
-    void load_for(int tab) {
-        const bool existing = form.Request() != framework::InsertRecord;
-        if (tab == kWeeklyTab) MakePRTmpDetWeekly(existing, &form.window());
-        if (tab == kBiWeeklyTab) MakePRTmpDetBiWeekly(existing, &form.window());
-    }
-
     int write_back() {
         if (TimesheetModule().GridMode == 0) return Level::Benign;
         if (!MakePRTimDet()) return Level::Notify;
-        CalcTimesheetTotals(&form.window());
+        CalcTimesheetTotals();
         return Level::Benign;
     }
 
     GridRows weekly_{kWeeklyDays, true};
     GridRows biweekly_{kBiWeeklyDays, true};
+    std::unique_ptr<SingleDayList> single_day_;
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(TimesheetTotalsTest, EveryKindOfLineAddsWhereItBelongs) {
     EXPECT_EQ(TimesheetModule().GTREGHOURS, Decimal(10));
     EXPECT_EQ(FormTotals().GrossPay, Decimal(210));
     EXPECT_DOUBLE_EQ(TimesheetModule().GTGROSSPAY, 210.0);
-    EXPECT_EQ(FormTotals().GTNONTAX, Decimal(25));
-    EXPECT_EQ(FormTotals().GTDEDUCTIONS, Decimal(30));
+    EXPECT_EQ(TimesheetModule().GTNONTAX, Decimal(25));
+    EXPECT_EQ(TimesheetModule().GTDEDUCTIONS, Decimal(30));
 }
 
 TEST_F(TimesheetTotalsTest, SalaryLineAddsItsHoursAndAmount) {
@@ -57,7 +57,7 @@ TEST_F(TimesheetTotalsTest, GridRowsCountUnroundedAndOnlyOnce) {
     EXPECT_EQ(FormTotals().GrossPay, Decimal::from_text("699.9825"));
     EXPECT_EQ(FormTotals().DayRegHours[0], Decimal::from_text("7.5"));
     EXPECT_EQ(FormTotals().DayRegHours[6], Decimal::from_text("7.5"));
-    EXPECT_EQ(FormTotals().GTNONTAX, Decimal(25));
+    EXPECT_EQ(TimesheetModule().GTNONTAX, Decimal(25));
 
     ASSERT_TRUE(MakePRTimDet());
     CalcTimesheetTotals();
