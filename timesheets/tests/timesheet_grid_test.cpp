@@ -10,6 +10,7 @@
 #include "timesheets/GridCells.h"
 #include "timesheets/MakePRTmpDet.h"
 #include "timesheets/tests/grid_fixture.h"
+#include "timesheets/tests/timesheet_form_fixture.h"
 
 namespace qal::timesheets::testing {
 namespace {
@@ -475,6 +476,98 @@ TEST_F(TimesheetGridTest, TestBoxShowsTheGridInTheWeeklyLayout) {
     });
     open("TestBox");
     EXPECT_EQ(cells, (std::vector<std::string>{"Job 100 (),  Code 01-100 ()", "20.00", "7.50", "1.00"}));
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
+
+// ---- through the form -------------------------------------------------------------------------
+
+namespace qal::timesheets::testing {
+namespace {
+
+using framework::ChangeRecord;
+using framework::RequestCompleted;
+
+class TimesheetFormGridTest : public TimesheetFormFixture {
+  protected:
+    // Two more lines of the week ending on the period end, on another day.
+    TimesheetFormGridTest() {
+        add_hours(kTimesheet, kPeriodEnd - 2, "6", "120");
+        add_hours(kTimesheet, kPeriodEnd - 20, "5", "100");  // before both grids
+    }
+};
+
+TEST_F(TimesheetFormGridTest, WeeklyTabLoadsTheGridAndOkWritesItBack) {
+    const int answer = open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST"), 3);
+        w.choose("?SHEET1", 2);
+        EXPECT_EQ(TimesheetModule().GridMode, 1);
+        EXPECT_EQ(w.rows("?LIST:2"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST:2", 1, 7 + 3 * 4)), "6.00");
+        EXPECT_EQ(trimmed(w.cell("?LIST:2", 1, 7 + 3 * 6)), "8.00");
+        EXPECT_EQ(lines_of(kTimesheet), 3);  // still in the file while the grid shows
+        EXPECT_EQ(trimmed(w.text("?GTREGHOURS")), "19.00");
+        EXPECT_TRUE(w.enabled("?CHANGEWEEKLY"));
+        ASSERT_TRUE(PRTempQ().Get(1));
+        TMPQ.QREGHOURS1 = Decimal(4);
+        PRTempQ().Put();
+        w.press("?OK");
+    });
+    EXPECT_EQ(answer, RequestCompleted);
+    EXPECT_EQ(TimesheetModule().GridMode, 0);
+    EXPECT_EQ(lines_of(kTimesheet), 4);
+}
+
+TEST_F(TimesheetFormGridTest, LeavingTheGridTabWritesItBack) {
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", 3);
+        EXPECT_EQ(TimesheetModule().GridMode, 2);
+        EXPECT_EQ(w.rows("?LIST:3"), 1);
+        ASSERT_TRUE(PRTempQ().Get(1));
+        TMPQ.QREGHOURS1 = Decimal(2);
+        PRTempQ().Put();
+        w.choose("?SHEET1", 1);
+        EXPECT_EQ(TimesheetModule().GridMode, 0);
+        EXPECT_EQ(lines_of(kTimesheet), 4);
+        EXPECT_EQ(w.rows("?LIST"), 4);
+        w.press("?OK");
+    });
+}
+
+TEST_F(TimesheetFormGridTest, CancelKeepsTheGridsLines) {
+    session.always_message("", 1u);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", 2);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(TimesheetModule().GridMode, 0);
+    EXPECT_EQ(lines_of(kTimesheet), 3);
+}
+
+TEST_F(TimesheetFormGridTest, SingleDayListShowsTheTabsLinesAndCount) {
+    GLO.RECORDCOUNTS = 1;
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(trimmed(w.text("?LOC:RECORDCOUNTDISPLAYSINGLE")), "3 Records");
+        EXPECT_EQ(trimmed(w.text("?TOTALREGHOURS")), "19.00");
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 1)).rfind("GL Account", 0), 0u);
+        w.choose("?SHEET1", 6);
+        EXPECT_EQ(w.rows("?LIST"), 0);
+        EXPECT_EQ(trimmed(w.text("?LOC:RECORDCOUNTDISPLAYSINGLE")), "0 Records");
+        w.press("?OK");
+    });
+}
+
+TEST_F(TimesheetFormGridTest, OvertimeRateButtonAverages) {
+    add_hours(kTimesheet, kPeriodEnd - 1, "0");
+    PRTD.OVTHOURS = Decimal(2);
+    ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
+    session.expect_message("Confirm Recalculation of Overtime Rate", "&Yes");
+    session.expect_message("The Overtime Rate was changed to $17.3684|on one timesheet line item.", 1u);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.press("?OVERTIMERATE");
+        w.press("?OK");
+    });
 }
 
 }  // namespace
