@@ -5,6 +5,7 @@
 #include "timesheets/UpdatePRTimHdLists.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 #include <utility>
 
@@ -16,6 +17,11 @@
 #include "platform/framework/event.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/header_sort.h"
+#include "platform/framework/view_source.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
 #include "platform/framework/list_row.h"
 #include "platform/framework/sort_order.h"
 #include "timesheets/AverageOvertimeRate.h"
@@ -236,6 +242,45 @@ class SingleDayList final : public framework::BrowseList {
     bool may_view_ = false;
 };
 
+// The timesheet's notes (with their tag marks) and attachments: rows of another file owned by
+// "PRTimHd" and the timesheet's id.
+class OwnedRows final : public framework::BrowseList {
+  public:
+    using Decorate = std::function<void(framework::ListRow&)>;
+    OwnedRows(UpdatePRTimHd& f, const char* control, data::FileManager& file, std::function<void()> prepare,
+              Decorate decorate)
+        : OwnedRows(f, control, std::make_unique<framework::ViewSource>(file), std::move(prepare),
+                    std::move(decorate)) {}
+    OwnedRows(UpdatePRTimHd& f, const char* control, std::unique_ptr<framework::ViewSource> source,
+              std::function<void()> prepare, Decorate decorate)
+        : BrowseList(f, control, *source),
+          source_(std::move(source)),
+          prepare_(std::move(prepare)),
+          decorate_(std::move(decorate)) {}
+    void set_queue_record(framework::ListRow& row) override {
+        if (prepare_) prepare_();
+        BrowseList::set_queue_record(row);
+        for (auto& look : row.looks) look.fg = look.sel_fg = look.sel_bg = look.bg = -1;
+        if (decorate_) decorate_(row);
+    }
+    void fetch(int) override {
+        auto& all = rows();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (auto& look : all[i].looks) look.bg = GridRowBackground(i + 1);
+    }
+
+  private:
+    std::unique_ptr<framework::ViewSource> source_;
+    std::function<void()> prepare_;
+    Decorate decorate_;
+};
+
+bool note_tagged(std::uint32_t id) {
+    for (std::size_t i = 1; i <= TAGQUE2.records(); ++i)
+        if (TAGQUE2.get(i) && TAGQUE2.buffer().RecordID == id) return true;
+    return false;
+}
+
 class TimesheetListsPart final : public TimesheetFormPart {
   public:
     using TimesheetFormPart::TimesheetFormPart;
@@ -259,6 +304,8 @@ class TimesheetListsPart final : public TimesheetFormPart {
             if (!form.viewing()) single_day_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
             single_day_->set_update_number(2);
         }
+        build_notes();
+        build_attachments();
         return Level::Benign;
     }
 
@@ -336,6 +383,51 @@ class TimesheetListsPart final : public TimesheetFormPart {
         return {{{"?LIST:2", &weekly_}, {"?LIST:3", &biweekly_}}};
     }
 
+    void build_notes() {
+        auto* control = form.window().find("?LIST:4");
+        if (!control) return;
+        control->columns = {{.width = 12, .picture = "@s1", .icon = true, .sortable = false},
+                            {.heading = "Date", .picture = "@d1"},
+                            {.heading = "Heading", .picture = "@s20"},
+                            {.heading = "Note", .picture = "@s255"}};
+        control->properties["IconList"] = Value("~Checkoff.ico|~Checkon.ico");
+        form.bind_name("LOC:NoteFile", [] { return Value("PRTimHd"); });
+        form.bind_name("LOC:NoteEntity", [] { return Value(std::to_string(PRTH.TimesheetID)); });
+        notes_ = std::make_unique<OwnedRows>(
+            form, "?LIST:4", Access_Notes(), [this] { form.TagStr = note_tagged(NOTE.RECORDID) ? "*" : ""; },
+            [](framework::ListRow& row) {
+                if (!row.looks.empty()) row.looks.front().icon = note_tagged(NOTE.RECORDID) ? 2 : 1;
+            });
+        for (const char* f : {"TagStr", "NOTE:Date", "NOTE:HEADING", "NOTE:NOTE"}) notes_->add_field(f);
+        for (const char* f : {"NOTE:EntityID", "NOTE:Filename", "NOTE:RECORDID"}) notes_->add_field(f, false);
+        notes_->add_sort_order(framework::SortOrder::parse("+NOTE:Filename,+NOTE:EntityID"), framework::Locator::Step);
+        notes_->add_range(1, "NOTE:Filename", "LOC:NoteFile");
+        notes_->add_range(1, "NOTE:EntityID", "LOC:NoteEntity");
+        (void)notes_->set_filter(1, "(NOTE:Filename='PRTimHd')");
+        if (!form.viewing()) notes_->set_update_controls("?INSERTNOTE", "?CHANGENOTE", "?DELETENOTE");
+        notes_->set_update_number(3);
+    }
+
+    void build_attachments() {
+        auto* control = form.window().find("?IMAGELIST");
+        if (!control) return;
+        control->columns = {{.heading = "Caption", .picture = "@s50"},
+                            {.heading = "Date", .picture = "@d01b"},
+                            {.heading = "Type", .picture = "@s10"}};
+        form.bind_name("LOC:ImageType", [] { return Value("PRTimHd"); });
+        form.bind_name("LOC:ImageOwner", [] { return Value(static_cast<long long>(PRTH.TimesheetID)); });
+        images_ = std::make_unique<OwnedRows>(form, "?IMAGELIST", Access_Images(), nullptr, nullptr);
+        for (const char* f : {"IMG:CAPTION", "IMG:FILEDATE", "IMG:IMAGETYPE"}) images_->add_field(f);
+        for (const char* f : {"IMG:Type", "IMG:NUMERICID", "IMG:RECORDID"}) images_->add_field(f, false);
+        images_->add_sort_order(framework::SortOrder::parse("+IMG:Type,+IMG:NUMERICID,+IMG:RECORDID"));
+        images_->add_range(1, "IMG:Type", "LOC:ImageType");
+        images_->add_range(1, "IMG:NUMERICID", "LOC:ImageOwner");
+        (void)images_->set_filter(1, "(IMG:Type='PRTimHd')");
+        if (!form.viewing()) images_->set_update_controls("", "?CHANGE:5", "");
+        images_->set_update_number(4);
+        image_order_ = std::make_unique<framework::HeaderSort>(*images_);
+    }
+
     int write_back() {
         if (TimesheetModule().GridMode == 0) return Level::Benign;
         if (!MakePRTimDet()) return Level::Notify;
@@ -346,6 +438,8 @@ class TimesheetListsPart final : public TimesheetFormPart {
     GridRows weekly_{kWeeklyDays, true};
     GridRows biweekly_{kBiWeeklyDays, true};
     std::unique_ptr<SingleDayList> single_day_;
+    std::unique_ptr<OwnedRows> notes_, images_;
+    std::unique_ptr<framework::HeaderSort> image_order_;
 };
 
 }  // namespace

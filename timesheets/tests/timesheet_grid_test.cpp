@@ -6,6 +6,8 @@
 #include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/JCCOD.h"
 #include "platform/data/records/JCCOH.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
 #include "platform/framework/window.h"
 #include "timesheets/GridCells.h"
 #include "timesheets/MakePRTmpDet.h"
@@ -566,6 +568,32 @@ TEST_F(TimesheetFormGridTest, OvertimeRateButtonAverages) {
     session.expect_message("The Overtime Rate was changed to $17.3684|on one timesheet line item.", 1u);
     open_form(ChangeRecord, [](WindowDriver& w) {
         w.press("?OVERTIMERATE");
+        w.press("?OK");
+    });
+}
+
+
+TEST_F(TimesheetFormGridTest, NotesAndAttachmentsListsShowTheTimesheetsOwn) {
+    for (const auto& [file, id] : {std::pair{"PRTimHd", kTimesheet}, std::pair{"PRTimHd", kTimesheet + 1},
+                                   std::pair{"PREmp", kTimesheet}}) {
+        ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+        NOTE.Filename = file;
+        NOTE.EntityID = std::to_string(id);
+        NOTE.HEADING = std::string("note of ") + file;
+        ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+        ASSERT_EQ(Access_Images().PrimeRecord(), data::Level::Benign);
+        IMG.Type = file;
+        IMG.NUMERICID = id;
+        IMG.CAPTION = "receipt";
+        ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+    }
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", 7);
+        EXPECT_EQ(w.rows("?LIST:4"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST:4", 1, 3)), "note of PRTimHd");
+        w.choose("?SHEET1", 8);
+        EXPECT_EQ(w.rows("?IMAGELIST"), 1);
+        EXPECT_EQ(trimmed(w.cell("?IMAGELIST", 1, 1)), "receipt");
         w.press("?OK");
     });
 }
