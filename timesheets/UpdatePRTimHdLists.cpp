@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/AccessRights.h"
+#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/runtime/picture.h"
@@ -179,7 +180,9 @@ std::vector<ListColumn> grid_columns(int days) {
 // The single-day list: the timesheet's lines of the kind the tab shows, with their texts.
 class SingleDayList final : public framework::BrowseList {
   public:
-    explicit SingleDayList(UpdatePRTimHd& f) : BrowseList(f, "?LIST", Access_PRTimDet(), PRTD_KEYTIMESHEETID), form_(f) {
+    explicit SingleDayList(UpdatePRTimHd& f) : SingleDayList(f, std::make_unique<framework::ViewSource>(Access_PRTimDet())) {}
+    SingleDayList(UpdatePRTimHd& f, std::unique_ptr<framework::ViewSource> source)
+        : BrowseList(f, "?LIST", *source), source_(std::move(source)), form_(f) {
         add_fields({{"Distribution"},
                     {"BrowseAmtDate"},
                     {"BrowseDesc"},
@@ -194,7 +197,11 @@ class SingleDayList final : public framework::BrowseList {
                     {"PRTD:TIMESHEETID", false},
                     {"PRTD:DetailID", false},
                     {"PRTD:Date", false}});
-        for (int order = 2; order <= 4; ++order) add_sort_order(framework::SortOrder::by_key("PRTD:KEYTIMESHEETID"));
+        // The batch lists the lines by date, or by distribution (job, cost code, account).
+        const std::string detail = PRB.SORTBY == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date";
+        for (int order = 1; order <= 4; ++order)
+            add_sort_order(framework::SortOrder::parse("+PRTD:TIMESHEETID," + detail + ",+PRTD:DetailID"),
+                           framework::Locator::Step);
         for (const auto& o : kOrders) {
             add_range(o.order, "PRTD:TIMESHEETID", "PRTH:TimesheetID");
             (void)set_filter(o.order, o.filter);
@@ -238,6 +245,7 @@ class SingleDayList final : public framework::BrowseList {
     }
 
   private:
+    std::unique_ptr<framework::ViewSource> source_;
     UpdatePRTimHd& form_;
     bool may_view_ = false;
 };

@@ -598,5 +598,15 @@ TEST_F(TimesheetFormGridTest, NotesAndAttachmentsListsShowTheTimesheetsOwn) {
     });
 }
 
+
+TEST_F(TimesheetFormGridTest, SingleDayLinesFollowTheBatchsDetailOrder) {
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST"), 3);
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 4)), "5.00");  // the earliest date first
+        EXPECT_EQ(trimmed(w.cell("?LIST", 3, 4)), "8.00");
+        w.press("?OK");
+    });
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
