@@ -374,7 +374,7 @@ void MakePRTmpDet(int days, bool existing, framework::Window* form) {
 
 // ---- write-back --------------------------------------------------------------------------------
 
-bool MakePRTimDet() {
+bool MakePRTimDet(bool keep_grid) {
     auto& m = TimesheetModule();
     if (m.GridMode == 0) return true;
     m.WeekOffset = m.GridMode == 1 ? 7 : 0;
@@ -479,7 +479,7 @@ bool MakePRTimDet() {
             }
         }
 
-        PRTempQ().Free();
+        if (!keep_grid) PRTempQ().Free();
         if (batch_read) {
             PRB.INPUTORDER = m.InputOrderWork;
             if (batches.TryUpdate() != Level::Benign) fail("|8) MakePRTimDet");
@@ -492,11 +492,17 @@ bool MakePRTimDet() {
             return false;
         }
     }
+    if (!keep_grid) ForgetGrid();
+    tell();
+    return true;
+}
+
+void ForgetGrid() {
+    auto& m = TimesheetModule();
+    PRTempQ().Free();
     m.GridLoadedLines.clear();
     m.GridMode = 0;
     RefreshGridCounts();
-    tell();
-    return true;
 }
 
 // ---- counts, colours, headings, buttons ---------------------------------------------------------

@@ -34,8 +34,11 @@ inline void MakePRTmpDetBiWeekly(bool existing, framework::Window* form = nullpt
 // per row and day), empties the grid and saves the batch's input order counter. All of it or
 // nothing: when the transaction cannot begin or a line cannot be written, the user is told, the
 // file keeps its lines and the grid stays loaded; the answer is then false. True also when no
-// grid was loaded.
-bool MakePRTimDet();
+// grid was loaded. `keep_grid` leaves the grid loaded (for a save whose transaction may still be
+// undone: the caller forgets the grid once the save has stood).
+bool MakePRTimDet(bool keep_grid = false);
+// Empties the grid without writing it.
+void ForgetGrid();
 
 // The three distribution texts of the grid row in the TMPQ buffer.
 void SetGridDistribution();

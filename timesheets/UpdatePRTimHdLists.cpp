@@ -342,6 +342,11 @@ class TimesheetListsPart final : public TimesheetFormPart {
 
     int take_event() override {
         auto& w = form.window();
+        // A save that wrote the grid was refused and undone: the file holds the grid's original
+        // lines again and the grid is still loaded.
+        if (written_on_ok_ && form.event() != framework::event::CloseWindow &&
+            form.event() != framework::event::CloseDown)
+            written_on_ok_ = false;
         if (form.event() == framework::event::TabChanging && form.field() == w.number("?SHEET1")) {
             const auto mode = TimesheetModule().GridMode;
             const int tab = form.tab_shown();
@@ -377,12 +382,28 @@ class TimesheetListsPart final : public TimesheetFormPart {
         return Level::Benign;
     }
 
-    // OK: the grid's lines go back to the file before the job headers are brought up to date.
-    int take_completed() override { return write_back(); }
-    int take_close_event() override { return write_back(); }
+    // OK: the grid's lines go back to the file (inside the save's transaction) before the job
+    // headers are brought up to date. The grid stays loaded until the save has stood, so a save
+    // refused and undone later leaves grid and file as they were.
+    int take_completed() override {
+        if (TimesheetModule().GridMode == 0) return Level::Benign;
+        if (!MakePRTimDet(true)) return Level::Notify;
+        written_on_ok_ = true;
+        return Level::Benign;
+    }
+
+    int take_close_event() override {
+        if (written_on_ok_ && form.response == framework::RequestCompleted) {
+            written_on_ok_ = false;
+            ForgetGrid();
+            return Level::Benign;
+        }
+        return write_back();
+    }
 
     void kill() override {
         // Written back on the way out; what could not be written stays in PRTimDet as it was.
+        if (written_on_ok_) ForgetGrid();
         if (TimesheetModule().GridMode == 0) PRTempQ().Free();
     }
 
@@ -445,6 +466,7 @@ class TimesheetListsPart final : public TimesheetFormPart {
 
     GridRows weekly_{kWeeklyDays, true};
     GridRows biweekly_{kBiWeeklyDays, true};
+    bool written_on_ok_ = false;
     std::unique_ptr<SingleDayList> single_day_;
     std::unique_ptr<OwnedRows> notes_, images_;
     std::unique_ptr<framework::HeaderSort> image_order_;
