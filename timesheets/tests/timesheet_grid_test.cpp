@@ -608,5 +608,26 @@ TEST_F(TimesheetFormGridTest, SingleDayLinesFollowTheBatchsDetailOrder) {
     });
 }
 
+
+// OK writes the grid inside the save; when the save is refused afterwards (here: the job headers
+// cannot be brought up to date) and undone, the grid stays loaded and Cancel writes it once.
+TEST_F(TimesheetFormGridTest, RefusedSaveKeepsTheGridLoaded) {
+    ProcedureTable::instance().remove("RebuildJobTimesheetHeaders");
+    session.always_message("", 1u);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", 2);
+        ASSERT_TRUE(PRTempQ().Get(1));
+        TMPQ.QREGHOURS1 = Decimal(4);
+        PRTempQ().Put();
+        w.press("?OK");
+        ASSERT_TRUE(w.manager().is_open());
+        EXPECT_EQ(TimesheetModule().GridMode, 1);
+        EXPECT_EQ(lines_of(kTimesheet), 3);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(TimesheetModule().GridMode, 0);
+    EXPECT_EQ(lines_of(kTimesheet), 4);
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
