@@ -21,7 +21,9 @@ namespace {
 
 using data::Level;
 
-std::size_t grid_days() { return TimesheetModule().GridMode == 0 ? 0 : 14; }
+std::size_t grid_days() {
+    return TimesheetModule().GridMode == 0 ? 0 : 14;
+}
 
 // Stored lines of the timesheet that are not standing in the grid, in key order.
 template <class F>
@@ -62,11 +64,13 @@ void AverageOvertimeRate() {
     }
 
     if (hours.is_zero()) {
-        message("This timesheet has no regular hours, so there is no|average rate to set as the overtime rate.",
-                "No Regular Hours", Icon::Exclamation);
+        message(
+            "This timesheet has no regular hours, so there is no|average rate to set as the overtime rate.",
+            "No Regular Hours", Icon::Exclamation);
         return;
     }
-    if (message("This process will reset the pay rate for all overtime hours|to be equal to the weighted average of "
+    if (message("This process will reset the pay rate for all overtime hours|to be equal to the weighted "
+                "average of "
                 "all the regular pay|line items. Do you wish to continue?",
                 "Confirm Recalculation of Overtime Rate", Icon::Exclamation, "&Yes|&No", 2) != 1)
         return;
@@ -114,8 +118,8 @@ void AverageOvertimeRate() {
 
     const std::string shown = rate_text(average);
     if (changed == 1)
-        message("The Overtime Rate was changed to " + shown + "|on one timesheet line item.", "Process Complete",
-                Icon::Information);
+        message("The Overtime Rate was changed to " + shown + "|on one timesheet line item.",
+                "Process Complete", Icon::Information);
     else if (changed > 1)
         message("The Overtime Rate was changed to " + shown + "|on " + std::to_string(changed) +
                     " timesheet line items.",

@@ -3,13 +3,13 @@
 
 #include <cstddef>
 
+#include "core/ProcedureRegistration.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTmpQ.h"
-#include "core/ProcedureRegistration.h"
-#include "timesheets/UpdatePRTimHd.h"
 #include "timesheets/GridCells.h"
 #include "timesheets/TimesheetModule.h"
+#include "timesheets/UpdatePRTimHd.h"
 
 namespace qal::timesheets {
 
@@ -23,9 +23,15 @@ Value CalcTimesheetTotalsEntry(std::span<const Value>) {
 }
 }  // namespace
 
-TimesheetTotals& FormTotals() { return totals; }
-void SetTotalsForm(UpdatePRTimHd* form) { open_form = form; }
-UpdatePRTimHd* TotalsForm() { return open_form; }
+TimesheetTotals& FormTotals() {
+    return totals;
+}
+void SetTotalsForm(UpdatePRTimHd* form) {
+    open_form = form;
+}
+UpdatePRTimHd* TotalsForm() {
+    return open_form;
+}
 
 void CalcTimesheetTotals() {
     auto& m = TimesheetModule();
@@ -52,9 +58,14 @@ void CalcTimesheetTotals() {
                 prem += PRTD.PREMIUMHOURS;
                 gross += PRTD.AMOUNT;
                 break;
-            case 4: nontax += PRTD.AMOUNT; break;
-            case 5: deductions += PRTD.AMOUNT; break;
-            default: break;
+            case 4:
+                nontax += PRTD.AMOUNT;
+                break;
+            case 5:
+                deductions += PRTD.AMOUNT;
+                break;
+            default:
+                break;
         }
     }
     PRTD = keep;
@@ -79,7 +90,8 @@ void CalcTimesheetTotals() {
             ovt += row_ovt;
             prem += row_prem;
             // Unrounded, as the grid shows it until its lines are written.
-            gross += row_reg * Decimal::from_double(TMPQ.QREGRATE, 10) + row_ovt * Decimal::from_double(TMPQ.QOVTRATE, 10) +
+            gross += row_reg * Decimal::from_double(TMPQ.QREGRATE, 10) +
+                     row_ovt * Decimal::from_double(TMPQ.QOVTRATE, 10) +
                      row_prem * Decimal::from_double(TMPQ.QPREMIUMRATE, 10);
         }
     }

@@ -11,14 +11,16 @@ namespace qal::timesheets {
 using GridHours = DecimalField<15, 2> PRTmpQRecord::*;
 
 inline constexpr std::array<GridHours, 14> kRegCells = {
-    &PRTmpQRecord::QREGHOURS1,  &PRTmpQRecord::QREGHOURS2,  &PRTmpQRecord::QREGHOURS3,  &PRTmpQRecord::QREGHOURS4,
-    &PRTmpQRecord::QREGHOURS5,  &PRTmpQRecord::QREGHOURS6,  &PRTmpQRecord::QREGHOURS7,  &PRTmpQRecord::QREGHOURS8,
-    &PRTmpQRecord::QREGHOURS9,  &PRTmpQRecord::QREGHOURS10, &PRTmpQRecord::QREGHOURS11, &PRTmpQRecord::QREGHOURS12,
+    &PRTmpQRecord::QREGHOURS1,  &PRTmpQRecord::QREGHOURS2,  &PRTmpQRecord::QREGHOURS3,
+    &PRTmpQRecord::QREGHOURS4,  &PRTmpQRecord::QREGHOURS5,  &PRTmpQRecord::QREGHOURS6,
+    &PRTmpQRecord::QREGHOURS7,  &PRTmpQRecord::QREGHOURS8,  &PRTmpQRecord::QREGHOURS9,
+    &PRTmpQRecord::QREGHOURS10, &PRTmpQRecord::QREGHOURS11, &PRTmpQRecord::QREGHOURS12,
     &PRTmpQRecord::QREGHOURS13, &PRTmpQRecord::QREGHOURS14};
 inline constexpr std::array<GridHours, 14> kOvtCells = {
-    &PRTmpQRecord::QOVTHOURS1,  &PRTmpQRecord::QOVTHOURS2,  &PRTmpQRecord::QOVTHOURS3,  &PRTmpQRecord::QOVTHOURS4,
-    &PRTmpQRecord::QOVTHOURS5,  &PRTmpQRecord::QOVTHOURS6,  &PRTmpQRecord::QOVTHOURS7,  &PRTmpQRecord::QOVTHOURS8,
-    &PRTmpQRecord::QOVTHOURS9,  &PRTmpQRecord::QOVTHOURS10, &PRTmpQRecord::QOVTHOURS11, &PRTmpQRecord::QOVTHOURS12,
+    &PRTmpQRecord::QOVTHOURS1,  &PRTmpQRecord::QOVTHOURS2,  &PRTmpQRecord::QOVTHOURS3,
+    &PRTmpQRecord::QOVTHOURS4,  &PRTmpQRecord::QOVTHOURS5,  &PRTmpQRecord::QOVTHOURS6,
+    &PRTmpQRecord::QOVTHOURS7,  &PRTmpQRecord::QOVTHOURS8,  &PRTmpQRecord::QOVTHOURS9,
+    &PRTmpQRecord::QOVTHOURS10, &PRTmpQRecord::QOVTHOURS11, &PRTmpQRecord::QOVTHOURS12,
     &PRTmpQRecord::QOVTHOURS13, &PRTmpQRecord::QOVTHOURS14};
 inline constexpr std::array<GridHours, 14> kPremCells = {
     &PRTmpQRecord::QPREMIUMHOURS1,  &PRTmpQRecord::QPREMIUMHOURS2,  &PRTmpQRecord::QPREMIUMHOURS3,
@@ -27,9 +29,10 @@ inline constexpr std::array<GridHours, 14> kPremCells = {
     &PRTmpQRecord::QPREMIUMHOURS10, &PRTmpQRecord::QPREMIUMHOURS11, &PRTmpQRecord::QPREMIUMHOURS12,
     &PRTmpQRecord::QPREMIUMHOURS13, &PRTmpQRecord::QPREMIUMHOURS14};
 inline constexpr std::array<GridHours, 14> kLogCells = {
-    &PRTmpQRecord::QLOGHOURS1,  &PRTmpQRecord::QLOGHOURS2,  &PRTmpQRecord::QLOGHOURS3,  &PRTmpQRecord::QLOGHOURS4,
-    &PRTmpQRecord::QLOGHOURS5,  &PRTmpQRecord::QLOGHOURS6,  &PRTmpQRecord::QLOGHOURS7,  &PRTmpQRecord::QLOGHOURS8,
-    &PRTmpQRecord::QLOGHOURS9,  &PRTmpQRecord::QLOGHOURS10, &PRTmpQRecord::QLOGHOURS11, &PRTmpQRecord::QLOGHOURS12,
+    &PRTmpQRecord::QLOGHOURS1,  &PRTmpQRecord::QLOGHOURS2,  &PRTmpQRecord::QLOGHOURS3,
+    &PRTmpQRecord::QLOGHOURS4,  &PRTmpQRecord::QLOGHOURS5,  &PRTmpQRecord::QLOGHOURS6,
+    &PRTmpQRecord::QLOGHOURS7,  &PRTmpQRecord::QLOGHOURS8,  &PRTmpQRecord::QLOGHOURS9,
+    &PRTmpQRecord::QLOGHOURS10, &PRTmpQRecord::QLOGHOURS11, &PRTmpQRecord::QLOGHOURS12,
     &PRTmpQRecord::QLOGHOURS13, &PRTmpQRecord::QLOGHOURS14};
 inline constexpr std::array<Day PRTmpQRecord::*, 14> kDateCells = {
     &PRTmpQRecord::QDATE1,  &PRTmpQRecord::QDATE2,  &PRTmpQRecord::QDATE3,  &PRTmpQRecord::QDATE4,

@@ -109,7 +109,9 @@ void carried_fields(Line& l, Row& r, F&& f) {
     f(l.PREMPPREMRATE, r.QPREMPPREMRATE);
 }
 
-bool orphan(double state) { return static_cast<int>(state) == 1; }
+bool orphan(double state) {
+    return static_cast<int>(state) == 1;
+}
 
 // Equal as the grid compares: texts without trailing blanks, numbers as numbers.
 template <class A, class B>
@@ -199,7 +201,8 @@ std::string ShortenedName(std::string_view name) {
 std::string AccountDistribution(std::string_view account) {
     const GLMasterRecord keep = GLM;
     GLM.Account = account;
-    const std::string description = Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign ? GLM.Description.clip() : "";
+    const std::string description =
+        Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign ? GLM.Description.clip() : "";
     GLM = keep;
     return "GL Account " + clip(account) + " (" + description + ")";
 }
@@ -208,14 +211,16 @@ std::string JobDistribution(std::string_view job, std::string_view cost_code, st
     const JCHeaderRecord keep_job = JCH;
     const JCCOSTRecord keep_cost = JCC;
     JCH.JOBID = job;
-    const std::string name = Access_JCHeader().TryFetch(JCH_KEYJOBID) == Level::Benign ? JCH.JOBNAME.str() : "";
+    const std::string name =
+        Access_JCHeader().TryFetch(JCH_KEYJOBID) == Level::Benign ? JCH.JOBNAME.str() : "";
     std::string description;
     JCC = JCCOSTRecord{};
     JCC.JobID = job;
     JCC.COSTCODE = cost_code;
     auto& costs = Access_JCCOST();
     costs.Set(JCC_KEYJOBCODETYPE, JCC_KEYJOBCODETYPE);
-    if (costs.Next() == Level::Benign && JCC.JobID == job && JCC.COSTCODE == cost_code) description = JCC.DESCRIPTION.str();
+    if (costs.Next() == Level::Benign && JCC.JobID == job && JCC.COSTCODE == cost_code)
+        description = JCC.DESCRIPTION.str();
     JCH = keep_job;
     JCC = keep_cost;
     std::string text = "Job " + clip(job) + " (" + ShortenedName(name) + ",  Code " + clip(cost_code) + " (" +
@@ -249,7 +254,8 @@ std::string ChangeOrderDescription(std::uint32_t change_order_line) {
     JCCOD.CODID = static_cast<std::int32_t>(change_order_line);
     if (Access_JCCOD().TryFetch(JCCOD_KEYCODID) == Level::Benign) {
         JCCOH.COID = JCCOD.COID;
-        if (Access_JCCOH().TryFetch(JCCOH_KEYCOID) == Level::Benign) text = JCCOH.Description.str().substr(0, 40);
+        if (Access_JCCOH().TryFetch(JCCOH_KEYCOID) == Level::Benign)
+            text = JCCOH.Description.str().substr(0, 40);
     }
     JCCOD = keep_line;
     JCCOH = keep_order;
@@ -272,7 +278,8 @@ void SetGridDistribution() {
     if (TMPQ.QFRTABLE != 0) second += "  Frng: " + std::to_string(TMPQ.QFRTABLE);
     if (!clip(second).empty()) second = "    " + second;
     TMPQ.QDISTRIBUTION2 = second;
-    TMPQ.QDISTRIBUTION3 = TMPQ.QEQUIPMENTUSED.empty() ? std::string() : "    Equipment Used: " + TMPQ.QEQUIPMENTUSED.str();
+    TMPQ.QDISTRIBUTION3 =
+        TMPQ.QEQUIPMENTUSED.empty() ? std::string() : "    Equipment Used: " + TMPQ.QEQUIPMENTUSED.str();
 }
 
 // ---- load --------------------------------------------------------------------------------------
@@ -316,7 +323,8 @@ void MakePRTmpDet(int days, bool existing, framework::Window* form) {
         PRTmpQRecord line;
         distribution_fields(PRTD, line, [](const auto& from, auto& to) { assign(to, from); });
         line.QORPHANOVERTIME = static_cast<std::uint8_t>(static_cast<int>(PRTD.ORPHANOVERTIME));
-        auto found = std::find_if(rows.begin(), rows.end(), [&](const PRTmpQRecord& r) { return same_row(r, PRTD); });
+        auto found =
+            std::find_if(rows.begin(), rows.end(), [&](const PRTmpQRecord& r) { return same_row(r, PRTD); });
         if (found == rows.end()) {
             carried_fields(PRTD, line, [](const auto& from, auto& to) { assign(to, from); });
             line.QTIMESHEETID = PRTH.TimesheetID;
@@ -384,7 +392,9 @@ bool MakePRTimDet(bool keep_grid) {
     auto& batches = Access_PRBatch();
     // Failures are told once the transaction is over: none is held while a message waits.
     std::vector<std::string> told;
-    auto fail = [&](std::string_view step) { told.push_back(data::warning_error_text() + std::string(step)); };
+    auto fail = [&](std::string_view step) {
+        told.push_back(data::warning_error_text() + std::string(step));
+    };
     auto tell = [&] {
         for (const auto& text : told) message(text);
     };
@@ -404,7 +414,8 @@ bool MakePRTimDet(bool keep_grid) {
         bool ok = true;
         for (const std::uint32_t id : m.GridLoadedLines) {
             PRTD.DetailID = id;
-            if (det.TryFetch(PRTD_KEYDETAILID) != Level::Benign || PRTD.TIMESHEETID != PRTH.TimesheetID) continue;
+            if (det.TryFetch(PRTD_KEYDETAILID) != Level::Benign || PRTD.TIMESHEETID != PRTH.TimesheetID)
+                continue;
             if (det.TryDelete() != Level::Benign) {
                 fail(" Deleting PRTimDet");
                 ok = false;
@@ -418,10 +429,11 @@ bool MakePRTimDet(bool keep_grid) {
         for (std::size_t r = 0; ok && r < rows.size(); ++r) {
             const PRTmpQRecord& row = rows[r];
             for (std::size_t d = 0; ok && d < 14; ++d) {
-                const bool hours =
-                    !(row.*kRegCells[d]).is_zero() || !(row.*kOvtCells[d]).is_zero() || !(row.*kPremCells[d]).is_zero();
+                const bool hours = !(row.*kRegCells[d]).is_zero() || !(row.*kOvtCells[d]).is_zero() ||
+                                   !(row.*kPremCells[d]).is_zero();
                 // Equipment units typed on a day without hours are kept as a line of their own.
-                const bool units_only = !hours && !row.QEQUIPMENTUSED.empty() && !(row.*kLogCells[d]).is_zero();
+                const bool units_only =
+                    !hours && !row.QEQUIPMENTUSED.empty() && !(row.*kLogCells[d]).is_zero();
                 if (!hours && !units_only) continue;
                 det.Clear();
                 PRTD.TIMESHEETID = row.QTIMESHEETID;
@@ -430,7 +442,8 @@ bool MakePRTimDet(bool keep_grid) {
                 distribution_fields(PRTD, row, [](auto& to, const auto& from) { assign(to, from); });
                 carried_fields(PRTD, row, [](auto& to, const auto& from) { assign(to, from); });
                 const long day = static_cast<long>(d) + 1;
-                PRTD.Date = static_cast<Day>(day <= 7 ? end - 13 + m.WeekOffset + (day - 1) : end - (14 - day));
+                PRTD.Date =
+                    static_cast<Day>(day <= 7 ? end - 13 + m.WeekOffset + (day - 1) : end - (14 - day));
                 PRTD.REGHOURS = row.*kRegCells[d];
                 PRTD.OVTHOURS = row.*kOvtCells[d];
                 PRTD.PREMIUMHOURS = row.*kPremCells[d];
@@ -466,7 +479,8 @@ bool MakePRTimDet(bool keep_grid) {
         // A salary spread over the hours: a difference of a few cents goes onto the last line.
         const Decimal target = PRTH.TARGETSALARY;
         const Decimal difference = target - written;
-        if (!target.is_zero() && !difference.is_zero() && abs(difference) < Decimal::from_text("0.03") && last_line) {
+        if (!target.is_zero() && !difference.is_zero() && abs(difference) < Decimal::from_text("0.03") &&
+            last_line) {
             PRTD.DetailID = last_line;
             if (det.TryFetch(PRTD_KEYDETAILID) == Level::Benign) {
                 if (!PRTD.REGEARNINGS.is_zero())
@@ -556,17 +570,27 @@ void enable_pair(framework::Window& form, const char* change, const char* remove
 }
 }  // namespace
 
-void SetWeeklyHeadings(framework::Window& form) { set_headings(form, "?LIST:2", kWeeklyDays); }
-void SetBiWeeklyHeadings(framework::Window& form) { set_headings(form, "?LIST:3", kBiWeeklyDays); }
+void SetWeeklyHeadings(framework::Window& form) {
+    set_headings(form, "?LIST:2", kWeeklyDays);
+}
+void SetBiWeeklyHeadings(framework::Window& form) {
+    set_headings(form, "?LIST:3", kBiWeeklyDays);
+}
 
-void EnableWeeklyButtons(framework::Window& form) { enable_pair(form, "?CHANGEWEEKLY", "?DELETEWEEKLY"); }
-void EnableBiWeeklyButtons(framework::Window& form) { enable_pair(form, "?CHANGEBIWEEKLY", "?DELETEBIWEEKLY"); }
+void EnableWeeklyButtons(framework::Window& form) {
+    enable_pair(form, "?CHANGEWEEKLY", "?DELETEWEEKLY");
+}
+void EnableBiWeeklyButtons(framework::Window& form) {
+    enable_pair(form, "?CHANGEBIWEEKLY", "?DELETEBIWEEKLY");
+}
 
 }  // namespace qal::timesheets
 
 namespace qal::timesheets {
 
-int GridRows::row_count() const { return static_cast<int>(PRTempQ().Records()); }
+int GridRows::row_count() const {
+    return static_cast<int>(PRTempQ().Records());
+}
 
 std::string GridRows::cell(int row, int column) const {
     if (row < 1 || column < 1 || column > columns()) return {};
@@ -575,15 +599,29 @@ std::string GridRows::cell(int row, int column) const {
     if (!PRTempQ().Get(static_cast<std::size_t>(row))) return {};
     std::string text;
     switch (column) {
-        case 1: text = TMPQ.QDISTRIBUTION.clip(); break;
-        case 2: text = TMPQ.QDISTRIBUTION2.clip(); break;
-        case 3: text = TMPQ.QDISTRIBUTION3.clip(); break;
-        case 4: text = format(TMPQ.QREGRATED, "@n10.2b"); break;
-        case 5: text = format(TMPQ.QOVTRATED, "@n10.2b"); break;
-        case 6: text = format(TMPQ.QPREMIUMRATED, "@n10.2b"); break;
+        case 1:
+            text = TMPQ.QDISTRIBUTION.clip();
+            break;
+        case 2:
+            text = TMPQ.QDISTRIBUTION2.clip();
+            break;
+        case 3:
+            text = TMPQ.QDISTRIBUTION3.clip();
+            break;
+        case 4:
+            text = format(TMPQ.QREGRATED, "@n10.2b");
+            break;
+        case 5:
+            text = format(TMPQ.QOVTRATED, "@n10.2b");
+            break;
+        case 6:
+            text = format(TMPQ.QPREMIUMRATED, "@n10.2b");
+            break;
         default: {
             const auto d = static_cast<std::size_t>((column - 7) / 3);
-            const auto& cells = (column - 7) % 3 == 0 ? kRegCells : (column - 7) % 3 == 1 ? kOvtCells : kPremCells;
+            const auto& cells = (column - 7) % 3 == 0   ? kRegCells
+                                : (column - 7) % 3 == 1 ? kOvtCells
+                                                        : kPremCells;
             text = format(TMPQ.*cells[d], "@n-10.2b");
         }
     }

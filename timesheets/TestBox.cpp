@@ -21,7 +21,8 @@ std::vector<ListColumn> weekly_columns() {
     for (int d = 0; d < 7; ++d)
         for (int i = 0; i < 3; ++i)
             c.push_back({.width = 40, .picture = "@n-10.2b", .align = Align::Right, .group = "."});
-    for (int width : {32, 80, 120}) c.push_back({.width = width, .picture = "@n-10.2b", .align = Align::Right});
+    for (int width : {32, 80, 120})
+        c.push_back({.width = width, .picture = "@n-10.2b", .align = Align::Right});
     return c;
 }
 

@@ -1,30 +1,30 @@
 // The timesheet form's grids and totals: the Weekly and Bi-Weekly tabs load their grid when
 // entered and write it back when left, on OK and on closing; the totals follow every load and
 // write-back; the Overtime Rate button averages the overtime rate.
-#include "timesheets/UpdatePRTimHd.h"
 #include "timesheets/UpdatePRTimHdLists.h"
+#include "timesheets/UpdatePRTimHd.h"
 
 #include <array>
 #include <functional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "core/AccessRights.h"
-#include "platform/data/records/PRBatch.h"
-#include "platform/data/records/PRTimDet.h"
-#include "platform/data/records/PRTimHd.h"
-#include "platform/runtime/picture.h"
-#include "platform/runtime/procedures.h"
-#include "platform/framework/event.h"
-#include "platform/framework/browse_list.h"
-#include "platform/framework/globals.h"
-#include "platform/framework/header_sort.h"
-#include "platform/framework/view_source.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/framework/browse_list.h"
+#include "platform/framework/event.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/header_sort.h"
 #include "platform/framework/list_row.h"
 #include "platform/framework/sort_order.h"
+#include "platform/framework/view_source.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
 #include "timesheets/AverageOvertimeRate.h"
 #include "timesheets/CalcTimesheetTotals.h"
 #include "timesheets/MakePRTmpDet.h"
@@ -52,10 +52,14 @@ std::string left_aligned(std::string text) {
 
 const SingleDayOrder& SingleDayOrderForTab(int tab) {
     switch (tab) {
-        case 4: return kOrders[0];  // Salary
-        case 5: return kOrders[1];  // Other Pay
-        case 6: return kOrders[2];  // Deductions
-        default: return kOrders[3];
+        case 4:
+            return kOrders[0];  // Salary
+        case 5:
+            return kOrders[1];  // Other Pay
+        case 6:
+            return kOrders[2];  // Deductions
+        default:
+            return kOrders[3];
     }
 }
 
@@ -87,7 +91,8 @@ SingleDayRow SingleDayTexts(bool piecework, bool may_view) {
         if (piecework) {
             r.BrowseDesc = left_aligned(format(PRTD.REGHOURS, "@n-9.2")) +
                            (PRTD.REGHOURS == Decimal(1) ? " unit" : " units");
-            if (may_view) r.BrowseDesc += " @ " + CurrencyText(Decimal::from_double(PRTD.REGRATE, 4)) + "/unit";
+            if (may_view)
+                r.BrowseDesc += " @ " + CurrencyText(Decimal::from_double(PRTD.REGRATE, 4)) + "/unit";
         } else {
             auto rate = [&](const Decimal& hours, double value) -> std::string {
                 if (hours.is_zero()) return {};
@@ -153,12 +158,42 @@ std::vector<ListColumn> single_day_columns() {
     return {{.heading = "Distribution", .width = 270, .picture = "@s125", .colours = true},
             {.heading = "Date", .width = 45, .picture = "@s11", .colours = true},
             {.heading = "Description", .width = 0, .picture = "@s100", .colours = true},
-            {.heading = "Hours", .width = 36, .picture = "@n-10.2b", .align = Align::Right, .colours = true, .group = "Regular"},
-            {.heading = "Rate", .width = 36, .picture = "@s10", .align = Align::Right, .colours = true, .group = "Regular"},
-            {.heading = "Hours", .width = 36, .picture = "@n-10.2b", .align = Align::Right, .colours = true, .group = "Overtime"},
-            {.heading = "Rate", .width = 36, .picture = "@s10", .align = Align::Right, .colours = true, .group = "Overtime"},
-            {.heading = "Hours", .width = 36, .picture = "@n-10.2b", .align = Align::Right, .colours = true, .group = "Premium"},
-            {.heading = "Rate", .width = 36, .picture = "@s10", .align = Align::Right, .colours = true, .group = "Premium"}};
+            {.heading = "Hours",
+             .width = 36,
+             .picture = "@n-10.2b",
+             .align = Align::Right,
+             .colours = true,
+             .group = "Regular"},
+            {.heading = "Rate",
+             .width = 36,
+             .picture = "@s10",
+             .align = Align::Right,
+             .colours = true,
+             .group = "Regular"},
+            {.heading = "Hours",
+             .width = 36,
+             .picture = "@n-10.2b",
+             .align = Align::Right,
+             .colours = true,
+             .group = "Overtime"},
+            {.heading = "Rate",
+             .width = 36,
+             .picture = "@s10",
+             .align = Align::Right,
+             .colours = true,
+             .group = "Overtime"},
+            {.heading = "Hours",
+             .width = 36,
+             .picture = "@n-10.2b",
+             .align = Align::Right,
+             .colours = true,
+             .group = "Premium"},
+            {.heading = "Rate",
+             .width = 36,
+             .picture = "@s10",
+             .align = Align::Right,
+             .colours = true,
+             .group = "Premium"}};
 }
 
 // The grid lists: three distribution lines, the rates shown, then three cells a day (the day's
@@ -170,7 +205,8 @@ std::vector<ListColumn> grid_columns(int days) {
         {.width = 200, .picture = "@s70", .colours = true},
     };
     for (int i = 0; i < 3; ++i)
-        c.push_back({.width = 40, .picture = "@n10.2b", .align = Align::Right, .colours = true, .group = "Rates"});
+        c.push_back(
+            {.width = 40, .picture = "@n10.2b", .align = Align::Right, .colours = true, .group = "Rates"});
     for (int d = 0; d < days; ++d)
         for (int i = 0; i < 3; ++i)
             c.push_back({.width = 40, .picture = "@n-10.2b", .align = Align::Right, .colours = true});
@@ -180,7 +216,8 @@ std::vector<ListColumn> grid_columns(int days) {
 // The single-day list: the timesheet's lines of the kind the tab shows, with their texts.
 class SingleDayList final : public framework::BrowseList {
   public:
-    explicit SingleDayList(UpdatePRTimHd& f) : SingleDayList(f, std::make_unique<framework::ViewSource>(Access_PRTimDet())) {}
+    explicit SingleDayList(UpdatePRTimHd& f)
+        : SingleDayList(f, std::make_unique<framework::ViewSource>(Access_PRTimDet())) {}
     SingleDayList(UpdatePRTimHd& f, std::unique_ptr<framework::ViewSource> source)
         : BrowseList(f, "?LIST", *source), source_(std::move(source)), form_(f) {
         add_fields({{"Distribution"},
@@ -198,14 +235,16 @@ class SingleDayList final : public framework::BrowseList {
                     {"PRTD:DetailID", false},
                     {"PRTD:Date", false}});
         // The batch lists the lines by date, or by distribution (job, cost code, account).
-        const std::string detail = PRB.SORTBY == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date";
+        const std::string detail =
+            PRB.SORTBY == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date";
         for (int order = 1; order <= 4; ++order)
             add_sort_order(framework::SortOrder::parse("+PRTD:TIMESHEETID," + detail + ",+PRTD:DetailID"),
                            framework::Locator::Step);
         for (const auto& o : kOrders) {
             add_range(o.order, "PRTD:TIMESHEETID", "PRTH:TimesheetID");
             (void)set_filter(o.order, o.filter);
-            set_sort_condition(o.order, [this, n = o.order] { return SingleDayOrderForTab(form_.tab_shown()).order == n; });
+            set_sort_condition(
+                o.order, [this, n = o.order] { return SingleDayOrderForTab(form_.tab_shown()).order == n; });
         }
     }
 
@@ -235,8 +274,9 @@ class SingleDayList final : public framework::BrowseList {
     framework::RecordCheck validate_record() override {
         const auto check = BrowseList::validate_record();
         if (check != framework::RecordCheck::Ok) return check;
-        return TimesheetModule().GridMode != 0 && GridHoldsLine(PRTD.DetailID) ? framework::RecordCheck::Filtered
-                                                                                : framework::RecordCheck::Ok;
+        return TimesheetModule().GridMode != 0 && GridHoldsLine(PRTD.DetailID)
+                   ? framework::RecordCheck::Filtered
+                   : framework::RecordCheck::Ok;
     }
 
     void reset(bool force) override {
@@ -304,7 +344,8 @@ class TimesheetListsPart final : public TimesheetFormPart {
         for (auto [name, feed] : feeds())
             if (auto* c = form.window().find(name); c && !c->feed) c->feed = feed;
         for (auto [name, days] : {std::pair{"?LIST:2", kWeeklyDays}, std::pair{"?LIST:3", kBiWeeklyDays}})
-            if (auto* c = form.window().find(name); c && c->columns.size() < 6u + 3u * static_cast<unsigned>(days))
+            if (auto* c = form.window().find(name);
+                c && c->columns.size() < 6u + 3u * static_cast<unsigned>(days))
                 c->columns = grid_columns(days);
         if (auto* list = form.window().find("?LIST")) {
             if (list->columns.size() < 9) list->columns = single_day_columns();
@@ -429,7 +470,8 @@ class TimesheetListsPart final : public TimesheetFormPart {
             });
         for (const char* f : {"TagStr", "NOTE:Date", "NOTE:HEADING", "NOTE:NOTE"}) notes_->add_field(f);
         for (const char* f : {"NOTE:EntityID", "NOTE:Filename", "NOTE:RECORDID"}) notes_->add_field(f, false);
-        notes_->add_sort_order(framework::SortOrder::parse("+NOTE:Filename,+NOTE:EntityID"), framework::Locator::Step);
+        notes_->add_sort_order(framework::SortOrder::parse("+NOTE:Filename,+NOTE:EntityID"),
+                               framework::Locator::Step);
         notes_->add_range(1, "NOTE:Filename", "LOC:NoteFile");
         notes_->add_range(1, "NOTE:EntityID", "LOC:NoteEntity");
         (void)notes_->set_filter(1, "(NOTE:Filename='PRTimHd')");

@@ -65,7 +65,8 @@ void company() {
             PRTD.REGHOURS = Decimal::from_text("1.25");
             PRTD.REGRATE = 20 + i % 5;
             PRTD.INPUTORDER = static_cast<std::uint16_t>(i + 1);
-            if (det.TryPrimeAutoInc() != data::Level::Benign || det.TryInsert() != data::Level::Benign) std::abort();
+            if (det.TryPrimeAutoInc() != data::Level::Benign || det.TryInsert() != data::Level::Benign)
+                std::abort();
         }
         t.Commit();
         return f;

@@ -4,9 +4,9 @@
 
 #include "platform/data/records/EQCODE.h"
 #include "platform/data/records/EQHEADER.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/JCCOD.h"
 #include "platform/data/records/JCCOH.h"
-#include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/framework/window.h"
 #include "timesheets/GridCells.h"
@@ -197,8 +197,10 @@ TEST_P(GridEarningsTest, EarningsAreRoundedToTheCent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridEarningsTest,
-                         ::testing::Values(EarningsCase{"7.5", 13.333, "100.00"}, EarningsCase{"-7.5", 13.333, "-100.00"},
-                                           EarningsCase{"0.01", 0.5, "0.01"}, EarningsCase{"-0.01", 0.5, "-0.01"},
+                         ::testing::Values(EarningsCase{"7.5", 13.333, "100.00"},
+                                           EarningsCase{"-7.5", 13.333, "-100.00"},
+                                           EarningsCase{"0.01", 0.5, "0.01"},
+                                           EarningsCase{"-0.01", 0.5, "-0.01"},
                                            EarningsCase{"8", 41.666666666666664, "333.33"}));
 
 TEST_F(TimesheetGridTest, LineWithEquipmentUnitsButNoHoursIsKept) {
@@ -455,7 +457,6 @@ TEST_F(TimesheetGridTest, GridButtonsFollowTheRows) {
     EXPECT_TRUE(MakePRTimDet());
 }
 
-
 // ---- the grid test window -------------------------------------------------------------------
 
 TEST_F(TimesheetGridTest, TestBoxShowsTheGridInTheWeeklyLayout) {
@@ -572,7 +573,6 @@ TEST_F(TimesheetFormGridTest, OvertimeRateButtonAverages) {
     });
 }
 
-
 TEST_F(TimesheetFormGridTest, NotesAndAttachmentsListsShowTheTimesheetsOwn) {
     for (const auto& [file, id] : {std::pair{"PRTimHd", kTimesheet}, std::pair{"PRTimHd", kTimesheet + 1},
                                    std::pair{"PREmp", kTimesheet}}) {
@@ -598,7 +598,6 @@ TEST_F(TimesheetFormGridTest, NotesAndAttachmentsListsShowTheTimesheetsOwn) {
     });
 }
 
-
 TEST_F(TimesheetFormGridTest, SingleDayLinesFollowTheBatchsDetailOrder) {
     open_form(ChangeRecord, [](WindowDriver& w) {
         ASSERT_EQ(w.rows("?LIST"), 3);
@@ -607,7 +606,6 @@ TEST_F(TimesheetFormGridTest, SingleDayLinesFollowTheBatchsDetailOrder) {
         w.press("?OK");
     });
 }
-
 
 // OK writes the grid inside the save; when the save is refused afterwards (here: the job headers
 // cannot be brought up to date) and undone, the grid stays loaded and Cancel writes it once.

@@ -149,7 +149,6 @@ TEST_F(TimesheetTotalsTest, GridRowsShareTheAverage) {
     }
 }
 
-
 // ---- the single-day list ------------------------------------------------------------------------
 
 TEST_F(TimesheetTotalsTest, SingleDayTotalsFollowTheTab) {
@@ -218,14 +217,17 @@ TEST_P(SingleDayRowTest, RowTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleDayRowTest,
-    ::testing::Values(RowCase{1, "8", "0", "0", "0", false, true, " 3/04/24", "", "  20.00", ""},
-                      RowCase{1, "8", "2", "0", "0", false, false, " 3/04/24", "", "$$.$$", "$$.$$"},
-                      RowCase{1, "1", "0", "0", "0", true, true, " 3/04/24", "1.00 unit @ $20.00/unit", "", ""},
-                      RowCase{1, "2.5", "0", "0", "0", true, false, " 3/04/24", "2.50 units", "", ""},
-                      RowCase{3, "0", "0", "200", "50", false, true, "$50.00", "Bonus - Date: 03/04/24", "", ""},
-                      RowCase{4, "2", "0", "200", "0", false, true, "$200.00", "Bonus - Date: 03/04/24 - Hours: 2.00", "", ""},
-                      RowCase{5, "2", "0", "30", "0", false, true, "$30.00", "Bonus", "", ""},
-                      RowCase{6, "40", "0", "1000", "0", false, false, "$$$,$$$.$$", "Bonus - Date: 03/04/24 - Hours: 40.00", "", ""}));
+    ::testing::Values(
+        RowCase{1, "8", "0", "0", "0", false, true, " 3/04/24", "", "  20.00", ""},
+        RowCase{1, "8", "2", "0", "0", false, false, " 3/04/24", "", "$$.$$", "$$.$$"},
+        RowCase{1, "1", "0", "0", "0", true, true, " 3/04/24", "1.00 unit @ $20.00/unit", "", ""},
+        RowCase{1, "2.5", "0", "0", "0", true, false, " 3/04/24", "2.50 units", "", ""},
+        RowCase{3, "0", "0", "200", "50", false, true, "$50.00", "Bonus - Date: 03/04/24", "", ""},
+        RowCase{4, "2", "0", "200", "0", false, true, "$200.00", "Bonus - Date: 03/04/24 - Hours: 2.00", "",
+                ""},
+        RowCase{5, "2", "0", "30", "0", false, true, "$30.00", "Bonus", "", ""},
+        RowCase{6, "40", "0", "1000", "0", false, false, "$$$,$$$.$$",
+                "Bonus - Date: 03/04/24 - Hours: 40.00", "", ""}));
 
 }  // namespace
 }  // namespace qal::timesheets::testing
