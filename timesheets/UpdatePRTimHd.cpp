@@ -17,8 +17,10 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
+#include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/popup_menu.h"
+#include "platform/framework/window_position.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -106,6 +108,9 @@ UpdatePRTimHd::UpdatePRTimHd() : UpdateForm(kProcedure, Access_PRTimHd(), "P928$
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
     press_on_key(key::F10, "?OK");
+    control("?ENTEREDEMPLOYEE").alerted_keys.push_back(key::F2);
+    for (const char* grid : {"?LIST:2", "?LIST:3"})
+        for (int k : {key::MouseLeft2, key::MouseRight}) control(grid).alerted_keys.push_back(k);
     add_recallable("PRTH:ENDDATE");
     add_recallable("PRTH:EmployeeID");
     for (auto make : {MakeTimesheetListsPart, MakeTimesheetCommandsPart})
@@ -130,18 +135,10 @@ void UpdatePRTimHd::show_tab(int tab) {
 
 void UpdatePRTimHd::prime_fields() {
     auto& m = TimesheetModule();
-    // the next timesheet number, reserved by writing the header once its employee is chosen
-    std::uint32_t last = 0;
-    {
-        data::View all(Access_PRTimHd());
-        all.Order(PRTH_KEYTIMESHEETID);
-        if (all.Open() == data::Level::Benign) {
-            while (all.Next() == data::Level::Benign) last = std::max(last, PRTH.TimesheetID);
-            all.Close();
-        }
-    }
+    // the next timesheet number, taken by writing the header once its employee is chosen
+    const std::uint32_t id = next_timesheet_id();
     PRTH = PRTimHdRecord{};
-    PRTH.TimesheetID = last + 1;
+    PRTH.TimesheetID = id;
     PRTH.ENDDATE = PayPeriodEndDate;
     PRTH.TYPE = "T";
     PRTH.BatchID = BatchText(PRB.BatchID);
@@ -151,6 +148,18 @@ void UpdatePRTimHd::prime_fields() {
         p.prime_fields();
         return 0;
     });
+}
+
+std::uint32_t UpdatePRTimHd::next_timesheet_id() const {
+    const PRTimHdRecord kept = PRTH;
+    std::uint32_t last = 0;
+    data::View all(Access_PRTimHd());
+    if (all.Order("-PRTH:TimesheetID") == data::Level::Benign && all.Open() == data::Level::Benign) {
+        if (all.Next() == data::Level::Benign) last = PRTH.TimesheetID;
+        all.Close();
+    }
+    PRTH = kept;
+    return last + 1;
 }
 
 int UpdatePRTimHd::init() {
@@ -377,7 +386,11 @@ void UpdatePRTimHd::reset(bool force) {
     });
     if (RefreshRefused) return;
     auto& m = TimesheetModule();
-    if (m.AddAnotherLine == 1 && tab_shown() != WeeklyTab) press("?INSERT");
+    if (m.AddAnotherLine == 1 && tab_shown() != WeeklyTab) {
+        // the line command raises it again for the line after; a flag nobody answers cannot loop
+        m.AddAnotherLine = 0;
+        press("?INSERT");
+    }
     UpdateForm::reset(force);
     show_tab_weights();
 }
@@ -500,6 +513,10 @@ int UpdatePRTimHd::take_event() {
     const int rc = UpdateForm::take_event();
     auto& m = TimesheetModule();
     if (event() == kUserRefreshEvent) reset(true);
+    if (event() == kAttachmentPreviewEvent && control("?IMAGELIST").choice > 0) {
+        const auto picture = find_image(control("?IMAGE").text);
+        FitAttachmentImage(picture ? picture->width : 0, picture ? picture->height : 0);
+    }
     if (m.TotalsStale == 1) {
         m.TotalsStale = 0;
         reset(true);
@@ -523,6 +540,7 @@ int UpdatePRTimHd::take_accepted() {
 int UpdatePRTimHd::take_selected() {
     if (const int rc = each_part([](TimesheetFormPart& p) { return p.take_selected(); })) return rc;
     const std::string name = window_.control(field()).name();
+    if (name == "?LOCALEMPLOYEENAME") resolve_typed_employee();
     if (name == "?LIST" && ReturnToEmployee) {
         ReturnToEmployee = 0;
         select("?ENTEREDEMPLOYEE");
@@ -543,7 +561,18 @@ int UpdatePRTimHd::take_new_selection() {
         set_drop_id(tab == AttachmentsTab ? "~FILE" : "");
         return rc;
     }
-    return UpdateForm::take_new_selection();
+    if (field() == window_.number("?LIST:4")) {
+        auto& notes = control("?LIST:4");
+        if (notes.mouse_down_column == 1 && notes.mouse_down_row > 0) {
+            NoteTagClick = 1;
+            post(event::Accepted, "?DASTAG");
+            notes.mouse_down_column = 2;
+            return Notify;
+        }
+    }
+    const int rc = UpdateForm::take_new_selection();
+    if (field() == window_.number("?IMAGELIST")) ShowAttachmentPreview();
+    return rc;
 }
 
 // The single-day list and its buttons serve every tab but the grids, the notes and the attachments.
@@ -581,7 +610,7 @@ int UpdatePRTimHd::take_field_event() {
         return Benign;
     }
     const bool weekly = name == "?LIST:2", biweekly = name == "?LIST:3";
-    if ((weekly || biweekly) && event() == event::AlertKey) {
+    if ((weekly || biweekly) && (event() == event::AlertKey || event() == event::NewSelection)) {
         const char* add = weekly ? "?INSERTWEEKLY" : "?INSERTBIWEEKLY";
         const char* change = weekly ? "?CHANGEWEEKLY" : "?CHANGEBIWEEKLY";
         const char* remove = weekly ? "?DELETEWEEKLY" : "?DELETEBIWEEKLY";
@@ -676,7 +705,11 @@ int UpdatePRTimHd::kill() {
         p.kill();
         return 0;
     });
+    const bool was_open = opened();
     const int rc = UpdateForm::kill();
+    // the position is kept every time; it is restored only when the suite asks for it
+    if (was_open && !preserve_position && window_.at.w > 0 && window_.at.h > 0)
+        save_window_position(procedure(), window_.at);
     TAGQUE2.free();
     return rc;
 }

@@ -15,10 +15,17 @@
 //   take_new_selection  the sheet's tab changes, before the frame's own handling;
 //   take_completed      OK's final pass is over, inside the save's transaction: the lists part
 //                       writes the grid back there (Notify keeps the form open, nothing saved);
-//   take_close_event    the window closes without OK: the lists part writes the grid back.
+//   take_close_event    the window closes without OK: the lists part writes the grid back;
+//   take_field_event    TabChanging of ?SHEET1 (leaving a tab): the lists part writes a grid back
+//                       there and clears WeeklyVisited/BiWeeklyVisited and SingleDayRefreshed
+//                       (Notify keeps the tab);
+//   opened()            the grids' day headings and, for a change, the first totals.
+// The commands part spreads a salaried employee's salary over the salary lines in its
+// take_completed (inside the same transaction).
 // No transaction is ever open while the person is asked something.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +114,8 @@ class UpdatePRTimHd final : public framework::UpdateForm {
     void EnterTimesheetMode();
     // Fits a picture of that size into the attachment frame and lays the click region over it.
     void FitAttachmentImage(int picture_width, int picture_height);
+    // The preview of the attachment highlighted in ?IMAGELIST.
+    void ShowAttachmentPreview();
     // Note tags of the Notes tab.
     void TagNote();
     void TagAllNotes();
@@ -162,6 +171,7 @@ class UpdatePRTimHd final : public framework::UpdateForm {
     int accepted_first_half(const std::string& name);
     int accepted_second_half(const std::string& name);
     int typed_employee();
+    void resolve_typed_employee();
     int employee_number_first();
     int employee_number_second();
     int lookup_button();
@@ -177,6 +187,14 @@ class UpdatePRTimHd final : public framework::UpdateForm {
     bool expiring_documents_accepted();
     void take_employee(std::uint32_t id);
     void write_header_now();
+    int write_everything();
+    std::uint32_t next_timesheet_id() const;
+    // File errors met inside a transaction, told once it has ended.
+    void file_error(const char* step);
+    void show_deferred_errors();
+    std::vector<std::string> deferred_errors_;
+    std::optional<framework::SaveOutcome> failed_write_;
+    bool failed_insert_ = false;
 
     bool user_found_ = false;
     std::vector<std::unique_ptr<TimesheetFormPart>> parts_;

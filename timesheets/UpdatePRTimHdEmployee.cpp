@@ -2,14 +2,19 @@
 // timesheet headers, the piecework layout, the two modes (choosing the employee, editing the
 // timesheet), the attachment preview's fit and the note tags.
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "core/AccessRights.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/view_manager.h"
+#include "platform/framework/image_resource.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -73,6 +78,7 @@ void UpdatePRTimHd::ShowEmployeeNotes() {
         const std::string shown = NOTE.HEADING.clip() + "|" + wrapped;
         const unsigned answer =
             message(shown, "Important Employee Note", Icon::Information, "&OK|&Stop|&Delete", 1);
+        if (answer != 1 && core::RefusePayrollReadOnly()) continue;  // a note is changed only with write access
         if (answer == 2) {
             std::string flags = NOTE.REMINDFLAGS.str();
             if (const auto a = flags.find('A'); a != std::string::npos) flags.erase(a, 1);
@@ -88,7 +94,10 @@ void UpdatePRTimHd::ShowEmployeeNotes() {
     }
 }
 
+// The upkeep belongs to the batch routines; as the payroll processing window does after a
+// posting, the form calls it by name and a company without it still saves its timesheets.
 bool UpdatePRTimHd::RebuildJobTimesheetHeaders() {
+    if (!ProcedureTable::instance().find("RebuildJobTimesheetHeaders")) return true;
     const auto r = ProcedureTable::instance().call("RebuildJobTimesheetHeaders");
     return !std::holds_alternative<CallError>(r);
 }
@@ -135,6 +144,51 @@ void UpdatePRTimHd::EnterTimesheetMode() {
     control("?CALLLOOKUP").disabled = true;
     const int tab = tab_shown();
     select(tab == WeeklyTab ? "?LIST:2" : tab == BiWeeklyTab ? "?LIST:3" : "?LIST");
+}
+
+void UpdatePRTimHd::ShowAttachmentPreview() {
+    struct Icon {
+        const char* type;
+        const char* picture;
+    };
+    static constexpr Icon kIcons[] = {
+        {"PDF", "~pdf.png"},     {"DOC", "~worddoc.png"},      {"XL", "~xldoc.png"},  {"PPT", "~ppdoc.png"},
+        {"TXT", "~textfile.png"}, {"WebPage", "~web.png"},     {"Other", "~OtherFile.png"},
+    };
+    auto& image = control("?IMAGE");
+    image.hidden = true;
+    image.properties["Scaled"] = Value(1);
+    const int row = control("?IMAGELIST").choice;
+    std::vector<ImagesRecord> documents;
+    {
+        data::View view(Access_Images());
+        view.Order(IMG_KEYTYPENUMERICID);
+        view.Range({Value("PRTimHd"), Value(static_cast<long long>(PRTH.TimesheetID))});
+        if (view.Open() != data::Level::Benign) return;
+        while (view.Next() == data::Level::Benign) documents.push_back(IMG);
+        view.Close();
+    }
+    if (row < 1 || static_cast<std::size_t>(row) > documents.size()) return;
+    IMG = documents[static_cast<std::size_t>(row - 1)];
+    std::string picture;
+    for (const auto& i : kIcons)
+        if (IMG.IMAGETYPE.clip() == i.type) picture = i.picture;  // the whole value: "XLS" is a picture
+    if (picture.empty()) {
+        const std::string stored = IMG.FILENAME.clip();
+        std::error_code missing;
+        if (!stored.empty() && std::filesystem::exists(native_path(stored), missing)) {
+            picture = stored;
+        } else {
+            PDFFILENAME.clear();
+            if (ProcedureTable::instance().find("EXTRACTIMAGEFILE"))
+                (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
+            picture = clip(PDFFILENAME).empty() ? std::string("~nophoto.gif") : clip(PDFFILENAME);
+        }
+    }
+    image.text = picture;
+    const auto size = find_image(picture);
+    FitAttachmentImage(size ? size->width : 0, size ? size->height : 0);
+    image.hidden = false;
 }
 
 void UpdatePRTimHd::FitAttachmentImage(int picture_width, int picture_height) {

@@ -24,6 +24,7 @@
 #include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
+#include "platform/framework/save_messages.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
@@ -86,9 +87,6 @@ std::vector<PREmpRecord> employees_from(Order order, const std::string& at,
     return out;
 }
 
-void report_failure(const char* step) {
-    message(clip(data::error()) + step);
-}
 
 }  // namespace
 
@@ -167,6 +165,39 @@ int UpdatePRTimHd::typed_employee() {
     }
     window_.display();
     return Benign;
+}
+
+// The name list gains the focus: whatever was typed and not yet resolved is resolved now.
+void UpdatePRTimHd::resolve_typed_employee() {
+    FixedString<10> typed;
+    typed = EnteredEmployee;
+    const std::string text = typed.clip();
+    const bool differs = number_of(text) != PRTH.EmployeeID || (PRTH.EmployeeID == 0 && !text.empty());
+    if (differs) {
+        if (reads_as_number(typed.str())) {
+            PRTH.EmployeeID = number_of(text);
+            post(event::Accepted, "?PRTH:EMPLOYEEID");
+        } else {
+            std::vector<PREmpRecord> matches;
+            for (const auto& e : employees_from(PRE_KEYEMPLOYEENAME, text, &PREmpRecord::LastName, true)) {
+                if (!starts_with_upper(e.LastName.clip(), text)) break;
+                matches.push_back(e);
+            }
+            if (matches.empty()) {
+                PRTH.EmployeeID = kNoSuchEmployee;
+                post(event::Accepted, "?PRTH:EMPLOYEEID");
+            } else {
+                PRE = matches.front();
+                take_employee(PRE.EmployeeID);
+                if (matches.size() > 1) NameListPending = 1;
+            }
+        }
+        window_.display();
+    }
+    if (NameListPending) {
+        NameListPending = 0;
+        control("?LOCALEMPLOYEENAME").properties["DropDown"] = Value(1);  // the Down key opens the list
+    }
 }
 
 void UpdatePRTimHd::clear_employee() {
@@ -250,6 +281,7 @@ bool UpdatePRTimHd::same_batch_question(const std::string& name) {
 
 int UpdatePRTimHd::employee_number_first() {
     if (PRTH.EmployeeID == 0) {
+        if (!accept_all() && inserting()) EnterEmployeeMode();  // no timesheet without an employee
         select("?ENTEREDEMPLOYEE");
         return Notify;
     }
@@ -280,7 +312,9 @@ int UpdatePRTimHd::employee_number_second() {
         if (PRTH.EmployeeID != 0 && !fetch_employee(PRTH.EmployeeID)) {
             PRE.EmployeeID = PRTH.EmployeeID;
             if (run(1, SelectRecord) != RequestCompleted) {
-                select("?PRTH:EMPLOYEEID");
+                // no such employee and none picked: back to choosing one
+                PRTH.EmployeeID = 0;
+                clear_employee();
                 return Notify;
             }
             PRTH.EmployeeID = PRE.EmployeeID;
@@ -351,8 +385,23 @@ bool UpdatePRTimHd::expiring_documents_accepted() {
 void UpdatePRTimHd::write_header_now() {
     if (viewing() || PRREADONLY) return;
     if (!HeaderWritten && inserting()) {
-        if (Access_PRTimHd().TryInsert() == data::Level::Benign) HeaderWritten = true;
-        else report_failure(" Inserting PRTimHd");
+        // the number is checked and taken in one transaction: another station may have taken
+        // it since the form opened, and the file does not refuse a second header of a number
+        {
+            data::UnitOfWork work({&Access_PRTimHd()});
+            if (work) {
+                PRTH1 = PRTimHdRecord{};
+                PRTH1.TimesheetID = PRTH.TimesheetID;
+                if (Access_PRTIMHDALIAS().TryFetch(PRTH1_KEYTIMESHEETID) == data::Level::Benign)
+                    PRTH.TimesheetID = next_timesheet_id();
+                if (Access_PRTimHd().TryInsert() == data::Level::Benign) {
+                    HeaderWritten = work.Commit() == data::Level::Benign;
+                } else {
+                    file_error(" Inserting PRTimHd");
+                }
+            }
+        }
+        show_deferred_errors();
         return;
     }
     const PRTimHdRecord mine = PRTH;
@@ -360,7 +409,10 @@ void UpdatePRTimHd::write_header_now() {
     PRTH.TimesheetID = mine.TimesheetID;
     const bool there = Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign;
     PRTH = mine;
-    if (there && Access_PRTimHd().TryUpdate() != data::Level::Benign) report_failure(" Saving PRTimHd");
+    if (there && Access_PRTimHd().TryUpdate() != data::Level::Benign) {
+        file_error(" Saving PRTimHd");
+        show_deferred_errors();
+    }
 }
 
 int UpdatePRTimHd::lookup_button() {
@@ -379,7 +431,7 @@ int UpdatePRTimHd::lookup_button() {
     }
     EnteredEmployee = std::to_string(PRTH.EmployeeID);
     post(event::Accepted, "?PRTH:EMPLOYEEID");
-    EnterTimesheetMode();
+    if (found) EnterTimesheetMode();  // nothing picked and nothing typed: still choosing
     return Benign;
 }
 
@@ -495,9 +547,20 @@ int UpdatePRTimHd::ok_first_half() {
     return Benign;
 }
 
-// OK's final pass is over and nothing was refused: everything is written in one transaction.
+// OK's final pass is over and nothing was refused: everything is written in one transaction,
+// and whatever went wrong is told once the transaction has ended.
 int UpdatePRTimHd::take_completed() {
     if (viewing()) return UpdateForm::take_completed();
+    const int rc = write_everything();
+    show_deferred_errors();
+    if (rc != Benign) return rc;
+    SavedThroughOK = 1;
+    close(RequestCompleted);
+    after_save();
+    return Benign;
+}
+
+int UpdatePRTimHd::write_everything() {
     const PRTimHdRecord header = PRTH;
     data::UnitOfWork work({&Access_PRTimHd(), &Access_PRTimDet(), &Access_PRTimHdJ(), &Access_PRTmpQ()});
     if (!work) return Notify;
@@ -506,11 +569,22 @@ int UpdatePRTimHd::take_completed() {
     if (!RebuildJobTimesheetHeaders()) return Notify;
     PRTH = header;
     if (!write_timesheet()) return Notify;
-    if (work.Commit() != data::Level::Benign) return Notify;
-    SavedThroughOK = 1;
-    close(RequestCompleted);
-    after_save();
-    return Benign;
+    return work.Commit() == data::Level::Benign ? Benign : Notify;
+}
+
+void UpdatePRTimHd::file_error(const char* step) {
+    deferred_errors_.push_back(clip(data::error()) + step);
+}
+
+void UpdatePRTimHd::show_deferred_errors() {
+    const auto errors = std::move(deferred_errors_);
+    deferred_errors_.clear();
+    for (const auto& e : errors) message(e);
+    if (failed_write_) {
+        const auto outcome = *failed_write_;
+        failed_write_.reset();
+        report_save_failure(outcome, primary(), failed_insert_ ? WriteKind::Insert : WriteKind::Change);
+    }
 }
 
 // The hours of the timesheet into its header, lines of no type removed, the header written.
@@ -532,7 +606,7 @@ bool UpdatePRTimHd::write_timesheet() {
     }
     for (const auto row : untyped)
         if (det.Reget(row) == data::Level::Benign && det.TryDelete() != data::Level::Benign)
-            report_failure(" Deleting PRTimDet");
+            file_error(" Deleting PRTimDet");
     PRTH.TOTALHOURS = hours;
     for (auto& p : parts_) {
         const PartSave answer = p->save();
@@ -542,20 +616,24 @@ bool UpdatePRTimHd::write_timesheet() {
     return save();
 }
 
+// The header's write; a failure is told after the transaction (show_deferred_errors).
 bool UpdatePRTimHd::save() {
-    if (!HeaderWritten) return UpdateForm::save();
-    // the header went in when its employee was chosen: this is its change
-    const PRTimHdRecord mine = PRTH;
-    PRTH = PRTimHdRecord{};
-    PRTH.TimesheetID = mine.TimesheetID;
-    const bool there = Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign;
-    PRTH = mine;
-    if (!there) return UpdateForm::save();
-    const int kept = request;
-    request = ChangeRecord;
-    const bool ok = UpdateForm::save();
-    request = kept;
-    return ok;
+    // the header is read again by its number first: whatever ran meanwhile (the job headers'
+    // upkeep among them) may have read another header through the same file
+    bool insert = inserting() && !HeaderWritten;
+    if (!insert) {
+        const PRTimHdRecord mine = PRTH;
+        PRTH = PRTimHdRecord{};
+        PRTH.TimesheetID = mine.TimesheetID;
+        const bool there = Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign;
+        PRTH = mine;
+        insert = !there && inserting();
+    }
+    const auto outcome = insert ? primary().insert() : primary().update();
+    if (outcome.ok()) return true;
+    failed_write_ = outcome;
+    failed_insert_ = insert;
+    return false;
 }
 
 void UpdatePRTimHd::after_save() {
@@ -609,28 +687,29 @@ void UpdatePRTimHd::remove_abandoned() {
     data::UnitOfWork work({&notes, &images, &det, &Access_PRTimHd(), &Access_PRTimHdJ()});
     for (const auto row : note_rows)
         if (notes.Reget(row) == data::Level::Benign && notes.TryDelete() != data::Level::Benign)
-            report_failure(" Deleting Notes");
+            file_error(" Deleting Notes");
     for (const auto row : image_rows) {
         if (images.Reget(row) != data::Level::Benign) continue;
         if (ProcedureTable::instance().find("REMOVEIMAGEFILE")) (void)ProcedureTable::instance().call("REMOVEIMAGEFILE");
         if (images.Reget(row) == data::Level::Benign && images.TryDelete() != data::Level::Benign)
-            report_failure(" Deleting Images");
+            file_error(" Deleting Images");
     }
     for (const auto row : line_rows)
         if (det.Reget(row) == data::Level::Benign && det.TryDelete() != data::Level::Benign)
-            report_failure(" Deleting PRTimDet");
+            file_error(" Deleting PRTimDet");
     if (HeaderWritten) {
         PRTH = PRTimHdRecord{};
         PRTH.TimesheetID = id;
         if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign &&
             Access_PRTimHd().TryDelete() != data::Level::Benign)
-            report_failure(" Deleting PRTimHd");
+            file_error(" Deleting PRTimHd");
         HeaderWritten = false;
     }
     PRTH = header;
     if (!line_rows.empty()) (void)RebuildJobTimesheetHeaders();
     PRTH = header;
     if (work) (void)work.Commit();
+    show_deferred_errors();
 }
 
 }  // namespace qal::timesheets

@@ -2,6 +2,7 @@
 // controls, the tab it starts on, the tabs' emphasis, the numbered dispatch by tab and the keys.
 #include <gtest/gtest.h>
 
+#include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
@@ -181,6 +182,19 @@ TEST_F(TimesheetFormTest, KeysPressTheButtonsOfTheTabShown) {
     });
 }
 
+TEST_F(TimesheetFormTest, TheGridsOpenTheirRowOnADoubleClickAndOfferAMenu) {
+    open_form(ChangeRecord, [this](WindowDriver& w) {
+        auto& form = form_of(w);
+        w.choose("?SHEET1", WeeklyTab);
+        w.double_click("?LIST:2", 1);
+        EXPECT_EQ(form.current().field, w.window().number("?CHANGEWEEKLY"));
+        session.next_popup("?DELETEWEEKLY");
+        w.right_click("?LIST:2", 1);
+        EXPECT_EQ(form.current().field, w.window().number("?DELETEWEEKLY"));
+        w.press("?CANCEL");
+    });
+}
+
 TEST_F(TimesheetFormTest, ImportantNotesPopUpAndStopOrDelete) {
     const auto add_note = [](const char* flags, const char* heading, const char* text) {
         ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
@@ -205,6 +219,165 @@ TEST_F(TimesheetFormTest, ImportantNotesPopUpAndStopOrDelete) {
     while (notes.Next() == data::Level::Benign) left.push_back(NOTE.HEADING.clip() + ":" + NOTE.REMINDFLAGS.clip() +
                                                                ":" + std::to_string(NOTE.REMINDTYPE));
     EXPECT_EQ(left, (std::vector<std::string>{"First:B:1", "Second:B:1"}));
+}
+
+TEST_F(TimesheetFormTest, ANewTimesheetAsksForThePeriodWhenNoneIsSet) {
+    PayPeriodEndDate = 0;
+    form_answers()["SetPayPeriod"] = [](int) {
+        PayPeriodEndDate = kPeriodEnd + 7;
+        return static_cast<int>(RequestCompleted);
+    };
+    open_form(InsertRecord, [](WindowDriver& w) {
+        EXPECT_EQ(PRTH.ENDDATE, kPeriodEnd + 7);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(called().front(), "SetPayPeriod");
+    // the next new timesheet takes the same period without asking
+    calls().clear();
+    open_form(InsertRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
+    const auto names = called();
+    EXPECT_EQ(std::find(names.begin(), names.end(), "SetPayPeriod"), names.end());
+}
+
+TEST_F(TimesheetFormTest, OvertimeOnTheLinesOpensTheOvertimeEntry) {
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(BatchAllowOvertime, 0);
+        EXPECT_FALSE(w.enabled("?ALLOWOVERTIME:RADIO2"));
+        w.press("?CANCEL");
+    });
+    auto& det = Access_PRTimDet();
+    det.Set();
+    ASSERT_EQ(det.Next(), data::Level::Benign);
+    PRTD.OVTHOURS = Decimal(2);
+    ASSERT_EQ(det.TryUpdate(), data::Level::Benign);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(BatchAllowOvertime, 1);
+        EXPECT_TRUE(w.enabled("?ALLOWOVERTIME:RADIO2"));
+        EXPECT_FALSE(w.enabled("?ALLOWOVERTIME:RADIO3"));  // premium time is not tracked
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, SeveralNamesMatchingLetThePersonChooseFromTheList) {
+    add_employee(8, "Jones", "Bob");
+    add_employee(9, "Jones", "Carl");
+    for (const auto& [id, name] : {std::pair{8u, "Bob Jones"}, std::pair{9u, "Carl Jones"}}) {
+        EmployeeNameList.buffer() = EmployeeNameRow{};
+        EmployeeNameList.buffer().EmployeeID = id;
+        EmployeeNameList.buffer().FullName = name;
+        EmployeeNameList.add();
+    }
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "jones");
+        EXPECT_EQ(PRTH.EmployeeID, 8u);  // the first for now
+        EXPECT_EQ(w.window().focus(), w.window().number("?LOCALEMPLOYEENAME"));
+        EXPECT_FALSE(w.enabled("?OK"));
+        w.choose("?LOCALEMPLOYEENAME", "Carl Jones");
+        EXPECT_EQ(PRTH.EmployeeID, 9u);
+        EXPECT_TRUE(w.enabled("?OK"));
+        EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Carl Jones");
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, NotesAreTaggedOneAtATimeOrAllAtOnce) {
+    for (int n = 0; n < 5; ++n) {
+        ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+        NOTE.Filename = "PRTimHd";
+        NOTE.EntityID = std::to_string(kTimesheet);
+        ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    }
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = form_of(w);
+        w.window().control("?LIST:4").choice = 3;
+        form.TagNote();
+        EXPECT_EQ(TAGQUE2.records(), 1u);
+        EXPECT_EQ(form.TagStr, "*");
+        form.TagNote();
+        EXPECT_EQ(TAGQUE2.records(), 0u);
+        EXPECT_EQ(form.TagStr, "");
+        form.TagAllNotes();
+        EXPECT_EQ(TAGQUE2.records(), 5u);
+        form.UntagAllNotes();
+        EXPECT_EQ(TAGQUE2.records(), 0u);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, AnAttachmentPreviewShowsItsTypesIconOrThePicture) {
+    for (const auto& [type, caption] : {std::pair{"XLS", "a"}, std::pair{"XL", "b"}}) {
+        ASSERT_EQ(Access_Images().PrimeRecord(), data::Level::Benign);
+        IMG.Type = "PRTimHd";
+        IMG.NUMERICID = kTimesheet;
+        IMG.CAPTION = caption;
+        IMG.IMAGETYPE = type;
+        ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+    }
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = form_of(w);
+        EXPECT_EQ(w.window().control("?TAB:8").font.weight, 700);
+        w.window().control("?IMAGELIST").choice = 2;
+        form.ShowAttachmentPreview();
+        EXPECT_EQ(w.window().control("?IMAGE").text, "~xldoc.png");
+        EXPECT_FALSE(w.window().control("?IMAGE").hidden);
+        EXPECT_FALSE(w.window().control("?ATTACHMENTCLICKREGION").hidden);
+        w.window().control("?IMAGELIST").choice = 1;  // "XLS" is no spreadsheet icon: a picture
+        form.ShowAttachmentPreview();
+        EXPECT_EQ(w.window().control("?IMAGE").text, "~nophoto.gif");
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, APictureIsFittedIntoTheFrameAndCentred) {
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = form_of(w);
+        w.window().at.h = 300;  // room for the frame's own height
+        GLO.IMAGEX = 10;
+        GLO.IMAGEY = 20;
+        GLO.IMAGEWIDTH = 300;
+        GLO.IMAGEHEIGHT = 300;
+        form.FitAttachmentImage(400, 200);
+        const auto at = w.window().control("?IMAGE").at;
+        EXPECT_EQ(at.w, 300);
+        EXPECT_EQ(at.h, 150);
+        EXPECT_EQ(at.x, 10);
+        EXPECT_EQ(at.y, 20 + 75);
+        form.FitAttachmentImage(100, 50);
+        const auto small = w.window().control("?IMAGE").at;
+        EXPECT_EQ(small.w, 100);
+        EXPECT_EQ(small.x, 10 + 150 - 50);
+        EXPECT_EQ(small.y, 20 + 150 - 25);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(TimesheetFormTest, AHeaderThatLostItsEmployeeTakesItFromItsLines) {
+    (void)header(kTimesheet);
+    PRTH.EmployeeID = 0;
+    ASSERT_EQ(Access_PRTimHd().TryUpdate(), data::Level::Benign);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        EXPECT_EQ(trimmed(w.text("?ENTEREDEMPLOYEE")), "7");
+        EXPECT_FALSE(w.enabled("?ENTEREDEMPLOYEE"));
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(header(kTimesheet)->EmployeeID, kEmployee);
+}
+
+TEST_F(TimesheetFormTest, AReadOnlyUserCanNeitherSilenceNorDeleteAnImportantNote) {
+    ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+    NOTE.Filename = "PREmp";
+    NOTE.EntityID = std::to_string(kEmployee);
+    NOTE.HEADING = "Heads up";
+    NOTE.REMINDFLAGS = "A";
+    ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    PRREADONLY = 1;
+    session.expect_message("Heads up", "&Stop");
+    session.expect_message("has read only privileges", 1u);
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
+    auto& notes = Access_Notes();
+    notes.Set();
+    ASSERT_EQ(notes.Next(), data::Level::Benign);
+    EXPECT_EQ(NOTE.REMINDFLAGS.clip(), "A");
 }
 
 TEST(TimesheetNoteText, ABreakFollowsEachStretchOfFiftyCharacters) {

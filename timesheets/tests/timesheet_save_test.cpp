@@ -93,6 +93,39 @@ TEST_F(TimesheetSaveTest, ANewTimesheetIsSavedWithItsLinesAndLogged) {
     EXPECT_EQ(log[0].rfind("Added Timesheet for Employee (8) Bob Jones in batch 1, Period Ending ", 0), 0u);
 }
 
+TEST_F(TimesheetSaveTest, ANumberTakenMeanwhileByAnotherStationIsNotShared) {
+    open_form(InsertRecord, [](WindowDriver& w) {
+        EXPECT_EQ(PRTH.TimesheetID, kNew);
+        const PRTimHdRecord mine = PRTH;
+        add_timesheet(kNew, 1, kEmployee);  // another station's new timesheet
+        PRTH = mine;
+        w.type("?ENTEREDEMPLOYEE", "8");
+        EXPECT_EQ(PRTH.TimesheetID, kNew + 1);
+        add_line(w);
+        w.press("?OK");
+    });
+    EXPECT_EQ(header(kNew)->EmployeeID, kEmployee);
+    EXPECT_EQ(header(kNew + 1)->EmployeeID, kBob);
+    EXPECT_EQ(lines_of(kNew), 0);
+    EXPECT_EQ(lines_of(kNew + 1), 1);
+}
+
+TEST_F(TimesheetSaveTest, TheHeaderSavedIsTheFormsWhateverTheJobHeadersUpkeepRead) {
+    add_timesheet(150, 1, kBob);
+    // the upkeep reads every header of the batch through the header file
+    answers()["RebuildJobTimesheetHeaders"] = [](int) {
+        auto& f = Access_PRTimHd();
+        f.Set();
+        while (f.Next() == data::Level::Benign) {
+        }
+        return static_cast<int>(RequestCompleted);
+    };
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?OK"); });
+    EXPECT_EQ(header(kTimesheet)->TOTALHOURS.value(), Decimal(8));
+    EXPECT_EQ(header(150)->EmployeeID, kBob);
+    EXPECT_TRUE(header(150)->TOTALHOURS.value().is_zero());
+}
+
 TEST_F(TimesheetSaveTest, AChangedTimesheetTotalsItsHoursAndLogsOnlyChanges) {
     EXPECT_EQ(open_form(ChangeRecord, [](WindowDriver& w) { w.press("?OK"); }), RequestCompleted);
     EXPECT_EQ(header(kTimesheet)->TOTALHOURS.value(), Decimal(8));
@@ -112,6 +145,57 @@ TEST_F(TimesheetSaveTest, AChangedTimesheetTotalsItsHoursAndLogsOnlyChanges) {
     EXPECT_EQ(log[0].rfind("Changed Timesheet for Employee (7) Anna Smith in batch 1", 0), 0u);
     const auto names = called();
     EXPECT_NE(std::find(names.begin(), names.end(), "RebuildJobTimesheetHeaders"), names.end());
+}
+
+TEST_F(TimesheetSaveTest, EveryOKRefreshesTheBackupCopiesOfTheTimesheetFiles) {
+    constexpr data::FileDef headers_bak{"PRTimHdBak", "PRTHB", PRTimHd_fields, PRTimHd_keys,
+                                        data::record_ops<PRTimHdRecord>(), nullptr};
+    constexpr data::FileDef lines_bak{"PRTimDetBak", "PRTDB", PRTimDet_fields, PRTimDet_keys,
+                                      data::record_ops<PRTimDetRecord>(), nullptr};
+    PRTimHdRecord header_buffer;
+    PRTimDetRecord line_buffer;
+    data::FileManager headers(headers_bak, &header_buffer, "PRTimHdBak", "PRTHB");
+    data::FileManager lines(lines_bak, &line_buffer, "PRTimDetBak", "PRTDB");
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?OK"); });
+    EXPECT_EQ(headers.Records(), 1);
+    EXPECT_EQ(lines.Records(), 1);
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "8");
+        PRTH.TimesheetID = kNew;
+        add_line(w);
+        w.press("?OK");
+    });
+    EXPECT_EQ(headers.Records(), 2);
+    EXPECT_EQ(lines.Records(), 2);
+    // a cancelled form leaves the copies as they were
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        add_line(w);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(lines.Records(), 2);
+}
+
+TEST_F(TimesheetSaveTest, AViewWritesNothingAndAChangeAskedToGoOnAsksForTheNext) {
+    const int viewed = open_form(ViewRecord, [](WindowDriver& w) {
+        EXPECT_FALSE(w.enabled("?SHEET1"));
+        EXPECT_FALSE(w.enabled("?OK"));
+        EXPECT_EQ(form_of(w).run(2, InsertRecord), RequestCancelled);  // nothing opens from a view
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(viewed, RequestCancelled);
+    EXPECT_TRUE(header(kTimesheet)->TOTALHOURS.value().is_zero());
+    EXPECT_TRUE(calls().empty());
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        DECIMALVARIABLE = Decimal::from_text("0.6");  // a command asked for another timesheet
+        w.press("?OK");
+    });
+    EXPECT_EQ(DECIMALVARIABLE, Decimal::from_text("0.5"));
+    // Cancel hands back nothing to go on with
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        DECIMALVARIABLE = Decimal::from_text("0.6");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(DECIMALVARIABLE, Decimal(0));
 }
 
 TEST_F(TimesheetSaveTest, CancellingANewTimesheetLeavesNothingOfIt) {
@@ -143,14 +227,38 @@ TEST_F(TimesheetSaveTest, ANameMatchingOneEmployeeTakesItAndNoneOpensThePicker) 
         w.press("?CANCEL");
     });
     open_form(InsertRecord, [](WindowDriver& w) {
-        w.type("?ENTEREDEMPLOYEE", "zzz");
-        EXPECT_EQ(PRTH.EmployeeID, kNoSuchEmployee);
+        w.type("?ENTEREDEMPLOYEE", "zzz");  // no such name: the picker, closed without a choice
+        EXPECT_EQ(PRTH.EmployeeID, 0u);
+        EXPECT_FALSE(w.enabled("?OK"));
         w.press("?CANCEL");
     });
     const auto picker = std::find_if(calls().begin(), calls().end(),
                                      [](const FormCall& c) { return c.procedure == "BrowsePREmp"; });
     ASSERT_NE(picker, calls().end());
     EXPECT_EQ(picker->request, SelectRecord);
+}
+
+TEST_F(TimesheetSaveTest, ANumberNoEmployeeHasNeedsAPickedEmployee) {
+    form_answers()["BrowsePREmp"] = [](int) { return static_cast<int>(RequestCancelled); };
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "123");
+        EXPECT_EQ(PRTH.EmployeeID, 0u);
+        EXPECT_FALSE(w.enabled("?OK"));
+        EXPECT_TRUE(w.enabled("?ENTEREDEMPLOYEE"));
+        w.press("?CALLLOOKUP");  // the picker again, closed without a choice
+        EXPECT_FALSE(w.enabled("?OK"));
+        w.press("?CANCEL");
+    });
+    form_answers()["BrowsePREmp"] = [](int) {
+        PRE.EmployeeID = kBob;
+        return static_cast<int>(RequestCompleted);
+    };
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "123");
+        EXPECT_EQ(PRTH.EmployeeID, kBob);
+        EXPECT_TRUE(w.enabled("?OK"));
+        w.press("?CANCEL");
+    });
 }
 
 // Each check that refuses the employee: its message, and the form back to choosing one.
