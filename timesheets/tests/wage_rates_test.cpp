@@ -407,5 +407,69 @@ TEST_F(LineDefaultsTest, TheJobsNameShowsAndTheJobIsRememberedWhenTheBatchAsks) 
     EXPECT_EQ(line.DISTRIBUTION2.clip(), "Concrete");
 }
 
+
+class SingleLineRatesTest : public LineDefaultsTest {
+  protected:
+    SingleLineRatesTest() {
+        PRTD = PRTimDetRecord{};
+        PRTD.DETAILTYPE = "Job";
+        PRTD.JobID = "J1";
+        PRTD.CostCode = "100L";
+        PRTD.PREMIUMRATE = 7;
+    }
+};
+
+TEST_F(SingleLineRatesTest, TheJobAndSalaryLinesTakeTheirRatesOnTheDetailRecord) {
+    RecordingLine job_line{LineEditor::JobTime};
+    SetRatesFromEmployee(job_line);
+    EXPECT_DOUBLE_EQ(PRTD.REGRATE, 20);
+    EXPECT_DOUBLE_EQ(PRTD.OVTRATE, 30);
+    EXPECT_DOUBLE_EQ(PRTD.PREMIUMRATE, 7);  // left as it was
+    EXPECT_EQ(PRTD.PREMPREGRATE.to_string(2), "20.00");
+    EXPECT_DOUBLE_EQ(PRTD.PREMPOVTRATE, 30);
+
+    PRTD.CertID = "CARP";
+    add_wage("J1", "CARP", "", 31.5, 0, 0);
+    RecordingLine salary{LineEditor::Salary};
+    LookupPrevailingWage(salary);
+    EXPECT_DOUBLE_EQ(PRTD.REGRATE, 31.5);
+    EXPECT_DOUBLE_EQ(TMPQ.QREGRATE, 20);
+}
+
+TEST_F(SingleLineRatesTest, TheJobLineLeavesItsDefaultsAloneWhileOkReacceptsItsFields) {
+    add_cost_code({.job = "J1", .code = "900L"});
+    PRE.DefaultCostCode = "900L";
+    store_employee();
+    RecordingLine job_line{LineEditor::JobTime};
+    job_line.accept_all = true;
+    PRTD.State = "ZZ";
+    ApplyJobCostCodeDefaults(job_line);
+    LoadEmployeeDefaults(job_line);
+    EXPECT_EQ(PRTD.State.clip(), "ZZ");
+    EXPECT_EQ(job_line.cost_code_posts, 0);
+
+    job_line.accept_all = false;
+    LoadEmployeeDefaults(job_line);
+    EXPECT_EQ(PRTD.State.clip(), "CA");
+    EXPECT_EQ(PRTD.CostCode.clip(), "900L");  // the employee's cost code, checked as if typed
+    EXPECT_EQ(job_line.cost_code_posts, 1);
+    EXPECT_TRUE(PRTD.CertID.empty());  // never from the employee on the job line
+
+    RecordingLine salary{LineEditor::Salary};
+    PRTD = PRTimDetRecord{};
+    LoadEmployeeDefaults(salary);
+    EXPECT_EQ(PRTD.EmployeeID, 1u);
+    EXPECT_EQ(PRTD.CertID.clip(), "LAB");
+    EXPECT_DOUBLE_EQ(PRTD.WCEMPLRRATE, 12.5);
+}
+
+
+TEST_F(LineDefaultsTest, AnEmployeeThatCannotBeReadIsReportedAndTheLineGoesOnFromTheBuffer) {
+    PRTH.EmployeeID = 99;
+    session.expect_message("Getting PREmp Record", 1u);
+    LoadEmployeeDefaults(line);
+    EXPECT_EQ(TMPQ.QWCID.clip(), "5403");  // what the buffer held
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
