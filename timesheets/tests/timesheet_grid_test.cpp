@@ -607,16 +607,19 @@ TEST_F(TimesheetFormGridTest, SingleDayLinesFollowTheBatchsDetailOrder) {
     });
 }
 
-// OK writes the grid inside the save; when the save is refused afterwards (here: the job headers
-// cannot be brought up to date) and undone, the grid stays loaded and Cancel writes it once.
+// OK writes the grid inside the save; when the save is refused afterwards (here: another station
+// deleted the header meanwhile) and undone, the grid stays loaded and Cancel writes it once.
 TEST_F(TimesheetFormGridTest, RefusedSaveKeepsTheGridLoaded) {
-    ProcedureTable::instance().remove("RebuildJobTimesheetHeaders");
     session.always_message("", 1u);
     open_form(ChangeRecord, [](WindowDriver& w) {
         w.choose("?SHEET1", 2);
         ASSERT_TRUE(PRTempQ().Get(1));
         TMPQ.QREGHOURS1 = Decimal(4);
         PRTempQ().Put();
+        const PRTimHdRecord mine = PRTH;
+        ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+        ASSERT_EQ(Access_PRTimHd().TryDelete(), data::Level::Benign);
+        PRTH = mine;
         w.press("?OK");
         ASSERT_TRUE(w.manager().is_open());
         EXPECT_EQ(TimesheetModule().GridMode, 1);
