@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
@@ -378,6 +379,7 @@ class TimesheetListsPart final : public TimesheetFormPart {
         form.TotalPremiumEarnings = t.TOTALPREMIUMEARNINGS;
         form.TotalDeductionsOther = t.TOTALDEDUCTIONSOTHER;
         form.RecordCountDisplaySingle = t.RECORDCOUNTDISPLAYSINGLE;
+        RefreshGridCounts();
         CalcTimesheetTotals();
     }
 
@@ -519,5 +521,45 @@ class TimesheetListsPart final : public TimesheetFormPart {
 std::unique_ptr<TimesheetFormPart> MakeTimesheetListsPart(UpdatePRTimHd& form) {
     return std::make_unique<TimesheetListsPart>(form);
 }
+
+// ---- the grid routines the form's commands call by name ------------------------------------------
+
+namespace {
+
+// 1 when the grid was written back (or none was loaded), 0 when it stays loaded.
+Value MakePRTimDetEntry(std::span<const Value>) {
+    return Value(MakePRTimDet() ? 1 : 0);
+}
+
+// The grid columns' day headings after the period end date changed.
+Value SetTimesheetHeadingsEntry(std::span<const Value>) {
+    if (auto* form = TotalsForm()) {
+        SetWeeklyHeadings(form->window());
+        SetBiWeeklyHeadings(form->window());
+    }
+    return Value();
+}
+
+// The grid of the tab shown, loaded afresh (after it was written back for a new period).
+Value ReloadTimesheetGridEntry(std::span<const Value>) {
+    auto* form = TotalsForm();
+    if (!form) return Value();
+    const bool existing = !form->inserting();
+    if (form->tab_shown() == WeeklyTab) MakePRTmpDetWeekly(existing, &form->window());
+    if (form->tab_shown() == BiWeeklyTab) MakePRTmpDetBiWeekly(existing, &form->window());
+    return Value();
+}
+
+Value RefreshGridCountsEntry(std::span<const Value>) {
+    RefreshGridCounts();
+    return Value();
+}
+
+}  // namespace
+
+QALPR_PROCEDURE(MakePRTimDet, Function, "", &MakePRTimDetEntry);
+QALPR_PROCEDURE(SetTimesheetHeadings, Function, "", &SetTimesheetHeadingsEntry);
+QALPR_PROCEDURE(ReloadTimesheetGrid, Function, "", &ReloadTimesheetGridEntry);
+QALPR_PROCEDURE(RefreshGridCounts, Function, "", &RefreshGridCountsEntry);
 
 }  // namespace qal::timesheets

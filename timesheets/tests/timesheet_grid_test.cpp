@@ -630,5 +630,25 @@ TEST_F(TimesheetFormGridTest, RefusedSaveKeepsTheGridLoaded) {
     EXPECT_EQ(lines_of(kTimesheet), 4);
 }
 
+// What the form's commands call by name after a new period end date.
+TEST_F(TimesheetFormGridTest, GridRoutinesAnswerByName) {
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& table = ProcedureTable::instance();
+        w.choose("?SHEET1", 2);
+        const auto written = table.call("MakePRTimDet");
+        ASSERT_TRUE(std::holds_alternative<Value>(written));
+        EXPECT_EQ(std::get<Value>(written).as_int(), 1);
+        EXPECT_EQ(TimesheetModule().GridMode, 0);
+        PRTH.ENDDATE = kPeriodEnd + 7;
+        (void)table.call("SetTimesheetHeadings");
+        EXPECT_EQ(w.window().control("?LIST:2").columns[6].heading, GetDayName(kPeriodEnd + 1));
+        (void)table.call("ReloadTimesheetGrid");
+        EXPECT_EQ(TimesheetModule().GridMode, 1);
+        EXPECT_EQ(w.rows("?LIST:2"), 0);  // no line in the new week
+        PRTH.ENDDATE = kPeriodEnd;
+        w.press("?OK");
+    });
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
