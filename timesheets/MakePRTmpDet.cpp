@@ -436,8 +436,9 @@ bool MakePRTimDet(bool keep_grid) {
                     !hours && !row.QEQUIPMENTUSED.empty() && !(row.*kLogCells[d]).is_zero();
                 if (!hours && !units_only) continue;
                 det.Clear();
-                PRTD.TIMESHEETID = row.QTIMESHEETID;
-                PRTD.EmployeeID = row.QEMPLOYEEID;
+                // A row added without its owner still belongs to the timesheet being edited.
+                PRTD.TIMESHEETID = row.QTIMESHEETID ? row.QTIMESHEETID : PRTH.TimesheetID;
+                PRTD.EmployeeID = row.QEMPLOYEEID ? row.QEMPLOYEEID : PRTH.EmployeeID;
                 PRTD.BATCHID = batch;
                 distribution_fields(PRTD, row, [](auto& to, const auto& from) { assign(to, from); });
                 carried_fields(PRTD, row, [](auto& to, const auto& from) { assign(to, from); });

@@ -259,6 +259,24 @@ TEST_F(TimesheetGridTest, LineSavedMeanwhileSurvivesTheWriteBack) {
     EXPECT_EQ(lines[0].DetailID, meanwhile);
 }
 
+TEST_F(TimesheetGridTest, RowAddedWithoutItsOwnerIsWrittenToTheTimesheet) {
+    header(march(10));
+    MakePRTmpDetWeekly(true);
+    PRTempQ().ClearBuffer();
+    TMPQ.QRECORDTYPE = 1;
+    TMPQ.QDETAILTYPE = "Job";
+    TMPQ.QJOBID = "100";
+    TMPQ.QREGHOURS3 = Decimal(5);
+    TMPQ.QREGRATE = 20;
+    PRTempQ().Add();
+    ASSERT_TRUE(MakePRTimDet());
+    const auto lines = stored();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].EmployeeID, 7u);
+    EXPECT_EQ(lines[0].Date, march(6));
+    EXPECT_EQ(lines[0].REGEARNINGS, Decimal(100));
+}
+
 TEST_F(TimesheetGridTest, NewRowsTakeInputOrdersFromTheBatch) {
     header(march(10));
     PRB.INPUTORDER = 40;
