@@ -4,6 +4,7 @@
 
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
+#include "platform/data/records/PROther.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
@@ -378,6 +379,20 @@ TEST_F(TimesheetFormTest, AReadOnlyUserCanNeitherSilenceNorDeleteAnImportantNote
     notes.Set();
     ASSERT_EQ(notes.Next(), data::Level::Benign);
     EXPECT_EQ(NOTE.REMINDFLAGS.clip(), "A");
+}
+
+TEST_F(TimesheetFormTest, TheWithholdingAdjustmentOtherPayIsMadeAfreshByItsLineForm) {
+    for (const char* description : {"Bonus", "Social Security Withholding Adjustment"}) {
+        ASSERT_EQ(Access_PROther().PrimeRecord(), data::Level::Benign);
+        PRO.Description = description;
+        ASSERT_EQ(Access_PROther().TryInsert(), data::Level::Benign);
+    }
+    open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
+    std::vector<std::string> left;
+    auto& other = Access_PROther();
+    other.Set();
+    while (other.Next() == data::Level::Benign) left.push_back(PRO.Description.clip());
+    EXPECT_EQ(left, std::vector<std::string>{"Bonus"});
 }
 
 TEST(TimesheetNoteText, ABreakFollowsEachStretchOfFiftyCharacters) {

@@ -8,6 +8,7 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/USERLOG.h"
+#include "platform/framework/event.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -73,6 +74,7 @@ TEST_F(TimesheetSaveTest, ANewTimesheetIsSavedWithItsLinesAndLogged) {
         EXPECT_FALSE(w.enabled("?ENTEREDEMPLOYEE"));
         EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Bob Jones");
         ASSERT_TRUE(header(kNew));  // the header is there as soon as its employee is chosen
+        EXPECT_FALSE(w.enabled("?PRTH:EMPLOYEEID"));  // and its employee is fixed
         PRTH.TimesheetID = kNew;
         add_line(w);
         w.press("?OK");
@@ -217,6 +219,35 @@ TEST_F(TimesheetSaveTest, CancellingANewTimesheetLeavesNothingOfIt) {
     open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
     EXPECT_EQ(rows_of(Access_Notes()), 1);
     EXPECT_TRUE(header(kTimesheet));
+}
+
+TEST_F(TimesheetSaveTest, TheSuiteClosingDownCancelsWithoutAskingAndLeavesNothing) {
+    GLO.CONFIRMCANCEL = 1;
+    const int answer = open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "8");
+        PRTH.TimesheetID = kNew;
+        add_line(w);
+        w.post(event::CloseDown);
+    });
+    EXPECT_EQ(answer, RequestCancelled);
+    EXPECT_FALSE(header(kNew));
+    EXPECT_EQ(lines_of(kNew), 0);
+}
+
+TEST_F(TimesheetSaveTest, ANumberTypedIsAnExternalIdBeforeAnEmployeeNumber) {
+    add_employee(30, "Xu", "Li");
+    PRE.EmployeeID = 30;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.ExternalID = "123";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "123");
+        EXPECT_EQ(PRTH.EmployeeID, 30u);
+        EXPECT_EQ(trimmed(w.text("?ENTEREDEMPLOYEE")), "30");
+        EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Li Xu");
+        EXPECT_TRUE(w.enabled("?OK"));
+        w.press("?CANCEL");
+    });
 }
 
 TEST_F(TimesheetSaveTest, ANameMatchingOneEmployeeTakesItAndNoneOpensThePicker) {
