@@ -6,7 +6,7 @@
 namespace qal::siblings {
 namespace {
 
-constexpr PickerColumn kColumns[] = {{"Equipment", "EQH:EQUIPMENTID", "@s10"}, {"Usage Unit", "EQH:USAGEUNIT", "@s5"}};
+constexpr PickerColumn kColumns[] = {{"Equipment", "EQH:EquipmentID", "@s10"}, {"Usage Unit", "EQH:USAGEUNIT", "@s5"}};
 
 class BrowseEQHeader final : public SiblingPicker {
   public:

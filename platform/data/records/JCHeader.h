@@ -22,6 +22,11 @@ struct JCHeaderRecord {
     qal::FixedString<5> Locality;
     qal::FixedString<5> Locality2;
     qal::Day LastPayrollDate = 0;
+    std::uint8_t Certified = 0;
+    std::uint8_t PremiumFlag = 0;
+    std::uint8_t InsuranceExempt = 0;
+    std::uint8_t Active = 0;
+    std::uint8_t Closed = 0;
 };
 
 data::FileManager& Access_JCHeader();
@@ -35,6 +40,11 @@ inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::Locality>("Locality", data::FieldType::Text, 5),
     data::field<&JCHeaderRecord::Locality2>("Locality2", data::FieldType::Text, 5),
     data::field<&JCHeaderRecord::LastPayrollDate>("LastPayrollDate", data::FieldType::Date),
+    data::field<&JCHeaderRecord::Certified>("Certified", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::PremiumFlag>("PremiumFlag", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::InsuranceExempt>("InsuranceExempt", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::Active>("Active", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::Closed>("Closed", data::FieldType::Byte),
 };
 inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCHeader_keys[] = {

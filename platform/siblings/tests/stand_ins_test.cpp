@@ -83,7 +83,7 @@ TEST_F(StandInsTest, PickersAnswerTheChosenRowInTheBuffer) {
 TEST_F(StandInsTest, EquipmentPickerAndCurrencyText) {
     for (const char* e : {"BH-1", "DZ-2"}) {
         EQH = EQHEADERRecord{};
-        EQH.EQUIPMENTID = e;
+        EQH.EquipmentID = e;
         EQH.USAGEUNIT = "Hour";
         ASSERT_EQ(Access_EQHEADER().TryInsert(), data::Level::Benign);
     }
@@ -91,7 +91,7 @@ TEST_F(StandInsTest, EquipmentPickerAndCurrencyText) {
         p.select_row("?BROWSE:1", p.find_row("?BROWSE:1", 1, "DZ-2")).press("?SELECT");
     });
     EXPECT_EQ(call("BROWSEEQHEADER", framework::SelectRecord), framework::RequestCompleted);
-    EXPECT_EQ(EQH.EQUIPMENTID.clip(), "DZ-2");
+    EXPECT_EQ(EQH.EquipmentID.clip(), "DZ-2");
     const Value amount[] = {Value(Decimal::from_text("1234.5")), Value("Amount"), Value("")};
     EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("EDITCURRENCY", amount)).as_text(), "$1,234.50");
     const Value token[] = {Value(Decimal(0)), Value("Token"), Value("@n$-15.2")};
