@@ -258,21 +258,25 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
     // Files dropped on the form wait here for the Add of the Attachments tab the drop presses.
     int take_event() override {
         if (form.event() == event::Drop && !dropped_files().empty()) dropped_ = dropped_files();
+        // Before the form's lists see the button: the single-day list opens its line form itself.
+        if (form.event() != event::Accepted) return Level::Benign;
+        const std::string name = control_name();
+        if (name.empty()) return Level::Benign;
+        for (const char* refused : kReadOnlyRefused)
+            if (name == refused && core::RefusePayrollReadOnly()) return Level::Notify;
+        if (name == "?INSERT") return add_single_day_line();
         return Level::Benign;
     }
 
     int take_accepted() override {
         const std::string name = control_name();
         if (name.empty()) return Level::Benign;
-        for (const char* refused : kReadOnlyRefused)
-            if (name == refused && core::RefusePayrollReadOnly()) return Level::Notify;
         for (const Grid* g : {&kWeekly, &kBiWeekly}) {
             if (name == g->insert) return add_grid_line(*g);
             if (name == g->change) return change_grid_line(*g);
             if (name == g->remove) return delete_grid_line(*g);
         }
         if (name == "?CHANGEPERIOD") return change_period();
-        if (name == "?INSERT") return add_single_day_line();
         if (name == "?DISTRIBUTESALARYDAILY" || name == "?DISTRIBUTESALARYWEEKLY" ||
             name == "?DISTRIBUTESALARYBIWEEKLY" || name == "?DISTRIBUTESALARYSALARY")
             return distribute_salary();

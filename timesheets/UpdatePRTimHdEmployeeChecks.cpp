@@ -18,6 +18,7 @@
 #include "platform/runtime/text.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
+#include "timesheets/SelectPayPak.h"
 #include "timesheets/UpdatePRTimHd.h"
 
 namespace qal::timesheets {
@@ -301,9 +302,9 @@ int UpdatePRTimHd::employee_number_second() {
     if (!found) LocalEmployeeName.clear();
     if (found) EnterTimesheetMode();
     if (inserting() && found && PRE.DEFAULTPAYPAK != 0) {
-        global_response() = NoResponse;
+        PayPackage().Result = 0;
         (void)ProcedureTable::instance().call("SelectPayPak");
-        const int result = global_response();
+        const int result = PayPackage().Result;  // 1 salary, 2 other pay, 3 both
         if (result == 1 || result == 3) show_tab(SalaryTab);
         if (result == 2) show_tab(OtherPayTab);
     }

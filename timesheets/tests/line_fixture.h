@@ -27,7 +27,7 @@ namespace qal::timesheets::testing {
 using framework::WindowDriver;
 using data::Level;
 
-inline const Day kPeriodEnd = make_date(1, 2, 2027);  // a Saturday
+inline const Day kLinePeriodEnd = make_date(1, 2, 2027);  // a Saturday
 
 class LineFixture : public qal::testing::ModuleTest {
   protected:
@@ -68,7 +68,7 @@ class LineFixture : public qal::testing::ModuleTest {
         PRTH.TimesheetID = 1;
         PRTH.BatchID = BatchText(1);
         PRTH.EmployeeID = 7;
-        PRTH.ENDDATE = kPeriodEnd;
+        PRTH.ENDDATE = kLinePeriodEnd;
         EXPECT_EQ(Access_PRTimHd().TryInsert(), Level::Benign);
         TimesheetModule().WageRateSource = "J";
         TimesheetModule().ALLOWOVERTIME = 1;

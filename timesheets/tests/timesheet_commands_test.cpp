@@ -160,7 +160,7 @@ TEST_F(SmallWindowsTest, StandardDeductionsShowRatesAndThisMonthsFigures) {
         ASSERT_EQ(w.rows("?LIST"), 2);
         EXPECT_EQ(trimmed(w.cell("?LIST", 1, 3)), "2.50%");
         EXPECT_EQ(trimmed(w.cell("?LIST", 1, 4)), "0.00");
-        EXPECT_EQ(trimmed(w.cell("?LIST", 2, 3)), "15.00");
+        EXPECT_EQ(trimmed(w.cell("?LIST", 2, 3)), "$15.00");  // through the suite's currency text
         EXPECT_EQ(trimmed(w.cell("?LIST", 2, 4)), "45.00");
         EXPECT_EQ(trimmed(w.cell("?LIST", 2, 5)), "300.00");
         EXPECT_FALSE(w.visible("?INSERT"));  // an executive, and no executive right
@@ -281,16 +281,18 @@ TEST_F(TimesheetCommandsTest, WeeklyAddOpensTheLineWindowAgainWhileTheBatchAsksF
     session.expect_message("Confirm Delete", "&No");
     session.expect_message("Confirm Delete", "&Yes");
     open_form(ChangeRecord, [](WindowDriver& w) {
-        w.choose("?SHEET1", WeeklyTab).press("?INSERTWEEKLY");
+        w.choose("?SHEET1", WeeklyTab);
+        const std::size_t loaded = PRTempQ().Records();  // the grid of the lines on file
+        w.press("?INSERTWEEKLY");
         EXPECT_EQ(grid_calls(), 3);
-        EXPECT_EQ(PRTempQ().Records(), 3u);
+        EXPECT_EQ(PRTempQ().Records(), loaded + 3);
         EXPECT_TRUE(w.enabled("?DELETEWEEKLY"));
         // Delete asks, and No keeps the row
         w.window().control("?LIST:2").choice = 2;
         w.press("?DELETEWEEKLY");
-        EXPECT_EQ(PRTempQ().Records(), 3u);
+        EXPECT_EQ(PRTempQ().Records(), loaded + 3);
         w.press("?DELETEWEEKLY");
-        EXPECT_EQ(PRTempQ().Records(), 2u);
+        EXPECT_EQ(PRTempQ().Records(), loaded + 2);
         w.press("?CANCEL");
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/data/records/PROther.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "timesheets/SelectPayPak.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -187,9 +188,11 @@ TEST_F(TimesheetFormTest, TheGridsOpenTheirRowOnADoubleClickAndOfferAMenu) {
     open_form(ChangeRecord, [this](WindowDriver& w) {
         auto& form = form_of(w);
         w.choose("?SHEET1", WeeklyTab);
+        session.next_window("UpdatePRTempQ", [](WindowDriver& line) { line.press("?CANCEL"); });
         w.double_click("?LIST:2", 1);
         EXPECT_EQ(form.current().field, w.window().number("?CHANGEWEEKLY"));
         session.next_popup("?DELETEWEEKLY");
+        session.expect_message("Confirm Delete", "&No");
         w.right_click("?LIST:2", 1);
         EXPECT_EQ(form.current().field, w.window().number("?DELETEWEEKLY"));
         w.press("?CANCEL");
@@ -277,6 +280,25 @@ TEST_F(TimesheetFormTest, SeveralNamesMatchingLetThePersonChooseFromTheList) {
         EXPECT_EQ(PRTH.EmployeeID, 9u);
         EXPECT_TRUE(w.enabled("?OK"));
         EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Carl Jones");
+        w.press("?CANCEL");
+    });
+}
+
+// An employee with a default pay package gets it offered at once; the tab shown follows what the
+// package wrote (its result, not the window's response).
+TEST_F(TimesheetFormTest, TheDefaultPayPackageDecidesTheTabShown) {
+    add_employee(8, "Jones", "Bob");
+    PRE.EmployeeID = 8;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.DEFAULTPAYPAK = 4;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    form_answers()["SelectPayPak"] = [](int) {
+        PayPackage().Result = 2;  // other pay only
+        return static_cast<int>(RequestCompleted);
+    };
+    open_form(InsertRecord, [](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "8");
+        EXPECT_EQ(form_of(w).tab_shown(), OtherPayTab);
         w.press("?CANCEL");
     });
 }

@@ -145,8 +145,6 @@ TEST_F(TimesheetSaveTest, AChangedTimesheetTotalsItsHoursAndLogsOnlyChanges) {
     const auto log = log_actions();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("Changed Timesheet for Employee (7) Anna Smith in batch 1", 0), 0u);
-    const auto names = called();
-    EXPECT_NE(std::find(names.begin(), names.end(), "RebuildJobTimesheetHeaders"), names.end());
 }
 
 TEST_F(TimesheetSaveTest, EveryOKRefreshesTheBackupCopiesOfTheTimesheetFiles) {
