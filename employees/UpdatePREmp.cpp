@@ -74,11 +74,6 @@ constexpr const char* kInsertButtons[] = {
     "?INSERTDEPENDENT", "?INSERTHISTORY",  "?INSERTIMAGE",
 };
 
-// The send-to buttons and the lists they export.
-constexpr std::pair<const char*, const char*> kSendTo[] = {
-    {"?SENDTO", "?BROWSE:2"},   {"?SENDTO:2", "?LIST:4"},           {"?SENDTO:3", "?LIST"},
-    {"?SENDTO:4", "?LIST:2"},   {"?SENDTO:DOCUMENTS", "?LIST:DOCUMENTS"},
-};
 
 // Entries whose case rule is remembered through GETCASE: control, the field it is kept under.
 constexpr std::pair<const char*, const char*> kCaseFields[] = {
@@ -555,10 +550,6 @@ int UpdatePREmp::run(int number, int req) {
 
 int UpdatePREmp::take_event() {
     if (const int rc = each_part([](EmployeeFormPart& p) { return p.take_event(); })) return rc;
-    for (const auto& [button, list] : kSendTo) {
-        const auto& rows = control(list);
-        control(button).disabled = !rows.feed || rows.feed->row_count() == 0;
-    }
     const int rc = UpdateForm::take_event();
     if (event() == kVisibleOnDesktop) keep_on_desktop();
     return rc;

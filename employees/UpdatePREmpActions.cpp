@@ -253,8 +253,7 @@ void EmployeeActionsPart::add_handlers() {
 // ---- events --------------------------------------------------------------------------------------
 
 int EmployeeActionsPart::take_event() {
-    // The five exports are this part's: taken here, before a list that was also given the button
-    // sends its rows a second time.
+    // The five exports are this part's, also of an empty list: taken before the lists see the event.
     if (form.event() == event::Accepted)
         if (const auto* e = ExportOfButton(form, field())) {
             (void)SendEmployeeList(form, *e);

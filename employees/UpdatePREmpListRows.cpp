@@ -212,7 +212,6 @@ void EmployeeListsPart::build_list(const ListSpec& spec) {
     }
     if (spec.number) list->set_update_number(spec.number);
     if (spec.green_bar) list->set_green_bar(GLO.LISTBOXGREENBAR);
-    if (*spec.send_to) list->set_send_to(spec.send_to, "", spec.send_name);
     if (*spec.count) {
         const bool counted = spec.kind != ListKind::History || GLO.RECORDCOUNTS == 1;
         if (counted) list->set_record_count_display(spec.count);

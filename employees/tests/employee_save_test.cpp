@@ -281,6 +281,21 @@ TEST_F(EmpSaveTest, APeriodAddedToANewEmployeeBelongsToThatEmployee) {
     EXPECT_EQ(PRET.EMPLOYEEID, 12u);
 }
 
+// The notes' send-to goes out through the form's own export, once, even with no notes.
+TEST_F(EmpSaveTest, AnEmptyListCanStillBeSentOnce) {
+    store_valid(7);
+    ASSERT_TRUE(fetch_employee(7));
+    session.on_file_dialog("Notes for Employee (7) Ann Lee", std::nullopt);
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?CURRENTTAB", "?TAB:8");
+        EXPECT_EQ(w.rows("?LIST:4"), 0);
+        EXPECT_TRUE(w.enabled("?SENDTO:2"));
+        w.press("?SENDTO:2");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(session.file_dialogs().size(), 1u);
+}
+
 TEST_F(EmpSaveTest, ADuplicateNeverNamesAnExecutiveToAUserWithoutTheRight) {
     for (const int right : {1, 0}) {
         SCOPED_TRACE(right);
