@@ -286,10 +286,12 @@ void UpdatePRTimHd::start_up() {
 }
 
 void UpdatePRTimHd::set_overtime_entry() {
+    // The form's own choice, which its line windows read (a second form has its own).
+    auto& allow = TimesheetModule().ALLOWOVERTIME;
     if (PRB.ALLOWOVERTIME == 1) {
-        BatchAllowOvertime = PRB.ALLOWPREMIUMTIME == 1 && TRACKPREMIUM == 1 ? 2 : 1;
+        allow = PRB.ALLOWPREMIUMTIME == 1 && TRACKPREMIUM == 1 ? 2 : 1;
     } else {
-        BatchAllowOvertime = 0;
+        allow = 0;
         control("?ALLOWOVERTIME:RADIO2").disabled = true;
     }
     if (Request() != ChangeRecord) return;
@@ -298,13 +300,13 @@ void UpdatePRTimHd::set_overtime_entry() {
     lines.Range({Value(static_cast<long long>(PRTH.TimesheetID))});
     if (lines.Open() != data::Level::Benign) return;
     while (lines.Next() == data::Level::Benign) {
-        if (!PRTD.OVTHOURS.is_zero() && BatchAllowOvertime == 0) {
+        if (!PRTD.OVTHOURS.is_zero() && allow == 0) {
             control("?ALLOWOVERTIME:RADIO2").disabled = false;
-            BatchAllowOvertime = 1;
+            allow = 1;
         }
         if (!PRTD.PREMIUMHOURS.is_zero() && TRACKPREMIUM) {
             control("?ALLOWOVERTIME:RADIO3").disabled = false;
-            BatchAllowOvertime = 2;
+            allow = 2;
         }
     }
     lines.Close();

@@ -188,7 +188,7 @@ void UpdatePRTimHd::bind_values() {
     control("?GTGROSSPAY").bind(bind(m.GTGROSSPAY));
     control("?GTDEDUCTIONS").bind(bind(m.GTDEDUCTIONS));
     control("?GTNONTAX").bind(bind(m.GTNONTAX));
-    control("?ALLOWOVERTIME").bind(bind(BatchAllowOvertime));
+    control("?ALLOWOVERTIME").bind(bind(TimesheetModule().ALLOWOVERTIME));
     for (int d = 1; d <= 14; ++d) {
         const std::string n = std::to_string(d);
         const auto i = static_cast<std::size_t>(d - 1);

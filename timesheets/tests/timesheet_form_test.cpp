@@ -243,9 +243,28 @@ TEST_F(TimesheetFormTest, ANewTimesheetAsksForThePeriodWhenNoneIsSet) {
     EXPECT_EQ(std::find(names.begin(), names.end(), "SetPayPeriod"), names.end());
 }
 
+// The form's overtime choice is what its weekly line window offers.
+TEST_F(TimesheetFormTest, TheWeeklyLineOffersTheHoursTheBatchAllows) {
+    for (const std::uint8_t allowed : {std::uint8_t{0}, std::uint8_t{1}}) {
+        (void)batch(1);
+        PRB.ALLOWOVERTIME = allowed;
+        ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+        bool offered = !allowed;
+        session.next_window("UpdatePRTempQ", [&](WindowDriver& line) {
+            offered = line.visible("?QOVTHOURS1") && line.enabled("?QOVTHOURS1");
+            line.press("?CANCEL");
+        });
+        open_form(ChangeRecord, [](WindowDriver& w) {
+            w.choose("?SHEET1", WeeklyTab).press("?INSERTWEEKLY");
+            w.press("?CANCEL");
+        });
+        EXPECT_EQ(offered, allowed == 1) << int(allowed);
+    }
+}
+
 TEST_F(TimesheetFormTest, OvertimeOnTheLinesOpensTheOvertimeEntry) {
     open_form(ChangeRecord, [](WindowDriver& w) {
-        EXPECT_EQ(BatchAllowOvertime, 0);
+        EXPECT_EQ(TimesheetModule().ALLOWOVERTIME, 0);
         EXPECT_FALSE(w.enabled("?ALLOWOVERTIME:RADIO2"));
         w.press("?CANCEL");
     });
@@ -255,7 +274,7 @@ TEST_F(TimesheetFormTest, OvertimeOnTheLinesOpensTheOvertimeEntry) {
     PRTD.OVTHOURS = Decimal(2);
     ASSERT_EQ(det.TryUpdate(), data::Level::Benign);
     open_form(ChangeRecord, [](WindowDriver& w) {
-        EXPECT_EQ(BatchAllowOvertime, 1);
+        EXPECT_EQ(TimesheetModule().ALLOWOVERTIME, 1);
         EXPECT_TRUE(w.enabled("?ALLOWOVERTIME:RADIO2"));
         EXPECT_FALSE(w.enabled("?ALLOWOVERTIME:RADIO3"));  // premium time is not tracked
         w.press("?CANCEL");
