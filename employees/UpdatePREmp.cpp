@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/FitAttachmentPreview.h"
 #include "core/ProcedureRegistration.h"
 #include "employees/EmployeeFormValues.h"
 #include "employees/EmployeeListCommon.h"
@@ -444,28 +445,7 @@ void UpdatePREmp::show_state_order_buttons() {
 }
 
 void UpdatePREmp::fit_attachment_preview(int picture_width, int picture_height) {
-    auto& image = control("?IMAGE");
-    auto& region = control("?ATTACHMENTCLICKREGION");
-    const auto& list = control("?IMAGELIST");
-    if (picture_width > 0 && picture_height > 0) {
-        const int frame_height = window_.at.h - 285 + GLO.IMAGEHEIGHT;
-        const double ratio = static_cast<double>(picture_width) / picture_height;
-        int w = picture_width, h = picture_height;
-        if (h > frame_height) {
-            h = frame_height;
-            w = static_cast<int>(h * ratio);
-        }
-        if (w > GLO.IMAGEWIDTH) {
-            w = GLO.IMAGEWIDTH;
-            h = static_cast<int>(w / ratio);
-        }
-        image.at.w = w;
-        image.at.h = h;
-        image.at.x = w < GLO.IMAGEWIDTH ? GLO.IMAGEX + GLO.IMAGEWIDTH / 2 - w / 2 : GLO.IMAGEX;
-        image.at.y = h < frame_height ? GLO.IMAGEY + frame_height / 2 - h / 2 : GLO.IMAGEY;
-    }
-    region.at = image.at;
-    region.hidden = list.choice == 0;
+    core::FitAttachmentPreview(window_, window_.at.h - 285 + GLO.IMAGEHEIGHT, picture_width, picture_height);
 }
 
 void UpdatePREmp::ask() {

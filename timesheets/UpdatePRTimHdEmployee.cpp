@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/FitAttachmentPreview.h"
 #include "core/AccessRights.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
@@ -192,27 +193,7 @@ void UpdatePRTimHd::ShowAttachmentPreview() {
 }
 
 void UpdatePRTimHd::FitAttachmentImage(int picture_width, int picture_height) {
-    auto& image = control("?IMAGE");
-    auto& region = control("?ATTACHMENTCLICKREGION");
-    if (picture_width > 0 && picture_height > 0) {
-        const int room = window_.at.h - 300 + GLO.IMAGEHEIGHT;
-        const double ratio = static_cast<double>(picture_width) / picture_height;
-        int w = picture_width, h = picture_height;
-        if (h > room) {
-            h = room;
-            w = static_cast<int>(h * ratio);
-        }
-        if (w > GLO.IMAGEWIDTH) {
-            w = GLO.IMAGEWIDTH;
-            h = static_cast<int>(w / ratio);
-        }
-        image.at.w = w;
-        image.at.h = h;
-        image.at.x = w < GLO.IMAGEWIDTH ? GLO.IMAGEX + GLO.IMAGEWIDTH / 2 - w / 2 : GLO.IMAGEX;
-        image.at.y = h < room ? GLO.IMAGEY + room / 2 - h / 2 : GLO.IMAGEY;
-    }
-    region.at = image.at;
-    region.hidden = control("?IMAGELIST").choice == 0;
+    core::FitAttachmentPreview(window_, window_.at.h - 300 + GLO.IMAGEHEIGHT, picture_width, picture_height);
 }
 
 // The notes list's rows are the timesheet's notes in the list's order; its feed shows them.
