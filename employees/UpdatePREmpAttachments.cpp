@@ -27,21 +27,6 @@ namespace {
 
 constexpr const char* kOwnerType = "PREmp";
 
-struct TypeByPrefix {
-    const char* prefix;
-    const char* type;
-};
-constexpr std::array<TypeByPrefix, 10> kTypes{{{"PD", "PDF"},
-                                               {"TI", "Bitmap"},
-                                               {"BM", "Bitmap"},
-                                               {"JP", "Bitmap"},
-                                               {"GI", "Bitmap"},
-                                               {"DO", "DOC"},
-                                               {"PP", "PPT"},
-                                               {"TX", "TXT"},
-                                               {"XL", "XL"},
-                                               {"HT", "WebPage"}}};
-
 std::string file_name_part(std::string_view path) {
     const auto slash = path.find_last_of("\\/");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -62,22 +47,6 @@ void remove_content() {
 }
 
 }  // namespace
-
-std::string AttachmentType(std::string_view path) {
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string_view::npos) return "Other";
-    const std::string extension = upper(std::string(path.substr(dot + 1, 10)));
-    for (const auto& t : kTypes)
-        if (extension.starts_with(t.prefix)) return t.type;
-    return "Other";
-}
-
-std::string TarnockSetupIniFile() {
-    std::error_code error;
-    if (!INIPATH.empty() && std::filesystem::is_directory(native_path(INIPATH), error))
-        return join_path(INIPATH, "TarnockSetup.ini");
-    return join_path(split_path(INIPATH).folder, "TarnockSetup.ini");
-}
 
 std::string AttachmentCaption(std::string_view path, std::uint32_t employee, std::string_view full_name) {
     if (clip(get_ini(kTarnockSection, "AttachmentCaption", "F", TarnockSetupIniFile())) == "F")

@@ -7,18 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AttachmentFiles.h"
 #include "platform/data/records/Images.h"
 
 namespace qal::employees {
 
 class UpdatePREmp;
 
-// IMG:IMAGETYPE of a file by the first two letters of the extension after the path's last ".".
-std::string AttachmentType(std::string_view path);
+using core::AttachmentType;
+using core::TarnockSetupIniFile;
 // IMG:CAPTION: the file's name, or "Employee (id) name" when the suite's AttachmentCaption is not "F".
 std::string AttachmentCaption(std::string_view path, std::uint32_t employee, std::string_view full_name);
-// "TarnockSetup.ini" in the suite's INI folder.
-std::string TarnockSetupIniFile();
 
 // The files of a drop on the window ("a,b,c").
 std::vector<std::string> DroppedFiles(std::string_view drop);

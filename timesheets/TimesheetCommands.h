@@ -8,9 +8,6 @@
 
 namespace qal::timesheets {
 
-// "PDF", "Bitmap", "DOC", "PPT", "TXT", "XL", "WebPage" or "Other", by the extension's first two
-// letters.
-std::string TimesheetAttachmentType(std::string_view path);
 // The file's name, or "Timesheet for Emp. (7) A. Smith" when the set-up asks for the employee
 // (the employee in the PREmp buffer).
 std::string TimesheetAttachmentCaption(std::string_view path);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/AttachmentFiles.h"
 #include "core/ShowLaunchError.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
@@ -50,21 +51,6 @@ using data::Level;
 
 namespace {
 
-struct TypeByPrefix {
-    const char* prefix;
-    const char* type;
-};
-constexpr std::array<TypeByPrefix, 10> kTypes{{{"PD", "PDF"},
-                                               {"TI", "Bitmap"},
-                                               {"BM", "Bitmap"},
-                                               {"JP", "Bitmap"},
-                                               {"GI", "Bitmap"},
-                                               {"DO", "DOC"},
-                                               {"PP", "PPT"},
-                                               {"TX", "TXT"},
-                                               {"XL", "XL"},
-                                               {"HT", "WebPage"}}};
-
 // Extensions opened without a question: documents and pictures.
 constexpr std::array<const char*, 20> kDocumentExtensions{
     "PDF", "TIF", "TIFF", "BMP", "JPG", "JPEG", "GIF", "PNG",  "DOC", "DOCX",
@@ -82,13 +68,6 @@ std::string file_name_part(std::string_view path) {
     return clip(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
 }
 
-std::string setup_ini_file() {
-    std::error_code error;
-    if (!INIPATH.empty() && std::filesystem::is_directory(native_path(INIPATH), error))
-        return join_path(INIPATH, "TarnockSetup.ini");
-    return join_path(split_path(INIPATH).folder, "TarnockSetup.ini");
-}
-
 bool call_if_there(std::string_view name) {
     auto& table = ProcedureTable::instance();
     if (!table.find(name)) return false;
@@ -102,16 +81,8 @@ void report(const char* step) {
 
 }  // namespace
 
-std::string TimesheetAttachmentType(std::string_view path) {
-    const std::string extension = extension_of(path);
-    if (extension.empty()) return "Other";
-    for (const auto& t : kTypes)
-        if (extension.starts_with(t.prefix)) return t.type;
-    return "Other";
-}
-
 std::string TimesheetAttachmentCaption(std::string_view path) {
-    if (clip(get_ini("Dornvale Tarnock", "AttachmentCaption", "F", setup_ini_file())) == "F")
+    if (clip(get_ini("Dornvale Tarnock", "AttachmentCaption", "F", core::TarnockSetupIniFile())) == "F")
         return file_name_part(path);
     const std::string first = clip(PRE.FirstName.str());
     return "Timesheet for Emp. (" + std::to_string(PRE.EmployeeID) + ") " + first.substr(0, 1) + ". " +
@@ -148,7 +119,7 @@ bool AttachTimesheetFiles(const std::vector<std::string>& files) {
         IMG.NUMERICID = PRTH.TimesheetID;
         IMG.FILENAME = file;
         IMG.CAPTION = TimesheetAttachmentCaption(file);
-        IMG.IMAGETYPE = TimesheetAttachmentType(file);
+        IMG.IMAGETYPE = core::AttachmentType(file);
         const auto stamp = file_modified(file);
         IMG.FILEDATE = stamp && stamp->date ? stamp->date : today();
         if (images.TryInsert() != Level::Benign) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/AttachmentFiles.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/Images.h"
 #include "platform/runtime/ini_file.h"
@@ -450,7 +451,7 @@ TEST(TimesheetAttachmentTest, TypesCaptionsAndWhatOpensWithoutAQuestion) {
                           Case{"/x/notes", "Other", false}, Case{"/x/page.html", "WebPage", false},
                           Case{"/x/report.docx", "DOC", true}, Case{"/x/run.sh", "Other", false},
                           Case{"/x/book.xls", "XL", true}}) {
-        EXPECT_EQ(TimesheetAttachmentType(c.file), c.type) << c.file;
+        EXPECT_EQ(core::AttachmentType(c.file), c.type) << c.file;
         EXPECT_EQ(OpensWithoutQuestion(c.file), c.plain) << c.file;
     }
 }
