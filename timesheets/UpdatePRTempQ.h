@@ -46,6 +46,16 @@ std::string CompleteCostCode(std::string_view typed, int code_length);
 // Hours times a rate, to the cent, half away from zero.
 Decimal LineEarnings(const Decimal& hours, double rate);
 
+// The distribution entry a line's checks stop at.
+enum class DistributionField { None, Kind, Account, Job, CostCode, Equipment, Category };
+// Blanks the distribution fields the line's kind does not use and checks the ones it uses (an
+// unknown account or an unbudgeted cost code with its message): the entry to put the focus on,
+// None when the distribution stands.
+DistributionField CheckDistribution(LineEditor editor);
+// Hours charged to a time-off category beyond what the employee has accrued, or beyond the
+// category's annual limit, only with the person's agreement (PRE holds the employee).
+bool TimeOffHoursAgreed(LineEditor editor, const Decimal& total);
+
 // Whether two lines charge the same distribution with the same codes and rates.
 // Both windows compare the same fields: two lines that differ only in the customer billed or the
 // billing craft are different lines in either window.
@@ -114,8 +124,6 @@ class LineItemWindow : public framework::WindowManager {
     void set_default_state();
     // OK and Cancel (UpdatePRTempQSave.cpp)
     bool ok_checks();
-    bool accrued_hours_ok(const Decimal& total);
-    bool annual_limit_ok(const Decimal& total);
     bool duplicate_found();
     void store_line();
     Decimal line_hours() const;
