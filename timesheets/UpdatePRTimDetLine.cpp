@@ -180,8 +180,8 @@ void DetailLineForm::prime_fields() {
 
 int DetailLineForm::init() {
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-    take_request();
-    if (request == DeleteRecord) {
+    if (global_request() == DeleteRecord) {
+        take_request();
         response = delete_line() ? RequestCompleted : RequestCancelled;
         if (response == RequestCompleted) TimesheetModule().TotalsStale = 1;
         return Notify;
