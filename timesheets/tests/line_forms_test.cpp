@@ -209,10 +209,16 @@ TEST_F(LineFormsTest, ChangeRewritesTheLineAndOvertimeIsPaidAtItsRate) {
 TEST_F(LineFormsTest, ReadOnlyUsersWriteAndDeleteNothing) {
     PRREADONLY = 1;
     const std::uint32_t id = add_line(5, "10");
-    for (const char* form : {"UpdatePRTimDetDaily", "UpdatePRTimDetOther", "UpdatePRTimDetDeduct"}) {
+    struct Case {
+        const char* form;
+        const char* entry;
+    };
+    for (const Case c : {Case{"UpdatePRTimDetDaily", "?PRTD:REGHOURS"}, Case{"UpdatePRTimDetOther", "?PRTD:DESCRIPTION"},
+                         Case{"UpdatePRTimDetDeduct", "?PRTD:DESCRIPTION"}}) {
+        const char* form = c.form;
         session.expect_message("Insufficient Access", BUTTON_OK);
-        session.next_window(form, [](WindowDriver& w) {
-            w.type("?PRTD:DESCRIPTION", "Changed").press("?OK");
+        session.next_window(form, [c](WindowDriver& w) {
+            w.type(c.entry, "9").press("?OK");
             EXPECT_TRUE(w.is_open());
             w.press("?CANCEL");
         });
@@ -223,6 +229,7 @@ TEST_F(LineFormsTest, ReadOnlyUsersWriteAndDeleteNothing) {
     const auto line = only_line();
     ASSERT_TRUE(line);
     EXPECT_EQ(line->Description.clip(), "Existing");
+    EXPECT_TRUE(line->REGHOURS.is_zero());
 }
 
 // ----- deductions -----
