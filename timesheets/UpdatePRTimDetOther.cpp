@@ -143,6 +143,20 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         return DetailLineForm::init();
     }
 
+    // A new line that is never written gives back the commissions retrieved for it: its number
+    // would otherwise pass to a later line with those marks.
+    int kill() override {
+        if (new_line_ != 0 && response != RequestCompleted) {
+            bool freed = false;
+            {
+                data::UnitOfWork work({&Access_ARInvC()});
+                freed = work && free_marks(PRTH.TimesheetID, new_line_) && work.Commit() == Level::Benign;
+            }
+            if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::None);
+        }
+        return DetailLineForm::kill();
+    }
+
   protected:
     void prime_line() override {
         PRTD.SPECIALTYPE = "N";
@@ -150,6 +164,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     }
 
     void opened_line() override {
+        if (request == InsertRecord) new_line_ = PRTD.DetailID;
         Taxable = PRTD.RecordType == 4 ? 0 : 1;
         PayType = pay_type_by_id(PRTD.OTHERPAYID) ? PRO.Description.clip() : std::string();
         show_commission();
@@ -253,6 +268,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     FixedString<40> PayType;
     std::uint8_t Taxable = 1;
     Decimal SelectedRate;
+    std::uint32_t new_line_ = 0;  // the number a new line was primed with
 };
 
 }  // namespace

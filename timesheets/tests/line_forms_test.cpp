@@ -389,6 +389,24 @@ TEST_F(LineFormsTest, CommissionLinePaysWhatIsMarkedForItAndClearingFreesIt) {
     EXPECT_EQ(commission(3).TimDetID, line->DetailID);
 }
 
+TEST_F(LineFormsTest, ANewCommissionLineCancelledGivesItsCommissionsBack) {
+    add_stand_ins();
+    stand_ins()["RetrieveCommission"] = [] {
+        const PRTimDetRecord kept = PRTD;
+        add_commission(1, "80.00", kept.DetailID);
+        PRTD = kept;
+    };
+    session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
+        w.check("?PRTD:COMMISSION", true).press("?RETRIEVECOMMISSION");
+        EXPECT_EQ(w.text("?PRTD:AMOUNT"), "80.00");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open_form("UpdatePRTimDetOther", InsertRecord), RequestCancelled);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(commission(1).TimDetID, 0u);
+    EXPECT_TRUE(commission(1).AMOUNTTOPAY.is_zero());
+}
+
 TEST_F(LineFormsTest, DeletingACommissionLineGivesItsCommissionsBack) {
     const std::uint32_t id = add_line(3, "50", 1);
     add_commission(1, "50.00", id);
