@@ -11,6 +11,7 @@
 #include "platform/data/records/PRTmpQ.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/decimal.h"
+#include "timesheets/EnteredHours.h"
 #include "timesheets/WageRates.h"
 
 namespace qal::timesheets {
@@ -69,6 +70,24 @@ std::string BreakNoteText(std::string text);
 
 // "1/5" for 5 January: the column heading of a day.
 std::string DayHeading(Day d);
+
+// The hours already entered for the window's days, as the list ?DUPELIST shows them.
+class DupeRows final : public framework::ListFeed {
+  public:
+    explicit DupeRows(int days) : days_(days) {}
+    int row_count() const override { return static_cast<int>(DupeQ().records()); }
+    std::string cell(int row, int column) const override {
+        if (row < 1 || row > row_count()) return {};
+        const auto& r = DupeQ().at(static_cast<std::size_t>(row));
+        if (column == 1) return r.DQDESCRIPTION.clip();
+        if (column >= 2 && column <= days_ + 1) return r.DQHOURS[static_cast<std::size_t>(column - 2)].to_string(2);
+        return {};
+    }
+    bool marked(int) const override { return false; }
+
+  private:
+    int days_;
+};
 
 // What the rates module's line routines change on the line window's screen.
 class LineItemContext final : public LineEditorContext {

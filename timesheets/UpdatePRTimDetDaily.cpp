@@ -10,6 +10,7 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/EnteredHours.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/UpdatePRTimDetLine.h"
@@ -35,6 +36,9 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRTD:OVTRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Entry, "?PRTD:PREMIUMRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Button, "?CHANGETAXBUTTON", "Ch&ange"},
+    {K::List, "?DUPELIST"},
+    {K::Prompt, "?TOTALDUPEHOURS:PROMPT", "Total Hours"},
+    {K::String, "?TOTALDUPEHOURS", "", "", "@n-10.2"},
     {K::Button, "?OK", "&OK"},
     {K::Button, "?CANCEL", "Cancel"},
     {K::Button, "?HELP", "Help"},
@@ -56,6 +60,12 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
         window_.add_controls(kControls);
         bind_fields(kFields);
         add_distribution();
+        auto& hours = control("?DUPELIST");
+        hours.feed = &dupe_rows_;
+        hours.columns.assign(2, ListColumn{});
+        hours.columns[0].heading = "Description";
+        hours.columns[1].heading = "Hours";
+        control("?TOTALDUPEHOURS").bind(framework::bind(TOTALDUPEHOURS()));
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Timesheets_By_Employees.htm");
@@ -104,11 +114,18 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
         for (const char* c : {"?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE"})
             if (!rates) control(c).hidden = true;
         if (request == ChangeRecord) select("?PRTD:REGHOURS");
+        BuildEnteredHours(ctx_);
     }
 
     int field_accepted(const std::string& name) override {
         if (name == "?PRTD:COSTCODE" && line_lookups::CostCodeExists(PRTD.JobID.clip(), PRTD.CostCode.str())) {
             ApplyJobCostCodeDefaults(ctx_);
+        } else if (name == "?PRTD:DATE") {
+            BuildEnteredHours(ctx_);
+            window_.display();
+        } else if (name == "?PRTD:REGHOURS" || name == "?PRTD:OVTHOURS" || name == "?PRTD:PREMIUMHOURS") {
+            RefreshCurrentHours(ctx_);
+            window_.display();
         } else if (name == "?CHANGETAXBUTTON") {
             (void)ProcedureTable::instance().call("UpdatePRTimDetDaily2");
             window_.display();
@@ -141,6 +158,9 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
         if (PRTD.UnempState.empty()) PRTD.UNEMPEMPLRRATE = PRTD.UNEMPEMPLERATE = 0;
         return true;
     }
+
+  private:
+    DupeRows dupe_rows_{1};  // the hours the employee already has on the line's date
 };
 
 }  // namespace

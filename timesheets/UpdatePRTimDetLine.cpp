@@ -87,6 +87,11 @@ void show(WindowManager& w, const Group& group, bool on) {
 
 }  // namespace
 
+void DetailLineContext::SetDayTotalColour(std::size_t day, long colour) {
+    if (day != 1) return;
+    if (auto* c = w_.window().find("?TOTALDUPEHOURS")) c->font.colour = colour;
+}
+
 bool FetchTimesheetEmployee() {
     PRE.EmployeeID = PRTH.EmployeeID;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) return true;

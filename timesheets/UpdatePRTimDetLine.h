@@ -20,6 +20,7 @@ class DetailLineContext final : public LineEditorContext {
     DetailLineContext(LineEditor e, framework::WindowManager& w) : LineEditorContext(e), w_(w) {}
     bool AcceptAllPass() const override { return w_.accept_all(); }
     void Redraw() override { w_.window().display(); }
+    void SetDayTotalColour(std::size_t day, long colour) override;
 
   private:
     framework::WindowManager& w_;

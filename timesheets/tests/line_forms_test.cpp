@@ -167,6 +167,23 @@ TEST_F(LineFormsTest, SingleDayLineRefusesABadDistributionAndCancelLeavesNothing
     EXPECT_EQ(TimesheetModule().TotalsStale, 0);
 }
 
+TEST_F(LineFormsTest, SingleDayLineShowsTheHoursAlreadyEnteredOnItsDate) {
+    const std::uint32_t other = add_line(1, "0");
+    PRTD.REGHOURS = 6;
+    EXPECT_EQ(Access_PRTimDet().TryUpdate(), Level::Benign);
+    session.next_window("UpdatePRTimDetDaily", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?DUPELIST"), 2);
+        EXPECT_EQ(w.text("?TOTALDUPEHOURS"), "6.00");
+        w.type("?PRTD:REGHOURS", "3");
+        EXPECT_EQ(w.text("?TOTALDUPEHOURS"), "9.00");
+        EXPECT_EQ(w.cell("?DUPELIST", 1, 2), "3.00");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open_form("UpdatePRTimDetDaily", InsertRecord), RequestCancelled);
+    EXPECT_EQ(lines(), 1);
+    (void)other;
+}
+
 TEST_F(LineFormsTest, OvertimeAndPremiumEntriesFollowTheBatch) {
     struct Case {
         std::uint8_t allow;
