@@ -208,16 +208,20 @@ int DetailLineForm::kill() {
 
 int DetailLineForm::take_accepted() {
     const std::string name = field() ? window_.control(field()).name() : std::string();
+    // typed keys are completed before they are looked up
+    if (has_distribution_ && !accept_all()) {
+        if (name == "?PRTD:JOBID" && !PRTD.JobID.empty()) {
+            PRTD.JobID = CompleteJobID(PRTD.JobID.str(), JOBIDLEN);
+            window_.display(field());
+        } else if (name == "?PRTD:GLACCOUNT" && !PRTD.GLAccount.empty()) {
+            PRTD.GLAccount = CompleteAccount(PRTD.GLAccount.str(), ACCNUMLEN[0] + ACCNUMLEN[1] + ACCNUMLEN[2]);
+            window_.display(field());
+        }
+    }
     if (const int rc = UpdateForm::take_accepted(); rc != Benign) return rc;
     if (has_distribution_ && !accept_all()) {
         if (name == "?PRTD:DETAILTYPE") {
             show_distribution();
-        } else if (name == "?PRTD:JOBID") {
-            PRTD.JobID = CompleteJobID(PRTD.JobID.str(), JOBIDLEN);
-            window_.display(field());
-        } else if (name == "?PRTD:GLACCOUNT") {
-            PRTD.GLAccount = CompleteAccount(PRTD.GLAccount.str(), ACCNUMLEN[0] + ACCNUMLEN[1] + ACCNUMLEN[2]);
-            ShowAccountDescription(ctx_);
         } else if (name == "?PRTD:COSTCODE" && !PRTD.CostCode.empty()) {
             PRTD.CostCode = CompleteCostCode(PRTD.CostCode.str(), COSTCODELEN);
             if (line_lookups::CostCodeExists(PRTD.JobID.clip(), PRTD.CostCode.str())) {

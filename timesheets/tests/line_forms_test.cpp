@@ -11,6 +11,7 @@
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PROther.h"
+#include "platform/data/records/Systems.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/tests/line_fixture.h"
@@ -182,6 +183,31 @@ TEST_F(LineFormsTest, SingleDayLineShowsTheHoursAlreadyEnteredOnItsDate) {
     EXPECT_EQ(open_form("UpdatePRTimDetDaily", InsertRecord), RequestCancelled);
     EXPECT_EQ(lines(), 1);
     (void)other;
+}
+
+TEST_F(LineFormsTest, SingleDayVacationBeyondTheAccruedHoursIsAskedFirst) {
+    TimesheetModule().VACATIONPAY = "10000000";
+    PRE.VacType = "H";
+    PRE.VacEarned = 4;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    SYS = SystemsRecord{};
+    SYS.VacationTitle = "Vacation";
+    SYS.VacationPay = "10000000";
+    ASSERT_EQ(Access_Systems().TryInsert(), Level::Benign);
+    session.expect_message("This employee has only 4 hours of Vacation accrued.  Are you sure|you want to save this "
+                           "timesheet with 8 hours of Vacation?",
+                           BUTTON_NO);
+    session.expect_message("Confirm Vacation Overcharge", BUTTON_YES);
+    session.next_window("UpdatePRTimDetDaily", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "1000");
+        EXPECT_EQ(w.text("?PRTD:GLACCOUNT"), "10000000");
+        w.type("?PRTD:REGHOURS", "8").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?OK");
+    });
+    EXPECT_EQ(open_form("UpdatePRTimDetDaily", InsertRecord), RequestCompleted);
+    ASSERT_TRUE(only_line());
+    EXPECT_EQ(only_line()->REGEARNINGS.value(), Decimal(160));
 }
 
 TEST_F(LineFormsTest, OvertimeAndPremiumEntriesFollowTheBatch) {
