@@ -146,7 +146,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     // A new line that is never written gives back the commissions retrieved for it: its number
     // would otherwise pass to a later line with those marks.
     int kill() override {
-        if (new_line_ != 0 && response != RequestCompleted) {
+        if (new_line_ != 0 && retrieved_ && response != RequestCompleted) {
             bool freed = false;
             {
                 data::UnitOfWork work({&Access_ARInvC()});
@@ -257,6 +257,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     void retrieve_amounts() {
         if (core::RefusePayrollReadOnly()) return;
         (void)ProcedureTable::instance().call("RetrieveCommission");
+        retrieved_ = true;
         PRTD.AMOUNT = 0;
         if (PRTD.COMMISSION == 1) {
             PRTD.AMOUNT = marked_amount(PRTH.TimesheetID, PRTD.DetailID);
@@ -269,6 +270,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     std::uint8_t Taxable = 1;
     Decimal SelectedRate;
     std::uint32_t new_line_ = 0;  // the number a new line was primed with
+    bool retrieved_ = false;      // commissions may have been marked for it
 };
 
 }  // namespace

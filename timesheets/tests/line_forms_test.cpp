@@ -155,7 +155,8 @@ TEST_F(LineFormsTest, SingleDayLineRefusesABadDistributionAndCancelLeavesNothing
     session.expect_message("Invalid GL Account Entered", BUTTON_OK);
     session.expect_message("Invalid Cost Code", BUTTON_OK);
     session.next_window("UpdatePRTimDetDaily", [](WindowDriver& w) {
-        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "99990000");
+        w.choose("?PRTD:DETAILTYPE", "G/L Account");
+        PRTD.GLAccount = "99990000";  // an account not on file, past its picker
         w.type("?PRTD:REGHOURS", "8").press("?OK");
         EXPECT_TRUE(w.is_open());
         w.choose("?PRTD:DETAILTYPE", "Job").type("?PRTD:JOBID", "100000").type("?PRTD:COSTCODE", "999");
