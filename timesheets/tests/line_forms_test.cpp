@@ -169,6 +169,19 @@ TEST_F(LineFormsTest, SingleDayLineRefusesABadDistributionAndCancelLeavesNothing
     EXPECT_EQ(TimesheetModule().TotalsStale, 0);
 }
 
+TEST_F(LineFormsTest, SingleDayLineNeedsItsDate) {
+    session.expect_message("Date Required", BUTTON_OK);
+    session.next_window("UpdatePRTimDetDaily", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000");
+        w.type("?PRTD:DATE", "").type("?PRTD:REGHOURS", "8").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.type("?PRTD:DATE", "12/31/2026").press("?OK");
+    });
+    EXPECT_EQ(open_form("UpdatePRTimDetDaily", InsertRecord), RequestCompleted);
+    ASSERT_TRUE(only_line());
+    EXPECT_EQ(only_line()->Date, make_date(12, 31, 2026));
+}
+
 TEST_F(LineFormsTest, SingleDayLineShowsTheHoursAlreadyEnteredOnItsDate) {
     const std::uint32_t other = add_line(1, "0");
     PRTD.REGHOURS = 6;
