@@ -2,6 +2,7 @@
 // exist; the two basic ones cannot be deleted.
 #include <array>
 
+#include "core/BuiltInPayTypes.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -20,20 +21,6 @@ constexpr std::array<SetupColumn, 1> columns{{
     {"PRO:Description", "Other Pay Description", 162, "@s40"},
 }};
 
-struct BuiltIn {
-    const char* description;
-    std::uint8_t timesheet_type;
-    bool tip;
-    bool exempt;
-};
-constexpr std::array<BuiltIn, 5> builtins{{
-    {"Taxable Other Pay", 3, false, false},
-    {"Non-Taxable Other Pay", 4, false, true},
-    {"Social Security Withholding Adjustment", 3, false, false},
-    {"Retained Tips", 3, true, false},
-    {"Reported Tips", 3, true, false},
-}};
-
 bool basic(const std::string& description) {
     return description == "Taxable Other Pay" || description == "Non-Taxable Other Pay";
 }
@@ -50,37 +37,6 @@ bool used_by_pay_items(std::uint32_t id) {
 
 }  // namespace
 
-// Adds each built-in type that is missing, in the order of the table.
-void EnsureBuiltInPayTypes() {
-    auto& file = Access_PROther();
-    (void)file.UseFile();
-    std::array<bool, builtins.size()> present{};
-    file.Set();
-    while (file.Next() == data::Level::Benign)
-        for (std::size_t i = 0; i < builtins.size(); ++i)
-            if (PRO.Description.clip() == builtins[i].description && (!builtins[i].tip || PRO.TIPTYPE == 1))
-                present[i] = true;
-    for (std::size_t i = 0; i < builtins.size(); ++i) {
-        if (present[i]) continue;
-        const auto& b = builtins[i];
-        PRO = PROtherRecord{};
-        if (file.TryPrimeAutoInc() != data::Level::Benign)
-            message(clip(data::error()) + " AutoIncrementing PROther", "", Icon::None, BUTTON_OK);
-        PRO.Description = b.description;
-        PRO.TIMESHEETTYPE = b.timesheet_type;
-        PRO.TIPTYPE = b.tip ? 1 : 0;
-        if (b.exempt)
-            for (auto flag :
-                 {&PROtherRecord::EXEMPTFEDTAX, &PROtherRecord::EXEMPTSTATETAX,
-                  &PROtherRecord::EXEMPTLOCALTAX, &PROtherRecord::EXEMPTSDI, &PROtherRecord::EXEMPTFUTA,
-                  &PROtherRecord::EXEMPTSUTA, &PROtherRecord::EXEMPTWCOMP, &PROtherRecord::EXEMPTLIABILITY,
-                  &PROtherRecord::EXEMPTSOCIALSECURITY, &PROtherRecord::EXEMPTMEDICARE})
-                PRO.*flag = 1;
-        if (file.TryInsert() != data::Level::Benign)
-            message(clip(data::error()) + " Inserting PROther", "", Icon::None, BUTTON_OK);
-    }
-}
-
 class BrowsePROther final : public SetupList {
   public:
     BrowsePROther()
@@ -96,7 +52,7 @@ class BrowsePROther final : public SetupList {
     }
 
     int init() override {
-        EnsureBuiltInPayTypes();
+        core::EnsureBuiltInPayTypes();
         return SetupList::init();
     }
 
@@ -114,7 +70,7 @@ class BrowsePROther final : public SetupList {
         const std::string description = PRO.Description.clip();
         bool refused = basic(description);
         // a built-in type comes back with a new id after a delete: one that pay items name keeps its row
-        for (const auto& b : builtins)
+        for (const auto& b : core::kBuiltInPayTypes)
             if (!refused && description == b.description && used_by_pay_items(PRO.RECORDID)) refused = true;
         if (!refused) return false;
         if (GLO.AUDIBLEBEEPS) beep();

@@ -163,24 +163,6 @@ std::string DayHeading(Day d) {
     return std::to_string(month_of(d)) + "/" + std::to_string(day_of(d));
 }
 
-// The hours already entered for the window's days, as the list ?DUPELIST shows them.
-class DupeRows final : public ListFeed {
-  public:
-    explicit DupeRows(int days) : days_(days) {}
-    int row_count() const override { return static_cast<int>(DupeQ().records()); }
-    std::string cell(int row, int column) const override {
-        if (row < 1 || row > row_count()) return {};
-        const auto& r = DupeQ().at(static_cast<std::size_t>(row));
-        if (column == 1) return r.DQDESCRIPTION.clip();
-        if (column >= 2 && column <= days_ + 1) return r.DQHOURS[static_cast<std::size_t>(column - 2)].to_string(2);
-        return {};
-    }
-    bool marked(int) const override { return false; }
-
-  private:
-    int days_;
-};
-
 void LineItemContext::PostCostCodeAccepted() { w_.post(event::Accepted, "?QCOSTCODE"); }
 
 void LineItemContext::ShowMeter(bool shown) {

@@ -11,6 +11,7 @@
 #include "platform/data/records/PRTmpQ.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/decimal.h"
+#include "timesheets/EnteredHours.h"
 #include "timesheets/WageRates.h"
 
 namespace qal::timesheets {
@@ -46,6 +47,16 @@ std::string CompleteCostCode(std::string_view typed, int code_length);
 // Hours times a rate, to the cent, half away from zero.
 Decimal LineEarnings(const Decimal& hours, double rate);
 
+// The distribution entry a line's checks stop at.
+enum class DistributionField { None, Kind, Account, Job, CostCode, Equipment, Category };
+// Blanks the distribution fields the line's kind does not use and checks the ones it uses (an
+// unknown account or an unbudgeted cost code with its message): the entry to put the focus on,
+// None when the distribution stands.
+DistributionField CheckDistribution(LineEditor editor);
+// Hours charged to a time-off category beyond what the employee has accrued, or beyond the
+// category's annual limit, only with the person's agreement (PRE holds the employee).
+bool TimeOffHoursAgreed(LineEditor editor, const Decimal& total);
+
 // Whether two lines charge the same distribution with the same codes and rates.
 // Both windows compare the same fields: two lines that differ only in the customer billed or the
 // billing craft are different lines in either window.
@@ -59,6 +70,24 @@ std::string BreakNoteText(std::string text);
 
 // "1/5" for 5 January: the column heading of a day.
 std::string DayHeading(Day d);
+
+// The hours already entered for the window's days, as the list ?DUPELIST shows them.
+class DupeRows final : public framework::ListFeed {
+  public:
+    explicit DupeRows(int days) : days_(days) {}
+    int row_count() const override { return static_cast<int>(DupeQ().records()); }
+    std::string cell(int row, int column) const override {
+        if (row < 1 || row > row_count()) return {};
+        const auto& r = DupeQ().at(static_cast<std::size_t>(row));
+        if (column == 1) return r.DQDESCRIPTION.clip();
+        if (column >= 2 && column <= days_ + 1) return r.DQHOURS[static_cast<std::size_t>(column - 2)].to_string(2);
+        return {};
+    }
+    bool marked(int) const override { return false; }
+
+  private:
+    int days_;
+};
 
 // What the rates module's line routines change on the line window's screen.
 class LineItemContext final : public LineEditorContext {
@@ -114,8 +143,6 @@ class LineItemWindow : public framework::WindowManager {
     void set_default_state();
     // OK and Cancel (UpdatePRTempQSave.cpp)
     bool ok_checks();
-    bool accrued_hours_ok(const Decimal& total);
-    bool annual_limit_ok(const Decimal& total);
     bool duplicate_found();
     void store_line();
     Decimal line_hours() const;

@@ -55,13 +55,13 @@ constexpr TimeOff kTimeOff[] = {
      &PREmpRecord::PenEarned, &PREmpRecord::PenAnnualMax, &PRPriorRecord::YTDPenHours},
 };
 
-bool charged_to(const std::string& a, const std::string& a2, const std::string& code) {
-    const std::string kind = TMPQ.QDETAILTYPE.clip();
+bool charged_to(const LineFields& line, const std::string& a, const std::string& a2, const std::string& code) {
+    const std::string kind = line.DETAILTYPE.clip();
     if (kind == "G/L Account") {
-        const std::string account = TMPQ.QGLACCOUNT.clip();
+        const std::string account = line.GLAccount.clip();
         return !account.empty() && (account == clip(a) || account == clip(a2));
     }
-    return kind == "Job" && !TMPQ.QCOSTCODE.empty() && TMPQ.QCOSTCODE.clip() == clip(code);
+    return kind == "Job" && !line.CostCode.empty() && line.CostCode.clip() == clip(code);
 }
 
 bool read_systems() {
@@ -84,10 +84,101 @@ std::string cut_name(const std::string& name) {
     return clip(clipped.substr(0, width)) + "...)";
 }
 
+bool accrued_hours_ok(const LineFields& line, const Decimal& total) {
+    const auto& module = TimesheetModule();
+    const bool have_systems = read_systems();
+    for (const auto& t : kTimeOff) {
+        const double accrued = PRE.*t.earned;
+        if ((PRE.*t.type).clip() != "H" || accrued == 0 || !charged_to(line, (module.*t.pay).str(), (module.*t.pay2).str(), (module.*t.code).str()))
+            continue;
+        const Decimal a = Decimal::from_double(accrued, 2);
+        if (!(a < total)) continue;
+        const std::string label = have_systems ? (SYS.*t.title).clip() : std::string();
+        if (!yes("This employee has only " + plain(a) + " hours of " + label + " accrued.  Are you sure|" +
+                     "you want to save this timesheet with " + plain(total) + " hours of " + label + "?",
+                 "Confirm " + label + " Overcharge"))
+            return false;
+    }
+    return true;
+}
+
+// The limit is tested for the line's own category whenever that category has a limit: a zero limit
+// means none, for sick and pension hours as for vacation.
+bool annual_limit_ok(const LineFields& line, const Decimal& total) {
+    if (!read_systems()) return true;
+    const TimeOff* category = nullptr;
+    for (const auto& t : kTimeOff)
+        if (charged_to(line, (SYS.*t.sys_pay).str(), (SYS.*t.sys_pay2).str(), (SYS.*t.sys_code).str())) {
+            category = &t;
+            break;
+        }
+    if (!category) return true;
+    const Decimal limit = (PRE.*category->annual).value();
+    if (limit.is_zero()) return true;
+    Decimal taken;
+    PRP.EmployeeID = PRE.EmployeeID;
+    PRP.EarningsYear = static_cast<std::uint16_t>(year_of(PRTH.ENDDATE));
+    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) taken = (PRP.*category->taken).value();
+    const std::string label = (SYS.*category->title).clip();
+    const std::string tail = "Are you sure you wish to save this timesheet charging " + plain(total) + " hours|to " +
+                             label + "?";
+    std::string text;
+    if (limit <= taken)
+        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year,|" +
+               "which meets or exceeds the maximum annual limit of " + plain(limit) + " hours.|" + tail;
+    else if (taken.is_zero() && limit < total)
+        text = "Taking " + plain(total) + " hours of " + label + " will push the employee over the|" +
+               "maximum annual limit of " + plain(limit) + " hours.|" + tail;
+    else if (!taken.is_zero() && limit < taken + total)
+        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year.|" + "Adding " +
+               plain(total) + " hours of " + label + " will push the employee over the|" +
+               "maximum annual limit of " + plain(limit) + " hours.|" + tail;
+    if (text.empty()) return true;
+    return yes(text, "Confirm Hours Over Limit");
+}
+
 }  // namespace
 
 Decimal LineEarnings(const Decimal& hours, double rate) {
     return (hours * Decimal::from_double(rate, 10)).rounded(2);
+}
+
+bool TimeOffHoursAgreed(LineEditor editor, const Decimal& total) {
+    const LineFields line = FieldsOf(editor);
+    return accrued_hours_ok(line, total) && annual_limit_ok(line, total);
+}
+
+DistributionField CheckDistribution(LineEditor editor) {
+    const LineFields line = FieldsOf(editor);
+    const std::string kind = line.DETAILTYPE.clip();
+    if (kind == "G/L Account") {
+        line.JobID = line.CostCode = line.ChangeOrder = "";
+        line.EquipmentID = line.CostCategory = "";
+    } else if (kind == "Job") {
+        line.GLAccount = line.EquipmentID = line.CostCategory = "";
+    } else if (kind == "Equipment") {
+        line.GLAccount = line.JobID = line.CostCode = line.ChangeOrder = "";
+    }
+    if (kind.empty()) return DistributionField::Kind;
+    if (kind == "G/L Account") {
+        if (line.GLAccount.empty()) return DistributionField::Account;
+        if (!line_lookups::AccountExists(line.GLAccount.str())) {
+            message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", Icon::Information);
+            return DistributionField::Account;
+        }
+    } else if (kind == "Job") {
+        if (line.JobID.empty()) return DistributionField::Job;
+        if (line.CostCode.empty()) return DistributionField::CostCode;
+        if (!line_lookups::CostCodeExists(line.JobID.clip(), line.CostCode.str())) {
+            message("Cost Code " + line.CostCode.clip() + " is not budgeted on |Job " + line.JobID.clip() + ".",
+                    "Invalid Cost Code", Icon::Information);
+            return DistributionField::CostCode;
+        }
+    } else if (kind == "Equipment") {
+        if (line.EquipmentID.empty()) return DistributionField::Equipment;
+        if (line.CostCategory.empty()) return DistributionField::Category;
+    }
+    return DistributionField::None;
 }
 
 bool SameDistribution(const PRTmpQRecord& a, const PRTmpQRecord& b) {
@@ -143,42 +234,16 @@ Decimal LineItemWindow::line_hours() const {
 bool LineItemWindow::ok_checks() {
     if (core::RefusePayrollReadOnly()) return false;
     const std::string kind = TMPQ.QDETAILTYPE.clip();
-    if (kind == "G/L Account") {
-        TMPQ.QJOBID = TMPQ.QCOSTCODE = TMPQ.QCHANGEORDER = "";
-        TMPQ.QEQUIPMENTID = TMPQ.QCOSTCATEGORY = "";
-        TMPQ.QCODID = 0;
-    } else if (kind == "Job") {
-        TMPQ.QGLACCOUNT = TMPQ.QEQUIPMENTID = TMPQ.QCOSTCATEGORY = "";
-    } else if (kind == "Equipment") {
-        TMPQ.QGLACCOUNT = TMPQ.QJOBID = TMPQ.QCOSTCODE = TMPQ.QCHANGEORDER = "";
-        TMPQ.QCODID = 0;
-    }
-    const auto refuse = [this](const char* control) {
+    if (kind != "Job") TMPQ.QCODID = 0;
+    constexpr const char* kFocus[] = {"",           "?QDETAILTYPE", "?QGLACCOUNT",  "?QJOBID",
+                                      "?QCOSTCODE", "?QEQUIPMENTID", "?QCOSTCATEGORY"};
+    if (const auto refused = CheckDistribution(editor()); refused != DistributionField::None) {
         window_.display();
-        select(control);
+        select(kFocus[static_cast<int>(refused)]);
         return false;
-    };
-    if (kind.empty()) return refuse("?QDETAILTYPE");
-    if (kind == "G/L Account") {
-        if (TMPQ.QGLACCOUNT.empty()) return refuse("?QGLACCOUNT");
-        if (!line_lookups::AccountExists(TMPQ.QGLACCOUNT.str())) {
-            message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", Icon::Information);
-            return refuse("?QGLACCOUNT");
-        }
-    } else if (kind == "Job") {
-        if (TMPQ.QJOBID.empty()) return refuse("?QJOBID");
-        if (TMPQ.QCOSTCODE.empty()) return refuse("?QCOSTCODE");
-        if (!line_lookups::CostCodeExists(TMPQ.QJOBID.clip(), TMPQ.QCOSTCODE.str())) {
-            message("Cost Code " + TMPQ.QCOSTCODE.clip() + " is not budgeted on |Job " + TMPQ.QJOBID.clip() + ".",
-                    "Invalid Cost Code", Icon::Information);
-            return refuse("?QCOSTCODE");
-        }
-    } else if (kind == "Equipment") {
-        if (TMPQ.QEQUIPMENTID.empty()) return refuse("?QEQUIPMENTID");
-        if (TMPQ.QCOSTCATEGORY.empty()) return refuse("?QCOSTCATEGORY");
     }
     const Decimal total = line_hours();
-    if (!accrued_hours_ok(total) || !annual_limit_ok(total)) return false;
+    if (!TimeOffHoursAgreed(editor(), total)) return false;
     Decimal reg, ovt, prem;
     for (int n = 0; n < layout_.days; ++n) {
         const auto i = static_cast<std::size_t>(n);
@@ -237,59 +302,6 @@ bool LineItemWindow::ok_checks() {
     TMPQ.QPREMIUMRATED = rates ? TMPQ.QPREMIUMRATE : 0;
     window_.display();
     return true;
-}
-
-bool LineItemWindow::accrued_hours_ok(const Decimal& total) {
-    const auto& module = TimesheetModule();
-    const bool have_systems = read_systems();
-    for (const auto& t : kTimeOff) {
-        const double accrued = PRE.*t.earned;
-        if ((PRE.*t.type).clip() != "H" || accrued == 0 || !charged_to((module.*t.pay).str(), (module.*t.pay2).str(), (module.*t.code).str()))
-            continue;
-        const Decimal a = Decimal::from_double(accrued, 2);
-        if (!(a < total)) continue;
-        const std::string label = have_systems ? (SYS.*t.title).clip() : std::string();
-        if (!yes("This employee has only " + plain(a) + " hours of " + label + " accrued.  Are you sure|" +
-                     "you want to save this timesheet with " + plain(total) + " hours of " + label + "?",
-                 "Confirm " + label + " Overcharge"))
-            return false;
-    }
-    return true;
-}
-
-// The limit is tested for the line's own category whenever that category has a limit: a zero limit
-// means none, for sick and pension hours as for vacation.
-bool LineItemWindow::annual_limit_ok(const Decimal& total) {
-    if (!read_systems()) return true;
-    const TimeOff* category = nullptr;
-    for (const auto& t : kTimeOff)
-        if (charged_to((SYS.*t.sys_pay).str(), (SYS.*t.sys_pay2).str(), (SYS.*t.sys_code).str())) {
-            category = &t;
-            break;
-        }
-    if (!category) return true;
-    const Decimal limit = (PRE.*category->annual).value();
-    if (limit.is_zero()) return true;
-    Decimal taken;
-    PRP.EmployeeID = PRE.EmployeeID;
-    PRP.EarningsYear = static_cast<std::uint16_t>(year_of(PRTH.ENDDATE));
-    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) taken = (PRP.*category->taken).value();
-    const std::string label = (SYS.*category->title).clip();
-    const std::string tail = "Are you sure you wish to save this timesheet charging " + plain(total) + " hours|to " +
-                             label + "?";
-    std::string text;
-    if (limit <= taken)
-        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year,|" +
-               "which meets or exceeds the maximum annual limit of " + plain(limit) + " hours.|" + tail;
-    else if (taken.is_zero() && limit < total)
-        text = "Taking " + plain(total) + " hours of " + label + " will push the employee over the|" +
-               "maximum annual limit of " + plain(limit) + " hours.|" + tail;
-    else if (!taken.is_zero() && limit < taken + total)
-        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year.|" + "Adding " +
-               plain(total) + " hours of " + label + " will push the employee over the|" +
-               "maximum annual limit of " + plain(limit) + " hours.|" + tail;
-    if (text.empty()) return true;
-    return yes(text, "Confirm Hours Over Limit");
 }
 
 bool LineItemWindow::duplicate_found() {
