@@ -13,6 +13,7 @@
 #include "timesheets/EnteredHours.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
+#include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTimDetLine.h"
 #include "timesheets/UpdatePRTempQLookups.h"
 
@@ -102,9 +103,9 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
     // Overtime is entered when the batch allows it, premium time when it allows premium time
     // and the company tracks it; rates only for those who may see them.
     void opened_line() override {
-        const bool overtime = BatchAllowOvertime == 1 || BatchAllowOvertime == 2;
+        const bool overtime = TimesheetModule().ALLOWOVERTIME >= 1;
         const bool premium_shown = TRACKPREMIUM == 1;
-        const bool premium = premium_shown && BatchAllowOvertime == 2;
+        const bool premium = premium_shown && TimesheetModule().ALLOWOVERTIME == 2;
         const bool rates = core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
         for (const char* c : {"?OVERTIMEHEADING", "?PRTD:OVTHOURS", "?PRTD:OVTRATE"}) control(c).disabled = !overtime;
         for (const char* c : {"?PREMIUMHEADING", "?PRTD:PREMIUMHOURS", "?PRTD:PREMIUMRATE"}) {
@@ -140,8 +141,8 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
             return false;
         }
         if (!distribution_ok()) return false;
-        const bool overtime = BatchAllowOvertime == 1 || BatchAllowOvertime == 2;
-        const bool premium = TRACKPREMIUM == 1 && BatchAllowOvertime == 2;
+        const bool overtime = TimesheetModule().ALLOWOVERTIME >= 1;
+        const bool premium = TRACKPREMIUM == 1 && TimesheetModule().ALLOWOVERTIME == 2;
         // hours the batch does not take are not paid behind the person's back
         if ((!overtime && !PRTD.OVTHOURS.is_zero()) || (!premium && !PRTD.PREMIUMHOURS.is_zero())) {
             message("This batch does not allow overtime or premium hours.", "Hours Not Allowed", Icon::Information);

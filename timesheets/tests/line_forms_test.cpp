@@ -14,6 +14,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/TimesheetModule.h"
 #include "timesheets/tests/line_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -47,14 +48,14 @@ class LineFormsTest : public LineFixture {
     LineFormsTest() {
         stand_ins().clear();
         called().clear();
-        BatchAllowOvertime = 0;
+        TimesheetModule().ALLOWOVERTIME = 0;
         PRD = PRDedRecord{};
         PRD.DEDNUMBER = 3;
         PRD.Description = "Uniforms";
         EXPECT_EQ(Access_PRDed().TryInsert(), Level::Benign);
     }
     ~LineFormsTest() override {
-        BatchAllowOvertime = 0;
+        TimesheetModule().ALLOWOVERTIME = 0;
         auto& table = ProcedureTable::instance();
         for (const char* name : kStandIns) table.remove(name);
         stand_ins().clear();
@@ -232,7 +233,7 @@ TEST_F(LineFormsTest, OvertimeAndPremiumEntriesFollowTheBatch) {
     };
     for (const Case c : {Case{0, 1, false, true, false}, Case{1, 1, true, true, false}, Case{2, 1, true, true, true},
                          Case{2, 0, true, false, false}}) {
-        BatchAllowOvertime = c.allow;
+        TimesheetModule().ALLOWOVERTIME = c.allow;
         TRACKPREMIUM = c.track;
         session.next_window("UpdatePRTimDetDaily", [c](WindowDriver& w) {
             EXPECT_EQ(w.enabled("?PRTD:OVTHOURS"), c.overtime) << int(c.allow);
@@ -246,7 +247,7 @@ TEST_F(LineFormsTest, OvertimeAndPremiumEntriesFollowTheBatch) {
 }
 
 TEST_F(LineFormsTest, ChangeRewritesTheLineAndOvertimeIsPaidAtItsRate) {
-    BatchAllowOvertime = 1;
+    TimesheetModule().ALLOWOVERTIME = 1;
     const std::uint32_t id = add_line(1, "0");
     session.next_window("UpdatePRTimDetDaily", [](WindowDriver& w) {
         w.choose("?PRTD:DETAILTYPE", "Job").type("?PRTD:JOBID", "100000").type("?PRTD:COSTCODE", "101");
