@@ -181,6 +181,8 @@ class DupeRows final : public ListFeed {
     int days_;
 };
 
+std::unique_ptr<ListFeed> MakeDupeRows(int days) { return std::make_unique<DupeRows>(days); }
+
 void LineItemContext::PostCostCodeAccepted() { w_.post(event::Accepted, "?QCOSTCODE"); }
 
 void LineItemContext::ShowMeter(bool shown) {

@@ -60,6 +60,9 @@ std::string BreakNoteText(std::string text);
 // "1/5" for 5 January: the column heading of a day.
 std::string DayHeading(Day d);
 
+// The hours view's rows (DupeQ) as the list ?DUPELIST shows them: a description and `days` columns.
+std::unique_ptr<framework::ListFeed> MakeDupeRows(int days);
+
 // What the rates module's line routines change on the line window's screen.
 class LineItemContext final : public LineEditorContext {
   public:
@@ -114,8 +117,6 @@ class LineItemWindow : public framework::WindowManager {
     void set_default_state();
     // OK and Cancel (UpdatePRTempQSave.cpp)
     bool ok_checks();
-    bool accrued_hours_ok(const Decimal& total);
-    bool annual_limit_ok(const Decimal& total);
     bool duplicate_found();
     void store_line();
     Decimal line_hours() const;
