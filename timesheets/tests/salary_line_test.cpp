@@ -256,5 +256,58 @@ TEST_F(SalaryLineTest, AWindowOpenedForViewingChangesAndWritesNothing) {
     EXPECT_EQ(first_line().GLAccount.clip(), "10000000");
 }
 
+
+TEST_F(SalaryLineTest, AJobLineTakesTheRememberedJobAndCompletesTheCostCode) {
+    batch([](PRBatchRecord& b) {
+        b.DEFAULTDETAILTYPE = "Job";
+        b.REMEMBERJOBID = 1;
+    });
+    LastJobID = "100000";
+    session.next_window("UpdatePRTimDetSalary", [](WindowDriver& w) {
+        EXPECT_EQ(w.text("?PRTD:JOBID"), "100000");
+        EXPECT_EQ(w.text("?DISTRIBUTION1"), "Main Street Garage");
+        w.type("?PRTD:COSTCODE", "101");
+        EXPECT_EQ(w.text("?PRTD:COSTCODE"), "101L");
+        EXPECT_EQ(w.text("?DISTRIBUTION2"), "Labor");
+        w.type("?PRTD:AMOUNT", "800");
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRTimDetSalary", InsertRecord), RequestCompleted);
+    const auto l = first_line();
+    EXPECT_EQ(l.DETAILTYPE.clip(), "Job");
+    EXPECT_EQ(l.JobID.clip(), "100000");
+    EXPECT_EQ(l.CostCode.clip(), "101L");
+    EXPECT_EQ(l.GLAccount.clip(), "");
+    EXPECT_EQ(l.REGRATE, 20);
+    EXPECT_EQ(l.REGEARNINGS.value(), dec("800"));
+}
+
+TEST_F(SalaryLineTest, AClosedJobIsRefusedAndNotOfferedAgain) {
+    batch([](PRBatchRecord& b) { b.DEFAULTDETAILTYPE = "Job"; });
+    add_job("300000", "Old Depot", 1, 1);
+    session.expect_message("Job 300000 is closed to new transactions", BUTTON_OK);
+    session.next_window("UpdatePRTimDetSalary", [](WindowDriver& w) {
+        w.type("?PRTD:JOBID", "300000");
+        EXPECT_EQ(w.text("?PRTD:JOBID"), "");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRTimDetSalary", InsertRecord), RequestCancelled);
+    EXPECT_EQ(TimesheetModule().SkipRememberedJob, 1);
+}
+
+TEST_F(SalaryLineTest, TheHoursViewOpensAndClosesWithItsTip) {
+    session.next_window("UpdatePRTimDetSalary", [](WindowDriver& w) {
+        EXPECT_FALSE(w.visible("?DUPELIST"));
+        w.press("?EXPAND");
+        EXPECT_TRUE(w.visible("?DUPELIST"));
+        EXPECT_EQ(w.text("?EXPAND"), "<<");
+        EXPECT_EQ(TimesheetModule().HoursViewExpanded, 1);
+        w.press("?EXPAND");
+        EXPECT_FALSE(w.visible("?DUPELIST"));
+        w.press("?CANCEL");
+    });
+    open("UpdatePRTimDetSalary", InsertRecord);
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
