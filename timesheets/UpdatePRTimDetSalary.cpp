@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "core/ProcedureRegistration.h"
@@ -266,6 +267,10 @@ void SalaryLineWindow::build_controls() {
     for (const char* c : {"?PRTD:DATE", "?PRTD:JOBID", "?PRTD:EQUIPMENTID", "?PRTD:GLACCOUNT", "?PRTD:COSTCATEGORY",
                           "?PRTD:COSTCODE", "?PRTD:CHANGEORDER", "?PRTD:BILLTOCUST", "?DEFAULTSTATE"})
         control(c).alerted_keys.push_back(key::F2);
+    // the date-editing keys go with the date to the shared date editor
+    for (int k : std::initializer_list<int>{';', '[', ']', key::Apostrophe, '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'})
+        control("?PRTD:DATE").alerted_keys.push_back(k);
+    control("?PRTD:DETAILTYPE").alerted_keys = {0x65, 0x66, 0x6E};
 }
 
 void SalaryLineWindow::add_lookups() {

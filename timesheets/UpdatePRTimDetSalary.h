@@ -72,6 +72,7 @@ class SalaryLineWindow : public framework::UpdateForm {
     int cost_code_after();
     void change_order_accepted();
     void change_order_lookup();
+    void edit_date(int keycode);
     void retrieve_salary();
     void change_tax_codes();
     void set_default_state();

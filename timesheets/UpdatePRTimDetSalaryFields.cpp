@@ -3,6 +3,7 @@
 // totals the timesheet form shows.
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/AccessRights.h"
@@ -18,6 +19,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
@@ -141,6 +143,10 @@ int SalaryLineWindow::take_field_event() {
                     post(event::Accepted, "?PRTD:DETAILTYPE");
                     return Benign;
                 }
+        if (name == "?PRTD:DATE" && keycode() != key::F2) {
+            edit_date(keycode());
+            return Benign;
+        }
         if (keycode() == key::F2) {
             if (name == "?PRTD:DATE") {
                 post(event::Accepted, "?POPCALENDAR");
@@ -228,7 +234,7 @@ int SalaryLineWindow::before_field(const std::string& name) {
         return Notify;
     } else if (name == "?POPCALENDAR") {
         window_.update();
-        call("CALENDARCLASS");
+        if (const auto d = calendar("Select a Date", PRTD.Date)) PRTD.Date = *d;
         window_.display();
         if (TimesheetModule().HoursViewExpanded == 1) BuildEnteredHours(ctx_);
         return Notify;
@@ -459,6 +465,18 @@ void SalaryLineWindow::change_order_lookup() {
     LoadChangeOrderDetail(ctx_);
     window_.display();
     select("?PRTD:CHANGEORDER");
+}
+
+void SalaryLineWindow::edit_date(int keycode) {
+    window_.update();
+    auto& table = ProcedureTable::instance();
+    if (!table.find("EDITDATE")) return;
+    const std::vector<Value> args{Value(static_cast<long long>(PRTD.Date)), Value(std::to_string(keycode))};
+    const auto r = table.call("EDITDATE", args);
+    if (!std::holds_alternative<Value>(r)) return;
+    PRTD.Date = static_cast<Day>(std::get<Value>(r).as_int());
+    window_.display();
+    if (TimesheetModule().HoursViewExpanded == 1) BuildEnteredHours(ctx_);
 }
 
 void SalaryLineWindow::retrieve_salary() {

@@ -5,6 +5,7 @@
 
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/Systems.h"
+#include "platform/framework/keys.h"
 #include "timesheets/UpdatePRTimDetSalary.h"
 #include "timesheets/tests/line_fixture.h"
 
@@ -307,6 +308,19 @@ TEST_F(SalaryLineTest, TheHoursViewOpensAndClosesWithItsTip) {
         w.press("?CANCEL");
     });
     open("UpdatePRTimDetSalary", InsertRecord);
+}
+
+
+TEST_F(SalaryLineTest, F2OnTheDateOpensTheCalendarAndTheChosenDateIsKept) {
+    const Day chosen = make_date(12, 31, 2026);
+    session.on_date("Select a Date", chosen);
+    session.next_window("UpdatePRTimDetSalary", [](WindowDriver& w) {
+        w.type("?PRTD:GLACCOUNT", "10000000").type("?PRTD:AMOUNT", "100");
+        w.focus("?PRTD:DATE").press_key(key::F2);
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRTimDetSalary", InsertRecord), RequestCompleted);
+    EXPECT_EQ(first_line().Date, chosen);
 }
 
 }  // namespace
