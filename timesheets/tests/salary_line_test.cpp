@@ -323,5 +323,23 @@ TEST_F(SalaryLineTest, F2OnTheDateOpensTheCalendarAndTheChosenDateIsKept) {
     EXPECT_EQ(first_line().Date, chosen);
 }
 
+
+TEST_F(SalaryLineTest, AChangedLineIsWrittenBackWithItsNewEarnings) {
+    stored_line("G/L Account", "1000", "80");
+    PRTD.GLAccount = "10000000";
+    ASSERT_EQ(Access_PRTimDet().TryUpdate(), Level::Benign);
+    session.next_window("UpdatePRTimDetSalary", [](WindowDriver& w) {
+        w.type("?PRTD:REGHOURS", "1").type("?PRTD:OVTHOURS", "1").type("?PRTD:AMOUNT", "100");
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRTimDetSalary", ChangeRecord), RequestCompleted);
+    ASSERT_EQ(stored_lines(), 1u);
+    const auto l = first_line();
+    EXPECT_EQ(l.AMOUNT.value(), dec("100"));
+    EXPECT_EQ(l.REGEARNINGS.value(), dec("50"));
+    EXPECT_EQ(l.OVTEARNINGS.value(), dec("50"));
+    EXPECT_EQ(l.REGRATE, 50);
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
