@@ -456,6 +456,7 @@ void SalaryLineWindow::change_order_accepted() {
 }
 
 void SalaryLineWindow::change_order_lookup() {
+    if (request == ViewRecord) return;  // a line only viewed opens no picker
     if (PRTD.JobID.empty()) {
         message("Please select a job before entering a change order.", "No Job Selected", Icon::Information);
         return;

@@ -6,6 +6,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/keys.h"
+#include "platform/siblings/job_cost_pickers.h"
 #include "timesheets/UpdatePRTimDetSalary.h"
 #include "timesheets/tests/line_fixture.h"
 
@@ -339,6 +340,30 @@ TEST_F(SalaryLineTest, AChangedLineIsWrittenBackWithItsNewEarnings) {
     EXPECT_EQ(l.REGEARNINGS.value(), dec("50"));
     EXPECT_EQ(l.OVTEARNINGS.value(), dec("50"));
     EXPECT_EQ(l.REGRATE, 50);
+}
+
+
+TEST_F(SalaryLineTest, ATypedJobIsFoundByTheBeginningOfItsIdAndChosenWhenSeveralMatch) {
+    batch([](PRBatchRecord& b) { b.DEFAULTDETAILTYPE = "Job"; });
+    add_job("101000", "Harbor Pier", 1, 0);
+    add_job("200000", "Bridge Deck", 1, 0);
+    siblings::register_job_cost_pickers();
+    JOBSEARCHQ.free();
+    session.next_window("SELECTJOBBYNAME", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST"), 2);
+        w.select_row("?LIST", 2).press("?SELECT");
+    });
+    session.next_window("UpdatePRTimDetSalary", [](WindowDriver& w) {
+        w.type("?PRTD:JOBID", "10");  // two ids begin so: the person chooses
+        EXPECT_EQ(w.text("?PRTD:JOBID"), "101000");
+        w.type("?PRTD:JOBID", "2");  // one id begins so: taken without asking
+        EXPECT_EQ(w.text("?PRTD:JOBID"), "200000");
+        w.type("?PRTD:JOBID", "pier");  // no id: the names are searched
+        EXPECT_EQ(w.text("?PRTD:JOBID"), "101000");
+        w.press("?CANCEL");
+    });
+    open("UpdatePRTimDetSalary", InsertRecord);
+    JOBSEARCHQ.free();
 }
 
 }  // namespace
