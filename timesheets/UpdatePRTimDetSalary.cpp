@@ -28,6 +28,7 @@
 #include "platform/runtime/procedures.h"
 #include "timesheets/EnteredHours.h"
 #include "timesheets/LineDistribution.h"
+#include "timesheets/ProrateSalary.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -403,8 +404,9 @@ int SalaryLineWindow::init() {
     const UserFileRecord user = signed_in_user();
     const bool salaried = PRE.PayType.clip() == "Salary";
     if (user.ShowPayInfo == 0) {
-        // the amount is worked out for this user but never shown
-        if (adding && salaried) PRTD.AMOUNT = SalaryForPeriod();
+        // the amount is worked out for this user but never shown; without pay periods there is no
+        // period's salary to put there unseen
+        if (adding && salaried) PRTD.AMOUNT = SalaryPerPeriod();
         control("?PRTD:AMOUNT").hidden = true;
         control("?FAKEAMOUNT").hidden = false;
     } else if (user.ShowPayInfo == 1 && salaried) {

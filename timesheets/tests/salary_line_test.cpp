@@ -183,6 +183,20 @@ TEST_F(SalaryLineTest, AUserWhoMayNotSeePayGetsTheSalaryWithoutSeeingIt) {
     EXPECT_EQ(open("UpdatePRTimDetSalary", InsertRecord), RequestCompleted);
     EXPECT_EQ(first_line().AMOUNT.value(), dec("2000"));
     EXPECT_EQ(first_line().REGEARNINGS.value(), dec("2000"));
+
+    // no pay periods: no salary is put on the line unseen
+    PRE.PayPeriods = Decimal(0);
+    session.next_window("UpdatePRTimDetSalary", [](WindowDriver& w) {
+        w.type("?PRTD:GLACCOUNT", "10000000");
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdatePRTimDetSalary", InsertRecord), RequestCompleted);
+    ASSERT_EQ(stored_lines(), 2u);
+    auto& f = Access_PRTimDet();
+    f.Set();
+    Decimal total;
+    while (f.Next() == Level::Benign) total += PRTD.AMOUNT.value();
+    EXPECT_EQ(total, dec("2000"));
 }
 
 TEST_F(SalaryLineTest, RetrieveFillsThePeriodsSalaryOrSaysThereIsNone) {
