@@ -163,6 +163,8 @@ std::string DayHeading(Day d) {
     return std::to_string(month_of(d)) + "/" + std::to_string(day_of(d));
 }
 
+std::unique_ptr<ListFeed> MakeDupeRows(int days) { return std::make_unique<DupeRows>(days); }
+
 void LineItemContext::PostCostCodeAccepted() { w_.post(event::Accepted, "?QCOSTCODE"); }
 
 void LineItemContext::ShowMeter(bool shown) {

@@ -88,6 +88,8 @@ class DupeRows final : public framework::ListFeed {
   private:
     int days_;
 };
+// The hours view's rows (DupeQ) as the list ?DUPELIST shows them: a description and `days` columns.
+std::unique_ptr<framework::ListFeed> MakeDupeRows(int days);
 
 // What the rates module's line routines change on the line window's screen.
 class LineItemContext final : public LineEditorContext {
