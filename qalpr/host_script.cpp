@@ -23,6 +23,8 @@ namespace qal::host {
 
 namespace {
 
+constexpr int kMaxListColumns = 64;
+
 constexpr std::string_view kBlanks = " \t\r";
 
 // "left = right" split at the first '='; right may be empty.
@@ -535,7 +537,9 @@ void run_step(const WindowStep& s, framework::WindowDriver& w) {
             w.select_row(s.control, s.number);
             break;
         case Kind::SelectText: {
-            const int row = w.find_row(s.control, 1, s.text);
+            // The first row showing the text in any of its columns.
+            int row = 0;
+            for (int column = 1; column <= kMaxListColumns && !row; ++column) row = w.find_row(s.control, column, s.text);
             if (!row) throw StepFailure("no row of " + s.control + " shows '" + s.text + "'");
             w.select_row(s.control, row);
             break;
