@@ -181,6 +181,7 @@ class Script {
                 return;
             }
             f.choose("?SHEET1", g.tab);
+            if (*p.overtime) f.press("?ALLOWOVERTIME:RADIO2");  // the line's overtime row
             s.next_window(g.line.procedure, [this, &p, &g](WindowDriver& l) {
                 type_line(l, p, g, night_shift_);
                 l.press(g.line.ok);

@@ -377,6 +377,7 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
         auto& m = TimesheetModule();
         m.AddAnotherLine = 0;
         m.LineAction = 'I';
+        m.ALLOWOVERTIME = BatchAllowOvertime;  // the line's hour rows follow the form's overtime choice
         (void)call_if_there(g.line_window);
         refresh();
         if (TimesheetModule().AddAnotherLine == 1) form.post(event::Accepted, g.insert);
@@ -391,6 +392,7 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
     int change_grid_line(const Grid& g) {
         if (const auto row = highlighted(g); row && PRTempQ().Get(row)) {
             TimesheetModule().LineAction = 'C';
+            TimesheetModule().ALLOWOVERTIME = BatchAllowOvertime;
             (void)call_if_there(g.line_window);
             sort_grid();
             refresh();
