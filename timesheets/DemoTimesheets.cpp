@@ -143,6 +143,7 @@ void type_line(WindowDriver& l, const Work& p, const GridWindow& g, bool night_s
     if (*p.overtime) l.type("?QOVTHOURS" + std::to_string(g.fridays[1]), p.overtime);
 }
 
+inline WindowDriver* outer = nullptr;
 class Script {
   public:
     Script(bool night_shift, bool executives) : night_shift_(night_shift), executives_(executives) {}
@@ -174,6 +175,11 @@ class Script {
     void add_timesheet(ScriptedSession& s, const Work& p) {
         const GridWindow& g = grid_of(p.grid);
         s.next_window("UpdatePRTimHd", [this, &s, &p, &g](WindowDriver& f) {
+            fprintf(stderr, "DBG form %s reinsert %d sel %d\n", f.title().c_str(), int(PRB.REINSERT), outer ? outer->selected_row("?BROWSE:1") : -1);
+            if (!failure_.empty()) {
+                f.press("?CANCEL");
+                return;
+            }
             f.type("?ENTEREDEMPLOYEE", std::to_string(p.id));
             if (!f.enabled("?OK")) {
                 fail("the timesheet form did not take employee " + std::to_string(p.id));
@@ -340,6 +346,7 @@ bool DemoTimesheets(std::string& report) {
     session.always_message("View PDF?", "No");
     session.next_window("BrowsePRBatch", [&](WindowDriver& w) {
         script.add_batch(session);
+        outer = &w;
         w.press("?ADD:BATCH");
         const auto batch = demo_batch();
         if (!batch) {
@@ -347,12 +354,21 @@ bool DemoTimesheets(std::string& report) {
             w.close();
             return;
         }
-        w.select_row("?BROWSE:1", std::max(1, w.find_row("?BROWSE:1", 4, kBatchName)));
-        for (const Work* p : entered) {
-            script.add_timesheet(session, *p);
-            w.press("?ADD:TIMEBYEMPLOYEE");
-            if (!script.failure().empty()) break;
+        // Clicked on its number: the first column's click tags the batch.
+        w.select_row("?BROWSE:1", std::max(1, w.find_row("?BROWSE:1", 4, kBatchName)), 2);
+        // On top of the list: the list goes back to its first batch when a new timesheet is saved,
+        // and the next new timesheet opens in the highlighted batch.
+        w.press("?MOVEBEGIN");
+        w.select_row("?BROWSE:1", std::max(1, w.find_row("?BROWSE:1", 4, kBatchName)), 2);
+        if (w.selected_row("?BROWSE:1") != 1 || w.find_row("?BROWSE:1", 4, kBatchName) != 1) {
+            script.fail("the new batch could not be moved to the top of the list");
+            w.close();
+            return;
         }
+        // Saving a new timesheet opens the next one; the last is cancelled.
+        for (const Work* p : entered) script.add_timesheet(session, *p);
+        session.next_window("UpdatePRTimHd", [](WindowDriver& f) { f.press("?CANCEL"); });
+        w.press("?ADD:TIMEBYEMPLOYEE");
         if (script.failure().empty()) w.press("?PROOFLIST");
         if (script.failure().empty()) w.press("?POST");
         w.close();
@@ -368,6 +384,8 @@ bool DemoTimesheets(std::string& report) {
         thrown = e.what();
     }
     GLO.PRINTPREVIEW = preview;
+    for (const auto& o : session.opened()) fprintf(stderr, "DBG opened %s\n", o.c_str());
+    for (const auto& o : session.message_transcript()) fprintf(stderr, "DBG msg %s\n", o.c_str());
     if (!thrown.empty()) script.fail(thrown);
     for (const auto& problem : session.problems()) script.fail(problem);
     if (!script.failure().empty()) {
