@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/ReportServer.h"
 #include "platform/data/errors.h"
@@ -143,7 +144,6 @@ void type_line(WindowDriver& l, const Work& p, const GridWindow& g, bool night_s
     if (*p.overtime) l.type("?QOVTHOURS" + std::to_string(g.fridays[1]), p.overtime);
 }
 
-inline WindowDriver* outer = nullptr;
 class Script {
   public:
     Script(bool night_shift, bool executives) : night_shift_(night_shift), executives_(executives) {}
@@ -175,7 +175,6 @@ class Script {
     void add_timesheet(ScriptedSession& s, const Work& p) {
         const GridWindow& g = grid_of(p.grid);
         s.next_window("UpdatePRTimHd", [this, &s, &p, &g](WindowDriver& f) {
-            fprintf(stderr, "DBG form %s reinsert %d sel %d\n", f.title().c_str(), int(PRB.REINSERT), outer ? outer->selected_row("?BROWSE:1") : -1);
             if (!failure_.empty()) {
                 f.press("?CANCEL");
                 return;
@@ -326,6 +325,7 @@ bool DemoTimesheets(std::string& report) {
 
     ScriptedSession session;
     int pages = 0;
+    std::string batch_lines;
     session.on_window("SetPayPeriod", [](WindowDriver& d) {
         d.type("?PERIODENDDATE", kPeriodEnd).press("?OK");
         if (d.is_open()) d.close();
@@ -344,9 +344,9 @@ bool DemoTimesheets(std::string& report) {
     });
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
+    session.always_message("Year-End Tax Calculation", "&December");  // paid before the year ends
     session.next_window("BrowsePRBatch", [&](WindowDriver& w) {
         script.add_batch(session);
-        outer = &w;
         w.press("?ADD:BATCH");
         const auto batch = demo_batch();
         if (!batch) {
@@ -369,6 +369,9 @@ bool DemoTimesheets(std::string& report) {
         for (const Work* p : entered) script.add_timesheet(session, *p);
         session.next_window("UpdatePRTimHd", [](WindowDriver& f) { f.press("?CANCEL"); });
         w.press("?ADD:TIMEBYEMPLOYEE");
+        // What the batch holds before the posting takes it.
+        if (script.failure().empty() && !report_batch(entered, night, batch_lines))
+            script.fail("the batch does not hold a timesheet for each of the staff entered");
         if (script.failure().empty()) w.press("?PROOFLIST");
         if (script.failure().empty()) w.press("?POST");
         w.close();
@@ -384,15 +387,14 @@ bool DemoTimesheets(std::string& report) {
         thrown = e.what();
     }
     GLO.PRINTPREVIEW = preview;
-    for (const auto& o : session.opened()) fprintf(stderr, "DBG opened %s\n", o.c_str());
-    for (const auto& o : session.message_transcript()) fprintf(stderr, "DBG msg %s\n", o.c_str());
     if (!thrown.empty()) script.fail(thrown);
     for (const auto& problem : session.problems()) script.fail(problem);
+    report += batch_lines;
     if (!script.failure().empty()) {
         report += "Timesheets: stopped: " + script.failure() + "\n";
         return false;
     }
-    return report_batch(entered, night, report) && report_proof(pdf, pages, report) && report_posting(report);
+    return report_proof(pdf, pages, report) && report_posting(report);
 }
 
 }  // namespace qal::timesheets
