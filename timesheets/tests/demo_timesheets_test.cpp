@@ -17,6 +17,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/framework/globals.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
@@ -73,7 +74,9 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     const auto transactions_before = Access_PRTrans().Records();
     std::string report;
     ASSERT_TRUE(DemoTimesheets(report)) << report;
-    std::cout << report;
+    EXPECT_NE(report.find("10 timesheets, 75 lines, 595.00 regular and 11.00 overtime hours"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("2 executives left out"), std::string::npos) << report;
 
     // One batch, a timesheet for each of the staff but the executives.
     std::uint16_t batch = 0;
@@ -85,6 +88,17 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
         if (PRTR.EmployeeID >= 201 && PRTR.EmployeeID <= 212) paid.insert(PRTR.EmployeeID);
     EXPECT_EQ(paid, (std::set<std::uint32_t>{201, 202, 203, 204, 205, 206, 207, 209, 210, 211}));
     EXPECT_EQ(Access_PRTrans().Records(), transactions_before + 10);
+    // The union's wage table with overtime; the night shift's differential on both kinds of hours;
+    // a salary of 68,000 over 26 periods spread over the fortnight's hours.
+    for (const auto& [id, gross] : {std::pair{201u, "1771.00"}, {204u, "1134.75"}, {203u, "2615.38"}}) {
+        bool found = false;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
+            if (PRTR.EmployeeID == id) {
+                found = true;
+                EXPECT_EQ(PRTR.GrossPay.value(), Decimal::from_text(gross)) << id;
+            }
+        EXPECT_TRUE(found) << id;
+    }
 
     const fs::path pdf = fs::path(PDFPATH) / std::string(kTimeProofPdf);
     ASSERT_TRUE(fs::exists(pdf)) << report;
@@ -95,6 +109,20 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     report.clear();
     ASSERT_TRUE(DemoTimesheets(report)) << report;
     EXPECT_NE(report.find("posted already"), std::string::npos) << report;
+}
+
+TEST_F(DemoTimesheetsTest, ARefusalEndsTheStepWithALineAndPostsNothing) {
+    ASSERT_TRUE(company.ok());
+    set_up_company();
+    const auto transactions_before = Access_PRTrans().Records();
+    PRREADONLY = 1;  // the batch window refuses to add anything
+    std::string report;
+    const bool ok = DemoTimesheets(report);
+    PRREADONLY = 0;
+    EXPECT_FALSE(ok) << report;
+    EXPECT_NE(report.find("Timesheets: stopped: "), std::string::npos) << report;
+    EXPECT_EQ(Access_PRTrans().Records(), transactions_before);
+    EXPECT_FALSE(fs::exists(fs::path(PDFPATH) / std::string(kTimeProofPdf)));
 }
 
 }  // namespace
