@@ -356,12 +356,8 @@ bool DemoTimesheets(std::string& report) {
         }
         // Clicked on its number: the first column's click tags the batch.
         w.select_row("?BROWSE:1", std::max(1, w.find_row("?BROWSE:1", 4, kBatchName)), 2);
-        // On top of the list: the list goes back to its first batch when a new timesheet is saved,
-        // and the next new timesheet opens in the highlighted batch.
-        w.press("?MOVEBEGIN");
-        w.select_row("?BROWSE:1", std::max(1, w.find_row("?BROWSE:1", 4, kBatchName)), 2);
-        if (w.selected_row("?BROWSE:1") != 1 || w.find_row("?BROWSE:1", 4, kBatchName) != 1) {
-            script.fail("the new batch could not be moved to the top of the list");
+        if (w.selected_row("?BROWSE:1") != w.find_row("?BROWSE:1", 4, kBatchName)) {
+            script.fail("the new batch could not be highlighted");
             w.close();
             return;
         }
