@@ -1,7 +1,6 @@
 #include "timesheets/DemoTimesheets.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -70,11 +69,11 @@ struct GridWindow {
     const char* tab;
     const char* add;
     const char* distribute;
-    int fridays[2];  // the grid's Friday columns, the last one last; 0 for none
+    int last_friday;  // the grid's column of the period's last Friday
 };
 const GridWindow& grid_of(Grid g) {
-    static const GridWindow weekly{kWeeklyLine, "?TAB:2", "?INSERTWEEKLY", "?DISTRIBUTESALARYWEEKLY", {0, 6}};
-    static const GridWindow biweekly{kBiweeklyLine, "?TAB:3", "?INSERTBIWEEKLY", "?DISTRIBUTESALARYBIWEEKLY", {6, 13}};
+    static const GridWindow weekly{kWeeklyLine, "?TAB:2", "?INSERTWEEKLY", "?DISTRIBUTESALARYWEEKLY", 6};
+    static const GridWindow biweekly{kBiweeklyLine, "?TAB:3", "?INSERTBIWEEKLY", "?DISTRIBUTESALARYBIWEEKLY", 13};
     return g == Grid::Weekly ? weekly : biweekly;
 }
 
@@ -141,7 +140,7 @@ void type_line(WindowDriver& l, const Work& p, const GridWindow& g, bool night_s
         const int weekday = (day - 1) % 7;  // day 1 is a Sunday
         if (weekday >= 1 && weekday <= 5) l.type("?QREGHOURS" + std::to_string(day), p.daily);
     }
-    if (*p.overtime) l.type("?QOVTHOURS" + std::to_string(g.fridays[1]), p.overtime);
+    if (*p.overtime) l.type("?QOVTHOURS" + std::to_string(g.last_friday), p.overtime);
 }
 
 class Script {
@@ -196,6 +195,10 @@ class Script {
                 }
             });
             f.press(g.add);
+            if (!failure_.empty()) {
+                f.press("?CANCEL");
+                return;
+            }
             if (p.salary) {
                 s.next_window("DistributeSalary", [](WindowDriver& d) { d.press("?DISTRIBUTE"); });
                 f.press(g.distribute);
@@ -322,6 +325,11 @@ bool DemoTimesheets(std::string& report) {
     std::vector<const Work*> entered;
     for (const Work& p : kWork)
         if (script.enters(p)) entered.push_back(&p);
+
+    if (entered.empty()) {
+        report += "Timesheets: none of the demo staff (employees 201-212) is on file\n";
+        return false;
+    }
 
     ScriptedSession session;
     int pages = 0;
