@@ -27,6 +27,7 @@
 #include "setup/DemoPayrollOptions.h"
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
+#include "timesheets/DemoTimesheets.h"
 
 namespace qal::host {
 
@@ -46,6 +47,7 @@ constexpr DemoStep kSteps[] = {
     {"Unions and pay packages", &setup::DemoUnionsAndPackages},
     {"Payroll posting", &posting::DemoPosting},
     {"Employees", &employees::DemoEmployees},
+    {"Timesheets", &timesheets::DemoTimesheets},  // the staff's payroll through the windows
     {"W-2 preview", &employees::DemoW2Preview},
 };
 
@@ -137,7 +139,8 @@ int run_demo(const std::string& folder) {
     for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
                        &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
                        &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
-                       &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo})
+                       &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
+                       &UserFileRecord::PostTimesheetsRight})
         USR.*right = 1;
     if (Access_UserFile().TryInsert() != data::Level::Benign) {
         std::fprintf(stderr, "qalpr: cannot add the demo user: %s\n", data::warning_error_text().c_str());

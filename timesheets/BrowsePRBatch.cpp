@@ -468,6 +468,9 @@ int BrowsePRBatch::take_event() {
     if (RefreshBatchList == 1) {
         RefreshBatchList = 0;
         batch_list_->reload();
+        // The reload starts from the top: the highlight stays on the batch being worked on, where a
+        // repeated Add opens its next entry.
+        (void)batch_list_->select_batch(highlighted_batch_);
         ShowBatchProtection();
     }
     if (HeldBatchID != 0) release_held_batch();

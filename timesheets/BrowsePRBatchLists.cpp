@@ -111,6 +111,18 @@ void BrowsePRBatch::BatchRows::reset_from_file() {
     w_.ShowBatchProtection();
 }
 
+bool BrowsePRBatch::BatchRows::select_batch(std::uint32_t batch) {
+    const int column = field_index("PRB:BatchID");
+    if (column < 0 || batch == 0) return false;
+    const auto& all = rows();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (static_cast<std::uint32_t>(all[i].values[static_cast<std::size_t>(column)].as_int()) == batch) {
+            select_row(static_cast<int>(i + 1));
+            return true;
+        }
+    return false;
+}
+
 void BrowsePRBatch::BatchRows::ask(int request) {
     if (manager().original_request == ViewRecord) return;
     if (w_.BatchCommand(request)) BrowseList::ask(request);

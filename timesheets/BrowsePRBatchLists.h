@@ -19,6 +19,8 @@ class BrowsePRBatch::BatchRows final : public framework::BrowseList {
     void ask(int request) override;
     // Rows that hold the highlighted batch's entries show in bold: the number of entries.
     static long EntryCount(std::uint32_t batch);
+    // Highlights the batch's row; false when no row of the page shows it.
+    bool select_batch(std::uint32_t batch);
 
   private:
     BrowsePRBatch& w_;

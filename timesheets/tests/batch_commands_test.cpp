@@ -47,6 +47,27 @@ TEST_F(BatchCommandsTest, AddingATimesheetNeedsABatchAndHoldsItWhileTheFormIsOpe
     EXPECT_EQ(calls()[0].batch_in_use, "ADM");
 }
 
+TEST_F(BatchCommandsTest, TheRepeatedAddStaysInTheHighlightedBatch) {
+    add_batch({.id = 1, .description = "First"});
+    add_batch({.id = 2, .description = "Second"});
+    static std::vector<std::uint32_t> batches;
+    batches.clear();
+    // the form saves a new timesheet (the batch list is to be refreshed) and asks for another once
+    answers()["UpdatePRTimHd"] = [](int) {
+        batches.push_back(PRB.BatchID);
+        RefreshBatchList = 1;
+        DECIMALVARIABLE = batches.size() == 1 ? Decimal::from_text("0.5") : Decimal(0);
+        return static_cast<int>(RequestCompleted);
+    };
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 2, 2).press("?ADD:TIMEBYEMPLOYEE");
+        EXPECT_EQ(w.selected_row("?BROWSE:1"), 2);
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(batches, (std::vector<std::uint32_t>{2, 2}));
+}
+
 TEST_F(BatchCommandsTest, ASecondStationIsAskedBeforeEnteringAHeldBatch) {
     add_batch({.id = 1, .in_use = "BOB"});
     sign_in_elsewhere("BOB");

@@ -262,6 +262,30 @@ TEST_F(TimesheetFormTest, TheWeeklyLineOffersTheHoursTheBatchAllows) {
     }
 }
 
+TEST_F(TimesheetFormTest, TheLineWindowsOfferTheOvertimeRowsTheFormAllows) {
+    PRB.BatchID = 1;
+    ASSERT_EQ(Access_PRBatch().TryFetch(PRB_KEYBATCHID), data::Level::Benign);
+    PRB.ALLOWOVERTIME = 1;
+    ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+    for (const bool overtime : {false, true}) {
+        open_form(ChangeRecord, [this, overtime](WindowDriver& w) {
+            w.choose("?SHEET1", WeeklyTab);
+            w.press(overtime ? "?ALLOWOVERTIME:RADIO2" : "?ALLOWOVERTIME:RADIO1");
+            session.next_window("UpdatePRTempQ", [overtime](WindowDriver& line) {
+                EXPECT_EQ(line.enabled("?QOVTHOURS6"), overtime);
+                line.press("?CANCEL");
+            });
+            w.press("?INSERTWEEKLY");
+            session.next_window("UpdatePRTempQ14", [overtime](WindowDriver& line) {
+                EXPECT_EQ(line.enabled("?QOVTHOURS13"), overtime);
+                line.press("?CANCEL");
+            });
+            w.choose("?SHEET1", BiWeeklyTab).press("?INSERTBIWEEKLY");
+            w.press("?CANCEL");
+        });
+    }
+}
+
 TEST_F(TimesheetFormTest, OvertimeOnTheLinesOpensTheOvertimeEntry) {
     open_form(ChangeRecord, [](WindowDriver& w) {
         EXPECT_EQ(TimesheetModule().ALLOWOVERTIME, 0);

@@ -1,0 +1,129 @@
+// The demo's payroll through the timesheet windows, on a company the earlier demo steps set up:
+// a batch, the staff's timesheets with their lines, the proof listing's PDF and the posting.
+#include "timesheets/DemoTimesheets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "core/module_entry.h"
+#include "employees/DemoEmployees.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLTrans.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/globals.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/fresh_company.h"
+#include "timesheets/PrintTimeProof.h"
+
+namespace qal::timesheets::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoTimesheetsTest : public ::testing::Test {
+  protected:
+    DemoTimesheetsTest() {
+        core::register_core_procedures();
+        PDFPATH = (company.folder() / "PDF").string();
+        fs::create_directories(PDFPATH);
+        USR = UserFileRecord{};
+        USR.USERID = UserID.str();
+        for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
+                           &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
+                           &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
+                           &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
+                           &UserFileRecord::PostTimesheetsRight})
+            USR.*right = 1;
+        EXPECT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
+    }
+    ~DemoTimesheetsTest() override { PDFPATH.clear(); }
+
+    // The demo's steps before this one, as the host runs them.
+    void set_up_company() {
+        using Step = bool (*)(std::string&);
+        for (Step step : {&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                          &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                          &employees::DemoEmployees}) {
+            std::string report;
+            ASSERT_TRUE(step(report)) << report;
+        }
+    }
+
+    qal::testing::FreshCompany company;
+    ScriptedMessages nobody;  // anything the demo does not answer itself fails
+    SessionScope scope{nobody};
+};
+
+TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
+    ASSERT_TRUE(company.ok());
+    set_up_company();
+    const auto transactions_before = Access_PRTrans().Records();
+    std::string report;
+    ASSERT_TRUE(DemoTimesheets(report)) << report;
+    EXPECT_NE(report.find("10 timesheets, 75 lines, 595.00 regular and 11.00 overtime hours"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("2 executives left out"), std::string::npos) << report;
+
+    // One batch, a timesheet for each of the staff but the executives.
+    std::uint16_t batch = 0;
+    for (Access_PRBatch().Set(); Access_PRBatch().Next() == data::Level::Benign;)
+        if (PRB.Description.clip().starts_with("Demo Payroll")) batch = PRB.BatchID;
+    EXPECT_NE(batch, 0);
+    std::set<std::uint32_t> paid;
+    for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
+        if (PRTR.EmployeeID >= 201 && PRTR.EmployeeID <= 212) paid.insert(PRTR.EmployeeID);
+    EXPECT_EQ(paid, (std::set<std::uint32_t>{201, 202, 203, 204, 205, 206, 207, 209, 210, 211}));
+    EXPECT_EQ(Access_PRTrans().Records(), transactions_before + 10);
+    // The union's wage table with overtime; the night shift's differential on both kinds of hours;
+    // a salary of 68,000 over 26 periods spread over the fortnight's hours.
+    for (const auto& [id, gross] : {std::pair{201u, "1771.00"}, {204u, "1134.75"}, {203u, "2615.38"}}) {
+        bool found = false;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
+            if (PRTR.EmployeeID == id) {
+                found = true;
+                EXPECT_EQ(PRTR.GrossPay.value(), Decimal::from_text(gross)) << id;
+            }
+        EXPECT_TRUE(found) << id;
+    }
+
+    const fs::path pdf = fs::path(PDFPATH) / std::string(kTimeProofPdf);
+    ASSERT_TRUE(fs::exists(pdf)) << report;
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_NE(report.find("Ledger balance: 0.00"), std::string::npos) << report;
+
+    // A second run finds the payroll posted and adds nothing.
+    report.clear();
+    ASSERT_TRUE(DemoTimesheets(report)) << report;
+    EXPECT_NE(report.find("posted already"), std::string::npos) << report;
+}
+
+TEST_F(DemoTimesheetsTest, ARefusalEndsTheStepWithALineAndPostsNothing) {
+    ASSERT_TRUE(company.ok());
+    set_up_company();
+    const auto transactions_before = Access_PRTrans().Records();
+    PRREADONLY = 1;  // the batch window refuses to add anything
+    std::string report;
+    const bool ok = DemoTimesheets(report);
+    PRREADONLY = 0;
+    EXPECT_FALSE(ok) << report;
+    EXPECT_NE(report.find("Timesheets: stopped: "), std::string::npos) << report;
+    EXPECT_EQ(Access_PRTrans().Records(), transactions_before);
+    EXPECT_FALSE(fs::exists(fs::path(PDFPATH) / std::string(kTimeProofPdf)));
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
