@@ -114,7 +114,7 @@ int run_demo(const std::string& folder) {
     who.country = "USA";
     who.data_path = folder;
     who.control_path = folder;
-    who.ini_path = folder;
+    who.ini_path = join_path(folder, "qalpr.ini");  // the same INI file as the host's calls
     who.app_data_folder = folder;
     SuiteSettings settings;
     settings.LOGUSERACTIVITY = 2;
