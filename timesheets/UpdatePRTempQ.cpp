@@ -255,33 +255,13 @@ void LineItemWindow::build_controls() {
 }
 
 void LineItemWindow::add_lookups() {
-    add_lookup({.entry = "?QJOBID",
-                .find =
-                    [](const Value& v) {
-                        JCH.JOBID = v.as_text();
-                        return Access_JCHeader().TryFetch(JCH_KEYJOBID) == Level::Benign;
-                    },
-                .picked = [] { return Value(JCH.JOBID.str()); },
-                .number = 1,
-                .button = "?CALLLOOKUP:2",
-                .position = [](const Value& v) { JCH.JOBID = v.as_text(); }});
-    add_lookup({.entry = "?QGLACCOUNT",
-                .find = [](const Value& v) { return line_lookups::AccountExists(v.as_text()); },
-                .picked = [] { return Value(line_lookups::PickedAccount()); },
-                .number = 3,
-                .button = "?CALLLOOKUP",
-                .position = [](const Value& v) { line_lookups::PositionAccount(v.as_text()); }});
-    add_lookup({.entry = "?QEQUIPMENTID",
-                .find =
-                    [](const Value& v) {
-                        EQH.EquipmentID = v.as_text();
-                        return Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == Level::Benign;
-                    },
-                .picked = [] { return Value(EQH.EquipmentID.str()); },
-                .number = 2,
-                .button = "?CALLLOOKUP:3",
-                .position = [](const Value& v) { EQH.EquipmentID = v.as_text(); },
-                .after = [this] { ShowEquipmentDescription(ctx_); }});
+    add_lookup(line_lookups::JobLookup("?QJOBID", 1, "?CALLLOOKUP:2"));
+    add_lookup(line_lookups::AccountLookup("?QGLACCOUNT", 3, "?CALLLOOKUP"));
+    {
+        auto l = line_lookups::EquipmentLookup("?QEQUIPMENTID", 2, "?CALLLOOKUP:3");
+        l.after = [this] { ShowEquipmentDescription(ctx_); };
+        add_lookup(std::move(l));
+    }
     // a category is one of the equipment's own: its cost row is keyed by equipment and category
     add_lookup({.entry = "?QCOSTCATEGORY",
                 .find =

@@ -140,4 +140,39 @@ std::string CategoryDescription(const std::string& category) {
 // The company set-up keeps no change-order option yet: the change-order group stays hidden.
 bool ChangeOrdersOn() { return false; }
 
+framework::Lookup AccountLookup(std::string entry, int number, std::string button) {
+    return {.entry = std::move(entry),
+            .find = [](const Value& v) { return AccountExists(v.as_text()); },
+            .picked = [] { return Value(PickedAccount()); },
+            .number = number,
+            .button = std::move(button),
+            .position = [](const Value& v) { PositionAccount(v.as_text()); }};
+}
+
+framework::Lookup JobLookup(std::string entry, int number, std::string button) {
+    return {.entry = std::move(entry),
+            .find =
+                [](const Value& v) {
+                    JCH.JOBID = v.as_text();
+                    return Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign;
+                },
+            .picked = [] { return Value(JCH.JOBID.str()); },
+            .number = number,
+            .button = std::move(button),
+            .position = [](const Value& v) { JCH.JOBID = v.as_text(); }};
+}
+
+framework::Lookup EquipmentLookup(std::string entry, int number, std::string button) {
+    return {.entry = std::move(entry),
+            .find =
+                [](const Value& v) {
+                    EQH.EquipmentID = v.as_text();
+                    return Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == data::Level::Benign;
+                },
+            .picked = [] { return Value(EQH.EquipmentID.str()); },
+            .number = number,
+            .button = std::move(button),
+            .position = [](const Value& v) { EQH.EquipmentID = v.as_text(); }};
+}
+
 }  // namespace qal::timesheets::line_lookups

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/framework/lookup.h"
 #include "platform/runtime/text.h"
 #include "timesheets/WageRates.h"
 
@@ -66,5 +67,11 @@ std::string EquipmentDescription(const std::string& equipment);
 // "Code Not In Dictionary" for a category that is not on file.
 std::string CategoryDescription(const std::string& category);
 bool ChangeOrdersOn();
+
+// The look-ups every line editor gives its account, job and equipment entries: the row the typed
+// value names, else the picker numbered `number` behind `button`.
+framework::Lookup AccountLookup(std::string entry, int number, std::string button);
+framework::Lookup JobLookup(std::string entry, int number, std::string button);
+framework::Lookup EquipmentLookup(std::string entry, int number, std::string button);
 
 }  // namespace qal::timesheets::line_lookups

@@ -120,13 +120,11 @@ void DetailLineForm::add_distribution() {
         control(c).upper = true;
     for (const auto& p : kDistributionPickers)
         set_update(p.number, [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
-    add_lookup({.entry = "?PRTD:GLACCOUNT",
-                .find = [](const Value& v) { return line_lookups::AccountExists(v.as_text()); },
-                .picked = [] { return Value(line_lookups::PickedAccount()); },
-                .number = 11,
-                .button = "?CALLLOOKUP:ACCOUNT",
-                .position = [](const Value& v) { line_lookups::PositionAccount(v.as_text()); },
-                .after = [this] { ShowAccountDescription(ctx_); }});
+    {
+        auto l = line_lookups::AccountLookup("?PRTD:GLACCOUNT", 11, "?CALLLOOKUP:ACCOUNT");
+        l.after = [this] { ShowAccountDescription(ctx_); };
+        add_lookup(std::move(l));
+    }
     add_lookup({.entry = "?PRTD:JOBID",
                 .find =
                     [](const Value& v) {
@@ -138,17 +136,11 @@ void DetailLineForm::add_distribution() {
                 .button = "?CALLLOOKUP:JOB",
                 .position = [](const Value& v) { JCH.JOBID = v.as_text(); },
                 .after = [this] { ShowJobDescription(ctx_); }});
-    add_lookup({.entry = "?PRTD:EQUIPMENTID",
-                .find =
-                    [](const Value& v) {
-                        EQH.EquipmentID = v.as_text();
-                        return Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == Level::Benign;
-                    },
-                .picked = [] { return Value(EQH.EquipmentID.str()); },
-                .number = 13,
-                .button = "?CALLLOOKUP:EQUIPMENT",
-                .position = [](const Value& v) { EQH.EquipmentID = v.as_text(); },
-                .after = [this] { ShowEquipmentDescription(ctx_); }});
+    {
+        auto l = line_lookups::EquipmentLookup("?PRTD:EQUIPMENTID", 13, "?CALLLOOKUP:EQUIPMENT");
+        l.after = [this] { ShowEquipmentDescription(ctx_); };
+        add_lookup(std::move(l));
+    }
 }
 
 void DetailLineForm::show_distribution() {

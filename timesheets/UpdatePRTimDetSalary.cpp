@@ -275,32 +275,9 @@ void SalaryLineWindow::build_controls() {
 }
 
 void SalaryLineWindow::add_lookups() {
-    add_lookup({.entry = "?PRTD:JOBID",
-                .find =
-                    [](const Value& v) {
-                        JCH.JOBID = v.as_text();
-                        return Access_JCHeader().TryFetch(JCH_KEYJOBID) == Level::Benign;
-                    },
-                .picked = [] { return Value(JCH.JOBID.str()); },
-                .number = 1,
-                .button = "?CALLLOOKUP:2",
-                .position = [](const Value& v) { JCH.JOBID = v.as_text(); }});
-    add_lookup({.entry = "?PRTD:GLACCOUNT",
-                .find = [](const Value& v) { return line_lookups::AccountExists(v.as_text()); },
-                .picked = [] { return Value(line_lookups::PickedAccount()); },
-                .number = 3,
-                .button = "?CALLLOOKUP",
-                .position = [](const Value& v) { line_lookups::PositionAccount(v.as_text()); }});
-    add_lookup({.entry = "?PRTD:EQUIPMENTID",
-                .find =
-                    [](const Value& v) {
-                        EQH.EquipmentID = v.as_text();
-                        return Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == Level::Benign;
-                    },
-                .picked = [] { return Value(EQH.EquipmentID.str()); },
-                .number = 2,
-                .button = "?CALLLOOKUP:3",
-                .position = [](const Value& v) { EQH.EquipmentID = v.as_text(); }});
+    add_lookup(line_lookups::JobLookup("?PRTD:JOBID", 1, "?CALLLOOKUP:2"));
+    add_lookup(line_lookups::AccountLookup("?PRTD:GLACCOUNT", 3, "?CALLLOOKUP"));
+    add_lookup(line_lookups::EquipmentLookup("?PRTD:EQUIPMENTID", 2, "?CALLLOOKUP:3"));
     // a category is one of the equipment's own: its cost row is keyed by equipment and category
     const auto category_key = [](const Value& v) {
         std::string key = PRTD.EquipmentID.str();
