@@ -246,40 +246,11 @@ int LineItemWindow::after_field(const std::string& name) {
     return Benign;
 }
 
-// A typed job id that names no job is looked for as the beginning of a job id, then inside job
-// names; several candidates are offered in a list. False when the person chose none.
 bool LineItemWindow::find_job_by_text() {
-    const std::string typed = TMPQ.QJOBID.clip();
-    JCH.JOBID = typed;
-    if (Access_JCHeader().TryFetch(JCH_KEYJOBID) == Level::Benign) return true;
-    if (!JOBSEARCHQ.records()) call("FILLJOBSEARCHQ");
-    std::vector<JobSearchRow> jobs(JOBSEARCHQ.begin(), JOBSEARCHQ.end());
-    std::stable_sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.JobID.str() < b.JobID.str(); });
-    RXQUEUE.free();
-    const auto add = [](const JobSearchRow& j) {
-        RXQUEUE.buffer().Line = j.JobID.clip() + " - " + j.JobName.clip();
-        RXQUEUE.add();
-    };
-    for (const auto& j : jobs)
-        if (j.JobID.str().starts_with(typed)) add(j);
-    if (!RXQUEUE.records()) {
-        std::stable_sort(jobs.begin(), jobs.end(),
-                         [](const auto& a, const auto& b) { return a.JobName.str() < b.JobName.str(); });
-        for (const auto& j : jobs)
-            if (upper(j.JobName.str()).find(upper(typed)) != std::string::npos) add(j);
-    }
-    if (!RXQUEUE.records()) return true;  // kept as typed; the look-up opens the picker
-    if (RXQUEUE.records() > 1) {
-        const auto& at = control("?QJOBID").at;
-        // the picker opens just under the job field
-        GLO.INCREMENT = window_.at.x + at.x + 5;
-        call("SELECTJOBBYNAME");
-    } else {
-        RXQUEUE.get(1);
-    }
-    const std::string chosen = clip(RXQUEUE.buffer().Line.substr(0, std::min<std::size_t>(JOBIDLEN ? JOBIDLEN : 10, RXQUEUE.buffer().Line.size())));
-    if (chosen.empty()) return false;
-    TMPQ.QJOBID = chosen;
+    const auto& at = control("?QJOBID").at;
+    const auto job = line_lookups::FindJobByText(TMPQ.QJOBID.clip(), window_.at.x + at.x + 5);
+    if (!job) return false;
+    TMPQ.QJOBID = *job;
     return true;
 }
 

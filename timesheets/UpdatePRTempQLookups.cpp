@@ -1,6 +1,9 @@
 // The look-ups the line windows share (UpdatePRTempQLookups.h).
 #include "timesheets/UpdatePRTempQLookups.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EQCODE.h"
@@ -12,6 +15,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTmpQ.h"
+#include "platform/runtime/procedures.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetModule.h"
 
@@ -173,6 +177,39 @@ framework::Lookup EquipmentLookup(std::string entry, int number, std::string but
             .number = number,
             .button = std::move(button),
             .position = [](const Value& v) { EQH.EquipmentID = v.as_text(); }};
+}
+
+std::optional<std::string> FindJobByText(const std::string& typed, int chooser_x) {
+    JCH.JOBID = typed;
+    if (Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign) return typed;
+    auto& procedures = ProcedureTable::instance();
+    if (!JOBSEARCHQ.records()) (void)procedures.call("FILLJOBSEARCHQ");
+    std::vector<JobSearchRow> jobs(JOBSEARCHQ.begin(), JOBSEARCHQ.end());
+    std::stable_sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.JobID.str() < b.JobID.str(); });
+    RXQUEUE.free();
+    const auto add = [](const JobSearchRow& j) {
+        RXQUEUE.buffer().Line = j.JobID.clip() + " - " + j.JobName.clip();
+        RXQUEUE.add();
+    };
+    for (const auto& j : jobs)
+        if (j.JobID.str().starts_with(typed)) add(j);
+    if (!RXQUEUE.records()) {
+        std::stable_sort(jobs.begin(), jobs.end(),
+                         [](const auto& a, const auto& b) { return a.JobName.str() < b.JobName.str(); });
+        for (const auto& j : jobs)
+            if (upper(j.JobName.str()).find(upper(typed)) != std::string::npos) add(j);
+    }
+    if (!RXQUEUE.records()) return typed;  // kept as typed; the look-up opens the picker
+    if (RXQUEUE.records() > 1) {
+        GLO.INCREMENT = chooser_x;  // the chooser opens just under the job field
+        (void)procedures.call("SELECTJOBBYNAME");
+    } else {
+        RXQUEUE.get(1);
+    }
+    const std::string& row = RXQUEUE.buffer().Line;
+    const std::string chosen = clip(row.substr(0, std::min<std::size_t>(JOBIDLEN ? JOBIDLEN : 10, row.size())));
+    if (chosen.empty()) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace qal::timesheets::line_lookups

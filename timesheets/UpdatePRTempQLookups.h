@@ -3,6 +3,7 @@
 // routines (WageRates.h, LineDistribution.h), in one place: descriptions of a line's
 // distribution, the insurance and pay rates that follow its codes.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/framework/lookup.h"
@@ -73,5 +74,10 @@ bool ChangeOrdersOn();
 framework::Lookup AccountLookup(std::string entry, int number, std::string button);
 framework::Lookup JobLookup(std::string entry, int number, std::string button);
 framework::Lookup EquipmentLookup(std::string entry, int number, std::string button);
+
+// A typed job id that names no job, looked for as the beginning of a job id, then inside job
+// names; several candidates are offered in a list that opens at chooser_x. The job to keep (the
+// typed text when it names a job or nothing matched), or nullopt when the person chose none.
+std::optional<std::string> FindJobByText(const std::string& typed, int chooser_x);
 
 }  // namespace qal::timesheets::line_lookups

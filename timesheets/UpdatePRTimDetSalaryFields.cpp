@@ -324,40 +324,11 @@ int SalaryLineWindow::after_field(const std::string& name) {
     return Benign;
 }
 
-// A typed job id that names no job is looked for as the beginning of a job id, then inside job
-// names; several candidates are offered in a list. False when the person chose none.
 bool SalaryLineWindow::find_job_by_text() {
-    const std::string typed = PRTD.JobID.clip();
-    JCH.JOBID = typed;
-    if (Access_JCHeader().TryFetch(JCH_KEYJOBID) == Level::Benign) return true;
-    if (!JOBSEARCHQ.records()) call("FILLJOBSEARCHQ");
-    std::vector<JobSearchRow> jobs(JOBSEARCHQ.begin(), JOBSEARCHQ.end());
-    std::stable_sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.JobID.str() < b.JobID.str(); });
-    RXQUEUE.free();
-    const auto add = [](const JobSearchRow& j) {
-        RXQUEUE.buffer().Line = j.JobID.clip() + " - " + j.JobName.clip();
-        RXQUEUE.add();
-    };
-    for (const auto& j : jobs)
-        if (j.JobID.str().starts_with(typed)) add(j);
-    if (!RXQUEUE.records()) {
-        std::stable_sort(jobs.begin(), jobs.end(),
-                         [](const auto& a, const auto& b) { return a.JobName.str() < b.JobName.str(); });
-        for (const auto& j : jobs)
-            if (upper(j.JobName.str()).find(upper(typed)) != std::string::npos) add(j);
-    }
-    if (!RXQUEUE.records()) return true;  // kept as typed; the look-up opens the picker
-    if (RXQUEUE.records() > 1) {
-        const auto& at = control("?PRTD:JOBID").at;
-        GLO.INCREMENT = window_.at.x + at.x + 5;  // the chooser opens just under the job field
-        call("SELECTJOBBYNAME");
-    } else {
-        RXQUEUE.get(1);
-    }
-    const std::string& row = RXQUEUE.buffer().Line;
-    const std::string chosen = clip(row.substr(0, std::min<std::size_t>(JOBIDLEN ? JOBIDLEN : 10, row.size())));
-    if (chosen.empty()) return false;
-    PRTD.JobID = chosen;
+    const auto& at = control("?PRTD:JOBID").at;
+    const auto job = line_lookups::FindJobByText(PRTD.JobID.clip(), window_.at.x + at.x + 5);
+    if (!job) return false;
+    PRTD.JobID = *job;
     return true;
 }
 
