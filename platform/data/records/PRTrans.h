@@ -201,5 +201,22 @@ inline data::FileManager& Access_PRTrans() {
 inline data::RelationManager& Relate_PRTrans() {
     return data::relate(Access_PRTrans());
 }
+inline constexpr data::Key PRTR1_KEYTRANSID{&PRTrans_file, 0};
+inline constexpr data::Key PRTR1_KEYEMPLOYEECHECK{&PRTrans_file, 1};
+inline constexpr data::Key PRTR1_KEYEMPLOYEEFPPAID{&PRTrans_file, 2};
+inline constexpr data::Key PRTR1_KEYEMPLOYEEID{&PRTrans_file, 3};
+inline constexpr data::Key PRTR1_KEYFPPOSTED{&PRTrans_file, 4};
+inline constexpr data::Key PRTR1_KEYPAID{&PRTrans_file, 5};
+inline constexpr data::Key PRTR1_KEYPAIDJOURNALNO{&PRTrans_file, 6};
+inline constexpr data::Key PRTR1_KEYPOSTEDJOURNAL{&PRTrans_file, 7};
+inline constexpr data::Key PRTR1_KEYTIMESHEET{&PRTrans_file, 8};
+inline thread_local PRTransRecord PRTR1;
+inline data::FileManager& Access_PRTRANSALIAS() {
+    thread_local data::FileManager m(PRTrans_file, &PRTR1, "PRTRANSALIAS", "PRTR1");
+    return m;
+}
+inline data::RelationManager& Relate_PRTRANSALIAS() {
+    return data::relate(Access_PRTRANSALIAS());
+}
 
 }  // namespace qal

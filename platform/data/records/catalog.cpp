@@ -5,6 +5,7 @@
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APINVB.h"
 #include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARINVB.h"
 #include "platform/data/records/ARINVCP.h"
@@ -13,6 +14,7 @@
 #include "platform/data/records/CONTROL.h"
 #include "platform/data/records/CRDETAIL.h"
 #include "platform/data/records/CRHeader.h"
+#include "platform/data/records/CheckLog.h"
 #include "platform/data/records/DROPLIST.h"
 #include "platform/data/records/EQBATCH.h"
 #include "platform/data/records/EQCODE.h"
@@ -21,7 +23,9 @@
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/GLBal.h"
+#include "platform/data/records/GLBank.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/GLLimits.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/Images.h"
@@ -40,6 +44,9 @@
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRCDETAIL.h"
+#include "platform/data/records/PRCHist.h"
+#include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PRCTDet.h"
 #include "platform/data/records/PRCTable.h"
 #include "platform/data/records/PRCert.h"
@@ -114,41 +121,45 @@ const FileDef* const kFiles[] = {
     &DROPLIST_file,  &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,  &JCLimits_file,
     &EmpSecret_file, &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,     &ARINVB_file,
     &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,  &JCCOD_file,    &JCCOH_file,     &EQHEADER_file,
-    &EQCODE_file,    &EQCOST_file,
+    &EQCODE_file,    &EQCOST_file,   &PRCPrint_file, &PRCHist_file,  &PRCDETAIL_file, &GLBank_file,
+    &CheckLog_file,  &GLLimits_file, &ARCUST_file,
 };
 const Accessor kAccessors[] = {
-    {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},        {"APV", &Access_APVENDOR},
-    {"CRH", &Access_CRHeader},    {"CRD", &Access_CRDETAIL},       {"GLM", &Access_GLMaster},
-    {"JCD", &Access_JCCODE},      {"JCH", &Access_JCHeader},       {"PRLIM", &Access_PRLimits},
-    {"LL", &Access_LimList},      {"ML", &Access_MemLimit},        {"PRBC", &Access_PRBCraft},
-    {"PRC", &Access_PRCert},      {"PRCT", &Access_PRCTable},      {"PRCTD", &Access_PRCTDet},
-    {"PRD", &Access_PRDed},       {"PRE", &Access_PREmp},          {"PRE1", &Access_PREMPALIAS},
-    {"PRED", &Access_PREmpD},     {"PREH", &Access_PREmpHst},      {"PRES", &Access_PREmpS},
-    {"PRF", &Access_PRFringe},    {"PRL", &Access_PRLiab},         {"PRLO", &Access_PRLocal},
-    {"PRO", &Access_PROther},     {"PRPI", &Access_PRPayItm},      {"PRPP", &Access_PRPayPak},
-    {"PRSH", &Access_PRShift},    {"PRS", &Access_PRState},        {"PRSL", &Access_PRStLiab},
-    {"PRSW", &Access_PRStWC},     {"PRTI", &Access_PRTaxItm},      {"PRTT", &Access_PRTaxTbl},
-    {"PRTY", &Access_PRTAXYR},    {"PRTD", &Access_PRTimDet},      {"PRTDA", &Access_PRTIMDETALIAS},
-    {"PRTO", &Access_PRTimeOff},  {"PRUD", &Access_PRUnDet},       {"PRUH", &Access_PRUnHd},
-    {"PRUT", &Access_PRUnTabl},   {"PRWC", &Access_PRWC},          {"SYS", &Access_Systems},
-    {"USR", &Access_UserFile},    {"USL", &Access_USERLOG},        {"PRTR", &Access_PRTrans},
-    {"PRDET", &Access_PRDetail},  {"PRTRD", &Access_PRTDed},       {"PRTF", &Access_PRTFRNG},
-    {"PRUNTR", &Access_PRUnTran}, {"PRP", &Access_PRPrior},        {"PRPS", &Access_PRPriorS},
-    {"PRPL", &Access_PRPriorL},   {"PRPD", &Access_PRPriorD},      {"PRPF", &Access_PRPriorF},
-    {"PRPTO", &Access_PRPRIORTO}, {"PREL", &Access_PREmpL},        {"PRB", &Access_PRBatch},
-    {"PRTH", &Access_PRTimHd},    {"PRTH1", &Access_PRTIMHDALIAS}, {"PRHCD", &Access_PRHCkDet},
-    {"PRTHJ", &Access_PRTimHdJ},  {"JCC", &Access_JCCOST},         {"PRDD", &Access_PRDDep},
-    {"ARIC", &Access_ARInvC},     {"ARICP", &Access_ARINVCP},      {"GLT", &Access_GLTrans},
-    {"GLB", &Access_GLBal},       {"GLF", &Access_GLFISCAL},       {"PRTOT", &Access_PRTOTRAN},
-    {"PLOG", &Access_PostLog},    {"TMPQ", &Access_PRTmpQ},        {"PREP", &Access_PREmpDep},
-    {"PRETO", &Access_PREmpTO},   {"PRET", &Access_PREmpTrm},      {"EXP", &Access_EXPIRE},
-    {"DPL", &Access_DROPLIST},    {"IMG", &Access_Images},         {"NOTE", &Access_Notes},
-    {"USD", &Access_UserDef},     {"CMM", &Access_CMMaster},       {"JCL", &Access_JCLimits},
-    {"ESEC", &Access_EmpSecret},  {"POL", &Access_POLIMITS},       {"NET", &Access_NetUser},
-    {"EQB", &Access_EQBATCH},     {"ARI", &Access_ARINV},          {"ARIB", &Access_ARINVB},
-    {"CTL", &Access_CONTROL},     {"JCW", &Access_JCWAGE},         {"JCPW", &Access_JCPIECE},
-    {"JCCOD", &Access_JCCOD},     {"JCCOH", &Access_JCCOH},        {"EQH", &Access_EQHEADER},
-    {"EQD", &Access_EQCODE},      {"EQC", &Access_EQCOST},
+    {"APB", &Access_APBATCH},        {"APIB", &Access_APINVB},     {"APV", &Access_APVENDOR},
+    {"CRH", &Access_CRHeader},       {"CRD", &Access_CRDETAIL},    {"GLM", &Access_GLMaster},
+    {"JCD", &Access_JCCODE},         {"JCH", &Access_JCHeader},    {"PRLIM", &Access_PRLimits},
+    {"LL", &Access_LimList},         {"ML", &Access_MemLimit},     {"PRBC", &Access_PRBCraft},
+    {"PRC", &Access_PRCert},         {"PRCT", &Access_PRCTable},   {"PRCTD", &Access_PRCTDet},
+    {"PRD", &Access_PRDed},          {"PRE", &Access_PREmp},       {"PRE1", &Access_PREMPALIAS},
+    {"PRED", &Access_PREmpD},        {"PREH", &Access_PREmpHst},   {"PRES", &Access_PREmpS},
+    {"PRF", &Access_PRFringe},       {"PRL", &Access_PRLiab},      {"PRLO", &Access_PRLocal},
+    {"PRO", &Access_PROther},        {"PRPI", &Access_PRPayItm},   {"PRPP", &Access_PRPayPak},
+    {"PRSH", &Access_PRShift},       {"PRS", &Access_PRState},     {"PRSL", &Access_PRStLiab},
+    {"PRSW", &Access_PRStWC},        {"PRTI", &Access_PRTaxItm},   {"PRTT", &Access_PRTaxTbl},
+    {"PRTY", &Access_PRTAXYR},       {"PRTD", &Access_PRTimDet},   {"PRTDA", &Access_PRTIMDETALIAS},
+    {"PRTO", &Access_PRTimeOff},     {"PRUD", &Access_PRUnDet},    {"PRUH", &Access_PRUnHd},
+    {"PRUT", &Access_PRUnTabl},      {"PRWC", &Access_PRWC},       {"SYS", &Access_Systems},
+    {"USR", &Access_UserFile},       {"USL", &Access_USERLOG},     {"PRTR", &Access_PRTrans},
+    {"PRTR1", &Access_PRTRANSALIAS}, {"PRDET", &Access_PRDetail},  {"PRTRD", &Access_PRTDed},
+    {"PRTF", &Access_PRTFRNG},       {"PRUNTR", &Access_PRUnTran}, {"PRP", &Access_PRPrior},
+    {"PRPS", &Access_PRPriorS},      {"PRPL", &Access_PRPriorL},   {"PRPD", &Access_PRPriorD},
+    {"PRPF", &Access_PRPriorF},      {"PRPTO", &Access_PRPRIORTO}, {"PREL", &Access_PREmpL},
+    {"PRB", &Access_PRBatch},        {"PRTH", &Access_PRTimHd},    {"PRTH1", &Access_PRTIMHDALIAS},
+    {"PRHCD", &Access_PRHCkDet},     {"PRTHJ", &Access_PRTimHdJ},  {"JCC", &Access_JCCOST},
+    {"PRDD", &Access_PRDDep},        {"ARIC", &Access_ARInvC},     {"ARICP", &Access_ARINVCP},
+    {"GLT", &Access_GLTrans},        {"GLB", &Access_GLBal},       {"GLF", &Access_GLFISCAL},
+    {"PRTOT", &Access_PRTOTRAN},     {"PLOG", &Access_PostLog},    {"TMPQ", &Access_PRTmpQ},
+    {"PREP", &Access_PREmpDep},      {"PRETO", &Access_PREmpTO},   {"PRET", &Access_PREmpTrm},
+    {"EXP", &Access_EXPIRE},         {"DPL", &Access_DROPLIST},    {"IMG", &Access_Images},
+    {"NOTE", &Access_Notes},         {"USD", &Access_UserDef},     {"CMM", &Access_CMMaster},
+    {"JCL", &Access_JCLimits},       {"ESEC", &Access_EmpSecret},  {"POL", &Access_POLIMITS},
+    {"NET", &Access_NetUser},        {"EQB", &Access_EQBATCH},     {"ARI", &Access_ARINV},
+    {"ARIB", &Access_ARINVB},        {"CTL", &Access_CONTROL},     {"JCW", &Access_JCWAGE},
+    {"JCPW", &Access_JCPIECE},       {"JCCOD", &Access_JCCOD},     {"JCCOH", &Access_JCCOH},
+    {"EQH", &Access_EQHEADER},       {"EQD", &Access_EQCODE},      {"EQC", &Access_EQCOST},
+    {"PRCP", &Access_PRCPrint},      {"PRCH", &Access_PRCHist},    {"PRCD", &Access_PRCDETAIL},
+    {"GLBK", &Access_GLBank},        {"CKL", &Access_CheckLog},    {"GLL", &Access_GLLimits},
+    {"ARC", &Access_ARCUST},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};
