@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
-#include "platform/data/records/PRHCkDet.h"
+#include "platform/data/records/EXPIRE.h"
 #include "platform/framework/keys.h"
 #include "timesheets/UpdatePRTimDetJob.h"
 #include "timesheets/UpdatePRTimHdJob.h"
@@ -17,6 +19,12 @@ namespace {
 using namespace framework;
 
 Decimal dec(const char* s) { return Decimal::from_text(s); }
+
+std::string trimmed(std::string s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
 
 class JobTimeTest : public JobTimeFixture {
   protected:
@@ -31,6 +39,15 @@ class JobTimeTest : public JobTimeFixture {
                       .premium = 36.5, .external = "123"});
         add_employee({.id = 5, .last = "Evans", .first = "Dan", .regular = 50, .overtime = 75, .premium = 100,
                       .executive = 1});
+    }
+
+    // The stored job timesheet, opened for a change with the handler.
+    int change_job_time(std::function<void(WindowDriver&)> handler) {
+        const auto headers = job_timesheets();
+        EXPECT_EQ(headers.size(), 1u);
+        session.next_window("UpdatePRTimHdJob", std::move(handler));
+        position_on(headers.at(0));
+        return open("UpdatePRTimHdJob", ChangeRecord);
     }
 
     // Opens the form for a new job timesheet of the job and enters the lines; the last line
@@ -138,6 +155,302 @@ TEST_F(JobTimeTest, LinesOfSeveralEmployeesAreFiledUnderTheirTimesheetsWithPayFr
     EXPECT_EQ(headers[0].LastTimesheetDate, kJobDay);
     EXPECT_EQ(headers[0].JOBTIMESHEETID, lines[0].JOBTIMESHEETID);
     EXPECT_EQ(RefreshBatchList, 1);
+}
+
+TEST_F(JobTimeTest, TheListShowsEachLinesEmployeeCostCodeHoursAndPay) {
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8", "2"}, {"cole", "1011", "8"}, {"123", "102", "6"}}),
+              RequestCompleted);
+    change_job_time([](WindowDriver& w) {
+        EXPECT_TRUE(w.title().starts_with("Changing a Job Timesheet in Batch (7) ")) << w.title();
+        EXPECT_FALSE(w.enabled("?PRTHJ:JOBID"));
+        EXPECT_FALSE(w.enabled("?CALLLOOKUP"));
+        EXPECT_EQ(w.text("?LONGTIMESHEETDATE"), "Monday, January 4, 2027");
+        ASSERT_EQ(w.rows("?LIST"), 3);
+        const int ann = w.find_row("?LIST", 2, "Baker, Ann L. Jr.");
+        const int bob = w.find_row("?LIST", 2, "Cole, Bobby");
+        const int carla = w.find_row("?LIST", 2, "Diaz, Carla");
+        ASSERT_GT(ann, 0);
+        ASSERT_GT(bob, 0);
+        ASSERT_GT(carla, 0);
+        EXPECT_EQ(trimmed(w.cell("?LIST", ann, 3)), "101L");
+        EXPECT_EQ(trimmed(w.cell("?LIST", bob, 3)), "101L");
+        EXPECT_EQ(trimmed(w.cell("?LIST", ann, 4)), "8.00");
+        EXPECT_EQ(trimmed(w.cell("?LIST", ann, 5)), "2.00");
+        EXPECT_EQ(trimmed(w.cell("?LIST", ann, 6)), "357.50");  // 260.00 + 97.50
+        EXPECT_EQ(trimmed(w.cell("?LIST", carla, 6)), "109.50");
+        // another day shows that day's lines only
+        w.type("?PRTHJ:LASTTIMESHEETDATE", "1/5/2027");
+        EXPECT_EQ(w.text("?LONGTIMESHEETDATE"), "Tuesday, January 5, 2027");
+        EXPECT_EQ(w.rows("?LIST"), 0);
+        w.type("?PRTHJ:LASTTIMESHEETDATE", "1/4/2027");
+        EXPECT_EQ(w.rows("?LIST"), 3);
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(JobTimeTest, AUserWhoMayNotSeeRatesSeesNoPayAndTheHoursInTheRateColumnsPlace) {
+    int hours_x_with_rates = 0;
+    session.next_window("UpdatePRTimDetJob", [&](WindowDriver& w) {
+        EXPECT_TRUE(w.visible("?PRTD:REGRATE"));
+        hours_x_with_rates = w.window().control("?PRTD:REGHOURS").at.x;
+        type_line(w, {"1", "101", "8"});
+        w.press("?OK");
+    });
+    session.next_window("UpdatePRTimDetJob", [](WindowDriver& w) { w.press("?CANCEL"); });
+    session.next_window("UpdatePRTimHdJob", [](WindowDriver& w) {
+        w.type("?PRTHJ:JOBID", "100000").press("?INSERT").press("?OK");
+    });
+    position_on_new();
+    ASSERT_EQ(open("UpdatePRTimHdJob", InsertRecord), RequestCompleted);
+
+    rates_right(false);
+    session.next_window("UpdatePRTimDetJob", [&](WindowDriver& w) {
+        EXPECT_FALSE(w.visible("?PRTD:REGRATE"));
+        EXPECT_FALSE(w.visible("?PROMPT19"));
+        EXPECT_EQ(w.window().control("?PRTD:REGHOURS").at.x, hours_x_with_rates - 40);
+        w.press("?CANCEL");
+    });
+    change_job_time([](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 6)), "");
+        w.select_row("?LIST", 1).press("?CHANGE");
+        w.press("?CANCEL");
+    });
+}
+
+TEST_F(JobTimeTest, OkFilesAgainAndRemovesOnlyTheJobsTimesheetsLeftWithoutLines) {
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8"}, {"123", "102", "6"}}), RequestCompleted);
+    const std::uint32_t carlas = job_lines().at(1).TIMESHEETID;
+    // timesheets of the batch without lines that the job never filled: a user's, a handcheck
+    const std::uint32_t started = add_timesheet(3);
+    const std::uint32_t handcheck = add_timesheet(1, "H");
+    session.expect_message("Confirm Delete", BUTTON_YES);
+    change_job_time([](WindowDriver& w) {
+        const int carla = w.find_row("?LIST", 2, "Diaz, Carla");
+        ASSERT_GT(carla, 0);
+        w.select_row("?LIST", carla).press("?DELETE");
+        EXPECT_EQ(w.rows("?LIST"), 1);
+        w.press("?OK");
+    });
+    EXPECT_FALSE(timesheet(carlas));
+    EXPECT_TRUE(timesheet(started));
+    EXPECT_TRUE(timesheet(handcheck));
+    ASSERT_EQ(job_lines().size(), 1u);
+    EXPECT_EQ(timesheet(job_lines()[0].TIMESHEETID)->TOTALHOURS.value(), dec("8"));
+}
+
+TEST_F(JobTimeTest, ReadOnlyUsersAreRefusedAddDeleteOkAndTheLinesTaxCodesEquipmentAndOk) {
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8"}}), RequestCompleted);
+    const auto before = job_lines();
+    PRREADONLY = 1;
+    for (int i = 0; i < 6; ++i) session.expect_message("Insufficient Access", BUTTON_OK);
+    session.next_window("UpdatePRTimDetJob", [](WindowDriver& w) {
+        w.type("?PRTD:REGHOURS", "9");
+        w.press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CHANGETAXBUTTON");
+        w.press("?EQUIPMENT");
+        w.press("?CANCEL");
+    });
+    change_job_time([](WindowDriver& w) {
+        w.press("?INSERT");
+        w.select_row("?LIST", 1).press("?DELETE");
+        w.press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CHANGE");
+        EXPECT_EQ(w.rows("?LIST"), 1);
+        w.press("?CANCEL");
+    });
+    const auto after = job_lines();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].REGHOURS.value(), before[0].REGHOURS.value());
+}
+
+TEST_F(JobTimeTest, AClosedJobIsRefusedAnInactiveOneAskedAndOkWithoutJobOrLinesDoesNothing) {
+    session.expect_message("Job is Closed", BUTTON_OK);
+    session.expect_message("Assign to Inactive Job?", BUTTON_NO);
+    session.next_window("UpdatePRTimHdJob", [](WindowDriver& w) {
+        w.type("?PRTHJ:JOBID", "200000");
+        EXPECT_EQ(w.text("?PRTHJ:JOBID"), "");
+        EXPECT_FALSE(w.enabled("?INSERT"));
+        w.type("?PRTHJ:JOBID", "300000");
+        EXPECT_EQ(w.text("?PRTHJ:JOBID"), "");
+        w.press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.type("?PRTHJ:JOBID", "1");  // the beginning of one job's id takes that job
+        EXPECT_EQ(w.text("?PRTHJ:JOBID"), "100000");
+        EXPECT_TRUE(w.enabled("?INSERT"));
+        w.press("?OK");  // no line on the day shown
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    position_on_new();
+    EXPECT_EQ(open("UpdatePRTimHdJob", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(job_timesheets().empty());
+}
+
+TEST_F(JobTimeTest, ASecondJobTimesheetOfTheSameJobInTheBatchIsRefused) {
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8"}}), RequestCompleted);
+    session.expect_message("Job already in batch", BUTTON_OK);
+    session.next_window("UpdatePRTimHdJob", [](WindowDriver& w) {
+        w.type("?PRTHJ:JOBID", "100000");
+        EXPECT_EQ(w.text("?PRTHJ:JOBID"), "");
+        w.press("?CANCEL");
+    });
+    position_on_new();
+    EXPECT_EQ(open("UpdatePRTimHdJob", InsertRecord), RequestCancelled);
+    EXPECT_EQ(job_timesheets().size(), 1u);
+}
+
+TEST_F(JobTimeTest, ANewJobTimesheetCancelledWithStoredLinesKeepsItsRowSoNoLineIsLost) {
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8"}}, false), RequestCancelled);
+    const auto headers = job_timesheets();
+    ASSERT_EQ(headers.size(), 1u);
+    ASSERT_EQ(job_lines().size(), 1u);
+    EXPECT_EQ(job_lines()[0].JOBTIMESHEETID, headers[0].JOBTIMESHEETID);
+    EXPECT_EQ(job_lines()[0].TIMESHEETID, 0u);  // filed at the next OK
+    EXPECT_TRUE(timesheets_of(1).empty());
+}
+
+// ---- the job time line window ---------------------------------------------------------------------
+
+class JobLineTest : public JobTimeTest {
+  protected:
+    JobLineTest() {
+        PRTHJ = PRTimHdJRecord{};
+        PRTHJ.JOBTIMESHEETID = 41;
+        PRTHJ.BATCHID = BatchText(kJobBatch);
+        PRTHJ.JobID = "100000";
+        PRTHJ.ENDDATE = kJobPeriodEnd;
+        PRTHJ.LastTimesheetDate = kJobDay;
+        TimesheetModule().LONGTIMESHEETDATE = LongTimesheetDate(kJobDay);
+        TimesheetModule().AddAnotherLine = 1;
+    }
+    int open_line(std::function<void(WindowDriver&)> handler) {
+        session.next_window("UpdatePRTimDetJob", std::move(handler));
+        PRTD = PRTimDetRecord{};
+        return open("UpdatePRTimDetJob", InsertRecord);
+    }
+    static void add_document(std::uint32_t employee, const char* name, int days_left) {
+        EXP = EXPIRERecord{};
+        EXP.EMPLOYEEID = employee;
+        EXP.Document = name;
+        EXP.EXPIREDATE = today() + days_left;
+        ASSERT_EQ(Access_EXPIRE().TryInsert(), Level::Benign);
+    }
+};
+
+TEST_F(JobLineTest, ALineWithoutHoursClosesAsCancelledAndEndsTheRepeatedAdd) {
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  EXPECT_EQ(w.title(), "Adding a Job Timesheet  (Monday, January 4, 2027)");
+                  w.type("?ENTEREDEMPLOYEE", "1").type("?PRTD:COSTCODE", "101");
+                  w.press("?OK");
+              }),
+              RequestCancelled);
+    EXPECT_TRUE(job_lines().empty());
+    EXPECT_EQ(TimesheetModule().AddAnotherLine, 0);
+}
+
+TEST_F(JobLineTest, ALineWithoutCostCodeStaysOpenWithTheFocusThere) {
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  w.type("?ENTEREDEMPLOYEE", "1").type("?PRTD:REGHOURS", "4");
+                  w.press("?OK");
+                  EXPECT_TRUE(w.is_open());
+                  EXPECT_EQ(w.window().focus(), w.window().number("?PRTD:COSTCODE"));
+                  w.type("?PRTD:COSTCODE", "102").press("?OK");
+              }),
+              RequestCompleted);
+    ASSERT_EQ(job_lines().size(), 1u);
+    EXPECT_EQ(job_lines()[0].Date, kJobDay);
+    EXPECT_EQ(job_lines()[0].JOBTIMESHEETID, 41u);
+    EXPECT_EQ(job_lines()[0].REGEARNINGS.value(), dec("80"));
+}
+
+TEST_F(JobLineTest, TheRegularRateSetsOvertimeAndPremiumAndATenthMultipleIsWidened) {
+    TimesheetModule().ALLOWOVERTIME = 2;
+    TRACKPREMIUM = 1;
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  EXPECT_TRUE(w.enabled("?PRTD:PREMIUMHOURS"));
+                  w.type("?ENTEREDEMPLOYEE", "1").type("?PRTD:COSTCODE", "102");
+                  EXPECT_EQ(trimmed(w.text("?PRTD:REGRATE")), "20.000");
+                  w.type("?PRTD:REGRATE", "21");
+                  EXPECT_EQ(trimmed(w.text("?PRTD:OVTRATE")), "31.500");
+                  EXPECT_EQ(trimmed(w.text("?PRTD:PREMIUMRATE")), "42.000");
+                  w.type("?PRTD:OVTRATE", "0.2");
+                  EXPECT_EQ(trimmed(w.text("?PRTD:OVTRATE")), "42.000");
+                  w.type("?PRTD:REGHOURS", "7.25").type("?PRTD:OVTHOURS", "1.5").type("?PRTD:PREMIUMHOURS", "0.5");
+                  w.press("?OK");
+              }),
+              RequestCompleted);
+    TRACKPREMIUM = 0;
+    ASSERT_EQ(job_lines().size(), 1u);
+    const auto l = job_lines()[0];
+    // 7.25 x 21 = 152.25; 1.5 x 42 = 63.00; 0.5 x 42 = 21.00
+    EXPECT_EQ(l.REGEARNINGS.value(), dec("152.25"));
+    EXPECT_EQ(l.OVTEARNINGS.value(), dec("63"));
+    EXPECT_EQ(l.PREMIUMEARNINGS.value(), dec("21"));
+}
+
+TEST_F(JobLineTest, TheStoredCostCodeIsOfferedToTheNextLineOfTheSameJobKeptWithItsJob) {
+    ASSERT_EQ(open_line([](WindowDriver& w) {
+                  type_line(w, {"1", "102", "3"});
+                  w.press("?OK");
+              }),
+              RequestCompleted);
+    EXPECT_EQ(TimesheetModule().RememberedJobCostCode.str(), "100000    102L");
+    EXPECT_EQ(RememberedCostCodeFor("100000"), "102L");
+    EXPECT_EQ(RememberedCostCodeFor("200000"), "");
+    ASSERT_EQ(open_line([](WindowDriver& w) {
+                  EXPECT_EQ(w.text("?PRTD:COSTCODE"), "102L");
+                  EXPECT_EQ(w.text("?JCC:DESCRIPTION"), "Cleanup");
+                  w.type("?ENTEREDEMPLOYEE", "3").type("?PRTD:REGHOURS", "2");
+                  w.press("?OK");
+              }),
+              RequestCompleted);
+    ASSERT_EQ(job_lines().size(), 2u);
+    EXPECT_EQ(job_lines()[1].CostCode.clip(), "102L");
+    EXPECT_EQ(job_lines()[1].REGEARNINGS.value(), dec("70"));
+    // a code remembered for another job is not offered
+    RememberJobCostCode("200000", "101L");
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  EXPECT_EQ(w.text("?PRTD:COSTCODE"), "");
+                  w.press("?CANCEL");
+              }),
+              RequestCancelled);
+}
+
+TEST_F(JobLineTest, ExecutivesInactiveEmployeesAndUnagreedDocumentsAreRefused) {
+    add_document(4, "Forklift card", 20);
+    add_document(3, "Crane licence", 21);
+    session.expect_message("Access Denied", BUTTON_OK);
+    session.expect_message("Employee Not Active", BUTTON_OK);
+    session.expect_message("which expires in 20 days.  Are you sure", BUTTON_NO);
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  w.type("?ENTEREDEMPLOYEE", "5");
+                  EXPECT_EQ(w.text("?ENTEREDEMPLOYEE"), "");
+                  EXPECT_EQ(w.text("?PRTD:EMPLOYEEID"), "0");
+                  w.type("?ENTEREDEMPLOYEE", "2");
+                  EXPECT_EQ(w.text("?ENTEREDEMPLOYEE"), "");
+                  w.type("?ENTEREDEMPLOYEE", "123");
+                  EXPECT_EQ(w.text("?ENTEREDEMPLOYEE"), "");
+                  w.type("?ENTEREDEMPLOYEE", "3");  // a document 21 days off asks nothing
+                  EXPECT_EQ(w.text("?ENTEREDEMPLOYEE"), "3");
+                  EXPECT_EQ(w.text("?PRE:FULLNAME"), "Bob Cole");
+                  w.press("?CANCEL");
+              }),
+              RequestCancelled);
+}
+
+TEST_F(JobLineTest, AnExecutiveIsTakenForAUserWhoMaySeeThem) {
+    EXECPR = 1;
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  type_line(w, {"evans", "102", "1"});
+                  w.press("?OK");
+              }),
+              RequestCompleted);
+    ASSERT_EQ(job_lines().size(), 1u);
+    EXPECT_EQ(job_lines()[0].EmployeeID, 5u);
+    EXPECT_EQ(job_lines()[0].REGEARNINGS.value(), dec("50"));
 }
 
 }  // namespace
