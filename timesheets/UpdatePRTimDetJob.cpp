@@ -23,6 +23,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/change_order_lookup.h"
 #include "timesheets/EnteredHours.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
@@ -291,6 +292,8 @@ int JobLineWindow::init() {
     auto& module = TimesheetModule();
     checked_ = false;
     module.HoursViewExpanded = 0;
+    // a change order picked for an earlier line never charges this one
+    TEST = 0;
     JOBFIELD = PRTHJ.JobID.str();
     rates_shown_ = core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
     if (module.ALLOWOVERTIME != 0) {

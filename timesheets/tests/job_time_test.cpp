@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/data/records/EXPIRE.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/change_order_lookup.h"
 #include "timesheets/UpdatePRTimDetJob.h"
 #include "timesheets/UpdatePRTimHdJob.h"
 #include "timesheets/tests/job_time_fixture.h"
@@ -451,6 +455,83 @@ TEST_F(JobLineTest, AnExecutiveIsTakenForAUserWhoMaySeeThem) {
     ASSERT_EQ(job_lines().size(), 1u);
     EXPECT_EQ(job_lines()[0].EmployeeID, 5u);
     EXPECT_EQ(job_lines()[0].REGEARNINGS.value(), dec("50"));
+}
+
+// The employee picker as a stand-in: picks employee 3, or cancels.
+struct EmployeePickerStandIn {
+    static inline int calls = 0;
+    static inline bool pick = true;
+    static Value run(std::span<const Value>) {
+        ++calls;
+        if (pick) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = 3;
+            EXPECT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        }
+        global_response() = pick ? RequestCompleted : RequestCancelled;
+        return Value(global_response());
+    }
+    EmployeePickerStandIn() {
+        auto& table = ProcedureTable::instance();
+        saved = table.find("BrowsePREmp");
+        table.remove("BrowsePREmp");
+        table.add({"BrowsePREmp", ProcedureKind::List, "", &run});
+        calls = 0;
+        pick = true;
+    }
+    ~EmployeePickerStandIn() {
+        auto& table = ProcedureTable::instance();
+        table.remove("BrowsePREmp");
+        if (saved) table.add(*saved);
+    }
+    std::optional<ProcedureEntry> saved;
+};
+
+TEST_F(JobLineTest, ANumberNoEmployeeHasOpensThePickerAndAnUnknownNameToo) {
+    EmployeePickerStandIn picker;
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  w.type("?ENTEREDEMPLOYEE", "77");
+                  EXPECT_EQ(w.text("?ENTEREDEMPLOYEE"), "3");
+                  EXPECT_EQ(w.text("?PRE:FULLNAME"), "Bob Cole");
+                  EmployeePickerStandIn::pick = false;
+                  w.type("?ENTEREDEMPLOYEE", "zed");
+                  EXPECT_EQ(w.window().focus(), w.window().number("?ENTEREDEMPLOYEE"));
+                  w.press("?CANCEL");
+              }),
+              RequestCancelled);
+    EXPECT_EQ(EmployeePickerStandIn::calls, 2);
+}
+
+TEST_F(JobLineTest, AChangeOrderPickedForAnEarlierLineNeverChargesANewOne) {
+    TEST = 99;
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  type_line(w, {"1", "102", "2"});
+                  w.press("?OK");
+              }),
+              RequestCompleted);
+    ASSERT_EQ(job_lines().size(), 1u);
+    EXPECT_EQ(job_lines()[0].CODID, 0);
+    EXPECT_EQ(job_lines()[0].CostCode.clip(), "102L");
+}
+
+TEST_F(JobTimeTest, AChangedLineIsFiledAgainWithItsPayAndItsTimesheetsHours) {
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8"}}), RequestCompleted);
+    session.next_window("UpdatePRTimDetJob", [](WindowDriver& w) {
+        EXPECT_TRUE(w.title().starts_with("Changing a Job Timesheet  (Monday, January 4, 2027)")) << w.title();
+        EXPECT_EQ(w.text("?ENTEREDEMPLOYEE"), "1");
+        EXPECT_EQ(w.text("?JCC:DESCRIPTION"), "Carpentry");
+        w.type("?PRTD:REGHOURS", "9.5").press("?OK");
+    });
+    change_job_time([](WindowDriver& w) {
+        w.select_row("?LIST", 1).press("?CHANGE");
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 6)), "308.75");  // 9.5 x 32.50
+        w.press("?OK");
+    });
+    const auto lines = job_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].REGEARNINGS.value(), dec("308.75"));
+    EXPECT_EQ(timesheet(lines[0].TIMESHEETID)->TOTALHOURS.value(), dec("9.5"));
+    EXPECT_EQ(timesheets_of(1).size(), 1u);
 }
 
 }  // namespace
