@@ -1,9 +1,11 @@
 // OK of the job time line window: the refusal for read-only users, a line without hours closes
-// as cancelled, a line without a cost code stays open, the rates of codes not set are cleared and
+// as cancelled, a line without a cost code or an employee stays open, the rates of codes not set are cleared and
 // the pay worked out before the update form writes the line.
 #include <string>
 
 #include "core/AccessRights.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
@@ -22,6 +24,13 @@ bool JobLineWindow::ok_checks() {
     }
     if (PRTD.CostCode.empty()) {
         select("?PRTD:COSTCODE");
+        return false;
+    }
+    // a line is filed under its employee's timesheet: one without an employee on file would make
+    // a timesheet for nobody
+    PRE.EmployeeID = PRTD.EmployeeID;
+    if (PRTD.EmployeeID == 0 || Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
+        select("?ENTEREDEMPLOYEE");
         return false;
     }
     if (PRTD.WCID.empty() || PRTD.WCState.empty()) PRTD.WCEMPLRRATE = PRTD.WCEMPLERATE = 0;

@@ -370,6 +370,36 @@ TEST_F(JobLineTest, ALineWithoutCostCodeStaysOpenWithTheFocusThere) {
     EXPECT_EQ(job_lines()[0].REGEARNINGS.value(), dec("80"));
 }
 
+TEST_F(JobLineTest, ALineWithoutEmployeeStaysOpenWithTheFocusThere) {
+    EXPECT_EQ(open_line([](WindowDriver& w) {
+                  w.type("?PRTD:COSTCODE", "102").type("?PRTD:REGHOURS", "4");
+                  w.press("?OK");
+                  EXPECT_TRUE(w.is_open());
+                  EXPECT_EQ(w.window().focus(), w.window().number("?ENTEREDEMPLOYEE"));
+                  w.press("?CANCEL");
+              }),
+              RequestCancelled);
+    EXPECT_TRUE(job_lines().empty());
+}
+
+TEST_F(JobTimeTest, AColumnHeadingSortsTheLinesByItsFields) {
+    ASSERT_EQ(enter_job_time("100000", {{"123", "102", "6"}, {"1", "101", "8"}, {"cole", "101", "8"}}),
+              RequestCompleted);
+    change_job_time([](WindowDriver& w) {
+        w.header_click("?LIST", 2);
+        ASSERT_EQ(w.rows("?LIST"), 3);
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 2)), "Baker, Ann L. Jr.");
+        EXPECT_EQ(trimmed(w.cell("?LIST", 3, 2)), "Diaz, Carla");
+        w.header_click("?LIST", 2);
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 2)), "Diaz, Carla");
+        w.header_click("?LIST", 3);
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 3)), "101L");
+        EXPECT_EQ(trimmed(w.cell("?LIST", 1, 2)), "Baker, Ann L. Jr.");
+        EXPECT_EQ(trimmed(w.cell("?LIST", 3, 3)), "102L");
+        w.press("?CANCEL");
+    });
+}
+
 TEST_F(JobLineTest, TheRegularRateSetsOvertimeAndPremiumAndATenthMultipleIsWidened) {
     TimesheetModule().ALLOWOVERTIME = 2;
     TRACKPREMIUM = 1;
