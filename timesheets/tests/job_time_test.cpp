@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/data/records/EXPIRE.h"
+#include "platform/data/records/Notes.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/change_order_lookup.h"
@@ -291,6 +292,27 @@ TEST_F(JobTimeTest, AClosedJobIsRefusedAnInactiveOneAskedAndOkWithoutJobOrLinesD
     position_on_new();
     EXPECT_EQ(open("UpdatePRTimHdJob", InsertRecord), RequestCancelled);
     EXPECT_TRUE(job_timesheets().empty());
+}
+
+TEST_F(JobTimeTest, AStaleTimesheetDateOpensOnThePeriodEndAndTheJobsImportantNotesShow) {
+    NOTE = NotesRecord{};
+    NOTE.Filename = "JCHeader";
+    NOTE.EntityID = "100000";
+    NOTE.HEADING = "Gate code";
+    NOTE.NOTE = "Use the north gate";
+    NOTE.REMINDFLAGS = "AC";
+    ASSERT_EQ(Access_Notes().TryInsert(), Level::Benign);
+    session.expect_message("Important Job Note", BUTTON_OK);
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8"}}), RequestCompleted);
+    PRTHJ = job_timesheets().at(0);
+    ASSERT_EQ(Access_PRTimHdJ().TryFetch(PRTHJ_KEYJOBTIMESHEETID), Level::Benign);
+    PRTHJ.LastTimesheetDate = kJobPeriodEnd - 16;
+    ASSERT_EQ(Access_PRTimHdJ().TryUpdate(), Level::Benign);
+    change_job_time([](WindowDriver& w) {
+        EXPECT_EQ(w.text("?LONGTIMESHEETDATE"), "Saturday, January 9, 2027");
+        EXPECT_EQ(w.rows("?LIST"), 0);
+        w.press("?CANCEL");
+    });
 }
 
 TEST_F(JobTimeTest, ASecondJobTimesheetOfTheSameJobInTheBatchIsRefused) {
