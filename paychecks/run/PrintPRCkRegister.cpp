@@ -330,7 +330,7 @@ void PrintPRCkRegister::add_limits() {
     if (def_.INCLUDEMARKED) add_limit_line("Net Pay includes Direct Deposit Deduction amounts.");
     if (def_.SELECTEDDATES)
         add_limit_line(std::string(def_.SELECTEDJOURNALS == 1 ? "Posting Dates " : "Check Dates ") +
-                       format_date(def_.DATEFROM, "@d1") + " to " + format_date(def_.DATETO, "@d1"));
+                       format_date(def_.DATEFROM, "@d01") + " to " + format_date(def_.DATETO, "@d01"));
     const auto from = static_cast<std::uint32_t>(def_.JOURNALFROM.value().to_int64());
     const auto to = static_cast<std::uint32_t>(def_.JOURNALTO.value().to_int64());
     if (def_.SELECTEDJOBS == 1) {
