@@ -299,5 +299,101 @@ TEST_F(CheckRegisterTest, ADefinitionThatIsNotThereHasNothingToPrint) {
     EXPECT_TRUE(run_register(999).empty());
 }
 
+GLLimitsRecord definition_titled(const char* title) {
+    Access_GLLimits().Set(GLL_KEYLIMITID);
+    while (Access_GLLimits().Next() == Level::Benign)
+        if (GLL.ReportTitle.clip() == title) return GLL;
+    return GLLimitsRecord{};
+}
+
+void add_user(const char* id) {
+    USR = UserFileRecord{};
+    USR.USERID = id;
+    ASSERT_EQ(Access_UserFile().TryInsert(), Level::Benign);
+}
+
+TEST_F(CheckRegisterTest, DefinitionsAreSavedOwnedAndPrintedFromTheList) {
+    post_and_pay({{1, "1000"}});
+    session.next_window("UpdatePRCheckRegisterLimits", [](WindowDriver& d) {
+        EXPECT_EQ(d.window().title, "Adding a PR Check Register Report  (New)");
+        EXPECT_EQ(d.text("?GLL:ACCOUNTFROM"), "1000");  // the company's payroll checking account
+        EXPECT_FALSE(d.enabled("?GLL:COSTCODEFROM"));
+        EXPECT_FALSE(d.enabled("?GLL:JOURNALFROM"));
+        d.type("?GLL:REPORTTITLE", "Weekly register");
+        d.check("?GLL:SELECTEDCHECKS", true);
+        EXPECT_TRUE(d.enabled("?GLL:COSTCODEFROM"));
+        d.type("?GLL:COSTCODEFROM", "900");
+        d.focus("?GLL:COSTCODETO");  // an empty To takes the From
+        EXPECT_EQ(d.text("?GLL:COSTCODETO"), "900");
+        d.type("?GLL:COSTCODETO", "1000");
+        d.choose("?GLL:SELECTEDJOBS", "List");
+        EXPECT_TRUE(d.enabled("?EDITLIST"));
+        EXPECT_FALSE(d.enabled("?GLL:JOURNALFROM"));
+        d.choose("?GLL:SELECTEDJOBS", "All");
+        d.press("?OK");
+    });
+    session.on_window("BrowsePRCheckRegisterLimits", [](WindowDriver& d) {
+        d.press("?INSERT");
+        d.press("?PRINT");
+        d.press("?MEMORIZE");
+        d.press("?MEMORIZE");
+        d.press("?DUPLICATE");
+        d.press("?CLOSE");
+    });
+    session.on_window("PrintPRCkRegister", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", report::PreviewAnswer{});
+    session.expect_message("Report Added", 1u);
+    session.expect_message("Report Already Added", 1u);
+    EXPECT_EQ(open("BrowsePRCheckRegisterLimits"), framework::RequestCompleted);
+    const GLLimitsRecord saved = definition_titled("Weekly register");
+    ASSERT_NE(saved.LimitID, 0u);
+    EXPECT_EQ(saved.REPORT.clip(), kCheckRegisterReport);
+    EXPECT_EQ(saved.USERID.clip(), "ADM");
+    EXPECT_EQ(saved.MODIFYDATE, today());
+    EXPECT_EQ(saved.CostCodeFrom.clip(), "900");
+    EXPECT_EQ(saved.SELECTEDJOBS, 0);
+    EXPECT_EQ(ReportFilter.view(), std::to_string(saved.LimitID));
+    const GLLimitsRecord copy = definition_titled("Copy of Weekly register");
+    EXPECT_NE(copy.LimitID, 0u);
+    EXPECT_EQ(copy.LOCKED, 0);
+    EXPECT_EQ(Access_MemLimit().Records(), 1);
+    EXPECT_EQ(GLO.PRINTPREVIEW, 1);
+}
+
+TEST_F(CheckRegisterTest, ALockedDefinitionBelongsToItsOwner) {
+    add_user("BOB");
+    const auto id = add_definition("Bob's register", "BOB", 1);
+    // Another user's lock: the fields are frozen but the identification may change.
+    session.next_window("UpdatePRCheckRegisterLimits", [](WindowDriver& d) {
+        EXPECT_FALSE(d.enabled("?GLL:REPORTTITLE"));
+        EXPECT_FALSE(d.enabled("?GLL:ACCOUNTFROM"));
+        EXPECT_TRUE(d.enabled("?GLL:TYPEE"));
+        d.press("?CANCEL");
+    });
+    session.next_window("BrowsePRCheckRegisterLimits", [](WindowDriver& d) {
+        d.press("?CHANGE");
+        d.press("?DELETE");
+        d.press("?CLOSE");
+    });
+    session.expect_message("Report Cannot Be Deleted", 1u);
+    (void)open("BrowsePRCheckRegisterLimits");
+    GLL.LimitID = id;
+    ASSERT_EQ(Access_GLLimits().TryFetch(GLL_KEYLIMITID), Level::Benign);
+    // Once the owner is gone from the users, anyone may delete it.
+    USR.USERID = "BOB";
+    ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), Level::Benign);
+    ASSERT_EQ(Access_UserFile().TryDelete(), Level::Benign);
+    session.next_window("BrowsePRCheckRegisterLimits", [](WindowDriver& d) {
+        d.press("?DELETE");
+        d.press("?CLOSE");
+    });
+    session.expect_message("Confirm Delete", "&Yes");
+    (void)open("BrowsePRCheckRegisterLimits");
+    GLL.LimitID = id;
+    EXPECT_NE(Access_GLLimits().TryFetch(GLL_KEYLIMITID), Level::Benign);
+}
+
 }  // namespace
 }  // namespace qal::paychecks::testing
