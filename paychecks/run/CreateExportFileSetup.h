@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/queue.h"
+#include "platform/runtime/text.h"
+
 namespace qal::paychecks {
 
 // One field a column may hold, with the heading proposed when it is added.
@@ -73,5 +76,33 @@ std::vector<ExportColumn> load_export_columns(std::uint32_t limit_id);
 // Replaces the stored columns with these, in this order, in one transaction: either every row is
 // replaced or nothing changes (the caller is told why). More than 99 columns are refused.
 bool save_export_columns(std::uint32_t limit_id, const std::vector<ExportColumn>& columns);
+
+// ----- what the settings window and its column window share while they are open -----
+
+// A column being edited: the settings window's list.
+struct UsedColumn {
+    std::uint16_t SORTID = 0;  // field number
+    FixedString<2> COLUMN;     // spreadsheet name of the position
+    FixedString<22> FIELDNAME;
+    FixedString<25> COLUMNHEADER;
+    std::uint16_t DEDUCTIONNO = 0;
+    std::uint32_t OTHERPAYID = 0;
+    FixedString<2> ABBREVIATION;
+};
+
+// A field the column window offers.
+struct AvailableField {
+    FixedString<22> FIELDNAME;
+    FixedString<2> ABBREVIATION;
+};
+
+struct ExportSetupState {
+    Queue<UsedColumn> UQ;       // kept in field-number order
+    Queue<AvailableField> AQ;
+    UsedColumn row;             // the row the column window edits
+    FixedString<2> ExportColumnStatus;  // "A" adding or "C" changing, then "C" cancelled or "O" OK
+};
+// One per thread.
+ExportSetupState& ExportSetup();
 
 }  // namespace qal::paychecks
