@@ -21,6 +21,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
+#include "platform/framework/window_driver.h"
 #include "platform/runtime/procedures.h"
 #include "testing/module/fresh_company.h"
 
@@ -306,6 +307,84 @@ TEST(PayPeriodText, StartsByFrequency) {
     const auto r = ProcedureTable::instance().call("GETPAYPERIODDISPLAY", args);
     ASSERT_TRUE(std::holds_alternative<Value>(r));
     EXPECT_EQ(std::get<Value>(r).as_text(), "03/02/24 - 03/15/24");
+}
+
+// The settings window over the settings row, as the paycheck window opens it.
+class ExportSettingsTest : public ExportFileTest {
+  protected:
+    int open_settings() {
+        EXPECT_TRUE(fetch_or_create_export_settings());
+        return open("CreateExportFileSetup", framework::ChangeRecord);
+    }
+    static std::vector<std::string> stored() {
+        EXPECT_TRUE(fetch_export_settings());
+        std::vector<std::string> out;
+        for (const ExportColumn& c : load_export_columns(JCL.LIMITID))
+            out.push_back(export_column_text(c).substr(0, 4) + clip(c.heading) + "/" + std::to_string(c.number));
+        return out;
+    }
+    // Adds a column through the column window with the field chosen and, when given, the heading.
+    void add_column(const char* field_name, const char* heading = nullptr, const char* deduction = nullptr) {
+        session.next_window("CreateExportFileSetupDetail", [=](framework::WindowDriver& d) {
+            d.choose("?UQ:FIELDNAME", field_name);
+            if (heading) d.type("?UQ:COLUMNHEADER", heading);
+            if (deduction) d.type("?UQ:DEDUCTIONNO", deduction);
+            d.press("?OK");
+        });
+    }
+};
+
+TEST_F(ExportSettingsTest, ColumnsAreAddedMovedAndDeletedThenSavedInOrder) {
+    add_column("Employee ID");
+    add_column("Job ID");
+    add_column("Deduction", "Dues");
+    add_column("Regular Hours");
+    session.next_window("CreateExportFileSetupDetail", [](framework::WindowDriver& d) {
+        d.choose("?UQ:FIELDNAME", "Full Name");
+        d.type("?UQ:COLUMNHEADER", "Last, First");
+        d.press("?OK");  // refused: a comma
+        EXPECT_TRUE(d.is_open());
+        d.press("?CANCEL");
+    });
+    session.expect_message("Confirm Saving with No Deduction Number", "&Yes");
+    session.expect_message("Please Remove Commas", 1u);
+    session.expect_message("Confirm Delete", "&Yes");
+    session.next_window("CreateExportFileSetup", [](framework::WindowDriver& d) {
+        EXPECT_EQ(d.window().title, "Posted Timesheet Export Settings");
+        for (int i = 0; i < 4; ++i) d.press("?ADD");  // each after the highlighted one
+        d.press("?ADD");                              // cancelled: the list stays as it was
+        d.select_row("?USEDLIST", 4);                  // Regular Hours to the top
+        d.press("?MOVETOP");
+        d.select_row("?USEDLIST", 3);                  // Job ID goes
+        d.press("?DELETE");
+        d.type("?JCL:NAMETO", "C:\\Exports");
+        d.press("?OK");
+    });
+    EXPECT_EQ(open_settings(), framework::RequestCompleted);
+    EXPECT_EQ(stored(), (std::vector<std::string>{"RH01E_Hourly Regular_Hours/0", "ID02Key/0", "DE03Dues/0"}));
+    EXPECT_EQ(JCL.NameTo.clip(), "C:\\Exports");
+}
+
+TEST_F(ExportSettingsTest, ExportNowNeedsAFolderAndWritesTheFileFromTheSavedLayout) {
+    add_paycheck(1);
+    pay_list({1});
+    add_column("Full Name");
+    session.expect_message("No Destination Folder", 1u);
+    session.expect_message("File Created", 1u);
+    session.next_window("CreateExportFileSetup", [this](framework::WindowDriver& d) {
+        d.press("?ADD");
+        d.press("?EXPORTNOW");  // refused without a folder
+        d.type("?JCL:NAMETO", folder_);
+        d.press("?EXPORTNOW");
+        d.press("?CANCEL");  // what Export Now saved stays saved
+    });
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    (void)open_settings();
+    EXPECT_EQ(stored(), (std::vector<std::string>{"FN01#Full Name/0"}));
+    EXPECT_EQ(JCL.NameTo.clip(), folder_);
+    std::string written;
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) written = read_binary(e.path().string()).bytes;
+    EXPECT_EQ(written, "#Full Name,\r\nAnn Lee,\r\n");
 }
 
 }  // namespace
