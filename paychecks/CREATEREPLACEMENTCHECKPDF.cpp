@@ -75,7 +75,8 @@ bool has_stored_pdf(std::uint32_t ledger_id) {
     IMG.Type = "GLTrans";
     IMG.NUMERICID = ledger_id;
     img.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
-    return img.Next() == Level::Benign && text_equal(IMG.Type.view(), "GLTrans") && IMG.NUMERICID == ledger_id;
+    return img.Next() == Level::Benign && text_equal(IMG.Type.view(), "GLTrans") &&
+           IMG.NUMERICID == ledger_id;
 }
 
 std::string list_name(bool with_suffix) {
@@ -96,7 +97,8 @@ void for_each_paycheck(const Payment& p, F f) {
     PRTR.EmployeeID = p.employee;
     PRTR.CheckNo = p.check_no;
     tr.Set(PRTR_KEYEMPLOYEECHECK, PRTR_KEYEMPLOYEECHECK);
-    while (tr.Next() == Level::Benign && PRTR.EmployeeID == p.employee && text_equal(PRTR.CheckNo.view(), p.check_no))
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == p.employee &&
+           text_equal(PRTR.CheckNo.view(), p.check_no))
         rows.push_back(tr.Position());
     for (std::int64_t row : rows)
         if (tr.Reget(row) == Level::Benign) f();
@@ -130,7 +132,9 @@ void add_entry(PaycheckModuleState& m) {
 }
 
 Value CreateReplacementCheckPdfEntry(std::span<const Value> args) {
-    const auto arg = [&](std::size_t i) { return i < args.size() ? static_cast<std::int32_t>(args[i].as_int()) : 0; };
+    const auto arg = [&](std::size_t i) {
+        return i < args.size() ? static_cast<std::int32_t>(args[i].as_int()) : 0;
+    };
     CREATEREPLACEMENTCHECKPDF(arg(0), arg(1));
     return Value();
 }
@@ -145,8 +149,8 @@ ReplacementSelection& Replacement() {
 void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) {
     if (record_id == 0 && journal_no == 0) return;
     if (record_id != 0) journal_no = 0;
-    const std::initializer_list<data::FileManager*> files = {&Access_GLTrans(), &Access_Images(), &Access_PREmp(),
-                                                              &Access_PRTrans()};
+    const std::initializer_list<data::FileManager*> files = {&Access_GLTrans(), &Access_Images(),
+                                                             &Access_PREmp(), &Access_PRTrans()};
     for (auto* f : files) f->Open();
     PaycheckModuleState& m = PaycheckModule();
     Replacement() = {record_id, journal_no};
@@ -157,8 +161,9 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
     std::vector<Payment> payments;
     for (const Payment& p : selected_rows(record_id, journal_no)) {
         if (!p.is_payment) continue;
-        auto same = std::find_if(payments.begin(), payments.end(),
-                                 [&](const Payment& q) { return q.employee == p.employee && q.check_no == p.check_no; });
+        auto same = std::find_if(payments.begin(), payments.end(), [&](const Payment& q) {
+            return q.employee == p.employee && q.check_no == p.check_no;
+        });
         const bool stored = has_stored_pdf(p.ledger_id);
         if (same == payments.end()) {
             payments.push_back(p);
@@ -180,7 +185,8 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
                 for (std::size_t i = 1; i <= m.PayListQueue.records() && !found; ++i)
                     if (m.PayListQueue.at(i).EmployeeID == PRTR.EmployeeID) found = i;
                 if (found && m.PayListQueue.get(found)) {
-                    m.PayListQueue.buffer().NetAmount = Decimal(m.PayListQueue.buffer().NetAmount) + Decimal(PRTR.NetPay);
+                    m.PayListQueue.buffer().NetAmount =
+                        Decimal(m.PayListQueue.buffer().NetAmount) + Decimal(PRTR.NetPay);
                     m.PayListQueue.put();
                 } else {
                     const PRTransRecord paycheck = PRTR;

@@ -70,10 +70,11 @@ bool add_register_favourite() {
     m.UseFile();
     m.Set();
     while (m.Next() == data::Level::Benign) {
-        if (ML.LimitID == GLL.LimitID && ML.LimitsFile == kCheckRegisterLimitsFile && ML.UserID == UserID.view()) {
+        if (ML.LimitID == GLL.LimitID && ML.LimitsFile == kCheckRegisterLimitsFile &&
+            ML.UserID == UserID.view()) {
             if (GLO.AUDIBLEBEEPS) beep();
-            message("This report has already been added to your Favorite Report list.", "Report Already Added",
-                    Icon::Exclamation);
+            message("This report has already been added to your Favorite Report list.",
+                    "Report Already Added", Icon::Exclamation);
             return false;
         }
     }
@@ -98,7 +99,8 @@ bool add_register_favourite() {
 void print_register_definition(std::uint32_t id) {
     ReportFilter = std::to_string(id);
     if (std::holds_alternative<CallError>(ProcedureTable::instance().call("PrintPRCkRegister")))
-        message("The Procedure PrintPRCkRegister has not been defined.", "Procedure not defined", Icon::Exclamation);
+        message("The Procedure PrintPRCkRegister has not been defined.", "Procedure not defined",
+                Icon::Exclamation);
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
 }
 
@@ -106,7 +108,8 @@ void edit_register_list(std::string_view list) {
     JOBFIELD = kCheckRegisterLimitsFile;
     ReportFilter = std::string(list);
     if (std::holds_alternative<CallError>(ProcedureTable::instance().call("UPDATELIMLIST")))
-        message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined", Icon::Exclamation);
+        message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined",
+                Icon::Exclamation);
 }
 
 class BrowsePRCheckRegisterLimits final : public framework::WindowManager {
@@ -210,9 +213,10 @@ class BrowsePRCheckRegisterLimits final : public framework::WindowManager {
   private:
     void print() {
         if (!list_->update_view_record()) {
-            message("This report cannot be printed without first creating |a 'Report Format' with the desired "
-                    "report limits.|Press the Insert button to create a report format.",
-                    "No Report Format Selected", Icon::Exclamation);
+            message(
+                "This report cannot be printed without first creating |a 'Report Format' with the desired "
+                "report limits.|Press the Insert button to create a report format.",
+                "No Report Format Selected", Icon::Exclamation);
             return;
         }
         if (GLL.LimitID == 0 && !number_definition()) return;
@@ -243,7 +247,8 @@ class BrowsePRCheckRegisterLimits final : public framework::WindowManager {
     void remove() {
         if (!list_->update_view_record()) return;
         if (register_locked_by_other_user()) {
-            message("This report is locked and can only be modified or deleted by user " + GLL.USERID.clip() + ".",
+            message("This report is locked and can only be modified or deleted by user " + GLL.USERID.clip() +
+                        ".",
                     "Report Cannot Be Deleted", Icon::Exclamation);
             return;
         }

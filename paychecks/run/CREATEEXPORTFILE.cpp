@@ -73,8 +73,8 @@ std::string company_cost_code(std::string_view code) {
 bool IsVacationOrSickLine(const SystemsRecord& sys) {
     const std::string type = PRDET.DetailType.clip();
     if (iequal(type, "G/L Account")) {
-        for (std::string_view a : {sys.VacationPay.view(), sys.VACATIONPAY2.view(), sys.SICKPAY.view(),
-                                   sys.SICKPAY2.view()})
+        for (std::string_view a :
+             {sys.VacationPay.view(), sys.VACATIONPAY2.view(), sys.SICKPAY.view(), sys.SICKPAY2.view()})
             if (!clip(a).empty() && text_equal(a, PRDET.GLAccount.view())) return true;
         return false;
     }
@@ -109,8 +109,8 @@ std::vector<Group> gather_groups(std::int32_t trans_id, const SystemsRecord& sys
     while (next(det) && PRDET.TransID == trans_id) {
         if (IsVacationOrSickLine(sys)) continue;
         const std::uint32_t other = PRDET.OtherPayID;
-        const bool hours = PRDET.RegHours != Decimal{} || PRDET.OvtHours != Decimal{} ||
-                           PRDET.PremiumHours != Decimal{};
+        const bool hours =
+            PRDET.RegHours != Decimal{} || PRDET.OvtHours != Decimal{} || PRDET.PremiumHours != Decimal{};
         if (!hours && other == 0) continue;
         const std::string job = PRDET.JobID.clip(), cert = PRDET.CertID.clip();
         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) {
@@ -146,8 +146,7 @@ Decimal deduction_total(std::int32_t trans_id, std::uint32_t deduction) {
     PRTRD.TRANSID = static_cast<std::uint32_t>(trans_id);
     PRTRD.DEDNUMBER = static_cast<std::uint16_t>(deduction);
     d.Set(PRTRD_KEYTRANSDED, PRTRD_KEYTRANSDED);
-    while (next(d) && PRTRD.TRANSID == static_cast<std::uint32_t>(trans_id) &&
-           PRTRD.DEDNUMBER == deduction)
+    while (next(d) && PRTRD.TRANSID == static_cast<std::uint32_t>(trans_id) && PRTRD.DEDNUMBER == deduction)
         sum += PRTRD.AMOUNT;
     return sum;
 }
@@ -165,28 +164,48 @@ std::string export_line(const std::vector<ExportColumn>& columns, const PRTransR
     for (const ExportColumn& c : columns) {
         const std::string& a = c.abbreviation;
         std::string v;
-        if (a == "ID") v = std::to_string(pc.EmployeeID);
-        else if (a == "FN") v = name;
-        else if (a == "CD") v = date_text(check_date);
-        else if (a == "ED") v = date_text(pc.PeriodEndDate);
+        if (a == "ID")
+            v = std::to_string(pc.EmployeeID);
+        else if (a == "FN")
+            v = name;
+        else if (a == "CD")
+            v = date_text(check_date);
+        else if (a == "ED")
+            v = date_text(pc.PeriodEndDate);
         else if (g) {
-            if (a == "TD") v = date_text(g->date);
-            else if (a == "JI") v = g->job;
-            else if (a == "CC") v = g->cert;
-            else if (a == "RH") v = amount(g->reg_hours);
-            else if (a == "RR") v = g->reg_hours != Decimal{} ? rate(g->reg_rate) : "";
-            else if (a == "OH") v = amount(g->ovt_hours);
-            else if (a == "OR") v = g->ovt_hours != Decimal{} ? rate(g->ovt_rate) : "";
-            else if (a == "PH") v = amount(g->prem_hours);
-            else if (a == "PR") v = g->prem_hours != Decimal{} ? rate(g->prem_rate) : "";
-            else if (a == "OP") v = g->other_pay != 0 && g->other_pay == c.number ? amount(g->other_amount) : "";
-            else if (a == "FR") v = amount(g->fringe);
+            if (a == "TD")
+                v = date_text(g->date);
+            else if (a == "JI")
+                v = g->job;
+            else if (a == "CC")
+                v = g->cert;
+            else if (a == "RH")
+                v = amount(g->reg_hours);
+            else if (a == "RR")
+                v = g->reg_hours != Decimal{} ? rate(g->reg_rate) : "";
+            else if (a == "OH")
+                v = amount(g->ovt_hours);
+            else if (a == "OR")
+                v = g->ovt_hours != Decimal{} ? rate(g->ovt_rate) : "";
+            else if (a == "PH")
+                v = amount(g->prem_hours);
+            else if (a == "PR")
+                v = g->prem_hours != Decimal{} ? rate(g->prem_rate) : "";
+            else if (a == "OP")
+                v = g->other_pay != 0 && g->other_pay == c.number ? amount(g->other_amount) : "";
+            else if (a == "FR")
+                v = amount(g->fringe);
         } else {
-            if (a == "VH") v = amount(pc.VacationHours);
-            else if (a == "VR") v = pay_rate(pc.VacationPay, pc.VacationHours);
-            else if (a == "SH") v = amount(pc.SickHours);
-            else if (a == "SR") v = pay_rate(pc.SickPay, pc.SickHours);
-            else if (a == "DE" && c.number != 0) v = amount(deduction_total(pc.TransID, c.number));
+            if (a == "VH")
+                v = amount(pc.VacationHours);
+            else if (a == "VR")
+                v = pay_rate(pc.VacationPay, pc.VacationHours);
+            else if (a == "SH")
+                v = amount(pc.SickHours);
+            else if (a == "SR")
+                v = pay_rate(pc.SickPay, pc.SickHours);
+            else if (a == "DE" && c.number != 0)
+                v = amount(deduction_total(pc.TransID, c.number));
         }
         line += clip(v);
         line += ',';
@@ -211,8 +230,8 @@ struct OpenFiles {
     }
     static std::initializer_list<data::FileManager*> files() {
         static const std::initializer_list<data::FileManager*> all = {
-            &Access_JCLimits(), &Access_LimList(), &Access_PRDetail(), &Access_PROther(), &Access_Systems(),
-            &Access_PRTDed(),   &Access_PREmp(),   &Access_PRTrans()};
+            &Access_JCLimits(), &Access_LimList(), &Access_PRDetail(), &Access_PROther(),
+            &Access_Systems(),  &Access_PRTDed(),  &Access_PREmp(),    &Access_PRTrans()};
         return all;
     }
 };
@@ -269,7 +288,8 @@ std::string export_file_name(const std::string& folder, Day day) {
     const std::string stem =
         "Next HR Export " + two(month_of(day)) + "-" + two(day_of(day)) + "-" + std::to_string(year_of(day));
     std::string name = join_path(folder, stem + ".csv");
-    for (int n = 1; file_exists(name); ++n) name = join_path(folder, stem + " (" + std::to_string(n) + ").csv");
+    for (int n = 1; file_exists(name); ++n)
+        name = join_path(folder, stem + " (" + std::to_string(n) + ").csv");
     return name;
 }
 
@@ -317,9 +337,10 @@ void CREATEEXPORTFILE() {
     const std::string folder = JCL.NameTo.clip();
     const std::uint32_t limit_id = JCL.LIMITID;
     if (folder.empty()) {
-        message("You cannot export the file without first specifying|a destination folder for saving the "
-                "exported file.",
-                "No Destination Folder", Icon::Asterisk);
+        message(
+            "You cannot export the file without first specifying|a destination folder for saving the "
+            "exported file.",
+            "No Destination Folder", Icon::Asterisk);
         return;
     }
     const std::vector<ExportColumn> columns = load_export_columns(limit_id);

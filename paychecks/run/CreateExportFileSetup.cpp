@@ -66,7 +66,8 @@ std::vector<UsedColumn> rows_of(const Queue<UsedColumn>& q) {
 }
 
 void store(Queue<UsedColumn>& q, std::vector<UsedColumn> rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const UsedColumn& a, const UsedColumn& b) { return a.SORTID < b.SORTID; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const UsedColumn& a, const UsedColumn& b) { return a.SORTID < b.SORTID; });
     q.free();
     for (UsedColumn& r : rows) {
         r.COLUMN = GETCOLUMNNAME(static_cast<std::uint8_t>(std::min<int>(r.SORTID, 255)));
@@ -88,7 +89,7 @@ class CreateExportFileSetup final : public framework::UpdateForm {
         control("?FOLDERLOOKUP").icon = "lookup.ico";
         control("?JCL:NAMETO").alerted_keys.push_back(framework::key::F2);
         control("?USEDLIST").columns = {{"Field #", 30, "@n_3"},      {"Column", 25, "@s2"},
-                                        {"Field Name", 90, "@s22"},  {"Heading", 100, "@s25"},
+                                        {"Field Name", 90, "@s22"},   {"Heading", 100, "@s25"},
                                         {"Deduction #", 40, "@n_3b"}, {"Other Pay ID", 40, "@n_3b"}};
         bind_fields(kFields);
         set_ok("?OK");
@@ -119,7 +120,8 @@ class CreateExportFileSetup final : public framework::UpdateForm {
         }
         store(s.UQ, rows);
         s.AQ.free();
-        for (const ExportField& f : kExportFields) s.AQ.add(AvailableField{FixedString<22>(f.name), FixedString<2>(f.abbreviation)});
+        for (const ExportField& f : kExportFields)
+            s.AQ.add(AvailableField{FixedString<22>(f.name), FixedString<2>(f.abbreviation)});
         window_.alerted_keys.push_back(framework::key::F10);
         show(s.UQ.records() ? 1 : 0);
         return rc;
@@ -183,11 +185,15 @@ class CreateExportFileSetup final : public framework::UpdateForm {
         int n = 0;
         for (const UsedColumn& u : s_.UQ) {
             framework::QueueRow row;
-            row.values = {Value(static_cast<long long>(u.SORTID)), Value(u.COLUMN.str()), Value(u.FIELDNAME.str()),
-                          Value(u.COLUMNHEADER.str()), Value(static_cast<long long>(u.DEDUCTIONNO)),
+            row.values = {Value(static_cast<long long>(u.SORTID)),
+                          Value(u.COLUMN.str()),
+                          Value(u.FIELDNAME.str()),
+                          Value(u.COLUMNHEADER.str()),
+                          Value(static_cast<long long>(u.DEDUCTIONNO)),
                           Value(static_cast<long long>(u.OTHERPAYID))};
             if (++n % 2 == 1 && GLO.LISTBOXGREENBAR > 0)
-                for (int c = 0; c < 6; ++c) row.looks.push_back({.bg = static_cast<long>(GLO.LISTBOXGREENBAR)});
+                for (int c = 0; c < 6; ++c)
+                    row.looks.push_back({.bg = static_cast<long>(GLO.LISTBOXGREENBAR)});
             list_->add(std::move(row));
         }
         if (position > 0 && position <= list_->size()) list_->select(position);
@@ -228,8 +234,8 @@ class CreateExportFileSetup final : public framework::UpdateForm {
 
     void add() {
         if (s_.UQ.records() >= kMaxExportColumns) {
-            message("The export holds at most " + std::to_string(kMaxExportColumns) + " columns.", "Too Many Columns",
-                    Icon::Exclamation);
+            message("The export holds at most " + std::to_string(kMaxExportColumns) + " columns.",
+                    "Too Many Columns", Icon::Exclamation);
             return;
         }
         const int p = s_.UQ.records() ? highlighted() + 1 : 1;
@@ -263,8 +269,8 @@ class CreateExportFileSetup final : public framework::UpdateForm {
     void remove() {
         const int at = highlighted();
         if (at < 1 || at > static_cast<int>(s_.UQ.records())) return;
-        if (message("Are you sure you want to delete the|highlighted record?", "Confirm Delete", Icon::Question,
-                    "&Yes|&No", 1) != 1)
+        if (message("Are you sure you want to delete the|highlighted record?", "Confirm Delete",
+                    Icon::Question, "&Yes|&No", 1) != 1)
             return;
         std::vector<UsedColumn> rows = rows_of(s_.UQ);
         rows.erase(rows.begin() + (at - 1));
@@ -292,7 +298,9 @@ class CreateExportFileSetup final : public framework::UpdateForm {
         std::vector<ExportColumn> out;
         for (const UsedColumn& u : s_.UQ)
             out.push_back({u.SORTID, u.ABBREVIATION.clip(), u.COLUMNHEADER.clip(),
-                           u.ABBREVIATION == "DE" ? u.DEDUCTIONNO : u.ABBREVIATION == "OP" ? u.OTHERPAYID : 0u});
+                           u.ABBREVIATION == "DE"   ? u.DEDUCTIONNO
+                           : u.ABBREVIATION == "OP" ? u.OTHERPAYID
+                                                    : 0u});
         return out;
     }
 
@@ -309,9 +317,10 @@ class CreateExportFileSetup final : public framework::UpdateForm {
     void export_now() {
         window_.update();
         if (JCL.NameTo.clip().empty()) {
-            message("You cannot export the file without first specifying|a destination folder for saving the "
-                    "exported file.",
-                    "No Destination Folder", Icon::Asterisk);
+            message(
+                "You cannot export the file without first specifying|a destination folder for saving the "
+                "exported file.",
+                "No Destination Folder", Icon::Asterisk);
             select("?JCL:NAMETO");
             return;
         }

@@ -97,9 +97,9 @@ struct AvailableField {
 };
 
 struct ExportSetupState {
-    Queue<UsedColumn> UQ;       // kept in field-number order
+    Queue<UsedColumn> UQ;  // kept in field-number order
     Queue<AvailableField> AQ;
-    UsedColumn row;             // the row the column window edits
+    UsedColumn row;                     // the row the column window edits
     FixedString<2> ExportColumnStatus;  // "A" adding or "C" changing, then "C" cancelled or "O" OK
 };
 // One per thread.

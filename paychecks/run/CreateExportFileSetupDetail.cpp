@@ -37,8 +37,8 @@ constexpr framework::ControlSpec kControls[] = {
 
 constexpr const char* kDeductionControls[] = {"?UQ:DEDUCTIONNO:PROMPT", "?UQ:DEDUCTIONNO", "?CALLLOOKUP",
                                               "?PRD:DESCRIPTION"};
-constexpr const char* kOtherPayControls[] = {"?UQ:OTHERPAYID:PROMPT", "?UQ:OTHERPAYID", "?CALLLOOKUP:OTHERPAYID",
-                                             "?PRO:DESCRIPTION"};
+constexpr const char* kOtherPayControls[] = {"?UQ:OTHERPAYID:PROMPT", "?UQ:OTHERPAYID",
+                                             "?CALLLOOKUP:OTHERPAYID", "?PRO:DESCRIPTION"};
 
 bool deduction_exists(const Value& v) {
     PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int());
@@ -61,24 +61,28 @@ class CreateExportFileSetupDetail final : public framework::WindowManager {
         control("?CALLLOOKUP:OTHERPAYID").icon = "lookup.ico";
         UsedColumn& r = s_.row;
         auto& names = control("?UQ:FIELDNAME");
-        for (const AvailableField& f : s_.AQ) names.items.push_back({f.FIELDNAME.clip(), Value(f.FIELDNAME.clip())});
+        for (const AvailableField& f : s_.AQ)
+            names.items.push_back({f.FIELDNAME.clip(), Value(f.FIELDNAME.clip())});
         names.bind(framework::bind(r.FIELDNAME));
         control("?UQ:COLUMNHEADER").bind(framework::bind(r.COLUMNHEADER));
         control("?UQ:DEDUCTIONNO")
-            .bind(framework::bind([&r] { return Value(static_cast<long long>(r.DEDUCTIONNO)); },
-                                  [&r](const Value& v) { r.DEDUCTIONNO = static_cast<std::uint16_t>(v.as_int()); },
-                                  [](const Value& v) { return framework::fits_whole(v, 0, 999); }));
+            .bind(framework::bind(
+                [&r] { return Value(static_cast<long long>(r.DEDUCTIONNO)); },
+                [&r](const Value& v) { r.DEDUCTIONNO = static_cast<std::uint16_t>(v.as_int()); },
+                [](const Value& v) { return framework::fits_whole(v, 0, 999); }));
         control("?UQ:OTHERPAYID")
-            .bind(framework::bind([&r] { return Value(static_cast<long long>(r.OTHERPAYID)); },
-                                  [&r](const Value& v) { r.OTHERPAYID = static_cast<std::uint32_t>(v.as_int()); },
-                                  [](const Value& v) { return framework::fits_whole(v, 0, 999); }));
-        add_lookup({.entry = "?UQ:DEDUCTIONNO",
-                    .find = [](const Value& v) { return v.as_int() == 0 || deduction_exists(v); },
-                    .picker = "BrowsePRDed",
-                    .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
-                    .button = "?CALLLOOKUP",
-                    .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
-                    .after = [this] { show_descriptions(); }});
+            .bind(framework::bind(
+                [&r] { return Value(static_cast<long long>(r.OTHERPAYID)); },
+                [&r](const Value& v) { r.OTHERPAYID = static_cast<std::uint32_t>(v.as_int()); },
+                [](const Value& v) { return framework::fits_whole(v, 0, 999); }));
+        add_lookup(
+            {.entry = "?UQ:DEDUCTIONNO",
+             .find = [](const Value& v) { return v.as_int() == 0 || deduction_exists(v); },
+             .picker = "BrowsePRDed",
+             .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
+             .button = "?CALLLOOKUP",
+             .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
+             .after = [this] { show_descriptions(); }});
         add_lookup({.entry = "?UQ:OTHERPAYID",
                     .find = [](const Value& v) { return v.as_int() == 0 || other_pay_exists(v); },
                     .picker = "BrowsePROther",
@@ -124,7 +128,8 @@ class CreateExportFileSetupDetail final : public framework::WindowManager {
     int take_field_event() override {
         if (event() == framework::event::AlertKey && keycode() == framework::key::F2) {
             if (field() == window_.number("?UQ:DEDUCTIONNO")) post(framework::event::Accepted, "?CALLLOOKUP");
-            if (field() == window_.number("?UQ:OTHERPAYID")) post(framework::event::Accepted, "?CALLLOOKUP:OTHERPAYID");
+            if (field() == window_.number("?UQ:OTHERPAYID"))
+                post(framework::event::Accepted, "?CALLLOOKUP:OTHERPAYID");
         }
         return WindowManager::take_field_event();
     }
@@ -147,9 +152,13 @@ class CreateExportFileSetupDetail final : public framework::WindowManager {
 
     void show_descriptions() {
         control("?PRD:DESCRIPTION").text =
-            s_.row.DEDUCTIONNO && deduction_exists(Value(static_cast<long long>(s_.row.DEDUCTIONNO))) ? PRD.Description.clip() : "";
+            s_.row.DEDUCTIONNO && deduction_exists(Value(static_cast<long long>(s_.row.DEDUCTIONNO)))
+                ? PRD.Description.clip()
+                : "";
         control("?PRO:DESCRIPTION").text =
-            s_.row.OTHERPAYID && other_pay_exists(Value(static_cast<long long>(s_.row.OTHERPAYID))) ? PRO.Description.clip() : "";
+            s_.row.OTHERPAYID && other_pay_exists(Value(static_cast<long long>(s_.row.OTHERPAYID)))
+                ? PRO.Description.clip()
+                : "";
         window_.display();
     }
 

@@ -18,7 +18,8 @@ Value GetColumnNameEntry(std::span<const Value> args) {
 
 std::string GETCOLUMNNAME(std::uint8_t position) {
     std::string name;
-    for (unsigned n = position; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+    for (unsigned n = position; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
     return name;
 }
 

@@ -115,7 +115,7 @@ class PrintPRCkRegister final : public core::ReportRun {
   private:
     static std::initializer_list<data::FileManager*> files() {
         static const std::initializer_list<data::FileManager*> all = {
-            &Access_GLLimits(), &Access_GLFISCAL(), &Access_LimList(), &Access_PRDed(), &Access_PRDetail(),
+            &Access_GLLimits(), &Access_GLFISCAL(), &Access_LimList(), &Access_PRDed(),  &Access_PRDetail(),
             &Access_PRTrans(),  &Access_PREmp(),    &Access_PRTDed(),  &Access_GLTrans()};
         return all;
     }
@@ -171,8 +171,8 @@ report::ReportLayout PrintPRCkRegister::layout() {
                     .aligned(c >= 2 ? Align::Right : Align::Left);
         for (int d = 0; d < 4; ++d) {
             const int n = r * 4 + d;
-            h.field("?DEDNAME" + std::to_string(n + 1), {kDedX + d * kDedW, r * kRow, kDedW - 20, kRow}, "@s6",
-                    [this, n] { return Value(titles_[n]); })
+            h.field("?DEDNAME" + std::to_string(n + 1), {kDedX + d * kDedW, r * kRow, kDedW - 20, kRow},
+                    "@s6", [this, n] { return Value(titles_[n]); })
                 .aligned(Align::Right);
         }
     }
@@ -203,12 +203,14 @@ report::ReportLayout PrintPRCkRegister::layout() {
         {"?LCQ:NETWK", kNetX, 0, kNetW, "@n-13.2", [](const CheckLine& c) { return c.net; }},
     };
     for (const Cell& c : kCells)
-        d.field(c.name, {c.x, c.y, c.w, kRow}, c.picture, [this, g = c.get] { return Value(line_ ? g(*line_) : Decimal{}); })
-            .aligned(Align::Right);
+        d.field(c.name, {c.x, c.y, c.w, kRow}, c.picture, [this, g = c.get] {
+             return Value(line_ ? g(*line_) : Decimal{});
+         }).aligned(Align::Right);
     d.field("?LCQ:CHECKNO", {kCheckX, 0, 880, kRow}, "@s22", [this] { return Value(check_text_); });
     d.field("?LCQ:CHECKDATE", {kCheckX, kRow, 880, kRow}, "@d1",
             [this] { return Value(static_cast<long long>(line_ ? line_->check_date : 0)); });
-    d.field("?LCQ:TRANSID", {kCheckX, 2 * kRow, 1350, kRow}, "@s30", [this] { return Value(line_ ? line_->trans_ids : ""); });
+    d.field("?LCQ:TRANSID", {kCheckX, 2 * kRow, 1350, kRow}, "@s30",
+            [this] { return Value(line_ ? line_->trans_ids : ""); });
     d.field("?PRE:FULLNAME", {kNameX, 0, 1380, kRow}, "@s30", [this] { return Value(name_); });
     d.field("?LCQ:EMPLOYEEPRINTID", {kNameX, kRow, 1380, kRow}, "@s11",
             [this] { return Value(line_ ? line_->print_id : ""); });
@@ -221,10 +223,12 @@ report::ReportLayout PrintPRCkRegister::layout() {
 
     report::Band& t = l.detail("?TOTALS", 4 * kRow + 60);
     t.line("?TOTALSLINE", {0, 20, 7500, 0});
-    t.string("?TOTALSCAPTION", {kCheckX, 60, 880, kRow}, "Totals").with_font({"Arial Narrow", 8, report::kBlack, report::FONT_BOLD});
+    t.string("?TOTALSCAPTION", {kCheckX, 60, 880, kRow}, "Totals")
+        .with_font({"Arial Narrow", 8, report::kBlack, report::FONT_BOLD});
     const char* const labels[3] = {"Line One:", "Line Two:", "Line Three:"};
     for (int r = 0; r < 3; ++r)
-        t.string("?TOTALSLABEL" + std::to_string(r + 1), {kNameX, 60 + (r + 1) * kRow, 1000, kRow}, labels[r]);
+        t.string("?TOTALSLABEL" + std::to_string(r + 1), {kNameX, 60 + (r + 1) * kRow, 1000, kRow},
+                 labels[r]);
     struct Total {
         const char* name;
         Mils x;
@@ -268,8 +272,8 @@ std::vector<std::uint32_t> PrintPRCkRegister::list_values(std::string_view list)
     LL.LimitID = def_.LimitID;
     LL.ListName = list;
     ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
-    while (ll.Next() == Level::Benign && LL.LimitsFile == kCheckRegisterLimitsFile && LL.LimitID == def_.LimitID &&
-           text_equal(LL.ListName.view(), list))
+    while (ll.Next() == Level::Benign && LL.LimitsFile == kCheckRegisterLimitsFile &&
+           LL.LimitID == def_.LimitID && text_equal(LL.ListName.view(), list))
         values.push_back(LL.Numeric);
     return values;
 }
@@ -306,8 +310,8 @@ void PrintPRCkRegister::add_limits() {
         const auto from = static_cast<std::uint16_t>(def_.FPFROM.value().to_int64());
         const auto to = static_cast<std::uint16_t>(def_.FPTO.value().to_int64());
         if (from != to)
-            add_limit_line("Fiscal Periods from (" + std::to_string(from) + ")" + period_label(from) + " to (" +
-                           std::to_string(to) + ")" + period_label(to));
+            add_limit_line("Fiscal Periods from (" + std::to_string(from) + ")" + period_label(from) +
+                           " to (" + std::to_string(to) + ")" + period_label(to));
         else
             add_limit_line("Fiscal Period (" + std::to_string(from) + ")" + period_label(from));
     }
@@ -334,10 +338,12 @@ void PrintPRCkRegister::add_limits() {
     const auto from = static_cast<std::uint32_t>(def_.JOURNALFROM.value().to_int64());
     const auto to = static_cast<std::uint32_t>(def_.JOURNALTO.value().to_int64());
     if (def_.SELECTEDJOBS == 1) {
-        const auto name = [](std::uint32_t id) { return fetch_employee(id) ? clip(cut(PRE.FullName.view(), 32)) : ""; };
+        const auto name = [](std::uint32_t id) {
+            return fetch_employee(id) ? clip(cut(PRE.FullName.view(), 32)) : "";
+        };
         if (from != to)
-            add_limit_line("Employees: (" + std::to_string(from) + ") " + name(from) + " TO (" + std::to_string(to) +
-                           ") " + name(to));
+            add_limit_line("Employees: (" + std::to_string(from) + ") " + name(from) + " TO (" +
+                           std::to_string(to) + ") " + name(to));
         else
             add_limit_line("Employee: (" + std::to_string(from) + ") " + name(from));
     } else if (def_.SELECTEDJOBS == 2) {
@@ -374,7 +380,8 @@ bool PrintPRCkRegister::paycheck_passes() {
     if (def_.SELECTEDCHECKS && (compare_check_numbers(PRTR.CheckNo.view(), def_.CostCodeFrom.view()) < 0 ||
                                 compare_check_numbers(PRTR.CheckNo.view(), def_.CostCodeTo.view()) > 0))
         return false;
-    if (def_.SELECTEDFP && (Decimal(PRTR.FPPaid) < def_.FPFROM.value() || Decimal(PRTR.FPPaid) > def_.FPTO.value()))
+    if (def_.SELECTEDFP &&
+        (Decimal(PRTR.FPPaid) < def_.FPFROM.value() || Decimal(PRTR.FPPaid) > def_.FPTO.value()))
         return false;
     if (def_.SELECTEDDATES) {
         Day date = PRTR.CheckDate;
@@ -404,8 +411,8 @@ DeductionColumn* PrintPRCkRegister::column(char type, std::uint32_t id) {
     return nullptr;
 }
 
-void PrintPRCkRegister::add_deduction(char type, std::uint32_t id, const Decimal& amount, const std::string& check_no,
-                                      std::uint32_t employee) {
+void PrintPRCkRegister::add_deduction(char type, std::uint32_t id, const Decimal& amount,
+                                      const std::string& check_no, std::uint32_t employee) {
     for (DeductionAmount& a : amounts_)
         if (a.check_no == check_no && a.employee == employee && a.type == type && a.id == id) {
             a.amount += amount;
@@ -495,7 +502,8 @@ void PrintPRCkRegister::take_paycheck() {
     PRTRD.TRANSID = static_cast<std::uint32_t>(trans);
     ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
     std::vector<PRTDedRecord> rows;
-    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(trans)) rows.push_back(PRTRD);
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(trans))
+        rows.push_back(PRTRD);
     for (const PRTDedRecord& r : rows) {
         PRD.DEDNUMBER = r.DEDNUMBER;
         const bool found = Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == Level::Benign;
@@ -503,8 +511,8 @@ void PrintPRCkRegister::take_paycheck() {
         if (!column('S', r.DEDNUMBER)) {
             if (def_.SELECTEDREF) continue;
             const std::string abbreviation = found ? PRD.Abbreviation.clip() : std::string();
-            columns_.push_back(
-                {'S', r.DEDNUMBER, abbreviation.empty() ? "Ded" + std::to_string(r.DEDNUMBER) : abbreviation});
+            columns_.push_back({'S', r.DEDNUMBER,
+                                abbreviation.empty() ? "Ded" + std::to_string(r.DEDNUMBER) : abbreviation});
         }
         add_deduction('S', r.DEDNUMBER, r.AMOUNT, check_no, pc.EmployeeID);
         if (def_.INCLUDEMARKED && found && PRD.DIRECTDEPOSIT)
@@ -518,7 +526,9 @@ void PrintPRCkRegister::take_paycheck() {
 
 void PrintPRCkRegister::order_columns() {
     std::stable_sort(columns_.begin(), columns_.end(),
-                     [](const DeductionColumn& a, const DeductionColumn& b) { return text_compare(a.title, b.title) < 0; });
+                     [](const DeductionColumn& a, const DeductionColumn& b) {
+                         return text_compare(a.title, b.title) < 0;
+                     });
     for (int n = 0; n < kColumns; ++n)
         titles_[n] = n < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(n)].title : "";
     if (columns_.size() > static_cast<std::size_t>(kColumns)) titles_[kColumns - 1] = "MORE.";
@@ -530,7 +540,8 @@ void PrintPRCkRegister::export_headings_now() {
         for (int n = first; n < first + 4; ++n) t.push_back(clip(titles_[n]));
         return t;
     };
-    std::vector<std::string> r1{"", "Employee", "Hours", "Earnings", "", "Taxes", "", "", "Standard Deductions"};
+    std::vector<std::string> r1{"",      "Employee", "Hours", "Earnings",           "",
+                                "Taxes", "",         "",      "Standard Deductions"};
     std::vector<std::string> r2{"Check Number", "Name", "Regular", "Gross", "Federal", "State"};
     std::vector<std::string> r3{"Check Date", "ID", "Overtime", "Non-Tax Other", "Soc Sec", "Medicare"};
     std::vector<std::string> r4{"", "", "Premium", "Taxable Gross", "Local 1", "Local 2"};
@@ -576,7 +587,8 @@ void PrintPRCkRegister::print_lines() {
     });
     const auto column_of = [this](char type, std::uint32_t id) {
         for (std::size_t n = 0; n < columns_.size(); ++n)
-            if (columns_[n].type == type && columns_[n].id == id) return std::min<int>(static_cast<int>(n), kColumns - 1);
+            if (columns_[n].type == type && columns_[n].id == id)
+                return std::min<int>(static_cast<int>(n), kColumns - 1);
         return -1;
     };
     print("?COLUMNHEADS");
@@ -593,8 +605,9 @@ void PrintPRCkRegister::print_lines() {
         const auto d = [this](int n) { return money(ded_[n]); };
         export_cells(std::vector<std::string>{check_text_, name_, money(l.reg), money(l.gross), money(l.fed),
                                               money(l.state), d(0), d(1), d(2), d(3), money(l.net)});
-        export_cells(std::vector<std::string>{trim(format_date(l.check_date, "@d1b")), l.print_id, money(l.ovt),
-                                              money(l.nontax), money(l.ss), money(l.mc), d(4), d(5), d(6), d(7)});
+        export_cells(std::vector<std::string>{trim(format_date(l.check_date, "@d1b")), l.print_id,
+                                              money(l.ovt), money(l.nontax), money(l.ss), money(l.mc), d(4),
+                                              d(5), d(6), d(7)});
         export_cells(std::vector<std::string>{"", "", money(l.prem), money(l.taxable), money(l.local1),
                                               money(l.local2), d(8), d(9), d(10), d(11)});
         tot_reg_ += l.reg;
@@ -620,12 +633,13 @@ void PrintPRCkRegister::print_lines() {
     print("?TOTALS");
     const auto t = [this](int n) { return money(tot_ded_[n]); };
     export_row("---------- Totals " + std::string(59, '-'));
-    export_cells(std::vector<std::string>{"", "Line One:", money(tot_gross_), money(tot_fed_), money(tot_state_), t(0),
-                                          t(1), t(2), t(3), money(tot_net_)});
+    export_cells(std::vector<std::string>{"", "Line One:", money(tot_gross_), money(tot_fed_),
+                                          money(tot_state_), t(0), t(1), t(2), t(3), money(tot_net_)});
     export_cells(std::vector<std::string>{"", "Line Two:", money(tot_reg_), money(tot_ovt_), money(tot_prem_),
-                                          money(tot_nontax_), money(tot_ss_), money(tot_mc_), t(4), t(5), t(6), t(7)});
-    export_cells(std::vector<std::string>{"", "Line Three:", money(tot_taxable_), money(tot_local_), money(tot_local2_),
-                                          t(8), t(9), t(10), t(11)});
+                                          money(tot_nontax_), money(tot_ss_), money(tot_mc_), t(4), t(5),
+                                          t(6), t(7)});
+    export_cells(std::vector<std::string>{"", "Line Three:", money(tot_taxable_), money(tot_local_),
+                                          money(tot_local2_), t(8), t(9), t(10), t(11)});
 }
 
 Value PrintPRCkRegisterEntry(std::span<const Value>) {

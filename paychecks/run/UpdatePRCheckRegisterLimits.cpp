@@ -58,7 +58,8 @@ constexpr framework::ControlSpec kControls[] = {
     {ControlKind::Entry, "?GLL:COSTCODETO", "", "?DISABLEGROUP", "@s10"},
     {ControlKind::Check, "?GLL:SELECTEDREF", "Select Payroll Deductions", "?DISABLEGROUP"},
     {ControlKind::Button, "?DEDUCTIONLIST", "List of Deductions to Include", "?DISABLEGROUP"},
-    {ControlKind::Check, "?GLL:INCLUDEMARKED", "Include Direct Deposit Deductions in Net Pay", "?DISABLEGROUP"},
+    {ControlKind::Check, "?GLL:INCLUDEMARKED", "Include Direct Deposit Deductions in Net Pay",
+     "?DISABLEGROUP"},
     {ControlKind::Option, "?GLL:SELECTEDJOBS", "Employees", "?DISABLEGROUP"},
     {ControlKind::Radio, "?GLL:SELECTEDJOBS:RADIO1", "All", "?GLL:SELECTEDJOBS"},
     {ControlKind::Radio, "?GLL:SELECTEDJOBS:RADIO2", "Range", "?GLL:SELECTEDJOBS"},
@@ -81,16 +82,26 @@ constexpr framework::ControlSpec kControls[] = {
 };
 
 constexpr framework::FormField kFields[] = {
-    {"?GLL:REPORTTITLE", "GLL:ReportTitle"},   {"?GLL:USERID", "GLL:USERID"},
-    {"?GLL:LOCKED", "GLL:LOCKED"},             {"?GLL:ACCOUNTFROM", "GLL:AccountFrom"},
-    {"?GLL:SELECTEDDATES", "GLL:SELECTEDDATES"}, {"?GLL:SELECTEDJOURNALS", "GLL:SELECTEDJOURNALS"},
-    {"?GLL:DATEFROM", "GLL:DATEFROM"},         {"?GLL:DATETO", "GLL:DATETO"},
-    {"?GLL:SELECTEDFP", "GLL:SELECTEDFP"},     {"?GLL:FPFROM", "GLL:FPFROM"},
-    {"?GLL:FPTO", "GLL:FPTO"},                 {"?GLL:SELECTEDCHECKS", "GLL:SELECTEDCHECKS"},
-    {"?GLL:COSTCODEFROM", "GLL:CostCodeFrom"}, {"?GLL:COSTCODETO", "GLL:CostCodeTo"},
-    {"?GLL:SELECTEDREF", "GLL:SELECTEDREF"},   {"?GLL:INCLUDEMARKED", "GLL:INCLUDEMARKED"},
-    {"?GLL:SELECTEDJOBS", "GLL:SELECTEDJOBS"}, {"?GLL:JOURNALFROM", "GLL:JOURNALFROM"},
-    {"?GLL:JOURNALTO", "GLL:JOURNALTO"},       {"?GLL:TYPEE", "GLL:TYPEE"},
+    {"?GLL:REPORTTITLE", "GLL:ReportTitle"},
+    {"?GLL:USERID", "GLL:USERID"},
+    {"?GLL:LOCKED", "GLL:LOCKED"},
+    {"?GLL:ACCOUNTFROM", "GLL:AccountFrom"},
+    {"?GLL:SELECTEDDATES", "GLL:SELECTEDDATES"},
+    {"?GLL:SELECTEDJOURNALS", "GLL:SELECTEDJOURNALS"},
+    {"?GLL:DATEFROM", "GLL:DATEFROM"},
+    {"?GLL:DATETO", "GLL:DATETO"},
+    {"?GLL:SELECTEDFP", "GLL:SELECTEDFP"},
+    {"?GLL:FPFROM", "GLL:FPFROM"},
+    {"?GLL:FPTO", "GLL:FPTO"},
+    {"?GLL:SELECTEDCHECKS", "GLL:SELECTEDCHECKS"},
+    {"?GLL:COSTCODEFROM", "GLL:CostCodeFrom"},
+    {"?GLL:COSTCODETO", "GLL:CostCodeTo"},
+    {"?GLL:SELECTEDREF", "GLL:SELECTEDREF"},
+    {"?GLL:INCLUDEMARKED", "GLL:INCLUDEMARKED"},
+    {"?GLL:SELECTEDJOBS", "GLL:SELECTEDJOBS"},
+    {"?GLL:JOURNALFROM", "GLL:JOURNALFROM"},
+    {"?GLL:JOURNALTO", "GLL:JOURNALTO"},
+    {"?GLL:TYPEE", "GLL:TYPEE"},
 };
 
 // A switch and the controls it enables.
@@ -102,15 +113,21 @@ struct Governed {
 };
 
 const Governed kGoverned[] = {
-    {"?GLL:SELECTEDDATES", &GLLimitsRecord::SELECTEDDATES, 1,
+    {"?GLL:SELECTEDDATES",
+     &GLLimitsRecord::SELECTEDDATES,
+     1,
      {"?GLL:SELECTEDJOURNALS", "?GLL:DATEFROM", "?CALENDAR:DATEFROM", "?GLL:DATETO", "?CALENDAR:DATETO"}},
-    {"?GLL:SELECTEDFP", &GLLimitsRecord::SELECTEDFP, 1,
+    {"?GLL:SELECTEDFP",
+     &GLLimitsRecord::SELECTEDFP,
+     1,
      {"?GLL:FPFROM", "?CALLLOOKUP:FPFROM", "?FPFROMTEXT", "?GLL:FPTO", "?CALLLOOKUP:FPTO", "?FPTOTEXT"}},
     {"?GLL:SELECTEDCHECKS", &GLLimitsRecord::SELECTEDCHECKS, 1, {"?GLL:COSTCODEFROM", "?GLL:COSTCODETO"}},
     {"?GLL:SELECTEDREF", &GLLimitsRecord::SELECTEDREF, 1, {"?DEDUCTIONLIST"}},
-    {"?GLL:SELECTEDJOBS", &GLLimitsRecord::SELECTEDJOBS, 1,
-     {"?GLL:JOURNALFROM", "?CALLLOOKUP:JOURNALFROM", "?EMPLOYEEFROMNAME", "?GLL:JOURNALTO", "?CALLLOOKUP:JOURNALTO",
-      "?EMPLOYEETONAME"}},
+    {"?GLL:SELECTEDJOBS",
+     &GLLimitsRecord::SELECTEDJOBS,
+     1,
+     {"?GLL:JOURNALFROM", "?CALLLOOKUP:JOURNALFROM", "?EMPLOYEEFROMNAME", "?GLL:JOURNALTO",
+      "?CALLLOOKUP:JOURNALTO", "?EMPLOYEETONAME"}},
     {"?GLL:SELECTEDJOBS", &GLLimitsRecord::SELECTEDJOBS, 2, {"?EDITLIST"}},
 };
 
@@ -141,24 +158,29 @@ void prime_new() {
 
 class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
   public:
-    UpdatePRCheckRegisterLimits() : UpdateForm("UpdatePRCheckRegisterLimits", Access_GLLimits(), "UPDATEWINDOW") {
+    UpdatePRCheckRegisterLimits()
+        : UpdateForm("UpdatePRCheckRegisterLimits", Access_GLLimits(), "UPDATEWINDOW") {
         window_.add_controls(kControls);
-        const std::pair<const char*, Value> radios[] = {
-            {"?GLL:SELECTEDJOURNALS:RADIO1", Value(0)}, {"?GLL:SELECTEDJOURNALS:RADIO2", Value(1)},
-            {"?GLL:SELECTEDJOBS:RADIO1", Value(0)},     {"?GLL:SELECTEDJOBS:RADIO2", Value(1)},
-            {"?GLL:SELECTEDJOBS:RADIO3", Value(2)},     {"?GLL:TYPEE:RADIO1", Value(0)},
-            {"?GLL:TYPEE:RADIO2", Value(1)}};
+        const std::pair<const char*, Value> radios[] = {{"?GLL:SELECTEDJOURNALS:RADIO1", Value(0)},
+                                                        {"?GLL:SELECTEDJOURNALS:RADIO2", Value(1)},
+                                                        {"?GLL:SELECTEDJOBS:RADIO1", Value(0)},
+                                                        {"?GLL:SELECTEDJOBS:RADIO2", Value(1)},
+                                                        {"?GLL:SELECTEDJOBS:RADIO3", Value(2)},
+                                                        {"?GLL:TYPEE:RADIO1", Value(0)},
+                                                        {"?GLL:TYPEE:RADIO2", Value(1)}};
         for (const auto& [radio, value] : radios) control(radio).radio_value = value;
         control("?PRINT").icon = "print.ico";
-        for (const char* d : {"?GLL:DATEFROM", "?GLL:DATETO"}) control(d).alerted_keys.push_back(framework::key::F2);
+        for (const char* d : {"?GLL:DATEFROM", "?GLL:DATETO"})
+            control(d).alerted_keys.push_back(framework::key::F2);
         bind_fields(kFields);
         set_ok("?OK");
         set_cancel("?CANCEL");
         add_lookup({.entry = "?GLL:ACCOUNTFROM",
-                    .find = [](const Value& v) {
-                        GLM.Account = v.as_text();
-                        return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign;
-                    },
+                    .find =
+                        [](const Value& v) {
+                            GLM.Account = v.as_text();
+                            return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign;
+                        },
                     .picker = "BROWSEGLMASTER",
                     .picked = [] { return Value(GLM.Account.clip()); },
                     .button = "?CALLLOOKUP:ACCOUNTFROM",
@@ -171,9 +193,10 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
                         .picker = "BrowsePREmp",
                         .picked = [] { return Value(PRE.EmployeeID); },
                         .button = button,
-                        .position = [](const Value& v) {
-                            PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                        },
+                        .position =
+                            [](const Value& v) {
+                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
+                            },
                         .after = [this] { show_texts(); }});
         for (const auto& [entry, button] :
              {std::pair{"?GLL:FPFROM", "?CALLLOOKUP:FPFROM"}, std::pair{"?GLL:FPTO", "?CALLLOOKUP:FPTO"}})
@@ -182,20 +205,23 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
                         .picker = "BROWSEGLFISCAL",
                         .picked = [] { return Value(static_cast<long long>(GLF.FiscalPeriod)); },
                         .button = button,
-                        .position = [](const Value& v) {
-                            GLF.FiscalPeriod = static_cast<std::uint16_t>(v.as_decimal().to_int64());
-                        },
+                        .position =
+                            [](const Value& v) {
+                                GLF.FiscalPeriod = static_cast<std::uint16_t>(v.as_decimal().to_int64());
+                            },
                         .after = [this] { show_texts(); }});
     }
 
     int init() override {
         const int rc = UpdateForm::init();
         if (request == framework::DeleteRecord) return rc;
-        for (auto* f : {&Access_GLMaster(), &Access_GLFISCAL(), &Access_PREmp(), &Access_UserFile()}) f->UseFile();
+        for (auto* f : {&Access_GLMaster(), &Access_GLFISCAL(), &Access_PREmp(), &Access_UserFile()})
+            f->UseFile();
         if (GLL.USERID.clip().empty()) GLL.USERID = UserID.view();
         fill_owner_list();
         period_range();
-        if (GLL.LOCKED == 1 && !text_equal(GLL.USERID.clip(), UserID.view())) control("?DISABLEGROUP").disabled = true;
+        if (GLL.LOCKED == 1 && !text_equal(GLL.USERID.clip(), UserID.view()))
+            control("?DISABLEGROUP").disabled = true;
         switch (request) {
             case framework::InsertRecord:
                 window_.title = "Adding a PR Check Register Report  (New)";
@@ -209,8 +235,9 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
             default:
                 break;
         }
-        set_help("?HELP",
-                 "html/PR_Check_Register_Listing.htm#pr_insert_or_change_a_payroll_check_register_report_screen");
+        set_help(
+            "?HELP",
+            "html/PR_Check_Register_Listing.htm#pr_insert_or_change_a_payroll_check_register_report_screen");
         window_.alerted_keys.push_back(framework::key::F10);
         show_texts();
         apply_enable_rules();
@@ -219,7 +246,8 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
 
     int take_accepted() override {
         const std::string& name = window_.control(field()).name();
-        if (std::any_of(std::begin(kGoverned), std::end(kGoverned), [&](const Governed& g) { return name == g.control; })) {
+        if (std::any_of(std::begin(kGoverned), std::end(kGoverned),
+                        [&](const Governed& g) { return name == g.control; })) {
             window_.update();
             apply_enable_rules();
         } else if (name == "?PRINT") {
@@ -248,7 +276,8 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
         if (name == "?GLL:DATETO" && GLL.DATETO == 0 && GLL.DATEFROM != 0) {
             GLL.DATETO = GLL.DATEFROM;
             window_.display();
-        } else if (name == "?GLL:COSTCODETO" && GLL.CostCodeTo.clip().empty() && !GLL.CostCodeFrom.clip().empty()) {
+        } else if (name == "?GLL:COSTCODETO" && GLL.CostCodeTo.clip().empty() &&
+                   !GLL.CostCodeFrom.clip().empty()) {
             GLL.CostCodeTo = GLL.CostCodeFrom;
             window_.display();
         }

@@ -82,7 +82,9 @@ class CheckRegisterTest : public qal::testing::ModuleTest {
     void post_and_pay(const std::vector<std::pair<std::uint32_t, const char*>>& checks) {
         const Day end = make_date(6, 14, 2024);
         for (const auto& [emp, check] : checks)
-            ASSERT_NE(posting::sample::write_timesheet(1, emp, end, {salary(emp == 2 ? "1500.00" : "2000.00")}), 0u);
+            ASSERT_NE(
+                posting::sample::write_timesheet(1, emp, end, {salary(emp == 2 ? "1500.00" : "2000.00")}),
+                0u);
         posting::sample::tag_batches({1});
         posting::PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
@@ -109,7 +111,8 @@ class CheckRegisterTest : public qal::testing::ModuleTest {
         posting::PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
     }
-    static std::uint32_t add_definition(const char* title, const char* owner = "ADM", std::uint8_t locked = 0) {
+    static std::uint32_t add_definition(const char* title, const char* owner = "ADM",
+                                        std::uint8_t locked = 0) {
         Access_GLLimits().UseFile();
         EXPECT_EQ(Access_GLLimits().PrimeRecord(), Level::Benign);
         GLL.REPORT = kCheckRegisterReport;
@@ -160,12 +163,11 @@ class CheckRegisterTest : public qal::testing::ModuleTest {
         auto& d = Access_PRTDed();
         d.Set();
         while (d.Next() == Level::Benign)
-            if (PRTRD.TRANSID == static_cast<std::uint32_t>(trans) && PRTRD.DEDNUMBER == number) sum += PRTRD.AMOUNT;
+            if (PRTRD.TRANSID == static_cast<std::uint32_t>(trans) && PRTRD.DEDNUMBER == number)
+                sum += PRTRD.AMOUNT;
         return sum;
     }
-    static std::string money(const Decimal& d) {
-        return trim(format(d, "@n-21.2"));
-    }
+    static std::string money(const Decimal& d) { return trim(format(d, "@n-21.2")); }
     static bool any_has(const std::vector<std::vector<std::string>>& pages, const std::string& text) {
         for (const auto& p : pages)
             for (const auto& t : p)
@@ -193,15 +195,16 @@ TEST_F(CheckRegisterTest, PrintsThePostedFiguresOfEveryPaidCheckInCheckNumberOrd
     // Columns are the deductions met, by title: Bob's 401(k) "401K" and his union dues "Ded2".
     EXPECT_EQ(rows[4], "Check Number\tName\tRegular\tGross\tFederal\tState\t401K\tDed2\t\t\tNet Pay");
     const auto at = std::find(rows.begin(), rows.end(),
-                              "999\tBob Baker\t0.00\t" + money(bob.GrossPay) + "\t" + money(bob.Federal) + "\t" +
-                                  money(bob.State) + "\t" + money(deduction(bob.TransID, 1)) + "\t" +
+                              "999\tBob Baker\t0.00\t" + money(bob.GrossPay) + "\t" + money(bob.Federal) +
+                                  "\t" + money(bob.State) + "\t" + money(deduction(bob.TransID, 1)) + "\t" +
                                   money(deduction(bob.TransID, 2)) + "\t0.00\t0.00\t" + money(bob.NetPay));
     ASSERT_NE(at, rows.end()) << rows[8];
     EXPECT_EQ(*(at + 1), "6/20/24\t2\t0.00\t" + money(bob.NonTaxPay) + "\t" + money(bob.SSWithheld) + "\t" +
                              money(Decimal(bob.MCWithheld) + Decimal(bob.T2WITHHELD)) +
                              "\t0.00\t0.00\t0.00\t0.00");
     // Check 999 comes before check 1000.
-    const auto ann_at = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("1000\t", 0) == 0; });
+    const auto ann_at = std::find_if(rows.begin(), rows.end(),
+                                     [](const std::string& r) { return r.rfind("1000\t", 0) == 0; });
     ASSERT_NE(ann_at, rows.end());
     EXPECT_GT(ann_at, at);
     // Totals add both checks.
@@ -275,14 +278,15 @@ TEST_F(CheckRegisterTest, EveryLimitLineReachesTheFooterAndARestrictedListKeepsI
     ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
     const auto pages = run_register(id);
     ASSERT_FALSE(pages.empty());
-    for (const char* line : {"Report Title: All limits", "Check #s 1          to 5000", "Fiscal Period (12)P12",
-                             "Executive Payroll Records Excluded", "Deductions: 401K",
-                             "Net Pay includes Direct Deposit Deduction amounts.", "Check Dates ",
-                             "Employees: (1) Ann Able TO (2) Bob Baker"})
+    for (const char* line : {"Report Title: All limits", "Check #s 1          to 5000",
+                             "Fiscal Period (12)P12", "Executive Payroll Records Excluded",
+                             "Deductions: 401K", "Net Pay includes Direct Deposit Deduction amounts.",
+                             "Check Dates ", "Employees: (1) Ann Able TO (2) Bob Baker"})
         EXPECT_TRUE(any_has(pages, line)) << line;
     for (const auto& t : pages.front())
         if (t.rfind("Check Dates", 0) == 0) {
-            EXPECT_EQ(t, "Check Dates " + format_date(make_date(6, 1, 2024), "@d01") + " to " + format_date(make_date(6, 30, 2024), "@d01"));
+            EXPECT_EQ(t, "Check Dates " + format_date(make_date(6, 1, 2024), "@d01") + " to " +
+                             format_date(make_date(6, 30, 2024), "@d01"));
         }
     const auto rows = export_rows();
     EXPECT_EQ(rows[4], "Check Number\tName\tRegular\tGross\tFederal\tState\t401K\t\t\t\tNet Pay");

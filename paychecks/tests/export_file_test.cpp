@@ -19,9 +19,9 @@
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
+#include "platform/framework/window_driver.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
-#include "platform/framework/window_driver.h"
 #include "platform/runtime/procedures.h"
 #include "testing/module/fresh_company.h"
 
@@ -79,8 +79,8 @@ class ExportFileTest : public qal::testing::ModuleTest {
         PRE.FullName = name;
         ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
     }
-    static std::int32_t add_paycheck(std::uint32_t employee, std::uint16_t fp_paid = 0, const char* vac_hours = "0",
-                                     const char* vac_pay = "0") {
+    static std::int32_t add_paycheck(std::uint32_t employee, std::uint16_t fp_paid = 0,
+                                     const char* vac_hours = "0", const char* vac_pay = "0") {
         Access_PRTrans().Clear();
         EXPECT_EQ(Access_PRTrans().TryPrimeAutoInc(), Level::Benign);
         PRTR.EmployeeID = employee;
@@ -151,7 +151,8 @@ class ExportFileTest : public qal::testing::ModuleTest {
         const std::string out = file + ".rows";
         const std::string cmd =
             "python3 -c \"import csv,sys\nwith open(sys.argv[1], newline='') as f:\n"
-            " rows = list(csv.reader(f))\nopen(sys.argv[2], 'w').write(''.join('|'.join(r) + chr(10) for r in rows))\" '" +
+            " rows = list(csv.reader(f))\nopen(sys.argv[2], 'w').write(''.join('|'.join(r) + chr(10) for r "
+            "in rows))\" '" +
             file + "' '" + out + "'";
         if (std::system(cmd.c_str()) != 0) return "python failed";
         std::ifstream in(out);
@@ -165,11 +166,14 @@ class ExportFileTest : public qal::testing::ModuleTest {
 };
 
 const std::vector<ExportColumn> kLayout = {
-    {1, "ID", "Key", 0},           {2, "FN", "#Full Name", 0},          {3, "CD", "Check Date", 0},
-    {4, "TD", "E_Timesheet Date", 0}, {5, "JI", "E_Job ID", 0},       {6, "RH", "Reg Hours", 0},
-    {7, "RR", "Reg Rate", 0},      {8, "OH", "Ovt Hours", 0},           {9, "OR", "Ovt Rate", 0},
-    {10, "VH", "Vac Hours", 0},    {11, "VR", "Vac Rate", 0},           {12, "DE", "Dues", 7},
-    {13, "OP", "Bonus", 30},       {14, "OP", "Tips", 31},              {15, "FR", "Fringe", 0},
+    {1, "ID", "Key", 0},        {2, "FN", "#Full Name", 0},
+    {3, "CD", "Check Date", 0}, {4, "TD", "E_Timesheet Date", 0},
+    {5, "JI", "E_Job ID", 0},   {6, "RH", "Reg Hours", 0},
+    {7, "RR", "Reg Rate", 0},   {8, "OH", "Ovt Hours", 0},
+    {9, "OR", "Ovt Rate", 0},   {10, "VH", "Vac Hours", 0},
+    {11, "VR", "Vac Rate", 0},  {12, "DE", "Dues", 7},
+    {13, "OP", "Bonus", 30},    {14, "OP", "Tips", 31},
+    {15, "FR", "Fringe", 0},
 };
 
 TEST_F(ExportFileTest, TheFileReadsBackAsCsvWithPaycheckAndDistributionLines) {
@@ -179,8 +183,8 @@ TEST_F(ExportFileTest, TheFileReadsBackAsCsvWithPaycheckAndDistributionLines) {
     add_line({ann, "J-1", "CARP", d10, "2", "0", 25, 0, 1, 0, "0", "Job", "", "100-300"});  // merges
     add_line({ann, "J-1", "CARP", d11, "0", "4", 25, 37.5});
     add_line({ann, "J-1", "CARP", d11, "0", "0", 0, 0, 3, 30, "150.00"});  // other pay: its own group
-    add_line({ann, "J-1", "CARP", d11});                                  // no hours, no type: left out
-    add_line({ann, "", "", d11, "8", "0", 25, 0, 1, 0, "0", "G/L Account", "6100"});  // vacation: left out
+    add_line({ann, "J-1", "CARP", d11});                                   // no hours, no type: left out
+    add_line({ann, "", "", d11, "8", "0", 25, 0, 1, 0, "0", "G/L Account", "6100"});   // vacation: left out
     add_line({ann, "J-2", "", d11, "8", "0", 25, 0, 1, 0, "0", "Job", "", "900   "});  // sick cost code: out
     add_deduction(ann, 7, "10.00");
     add_deduction(ann, 7, "2.50");
@@ -195,13 +199,14 @@ TEST_F(ExportFileTest, TheFileReadsBackAsCsvWithPaycheckAndDistributionLines) {
     const auto bytes = read_binary(file);
     ASSERT_TRUE(bytes.result.ok());
     EXPECT_NE(bytes.bytes.find("\r\n"), std::string::npos);
-    EXPECT_EQ(python_rows(file),
-              "Key|#Full Name|Check Date|E_Timesheet Date|E_Job ID|Reg Hours|Reg Rate|Ovt Hours|Ovt Rate|Vac Hours|"
-              "Vac Rate|Dues|Bonus|Tips|Fringe|\n"
-              "1|Ann Lee|03/07/2025|||||||8.00|25.00|12.50||||\n"
-              "1|Ann Lee|03/07/2025|03/03/2025|J-1|10.00|25.00||||||||12.50|\n"
-              "1|Ann Lee|03/07/2025|03/04/2025|J-1|||4.00|37.50|||||||\n"
-              "1|Ann Lee|03/07/2025|03/04/2025|J-1||||||||150.00|||\n");
+    EXPECT_EQ(
+        python_rows(file),
+        "Key|#Full Name|Check Date|E_Timesheet Date|E_Job ID|Reg Hours|Reg Rate|Ovt Hours|Ovt Rate|Vac Hours|"
+        "Vac Rate|Dues|Bonus|Tips|Fringe|\n"
+        "1|Ann Lee|03/07/2025|||||||8.00|25.00|12.50||||\n"
+        "1|Ann Lee|03/07/2025|03/03/2025|J-1|10.00|25.00||||||||12.50|\n"
+        "1|Ann Lee|03/07/2025|03/04/2025|J-1|||4.00|37.50|||||||\n"
+        "1|Ann Lee|03/07/2025|03/04/2025|J-1||||||||150.00|||\n");
     ASSERT_EQ(launched_.size(), 1u);
     EXPECT_EQ(launched_[0].kind, LaunchRequest::Kind::OpenDocument);
     EXPECT_EQ(launched_[0].argv, std::vector<std::string>{folder_});
@@ -228,8 +233,8 @@ TEST_F(ExportFileTest, EveryRunWritesANewFileAndTheEmptyListGivesTheHeadingAlone
 TEST_F(ExportFileTest, APaycheckWithoutVacationHoursGivesZeroRateAndAnEmptyLayoutEmptyLines) {
     add_paycheck(3);
     pay_list({3}, true);
-    EXPECT_EQ(posted_timesheet_export_lines({{1, "VH", "V", 0}, {2, "VR", "R", 0}, {3, "DE", "D", 0}, {4, "XX", "X", 0}},
-                                            {3}, 0),
+    EXPECT_EQ(posted_timesheet_export_lines(
+                  {{1, "VH", "V", 0}, {2, "VR", "R", 0}, {3, "DE", "D", 0}, {4, "XX", "X", 0}}, {3}, 0),
               (std::vector<std::string>{"V,R,D,X,", ",0,,,"}));
     EXPECT_EQ(posted_timesheet_export_lines({}, {3, 3}, 0), (std::vector<std::string>{"", ""}));
 }
@@ -245,7 +250,9 @@ TEST_F(ExportFileTest, FailuresAreToldAndNoFileCreatedFollows) {
     // The folder cannot be shown: the file stays, the user is told, no "File Created".
     settings({{1, "ID", "Key", 0}}, folder_);
     {
-        LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{LAUNCH_PATH_NOT_FOUND, 0, "gone"}; });
+        LauncherScope launcher([](const LaunchRequest&) {
+            return LaunchResult{LAUNCH_PATH_NOT_FOUND, 0, "gone"};
+        });
         session.expect_message("Folder Not Shown", 1u);
         (void)open("CREATEEXPORTFILE");
     }
@@ -269,7 +276,8 @@ TEST_F(ExportFileTest, TheColumnsAreStoredInOneTransactionUpToNinetyNine) {
     session.expect_message("Too Many Columns", 1u);
     EXPECT_FALSE(save_export_columns(id, columns));
     EXPECT_EQ(load_export_columns(id).size(), 99u);  // the stored layout stays
-    ASSERT_TRUE(save_export_columns(id, {{3, "JI", "E_Job ID", 0}, {1, "DE", "Dues", 7}, {2, "ID", "Key", 99}}));
+    ASSERT_TRUE(
+        save_export_columns(id, {{3, "JI", "E_Job ID", 0}, {1, "DE", "Dues", 7}, {2, "ID", "Key", 99}}));
     LL.LimitsFile = "JCLimits";
     LL.LimitID = id;
     Access_LimList().Set(LL_KEYLIMIT, LL_KEYLIMIT);
@@ -283,7 +291,8 @@ TEST_F(ExportFileTest, TheColumnsAreStoredInOneTransactionUpToNinetyNine) {
 }
 
 TEST(ColumnNames, FollowTheSpreadsheetNaming) {
-    const std::pair<int, const char*> cases[] = {{0, ""}, {1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {99, "CU"}};
+    const std::pair<int, const char*> cases[] = {{0, ""},    {1, "A"},   {26, "Z"}, {27, "AA"},
+                                                 {52, "AZ"}, {53, "BA"}, {99, "CU"}};
     for (const auto& [n, name] : cases) EXPECT_EQ(GETCOLUMNNAME(static_cast<std::uint8_t>(n)), name) << n;
 }
 
@@ -294,11 +303,16 @@ TEST(PayPeriodText, StartsByFrequency) {
         const char* text;
     };
     const Case cases[] = {
-        {make_date(3, 31, 2024), 12, "03/01/24 - 03/31/24"},  {make_date(3, 15, 2024), 12, "02/16/24 - 03/15/24"},
-        {make_date(1, 10, 2024), 12, "12/11/23 - 01/10/24"},  {make_date(3, 30, 2024), 12, "03/01/24 - 03/30/24"},
-        {make_date(3, 15, 2024), 26, "03/02/24 - 03/15/24"},  {make_date(3, 15, 2024), 52, "03/09/24 - 03/15/24"},
-        {make_date(3, 15, 2024), 24, "03/01/24 - 03/15/24"},  {make_date(3, 31, 2024), 24, "03/16/24 - 03/31/24"},
-        {make_date(2, 29, 2024), 24, "02/16/24 - 02/29/24"},  {make_date(3, 15, 2024), 0, "03/09/24 - 03/15/24"},
+        {make_date(3, 31, 2024), 12, "03/01/24 - 03/31/24"},
+        {make_date(3, 15, 2024), 12, "02/16/24 - 03/15/24"},
+        {make_date(1, 10, 2024), 12, "12/11/23 - 01/10/24"},
+        {make_date(3, 30, 2024), 12, "03/01/24 - 03/30/24"},
+        {make_date(3, 15, 2024), 26, "03/02/24 - 03/15/24"},
+        {make_date(3, 15, 2024), 52, "03/09/24 - 03/15/24"},
+        {make_date(3, 15, 2024), 24, "03/01/24 - 03/15/24"},
+        {make_date(3, 31, 2024), 24, "03/16/24 - 03/31/24"},
+        {make_date(2, 29, 2024), 24, "02/16/24 - 02/29/24"},
+        {make_date(3, 15, 2024), 0, "03/09/24 - 03/15/24"},
         {0, 52, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(GETPAYPERIODDISPLAY(c.end, c.periods), c.text) << c.text;
@@ -320,7 +334,8 @@ class ExportSettingsTest : public ExportFileTest {
         EXPECT_TRUE(fetch_export_settings());
         std::vector<std::string> out;
         for (const ExportColumn& c : load_export_columns(JCL.LIMITID))
-            out.push_back(export_column_text(c).substr(0, 4) + clip(c.heading) + "/" + std::to_string(c.number));
+            out.push_back(export_column_text(c).substr(0, 4) + clip(c.heading) + "/" +
+                          std::to_string(c.number));
         return out;
     }
     // Adds a column through the column window with the field chosen and, when given, the heading.
@@ -353,15 +368,16 @@ TEST_F(ExportSettingsTest, ColumnsAreAddedMovedAndDeletedThenSavedInOrder) {
         EXPECT_EQ(d.window().title, "Posted Timesheet Export Settings");
         for (int i = 0; i < 4; ++i) d.press("?ADD");  // each after the highlighted one
         d.press("?ADD");                              // cancelled: the list stays as it was
-        d.select_row("?USEDLIST", 4);                  // Regular Hours to the top
+        d.select_row("?USEDLIST", 4);                 // Regular Hours to the top
         d.press("?MOVETOP");
-        d.select_row("?USEDLIST", 3);                  // Job ID goes
+        d.select_row("?USEDLIST", 3);  // Job ID goes
         d.press("?DELETE");
         d.type("?JCL:NAMETO", "C:\\Exports");
         d.press("?OK");
     });
     EXPECT_EQ(open_settings(), framework::RequestCompleted);
-    EXPECT_EQ(stored(), (std::vector<std::string>{"RH01E_Hourly Regular_Hours/0", "ID02Key/0", "DE03Dues/0"}));
+    EXPECT_EQ(stored(),
+              (std::vector<std::string>{"RH01E_Hourly Regular_Hours/0", "ID02Key/0", "DE03Dues/0"}));
     EXPECT_EQ(JCL.NameTo.clip(), "C:\\Exports");
 }
 
@@ -383,7 +399,8 @@ TEST_F(ExportSettingsTest, ExportNowNeedsAFolderAndWritesTheFileFromTheSavedLayo
     EXPECT_EQ(stored(), (std::vector<std::string>{"FN01#Full Name/0"}));
     EXPECT_EQ(JCL.NameTo.clip(), folder_);
     std::string written;
-    for (const auto& e : std::filesystem::directory_iterator(folder_)) written = read_binary(e.path().string()).bytes;
+    for (const auto& e : std::filesystem::directory_iterator(folder_))
+        written = read_binary(e.path().string()).bytes;
     EXPECT_EQ(written, "#Full Name,\r\nAnn Lee,\r\n");
 }
 

@@ -100,7 +100,8 @@ class ReplacementPdfTest : public qal::testing::ModuleTest {
         posting::sample::SampleLine l;
         l.amount = Decimal::from_text("1000.00");
         const Day end = make_date(6, 14, 2024);
-        for (std::uint32_t emp : {1u, 2u, 3u}) ASSERT_NE(posting::sample::write_timesheet(1, emp, end, {l}), 0u);
+        for (std::uint32_t emp : {1u, 2u, 3u})
+            ASSERT_NE(posting::sample::write_timesheet(1, emp, end, {l}), 0u);
         ASSERT_NE(posting::sample::write_timesheet(2, 1, end, {l}), 0u);
         posting::sample::tag_batches({1, 2});
         posting::PostingControl();
@@ -131,7 +132,8 @@ class ReplacementPdfTest : public qal::testing::ModuleTest {
         auto& gl = Access_GLTrans();
         gl.Set(GLT_KEYRECORDID);
         while (gl.Next() == Level::Benign)
-            if (GLT.EmployeeID == employee && !GLT.CheckNo.clip().empty() && GLT.Description.clip() == "Payroll Check")
+            if (GLT.EmployeeID == employee && !GLT.CheckNo.clip().empty() &&
+                GLT.Description.clip() == "Payroll Check")
                 return GLT;
         return {};
     }
@@ -165,7 +167,8 @@ TEST_F(ReplacementPdfTest, AJournalsPaymentsWithoutAPdfArePrintedAgainAndPaidAga
 
     const auto journal = static_cast<std::int32_t>(ann.JournalNo.value().to_int64());
     const std::vector<Value> args{Value(0), Value(journal)};
-    ASSERT_TRUE(std::holds_alternative<Value>(ProcedureTable::instance().call("CREATEREPLACEMENTCHECKPDF", args)));
+    ASSERT_TRUE(
+        std::holds_alternative<Value>(ProcedureTable::instance().call("CREATEREPLACEMENTCHECKPDF", args)));
 
     ASSERT_EQ(dispatches().size(), 1u);
     const DispatchCall& d = dispatches()[0];
