@@ -18,6 +18,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -139,7 +140,7 @@ class CheckRegisterTest : public qal::testing::ModuleTest {
             });
             session.on_preview("", [this](const report::PreviewRequest& r) {
                 for (const std::string& p : *r.pages) pages_.push_back(page_texts(p));
-                return report::PreviewAnswer{};
+                return report::PreviewAnswer{.export_rows = export_};
             });
             scripted_ = true;
         }
@@ -177,6 +178,7 @@ class CheckRegisterTest : public qal::testing::ModuleTest {
 
     std::vector<std::vector<std::string>> pages_;
     bool scripted_ = false;
+    bool export_ = false;  // the preview asks for the text export
 };
 
 TEST_F(CheckRegisterTest, PrintsThePostedFiguresOfEveryPaidCheckInCheckNumberOrder) {
@@ -276,18 +278,34 @@ TEST_F(CheckRegisterTest, EveryLimitLineReachesTheFooterAndARestrictedListKeepsI
     LL.ListName = "PRDed";
     LL.Numeric = 1;
     ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    export_ = true;
+    const std::string file = (company.folder() / "register.txt").string();
+    session.on_file_dialog("Export Report", file);
     const auto pages = run_register(id);
     ASSERT_FALSE(pages.empty());
-    for (const char* line : {"Report Title: All limits", "Check #s 1          to 5000",
-                             "Fiscal Period (12)P12", "Executive Payroll Records Excluded",
-                             "Deductions: 401K", "Net Pay includes Direct Deposit Deduction amounts.",
-                             "Check Dates ", "Employees: (1) Ann Able TO (2) Bob Baker"})
-        EXPECT_TRUE(any_has(pages, line)) << line;
+    const std::vector<std::string> lines = {"Report Title: All limits",
+                                            "Check #s 1          to 5000",
+                                            "Fiscal Period (12)P12",
+                                            "Executive Payroll Records Excluded",
+                                            "Deductions: 401K",
+                                            "Net Pay includes Direct Deposit Deduction amounts.",
+                                            "Check Dates ",
+                                            "Employees: (1) Ann Able TO (2) Bob Baker"};
+    for (const std::string& line : lines) EXPECT_TRUE(any_has(pages, line)) << line;
     for (const auto& t : pages.front())
         if (t.rfind("Check Dates", 0) == 0) {
             EXPECT_EQ(t, "Check Dates " + format_date(make_date(6, 1, 2024), "@d01") + " to " +
                              format_date(make_date(6, 30, 2024), "@d01"));
         }
+    // The export ends with every limit line after "Report Parameters:".
+    const auto written = read_lines(file);
+    ASSERT_TRUE(written.result.ok());
+    const auto at = std::find(written.lines.begin(), written.lines.end(), "Report Parameters:");
+    ASSERT_NE(at, written.lines.end());
+    const std::vector<std::string> exported(at + 1, written.lines.end());
+    ASSERT_EQ(exported.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(exported[i].rfind(lines[i], 0), 0u) << exported[i];
     const auto rows = export_rows();
     EXPECT_EQ(rows[4], "Check Number\tName\tRegular\tGross\tFederal\tState\t401K\t\t\t\tNet Pay");
 }
