@@ -304,8 +304,7 @@ TEST_F(CheckRegisterTest, EveryLimitLineReachesTheFooterAndARestrictedListKeepsI
     ASSERT_NE(at, written.lines.end());
     const std::vector<std::string> exported(at + 1, written.lines.end());
     ASSERT_EQ(exported.size(), 8u);
-    for (std::size_t i = 0; i < 8; ++i)
-        EXPECT_EQ(exported[i].rfind(lines[i], 0), 0u) << exported[i];
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(exported[i].rfind(lines[i], 0), 0u) << exported[i];
     const auto rows = export_rows();
     EXPECT_EQ(rows[4], "Check Number\tName\tRegular\tGross\tFederal\tState\t401K\t\t\t\tNet Pay");
 }
@@ -415,6 +414,79 @@ TEST_F(CheckRegisterTest, ALockedDefinitionBelongsToItsOwner) {
     (void)open("BrowsePRCheckRegisterLimits");
     GLL.LimitID = id;
     EXPECT_NE(Access_GLLimits().TryFetch(GLL_KEYLIMITID), Level::Benign);
+}
+
+// Paychecks written as the posting leaves them, for the cases the sample company cannot make.
+std::int32_t write_paycheck(std::uint32_t employee, const char* check, const char* gross,
+                            std::uint32_t voided = 0, std::uint8_t dd = 0, std::uint8_t paid = 1) {
+    Access_PRTrans().Clear();
+    EXPECT_EQ(Access_PRTrans().TryPrimeAutoInc(), Level::Benign);
+    PRTR.EmployeeID = employee;
+    PRTR.CheckNo = check;
+    PRTR.CheckDate = make_date(6, 20, 2024);
+    PRTR.GrossPay = D(gross);
+    PRTR.NetPay = D(gross);
+    PRTR.Paid = paid;
+    PRTR.Voided = voided;
+    PRTR.DirectDeposit = dd;
+    PRTR.PaidJournalNo = 1;
+    PRTR.CheckingAccount = posting::sample::kChecking;
+    EXPECT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    return PRTR.TransID;
+}
+
+void write_deduction(std::int32_t trans, std::uint16_t number, const char* amount, const char* abbreviation) {
+    PRD.DEDNUMBER = number;
+    if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) {
+        Access_PRDed().Clear();
+        PRD.DEDNUMBER = number;
+        PRD.Abbreviation = abbreviation;
+        EXPECT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    }
+    Access_PRTDed().Clear();
+    PRTRD.TRANSID = static_cast<std::uint32_t>(trans);
+    PRTRD.DEDNUMBER = number;
+    PRTRD.AMOUNT = D(amount);
+    EXPECT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+}
+
+TEST_F(CheckRegisterTest, LinesMergeByCheckAndVoidDepositsComeLastAndLaterColumnsSumUnderMore) {
+    const auto a1 = write_paycheck(1, "500", "100.00");
+    const auto a2 = write_paycheck(1, "500", "50.00");
+    write_paycheck(1, "500", "-150.00", 7);  // its void: a line of its own
+    const auto dd = write_paycheck(2, "600", "300.00", 0, 1);
+    write_paycheck(3, "100", "999.00", 0, 0, 0);  // not paid: never listed
+    write_deduction(a1, 20, "5.00", "");          // titled Ded20
+    // Thirteen more columns on the deposit: the twelfth title is MORE.
+    for (std::uint16_t n = 30; n < 43; ++n) write_deduction(dd, n, "1.00", ("Z" + std::to_string(n)).c_str());
+    const auto id = add_definition("Edge cases");
+    run_register(id);
+    const auto rows = export_rows();
+    EXPECT_EQ(rows[4], "Check Number\tName\tRegular\tGross\tFederal\tState\tDed20\tZ30\tZ31\tZ32\tNet Pay");
+    EXPECT_EQ(rows[6], "\t\tPremium\tTaxable Gross\tLocal 1\tLocal 2\tZ37\tZ38\tZ39\tMORE.");
+    std::vector<std::string> firsts;
+    for (std::size_t i = 8; i < rows.size(); ++i)
+        if (rows[i].find("\tAnn Able\t") != std::string::npos ||
+            rows[i].find("\tBob Baker\t") != std::string::npos ||
+            rows[i].find("\tCy Cole\t") != std::string::npos)
+            firsts.push_back(rows[i].substr(0, rows[i].find('\t', rows[i].find('\t') + 1)));
+    EXPECT_EQ(firsts, (std::vector<std::string>{"500\tAnn Able", "500\tAnn Able", "600 (DDep)\tBob Baker"}));
+    const auto merged = std::find_if(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.rfind("500\tAnn Able\t0.00\t150.00", 0) == 0;
+    });
+    ASSERT_NE(merged, rows.end());
+    // Both lines of check 500 show the deductions gathered for that check and employee.
+    EXPECT_NE(merged->find("\t5.00\t"), std::string::npos);
+    const auto voided = std::find_if(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.rfind("500\tAnn Able\t0.00\t-150.00", 0) == 0;
+    });
+    ASSERT_NE(voided, rows.end());
+    EXPECT_NE(voided->find("\t5.00\t"), std::string::npos);
+    const auto deposit = std::find_if(rows.begin(), rows.end(),
+                                      [](const std::string& r) { return r.rfind("600 (DDep)\t", 0) == 0; });
+    ASSERT_NE(deposit, rows.end());
+    EXPECT_EQ(*(deposit + 2), "\t\t0.00\t0.00\t0.00\t0.00\t1.00\t1.00\t1.00\t3.00");
+    EXPECT_TRUE(any_has(pages_, std::to_string(a1) + ", " + std::to_string(a2)));  // Timesheet Ref.
 }
 
 }  // namespace
