@@ -120,7 +120,7 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     bool step() override {
         if (!reading_) return false;
         for (int i = 0; i < rows_per_tick_; ++i) {
-            if (static_cast<std::int64_t>(PRLIM.LimitID) == wanted_) run_.produce();
+            if (run_.definition_id() == wanted_) run_.produce();
             if (run_.failed()) {
                 end(Outcome::Failed);
                 fail("the report could not be made");
@@ -140,10 +140,11 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     using Outcome = ReportRun::Outcome;
 
     void start() {
-        total_ = Access_PRLimits().Records();
+        data::FileManager& file = run_.definitions();
+        total_ = file.Records();
         wanted_ = text_number(ReportFilter.view()).to_int64();
-        view_ = std::make_unique<data::View>(Access_PRLimits());
-        view_->Order(PRLIM_KEYLIMITID);
+        view_ = std::make_unique<data::View>(file);
+        if (&file == &Access_PRLimits()) view_->Order(PRLIM_KEYLIMITID);
         if (view_->Open() != data::Level::Benign) {
             data::error_manager().Warn(36);
             view_.reset();
@@ -160,7 +161,8 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     bool read_next() {
         if (!view_) return false;
         if (view_->Next() == data::Level::Benign) return true;
-        if (data::errorcode() != data::kRecordNotAvailable) data::error_manager().Warn(35, "PRLimits");
+        if (data::errorcode() != data::kRecordNotAvailable)
+            data::error_manager().Warn(35, run_.definitions().name());
         return false;
     }
 
@@ -252,14 +254,14 @@ int ReportRun::run() {
     for (auto* f : {&Relate_PRLimits(), &Relate_Systems(), &Relate_UserFile(), &Relate_LimList()}) f->Open();
     files_open_ = true;
     open_files();
-    Access_PRLimits().SendHint("QUICKSCAN=on");
+    definitions().SendHint("QUICKSCAN=on");
     run_date_ = today();
     run_time_ = clock_now();
     {
         Progress progress(*this);
         (void)progress.run_process();
     }
-    Access_PRLimits().SendHint("QUICKSCAN=off");
+    definitions().SendHint("QUICKSCAN=off");
     output();
     finish();
     GLOBALRESPONSE = response_;
@@ -295,11 +297,11 @@ void ReportRun::produce() {
         Access_UserFile().Clear();
         USR.USERID = UserID.view();
     }
-    if (PRLIM.ORIENTATION == "L") turn_to_landscape(report_->layout());
+    if (definition_landscape()) turn_to_landscape(report_->layout());
     apply_user_font(*report_, USR.ReportFontName.view(), USR.ReportFontSize);
     apply_report_colours(*report_);
-    bars_ = PRLIM.COLORBARS != 0 && PRLIM.BarColor > 0;
-    bar_colour_ = PRLIM.BarColor;
+    bar_colour_ = definition_bar_colour();
+    bars_ = bar_colour_ > 0;
     EXPORTME = 0;
 
     title_ = cut(report_title(), 50);
@@ -313,6 +315,22 @@ void ReportRun::produce() {
     for (int n = 0; n < kLimitLines; ++n)
         limit_text_[n] = n < static_cast<int>(limits_.size()) ? limits_[static_cast<std::size_t>(n)] : "";
     scan();
+}
+
+data::FileManager& ReportRun::definitions() {
+    return Access_PRLimits();
+}
+
+std::int64_t ReportRun::definition_id() const {
+    return static_cast<std::int64_t>(PRLIM.LimitID);
+}
+
+bool ReportRun::definition_landscape() const {
+    return PRLIM.ORIENTATION == "L";
+}
+
+std::int32_t ReportRun::definition_bar_colour() const {
+    return PRLIM.COLORBARS != 0 && PRLIM.BarColor > 0 ? PRLIM.BarColor : 0;
 }
 
 std::string ReportRun::report_title() {

@@ -13,6 +13,10 @@
 #include "platform/report/report.h"
 #include "platform/runtime/datetime.h"
 
+namespace qal::data {
+class FileManager;
+}
+
 namespace qal::core {
 
 // Module-wide output flags shared by every report procedure.
@@ -73,6 +77,13 @@ class ReportRun {
     virtual void scan() = 0;
     // Records of the primary file, counted for the nothing-to-print message.
     virtual std::int64_t primary_records() = 0;
+    // The file of saved definitions the run steps through (PRLimits unless the family keeps its
+    // definitions elsewhere), the id of the row in its buffer, and what that row asks of the
+    // layout: landscape, and the readability bars' colour (0 for none).
+    virtual data::FileManager& definitions();
+    virtual std::int64_t definition_id() const;
+    virtual bool definition_landscape() const;
+    virtual std::int32_t definition_bar_colour() const;
 
     // ----- services for the family -----
     report::Report& report() { return *report_; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/GLLimits.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/framework/browse_list.h"
@@ -39,7 +40,8 @@ class UpdateLimList final : public framework::WindowManager {
     int init() override {
         file_ = clip(JOBFIELD.view());
         name_ = clip(ReportFilter.view());
-        id_ = PRLIM.LimitID;
+        // The definition is in the buffer of the file named: the check register keeps its own.
+        id_ = file_ == "GLLimits" ? GLL.LimitID : PRLIM.LimitID;
         window_.title = "Report List: " + name_;
         Access_LimList().UseFile();
         rows_ = std::make_unique<framework::ViewSource>(Access_LimList());
