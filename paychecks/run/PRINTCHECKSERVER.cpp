@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/EmployeeSecrets.h"
@@ -60,15 +62,9 @@ constexpr FormatCodes kFormats[] = {
 };
 
 // Where the installation keeps its choice of the custom format's variant.
-constexpr const char* kSetupIni = "TarnockSetup.ini";
-constexpr const char* kSetupSection = "Dornvale Tarnock";
 constexpr const char* kCustomVariantKey = "Custom Check Variant";
 
 thread_local DesignedLayoutSettings designed_layout;
-
-std::string setup_ini() {
-    return join_path(clip(INIPATH), kSetupIni);
-}
 
 bool call(const std::string& procedure) {
     return std::holds_alternative<Value>(ProcedureTable::instance().call(procedure));
@@ -150,7 +146,7 @@ void run_format() {
         run_designed_layout();
         return;
     }
-    if (procedure == "PrintPRCkCustom" && get_ini(kSetupSection, kCustomVariantKey, "", setup_ini()) == "KV")
+    if (procedure == "PrintPRCkCustom" && get_ini(kSetupSection, kCustomVariantKey, "", CheckSetupIni()) == "KV")
         procedure = "PrintPRCkCustomKV";
     if (!call(procedure))
         message("The check format " + procedure + " is not available.", "Check Format", Icon::Exclamation);
@@ -263,6 +259,14 @@ void split(const std::string& pdf) {
 }
 
 }  // namespace
+
+std::string CheckSetupIni() {
+    std::error_code error;
+    const std::string ini = clip(INIPATH);
+    if (!ini.empty() && std::filesystem::is_directory(native_path(ini), error))
+        return join_path(ini, "TarnockSetup.ini");
+    return join_path(split_path(ini).folder, "TarnockSetup.ini");
+}
 
 std::string CheckFileFolder() {
     return join_path(clip(APPDATAFOLDER), "Dornvale") + "/";

@@ -17,6 +17,10 @@ inline constexpr const char* kVouchersPdf = "Vouchers.pdf";
 // "Paychecks.pdf". Every format names its PDF through this, so the dispatch finds it.
 std::string PassPdfFile();
 
+// "TarnockSetup.ini" beside the module's settings (INIPATH names a folder or a file in it).
+std::string CheckSetupIni();
+inline constexpr const char* kSetupSection = "Dornvale Tarnock";
+
 // What prints a format code: the report procedure, "" when the code matches nothing. The
 // designed layout answers "PrintPRCheckVL" (the dispatch builds its rows first).
 std::string CheckFormatProcedure(std::string_view code);

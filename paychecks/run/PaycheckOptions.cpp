@@ -42,8 +42,6 @@ using data::Level;
 
 constexpr const char* kHelpTopic = "html/PR_Print_Paychecks.htm";
 constexpr const char* kLimitsReport = "Print Paychecks";
-constexpr const char* kSetupIni = "TarnockSetup.ini";
-constexpr const char* kSetupSection = "Dornvale Tarnock";
 constexpr const char* kAccrualsKey = "CheckStubIncludeAccrualsInGross";
 constexpr const char* kActivity = "printing Paychecks";
 
@@ -143,10 +141,6 @@ constexpr DateEntry kDateEntries[] = {
     {"?CHECKDATE", "?POPCALENDAR:2", true},
     {"?OFFSETDATE", "?POPCALENDAR:3", true},
 };
-
-std::string setup_ini() {
-    return join_path(clip(INIPATH), kSetupIni);
-}
 
 bool fetch_own_net_user() {
     NET = NetUserRecord{};
@@ -277,7 +271,7 @@ int PaycheckOptions::init() {
     OFFSETDATE = today();
     m.FIRSTCHECK = account_exists(checking()) ? Decimal(GLM.NextCheckNumber) : Decimal();
     m.VOUCHERNUMBER = account_exists(clip(DDCASHACCOUNT)) ? Decimal(GLM.NextVoucherNumber) : Decimal();
-    m.INCLUDEACCRUALSINGROSS = get_ini(kSetupSection, kAccrualsKey, "0", setup_ini()) == "1" ? 1 : 0;
+    m.INCLUDEACCRUALSINGROSS = get_ini(kSetupSection, kAccrualsKey, "0", CheckSetupIni()) == "1" ? 1 : 0;
     {
         auto& periods = Access_GLFISCAL();
         periods.Set(GLF_KEYFISCALPERIODUP);
@@ -311,7 +305,7 @@ int PaycheckOptions::take_close_event() {
         window_.update();
         save_print_height();
         save_messages();
-        (void)put_ini(kSetupSection, kAccrualsKey, PaycheckModule().INCLUDEACCRUALSINGROSS ? "1" : "0", setup_ini());
+        (void)put_ini(kSetupSection, kAccrualsKey, PaycheckModule().INCLUDEACCRUALSINGROSS ? "1" : "0", CheckSetupIni());
         if (messages_changed_) save_employee_messages();
     }
     const int rc = WindowManager::take_close_event();
