@@ -24,6 +24,7 @@
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/NetUser.h"
 #include "platform/data/records/PRCPrint.h"
+#include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"

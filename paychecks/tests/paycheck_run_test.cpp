@@ -1,0 +1,290 @@
+// The paycheck printing window and its runs, driven through the scripted session: the lists,
+// the preview, the print run answered both ways, the reprint and its undo, the cancel at the
+// check stock, and the posting through the controller.
+#include "paychecks/tests/paycheck_fixture.h"
+
+namespace qal::paychecks::testing {
+namespace {
+
+constexpr const char* kProperly = "Did all checks print properly?";
+
+class PaycheckRunTest : public PaycheckFixture {
+  protected:
+    void SetUp() override {
+        add_employee(1, "Ann Able");
+        add_employee(2, "Bob Baker");
+        post_payroll({1, 2});
+    }
+    // Both paper prompts (check stock, then plain paper) answered Continue.
+    void papers(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+                EXPECT_EQ(w.title(), "Switch to Check Stock!");
+                w.press("?CONTINUE");
+            });
+            session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+                EXPECT_EQ(w.title(), "Switch to Plain Paper!");
+                w.press("?CONTINUE");
+            });
+        }
+    }
+    static std::vector<std::uint8_t> paid_marks() {
+        std::vector<std::uint8_t> out;
+        for (const auto& p : paychecks()) out.push_back(p.Paid);
+        return out;
+    }
+    static long count_format_calls() {
+        long n = 0;
+        for (const auto& c : stand_in_calls()) n += c.procedure == "PrintPR6100";
+        return n;
+    }
+};
+
+TEST_F(PaycheckRunTest, TheUnpaidListHasOneEntryPerEmployeeNumberedFromTheNextCheck) {
+    post_payroll({1}, 2);  // a second paycheck for Ann
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?AVLIST"), 2);
+        EXPECT_EQ(w.cell("?AVLIST", 1, 3), "Ann Able");
+        EXPECT_EQ(w.cell("?AVLIST", 1, 5), "5001");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 5), "5002");
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "2");
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "5002");
+        EXPECT_FALSE(w.visible("?PAYLIST"));
+        w.check("?MOD:SEPARATECHECKS", true);
+        EXPECT_EQ(w.rows("?AVLIST"), 3);
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "5003");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    Decimal ann;
+    for (const auto& p : paychecks())
+        if (p.EmployeeID == 1) ann += p.NetPay;
+    EXPECT_FALSE(ann.is_zero());
+}
+
+TEST_F(PaycheckRunTest, PreviewShowsTheChecksAndKeepsNothing) {
+    papers();
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PREVIEW");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_EQ(w.text("?FIRSTCHECK").find("5001") != std::string::npos, true);
+        EXPECT_EQ(w.rows("?AVLIST"), 2);
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(called(), (std::vector<std::string>{"PrintPR6100", "CREATEPRCPRINT"}));
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_EQ(PREVIEWCHECKS, 0);
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, PrintPostsTheRunThroughTheControllerWithTheLedgerBalanced) {
+    // A checking account of twelve characters reaches the controller whole.
+    GLM = GLMasterRecord{};
+    GLM.Account = "100000000012";
+    GLM.Description = "Payroll checking";
+    GLM.NextCheckNumber = 8001;
+    ASSERT_EQ(Access_GLMaster().TryInsert(), Level::Benign);
+    papers();
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?LOC:CHECKINGACCOUNT", "100000000012");
+        EXPECT_EQ(w.cell("?AVLIST", 1, 5), "5001");  // single changes do not renumber the list
+        w.press("?PRINT");
+        EXPECT_FALSE(w.is_open());
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(ACCOUNTFIELD.clip(), "100000000012");
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].Paid, 1);
+    EXPECT_EQ(checks[0].CheckNo.clip(), "8001");
+    EXPECT_EQ(checks[1].CheckNo.clip(), "8002");
+    EXPECT_TRUE(ledger_total().is_zero());
+    EXPECT_EQ(count_rows(Access_CheckLog()), 1);
+    EXPECT_EQ(called().back(), "AttachPaycheckPDFs");
+    // The run's PDFs go with the window.
+    EXPECT_FALSE(file_exists(check_file("Paychecks.pdf")));
+    EXPECT_FALSE(file_exists(check_file("Paycheck #8001.pdf")));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, NoThenContinueWithoutReprintingPostsTheRun) {
+    papers();
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST1"), 2);
+        w.press("?CONTINUE");
+    });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(count_format_calls(), 1);
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
+TEST_F(PaycheckRunTest, ARangeReprintedPrintsAgainFromTheNextBlankForm) {
+    papers();
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+        w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
+    });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(count_format_calls(), 2);
+    const auto checks = paychecks();
+    EXPECT_EQ(checks[0].CheckNo.clip(), "5001");
+    EXPECT_EQ(checks[1].CheckNo.clip(), "6001");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
+TEST_F(PaycheckRunTest, UndoInTheReprintWindowLeavesNothingOfTheRun) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
+    const long ledger_rows = count_rows(Access_GLTrans());
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        EXPECT_FALSE(w.is_open());
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(count_rows(Access_GLTrans()), ledger_rows);
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
+    session.expect_message("Are you sure you want to cancel this|check run?", std::string("&No"));
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
+    session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_EQ(w.rows("?AVLIST"), 2);
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(called().empty());
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, CancelWhilePrintingLeavesNoLogRowOfARunThatDidNotHappen) {
+    set_direct_deposit(2);
+    // The lists were built before the deposit: the window rebuilds them at its start.
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) {
+        w.press("?CANCEL");
+        EXPECT_TRUE(w.is_open());  // blank paper needs a first number even to cancel
+        w.type("?VOUCHERNUMBER", "300").press("?CANCEL");
+    });
+    session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?DDCASHACCOUNT", "1010");
+        w.press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        w.close();
+    });
+    // Direct deposits need a routing number on the cash account's bank row.
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1010";
+    GLBK.RoutingNumber = "123456780";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDepAccountNumber = "1";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRDD = PRDDepRecord{};
+    PRDD.RECORDID = 1;
+    PRDD.EMPLOYEEID = 2;
+    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+}
+
+TEST_F(PaycheckRunTest, WithTwoCopiesTheQuestionIsNeverAsked) {
+    set_company_format("6100", 2);
+    papers();
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+}
+
+TEST_F(PaycheckRunTest, AReadOnlyUserAndABusyColleagueAreRefused) {
+    PRREADONLY = 1;
+    session.expect_message("has read only privileges", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        w.press("?ALIGNMENT");
+        w.close();
+    });
+    session.expect_message("has read only privileges", BUTTON_OK);
+    (void)open("PaycheckOptions");
+    PRREADONLY = 0;
+    add_user("BOB");
+    NET = NetUserRecord{};
+    NET.USERID = "BOB";
+    NET.COMPANYID = COMPANYID.clip();
+    ASSERT_EQ(Access_NetUser().TryFetch(NET_KEYUSERCOMPANY), Level::Benign);
+    NET.ACTIVITY = "posting Timesheets";
+    ASSERT_EQ(Access_NetUser().TryUpdate(), Level::Benign);
+    session.expect_message("is posting Timesheets", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(called().empty());
+}
+
+TEST_F(PaycheckRunTest, TwoUsersRunsKeepTheirCheckPrintRowsApart) {
+    for (const char* number : {"7001", "7002"}) {
+        ASSERT_EQ(Access_PRCPrint().PrimeRecord(), Level::Benign);
+        PRCP.UserID = "BOB";
+        PRCP.CheckNumber = number;
+        PRCP.EmployeeID = 1;
+        ASSERT_EQ(Access_PRCPrint().TryInsert(), Level::Benign);
+    }
+    papers();
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    long bob = 0, adm = 0;
+    auto& f = Access_PRCPrint();
+    f.Set();
+    while (f.Next() == Level::Benign) (PRCP.UserID.clip() == "BOB" ? bob : adm) += 1;
+    EXPECT_EQ(bob, 2);
+    EXPECT_EQ(adm, 2);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+}
+
+TEST_F(PaycheckRunTest, AlignmentFromTheWindowCanMoveTheFirstCheckNumber) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Plain Paper?");
+        w.press("?CONTINUE");
+    });
+    session.expect_message("Do you wish to increase the Next |Available Check Number by 1?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?ALIGNMENT");
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5002"), std::string::npos);
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "5003");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(stand_in_calls().at(1).decimal, 1);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
