@@ -288,3 +288,96 @@ TEST_F(PaycheckRunTest, AlignmentFromTheWindowCanMoveTheFirstCheckNumber) {
 
 }  // namespace
 }  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+class PaycheckListsTest : public PaycheckRunTest {
+  protected:
+    static void rename(std::uint32_t id, const char* first, const char* last) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.FirstName = first;
+        PRE.LastName = last;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    // Ann's paycheck had its taxes figured for a January check; the posting period ends in December.
+    static void january_check_in_a_december_period() {
+        auto& tr = Access_PRTrans();
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign) {
+            if (PRTR.EmployeeID != 1) continue;
+            PRTR.PayMonth = "J";
+            ASSERT_EQ(tr.Update(), Level::Benign);
+        }
+        GLF = GLFISCALRecord{};
+        GLF.FiscalPeriod = posting::sample::kPeriod;
+        ASSERT_EQ(Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP), Level::Benign);
+        GLF.EndDate = make_date(12, 31, year_of(today()));
+        ASSERT_EQ(Access_GLFISCAL().TryUpdate(), Level::Benign);
+    }
+};
+
+TEST_F(PaycheckListsTest, AJuniorTypedIntoTheLastNameSortsAfterTheFirstName) {
+    rename(1, "Bo", "Smith");
+    rename(2, "Al", "Smith Jr.");
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_EQ(w.cell("?AVLIST", 1, 3), "Al Smith Jr.");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 3), "Bo Smith");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+TEST_F(PaycheckListsTest, DirectDepositsAreMarkedUnlessPrintedChecksAreForced) {
+    set_direct_deposit(2);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_EQ(w.cell("?AVLIST", 1, 3), "Ann Able  (Check)");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 3), "Bob Baker  (Direct)");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 5), "DD0");
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "1");
+        w.check("?INCLUDEVOUCHERSINCOUNT", true);
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "2");
+        w.check("?FORCEPAYCHECKS", true);
+        EXPECT_EQ(w.cell("?AVLIST", 2, 3), "Bob Baker");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+TEST_F(PaycheckListsTest, ChecksMarkedForTheOtherYearStayOutOfTheRun) {
+    january_check_in_a_december_period();
+    papers();
+    session.expect_message("Proceed with Printing Authorized Checks?", std::string("&Proceed"));
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 1}));
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
+TEST_F(PaycheckListsTest, InSelectionModeARestrictedCheckCannotBeAdded) {
+    january_check_in_a_december_period();
+    session.expect_message("Check Must Be Posted to January", BUTTON_OK);
+    session.expect_message("Some Checks Must Be Posted to January", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.check("?SELECTEMPLOYEES", true);
+        EXPECT_TRUE(w.visible("?PAYLIST"));
+        EXPECT_EQ(w.look("?AVLIST", 1, 3).fg, 0x808080);
+        w.select_row("?AVLIST", 1).press("?ADD");
+        EXPECT_EQ(w.rows("?PAYLIST"), 0);
+        w.press("?ADDALL");
+        EXPECT_EQ(w.rows("?PAYLIST"), 1);
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "1");
+        w.double_click("?PAYLIST", 1);
+        EXPECT_EQ(w.rows("?PAYLIST"), 0);
+        w.check("?SELECTEMPLOYEES", false);
+        EXPECT_FALSE(w.visible("?PAYLIST"));
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
