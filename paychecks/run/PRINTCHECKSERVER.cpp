@@ -159,21 +159,32 @@ struct PrintedRow {
     Day period_end = 0;
 };
 
-// This user's check-print rows in file order: the pass's PDF holds one page per row. Other
-// users' rows belong to their own runs and have no page here.
+// The rows of this pass in file order: the pass's PDF holds one page per row. They are this
+// user's rows of the latest build (the row builder marks each build's rows with its run, where
+// the rows carry one); other users' rows and rows left by an earlier build have no page here.
 std::vector<PrintedRow> printed_rows() {
-    std::vector<PrintedRow> rows;
+    struct Row {
+        PrintedRow printed;
+        std::optional<long long> run;
+    };
+    std::vector<Row> mine;
     auto& f = Access_PRCPrint();
     f.Set(PRCP_KEYPRCPID);
     while (f.Next() == Level::Benign) {
         if (PRCP.UserID.clip() != UserID.clip()) continue;
         std::string number = PRCP.CheckNumber.clip();
-        number.erase(0, number.find_first_not_of('0') == std::string::npos ? number.size()
-                                                                             : number.find_first_not_of('0'));
+        const auto digits = number.find_first_not_of('0');
+        number.erase(0, digits == std::string::npos ? number.size() : digits);
         // A file name stays in the check folder whatever the number holds.
         std::replace_if(number.begin(), number.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
-        rows.push_back({PRCP.EmployeeID, PRCP.Type.clip() == "D", clip(number), PRCP.PeriodEndDate});
+        std::optional<long long> run;
+        if (const auto v = f.Get("RunID")) run = v->as_int();
+        mine.push_back({{PRCP.EmployeeID, PRCP.Type.clip() == "D", clip(number), PRCP.PeriodEndDate}, run});
     }
+    std::vector<PrintedRow> rows;
+    const std::optional<long long> latest = mine.empty() ? std::nullopt : mine.back().run;
+    for (const Row& r : mine)
+        if (r.run == latest) rows.push_back(r.printed);
     return rows;
 }
 
