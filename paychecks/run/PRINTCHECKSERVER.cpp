@@ -152,6 +152,14 @@ void run_format() {
         message("The check format " + procedure + " is not available.", "Check Format", Icon::Exclamation);
 }
 
+// When a file was last written; nothing when it does not exist.
+std::optional<std::filesystem::file_time_type> written_at(const std::string& file) {
+    std::error_code error;
+    const auto t = std::filesystem::last_write_time(native_path(file), error);
+    if (error) return std::nullopt;
+    return t;
+}
+
 struct PrintedRow {
     std::uint32_t employee = 0;
     bool voucher = false;
@@ -333,16 +341,17 @@ void PrintCheckServer() {
             if (m.VOUCHERPAPER.clip() == "Blank") framework::set_printer_target(printer);
         }
         // A format that makes no PDF of its own must not leave an earlier printing's to be cut.
-        (void)remove_file(CheckFileFolder() + kChecksPdf);
-        (void)remove_file(CheckFileFolder() + kVouchersPdf);
+        const std::string own = CheckFileFolder() + (pass == 1 ? kChecksPdf : kVouchersPdf);
+        const std::string other = CheckFileFolder() + (pass == 1 ? kVouchersPdf : kChecksPdf);
+        (void)remove_file(own);
+        const auto other_before = written_at(other);
         PDFFILENAME = PassPdfFile();
         run_format();
         m.VoucherEmailQueue.free();
-        // The pass's PDF; a format that named it after the voucher paper instead of the pass wrote
-        // the other name, and only this pass can have made it.
-        PDFFILENAME = CheckFileFolder() + (pass == 1 ? kChecksPdf : kVouchersPdf);
-        const std::string other = CheckFileFolder() + (pass == 1 ? kVouchersPdf : kChecksPdf);
-        if (!file_exists(PDFFILENAME) && file_exists(other)) PDFFILENAME = other;
+        // The pass's PDF; a format that named it after the voucher paper instead of the pass
+        // wrote the other name, and counts only when this pass wrote it.
+        PDFFILENAME = own;
+        if (!file_exists(own) && file_exists(other) && written_at(other) != other_before) PDFFILENAME = other;
         if (file_exists(PDFFILENAME)) split(PDFFILENAME);
     }
     remove_limits_row(limits_row);

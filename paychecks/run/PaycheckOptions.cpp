@@ -8,7 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "paychecks/run/CheckRunTransaction.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
@@ -301,6 +303,8 @@ int PaycheckOptions::take_event() {
 }
 
 int PaycheckOptions::take_close_event() {
+    // A run never outlives its window: whatever it left held is undone.
+    if (CheckRunTransactionOpen()) (void)RollBackCheckRun();
     if (event() == event::CloseWindow) {
         window_.update();
         save_print_height();
@@ -372,6 +376,7 @@ int PaycheckOptions::take_accepted() {
     } else if (is("?TRAINING")) {
         (void)ProcedureTable::instance().call("PLAYTRAINING", std::vector<Value>{Value("PRCheck")});
     } else if (is("?EXPORTSETUP")) {
+        if (core::RefusePayrollReadOnly()) return Notify;
         auto& limits = Access_JCLimits();
         JCL = JCLimitsRecord{};
         JCL.Report = "PRCkExport";
@@ -579,25 +584,19 @@ void PaycheckOptions::withdraw() {
     }
 }
 
-// The run's PDFs and the single-check files hold pay figures: none stays after the window.
+// The run's PDFs and the single-check files hold pay figures: none stays after the window, even
+// when a pass's whole PDF is already gone.
 void PaycheckOptions::remove_check_files() {
     const std::string folder = CheckFileFolder();
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return;
-    const struct {
-        const char* whole;
-        const char* prefix;
-    } kinds[] = {{kVouchersPdf, "Voucher"}, {kChecksPdf, "Paycheck"}};
-    for (const auto& k : kinds) {
-        if (!file_exists(folder + k.whole)) continue;
-        std::vector<std::string> doomed;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(k.prefix, 0) == 0 && name.size() >= 4 && name.substr(name.size() - 4) == ".pdf")
-                doomed.push_back(entry.path().string());
-        }
-        for (const auto& d : doomed) (void)remove_file(d);
+    if (!std::filesystem::is_directory(native_path(folder), ec)) return;
+    std::vector<std::string> doomed;
+    for (const auto& entry : std::filesystem::directory_iterator(native_path(folder), ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = name.rfind("Voucher", 0) == 0 || name.rfind("Paycheck", 0) == 0;
+        if (ours && name.size() >= 4 && name.substr(name.size() - 4) == ".pdf") doomed.push_back(entry.path().string());
     }
+    for (const auto& d : doomed) (void)remove_file(d);
 }
 
 QALPR_WINDOW(PaycheckOptions, Window);

@@ -317,7 +317,7 @@ void PaycheckOptions::remove_entry(int row) {
 void PaycheckOptions::add_all() {
     auto& m = PaycheckModule();
     auto& q = m.AVListQueue;
-    long held = 0;
+    long held = 0, moved = 0;
     std::string month;
     for (std::size_t i = q.records(); i >= 1; --i) {
         if (Restricted(q.at(i), posting_month_)) {
@@ -325,14 +325,14 @@ void PaycheckOptions::add_all() {
             month = RestrictedMonth(q.at(i));  // the held entry nearest the top, in the end
             continue;
         }
-        (void)MoveEntry(q, i, m.PayListQueue);
+        moved += MoveEntry(q, i, m.PayListQueue) ? 1 : 0;
     }
     SortByDepositAndName(m.PayListQueue);
     CountChecks();
     show_lists();
     if (pay_->size()) pay_->select(1);
     if (!held) return;
-    const bool all = q.records() == static_cast<std::size_t>(held) && m.PayListQueue.records() == 0;
+    const bool all = moved == 0;
     const std::string text =
         (all ? "Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be posted to " +
                    month + ". The checks CANNOT |"

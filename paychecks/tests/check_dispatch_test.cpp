@@ -192,6 +192,46 @@ TEST_F(CheckDispatchTest, AnotherUsersRowsStayAndGetNoPageOfThisRun) {
     }
 }
 
+// A designed layout that names its PDF after the voucher prefix rather than the pass.
+Value layout_named_by_prefix(std::span<const Value>) {
+    stand_in_calls().push_back({"PrintPRCheckVL", PaycheckModule().CheckPrintMode.clip(), 0, 0});
+    int pages = 0;
+    auto& f = Access_PRCPrint();
+    f.Set();
+    while (f.Next() == Level::Benign) pages += PRCP.UserID.clip() == UserID.clip();
+    const bool vouchers = PaycheckModule().VoucherPrefix.clip() == "DD";
+    core::test::write_test_pdf(CheckFileFolder() + (vouchers ? "Vouchers.pdf" : "Paychecks.pdf"), pages, "Row");
+    return Value{};
+}
+
+TEST_F(CheckDispatchTest, TheDesignedLayoutsVouchersOnCheckStockAreCutAsVouchers) {
+    add_employee(1, "Ann Able");
+    add_employee(2, "Bob Baker");
+    set_direct_deposit(2);
+    post_payroll({1, 2});
+    auto& table = ProcedureTable::instance();
+    const auto saved = table.find("PrintPRCheckVL");
+    table.remove("PrintPRCheckVL");
+    table.add({"PrintPRCheckVL", ProcedureKind::Report, "", &layout_named_by_prefix});
+    const std::string layout = (company.folder() / "check.lay").string();
+    ASSERT_TRUE(write_binary(layout, "layout").ok());
+    fill_pay_list({{1, false}, {2, true}});
+    PaycheckModule().CheckFormat = "Vellumark";
+    PaycheckModule().CheckLayoutFile = layout;
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.choose("?VOUCHERPAPER", "Print on Check Stock").press("?CONTINUE"); });
+
+    PrintCheckServer();
+
+    table.remove("PrintPRCheckVL");
+    if (saved) table.add(*saved);
+    EXPECT_EQ(modes("PrintPRCheckVL"), (std::vector<std::string>{"Checks", "Vouchers"}));
+    EXPECT_EQ(DesignedLayout().FileName.clip(), "check.lay");
+    EXPECT_EQ(DesignedLayout().SearchFolder.clip(), company.folder().string() + "/");
+    EXPECT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
+    EXPECT_TRUE(file_exists(check_file("Voucher #5002.pdf")));
+    EXPECT_EQ(PaycheckModule().VoucherEmailQueue.records(), 1u);
+}
+
 TEST_F(CheckDispatchTest, InstantCheckTakesTheBankFormatAndSavesDefaultOnABlankOne) {
     ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
     GLBK.Account = "1000";

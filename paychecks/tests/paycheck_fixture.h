@@ -6,7 +6,10 @@
 // per row of this user into the pass's PDF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -144,8 +147,21 @@ Value draw_rows(std::span<const Value>) {
     return Value{};
 }
 
+// The check folder's files when the PDFs were attached.
+inline std::vector<std::string>& attached_files() {
+    static std::vector<std::string> files;
+    return files;
+}
+
 template <const char* const* Name>
 Value record(std::span<const Value>) {
+    if (std::string(*Name) == "AttachPaycheckPDFs") {
+        attached_files().clear();
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(CheckFileFolder(), ec))
+            attached_files().push_back(e.path().filename().string());
+        std::sort(attached_files().begin(), attached_files().end());
+    }
     stand_in_calls().push_back({*Name, PaycheckModule().CheckPrintMode.clip(),
                                 static_cast<int>(DECIMALVARIABLE.to_int64()), 0});
     framework::global_response() = framework::RequestCompleted;

@@ -211,6 +211,37 @@ TEST_F(PaycheckRunTest, CancelWhilePrintingLeavesNoLogRowOfARunThatDidNotHappen)
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
 }
 
+TEST_F(PaycheckRunTest, ChecksAndVouchersAreAttachedThenRemovedWithTheWindow) {
+    set_direct_deposit(2, "bob@example.com");
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1010";
+    GLBK.RoutingNumber = "123456780";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDepAccountNumber = "1";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRDD = PRDDepRecord{};
+    PRDD.RECORDID = 1;
+    PRDD.EMPLOYEEID = 2;
+    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "300").press("?CONTINUE"); });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(attached_files(), (std::vector<std::string>{"Paycheck #5001.pdf", "Paychecks.pdf", "Voucher #DD300.pdf",
+                                                          "Vouchers.pdf"}));
+    const auto checks = paychecks();
+    EXPECT_EQ(checks[1].CheckNo.clip(), "DD300");
+    EXPECT_EQ(checks[1].DirectDeposit, 1);
+    EXPECT_TRUE(ledger_total().is_zero());
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_empty(CheckFileFolder(), ec));
+}
+
 TEST_F(PaycheckRunTest, WithTwoCopiesTheQuestionIsNeverAsked) {
     set_company_format("6100", 2);
     papers();
