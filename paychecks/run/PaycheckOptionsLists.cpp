@@ -47,10 +47,16 @@ std::string sort_name() {
     return s;
 }
 
+// First name, middle initial and last name; a blank part leaves no blank behind.
 std::string display_name() {
     std::string name = PRE.FirstName.clip();
-    if (!PRE.Middle.empty()) name += " " + PRE.Middle.clip().substr(0, 1) + ".";
-    name += " " + PRE.LastName.clip();
+    const auto add = [&name](const std::string& part) {
+        if (part.empty()) return;
+        if (!name.empty()) name += " ";
+        name += part;
+    };
+    if (!PRE.Middle.empty()) add(PRE.Middle.clip().substr(0, 1) + ".");
+    add(PRE.LastName.clip());
     return name;
 }
 

@@ -35,6 +35,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"

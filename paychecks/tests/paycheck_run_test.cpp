@@ -412,3 +412,74 @@ TEST_F(PaycheckListsTest, InSelectionModeARestrictedCheckCannotBeAdded) {
 
 }  // namespace
 }  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+class PaycheckAnnouncementTest : public PaycheckRunTest {
+  protected:
+    static std::string alert() {
+        return IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).read(COMPANYID.str(), "Posting Alert");
+    }
+    static std::string activity(const char* user) {
+        NET = NetUserRecord{};
+        NET.USERID = user;
+        NET.COMPANYID = COMPANYID.clip();
+        return Access_NetUser().TryFetch(NET_KEYUSERCOMPANY) == Level::Benign ? NET.ACTIVITY.clip() : "?";
+    }
+};
+
+TEST_F(PaycheckAnnouncementTest, TheWindowAnnouncesItselfAndWithdrawsOnClosing) {
+    ADVISEPOSTING = 1;
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_EQ(alert(), "1");
+        EXPECT_EQ(activity("ADM"), "printing Paychecks");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(alert(), "0");
+    EXPECT_EQ(activity("ADM"), "");
+}
+
+TEST_F(PaycheckAnnouncementTest, WithoutTheOtherUsersClearanceTheWindowClosesAtOnce) {
+    ADVISEPOSTING = 2;
+    add_user("BOB");
+    NET = NetUserRecord{};
+    NET.USERID = "BOB";
+    NET.COMPANYID = COMPANYID.clip();
+    ASSERT_EQ(Access_NetUser().TryFetch(NET_KEYUSERCOMPANY), Level::Benign);
+    NET.ACTIVITY = "posting Timesheets";
+    ASSERT_EQ(Access_NetUser().TryUpdate(), Level::Benign);
+    EXPECT_EQ(open("PaycheckOptions"), framework::RequestCancelled);
+    EXPECT_EQ(activity("ADM"), "");
+    EXPECT_TRUE(session.windows().empty());
+}
+
+TEST_F(PaycheckAnnouncementTest, MessagesAreKeptBetweenSessionsToTheirStoredWidths) {
+    const std::string all(255, 'a'), tagged(80, 't');
+    session.next_window("PaycheckOptions", [&](WindowDriver& w) {
+        w.type("?USERMESSAGE", all).type("?TAGGEDPAYCHECKMESSAGE", tagged).close();
+    });
+    (void)open("PaycheckOptions");
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.close(); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(PaycheckModule().USERMESSAGE.clip(), all);
+    EXPECT_EQ(PaycheckModule().TAGGEDPAYCHECKMESSAGE.clip(), std::string(60, 't'));
+}
+
+TEST_F(PaycheckAnnouncementTest, ChangedStubMessagesAreSavedToTheEmployeesWhenAsked) {
+    session.expect_message("Save Changed Messages?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.select_row("?AVLIST", 2);
+        EXPECT_EQ(w.text("?AVMESSAGE:PROMPT"), "Message for Bob Baker");
+        w.type("?AVMESSAGE", "Happy birthday").close();
+    });
+    (void)open("PaycheckOptions");
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    EXPECT_EQ(PRE.PaycheckMessage.clip(), "Happy birthday");
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
