@@ -483,3 +483,51 @@ TEST_F(PaycheckAnnouncementTest, ChangedStubMessagesAreSavedToTheEmployeesWhenAs
 
 }  // namespace
 }  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+class PaycheckAccountsTest : public PaycheckRunTest {};
+
+TEST_F(PaycheckAccountsTest, TheBankRowGetsDefaultAndALaserStockShowsThePrintHeight) {
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1000";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1010";
+    GLBK.CheckFormat = "6185M(b)";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_FALSE(w.visible("?PRINTHEIGHT"));
+        EXPECT_EQ(PaycheckModule().CheckFormat.clip(), "6100");
+        w.type("?LOC:CHECKINGACCOUNT", "1010");
+        EXPECT_TRUE(w.visible("?PRINTHEIGHT"));
+        EXPECT_EQ(PaycheckModule().CheckFormat.clip(), "6185M(b)");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    GLBK = GLBankRecord{};
+    GLBK.Account = "1000";
+    ASSERT_EQ(Access_GLBank().TryFetch(GLBK_KEYACCOUNT), Level::Benign);
+    EXPECT_EQ(GLBK.CheckFormat.clip(), "Default");
+}
+
+TEST_F(PaycheckAccountsTest, AFirstCheckNumberAlreadyPostedIsOnlyWarnedAbout) {
+    ASSERT_EQ(Access_GLTrans().PrimeRecord(), Level::Benign);
+    GLT.Account = "1000";
+    GLT.CheckNo = "6001";
+    ASSERT_EQ(Access_GLTrans().TryInsert(), Level::Benign);
+    session.expect_message("Check Number 6001 for account 1000", std::string("&No"));
+    session.expect_message("Check Number 6001 for account 1000", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?FIRSTCHECK", "6001");
+        EXPECT_TRUE(Decimal(PaycheckModule().FIRSTCHECK).is_zero());
+        w.type("?FIRSTCHECK", "6001");
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "6002");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
