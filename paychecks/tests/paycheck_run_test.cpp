@@ -256,8 +256,10 @@ TEST_F(PaycheckRunTest, AReadOnlyUserAndABusyColleagueAreRefused) {
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
         w.press("?PRINT");
         w.press("?ALIGNMENT");
+        w.press("?EXPORTSETUP");
         w.close();
     });
+    session.expect_message("has read only privileges", BUTTON_OK);
     session.expect_message("has read only privileges", BUTTON_OK);
     (void)open("PaycheckOptions");
     PRREADONLY = 0;
