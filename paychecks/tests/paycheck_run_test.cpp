@@ -1,0 +1,535 @@
+// The paycheck printing window and its runs, driven through the scripted session: the lists,
+// the preview, the print run answered both ways, the reprint and its undo, the cancel at the
+// check stock, and the posting through the controller.
+#include "paychecks/tests/paycheck_fixture.h"
+
+namespace qal::paychecks::testing {
+namespace {
+
+constexpr const char* kProperly = "Did all checks print properly?";
+
+class PaycheckRunTest : public PaycheckFixture {
+  protected:
+    void SetUp() override {
+        add_employee(1, "Ann Able");
+        add_employee(2, "Bob Baker");
+        post_payroll({1, 2});
+    }
+    // Both paper prompts (check stock, then plain paper) answered Continue.
+    void papers(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+                EXPECT_EQ(w.title(), "Switch to Check Stock!");
+                w.press("?CONTINUE");
+            });
+            session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+                EXPECT_EQ(w.title(), "Switch to Plain Paper!");
+                w.press("?CONTINUE");
+            });
+        }
+    }
+    static std::vector<std::uint8_t> paid_marks() {
+        std::vector<std::uint8_t> out;
+        for (const auto& p : paychecks()) out.push_back(p.Paid);
+        return out;
+    }
+    static long count_format_calls() {
+        long n = 0;
+        for (const auto& c : stand_in_calls()) n += c.procedure == "PrintPR6100";
+        return n;
+    }
+};
+
+TEST_F(PaycheckRunTest, TheUnpaidListHasOneEntryPerEmployeeNumberedFromTheNextCheck) {
+    post_payroll({1}, 2);  // a second paycheck for Ann
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?AVLIST"), 2);
+        EXPECT_EQ(w.cell("?AVLIST", 1, 3), "Ann Able");
+        EXPECT_EQ(w.cell("?AVLIST", 1, 5), "5001");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 5), "5002");
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "2");
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "5002");
+        EXPECT_FALSE(w.visible("?PAYLIST"));
+        w.check("?MOD:SEPARATECHECKS", true);
+        EXPECT_EQ(w.rows("?AVLIST"), 3);
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "5003");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    Decimal ann;
+    for (const auto& p : paychecks())
+        if (p.EmployeeID == 1) ann += p.NetPay;
+    EXPECT_FALSE(ann.is_zero());
+}
+
+TEST_F(PaycheckRunTest, PreviewShowsTheChecksAndKeepsNothing) {
+    papers();
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PREVIEW");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_EQ(w.text("?FIRSTCHECK").find("5001") != std::string::npos, true);
+        EXPECT_EQ(w.rows("?AVLIST"), 2);
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(called(), (std::vector<std::string>{"PrintPR6100", "CREATEPRCPRINT"}));
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_EQ(PREVIEWCHECKS, 0);
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, PrintPostsTheRunThroughTheControllerWithTheLedgerBalanced) {
+    // A checking account of twelve characters reaches the controller whole.
+    GLM = GLMasterRecord{};
+    GLM.Account = "100000000012";
+    GLM.Description = "Payroll checking";
+    GLM.NextCheckNumber = 8001;
+    ASSERT_EQ(Access_GLMaster().TryInsert(), Level::Benign);
+    papers();
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?LOC:CHECKINGACCOUNT", "100000000012");
+        EXPECT_EQ(w.cell("?AVLIST", 1, 5), "5001");  // single changes do not renumber the list
+        w.press("?PRINT");
+        EXPECT_FALSE(w.is_open());
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(ACCOUNTFIELD.clip(), "100000000012");
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].Paid, 1);
+    EXPECT_EQ(checks[0].CheckNo.clip(), "8001");
+    EXPECT_EQ(checks[1].CheckNo.clip(), "8002");
+    EXPECT_TRUE(ledger_total().is_zero());
+    EXPECT_EQ(count_rows(Access_CheckLog()), 1);
+    EXPECT_EQ(called().back(), "AttachPaycheckPDFs");
+    // The run's PDFs go with the window.
+    EXPECT_FALSE(file_exists(check_file("Paychecks.pdf")));
+    EXPECT_FALSE(file_exists(check_file("Paycheck #8001.pdf")));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, NoThenContinueWithoutReprintingPostsTheRun) {
+    papers();
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST1"), 2);
+        w.press("?CONTINUE");
+    });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(count_format_calls(), 1);
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
+TEST_F(PaycheckRunTest, ARangeReprintedPrintsAgainFromTheNextBlankForm) {
+    papers();
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+        w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
+    });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(count_format_calls(), 2);
+    const auto checks = paychecks();
+    EXPECT_EQ(checks[0].CheckNo.clip(), "5001");
+    EXPECT_EQ(checks[1].CheckNo.clip(), "6001");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
+TEST_F(PaycheckRunTest, UndoInTheReprintWindowLeavesNothingOfTheRun) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
+    const long ledger_rows = count_rows(Access_GLTrans());
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        EXPECT_FALSE(w.is_open());
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(count_rows(Access_GLTrans()), ledger_rows);
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
+    session.expect_message("Are you sure you want to cancel this|check run?", std::string("&No"));
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
+    session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_EQ(w.rows("?AVLIST"), 2);
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(called().empty());
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+TEST_F(PaycheckRunTest, CancelWhilePrintingLeavesNoLogRowOfARunThatDidNotHappen) {
+    set_direct_deposit(2);
+    // The lists were built before the deposit: the window rebuilds them at its start.
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) {
+        w.press("?CANCEL");
+        EXPECT_TRUE(w.is_open());  // blank paper needs a first number even to cancel
+        w.type("?VOUCHERNUMBER", "300").press("?CANCEL");
+    });
+    session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?DDCASHACCOUNT", "1010");
+        w.press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        w.close();
+    });
+    // Direct deposits need a routing number on the cash account's bank row.
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1010";
+    GLBK.RoutingNumber = "123456780";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDepAccountNumber = "1";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRDD = PRDDepRecord{};
+    PRDD.RECORDID = 1;
+    PRDD.EMPLOYEEID = 2;
+    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+}
+
+TEST_F(PaycheckRunTest, ChecksAndVouchersAreAttachedThenRemovedWithTheWindow) {
+    set_direct_deposit(2, "bob@example.com");
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1010";
+    GLBK.RoutingNumber = "123456780";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDepAccountNumber = "1";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRDD = PRDDepRecord{};
+    PRDD.RECORDID = 1;
+    PRDD.EMPLOYEEID = 2;
+    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "300").press("?CONTINUE"); });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(attached_files(), (std::vector<std::string>{"Paycheck #5001.pdf", "Paychecks.pdf", "Voucher #DD300.pdf",
+                                                          "Vouchers.pdf"}));
+    const auto checks = paychecks();
+    EXPECT_EQ(checks[1].CheckNo.clip(), "DD300");
+    EXPECT_EQ(checks[1].DirectDeposit, 1);
+    EXPECT_TRUE(ledger_total().is_zero());
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_empty(CheckFileFolder(), ec));
+}
+
+TEST_F(PaycheckRunTest, WithTwoCopiesTheQuestionIsNeverAsked) {
+    set_company_format("6100", 2);
+    papers();
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+}
+
+TEST_F(PaycheckRunTest, AReadOnlyUserAndABusyColleagueAreRefused) {
+    PRREADONLY = 1;
+    session.expect_message("has read only privileges", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        w.press("?ALIGNMENT");
+        w.press("?EXPORTSETUP");
+        w.close();
+    });
+    session.expect_message("has read only privileges", BUTTON_OK);
+    session.expect_message("has read only privileges", BUTTON_OK);
+    (void)open("PaycheckOptions");
+    PRREADONLY = 0;
+    add_user("BOB");
+    NET = NetUserRecord{};
+    NET.USERID = "BOB";
+    NET.COMPANYID = COMPANYID.clip();
+    ASSERT_EQ(Access_NetUser().TryFetch(NET_KEYUSERCOMPANY), Level::Benign);
+    NET.ACTIVITY = "posting Timesheets";
+    ASSERT_EQ(Access_NetUser().TryUpdate(), Level::Benign);
+    session.expect_message("is posting Timesheets", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(called().empty());
+}
+
+TEST_F(PaycheckRunTest, TwoUsersRunsKeepTheirCheckPrintRowsApart) {
+    for (const char* number : {"7001", "7002"}) {
+        ASSERT_EQ(Access_PRCPrint().PrimeRecord(), Level::Benign);
+        PRCP.UserID = "BOB";
+        PRCP.CheckNumber = number;
+        PRCP.EmployeeID = 1;
+        ASSERT_EQ(Access_PRCPrint().TryInsert(), Level::Benign);
+    }
+    papers();
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    long bob = 0, adm = 0;
+    auto& f = Access_PRCPrint();
+    f.Set();
+    while (f.Next() == Level::Benign) (PRCP.UserID.clip() == "BOB" ? bob : adm) += 1;
+    EXPECT_EQ(bob, 2);
+    EXPECT_EQ(adm, 2);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+}
+
+TEST_F(PaycheckRunTest, AlignmentFromTheWindowCanMoveTheFirstCheckNumber) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Plain Paper?");
+        w.press("?CONTINUE");
+    });
+    session.expect_message("Do you wish to increase the Next |Available Check Number by 1?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.press("?ALIGNMENT");
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5002"), std::string::npos);
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "5003");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(stand_in_calls().at(1).decimal, 1);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+class PaycheckListsTest : public PaycheckRunTest {
+  protected:
+    static void rename(std::uint32_t id, const char* first, const char* last) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.FirstName = first;
+        PRE.LastName = last;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    // Ann's paycheck had its taxes figured for a January check; the posting period ends in December.
+    static void january_check_in_a_december_period() {
+        auto& tr = Access_PRTrans();
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign) {
+            if (PRTR.EmployeeID != 1) continue;
+            PRTR.PayMonth = "J";
+            ASSERT_EQ(tr.Update(), Level::Benign);
+        }
+        GLF = GLFISCALRecord{};
+        GLF.FiscalPeriod = posting::sample::kPeriod;
+        ASSERT_EQ(Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP), Level::Benign);
+        GLF.EndDate = make_date(12, 31, year_of(today()));
+        ASSERT_EQ(Access_GLFISCAL().TryUpdate(), Level::Benign);
+    }
+};
+
+TEST_F(PaycheckListsTest, AJuniorTypedIntoTheLastNameSortsAfterTheFirstName) {
+    rename(1, "Bo", "Smith");
+    rename(2, "Al", "Smith Jr.");
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_EQ(w.cell("?AVLIST", 1, 3), "Al Smith Jr.");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 3), "Bo Smith");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+TEST_F(PaycheckListsTest, DirectDepositsAreMarkedUnlessPrintedChecksAreForced) {
+    set_direct_deposit(2);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_EQ(w.cell("?AVLIST", 1, 3), "Ann Able  (Check)");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 3), "Bob Baker  (Direct)");
+        EXPECT_EQ(w.cell("?AVLIST", 2, 5), "DD0");
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "1");
+        w.check("?INCLUDEVOUCHERSINCOUNT", true);
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "2");
+        w.check("?FORCEPAYCHECKS", true);
+        EXPECT_EQ(w.cell("?AVLIST", 2, 3), "Bob Baker");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+TEST_F(PaycheckListsTest, ChecksMarkedForTheOtherYearStayOutOfTheRun) {
+    january_check_in_a_december_period();
+    papers();
+    session.expect_message("Proceed with Printing Authorized Checks?", std::string("&Proceed"));
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 1}));
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
+TEST_F(PaycheckListsTest, InSelectionModeARestrictedCheckCannotBeAdded) {
+    january_check_in_a_december_period();
+    session.expect_message("Check Must Be Posted to January", BUTTON_OK);
+    session.expect_message("Some Checks Must Be Posted to January", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.check("?SELECTEMPLOYEES", true);
+        EXPECT_TRUE(w.visible("?PAYLIST"));
+        EXPECT_EQ(w.look("?AVLIST", 1, 3).fg, 0x808080);
+        w.select_row("?AVLIST", 1).press("?ADD");
+        EXPECT_EQ(w.rows("?PAYLIST"), 0);
+        w.press("?ADDALL");
+        EXPECT_EQ(w.rows("?PAYLIST"), 1);
+        EXPECT_EQ(w.text("?TOTALCHECKS"), "1");
+        w.double_click("?PAYLIST", 1);
+        EXPECT_EQ(w.rows("?PAYLIST"), 0);
+        w.check("?SELECTEMPLOYEES", false);
+        EXPECT_FALSE(w.visible("?PAYLIST"));
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+class PaycheckAnnouncementTest : public PaycheckRunTest {
+  protected:
+    static std::string alert() {
+        return IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).read(COMPANYID.str(), "Posting Alert");
+    }
+    static std::string activity(const char* user) {
+        NET = NetUserRecord{};
+        NET.USERID = user;
+        NET.COMPANYID = COMPANYID.clip();
+        return Access_NetUser().TryFetch(NET_KEYUSERCOMPANY) == Level::Benign ? NET.ACTIVITY.clip() : "?";
+    }
+};
+
+TEST_F(PaycheckAnnouncementTest, TheWindowAnnouncesItselfAndWithdrawsOnClosing) {
+    ADVISEPOSTING = 1;
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_EQ(alert(), "1");
+        EXPECT_EQ(activity("ADM"), "printing Paychecks");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(alert(), "0");
+    EXPECT_EQ(activity("ADM"), "");
+}
+
+TEST_F(PaycheckAnnouncementTest, WithoutTheOtherUsersClearanceTheWindowClosesAtOnce) {
+    ADVISEPOSTING = 2;
+    add_user("BOB");
+    NET = NetUserRecord{};
+    NET.USERID = "BOB";
+    NET.COMPANYID = COMPANYID.clip();
+    ASSERT_EQ(Access_NetUser().TryFetch(NET_KEYUSERCOMPANY), Level::Benign);
+    NET.ACTIVITY = "posting Timesheets";
+    ASSERT_EQ(Access_NetUser().TryUpdate(), Level::Benign);
+    EXPECT_EQ(open("PaycheckOptions"), framework::RequestCancelled);
+    EXPECT_EQ(activity("ADM"), "");
+    EXPECT_TRUE(session.windows().empty());
+}
+
+TEST_F(PaycheckAnnouncementTest, MessagesAreKeptBetweenSessionsToTheirStoredWidths) {
+    const std::string all(255, 'a'), tagged(80, 't');
+    session.next_window("PaycheckOptions", [&](WindowDriver& w) {
+        w.type("?USERMESSAGE", all).type("?TAGGEDPAYCHECKMESSAGE", tagged).close();
+    });
+    (void)open("PaycheckOptions");
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.close(); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(PaycheckModule().USERMESSAGE.clip(), all);
+    EXPECT_EQ(PaycheckModule().TAGGEDPAYCHECKMESSAGE.clip(), std::string(60, 't'));
+}
+
+TEST_F(PaycheckAnnouncementTest, ChangedStubMessagesAreSavedToTheEmployeesWhenAsked) {
+    session.expect_message("Save Changed Messages?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.select_row("?AVLIST", 2);
+        EXPECT_EQ(w.text("?AVMESSAGE:PROMPT"), "Message for Bob Baker");
+        w.type("?AVMESSAGE", "Happy birthday").close();
+    });
+    (void)open("PaycheckOptions");
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    EXPECT_EQ(PRE.PaycheckMessage.clip(), "Happy birthday");
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+class PaycheckAccountsTest : public PaycheckRunTest {};
+
+TEST_F(PaycheckAccountsTest, TheBankRowGetsDefaultAndALaserStockShowsThePrintHeight) {
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1000";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+    GLBK.Account = "1010";
+    GLBK.CheckFormat = "6185M(b)";
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_FALSE(w.visible("?PRINTHEIGHT"));
+        EXPECT_EQ(PaycheckModule().CheckFormat.clip(), "6100");
+        w.type("?LOC:CHECKINGACCOUNT", "1010");
+        EXPECT_TRUE(w.visible("?PRINTHEIGHT"));
+        EXPECT_EQ(PaycheckModule().CheckFormat.clip(), "6185M(b)");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    GLBK = GLBankRecord{};
+    GLBK.Account = "1000";
+    ASSERT_EQ(Access_GLBank().TryFetch(GLBK_KEYACCOUNT), Level::Benign);
+    EXPECT_EQ(GLBK.CheckFormat.clip(), "Default");
+}
+
+TEST_F(PaycheckAccountsTest, AFirstCheckNumberAlreadyPostedIsOnlyWarnedAbout) {
+    ASSERT_EQ(Access_GLTrans().PrimeRecord(), Level::Benign);
+    GLT.Account = "1000";
+    GLT.CheckNo = "6001";
+    ASSERT_EQ(Access_GLTrans().TryInsert(), Level::Benign);
+    session.expect_message("Check Number 6001 for account 1000", std::string("&No"));
+    session.expect_message("Check Number 6001 for account 1000", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?FIRSTCHECK", "6001");
+        EXPECT_TRUE(Decimal(PaycheckModule().FIRSTCHECK).is_zero());
+        w.type("?FIRSTCHECK", "6001");
+        EXPECT_EQ(w.text("?HIGHESTNUMBER"), "6002");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
