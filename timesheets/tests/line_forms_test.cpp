@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDed.h"
@@ -53,13 +54,22 @@ class LineFormsTest : public LineFixture {
         PRD.DEDNUMBER = 3;
         PRD.Description = "Uniforms";
         EXPECT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+        // the module's own windows of these names step aside while the tests answer for them
+        auto& table = ProcedureTable::instance();
+        for (const char* name : kStandIns)
+            if (auto entry = table.find(name)) {
+                own_.push_back(*entry);
+                table.remove(name);
+            }
     }
     ~LineFormsTest() override {
         TimesheetModule().ALLOWOVERTIME = 0;
         auto& table = ProcedureTable::instance();
         for (const char* name : kStandIns) table.remove(name);
+        for (auto& entry : own_) table.add(entry);
         stand_ins().clear();
     }
+    std::vector<ProcedureEntry> own_;
     static void add_stand_ins() {
         auto& table = ProcedureTable::instance();
         table.add({kStandIns[0], ProcedureKind::Window, "", &stand_in<0>});
