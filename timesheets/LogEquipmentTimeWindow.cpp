@@ -2,6 +2,7 @@
 // equipment, rate and charge, the charge's distribution with its checks, the location, and
 // Cancel putting the opening values back.
 #include <string>
+#include <utility>
 
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -118,9 +119,10 @@ void EquipmentUsageWindow::add_lookups() {
     control("?LOC:ACCOUNTJOBDESCRIPTION").bind(framework::bind(ACCOUNTJOBDESCRIPTION));
     control("?LOC:COSTCODEDESCRIPTION").bind(framework::bind(COSTCODEDESCRIPTION));
 
-    set_update(EquipmentPicker, "BROWSEEQHEADER");
-    set_update(JobPicker, "BROWSEJCHEADER");
-    set_update(AccountPicker, "BROWSEGLMASTER");
+    // a picker that is not installed answers as if cancelled
+    for (const auto& [number, name] : {std::pair{EquipmentPicker, "BROWSEEQHEADER"}, std::pair{JobPicker, "BROWSEJCHEADER"},
+                                       std::pair{AccountPicker, "BROWSEGLMASTER"}})
+        set_update(number, [name = std::string(name)] { (void)ProcedureTable::instance().call(name); });
     set_update(CostCodePicker, [this] {
         JOBFIELD = f_.Job.str();
         (void)ProcedureTable::instance().call("BROWSEJCCOST");
