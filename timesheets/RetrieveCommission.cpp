@@ -103,9 +103,9 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         if (name == "?TAG") {
             tag_highlighted();
         } else if (name == "?TAGALL") {
-            tag_all(true);
+            tag_all();
         } else if (name == "?UNTAGALL") {
-            tag_all(false);
+            untag_all();
         } else if (name == "?PARTIAL") {
             partial();
         } else if (name == "?LOC:SHOWALL") {
@@ -223,9 +223,9 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         if (write()) load();
     }
 
-    // Every commission the list offers, marked for the line or freed from it; rows another
-    // station changed since the list read them are left alone.
-    void tag_all(bool mark) {
+    // Every commission the list offers, marked for the line; rows another station changed since
+    // the list read them are left alone.
+    void tag_all() {
         if (core::RefusePayrollReadOnly()) return;
         bool changed = false;
         const std::vector<Row> listed = rows_;
@@ -234,20 +234,44 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
                 changed = true;
                 continue;
             }
-            if (mark ? ARIC.TIMHDID != 0 : !ours(ARIC)) continue;
-            if (mark) {
-                MarkCommission(timesheet_, detail_, RemainingCommission(ARIC));
-            } else {
-                UnmarkCommission();
-            }
-            if (Access_ARInvC().TryUpdate() != Level::Benign) {
-                if (data::errorcode() == data::kRecordChanged || data::errorcode() == data::kRecordNotFound) {
-                    changed = true;
-                } else {
-                    message(clip(data::error()) + " Saving ARInvC", "", Icon::Exclamation);
-                }
-            }
+            if (ARIC.TIMHDID != 0) continue;
+            MarkCommission(timesheet_, detail_, RemainingCommission(ARIC));
+            changed = !written() || changed;
         }
+        settle(changed);
+    }
+
+    // Every commission of the employee this line pays is freed, shown or not (Show All cleared
+    // hides the marks of other jobs, which the line still pays).
+    void untag_all() {
+        if (core::RefusePayrollReadOnly()) return;
+        std::vector<std::uint32_t> ids;
+        auto& f = Access_ARInvC();
+        ARIC = ARInvCRecord{};
+        ARIC.EMPLOYEEID = employee_;
+        f.Set(ARIC_KEYEMPLOYEEID, ARIC_KEYEMPLOYEEID);
+        while (f.Next() == Level::Benign && ARIC.EMPLOYEEID == employee_)
+            if (ARIC.Paid != 1 && (ARIC.TimDetID == 0 || ARIC.TimDetID == detail_) && ours(ARIC))
+                ids.push_back(ARIC.CommissionID);
+        bool changed = false;
+        for (std::uint32_t id : ids) {
+            if (!FetchCommission(id) || ARIC.Paid == 1 || !ours(ARIC)) continue;
+            UnmarkCommission();
+            changed = !written() || changed;
+        }
+        settle(changed);
+    }
+
+    // One row of a walk written; false when another station changed it meanwhile (other failures
+    // are shown at once and the walk goes on).
+    bool written() {
+        if (Access_ARInvC().TryUpdate() == Level::Benign) return true;
+        if (data::errorcode() == data::kRecordChanged || data::errorcode() == data::kRecordNotFound) return false;
+        message(clip(data::error()) + " Saving ARInvC", "", Icon::Exclamation);
+        return true;
+    }
+
+    void settle(bool changed) {
         if (changed) {
             changed_elsewhere();
         } else {

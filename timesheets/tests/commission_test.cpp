@@ -149,11 +149,11 @@ TEST_F(CommissionTest, AJobLineListsItsJobsCommissionsAndTagAllMarksOnlyThose) {
     EXPECT_EQ(commission(6).TIMHDID, 0u);
     EXPECT_EQ(MarkedAmount(1, 5), dec("200.00"));
 
-    // Tag/Untag twice frees a row; Untag All frees the rest of the list
+    // Tag/Untag twice frees a row; Untag All frees everything the line pays, the other job's too
     session.next_window("RetrieveCommission", [](WindowDriver& w) {
         w.select_row("?LIST", 1).press("?TAG");
         EXPECT_FALSE(w.marked("?LIST", 1));
-        w.check("?LOC:SHOWALL", true).press("?UNTAGALL").press("?CLOSE");
+        w.press("?UNTAGALL").press("?CLOSE");
     });
     EXPECT_EQ(open("RetrieveCommission"), RequestCompleted);
     for (std::uint32_t id : {1u, 2u, 3u}) expect_free(id);
