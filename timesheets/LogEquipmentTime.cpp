@@ -15,7 +15,7 @@ using namespace framework;
 using K = ControlKind;
 
 EquipmentFields line_fields() {
-    return {PRTD.EquipmentUsed,     PRTD.EQUIPMENTRATE, PRTD.EQUIPMENTCHARGE,    PRTD.EQUIPMENTDETAILTYPE,
+    return {PRTD.EquipmentUsed,    PRTD.EQUIPMENTRATE, PRTD.EQUIPMENTCHARGE,   PRTD.EQUIPMENTDETAILTYPE,
             PRTD.EquipmentAccount, PRTD.EquipmentJob,  PRTD.EquipmentCostCode, PRTD.EquipmentLocation};
 }
 

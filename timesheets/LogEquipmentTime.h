@@ -51,10 +51,10 @@ class EquipmentUsageWindow : public framework::WindowManager {
   protected:
     bool ask_cancel() override;
     // Hooks of each kind of line.
-    virtual Decimal units() const = 0;     // the units the charge is worked from
-    virtual void keep_units() = 0;         // for Cancel
+    virtual Decimal units() const = 0;  // the units the charge is worked from
+    virtual void keep_units() = 0;      // for Cancel
     virtual void restore_units() = 0;
-    virtual void open_units() {}           // the units part of opening
+    virtual void open_units() {}  // the units part of opening
     virtual LineDistributionOf line_distribution() const = 0;
     // A units control was accepted (true when the name was one of the hook's).
     virtual bool units_accepted(const std::string& /*name*/) { return false; }

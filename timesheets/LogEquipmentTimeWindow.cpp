@@ -62,9 +62,10 @@ constexpr ControlSpec kChargeControls[] = {
     {K::String, "?LOC:COSTCODEDESCRIPTION"},
 };
 
-constexpr const char* kJobControls[] = {"?QEQUIPMENTJOB:PROMPT", "?QEQUIPMENTJOB", "?CALLLOOKUP:2",
+constexpr const char* kJobControls[] = {"?QEQUIPMENTJOB:PROMPT",      "?QEQUIPMENTJOB",      "?CALLLOOKUP:2",
                                         "?QEQUIPMENTCOSTCODE:PROMPT", "?QEQUIPMENTCOSTCODE", "?CALLLOOKUP:3"};
-constexpr const char* kAccountControls[] = {"?QEQUIPMENTACCOUNT:PROMPT", "?QEQUIPMENTACCOUNT", "?CALLLOOKUP:4"};
+constexpr const char* kAccountControls[] = {"?QEQUIPMENTACCOUNT:PROMPT", "?QEQUIPMENTACCOUNT",
+                                            "?CALLLOOKUP:4"};
 
 // The numbered pickers of the window.
 enum Picker { EquipmentPicker = 1, JobPicker = 2, AccountPicker = 3, CostCodePicker = 4 };
@@ -120,8 +121,9 @@ void EquipmentUsageWindow::add_lookups() {
     control("?LOC:COSTCODEDESCRIPTION").bind(framework::bind(COSTCODEDESCRIPTION));
 
     // a picker that is not installed answers as if cancelled
-    for (const auto& [number, name] : {std::pair{EquipmentPicker, "BROWSEEQHEADER"}, std::pair{JobPicker, "BROWSEJCHEADER"},
-                                       std::pair{AccountPicker, "BROWSEGLMASTER"}})
+    for (const auto& [number, name] :
+         {std::pair{EquipmentPicker, "BROWSEEQHEADER"}, std::pair{JobPicker, "BROWSEJCHEADER"},
+          std::pair{AccountPicker, "BROWSEGLMASTER"}})
         set_update(number, [name = std::string(name)] { (void)ProcedureTable::instance().call(name); });
     set_update(CostCodePicker, [this] {
         JOBFIELD = f_.Job.str();
@@ -135,13 +137,14 @@ void EquipmentUsageWindow::add_lookups() {
     auto account = line_lookups::AccountLookup("?QEQUIPMENTACCOUNT", AccountPicker, "?CALLLOOKUP:4");
     account.after = [this] { show_descriptions(); };
     add_lookup(std::move(account));
-    add_lookup({.entry = "?QEQUIPMENTCOSTCODE",
-                .find = [this](const Value& v) { return line_lookups::CostCodeExists(f_.Job.str(), v.as_text()); },
-                .picked = [] { return Value(JCC.COSTCODE.str()); },
-                .number = CostCodePicker,
-                .button = "?CALLLOOKUP:3",
-                .position = [](const Value& v) { JCC.COSTCODE = v.as_text(); },
-                .after = [this] { show_descriptions(); }});
+    add_lookup(
+        {.entry = "?QEQUIPMENTCOSTCODE",
+         .find = [this](const Value& v) { return line_lookups::CostCodeExists(f_.Job.str(), v.as_text()); },
+         .picked = [] { return Value(JCC.COSTCODE.str()); },
+         .number = CostCodePicker,
+         .button = "?CALLLOOKUP:3",
+         .position = [](const Value& v) { JCC.COSTCODE = v.as_text(); },
+         .after = [this] { show_descriptions(); }});
     add_case_memory("?QEQUIPMENTLOCATION", "EQLB:Location");
     set_ok("?CLOSE");
     set_cancel("?CANCEL");
@@ -152,8 +155,8 @@ void EquipmentUsageWindow::add_lookups() {
 int EquipmentUsageWindow::init() {
     window_.add_controls(kChargeControls);
     add_lookups();
-    saved_ = {f_.Used.str(), f_.DetailType.str(), f_.Account.str(), f_.Job.str(),
-              f_.CostCode.str(), f_.Location.str(), f_.Rate, f_.Charge.value()};
+    saved_ = {f_.Used.str(),     f_.DetailType.str(), f_.Account.str(), f_.Job.str(),
+              f_.CostCode.str(), f_.Location.str(),   f_.Rate,          f_.Charge.value()};
     keep_units();
     const int rc = WindowManager::init();
     if (rc != Benign) return rc;
@@ -258,11 +261,12 @@ bool EquipmentUsageWindow::job_refused() {
             refused = true;
         } else if (JCH.Active == 0) {
             warn_beep();
-            refused = message("Job " + id +
-                                  " has been marked 'Inactive', are you sure you want to assign this equipment "
-                                  "usage to this job",
-                              "Assign to Inactive Job?", Icon::Exclamation, BUTTON_YES | BUTTON_NO,
-                              BUTTON_YES) != BUTTON_YES;
+            refused =
+                message("Job " + id +
+                            " has been marked 'Inactive', are you sure you want to assign this equipment "
+                            "usage to this job",
+                        "Assign to Inactive Job?", Icon::Exclamation, BUTTON_YES | BUTTON_NO,
+                        BUTTON_YES) != BUTTON_YES;
         }
         if (refused) {
             f_.Job = "";

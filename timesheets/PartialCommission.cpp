@@ -61,8 +61,10 @@ class PartialCommission final : public UpdateForm {
         control("?LOC:INVOICEDATE").bind(framework::bind(InvoiceDate));
         control("?LOC:INVOICEAMOUNT").bind(framework::bind(InvoiceAmount));
         control("?LOC:REMAININGAMOUNT").bind(framework::bind(REMAININGAMOUNT));
-        control("?ARIC:COMMISSIONAMOUNT").bind(framework::bind([] { return Value(ARIC.COMMISSIONAMOUNT.value()); }, {}));
-        control("?ARIC:RECONCILEDAMOUNT").bind(framework::bind([] { return Value(ARIC.RECONCILEDAMOUNT.value()); }, {}));
+        control("?ARIC:COMMISSIONAMOUNT")
+            .bind(framework::bind([] { return Value(ARIC.COMMISSIONAMOUNT.value()); }, {}));
+        control("?ARIC:RECONCILEDAMOUNT")
+            .bind(framework::bind([] { return Value(ARIC.RECONCILEDAMOUNT.value()); }, {}));
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "UpdateARInvC");
@@ -108,7 +110,8 @@ class PartialCommission final : public UpdateForm {
                 select("?ARIC:AMOUNTTOPAY");
                 return Notify;
             }
-            if (!ARIC.AMOUNTTOPAY.is_zero()) MarkCommission(PRTH.TimesheetID, PRTD.DetailID, ARIC.AMOUNTTOPAY.value());
+            if (!ARIC.AMOUNTTOPAY.is_zero())
+                MarkCommission(PRTH.TimesheetID, PRTD.DetailID, ARIC.AMOUNTTOPAY.value());
         }
         return UpdateForm::take_completed();
     }

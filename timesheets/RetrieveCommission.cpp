@@ -53,8 +53,14 @@ struct Column {
     int width;
 };
 constexpr Column kColumns[] = {
-    {"", "", 12},          {"Customer", "@s30", 120}, {"Invoice #", "@s20", 60},   {"Date", "@d1b", 44},
-    {"Amount", "@n-15.2", 56}, {"Status", "@s8", 36},     {"Commission", "@n-15.2", 56}, {"Selected", "@n-15.2", 56},
+    {"", "", 12},
+    {"Customer", "@s30", 120},
+    {"Invoice #", "@s20", 60},
+    {"Date", "@d1b", 44},
+    {"Amount", "@n-15.2", 56},
+    {"Status", "@s8", 36},
+    {"Commission", "@n-15.2", 56},
+    {"Selected", "@n-15.2", 56},
 };
 
 enum Mark { Unmarked = 1, Marked = 2 };
@@ -66,7 +72,8 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         window_.add_controls(kControls);
         auto& list = control("?LIST");
         for (const auto& c : kColumns)
-            list.columns.push_back({.heading = c.heading, .width = c.width, .picture = c.picture, .icon = !*c.heading});
+            list.columns.push_back(
+                {.heading = c.heading, .width = c.width, .picture = c.picture, .icon = !*c.heading});
         list.properties["ICON1"] = Value("~checkoff.ico");
         list.properties["ICON2"] = Value("~checkon.ico");
         list.feed = this;
@@ -125,14 +132,22 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         if (row < 1 || row > row_count()) return {};
         const Row& r = rows_[static_cast<std::size_t>(row - 1)];
         switch (column) {
-            case 2: return format(r.invoice.Customer, kColumns[1].picture);
-            case 3: return format(r.invoice.InvoiceNo, kColumns[2].picture);
-            case 4: return format_date(r.invoice.Date, kColumns[3].picture);
-            case 5: return format(r.invoice.Amount, kColumns[4].picture);
-            case 6: return format(r.invoice.Status, kColumns[5].picture);
-            case 7: return format(RemainingCommission(r.commission), kColumns[6].picture);
-            case 8: return format(r.commission.AMOUNTTOPAY.value(), kColumns[7].picture);
-            default: return {};
+            case 2:
+                return format(r.invoice.Customer, kColumns[1].picture);
+            case 3:
+                return format(r.invoice.InvoiceNo, kColumns[2].picture);
+            case 4:
+                return format_date(r.invoice.Date, kColumns[3].picture);
+            case 5:
+                return format(r.invoice.Amount, kColumns[4].picture);
+            case 6:
+                return format(r.invoice.Status, kColumns[5].picture);
+            case 7:
+                return format(RemainingCommission(r.commission), kColumns[6].picture);
+            case 8:
+                return format(r.commission.AMOUNTTOPAY.value(), kColumns[7].picture);
+            default:
+                return {};
         }
     }
     bool marked(int row) const override {
@@ -192,9 +207,10 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
     }
 
     void changed_elsewhere() {
-        message("This commission was changed by another station since the list was read. The list now shows "
-                "it as it stands.",
-                "Commission Changed", Icon::Exclamation);
+        message(
+            "This commission was changed by another station since the list was read. The list now shows "
+            "it as it stands.",
+            "Commission Changed", Icon::Exclamation);
         load();
     }
 
@@ -230,7 +246,8 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         bool changed = false;
         const std::vector<Row> listed = rows_;
         for (const Row& r : listed) {
-            if (!FetchCommission(r.commission.CommissionID) || !SameMarks(ARIC, r.commission) || !offered(ARIC)) {
+            if (!FetchCommission(r.commission.CommissionID) || !SameMarks(ARIC, r.commission) ||
+                !offered(ARIC)) {
                 changed = true;
                 continue;
             }
@@ -266,7 +283,8 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
     // are shown at once and the walk goes on).
     bool written() {
         if (Access_ARInvC().TryUpdate() == Level::Benign) return true;
-        if (data::errorcode() == data::kRecordChanged || data::errorcode() == data::kRecordNotFound) return false;
+        if (data::errorcode() == data::kRecordChanged || data::errorcode() == data::kRecordNotFound)
+            return false;
         message(clip(data::error()) + " Saving ARInvC", "", Icon::Exclamation);
         return true;
     }

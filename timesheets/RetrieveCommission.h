@@ -53,6 +53,7 @@ std::vector<CommissionMark> MarksOfLine(std::uint32_t timesheet, std::uint32_t d
 bool FreeCommissionMarks(std::uint32_t timesheet, std::uint32_t detail);
 // The line's marks back to what they were: commissions marked for it since are freed, those it
 // had get their marks and amounts again (unless settled or marked for another line meanwhile).
-bool RestoreCommissionMarks(std::uint32_t timesheet, std::uint32_t detail, const std::vector<CommissionMark>& kept);
+bool RestoreCommissionMarks(std::uint32_t timesheet, std::uint32_t detail,
+                            const std::vector<CommissionMark>& kept);
 
 }  // namespace qal::timesheets

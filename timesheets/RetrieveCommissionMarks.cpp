@@ -20,7 +20,9 @@ std::string customer_text(const std::string& id) {
     return "(" + clip(id) + ") " + ARC.CUSTOMERNAME.clip();
 }
 
-bool marked_for_line(std::uint32_t detail) { return ARIC.Paid != 1 && ARIC.TimDetID == detail; }
+bool marked_for_line(std::uint32_t detail) {
+    return ARIC.Paid != 1 && ARIC.TimDetID == detail;
+}
 
 // The ids of the timesheet's unsettled commissions marked for the line (read before any is written,
 // since a write moves a freed row out of the timesheet's range).
@@ -62,7 +64,9 @@ CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c) {
     return out;
 }
 
-Decimal RemainingCommission(const ARInvCRecord& c) { return c.COMMISSIONAMOUNT.value() - c.RECONCILEDAMOUNT.value(); }
+Decimal RemainingCommission(const ARInvCRecord& c) {
+    return c.COMMISSIONAMOUNT.value() - c.RECONCILEDAMOUNT.value();
+}
 
 void MarkCommission(std::uint32_t timesheet, std::uint32_t detail, const Decimal& amount) {
     ARIC.TIMHDID = timesheet;
@@ -70,7 +74,9 @@ void MarkCommission(std::uint32_t timesheet, std::uint32_t detail, const Decimal
     ARIC.AMOUNTTOPAY = amount;
 }
 
-void UnmarkCommission() { MarkCommission(0, 0, Decimal()); }
+void UnmarkCommission() {
+    MarkCommission(0, 0, Decimal());
+}
 
 bool FetchCommission(std::uint32_t id) {
     ARIC = ARInvCRecord{};
@@ -99,7 +105,8 @@ Decimal MarkedAmount(std::uint32_t timesheet, std::uint32_t detail) {
 std::vector<CommissionMark> MarksOfLine(std::uint32_t timesheet, std::uint32_t detail) {
     std::vector<CommissionMark> marks;
     for (std::uint32_t id : line_commission_ids(timesheet, detail))
-        if (FetchCommission(id)) marks.push_back({ARIC.CommissionID, ARIC.TIMHDID, ARIC.TimDetID, ARIC.AMOUNTTOPAY.value()});
+        if (FetchCommission(id))
+            marks.push_back({ARIC.CommissionID, ARIC.TIMHDID, ARIC.TimDetID, ARIC.AMOUNTTOPAY.value()});
     return marks;
 }
 
@@ -112,9 +119,11 @@ bool FreeCommissionMarks(std::uint32_t timesheet, std::uint32_t detail) {
     return true;
 }
 
-bool RestoreCommissionMarks(std::uint32_t timesheet, std::uint32_t detail, const std::vector<CommissionMark>& kept) {
+bool RestoreCommissionMarks(std::uint32_t timesheet, std::uint32_t detail,
+                            const std::vector<CommissionMark>& kept) {
     const auto was_kept = [&](std::uint32_t id) {
-        return std::any_of(kept.begin(), kept.end(), [id](const CommissionMark& m) { return m.CommissionID == id; });
+        return std::any_of(kept.begin(), kept.end(),
+                           [id](const CommissionMark& m) { return m.CommissionID == id; });
     };
     for (std::uint32_t id : line_commission_ids(timesheet, detail)) {
         if (was_kept(id) || !FetchCommission(id)) continue;

@@ -53,10 +53,17 @@ class UpdateARInvCPR final : public UpdateForm {
         const int rc = UpdateForm::init();
         if (rc != Benign) return rc;
         switch (request) {
-            case InsertRecord: window_.title = "Adding a Commission"; break;
-            case ChangeRecord: window_.title = "Changing a Commission"; break;
-            case ViewRecord: window_.title = "View Record"; break;
-            default: break;
+            case InsertRecord:
+                window_.title = "Adding a Commission";
+                break;
+            case ChangeRecord:
+                window_.title = "Changing a Commission";
+                break;
+            case ViewRecord:
+                window_.title = "View Record";
+                break;
+            default:
+                break;
         }
         return rc;
     }

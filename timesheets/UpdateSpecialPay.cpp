@@ -35,8 +35,10 @@ using data::Level;
 constexpr ControlSpec kControls[] = {
     {K::Option, "?PRTD:SPECIALTYPE", "Federal && State Tax Withholding"},
     {K::Radio, "?PRTD:SPECIALTYPE:RADIO1", "Calculate Withholding in Usual Manner", "?PRTD:SPECIALTYPE"},
-    {K::Radio, "?PRTD:SPECIALTYPE:RADIO2", "Calculate Withholding Based on Projected Wages", "?PRTD:SPECIALTYPE"},
-    {K::Radio, "?PRTD:SPECIALTYPE:RADIO3", "Specify Withholding Amount (0.00 Means NONE)", "?PRTD:SPECIALTYPE"},
+    {K::Radio, "?PRTD:SPECIALTYPE:RADIO2", "Calculate Withholding Based on Projected Wages",
+     "?PRTD:SPECIALTYPE"},
+    {K::Radio, "?PRTD:SPECIALTYPE:RADIO3", "Specify Withholding Amount (0.00 Means NONE)",
+     "?PRTD:SPECIALTYPE"},
     {K::Prompt, "?PRTD:PROJECTEDANNUAL:PROMPT", "Projected Annual Wages"},
     {K::Entry, "?PRTD:PROJECTEDANNUAL", "", "", "@n15.2b"},
     {K::Prompt, "?PRTD:FEDWITHHOLDINGAMOUNT:PROMPT", "Amount of Federal Tax to Withhold"},
@@ -67,12 +69,15 @@ constexpr const char* kProjected[] = {"?PRTD:PROJECTEDANNUAL:PROMPT", "?PRTD:PRO
 constexpr const char* kAmounts[] = {"?PRTD:FEDWITHHOLDINGAMOUNT:PROMPT", "?PRTD:FEDWITHHOLDINGAMOUNT",
                                     "?PRTD:STATEWITHHOLDINGAMOUNT:PROMPT", "?PRTD:STATEWITHHOLDINGAMOUNT"};
 constexpr const char* kDeductionControls[] = {"?DEDUCTIONLIST", "?TAGUNTAG", "?TAGALL", "?UNTAGALL"};
-constexpr const char* kTargetNetLocked[] = {"?PRTD:SPECIALTYPE", "?PRTD:NOFRINGES", "?PRTD:NOVACATION",
-                                            "?PRTD:NOSICKPAY", "?PRTD:NOPENSION", "?PRTD:NOSTANDARDDEDUCTIONS"};
+constexpr const char* kTargetNetLocked[] = {"?PRTD:SPECIALTYPE", "?PRTD:NOFRINGES",
+                                            "?PRTD:NOVACATION",  "?PRTD:NOSICKPAY",
+                                            "?PRTD:NOPENSION",   "?PRTD:NOSTANDARDDEDUCTIONS"};
 
 enum TagIcon { NotSelected = 1, Selected = 2 };
 
-std::string clip_left(const std::string& s) { return clip(left_justify(s)); }
+std::string clip_left(const std::string& s) {
+    return clip(left_justify(s));
+}
 
 // An amount of additional withholding: dollars, or a percent of gross.
 std::string withholding_amount(const Decimal& amount, std::uint8_t type) {
@@ -104,7 +109,8 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
         window_.add_controls(kControls);
         const char* modes[] = {"N", "C", "S"};
         for (int i = 0; i < 3; ++i)
-            control("?PRTD:SPECIALTYPE:RADIO" + std::to_string(i + 1)).radio_value = Value(std::string(modes[i]));
+            control("?PRTD:SPECIALTYPE:RADIO" + std::to_string(i + 1)).radio_value =
+                Value(std::string(modes[i]));
         for (int i = 0; i < 3; ++i)
             control("?PRTD:NOSTANDARDDEDUCTIONS:RADIO" + std::to_string(i + 1)).radio_value = Value(i);
         control("?PRTD:SPECIALTYPE").bind(framework::bind(PRTD.SPECIALTYPE));
@@ -188,13 +194,19 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
         if (row < 1 || row > row_count()) return {};
         const Row& r = rows_[static_cast<std::size_t>(row - 1)];
         switch (column) {
-            case 2: return format_integer(r.id, "@n_4");
-            case 3: return r.description;
-            case 4: return r.rate;
-            default: return {};
+            case 2:
+                return format_integer(r.id, "@n_4");
+            case 3:
+                return r.description;
+            case 4:
+                return r.rate;
+            default:
+                return {};
         }
     }
-    bool marked(int row) const override { return row >= 1 && row <= row_count() && rows_[static_cast<std::size_t>(row - 1)].tagged; }
+    bool marked(int row) const override {
+        return row >= 1 && row <= row_count() && rows_[static_cast<std::size_t>(row - 1)].tagged;
+    }
     CellLook look(int row, int column) const override {
         CellLook l;
         if (row % 2 == 1) l.bg = GLO.LISTBOXGREENBAR;
@@ -210,7 +222,8 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
     };
 
     static std::unique_ptr<Binding> decimal(DecimalField<15, 2>& v) {
-        return framework::bind([&v] { return Value(v.value()); }, [&v](const Value& x) { v = x.as_decimal(); },
+        return framework::bind([&v] { return Value(v.value()); },
+                               [&v](const Value& x) { v = x.as_decimal(); },
                                [](const Value& x) { return fits_decimal(x, 15, 2); });
     }
 
@@ -242,9 +255,10 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
         PRES = PREmpSRecord{};
         PRES.EmployeeID = PRE.EmployeeID;
         PRES.StateID = PRTD.State.str();
-        if (Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign && !PRES.AdditionalState.is_zero()) {
-            text += withholding_amount(PRES.AdditionalState.value(), PRES.AdditionalStateType) + " Additional " +
-                    PRTD.State.clip() + " State Tax" + eol;
+        if (Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign &&
+            !PRES.AdditionalState.is_zero()) {
+            text += withholding_amount(PRES.AdditionalState.value(), PRES.AdditionalStateType) +
+                    " Additional " + PRTD.State.clip() + " State Tax" + eol;
         } else {
             text += "No Additional State Tax" + eol;
         }
@@ -252,9 +266,10 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
             PREL = PREmpLRecord{};
             PREL.EmployeeID = PRE.EmployeeID;
             PREL.LocalityID = PRTD.Locality.str();
-            if (Access_PREmpL().TryFetch(PREL_KEYEMPLOYEELOCALITY) == Level::Benign && !PREL.AdditionalLocal.is_zero())
-                text += withholding_amount(PREL.AdditionalLocal.value(), PREL.AdditionalLocalType) + " Additional " +
-                        PRTD.Locality.clip() + " State Tax" + eol;
+            if (Access_PREmpL().TryFetch(PREL_KEYEMPLOYEELOCALITY) == Level::Benign &&
+                !PREL.AdditionalLocal.is_zero())
+                text += withholding_amount(PREL.AdditionalLocal.value(), PREL.AdditionalLocalType) +
+                        " Additional " + PRTD.Locality.clip() + " State Tax" + eol;
         }
         return clip(text);
     }
@@ -294,7 +309,8 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
         sys.Set();
         if (sys.Next() != Level::Benign) SYS = SystemsRecord{};
         const auto caption = [](const FixedString<20>& title, const char* otherwise) {
-            return title.empty() ? std::string("DO NOT Accrue ") + otherwise : "DO NOT Accrue " + title.clip();
+            return title.empty() ? std::string("DO NOT Accrue ") + otherwise
+                                 : "DO NOT Accrue " + title.clip();
         };
         control("?PRTD:NOVACATION").text = caption(SYS.VacationTitle, "Vacation");
         control("?PRTD:NOSICKPAY").text = caption(SYS.SickTitle, "Sick Pay");
@@ -320,9 +336,11 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
         if (PRTD.SPECIALTYPE.clip() == "S" &&
             PRTD.FEDWITHHOLDINGAMOUNT.value() + PRTD.STATEWITHHOLDINGAMOUNT.value() > PRTD.AMOUNT.value()) {
             if (GLO.AUDIBLEBEEPS) beep();
-            message("You have specified a withholding amount which is greater than the amount to be paid.  Please "
-                    "correct the situation before proceeding.",
-                    "Too Much Withholding", Icon::Exclamation);
+            message(
+                "You have specified a withholding amount which is greater than the amount to be paid.  "
+                "Please "
+                "correct the situation before proceeding.",
+                "Too Much Withholding", Icon::Exclamation);
             select("?PRTD:FEDWITHHOLDINGAMOUNT");
             return false;
         }
@@ -331,9 +349,10 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
             if (r.tagged) selected += (selected.empty() ? "" : ",") + std::to_string(r.id);
         if (selected.size() > 50) {
             // a deduction number is never cut off: the person chooses fewer instead
-            message("Too many standard deductions are selected to be kept with this pay. Please select fewer, or "
-                    "choose \"Take all\".",
-                    "Too Many Deductions", Icon::Information);
+            message(
+                "Too many standard deductions are selected to be kept with this pay. Please select fewer, or "
+                "choose \"Take all\".",
+                "Too Many Deductions", Icon::Information);
             select("?DEDUCTIONLIST");
             return false;
         }

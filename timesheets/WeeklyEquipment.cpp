@@ -29,7 +29,7 @@ using data::Level;
 constexpr int kMaxDays = 14;
 
 EquipmentFields line_fields() {
-    return {TMPQ.QEQUIPMENTUSED,    TMPQ.QEQUIPMENTRATE, TMPQ.QEQUIPMENTCHARGE,     TMPQ.QEQUIPMENTDETAILTYPE,
+    return {TMPQ.QEQUIPMENTUSED,    TMPQ.QEQUIPMENTRATE, TMPQ.QEQUIPMENTCHARGE,   TMPQ.QEQUIPMENTDETAILTYPE,
             TMPQ.QEQUIPMENTACCOUNT, TMPQ.QEQUIPMENTJOB,  TMPQ.QEQUIPMENTCOSTCODE, TMPQ.QEQUIPMENTLOCATION};
 }
 
@@ -52,11 +52,11 @@ class WeeklyEquipment final : public EquipmentUsageWindow {
         : EquipmentUsageWindow("WeeklyEquipment", "P349$QUICKWINDOW", line_fields()), days_(line_days()) {
         window_.add(K::Option, "?TRACKDAYS", "Equipment Units");
         const int option = window_.number("?TRACKDAYS");
-        auto& all = window_.add(K::Radio, "?TRACKDAYS:RADIO1", "Use total employee hours as equipment units used",
-                                option);
+        auto& all = window_.add(K::Radio, "?TRACKDAYS:RADIO1",
+                                "Use total employee hours as equipment units used", option);
         all.radio_value = Value(0);
-        auto& each = window_.add(K::Radio, "?TRACKDAYS:RADIO2", "Specify number of equipment units used each day",
-                                 option);
+        auto& each = window_.add(K::Radio, "?TRACKDAYS:RADIO2",
+                                 "Specify number of equipment units used each day", option);
         each.radio_value = Value(1);
         control("?TRACKDAYS").bind(framework::bind(TimesheetModule().TRACKDAYS));
         window_.add(K::Group, "?DAYGROUP", "Units Used");
@@ -118,10 +118,12 @@ class WeeklyEquipment final : public EquipmentUsageWindow {
     void completing() override {
         EQH = EQHEADERRecord{};
         EQH.EquipmentID = TMPQ.QEQUIPMENTUSED.str();
-        if (TMPQ.QEQUIPMENTUSED.empty() || Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) != Level::Benign) return;
+        if (TMPQ.QEQUIPMENTUSED.empty() || Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) != Level::Benign)
+            return;
         if (EQH.OperatorCertID.empty() || TMPQ.QDETAILTYPE.clip() != "Job") return;
         JCH.JOBID = TMPQ.QJOBID.str();
-        if (TMPQ.QJOBID.empty() || Access_JCHeader().TryFetch(JCH_KEYJOBID) != Level::Benign || JCH.Certified != 1)
+        if (TMPQ.QJOBID.empty() || Access_JCHeader().TryFetch(JCH_KEYJOBID) != Level::Benign ||
+            JCH.Certified != 1)
             return;
         const bool premium_raised = JCH.PremiumFlag == 0;
         TMPQ.QCERTID = EQH.OperatorCertID.str();
@@ -151,7 +153,8 @@ class WeeklyEquipment final : public EquipmentUsageWindow {
         const bool each_day = TimesheetModule().TRACKDAYS == 1;
         control("?DAYGROUP").hidden = !each_day;
         if (!each_day)
-            for (std::size_t d = 0; d < static_cast<std::size_t>(days_); ++d) TMPQ.*kLogHours[d] = day_hours(d);
+            for (std::size_t d = 0; d < static_cast<std::size_t>(days_); ++d)
+                TMPQ.*kLogHours[d] = day_hours(d);
         window_.display();
     }
 

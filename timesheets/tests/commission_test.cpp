@@ -17,11 +17,14 @@ namespace {
 
 using namespace framework;
 
-Decimal dec(const char* s) { return Decimal::from_text(s); }
+Decimal dec(const char* s) {
+    return Decimal::from_text(s);
+}
 
 // "available/selected" as the totals under the list show them.
 std::string TOTALS(WindowDriver& w) {
-    return clip(left_justify(w.text("?LOC:TOTALAVAILABLE"))) + "/" + clip(left_justify(w.text("?LOC:TOTALSELECTED")));
+    return clip(left_justify(w.text("?LOC:TOTALAVAILABLE"))) + "/" +
+           clip(left_justify(w.text("?LOC:TOTALSELECTED")));
 }
 
 struct CommissionRow {
@@ -38,8 +41,8 @@ struct CommissionRow {
 // 1 and 2 on the job (2 partly paid, unposted invoice), 3 on another job, 4 settled, 5 paid by a
 // line of another timesheet, 6 another employee's.
 constexpr CommissionRow kCommissions[] = {
-    {1, 7, "100000", "100.00", "0", 501, 1, 0, 0, 0},  {2, 7, "100000", "80.00", "30.00", 601, 0, 0, 0, 0},
-    {3, 7, "200000", "50.00", "0", 502, 1, 0, 0, 0},   {4, 7, "100000", "70.00", "0", 501, 1, 1, 0, 0},
+    {1, 7, "100000", "100.00", "0", 501, 1, 0, 0, 0}, {2, 7, "100000", "80.00", "30.00", 601, 0, 0, 0, 0},
+    {3, 7, "200000", "50.00", "0", 502, 1, 0, 0, 0},  {4, 7, "100000", "70.00", "0", 501, 1, 1, 0, 0},
     {5, 7, "100000", "20.00", "0", 502, 1, 0, 9, 99}, {6, 8, "100000", "40.00", "0", 501, 1, 0, 0, 0},
 };
 

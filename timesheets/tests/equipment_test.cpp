@@ -17,7 +17,9 @@ namespace {
 
 using namespace framework;
 
-Decimal dec(const char* s) { return Decimal::from_text(s); }
+Decimal dec(const char* s) {
+    return Decimal::from_text(s);
+}
 
 class EquipmentTest : public LineFixture {
   protected:
@@ -112,7 +114,7 @@ TEST_F(EquipmentTest, ABiweeklyLineShowsEditsAndTotalsAllFourteenDaysAndCancelPu
         EXPECT_TRUE(w.visible("?DAYGROUP"));
         EXPECT_TRUE(w.visible("?QLOGHOURS14"));
         EXPECT_EQ(w.text("?DAY14NAME"), "Sat");
-        EXPECT_EQ(w.text("?QEQUIPMENTLOCATION"), "YARD");  // the line's own location
+        EXPECT_EQ(w.text("?QEQUIPMENTLOCATION"), "YARD");      // the line's own location
         EXPECT_EQ(TMPQ.QEQUIPMENTCHARGE.value(), dec("810"));  // 18 units
         w.type("?QLOGHOURS12", "3");
         EXPECT_EQ(TMPQ.QEQUIPMENTCHARGE.value(), dec("945"));
@@ -176,7 +178,8 @@ TEST_F(EquipmentTest, OkOnAPrevailingWageJobRaisesOnlyTheRatesBelowTheOperatorsC
     TMPQ.QOVTRATE = 30;
     TMPQ.QPREMIUMRATE = 40;
     PRTempQ().Put();
-    session.next_window("WeeklyEquipment", [](WindowDriver& w) { w.type("?QEQUIPMENTUSED", "CRANE").press("?CLOSE"); });
+    session.next_window("WeeklyEquipment",
+                        [](WindowDriver& w) { w.type("?QEQUIPMENTUSED", "CRANE").press("?CLOSE"); });
     EXPECT_EQ(open("WeeklyEquipment"), RequestCompleted);
     EXPECT_EQ(TMPQ.QCERTID.clip(), "OPER");
     EXPECT_EQ(TMPQ.QREGRATE, 20);

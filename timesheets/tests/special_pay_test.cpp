@@ -15,7 +15,9 @@ namespace {
 
 using namespace framework;
 
-Decimal dec(const char* s) { return Decimal::from_text(s); }
+Decimal dec(const char* s) {
+    return Decimal::from_text(s);
+}
 
 struct Deduction {
     std::uint16_t number;
@@ -69,7 +71,9 @@ TEST_F(SpecialPayTest, SpecifiedWithholdingAboveTheAmountIsRefusedAndTheModeSets
         EXPECT_TRUE(w.enabled("?PRTD:FEDWITHHOLDINGAMOUNT"));
         EXPECT_TRUE(w.checked("?DONOTWITHHOLDADDITIONAL"));
         EXPECT_FALSE(w.enabled("?DONOTWITHHOLDADDITIONAL"));
-        w.type("?PRTD:FEDWITHHOLDINGAMOUNT", "60.01").type("?PRTD:STATEWITHHOLDINGAMOUNT", "40").press("?CLOSE");
+        w.type("?PRTD:FEDWITHHOLDINGAMOUNT", "60.01")
+            .type("?PRTD:STATEWITHHOLDINGAMOUNT", "40")
+            .press("?CLOSE");
         EXPECT_TRUE(w.is_open());
         w.type("?PRTD:FEDWITHHOLDINGAMOUNT", "60").press("?CLOSE");
     });
@@ -142,14 +146,16 @@ TEST_F(SpecialPayTest, ALineWithoutProjectedWagesGetsTheYearsWagesCarriedOverThe
         EXPECT_TRUE(w.enabled("?PRTD:PROJECTEDANNUAL"));
         EXPECT_FALSE(w.enabled("?PRTD:FEDWITHHOLDINGAMOUNT"));
         EXPECT_FALSE(w.enabled("?DONOTWITHHOLDADDITIONAL"));
-        EXPECT_EQ(w.window().control("?DONOTWITHHOLDADDITIONAL").tip,
-                  "Employee record includes the following:\r\n$25.00 Additional Federal Tax\r\n1.50% Additional CA "
-                  "State Tax\r\n");
+        EXPECT_EQ(
+            w.window().control("?DONOTWITHHOLDADDITIONAL").tip,
+            "Employee record includes the following:\r\n$25.00 Additional Federal Tax\r\n1.50% Additional CA "
+            "State Tax\r\n");
         EXPECT_EQ(w.text("?PRTD:NOSICKPAY"), "DO NOT Accrue Sick Pay");
         w.close();
     });
     EXPECT_EQ(open("UpdateSpecialPay"), RequestCancelled);
-    const Decimal want = elapsed > 0 ? (dec("12345.67") * Decimal(365) / Decimal(elapsed)).rounded(2) : Decimal();
+    const Decimal want =
+        elapsed > 0 ? (dec("12345.67") * Decimal(365) / Decimal(elapsed)).rounded(2) : Decimal();
     EXPECT_EQ(PRTD.PROJECTEDANNUAL.value(), want);
     EXPECT_EQ(PRTD.WITHHOLDADDFED, 1);  // the close box leaves the flag as it was
 }
