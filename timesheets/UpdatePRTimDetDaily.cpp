@@ -1,5 +1,6 @@
 // The single-day hours line (UpdatePRTimDetDaily): one day's regular, overtime and premium hours
-// of one distribution, with its pay rates; OK works out the earnings to the cent.
+// of one distribution, with its pay rates and the equipment the employee ran; OK works out the
+// earnings to the cent.
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
@@ -37,6 +38,7 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRTD:OVTRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Entry, "?PRTD:PREMIUMRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Button, "?CHANGETAXBUTTON", "Ch&ange"},
+    {K::Button, "?EQUIPMENT", "Enter &Equipment Usage"},
     {K::List, "?DUPELIST"},
     {K::Prompt, "?TOTALDUPEHOURS:PROMPT", "Total Hours"},
     {K::String, "?TOTALDUPEHOURS", "", "", "@n-10.2"},
@@ -129,6 +131,12 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
             window_.display();
         } else if (name == "?CHANGETAXBUTTON") {
             (void)ProcedureTable::instance().call("UpdatePRTimDetDaily2");
+            window_.display();
+        } else if (name == "?EQUIPMENT") {
+            // the equipment window edits this line's buffer; the line is written on OK
+            if (core::RefusePayrollReadOnly()) return Notify;
+            window_.update();
+            (void)ProcedureTable::instance().call("LogEquipmentTime");
             window_.display();
         }
         return Benign;

@@ -3,6 +3,7 @@
 // from the receivables commissions marked for it, and the special pay settings of taxable pay.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/AccessRights.h"
 #include "core/BuiltInPayTypes.h"
@@ -19,6 +20,7 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/RetrieveCommission.h"
 #include "timesheets/UpdatePRTimDetLine.h"
 
 namespace qal::timesheets {
@@ -76,44 +78,6 @@ bool pay_type_by_id(std::uint32_t id) {
     return id != 0 && Access_PROther().TryFetch(PRO_KEYRECORDID) == Level::Benign;
 }
 
-// Unsettled commissions of the line's timesheet marked for the line.
-bool marked_for_line(std::uint32_t detail) { return ARIC.Paid != 1 && ARIC.TimDetID == detail; }
-
-// The sum of the unsettled commissions marked for the line.
-Decimal marked_amount(std::uint32_t timesheet, std::uint32_t detail) {
-    Decimal sum;
-    auto& f = Access_ARInvC();
-    ARIC = ARInvCRecord{};
-    ARIC.TIMHDID = timesheet;
-    f.Set(ARIC_KEYTIMHDID, ARIC_KEYTIMHDID);
-    while (f.Next() == Level::Benign && ARIC.TIMHDID == timesheet)
-        if (marked_for_line(detail)) sum += ARIC.AMOUNTTOPAY.value();
-    return sum;
-}
-
-// Frees the commissions marked for the line, one row at a time (freeing a row moves it out of the
-// timesheet's range, so each pass starts afresh). False on a failed write.
-bool free_marks(std::uint32_t timesheet, std::uint32_t detail) {
-    if (timesheet == 0 || detail == 0) return true;
-    auto& f = Access_ARInvC();
-    for (;;) {
-        ARIC = ARInvCRecord{};
-        ARIC.TIMHDID = timesheet;
-        f.Set(ARIC_KEYTIMHDID, ARIC_KEYTIMHDID);
-        bool found = false;
-        while (f.Next() == Level::Benign && ARIC.TIMHDID == timesheet)
-            if (marked_for_line(detail)) {
-                found = true;
-                break;
-            }
-        if (!found) return true;
-        ARIC.TIMHDID = 0;
-        ARIC.TimDetID = 0;
-        ARIC.AMOUNTTOPAY = 0;
-        if (f.TryUpdate() != Level::Benign) return false;
-    }
-}
-
 class UpdatePRTimDetOther final : public DetailLineForm {
   public:
     UpdatePRTimDetOther() : DetailLineForm("UpdatePRTimDetOther", "", 3) {
@@ -143,16 +107,20 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         return DetailLineForm::init();
     }
 
-    // A new line that is never written gives back the commissions retrieved for it: its number
-    // would otherwise pass to a later line with those marks.
+    // A line left without completing takes back the commission marks made for it meanwhile: a
+    // new line gives back every commission retrieved for it (its number would otherwise pass to a
+    // later line with those marks), a changed line gets the marks it had when it opened.
     int kill() override {
-        if (new_line_ != 0 && retrieved_ && response != RequestCompleted) {
-            bool freed = false;
+        if (marks_touched_ && response != RequestCompleted && line_ != 0) {
+            bool put_back = false;
             {
                 data::UnitOfWork work({&Access_ARInvC()});
-                freed = work && free_marks(PRTH.TimesheetID, new_line_) && work.Commit() == Level::Benign;
+                put_back = work &&
+                           (new_line_ ? FreeCommissionMarks(PRTH.TimesheetID, line_)
+                                      : RestoreCommissionMarks(PRTH.TimesheetID, line_, opening_marks_)) &&
+                           work.Commit() == Level::Benign;
             }
-            if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::None);
+            if (!put_back) message(clip(data::error()) + " Saving ARInvc", "", Icon::None);
         }
         return DetailLineForm::kill();
     }
@@ -164,7 +132,9 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     }
 
     void opened_line() override {
-        if (request == InsertRecord) new_line_ = PRTD.DetailID;
+        line_ = PRTD.DetailID;
+        new_line_ = request == InsertRecord;
+        if (!new_line_) opening_marks_ = MarksOfLine(PRTH.TimesheetID, line_);
         Taxable = PRTD.RecordType == 4 ? 0 : 1;
         PayType = pay_type_by_id(PRTD.OTHERPAYID) ? PRO.Description.clip() : std::string();
         show_commission();
@@ -205,7 +175,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
 
     // A deleted commission line gives its commissions back, in the line's own transaction.
     bool write_with_line(bool deleting) override {
-        return !deleting || PRTD.COMMISSION != 1 || free_marks(PRTD.TIMESHEETID, PRTD.DetailID);
+        return !deleting || PRTD.COMMISSION != 1 || FreeCommissionMarks(PRTD.TIMESHEETID, PRTD.DetailID);
     }
 
   private:
@@ -247,7 +217,8 @@ class UpdatePRTimDetOther final : public DetailLineForm {
             {
                 data::UnitOfWork work({&Access_ARInvC()});
                 if (!work) return;
-                freed = free_marks(PRTH.TimesheetID, PRTD.DetailID) && work.Commit() == Level::Benign;
+                freed = FreeCommissionMarks(PRTH.TimesheetID, PRTD.DetailID) && work.Commit() == Level::Benign;
+                marks_touched_ = true;
             }
             if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::None);
         }
@@ -256,11 +227,12 @@ class UpdatePRTimDetOther final : public DetailLineForm {
 
     void retrieve_amounts() {
         if (core::RefusePayrollReadOnly()) return;
+        window_.update();
         (void)ProcedureTable::instance().call("RetrieveCommission");
-        retrieved_ = true;
+        marks_touched_ = true;
         PRTD.AMOUNT = 0;
         if (PRTD.COMMISSION == 1) {
-            PRTD.AMOUNT = marked_amount(PRTH.TimesheetID, PRTD.DetailID);
+            PRTD.AMOUNT = MarkedAmount(PRTH.TimesheetID, PRTD.DetailID);
             PRTD.Description = "Commission";
         }
         window_.display();
@@ -269,8 +241,10 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     FixedString<40> PayType;
     std::uint8_t Taxable = 1;
     Decimal SelectedRate;
-    std::uint32_t new_line_ = 0;  // the number a new line was primed with
-    bool retrieved_ = false;      // commissions may have been marked for it
+    std::uint32_t line_ = 0;       // the line's number (a new line's as primed)
+    bool new_line_ = false;
+    bool marks_touched_ = false;  // commissions may have been marked for it or freed from it
+    std::vector<CommissionMark> opening_marks_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDed.h"
@@ -53,13 +54,22 @@ class LineFormsTest : public LineFixture {
         PRD.DEDNUMBER = 3;
         PRD.Description = "Uniforms";
         EXPECT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+        // the module's own windows of these names step aside while the tests answer for them
+        auto& table = ProcedureTable::instance();
+        for (const char* name : kStandIns)
+            if (auto entry = table.find(name)) {
+                own_.push_back(*entry);
+                table.remove(name);
+            }
     }
     ~LineFormsTest() override {
         TimesheetModule().ALLOWOVERTIME = 0;
         auto& table = ProcedureTable::instance();
         for (const char* name : kStandIns) table.remove(name);
+        for (auto& entry : own_) table.add(entry);
         stand_ins().clear();
     }
+    std::vector<ProcedureEntry> own_;
     static void add_stand_ins() {
         auto& table = ProcedureTable::instance();
         table.add({kStandIns[0], ProcedureKind::Window, "", &stand_in<0>});
@@ -427,23 +437,35 @@ TEST_F(LineFormsTest, CommissionLinePaysWhatIsMarkedForItAndClearingFreesIt) {
     EXPECT_EQ(line->AMOUNT.value(), Decimal::from_text("150.15"));
     EXPECT_EQ(commission(1).TimDetID, line->DetailID);
 
-    // clearing the box frees the line's commissions at once (the settled one stays as it was)
+    // clearing the box frees the line's commissions at once (the settled one stays as it was);
+    // cancelling the change gives the stored line its commissions back, as the line still pays them
     session.expect_message("Amount Required", BUTTON_OK);
     session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
         w.check("?PRTD:COMMISSION", false);
         EXPECT_TRUE(w.enabled("?PRTD:AMOUNT"));
         EXPECT_EQ(w.text("?PRTD:AMOUNT"), "0.00");
+        for (std::uint32_t id : {1u, 2u}) {
+            const auto c = commission(id);
+            EXPECT_EQ(c.TimDetID, 0u);
+            EXPECT_EQ(c.TIMHDID, 0u);
+            EXPECT_TRUE(c.AMOUNTTOPAY.is_zero());
+        }
         w.press("?OK");
         EXPECT_TRUE(w.is_open());
         w.press("?CANCEL");
     });
     EXPECT_EQ(open_form("UpdatePRTimDetOther", ChangeRecord, line->DetailID), RequestCancelled);
-    for (std::uint32_t id : {1u, 2u}) {
-        const auto c = commission(id);
-        EXPECT_EQ(c.TimDetID, 0u);
-        EXPECT_EQ(c.TIMHDID, 0u);
-        EXPECT_TRUE(c.AMOUNTTOPAY.is_zero());
-    }
+    EXPECT_EQ(commission(1).TimDetID, line->DetailID);
+    EXPECT_EQ(commission(1).AMOUNTTOPAY.value(), Decimal::from_text("120.10"));
+    EXPECT_EQ(commission(2).TimDetID, line->DetailID);
+    EXPECT_EQ(commission(3).TimDetID, line->DetailID);
+
+    // confirmed, the cleared box frees them for good
+    session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
+        w.check("?PRTD:COMMISSION", false).type("?PRTD:AMOUNT", "10").press("?OK");
+    });
+    EXPECT_EQ(open_form("UpdatePRTimDetOther", ChangeRecord, line->DetailID), RequestCompleted);
+    for (std::uint32_t id : {1u, 2u}) EXPECT_EQ(commission(id).TimDetID, 0u);
     EXPECT_EQ(commission(3).TimDetID, line->DetailID);
 }
 

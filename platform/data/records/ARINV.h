@@ -15,12 +15,22 @@ namespace qal {
 struct ARINVRecord {
     std::uint32_t INVOICEID = 0;
     qal::FixedString<10> JOBID;
+    qal::FixedString<10> CustomerID;
+    qal::FixedString<15> InvoiceNumber;
+    qal::Day InvoiceDate = 0;
+    qal::DecimalField<15, 2> InvoiceAmount;
+    qal::FixedString<1> Status;
 };
 
 data::FileManager& Access_ARINV();
 inline constexpr data::FieldDef ARINV_fields[] = {
     data::field<&ARINVRecord::INVOICEID>("INVOICEID", data::FieldType::ULong),
     data::field<&ARINVRecord::JOBID>("JOBID", data::FieldType::Text, 10),
+    data::field<&ARINVRecord::CustomerID>("CustomerID", data::FieldType::Text, 10),
+    data::field<&ARINVRecord::InvoiceNumber>("InvoiceNumber", data::FieldType::Text, 15),
+    data::field<&ARINVRecord::InvoiceDate>("InvoiceDate", data::FieldType::Date),
+    data::field<&ARINVRecord::InvoiceAmount>("InvoiceAmount", data::FieldType::Decimal, 15, 2),
+    data::field<&ARINVRecord::Status>("Status", data::FieldType::Text, 1),
 };
 inline constexpr data::KeyPart ARINV_key0[] = {{0, false}};
 inline constexpr data::KeyPart ARINV_key1[] = {{1, false}};

@@ -14,11 +14,19 @@ namespace qal {
 
 struct ARINVBRecord {
     std::uint32_t INVOICEID = 0;
+    qal::FixedString<10> CustomerID;
+    qal::FixedString<15> InvoiceNumber;
+    qal::Day InvoiceDate = 0;
+    qal::DecimalField<15, 2> InvoiceAmount;
 };
 
 data::FileManager& Access_ARINVB();
 inline constexpr data::FieldDef ARINVB_fields[] = {
     data::field<&ARINVBRecord::INVOICEID>("INVOICEID", data::FieldType::ULong),
+    data::field<&ARINVBRecord::CustomerID>("CustomerID", data::FieldType::Text, 10),
+    data::field<&ARINVBRecord::InvoiceNumber>("InvoiceNumber", data::FieldType::Text, 15),
+    data::field<&ARINVBRecord::InvoiceDate>("InvoiceDate", data::FieldType::Date),
+    data::field<&ARINVBRecord::InvoiceAmount>("InvoiceAmount", data::FieldType::Decimal, 15, 2),
 };
 inline constexpr data::KeyPart ARINVB_key0[] = {{0, false}};
 inline constexpr data::KeyDef ARINVB_keys[] = {

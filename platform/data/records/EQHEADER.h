@@ -16,6 +16,9 @@ struct EQHEADERRecord {
     qal::FixedString<10> EquipmentID;
     qal::FixedString<40> Description;
     qal::FixedString<5> USAGEUNIT;
+    qal::DecimalField<15, 2> ChargeRate;
+    std::uint8_t Active = 0;
+    qal::FixedString<8> OperatorCertID;
 };
 
 data::FileManager& Access_EQHEADER();
@@ -23,6 +26,9 @@ inline constexpr data::FieldDef EQHEADER_fields[] = {
     data::field<&EQHEADERRecord::EquipmentID>("EquipmentID", data::FieldType::Text, 10),
     data::field<&EQHEADERRecord::Description>("Description", data::FieldType::Text, 40),
     data::field<&EQHEADERRecord::USAGEUNIT>("USAGEUNIT", data::FieldType::Text, 5),
+    data::field<&EQHEADERRecord::ChargeRate>("ChargeRate", data::FieldType::Decimal, 15, 2),
+    data::field<&EQHEADERRecord::Active>("Active", data::FieldType::Byte),
+    data::field<&EQHEADERRecord::OperatorCertID>("OperatorCertID", data::FieldType::Text, 8),
 };
 inline constexpr data::KeyPart EQHEADER_key0[] = {{0, false}};
 inline constexpr data::KeyDef EQHEADER_keys[] = {
