@@ -213,7 +213,7 @@ int UpdatePRHCheckHd::init() {
 }
 
 int UpdatePRHCheckHd::kill() {
-    if (original_request == InsertRecord && response != RequestCompleted) remove_abandoned();
+    if (original_request == InsertRecord && response != RequestCompleted && !printed_) remove_abandoned();
     return UpdateForm::kill();
 }
 
@@ -356,6 +356,7 @@ bool UpdatePRHCheckHd::write_header() {
 }
 
 // A new handcheck left without OK goes with its lines; commissions marked for them are free again.
+// One whose instant check was printed stays: the check is out.
 void UpdatePRHCheckHd::remove_abandoned() {
     if (!header_written_ || PRTH.TimesheetID == 0) return;
     const std::uint32_t id = PRTH.TimesheetID;

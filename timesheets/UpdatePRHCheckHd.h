@@ -94,6 +94,7 @@ class UpdatePRHCheckHd final : public framework::UpdateForm {
     Decimal TotalGross, TotalNonTaxable, TotalTaxes, TotalDeductions, ComputedNet;
     CheckEntryRows distribution_rows_, deduction_rows_;
     bool header_written_ = false;  // a new handcheck's header is on file
+    bool printed_ = false;         // an instant check of it was printed: it stays, whatever follows
 };
 
 }  // namespace qal::timesheets

@@ -79,6 +79,7 @@ void UpdatePRHCheckHd::print_instant_check() {
                 Icon::Exclamation);
         return;
     }
+    printed_ = true;
     if (!record_printing(id)) message(clip(data::error()) + " Saving PRTimHd", "", Icon::Exclamation);
     // the form goes on with the header as the file now holds it
     PRTH.TimesheetID = id;

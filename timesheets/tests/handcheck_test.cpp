@@ -1,0 +1,259 @@
+// The handcheck form, its distribution and deduction lines, the instant check, the conversion
+// of a timesheet and the small windows the batch window asks through, run headless and posted
+// through the posting controller.
+#include "timesheets/tests/handcheck_fixture.h"
+
+#include "platform/data/records/PostLog.h"
+
+namespace qal::timesheets::testing {
+namespace {
+
+using framework::InsertRecord;
+using framework::ChangeRecord;
+using framework::RequestCompleted;
+using framework::RequestCancelled;
+
+class HandcheckForm : public HandcheckFixture {
+  protected:
+    // The distribution line of 80 hours at 25.00 on the wages account.
+    void script_line() {
+        session.on_window("UpdateHCheckDist", [](WindowDriver& w) {
+            w.choose("?PRTD:DETAILTYPE", "G/L Account")
+                .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+                .type("?PRTD:REGHOURS", "80")
+                .type("?PRTD:REGRATE", "25")
+                .press("?OK");
+        });
+    }
+    // Ann's check 777 with its typed taxes.
+    static void type_header(WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1")
+            .type("?PRTH:CHECKNO", "777")
+            .type("?PRTH:CHECKDATE", "06/15/24")
+            .type("?PRTH:FEDERAL", "150")
+            .type("?PRTH:SOCSEC", "124")
+            .type("?PRTH:MEDICARE", "29");
+    }
+};
+
+TEST_F(HandcheckForm, AHandcheckEnteredWithItsLinesPostsWithTheTypedTaxes) {
+    script_line();
+    session.on_window("UpdatePRHCkDet", [](WindowDriver& w) {
+        w.type("?PRHCD:DEDNUMBER", "2").type("?PRHCD:AMOUNT", "25").press("?OK");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST").press("?INSERT:DED");
+        EXPECT_EQ(w.rows("?LIST:DIST"), 1);
+        EXPECT_EQ(w.rows("?LIST:DED"), 1);
+        // 2,000.00 less 303.00 of taxes and 25.00 of dues; the net left blank takes it
+        EXPECT_NE(w.text("?COMPUTEDNET").find("1,672.00"), std::string::npos) << w.text("?COMPUTEDNET");
+        w.press("?OK");
+    });
+    ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    const PRTimHdRecord h = batch[0];
+    EXPECT_EQ(h.TYPE.clip(), "H");
+    EXPECT_EQ(h.EmployeeID, 1u);
+    EXPECT_EQ(h.CheckNo.clip(), "777");
+    EXPECT_EQ(h.ENDDATE, kPeriodEnd);
+    EXPECT_EQ(h.NETPAY.value(), D("1672.00"));
+    const auto lines = lines_of(h.TimesheetID);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].RecordType, 2);
+    EXPECT_EQ(lines[0].REGEARNINGS.value(), D("2000.00"));
+    EXPECT_EQ(lines[0].AMOUNT.value(), D("2000.00"));
+    const auto deductions = deductions_of(h.TimesheetID);
+    ASSERT_EQ(deductions.size(), 1u);
+    EXPECT_EQ(deductions[0].DEDNUMBER, 2);
+    EXPECT_EQ(deductions[0].AMOUNT.value(), D("25.00"));
+
+    ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 1u);
+    EXPECT_EQ(pcs[0].Paid, 1);
+    EXPECT_EQ(pcs[0].CheckNo.clip(), "777");
+    EXPECT_EQ(pcs[0].GrossPay.value(), D("2000.00"));
+    EXPECT_EQ(pcs[0].Federal.value(), D("150.00"));
+    EXPECT_EQ(pcs[0].SSWithheld.value(), D("124.00"));
+    EXPECT_EQ(pcs[0].MCWithheld.value(), D("29.00"));
+    EXPECT_EQ(pcs[0].NetPay.value(), D("1672.00"));
+    EXPECT_EQ(by_account()[sample::kChecking], D("-1672.00"));
+    EXPECT_TRUE(entries(1).empty());
+}
+
+TEST_F(HandcheckForm, AHandcheckThatDoesNotBalanceIsQuestionedAndANewOneCancelledLeavesNothing) {
+    script_line();
+    session.expect_message("Handcheck Does Not Balance", "&No");
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.type("?PRTH:NETPAY", "1600").press("?INSERT:DIST").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    // the header written for its line goes with the line
+    EXPECT_TRUE(entries(1).empty());
+    EXPECT_EQ(Access_PRTimDet().Records(), 0);
+}
+
+TEST_F(HandcheckForm, OKRefusesWhatTheCheckLacks) {
+    struct Case {
+        const char* name;
+        std::function<void(WindowDriver&)> type;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"no employee", [](WindowDriver& w) { w.type("?PRTH:CHECKNO", "1"); }, "Invalid Employee"},
+        {"no check number", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1"); }, "Check Number Required"},
+        {"no line", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1").type("?PRTH:CHECKNO", "1"); },
+         "Distribution Required"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.expect_message(c.caption, "&OK");
+        session.next_window("UpdatePRHCheckHd", [&c](WindowDriver& w) {
+            c.type(w);
+            w.press("?OK");
+            EXPECT_TRUE(w.is_open());
+            w.press("?CANCEL");
+        });
+        EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+        EXPECT_TRUE(entries(1).empty());
+    }
+}
+
+TEST_F(HandcheckForm, AReadOnlyUserIsRefused) {
+    PRREADONLY = 1;
+    session.expect_message("Insufficient Access", "&OK");
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(entries(1).empty());
+}
+
+TEST_F(HandcheckForm, TheInstantCheckPrintsTheSavedHandcheckAndKeepsIt) {
+    script_line();
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST").press("?PRINTCHECK").press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    ASSERT_EQ(prints().size(), 1u);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);  // the check is out: the handcheck stays
+    EXPECT_EQ(prints()[0].mode, Decimal(3));
+    EXPECT_EQ(prints()[0].timesheet, batch[0].TimesheetID);
+    EXPECT_EQ(prints()[0].account, sample::kChecking);
+    EXPECT_EQ(prints()[0].check_no, "777");
+    EXPECT_EQ(batch[0].INSTANTCHECK, 1);
+    EXPECT_EQ(batch[0].NETPAY.value(), D("1697.00"));
+    EXPECT_EQ(DECIMALVARIABLE, Decimal(0));
+    auto& log = Access_PostLog();
+    log.Set();
+    ASSERT_EQ(log.Next(), Level::Benign);
+    EXPECT_EQ(PLOG.Type.clip(), "I");
+    EXPECT_EQ(PLOG.Amount.value(), D("1697.00"));
+    EXPECT_NE(PLOG.Description.clip().find("Check No: 777"), std::string::npos);
+}
+
+TEST_F(HandcheckForm, ATimesheetOpenedHereBecomesAHandcheckForGood) {
+    sample::SampleLine hours;
+    hours.type = 1;
+    hours.hours = Decimal{80};
+    hours.rate = D("25.00");
+    sample::SampleLine salary;
+    salary.type = 6;
+    salary.amount = D("500.00");
+    sample::SampleLine dues;
+    dues.type = 5;
+    dues.amount = D("25.00");
+    dues.deduction = 2;
+    const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {hours, salary, dues});
+    ASSERT_NE(id, 0u);
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
+
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST:DIST"), 2);
+        EXPECT_EQ(w.rows("?LIST:DED"), 1);
+        w.type("?PRTH:CHECKNO", "778")
+            .type("?PRTH:CHECKDATE", "06/15/24")
+            .type("?PRTH:FEDERAL", "200")
+            .type("?PRTH:NETPAY", "2275")
+            .press("?OK");
+    });
+    ASSERT_EQ(open("UpdatePRHCheckHd", ChangeRecord), RequestCompleted);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0].TYPE.clip(), "H");
+    const auto lines = lines_of(id);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.RecordType, 2);
+        EXPECT_EQ(l.AMOUNT.value(), l.REGEARNINGS.value() + l.OVTEARNINGS.value() + l.PREMIUMEARNINGS.value());
+    }
+    EXPECT_EQ(lines[0].AMOUNT.value() + lines[1].AMOUNT.value(), D("2500.00"));
+    const auto deductions = deductions_of(id);
+    ASSERT_EQ(deductions.size(), 1u);
+    EXPECT_EQ(deductions[0].AMOUNT.value(), D("25.00"));
+
+    ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 1u);
+    EXPECT_EQ(pcs[0].Paid, 1);
+    EXPECT_EQ(pcs[0].GrossPay.value(), D("2500.00"));
+    EXPECT_EQ(pcs[0].NetPay.value(), D("2275.00"));
+}
+
+TEST_F(HandcheckForm, AConvertedTimesheetStaysAHandcheckWhenTheFormIsCancelled) {
+    sample::SampleLine hours;
+    hours.type = 1;
+    hours.hours = Decimal{8};
+    hours.rate = D("20.00");
+    const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {hours});
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) { w.press("?CANCEL"); });
+    EXPECT_EQ(open("UpdatePRHCheckHd", ChangeRecord), RequestCancelled);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0].TYPE.clip(), "H");
+    ASSERT_EQ(lines_of(id).size(), 1u);
+    EXPECT_EQ(lines_of(id)[0].REGEARNINGS.value(), D("160.00"));
+}
+
+TEST_F(HandcheckForm, TheConversionQuestionRecordsOnlyItsOK) {
+    for (const auto& [button, expected] : {std::pair{"?OK", 1}, std::pair{"?CANCEL", 0}}) {
+        ConvertConfirmed = 0;
+        session.next_window("ConfirmConvert", [button = std::string(button)](WindowDriver& w) {
+            EXPECT_EQ(w.title(), "Confirmation");
+            w.press(button);
+        });
+        (void)open("ConfirmConvert");
+        EXPECT_EQ(ConvertConfirmed, expected) << button;
+    }
+}
+
+TEST_F(HandcheckForm, TheVoidKindIsTheButtonPressed) {
+    for (const auto& [button, kind] : {std::pair{"?SINGLECHECK", "V"}, std::pair{"?CHECKRUN", "R"},
+                                       std::pair{"?TIMESHEETS", "S"}}) {
+        VoidKind = "";
+        session.next_window("SelectVoidType", [button = std::string(button)](WindowDriver& w) { w.press(button); });
+        (void)open("SelectVoidType");
+        EXPECT_EQ(VoidKind.clip(), kind);
+    }
+    VoidKind = "";
+    session.next_window("SelectVoidType", [](WindowDriver& w) { w.close(); });
+    (void)open("SelectVoidType");
+    EXPECT_EQ(VoidKind.clip(), "");
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
