@@ -43,7 +43,7 @@ TEST_F(HandcheckForm, AHandcheckEnteredWithItsLinesPostsWithTheTypedTaxes) {
     });
     session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
         type_header(w);
-        w.press("?INSERT:DIST").press("?INSERT:DED");
+        w.press("?INSERT:DIST").choose("?SHEET1", 2).press("?INSERT:DED");
         EXPECT_EQ(w.rows("?LIST:DIST"), 1);
         EXPECT_EQ(w.rows("?LIST:DED"), 1);
         // 2,000.00 less 303.00 of taxes and 25.00 of dues; the net left blank takes it
