@@ -3,7 +3,10 @@
 // through the posting controller.
 #include "timesheets/tests/handcheck_fixture.h"
 
+#include "core/ProcedureRegistration.h"
 #include "platform/data/records/PostLog.h"
+#include "timesheets/UpdatePRHCheckHd.h"
+#include "timesheets/tests/batch_fixture.h"
 
 namespace qal::timesheets::testing {
 namespace {
@@ -253,6 +256,52 @@ TEST_F(HandcheckForm, TheVoidKindIsTheButtonPressed) {
     session.next_window("SelectVoidType", [](WindowDriver& w) { w.close(); });
     (void)open("SelectVoidType");
     EXPECT_EQ(VoidKind.clip(), "");
+}
+
+// The batch window's Change on the Handchecks tab, on a timesheet: once the question is answered
+// with OK, the handcheck form opens on it and makes it a handcheck.
+class ConvertFromBatchWindow : public BatchFixture {
+  protected:
+    ConvertFromBatchWindow() {
+        auto& table = ProcedureTable::instance();
+        table.remove("UpdatePRHCheckHd");
+        table.add({"UpdatePRHCheckHd", ProcedureKind::Form, "", &core::RunWindow<UpdatePRHCheckHd>});
+        answers()["ConfirmConvert"] = [](int) {
+            ConvertConfirmed = 1;
+            return 1;
+        };
+        add_batch({.id = 1, .description = "Weekly"});
+        add_employee(7, "Baker", "Ann");
+    }
+};
+
+TEST_F(ConvertFromBatchWindow, TheTimesheetBecomesAHandcheckWithItsLines) {
+    add_timesheet(10, 1, 7, "T");
+    (void)add_line(10, 1, 0, "8");
+    session.next_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST:DIST"), 1);
+        w.type("?PRTH:CHECKNO", "1001").type("?PRTH:CHECKDATE", "06/15/24").press("?OK");
+    });
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1, 2);
+        w.choose("?SHEET1", 3);
+        const int row = w.find_row("?LIST:HANDCHECKS", 6, "Timesheet");
+        ASSERT_GT(row, 0);
+        w.select_row("?LIST:HANDCHECKS", row).press("?CHANGE:HANDCHECK");
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(called(), (std::vector<std::string>{"ConfirmConvert"}));
+    PRTH.TimesheetID = 10;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+    EXPECT_EQ(PRTH.TYPE.clip(), "H");
+    EXPECT_EQ(PRTH.CheckNo.clip(), "1001");
+    auto& det = Access_PRTimDet();
+    PRTD.TIMESHEETID = 10;
+    PRTD.DetailID = 0;
+    det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+    ASSERT_EQ(det.Next(), data::Level::Benign);
+    EXPECT_EQ(PRTD.RecordType, 2);
 }
 
 }  // namespace
