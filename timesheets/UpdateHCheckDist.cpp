@@ -15,6 +15,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
@@ -104,6 +105,37 @@ Decimal marked_amount(std::uint32_t timesheet, std::uint32_t detail) {
     return sum;
 }
 
+// Frees the unsettled commissions marked for the line (freeing a row moves it out of the
+// timesheet's range, so each pass starts afresh). False on a failed write.
+bool free_marks(std::uint32_t timesheet, std::uint32_t detail) {
+    if (timesheet == 0 || detail == 0) return true;
+    auto& f = Access_ARInvC();
+    for (;;) {
+        ARIC = ARInvCRecord{};
+        ARIC.TIMHDID = timesheet;
+        f.Set(ARIC_KEYTIMHDID, ARIC_KEYTIMHDID);
+        bool found = false;
+        while (!found && f.Next() == Level::Benign && ARIC.TIMHDID == timesheet)
+            found = ARIC.Paid != 1 && ARIC.TimDetID == detail;
+        if (!found) return true;
+        ARIC.TIMHDID = 0;
+        ARIC.TimDetID = 0;
+        ARIC.AMOUNTTOPAY = 0;
+        if (f.TryUpdate() != Level::Benign) return false;
+    }
+}
+
+// The marks freed in a transaction of their own, the failure told afterwards.
+void free_marks_now(std::uint32_t timesheet, std::uint32_t detail) {
+    bool freed = false;
+    {
+        data::UnitOfWork work({&Access_ARInvC()});
+        if (!work) return;
+        freed = free_marks(timesheet, detail) && work.Commit() == Level::Benign;
+    }
+    if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::Exclamation);
+}
+
 class UpdateHCheckDist final : public DetailLineForm {
   public:
     UpdateHCheckDist() : DetailLineForm("UpdateHCheckDist", "", 2) {
@@ -115,6 +147,13 @@ class UpdateHCheckDist final : public DetailLineForm {
         set_help("?HELP", "html/PR_Timesheets_By_Employees.htm");
         press_on_key(key::F10, "?OK");
         press_on_key(key::Esc, "?CANCEL");
+    }
+
+    // A new line that is never written gives back the commissions retrieved for it: its number
+    // would otherwise pass to a later line with those marks.
+    int kill() override {
+        if (new_line_ != 0 && retrieved_ && response != RequestCompleted) free_marks_now(PRTH.TimesheetID, new_line_);
+        return DetailLineForm::kill();
     }
 
   protected:
@@ -130,6 +169,7 @@ class UpdateHCheckDist final : public DetailLineForm {
     }
 
     void opened_line() override {
+        if (request == InsertRecord) new_line_ = PRTD.DetailID;
         const bool rates = core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
         for (const char* c : kRates) control(c).hidden = !rates;
         show_commission();
@@ -152,6 +192,7 @@ class UpdateHCheckDist final : public DetailLineForm {
         } else if (name == "?PRTD:COMMISSION") {
             PRTD.AMOUNT = 0;
             show_commission();
+            if (PRTD.COMMISSION != 1) free_marks_now(PRTH.TimesheetID, PRTD.DetailID);
             window_.display();
         } else if (name == "?RETRIEVECOMMISSION") {
             retrieve_amounts();
@@ -191,6 +232,11 @@ class UpdateHCheckDist final : public DetailLineForm {
         return true;
     }
 
+    // A deleted commission line gives its commissions back, in the line's own transaction.
+    bool write_with_line(bool deleting) override {
+        return !deleting || PRTD.COMMISSION != 1 || free_marks(PRTD.TIMESHEETID, PRTD.DetailID);
+    }
+
   private:
     void total_earnings() {
         if (PRTD.COMMISSION == 1) return;
@@ -209,10 +255,14 @@ class UpdateHCheckDist final : public DetailLineForm {
     void retrieve_amounts() {
         if (core::RefusePayrollReadOnly()) return;
         (void)ProcedureTable::instance().call("RetrieveCommission");
+        retrieved_ = true;
         PRTD.AMOUNT = 0;
         if (PRTD.COMMISSION == 1) PRTD.AMOUNT = marked_amount(PRTH.TimesheetID, PRTD.DetailID);
         window_.display();
     }
+
+    std::uint32_t new_line_ = 0;  // the number a new line was primed with
+    bool retrieved_ = false;      // commissions may have been marked for it
 };
 
 }  // namespace

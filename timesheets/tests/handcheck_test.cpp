@@ -4,6 +4,7 @@
 #include "timesheets/tests/handcheck_fixture.h"
 
 #include "core/ProcedureRegistration.h"
+#include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PostLog.h"
 #include "timesheets/UpdatePRHCheckHd.h"
 #include "timesheets/tests/batch_fixture.h"
@@ -230,6 +231,83 @@ TEST_F(HandcheckForm, AConvertedTimesheetStaysAHandcheckWhenTheFormIsCancelled) 
     EXPECT_EQ(batch[0].TYPE.clip(), "H");
     ASSERT_EQ(lines_of(id).size(), 1u);
     EXPECT_EQ(lines_of(id)[0].REGEARNINGS.value(), D("160.00"));
+}
+
+// The commission window marks commission 501's 300.00 for the line it was opened on.
+Value mark_commission(std::span<const Value>) {
+    auto& c = Access_ARInvC();
+    (void)c.PrimeRecord();
+    ARIC.CommissionID = 501;
+    ARIC.EMPLOYEEID = 1;
+    ARIC.COMMISSIONAMOUNT = D("300.00");
+    ARIC.AMOUNTTOPAY = D("300.00");
+    ARIC.TIMHDID = PRTH.TimesheetID;
+    ARIC.TimDetID = PRTD.DetailID;
+    EXPECT_EQ(c.Insert(), Level::Benign);
+    return Value(0);
+}
+
+ARInvCRecord commission_501() {
+    auto& c = Access_ARInvC();
+    c.Clear();
+    ARIC.CommissionID = 501;
+    EXPECT_EQ(c.TryFetch(ARIC_KEYCOMMISSIONID), Level::Benign);
+    return ARIC;
+}
+
+TEST_F(HandcheckForm, ACommissionLinePaysWhatIsMarkedForIt) {
+    auto& table = ProcedureTable::instance();
+    table.remove("RetrieveCommission");
+    table.add({"RetrieveCommission", ProcedureKind::Window, "", &mark_commission});
+    session.on_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account")
+            .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+            .type("?PRTD:DESCRIPTION", "Sales")
+            .check("?PRTD:COMMISSION", true);
+        EXPECT_FALSE(w.enabled("?PRTD:REGHOURS"));
+        w.press("?RETRIEVECOMMISSION");
+        EXPECT_NE(w.text("?PRTD:AMOUNT").find("300.00"), std::string::npos) << w.text("?PRTD:AMOUNT");
+        w.press("?OK");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1").type("?PRTH:CHECKNO", "780").type("?PRTH:CHECKDATE", "06/15/24");
+        w.press("?INSERT:DIST").press("?OK");
+    });
+    ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    const auto lines = lines_of(batch[0].TimesheetID);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Description.clip(), "Sales");
+    EXPECT_EQ(lines[0].AMOUNT.value(), D("300.00"));
+    EXPECT_EQ(lines[0].REGEARNINGS.value(), D("300.00"));
+    EXPECT_EQ(commission_501().TimDetID, lines[0].DetailID);
+    EXPECT_EQ(batch[0].NETPAY.value(), D("300.00"));
+
+    ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+    ASSERT_EQ(paychecks().size(), 1u);
+    EXPECT_EQ(paychecks()[0].GrossPay.value(), D("300.00"));
+    EXPECT_EQ(paychecks()[0].NetPay.value(), D("300.00"));
+    EXPECT_EQ(commission_501().Paid, 1);
+}
+
+TEST_F(HandcheckForm, ACancelledCommissionLineGivesItsCommissionsBack) {
+    auto& table = ProcedureTable::instance();
+    table.remove("RetrieveCommission");
+    table.add({"RetrieveCommission", ProcedureKind::Window, "", &mark_commission});
+    session.on_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.check("?PRTD:COMMISSION", true).press("?RETRIEVECOMMISSION").press("?CANCEL");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1").press("?INSERT:DIST");
+        EXPECT_EQ(w.rows("?LIST:DIST"), 0);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    const ARInvCRecord c = commission_501();
+    EXPECT_EQ(c.TIMHDID, 0u);
+    EXPECT_EQ(c.TimDetID, 0u);
+    EXPECT_EQ(c.AMOUNTTOPAY.value(), Decimal(0));
 }
 
 TEST_F(HandcheckForm, TheConversionQuestionRecordsOnlyItsOK) {
