@@ -111,6 +111,18 @@ constexpr LineButton kLineButtons[] = {
     {"?CHANGE:DED", ChangeRecord, true},   {"?DELETE:DED", DeleteRecord, true},
 };
 
+// Another handcheck waiting in some batch under the same check number: "" when there is none.
+std::string check_number_taken(const std::string& check_no, std::uint32_t self) {
+    auto& h = Access_PRTIMHDALIAS();
+    h.Clear();
+    h.Set(PRTH1_KEYTIMESHEETID);
+    while (h.Next() == Level::Benign)
+        if (PRTH1.TYPE == "H" && PRTH1.TimesheetID != self && PRTH1.CheckNo.clip() == check_no)
+            return "Check number " + check_no + " is already used by the handcheck of employee " +
+                   std::to_string(PRTH1.EmployeeID) + " in batch " + PRTH1.BatchID.clip() + ".";
+    return {};
+}
+
 bool employee_on_file(std::uint32_t id) {
     PRE.EmployeeID = id;
     return id != 0 && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign;
@@ -396,6 +408,12 @@ bool UpdatePRHCheckHd::checks_ok() {
         return false;
     };
     if (PRTH.CheckNo.clip().empty()) return refuse("Please enter the check number.", "Check Number Required", "?PRTH:CHECKNO");
+    if (const std::string taken = check_number_taken(PRTH.CheckNo.clip(), header_written_ ? PRTH.TimesheetID : 0);
+        !taken.empty()) {
+        message(taken, "Check Number In Use", Icon::Information);
+        select("?PRTH:CHECKNO");
+        return false;
+    }
     if (!is_valid_date(PRTH.CHECKDATE))
         return refuse("Please enter the date of the check.", "Check Date Required", "?PRTH:CHECKDATE");
     if (!is_valid_date(PRTH.ENDDATE))

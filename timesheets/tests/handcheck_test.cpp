@@ -5,6 +5,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PostLog.h"
 #include "timesheets/UpdatePRHCheckHd.h"
 #include "timesheets/tests/batch_fixture.h"
@@ -104,6 +105,7 @@ TEST_F(HandcheckForm, AHandcheckThatDoesNotBalanceIsQuestionedAndANewOneCancelle
 }
 
 TEST_F(HandcheckForm, OKRefusesWhatTheCheckLacks) {
+    (void)write_handcheck(2, 1, "777");
     struct Case {
         const char* name;
         std::function<void(WindowDriver&)> type;
@@ -114,6 +116,9 @@ TEST_F(HandcheckForm, OKRefusesWhatTheCheckLacks) {
         {"no check number", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1"); }, "Check Number Required"},
         {"no line", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1").type("?PRTH:CHECKNO", "1"); },
          "Distribution Required"},
+        {"check number of another handcheck",
+         [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "2").type("?PRTH:CHECKNO", "777"); },
+         "Check number 777 is already used by the handcheck of employee 1 in batch 2."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +142,21 @@ TEST_F(HandcheckForm, AReadOnlyUserIsRefused) {
         w.press("?OK");
         EXPECT_TRUE(w.is_open());
         w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(entries(1).empty());
+}
+
+TEST_F(HandcheckForm, AnExecutivesHandcheckIsRefusedWithoutTheExecutiveRight) {
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Executive = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    // when the employee is typed, and again when a line would write the header
+    for (int i = 0; i < 2; ++i)
+        session.expect_message("User ADM is not authorized to enter handchecks for executive employees.", "&OK");
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "2").press("?INSERT:DIST").press("?CANCEL");
     });
     EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
     EXPECT_TRUE(entries(1).empty());
