@@ -35,10 +35,10 @@ using data::Level;
 using framework::WindowDriver;
 namespace sample = posting::sample;
 
-inline Decimal D(const char* s) {
+inline Decimal Money(const char* s) {
     return Decimal::from_text(s);
 }
-inline const Day kPeriodEnd = make_date(6, 14, 2024);
+inline const Day kCheckPeriodEnd = make_date(6, 14, 2024);
 
 // What the check printing was called with.
 struct PrintCall {
@@ -73,7 +73,7 @@ class HandcheckFixture : public qal::testing::ModuleTest {
             EXPECT_EQ(Access_PRBatch().TryInsert(), Level::Benign);
         }
         use_batch(1);
-        PayPeriodEndDate = kPeriodEnd;
+        PayPeriodEndDate = kCheckPeriodEnd;
         prints().clear();
         auto& table = ProcedureTable::instance();
         for (const char* name : {"PRINTCHECKSERVER", "RetrieveCommission"}) {
@@ -135,18 +135,18 @@ class HandcheckFixture : public qal::testing::ModuleTest {
         sample::SampleLine l;
         l.type = 2;
         l.hours = Decimal{80};
-        l.rate = D("25.00");
-        const auto id = sample::write_timesheet(batch, employee, kPeriodEnd, {l}, "H");
+        l.rate = Money("25.00");
+        const auto id = sample::write_timesheet(batch, employee, kCheckPeriodEnd, {l}, "H");
         EXPECT_NE(id, 0u);
         auto& hd = Access_PRTimHd();
         PRTH.TimesheetID = id;
         EXPECT_EQ(hd.TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
         PRTH.CheckNo = check;
         PRTH.CHECKDATE = make_date(6, 15, 2024);
-        PRTH.FEDERAL = D("150.00");
-        PRTH.SOCSEC = D("124.00");
-        PRTH.MEDICARE = D("29.00");
-        PRTH.NETPAY = D("1697.00");
+        PRTH.FEDERAL = Money("150.00");
+        PRTH.SOCSEC = Money("124.00");
+        PRTH.MEDICARE = Money("29.00");
+        PRTH.NETPAY = Money("1697.00");
         EXPECT_EQ(hd.TryUpdate(), Level::Benign);
         return id;
     }

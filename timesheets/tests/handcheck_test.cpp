@@ -63,29 +63,29 @@ TEST_F(HandcheckForm, AHandcheckEnteredWithItsLinesPostsWithTheTypedTaxes) {
     EXPECT_EQ(h.TYPE.clip(), "H");
     EXPECT_EQ(h.EmployeeID, 1u);
     EXPECT_EQ(h.CheckNo.clip(), "777");
-    EXPECT_EQ(h.ENDDATE, kPeriodEnd);
-    EXPECT_EQ(h.NETPAY.value(), D("1672.00"));
+    EXPECT_EQ(h.ENDDATE, kCheckPeriodEnd);
+    EXPECT_EQ(h.NETPAY.value(), Money("1672.00"));
     const auto lines = lines_of(h.TimesheetID);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].RecordType, 2);
-    EXPECT_EQ(lines[0].REGEARNINGS.value(), D("2000.00"));
-    EXPECT_EQ(lines[0].AMOUNT.value(), D("2000.00"));
+    EXPECT_EQ(lines[0].REGEARNINGS.value(), Money("2000.00"));
+    EXPECT_EQ(lines[0].AMOUNT.value(), Money("2000.00"));
     const auto deductions = deductions_of(h.TimesheetID);
     ASSERT_EQ(deductions.size(), 1u);
     EXPECT_EQ(deductions[0].DEDNUMBER, 2);
-    EXPECT_EQ(deductions[0].AMOUNT.value(), D("25.00"));
+    EXPECT_EQ(deductions[0].AMOUNT.value(), Money("25.00"));
 
     ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
     const auto pcs = paychecks();
     ASSERT_EQ(pcs.size(), 1u);
     EXPECT_EQ(pcs[0].Paid, 1);
     EXPECT_EQ(pcs[0].CheckNo.clip(), "777");
-    EXPECT_EQ(pcs[0].GrossPay.value(), D("2000.00"));
-    EXPECT_EQ(pcs[0].Federal.value(), D("150.00"));
-    EXPECT_EQ(pcs[0].SSWithheld.value(), D("124.00"));
-    EXPECT_EQ(pcs[0].MCWithheld.value(), D("29.00"));
-    EXPECT_EQ(pcs[0].NetPay.value(), D("1672.00"));
-    EXPECT_EQ(by_account()[sample::kChecking], D("-1672.00"));
+    EXPECT_EQ(pcs[0].GrossPay.value(), Money("2000.00"));
+    EXPECT_EQ(pcs[0].Federal.value(), Money("150.00"));
+    EXPECT_EQ(pcs[0].SSWithheld.value(), Money("124.00"));
+    EXPECT_EQ(pcs[0].MCWithheld.value(), Money("29.00"));
+    EXPECT_EQ(pcs[0].NetPay.value(), Money("1672.00"));
+    EXPECT_EQ(by_account()[sample::kChecking], Money("-1672.00"));
     EXPECT_TRUE(entries(1).empty());
 }
 
@@ -177,13 +177,13 @@ TEST_F(HandcheckForm, TheInstantCheckPrintsTheSavedHandcheckAndKeepsIt) {
     EXPECT_EQ(prints()[0].account, sample::kChecking);
     EXPECT_EQ(prints()[0].check_no, "777");
     EXPECT_EQ(batch[0].INSTANTCHECK, 1);
-    EXPECT_EQ(batch[0].NETPAY.value(), D("1697.00"));
+    EXPECT_EQ(batch[0].NETPAY.value(), Money("1697.00"));
     EXPECT_EQ(DECIMALVARIABLE, Decimal(0));
     auto& log = Access_PostLog();
     log.Set();
     ASSERT_EQ(log.Next(), Level::Benign);
     EXPECT_EQ(PLOG.Type.clip(), "I");
-    EXPECT_EQ(PLOG.Amount.value(), D("1697.00"));
+    EXPECT_EQ(PLOG.Amount.value(), Money("1697.00"));
     EXPECT_NE(PLOG.Description.clip().find("Check No: 777"), std::string::npos);
 }
 
@@ -191,15 +191,15 @@ TEST_F(HandcheckForm, ATimesheetOpenedHereBecomesAHandcheckForGood) {
     sample::SampleLine hours;
     hours.type = 1;
     hours.hours = Decimal{80};
-    hours.rate = D("25.00");
+    hours.rate = Money("25.00");
     sample::SampleLine salary;
     salary.type = 6;
-    salary.amount = D("500.00");
+    salary.amount = Money("500.00");
     sample::SampleLine dues;
     dues.type = 5;
-    dues.amount = D("25.00");
+    dues.amount = Money("25.00");
     dues.deduction = 2;
-    const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {hours, salary, dues});
+    const auto id = sample::write_timesheet(1, 1, kCheckPeriodEnd, {hours, salary, dues});
     ASSERT_NE(id, 0u);
     PRTH.TimesheetID = id;
     ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
@@ -223,25 +223,25 @@ TEST_F(HandcheckForm, ATimesheetOpenedHereBecomesAHandcheckForGood) {
         EXPECT_EQ(l.RecordType, 2);
         EXPECT_EQ(l.AMOUNT.value(), l.REGEARNINGS.value() + l.OVTEARNINGS.value() + l.PREMIUMEARNINGS.value());
     }
-    EXPECT_EQ(lines[0].AMOUNT.value() + lines[1].AMOUNT.value(), D("2500.00"));
+    EXPECT_EQ(lines[0].AMOUNT.value() + lines[1].AMOUNT.value(), Money("2500.00"));
     const auto deductions = deductions_of(id);
     ASSERT_EQ(deductions.size(), 1u);
-    EXPECT_EQ(deductions[0].AMOUNT.value(), D("25.00"));
+    EXPECT_EQ(deductions[0].AMOUNT.value(), Money("25.00"));
 
     ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
     const auto pcs = paychecks();
     ASSERT_EQ(pcs.size(), 1u);
     EXPECT_EQ(pcs[0].Paid, 1);
-    EXPECT_EQ(pcs[0].GrossPay.value(), D("2500.00"));
-    EXPECT_EQ(pcs[0].NetPay.value(), D("2275.00"));
+    EXPECT_EQ(pcs[0].GrossPay.value(), Money("2500.00"));
+    EXPECT_EQ(pcs[0].NetPay.value(), Money("2275.00"));
 }
 
 TEST_F(HandcheckForm, AConvertedTimesheetStaysAHandcheckWhenTheFormIsCancelled) {
     sample::SampleLine hours;
     hours.type = 1;
     hours.hours = Decimal{8};
-    hours.rate = D("20.00");
-    const auto id = sample::write_timesheet(1, 1, kPeriodEnd, {hours});
+    hours.rate = Money("20.00");
+    const auto id = sample::write_timesheet(1, 1, kCheckPeriodEnd, {hours});
     PRTH.TimesheetID = id;
     ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
     session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) { w.press("?CANCEL"); });
@@ -250,7 +250,7 @@ TEST_F(HandcheckForm, AConvertedTimesheetStaysAHandcheckWhenTheFormIsCancelled) 
     ASSERT_EQ(batch.size(), 1u);
     EXPECT_EQ(batch[0].TYPE.clip(), "H");
     ASSERT_EQ(lines_of(id).size(), 1u);
-    EXPECT_EQ(lines_of(id)[0].REGEARNINGS.value(), D("160.00"));
+    EXPECT_EQ(lines_of(id)[0].REGEARNINGS.value(), Money("160.00"));
 }
 
 // The commission window marks commission 501's 300.00 for the line it was opened on.
@@ -259,8 +259,8 @@ Value mark_commission(std::span<const Value>) {
     (void)c.PrimeRecord();
     ARIC.CommissionID = 501;
     ARIC.EMPLOYEEID = 1;
-    ARIC.COMMISSIONAMOUNT = D("300.00");
-    ARIC.AMOUNTTOPAY = D("300.00");
+    ARIC.COMMISSIONAMOUNT = Money("300.00");
+    ARIC.AMOUNTTOPAY = Money("300.00");
     ARIC.TIMHDID = PRTH.TimesheetID;
     ARIC.TimDetID = PRTD.DetailID;
     EXPECT_EQ(c.Insert(), Level::Benign);
@@ -299,15 +299,15 @@ TEST_F(HandcheckForm, ACommissionLinePaysWhatIsMarkedForIt) {
     const auto lines = lines_of(batch[0].TimesheetID);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Description.clip(), "Sales");
-    EXPECT_EQ(lines[0].AMOUNT.value(), D("300.00"));
-    EXPECT_EQ(lines[0].REGEARNINGS.value(), D("300.00"));
+    EXPECT_EQ(lines[0].AMOUNT.value(), Money("300.00"));
+    EXPECT_EQ(lines[0].REGEARNINGS.value(), Money("300.00"));
     EXPECT_EQ(commission_501().TimDetID, lines[0].DetailID);
-    EXPECT_EQ(batch[0].NETPAY.value(), D("300.00"));
+    EXPECT_EQ(batch[0].NETPAY.value(), Money("300.00"));
 
     ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
     ASSERT_EQ(paychecks().size(), 1u);
-    EXPECT_EQ(paychecks()[0].GrossPay.value(), D("300.00"));
-    EXPECT_EQ(paychecks()[0].NetPay.value(), D("300.00"));
+    EXPECT_EQ(paychecks()[0].GrossPay.value(), Money("300.00"));
+    EXPECT_EQ(paychecks()[0].NetPay.value(), Money("300.00"));
     EXPECT_EQ(commission_501().Paid, 1);
 }
 

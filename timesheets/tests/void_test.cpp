@@ -22,10 +22,10 @@ class VoidEntry : public HandcheckFixture {
     void posted_timesheets() {
         sample::SampleLine salary;
         salary.type = 6;
-        salary.amount = D("2000.00");
-        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary}), 0u);
-        salary.amount = D("1500.00");
-        ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary}), 0u);
+        salary.amount = Money("2000.00");
+        ASSERT_NE(sample::write_timesheet(1, 1, kCheckPeriodEnd, {salary}), 0u);
+        salary.amount = Money("1500.00");
+        ASSERT_NE(sample::write_timesheet(1, 2, kCheckPeriodEnd, {salary}), 0u);
         ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
         ASSERT_EQ(paychecks().size(), 2u);
     }
@@ -49,7 +49,7 @@ TEST_F(VoidEntry, ASingleCheckVoidedThroughTheFormIsReversedToTheCent) {
     EXPECT_EQ(voids[0].CheckNo.clip(), "777");
     EXPECT_EQ(voids[0].VOIDTYPE.clip(), "B");
     EXPECT_EQ(voids[0].VOIDREASON.clip(), "Lost");
-    EXPECT_EQ(voids[0].NETPAY.value(), D("1697.00"));
+    EXPECT_EQ(voids[0].NETPAY.value(), Money("1697.00"));
     EXPECT_EQ(voids[0].CHECKDATE, make_date(6, 15, 2024));
 
     ASSERT_EQ(post({2}), 99) << ::testing::PrintToString(session.message_transcript());
