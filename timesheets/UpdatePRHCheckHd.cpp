@@ -308,6 +308,8 @@ bool UpdatePRHCheckHd::convert_timesheet() {
                      det.TryDelete() == Level::Benign;
                 continue;
             }
+            // reported tips are wages for tax only: such a line keeps its kind and what it reports
+            if (PRTD.RecordType == 3 && !PRTD.TIPS.is_zero()) continue;
             if (PRTD.RecordType == 1) {
                 const auto earned = [](const Decimal& stored, const Decimal& hours, double rate) {
                     return stored.is_zero() ? LineEarnings(hours, rate) : stored;
@@ -316,7 +318,7 @@ bool UpdatePRHCheckHd::convert_timesheet() {
                 PRTD.OVTEARNINGS = earned(PRTD.OVTEARNINGS.value(), PRTD.OVTHOURS.value(), PRTD.OVTRATE);
                 PRTD.PREMIUMEARNINGS = earned(PRTD.PREMIUMEARNINGS.value(), PRTD.PREMIUMHOURS.value(), PRTD.PREMIUMRATE);
             } else {
-                // salary and other pay keep what they paid as earnings; tips stay with the employee
+                // salary and other pay keep what they paid as earnings
                 PRTD.NONTAXABLE = PRTD.RecordType == 4 ? 1 : 0;
                 PRTD.REGEARNINGS = PRTD.AMOUNT.value();
                 PRTD.OVTEARNINGS = PRTD.PREMIUMEARNINGS = 0;

@@ -43,9 +43,11 @@ void each_deduction(std::uint32_t timesheet, Visit visit) {
     while (ded.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == timesheet) visit(PRHCD);
 }
 
-// What a line pays: a handcheck line its earnings, any other line its amount.
+// What a line pays: a handcheck line its earnings, a line of reported tips nothing (they are
+// wages for tax only), any other line its amount.
 Decimal line_pay(const PRTimDetRecord& d) {
     if (d.RecordType == 2) return d.REGEARNINGS.value() + d.OVTEARNINGS.value() + d.PREMIUMEARNINGS.value();
+    if (d.RecordType == 3 && !d.TIPS.is_zero()) return Decimal(0);
     return d.AMOUNT.value();
 }
 
