@@ -97,6 +97,57 @@ TEST_F(VoidEntry, AReadOnlyUserCannotEnterAVoid) {
     EXPECT_TRUE(entries(1).empty());
 }
 
+TEST_F(VoidEntry, ACheckOnlyVoidListsThePaycheckAgainAndAFullOneRecreatesTheTimesheet) {
+    posted_timesheets();
+    pay_run(5001);
+    use_batch(2);
+    // Ann's check only; Bob's in full, his timesheet back in batch 3 (after one mistyped batch)
+    session.next_window("UpdateVoidCheck", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1").type("?PRTH:CHECKNO", "5001").choose("?PRTH:VOIDTYPE", "Check Only");
+        w.press("?OK");
+    });
+    ASSERT_EQ(open("UpdateVoidCheck", InsertRecord), RequestCompleted);
+    session.expect_message("Batch 9 does not exist.", "&OK");
+    session.next_window("UpdateVoidCheck", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "2").type("?PRTH:CHECKNO", "5002").type("?PRTH:VOIDBATCH", "9").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.type("?PRTH:VOIDBATCH", "3").press("?OK");
+    });
+    ASSERT_EQ(open("UpdateVoidCheck", InsertRecord), RequestCompleted);
+    const auto voids = entries(2);
+    ASSERT_EQ(voids.size(), 2u);
+    EXPECT_EQ(voids[0].VOIDTYPE.clip(), "C");
+    EXPECT_EQ(voids[1].VOIDTYPE.clip(), "B");
+    EXPECT_EQ(voids[1].VOIDBATCH, 3);
+
+    ASSERT_EQ(post({2}), 99) << ::testing::PrintToString(session.message_transcript());
+    // Ann: check and reversal cancel out, a copy waits to be paid with the same net
+    Decimal ann_paid, ann_unpaid;
+    int ann_copies = 0;
+    for (const auto& p : paychecks())
+        if (p.EmployeeID == 1) {
+            if (p.Paid == 0) {
+                ++ann_copies;
+                ann_unpaid += p.NetPay.value();
+                EXPECT_EQ(p.Voided, 0u);
+            } else {
+                ann_paid += p.NetPay.value();
+            }
+        }
+    EXPECT_EQ(ann_copies, 1);
+    EXPECT_EQ(ann_paid, Decimal(0));
+    EXPECT_GT(ann_unpaid, Decimal(0));
+    // Bob: every figure back to 0, and his timesheet in batch 3 again
+    Decimal bob;
+    for (const auto& p : paychecks())
+        if (p.EmployeeID == 2) bob += p.NetPay.value() + p.GrossPay.value() + p.Federal.value();
+    EXPECT_EQ(bob, Decimal(0));
+    const auto recreated = entries(3);
+    ASSERT_EQ(recreated.size(), 1u);
+    EXPECT_EQ(recreated[0].TYPE.clip(), "T");
+    EXPECT_EQ(recreated[0].EmployeeID, 2u);
+}
+
 TEST_F(VoidEntry, AWholePaycheckRunIsVoidedAndReversedToTheCent) {
     posted_timesheets();
     pay_run(5001);
