@@ -12,7 +12,8 @@ using namespace framework;
 using K = ControlKind;
 
 constexpr ControlSpec kControls[] = {
-    {K::String, "?STRING1", "This will permanently convert this timesheet to a handcheck.  This process cannot be reversed!"},
+    {K::String, "?STRING1",
+     "This will permanently convert this timesheet to a handcheck.  This process cannot be reversed!"},
     {K::String, "?STRING2", "Are you sure you wish to convert this timesheet to a handcheck?"},
     {K::Button, "?OK", "&OK"},
     {K::Button, "?CANCEL", "&Cancel"},

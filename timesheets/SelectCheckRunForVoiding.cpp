@@ -56,7 +56,8 @@ std::map<std::int32_t, Run, std::greater<>> posted_runs() {
     PRTR.Paid = 1;
     tr.Set(PRTR_KEYPAID, PRTR_KEYPAID);
     while (tr.Next() == Level::Benign && PRTR.Paid == 1) {
-        if (PRTR.Voided != 0 || PRTR.PaidJournalNo == 0 || PRTR.PaidJournalNo == PRTR.PostedJournalNo) continue;
+        if (PRTR.Voided != 0 || PRTR.PaidJournalNo == 0 || PRTR.PaidJournalNo == PRTR.PostedJournalNo)
+            continue;
         Run& r = runs[PRTR.PaidJournalNo];
         r.journal = PRTR.PaidJournalNo;
         r.check_date = std::max(r.check_date, PRTR.CheckDate);
@@ -142,8 +143,9 @@ class SelectCheckRunForVoiding final : public WindowManager {
         {
             data::UnitOfWork work({&Access_PRTimHd()});
             if (!work) return false;
-            ok = std::all_of(voids.begin(), voids.end(),
-                             [this](const PostedCheck& c) { return InsertCheckVoid(c, "B", VoidReason, 0); }) &&
+            ok = std::all_of(
+                     voids.begin(), voids.end(),
+                     [this](const PostedCheck& c) { return InsertCheckVoid(c, "B", VoidReason, 0); }) &&
                  work.Commit() == Level::Benign;
         }
         if (!ok) {
@@ -152,10 +154,11 @@ class SelectCheckRunForVoiding final : public WindowManager {
         }
         RefreshBatchList = 1;
         if (left_out > 0)
-            message(std::to_string(left_out) +
-                        " checks of the run were left out: they are voided already, being voided in a batch, or "
-                        "belong to executive employees.",
-                    "Void Paycheck Run", Icon::Information);
+            message(
+                std::to_string(left_out) +
+                    " checks of the run were left out: they are voided already, being voided in a batch, or "
+                    "belong to executive employees.",
+                "Void Paycheck Run", Icon::Information);
         return true;
     }
 

@@ -141,11 +141,12 @@ class SelectTimesheetToVoid final : public WindowManager {
                 if (PRE.Executive != 0 && EXECPR == 0) continue;
                 u.name = PRE.FullName.clip();
             }
-            rows_.rows.push_back({{std::to_string(u.paycheck.EmployeeID), u.name,
-                                   format_date(u.paycheck.PeriodEndDate, "@d1"), format(u.paycheck.GrossPay.value(), "@n-15.2"),
-                                   format(u.paycheck.NetPay.value(), "@n-15.2")},
-                                  id,
-                                  tagged(id)});
+            rows_.rows.push_back(
+                {{std::to_string(u.paycheck.EmployeeID), u.name, format_date(u.paycheck.PeriodEndDate, "@d1"),
+                  format(u.paycheck.GrossPay.value(), "@n-15.2"),
+                  format(u.paycheck.NetPay.value(), "@n-15.2")},
+                 id,
+                 tagged(id)});
         }
         control("?LIST:TIMESHEETS").choice = rows_.rows.empty() ? 0 : 1;
     }
@@ -158,7 +159,9 @@ class SelectTimesheetToVoid final : public WindowManager {
             if (!tagged(paycheck)) drop.push_back(entry);
         std::vector<PRTransRecord> add;
         for (const auto& r : TAGQUE) {
-            if (std::any_of(mine_.begin(), mine_.end(), [&r](const auto& m) { return m.first == r.RecordID; })) continue;
+            if (std::any_of(mine_.begin(), mine_.end(),
+                            [&r](const auto& m) { return m.first == r.RecordID; }))
+                continue;
             if (const std::string why = TimesheetVoidRefusal(r.RecordID); !why.empty()) {
                 message(why, "Unable to Void Timesheet", Icon::Information);
                 return false;
@@ -198,7 +201,7 @@ class SelectTimesheetToVoid final : public WindowManager {
 
     std::uint32_t batch_ = 0;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> mine_;  // paycheck, its entry in this batch
-    std::vector<std::uint32_t> elsewhere_;                     // paychecks voided in other batches
+    std::vector<std::uint32_t> elsewhere_;                       // paychecks voided in other batches
     CheckEntryRows rows_;
 };
 

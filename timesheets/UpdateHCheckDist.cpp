@@ -87,10 +87,9 @@ constexpr FormField kFields[] = {
 };
 
 // What a commission line takes from the commissions marked for it, not from the person.
-constexpr const char* kTypedPay[] = {"?PRTD:REGHOURS",    "?PRTD:OVTHOURS",    "?PRTD:PREMIUMHOURS",
-                                     "?PRTD:REGRATE",     "?PRTD:OVTRATE",     "?PRTD:PREMIUMRATE",
-                                     "?PRTD:REGEARNINGS", "?PRTD:OVTEARNINGS", "?PRTD:PREMIUMEARNINGS",
-                                     "?PRTD:AMOUNT"};
+constexpr const char* kTypedPay[] = {
+    "?PRTD:REGHOURS",    "?PRTD:OVTHOURS",    "?PRTD:PREMIUMHOURS", "?PRTD:REGRATE",         "?PRTD:OVTRATE",
+    "?PRTD:PREMIUMRATE", "?PRTD:REGEARNINGS", "?PRTD:OVTEARNINGS",  "?PRTD:PREMIUMEARNINGS", "?PRTD:AMOUNT"};
 constexpr const char* kRates[] = {"?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE"};
 
 // The sum of the unsettled commissions of the timesheet marked for the line.
@@ -152,7 +151,8 @@ class UpdateHCheckDist final : public DetailLineForm {
     // A new line that is never written gives back the commissions retrieved for it: its number
     // would otherwise pass to a later line with those marks.
     int kill() override {
-        if (new_line_ != 0 && retrieved_ && response != RequestCompleted) free_marks_now(PRTH.TimesheetID, new_line_);
+        if (new_line_ != 0 && retrieved_ && response != RequestCompleted)
+            free_marks_now(PRTH.TimesheetID, new_line_);
         return DetailLineForm::kill();
     }
 
@@ -187,7 +187,8 @@ class UpdateHCheckDist final : public DetailLineForm {
         } else if (name == "?PRTD:PREMIUMHOURS" || name == "?PRTD:PREMIUMRATE") {
             PRTD.PREMIUMEARNINGS = LineEarnings(PRTD.PREMIUMHOURS.value(), PRTD.PREMIUMRATE);
             total_earnings();
-        } else if (name == "?PRTD:REGEARNINGS" || name == "?PRTD:OVTEARNINGS" || name == "?PRTD:PREMIUMEARNINGS") {
+        } else if (name == "?PRTD:REGEARNINGS" || name == "?PRTD:OVTEARNINGS" ||
+                   name == "?PRTD:PREMIUMEARNINGS") {
             total_earnings();
         } else if (name == "?PRTD:COMMISSION") {
             PRTD.AMOUNT = 0;
@@ -220,7 +221,8 @@ class UpdateHCheckDist final : public DetailLineForm {
             select(PRTD.COMMISSION == 1 ? "?RETRIEVECOMMISSION" : "?PRTD:REGHOURS");
             return false;
         }
-        for (const Decimal& withheld : {PRTD.SUTAWITHHELD.value(), PRTD.WCWITHHELD.value(), PRTD.LBWITHHELD.value()})
+        for (const Decimal& withheld :
+             {PRTD.SUTAWITHHELD.value(), PRTD.WCWITHHELD.value(), PRTD.LBWITHHELD.value()})
             if (withheld < Decimal(0)) {
                 message("Amounts withheld cannot be negative.", "Invalid Amount", Icon::Information);
                 select("?PRTD:SUTAWITHHELD");

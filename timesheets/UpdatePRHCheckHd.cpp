@@ -141,13 +141,14 @@ UpdatePRHCheckHd::UpdatePRHCheckHd() : UpdateForm("UpdatePRHCheckHd", Access_PRT
     press_on_key(key::Esc, "?CANCEL");
     set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePREmp"); });
     set_update(2, "UpdateHCheckDist");
-    add_lookup({.entry = "?PRTH:EMPLOYEEID",
-                .find = [](const Value& v) { return employee_on_file(static_cast<std::uint32_t>(v.as_int())); },
-                .picked = [] { return Value(static_cast<long long>(PRE.EmployeeID)); },
-                .number = 1,
-                .button = "?CALLLOOKUP",
-                .position = [](const Value& v) { PRE.EmployeeID = static_cast<std::uint32_t>(v.as_int()); },
-                .after = [this] { (void)employee_ok(true); }});
+    add_lookup(
+        {.entry = "?PRTH:EMPLOYEEID",
+         .find = [](const Value& v) { return employee_on_file(static_cast<std::uint32_t>(v.as_int())); },
+         .picked = [] { return Value(static_cast<long long>(PRE.EmployeeID)); },
+         .number = 1,
+         .button = "?CALLLOOKUP",
+         .position = [](const Value& v) { PRE.EmployeeID = static_cast<std::uint32_t>(v.as_int()); },
+         .after = [this] { (void)employee_ok(true); }});
 }
 
 UpdatePRHCheckHd::~UpdatePRHCheckHd() {
@@ -316,7 +317,8 @@ bool UpdatePRHCheckHd::convert_timesheet() {
                 };
                 PRTD.REGEARNINGS = earned(PRTD.REGEARNINGS.value(), PRTD.REGHOURS.value(), PRTD.REGRATE);
                 PRTD.OVTEARNINGS = earned(PRTD.OVTEARNINGS.value(), PRTD.OVTHOURS.value(), PRTD.OVTRATE);
-                PRTD.PREMIUMEARNINGS = earned(PRTD.PREMIUMEARNINGS.value(), PRTD.PREMIUMHOURS.value(), PRTD.PREMIUMRATE);
+                PRTD.PREMIUMEARNINGS =
+                    earned(PRTD.PREMIUMEARNINGS.value(), PRTD.PREMIUMHOURS.value(), PRTD.PREMIUMRATE);
             } else {
                 // salary and other pay keep what they paid as earnings
                 PRTD.NONTAXABLE = PRTD.RecordType == 4 ? 1 : 0;
@@ -409,8 +411,10 @@ bool UpdatePRHCheckHd::checks_ok() {
         select(focus);
         return false;
     };
-    if (PRTH.CheckNo.clip().empty()) return refuse("Please enter the check number.", "Check Number Required", "?PRTH:CHECKNO");
-    if (const std::string taken = check_number_taken(PRTH.CheckNo.clip(), header_written_ ? PRTH.TimesheetID : 0);
+    if (PRTH.CheckNo.clip().empty())
+        return refuse("Please enter the check number.", "Check Number Required", "?PRTH:CHECKNO");
+    if (const std::string taken =
+            check_number_taken(PRTH.CheckNo.clip(), header_written_ ? PRTH.TimesheetID : 0);
         !taken.empty()) {
         message(taken, "Check Number In Use", Icon::Information);
         select("?PRTH:CHECKNO");
@@ -427,17 +431,20 @@ bool UpdatePRHCheckHd::checks_ok() {
     }
     LoadLines();
     if (distribution_rows_.rows.empty())
-        return refuse("Please enter at least one distribution line.", "Distribution Required", "?INSERT:DIST");
+        return refuse("Please enter at least one distribution line.", "Distribution Required",
+                      "?INSERT:DIST");
     const Decimal computed = totals_.net();
     if (PRTH.NETPAY.is_zero() && computed > Decimal(0)) {
         PRTH.NETPAY = computed;
         window_.display();
     }
-    if (PRTH.NETPAY.value() < Decimal(0)) return refuse("Net pay cannot be negative.", "Invalid Amount", "?PRTH:NETPAY");
+    if (PRTH.NETPAY.value() < Decimal(0))
+        return refuse("Net pay cannot be negative.", "Invalid Amount", "?PRTH:NETPAY");
     if (PRTH.NETPAY.value() != computed) {
-        const std::string text = "The net pay entered (" + PRTH.NETPAY.value().to_string(2) +
-                                 ") does not match the pay less the taxes and deductions (" + computed.to_string(2) +
-                                 ").|The posting will refuse this handcheck until it balances.||Save it anyway?";
+        const std::string text =
+            "The net pay entered (" + PRTH.NETPAY.value().to_string(2) +
+            ") does not match the pay less the taxes and deductions (" + computed.to_string(2) +
+            ").|The posting will refuse this handcheck until it balances.||Save it anyway?";
         if (message(text, "Handcheck Does Not Balance", Icon::Question, "&Yes|&No") != 1) {
             select("?PRTH:NETPAY");
             return false;

@@ -32,8 +32,9 @@ class CheckEntryRows final : public framework::ListFeed {
     std::string cell(int row, int column) const override {
         if (row < 1 || row > row_count()) return {};
         const auto& r = rows[static_cast<std::size_t>(row - 1)];
-        return column >= 1 && column <= static_cast<int>(r.cells.size()) ? r.cells[static_cast<std::size_t>(column - 1)]
-                                                                          : std::string();
+        return column >= 1 && column <= static_cast<int>(r.cells.size())
+                   ? r.cells[static_cast<std::size_t>(column - 1)]
+                   : std::string();
     }
     bool marked(int row) const override {
         return row >= 1 && row <= row_count() && rows[static_cast<std::size_t>(row - 1)].marked;

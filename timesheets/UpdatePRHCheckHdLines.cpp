@@ -40,7 +40,8 @@ void each_deduction(std::uint32_t timesheet, Visit visit) {
     ded.Clear();
     PRHCD.TIMESHEETID = static_cast<std::int32_t>(timesheet);
     ded.Set(PRHCD_KEYTIMESHEETID, PRHCD_KEYTIMESHEETID);
-    while (ded.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == timesheet) visit(PRHCD);
+    while (ded.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == timesheet)
+        visit(PRHCD);
 }
 
 // What a line pays: a handcheck line its earnings, a line of reported tips nothing (they are
@@ -99,17 +100,18 @@ class HandcheckDeduction final : public UpdateForm {
         press_on_key(key::F10, "?OK");
         press_on_key(key::Esc, "?CANCEL");
         set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePRDed"); });
-        add_lookup({.entry = "?PRHCD:DEDNUMBER",
-                    .find = [](const Value& v) { return deduction_on_file(static_cast<std::uint32_t>(v.as_int())); },
-                    .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
-                    .number = 1,
-                    .button = "?CALLLOOKUP",
-                    .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
-                    .after =
-                        [this] {
-                            PRHCD.DESCRIPTION = PRD.Description.clip();
-                            window_.display();
-                        }});
+        add_lookup(
+            {.entry = "?PRHCD:DEDNUMBER",
+             .find = [](const Value& v) { return deduction_on_file(static_cast<std::uint32_t>(v.as_int())); },
+             .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
+             .number = 1,
+             .button = "?CALLLOOKUP",
+             .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
+             .after =
+                 [this] {
+                     PRHCD.DESCRIPTION = PRD.Description.clip();
+                     window_.display();
+                 }});
     }
 
     void prime_fields() override { PRHCD.TIMESHEETID = static_cast<std::int32_t>(PRTH.TimesheetID); }
@@ -118,7 +120,8 @@ class HandcheckDeduction final : public UpdateForm {
         if (request == ViewRecord) return UpdateForm::take_completed();
         if (core::RefusePayrollReadOnly()) return Notify;
         if (!deduction_on_file(static_cast<std::uint32_t>(PRHCD.DEDNUMBER))) {
-            message("Please enter a deduction of the deduction list.", "Invalid Deduction", Icon::Information);
+            message("Please enter a deduction of the deduction list.", "Invalid Deduction",
+                    Icon::Information);
             select("?PRHCD:DEDNUMBER");
             return Notify;
         }
@@ -136,8 +139,9 @@ class HandcheckDeduction final : public UpdateForm {
 
 HandcheckTotals HandcheckTotalsOf(std::uint32_t timesheet) {
     HandcheckTotals t;
-    t.taxes = PRTH.FEDERAL.value() + PRTH.SOCSEC.value() + PRTH.MEDICARE.value() + PRTH.ADDITIONALMCWITH.value() +
-              PRTH.STATE.value() + PRTH.LOCAL.value() + PRTH.SDI.value() + PRTH.TIER2.value();
+    t.taxes = PRTH.FEDERAL.value() + PRTH.SOCSEC.value() + PRTH.MEDICARE.value() +
+              PRTH.ADDITIONALMCWITH.value() + PRTH.STATE.value() + PRTH.LOCAL.value() + PRTH.SDI.value() +
+              PRTH.TIER2.value();
     each_line(timesheet, [&t](const PRTimDetRecord& d) {
         if (d.RecordType == 5) {
             t.deductions += d.AMOUNT.value();
@@ -165,9 +169,9 @@ void UpdatePRHCheckHd::LoadLines() {
                  d.DetailID});
         });
         each_deduction(id, [this](const PRHCkDetRecord& d) {
-            deduction_rows_.rows.push_back(
-                {{format(static_cast<std::int64_t>(d.DEDNUMBER), "@n_5"), d.DESCRIPTION.clip(), format(d.AMOUNT.value(), kMoney)},
-                 d.RECORDID});
+            deduction_rows_.rows.push_back({{format(static_cast<std::int64_t>(d.DEDNUMBER), "@n_5"),
+                                             d.DESCRIPTION.clip(), format(d.AMOUNT.value(), kMoney)},
+                                            d.RECORDID});
         });
     }
     for (const char* list : {"?LIST:DIST", "?LIST:DED"}) {
@@ -183,8 +187,8 @@ void UpdatePRHCheckHd::ShowTotals() {
     totals_ = header_written_ ? HandcheckTotalsOf(PRTH.TimesheetID) : HandcheckTotals{};
     if (!header_written_)
         totals_.taxes = PRTH.FEDERAL.value() + PRTH.SOCSEC.value() + PRTH.MEDICARE.value() +
-                        PRTH.ADDITIONALMCWITH.value() + PRTH.STATE.value() + PRTH.LOCAL.value() + PRTH.SDI.value() +
-                        PRTH.TIER2.value();
+                        PRTH.ADDITIONALMCWITH.value() + PRTH.STATE.value() + PRTH.LOCAL.value() +
+                        PRTH.SDI.value() + PRTH.TIER2.value();
     TotalGross = totals_.gross;
     TotalNonTaxable = totals_.non_taxable;
     TotalTaxes = totals_.taxes;

@@ -8,9 +8,9 @@
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/PostLog.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/message.h"
@@ -49,8 +49,8 @@ bool record_printing(std::uint32_t timesheet) {
     PLOG.Time = clock_now();
     PLOG.Type = "I";
     PLOG.Description = "PR Instant Check Printed  Payee: (" + std::to_string(PRTH.EmployeeID) + ")" +
-                       PRE.FullName.clip() + "  Check No: " + PRTH.CheckNo.clip() + "  Check Date: " +
-                       format_date(PRTH.CHECKDATE, "@d1");
+                       PRE.FullName.clip() + "  Check No: " + PRTH.CheckNo.clip() +
+                       "  Check Date: " + format_date(PRTH.CHECKDATE, "@d1");
     PLOG.Count = 1;
     PLOG.Amount = PRTH.NETPAY.value();
     return log.TryInsert() == Level::Benign && work.Commit() == Level::Benign;
@@ -64,8 +64,8 @@ void UpdatePRHCheckHd::print_instant_check() {
     if (!checks_ok() || !write_header()) return;
     const std::uint32_t id = PRTH.TimesheetID;
     if (PRTH.INSTANTCHECK != 0 &&
-        message("An instant check has already been printed for this handcheck.|Print it again?", "Print Instant Check",
-                Icon::Question, "&Yes|&No") != 1)
+        message("An instant check has already been printed for this handcheck.|Print it again?",
+                "Print Instant Check", Icon::Question, "&Yes|&No") != 1)
         return;
     DECIMALVARIABLE = Decimal(3);
     GLOBALREPORTLIMIT = id;

@@ -82,13 +82,14 @@ class UpdateVoidCheck final : public UpdateForm {
         press_on_key(key::F10, "?OK");
         press_on_key(key::Esc, "?CANCEL");
         set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePREmp"); });
-        add_lookup({.entry = "?PRTH:EMPLOYEEID",
-                    .find = [](const Value& v) { return employee_on_file(static_cast<std::uint32_t>(v.as_int())); },
-                    .picked = [] { return Value(static_cast<long long>(PRE.EmployeeID)); },
-                    .number = 1,
-                    .button = "?CALLLOOKUP",
-                    .position = [](const Value& v) { PRE.EmployeeID = static_cast<std::uint32_t>(v.as_int()); },
-                    .after = [this] { show_check(); }});
+        add_lookup(
+            {.entry = "?PRTH:EMPLOYEEID",
+             .find = [](const Value& v) { return employee_on_file(static_cast<std::uint32_t>(v.as_int())); },
+             .picked = [] { return Value(static_cast<long long>(PRE.EmployeeID)); },
+             .number = 1,
+             .button = "?CALLLOOKUP",
+             .position = [](const Value& v) { PRE.EmployeeID = static_cast<std::uint32_t>(v.as_int()); },
+             .after = [this] { show_check(); }});
     }
 
     void prime_fields() override {
@@ -133,7 +134,8 @@ class UpdateVoidCheck final : public UpdateForm {
         if (!PRTH.CheckNo.clip().empty() && !EmployeeName.empty()) {
             const PostedCheck c = FindPostedCheck(PRTH.EmployeeID, PRTH.CheckNo.str());
             if (c.paychecks > 0)
-                CheckDescription = "Dated " + format_date(c.check_date, "@d1") + ", net pay " + c.net.to_string(2);
+                CheckDescription =
+                    "Dated " + format_date(c.check_date, "@d1") + ", net pay " + c.net.to_string(2);
             else
                 CheckDescription = c.voided ? "Already voided" : "Not a posted check of this employee";
         }
@@ -157,7 +159,8 @@ class UpdateVoidCheck final : public UpdateForm {
             return false;
         }
         if (PRTH.CheckNo.clip().empty())
-            return refuse("Please enter the number of the check to void.", "Check Number Required", "?PRTH:CHECKNO");
+            return refuse("Please enter the number of the check to void.", "Check Number Required",
+                          "?PRTH:CHECKNO");
         if (const std::string why = CheckVoidRefusal(PRTH.EmployeeID, PRTH.CheckNo.str(), PRTH.TimesheetID);
             !why.empty())
             return refuse(why, "Unable to Void Check", "?PRTH:CHECKNO");

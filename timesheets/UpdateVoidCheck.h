@@ -22,8 +22,8 @@ struct PostedCheck {
     Day check_date = 0;
     Day period_end = 0;
     Decimal net;
-    int paychecks = 0;     // paid, not voided
-    bool voided = false;   // some paycheck of the check was voided already
+    int paychecks = 0;    // paid, not voided
+    bool voided = false;  // some paycheck of the check was voided already
 };
 
 // The check of the employee as posted; paychecks 0 when there is none to void.

@@ -50,9 +50,11 @@ std::string CheckVoidRefusal(std::uint32_t employee, const std::string& check_no
     const PostedCheck c = FindPostedCheck(employee, check_no);
     const std::string who = "(employee " + std::to_string(employee) + ", check " + c.check_no + ")";
     if (c.paychecks == 0)
-        return c.voided ? "Paycheck " + c.check_no + " is already voided." : "Paycheck to void not found " + who + ".";
+        return c.voided ? "Paycheck " + c.check_no + " is already voided."
+                        : "Paycheck to void not found " + who + ".";
     for (const auto& e : VoidEntries())
-        if (e.TYPE == "V" && e.TimesheetID != except && e.EmployeeID == employee && e.CheckNo.clip() == c.check_no)
+        if (e.TYPE == "V" && e.TimesheetID != except && e.EmployeeID == employee &&
+            e.CheckNo.clip() == c.check_no)
             return "Paycheck " + c.check_no + " is already being voided in batch " + e.BatchID.clip() + ".";
     return {};
 }
@@ -62,7 +64,8 @@ std::string TimesheetVoidRefusal(std::uint32_t trans_id, std::uint32_t except) {
     auto& tr = Access_PRTRANSALIAS();
     tr.Clear();
     PRTR1.TransID = static_cast<std::int32_t>(trans_id);
-    if (trans_id == 0 || tr.TryFetch(PRTR1_KEYTRANSID) != Level::Benign) return "Paycheck " + id + " was not found.";
+    if (trans_id == 0 || tr.TryFetch(PRTR1_KEYTRANSID) != Level::Benign)
+        return "Paycheck " + id + " was not found.";
     if (PRTR1.Voided != 0) return "Paycheck " + id + " is already voided.";
     if (PRTR1.Paid != 0) return "Paycheck " + id + " is already paid: void its check instead.";
     for (const auto& e : VoidEntries())

@@ -13,10 +13,10 @@
 namespace qal::timesheets::testing {
 namespace {
 
-using framework::InsertRecord;
 using framework::ChangeRecord;
-using framework::RequestCompleted;
+using framework::InsertRecord;
 using framework::RequestCancelled;
+using framework::RequestCompleted;
 
 class HandcheckForm : public HandcheckFixture {
   protected:
@@ -113,7 +113,8 @@ TEST_F(HandcheckForm, OKRefusesWhatTheCheckLacks) {
     };
     const Case cases[] = {
         {"no employee", [](WindowDriver& w) { w.type("?PRTH:CHECKNO", "1"); }, "Invalid Employee"},
-        {"no check number", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1"); }, "Check Number Required"},
+        {"no check number", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1"); },
+         "Check Number Required"},
         {"no line", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1").type("?PRTH:CHECKNO", "1"); },
          "Distribution Required"},
         {"check number of another handcheck",
@@ -154,7 +155,8 @@ TEST_F(HandcheckForm, AnExecutivesHandcheckIsRefusedWithoutTheExecutiveRight) {
     ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
     // when the employee is typed, and again when a line would write the header
     for (int i = 0; i < 2; ++i)
-        session.expect_message("User ADM is not authorized to enter handchecks for executive employees.", "&OK");
+        session.expect_message("User ADM is not authorized to enter handchecks for executive employees.",
+                               "&OK");
     session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
         w.type("?PRTH:EMPLOYEEID", "2").press("?INSERT:DIST").press("?CANCEL");
     });
@@ -221,7 +223,8 @@ TEST_F(HandcheckForm, ATimesheetOpenedHereBecomesAHandcheckForGood) {
     ASSERT_EQ(lines.size(), 2u);
     for (const auto& l : lines) {
         EXPECT_EQ(l.RecordType, 2);
-        EXPECT_EQ(l.AMOUNT.value(), l.REGEARNINGS.value() + l.OVTEARNINGS.value() + l.PREMIUMEARNINGS.value());
+        EXPECT_EQ(l.AMOUNT.value(),
+                  l.REGEARNINGS.value() + l.OVTEARNINGS.value() + l.PREMIUMEARNINGS.value());
     }
     EXPECT_EQ(lines[0].AMOUNT.value() + lines[1].AMOUNT.value(), Money("2500.00"));
     const auto deductions = deductions_of(id);
@@ -343,10 +346,11 @@ TEST_F(HandcheckForm, TheConversionQuestionRecordsOnlyItsOK) {
 }
 
 TEST_F(HandcheckForm, TheVoidKindIsTheButtonPressed) {
-    for (const auto& [button, kind] : {std::pair{"?SINGLECHECK", "V"}, std::pair{"?CHECKRUN", "R"},
-                                       std::pair{"?TIMESHEETS", "S"}}) {
+    for (const auto& [button, kind] :
+         {std::pair{"?SINGLECHECK", "V"}, std::pair{"?CHECKRUN", "R"}, std::pair{"?TIMESHEETS", "S"}}) {
         VoidKind = "";
-        session.next_window("SelectVoidType", [button = std::string(button)](WindowDriver& w) { w.press(button); });
+        session.next_window("SelectVoidType",
+                            [button = std::string(button)](WindowDriver& w) { w.press(button); });
         (void)open("SelectVoidType");
         EXPECT_EQ(VoidKind.clip(), kind);
     }

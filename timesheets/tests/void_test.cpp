@@ -7,8 +7,8 @@ namespace qal::timesheets::testing {
 namespace {
 
 using framework::InsertRecord;
-using framework::RequestCompleted;
 using framework::RequestCancelled;
+using framework::RequestCompleted;
 
 class VoidEntry : public HandcheckFixture {
   protected:
@@ -31,8 +31,11 @@ class VoidEntry : public HandcheckFixture {
     }
     void void_check_through_form(const char* employee, const char* check) {
         session.next_window("UpdateVoidCheck", [=](WindowDriver& w) {
-            w.type("?PRTH:EMPLOYEEID", employee).type("?PRTH:CHECKNO", check).type("?PRTH:VOIDREASON", "Lost");
-            EXPECT_NE(w.text("?CHECKDESCRIPTION").find("net pay"), std::string::npos) << w.text("?CHECKDESCRIPTION");
+            w.type("?PRTH:EMPLOYEEID", employee)
+                .type("?PRTH:CHECKNO", check)
+                .type("?PRTH:VOIDREASON", "Lost");
+            EXPECT_NE(w.text("?CHECKDESCRIPTION").find("net pay"), std::string::npos)
+                << w.text("?CHECKDESCRIPTION");
             w.press("?OK");
         });
         ASSERT_EQ(open("UpdateVoidCheck", InsertRecord), RequestCompleted);
@@ -109,7 +112,10 @@ TEST_F(VoidEntry, ACheckOnlyVoidListsThePaycheckAgainAndAFullOneRecreatesTheTime
     ASSERT_EQ(open("UpdateVoidCheck", InsertRecord), RequestCompleted);
     session.expect_message("Batch 9 does not exist.", "&OK");
     session.next_window("UpdateVoidCheck", [](WindowDriver& w) {
-        w.type("?PRTH:EMPLOYEEID", "2").type("?PRTH:CHECKNO", "5002").type("?PRTH:VOIDBATCH", "9").press("?OK");
+        w.type("?PRTH:EMPLOYEEID", "2")
+            .type("?PRTH:CHECKNO", "5002")
+            .type("?PRTH:VOIDBATCH", "9")
+            .press("?OK");
         EXPECT_TRUE(w.is_open());
         w.type("?PRTH:VOIDBATCH", "3").press("?OK");
     });
