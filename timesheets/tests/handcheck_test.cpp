@@ -135,6 +135,42 @@ TEST_F(HandcheckForm, OKRefusesWhatTheCheckLacks) {
     }
 }
 
+TEST_F(HandcheckForm, LinesAreChangedAndDeletedFromTheForm) {
+    session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account")
+            .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+            .type("?PRTD:REGHOURS", "10")
+            .type("?PRTD:REGRATE", "20")
+            .press("?OK");
+    });
+    session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.type("?PRTD:OVTHOURS", "2")
+            .type("?PRTD:OVTRATE", "30")
+            .type("?PRTD:WCWITHHELD", "1.25")
+            .press("?OK");
+    });
+    session.expect_message("Confirm Delete", "&Yes");
+    std::uint32_t id = 0;
+    session.on_window("UpdatePRHCheckHd", [&id](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST").select_row("?LIST:DIST", 1).press("?CHANGE:DIST");
+        id = PRTH.TimesheetID;
+        const auto lines = lines_of(id);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].AMOUNT.value(), Money("260.00"));
+        EXPECT_EQ(lines[0].OVTEARNINGS.value(), Money("60.00"));
+        EXPECT_EQ(lines[0].WCWITHHELD.value(), Money("1.25"));
+        // 260.00 less 303.00 of taxes and 1.25 withheld on the line
+        EXPECT_NE(w.text("?COMPUTEDNET").find("-44.25"), std::string::npos) << w.text("?COMPUTEDNET");
+        w.select_row("?LIST:DIST", 1).press("?DELETE:DIST");
+        EXPECT_EQ(w.rows("?LIST:DIST"), 0);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(lines_of(id).empty());
+    EXPECT_TRUE(entries(1).empty());
+}
+
 TEST_F(HandcheckForm, AReadOnlyUserIsRefused) {
     PRREADONLY = 1;
     session.expect_message("Insufficient Access", "&OK");
