@@ -1,0 +1,446 @@
+// The handcheck form, its distribution and deduction lines, the instant check, the conversion
+// of a timesheet and the small windows the batch window asks through, run headless and posted
+// through the posting controller.
+#include "timesheets/tests/handcheck_fixture.h"
+
+#include "core/ProcedureRegistration.h"
+#include "platform/data/records/ARInvC.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PostLog.h"
+#include "timesheets/UpdatePRHCheckHd.h"
+#include "timesheets/tests/batch_fixture.h"
+
+namespace qal::timesheets::testing {
+namespace {
+
+using framework::ChangeRecord;
+using framework::InsertRecord;
+using framework::RequestCancelled;
+using framework::RequestCompleted;
+
+class HandcheckForm : public HandcheckFixture {
+  protected:
+    // The distribution line of 80 hours at 25.00 on the wages account.
+    void script_line() {
+        session.on_window("UpdateHCheckDist", [](WindowDriver& w) {
+            w.choose("?PRTD:DETAILTYPE", "G/L Account")
+                .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+                .type("?PRTD:REGHOURS", "80")
+                .type("?PRTD:REGRATE", "25")
+                .press("?OK");
+        });
+    }
+    // Ann's check 777 with its typed taxes.
+    static void type_header(WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1")
+            .type("?PRTH:CHECKNO", "777")
+            .type("?PRTH:CHECKDATE", "06/15/24")
+            .type("?PRTH:FEDERAL", "150")
+            .type("?PRTH:SOCSEC", "124")
+            .type("?PRTH:MEDICARE", "29");
+    }
+};
+
+TEST_F(HandcheckForm, AHandcheckEnteredWithItsLinesPostsWithTheTypedTaxes) {
+    script_line();
+    session.on_window("UpdatePRHCkDet", [](WindowDriver& w) {
+        w.type("?PRHCD:DEDNUMBER", "2").type("?PRHCD:AMOUNT", "25").press("?OK");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST").choose("?SHEET1", 2).press("?INSERT:DED");
+        EXPECT_EQ(w.rows("?LIST:DIST"), 1);
+        EXPECT_EQ(w.rows("?LIST:DED"), 1);
+        // 2,000.00 less 303.00 of taxes and 25.00 of dues; the net left blank takes it
+        EXPECT_NE(w.text("?COMPUTEDNET").find("1,672.00"), std::string::npos) << w.text("?COMPUTEDNET");
+        w.press("?OK");
+    });
+    ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    const PRTimHdRecord h = batch[0];
+    EXPECT_EQ(h.TYPE.clip(), "H");
+    EXPECT_EQ(h.EmployeeID, 1u);
+    EXPECT_EQ(h.CheckNo.clip(), "777");
+    EXPECT_EQ(h.ENDDATE, kCheckPeriodEnd);
+    EXPECT_EQ(h.NETPAY.value(), Money("1672.00"));
+    const auto lines = lines_of(h.TimesheetID);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].RecordType, 2);
+    EXPECT_EQ(lines[0].REGEARNINGS.value(), Money("2000.00"));
+    EXPECT_EQ(lines[0].AMOUNT.value(), Money("2000.00"));
+    const auto deductions = deductions_of(h.TimesheetID);
+    ASSERT_EQ(deductions.size(), 1u);
+    EXPECT_EQ(deductions[0].DEDNUMBER, 2);
+    EXPECT_EQ(deductions[0].AMOUNT.value(), Money("25.00"));
+
+    ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 1u);
+    EXPECT_EQ(pcs[0].Paid, 1);
+    EXPECT_EQ(pcs[0].CheckNo.clip(), "777");
+    EXPECT_EQ(pcs[0].GrossPay.value(), Money("2000.00"));
+    EXPECT_EQ(pcs[0].Federal.value(), Money("150.00"));
+    EXPECT_EQ(pcs[0].SSWithheld.value(), Money("124.00"));
+    EXPECT_EQ(pcs[0].MCWithheld.value(), Money("29.00"));
+    EXPECT_EQ(pcs[0].NetPay.value(), Money("1672.00"));
+    EXPECT_EQ(by_account()[sample::kChecking], Money("-1672.00"));
+    EXPECT_TRUE(entries(1).empty());
+}
+
+TEST_F(HandcheckForm, AHandcheckThatDoesNotBalanceIsQuestionedAndANewOneCancelledLeavesNothing) {
+    script_line();
+    session.expect_message("Handcheck Does Not Balance", "&No");
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.type("?PRTH:NETPAY", "1600").press("?INSERT:DIST").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    // the header written for its line goes with the line
+    EXPECT_TRUE(entries(1).empty());
+    EXPECT_EQ(Access_PRTimDet().Records(), 0);
+}
+
+TEST_F(HandcheckForm, OKRefusesWhatTheCheckLacks) {
+    (void)write_handcheck(2, 1, "777");
+    struct Case {
+        const char* name;
+        std::function<void(WindowDriver&)> type;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"no employee", [](WindowDriver& w) { w.type("?PRTH:CHECKNO", "1"); }, "Invalid Employee"},
+        {"no check number", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1"); },
+         "Check Number Required"},
+        {"no line", [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "1").type("?PRTH:CHECKNO", "1"); },
+         "Distribution Required"},
+        {"check number of another handcheck",
+         [](WindowDriver& w) { w.type("?PRTH:EMPLOYEEID", "2").type("?PRTH:CHECKNO", "777"); },
+         "Check number 777 is already used by the handcheck of employee 1 in batch 2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.expect_message(c.caption, "&OK");
+        session.next_window("UpdatePRHCheckHd", [&c](WindowDriver& w) {
+            c.type(w);
+            w.press("?OK");
+            EXPECT_TRUE(w.is_open());
+            w.press("?CANCEL");
+        });
+        EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+        EXPECT_TRUE(entries(1).empty());
+    }
+}
+
+TEST_F(HandcheckForm, LinesAreChangedAndDeletedFromTheForm) {
+    session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account")
+            .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+            .type("?PRTD:REGHOURS", "10")
+            .type("?PRTD:REGRATE", "20")
+            .press("?OK");
+    });
+    session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.type("?PRTD:OVTHOURS", "2")
+            .type("?PRTD:OVTRATE", "30")
+            .type("?PRTD:WCWITHHELD", "1.25")
+            .press("?OK");
+    });
+    session.expect_message("Confirm Delete", "&Yes");
+    std::uint32_t id = 0;
+    session.on_window("UpdatePRHCheckHd", [&id](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST").select_row("?LIST:DIST", 1).press("?CHANGE:DIST");
+        id = PRTH.TimesheetID;
+        const auto lines = lines_of(id);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].AMOUNT.value(), Money("260.00"));
+        EXPECT_EQ(lines[0].OVTEARNINGS.value(), Money("60.00"));
+        EXPECT_EQ(lines[0].WCWITHHELD.value(), Money("1.25"));
+        // 260.00 less 303.00 of taxes and 1.25 withheld on the line
+        EXPECT_NE(w.text("?COMPUTEDNET").find("-44.25"), std::string::npos) << w.text("?COMPUTEDNET");
+        w.select_row("?LIST:DIST", 1).press("?DELETE:DIST");
+        EXPECT_EQ(w.rows("?LIST:DIST"), 0);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(lines_of(id).empty());
+    EXPECT_TRUE(entries(1).empty());
+}
+
+TEST_F(HandcheckForm, AReadOnlyUserIsRefused) {
+    PRREADONLY = 1;
+    session.expect_message("Insufficient Access", "&OK");
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(entries(1).empty());
+}
+
+TEST_F(HandcheckForm, AnExecutivesHandcheckIsRefusedWithoutTheExecutiveRight) {
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Executive = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    // when the employee is typed, and again when a line would write the header
+    for (int i = 0; i < 2; ++i)
+        session.expect_message("User ADM is not authorized to enter handchecks for executive employees.",
+                               "&OK");
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "2").press("?INSERT:DIST").press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(entries(1).empty());
+}
+
+TEST_F(HandcheckForm, TheInstantCheckPrintsTheSavedHandcheckAndKeepsIt) {
+    script_line();
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST").press("?PRINTCHECK").press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    ASSERT_EQ(prints().size(), 1u);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);  // the check is out: the handcheck stays
+    EXPECT_EQ(prints()[0].mode, Decimal(3));
+    EXPECT_EQ(prints()[0].timesheet, batch[0].TimesheetID);
+    EXPECT_EQ(prints()[0].account, sample::kChecking);
+    EXPECT_EQ(prints()[0].check_no, "777");
+    EXPECT_EQ(batch[0].INSTANTCHECK, 1);
+    EXPECT_EQ(batch[0].NETPAY.value(), Money("1697.00"));
+    EXPECT_EQ(DECIMALVARIABLE, Decimal(0));
+    auto& log = Access_PostLog();
+    log.Set();
+    ASSERT_EQ(log.Next(), Level::Benign);
+    EXPECT_EQ(PLOG.Type.clip(), "I");
+    EXPECT_EQ(PLOG.Amount.value(), Money("1697.00"));
+    EXPECT_NE(PLOG.Description.clip().find("Check No: 777"), std::string::npos);
+}
+
+TEST_F(HandcheckForm, ATimesheetOpenedHereBecomesAHandcheckForGood) {
+    sample::SampleLine hours;
+    hours.type = 1;
+    hours.hours = Decimal{80};
+    hours.rate = Money("25.00");
+    sample::SampleLine salary;
+    salary.type = 6;
+    salary.amount = Money("500.00");
+    sample::SampleLine dues;
+    dues.type = 5;
+    dues.amount = Money("25.00");
+    dues.deduction = 2;
+    const auto id = sample::write_timesheet(1, 1, kCheckPeriodEnd, {hours, salary, dues});
+    ASSERT_NE(id, 0u);
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
+
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST:DIST"), 2);
+        EXPECT_EQ(w.rows("?LIST:DED"), 1);
+        w.type("?PRTH:CHECKNO", "778")
+            .type("?PRTH:CHECKDATE", "06/15/24")
+            .type("?PRTH:FEDERAL", "200")
+            .type("?PRTH:NETPAY", "2275")
+            .press("?OK");
+    });
+    ASSERT_EQ(open("UpdatePRHCheckHd", ChangeRecord), RequestCompleted);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0].TYPE.clip(), "H");
+    const auto lines = lines_of(id);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.RecordType, 2);
+        EXPECT_EQ(l.AMOUNT.value(),
+                  l.REGEARNINGS.value() + l.OVTEARNINGS.value() + l.PREMIUMEARNINGS.value());
+    }
+    EXPECT_EQ(lines[0].AMOUNT.value() + lines[1].AMOUNT.value(), Money("2500.00"));
+    const auto deductions = deductions_of(id);
+    ASSERT_EQ(deductions.size(), 1u);
+    EXPECT_EQ(deductions[0].AMOUNT.value(), Money("25.00"));
+
+    ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 1u);
+    EXPECT_EQ(pcs[0].Paid, 1);
+    EXPECT_EQ(pcs[0].GrossPay.value(), Money("2500.00"));
+    EXPECT_EQ(pcs[0].NetPay.value(), Money("2275.00"));
+}
+
+TEST_F(HandcheckForm, AConvertedTimesheetStaysAHandcheckWhenTheFormIsCancelled) {
+    sample::SampleLine hours;
+    hours.type = 1;
+    hours.hours = Decimal{8};
+    hours.rate = Money("20.00");
+    const auto id = sample::write_timesheet(1, 1, kCheckPeriodEnd, {hours});
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) { w.press("?CANCEL"); });
+    EXPECT_EQ(open("UpdatePRHCheckHd", ChangeRecord), RequestCancelled);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0].TYPE.clip(), "H");
+    ASSERT_EQ(lines_of(id).size(), 1u);
+    EXPECT_EQ(lines_of(id)[0].REGEARNINGS.value(), Money("160.00"));
+}
+
+// The commission window marks commission 501's 300.00 for the line it was opened on.
+Value mark_commission(std::span<const Value>) {
+    auto& c = Access_ARInvC();
+    (void)c.PrimeRecord();
+    ARIC.CommissionID = 501;
+    ARIC.EMPLOYEEID = 1;
+    ARIC.COMMISSIONAMOUNT = Money("300.00");
+    ARIC.AMOUNTTOPAY = Money("300.00");
+    ARIC.TIMHDID = PRTH.TimesheetID;
+    ARIC.TimDetID = PRTD.DetailID;
+    EXPECT_EQ(c.Insert(), Level::Benign);
+    return Value(0);
+}
+
+ARInvCRecord commission_501() {
+    auto& c = Access_ARInvC();
+    c.Clear();
+    ARIC.CommissionID = 501;
+    EXPECT_EQ(c.TryFetch(ARIC_KEYCOMMISSIONID), Level::Benign);
+    return ARIC;
+}
+
+TEST_F(HandcheckForm, ACommissionLinePaysWhatIsMarkedForIt) {
+    auto& table = ProcedureTable::instance();
+    table.remove("RetrieveCommission");
+    table.add({"RetrieveCommission", ProcedureKind::Window, "", &mark_commission});
+    session.on_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account")
+            .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+            .type("?PRTD:DESCRIPTION", "Sales")
+            .check("?PRTD:COMMISSION", true);
+        EXPECT_FALSE(w.enabled("?PRTD:REGHOURS"));
+        w.press("?RETRIEVECOMMISSION");
+        EXPECT_NE(w.text("?PRTD:AMOUNT").find("300.00"), std::string::npos) << w.text("?PRTD:AMOUNT");
+        w.press("?OK");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1").type("?PRTH:CHECKNO", "780").type("?PRTH:CHECKDATE", "06/15/24");
+        w.press("?INSERT:DIST").press("?OK");
+    });
+    ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+    const auto batch = entries(1);
+    ASSERT_EQ(batch.size(), 1u);
+    const auto lines = lines_of(batch[0].TimesheetID);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Description.clip(), "Sales");
+    EXPECT_EQ(lines[0].AMOUNT.value(), Money("300.00"));
+    EXPECT_EQ(lines[0].REGEARNINGS.value(), Money("300.00"));
+    EXPECT_EQ(commission_501().TimDetID, lines[0].DetailID);
+    EXPECT_EQ(batch[0].NETPAY.value(), Money("300.00"));
+
+    ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+    ASSERT_EQ(paychecks().size(), 1u);
+    EXPECT_EQ(paychecks()[0].GrossPay.value(), Money("300.00"));
+    EXPECT_EQ(paychecks()[0].NetPay.value(), Money("300.00"));
+    EXPECT_EQ(commission_501().Paid, 1);
+}
+
+TEST_F(HandcheckForm, ACancelledCommissionLineGivesItsCommissionsBack) {
+    auto& table = ProcedureTable::instance();
+    table.remove("RetrieveCommission");
+    table.add({"RetrieveCommission", ProcedureKind::Window, "", &mark_commission});
+    session.on_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.check("?PRTD:COMMISSION", true).press("?RETRIEVECOMMISSION").press("?CANCEL");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1").press("?INSERT:DIST");
+        EXPECT_EQ(w.rows("?LIST:DIST"), 0);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    const ARInvCRecord c = commission_501();
+    EXPECT_EQ(c.TIMHDID, 0u);
+    EXPECT_EQ(c.TimDetID, 0u);
+    EXPECT_EQ(c.AMOUNTTOPAY.value(), Decimal(0));
+}
+
+TEST_F(HandcheckForm, TheConversionQuestionRecordsOnlyItsOK) {
+    for (const auto& [button, expected] : {std::pair{"?OK", 1}, std::pair{"?CANCEL", 0}}) {
+        ConvertConfirmed = 0;
+        session.next_window("ConfirmConvert", [button = std::string(button)](WindowDriver& w) {
+            EXPECT_EQ(w.title(), "Confirmation");
+            w.press(button);
+        });
+        (void)open("ConfirmConvert");
+        EXPECT_EQ(ConvertConfirmed, expected) << button;
+    }
+}
+
+TEST_F(HandcheckForm, TheVoidKindIsTheButtonPressed) {
+    for (const auto& [button, kind] :
+         {std::pair{"?SINGLECHECK", "V"}, std::pair{"?CHECKRUN", "R"}, std::pair{"?TIMESHEETS", "S"}}) {
+        VoidKind = "";
+        session.next_window("SelectVoidType",
+                            [button = std::string(button)](WindowDriver& w) { w.press(button); });
+        (void)open("SelectVoidType");
+        EXPECT_EQ(VoidKind.clip(), kind);
+    }
+    VoidKind = "";
+    session.next_window("SelectVoidType", [](WindowDriver& w) { w.close(); });
+    (void)open("SelectVoidType");
+    EXPECT_EQ(VoidKind.clip(), "");
+}
+
+// The batch window's Change on the Handchecks tab, on a timesheet: once the question is answered
+// with OK, the handcheck form opens on it and makes it a handcheck.
+class ConvertFromBatchWindow : public BatchFixture {
+  protected:
+    ConvertFromBatchWindow() {
+        auto& table = ProcedureTable::instance();
+        table.remove("UpdatePRHCheckHd");
+        table.add({"UpdatePRHCheckHd", ProcedureKind::Form, "", &core::RunWindow<UpdatePRHCheckHd>});
+        answers()["ConfirmConvert"] = [](int) {
+            ConvertConfirmed = 1;
+            return 1;
+        };
+        add_batch({.id = 1, .description = "Weekly"});
+        add_employee(7, "Baker", "Ann");
+    }
+};
+
+TEST_F(ConvertFromBatchWindow, TheTimesheetBecomesAHandcheckWithItsLines) {
+    add_timesheet(10, 1, 7, "T");
+    (void)add_line(10, 1, 0, "8");
+    session.next_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST:DIST"), 1);
+        w.type("?PRTH:CHECKNO", "1001").type("?PRTH:CHECKDATE", "06/15/24").press("?OK");
+    });
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1, 2);
+        w.choose("?SHEET1", 3);
+        const int row = w.find_row("?LIST:HANDCHECKS", 6, "Timesheet");
+        ASSERT_GT(row, 0);
+        w.select_row("?LIST:HANDCHECKS", row).press("?CHANGE:HANDCHECK");
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(called(), (std::vector<std::string>{"ConfirmConvert"}));
+    PRTH.TimesheetID = 10;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+    EXPECT_EQ(PRTH.TYPE.clip(), "H");
+    EXPECT_EQ(PRTH.CheckNo.clip(), "1001");
+    auto& det = Access_PRTimDet();
+    PRTD.TIMESHEETID = 10;
+    PRTD.DetailID = 0;
+    det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+    ASSERT_EQ(det.Next(), data::Level::Benign);
+    EXPECT_EQ(PRTD.RecordType, 2);
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
