@@ -1,0 +1,500 @@
+// The check-print rows and their writer: long check numbers, the magnetic line, row types,
+// deduction, fringe and pay-line slots, history copies, and runs kept apart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "paychecks/PaycheckModule.h"
+#include "paychecks/rows/CheckPrintRows.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLBank.h"
+#include "platform/data/records/PRCDETAIL.h"
+#include "platform/data/records/PRCHist.h"
+#include "platform/data/records/PRCPrint.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/Systems.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
+#include "testing/module/fresh_company.h"
+
+namespace qal {
+inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.to_string(); }
+}  // namespace qal
+
+namespace qal::paychecks {
+namespace {
+
+using data::Level;
+
+Decimal D(const char* s) { return Decimal::from_text(s); }
+
+// ----- rules without data files -----
+
+struct LongNumberCase {
+    const char* number;
+    const char* long_number;
+};
+constexpr LongNumberCase kLongNumbers[] = {
+    {"807", "000807"}, {"80716", "080716"}, {"807164", "807164"}, {"7", "000007"}, {"DD12", "00DD12"},
+};
+
+TEST(CheckRowRules, LongCheckNumberFillsToSixDigitsOnlyShortNumbers) {
+    for (const auto& c : kLongNumbers) EXPECT_EQ(LongCheckNumber(c.number), c.long_number) << c.number;
+}
+
+TEST(CheckRowRules, MagneticLineCarriesNumberRoutingAndRightAlignedAccount) {
+    EXPECT_EQ(MicrLine("099999", "123456780", "9999999"), "C099999C A123456780A       9999999C");
+    EXPECT_EQ(MicrLine("000807", "021000021", "12345678901234"), "C000807C A021000021A12345678901234C");
+    EXPECT_EQ(MicrLine("000807", "021000021", "123456789012345"), "C000807C A021000021A123456789012345C");
+}
+
+struct StockCase {
+    const char* format;
+    const char* layout;
+    bool micr;
+};
+constexpr StockCase kStocks[] = {
+    {"6185M(b)", "", true},   {"6185(b)", "", false},       {"6185m", "", true},        {"Magnetic-C", "", false},
+    {"Magnetic-M", "", true}, {"MagneticMB", "", true},     {"Vellumark", "6139M.lay", true},
+    {"Vellumark", "6139.lay", false},
+};
+
+TEST(CheckRowRules, MagneticStockIsKnownByItsCodeOrLayout) {
+    for (const auto& c : kStocks) EXPECT_EQ(IsMicrStock(c.format, c.layout), c.micr) << c.format << " " << c.layout;
+}
+
+// ----- the writer on a fresh company -----
+
+class CheckRows : public qal::testing::ModuleTest {
+  protected:
+    CheckRows() {
+        ResetPaycheckModule();
+        ResetCheckRowsModule();
+        INIPATH = company.folder().string();
+        ACCOUNTFIELD = "1000";
+        FORCEPAYCHECKS = 0;
+        DECIMALVARIABLE = Decimal(0);
+        Access_PRCPrint().Open();
+        Access_PRCHist().Open();
+        SYS = SystemsRecord{};
+        SYS.COMPANYNAME = "Test Company";
+        EXPECT_EQ(Access_Systems().TryInsert(), Level::Benign);
+    }
+    ~CheckRows() override {
+        Access_PRCPrint().Close();
+        Access_PRCHist().Close();
+        ResetPaycheckModule();
+        ResetCheckRowsModule();
+        DECIMALVARIABLE = Decimal(0);
+        ReportFilter = "";
+    }
+
+    static void add_bank(const char* line1 = "First National", const char* line2 = "", const char* city = "Austin") {
+        GLBK = GLBankRecord{};
+        GLBK.Account = "1000";
+        GLBK.BankLine1 = line1;
+        GLBK.BankLine2 = line2;
+        GLBK.BankLine3 = "";
+        GLBK.City = city;
+        GLBK.State = "TX";
+        GLBK.ZIP = "78701";
+        GLBK.RoutingNumber = "111000025";
+        GLBK.BankAccount = "9999999";
+        ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+    }
+    static void add_employee(std::uint32_t id, std::uint8_t direct = 0, std::uint8_t full = 0) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.FirstName = "Ann";
+        PRE.LastName = "Able";
+        PRE.DirectDeposit = direct;
+        PRE.DirectDepositFullAmt = full;
+        ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+    }
+    // A check image of employee 1 paying `net` out of `gross`.
+    static CheckImage image_of(const char* gross, const char* net, const char* number = "807") {
+        CheckImage image;
+        image.EmployeeID = 1;
+        image.CheckNumber = number;
+        image.FullName = "Ann Able";
+        image.WTD[Taxable] = D(gross);
+        image.YTD[Taxable] = D(gross);
+        image.WTD[NetPay] = D(net);
+        return image;
+    }
+    static void write(CheckImage image, std::uint32_t run = 1) {
+        CheckRowsModule().CheckPrintRunID = run;
+        ASSERT_EQ(WriteCheckPrintRow(image), 0);
+    }
+    static std::vector<PRCPrintRecord> rows(std::uint32_t run = 1) {
+        std::vector<PRCPrintRecord> out;
+        auto& f = Access_PRCPrint();
+        f.Clear();
+        PRCP.RunID = run;
+        f.Set(PRCP_KEYRUNID, PRCP_KEYRUNID);
+        while (f.Next() == Level::Benign && PRCP.RunID == run) out.push_back(PRCP);
+        return out;
+    }
+    static std::vector<PRCHistRecord> history() {
+        std::vector<PRCHistRecord> out;
+        auto& f = Access_PRCHist();
+        f.Set(PRCH_KEYPRCHID);
+        while (f.Next() == Level::Benign) out.push_back(PRCH);
+        return out;
+    }
+};
+
+TEST_F(CheckRows, ACheckRowHasItsNumbersBankBlockMagneticLineAndWords) {
+    add_bank("First National", "", "Austin");
+    add_employee(1);
+    write(image_of("1000.00", "807.16"));
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Type.clip(), "P");
+    EXPECT_EQ(r[0].CheckNumber.clip(), "807");
+    EXPECT_EQ(r[0].LongCheckNumber.clip(), "000807");
+    EXPECT_EQ(r[0].BankLine1.clip(), "First National");
+    // The second and third lines are blank: the third takes the city line, the second stays blank.
+    EXPECT_EQ(r[0].BankLine2.clip(), "");
+    EXPECT_EQ(r[0].BankLine3.clip(), "Austin, TX  78701");
+    EXPECT_EQ(r[0].BankLine4.clip(), "");
+    EXPECT_EQ(r[0].ABARouting.clip(), "111000025");
+    EXPECT_EQ(r[0].MICRLine.clip(), "C000807C A111000025A       9999999C");
+    EXPECT_EQ(r[0].NetAmountInWords.clip(), "Eight Hundred Seven and 16/100 Dollars");
+    EXPECT_EQ(r[0].NonNegotiable.clip(), "");
+    EXPECT_EQ(r[0].NetPayWTD, D("807.16"));
+    EXPECT_EQ(r[0].Reserved, 0);
+    EXPECT_EQ(r[0].RunID, 1u);
+}
+
+TEST_F(CheckRows, AFullDirectDepositIsAVoucherAndNoNetPayIsAVoidRow) {
+    add_bank();
+    add_employee(1, 1, 1);
+    write(image_of("500.00", "400.00"));
+    add_employee(2);
+    CheckImage zero = image_of("0.00", "0.00");
+    zero.EmployeeID = 2;
+    write(zero);
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].Type.clip(), "D");
+    EXPECT_EQ(r[0].NonNegotiable.clip(), "**** Non-Negotiable ****");
+    EXPECT_EQ(r[0].NetAmountInWords.clip(), "Non-Negotiable Direct Deposit Voucher For:");
+    EXPECT_EQ(r[1].Type.clip(), "V");
+    EXPECT_EQ(r[1].NonNegotiable.clip(), "");
+
+    // Forced paychecks print the deposit as a check.
+    FORCEPAYCHECKS = 1;
+    write(image_of("500.00", "400.00"), 2);
+    EXPECT_EQ(rows(2).at(0).Type.clip(), "P");
+}
+
+TEST_F(CheckRows, FrenchChecksWordTheAmountInFrenchAndVouchersKeepTheirHeading) {
+    ASSERT_TRUE(put_ini("Dornvale Tarnock", "Check Language", "French", join_path(INIPATH, "TarnockSetup.ini")).ok());
+    add_bank();
+    add_employee(1);
+    write(image_of("1500.00", "1281.05"));
+    EXPECT_EQ(rows().at(0).NetAmountInWords.clip(), "Mille deux cent quatre-vingt-un et 05/100 dollars");
+    EXPECT_EQ(DECIMALVARIABLE, Decimal(0));  // the build's mode is back at once
+
+    add_employee(2, 1, 1);
+    CheckImage voucher = image_of("100.00", "80.00");
+    voucher.EmployeeID = 2;
+    write(voucher, 2);
+    const auto r = rows(2);
+    EXPECT_EQ(r.at(0).Type.clip(), "D");
+    EXPECT_EQ(r.at(0).NetAmountInWords.clip(), "Non-Negotiable Direct Deposit Voucher For:");
+    EXPECT_EQ(r.at(0).BankLine1.clip(), "First National");
+}
+
+CheckImage with_deductions(int count, const char* current = "10.00") {
+    CheckImage image;
+    image.EmployeeID = 1;
+    image.CheckNumber = "1001";
+    image.WTD[Taxable] = D("2000.00");
+    image.YTD[Taxable] = D("20000.00");
+    image.WTD[NetPay] = D("1000.00");
+    for (int i = 1; i <= count; ++i) {
+        DeductionEntry d;
+        d.DEDUCTIONTYPE = "T";
+        d.DEDUCTIONID = i;
+        d.DEDUCTIONNAME = "D" + std::to_string(i);
+        d.DEDUCTIONWTD = D(current);
+        d.DEDUCTIONYTD = D("100.00");
+        image.DeductionQueue.push_back(d);
+    }
+    return image;
+}
+
+TEST_F(CheckRows, DeductionsBeyondTwelveGoToTheOverflowSlotMore) {
+    add_employee(1);
+    write(with_deductions(13));
+    auto r = rows();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].DeductionName12.clip(), "D12");
+    EXPECT_EQ(r[0].Deduction12WTD, D("10.00"));
+    EXPECT_EQ(r[0].Deduction12YTD, D("110.00"));
+    EXPECT_EQ(r[0].DeductionNameOther.clip(), "MORE.");
+    EXPECT_EQ(r[0].OtherDeductionsWTD, D("10.00"));
+    EXPECT_EQ(r[0].OtherDeductionsYTD, D("110.00"));
+    EXPECT_EQ(r[0].TotalDeductionsWTD, D("130.00"));
+    EXPECT_EQ(r[0].TotalDeductionsYTD, D("130.00"));
+
+    write(with_deductions(14), 2);
+    r = rows(2);
+    EXPECT_EQ(r[0].OtherDeductionsWTD, D("20.00"));
+    EXPECT_EQ(r[0].OtherDeductionsYTD, D("220.00"));
+}
+
+TEST_F(CheckRows, ShownFringesAndPriorOnlyDeductionsTakeSlotsWithoutChangingTheTotal) {
+    add_employee(1);
+    CheckImage image = with_deductions(1, "0.00");  // prior amount only: still a slot
+    DeductionEntry cash;
+    cash.DEDUCTIONTYPE = "Z";
+    cash.DEDUCTIONID = 0;
+    cash.DEDUCTIONNAME = "*Cash ";
+    cash.DEDUCTIONWTD = D("5.00");
+    DeductionEntry paid = cash;
+    paid.DEDUCTIONID = 3;
+    paid.DEDUCTIONNAME = "^HW";
+    DeductionEntry dues = cash;
+    dues.DEDUCTIONID = 4;
+    dues.DEDUCTIONNAME = "*Vac";
+    image.DeductionQueue.push_back(cash);
+    image.DeductionQueue.push_back(paid);
+    image.DeductionQueue.push_back(dues);
+    write(image);
+    const auto r = rows().at(0);
+    EXPECT_EQ(r.DeductionName1.clip(), "D1");
+    EXPECT_EQ(r.Deduction1WTD, D("0.00"));
+    EXPECT_EQ(r.Deduction1YTD, D("100.00"));
+    EXPECT_EQ(r.DeductionName2.clip(), "*Cash");
+    EXPECT_EQ(r.DeductionName3.clip(), "^HW");
+    EXPECT_EQ(r.DeductionName4.clip(), "*Vac");
+    EXPECT_EQ(r.TotalDeductionsWTD, D("5.00"));  // only the taxable union fringe counts
+}
+
+TEST_F(CheckRows, MagneticStockFoldsTheDeductionsFromTheEighthIntoTheOverflowSlot) {
+    add_employee(1);
+    PaycheckModule().CheckFormat = "6185M(b)";
+    write(with_deductions(9));
+    auto r = rows().at(0);
+    EXPECT_EQ(r.DeductionName9.clip(), "D9");  // the numbered slots stay
+    EXPECT_EQ(r.DeductionNameOther.clip(), "MORE.");
+    EXPECT_EQ(r.OtherDeductionsWTD, D("20.00"));
+    EXPECT_EQ(r.OtherDeductionsYTD, D("220.00"));
+
+    write(with_deductions(8), 2);
+    r = rows(2).at(0);
+    EXPECT_EQ(r.DeductionNameOther.clip(), "D8");
+    EXPECT_EQ(r.OtherDeductionsWTD, D("10.00"));
+    EXPECT_EQ(r.OtherDeductionsYTD, D("110.00"));
+}
+
+TEST_F(CheckRows, OnlyTheFirstEightFringesAreShown) {
+    add_employee(1);
+    CheckImage image = image_of("100.00", "90.00");
+    for (int i = 1; i <= 10; ++i) {
+        FringeEntry f;
+        f.DESCRIPTION = "Fringe " + std::to_string(i);
+        f.FRINGEWTD = D("1.00");
+        f.FRINGEYTD = D("9.00");
+        image.FringeQueue.push_back(f);
+    }
+    write(image);
+    const auto r = rows().at(0);
+    EXPECT_EQ(r.Fringe1Name.clip(), "Fringe 1");
+    EXPECT_EQ(r.Fringe8Name.clip(), "Fringe 8");
+    EXPECT_EQ(r.Fringe8YTD, D("9.00"));
+    EXPECT_EQ(r.Fringe9Name.clip(), "");
+}
+
+RateEntry pay_line(const char* hours, const char* rate, const char* pay, const char* text = "Regular") {
+    RateEntry e;
+    e.HOURS = D(hours);
+    e.RATE = D(rate);
+    e.PAY = D(pay);
+    e.TYPE = text;
+    return e;
+}
+
+TEST_F(CheckRows, FivePayLinesWithEqualGrossGetTheFourTotalLines) {
+    add_employee(1);
+    CheckImage image = image_of("500.00", "400.00");
+    for (int i = 1; i <= 5; ++i)
+        CheckRowsModule().RateQueue.push_back(pay_line("10.00", std::to_string(i).c_str(),
+                                                       (std::to_string(10 * i) + ".00").c_str()));
+    // 10 + 20 + 30 + 40 + 50 = 150: the check's gross differs, so Other Pay shows the rest.
+    write(image);
+    auto r = rows().at(0);
+    EXPECT_EQ(r.RateDefinition1.clip(), "Regular");
+    EXPECT_EQ(r.Rate1, D("5.000"));  // the highest hours, then the highest rate first
+    EXPECT_EQ(r.RateDefinition6.clip(), "Other Pay:");
+    EXPECT_EQ(r.Pay6, D("350.00"));
+    EXPECT_EQ(r.RateDefinition7.clip(), "------------------------TOTALS------------------------");
+    EXPECT_EQ(r.RateDefinition8.clip(), "Gross Earnings");
+    EXPECT_EQ(r.Pay8, D("500.00"));
+    EXPECT_EQ(r.RateDefinition9.clip(), "Total Deducted");
+    EXPECT_EQ(r.Pay9, D("100.00"));
+    EXPECT_EQ(r.RateDefinition10.clip(), "Net Earnings");
+    EXPECT_EQ(r.Pay10, D("400.00"));
+
+    CheckRowsModule().RateQueue.clear();
+    CheckImage equal = image_of("150.00", "120.00");
+    for (int i = 1; i <= 5; ++i)
+        CheckRowsModule().RateQueue.push_back(pay_line("10.00", std::to_string(i).c_str(),
+                                                       (std::to_string(10 * i) + ".00").c_str()));
+    write(equal, 2);
+    r = rows(2).at(0);
+    EXPECT_EQ(r.RateDefinition6.clip(), "------------------------TOTALS------------------------");
+    EXPECT_EQ(r.RateDefinition7.clip(), "Gross Earnings");
+    EXPECT_EQ(r.Hours7, D("50.00"));
+    EXPECT_EQ(r.Pay7, D("150.00"));
+    EXPECT_EQ(r.RateDefinition8.clip(), "Total Deducted");
+    EXPECT_EQ(r.Pay8, D("30.00"));
+    EXPECT_EQ(r.RateDefinition9.clip(), "Net Earnings");
+    EXPECT_EQ(r.Pay9, D("120.00"));
+}
+
+TEST_F(CheckRows, SevenPayLinesEndWithAnUnlabelledTotalAndTenHaveNoTotals) {
+    add_employee(1);
+    CheckImage image = image_of("70.00", "60.00");
+    for (int i = 1; i <= 7; ++i) CheckRowsModule().RateQueue.push_back(pay_line("1.00", "10", "10.00"));
+    CheckRowsModule().RateQueue.back().MATCH = 1;
+    write(image);
+    auto r = rows().at(0);
+    EXPECT_EQ(r.RateDefinition7.clip(), "Regular (Match)");
+    EXPECT_EQ(r.RateDefinition8.clip(), "------------------------TOTALS------------------------");
+    EXPECT_EQ(r.RateDefinition9.clip(), "");
+    EXPECT_EQ(r.Hours9, D("7.00"));
+    EXPECT_EQ(r.Pay9, D("70.00"));
+
+    CheckRowsModule().RateQueue.clear();
+    for (int i = 1; i <= 10; ++i) CheckRowsModule().RateQueue.push_back(pay_line("1.00", "10", "10.00"));
+    write(image_of("100.00", "90.00"), 2);
+    r = rows(2).at(0);
+    EXPECT_EQ(r.RateDefinition10.clip(), "Regular");
+    EXPECT_EQ(r.RateDefinition11.clip(), "");
+    EXPECT_EQ(r.Pay11, D("0.00"));
+}
+
+TEST_F(CheckRows, PrevailingWageLinesFollowThePayLinesUnderTheirJob) {
+    add_employee(1);
+    CheckImage image = image_of("100.00", "90.00");
+    CheckRowsModule().RateQueue.push_back(pay_line("8.00", "12.5", "100.00"));
+    PrevailingWageEntry reg;
+    reg.JOBID = 1234;
+    reg.CERTID = "CARP";
+    reg.DESCRIPTION = "Carpenter";
+    reg.TYPE = "Reg";
+    reg.RATE = D("45.50");
+    reg.FRINGE = D("12.25");
+    PrevailingWageEntry ovt = reg;
+    ovt.TYPE = "Ovt";
+    ovt.RATE = D("68.25");
+    ovt.FRINGE = D("0");
+    image.PrevailingWageQueue = {ovt, reg};
+    write(image);
+    const auto r = rows().at(0);
+    // Line 1 pay, line 2 TOTALS, 3-5 Gross/Deducted/Net, one blank, then the wages.
+    EXPECT_EQ(r.RateDefinition6.clip(), "");
+    EXPECT_EQ(r.RateDefinition7.clip(), "Job 1234 Prevailing Wage Rates:");
+    EXPECT_EQ(r.RateDefinition8.clip(), "- Carpenter Reg 45.50 +12.25 FR");
+    EXPECT_EQ(r.RateDefinition9.clip(), "- Carpenter Ovt 68.25");
+}
+
+TEST_F(CheckRows, EveryRowIsCopiedToTheHistoryWithItsOwnRowId) {
+    add_bank();
+    add_employee(1);
+    write(image_of("100.00", "90.00", "807"));
+    write(image_of("200.00", "180.00", "808"));
+    const auto r = rows();
+    const auto h = history();
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(h.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(h[i].CheckNumber.clip(), r[i].CheckNumber.clip());
+        EXPECT_EQ(h[i].MICRLine.clip(), r[i].MICRLine.clip());
+        EXPECT_EQ(h[i].NetPayWTD, r[i].NetPayWTD);
+        EXPECT_EQ(h[i].NetAmountInWords.clip(), r[i].NetAmountInWords.clip());
+        EXPECT_EQ(h[i].RunID, r[i].RunID);
+        EXPECT_EQ(h[i].Reserved, 0);
+        EXPECT_NE(h[i].PRCHID, 0u);
+    }
+}
+
+TEST_F(CheckRows, TheVacationLineShowsTheHoursLeftAfterThisCheck) {
+    add_employee(1);
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.VacEarned = 40.0;
+    PRE.WTDVacHours = D("8.00");
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    SYS.PRVACATIONONSTUB = 1;
+    SYS.VacationTitle = "Vacation";
+    PaycheckModule().USERMESSAGE = "Safety first";
+    ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
+    write(image_of("100.00", "90.00"));
+    const auto r = rows().at(0);
+    EXPECT_EQ(r.VacationSickMessage.clip(), "Vacation Hours Remaining: 32");
+    EXPECT_EQ(r.PaycheckMessage.clip(), "Safety first     Vacation Hours Remaining: 32");
+}
+
+TEST_F(CheckRows, AReplacementCheckShowsTheYearToDateBeforeItself) {
+    add_employee(1);
+    PaycheckModule().ReplacementPDFRun = 1;
+    CheckImage image = image_of("500.00", "400.00");
+    image.YTD[Taxable] = D("10500.00");  // the posted year to date already holds this check
+    write(image);
+    EXPECT_EQ(rows().at(0).TaxableYTD, D("10000.00"));
+}
+
+TEST_F(CheckRows, TheAlignmentSampleIsOneNineFilledRowOnTheSampleBank) {
+    DECIMALVARIABLE = Decimal(1);
+    CREATEPRCPRINT();
+    EXPECT_EQ(PaycheckModule().CheckFormat.clip(), "Vellumark");
+    const auto r = rows(CheckRowsModule().CheckPrintRunID);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Type.clip(), "P");
+    EXPECT_EQ(r[0].CheckNumber.clip(), "99999");
+    EXPECT_EQ(r[0].BankLine1.clip(), "First Bogus Bank");
+    EXPECT_EQ(r[0].BankAccount.clip(), "9999999");
+    EXPECT_EQ(r[0].MICRLine.clip(), "C099999C A123456780A       9999999C");
+    EXPECT_EQ(r[0].Address3.clip(), "City, ST  99999-9999");
+    EXPECT_EQ(r[0].Deduction12WTD, D("99.99"));
+    EXPECT_EQ(r[0].Deduction12YTD, D("1099.98"));
+    EXPECT_EQ(r[0].Rate9, D("11.000"));  // equal hours: the highest rate first
+    EXPECT_EQ(r[0].Rate1, D("99.000"));
+    EXPECT_EQ(r[0].TaxableWTD, D("99999.99"));
+}
+
+TEST_F(CheckRows, TwoRunsKeepTheirRowsAndABuildRemovesOnlyItsOwnPreviousRun) {
+    add_bank();
+    add_employee(1);
+    // Another station's run, with a detail row.
+    write(image_of("100.00", "90.00", "500"), 77);
+    PRCD = PRCDETAILRecord{};
+    PRCD.PRCPID = rows(77).at(0).PRCPID;
+    ASSERT_EQ(Access_PRCDETAIL().TryInsert(), Level::Benign);
+    CheckRowsModule().CheckPrintRunID = 0;  // this thread has built nothing yet
+
+    DECIMALVARIABLE = Decimal(1);
+    CREATEPRCPRINT();
+    const std::uint32_t first = CheckRowsModule().CheckPrintRunID;
+    EXPECT_GT(first, 77u);
+    EXPECT_EQ(rows(first).size(), 1u);
+
+    // This thread's next build removes its first run, never the other station's.
+    CREATEPRCPRINT();
+    const std::uint32_t second = CheckRowsModule().CheckPrintRunID;
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(rows(first).empty());
+    EXPECT_EQ(rows(second).size(), 1u);
+    EXPECT_EQ(rows(77).size(), 1u);
+    EXPECT_EQ(Access_PRCDETAIL().Records(), 1);
+    EXPECT_EQ(history().size(), 3u);  // the history only grows
+}
+
+}  // namespace
+}  // namespace qal::paychecks
