@@ -179,7 +179,7 @@ void FillEmployeeTexts(CheckImage& image, int display) {
     if (!PRE.Middle.empty()) name += PRE.Middle.str().substr(0, 1) + ". ";
     name += PRE.LastName.clip();
     if (!PRE.Suffix.empty()) name += ", " + PRE.Suffix.clip();
-    image.FullName = name.substr(0, 30);
+    image.FullName = trim(name).substr(0, 30);  // a blank first name leaves no leading blank
 
     std::string line = "(" + std::to_string(PRE.EmployeeID) + ") " + clip(image.FullName.view());
     const std::string ssn = nine_digit_ssn(PRE.SSN);
