@@ -1,6 +1,7 @@
 #include "platform/siblings/stand_ins.h"
 
 #include "platform/siblings/job_cost_pickers.h"
+#include "platform/siblings/paycheck_run_stand_ins.h"
 #include "platform/siblings/posting/posting_control.h"
 
 namespace qal::siblings {
@@ -29,6 +30,7 @@ void register_stand_ins() {
     register_pre_post_backup();
     register_edit_currency();
     register_browse_eq_header();
+    register_paycheck_run_stand_ins();
 }
 
 }  // namespace qal::siblings

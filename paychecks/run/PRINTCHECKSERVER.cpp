@@ -1,0 +1,350 @@
+// PRINTCHECKSERVER: prints the checks and direct-deposit vouchers of one printing on the format
+// of the company or the bank account, a check pass and a voucher pass, and cuts each pass's PDF
+// into one file per check and voucher, protecting the vouchers that carry a password.
+#include "paychecks/run/PRINTCHECKSERVER.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/EmployeeSecrets.h"
+#include "core/PDFToolsClass.h"
+#include "core/ProcedureRegistration.h"
+#include "paychecks/PaycheckModule.h"
+#include "platform/data/errors.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLBank.h"
+#include "platform/data/records/PRCPrint.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/Systems.h"
+#include "platform/framework/printer_dialog.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+
+namespace qal::paychecks {
+
+namespace {
+
+using data::Level;
+
+struct FormatCodes {
+    std::array<const char*, 16> codes;
+    const char* procedure;
+};
+
+// Compared in this order, whole and case-sensitive; the first match decides.
+constexpr FormatCodes kFormats[] = {
+    {{"6100", "6100M"}, "PrintPR6100"},
+    {{"6101"}, "PrintPR6101"},
+    {{"6102"}, "PrintPR6102"},
+    {{"6104M"}, "PrintPR6104M"},
+    {{"6120"}, "PrintPR6120"},
+    {{"6122", "6122M", "6125", "6125M"}, "PrintPR6122"},
+    {{"6124", "6124M"}, "PrintPR6124"},
+    {{"6139(b)", "6139M(b)"}, "PrintPR6139b"},
+    {{"6185(b)", "6185M(b)"}, "PrintPR6185b"},
+    {{"6199(b)", "6199M(b)"}, "PrintPR6199b"},
+    {{"6139", "6139L", "6130", "6139M", "6185", "6185M", "6199", "6199M", "Magnetic", "Magnetic-M", "6290",
+      "6290M", "Magnetic-C", "Magnetic-B", "MagneticMC", "MagneticMB"},
+     "PrintPRLaser"},
+    {{"6185(NGN)"}, "PrintPRCkNigeria"},
+    {{"Custom"}, "PrintPRCkCustom"},
+    {{kDesignedLayoutCode}, "PrintPRCheckVL"},
+};
+
+// Where the installation keeps its choice of the custom format's variant.
+constexpr const char* kCustomVariantKey = "Custom Check Variant";
+
+thread_local DesignedLayoutSettings designed_layout;
+
+bool call(const std::string& procedure) {
+    return std::holds_alternative<Value>(ProcedureTable::instance().call(procedure));
+}
+
+// The company record, the first row in file order.
+SystemsRecord company() {
+    auto& f = Access_Systems();
+    SYS = SystemsRecord{};
+    f.Set();
+    if (f.Next() != Level::Benign) SYS = SystemsRecord{};
+    return SYS;
+}
+
+// An instant check prints on the paying account's format: a bank row without one is given
+// "Default" (the company's).
+void take_bank_format(const SystemsRecord& sys) {
+    auto& m = PaycheckModule();
+    m.CheckFormat = sys.PRCheckFormat.str();
+    m.CheckLayoutFile = sys.PRCheckFilename.str();
+    auto& bank = Access_GLBank();
+    GLBK = GLBankRecord{};
+    GLBK.Account = ACCOUNTFIELD.str();
+    if (bank.TryFetch(GLBK_KEYACCOUNT) != Level::Benign) return;
+    if (GLBK.CheckFormat.empty()) {
+        GLBK.CheckFormat = "Default";
+        if (bank.TryUpdate() != Level::Benign)
+            message(data::warning_error_text() + " Saving GLBank", "Error", Icon::Exclamation);
+    }
+    if (GLBK.CheckFormat.clip() != "Default") {
+        m.CheckFormat = GLBK.CheckFormat.str();
+        m.CheckLayoutFile = GLBK.LayoutFile.str();
+    }
+}
+
+// Every format report steps through the definitions and prints once on the first: an empty file
+// gets a row for the printing. Answers its id, 0 when none was needed.
+std::uint32_t add_limits_row() {
+    auto& f = Access_PRLimits();
+    f.Set();
+    if (f.Next() == Level::Benign) return 0;
+    PRLIM = PRLimitsRecord{};
+    PRLIM.LimitID = 1;
+    return f.TryInsert() == Level::Benign ? 1u : 0u;
+}
+
+void remove_limits_row(std::uint32_t id) {
+    if (!id) return;
+    PRLIM = PRLimitsRecord{};
+    PRLIM.LimitID = id;
+    if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) == Level::Benign) (void)Access_PRLimits().TryDelete();
+}
+
+// The designed layout: the rows are built here; the report writer gets the layout's folder and
+// file name, cut at the last separator.
+void run_designed_layout() {
+    const std::string file = PaycheckModule().CheckLayoutFile.clip();
+    if (file.empty() || !file_exists(file)) {
+        message("Vellumark filename: " + file + " does not exist.", "Check Format", Icon::Exclamation);
+        return;
+    }
+    (void)call("CREATEPRCPRINT");
+    auto& rw = DesignedLayout();
+    const auto cut = file.find_last_of("\\/");
+    rw.SearchFolder = cut == std::string::npos ? std::string() : file.substr(0, cut + 1);
+    rw.FileName = cut == std::string::npos ? file : file.substr(cut + 1);
+    rw.EditAction = 0;
+    (void)call("PrintPRCheckVL");
+}
+
+void run_format() {
+    const std::string code = PaycheckModule().CheckFormat.clip();
+    std::string procedure = CheckFormatProcedure(code);
+    if (procedure.empty()) {
+        message("Please select a check format in Payroll setup!", "Check Format", Icon::Exclamation);
+        return;
+    }
+    if (code == kDesignedLayoutCode) {
+        run_designed_layout();
+        return;
+    }
+    if (procedure == "PrintPRCkCustom" && get_ini(kSetupSection, kCustomVariantKey, "", CheckSetupIni()) == "KV")
+        procedure = "PrintPRCkCustomKV";
+    if (!call(procedure))
+        message("The check format " + procedure + " is not available.", "Check Format", Icon::Exclamation);
+}
+
+struct PrintedRow {
+    std::uint32_t employee = 0;
+    bool voucher = false;
+    std::string number;
+    Day period_end = 0;
+};
+
+// This user's check-print rows in file order: the pass's PDF holds one page per row. Other
+// users' rows belong to their own runs and have no page here.
+std::vector<PrintedRow> printed_rows() {
+    std::vector<PrintedRow> rows;
+    auto& f = Access_PRCPrint();
+    f.Set(PRCP_KEYPRCPID);
+    while (f.Next() == Level::Benign) {
+        if (PRCP.UserID.clip() != UserID.clip()) continue;
+        std::string number = PRCP.CheckNumber.clip();
+        number.erase(0, number.find_first_not_of('0') == std::string::npos ? number.size()
+                                                                             : number.find_first_not_of('0'));
+        // A file name stays in the check folder whatever the number holds.
+        std::replace_if(number.begin(), number.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
+        rows.push_back({PRCP.EmployeeID, PRCP.Type.clip() == "D", clip(number), PRCP.PeriodEndDate});
+    }
+    return rows;
+}
+
+bool queued(std::uint32_t employee) {
+    auto& q = PaycheckModule().VoucherEmailQueue;
+    q.buffer().EmployeeID = employee;
+    return q.get(asc(&VoucherEmailEntry::EmployeeID));
+}
+
+// Protects a voucher with its employee's password. The password is kept sealed and read back
+// here; a voucher whose password cannot be read is not left behind unprotected.
+bool protect_voucher(const std::string& file, std::uint32_t employee) {
+    const auto password = core::voucher_password::Reveal(employee);
+    if (!password) {
+        (void)remove_file(file);
+        return false;
+    }
+    if (password->empty()) return true;
+    core::PDFToolsClass doc;
+    doc.Init();
+    // The document is written with AES-256 whatever level is asked for; the permissions allow
+    // everything but changes that need the owner.
+    bool ok = doc.Read(file) == 0 && doc.SetPassword(*password, "", -4, 256) == 0 && doc.Write(file) == 0;
+    if (!ok) (void)remove_file(file);
+    return ok;
+}
+
+void queue_voucher(const PrintedRow& row, const std::string& file) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = row.employee;
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) PRE = PREmpRecord{};
+    const bool locked = core::voucher_password::IsSet(row.employee);
+    if (locked && !protect_voucher(file, row.employee)) return;
+    VoucherEmailEntry e;
+    e.EmployeeID = row.employee;
+    e.FirstName = PRE.FirstName.clip();
+    e.LastName = PRE.LastName.clip();
+    std::string name = PRE.FullName.clip();
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    e.Name = name;
+    e.Email = PRE.Email.clip();
+    const bool valid = PRE.Email.clip().find('@') != std::string::npos;
+    e.Status = valid ? "Valid" : "Invalid";
+    e.Tag = valid ? 1 : 0;
+    e.TagIcon = valid ? 2 : 1;
+    e.Locked = locked ? 1 : 0;
+    e.LockIcon = locked ? 3 : 1;
+    e.CheckNumber = row.number;
+    e.Attachments = file;
+    e.AttachmentMarker = "1";
+    e.PeriodEndDate = row.period_end;
+    PaycheckModule().VoucherEmailQueue.add(e);
+}
+
+// One file per check and voucher: page n of the pass's PDF for this user's row n; the copies of
+// one check (consecutive rows of one employee) give one file, from the first of them.
+void split(const std::string& pdf) {
+    (void)Access_PRCPrint().UseFile();
+    (void)Access_PREmp().UseFile();
+    const std::vector<PrintedRow> rows = printed_rows();
+    core::PDFToolsClass source;
+    source.Init();
+    if (source.Read(pdf) != 0) return;
+    const int pages = source.PageCount();
+    const std::string folder = CheckFileFolder();
+    std::optional<std::uint32_t> last;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PrintedRow& row = rows[i];
+        const int page = static_cast<int>(i) + 1;
+        if (last && *last == row.employee) continue;
+        if (page > pages) break;
+        const std::string file = folder + (row.voucher ? "Voucher #" : "Paycheck #") + row.number + ".pdf";
+        (void)remove_file(file);
+        {
+            core::PDFToolsClass one;
+            one.Init();
+            (void)one.InsertPagesFrom(source, -1, page, page);
+            (void)one.Write(file);
+        }
+        last = row.employee;
+        if (file_exists(file) && row.voucher && !queued(row.employee)) queue_voucher(row, file);
+    }
+}
+
+}  // namespace
+
+std::string CheckSetupIni() {
+    std::error_code error;
+    const std::string ini = clip(INIPATH);
+    if (!ini.empty() && std::filesystem::is_directory(native_path(ini), error))
+        return join_path(ini, "TarnockSetup.ini");
+    return join_path(split_path(ini).folder, "TarnockSetup.ini");
+}
+
+std::string CheckFileFolder() {
+    return join_path(clip(APPDATAFOLDER), "Dornvale") + "/";
+}
+
+std::string PassPdfFile() {
+    return CheckFileFolder() + (PaycheckModule().CheckPrintMode.clip() == "Vouchers" ? kVouchersPdf : kChecksPdf);
+}
+
+std::string CheckFormatProcedure(std::string_view code) {
+    const std::string c = clip(code);
+    for (const auto& f : kFormats)
+        for (const char* one : f.codes)
+            if (one && c == one) return f.procedure;
+    return {};
+}
+
+DesignedLayoutSettings& DesignedLayout() { return designed_layout; }
+
+void PrintCheckServer() {
+    auto& m = PaycheckModule();
+    if (m.ReplacementPDFRun == 0) m.VoucherPrefix = "";
+    const std::uint32_t limits_row = add_limits_row();
+    const SystemsRecord sys = company();
+    if (m.ReplacementPDFRun == 1) {
+        m.CheckFormat = sys.PRCheckFormat.str();
+        m.CheckLayoutFile = sys.PRCheckFilename.str();
+    }
+    if (DECIMALVARIABLE == Decimal(3)) {
+        m.PayListQueue.free();
+        take_bank_format(sys);
+    } else if (DECIMALVARIABLE == Decimal(1)) {
+        m.CheckFormat = sys.PRCheckFormat.str();
+    }
+    const framework::PrinterChoice printer = framework::printer_target();
+
+    bool checks = m.PayListQueue.records() == 0, vouchers = false;
+    for (const auto& e : m.PayListQueue) (e.DirectDeposit ? vouchers : checks) = true;
+    const int first = checks ? 1 : 2, last = vouchers ? 2 : 1;
+    (void)make_folder(CheckFileFolder());
+    for (int pass = first; pass <= last; ++pass) {
+        m.CheckPrintMode = last == 1 ? "All" : pass == 1 ? "Checks" : "Vouchers";
+        if (pass == 1 && !sys.PRCheckPrinter.empty())
+            framework::set_printer_target({.printer = sys.PRCheckPrinter.clip()});
+        if (pass == 2) {
+            m.VOUCHERPAPER = "Blank";
+            m.VOUCHERCOMPANYADDRESS = 1;
+            if (m.ReplacementPDFRun != 1) {
+                m.CheckRunCancelled = 1;
+                (void)call("DDepPaperWindow");
+                if (m.CheckRunCancelled == 1) break;
+            }
+            if (m.VOUCHERPAPER.clip() == "Blank") framework::set_printer_target(printer);
+        }
+        // A format that makes no PDF of its own must not leave an earlier printing's to be cut.
+        (void)remove_file(CheckFileFolder() + kChecksPdf);
+        (void)remove_file(CheckFileFolder() + kVouchersPdf);
+        PDFFILENAME = PassPdfFile();
+        run_format();
+        m.VoucherEmailQueue.free();
+        // The pass's PDF; a format that named it after the voucher paper instead of the pass wrote
+        // the other name, and only this pass can have made it.
+        PDFFILENAME = CheckFileFolder() + (pass == 1 ? kChecksPdf : kVouchersPdf);
+        const std::string other = CheckFileFolder() + (pass == 1 ? kVouchersPdf : kChecksPdf);
+        if (!file_exists(PDFFILENAME) && file_exists(other)) PDFFILENAME = other;
+        if (file_exists(PDFFILENAME)) split(PDFFILENAME);
+    }
+    remove_limits_row(limits_row);
+    if (framework::printer_target().printer != printer.printer) framework::set_printer_target(printer);
+}
+
+namespace {
+Value print_check_server_entry(std::span<const Value>) {
+    PrintCheckServer();
+    return Value{};
+}
+}  // namespace
+
+QALPR_PROCEDURE(PRINTCHECKSERVER, Process, "", &print_check_server_entry);
+
+}  // namespace qal::paychecks

@@ -1,0 +1,501 @@
+// "Paycheck Printing": the print run, the preview run and the alignment check. A print run is
+// checked before anything is held, then framed in one transaction from the check-stock prompt to
+// the posting controller, which ends it; a cancel on the way rolls it back and the window stays.
+#include <string>
+
+#include "core/AccessRights.h"
+#include "paychecks/run/CheckReprintWindow.h"
+#include "paychecks/run/CheckRunTransaction.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
+#include "paychecks/run/PayListRows.h"
+#include "paychecks/run/PaycheckOptions.h"
+#include "platform/data/errors.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/CheckLog.h"
+#include "platform/data/records/GLBank.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/JCLimits.h"
+#include "platform/data/records/NetUser.h"
+#include "platform/data/records/PRDDep.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/posting_control.h"
+
+namespace qal::paychecks {
+
+namespace {
+
+using data::Level;
+
+constexpr const char* kActivity = "printing Paychecks";
+constexpr const char* kExportReport = "AP Check Export";
+
+bool call(const char* procedure) {
+    return std::holds_alternative<Value>(ProcedureTable::instance().call(procedure));
+}
+
+void warn_audibly() {
+    if (GLO.AUDIBLEBEEPS) beep();
+}
+
+const Queue<PayListEntry>& printing_entries() {
+    auto& m = PaycheckModule();
+    return m.SELECTEMPLOYEES ? m.PayListQueue : m.AVListQueue;
+}
+
+SystemsRecord company() {
+    SYS = SystemsRecord{};
+    Access_Systems().Set();
+    if (Access_Systems().Next() != Level::Benign) SYS = SystemsRecord{};
+    return SYS;
+}
+
+bool bank_routing_ok(const std::string& account) {
+    GLBK = GLBankRecord{};
+    GLBK.Account = account;
+    return !account.empty() && Access_GLBank().TryFetch(GLBK_KEYACCOUNT) == Level::Benign &&
+           !GLBK.RoutingNumber.empty();
+}
+
+void set_activity(const char* activity) {
+    NET = NetUserRecord{};
+    NET.USERID = UserID.clip();
+    NET.COMPANYID = COMPANYID.clip();
+    if (Access_NetUser().TryFetch(NET_KEYUSERCOMPANY) != Level::Benign) return;
+    NET.ACTIVITY = activity;
+    if (Access_NetUser().TryUpdate() != Level::Benign)
+        message(data::warning_error_text() + " Saving NetUser", "Error", Icon::Exclamation);
+}
+
+bool cancel_confirmed() {
+    return message("Are you sure you want to cancel this|check run?", "Confirm Cancel", Icon::Question,
+                   "&Yes|&No") == 1;
+}
+
+}  // namespace
+
+// ----- checks before a run -----
+
+bool PaycheckOptions::export_setup_ok() {
+    auto& f = Access_JCLimits();
+    JCL = JCLimitsRecord{};
+    JCL.Report = kExportReport;
+    JCL.ReportTitle = kExportReport;
+    f.Set(JCL_KEYREPORT, JCL_KEYREPORT);
+    bool found = false;
+    while (f.Next() == Level::Benign && upper(JCL.Report.clip()) == upper(kExportReport) &&
+           upper(JCL.ReportTitle.clip()) == upper(kExportReport)) {
+        if (JCL.Account.clip() == checking() && JCL.Enabled == 1) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) return true;
+    const std::string account = checking();
+    const std::string start = "Account " + account + " has been set up to export an|" +
+                              "Account Reconciliation text file. However, the|";
+    const std::string closing =
+        "This can be corrected by going to Setup > Accounting|Options > Payroll and clicking the \"Set Up "
+        "Account|Reconciliation File Export\" button on the \"Postings|& Paychecks\" tab.||Do you wish to continue "
+        "with this check run even|though the Account Reconciliation text file will|not be generated?";
+    std::string text, caption = "Invalid Filename, Proceed with Check Run?";
+    if (JCL.ExportFile.empty()) {
+        text = start + "Export Filename for account " + account + " has not been set.||";
+        caption = "Missing Filename, Proceed with Check Run?";
+    } else {
+        const auto r = ProcedureTable::instance().call("TESTACCOUNTRECONCILIATIONSETUP",
+                                                       std::vector<Value>{Value(JCL.ExportFile.clip())});
+        const std::string answer = std::holds_alternative<Value>(r) ? std::get<Value>(r).as_text() : std::string();
+        if (answer == "Invalid") {
+            text = start + "Export Filename for account " + account + " is invalid.||";
+        } else if (answer == "NoFilename") {
+            text = start + "Export Filename for account " + account + " has a valid|folder name but no filename.||";
+        } else if (answer == "BadFolder") {
+            text = start + "folder referenced in the Export Filename for |account " + account + " does not exist.||";
+        } else if (answer == "AddExtension") {
+            const std::string format = JCL.ExportFormat.clip();
+            const char* ext = format == "F" ? ".txt" : format == "C" ? ".csv" : format == "S" ? ".xls" : "";
+            JCL.ExportFile = JCL.ExportFile.clip() + ext;
+            (void)f.TryUpdate();
+            return true;
+        } else {
+            return true;
+        }
+    }
+    return message(text + closing, caption, Icon::Question, "&Yes|&No") == 1;
+}
+
+bool PaycheckOptions::year_end_ok() {
+    auto& m = PaycheckModule();
+    if (m.SELECTEMPLOYEES) return true;
+    std::size_t restricted = 0;
+    std::string month;
+    for (const auto& e : m.AVListQueue)
+        if (Restricted(e, posting_month_)) {
+            ++restricted;
+            month = RestrictedMonth(e);
+        }
+    if (!restricted) return true;
+    const std::string tail = ". The checks CANNOT |be posted to the selected fiscal period. Please either change the|"
+                             "fiscal period to " + month + " or void the timesheets and re-post them|with the proper "
+                             "tax setting.";
+    if (restricted == m.AVListQueue.records()) {
+        message("Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be posted "
+                "to " + month + tail,
+                "Checks Must Be Posted to " + month, Icon::Exclamation);
+        return false;
+    }
+    return message("Checks will not be printed for the employees showing in Gray in the |list box. ||Taxes for "
+                   "these employees were calculated based on YOUR INDICATION|that the checks were to be posted to " +
+                       month + ". These checks CANNOT |be posted to the selected fiscal period. Please either "
+                               "change the|fiscal period to " + month +
+                       " or void the timesheets and re-post them|with the proper tax setting.||Do you want to "
+                       "proceed and print the authorized checks at this time?",
+                   "Proceed with Printing Authorized Checks?", Icon::Question, "&Proceed|&Cancel") == 1;
+}
+
+bool PaycheckOptions::routing_ok(bool preview) {
+    bool paper = false, deposit = false;
+    for (const auto& e : printing_entries()) (e.DirectDeposit ? deposit : paper) = true;
+    const auto missing_routing = [](const std::string& what, const std::string& account) {
+        message("The system has detected that the selected " + what + " does not contain a valid ABA Routing number. "
+                "|Please correct this situation by selecting Accounts |from the General Ledger menu and providing a "
+                "routing |number for Account " + account + ".",
+                "Missing Routing Number", Icon::Exclamation);
+    };
+    if (paper && PaycheckModule().CheckFormat.clip() == "Magnetic") {
+        if (!preview && checking().empty()) {
+            message("Please specify a checking account.", "Missing Checking Account", Icon::Exclamation);
+            select("?LOC:CHECKINGACCOUNT");
+            return false;
+        }
+        if (!bank_routing_ok(checking())) {
+            missing_routing("check printing |account", checking());
+            return false;
+        }
+    }
+    if (deposit) {
+        const std::string dd = clip(DDCASHACCOUNT);
+        if (!preview && dd.empty()) {
+            message("Please specify a Direct Deposit Cash account.", "Missing Account", Icon::Exclamation);
+            select("?DDCASHACCOUNT");
+            return false;
+        }
+        if (!bank_routing_ok(dd)) {
+            missing_routing("Direct Deposit |Cash account", dd);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PaycheckOptions::posting_period_ok() {
+    auto& m = PaycheckModule();
+    GLF = GLFISCALRecord{};
+    GLF.FiscalPeriod = m.POSTINGFP;
+    if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) {
+        warn_audibly();
+        message("The selected Fiscal Period is invalid.  |Please select a valid period.", "Invalid Fiscal Period",
+                Icon::Exclamation);
+        return false;
+    }
+    const GLFISCALRecord period = GLF;
+    if (period.Status.clip() != "O") {
+        warn_audibly();
+        message("The Selected Fiscal Period is closed to |new transactions.  Please enter a new |fiscal period.",
+                "Closed Fiscal Period", Icon::Exclamation);
+        return false;
+    }
+    if (m.POSTINGFP > CURRENTFISCALPERIOD) {
+        warn_audibly();
+        // The label of a period is its description here: the ledger keeps no other.
+        const std::string label = period.Description.clip();
+        if (message("  A future Fiscal Period (" + std::to_string(m.POSTINGFP) + " - " + label + ")|was selected.||" +
+                        "Would you like to set the Current Fiscal Period |to this new Fiscal Period?",
+                    "Future Fiscal Period", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) == BUTTON_YES) {
+            CURRENTFISCALPERIOD = m.POSTINGFP;
+            CURRENTFPLABEL = label;
+        }
+    }
+    if (m.CHECKDATE < period.StartDate || m.CHECKDATE > period.EndDate) {
+        if (message("The selected check date does not fall |within the selected fiscal period.  |Are you sure you "
+                    "wish to proceed?",
+                    "Date - Fiscal Period Mismatch", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) != BUTTON_YES)
+            return false;
+    }
+    m.CheckRunYear = static_cast<std::uint16_t>(year_of(period.StartDate));
+    return true;
+}
+
+bool PaycheckOptions::missing_accounts_ok(bool preview) {
+    if (account_exists(company().MissingAccounts.clip())) return true;
+    message(preview ? "The ''Missing Accounts'' account specified in your |accounting setup screen is not a valid "
+                      "General |Ledger account.  This check run cannot proceed |until the situation is remedied."
+                    : "The ''Missing Accounts'' account specified |in your accounting setup screen is not a valid "
+                      "General Ledger account.  This check |run cannot proceed until the situation is |remedied.",
+            "Missing Accounts", Icon::Exclamation);
+    return false;
+}
+
+bool PaycheckOptions::direct_deposit_setup_ok() {
+    for (const auto& e : printing_entries()) {
+        if (e.Name.clip().find("(Direct)") == std::string::npos) continue;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = e.EmployeeID;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign || PRE.DirectDepositFullAmt != 1) continue;
+        bool ok = !PRE.DirectDepAccountNumber.empty();
+        if (ok) {
+            PRDD = PRDDepRecord{};
+            PRDD.RECORDID = static_cast<std::uint32_t>(Decimal::from_text(PRE.DirectDepAccountNumber.clip()).to_int64());
+            ok = Access_PRDDep().TryFetch(PRDD_KEYRECORDID) == Level::Benign && PRDD.EMPLOYEEID == e.EmployeeID;
+        }
+        if (ok) continue;
+        const std::string who = ("(" + std::to_string(e.EmployeeID) + ") " + PRE.FullName.clip()).substr(0, 32);
+        message("Direct Deposit Setup has not been completed properly|for Employee " + who + ".|" +
+                    "Select Employees from the Payroll menu, select this|employee, and click Change. On the Rates "
+                    "tab, click|the Direct Deposit Information button. Specify which|employee bank account will "
+                    "receive the direct deposit|funds.",
+                "Incomplete Setup Detected", Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool PaycheckOptions::other_user_busy() {
+    auto& net = Access_NetUser();
+    net.Set();
+    while (net.Next() == Level::Benign) {
+        if (NET.USERID.clip() == UserID.clip() || NET.COMPANYID.clip() != COMPANYID.clip()) continue;
+        if (NET.ACTIVITY.empty()) continue;
+        const std::string activity = NET.ACTIVITY.clip();
+        USR = UserFileRecord{};
+        USR.USERID = NET.USERID.clip();
+        (void)Access_UserFile().TryFetch(USR_KEYUSERID);
+        const std::string last = USR.LastName.clip();
+        message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
+                    ". is " + activity + ".|You may print checks when they are finished.",
+                "Please Wait ...", Icon::Information);
+        return true;
+    }
+    return false;
+}
+
+// Announces the run, checks the data and begins the run's transaction; false when it cannot.
+bool PaycheckOptions::open_run() {
+    save_print_height();
+    if (other_user_busy()) return false;
+    (void)put_ini(COMPANYID.clip(), "Posting Alert", "0", join_path(clip(CONTROLPATH), "NetNotify.ini"));
+    set_activity(kActivity);
+    CLOSEALL = 0;
+    (void)call("DATAINTEGRITYPROGRESS");
+    if (CLOSEALL == 9) {
+        CLOSEALL = 0;
+        return false;
+    }
+    if (const std::string failed = PrepareCheckRunFiles(); !failed.empty()) {
+        message("ACCESS:" + failed + ".UseFile() failed", "Error", Icon::Exclamation);
+        return false;
+    }
+    if (!BeginCheckRunTransaction()) {
+        message("The system could not process your check |printing request, please call support.",
+                "File Logout Failed", Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void PaycheckOptions::end_cancelled_run() {
+    if (!RollBackCheckRun())
+        message("The system was unable to properly Undo |the check posting, please call for |technical support",
+                "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+    FillPaycheckLists();
+}
+
+// The paper prompt of the kind asked, again while it comes back cancelled and the user does not
+// confirm the cancel; false when the run was cancelled (and rolled back).
+bool PaycheckOptions::check_stock_loaded(const char* kind) {
+    auto& m = PaycheckModule();
+    m.PaperKind = kind;
+    for (;;) {
+        m.CheckRunCancelled = 1;
+        (void)call("SwapPaperWindow");
+        if (m.CheckRunCancelled != 1) return true;
+        if (cancel_confirmed()) {
+            end_cancelled_run();
+            return false;
+        }
+    }
+}
+
+void PaycheckOptions::move_to_pay_list(bool restricted_too) {
+    auto& m = PaycheckModule();
+    if (m.SELECTEMPLOYEES) return;
+    auto& q = m.AVListQueue;
+    for (std::size_t i = 1; i <= q.records();) {
+        if (!restricted_too && Restricted(q.at(i), posting_month_)) {
+            ++i;
+            continue;
+        }
+        (void)MoveEntry(q, i, m.PayListQueue);
+    }
+    SortByName(m.PayListQueue);
+}
+
+// The run's log row goes with the run: written inside its transaction, so a run rolled back
+// leaves none.
+void PaycheckOptions::log_run() {
+    auto& log = Access_CheckLog();
+    if (log.PrimeRecord() != Level::Benign) {
+        message(data::warning_error_text() + " Autoincrementing CheckLog", "Error", Icon::Exclamation);
+        return;
+    }
+    CKL.Module = "PR";
+    CKL.LogDate = today();
+    CKL.UserID = UserID.clip();
+    CKL.Flag = 1;
+    CKL.Number1 = 0;
+    CKL.Number2 = 0;
+    if (log.TryInsert() != Level::Benign)
+        message(data::warning_error_text() + " Inserting CheckLog", "Error", Icon::Exclamation);
+}
+
+// The posting controller ends the run's transaction. The account keeps its full width.
+void PaycheckOptions::hand_off(int preview) {
+    auto& m = PaycheckModule();
+    POSTTYPE = 7;
+    GLOBALDATE = m.CHECKDATE;
+    ACCOUNTFIELD = checking();
+    SELECTEDFISCALPERIOD = m.POSTINGFP;
+    DECIMALVARIABLE = Decimal(preview);
+    (void)call("POSTINGCONTROL");
+    // A controller that left the run open has recorded nothing: nothing of the run may stay.
+    if (CheckRunTransactionOpen()) (void)RollBackCheckRun();
+}
+
+void PaycheckOptions::after_posting() {
+    if (POSTTYPE != 99) return;
+    (void)call("AttachPaycheckPDFs");
+    // The user's set-up keeps no choice of e-mailed vouchers: they are not sent from here.
+}
+
+// ----- the runs -----
+
+void PaycheckOptions::print_run() {
+    window_.update();
+    auto& m = PaycheckModule();
+    if (core::RefusePayrollReadOnly()) return;
+    if (!export_setup_ok()) return;
+    if (!m.SELECTEMPLOYEES && m.AVListQueue.records() == 0) {
+        message("No timesheets have been posted for paycheck printing.", "Cannot Print Checks", Icon::Exclamation);
+        return;
+    }
+    if (printing_entries().records() == 0) {
+        message("No employees have been selected |for paycheck printing.", "No Employees Selected",
+                Icon::Exclamation);
+        return;
+    }
+    if (!year_end_ok() || !routing_ok(false) || !posting_period_ok() || !missing_accounts_ok(false) ||
+        !direct_deposit_setup_ok())
+        return;
+    if (!open_run()) return;
+    move_to_pay_list(false);
+    SELECTEDFISCALPERIOD = m.POSTINGFP;
+    m.AlignmentRun = 0;
+    ACCOUNTFIELD = checking();
+    if (!check_stock_loaded("C")) return;
+    log_run();
+    m.RunUndone = 0;
+    const int copies = company().PRCheckCopies % 10;
+    for (;;) {
+        DECIMALVARIABLE = Decimal(0);
+        m.CheckRunCancelled = 0;
+        PrintCheckServer();
+        if (m.CheckRunCancelled) {
+            if (cancel_confirmed()) {
+                end_cancelled_run();
+                return;
+            }
+            continue;
+        }
+        if (copies >= 2) break;
+        if (message("Did all checks print properly?", "Paycheck Printing", Icon::Question, "&Yes|&No") == 1) break;
+        m.ReprintFinished = 0;
+        (void)CheckReprintWindow();
+        if (m.RunUndone || m.ReprintFinished) break;
+    }
+    if (m.RunUndone) {
+        close(framework::RequestCompleted);
+        return;
+    }
+    if (!check_stock_loaded("P")) return;
+    hand_off(0);
+    after_posting();
+    close(framework::RequestCompleted);
+}
+
+void PaycheckOptions::preview_run() {
+    window_.update();
+    auto& m = PaycheckModule();
+    if (!routing_ok(true)) return;
+    if (printing_entries().records() == 0) {
+        warn_audibly();
+        message("No employees have been selected for paycheck printing.", "No Employees Selected",
+                Icon::Exclamation);
+        return;
+    }
+    if (!missing_accounts_ok(true)) return;
+    if (!open_run()) return;
+    move_to_pay_list(true);
+    GLF = GLFISCALRecord{};
+    GLF.FiscalPeriod = m.POSTINGFP;
+    if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) == Level::Benign)
+        m.CheckRunYear = static_cast<std::uint16_t>(year_of(GLF.StartDate));
+    SELECTEDFISCALPERIOD = m.POSTINGFP;
+    m.AlignmentRun = 0;
+    m.PaperKind = "C";
+    (void)call("SwapPaperWindow");
+    m.RunUndone = 0;
+    DECIMALVARIABLE = Decimal(0);
+    ACCOUNTFIELD = checking();
+    const std::uint8_t previewing = PREVIEWCHECKS;
+    const Decimal first = m.FIRSTCHECK;
+    PREVIEWCHECKS = 1;
+    PrintCheckServer();
+    m.FIRSTCHECK = first;
+    PREVIEWCHECKS = previewing;
+    m.PaperKind = "P";
+    (void)call("SwapPaperWindow");
+    hand_off(1);
+    FillPaycheckLists();
+    set_activity("");
+    window_.display();
+}
+
+void PaycheckOptions::alignment_run() {
+    window_.update();
+    // A sample check numbers check-print rows like a real one: read-only users print none.
+    if (core::RefusePayrollReadOnly()) return;
+    auto& m = PaycheckModule();
+    save_print_height();
+    DECIMALVARIABLE = Decimal(1);
+    m.AlignmentRun = 1;
+    m.PaperKind = "C";
+    (void)call("SwapPaperWindow");
+    PrintCheckServer();
+    m.PaperKind = "P";
+    (void)call("SwapPaperWindow");
+    m.AlignmentRun = 0;
+    if (message("Do you wish to increase the Next |Available Check Number by 1?", "Increase Check Number?",
+                Icon::Question, "&Yes|&No") == 1)
+        m.FIRSTCHECK = Decimal(m.FIRSTCHECK) + Decimal(1);
+    CountChecks();
+}
+
+}  // namespace qal::paychecks
