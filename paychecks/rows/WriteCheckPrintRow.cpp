@@ -539,7 +539,9 @@ std::uint8_t InsertCheckPrintRow(CheckImage& image) {
         row.NonNegotiable = "";
     }
     row.Reserved = 0;
+    // The row belongs to its run and its user: other runs' readers and builds pass it by.
     row.RunID = mod.CheckPrintRunID;
+    row.UserID = UserID.view();
     if (rows.TryInsert() != Level::Benign) show_file_error(" Inserting PRCPrint");
     copy_to_history();
     return 0;

@@ -166,6 +166,7 @@ TEST_F(CheckRows, ACheckRowHasItsNumbersBankBlockMagneticLineAndWords) {
     EXPECT_EQ(r[0].NetPayWTD, D("807.16"));
     EXPECT_EQ(r[0].Reserved, 0);
     EXPECT_EQ(r[0].RunID, 1u);
+    EXPECT_EQ(r[0].UserID.clip(), "ADM");
 }
 
 TEST_F(CheckRows, AFullDirectDepositIsAVoucherAndNoNetPayIsAVoidRow) {
