@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/PDFToolsClass.h"
 #include "paychecks/PaycheckModule.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -20,6 +23,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
@@ -319,6 +323,44 @@ TEST_F(RowBuilder, TheUnionFringeYearToDateOfACheckPayingTwoPaychecksIsCountedOn
     EXPECT_EQ(r[0].Fringe1Name.clip(), "Health and welfare");
     EXPECT_EQ(r[0].Fringe1WTD, D("15.00"));
     EXPECT_EQ(r[0].Fringe1YTD, D("15.00"));
+}
+
+int pages_of(const std::string& file) {
+    core::PDFToolsClass t;
+    t.Init();
+    if (t.Read(file, false, std::nullopt) != 0) return -1;
+    return t.PageCount();
+}
+
+TEST_F(RowBuilder, TheStockFormatBuildsItsPassAndDrawsOnePagePerRowThatTheDispatchCutsPerCheck) {
+    ASSERT_NE(posting::sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    ASSERT_NE(posting::sample::write_timesheet(1, 2, kPeriodEnd, {salary("1000.00")}), 0u);
+    post_batch();
+    pay_list("All");
+    ASSERT_TRUE(ProcedureTable::instance().find("PrintPR6100"));
+    (void)ProcedureTable::instance().call("PrintPR6100");
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_EQ(pages_of(PassPdfFile()), 2);
+
+    // Through the dispatch: the run's PDF, then one file per check.
+    (void)remove_file(PassPdfFile());
+    for (auto& p : paychecks()) {
+        PRTR.TransID = p.TransID;
+        ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+        PRTR.Paid = 0;
+        ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+    }
+    pay_list();
+    DECIMALVARIABLE = Decimal(0);
+    PrintCheckServer();
+    EXPECT_EQ(pages_of(CheckFileFolder() + kChecksPdf), 2);
+    int singles = 0;
+    for (const auto& r : rows()) {
+        const std::string number = r.CheckNumber.clip().substr(r.CheckNumber.clip().find_first_not_of('0'));
+        for (const auto& entry : std::filesystem::directory_iterator(CheckFileFolder()))
+            if (entry.path().filename().string().find(number) != std::string::npos) ++singles;
+    }
+    EXPECT_EQ(singles, 2);
 }
 
 }  // namespace
