@@ -91,13 +91,8 @@ std::uint8_t BuildInstantCheckImage(CheckImage& image) {
 
     FillEmployeeTexts(image, 0);
     // The name-number line needs the user's right; the number follows the company default.
-    if (USR.ViewConfidential == 1) {
-        CheckImage shown;
-        FillEmployeeTexts(shown, SYS.SSONCHECK == 1 ? 1 : 0);
-        image.EmpNameNumberSSN = shown.EmpNameNumberSSN.view();
-    } else {
-        image.EmpNameNumberSSN = "";
-    }
+    image.EmpNameNumberSSN =
+        USR.ViewConfidential == 1 ? NameNumberLine(PRE.FullName.view(), SYS.SSONCHECK == 1 ? 1 : 0) : std::string();
 
     std::string number = sheet.CheckNo.clip();
     if (!number.empty() && number.size() < 5) number.insert(0, 5 - number.size(), '0');

@@ -206,8 +206,10 @@ void CREATEPRCPRINT() {
     USR.USERID = UserID.view();
     if (Access_UserFile().TryFetch(USR_KEYUSERID) != Level::Benign) Access_UserFile().Clear();
 
-    empty_previous_run(mod.CheckPrintRunID);
+    // A run of another company's data has nothing to remove here.
+    if (mod.CheckPrintRunData == DATAPATH) empty_previous_run(mod.CheckPrintRunID);
     mod.CheckPrintRunID = next_run_id();
+    mod.CheckPrintRunData = DATAPATH;
 
     if (mod.BuildMode == 1 && run.CheckFormat.empty()) run.CheckFormat = "Vellumark";
 

@@ -155,6 +155,7 @@ struct CheckRowsState {
     // The run of the last build on this thread: its rows carry it in PRCP:RunID, and the formats
     // and the dispatch read only the rows of this run.
     std::uint32_t CheckPrintRunID = 0;
+    std::string CheckPrintRunData;  // the company data folder of that run
     // Build mode read from DECIMALVARIABLE at the start (0 run, 1 sample, other instant).
     int BuildMode = 0;
     // Time off recorded by time-off types (PRTimeOff) instead of the built-in fields.
@@ -192,6 +193,9 @@ std::uint8_t BuildSampleCheckImage(CheckImage& image);
 std::uint8_t BuildInstantCheckImage(CheckImage& image);
 // The employee's name (30), address lines (40) and name-number line, from the PREmp buffer.
 void FillEmployeeTexts(CheckImage& image, int ssn_display);
+// "(" + employee id + ") " + name, then the social security number in full (display 1) or
+// masked (2), from the PREmp buffer; cut at 50.
+std::string NameNumberLine(std::string_view name, int ssn_display);
 
 // The procedure itself (also registered by name).
 void CREATEPRCPRINT();

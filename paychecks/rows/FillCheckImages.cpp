@@ -174,6 +174,14 @@ void finish_totals(CheckImage& image, std::uint16_t year, bool accruals_in_gross
 
 }  // namespace
 
+std::string NameNumberLine(std::string_view name, int display) {
+    std::string line = "(" + std::to_string(PRE.EmployeeID) + ") " + clip(name);
+    const std::string ssn = nine_digit_ssn(PRE.SSN);
+    if (display == 1) line += "  " + ssn.substr(0, 3) + "-" + ssn.substr(3, 2) + "-" + ssn.substr(5, 4);
+    if (display == 2) line += "  XXX-XX-" + ssn.substr(5, 4);
+    return line.substr(0, 50);
+}
+
 void FillEmployeeTexts(CheckImage& image, int display) {
     std::string name = PRE.FirstName.clip() + " ";
     if (!PRE.Middle.empty()) name += PRE.Middle.str().substr(0, 1) + ". ";
@@ -181,11 +189,7 @@ void FillEmployeeTexts(CheckImage& image, int display) {
     if (!PRE.Suffix.empty()) name += ", " + PRE.Suffix.clip();
     image.FullName = trim(name).substr(0, 30);  // a blank first name leaves no leading blank
 
-    std::string line = "(" + std::to_string(PRE.EmployeeID) + ") " + clip(image.FullName.view());
-    const std::string ssn = nine_digit_ssn(PRE.SSN);
-    if (display == 1) line += "  " + ssn.substr(0, 3) + "-" + ssn.substr(3, 2) + "-" + ssn.substr(5, 4);
-    if (display == 2) line += "  XXX-XX-" + ssn.substr(5, 4);
-    image.EmpNameNumberSSN = line.substr(0, 50);
+    image.EmpNameNumberSSN = NameNumberLine(image.FullName.view(), display);
 
     const std::string city = PRE.City.clip() + ", " + PRE.State.clip() + "  " + PRE.Zip.clip();
     image.Address1 = PRE.Address1.str().substr(0, 40);

@@ -13,7 +13,11 @@
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "testing/module/fresh_company.h"
@@ -495,6 +499,134 @@ TEST_F(CheckRows, TwoRunsKeepTheirRowsAndABuildRemovesOnlyItsOwnPreviousRun) {
     EXPECT_EQ(rows(77).size(), 1u);
     EXPECT_EQ(Access_PRCDETAIL().Records(), 1);
     EXPECT_EQ(history().size(), 3u);  // the history only grows
+}
+
+}  // namespace
+}  // namespace qal::paychecks
+
+namespace qal::paychecks {
+namespace {
+
+// The instant check of a handcheck and the stub lists of posted paychecks, on records written
+// here row by row.
+class CheckImages : public CheckRows {
+  protected:
+    CheckImages() {
+        USR = UserFileRecord{};
+        USR.USERID = "ADM";
+        USR.ViewConfidential = 1;
+        EXPECT_EQ(Access_UserFile().TryInsert(), Level::Benign);
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = 12;
+        PRE.FirstName = "Maria";
+        PRE.Middle = "Luisa";
+        PRE.LastName = "Hernandez-Castellanos";
+        PRE.Suffix = "Jr.";
+        PRE.FullName = "Maria Hernandez";
+        PRE.SSN = 12345678;  // eight digits: shown with a leading zero
+        PRE.Address1 = "1 Main St";
+        PRE.City = "Austin";
+        PRE.State = "TX";
+        PRE.Zip = "78701";
+        EXPECT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+    }
+    static void company_shows_ssn(std::uint8_t display) {
+        Access_Systems().Set();
+        ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+        SYS.SSONCHECK = display;
+        ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
+    }
+    static void add_handcheck_line(const char* reg, const char* ovt, const char* prem, double rate,
+                                   const char* amount) {
+        ASSERT_EQ(Access_PRTimDet().PrimeRecord(), Level::Benign);
+        PRTD.TIMESHEETID = 900;
+        PRTD.REGHOURS = D(reg);
+        PRTD.OVTHOURS = D(ovt);
+        PRTD.PREMIUMHOURS = D(prem);
+        PRTD.REGRATE = rate;
+        PRTD.OVTRATE = rate * 1.5;
+        PRTD.PREMIUMRATE = rate * 2;
+        PRTD.REGEARNINGS = D(reg) * Decimal::from_double(rate, 2);
+        PRTD.AMOUNT = D(amount);
+        ASSERT_EQ(Access_PRTimDet().TryInsert(), Level::Benign);
+    }
+    static void add_handcheck(const char* number) {
+        PRTH = PRTimHdRecord{};
+        PRTH.TimesheetID = 900;
+        PRTH.EmployeeID = 12;
+        PRTH.CheckNo = number;
+        PRTH.CHECKDATE = make_date(3, 15, 2024);
+        PRTH.ENDDATE = make_date(3, 9, 2024);
+        PRTH.NETPAY = D("700.00");
+        PRTH.FEDERAL = D("80.00");
+        PRTH.SOCSEC = D("49.60");
+        PRTH.MEDICARE = D("11.60");
+        PRTH.SDI = D("4.00");
+        ASSERT_EQ(Access_PRTimHd().TryInsert(), Level::Benign);
+    }
+    static PRCPrintRecord instant() {
+        GLOBALREPORTLIMIT = 900;
+        DECIMALVARIABLE = Decimal(3);
+        CREATEPRCPRINT();
+        const auto r = rows(CheckRowsModule().CheckPrintRunID);
+        EXPECT_EQ(r.size(), 1u);
+        return r.empty() ? PRCPrintRecord{} : r[0];
+    }
+};
+
+TEST_F(CheckImages, AHandcheckPrintsAtOnceWithItsHoursLinesAndPriorFigures) {
+    company_shows_ssn(1);
+    add_handcheck("7");
+    add_handcheck_line("8", "2", "1", 20.0, "800.00");
+    PRP = PRPriorRecord{};
+    PRP.EmployeeID = 12;
+    PRP.EarningsYear = 2024;
+    PRP.YTDFedGrossUser = D("5000.00");
+    PRP.YTDFedTaxUser = D("500.00");
+    ASSERT_EQ(Access_PRPrior().PrimeAutoInc(), Level::Benign);
+    ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+
+    const PRCPrintRecord r = instant();
+    EXPECT_EQ(r.CheckNumber.clip(), "00007");
+    EXPECT_EQ(r.Type.clip(), "P");
+    EXPECT_EQ(PaycheckModule().CheckRunYear, 2024);
+    EXPECT_EQ(r.CheckDate, make_date(3, 15, 2024));
+    EXPECT_EQ(r.PeriodEndDate, make_date(3, 9, 2024));
+    EXPECT_EQ(r.FullName.clip(), "Maria L. Hernandez-Castellano,");  // cut at 30
+    EXPECT_EQ(r.EmpNameNumberSSN.clip(), "(12) Maria Hernandez  012-34-5678");
+    EXPECT_EQ(r.Address2.clip(), "Austin, TX  78701");
+    // 8 regular, 2 overtime and 1 premium: 8 regular and 3 overtime hours, premium 0.
+    EXPECT_EQ(r.RegularHoursWTD, D("8.00"));
+    EXPECT_EQ(r.OvertimeHoursWTD, D("3.00"));
+    EXPECT_EQ(r.PremiumHoursWTD, D("0.00"));
+    EXPECT_EQ(r.RateDefinition3.clip(), "Premium Time");
+    EXPECT_EQ(r.Hours3, D("1.00"));
+    EXPECT_EQ(r.TaxableWTD, D("800.00"));
+    EXPECT_EQ(r.TaxableYTD, D("5800.00"));
+    EXPECT_EQ(r.FedTaxYTD, D("580.00"));
+    EXPECT_EQ(r.FicaWTD, D("61.20"));
+    EXPECT_EQ(r.DeductionName1.clip(), "SDI");
+    EXPECT_EQ(r.Deduction1WTD, D("4.00"));
+    EXPECT_EQ(r.TotalDeductionsWTD, D("145.20"));  // the four taxes and the disability withholding
+}
+
+TEST_F(CheckImages, WithoutTheUsersRightTheNameNumberLineIsBlankAndFiveRatesAreListed) {
+    Access_UserFile().Set();
+    ASSERT_EQ(Access_UserFile().Next(), Level::Benign);
+    USR.ViewConfidential = 0;
+    ASSERT_EQ(Access_UserFile().TryUpdate(), Level::Benign);
+    add_handcheck("80716");
+    for (int rate = 11; rate <= 16; ++rate)
+        add_handcheck_line("1", "0", "0", rate, (std::to_string(rate) + ".00").c_str());
+    add_handcheck_line("2", "0", "0", 0.0, "0.00");  // hours without a rate: no line of their own
+    const PRCPrintRecord r = instant();
+    EXPECT_EQ(r.CheckNumber.clip(), "80716");
+    EXPECT_EQ(r.EmpNameNumberSSN.clip(), "");
+    EXPECT_EQ(r.RateDefinition5.clip(), "Regular Time");
+    EXPECT_EQ(r.RegularHoursWTD, D("8.00"));
+    // The sixth rate's hours and pay still count: the grid's Other Pay line holds them.
+    EXPECT_EQ(r.RateDefinition6.clip(), "Other Pay:");
+    EXPECT_EQ(r.Pay6, D("16.00"));
 }
 
 }  // namespace
