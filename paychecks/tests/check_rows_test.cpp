@@ -2,7 +2,9 @@
 // deduction, fringe and pay-line slots, history copies, and runs kept apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "paychecks/PaycheckModule.h"
@@ -13,7 +15,14 @@
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
@@ -627,6 +636,163 @@ TEST_F(CheckImages, WithoutTheUsersRightTheNameNumberLineIsBlankAndFiveRatesAreL
     // The sixth rate's hours and pay still count: the grid's Other Pay line holds them.
     EXPECT_EQ(r.RateDefinition6.clip(), "Other Pay:");
     EXPECT_EQ(r.Pay6, D("16.00"));
+}
+
+
+struct PrintedLine {
+    std::string text;
+    Decimal hours, rate, pay;
+};
+
+// The pay lines of the row in the buffer, as printed.
+std::vector<PrintedLine> printed_lines() {
+    std::vector<PrintedLine> out;
+    auto& f = Access_PRCPrint();
+    for (int n = 1; n <= kPayLines; ++n) {
+        const std::string i = std::to_string(n);
+        const std::string text = clip(f.Get("RateDefinition" + i)->as_text());
+        if (text.empty()) continue;
+        out.push_back({text, f.Get("Hours" + i)->as_decimal(), f.Get("Rate" + i)->as_decimal(), f.Get("Pay" + i)->as_decimal()});
+    }
+    return out;
+}
+
+std::int32_t add_paycheck(const char* gross, const char* net, const char* eic) {
+    EXPECT_EQ(Access_PRTrans().PrimeRecord(), Level::Benign);
+    PRTR.EmployeeID = 12;
+    PRTR.GrossPay = D(gross);
+    PRTR.FedWages = D(gross);
+    PRTR.NetPay = D(net);
+    PRTR.EICPayment = D(eic);
+    PRTR.Paid = 0;
+    EXPECT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    return PRTR.TransID;
+}
+
+void add_hours(std::int32_t trans, const char* account, const char* reg, double rate, const char* ovt = "0") {
+    ASSERT_EQ(Access_PRDetail().PrimeRecord(), Level::Benign);
+    PRDET.TransID = trans;
+    PRDET.EmployeeID = 12;
+    PRDET.RecordType = 1;
+    PRDET.DetailType = "G/L Account";
+    PRDET.GLAccount = account;
+    PRDET.RegHours = D(reg);
+    PRDET.RegRate = rate;
+    PRDET.RegEarnings = D(reg) * Decimal::from_double(rate, 2);
+    PRDET.OvtHours = D(ovt);
+    PRDET.OvtRate = rate * 1.5;
+    PRDET.OvtEarnings = D(ovt) * Decimal::from_double(rate * 1.5, 2);
+    ASSERT_EQ(Access_PRDetail().TryInsert(), Level::Benign);
+}
+
+TEST_F(CheckImages, TheStubListsMergeRatesLabelTimeOffAndAddCreditsCashFringesAndUnheldDeductions) {
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+    SYS.VacationPay = "6100";
+    SYS.VacationTitle = "Vacation";
+    ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
+    PRE.EmployeeID = 12;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDeposit = 2;  // pre-notification: the deposit comes back on paper
+    PRE.SSONCHECK = 2;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    for (const auto& [number, abbreviation, deposit] :
+         {std::tuple{7, "DD", 1}, std::tuple{8, "Uniform", 0}}) {
+        PRD = PRDedRecord{};
+        PRD.DEDNUMBER = static_cast<std::uint16_t>(number);
+        PRD.Abbreviation = abbreviation;
+        PRD.DIRECTDEPOSIT = static_cast<std::uint8_t>(deposit);
+        ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+        ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
+        PRED.EmployeeID = 12;
+        PRED.DedNumber = static_cast<std::uint16_t>(number);
+        ASSERT_EQ(Access_PREmpD().TryInsert(), Level::Benign);
+    }
+    ASSERT_EQ(Access_PRPriorD().PrimeRecord(), Level::Benign);
+    PRPD.EmployeeID = 12;
+    PRPD.DedNumber = Decimal(8);
+    PRPD.EARNINGSYEAR = 2024;
+    PRPD.YEARUSER = D("50.00");
+    ASSERT_EQ(Access_PRPriorD().TryInsert(), Level::Benign);
+
+    const std::int32_t a = add_paycheck("920.00", "700.00", "10.00");
+    add_hours(a, "6000", "8", 20.0);
+    add_hours(a, "6000", "8", 20.0);  // the same rate: one line
+    add_hours(a, "6000", "4", 25.0);  // another rate: a second Regular line
+    add_hours(a, "6100", "8", 20.0, "2");
+    ASSERT_EQ(Access_PRDetail().PrimeRecord(), Level::Benign);
+    PRDET.TransID = a;
+    PRDET.RecordType = 3;
+    PRDET.Description = "Bonus";  // no amount: still a line
+    ASSERT_EQ(Access_PRDetail().TryInsert(), Level::Benign);
+    PRTRD = PRTDedRecord{};
+    PRTRD.TRANSID = static_cast<std::uint32_t>(a);
+    PRTRD.DEDNUMBER = 7;
+    PRTRD.AMOUNT = D("100.00");
+    ASSERT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+    ASSERT_EQ(Access_PRUnTran().PrimeRecord(), Level::Benign);
+    PRUNTR.TRANSID = static_cast<std::uint32_t>(a);
+    PRUNTR.EMPLOYEEID = 12;
+    PRUNTR.PAIDBY = "Employer";
+    PRUNTR.CASH = 1;
+    PRUNTR.REGULARHOURS = D("2.00");
+    PRUNTR.AMOUNT = D("5.00");
+    ASSERT_EQ(Access_PRUnTran().TryInsert(), Level::Benign);
+    add_paycheck("0.00", "10.00", "10.00");
+
+    auto& run = PaycheckModule();
+    PayListEntry entry;
+    entry.EmployeeID = 12;
+    entry.TransID = a;
+    run.PayListQueue.add(entry);
+    run.CheckPrintMode = "Checks";
+    run.FIRSTCHECK = Decimal(41);
+    run.CHECKDATE = make_date(3, 15, 2024);
+    run.CheckRunYear = 2024;
+    DECIMALVARIABLE = Decimal(0);
+    CREATEPRCPRINT();
+
+    const auto r = rows(CheckRowsModule().CheckPrintRunID);
+    ASSERT_EQ(r.size(), 1u);
+    PRCP = r[0];
+    EXPECT_EQ(r[0].CheckNumber.clip(), "00041");
+    EXPECT_EQ(r[0].EmpNameNumberSSN.clip(), "(12) Maria L. Hernandez-Castellano,  XXX-XX-5678");
+    EXPECT_EQ(r[0].NetPayWTD, D("810.00"));  // 700 + the 100.00 deposit back on paper + 10
+    const auto lines = printed_lines();
+    auto line = [&](const char* text, const char* rate) -> const PrintedLine* {
+        for (const auto& l : lines)
+            if (l.text == text && l.rate == D(rate)) return &l;
+        return nullptr;
+    };
+    ASSERT_TRUE(line("Regular", "20"));
+    EXPECT_EQ(line("Regular", "20")->hours, D("16.00"));
+    EXPECT_EQ(line("Regular", "20")->pay, D("320.00"));
+    ASSERT_TRUE(line("Regular", "25"));
+    ASSERT_TRUE(line("Vacation Pay", "20"));
+    ASSERT_TRUE(line("Vacation Pay", "30"));
+    EXPECT_EQ(line("Vacation Pay", "30")->hours, D("2.00"));
+    ASSERT_TRUE(line("Bonus", "0"));
+    EXPECT_EQ(line("Bonus", "0")->pay, D("0.00"));
+    ASSERT_TRUE(line("Cash Fringe", "2.5"));
+    EXPECT_EQ(line("Cash Fringe", "2.5")->pay, D("5.00"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const PrintedLine& l) { return l.text == "Earned Income Credit Payment"; }),
+              2);
+
+    // The deposit deduction was moved back into pay and the paycheck stamped.
+    PRTR.TransID = a;
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    EXPECT_EQ(PRTR.NetPay, D("800.00"));
+    EXPECT_EQ(PRTR.Paid, 2);
+    EXPECT_EQ(PRTR.CheckNo.clip(), "41");
+    PRTRD.TRANSID = static_cast<std::uint32_t>(a);
+    PRTRD.DEDNUMBER = 7;
+    ASSERT_EQ(Access_PRTDed().TryFetch(PRTRD_KEYTRANSDED), Level::Benign);
+    EXPECT_EQ(PRTRD.AMOUNT, D("0.00"));
+    // A deduction not withheld on this check still shows its year to date.
+    EXPECT_EQ(r[0].DeductionName1.clip(), "Unifor");
+    EXPECT_EQ(r[0].Deduction1WTD, D("0.00"));
+    EXPECT_EQ(r[0].Deduction1YTD, D("50.00"));
 }
 
 }  // namespace
