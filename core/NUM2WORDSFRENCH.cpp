@@ -12,10 +12,11 @@ namespace qal::core {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kUnits{"zéro",   "un",     "deux",     "trois",    "quatre", "cinq",
-                                                  "six",    "sept",   "huit",     "neuf",     "dix",    "onze",
-                                                  "douze",  "treize", "quatorze", "quinze",   "seize"};
-constexpr std::array<std::string_view, 7> kTens{"", "", "vingt", "trente", "quarante", "cinquante", "soixante"};
+constexpr std::array<std::string_view, 17> kUnits{"zéro",  "un",     "deux",     "trois",  "quatre", "cinq",
+                                                  "six",   "sept",   "huit",     "neuf",   "dix",    "onze",
+                                                  "douze", "treize", "quatorze", "quinze", "seize"};
+constexpr std::array<std::string_view, 7> kTens{"",         "",          "vingt",   "trente",
+                                                "quarante", "cinquante", "soixante"};
 
 // 0 to 99; empty for 0. `last` says nothing follows, so "quatre-vingts" takes its s.
 std::string below_hundred(int n, bool last) {
@@ -44,7 +45,8 @@ std::string below_thousand(int n, bool last) {
     if (hundreds == 1)
         text = "cent";
     else if (hundreds > 1)
-        text = std::string(kUnits[static_cast<std::size_t>(hundreds)]) + (rest == 0 && last ? " cents" : " cent");
+        text = std::string(kUnits[static_cast<std::size_t>(hundreds)]) +
+               (rest == 0 && last ? " cents" : " cent");
     const std::string tail = below_hundred(rest, last);
     if (!tail.empty()) text += (text.empty() ? "" : " ") + tail;
     return text;
@@ -58,8 +60,8 @@ std::string whole_in_words(unsigned __int128 n) {
     };
     // "million" and "milliard" are nouns: they take "un" and an s, and a number before them
     // counts as ending ("deux cents millions").
-    static constexpr std::array<Scale, 2> kNouns{{{1'000'000'000, "milliard", "milliards"},
-                                                  {1'000'000, "million", "millions"}}};
+    static constexpr std::array<Scale, 2> kNouns{
+        {{1'000'000'000, "milliard", "milliards"}, {1'000'000, "million", "millions"}}};
     std::string text;
     auto append = [&text](std::string_view part) {
         if (part.empty()) return;
@@ -101,19 +103,24 @@ unsigned __int128 pow10(int n) {
 std::string FrenchAmountInWords(const Decimal& amount) {
     const Decimal cents_exact = amount.rounded(2);
     const __int128 m = cents_exact.mantissa();
-    const unsigned __int128 mag = m < 0 ? static_cast<unsigned __int128>(-m) : static_cast<unsigned __int128>(m);
+    const unsigned __int128 mag =
+        m < 0 ? static_cast<unsigned __int128>(-m) : static_cast<unsigned __int128>(m);
     const unsigned __int128 scale = pow10(cents_exact.scale());
     const unsigned __int128 whole = mag / scale;
-    const int cents = static_cast<int>(cents_exact.scale() >= 2 ? (mag % scale) / pow10(cents_exact.scale() - 2)
-                                                                : (mag % scale) * pow10(2 - cents_exact.scale()));
+    const int cents =
+        static_cast<int>(cents_exact.scale() >= 2 ? (mag % scale) / pow10(cents_exact.scale() - 2)
+                                                  : (mag % scale) * pow10(2 - cents_exact.scale()));
     std::string words = whole_in_words(whole);
     // Capital first letter; "zéro" starts with a plain letter too.
-    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') words[0] = static_cast<char>(words[0] - 'a' + 'A');
+    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z')
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
     const char digits[3] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10), '\0'};
     return words + " et " + digits + "/100 dollars";
 }
 
-void NUM2WORDSFRENCH() { ReportFilter = FrenchAmountInWords(DECIMALVARIABLE); }
+void NUM2WORDSFRENCH() {
+    ReportFilter = FrenchAmountInWords(DECIMALVARIABLE);
+}
 
 namespace {
 Value NUM2WORDSFRENCHEntry(std::span<const Value>) {

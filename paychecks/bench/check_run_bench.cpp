@@ -53,7 +53,8 @@ void make_company(const std::string& folder) {
             if (l == 2) line.locality = "LA";
             lines.push_back(line);
         }
-        if (!posting::sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024), lines))
+        if (!posting::sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024),
+                                              lines))
             std::abort();
     }
     posting::sample::tag_batches({1});

@@ -95,7 +95,8 @@ report::ReportLayout plain_layout() {
     layout.body = {500, 500, 7500, 10000};
     auto& page = layout.detail("?CHECK", 7000);
     page.page_after = true;
-    for (const PlainField& f : kFace) page.field(std::string("?PRCP:") + f.field, f.at, f.picture, row_field(f.field));
+    for (const PlainField& f : kFace)
+        page.field(std::string("?PRCP:") + f.field, f.at, f.picture, row_field(f.field));
     for (int n = 1; n <= kPayLines; ++n) {
         const report::Mils y = kSlotTop + (n - 1) * kSlotHeight;
         for (const PlainColumn& c : kPayLineColumns) {

@@ -28,7 +28,9 @@ using data::Level;
 
 constexpr std::size_t kInstantPayLines = 5;
 
-Decimal rate_of(double v) { return Decimal::from_double(v, 3).rounded(3); }
+Decimal rate_of(double v) {
+    return Decimal::from_double(v, 3).rounded(3);
+}
 
 template <class Record, class Key, class Same>
 std::vector<Record> rows_of(data::FileManager& file, const Key& key, Record& buffer, Same same) {
@@ -91,8 +93,9 @@ std::uint8_t BuildInstantCheckImage(CheckImage& image) {
 
     FillEmployeeTexts(image, 0);
     // The name-number line needs the user's right; the number follows the company default.
-    image.EmpNameNumberSSN =
-        USR.ViewConfidential == 1 ? NameNumberLine(PRE.FullName.view(), SYS.SSONCHECK == 1 ? 1 : 0) : std::string();
+    image.EmpNameNumberSSN = USR.ViewConfidential == 1
+                                 ? NameNumberLine(PRE.FullName.view(), SYS.SSONCHECK == 1 ? 1 : 0)
+                                 : std::string();
 
     std::string number = sheet.CheckNo.clip();
     if (!number.empty() && number.size() < 5) number.insert(0, 5 - number.size(), '0');
@@ -111,8 +114,8 @@ std::uint8_t BuildInstantCheckImage(CheckImage& image) {
 
     Access_PRTimDet().Clear();
     PRTD.TIMESHEETID = sheet.TimesheetID;
-    const auto lines =
-        rows_of(Access_PRTimDet(), PRTD_KEYTIMESHEETID, PRTD, [&] { return PRTD.TIMESHEETID == sheet.TimesheetID; });
+    const auto lines = rows_of(Access_PRTimDet(), PRTD_KEYTIMESHEETID, PRTD,
+                               [&] { return PRTD.TIMESHEETID == sheet.TimesheetID; });
     for (const auto& line : lines) {
         image.WTD[RegularHours] += line.REGHOURS;
         image.WTD[OvertimeHours] += line.OVTHOURS + line.PREMIUMHOURS;
@@ -127,7 +130,8 @@ std::uint8_t BuildInstantCheckImage(CheckImage& image) {
                               {line.OVTHOURS, line.OVTRATE, line.OVTEARNINGS, "Overtime"},
                               {line.PREMIUMHOURS, line.PREMIUMRATE, line.PREMIUMEARNINGS, "Premium Time"}};
         for (const Kind& k : kinds)
-            if (!k.hours.is_zero()) AddHourLine(rate_of(k.rate), k.text, k.hours, k.earnings, kInstantPayLines);
+            if (!k.hours.is_zero())
+                AddHourLine(rate_of(k.rate), k.text, k.hours, k.earnings, kInstantPayLines);
     }
     if (!sheet.SDI.is_zero()) DeductionOf(image, "P", 4, "SDI").DEDUCTIONWTD += sheet.SDI;
 
@@ -139,8 +143,8 @@ std::uint8_t BuildInstantCheckImage(CheckImage& image) {
     for (const auto& d : handcheck) {
         PRD.DEDNUMBER = static_cast<std::uint16_t>(d.DEDNUMBER);
         if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) Access_PRDed().Clear();
-        DeductionOf(image, "T", static_cast<std::int32_t>(d.DEDNUMBER), PRD.Abbreviation.view()).DEDUCTIONWTD +=
-            d.AMOUNT;
+        DeductionOf(image, "T", static_cast<std::int32_t>(d.DEDNUMBER), PRD.Abbreviation.view())
+            .DEDUCTIONWTD += d.AMOUNT;
     }
 
     Access_PRPrior().Clear();

@@ -54,14 +54,16 @@ using data::Level;
 
 // The data files of one build, opened at its start and closed at its end.
 constexpr std::array<data::FileManager& (*)(), 31> kBuildFiles{
-    &Access_GLBank,   &Access_GLMaster, &Access_JCCOST,   &Access_PRCDETAIL, &Access_PRCHist,   &Access_PRCPrint,
-    &Access_PRCert,   &Access_PRDed,    &Access_PRFringe, &Access_PRUnDet,   &Access_Systems,   &Access_UserFile,
-    &Access_PRPriorF, &Access_PREmp,    &Access_PRTrans,  &Access_PRDetail,  &Access_PRPRIORTO, &Access_PREmpD,
-    &Access_PREmpL,   &Access_PREmpS,   &Access_PRUnTabl, &Access_PRTDed,    &Access_JCWAGE,    &Access_JCHeader,
-    &Access_PRUnTran, &Access_PRHCkDet, &Access_PRTOTRAN, &Access_PRTimHd,   &Access_PRTimeOff, &Access_PRTimDet,
+    &Access_GLBank,   &Access_GLMaster,  &Access_JCCOST,   &Access_PRCDETAIL, &Access_PRCHist,
+    &Access_PRCPrint, &Access_PRCert,    &Access_PRDed,    &Access_PRFringe,  &Access_PRUnDet,
+    &Access_Systems,  &Access_UserFile,  &Access_PRPriorF, &Access_PREmp,     &Access_PRTrans,
+    &Access_PRDetail, &Access_PRPRIORTO, &Access_PREmpD,   &Access_PREmpL,    &Access_PREmpS,
+    &Access_PRUnTabl, &Access_PRTDed,    &Access_JCWAGE,   &Access_JCHeader,  &Access_PRUnTran,
+    &Access_PRHCkDet, &Access_PRTOTRAN,  &Access_PRTimHd,  &Access_PRTimeOff, &Access_PRTimDet,
     &Access_PRPrior,
 };
-constexpr std::array<data::FileManager& (*)(), 3> kPriorFiles{&Access_PRPriorD, &Access_PRPriorL, &Access_PRPriorS};
+constexpr std::array<data::FileManager& (*)(), 3> kPriorFiles{&Access_PRPriorD, &Access_PRPriorL,
+                                                              &Access_PRPriorS};
 
 struct OpenFiles {
     bool open = false;
@@ -120,7 +122,9 @@ void empty_previous_run(std::uint32_t run) {
     }
 }
 
-std::string upper_clip(std::string_view s) { return upper(clip(s)); }
+std::string upper_clip(std::string_view s) {
+    return upper(clip(s));
+}
 
 void company_heading() {
     auto& mod = CheckRowsModule();
@@ -161,10 +165,10 @@ void company_block() {
     mod.CompanyState = upper(SYS.STATE.view());
     mod.CompanyZip = SYS.ZIP.view();
     mod.CompanyPhone = SYS.PHONE.view().substr(0, 14);
-    const std::string city_line = mod.CompanyCity.empty()
-                                      ? mod.CompanyState.clip() + "  " + mod.CompanyZip.str()
-                                      : mod.CompanyCity.clip() + ", " + mod.CompanyState.clip() + "  " +
-                                            mod.CompanyZip.str();
+    const std::string city_line =
+        mod.CompanyCity.empty()
+            ? mod.CompanyState.clip() + "  " + mod.CompanyZip.str()
+            : mod.CompanyCity.clip() + ", " + mod.CompanyState.clip() + "  " + mod.CompanyZip.str();
     const std::string phone = "PHONE  " + mod.CompanyPhone.str();
     mod.CompanyLine[0] = mod.CompanyAddress1.view();
     if (!mod.CompanyAddress2.empty()) {
@@ -194,7 +198,9 @@ CheckRowsState& CheckRowsModule() {
     return state;
 }
 
-void ResetCheckRowsModule() { CheckRowsModule() = CheckRowsState{}; }
+void ResetCheckRowsModule() {
+    CheckRowsModule() = CheckRowsState{};
+}
 
 void CREATEPRCPRINT() {
     auto& mod = CheckRowsModule();

@@ -14,13 +14,13 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRPRIORTO.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorF.h"
 #include "platform/data/records/PRPriorS.h"
-#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTOTRAN.h"
 #include "platform/data/records/PRTimeOff.h"
@@ -45,7 +45,9 @@ void walk(data::FileManager& file, const data::Key& key, Same same, Body body) {
     while (file.Next() == Level::Benign && same()) body();
 }
 
-Decimal money(double v) { return Decimal::from_double(v, 3).rounded(3); }
+Decimal money(double v) {
+    return Decimal::from_double(v, 3).rounded(3);
+}
 
 std::size_t ordinary_lines() {
     const auto& q = CheckRowsModule().RateQueue;
@@ -105,7 +107,8 @@ std::string special_label() {
             const bool account = gl && !PRDET.GLAccount.empty() &&
                                  (text_equal(PRTO.GLAccount.view(), PRDET.GLAccount.view()) ||
                                   text_equal(PRTO.GLAccount2.view(), PRDET.GLAccount.view()));
-            const bool code = job && !PRDET.CostCode.empty() && text_equal(PRTO.CostCode.view(), PRDET.CostCode.view());
+            const bool code =
+                job && !PRDET.CostCode.empty() && text_equal(PRTO.CostCode.view(), PRDET.CostCode.view());
             if (account || code) return PRTO.Description.clip() + " Pay";
         }
         return {};
@@ -114,14 +117,17 @@ std::string special_label() {
         std::string_view account1, account2, cost_code, label;
     };
     const Kind kinds[] = {
-        {SYS.VacationPay.view(), SYS.VACATIONPAY2.view(), SYS.VACATIONPAYCOSTCODE.view(), SYS.VacationTitle.view()},
+        {SYS.VacationPay.view(), SYS.VACATIONPAY2.view(), SYS.VACATIONPAYCOSTCODE.view(),
+         SYS.VacationTitle.view()},
         {SYS.SICKPAY.view(), SYS.SICKPAY2.view(), SYS.SICKPAYCOSTCODE.view(), SYS.SickTitle.view()},
-        {SYS.PENSIONPAY.view(), SYS.PENSIONPAY2.view(), SYS.PENSIONPAYCOSTCODE.view(), SYS.PensionTitle.view()},
+        {SYS.PENSIONPAY.view(), SYS.PENSIONPAY2.view(), SYS.PENSIONPAYCOSTCODE.view(),
+         SYS.PensionTitle.view()},
     };
     for (const Kind& k : kinds) {
-        const bool on_account = gl && !PRDET.GLAccount.empty() &&
-                                ((!clip(k.account1).empty() && text_equal(PRDET.GLAccount.view(), k.account1)) ||
-                                 (!clip(k.account2).empty() && text_equal(PRDET.GLAccount.view(), k.account2)));
+        const bool on_account =
+            gl && !PRDET.GLAccount.empty() &&
+            ((!clip(k.account1).empty() && text_equal(PRDET.GLAccount.view(), k.account1)) ||
+             (!clip(k.account2).empty() && text_equal(PRDET.GLAccount.view(), k.account2)));
         const bool on_code = job && !PRDET.CostCode.empty() && !clip(k.cost_code).empty() &&
                              text_equal(PRDET.CostCode.view(), k.cost_code);
         if (on_account || on_code) return clip(k.label) + " Pay";
@@ -140,7 +146,8 @@ std::string distribution_text() {
         switch (SYS.PRCHECKSTUBDETAILDISPLAY) {
             case 0: {
                 const std::string code = PRDET.CostCode.str();
-                const std::string shown = code.substr(0, COSTCODELEN) + (code.size() > 10 ? code.substr(10, 4) : "");
+                const std::string shown =
+                    code.substr(0, COSTCODELEN) + (code.size() > 10 ? code.substr(10, 4) : "");
                 Access_JCCOST().Clear();
                 JCC.JobID = PRDET.JobID.view();
                 JCC.COSTCODE = PRDET.CostCode.view();
@@ -150,7 +157,8 @@ std::string distribution_text() {
                 if (costs.Next() == Level::Benign && text_equal(JCC.JobID.view(), PRDET.JobID.view()) &&
                     text_equal(JCC.COSTCODE.view(), PRDET.CostCode.view()))
                     description = JCC.DESCRIPTION.clip();
-                std::string text = "Job " + PRDET.JobID.clip() + ", Code " + clip(shown) + " (" + description + ")";
+                std::string text =
+                    "Job " + PRDET.JobID.clip() + ", Code " + clip(shown) + " (" + description + ")";
                 if (!PRDET.ChangeOrder.empty()) text += ", ChgOrd " + PRDET.ChangeOrder.clip();
                 return text;
             }
@@ -209,7 +217,8 @@ void add_prevailing_wage_lines(CheckImage& image) {
         if (k.hours.is_zero()) continue;
         const bool known = std::any_of(image.PrevailingWageQueue.begin(), image.PrevailingWageQueue.end(),
                                        [&](const PrevailingWageEntry& w) {
-                                           return w.JOBID == job && text_equal(w.CERTID.view(), PRDET.CertID.view()) &&
+                                           return w.JOBID == job &&
+                                                  text_equal(w.CERTID.view(), PRDET.CertID.view()) &&
                                                   text_equal(w.TYPE.view(), k.type);
                                        });
         if (known) continue;
@@ -248,13 +257,15 @@ void add_detail_line(CheckImage& image) {
         }
         const std::string label = special.empty() ? PRDET.Description.str() : special;
         auto& q = CheckRowsModule().RateQueue;
-        auto it = std::find_if(q.begin(), q.end(), [&](const RateEntry& e) { return text_equal(e.TYPE.view(), label); });
+        auto it = std::find_if(q.begin(), q.end(),
+                               [&](const RateEntry& e) { return text_equal(e.TYPE.view(), label); });
         if (it != q.end()) {
             it->HOURS += three_hours;
             it->PAY += PRDET.Amount;
             it->RATE = it->HOURS.is_zero() ? Decimal() : it->PAY / it->HOURS;
         } else if (ordinary_lines() < kOrdinaryPayLines) {
-            add_line(three_hours, three_hours.is_zero() ? Decimal() : PRDET.Amount / three_hours, PRDET.Amount, label);
+            add_line(three_hours, three_hours.is_zero() ? Decimal() : PRDET.Amount / three_hours,
+                     PRDET.Amount, label);
         }
     }
     struct StateTax {
@@ -278,7 +289,8 @@ void add_deduction_line(CheckImage& image, bool accruals_in_gross) {
     if (accruals_in_gross && !employer.is_zero() && ordinary_lines() < kOrdinaryPayLines) {
         const std::string label = PRD.Description.clip();
         auto& q = CheckRowsModule().RateQueue;
-        auto it = std::find_if(q.begin(), q.end(), [&](const RateEntry& e) { return text_equal(e.TYPE.view(), label); });
+        auto it = std::find_if(q.begin(), q.end(),
+                               [&](const RateEntry& e) { return text_equal(e.TYPE.view(), label); });
         if (it != q.end())
             it->PAY += employer;
         else
@@ -299,7 +311,9 @@ void add_union_lines(CheckImage& image) {
     std::vector<PRUnTranRecord> paycheck_lines;
     lines.Clear();
     PRUNTR.TRANSID = trans;
-    walk(lines, PRUNTR_KEYTRANSID, [&] { return PRUNTR.TRANSID == trans; }, [&] { paycheck_lines.push_back(PRUNTR); });
+    walk(
+        lines, PRUNTR_KEYTRANSID, [&] { return PRUNTR.TRANSID == trans; },
+        [&] { paycheck_lines.push_back(PRUNTR); });
 
     for (const PRUnTranRecord& u : paycheck_lines) {
         if (!text_equal(u.PAIDBY.view(), "Employer")) continue;
@@ -307,8 +321,9 @@ void add_union_lines(CheckImage& image) {
             if (DeductionEntry* z = find_deduction(image, "Z", u.FringeID)) {
                 z->DEDUCTIONWTD += u.AMOUNT;
             } else {
-                const std::string name = u.FringeID == 0 ? std::string("*Cash ")
-                                                         : (fringe_of(u.FringeID), "*" + PRF.Abbreviation.str());
+                const std::string name = u.FringeID == 0
+                                             ? std::string("*Cash ")
+                                             : (fringe_of(u.FringeID), "*" + PRF.Abbreviation.str());
                 DeductionOf(image, "Z", u.FringeID, name).DEDUCTIONWTD += u.AMOUNT;
                 image.TaxableFringeShown = true;
             }
@@ -346,7 +361,8 @@ TimeOffEntry& time_off_entry(CheckImage& image, std::uint32_t id) {
     TimeOffEntry t;
     t.TIMEOFFID = id;
     PRTO.RECORDID = id;
-    t.DESCRIPTION = Access_PRTimeOff().TryFetch(PRTO_KEYRECORDID) == Level::Benign ? PRTO.Description.str() : "";
+    t.DESCRIPTION =
+        Access_PRTimeOff().TryFetch(PRTO_KEYRECORDID) == Level::Benign ? PRTO.Description.str() : "";
     image.TimeOffQueue.push_back(t);
     return image.TimeOffQueue.back();
 }
@@ -357,7 +373,8 @@ void add_time_off_lines(CheckImage& image) {
     lines.Clear();
     PRTOT.TRANSID = trans;
     std::vector<PRTOTRANRecord> found;
-    walk(lines, PRTOT_KEYTRANSID, [&] { return PRTOT.TRANSID == trans; }, [&] { found.push_back(PRTOT); });
+    walk(
+        lines, PRTOT_KEYTRANSID, [&] { return PRTOT.TRANSID == trans; }, [&] { found.push_back(PRTOT); });
     for (const PRTOTRANRecord& t : found) {
         TimeOffEntry& e = time_off_entry(image, t.TIMEOFFID);
         e.WK += t.AMOUNT;
@@ -396,8 +413,9 @@ void AddPriorStateEntries(CheckImage& image, std::uint32_t employee, std::uint16
     std::vector<PREmpSRecord> states;
     Access_PREmpS().Clear();
     PRES.EmployeeID = employee;
-    walk(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, [&] { return PRES.EmployeeID == employee; },
-         [&] { states.push_back(PRES); });
+    walk(
+        Access_PREmpS(), PRES_KEYEMPLOYEESTATE, [&] { return PRES.EmployeeID == employee; },
+        [&] { states.push_back(PRES); });
     for (const PREmpSRecord& s : states) {
         Access_PRPriorS().Clear();
         PRPS.EmployeeID = employee;
@@ -412,7 +430,8 @@ void AddPriorStateEntries(CheckImage& image, std::uint32_t employee, std::uint16
         const Decimal sdi = PRPS.YTDDisabilityUser;
         image.YTD[StateTax] += PRPS.YTDStateTaxUser;
         image.YTD[TotalDeductions] += wc + unemp + liab + sdi;
-        const std::pair<const char*, Decimal> prior[] = {{"WCDed", wc}, {"Unemp", unemp}, {"Liab", liab}, {"SDI", sdi}};
+        const std::pair<const char*, Decimal> prior[] = {
+            {"WCDed", wc}, {"Unemp", unemp}, {"Liab", liab}, {"SDI", sdi}};
         for (int id = 1; id <= 4; ++id) {
             const auto& [name, amount] = prior[id - 1];
             if (!amount.is_zero()) DeductionOf(image, "P", id, name).DEDUCTIONYTD += amount;
@@ -428,8 +447,9 @@ void AddPriorStubEntries(CheckImage& image, std::uint32_t employee, std::uint16_
     std::vector<std::uint16_t> numbers;
     Access_PREmpD().Clear();
     PRED.EmployeeID = employee;
-    walk(Access_PREmpD(), PRED_KEYEMPLOYEEDED, [&] { return PRED.EmployeeID == employee; },
-         [&] { numbers.push_back(PRED.DedNumber); });
+    walk(
+        Access_PREmpD(), PRED_KEYEMPLOYEEDED, [&] { return PRED.EmployeeID == employee; },
+        [&] { numbers.push_back(PRED.DedNumber); });
     for (const std::uint16_t number : numbers) {
         Access_PRPriorD().Clear();
         PRPD.EmployeeID = employee;
@@ -446,8 +466,9 @@ void AddPriorStubEntries(CheckImage& image, std::uint32_t employee, std::uint16_
             DeductionEntry& d = DeductionOf(image, "T", number, PRD.Abbreviation.view());
             d.TAXEXEMPT = PRD.EXEMPTFEDTAX;
             d.ACCRUAL = PRD.ACCRUAL;
-            d.DEDUCTIONYTD = accrual ? PRPD.MATCHYEARUSER.value()
-                                     : PRPD.YEARUSER + (accruals_in_gross ? PRPD.MATCHYEARUSER.value() : Decimal());
+            d.DEDUCTIONYTD =
+                accrual ? PRPD.MATCHYEARUSER.value()
+                        : PRPD.YEARUSER + (accruals_in_gross ? PRPD.MATCHYEARUSER.value() : Decimal());
         }
         if (!accrual && exempt) image.YTD[TotalPay] -= PRPD.YEARUSER;
         if (accrual && accruals_in_gross && !exempt) image.YTD[TotalPay] += PRPD.MATCHYEARUSER;
@@ -458,8 +479,10 @@ void AddPriorStubEntries(CheckImage& image, std::uint32_t employee, std::uint16_
     Access_PRPriorF().Clear();
     PRPF.EMPLOYEEID = employee;
     PRPF.EARNINGSYEAR = year;
-    walk(Access_PRPriorF(), PRPF_KEYEMPLOYEEYEAR,
-         [&] { return PRPF.EMPLOYEEID == employee && PRPF.EARNINGSYEAR == year; }, [&] { fringes.push_back(PRPF); });
+    walk(
+        Access_PRPriorF(), PRPF_KEYEMPLOYEEYEAR,
+        [&] { return PRPF.EMPLOYEEID == employee && PRPF.EARNINGSYEAR == year; },
+        [&] { fringes.push_back(PRPF); });
     for (const PRPriorFRecord& f : fringes) {
         if (f.FringeID == 0 || !fringe_of(f.FringeID) || text_equal(PRF.PAIDBY.view(), "Employee")) continue;
         fringe_entry(image, PRF.Description.view()).FRINGEYTD += f.YEARUSER;
@@ -474,19 +497,23 @@ void AddPaycheckStubLines(CheckImage& image, bool distribution, bool prevailing_
     std::vector<PRDetailRecord> details;
     Access_PRDetail().Clear();
     PRDET.TransID = trans;
-    walk(Access_PRDetail(), PRDET_KEYTRANSID, [&] { return PRDET.TransID == trans; }, [&] { details.push_back(PRDET); });
+    walk(
+        Access_PRDetail(), PRDET_KEYTRANSID, [&] { return PRDET.TransID == trans; },
+        [&] { details.push_back(PRDET); });
     for (const PRDetailRecord& line : details) {
         PRDET = line;
         if (distribution) add_distribution_line();
-        if (prevailing_wage && !PRDET.JobID.empty() && !PRDET.CertID.empty()) add_prevailing_wage_lines(image);
+        if (prevailing_wage && !PRDET.JobID.empty() && !PRDET.CertID.empty())
+            add_prevailing_wage_lines(image);
         add_detail_line(image);
     }
 
     std::vector<PRTDedRecord> deductions;
     Access_PRTDed().Clear();
     PRTRD.TRANSID = static_cast<std::uint32_t>(trans);
-    walk(Access_PRTDed(), PRTRD_KEYTRANSID, [&] { return PRTRD.TRANSID == static_cast<std::uint32_t>(trans); },
-         [&] { deductions.push_back(PRTRD); });
+    walk(
+        Access_PRTDed(), PRTRD_KEYTRANSID, [&] { return PRTRD.TRANSID == static_cast<std::uint32_t>(trans); },
+        [&] { deductions.push_back(PRTRD); });
     for (const PRTDedRecord& line : deductions) {
         PRTRD = line;
         add_deduction_line(image, accruals_in_gross);
@@ -499,24 +526,28 @@ void AddPaycheckStubLines(CheckImage& image, bool distribution, bool prevailing_
     PRTR = paycheck;
 }
 
-void FinishStubLists(CheckImage& image, const std::vector<std::int32_t>& check_paychecks, std::uint16_t year) {
+void FinishStubLists(CheckImage& image, const std::vector<std::int32_t>& check_paychecks,
+                     std::uint16_t year) {
     // The year's union amounts, counted once per check and without this check's own paychecks
     // (the row writer adds the current amounts).
     const int check_year = year_of(PaycheckModule().CHECKDATE);
     const std::uint32_t employee = image.EmployeeID;
     bool any_union = false;
-    for (const DeductionEntry& d : image.DeductionQueue) any_union = any_union || text_equal(d.DEDUCTIONTYPE.view(), "Z");
+    for (const DeductionEntry& d : image.DeductionQueue)
+        any_union = any_union || text_equal(d.DEDUCTIONTYPE.view(), "Z");
     if (any_union) {
         std::vector<PRUnTranRecord> lines;
         Access_PRUnTran().Clear();
         PRUNTR.EMPLOYEEID = employee;
-        walk(Access_PRUnTran(), PRUNTR_KEYEMPLOYEEID, [&] { return PRUNTR.EMPLOYEEID == employee; },
-             [&] { lines.push_back(PRUNTR); });
+        walk(
+            Access_PRUnTran(), PRUNTR_KEYEMPLOYEEID, [&] { return PRUNTR.EMPLOYEEID == employee; },
+            [&] { lines.push_back(PRUNTR); });
         for (const PRUnTranRecord& u : lines) {
             DeductionEntry* z = find_deduction(image, "Z", u.FringeID);
             if (!z) continue;
             const auto trans = static_cast<std::int32_t>(u.TRANSID);
-            if (std::find(check_paychecks.begin(), check_paychecks.end(), trans) != check_paychecks.end()) continue;
+            if (std::find(check_paychecks.begin(), check_paychecks.end(), trans) != check_paychecks.end())
+                continue;
             PRTR1.TransID = trans;
             if (Access_PRTRANSALIAS().TryFetch(PRTR1_KEYTRANSID) != Level::Benign) continue;
             if (PRTR1.CheckDate != 0 && year_of(PRTR1.CheckDate) == check_year) z->DEDUCTIONYTD += u.AMOUNT;
@@ -534,8 +565,10 @@ void FinishStubLists(CheckImage& image, const std::vector<std::int32_t>& check_p
         Access_PRPRIORTO().Clear();
         PRPTO.EMPLOYEEID = employee;
         PRPTO.EARNINGSYEAR = year;
-        walk(Access_PRPRIORTO(), PRPTO_KEYEMPLOYEEYEARTIMEOFFID,
-             [&] { return PRPTO.EMPLOYEEID == employee && PRPTO.EARNINGSYEAR == year; }, [&] { prior.push_back(PRPTO); });
+        walk(
+            Access_PRPRIORTO(), PRPTO_KEYEMPLOYEEYEARTIMEOFFID,
+            [&] { return PRPTO.EMPLOYEEID == employee && PRPTO.EARNINGSYEAR == year; },
+            [&] { prior.push_back(PRPTO); });
         for (const PRPRIORTORecord& p : prior) {
             TimeOffEntry& e = time_off_entry(image, p.TIMEOFFID);
             e.YTD += p.YTDDOLLARS;

@@ -26,7 +26,9 @@ namespace {
 
 using data::Level;
 
-std::string without_zeros(const Decimal& number) { return int_part(number).to_string(); }
+std::string without_zeros(const Decimal& number) {
+    return int_part(number).to_string();
+}
 
 // FIRSTCHECK with zeros on the left up to five digits.
 std::string five_digits(const Decimal& number) {
@@ -70,7 +72,8 @@ Decimal prior_local_tax(std::uint32_t employee, std::uint16_t year) {
         PRPL.EmployeeID = employee;
         PRPL.LocalityID = locality;
         PRPL.EarningsYear = year;
-        if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) == Level::Benign) total += PRPL.YTDLocalTaxUser;
+        if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) == Level::Benign)
+            total += PRPL.YTDLocalTaxUser;
     }
     return total;
 }
@@ -86,7 +89,8 @@ void refund_prenote_deposits() {
     while (lines.Next() == Level::Benign && PRTRD.TRANSID == trans) {
         const PRTDedRecord line = PRTRD;
         PRD.DEDNUMBER = line.DEDNUMBER;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign || !PRD.DIRECTDEPOSIT || PRD.ACCRUAL) continue;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign || !PRD.DIRECTDEPOSIT || PRD.ACCRUAL)
+            continue;
         PRTRD = line;
         refunded += PRTRD.AMOUNT;
         PRTRD.AMOUNT = Decimal();
@@ -153,7 +157,8 @@ void finish_totals(CheckImage& image, std::uint16_t year, bool accruals_in_gross
     image.YTD[EIC] = image.WTD[EIC];
     image.YTD[TotalPay] += PRP.YTDFedGrossUser + image.WTD[TotalPay];
     image.YTD[FedTax] = PRP.YTDFedTaxUser + image.WTD[FedTax];
-    image.YTD[Fica] = PRP.YTDSocialSecurityUser + PRP.YTDMedicareUser + PRP.YTDTier2EmpleUser + image.WTD[Fica];
+    image.YTD[Fica] =
+        PRP.YTDSocialSecurityUser + PRP.YTDMedicareUser + PRP.YTDTier2EmpleUser + image.WTD[Fica];
     image.YTD[StateTax] += image.WTD[StateTax];
     image.YTD[LocalTax] += image.WTD[LocalTax];
     for (const CheckTotal t : {FedTax, Fica, StateTax, LocalTax}) {
@@ -207,7 +212,7 @@ std::uint8_t FillCheckImages(CheckImage& image) {
     auto& mod = CheckRowsModule();
     const bool vouchers_numbered = text_equal(run.VoucherPrefix.view(), "DD");
     const int digit = vouchers_numbered ? ((SYS.PRCheckCopies / 10) % 10 != 0 ? (SYS.PRCheckCopies / 10) % 10
-                                                                               : SYS.PRCheckCopies % 10)
+                                                                              : SYS.PRCheckCopies % 10)
                                         : SYS.PRCheckCopies % 10;
     const int copies = digit <= 1 || SYS.PRCHECKCOLLATE ? 1 : digit;
     const bool distribution = SYS.PRCheckStubFlags % 10 != 0;
@@ -231,7 +236,8 @@ std::uint8_t FillCheckImages(CheckImage& image) {
             const bool found = list.get(position);
             if (found) {
                 PayListEntry entry = list.buffer();
-                if ((pass == "Checks" && entry.DirectDeposit == 1) || (pass == "Vouchers" && entry.DirectDeposit == 0))
+                if ((pass == "Checks" && entry.DirectDeposit == 1) ||
+                    (pass == "Vouchers" && entry.DirectDeposit == 0))
                     break;  // not this pass: nothing written, no number used
                 PRE.EmployeeID = entry.EmployeeID;
                 if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
@@ -263,7 +269,8 @@ std::uint8_t FillCheckImages(CheckImage& image) {
                     if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
                     PRTR.Paid = 2;
                     if (run.ReplacementPDFRun != 1) {
-                        PRTR.CheckNo = (pass == "Vouchers" && !FORCEPAYCHECKS ? run.VoucherPrefix.clip() : std::string()) +
+                        PRTR.CheckNo = (pass == "Vouchers" && !FORCEPAYCHECKS ? run.VoucherPrefix.clip()
+                                                                              : std::string()) +
                                        without_zeros(run.FIRSTCHECK);
                         PRTR.CheckDate = run.CHECKDATE;
                     }

@@ -32,12 +32,12 @@ using data::Level;
 using R = PRCPrintRecord;
 
 // The numbered fields of the row, slot by slot.
-#define QAL_SLOTS12(pre, post)                                                                             \
-    &R::pre##1##post, &R::pre##2##post, &R::pre##3##post, &R::pre##4##post, &R::pre##5##post,              \
-        &R::pre##6##post, &R::pre##7##post, &R::pre##8##post, &R::pre##9##post, &R::pre##10##post,         \
+#define QAL_SLOTS12(pre, post)                                                                     \
+    &R::pre##1##post, &R::pre##2##post, &R::pre##3##post, &R::pre##4##post, &R::pre##5##post,      \
+        &R::pre##6##post, &R::pre##7##post, &R::pre##8##post, &R::pre##9##post, &R::pre##10##post, \
         &R::pre##11##post, &R::pre##12##post
-#define QAL_SLOTS8(pre, post)                                                                               \
-    &R::pre##1##post, &R::pre##2##post, &R::pre##3##post, &R::pre##4##post, &R::pre##5##post,              \
+#define QAL_SLOTS8(pre, post)                                                                 \
+    &R::pre##1##post, &R::pre##2##post, &R::pre##3##post, &R::pre##4##post, &R::pre##5##post, \
         &R::pre##6##post, &R::pre##7##post, &R::pre##8##post
 
 constexpr std::array<DecimalField<15, 2> R::*, kDeductionSlots> kDeductionWTD{QAL_SLOTS12(Deduction, WTD)};
@@ -79,7 +79,9 @@ constexpr const char* kTotalsLine = "------------------------TOTALS-------------
 constexpr const char* kVoucherHeading = "Non-Negotiable Direct Deposit Voucher For:";
 constexpr const char* kNonNegotiable = "**** Non-Negotiable ****";
 
-bool sample_mode() { return CheckRowsModule().BuildMode == 1; }
+bool sample_mode() {
+    return CheckRowsModule().BuildMode == 1;
+}
 
 std::string ltrim(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
@@ -87,7 +89,9 @@ std::string ltrim(std::string_view s) {
 }
 
 // A figure as a plain number: no separators, no trailing zeros.
-std::string plain(const Decimal& v) { return v.to_string(); }
+std::string plain(const Decimal& v) {
+    return v.to_string();
+}
 
 void deduction_slots(CheckImage& image) {
     image.DeductionNameOther = "";
@@ -122,7 +126,8 @@ void deduction_slots(CheckImage& image) {
     if (!image.MicrStock) return;
     // The magnetic stub has eight deduction places: the eighth shows the rest.
     bool beyond_eight = !image.OtherDeductionsWTD.is_zero();
-    for (std::size_t i = 8; i < kDeductionSlots; ++i) beyond_eight = beyond_eight || !image.DeductionWTD[i].is_zero();
+    for (std::size_t i = 8; i < kDeductionSlots; ++i)
+        beyond_eight = beyond_eight || !image.DeductionWTD[i].is_zero();
     if (beyond_eight) {
         Decimal wtd = image.OtherDeductionsWTD, ytd = image.OtherDeductionsYTD;
         for (std::size_t i = 7; i < kDeductionSlots; ++i) {
@@ -175,7 +180,8 @@ std::string time_off_text(const TimeOffText& t) {
         if (left < remaining) remaining = left;
     }
     if (remaining.sign() < 0 && !t.show_negative) remaining = Decimal();
-    if (!remaining.is_zero() || t.show_negative) text += "   " + t.label + " Hours Remaining: " + plain(remaining);
+    if (!remaining.is_zero() || t.show_negative)
+        text += "   " + t.label + " Hours Remaining: " + plain(remaining);
     if (t.on_stub == 2 && !t.taken_hours.is_zero())
         text += "   " + t.label + " Taken YTD: " + plain(t.taken_hours) + " Hours (" +
                 ltrim(clip(format(t.taken_amount, "@n$-15.2"))) + ")";
@@ -185,9 +191,10 @@ std::string time_off_text(const TimeOffText& t) {
 std::string vacation_sick_message(const CheckImage& image) {
     if (CheckRowsModule().TimeOffSwitch == 1 || sample_mode()) return {};
     const SystemsRecord& sys = SYS;
-    std::string text = time_off_text({sys.PRVACATIONONSTUB, sys.SHOWZEROVACATIONONSTUB, sys.VacationTitle.clip(),
-                                      Decimal::from_double(PRE.VacEarned, 4), PRE.WTDVacHours, PRE.VacAnnualMax,
-                                      image.VacationTakenHours, image.VacationTakenAmount});
+    std::string text =
+        time_off_text({sys.PRVACATIONONSTUB, sys.SHOWZEROVACATIONONSTUB, sys.VacationTitle.clip(),
+                       Decimal::from_double(PRE.VacEarned, 4), PRE.WTDVacHours, PRE.VacAnnualMax,
+                       image.VacationTakenHours, image.VacationTakenAmount});
     text += time_off_text({sys.PRSICKPAYONSTUB, sys.SHOWZEROSICKPAYONSTUB, sys.SickTitle.clip(),
                            Decimal::from_double(PRE.SickEarned, 4), PRE.WTDSickHours, PRE.SickAnnualMax,
                            image.SickTakenHours, image.SickTakenAmount});
@@ -295,8 +302,7 @@ std::uint8_t WriteCheckPrintRow(CheckImage& image) {
 bool IsMicrStock(std::string_view check_format, std::string_view layout_file) {
     const std::string text = text_equal(check_format, "Vellumark") ? clip(layout_file) : clip(check_format);
     const auto at = text.find("61");
-    if (at == std::string::npos)
-        return text == "Magnetic-M" || text == "MagneticMC" || text == "MagneticMB";
+    if (at == std::string::npos) return text == "Magnetic-M" || text == "MagneticMC" || text == "MagneticMB";
     return at + 4 < text.size() && (text[at + 4] == 'M' || text[at + 4] == 'm');
 }
 
@@ -341,7 +347,7 @@ std::uint8_t BuildPayLineGrid(CheckImage& image) {
         p.RATEDEF = e.MATCH == 1 ? e.TYPE.clip() + " (Match)" : e.TYPE.str();
     }
     const auto total = std::find_if(mod.RateQueue.begin(), mod.RateQueue.end(),
-                                     [](const RateEntry& e) { return e.TOTALFLAG != 0; });
+                                    [](const RateEntry& e) { return e.TOTALFLAG != 0; });
     if (full || line >= kRegularLines || total == mod.RateQueue.end()) return 0;
 
     const Decimal H = total->HOURS, G = total->PAY, C = mod.CheckGross, N = image.WTD[NetPay];
@@ -378,11 +384,12 @@ std::uint8_t AddPrevailingWageLines(CheckImage& image) {
     if (line >= grid.size()) return 0;
     if (line != 0) ++line;  // one blank line under the pay lines
     auto& wages = image.PrevailingWageQueue;
-    std::stable_sort(wages.begin(), wages.end(), [](const PrevailingWageEntry& a, const PrevailingWageEntry& b) {
-        if (a.JOBID != b.JOBID) return a.JOBID < b.JOBID;
-        if (const int c = text_compare(a.CERTID.view(), b.CERTID.view())) return c < 0;
-        return text_compare(a.TYPE.view(), b.TYPE.view()) > 0;
-    });
+    std::stable_sort(wages.begin(), wages.end(),
+                     [](const PrevailingWageEntry& a, const PrevailingWageEntry& b) {
+                         if (a.JOBID != b.JOBID) return a.JOBID < b.JOBID;
+                         if (const int c = text_compare(a.CERTID.view(), b.CERTID.view())) return c < 0;
+                         return text_compare(a.TYPE.view(), b.TYPE.view()) > 0;
+                     });
     bool headed = false;
     std::uint32_t heading_job = 0;
     for (const PrevailingWageEntry& w : wages) {
@@ -403,8 +410,8 @@ std::uint8_t AddPrevailingWageLines(CheckImage& image) {
 
 std::uint8_t CompletePrevailingWageEntry(CheckImage& image, PrevailingWageEntry entry) {
     PRC.CertifiedID = PRDET.CertID.view();
-    entry.DESCRIPTION =
-        Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == Level::Benign ? PRC.Description.view() : PRDET.CertID.view();
+    entry.DESCRIPTION = Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == Level::Benign ? PRC.Description.view()
+                                                                                      : PRDET.CertID.view();
     Decimal fringe;
     if (JCW.FRTable != 0) {
         PRUT.TABLEID = JCW.FRTable;
@@ -433,7 +440,8 @@ std::uint8_t CompletePrevailingWageEntry(CheckImage& image, PrevailingWageEntry 
 }
 
 std::uint8_t ExcludeCurrentFromYearToDate(CheckImage& image) {
-    for (int t = 0; t < kCheckTotals; ++t) image.YTD[static_cast<std::size_t>(t)] -= image.WTD[static_cast<std::size_t>(t)];
+    for (int t = 0; t < kCheckTotals; ++t)
+        image.YTD[static_cast<std::size_t>(t)] -= image.WTD[static_cast<std::size_t>(t)];
     for (std::size_t i = 0; i < kDeductionSlots; ++i) image.DeductionYTD[i] -= image.DeductionWTD[i];
     image.OtherDeductionsYTD -= image.OtherDeductionsWTD;
     for (std::size_t i = 0; i < kFringeSlots; ++i) image.FringeYTD[i] -= image.FringeWTD[i];
@@ -457,10 +465,10 @@ std::uint8_t FillBankLines() {
         row.ABARouting = row.BankAccount = "";
         return 0;
     }
-    std::array<std::string, 4> lines{GLBK.BankLine1.str(), GLBK.BankLine2.str(), GLBK.BankLine3.str(),
-                                     GLBK.City.empty() ? GLBK.State.str() + "  " + GLBK.ZIP.str()
-                                                       : GLBK.City.clip() + ", " + GLBK.State.str() + "  " +
-                                                             GLBK.ZIP.str()};
+    std::array<std::string, 4> lines{
+        GLBK.BankLine1.str(), GLBK.BankLine2.str(), GLBK.BankLine3.str(),
+        GLBK.City.empty() ? GLBK.State.str() + "  " + GLBK.ZIP.str()
+                          : GLBK.City.clip() + ", " + GLBK.State.str() + "  " + GLBK.ZIP.str()};
     auto blank = [](const std::string& s) { return clip(s).empty(); };
     if (blank(lines[0])) lines = {lines[1], lines[2], lines[3], ""};
     if (blank(lines[1])) lines = {lines[0], lines[2], lines[3], ""};
@@ -549,7 +557,8 @@ std::uint8_t InsertCheckPrintRow(CheckImage& image) {
 
 std::string LongCheckNumber(std::string_view check_number) {
     const std::string number = clip(check_number);
-    if (number.size() > 5) return std::string(check_number.substr(0, std::min<std::size_t>(check_number.size(), 15)));
+    if (number.size() > 5)
+        return std::string(check_number.substr(0, std::min<std::size_t>(check_number.size(), 15)));
     return std::string(6 - number.size(), '0') + number;
 }
 

@@ -14,17 +14,17 @@
 #include "platform/data/records/PRCDETAIL.h"
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PRCPrint.h"
-#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRTDed.h"
-#include "platform/data/records/PRTrans.h"
-#include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/files.h"
@@ -32,7 +32,9 @@
 #include "testing/module/fresh_company.h"
 
 namespace qal {
-inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.to_string(); }
+inline void PrintTo(const Decimal& d, std::ostream* os) {
+    *os << d.to_string();
+}
 }  // namespace qal
 
 namespace qal::paychecks {
@@ -40,7 +42,9 @@ namespace {
 
 using data::Level;
 
-Decimal D(const char* s) { return Decimal::from_text(s); }
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
 
 // ----- rules without data files -----
 
@@ -68,13 +72,14 @@ struct StockCase {
     bool micr;
 };
 constexpr StockCase kStocks[] = {
-    {"6185M(b)", "", true},   {"6185(b)", "", false},       {"6185m", "", true},        {"Magnetic-C", "", false},
-    {"Magnetic-M", "", true}, {"MagneticMB", "", true},     {"Vellumark", "6139M.lay", true},
-    {"Vellumark", "6139.lay", false},
+    {"6185M(b)", "", true},           {"6185(b)", "", false},           {"6185m", "", true},
+    {"Magnetic-C", "", false},        {"Magnetic-M", "", true},         {"MagneticMB", "", true},
+    {"Vellumark", "6139M.lay", true}, {"Vellumark", "6139.lay", false},
 };
 
 TEST(CheckRowRules, MagneticStockIsKnownByItsCodeOrLayout) {
-    for (const auto& c : kStocks) EXPECT_EQ(IsMicrStock(c.format, c.layout), c.micr) << c.format << " " << c.layout;
+    for (const auto& c : kStocks)
+        EXPECT_EQ(IsMicrStock(c.format, c.layout), c.micr) << c.format << " " << c.layout;
 }
 
 // ----- the writer on a fresh company -----
@@ -103,7 +108,8 @@ class CheckRows : public qal::testing::ModuleTest {
         ReportFilter = "";
     }
 
-    static void add_bank(const char* line1 = "First National", const char* line2 = "", const char* city = "Austin") {
+    static void add_bank(const char* line1 = "First National", const char* line2 = "",
+                         const char* city = "Austin") {
         GLBK = GLBankRecord{};
         GLBK.Account = "1000";
         GLBK.BankLine1 = line1;
@@ -205,7 +211,8 @@ TEST_F(CheckRows, AFullDirectDepositIsAVoucherAndNoNetPayIsAVoidRow) {
 }
 
 TEST_F(CheckRows, FrenchChecksWordTheAmountInFrenchAndVouchersKeepTheirHeading) {
-    ASSERT_TRUE(put_ini("Dornvale Tarnock", "Check Language", "French", join_path(INIPATH, "TarnockSetup.ini")).ok());
+    ASSERT_TRUE(
+        put_ini("Dornvale Tarnock", "Check Language", "French", join_path(INIPATH, "TarnockSetup.ini")).ok());
     add_bank();
     add_employee(1);
     write(image_of("1500.00", "1281.05"));
@@ -337,8 +344,8 @@ TEST_F(CheckRows, FivePayLinesWithEqualGrossGetTheFourTotalLines) {
     add_employee(1);
     CheckImage image = image_of("500.00", "400.00");
     for (int i = 1; i <= 5; ++i)
-        CheckRowsModule().RateQueue.push_back(pay_line("10.00", std::to_string(i).c_str(),
-                                                       (std::to_string(10 * i) + ".00").c_str()));
+        CheckRowsModule().RateQueue.push_back(
+            pay_line("10.00", std::to_string(i).c_str(), (std::to_string(10 * i) + ".00").c_str()));
     // 10 + 20 + 30 + 40 + 50 = 150: the check's gross differs, so Other Pay shows the rest.
     write(image);
     auto r = rows().at(0);
@@ -357,8 +364,8 @@ TEST_F(CheckRows, FivePayLinesWithEqualGrossGetTheFourTotalLines) {
     CheckRowsModule().RateQueue.clear();
     CheckImage equal = image_of("150.00", "120.00");
     for (int i = 1; i <= 5; ++i)
-        CheckRowsModule().RateQueue.push_back(pay_line("10.00", std::to_string(i).c_str(),
-                                                       (std::to_string(10 * i) + ".00").c_str()));
+        CheckRowsModule().RateQueue.push_back(
+            pay_line("10.00", std::to_string(i).c_str(), (std::to_string(10 * i) + ".00").c_str()));
     write(equal, 2);
     r = rows(2).at(0);
     EXPECT_EQ(r.RateDefinition6.clip(), "------------------------TOTALS------------------------");
@@ -638,7 +645,6 @@ TEST_F(CheckImages, WithoutTheUsersRightTheNameNumberLineIsBlankAndFiveRatesAreL
     EXPECT_EQ(r.Pay6, D("16.00"));
 }
 
-
 struct PrintedLine {
     std::string text;
     Decimal hours, rate, pay;
@@ -652,7 +658,8 @@ std::vector<PrintedLine> printed_lines() {
         const std::string i = std::to_string(n);
         const std::string text = clip(f.Get("RateDefinition" + i)->as_text());
         if (text.empty()) continue;
-        out.push_back({text, f.Get("Hours" + i)->as_decimal(), f.Get("Rate" + i)->as_decimal(), f.Get("Pay" + i)->as_decimal()});
+        out.push_back({text, f.Get("Hours" + i)->as_decimal(), f.Get("Rate" + i)->as_decimal(),
+                       f.Get("Pay" + i)->as_decimal()});
     }
     return out;
 }

@@ -10,8 +10,8 @@
 
 #include "core/PDFToolsClass.h"
 #include "paychecks/PaycheckModule.h"
-#include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/rows/CheckPrintRows.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -30,7 +30,9 @@
 #include "testing/module/fresh_company.h"
 
 namespace qal {
-inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.to_string(); }
+inline void PrintTo(const Decimal& d, std::ostream* os) {
+    *os << d.to_string();
+}
 }  // namespace qal
 
 namespace qal::paychecks {
@@ -39,7 +41,9 @@ namespace {
 using data::Level;
 using posting::sample::SampleLine;
 
-Decimal D(const char* s) { return Decimal::from_text(s); }
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
 
 const Day kPeriodEnd = make_date(6, 14, 2024);
 const Day kCheckDate = make_date(6, 20, 2024);
@@ -154,7 +158,8 @@ void expect_row_of(const PRCPrintRecord& r, const PRTransRecord& p) {
 
 TEST_F(RowBuilder, APostedPayrollBecomesOneRowPerCheckToTheCentAndItsPaychecksAreStamped) {
     ASSERT_NE(posting::sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
-    ASSERT_NE(posting::sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00", "CA"), salary("800.00", "CA", "LA")}),
+    ASSERT_NE(posting::sample::write_timesheet(1, 2, kPeriodEnd,
+                                               {salary("1200.00", "CA"), salary("800.00", "CA", "LA")}),
               0u);
     post_batch();
     pay_list();
