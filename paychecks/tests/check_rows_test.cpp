@@ -490,6 +490,33 @@ TEST_F(CheckRows, TheAlignmentSampleIsOneNineFilledRowOnTheSampleBank) {
     EXPECT_EQ(r[0].TaxableWTD, D("99999.99"));
 }
 
+TEST_F(CheckRows, TheCompanyBlockAndHeadingAreMadeForTheFormats) {
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+    SYS.COMPANYNAME = "Tarn Builders";
+    SYS.ADDRESS1 = "9 Quarry Rd";
+    SYS.STATE = "OR";
+    SYS.ZIP = "97201";
+    SYS.PHONE = "503-555-0100";
+    SYS.FedTaxID = "93-1234567";
+    ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
+    PaycheckModule().CompanyLineStyle = 2;
+    DECIMALVARIABLE = Decimal(1);  // the sample on the designed layout fills the block
+    CREATEPRCPRINT();
+    const auto& m = CheckRowsModule();
+    EXPECT_EQ(m.CompanyName.clip(), "TARN BUILDERS");
+    EXPECT_EQ(m.CompanyLine[0].clip(), "9 QUARRY RD");
+    EXPECT_EQ(m.CompanyLine[1].clip(), "OR  97201");  // no second line, no city
+    EXPECT_EQ(m.CompanyLine[2].clip(), "PHONE  503-555-0100");
+    EXPECT_EQ(m.CompanyHeading.clip(), "TARN BUILDERS (93-1234567)   9 Quarry Rd, OR 97201");
+
+    // A stock that prints no company block leaves it blank.
+    PaycheckModule().CheckFormat = "6100";
+    CREATEPRCPRINT();
+    EXPECT_EQ(m.CompanyName.clip(), "");
+    EXPECT_EQ(m.CompanyLine[0].clip(), "");
+}
+
 TEST_F(CheckRows, TwoRunsKeepTheirRowsAndABuildRemovesOnlyItsOwnPreviousRun) {
     add_bank();
     add_employee(1);
