@@ -11,6 +11,7 @@
 #include "paychecks/rows/CheckPrintRows.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLBank.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRCDETAIL.h"
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PRCPrint.h"
@@ -724,7 +725,12 @@ TEST_F(CheckImages, TheStubListsMergeRatesLabelTimeOffAndAddCreditsCashFringesAn
     ASSERT_EQ(Access_Systems().Next(), Level::Benign);
     SYS.VacationPay = "6100";
     SYS.VacationTitle = "Vacation";
+    SYS.PRCheckStubFlags = 1;  // distribution lines on the stub
     ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
+    GLM = GLMasterRecord{};
+    GLM.Account = "6000";
+    GLM.Description = "Wages";
+    ASSERT_EQ(Access_GLMaster().TryInsert(), Level::Benign);
     PRE.EmployeeID = 12;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
     PRE.DirectDeposit = 2;  // pre-notification: the deposit comes back on paper
@@ -756,6 +762,7 @@ TEST_F(CheckImages, TheStubListsMergeRatesLabelTimeOffAndAddCreditsCashFringesAn
     add_hours(a, "6100", "8", 20.0, "2");
     ASSERT_EQ(Access_PRDetail().PrimeRecord(), Level::Benign);
     PRDET.TransID = a;
+    PRDET.EmployeeID = 12;
     PRDET.RecordType = 3;
     PRDET.Description = "Bonus";  // no amount: still a line
     ASSERT_EQ(Access_PRDetail().TryInsert(), Level::Benign);
@@ -827,6 +834,15 @@ TEST_F(CheckImages, TheStubListsMergeRatesLabelTimeOffAndAddCreditsCashFringesAn
     EXPECT_EQ(r[0].DeductionName1.clip(), "Unifor");
     EXPECT_EQ(r[0].Deduction1WTD, D("0.00"));
     EXPECT_EQ(r[0].Deduction1YTD, D("50.00"));
+
+    // One distribution line per detail line of the run, by employee and date.
+    const auto& detail = CheckRowsModule().StubDetailQueue;
+    ASSERT_EQ(detail.size(), 5u);
+    EXPECT_EQ(detail[0].DISTRIBUTION.clip(), "Account 6000 (Wages)");
+    EXPECT_EQ(detail[0].REGHOURS, D("8.00"));
+    EXPECT_EQ(detail[3].DISTRIBUTION.clip(), "Account 6100 ()");
+    EXPECT_EQ(detail[3].OVTHOURS, D("2.00"));
+    EXPECT_EQ(detail[4].DISTRIBUTION.clip(), "");  // a line of no known type
 }
 
 }  // namespace
