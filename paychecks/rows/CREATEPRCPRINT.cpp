@@ -202,6 +202,10 @@ void ResetCheckRowsModule() {
     CheckRowsModule() = CheckRowsState{};
 }
 
+bool TimeOffByType() {
+    return UseTimeOffPlans == 1;
+}
+
 void CREATEPRCPRINT() {
     auto& mod = CheckRowsModule();
     auto& run = PaycheckModule();

@@ -158,11 +158,12 @@ struct CheckRowsState {
     std::string CheckPrintRunData;  // the company data folder of that run
     // Build mode read from DECIMALVARIABLE at the start (0 run, 1 sample, other instant).
     int BuildMode = 0;
-    // Time off recorded by time-off types (PRTimeOff) instead of the built-in fields.
-    std::uint8_t TimeOffSwitch = 0;
 };
 
 CheckRowsState& CheckRowsModule();
+// Time off kept by time-off types (PRTimeOff) instead of the built-in vacation, sick and pension
+// fields: the suite's switch UseTimeOffPlans.
+bool TimeOffByType();
 void ResetCheckRowsModule();
 
 // ----- row rules -----

@@ -100,7 +100,7 @@ DeductionEntry* find_deduction(CheckImage& image, const char* type, std::int32_t
 std::string special_label() {
     const bool gl = text_equal(PRDET.DetailType.view(), "G/L Account");
     const bool job = text_equal(PRDET.DetailType.view(), "Job");
-    if (CheckRowsModule().TimeOffSwitch == 1) {
+    if (TimeOffByType()) {
         auto& types = Access_PRTimeOff();
         types.Set();
         while (types.Next() == Level::Benign) {
@@ -521,7 +521,7 @@ void AddPaycheckStubLines(CheckImage& image, bool distribution, bool prevailing_
 
     PRTR = paycheck;
     add_union_lines(image);
-    if (CheckRowsModule().TimeOffSwitch == 1) add_time_off_lines(image);
+    if (TimeOffByType()) add_time_off_lines(image);
     if (!paycheck.EICPayment.is_zero()) add_line({}, {}, paycheck.EICPayment, kEarnedIncomeCredit);
     PRTR = paycheck;
 }
@@ -560,7 +560,7 @@ void FinishStubLists(CheckImage& image, const std::vector<std::int32_t>& check_p
                  image.CashFringeAmount, kCashFringe);
     if (!image.CashFringeNoHours.is_zero()) add_line({}, {}, image.CashFringeNoHours, kCashFringe);
 
-    if (CheckRowsModule().TimeOffSwitch == 1) {
+    if (TimeOffByType()) {
         std::vector<PRPRIORTORecord> prior;
         Access_PRPRIORTO().Clear();
         PRPTO.EMPLOYEEID = employee;

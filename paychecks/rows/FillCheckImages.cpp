@@ -132,7 +132,7 @@ void add_current(CheckImage& image) {
     image.WTD[Fica] += PRTR.SSWithheld + PRTR.MCWithheld + PRTR.T2WITHHELD;
     image.WTD[StateTax] += PRTR.State;
     image.WTD[LocalTax] += PRTR.Local;
-    if (CheckRowsModule().TimeOffSwitch != 1) {
+    if (!TimeOffByType()) {
         image.VacationWTD += PRTR.VacationPay;
         image.VacationHrsWTD += PRTR.VacationHours;
         image.SickWTD += PRTR.SickPay;
@@ -165,7 +165,7 @@ void finish_totals(CheckImage& image, std::uint16_t year, bool accruals_in_gross
         image.WTD[TotalDeductions] += image.WTD[t];
         image.YTD[TotalDeductions] += image.YTD[t];
     }
-    if (CheckRowsModule().TimeOffSwitch != 1) {
+    if (!TimeOffByType()) {
         image.VacationTakenHours = PRP.YTDVacHoursUser;
         image.VacationTakenAmount = PRP.YTDVacDollarsUser;
         image.SickTakenHours = PRP.YTDSickHoursUser;

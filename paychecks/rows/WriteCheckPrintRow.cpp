@@ -189,7 +189,7 @@ std::string time_off_text(const TimeOffText& t) {
 }
 
 std::string vacation_sick_message(const CheckImage& image) {
-    if (CheckRowsModule().TimeOffSwitch == 1 || sample_mode()) return {};
+    if (TimeOffByType() || sample_mode()) return {};
     const SystemsRecord& sys = SYS;
     std::string text =
         time_off_text({sys.PRVACATIONONSTUB, sys.SHOWZEROVACATIONONSTUB, sys.VacationTitle.clip(),
@@ -211,7 +211,7 @@ std::string fringe_message(const CheckImage& image) {
 
 // The row's vacation, sick and pension figures: by time-off type when time off is kept by type.
 void time_off_figures(const CheckImage& image, R& row) {
-    if (CheckRowsModule().TimeOffSwitch != 1) {
+    if (!TimeOffByType()) {
         row.VacationWTD = image.VacationWTD;
         row.VacationHrsWTD = image.VacationHrsWTD;
         row.SickWTD = image.SickWTD;

@@ -22,8 +22,10 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTOTRAN.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTimeOff.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/Systems.h"
@@ -107,6 +109,8 @@ class CheckRows : public qal::testing::ModuleTest {
         ResetCheckRowsModule();
         DECIMALVARIABLE = Decimal(0);
         ReportFilter = "";
+        UseTimeOffPlans = 0;
+        GLOBALREPORTLIMIT = 0;
     }
 
     static void add_bank(const char* line1 = "First National", const char* line2 = "",
@@ -843,6 +847,41 @@ TEST_F(CheckImages, TheStubListsMergeRatesLabelTimeOffAndAddCreditsCashFringesAn
     EXPECT_EQ(detail[3].DISTRIBUTION.clip(), "Account 6100 ()");
     EXPECT_EQ(detail[3].OVTHOURS, D("2.00"));
     EXPECT_EQ(detail[4].DISTRIBUTION.clip(), "");  // a line of no known type
+}
+
+TEST_F(CheckImages, TimeOffKeptByTypeLabelsItsPayLinesAndFillsTheRowsTimeOffFigures) {
+    UseTimeOffPlans = 1;
+    PRTO = PRTimeOffRecord{};
+    PRTO.RECORDID = 1;
+    PRTO.Description = "Holiday";
+    PRTO.GLAccount = "6200";
+    ASSERT_EQ(Access_PRTimeOff().TryInsert(), Level::Benign);
+    const std::int32_t a = add_paycheck("160.00", "150.00", "0.00");
+    add_hours(a, "6200", "8", 20.0);
+    PRTOT = PRTOTRANRecord{};
+    PRTOT.TRANSID = static_cast<std::uint32_t>(a);
+    PRTOT.TIMEOFFID = 1;
+    PRTOT.HOURS = D("8.00");
+    PRTOT.AMOUNT = D("160.00");
+    ASSERT_EQ(Access_PRTOTRAN().PrimeAutoInc(), Level::Benign);
+    ASSERT_EQ(Access_PRTOTRAN().TryInsert(), Level::Benign);
+
+    auto& run = PaycheckModule();
+    PayListEntry entry;
+    entry.EmployeeID = 12;
+    run.PayListQueue.add(entry);
+    run.CheckPrintMode = "All";
+    run.FIRSTCHECK = Decimal(100);
+    run.CheckRunYear = 2024;
+    DECIMALVARIABLE = Decimal(0);
+    CREATEPRCPRINT();
+    UseTimeOffPlans = 0;
+    const auto r = rows(CheckRowsModule().CheckPrintRunID);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].RateDefinition1.clip(), "Holiday Pay");
+    EXPECT_EQ(r[0].VacationHrsWTD, D("8.00"));
+    EXPECT_EQ(r[0].VacationWTD, D("160.00"));
+    EXPECT_EQ(r[0].SickWTD, D("0.00"));
 }
 
 }  // namespace
