@@ -16,6 +16,7 @@
 #include "core/PDFToolsClass.h"
 #include "core/ProcedureRegistration.h"
 #include "paychecks/PaycheckModule.h"
+#include "paychecks/rows/CheckPrintRows.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -167,32 +168,25 @@ struct PrintedRow {
     Day period_end = 0;
 };
 
-// The rows of this pass in file order: the pass's PDF holds one page per row. They are this
-// user's rows of the latest build (the row builder marks each build's rows with its run, where
-// the rows carry one); other users' rows and rows left by an earlier build have no page here.
+// The rows of this pass in file order: the pass's PDF holds one page per row. They are the rows
+// of the latest build on this thread (its run); other users' rows and rows left by an earlier
+// build have no page here.
 std::vector<PrintedRow> printed_rows() {
-    struct Row {
-        PrintedRow printed;
-        std::optional<long long> run;
-    };
-    std::vector<Row> mine;
+    std::vector<PrintedRow> rows;
+    const std::uint32_t run = CheckRowsModule().CheckPrintRunID;
+    if (run == 0) return rows;
     auto& f = Access_PRCPrint();
-    f.Set(PRCP_KEYPRCPID);
-    while (f.Next() == Level::Benign) {
-        if (PRCP.UserID.clip() != UserID.clip()) continue;
+    f.Clear();
+    PRCP.RunID = run;
+    f.Set(PRCP_KEYRUNID, PRCP_KEYRUNID);
+    while (f.Next() == Level::Benign && PRCP.RunID == run) {
         std::string number = PRCP.CheckNumber.clip();
         const auto digits = number.find_first_not_of('0');
         number.erase(0, digits == std::string::npos ? number.size() : digits);
         // A file name stays in the check folder whatever the number holds.
         std::replace_if(number.begin(), number.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
-        std::optional<long long> run;
-        if (const auto v = f.Get("RunID")) run = v->as_int();
-        mine.push_back({{PRCP.EmployeeID, PRCP.Type.clip() == "D", clip(number), PRCP.PeriodEndDate}, run});
+        rows.push_back({PRCP.EmployeeID, PRCP.Type.clip() == "D", clip(number), PRCP.PeriodEndDate});
     }
-    std::vector<PrintedRow> rows;
-    const std::optional<long long> latest = mine.empty() ? std::nullopt : mine.back().run;
-    for (const Row& r : mine)
-        if (r.run == latest) rows.push_back(r.printed);
     return rows;
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/tests/pdf_test_files.h"
 #include "paychecks/PaycheckModule.h"
+#include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -100,13 +101,19 @@ inline Value create_rows(std::span<const Value>) {
                                 static_cast<int>(DECIMALVARIABLE.to_int64()), m.PayListQueue.records()});
     auto& f = Access_PRCPrint();
     std::vector<std::int64_t> mine;
+    std::uint32_t last_run = 0;
     f.Set();
-    while (f.Next() == Level::Benign)
-        if (PRCP.UserID.clip() == UserID.clip()) mine.push_back(f.Position());
+    while (f.Next() == Level::Benign) {
+        last_run = std::max<std::uint32_t>(last_run, PRCP.RunID);
+        if (PRCP.RunID == CheckRowsModule().CheckPrintRunID) mine.push_back(f.Position());
+    }
     for (auto r : mine)
         if (f.Reget(r) == Level::Benign) (void)f.Delete();
+    // A build of its own, as the row builder numbers them.
+    const std::uint32_t run = CheckRowsModule().CheckPrintRunID = last_run + 1;
     const auto add = [&](std::uint32_t employee, const std::string& number, const char* type) {
         (void)f.PrimeRecord();
+        PRCP.RunID = run;
         PRCP.UserID = UserID.clip();
         PRCP.CheckNumber = number;
         PRCP.Type = type;
@@ -143,7 +150,7 @@ Value draw_rows(std::span<const Value>) {
     auto& f = Access_PRCPrint();
     f.Set();
     while (f.Next() == Level::Benign)
-        if (PRCP.UserID.clip() == UserID.clip()) ++pages;
+        if (PRCP.RunID == CheckRowsModule().CheckPrintRunID) ++pages;
     if (pages) core::test::write_test_pdf(PassPdfFile(), pages, "Row");
     return Value{};
 }

@@ -207,6 +207,7 @@ struct PRCHistRecord {
     qal::FixedString<40> FringeMessage;
     qal::FixedString<200> VacationSickMessage;
     qal::FixedString<1000> PaycheckMessage;
+    std::uint32_t RunID = 0;
 };
 
 data::FileManager& Access_PRCHist();
@@ -405,14 +406,18 @@ inline constexpr data::FieldDef PRCHist_fields[] = {
     data::field<&PRCHistRecord::FringeMessage>("FringeMessage", data::FieldType::Text, 40),
     data::field<&PRCHistRecord::VacationSickMessage>("VacationSickMessage", data::FieldType::Text, 200),
     data::field<&PRCHistRecord::PaycheckMessage>("PaycheckMessage", data::FieldType::Text, 1000),
+    data::field<&PRCHistRecord::RunID>("RunID", data::FieldType::ULong),
 };
 inline constexpr data::KeyPart PRCHist_key0[] = {{0, false}};
+inline constexpr data::KeyPart PRCHist_key1[] = {{194, false}, {0, false}};
 inline constexpr data::KeyDef PRCHist_keys[] = {
     {"KEYPRCHID", PRCHist_key0, data::kUnique | data::kAutoNumber},
+    {"KEYRUNID", PRCHist_key1, data::kDuplicates},
 };
 inline constexpr data::FileDef PRCHist_file{
     "PRCHist", "PRCH", PRCHist_fields, PRCHist_keys, data::record_ops<PRCHistRecord>(), &Access_PRCHist};
 inline constexpr data::Key PRCH_KEYPRCHID{&PRCHist_file, 0};
+inline constexpr data::Key PRCH_KEYRUNID{&PRCHist_file, 1};
 inline thread_local PRCHistRecord PRCH;
 inline data::FileManager& Access_PRCHist() {
     thread_local data::FileManager m(PRCHist_file, &PRCH, "PRCHist", "PRCH");

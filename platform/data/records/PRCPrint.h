@@ -207,6 +207,7 @@ struct PRCPrintRecord {
     qal::FixedString<40> FringeMessage;
     qal::FixedString<200> VacationSickMessage;
     qal::FixedString<1000> PaycheckMessage;
+    std::uint32_t RunID = 0;
 };
 
 data::FileManager& Access_PRCPrint();
@@ -405,14 +406,18 @@ inline constexpr data::FieldDef PRCPrint_fields[] = {
     data::field<&PRCPrintRecord::FringeMessage>("FringeMessage", data::FieldType::Text, 40),
     data::field<&PRCPrintRecord::VacationSickMessage>("VacationSickMessage", data::FieldType::Text, 200),
     data::field<&PRCPrintRecord::PaycheckMessage>("PaycheckMessage", data::FieldType::Text, 1000),
+    data::field<&PRCPrintRecord::RunID>("RunID", data::FieldType::ULong),
 };
 inline constexpr data::KeyPart PRCPrint_key0[] = {{0, false}};
+inline constexpr data::KeyPart PRCPrint_key1[] = {{194, false}, {0, false}};
 inline constexpr data::KeyDef PRCPrint_keys[] = {
     {"KEYPRCPID", PRCPrint_key0, data::kUnique | data::kAutoNumber},
+    {"KEYRUNID", PRCPrint_key1, data::kDuplicates},
 };
 inline constexpr data::FileDef PRCPrint_file{
     "PRCPrint", "PRCP", PRCPrint_fields, PRCPrint_keys, data::record_ops<PRCPrintRecord>(), &Access_PRCPrint};
 inline constexpr data::Key PRCP_KEYPRCPID{&PRCPrint_file, 0};
+inline constexpr data::Key PRCP_KEYRUNID{&PRCPrint_file, 1};
 inline thread_local PRCPrintRecord PRCP;
 inline data::FileManager& Access_PRCPrint() {
     thread_local data::FileManager m(PRCPrint_file, &PRCP, "PRCPrint", "PRCP");

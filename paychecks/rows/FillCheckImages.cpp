@@ -1,0 +1,295 @@
+// The check run's images: every pay-list entry becomes one check image per copy, from the
+// employee's posted paychecks and prior figures of the earnings year; the paychecks are stamped
+// with the check's number and date, and each image goes to the row writer.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "paychecks/PaycheckModule.h"
+#include "paychecks/rows/CheckPrintRows.h"
+#include "paychecks/rows/CheckStubLists.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/message.h"
+
+namespace qal::paychecks {
+
+namespace {
+
+using data::Level;
+
+std::string without_zeros(const Decimal& number) {
+    return int_part(number).to_string();
+}
+
+// FIRSTCHECK with zeros on the left up to five digits.
+std::string five_digits(const Decimal& number) {
+    std::string text = without_zeros(number);
+    if (text.size() < 5) text.insert(0, 5 - text.size(), '0');
+    return text;
+}
+
+std::string nine_digit_ssn(std::int64_t ssn) {
+    std::string digits = std::to_string(ssn < 0 ? -ssn : ssn);
+    if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
+    return digits;
+}
+
+// The social security display of the check: 0 none, 1 full, 2 masked.
+int ssn_display() {
+    if (USR.ViewConfidential != 1) return 0;
+    switch (PRE.SSONCHECK) {
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case 3:
+            return 0;
+        default:
+            return SYS.SSONCHECK;
+    }
+}
+
+// The employee's prior local taxes of the year (every locality).
+Decimal prior_local_tax(std::uint32_t employee, std::uint16_t year) {
+    std::vector<std::string> localities;
+    Access_PREmpL().Clear();
+    PREL.EmployeeID = employee;
+    Access_PREmpL().Set(PREL_KEYEMPLOYEELOCALITY, PREL_KEYEMPLOYEELOCALITY);
+    while (Access_PREmpL().Next() == Level::Benign && PREL.EmployeeID == employee)
+        localities.push_back(PREL.LocalityID.str());
+    Decimal total;
+    for (const std::string& locality : localities) {
+        Access_PRPriorL().Clear();
+        PRPL.EmployeeID = employee;
+        PRPL.LocalityID = locality;
+        PRPL.EarningsYear = year;
+        if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) == Level::Benign)
+            total += PRPL.YTDLocalTaxUser;
+    }
+    return total;
+}
+
+// Direct deposit under pre-notification: the deposit deductions go back into the paper check.
+void refund_prenote_deposits() {
+    const auto trans = static_cast<std::uint32_t>(PRTR.TransID);
+    auto& lines = Access_PRTDed();
+    lines.Clear();
+    PRTRD.TRANSID = trans;
+    lines.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    Decimal refunded;
+    while (lines.Next() == Level::Benign && PRTRD.TRANSID == trans) {
+        const PRTDedRecord line = PRTRD;
+        PRD.DEDNUMBER = line.DEDNUMBER;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign || !PRD.DIRECTDEPOSIT || PRD.ACCRUAL)
+            continue;
+        PRTRD = line;
+        refunded += PRTRD.AMOUNT;
+        PRTRD.AMOUNT = Decimal();
+        lines.TryUpdate();
+    }
+    if (refunded.is_zero()) return;
+    PRTR.NetPay += refunded;
+    Access_PRTrans().TryUpdate();
+}
+
+// The posted paychecks this check pays.
+std::vector<std::int32_t> check_paychecks(const PayListEntry& entry, bool separate) {
+    std::vector<std::int32_t> ids;
+    auto& trans = Access_PRTrans();
+    if (separate) {
+        PRTR.TransID = entry.TransID;
+        if (trans.TryFetch(PRTR_KEYTRANSID) == Level::Benign && (PRTR.Paid == 0 || PRTR.Paid == 2))
+            ids.push_back(PRTR.TransID);
+        return ids;
+    }
+    trans.Clear();
+    PRTR.EmployeeID = entry.EmployeeID;
+    trans.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (trans.Next() == Level::Benign && PRTR.EmployeeID == entry.EmployeeID)
+        if (PRTR.Paid == 0 || PRTR.Paid == 2) ids.push_back(PRTR.TransID);
+    return ids;
+}
+
+void add_current(CheckImage& image) {
+    image.WTD[RegularHours] += PRTR.RegHours;
+    image.WTD[OvertimeHours] += PRTR.OvtHours;
+    image.WTD[PremiumHours] += PRTR.PremiumHours;
+    image.WTD[Taxable] += PRTR.GrossPay;
+    image.WTD[NonTaxable] += PRTR.NonTaxPay;
+    image.WTD[EIC] += PRTR.EICPayment;
+    image.WTD[TotalPay] += PRTR.FedWages;
+    image.WTD[NetPay] += PRTR.NetPay;
+    image.WTD[FedTax] += PRTR.Federal;
+    image.WTD[Fica] += PRTR.SSWithheld + PRTR.MCWithheld + PRTR.T2WITHHELD;
+    image.WTD[StateTax] += PRTR.State;
+    image.WTD[LocalTax] += PRTR.Local;
+    if (!TimeOffByType()) {
+        image.VacationWTD += PRTR.VacationPay;
+        image.VacationHrsWTD += PRTR.VacationHours;
+        image.SickWTD += PRTR.SickPay;
+        image.SickHrsWTD += PRTR.SickHours;
+        image.PensionWTD += PRTR.PensionPay;
+        image.PensionHrsWTD += PRTR.PensionHours;
+    }
+}
+
+// The prior federal figures and the totals after the check's last paycheck.
+void finish_totals(CheckImage& image, std::uint16_t year, bool accruals_in_gross) {
+    auto& prior = Access_PRPrior();
+    prior.Clear();
+    PRP.EmployeeID = image.EmployeeID;
+    PRP.EarningsYear = year;
+    if (prior.TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) prior.Clear();
+    image.YTD[RegularHours] = PRP.YTDRegHoursUser + image.WTD[RegularHours];
+    image.YTD[OvertimeHours] = PRP.YTDOvertimeHoursUser + image.WTD[OvertimeHours];
+    image.YTD[PremiumHours] = PRP.YTDPremiumHoursUser + image.WTD[PremiumHours];
+    image.YTD[Taxable] = PRP.YTDFedGrossUser + image.WTD[Taxable];
+    image.YTD[NonTaxable] = PRP.YTDOtherPayUser + image.WTD[NonTaxable];
+    image.YTD[EIC] = image.WTD[EIC];
+    image.YTD[TotalPay] += PRP.YTDFedGrossUser + image.WTD[TotalPay];
+    image.YTD[FedTax] = PRP.YTDFedTaxUser + image.WTD[FedTax];
+    image.YTD[Fica] =
+        PRP.YTDSocialSecurityUser + PRP.YTDMedicareUser + PRP.YTDTier2EmpleUser + image.WTD[Fica];
+    image.YTD[StateTax] += image.WTD[StateTax];
+    image.YTD[LocalTax] += image.WTD[LocalTax];
+    for (const CheckTotal t : {FedTax, Fica, StateTax, LocalTax}) {
+        image.WTD[TotalDeductions] += image.WTD[t];
+        image.YTD[TotalDeductions] += image.YTD[t];
+    }
+    if (!TimeOffByType()) {
+        image.VacationTakenHours = PRP.YTDVacHoursUser;
+        image.VacationTakenAmount = PRP.YTDVacDollarsUser;
+        image.SickTakenHours = PRP.YTDSickHoursUser;
+        image.SickTakenAmount = PRP.YTDSickDollarsUser;
+    }
+    if (accruals_in_gross) {
+        image.WTD[Taxable] += image.AccrualsWTD;
+        image.YTD[Taxable] += image.AccrualsYTD;
+    }
+}
+
+}  // namespace
+
+std::string NameNumberLine(std::string_view name, int display) {
+    std::string line = "(" + std::to_string(PRE.EmployeeID) + ") " + clip(name);
+    const std::string ssn = nine_digit_ssn(PRE.SSN);
+    if (display == 1) line += "  " + ssn.substr(0, 3) + "-" + ssn.substr(3, 2) + "-" + ssn.substr(5, 4);
+    if (display == 2) line += "  XXX-XX-" + ssn.substr(5, 4);
+    return line.substr(0, 50);
+}
+
+void FillEmployeeTexts(CheckImage& image, int display) {
+    std::string name = PRE.FirstName.clip() + " ";
+    if (!PRE.Middle.empty()) name += PRE.Middle.str().substr(0, 1) + ". ";
+    name += PRE.LastName.clip();
+    if (!PRE.Suffix.empty()) name += ", " + PRE.Suffix.clip();
+    image.FullName = trim(name).substr(0, 30);  // a blank first name leaves no leading blank
+
+    image.EmpNameNumberSSN = NameNumberLine(image.FullName.view(), display);
+
+    const std::string city = PRE.City.clip() + ", " + PRE.State.clip() + "  " + PRE.Zip.clip();
+    image.Address1 = PRE.Address1.str().substr(0, 40);
+    if (!PRE.Address2.empty()) {
+        image.Address2 = PRE.Address2.str().substr(0, 40);
+        image.Address3 = city.substr(0, 40);
+    } else {
+        image.Address2 = city.substr(0, 40);
+        image.Address3 = "";
+    }
+}
+
+std::uint8_t FillCheckImages(CheckImage& image) {
+    auto& run = PaycheckModule();
+    auto& mod = CheckRowsModule();
+    const bool vouchers_numbered = text_equal(run.VoucherPrefix.view(), "DD");
+    const int digit = vouchers_numbered ? ((SYS.PRCheckCopies / 10) % 10 != 0 ? (SYS.PRCheckCopies / 10) % 10
+                                                                              : SYS.PRCheckCopies % 10)
+                                        : SYS.PRCheckCopies % 10;
+    const int copies = digit <= 1 || SYS.PRCHECKCOLLATE ? 1 : digit;
+    const bool distribution = SYS.PRCheckStubFlags % 10 != 0;
+    const bool prevailing_wage = (SYS.PRCheckStubFlags / 10) % 10 == 1;
+    if (distribution) mod.StubDetailQueue.clear();
+
+    // The alias buffer reads other paychecks while PRTrans is walked.
+    auto& alias = Access_PRTRANSALIAS();
+    if (!alias.IsOpen() && alias.Open() != Level::Benign)
+        message("Error Accessing PRTransAlias", "", Icon::Information);
+
+    auto& list = run.PayListQueue;
+    list.sort({asc(&PayListEntry::DirectDeposit), asc(&PayListEntry::SortName)});
+    const std::string pass = run.CheckPrintMode.clip();
+    const std::uint16_t year = run.CheckRunYear;
+
+    for (std::size_t position = 1; position <= list.records(); ++position) {
+        for (int copy = 1; copy <= copies; ++copy) {
+            image = CheckImage{};
+            mod.RateQueue.clear();
+            const bool found = list.get(position);
+            if (found) {
+                PayListEntry entry = list.buffer();
+                if ((pass == "Checks" && entry.DirectDeposit == 1) ||
+                    (pass == "Vouchers" && entry.DirectDeposit == 0))
+                    break;  // not this pass: nothing written, no number used
+                PRE.EmployeeID = entry.EmployeeID;
+                if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
+                    Access_PREmp().Clear();
+                    PRE.EmployeeID = entry.EmployeeID;
+                }
+                image.EmployeeID = entry.EmployeeID;
+                image.Tagged = entry.Tag == 1;
+                image.EntryMessage = entry.AVMessage.view();
+                FillEmployeeTexts(image, ssn_display());
+                if (run.ReplacementPDFRun == 1)
+                    image.CheckNumber = entry.CheckNumber.view();
+                else if (pass == "Vouchers")
+                    image.CheckNumber = run.VoucherPrefix.clip() + without_zeros(run.FIRSTCHECK);
+                else
+                    image.CheckNumber = five_digits(run.FIRSTCHECK);
+
+                AddPriorStubEntries(image, entry.EmployeeID, year);
+                image.YTD[LocalTax] += prior_local_tax(entry.EmployeeID, year);
+
+                const std::vector<std::int32_t> paychecks = check_paychecks(entry, run.SEPARATECHECKS != 0);
+                for (const std::int32_t id : paychecks) {
+                    PRTR.TransID = id;
+                    if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
+                    if (PRE.DirectDeposit == 2) refund_prenote_deposits();
+                    add_current(image);
+                    AddPaycheckStubLines(image, distribution, prevailing_wage);
+                    PRTR.TransID = id;
+                    if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
+                    PRTR.Paid = 2;
+                    if (run.ReplacementPDFRun != 1) {
+                        PRTR.CheckNo = (pass == "Vouchers" && !FORCEPAYCHECKS ? run.VoucherPrefix.clip()
+                                                                              : std::string()) +
+                                       without_zeros(run.FIRSTCHECK);
+                        PRTR.CheckDate = run.CHECKDATE;
+                    }
+                    Access_PRTrans().TryUpdate();
+                }
+                FinishStubLists(image, paychecks, year);
+                finish_totals(image, year, run.INCLUDEACCRUALSINGROSS != 0);
+                image.PeriodEndDate = run.PAYPERIODEND;
+                if (const std::uint8_t r = WriteCheckPrintRow(image)) return r;
+            }
+            if (run.ReplacementPDFRun != 1 && list.get(position)) {
+                list.buffer().CheckNumber = without_zeros(run.FIRSTCHECK);
+                list.put();
+            }
+            if (copy == copies) run.FIRSTCHECK = run.FIRSTCHECK.value() + Decimal(1);
+        }
+    }
+    image = CheckImage{};
+    return 0;
+}
+
+}  // namespace qal::paychecks
