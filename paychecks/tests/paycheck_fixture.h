@@ -105,7 +105,8 @@ inline Value create_rows(std::span<const Value>) {
     f.Set();
     while (f.Next() == Level::Benign) {
         last_run = std::max<std::uint32_t>(last_run, PRCP.RunID);
-        if (PRCP.RunID == CheckRowsModule().CheckPrintRunID) mine.push_back(f.Position());
+        if (CheckRowsModule().CheckPrintRunID != 0 && PRCP.RunID == CheckRowsModule().CheckPrintRunID)
+            mine.push_back(f.Position());
     }
     for (auto r : mine)
         if (f.Reget(r) == Level::Benign) (void)f.Delete();
