@@ -1,7 +1,14 @@
 #include "platform/data/database.h"
 
+#include <libpq-fe.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -9,6 +16,7 @@
 
 #include "platform/data/errors.h"
 #include "platform/data/record_defaults.h"
+#include "platform/runtime/ini_file.h"
 
 namespace qal::data {
 
@@ -17,6 +25,7 @@ namespace {
 struct Company {
     std::mutex mutex;
     std::string folder;
+    CompanyConnection connection;
     std::atomic<std::uint64_t> epoch{0};  // bumped by each open_company, so threads reconnect
     std::set<const FileDef*> ensured;
 };
@@ -60,6 +69,61 @@ std::string database_path(const std::string& folder) {
     return (std::filesystem::path(folder) / kDatabaseFileName).string();
 }
 
+std::string ini_path(const std::string& folder) {
+    return (std::filesystem::path(folder) / kCompanyIniName).string();
+}
+
+bool valid_schema(std::string_view s) {
+    if (s.empty() || s.size() > 63 || (s[0] >= '0' && s[0] <= '9')) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// Whether a connection text carries a password of its own.
+bool url_has_password(const std::string& url, bool& valid) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
+    valid = options != nullptr;
+    if (error) PQfreemem(error);
+    bool found = false;
+    for (PQconninfoOption* o = options; o && o->keyword; ++o)
+        if (!std::strcmp(o->keyword, "password") && o->val && *o->val) found = true;
+    if (options) PQconninfoFree(options);
+    return found;
+}
+
+// The first line of a file only its owner (this user) may read or write.
+bool read_password_file(const std::string& path, std::string& password, std::string& why) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        why = "the database password file " + path + " cannot be read: " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        why = "the database password file " + path +
+              " must be a file of this user that no one else may read or write (mode 0600)";
+        return false;
+    }
+    std::ifstream in(path);
+    if (!in || !std::getline(in, password)) {
+        why = "the database password file " + path + " cannot be read";
+        return false;
+    }
+    while (!password.empty() && (password.back() == '\r' || password.back() == '\n')) password.pop_back();
+    return true;
+}
+
+Outcome refused(const std::string& folder, const std::string& why) {
+    set_error(kAccessDenied, ini_path(folder), "", why);
+    return Outcome{kAccessDenied, {}, why, {}};
+}
+
+std::unique_ptr<Backend> open_backend(const std::string& folder, const CompanyConnection& c, Outcome& o) {
+    if (c.postgres) return open_postgres_backend(c.pg, o);
+    return open_sqlite_backend(database_path(folder), o);
+}
+
 }  // namespace
 
 Outcome open_company(const std::string& folder) {
@@ -69,10 +133,13 @@ Outcome open_company(const std::string& folder) {
         set_error(kFileNotFound, folder);
         return o;
     }
+    CompanyConnection connection;
+    if (std::string why; !read_connection(folder, connection, why)) return refused(folder, why);
     {
         Company& c = company();
         std::lock_guard lock(c.mutex);
         c.folder = folder;
+        c.connection = connection;
         ++c.epoch;
         c.ensured.clear();
     }
@@ -85,6 +152,83 @@ Outcome open_company(const std::string& folder) {
     }
     clear_error();
     return {};
+}
+
+bool read_connection(const std::string& folder, CompanyConnection& out, std::string& why) {
+    out = {};
+    const IniFile ini(ini_path(folder));
+    const std::string engine = ini.read(kDatabaseSection, "Engine");
+    if (engine.empty() || iequal(engine, "SQLite")) return true;
+    if (!iequal(engine, "PostgreSQL")) {
+        why = "the company's database engine \"" + engine + "\" is not known (SQLite or PostgreSQL)";
+        return false;
+    }
+    out.postgres = true;
+    out.pg.url = ini.read(kDatabaseSection, "URL");
+    out.pg.schema = ini.read(kDatabaseSection, "Schema", "public");
+    if (ini.find(kDatabaseSection, "Password")) {
+        why = "the company's INI file holds a database password in clear; keep it in a password file readable "
+              "only by its owner (PasswordFile=) or in the environment (PGPASSWORD)";
+        return false;
+    }
+    bool valid = true;
+    if (out.pg.url.empty() || url_has_password(out.pg.url, valid)) {
+        why = out.pg.url.empty() ? "the company's database URL is missing"
+                                 : "the company's database URL holds a password in clear; keep it in a password "
+                                   "file readable only by its owner (PasswordFile=) or in the environment (PGPASSWORD)";
+        return false;
+    }
+    if (!valid) {
+        why = "the company's database URL cannot be read: " + out.pg.url;
+        return false;
+    }
+    if (!valid_schema(out.pg.schema)) {
+        why = "the company's database schema \"" + out.pg.schema + "\" is not a plain name (letters, digits, _)";
+        return false;
+    }
+    if (const std::string file = ini.read(kDatabaseSection, "PasswordFile"); !file.empty())
+        return read_password_file(file, out.pg.password, why);
+    return true;
+}
+
+bool write_postgres_connection(const std::string& folder, const std::string& url, const std::string& schema,
+                               std::string& why) {
+    bool valid = true;
+    if (url_has_password(url, valid)) {
+        why = "the database URL holds a password; give it in PGPASSWORD or a password file instead";
+        return false;
+    }
+    if (!valid) {
+        why = "the database URL cannot be read: " + url;
+        return false;
+    }
+    if (!valid_schema(schema)) {
+        why = "the schema \"" + schema + "\" is not a plain name (letters, digits, _)";
+        return false;
+    }
+    const IniFile ini(ini_path(folder));
+    for (const auto& [key, value] : {std::pair<const char*, std::string>{"Engine", "PostgreSQL"}, {"URL", url},
+                                     {"Schema", schema}}) {
+        if (auto w = ini.write(kDatabaseSection, key, value); !w.ok()) {
+            why = w.message;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<Backend> open_company_backend(const std::string& folder, Outcome& outcome) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        outcome = Outcome{kFileNotFound, {}, "folder not found: " + folder, {}};
+        return nullptr;
+    }
+    CompanyConnection connection;
+    if (std::string why; !read_connection(folder, connection, why)) {
+        outcome = Outcome{kAccessDenied, {}, why, {}};
+        return nullptr;
+    }
+    return open_backend(folder, connection, outcome);
 }
 
 std::uint64_t company_epoch() {
@@ -106,12 +250,14 @@ void close_thread_connection() {
 Backend* thread_backend() {
     ThreadConnection& t = thread_connection();
     std::string folder;
+    CompanyConnection connection;
     std::uint64_t epoch = 0;
     {
         Company& c = company();
         std::lock_guard lock(c.mutex);
         folder = c.folder;
         epoch = c.epoch;
+        if (!t.backend || t.epoch != epoch) connection = c.connection;
     }
     if (t.backend && t.epoch == epoch) return t.backend.get();
     t.backend.reset();
@@ -120,9 +266,10 @@ Backend* thread_backend() {
         return nullptr;
     }
     Outcome o;
-    t.backend = open_sqlite_backend(database_path(folder), o);
+    t.backend = open_backend(folder, connection, o);
     if (!t.backend) {
-        set_error(o.code, database_path(folder), o.driver_code, o.driver_message);
+        set_error(o.code, connection.postgres ? connection.pg.url : database_path(folder), o.driver_code,
+                  o.driver_message);
         return nullptr;
     }
     t.epoch = epoch;
