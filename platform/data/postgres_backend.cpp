@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -284,6 +285,7 @@ class PostgresBackend final : public Backend {
     PostgresBackend(PGconn* conn, std::int64_t lock_key) : conn_(conn), lock_key_(lock_key) {}
     ~PostgresBackend() override {
         if (in_transaction_) (void)run("ROLLBACK");
+        settle();
         PQfinish(conn_);
     }
 
@@ -322,7 +324,7 @@ class PostgresBackend final : public Backend {
     Result execute(const std::string& sql, Params& params);
 
   private:
-    enum Op { kInsert, kUpdate, kErase, kRead, kFind, kCount, kNumber };
+    enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
     struct OpKey {
         const FileDef* file;
         int op;
@@ -356,6 +358,13 @@ class PostgresBackend final : public Backend {
                           std::vector<Kind>& order_kinds) const;
     Outcome ensure_schema_table();
     Outcome in_own_transaction(const std::function<Outcome()>& work);
+    // Ends the short transaction a renumbering insert holds the lock in (see next_number).
+    void settle() {
+        renumbering_ = false;
+        if (!numbering_) return;
+        numbering_ = false;
+        (void)run("COMMIT");
+    }
     std::string index_name(const std::string& table, std::string_view key) const {
         return identifier(table + "." + std::string(key));
     }
@@ -365,6 +374,8 @@ class PostgresBackend final : public Backend {
     bool in_transaction_ = false;
     std::uint64_t transactions_ = 0;
     bool schema_loaded_ = false;
+    bool renumbering_ = false;  // the last insert lost its auto-number to another station
+    bool numbering_ = false;    // the lock is held from a next number to its insert
     std::map<std::string, std::string> signatures_;  // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
@@ -420,16 +431,22 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
     const auto& cols = columns_of(file);
     auto mark = [](int n, const FieldDef& f) { return "$" + std::to_string(n) + cast_of(kind_of(f)); };
     switch (op) {
-        case kInsert: {
+        case kInsert:
+        case kInsertLocked: {
+            // Outside a transaction the insert takes the company lock for itself, as every write
+            // does in the embedded engine: it waits for a transaction under way.
+            const bool locked = op == kInsertLocked;
             std::string names, marks;
-            int n = 0;
+            int n = locked ? 1 : 0;
             for (const Column& c : cols) {
                 names += (names.empty() ? "" : ", ") + quote(c.name);
                 marks += (marks.empty() ? "" : ", ") + mark(++n, file.fields[c.field]);
             }
             // A duplicate leaves an open transaction usable, as in the embedded engine.
-            return "INSERT INTO " + table + "(" + names + ") VALUES(" + marks + ") ON CONFLICT DO NOTHING RETURNING " +
-                   kRowColumn;
+            const std::string tail = " ON CONFLICT DO NOTHING RETURNING " + std::string(kRowColumn);
+            if (!locked) return "INSERT INTO " + table + "(" + names + ") VALUES(" + marks + ")" + tail;
+            return "WITH company_lock AS MATERIALIZED (SELECT pg_advisory_xact_lock($1::bigint)) INSERT INTO " + table +
+                   "(" + names + ") SELECT " + marks + " FROM company_lock" + tail;
         }
         case kUpdate: {
             std::string sets;
@@ -490,6 +507,7 @@ Outcome PostgresBackend::ensure_schema_table() {
 }
 
 Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    settle();
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
 
@@ -629,27 +647,34 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
 }
 
 Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
+    const bool locked = !in_transaction_ && !numbering_;
     Params p;
+    if (locked) p.add(lock_key_);
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
-    Result r = execute(op_sql(file, kInsert, 0), p);
-    if (!r.ok()) return failure(r, &file);
-    if (r.rows() == 1) {
-        row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
-        return {};
+    Result r = execute(op_sql(file, locked ? kInsertLocked : kInsert, 0), p);
+    const bool inserted = r.ok() && r.rows() == 1;
+    if (inserted) row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    Outcome o = !r.ok() ? failure(r, &file) : inserted ? Outcome{} : Outcome{kDuplicateKey, "23505", "duplicate key value violates unique constraint", {}};
+    if (!inserted && r.ok()) {
+        // Refused by a unique key: name the key as the embedded engine does.
+        void* scratch = file.ops.create();
+        for (std::size_t k = 0; k < file.keys.size() && o.key.empty(); ++k) {
+            if (!file.keys[k].unique()) continue;
+            std::int64_t found = 0;
+            if (find(file, static_cast<int>(k), record, scratch, found).ok()) o.key = std::string(file.keys[k].name);
+        }
+        file.ops.destroy(scratch);
     }
-    // Refused by a unique key: name the key as the embedded engine does.
-    Outcome o{kDuplicateKey, "23505", "duplicate key value violates unique constraint", {}};
-    void* scratch = file.ops.create();
-    for (std::size_t k = 0; k < file.keys.size() && o.key.empty(); ++k) {
-        if (!file.keys[k].unique()) continue;
-        std::int64_t found = 0;
-        if (find(file, static_cast<int>(k), record, scratch, found).ok()) o.key = std::string(file.keys[k].name);
-    }
-    file.ops.destroy(scratch);
+    settle();
+    // Another station took the number this one was given: the next number and the insert that
+    // follows it are taken together under the company lock, so the second try cannot lose.
+    const int k = o.key.empty() ? -1 : find_key(file, o.key);
+    renumbering_ = !in_transaction_ && k >= 0 && file.keys[static_cast<std::size_t>(k)].autonumber();
     return o;
 }
 
 Outcome PostgresBackend::update(const FileDef& file, std::int64_t row, const void* record) {
+    settle();
     Params p;
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
     p.add(row);
@@ -671,6 +696,7 @@ Outcome PostgresBackend::update(const FileDef& file, std::int64_t row, const voi
 }
 
 Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
+    settle();
     Params p;
     p.add(row);
     Result r = execute(op_sql(file, kErase, 0), p);
@@ -680,6 +706,7 @@ Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
 }
 
 Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* record) {
+    settle();
     Params p;
     p.add(row);
     Result r = execute(op_sql(file, kRead, 0), p);
@@ -691,6 +718,7 @@ Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* recor
 
 Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_values, void* record,
                               std::int64_t& row) {
+    settle();
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
     Params p;
     for (const KeyPart& part : k.parts) {
@@ -844,6 +872,7 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
 }
 
 Outcome PostgresBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    settle();
     Params params;
     std::vector<int> offsets;
     std::vector<Kind> order_kinds;
@@ -861,6 +890,7 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
 }
 
 Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
+    settle();
     Params params;
     std::vector<int> offsets;
     std::vector<Kind> order_kinds;
@@ -871,6 +901,7 @@ Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
 }
 
 Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
+    settle();
     Params p;
     Result r = execute(op_sql(file, kCount, 0), p);
     if (!r.ok()) return failure(r, &file);
@@ -879,6 +910,22 @@ Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
 }
 
 Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* record, std::int64_t& number) {
+    if (renumbering_ && !numbering_ && !in_transaction_) {
+        renumbering_ = false;
+        if (Outcome o = exec("BEGIN; SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)); !o.ok()) {
+            (void)run("ROLLBACK");
+            return o;
+        }
+        Params lock;
+        lock.add(lock_key_);
+        Result l = execute("SELECT pg_advisory_xact_lock($1::bigint)", lock);
+        if (!l.ok()) {
+            Outcome o = failure(l, &file);
+            (void)run("ROLLBACK");
+            return o;
+        }
+        numbering_ = true;
+    }
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
     Params p;
     for (std::size_t i = 0; i + 1 < k.parts.size(); ++i) {
@@ -894,14 +941,17 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
 }
 
 Outcome PostgresBackend::empty(const FileDef& file) {
+    settle();
     return exec("DELETE FROM " + quote(file.name), &file);
 }
 
 Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
+    settle();
     return exec("REINDEX TABLE " + quote(file.name), &file);
 }
 
 Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
+    settle();
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_file(file, to); !o.ok()) return o;
         if (Outcome o = exec("DELETE FROM " + quote(to)); !o.ok()) return o;
@@ -916,6 +966,7 @@ Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
 // The copy is an embedded database file of the same tables and rows, taken in one snapshot,
 // written beside the target and renamed into place once complete.
 Outcome PostgresBackend::backup(const std::string& path) {
+    settle();
     const std::string part = path + ".part";
     std::remove(part.c_str());
     sqlite3* copy = nullptr;
@@ -1009,6 +1060,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
 }
 
 Outcome PostgresBackend::begin(int wait_ms) {
+    settle();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
     // The company-wide lock stands for the embedded engine's database write lock: one writer's
     // transaction at a time, others wait up to wait_ms for it.

@@ -7,6 +7,7 @@
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
 #include "platform/data/transaction.h"
+#include "platform/runtime/text.h"
 
 namespace qal::test {
 namespace {
@@ -37,7 +38,7 @@ class TransactionTest : public DataTest {
     }
 };
 
-TEST_F(TransactionTest, CommitKeepsAndRollbackUndoes) {
+TEST_P(TransactionTest, CommitKeepsAndRollbackUndoes) {
     {
         data::Transaction t({&Access_Line()}, 1);
         ASSERT_TRUE(t.active());
@@ -57,7 +58,7 @@ TEST_F(TransactionTest, CommitKeepsAndRollbackUndoes) {
     EXPECT_EQ(Access_Line().Records(), 2);
 }
 
-TEST_F(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabase) {
+TEST_P(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabase) {
     AddLine(1);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -83,7 +84,7 @@ TEST_F(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabas
     EXPECT_TRUE(later.active());
 }
 
-TEST_F(TransactionTest, AKilledProcessLeavesTheDatabaseAsBefore) {
+TEST_P(TransactionTest, AKilledProcessLeavesTheDatabaseAsBefore) {
     AddLine(1);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -106,7 +107,7 @@ TEST_F(TransactionTest, AKilledProcessLeavesTheDatabaseAsBefore) {
     EXPECT_TRUE(t.active());
 }
 
-TEST_F(TransactionTest, TwoProcessesWritingAtOnceLoseNothing) {
+TEST_P(TransactionTest, TwoProcessesWritingAtOnceLoseNothing) {
     auto writer = [](std::uint32_t person) {
         return [person] {
             for (int batch = 0; batch < 20; ++batch) {
@@ -139,16 +140,18 @@ TEST_F(TransactionTest, TwoProcessesWritingAtOnceLoseNothing) {
     while (Access_Line().Next() == Level::Benign) EXPECT_EQ(LIN.LineID, expected++);
 }
 
-TEST_F(TransactionTest, AFailedWriteKeepsWhatWasWrittenBefore) {
+TEST_P(TransactionTest, AFailedWriteKeepsWhatWasWrittenBefore) {
     AddLine(1);
     const std::uint32_t first = LIN.LineID;
     Access_Line().Clear();
     LIN.LineID = first;  // duplicate
     EXPECT_EQ(Access_Line().TryInsert(), Level::Fatal);
     EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
-    EXPECT_NE(data::fileerror().find("UNIQUE"), std::string::npos);
+    EXPECT_NE(upper(data::fileerror()).find("UNIQUE"), std::string::npos);
     EXPECT_EQ(Access_Line().Records(), 1);
 }
+
+QAL_ON_EVERY_BACKEND(TransactionTest);
 
 }  // namespace
 }  // namespace qal::test
