@@ -51,6 +51,19 @@ std::unique_ptr<Backend> open_company_backend(const std::string& folder, Outcome
 // Opens (creating when needed) the company database in folder for the whole process and
 // creates or upgrades the table of every declared file. Threads connect on first use.
 Outcome open_company(const std::string& folder);
+// Copies every row of every declared file of the company in from into the company in to (each
+// on the backend its folder's INI names), which must hold no rows yet, then compares every row
+// of both. The company's INI settings other than its database come along. False, with why,
+// when anything was refused, failed or differs; the target's copy is then not kept.
+struct CopyReport {
+    std::size_t files = 0;
+    std::int64_t rows = 0;  // copied, and compared equal
+    std::string why;
+};
+bool copy_company(const std::string& from, const std::string& to, CopyReport& report);
+// Compares every row of every declared file of two companies, in row order; "" when equal.
+std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows = nullptr);
+
 // Closes the calling thread's connection (a transaction still open on it is rolled back).
 void close_thread_connection();
 // The folder open_company was given; "" before.
