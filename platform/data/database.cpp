@@ -417,6 +417,16 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
     }
     report.rows = compared;
     // The company's own settings come along; the target keeps its database setting.
+    for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
+        const auto& path = entry.path();
+        if (!entry.is_regular_file(ec) || path.extension() != ".ini" || path.filename() == kCompanyIniName) continue;
+        std::filesystem::copy_file(path, std::filesystem::path(to) / path.filename(),
+                                   std::filesystem::copy_options::skip_existing, ec);
+        if (ec) {
+            report.why = "the company's settings could not be copied: " + ec.message();
+            return false;
+        }
+    }
     const IniFile in(ini_path(from)), out(ini_path(to));
     for (const std::string& section : in.sections()) {
         if (iequal(section, kDatabaseSection)) continue;
