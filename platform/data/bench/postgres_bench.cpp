@@ -388,7 +388,7 @@ void stations(benchmark::State& state, bool postgres) {
         const std::string url = server_url();
         const char* values[] = {url.c_str(), nullptr};
         PGconn* c = PQconnectdbParams(keys, values, 1);
-        ok(PQexec(c, ("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+        ok(PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
         PQfinish(c);
     }
 }
