@@ -529,13 +529,15 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
     for (const auto& [name, sql] : indexes) signature += ";" + sql;
 
     if (!schema_loaded_) {
-        // Read once per connection; created under the lock below when missing.
-        Result r = run("SELECT name, signature FROM \"_qal_schema\"");
-        if (r.ok()) {
+        // Read once per connection; made under the lock below when missing (asked first, as a
+        // failed statement would end an open transaction).
+        Result present = run("SELECT to_regclass('\"_qal_schema\"') IS NOT NULL");
+        if (!present.ok()) return failure(present);
+        if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") == 0) {
+            Result r = run("SELECT name, signature FROM \"_qal_schema\"");
+            if (!r.ok()) return failure(r);
             for (int i = 0; i < r.rows(); ++i) signatures_[PQgetvalue(r.r, i, 0)] = PQgetvalue(r.r, i, 1);
             schema_loaded_ = true;
-        } else if (in_transaction_) {
-            return failure(r);  // the open transaction cannot go on after an error
         }
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature) return {};
