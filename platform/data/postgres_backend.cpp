@@ -395,7 +395,12 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
         if (file && constraint && table)
             for (const KeyDef& k : file->keys)
                 if (k.unique() && index_name(table, k.name) == constraint) o.key = std::string(k.name);
-    } else if (state == "55P03" || state == "40P01" || state == "40001" || state == "55006") {
+    } else if (state == "55P03") {
+        // The company lock (or a row another station is writing) was not had in time.
+        o.code = kFileLocked;
+        o.driver_code = kBusyCode;
+        o.driver_message = kBusyMessage;
+    } else if (state == "40P01" || state == "40001" || state == "55006") {
         o.code = kFileLocked;
     } else if (state == "42501") {
         o.code = kAccessDenied;

@@ -77,7 +77,9 @@ TEST_P(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabas
         data::Transaction t({&Access_Line()}, 1);
         EXPECT_FALSE(t.active());
         EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
-        EXPECT_NE(data::fileerror(), "");
+        // The same refusal whichever backend keeps the company.
+        EXPECT_EQ(data::fileerror(), "database is locked");
+        EXPECT_EQ(data::fileerrorcode(), "5");
     }
     EXPECT_EQ(ExitCode(child), 0);
     data::Transaction later({&Access_Line()}, 5);
