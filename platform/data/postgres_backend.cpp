@@ -322,6 +322,8 @@ class PostgresBackend final : public Backend {
     Outcome failure(const Result& r, const FileDef* file = nullptr) const;
     // A statement with bound parameters, prepared on first use.
     Result execute(const std::string& sql, Params& params);
+    // The same inside the open transaction, undone alone when it fails.
+    Result guarded(const std::string& sql, Params& params);
 
   private:
     enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
@@ -686,20 +688,43 @@ Outcome PostgresBackend::update(const FileDef& file, std::int64_t row, const voi
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
     p.add(row);
     // Inside a transaction a refused update must leave the transaction usable, as in the
-    // embedded engine: the statement gets a savepoint of its own.
-    const bool guarded = in_transaction_;
-    if (guarded)
-        if (Outcome o = exec("SAVEPOINT qal_statement"); !o.ok()) return o;
-    Result r = execute(op_sql(file, kUpdate, 0), p);
-    if (!r.ok()) {
-        Outcome o = failure(r, &file);
-        if (guarded) (void)run("ROLLBACK TO SAVEPOINT qal_statement; RELEASE SAVEPOINT qal_statement");
-        return o;
-    }
-    if (guarded)
-        if (Outcome o = exec("RELEASE SAVEPOINT qal_statement"); !o.ok()) return o;
+    // embedded engine: the statement gets a savepoint of its own, sent with it in one exchange.
+    Result r = in_transaction_ ? guarded(op_sql(file, kUpdate, 0), p) : execute(op_sql(file, kUpdate, 0), p);
+    if (!r.ok()) return failure(r, &file);
     if (std::strcmp(PQcmdTuples(r.r), "0") == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     return {};
+}
+
+Result PostgresBackend::guarded(const std::string& sql, Params& params) {
+    auto it = prepared_.find(sql);
+    if (it == prepared_.end()) {
+        const std::string name = "q" + std::to_string(prepared_.size() + 1);
+        Result p(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
+        if (!p.ok()) return p;
+        it = prepared_.emplace(sql, name).first;
+    }
+    if (PQenterPipelineMode(conn_) != 1) return Result();
+    const bool sent =
+        PQsendQueryParams(conn_, "SAVEPOINT qal_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0) == 1 &&
+        PQsendQueryParams(conn_, "RELEASE SAVEPOINT qal_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQpipelineSync(conn_) == 1;
+    Result results[3];
+    if (sent) {
+        for (Result& result : results) {
+            while (PGresult* got = PQgetResult(conn_)) {
+                if (!result.r) result.r = got;
+                else PQclear(got);
+            }
+        }
+    }
+    // Up to the end of the exchange, then back to one statement at a time.
+    for (int guard = 0; guard < 16 && PQexitPipelineMode(conn_) != 1; ++guard)
+        if (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+    if (!sent || !results[0].ok()) return sent ? std::move(results[0]) : Result();
+    if (!results[1].ok()) (void)run("ROLLBACK TO SAVEPOINT qal_statement; RELEASE SAVEPOINT qal_statement");
+    else if (!results[2].ok()) return std::move(results[2]);
+    return std::move(results[1]);
 }
 
 Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {

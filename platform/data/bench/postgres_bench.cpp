@@ -284,6 +284,65 @@ void BM_FilteredViewKeyOrder_RawLibpq(benchmark::State& state) {
 }
 BENCHMARK(BM_FilteredViewKeyOrder_RawLibpq)->Unit(benchmark::kMillisecond);
 
+// The posting loop: walk a file in key order and write each row back, in one transaction.
+constexpr std::uint32_t kUpdates = 10000;
+
+void BM_UpdateWhileWalking_Module(benchmark::State& state) {
+    if (skip_without_server(state)) return;
+    company().load(kRows);
+    auto& f = Access_TimeLine();
+    int round = 0;
+    for (auto _ : state) {
+        const std::string memo = "posted " + std::to_string(++round);
+        data::UnitOfWork t({&f});
+        f.Set(TL_KEYTIMESHEET);
+        for (std::uint32_t n = 0; n < kUpdates; ++n) {
+            if (f.Next() != Level::Benign) state.SkipWithError("short");
+            TL.Memo = memo;
+            if (f.TryUpdate() != Level::Benign) state.SkipWithError("update failed");
+        }
+        t.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+}
+BENCHMARK(BM_UpdateWhileWalking_Module)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateWhileWalking_RawLibpq(benchmark::State& state) {
+    if (skip_without_server(state)) return;
+    Company& c = company();
+    c.load(kRows);
+    ok(PQprepare(c.raw, "update",
+                 "UPDATE raw SET LineID=$1, TimesheetID=$2, EmployeeID=$3, Date=$4, RecordType=$5, JobID=$6, "
+                 "CostCode=$7, Category=$8, Certified=$9, Account=$10, WCState=$11, WCID=$12, Hours=$13, "
+                 "OvertimeHours=$14, Rate=$15, OvertimeRate=$16, Amount=$17, OvertimeAmount=$18, Memo=$19 WHERE "
+                 "LineID=$20",
+                 0, nullptr));
+    TimeLine r;
+    RawRow row;
+    int round = 0;
+    for (auto _ : state) {
+        const std::string memo = "posted " + std::to_string(++round);
+        ok(PQexec(c.raw, "BEGIN"));
+        PGresult* walk = PQexec(c.raw, "SELECT * FROM raw ORDER BY TimesheetID, Date LIMIT 10000");
+        for (int i = 0, rows = PQntuples(walk); i < rows; ++i) {
+            read_raw(walk, i, r);
+            r.Memo = memo;
+            row.bind(r);
+            const std::string id = std::to_string(r.LineID);
+            const char* values[20];
+            for (int k = 0; k < 19; ++k) values[k] = row.values[k];
+            values[19] = id.c_str();
+            if (!ok(PQexecPrepared(c.raw, "update", 20, values, nullptr, nullptr, 0)))
+                state.SkipWithError("update failed");
+        }
+        PQclear(walk);
+        ok(PQexec(c.raw, "COMMIT"));
+    }
+    ok(PQexec(c.raw, "DEALLOCATE update"));
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+}
+BENCHMARK(BM_UpdateWhileWalking_RawLibpq)->Unit(benchmark::kMillisecond);
+
 void BM_FirstPageOfMillion_Module(benchmark::State& state) {
     if (skip_without_server(state)) return;
     company().load(kBigRows);

@@ -149,6 +149,8 @@ TEST_P(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
         ASSERT_EQ(t.Commit(), Level::Benign);
     }
     auto& f = Access_Line();
+    // The thread's file keeps counting across companies (each backend's case runs on this thread).
+    const auto read_before = f.RowsRead();
     LIN.PersonID = 7;
     LIN.Date = 0;
     f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE);
@@ -159,7 +161,7 @@ TEST_P(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
         ++n;
     }
     EXPECT_EQ(n, 1000);
-    EXPECT_LE(f.RowsRead(), 1300);
+    EXPECT_LE(f.RowsRead() - read_before, 1300);
 
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);

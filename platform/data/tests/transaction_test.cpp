@@ -153,6 +153,25 @@ TEST_P(TransactionTest, AFailedWriteKeepsWhatWasWrittenBefore) {
     EXPECT_EQ(Access_Line().Records(), 1);
 }
 
+// A write refused inside a transaction leaves the transaction's other work to commit.
+TEST_P(TransactionTest, ARefusedUpdateInsideATransactionLeavesItUsable) {
+    data::Transaction t({&Access_Line()}, 5);
+    ASSERT_TRUE(t.active());
+    AddLine(1);
+    const std::uint32_t first = LIN.LineID;
+    AddLine(2);
+    LIN.LineID = first;  // the key of the first line
+    EXPECT_EQ(Access_Line().TryUpdate(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
+    EXPECT_EQ(data::errorfile(), "LIN:KEYLINEID");
+    Access_Line().Clear();
+    LIN.LineID = first;
+    EXPECT_EQ(Access_Line().TryInsert(), Level::Fatal);  // and a refused insert
+    AddLine(3);
+    ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    EXPECT_EQ(Access_Line().Records(), 3);
+}
+
 QAL_ON_EVERY_BACKEND(TransactionTest);
 
 }  // namespace
