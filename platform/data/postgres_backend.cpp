@@ -324,6 +324,14 @@ class PostgresBackend final : public Backend {
     Result execute(const std::string& sql, Params& params);
     // The same inside the open transaction, undone alone when it fails.
     Result guarded(const std::string& sql, Params& params);
+    // Statements sent together and answered in one exchange with the server: each one's
+    // result (after a failure, the later ones answer as aborted). Those with params are
+    // prepared on first use; the others hold no outside value.
+    struct Step {
+        std::string sql;
+        Params* params = nullptr;
+    };
+    std::vector<Result> exchange(const std::vector<Step>& steps);
 
   private:
     enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
@@ -695,21 +703,30 @@ Outcome PostgresBackend::update(const FileDef& file, std::int64_t row, const voi
     return {};
 }
 
-Result PostgresBackend::guarded(const std::string& sql, Params& params) {
-    auto it = prepared_.find(sql);
-    if (it == prepared_.end()) {
-        const std::string name = "q" + std::to_string(prepared_.size() + 1);
-        Result p(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
-        if (!p.ok()) return p;
-        it = prepared_.emplace(sql, name).first;
+std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
+    std::vector<Result> results(steps.size());
+    std::vector<const std::string*> names(steps.size(), nullptr);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i].params) continue;
+        auto it = prepared_.find(steps[i].sql);
+        if (it == prepared_.end()) {
+            const std::string name = "q" + std::to_string(prepared_.size() + 1);
+            Result p(PQprepare(conn_, name.c_str(), steps[i].sql.c_str(), 0, nullptr));
+            if (!p.ok()) {
+                results[i] = std::move(p);
+                return results;
+            }
+            it = prepared_.emplace(steps[i].sql, name).first;
+        }
+        names[i] = &it->second;
     }
-    if (PQenterPipelineMode(conn_) != 1) return Result();
-    const bool sent =
-        PQsendQueryParams(conn_, "SAVEPOINT qal_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-        PQsendQueryPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0) == 1 &&
-        PQsendQueryParams(conn_, "RELEASE SAVEPOINT qal_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-        PQpipelineSync(conn_) == 1;
-    Result results[3];
+    if (PQenterPipelineMode(conn_) != 1) return results;
+    bool sent = true;
+    for (std::size_t i = 0; i < steps.size() && sent; ++i)
+        sent = names[i] ? PQsendQueryPrepared(conn_, names[i]->c_str(), steps[i].params->size(),
+                                              steps[i].params->values(), nullptr, nullptr, 0) == 1
+                        : PQsendQueryParams(conn_, steps[i].sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && PQpipelineSync(conn_) == 1;
     if (sent) {
         for (Result& result : results) {
             while (PGresult* got = PQgetResult(conn_)) {
@@ -719,12 +736,17 @@ Result PostgresBackend::guarded(const std::string& sql, Params& params) {
         }
     }
     // Up to the end of the exchange, then back to one statement at a time.
-    for (int guard = 0; guard < 16 && PQexitPipelineMode(conn_) != 1; ++guard)
+    for (int guard = 0; guard < 64 && PQexitPipelineMode(conn_) != 1; ++guard)
         if (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
-    if (!sent || !results[0].ok()) return sent ? std::move(results[0]) : Result();
-    if (!results[1].ok()) (void)run("ROLLBACK TO SAVEPOINT qal_statement; RELEASE SAVEPOINT qal_statement");
-    else if (!results[2].ok()) return std::move(results[2]);
-    return std::move(results[1]);
+    return results;
+}
+
+Result PostgresBackend::guarded(const std::string& sql, Params& params) {
+    std::vector<Result> r = exchange({{"SAVEPOINT qal_statement"}, {sql, &params}, {"RELEASE SAVEPOINT qal_statement"}});
+    if (!r[0].ok()) return std::move(r[0]);
+    if (!r[1].ok()) (void)run("ROLLBACK TO SAVEPOINT qal_statement; RELEASE SAVEPOINT qal_statement");
+    else if (!r[2].ok()) return std::move(r[2]);
+    return std::move(r[1]);
 }
 
 Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
@@ -1095,25 +1117,25 @@ Outcome PostgresBackend::begin(int wait_ms) {
     settle();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
     // The company-wide lock stands for the embedded engine's database write lock: one writer's
-    // transaction at a time, others wait up to wait_ms for it.
+    // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
     const int wait = wait_ms > 0 ? wait_ms : 0;
-    if (Outcome o = exec("BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL lock_timeout = " + std::to_string(wait)); !o.ok()) {
-        (void)run("ROLLBACK");
-        o.code = kTransactionFailed;
-        return o;
-    }
     Params p;
     p.add(lock_key_);
-    Result r = wait > 0 ? execute("SELECT pg_advisory_xact_lock($1::bigint), TRUE", p)
-                        : execute("SELECT NULL, pg_try_advisory_xact_lock($1::bigint)", p);
-    const bool locked = r.ok() && r.rows() == 1 && std::strcmp(PQgetvalue(r.r, 0, 1), "t") == 0;
+    std::vector<Result> r =
+        exchange({{"BEGIN ISOLATION LEVEL READ COMMITTED"},
+                  {"SET LOCAL lock_timeout = " + std::to_string(wait)},
+                  {wait > 0 ? "SELECT pg_advisory_xact_lock($1::bigint), TRUE" : "SELECT NULL, pg_try_advisory_xact_lock($1::bigint)", &p},
+                  {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)}});
+    const Result& lock = r[2];
+    const bool locked = lock.ok() && lock.rows() == 1 && std::strcmp(PQgetvalue(lock.r, 0, 1), "t") == 0;
     Outcome o;
-    if (!locked) {
-        const bool busy = !r.ok() ? r.sqlstate() == "55P03" : true;
-        o = busy ? Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}} : failure(r);
-        o.code = kTransactionFailed;
-    } else {
-        o = exec("SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs));
+    if (!r[0].ok() || !r[1].ok()) {
+        o = failure(r[0].ok() ? r[1] : r[0]);
+    } else if (!locked) {
+        // Not had in time (or, without a wait, not free): the embedded engine's busy refusal.
+        o = !lock.ok() && lock.sqlstate() != "55P03" ? failure(lock) : Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
+    } else if (!r[3].ok()) {
+        o = failure(r[3]);
     }
     if (!o.ok()) {
         (void)run("ROLLBACK");
