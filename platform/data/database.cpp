@@ -77,7 +77,8 @@ std::string ini_path(const std::string& folder) {
 bool valid_schema(std::string_view s) {
     if (s.empty() || s.size() > 63 || (s[0] >= '0' && s[0] <= '9')) return false;
     for (char c : s)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
     return true;
 }
 
@@ -96,7 +97,7 @@ bool url_has_password(const std::string& url, bool& valid) {
 
 // The first line of a file only its owner (this user) may read or write.
 bool read_password_file(const std::string& path, std::string& password, std::string& why) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         why = "the database password file " + path + " cannot be read: " + std::strerror(errno);
         return false;
@@ -168,15 +169,17 @@ bool read_connection(const std::string& folder, CompanyConnection& out, std::str
     out.pg.url = ini.read(kDatabaseSection, "URL");
     out.pg.schema = ini.read(kDatabaseSection, "Schema", "public");
     if (ini.find(kDatabaseSection, "Password")) {
-        why = "the company's INI file holds a database password in clear; keep it in a password file readable "
-              "only by its owner (PasswordFile=) or in the environment (PGPASSWORD)";
+        why =
+            "the company's INI file holds a database password in clear; keep it in a password file readable "
+            "only by its owner (PasswordFile=) or in the environment (PGPASSWORD)";
         return false;
     }
     bool valid = true;
     if (out.pg.url.empty() || url_has_password(out.pg.url, valid)) {
-        why = out.pg.url.empty() ? "the company's database URL is missing"
-                                 : "the company's database URL holds a password in clear; keep it in a password "
-                                   "file readable only by its owner (PasswordFile=) or in the environment (PGPASSWORD)";
+        why = out.pg.url.empty()
+                  ? "the company's database URL is missing"
+                  : "the company's database URL holds a password in clear; keep it in a password "
+                    "file readable only by its owner (PasswordFile=) or in the environment (PGPASSWORD)";
         return false;
     }
     if (!valid) {
@@ -184,7 +187,8 @@ bool read_connection(const std::string& folder, CompanyConnection& out, std::str
         return false;
     }
     if (!valid_schema(out.pg.schema)) {
-        why = "the company's database schema \"" + out.pg.schema + "\" is not a plain name (letters, digits, _)";
+        why = "the company's database schema \"" + out.pg.schema +
+              "\" is not a plain name (letters, digits, _)";
         return false;
     }
     if (const std::string file = ini.read(kDatabaseSection, "PasswordFile"); !file.empty())
@@ -208,8 +212,8 @@ bool write_postgres_connection(const std::string& folder, const std::string& url
         return false;
     }
     const IniFile ini(ini_path(folder));
-    for (const auto& [key, value] : {std::pair<const char*, std::string>{"Engine", "PostgreSQL"}, {"URL", url},
-                                     {"Schema", schema}}) {
+    for (const auto& [key, value] :
+         {std::pair<const char*, std::string>{"Engine", "PostgreSQL"}, {"URL", url}, {"Schema", schema}}) {
         if (auto w = ini.write(kDatabaseSection, key, value); !w.ok()) {
             why = w.message;
             return false;
@@ -378,18 +382,23 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         return false;
     };
     for (const FileDef* f : declared_files()) {
-        if (Outcome e = source->ensure_file(*f); !e.ok()) return fail(std::string(f->name) + ": " + outcome_text(e));
-        if (Outcome e = target->ensure_file(*f); !e.ok()) return fail(std::string(f->name) + ": " + outcome_text(e));
+        if (Outcome e = source->ensure_file(*f); !e.ok())
+            return fail(std::string(f->name) + ": " + outcome_text(e));
+        if (Outcome e = target->ensure_file(*f); !e.ok())
+            return fail(std::string(f->name) + ": " + outcome_text(e));
         std::int64_t rows = 0;
-        if (Outcome e = target->count(*f, rows); !e.ok()) return fail(std::string(f->name) + ": " + outcome_text(e));
+        if (Outcome e = target->count(*f, rows); !e.ok())
+            return fail(std::string(f->name) + ": " + outcome_text(e));
         if (rows)
             return fail("the company in " + to + " already holds data (" + std::string(f->name) +
                         "); copy into a new company");
     }
     // The source is held still (no other station writes) while it is read, and the copy is
     // written whole or not at all.
-    if (Outcome e = source->begin(kCopyWaitMs); !e.ok()) return fail("the company in " + from + " is busy: " + outcome_text(e));
-    if (Outcome e = target->begin(kCopyWaitMs); !e.ok()) return fail("the company in " + to + " is busy: " + outcome_text(e));
+    if (Outcome e = source->begin(kCopyWaitMs); !e.ok())
+        return fail("the company in " + from + " is busy: " + outcome_text(e));
+    if (Outcome e = target->begin(kCopyWaitMs); !e.ok())
+        return fail("the company in " + to + " is busy: " + outcome_text(e));
     for (const FileDef* f : declared_files()) {
         RecordBuffer record(*f);
         Outcome written;
@@ -402,7 +411,8 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         if (!written.ok()) return fail(std::string(f->name) + ": " + outcome_text(written));
         ++report.files;
     }
-    if (Outcome e = target->commit(); !e.ok()) return fail("the copy could not be committed: " + outcome_text(e));
+    if (Outcome e = target->commit(); !e.ok())
+        return fail("the copy could not be committed: " + outcome_text(e));
     std::int64_t compared = 0;
     const std::string differs = compare_companies(*source, *target, &compared);
     (void)source->rollback();
@@ -419,7 +429,8 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
     // The company's own settings come along; the target keeps its database setting.
     for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
         const auto& path = entry.path();
-        if (!entry.is_regular_file(ec) || path.extension() != ".ini" || path.filename() == kCompanyIniName) continue;
+        if (!entry.is_regular_file(ec) || path.extension() != ".ini" || path.filename() == kCompanyIniName)
+            continue;
         std::filesystem::copy_file(path, std::filesystem::path(to) / path.filename(),
                                    std::filesystem::copy_options::skip_existing, ec);
         if (ec) {

@@ -6,7 +6,6 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
-
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +114,8 @@ std::string column_type(const FieldDef& f) {
         case FieldType::Real:
             return "double precision NOT NULL DEFAULT 0";
         case FieldType::Decimal:
-            return f.decimal_as_text() ? "text COLLATE \"C\" NOT NULL DEFAULT '0'" : "bigint NOT NULL DEFAULT 0";
+            return f.decimal_as_text() ? "text COLLATE \"C\" NOT NULL DEFAULT '0'"
+                                       : "bigint NOT NULL DEFAULT 0";
         default:
             return "bigint NOT NULL DEFAULT 0";
     }
@@ -169,7 +169,8 @@ class Params {
                 add(std::to_string(c.integer));
                 return;
             case Cell::Kind::Real:
-                add(k == Kind::Integer ? std::to_string(static_cast<std::int64_t>(c.real)) : real_text(c.real));
+                add(k == Kind::Integer ? std::to_string(static_cast<std::int64_t>(c.real))
+                                       : real_text(c.real));
                 return;
             case Cell::Kind::Text:
             case Cell::Kind::Blob:
@@ -195,7 +196,8 @@ class Params {
     int size() const { return static_cast<int>(texts_.size()); }
     const char* const* values() {
         pointers_.clear();
-        for (std::size_t i = 0; i < texts_.size(); ++i) pointers_.push_back(null_[i] ? nullptr : texts_[i].c_str());
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            pointers_.push_back(null_[i] ? nullptr : texts_[i].c_str());
         return pointers_.data();
     }
 
@@ -386,7 +388,7 @@ class PostgresBackend final : public Backend {
     bool schema_loaded_ = false;
     bool renumbering_ = false;  // the last insert lost its auto-number to another station
     bool numbering_ = false;    // the lock is held from a next number to its insert
-    std::map<std::string, std::string> signatures_;  // table: signature, as recorded
+    std::map<std::string, std::string> signatures_;          // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
 };
@@ -432,7 +434,8 @@ Result PostgresBackend::execute(const std::string& sql, Params& params) {
         if (!p.ok()) return p;
         it = prepared_.emplace(sql, name).first;
     }
-    return Result(PQexecPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
+    return Result(
+        PQexecPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
 }
 
 std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) const {
@@ -460,29 +463,32 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
             // A duplicate leaves an open transaction usable, as in the embedded engine.
             const std::string tail = " ON CONFLICT DO NOTHING RETURNING " + std::string(kRowColumn);
             if (!locked) return "INSERT INTO " + table + "(" + names + ") VALUES(" + marks + ")" + tail;
-            return "WITH company_lock AS MATERIALIZED (SELECT pg_advisory_xact_lock($1::bigint)) INSERT INTO " + table +
-                   "(" + names + ") SELECT " + marks + " FROM company_lock" + tail;
+            return "WITH company_lock AS MATERIALIZED (SELECT pg_advisory_xact_lock($1::bigint)) INSERT "
+                   "INTO " +
+                   table + "(" + names + ") SELECT " + marks + " FROM company_lock" + tail;
         }
         case kUpdate: {
             std::string sets;
             int n = 0;
             for (const Column& c : cols)
                 sets += (sets.empty() ? "" : ", ") + quote(c.name) + " = " + mark(++n, file.fields[c.field]);
-            return "UPDATE " + table + " SET " + sets + " WHERE " + kRowColumn + " = $" + std::to_string(n + 1) +
-                   "::bigint";
+            return "UPDATE " + table + " SET " + sets + " WHERE " + kRowColumn + " = $" +
+                   std::to_string(n + 1) + "::bigint";
         }
         case kErase:
             return "DELETE FROM " + table + " WHERE " + kRowColumn + " = $1::bigint";
         case kRead:
-            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + kRowColumn + " = $1::bigint";
+            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + kRowColumn +
+                   " = $1::bigint";
         case kFind: {
             const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
             std::string where;
             int n = 0;
             for (const KeyPart& p : k.parts)
-                where += (where.empty() ? "" : " AND ") + key_expr(file, k, p) + " = " + mark(++n, file.fields[p.field]);
-            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + where + " ORDER BY " +
-                   key_order(file, k) + " LIMIT 1";
+                where += (where.empty() ? "" : " AND ") + key_expr(file, k, p) + " = " +
+                         mark(++n, file.fields[p.field]);
+            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + where +
+                   " ORDER BY " + key_order(file, k) + " LIMIT 1";
         }
         case kCount:
             return "SELECT count(*) FROM " + table;
@@ -491,9 +497,10 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
             std::string where = "TRUE";
             int n = 0;
             for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
-                where += " AND " + key_expr(file, k, k.parts[i]) + " = " + mark(++n, file.fields[k.parts[i].field]);
-            return "SELECT max(" + quote(file.fields[k.parts.back().field].name) + ") FROM " + table + " WHERE " +
-                   where;
+                where += " AND " + key_expr(file, k, k.parts[i]) + " = " +
+                         mark(++n, file.fields[k.parts[i].field]);
+            return "SELECT max(" + quote(file.fields[k.parts.back().field].name) + ") FROM " + table +
+                   " WHERE " + where;
         }
     }
     return {};
@@ -512,7 +519,8 @@ Outcome PostgresBackend::in_own_transaction(const std::function<Outcome()>& work
 }
 
 Outcome PostgresBackend::ensure_schema_table() {
-    Outcome o = exec("CREATE TABLE IF NOT EXISTS \"_qal_schema\"(name text PRIMARY KEY, signature text NOT NULL)");
+    Outcome o =
+        exec("CREATE TABLE IF NOT EXISTS \"_qal_schema\"(name text PRIMARY KEY, signature text NOT NULL)");
     if (!o.ok() || schema_loaded_) return o;
     Result r = run("SELECT name, signature FROM \"_qal_schema\"");
     if (!r.ok()) return failure(r);
@@ -528,14 +536,16 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
 
     // Row numbers come from a sequence and are never used twice, so a row number read earlier
     // cannot come to name a row another station added since.
-    std::string create = "CREATE TABLE " + table + "(" + kRowColumn + " bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
-    for (const Column& c : columns_of(file)) create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
+    std::string create =
+        "CREATE TABLE " + table + "(" + kRowColumn + " bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
+    for (const Column& c : columns_of(file))
+        create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
     create += ")";
     std::vector<std::pair<std::string, std::string>> indexes;  // name, sql
     for (const KeyDef& k : file.keys) {
         const std::string name = index_name(table_name, k.name);
-        std::string sql = std::string(k.unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quote(name) + " ON " +
-                          table + "(";
+        std::string sql = std::string(k.unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quote(name) +
+                          " ON " + table + "(";
         for (std::size_t i = 0; i < k.parts.size(); ++i)
             sql += (i ? ", " : "") + key_expr(file, k, k.parts[i]) + (k.parts[i].descending ? " DESC" : "");
         indexes.emplace_back(name, sql + ")");
@@ -577,7 +587,8 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
             Params p;
             p.add(table_name);
             Result r = execute(
-                "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() AND "
+                "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                "AND "
                 "table_name = $1::text",
                 p);
             if (!r.ok()) return failure(r);
@@ -654,7 +665,8 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
         p.add(table_name);
         p.add(signature);
         Result r = execute(
-            "INSERT INTO \"_qal_schema\"(name, signature) VALUES($1::text, $2::text) ON CONFLICT (name) DO UPDATE "
+            "INSERT INTO \"_qal_schema\"(name, signature) VALUES($1::text, $2::text) ON CONFLICT (name) DO "
+            "UPDATE "
             "SET signature = EXCLUDED.signature",
             p);
         if (!r.ok()) return failure(r);
@@ -671,14 +683,18 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
     Result r = execute(op_sql(file, locked ? kInsertLocked : kInsert, 0), p);
     const bool inserted = r.ok() && r.rows() == 1;
     if (inserted) row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
-    Outcome o = !r.ok() ? failure(r, &file) : inserted ? Outcome{} : Outcome{kDuplicateKey, "23505", "duplicate key value violates unique constraint", {}};
+    Outcome o = !r.ok() ? failure(r, &file)
+                : inserted
+                    ? Outcome{}
+                    : Outcome{kDuplicateKey, "23505", "duplicate key value violates unique constraint", {}};
     if (!inserted && r.ok()) {
         // Refused by a unique key: name the key as the embedded engine does.
         void* scratch = file.ops.create();
         for (std::size_t k = 0; k < file.keys.size() && o.key.empty(); ++k) {
             if (!file.keys[k].unique()) continue;
             std::int64_t found = 0;
-            if (find(file, static_cast<int>(k), record, scratch, found).ok()) o.key = std::string(file.keys[k].name);
+            if (find(file, static_cast<int>(k), record, scratch, found).ok())
+                o.key = std::string(file.keys[k].name);
         }
         file.ops.destroy(scratch);
     }
@@ -725,13 +741,16 @@ std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
     for (std::size_t i = 0; i < steps.size() && sent; ++i)
         sent = names[i] ? PQsendQueryPrepared(conn_, names[i]->c_str(), steps[i].params->size(),
                                               steps[i].params->values(), nullptr, nullptr, 0) == 1
-                        : PQsendQueryParams(conn_, steps[i].sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+                        : PQsendQueryParams(conn_, steps[i].sql.c_str(), 0, nullptr, nullptr, nullptr,
+                                            nullptr, 0) == 1;
     sent = sent && PQpipelineSync(conn_) == 1;
     if (sent) {
         for (Result& result : results) {
             while (PGresult* got = PQgetResult(conn_)) {
-                if (!result.r) result.r = got;
-                else PQclear(got);
+                if (!result.r)
+                    result.r = got;
+                else
+                    PQclear(got);
             }
         }
     }
@@ -742,10 +761,13 @@ std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
 }
 
 Result PostgresBackend::guarded(const std::string& sql, Params& params) {
-    std::vector<Result> r = exchange({{"SAVEPOINT qal_statement"}, {sql, &params}, {"RELEASE SAVEPOINT qal_statement"}});
+    std::vector<Result> r =
+        exchange({{"SAVEPOINT qal_statement"}, {sql, &params}, {"RELEASE SAVEPOINT qal_statement"}});
     if (!r[0].ok()) return std::move(r[0]);
-    if (!r[1].ok()) (void)run("ROLLBACK TO SAVEPOINT qal_statement; RELEASE SAVEPOINT qal_statement");
-    else if (!r[2].ok()) return std::move(r[2]);
+    if (!r[1].ok())
+        (void)run("ROLLBACK TO SAVEPOINT qal_statement; RELEASE SAVEPOINT qal_statement");
+    else if (!r[2].ok())
+        return std::move(r[2]);
     return std::move(r[1]);
 }
 
@@ -789,8 +811,8 @@ Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_valu
     return {};
 }
 
-std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& params, std::vector<int>& offsets,
-                                       std::vector<Kind>& order_kinds) const {
+std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& params,
+                                       std::vector<int>& offsets, std::vector<Kind>& order_kinds) const {
     std::vector<const FileDef*> tables{q.file};
     for (const JoinDef& j : q.joins) tables.push_back(j.file);
     auto alias = [](int t) { return "t" + std::to_string(t); };
@@ -799,7 +821,8 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     auto kind = [&](const ColumnRef& c) { return kind_of(field_of(c)); };
     auto column = [&](const ColumnRef& c) {
         const FileDef& f = *tables[c.table];
-        const std::string& name = columns_of(f)[static_cast<std::size_t>(column_index(f, c.field, c.element))].name;
+        const std::string& name =
+            columns_of(f)[static_cast<std::size_t>(column_index(f, c.field, c.element))].name;
         std::string e = alias(c.table) + "." + quote(name);
         if (outer(c.table)) e = "COALESCE(" + e + (kind(c) == Kind::Text ? ", '')" : ", 0)");
         return e;
@@ -838,7 +861,8 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
             const FileDef& jf = *jd.file;
             const JoinLink& link = jd.links[l];
             sql += (l ? " AND " : "") + a + "." +
-                   quote(columns_of(jf)[static_cast<std::size_t>(column_index(jf, link.joined.field, link.joined.element))]
+                   quote(columns_of(jf)[static_cast<std::size_t>(
+                                            column_index(jf, link.joined.field, link.joined.element))]
                              .name) +
                    " = " + column(link.source);
         }
@@ -848,7 +872,8 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     std::vector<std::string> where;
     if (q.only_row) {
         params.add(*q.only_row);
-        where.push_back("t0." + std::string(kRowColumn) + " = $" + std::to_string(params.size()) + "::bigint");
+        where.push_back("t0." + std::string(kRowColumn) + " = $" + std::to_string(params.size()) +
+                        "::bigint");
     }
     for (std::size_t i = 0; i < q.equal.size() && i < q.order.size(); ++i) {
         const OrderPart& p = q.order[i];
@@ -888,7 +913,8 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
             }
             return mark(*p.value, *p.column, p.nocase);
         };
-        if (strict) parts.push_back({"t0." + std::string(kRowColumn), !q.backwards, &row_cell, nullptr, false});
+        if (strict)
+            parts.push_back({"t0." + std::string(kRowColumn), !q.backwards, &row_cell, nullptr, false});
         bool same = true;
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
         if (same) {
@@ -919,7 +945,8 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     for (std::size_t i = 0; i < where.size(); ++i) sql += (i ? " AND " : " WHERE ") + where[i];
     if (counting) return sql;
     sql += " ORDER BY ";
-    for (const OrderPart& p : q.order) sql += order_expr(p) + ((p.descending != q.backwards) ? " DESC, " : ", ");
+    for (const OrderPart& p : q.order)
+        sql += order_expr(p) + ((p.descending != q.backwards) ? " DESC, " : ", ");
     sql += "t0." + std::string(kRowColumn) + (q.backwards ? " DESC" : "");
     if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
     return sql;
@@ -1011,8 +1038,8 @@ Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
         if (Outcome o = exec("DELETE FROM " + quote(to)); !o.ok()) return o;
         std::string names;
         for (const Column& c : columns_of(file)) names += (names.empty() ? "" : ", ") + quote(c.name);
-        return exec("INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
-                        " ORDER BY " + kRowColumn,
+        return exec("INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " +
+                        quote(file.name) + " ORDER BY " + kRowColumn,
                     &file);
     });
 }
@@ -1026,24 +1053,29 @@ Outcome PostgresBackend::backup(const std::string& path) {
     sqlite3* copy = nullptr;
     Outcome o;
     auto copy_failure = [&]() {
-        return Outcome{kDriverError, std::to_string(copy ? sqlite3_errcode(copy) : 0),
-                       copy ? sqlite3_errmsg(copy) : "cannot create the copy", {}};
+        return Outcome{kDriverError,
+                       std::to_string(copy ? sqlite3_errcode(copy) : 0),
+                       copy ? sqlite3_errmsg(copy) : "cannot create the copy",
+                       {}};
     };
     auto copy_exec = [&](const std::string& sql) {
-        return sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? Outcome{} : copy_failure();
+        return sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? Outcome{}
+                                                                                       : copy_failure();
     };
     const bool own = !in_transaction_;
     if (own)
         if (Outcome b = exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); !b.ok()) return b;
-    if (sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         o = copy_failure();
     if (o.ok()) o = copy_exec("BEGIN");
     Result tables;
     if (o.ok()) {
-        tables = run("SELECT c.table_name, c.column_name, c.data_type FROM information_schema.columns c JOIN "
-                     "information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
-                     "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE' ORDER BY "
-                     "c.table_name, c.ordinal_position");
+        tables = run(
+            "SELECT c.table_name, c.column_name, c.data_type FROM information_schema.columns c JOIN "
+            "information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+            "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE' ORDER BY "
+            "c.table_name, c.ordinal_position");
         if (!tables.ok()) o = failure(tables);
     }
     for (int i = 0; o.ok() && i < tables.rows();) {
@@ -1084,8 +1116,10 @@ Outcome PostgresBackend::backup(const std::string& path) {
             if (!rows.ok()) o = failure(rows);
         }
         sqlite3_stmt* s = nullptr;
-        if (o.ok() && sqlite3_prepare_v2(copy, ("INSERT INTO " + quote(table) + "(" + list + ") VALUES(" + marks + ")").c_str(),
-                                         -1, &s, nullptr) != SQLITE_OK)
+        if (o.ok() &&
+            sqlite3_prepare_v2(
+                copy, ("INSERT INTO " + quote(table) + "(" + list + ") VALUES(" + marks + ")").c_str(), -1,
+                &s, nullptr) != SQLITE_OK)
             o = copy_failure();
         for (int r = 0; o.ok() && r < rows.rows(); ++r) {
             for (std::size_t c = 0; c < names.size(); ++c) {
@@ -1097,7 +1131,8 @@ Outcome PostgresBackend::backup(const std::string& path) {
                 } else if (kinds[c] == Kind::Real) {
                     sqlite3_bind_double(s, ci + 1, std::strtod(PQgetvalue(rows.r, r, ci), nullptr));
                 } else {
-                    sqlite3_bind_text(s, ci + 1, PQgetvalue(rows.r, r, ci), PQgetlength(rows.r, r, ci), SQLITE_STATIC);
+                    sqlite3_bind_text(s, ci + 1, PQgetvalue(rows.r, r, ci), PQgetlength(rows.r, r, ci),
+                                      SQLITE_STATIC);
                 }
             }
             if (sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
@@ -1121,11 +1156,12 @@ Outcome PostgresBackend::begin(int wait_ms) {
     const int wait = wait_ms > 0 ? wait_ms : 0;
     Params p;
     p.add(lock_key_);
-    std::vector<Result> r =
-        exchange({{"BEGIN ISOLATION LEVEL READ COMMITTED"},
-                  {"SET LOCAL lock_timeout = " + std::to_string(wait)},
-                  {wait > 0 ? "SELECT pg_advisory_xact_lock($1::bigint), TRUE" : "SELECT NULL, pg_try_advisory_xact_lock($1::bigint)", &p},
-                  {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)}});
+    std::vector<Result> r = exchange({{"BEGIN ISOLATION LEVEL READ COMMITTED"},
+                                      {"SET LOCAL lock_timeout = " + std::to_string(wait)},
+                                      {wait > 0 ? "SELECT pg_advisory_xact_lock($1::bigint), TRUE"
+                                                : "SELECT NULL, pg_try_advisory_xact_lock($1::bigint)",
+                                       &p},
+                                      {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)}});
     const Result& lock = r[2];
     const bool locked = lock.ok() && lock.rows() == 1 && std::strcmp(PQgetvalue(lock.r, 0, 1), "t") == 0;
     Outcome o;
@@ -1133,7 +1169,9 @@ Outcome PostgresBackend::begin(int wait_ms) {
         o = failure(r[0].ok() ? r[1] : r[0]);
     } else if (!locked) {
         // Not had in time (or, without a wait, not free): the embedded engine's busy refusal.
-        o = !lock.ok() && lock.sqlstate() != "55P03" ? failure(lock) : Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
+        o = !lock.ok() && lock.sqlstate() != "55P03"
+                ? failure(lock)
+                : Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
     } else if (!r[3].ok()) {
         o = failure(r[3]);
     }
@@ -1158,7 +1196,8 @@ Outcome PostgresBackend::commit() {
     }
     // The server answers a commit of a transaction an error spoilt by rolling it back.
     if (std::strcmp(PQcmdStatus(r.r), "COMMIT") != 0)
-        return Outcome{kTransactionFailed, "25P02", "the transaction was rolled back after an earlier error", {}};
+        return Outcome{
+            kTransactionFailed, "25P02", "the transaction was rolled back after an earlier error", {}};
     return {};
 }
 
@@ -1208,7 +1247,8 @@ std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, O
     }
     PQsetNoticeProcessor(conn, &ignore_notice, nullptr);
     const std::string schema = setting.schema.empty() ? "public" : setting.schema;
-    auto backend = std::make_unique<PostgresBackend>(conn, static_cast<std::int64_t>(fnv1a("qalpr company " + schema)));
+    auto backend =
+        std::make_unique<PostgresBackend>(conn, static_cast<std::int64_t>(fnv1a("qalpr company " + schema)));
     // The company's schema, made on first use; its name goes in as a quoted identifier.
     Params p;
     p.add(schema);
@@ -1218,13 +1258,15 @@ std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, O
         return nullptr;
     }
     const bool make = std::strcmp(PQgetvalue(present.r, 0, 0), "0") == 0;
-    for (const std::string& sql :
-         {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs), std::string("SET client_min_messages = warning"),
-          make ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(), "SET search_path TO " + quote(schema)}) {
+    for (const std::string& sql : {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
+                                   std::string("SET client_min_messages = warning"),
+                                   make ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
+                                   "SET search_path TO " + quote(schema)}) {
         if (sql.empty()) continue;
         Result r = backend->run(sql);
         // Two stations making the schema at once: the loser finds it made.
-        if (!r.ok() && sql.starts_with("CREATE SCHEMA") && (r.sqlstate() == "23505" || r.sqlstate() == "42P06"))
+        if (!r.ok() && sql.starts_with("CREATE SCHEMA") &&
+            (r.sqlstate() == "23505" || r.sqlstate() == "42P06"))
             continue;
         if (!r.ok()) {
             outcome = backend->failure(r);

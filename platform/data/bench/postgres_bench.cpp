@@ -36,11 +36,16 @@ std::string server_url() {
 }
 
 constexpr const char* kRawCreate =
-    "CREATE TABLE IF NOT EXISTS raw(LineID bigint NOT NULL, TimesheetID bigint NOT NULL, EmployeeID bigint NOT "
-    "NULL, Date bigint NOT NULL, RecordType bigint NOT NULL, JobID text COLLATE \"C\" NOT NULL, CostCode text "
-    "COLLATE \"C\" NOT NULL, Category text COLLATE \"C\" NOT NULL, Certified text COLLATE \"C\" NOT NULL, Account "
-    "text COLLATE \"C\" NOT NULL, WCState text COLLATE \"C\" NOT NULL, WCID text COLLATE \"C\" NOT NULL, Hours "
-    "bigint NOT NULL, OvertimeHours bigint NOT NULL, Rate float8 NOT NULL, OvertimeRate float8 NOT NULL, Amount "
+    "CREATE TABLE IF NOT EXISTS raw(LineID bigint NOT NULL, TimesheetID bigint NOT NULL, EmployeeID bigint "
+    "NOT "
+    "NULL, Date bigint NOT NULL, RecordType bigint NOT NULL, JobID text COLLATE \"C\" NOT NULL, CostCode "
+    "text "
+    "COLLATE \"C\" NOT NULL, Category text COLLATE \"C\" NOT NULL, Certified text COLLATE \"C\" NOT NULL, "
+    "Account "
+    "text COLLATE \"C\" NOT NULL, WCState text COLLATE \"C\" NOT NULL, WCID text COLLATE \"C\" NOT NULL, "
+    "Hours "
+    "bigint NOT NULL, OvertimeHours bigint NOT NULL, Rate float8 NOT NULL, OvertimeRate float8 NOT NULL, "
+    "Amount "
     "bigint NOT NULL, OvertimeAmount bigint NOT NULL, Memo text COLLATE \"C\" NOT NULL);"
     "CREATE UNIQUE INDEX IF NOT EXISTS raw_id ON raw(LineID);"
     "CREATE INDEX IF NOT EXISTS raw_sheet ON raw(TimesheetID, Date);";
@@ -59,8 +64,8 @@ struct RawRow {
     const char* values[19];
     void bind(const TimeLine& r) {
         int i = 0;
-        for (std::int64_t v : {std::int64_t{r.LineID}, std::int64_t{r.TimesheetID}, std::int64_t{r.EmployeeID},
-                               std::int64_t{r.Date}, std::int64_t{r.RecordType}})
+        for (std::int64_t v : {std::int64_t{r.LineID}, std::int64_t{r.TimesheetID},
+                               std::int64_t{r.EmployeeID}, std::int64_t{r.Date}, std::int64_t{r.RecordType}})
             text[i++] = std::to_string(v);
         for (const auto* t : {&r.JobID.str(), &r.CostCode.str(), &r.Category.str(), &r.Certified.str(),
                               &r.Account.str(), &r.WCState.str(), &r.WCID.str()})
@@ -237,8 +242,10 @@ void BM_Fetch100kByKey_RawLibpq(benchmark::State& state) {
             const std::string id = std::to_string(1 + rng() % kRows);
             const char* values[] = {id.c_str()};
             PGresult* res = PQexecPrepared(c.raw, "fetch", 1, values, nullptr, nullptr, 0);
-            if (PQntuples(res) != 1) state.SkipWithError("not found");
-            else read_raw(res, 0, r);
+            if (PQntuples(res) != 1)
+                state.SkipWithError("not found");
+            else
+                read_raw(res, 0, r);
             PQclear(res);
         }
     }
@@ -311,12 +318,13 @@ void BM_UpdateWhileWalking_RawLibpq(benchmark::State& state) {
     if (skip_without_server(state)) return;
     Company& c = company();
     c.load(kRows);
-    ok(PQprepare(c.raw, "update",
-                 "UPDATE raw SET LineID=$1, TimesheetID=$2, EmployeeID=$3, Date=$4, RecordType=$5, JobID=$6, "
-                 "CostCode=$7, Category=$8, Certified=$9, Account=$10, WCState=$11, WCID=$12, Hours=$13, "
-                 "OvertimeHours=$14, Rate=$15, OvertimeRate=$16, Amount=$17, OvertimeAmount=$18, Memo=$19 WHERE "
-                 "LineID=$20",
-                 0, nullptr));
+    ok(PQprepare(
+        c.raw, "update",
+        "UPDATE raw SET LineID=$1, TimesheetID=$2, EmployeeID=$3, Date=$4, RecordType=$5, JobID=$6, "
+        "CostCode=$7, Category=$8, Certified=$9, Account=$10, WCState=$11, WCID=$12, Hours=$13, "
+        "OvertimeHours=$14, Rate=$15, OvertimeRate=$16, Amount=$17, OvertimeAmount=$18, Memo=$19 WHERE "
+        "LineID=$20",
+        0, nullptr));
     TimeLine r;
     RawRow row;
     int round = 0;
@@ -362,8 +370,8 @@ void BM_FirstPageOfMillion_RawLibpq(benchmark::State& state) {
     c.load(kBigRows);
     TimeLine r;
     for (auto _ : state) {
-        PGresult* res = PQexecParams(c.raw, "SELECT * FROM raw ORDER BY TimesheetID, Date LIMIT 30", 0, nullptr,
-                                     nullptr, nullptr, nullptr, 0);
+        PGresult* res = PQexecParams(c.raw, "SELECT * FROM raw ORDER BY TimesheetID, Date LIMIT 30", 0,
+                                     nullptr, nullptr, nullptr, nullptr, 0);
         for (int i = 0, rows = PQntuples(res); i < rows; ++i) read_raw(res, i, r);
         PQclear(res);
     }
@@ -437,8 +445,7 @@ void stations(benchmark::State& state, bool postgres) {
     Decimal total;
     Access_TimeLine().Set(TL_KEYLINEID);
     while (Access_TimeLine().Next() == Level::Benign) total = total + TL.Amount;
-    if (total != Decimal::from_parts(edits, 2) || failures)
-        state.SkipWithError("an update was lost");
+    if (total != Decimal::from_parts(edits, 2) || failures) state.SkipWithError("an update was lost");
     state.counters["edits/s"] = benchmark::Counter(static_cast<double>(edits), benchmark::Counter::kIsRate);
     state.counters["retries"] = static_cast<double>(retries.load());
     data::close_thread_connection();
@@ -447,7 +454,9 @@ void stations(benchmark::State& state, bool postgres) {
         const std::string url = server_url();
         const char* values[] = {url.c_str(), nullptr};
         PGconn* c = PQconnectdbParams(keys, values, 1);
-        ok(PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+        ok(PQexec(
+            c,
+            ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
         PQfinish(c);
     }
 }
@@ -455,12 +464,22 @@ void stations(benchmark::State& state, bool postgres) {
 void BM_StationsEditing_Sqlite(benchmark::State& state) {
     stations(state, false);
 }
-BENCHMARK(BM_StationsEditing_Sqlite)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_StationsEditing_Sqlite)
+    ->Arg(2)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 void BM_StationsEditing_Postgres(benchmark::State& state) {
     stations(state, true);
 }
-BENCHMARK(BM_StationsEditing_Postgres)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_StationsEditing_Postgres)
+    ->Arg(2)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The console's report, then each case's time as a multiple of its raw anchor.
 class RatioReporter final : public benchmark::ConsoleReporter {

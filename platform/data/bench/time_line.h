@@ -90,7 +90,6 @@ inline void fill(TimeLine& r, std::uint32_t i) {
     r.Memo = "regular time";
 }
 
-
 constexpr std::uint32_t kRows = 100000;
 constexpr std::uint32_t kBigRows = 1000000;
 

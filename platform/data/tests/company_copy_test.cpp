@@ -29,7 +29,8 @@ class CompanyCopyTest : public DataTest {
     }
     ~CompanyCopyTest() override {
         data::close_thread_connection();
-        for (const std::string& s : schemas_) (void)PostgresSql("public", "DROP SCHEMA IF EXISTS \"" + s + "\" CASCADE");
+        for (const std::string& s : schemas_)
+            (void)PostgresSql("public", "DROP SCHEMA IF EXISTS \"" + s + "\" CASCADE");
     }
     // A new company folder on the given backend; "" when there is no server for it.
     std::string Folder(const std::string& name, Engine engine) {
@@ -81,7 +82,8 @@ TEST_P(CompanyCopyTest, TheCompareFindsAChangedRow) {
     auto original = data::open_company_backend(folder_.path().string(), o);
     auto copied = data::open_company_backend(copy, o);
     ASSERT_TRUE(original && copied) << o.driver_message;
-    EXPECT_NE(data::compare_companies(*original, *copied).find("PRTaxTbl: row 19 differs"), std::string::npos);
+    EXPECT_NE(data::compare_companies(*original, *copied).find("PRTaxTbl: row 19 differs"),
+              std::string::npos);
 }
 
 // The backup before a posting is an embedded database file that opens as the company.

@@ -22,17 +22,20 @@ struct SettingCase {
 
 constexpr SettingCase kSettings[] = {
     {"NoSectionIsTheEmbeddedFile", "", 0, true, ""},
-    {"PostgresWithoutPassword", "Engine=PostgreSQL\nURL=postgresql://clerk@db:5432/payroll\nSchema=acme\n", 0, true, ""},
-    {"PasswordFileOfItsOwner", "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\nPasswordFile=%FILE%\n", 0600, true, ""},
-    {"PasswordFileOthersMayRead", "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\nPasswordFile=%FILE%\n", 0644, false,
-     "mode 0600"},
+    {"PostgresWithoutPassword", "Engine=PostgreSQL\nURL=postgresql://clerk@db:5432/payroll\nSchema=acme\n", 0,
+     true, ""},
+    {"PasswordFileOfItsOwner", "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\nPasswordFile=%FILE%\n",
+     0600, true, ""},
+    {"PasswordFileOthersMayRead",
+     "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\nPasswordFile=%FILE%\n", 0644, false, "mode 0600"},
     {"PasswordInTheIni", "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\nPassword=secret\n", 0, false,
      "password in clear"},
-    {"PasswordInTheUrl", "Engine=PostgreSQL\nURL=postgresql://clerk:secret@db/payroll\n", 0, false, "password in clear"},
+    {"PasswordInTheUrl", "Engine=PostgreSQL\nURL=postgresql://clerk:secret@db/payroll\n", 0, false,
+     "password in clear"},
     {"PasswordInKeywordForm", "Engine=PostgreSQL\nURL=host=db dbname=payroll password=secret\n", 0, false,
      "password in clear"},
-    {"SchemaThatIsNoPlainName", "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\nSchema=a\"; DROP\n", 0, false,
-     "not a plain name"},
+    {"SchemaThatIsNoPlainName", "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\nSchema=a\"; DROP\n", 0,
+     false, "not a plain name"},
     {"UnknownEngine", "Engine=Other\n", 0, false, "not known"},
     {"MissingUrl", "Engine=PostgreSQL\n", 0, false, "URL is missing"},
 };
@@ -72,9 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConnectionSetting, ::testing::ValuesIn(kSettings
 TEST(ConnectionSettingWrite, WritesTheServerAndRefusesAPasswordInTheUrl) {
     qal::testing::TempFolder folder;
     std::string why;
-    EXPECT_FALSE(data::write_postgres_connection(folder.path().string(), "postgresql://u:pw@h/d", "acme", why));
-    EXPECT_FALSE(data::write_postgres_connection(folder.path().string(), "postgresql://u@h/d", "bad name", why));
-    ASSERT_TRUE(data::write_postgres_connection(folder.path().string(), "postgresql://u@h/d", "acme", why)) << why;
+    EXPECT_FALSE(
+        data::write_postgres_connection(folder.path().string(), "postgresql://u:pw@h/d", "acme", why));
+    EXPECT_FALSE(
+        data::write_postgres_connection(folder.path().string(), "postgresql://u@h/d", "bad name", why));
+    ASSERT_TRUE(data::write_postgres_connection(folder.path().string(), "postgresql://u@h/d", "acme", why))
+        << why;
     data::CompanyConnection c;
     ASSERT_TRUE(data::read_connection(folder.path().string(), c, why)) << why;
     EXPECT_TRUE(c.postgres);

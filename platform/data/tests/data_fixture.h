@@ -50,9 +50,11 @@ inline std::string PostgresSql(const std::string& schema, const std::string& sql
     if (PQstatus(c) != CONNECTION_OK) {
         error = PQerrorMessage(c);
     } else {
-        const std::string text = "SET client_min_messages = warning; SET search_path TO \"" + schema + "\"; " + sql;
+        const std::string text =
+            "SET client_min_messages = warning; SET search_path TO \"" + schema + "\"; " + sql;
         PGresult* r = PQexec(c, text.c_str());
-        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) error = PQerrorMessage(c);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+            error = PQerrorMessage(c);
         PQclear(r);
     }
     PQfinish(c);
@@ -82,7 +84,8 @@ class DataTest : public ::testing::TestWithParam<Engine> {
     }
     ~DataTest() override {
         data::close_thread_connection();
-        if (!schema_.empty()) (void)PostgresSql("public", "DROP SCHEMA IF EXISTS \"" + schema_ + "\" CASCADE");
+        if (!schema_.empty())
+            (void)PostgresSql("public", "DROP SCHEMA IF EXISTS \"" + schema_ + "\" CASCADE");
     }
     // A fixture's own SetUp calls this first and returns when the test is skipped.
     void SetUp() override {
@@ -100,7 +103,8 @@ class DataTest : public ::testing::TestWithParam<Engine> {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
         char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << (message ? message : "");
         sqlite3_free(message);
         sqlite3_close(db);
     }
@@ -112,7 +116,8 @@ class DataTest : public ::testing::TestWithParam<Engine> {
 };
 
 // Runs a fixture's tests on every backend.
-#define QAL_ON_EVERY_BACKEND(Fixture) \
-    INSTANTIATE_TEST_SUITE_P(Backends, Fixture, ::testing::ValuesIn(::qal::test::kEngines), ::qal::test::EngineName)
+#define QAL_ON_EVERY_BACKEND(Fixture)                                                       \
+    INSTANTIATE_TEST_SUITE_P(Backends, Fixture, ::testing::ValuesIn(::qal::test::kEngines), \
+                             ::qal::test::EngineName)
 
 }  // namespace qal::test

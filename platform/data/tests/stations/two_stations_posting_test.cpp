@@ -78,7 +78,8 @@ class TwoStations : public ::testing::TestWithParam<Engine> {
     }
     ~TwoStations() override {
         data::close_thread_connection();
-        if (!schema_.empty()) (void)PostgresSql("public", "DROP SCHEMA IF EXISTS \"" + schema_ + "\" CASCADE");
+        if (!schema_.empty())
+            (void)PostgresSql("public", "DROP SCHEMA IF EXISTS \"" + schema_ + "\" CASCADE");
     }
     // One batch of a timesheet for each employee.
     void MakeCompany() {
@@ -87,7 +88,8 @@ class TwoStations : public ::testing::TestWithParam<Engine> {
         ASSERT_EQ(open_company(root_.path().string()), 0);
         ASSERT_TRUE(posting::sample::write_setup());
         for (int e = 1; e <= kEmployees; ++e) {
-            posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e), "Employee " + std::to_string(e)};
+            posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e),
+                                                "Employee " + std::to_string(e)};
             ASSERT_TRUE(posting::sample::write_employee(emp));
             std::vector<posting::sample::SampleLine> lines;
             for (int l = 0; l < kLinesEach; ++l) {
@@ -98,7 +100,8 @@ class TwoStations : public ::testing::TestWithParam<Engine> {
                 line.state = l % 2 ? "CA" : "TX";
                 lines.push_back(line);
             }
-            ASSERT_NE(posting::sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024), lines),
+            ASSERT_NE(posting::sample::write_timesheet(1, static_cast<std::uint32_t>(e),
+                                                       make_date(6, 14, 2024), lines),
                       0u);
         }
         data::close_thread_connection();
