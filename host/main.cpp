@@ -26,6 +26,8 @@ struct Module {
     qalpr_procedure_info_fn info = nullptr;
     qalpr_call_fn call = nullptr;
     qalpr_demo_fn demo = nullptr;
+    qalpr_demo_postgres_fn demo_postgres = nullptr;
+    qalpr_copy_company_fn copy_company = nullptr;
 };
 
 template <class F>
@@ -46,7 +48,9 @@ bool load(Module& m) {
     }
     return bind(m.handle, "QALPR_INIT", m.init) && bind(m.handle, "QALPR_KILL", m.kill) &&
            bind(m.handle, "qalpr_procedure_count", m.count) && bind(m.handle, "qalpr_procedure_info", m.info) &&
-           bind(m.handle, "qalpr_call", m.call) && bind(m.handle, "qalpr_demo", m.demo);
+           bind(m.handle, "qalpr_call", m.call) && bind(m.handle, "qalpr_demo", m.demo) &&
+           bind(m.handle, "qalpr_demo_postgres", m.demo_postgres) &&
+           bind(m.handle, "qalpr_copy_company", m.copy_company);
 }
 
 void usage(const Module* m) {
@@ -55,6 +59,9 @@ void usage(const Module* m) {
         "\n"
         "commands:\n"
         "  demo FOLDER                      run the demo payroll on a fresh company in FOLDER\n"
+        "       [--postgres URL]            keeping its data on that PostgreSQL server\n"
+        "  copy-company FROM TO             copy the company in folder FROM into the empty\n"
+        "                                   company in folder TO and compare every row\n"
         "  call FOLDER PROCEDURE [ARG...]   call an exported procedure on the company in FOLDER\n"
         "       [--script FILE]             answer its windows and messages from FILE\n"
         "       [--user ID]                 sign in as user ID (default ADM)\n"
@@ -86,11 +93,19 @@ int run(Module& m, int argc, char** argv) {
         return 0;
     }
     if (cmd == "demo") {
+        if (argc == 5 && !std::strcmp(argv[3], "--postgres")) return m.demo_postgres(argv[2], argv[4]);
         if (argc != 3) {
-            std::fprintf(stderr, "qalpr: demo takes one folder\n");
+            std::fprintf(stderr, "qalpr: demo takes one folder, and optionally --postgres URL\n");
             return 2;
         }
         return m.demo(argv[2]);
+    }
+    if (cmd == "copy-company") {
+        if (argc != 4) {
+            std::fprintf(stderr, "qalpr: copy-company takes two folders: FROM TO\n");
+            return 2;
+        }
+        return m.copy_company(argv[2], argv[3]);
     }
     if (cmd == "call") {
         auto parsed = qal::host::parse_call_line(argc - 2, argv + 2);

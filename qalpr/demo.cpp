@@ -1,6 +1,7 @@
 #include "qalpr/demo.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,7 +89,58 @@ bool write_setup_report(const std::string& pdf, const std::vector<std::string>& 
 
 }  // namespace
 
-int run_demo(const std::string& folder) {
+namespace {
+
+// The demo company's schema on a PostgreSQL server: one per demo folder.
+std::string demo_schema(const std::string& folder) {
+    std::string name = std::filesystem::absolute(folder).lexically_normal().filename().string();
+    if (name.empty()) name = std::filesystem::absolute(folder).lexically_normal().parent_path().filename().string();
+    std::string schema = "demo_";
+    for (char c : name) {
+        if (schema.size() >= 40) break;
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) schema += c;
+        else if (c >= 'A' && c <= 'Z') schema += static_cast<char>(c - 'A' + 'a');
+        else schema += '_';
+    }
+    return schema;
+}
+
+// Points the folder's company at the server and leaves it empty: an earlier demo's company
+// there is emptied, any other is left alone.
+bool use_postgres(const std::string& folder, const std::string& url) {
+    std::string why;
+    if (!data::write_postgres_connection(folder, url, demo_schema(folder), why)) {
+        std::fprintf(stderr, "qalpr: %s\n", why.c_str());
+        return false;
+    }
+    data::Outcome o;
+    auto backend = data::open_company_backend(folder, o);
+    if (!backend) {
+        std::fprintf(stderr, "qalpr: cannot reach the PostgreSQL server: %s\n", o.driver_message.c_str());
+        return false;
+    }
+    bool holds = false;
+    for (const data::FileDef* f : data::declared_files()) {
+        std::int64_t rows = 0;
+        if (backend->ensure_file(*f).ok() && backend->count(*f, rows).ok() && rows) holds = true;
+    }
+    if (!holds) return true;
+    if (!file_exists(join_path(folder, "demo-setup.txt"))) {
+        std::fprintf(stderr, "qalpr: the schema %s already holds a company that the demo did not make\n",
+                     demo_schema(folder).c_str());
+        return false;
+    }
+    if (!backend->begin(10000).ok()) {
+        std::fprintf(stderr, "qalpr: the earlier demo company is busy\n");
+        return false;
+    }
+    for (const data::FileDef* f : data::declared_files()) (void)backend->empty(*f);
+    return backend->commit().ok();
+}
+
+}  // namespace
+
+int run_demo(const std::string& folder, const std::string& postgres_url) {
     if (auto made = make_folder(folder); !made.ok()) {
         std::fprintf(stderr, "qalpr: cannot make the company folder %s: %s\n", folder.c_str(),
                      made.message.c_str());
@@ -96,7 +148,16 @@ int run_demo(const std::string& folder) {
     }
     // A fresh company each run: an earlier demo's company is replaced, any other is left alone.
     const std::string db = join_path(folder, "company.db");
-    if (file_exists(db)) {
+    if (!postgres_url.empty()) {
+        if (file_exists(db) && !file_exists(join_path(folder, "demo-setup.txt"))) {
+            std::fprintf(stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
+                         folder.c_str());
+            return 1;
+        }
+        if (!use_postgres(folder, postgres_url)) return 1;
+        for (const char* name : {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
+            (void)remove_file(join_path(folder, name));
+    } else if (file_exists(db)) {
         if (!file_exists(join_path(folder, "demo-setup.txt"))) {
             std::fprintf(
                 stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
@@ -178,7 +239,10 @@ int run_demo(const std::string& folder) {
         return 1;
     }
     std::printf("wrote %s\n", pdf.c_str());
-    std::printf("company database: %s\n", join_path(folder, "company.db").c_str());
+    if (postgres_url.empty())
+        std::printf("company database: %s\n", join_path(folder, "company.db").c_str());
+    else
+        std::printf("company database: %s, schema %s\n", postgres_url.c_str(), demo_schema(folder).c_str());
     data::close_thread_connection();
     return failures == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "core/module_entry.h"
 #include "platform/components/spell_checker_hunspell.h"
 #include "platform/runtime/procedures.h"
+#include "platform/data/database.h"
 #include "qalpr/demo.h"
 #include "qalpr/host_api.h"
 #include "qalpr/host_script.h"
@@ -86,6 +87,30 @@ int qalpr_demo(const char* folder) {
         std::fprintf(stderr, "qalpr: the demo failed: %s\n", e.what());
         return 1;
     }
+}
+
+int qalpr_demo_postgres(const char* folder, const char* url) {
+    if (!url || !*url) {
+        std::fprintf(stderr, "qalpr: --postgres needs the server's URL\n");
+        return 2;
+    }
+    try {
+        return qal::host::run_demo(folder ? folder : "", url);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qalpr: the demo failed: %s\n", e.what());
+        return 1;
+    }
+}
+
+int qalpr_copy_company(const char* from, const char* to) {
+    qal::data::CopyReport report;
+    if (!qal::data::copy_company(from ? from : "", to ? to : "", report)) {
+        std::fprintf(stderr, "qalpr: the company was not copied: %s\n", report.why.c_str());
+        return 1;
+    }
+    std::printf("copied %zu files, %lld rows from %s to %s; every row compared equal\n", report.files,
+                static_cast<long long>(report.rows), from, to);
+    return 0;
 }
 
 }  // extern "C"

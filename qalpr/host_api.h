@@ -19,6 +19,11 @@ typedef int (*qalpr_call_fn)(const char* folder, const char* procedure, int argc
                              const char* script, const char* user);
 // Runs the demo payroll on a fresh company in folder, printing where its outputs went.
 typedef int (*qalpr_demo_fn)(const char* folder);
+// The demo on a company kept on the PostgreSQL server at url (no password in it).
+typedef int (*qalpr_demo_postgres_fn)(const char* folder, const char* url);
+// Copies the company in folder from into the empty company in folder to, each on the backend its
+// folder's INI names, and compares every row. Prints what it did. Answers 0 on success.
+typedef int (*qalpr_copy_company_fn)(const char* from, const char* to);
 
 int QALPR_INIT(void* errors, void* ini);
 void QALPR_KILL(void);
@@ -27,6 +32,8 @@ void qalpr_procedure_info(int index, const char** name, const char** kind);
 int qalpr_call(const char* folder, const char* procedure, int argc, const char* const* argv, const char* script,
                const char* user);
 int qalpr_demo(const char* folder);
+int qalpr_demo_postgres(const char* folder, const char* url);
+int qalpr_copy_company(const char* from, const char* to);
 
 #ifdef __cplusplus
 }

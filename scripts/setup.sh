@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config ccache git
   libsqlite3-dev sqlite3
+  postgresql libpq-dev
   libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-dejavu-core
   libqpdf-dev qpdf poppler-utils cups-client
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libssl-dev

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
+# the data module's and the demo's also against a throwaway PostgreSQL cluster (QALPR_PG_URL).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -7,4 +8,9 @@ preset=asan
 [ "${CI:-}" = "true" ] && preset=ci
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
+export QALPR_PG_STATE
+QALPR_PG_STATE=$(mktemp "${TMPDIR:-/tmp}/qalpr_pg_state.XXXXXX")
+trap 'bash scripts/pg_cluster.sh stop; rm -f "$QALPR_PG_STATE"' EXIT
+QALPR_PG_URL=$(bash scripts/pg_cluster.sh start)
+export QALPR_PG_URL
 ctest --preset "$preset" -j "$(nproc)"

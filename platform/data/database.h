@@ -1,7 +1,9 @@
 #pragma once
-// The company database: one database file in the company data folder (DATAPATH), shared by
-// every thread and process that works on the company. Each thread has its own connection.
+// The company database: one database file in the company data folder (DATAPATH), or a schema of
+// a PostgreSQL database the folder's INI names, shared by every thread and process that works on
+// the company. Each thread has its own connection.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,9 +15,55 @@ namespace qal::data {
 // Name of the database file inside the company data folder.
 inline constexpr const char* kDatabaseFileName = "company.db";
 
+// Where a company's data is kept is set in the company folder's INI file:
+//   [Database]
+//   Engine=PostgreSQL             (absent or SQLite: the database file in the folder)
+//   URL=postgresql://clerk@dbhost:5432/payroll
+//   Schema=acme                   (letters, digits and _; default public)
+//   PasswordFile=/home/clerk/.acme-db   (optional; readable by its owner only)
+// The password is never in the INI: it comes from the password file, or from the environment
+// and files the PostgreSQL client reads itself (PGPASSWORD, ~/.pgpass).
+inline constexpr const char* kCompanyIniName = "qalpr.ini";
+inline constexpr const char* kDatabaseSection = "Database";
+
+struct PostgresSetting {
+    std::string url;
+    std::string schema;
+    std::string password;
+};
+struct CompanyConnection {
+    bool postgres = false;
+    PostgresSetting pg;
+};
+// The company folder's setting; false, with why for the person, when it is refused (a password
+// in clear, a password file others may read, a bad schema name).
+bool read_connection(const std::string& folder, CompanyConnection& out, std::string& why);
+// Sets the company folder's INI to keep its data in PostgreSQL at url (no password in it).
+bool write_postgres_connection(const std::string& folder, const std::string& url, const std::string& schema,
+                               std::string& why);
+
+// A company database on a PostgreSQL server: the schema of setting, made when missing.
+std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, Outcome& outcome);
+// A connection of its own on the company in folder, as its setting says, without opening it
+// for the process (a copy between companies).
+std::unique_ptr<Backend> open_company_backend(const std::string& folder, Outcome& outcome);
+
 // Opens (creating when needed) the company database in folder for the whole process and
 // creates or upgrades the table of every declared file. Threads connect on first use.
 Outcome open_company(const std::string& folder);
+// Copies every row of every declared file of the company in from into the company in to (each
+// on the backend its folder's INI names), which must hold no rows yet, then compares every row
+// of both. The company's INI settings other than its database come along. False, with why,
+// when anything was refused, failed or differs; the target's copy is then not kept.
+struct CopyReport {
+    std::size_t files = 0;
+    std::int64_t rows = 0;  // copied, and compared equal
+    std::string why;
+};
+bool copy_company(const std::string& from, const std::string& to, CopyReport& report);
+// Compares every row of every declared file of two companies, in row order; "" when equal.
+std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows = nullptr);
+
 // Closes the calling thread's connection (a transaction still open on it is rolled back).
 void close_thread_connection();
 // The folder open_company was given; "" before.

@@ -33,7 +33,7 @@ TEST(ErrorManagerStack, ProcedureNamesArePerThread) {
 
 class ErrorReportTest : public DataTest {};
 
-TEST_F(ErrorReportTest, FileErrorsReadErrorTextActionAndFile) {
+TEST_P(ErrorReportTest, FileErrorsReadErrorTextActionAndFile) {
     GLO.AUDIBLEBEEPS = 1;
     messages_.expect("Record Not Available Saving Line", "OK");
     Access_Line().Clear();
@@ -46,7 +46,7 @@ TEST_F(ErrorReportTest, FileErrorsReadErrorTextActionAndFile) {
     EXPECT_EQ(messages_.beeps(), 1);
 }
 
-TEST_F(ErrorReportTest, WarningAndHaltHooksAreTheHosts) {
+TEST_P(ErrorReportTest, WarningAndHaltHooksAreTheHosts) {
     std::string halted;
     data::error_manager().SetWarningHook([](int code, std::string_view name, std::string_view) {
         return code * 10 + static_cast<int>(name.size());
@@ -60,7 +60,7 @@ TEST_F(ErrorReportTest, WarningAndHaltHooksAreTheHosts) {
     EXPECT_EQ(data::error_manager().Warn(35, "PRLimits"), 0);
 }
 
-TEST_F(ErrorReportTest, SignInSetsTheGlobalsAndOpensTheCompany) {
+TEST_P(ErrorReportTest, SignInSetsTheGlobalsAndOpensTheCompany) {
     SignIn who;
     who.user_id = "ABCD";
     who.company_id = "C1";
@@ -89,6 +89,8 @@ TEST_F(ErrorReportTest, SignInSetsTheGlobalsAndOpensTheCompany) {
     sign_in(SignIn{}, SuiteSettings{});
     EXPECT_EQ(sign_in(SignIn{}, SuiteSettings{}), data::kFileNotFound);
 }
+
+QAL_ON_EVERY_BACKEND(ErrorReportTest);
 
 }  // namespace
 }  // namespace qal::test

@@ -32,7 +32,7 @@ class FileManagerTest : public DataTest {
     }
 };
 
-TEST_F(FileManagerTest, InsertedRecordFetchesBackExactly) {
+TEST_P(FileManagerTest, InsertedRecordFetchesBackExactly) {
     Access_Person().Clear();
     PER.PersonID = 7;
     PER.LastName = "Zimmerman-Longname";  // cut to 10 on assignment
@@ -56,7 +56,7 @@ TEST_F(FileManagerTest, InsertedRecordFetchesBackExactly) {
     EXPECT_FALSE(Access_Person().Changed());
 }
 
-TEST_F(FileManagerTest, NotFoundIsSilentWithTryAndReportedWithFetch) {
+TEST_P(FileManagerTest, NotFoundIsSilentWithTryAndReportedWithFetch) {
     PER.PersonID = 99;
     EXPECT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Notify);
     EXPECT_EQ(data::errorcode(), data::kRecordNotFound);
@@ -67,7 +67,7 @@ TEST_F(FileManagerTest, NotFoundIsSilentWithTryAndReportedWithFetch) {
     EXPECT_TRUE(messages_.unused().empty());
 }
 
-TEST_F(FileManagerTest, DuplicateKeyIsReportedByTheKeysName) {
+TEST_P(FileManagerTest, DuplicateKeyIsReportedByTheKeysName) {
     AddPerson(1, "Adams", "Ann", "10");
     Access_Person().Clear();
     PER.PersonID = 1;
@@ -81,7 +81,7 @@ TEST_F(FileManagerTest, DuplicateKeyIsReportedByTheKeysName) {
     EXPECT_EQ(Access_Person().Records(), 1);
 }
 
-TEST_F(FileManagerTest, UpdateAndDeleteWorkOnTheRecordLastRead) {
+TEST_P(FileManagerTest, UpdateAndDeleteWorkOnTheRecordLastRead) {
     AddPerson(1, "Adams", "Ann", "10");
     AddPerson(2, "Brown", "Bob", "20");
     PER.PersonID = 1;
@@ -98,7 +98,7 @@ TEST_F(FileManagerTest, UpdateAndDeleteWorkOnTheRecordLastRead) {
     EXPECT_EQ(PER.FirstName.str(), "Anne");
 }
 
-TEST_F(FileManagerTest, UpdateRefusesARecordChangedByAnotherStation) {
+TEST_P(FileManagerTest, UpdateRefusesARecordChangedByAnotherStation) {
     AddPerson(1, "Adams", "Ann", "10");
     PER.PersonID = 1;
     ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
@@ -125,7 +125,7 @@ TEST_F(FileManagerTest, UpdateRefusesARecordChangedByAnotherStation) {
 // Inside a write transaction no other station can change a row, so a row read in it is written
 // without reading it again; every way it could still have changed sends the write back to the
 // check: this thread's other buffer on the file, a rollback, a read from before the transaction.
-TEST_F(FileManagerTest, AWriteInTheTransactionOfItsReadStillRefusesEveryChange) {
+TEST_P(FileManagerTest, AWriteInTheTransactionOfItsReadStillRefusesEveryChange) {
     for (std::uint32_t i = 1; i <= 3; ++i) AddPerson(i, "P" + std::to_string(i), "x", "1");
     auto* backend = data::thread_backend();
     const auto fetch = [](data::FileManager& f, PersonRecord& buffer, std::uint32_t id) {
@@ -216,7 +216,7 @@ TEST_F(FileManagerTest, AWriteInTheTransactionOfItsReadStillRefusesEveryChange) 
     EXPECT_EQ(Access_Person().Records(), 101);
 }
 
-TEST_F(FileManagerTest, KeyOrderIsCaseInsensitiveAndReadsBothWays) {
+TEST_P(FileManagerTest, KeyOrderIsCaseInsensitiveAndReadsBothWays) {
     AddPerson(1, "smith", "Zed", "30");
     AddPerson(2, "Adams", "Ann", "10");
     AddPerson(3, "SMITH", "amy", "10");
@@ -233,7 +233,7 @@ TEST_F(FileManagerTest, KeyOrderIsCaseInsensitiveAndReadsBothWays) {
     EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{1, 2, 3, 4}));
 }
 
-TEST_F(FileManagerTest, SetFromTheBufferStartsAtTheFirstRecordAtOrAfterIt) {
+TEST_P(FileManagerTest, SetFromTheBufferStartsAtTheFirstRecordAtOrAfterIt) {
     for (std::uint32_t i = 1; i <= 300; ++i) AddPerson(i, "P" + std::to_string(1000 + i), "x", "1");
     PER.LastName = "p1150";  // case-insensitive start
     PER.FirstName = "";
@@ -253,7 +253,7 @@ TEST_F(FileManagerTest, SetFromTheBufferStartsAtTheFirstRecordAtOrAfterIt) {
     EXPECT_EQ(PER.PersonID, 10u);
 }
 
-TEST_F(FileManagerTest, WritingWhileScanningSeesEveryRecordOnce) {
+TEST_P(FileManagerTest, WritingWhileScanningSeesEveryRecordOnce) {
     for (std::uint32_t i = 1; i <= 50; ++i) AddPerson(i, "N", "x", "1");
     Access_Person().Set(PER_KEYPERSONID);
     int seen = 0;
@@ -268,7 +268,7 @@ TEST_F(FileManagerTest, WritingWhileScanningSeesEveryRecordOnce) {
     EXPECT_EQ(PER.Rate, Decimal(50));
 }
 
-TEST_F(FileManagerTest, AutoNumberPrimesAndFillsOnInsert) {
+TEST_P(FileManagerTest, AutoNumberPrimesAndFillsOnInsert) {
     auto& lines = Access_Line();
     ASSERT_EQ(lines.PrimeRecord(), Level::Benign);
     EXPECT_EQ(LIN.LineID, 1u);
@@ -290,7 +290,7 @@ TEST_F(FileManagerTest, AutoNumberPrimesAndFillsOnInsert) {
     EXPECT_EQ(LIN.LineID, 4u);
 }
 
-TEST_F(FileManagerTest, AliasKeepsItsOwnBufferAndPosition) {
+TEST_P(FileManagerTest, AliasKeepsItsOwnBufferAndPosition) {
     AddPerson(1, "Adams", "Ann", "10");
     AddPerson(2, "Brown", "Bob", "20");
     Access_Person().Set(PER_KEYPERSONID);
@@ -304,7 +304,7 @@ TEST_F(FileManagerTest, AliasKeepsItsOwnBufferAndPosition) {
     EXPECT_FALSE(Access_PERSONALIAS().Get("PER:FirstName").has_value());
 }
 
-TEST_F(FileManagerTest, OpenAndCloseAreCounted) {
+TEST_P(FileManagerTest, OpenAndCloseAreCounted) {
     auto& f = Access_Line();
     while (f.IsOpen()) f.Close();
     ASSERT_EQ(f.Open(), Level::Benign);
@@ -318,7 +318,7 @@ TEST_F(FileManagerTest, OpenAndCloseAreCounted) {
     EXPECT_EQ(data::errorcode(), data::kFileNotOpen);
 }
 
-TEST_F(FileManagerTest, CopyToMakesAWholeTableCopy) {
+TEST_P(FileManagerTest, CopyToMakesAWholeTableCopy) {
     for (std::uint32_t i = 1; i <= 20; ++i) AddPerson(i, "N" + std::to_string(i), "x", "1.5");
     ASSERT_EQ(Access_Person().CopyTo("PersonBak"), Level::Benign);
     AddPerson(21, "Late", "x", "1");
@@ -334,7 +334,7 @@ TEST_F(FileManagerTest, CopyToMakesAWholeTableCopy) {
     EXPECT_EQ(buffer.LastName.str(), "Late");
 }
 
-TEST_F(FileManagerTest, FieldsByNameReadAndWriteAsTheRuntimeDoes) {
+TEST_P(FileManagerTest, FieldsByNameReadAndWriteAsTheRuntimeDoes) {
     auto& f = Access_Person();
     f.Clear();
     struct Case {
@@ -358,7 +358,7 @@ TEST_F(FileManagerTest, FieldsByNameReadAndWriteAsTheRuntimeDoes) {
     EXPECT_EQ(PER.Quarter[2].to_string(1), "7.5");
 }
 
-TEST_F(FileManagerTest, WholeBufferCompareCopyAndClear) {
+TEST_P(FileManagerTest, WholeBufferCompareCopyAndClear) {
     PersonRecord a, b;
     a.LastName = "Same";
     b.LastName = "Same  ";  // trailing blanks do not count
@@ -384,7 +384,7 @@ class FieldRangeTest : public DataTest {};
 
 // A value is rounded to its field's places when it is set, so the record as read back is the
 // record as written and a second save is not taken for another station's change.
-TEST_F(FieldRangeTest, DecimalsAreStoredAsTheFieldHoldsThem) {
+TEST_P(FieldRangeTest, DecimalsAreStoredAsTheFieldHoldsThem) {
     auto& f = Access_Person();
     f.Clear();
     PER.PersonID = 1;
@@ -409,7 +409,7 @@ struct PutCase {
     bool taken;
 };
 
-TEST_F(FieldRangeTest, NumbersAFieldCannotHoldAreRefusedNotWrapped) {
+TEST_P(FieldRangeTest, NumbersAFieldCannotHoldAreRefusedNotWrapped) {
     const PutCase cases[] = {
         {"Active", "255", true},
         {"Active", "256", false},
@@ -437,7 +437,7 @@ TEST_F(FieldRangeTest, NumbersAFieldCannotHoldAreRefusedNotWrapped) {
     }
 }
 
-TEST_F(FieldRangeTest, ARecordHoldingAValueItsFieldCannotStoreIsNotWritten) {
+TEST_P(FieldRangeTest, ARecordHoldingAValueItsFieldCannotStoreIsNotWritten) {
     auto& f = Access_Person();
     f.Clear();
     PER.PersonID = 1;
@@ -462,6 +462,9 @@ TEST_F(FieldRangeTest, ARecordHoldingAValueItsFieldCannotStoreIsNotWritten) {
     EXPECT_EQ(data::errorfile(), "LIN:Hours");
     EXPECT_EQ(l.Records(), 0);
 }
+
+QAL_ON_EVERY_BACKEND(FileManagerTest);
+QAL_ON_EVERY_BACKEND(FieldRangeTest);
 
 }  // namespace
 }  // namespace qal::test

@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <set>
 
 #include "platform/data/read_ahead.h"
@@ -17,6 +15,8 @@ using data::View;
 class ReadAheadTest : public DataTest {
   protected:
     void SetUp() override {
+        DataTest::SetUp();
+        if (IsSkipped()) return;
         data::Transaction t({&Access_Person(), &Access_Line()}, 5);
         ASSERT_TRUE(t.active());
         const char* names[] = {"Adams", "Brown", "Clark", "Davis"};
@@ -36,16 +36,6 @@ class ReadAheadTest : public DataTest {
         }
         ASSERT_EQ(t.Commit(), Level::Benign);
     }
-    // Writes straight into the database, as another program could.
-    void Sql(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
-        char* message = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-        EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(db);
-    }
     static std::string Memo(std::uint32_t id) {
         LIN.LineID = id;
         EXPECT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
@@ -54,7 +44,7 @@ class ReadAheadTest : public DataTest {
 };
 
 // One notion of the current row: whatever read the record last, Update and Delete act on it.
-TEST_F(ReadAheadTest, UpdateAndDeleteActOnTheRowAViewReadLast) {
+TEST_P(ReadAheadTest, UpdateAndDeleteActOnTheRowAViewReadLast) {
     LIN.LineID = 1;
     ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
     View v(Access_Line());
@@ -76,7 +66,7 @@ TEST_F(ReadAheadTest, UpdateAndDeleteActOnTheRowAViewReadLast) {
     EXPECT_EQ(Memo(3), "changed");
 }
 
-TEST_F(ReadAheadTest, AJoinedFileTakesTheViewsJoinedRowAsItsCurrentRow) {
+TEST_P(ReadAheadTest, AJoinedFileTakesTheViewsJoinedRowAsItsCurrentRow) {
     Access_Person().Clear();
     PER.PersonID = 4;
     ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
@@ -99,52 +89,55 @@ TEST_F(ReadAheadTest, AJoinedFileTakesTheViewsJoinedRowAsItsCurrentRow) {
 struct OddKey {
     const char* name;
     const char* value;  // SQL expression
+    bool embedded_only;  // a value only the embedded database can hold
 };
-class OddKeys : public ReadAheadTest, public ::testing::WithParamInterface<OddKey> {};
+constexpr OddKey kOddKeys[] = {
+    {"TrailingBlank", "'Brown '", false},
+    {"WiderThanTheField", "'Brownstone-Smith'", false},
+    {"EmbeddedNul", "CAST(x'42720077' AS TEXT)", true},
+    {"Blob", "x'4272'", true},
+};
 
-TEST_P(OddKeys, WalksAndViewsReadEachRowOnce) {
-    Sql(std::string("UPDATE Person SET LastName = ") + GetParam().value + " WHERE PersonID = 2");
-    auto& f = Access_Person();
-    std::multiset<std::uint32_t> seen;
-    f.Set(PER_KEYNAME);
-    while (seen.size() < 20 && f.Next() == Level::Benign) seen.insert(PER.PersonID);
-    EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
-    seen.clear();
-    f.Set(PER_KEYNAME);
-    while (seen.size() < 20 && f.Previous() == Level::Benign) seen.insert(PER.PersonID);
-    EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
-
-    for (bool nocase : {false, true}) {
-        View v(Access_Person());
-        ASSERT_EQ(v.Order(nocase ? "+UPPER(PER:LastName)" : "+PER:LastName"), Level::Benign);
-        ASSERT_EQ(v.Open(), Level::Benign);
-        seen.clear();
-        while (seen.size() < 20 && v.Next() == Level::Benign) seen.insert(PER.PersonID);
+TEST_P(ReadAheadTest, WalksAndViewsReadEachRowOnceWhateverTheStoredKey) {
+    for (const OddKey& odd : kOddKeys) {
+        if (odd.embedded_only && postgres()) continue;
+        SCOPED_TRACE(odd.name);
+        Sql(std::string("UPDATE \"Person\" SET \"LastName\" = ") + odd.value + " WHERE \"PersonID\" = 2");
+        auto& f = Access_Person();
+        std::multiset<std::uint32_t> seen;
+        f.Set(PER_KEYNAME);
+        while (seen.size() < 20 && f.Next() == Level::Benign) seen.insert(PER.PersonID);
         EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
-        // A list pages from a row it shows with the values its buffer holds.
         seen.clear();
-        v.Reset();
-        ASSERT_EQ(v.Next(), Level::Benign);
-        seen.insert(PER.PersonID);
-        for (int i = 0; i < 20; ++i) {
-            const auto row = v.Position();
-            v.ResetFrom({Value(PER.LastName.str())}, row);
-            if (v.Next() != Level::Benign) break;
+        f.Set(PER_KEYNAME);
+        while (seen.size() < 20 && f.Previous() == Level::Benign) seen.insert(PER.PersonID);
+        EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
+
+        for (bool nocase : {false, true}) {
+            View v(Access_Person());
+            ASSERT_EQ(v.Order(nocase ? "+UPPER(PER:LastName)" : "+PER:LastName"), Level::Benign);
+            ASSERT_EQ(v.Open(), Level::Benign);
+            seen.clear();
+            while (seen.size() < 20 && v.Next() == Level::Benign) seen.insert(PER.PersonID);
+            EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
+            // A list pages from a row it shows with the values its buffer holds.
+            seen.clear();
+            v.Reset();
+            ASSERT_EQ(v.Next(), Level::Benign);
             seen.insert(PER.PersonID);
+            for (int i = 0; i < 20; ++i) {
+                const auto row = v.Position();
+                v.ResetFrom({Value(PER.LastName.str())}, row);
+                if (v.Next() != Level::Benign) break;
+                seen.insert(PER.PersonID);
+            }
+            EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
         }
-        EXPECT_EQ(seen, (std::multiset<std::uint32_t>{1, 2, 3, 4}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, OddKeys,
-                         ::testing::Values(OddKey{"TrailingBlank", "'Brown '"},
-                                           OddKey{"WiderThanTheField", "'Brownstone-Smith'"},
-                                           OddKey{"EmbeddedNul", "CAST(x'42720077' AS TEXT)"},
-                                           OddKey{"Blob", "x'4272'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // The posting loop: each row read is written back; the next rows come from the window.
-TEST_F(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
+TEST_P(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
     {
         data::Transaction t({&Access_Line()}, 5);
         for (int i = 0; i < 1000; ++i) {
@@ -156,6 +149,8 @@ TEST_F(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
         ASSERT_EQ(t.Commit(), Level::Benign);
     }
     auto& f = Access_Line();
+    // The thread's file keeps counting across companies (each backend's case runs on this thread).
+    const auto read_before = f.RowsRead();
     LIN.PersonID = 7;
     LIN.Date = 0;
     f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE);
@@ -166,7 +161,7 @@ TEST_F(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
         ++n;
     }
     EXPECT_EQ(n, 1000);
-    EXPECT_LE(f.RowsRead(), 1300);
+    EXPECT_LE(f.RowsRead() - read_before, 1300);
 
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
@@ -194,7 +189,7 @@ TEST_F(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
 }
 
 // Rows a write moves into the part of the order still to come are read, as a fresh read would.
-TEST_F(ReadAheadTest, AWriteAheadOfTheWalkIsSeen) {
+TEST_P(ReadAheadTest, AWriteAheadOfTheWalkIsSeen) {
     auto& f = Access_Line();
     f.Set(LIN_KEYPERSONDATE);
     ASSERT_EQ(f.Next(), Level::Benign);
@@ -212,6 +207,8 @@ TEST_F(ReadAheadTest, AWriteAheadOfTheWalkIsSeen) {
     while (f.Next() == Level::Benign) rest.push_back(LIN.Memo.clip());
     EXPECT_EQ(rest, (std::vector<std::string>{"line 3", "inserted", "line 4", "line 5"}));
 }
+
+QAL_ON_EVERY_BACKEND(ReadAheadTest);
 
 }  // namespace
 }  // namespace qal::test

@@ -60,7 +60,7 @@ class CompanyRelations : public DataTest {
     }
 };
 
-TEST_F(CompanyRelations, DeletingATableOrALocalityRemovesOnlyItsBrackets) {
+TEST_P(CompanyRelations, DeletingATableOrALocalityRemovesOnlyItsBrackets) {
     const std::uint16_t table = AddTable("OH");
     for (int i = 0; i < 3; ++i) AddBracket(table, "");
     AddLocality("CIN", "OH");
@@ -84,7 +84,7 @@ TEST_F(CompanyRelations, DeletingATableOrALocalityRemovesOnlyItsBrackets) {
     EXPECT_EQ(Access_PRTaxItm().Records(), 0);
 }
 
-TEST_F(CompanyRelations, AChangedLocalityIdTakesItsBracketsAlong) {
+TEST_P(CompanyRelations, AChangedLocalityIdTakesItsBracketsAlong) {
     AddLocality("CIN", "OH");
     AddLocality("DAY", "OH");
     for (int i = 0; i < 3; ++i) AddBracket(0, "CIN");
@@ -98,7 +98,7 @@ TEST_F(CompanyRelations, AChangedLocalityIdTakesItsBracketsAlong) {
     EXPECT_EQ(Brackets(0, "DAY"), 1);
 }
 
-TEST_F(CompanyRelations, AStateWithEmployeesIsKeptAndOneWithoutTakesItsRatesAlong) {
+TEST_P(CompanyRelations, AStateWithEmployeesIsKeptAndOneWithoutTakesItsRatesAlong) {
     AddState("OH");
     AddState("KY");
     const std::uint16_t table = AddTable("OH");
@@ -142,7 +142,7 @@ TEST_F(CompanyRelations, AStateWithEmployeesIsKeptAndOneWithoutTakesItsRatesAlon
     EXPECT_EQ(Access_PRLocal().Records(), 0);
 }
 
-TEST_F(CompanyRelations, AUnionCarriesItsTablesAndTheirFringeLines) {
+TEST_P(CompanyRelations, AUnionCarriesItsTablesAndTheirFringeLines) {
     Access_PRUnHd().Clear();
     PRUH.UNIONID = 12;
     ASSERT_EQ(Access_PRUnHd().TryInsert(), Level::Benign);
@@ -174,7 +174,7 @@ TEST_F(CompanyRelations, AUnionCarriesItsTablesAndTheirFringeLines) {
     EXPECT_EQ(Access_PRUnDet().Records(), 0);
 }
 
-TEST_F(CompanyRelations, ADefinitionTakesItsListValuesAndFavouritesAlong) {
+TEST_P(CompanyRelations, ADefinitionTakesItsListValuesAndFavouritesAlong) {
     std::uint32_t ids[2] = {};
     for (std::uint32_t& id : ids) {
         ASSERT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
@@ -207,7 +207,7 @@ TEST_F(CompanyRelations, ADefinitionTakesItsListValuesAndFavouritesAlong) {
 }
 
 // Keys by which a file is read for exactly one record refuse a second one.
-TEST_F(CompanyRelations, IdentifyingKeysRefuseDuplicates) {
+TEST_P(CompanyRelations, IdentifyingKeysRefuseDuplicates) {
     const std::vector<std::pair<const char*, std::function<Level()>>> cases = {
         {"PRS:KEYSTATEID",
          [] {
@@ -243,6 +243,8 @@ TEST_F(CompanyRelations, IdentifyingKeysRefuseDuplicates) {
         EXPECT_EQ(data::errorfile(), key);
     }
 }
+
+QAL_ON_EVERY_BACKEND(CompanyRelations);
 
 }  // namespace
 }  // namespace qal::test

@@ -13,7 +13,7 @@ using data::Level;
 
 class DeclaredRecordsTest : public DataTest {};
 
-TEST_F(DeclaredRecordsTest, EveryDeclaredFileHasItsTableOnOpen) {
+TEST_P(DeclaredRecordsTest, EveryDeclaredFileHasItsTableOnOpen) {
     for (const data::FileDef* f : data::declared_files()) {
         ASSERT_NE(f->access, nullptr) << f->name;
         EXPECT_EQ(f->access().Records(), 0) << f->name;
@@ -21,7 +21,7 @@ TEST_F(DeclaredRecordsTest, EveryDeclaredFileHasItsTableOnOpen) {
     }
 }
 
-TEST_F(DeclaredRecordsTest, NamesReadAsInTheModule) {
+TEST_P(DeclaredRecordsTest, NamesReadAsInTheModule) {
     PRE.EmployeeID = 5;
     PRE.FullName = "Ada Lovelace";
     ASSERT_EQ(Access_PREmp().Insert(), Level::Benign);
@@ -36,14 +36,14 @@ TEST_F(DeclaredRecordsTest, NamesReadAsInTheModule) {
     EXPECT_EQ(v.Next(), Level::Benign);
 }
 
-TEST_F(DeclaredRecordsTest, NewTaxLinesTakeTheirTypeFromDecimalVariable) {
+TEST_P(DeclaredRecordsTest, NewTaxLinesTakeTheirTypeFromDecimalVariable) {
     DECIMALVARIABLE = Decimal(2);
     ASSERT_EQ(Access_PRTaxItm().PrimeRecord(), Level::Benign);
     EXPECT_EQ(PRTI.Type, 2);
     DECIMALVARIABLE = Decimal(0);
 }
 
-TEST_F(DeclaredRecordsTest, UserLogLinesAreNumbered) {
+TEST_P(DeclaredRecordsTest, UserLogLinesAreNumbered) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(Access_USERLOG().PrimeRecord(), Level::Benign);
         USL.Area = "Setup Payroll Options";
@@ -75,7 +75,7 @@ constexpr data::KeyDef kNewKeys[] = {{"KEYID", kById, data::kUnique}, {"KEYNAME"
 constexpr data::FileDef kOld{"Upgraded", "UPG", kOldFields, kOldKeys, data::record_ops<OldRecord>(), nullptr};
 constexpr data::FileDef kNew{"Upgraded", "UPG", kNewFields, kNewKeys, data::record_ops<NewRecord>(), nullptr};
 
-TEST_F(DeclaredRecordsTest, SchemaUpgradeKeepsTheRows) {
+TEST_P(DeclaredRecordsTest, SchemaUpgradeKeepsTheRows) {
     {
         OldRecord r;
         data::FileManager old(kOld, &r, "Upgraded", "UPG");
@@ -102,6 +102,8 @@ TEST_F(DeclaredRecordsTest, SchemaUpgradeKeepsTheRows) {
     ASSERT_EQ(now.TryFetch(data::Key{&kNew, 0}), Level::Benign);
     EXPECT_EQ(r.Amount.to_string(2), "12.50");
 }
+
+QAL_ON_EVERY_BACKEND(DeclaredRecordsTest);
 
 }  // namespace
 }  // namespace qal::test

@@ -19,6 +19,8 @@ class RelationTest : public DataTest {
     }
     void TearDown() override { relation_.on_update = relation_.on_delete = Rule::None; }
     void SetUp() override {
+        DataTest::SetUp();
+        if (IsSkipped()) return;
         for (std::uint32_t p = 1; p <= 2; ++p) {
             Access_Person().Clear();
             PER.PersonID = p;
@@ -44,7 +46,7 @@ class RelationTest : public DataTest {
     static inline data::RelationDef relation_{};
 };
 
-TEST_F(RelationTest, OpenBringsTheRelatedFiles) {
+TEST_P(RelationTest, OpenBringsTheRelatedFiles) {
     Declare(Rule::None, Rule::None);
     auto& lines = Access_Line();
     while (lines.IsOpen()) lines.Close();
@@ -54,7 +56,7 @@ TEST_F(RelationTest, OpenBringsTheRelatedFiles) {
     EXPECT_FALSE(lines.IsOpen());
 }
 
-TEST_F(RelationTest, CascadeDeleteRemovesTheChildren) {
+TEST_P(RelationTest, CascadeDeleteRemovesTheChildren) {
     Declare(Rule::None, Rule::Cascade);
     FetchPerson(1);
     ASSERT_EQ(data::relate(Access_Person()).Delete(), Level::Benign);
@@ -63,7 +65,7 @@ TEST_F(RelationTest, CascadeDeleteRemovesTheChildren) {
     EXPECT_EQ(Access_Person().Records(), 1);
 }
 
-TEST_F(RelationTest, RestrictRefusesAndChangesNothing) {
+TEST_P(RelationTest, RestrictRefusesAndChangesNothing) {
     Declare(Rule::Restrict, Rule::Restrict);
     FetchPerson(1);
     EXPECT_EQ(data::relate(Access_Person()).Delete(), Level::Fatal);
@@ -77,7 +79,7 @@ TEST_F(RelationTest, RestrictRefusesAndChangesNothing) {
     EXPECT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Notify);
 }
 
-TEST_F(RelationTest, UpdateRulesFollowAChangedLink) {
+TEST_P(RelationTest, UpdateRulesFollowAChangedLink) {
     Declare(Rule::Cascade, Rule::Clear);
     FetchPerson(1);
     PER.PersonID = 7;
@@ -88,7 +90,7 @@ TEST_F(RelationTest, UpdateRulesFollowAChangedLink) {
     EXPECT_EQ(LinesOf(0), 3);  // cleared, kept
 }
 
-TEST_F(RelationTest, FailureInsideACallersTransactionUndoesOnlyItsOwnChange) {
+TEST_P(RelationTest, FailureInsideACallersTransactionUndoesOnlyItsOwnChange) {
     Declare(Rule::Cascade, Rule::None);
     data::Transaction t({&Access_Person(), &Access_Line()}, 1);
     ASSERT_TRUE(t.active());
@@ -104,6 +106,8 @@ TEST_F(RelationTest, FailureInsideACallersTransactionUndoesOnlyItsOwnChange) {
     EXPECT_EQ(LinesOf(2), 3);
     EXPECT_EQ(Access_Person().Records(), 3);
 }
+
+QAL_ON_EVERY_BACKEND(RelationTest);
 
 }  // namespace
 }  // namespace qal::test

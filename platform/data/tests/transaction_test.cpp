@@ -7,6 +7,7 @@
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
 #include "platform/data/transaction.h"
+#include "platform/runtime/text.h"
 
 namespace qal::test {
 namespace {
@@ -37,7 +38,7 @@ class TransactionTest : public DataTest {
     }
 };
 
-TEST_F(TransactionTest, CommitKeepsAndRollbackUndoes) {
+TEST_P(TransactionTest, CommitKeepsAndRollbackUndoes) {
     {
         data::Transaction t({&Access_Line()}, 1);
         ASSERT_TRUE(t.active());
@@ -57,7 +58,7 @@ TEST_F(TransactionTest, CommitKeepsAndRollbackUndoes) {
     EXPECT_EQ(Access_Line().Records(), 2);
 }
 
-TEST_F(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabase) {
+TEST_P(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabase) {
     AddLine(1);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -76,14 +77,16 @@ TEST_F(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabas
         data::Transaction t({&Access_Line()}, 1);
         EXPECT_FALSE(t.active());
         EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
-        EXPECT_NE(data::fileerror(), "");
+        // The same refusal whichever backend keeps the company.
+        EXPECT_EQ(data::fileerror(), "database is locked");
+        EXPECT_EQ(data::fileerrorcode(), "5");
     }
     EXPECT_EQ(ExitCode(child), 0);
     data::Transaction later({&Access_Line()}, 5);
     EXPECT_TRUE(later.active());
 }
 
-TEST_F(TransactionTest, AKilledProcessLeavesTheDatabaseAsBefore) {
+TEST_P(TransactionTest, AKilledProcessLeavesTheDatabaseAsBefore) {
     AddLine(1);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -106,7 +109,7 @@ TEST_F(TransactionTest, AKilledProcessLeavesTheDatabaseAsBefore) {
     EXPECT_TRUE(t.active());
 }
 
-TEST_F(TransactionTest, TwoProcessesWritingAtOnceLoseNothing) {
+TEST_P(TransactionTest, TwoProcessesWritingAtOnceLoseNothing) {
     auto writer = [](std::uint32_t person) {
         return [person] {
             for (int batch = 0; batch < 20; ++batch) {
@@ -139,16 +142,37 @@ TEST_F(TransactionTest, TwoProcessesWritingAtOnceLoseNothing) {
     while (Access_Line().Next() == Level::Benign) EXPECT_EQ(LIN.LineID, expected++);
 }
 
-TEST_F(TransactionTest, AFailedWriteKeepsWhatWasWrittenBefore) {
+TEST_P(TransactionTest, AFailedWriteKeepsWhatWasWrittenBefore) {
     AddLine(1);
     const std::uint32_t first = LIN.LineID;
     Access_Line().Clear();
     LIN.LineID = first;  // duplicate
     EXPECT_EQ(Access_Line().TryInsert(), Level::Fatal);
     EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
-    EXPECT_NE(data::fileerror().find("UNIQUE"), std::string::npos);
+    EXPECT_NE(upper(data::fileerror()).find("UNIQUE"), std::string::npos);
     EXPECT_EQ(Access_Line().Records(), 1);
 }
+
+// A write refused inside a transaction leaves the transaction's other work to commit.
+TEST_P(TransactionTest, ARefusedUpdateInsideATransactionLeavesItUsable) {
+    data::Transaction t({&Access_Line()}, 5);
+    ASSERT_TRUE(t.active());
+    AddLine(1);
+    const std::uint32_t first = LIN.LineID;
+    AddLine(2);
+    LIN.LineID = first;  // the key of the first line
+    EXPECT_EQ(Access_Line().TryUpdate(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
+    EXPECT_EQ(data::errorfile(), "LIN:KEYLINEID");
+    Access_Line().Clear();
+    LIN.LineID = first;
+    EXPECT_EQ(Access_Line().TryInsert(), Level::Fatal);  // and a refused insert
+    AddLine(3);
+    ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    EXPECT_EQ(Access_Line().Records(), 3);
+}
+
+QAL_ON_EVERY_BACKEND(TransactionTest);
 
 }  // namespace
 }  // namespace qal::test

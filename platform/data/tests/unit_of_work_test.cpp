@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,19 +23,9 @@ class UnitOfWorkTest : public DataTest {
         LIN.PersonID = person;
         ASSERT_EQ(Access_Line().TryInsert(), Level::Benign) << data::error();
     }
-    // Another program's statements on the same database.
-    void Sql(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
-        char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-            << (message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(db);
-    }
 };
 
-TEST_F(UnitOfWorkTest, ABusyWriteLockStopsTheWorkWithTheTransactionWarning) {
+TEST_P(UnitOfWorkTest, ABusyWriteLockStopsTheWorkWithTheTransactionWarning) {
     std::vector<std::string> warnings;
     data::error_manager().SetWarningHook([&](int code, std::string_view name, std::string_view second) {
         warnings.push_back(std::to_string(code) + " " + std::string(name) + " " + std::string(second));
@@ -71,7 +60,7 @@ TEST_F(UnitOfWorkTest, ABusyWriteLockStopsTheWorkWithTheTransactionWarning) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST_F(UnitOfWorkTest, InsideATransactionAUnitIsASavepoint) {
+TEST_P(UnitOfWorkTest, InsideATransactionAUnitIsASavepoint) {
     UnitOfWork outer({&Access_Line()});
     ASSERT_TRUE(outer);
     EXPECT_FALSE(outer.nested());
@@ -95,12 +84,12 @@ TEST_F(UnitOfWorkTest, InsideATransactionAUnitIsASavepoint) {
 }
 
 // Delete acts only on the row as it was read, as Update does.
-TEST_F(UnitOfWorkTest, DeleteRefusesARowChangedOrReplacedSinceItWasRead) {
+TEST_P(UnitOfWorkTest, DeleteRefusesARowChangedOrReplacedSinceItWasRead) {
     AddLine(1);
     AddLine(2);
     LIN.LineID = 2;
     ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
-    Sql("UPDATE Line SET Memo = 'other station' WHERE LineID = 2");
+    Sql("UPDATE \"Line\" SET \"Memo\" = 'other station' WHERE \"LineID\" = 2");
     EXPECT_EQ(Access_Line().TryDelete(), Level::Fatal);
     EXPECT_EQ(data::errorcode(), data::kRecordChanged);
     EXPECT_EQ(Access_Line().Records(), 2);
@@ -109,7 +98,7 @@ TEST_F(UnitOfWorkTest, DeleteRefusesARowChangedOrReplacedSinceItWasRead) {
     LIN.LineID = 2;
     ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
     const auto row = Access_Line().Position();
-    Sql("DELETE FROM Line WHERE LineID = 2; INSERT INTO Line(LineID, PersonID) VALUES(3, 9)");
+    Sql("DELETE FROM \"Line\" WHERE \"LineID\" = 2; INSERT INTO \"Line\"(\"LineID\", \"PersonID\") VALUES(3, 9)");
     EXPECT_EQ(Access_Line().TryDelete(), Level::Fatal);
     EXPECT_EQ(data::errorcode(), data::kRecordChanged);
     EXPECT_EQ(Access_Line().Records(), 2);
@@ -118,7 +107,8 @@ TEST_F(UnitOfWorkTest, DeleteRefusesARowChangedOrReplacedSinceItWasRead) {
     EXPECT_GT(Access_Line().Position(), row);
 }
 
-TEST_F(UnitOfWorkTest, TablesFromBeforeKeepTheirRowsAndNeverReuseARowNumber) {
+TEST_P(UnitOfWorkTest, TablesFromBeforeKeepTheirRowsAndNeverReuseARowNumber) {
+    if (postgres()) GTEST_SKIP() << "tables without row numbers come only from the embedded database";
     data::close_thread_connection();
     Sql("DROP TABLE IF EXISTS Line; DELETE FROM _qal_schema WHERE name = 'Line';"
         "CREATE TABLE Line(LineID INTEGER NOT NULL DEFAULT 0, PersonID INTEGER NOT NULL DEFAULT 0,"
@@ -138,6 +128,8 @@ TEST_F(UnitOfWorkTest, TablesFromBeforeKeepTheirRowsAndNeverReuseARowNumber) {
     ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
     EXPECT_EQ(Access_Line().Position(), 5);
 }
+
+QAL_ON_EVERY_BACKEND(UnitOfWorkTest);
 
 }  // namespace
 }  // namespace qal::test

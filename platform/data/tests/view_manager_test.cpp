@@ -12,6 +12,8 @@ using data::View;
 class ViewTest : public DataTest {
   protected:
     void SetUp() override {
+        DataTest::SetUp();
+        if (IsSkipped()) return;
         data::Transaction t({&Access_Person(), &Access_Line()}, 5);
         ASSERT_TRUE(t.active());
         const char* names[] = {"Adams", "brown", "Clark", "davis"};
@@ -43,7 +45,7 @@ class ViewTest : public DataTest {
     }
 };
 
-TEST_F(ViewTest, RangeOnLeadingKeyComponents) {
+TEST_P(ViewTest, RangeOnLeadingKeyComponents) {
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
     v.Range({Value(3)}, Value(make_date(1, 4, 2025)), Value(make_date(1, 6, 2025)));
@@ -56,7 +58,7 @@ TEST_F(ViewTest, RangeOnLeadingKeyComponents) {
     EXPECT_EQ(Read(v).size(), 10u);
 }
 
-TEST_F(ViewTest, OuterAndInnerJoins) {
+TEST_P(ViewTest, OuterAndInnerJoins) {
     View outer(Access_Line());
     ASSERT_EQ(outer.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
     outer.Order(LIN_KEYPERSONDATE);
@@ -72,7 +74,7 @@ TEST_F(ViewTest, OuterAndInnerJoins) {
     EXPECT_EQ(Read(inner).size(), 40u);
 }
 
-TEST_F(ViewTest, OrderTextAcrossJoinedFiles) {
+TEST_P(ViewTest, OrderTextAcrossJoinedFiles) {
     View v(Access_Line());
     ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}, true), Level::Benign);
     ASSERT_EQ(v.Order("-UPPER(PER:LastName), +LIN:Date"), Level::Benign);
@@ -87,7 +89,7 @@ TEST_F(ViewTest, OrderTextAcrossJoinedFiles) {
     EXPECT_EQ(data::errorcode(), data::kBadFilter);
 }
 
-TEST_F(ViewTest, FilterIsEvaluatedOnTheRecordBuffers) {
+TEST_P(ViewTest, FilterIsEvaluatedOnTheRecordBuffers) {
     View v(Access_Line());
     ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
     v.Order(LIN_KEYPERSONDATE);
@@ -99,7 +101,7 @@ TEST_F(ViewTest, FilterIsEvaluatedOnTheRecordBuffers) {
     EXPECT_EQ(data::errorcode(), data::kBadFilter);
 }
 
-TEST_F(ViewTest, PreviousWalksBackFromTheCurrentRow) {
+TEST_P(ViewTest, PreviousWalksBackFromTheCurrentRow) {
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
     v.Range({Value(1)});
@@ -112,7 +114,7 @@ TEST_F(ViewTest, PreviousWalksBackFromTheCurrentRow) {
     EXPECT_EQ(day_of(LIN.Date), 10);
 }
 
-TEST_F(ViewTest, AFirstPageReadsOnlyAPage) {
+TEST_P(ViewTest, AFirstPageReadsOnlyAPage) {
     data::Transaction t({&Access_Line()}, 5);
     for (int i = 0; i < 5000; ++i) {
         Access_Line().Clear();
@@ -129,7 +131,7 @@ TEST_F(ViewTest, AFirstPageReadsOnlyAPage) {
 
 // The comparisons a filter ANDs go to the database; what they leave is the same as evaluating
 // the whole filter on every row.
-TEST_F(ViewTest, FilterComparisonsAreEvaluatedByTheDatabase) {
+TEST_P(ViewTest, FilterComparisonsAreEvaluatedByTheDatabase) {
     struct Case {
         const char* filter;
         std::size_t rows;
@@ -162,7 +164,7 @@ TEST_F(ViewTest, FilterComparisonsAreEvaluatedByTheDatabase) {
     }
 }
 
-TEST_F(ViewTest, RecordsCountsTheRangeAndFilterWithoutMoving) {
+TEST_P(ViewTest, RecordsCountsTheRangeAndFilterWithoutMoving) {
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
     v.Range({Value(3)}, Value(make_date(1, 2, 2025)), Value(make_date(1, 9, 2025)));
@@ -177,6 +179,8 @@ TEST_F(ViewTest, RecordsCountsTheRangeAndFilterWithoutMoving) {
     ASSERT_EQ(v.Next(), Level::Benign);
     EXPECT_EQ(day_of(LIN.Date), 3);
 }
+
+QAL_ON_EVERY_BACKEND(ViewTest);
 
 }  // namespace
 }  // namespace qal::test

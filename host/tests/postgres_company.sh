@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The host's PostgreSQL paths, against the server QALPR_PG_URL names (skipped, exit 77, when it
+# names none):
+#   postgres_company.sh QALPR demo FOLDER         the demo on a company kept on the server
+#   postgres_company.sh QALPR round-trip FROM WORK  the company in FROM copied to the server and
+#                                                  back into a fresh folder, every row compared
+set -euo pipefail
+qalpr=$1
+what=$2
+if [ -z "${QALPR_PG_URL:-}" ]; then
+  echo "QALPR_PG_URL is not set: no PostgreSQL server to test against"
+  exit 77
+fi
+case "$what" in
+  demo)
+    exec "$qalpr" demo "$3" --postgres "$QALPR_PG_URL"
+    ;;
+  round-trip)
+    from=$3
+    work=$4
+    rm -rf "$work"
+    mkdir -p "$work/server" "$work/back"
+    schema="roundtrip_$$"
+    printf '[Database]\nEngine=PostgreSQL\nURL=%s\nSchema=%s\n' "$QALPR_PG_URL" "$schema" >"$work/server/qalpr.ini"
+    "$qalpr" copy-company "$from" "$work/server"
+    "$qalpr" copy-company "$work/server" "$work/back"
+    # The copy on the server is a company the host can call into.
+    "$qalpr" call "$work/server" GETSSLIMIT 2024
+    # A second copy into a company that holds data is refused, and loses nothing.
+    if "$qalpr" copy-company "$from" "$work/back"; then
+      echo "a copy into a company holding data was not refused" >&2
+      exit 1
+    fi
+    "$qalpr" copy-company "$work/back" "$work/server" && exit 1
+    echo "round trip complete"
+    ;;
+  *)
+    echo "usage: $0 QALPR demo FOLDER | round-trip FROM WORK" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,1280 @@
+// PostgreSQL implementation of the data module's backend, for offices where several stations
+// work on one company. Every value travels as a bound parameter; statements are prepared once
+// per connection and kept. The concurrency model is the embedded engine's: a whole-database
+// transaction holds a company-wide advisory lock (SQLite's write lock), and no row lock is held
+// outside one.
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/errors.h"
+#include "platform/runtime/text.h"
+
+namespace qal::data {
+namespace {
+
+constexpr int kDefaultWaitMs = 5000;
+constexpr const char* kRowColumn = "qal_row";
+constexpr std::size_t kMaxIdentifier = 63;  // longer names are cut by the server
+// What the embedded engine answers when its write lock cannot be had in time; callers and
+// people see the same on either backend.
+constexpr const char* kBusyCode = "5";
+constexpr const char* kBusyMessage = "database is locked";
+
+struct Column {
+    std::uint16_t field;
+    std::uint16_t element;
+    std::string name;
+};
+
+const std::vector<Column>& columns_of(const FileDef& file) {
+    static std::mutex mutex;
+    static std::unordered_map<const FileDef*, std::vector<Column>> cache;
+    std::lock_guard lock(mutex);
+    auto [it, added] = cache.try_emplace(&file);
+    if (added) {
+        for (std::size_t f = 0; f < file.fields.size(); ++f) {
+            const FieldDef& fd = file.fields[f];
+            for (int e = 0; e < fd.dim; ++e) {
+                std::string name(fd.name);
+                if (fd.dim > 1) name += "_" + std::to_string(e + 1);
+                it->second.push_back(
+                    {static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(e), std::move(name)});
+            }
+        }
+    }
+    return it->second;
+}
+
+int column_index(const FileDef& file, int field, int element) {
+    int index = 0;
+    for (int f = 0; f < field; ++f) index += file.fields[static_cast<std::size_t>(f)].dim;
+    return index + element;
+}
+
+std::string quote(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+std::uint64_t fnv1a(std::string_view s) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// A name the server keeps whole: long ones are cut and told apart by a hash of the whole.
+std::string identifier(const std::string& name) {
+    if (name.size() <= kMaxIdentifier) return name;
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, fnv1a(name));
+    return name.substr(0, kMaxIdentifier - 17) + "_" + hash;
+}
+
+// How a column's values travel: as integers, reals or texts.
+enum class Kind : std::uint8_t { Integer, Real, Text };
+
+Kind kind_of(const FieldDef& f) {
+    switch (f.type) {
+        case FieldType::Text:
+            return Kind::Text;
+        case FieldType::Real:
+            return Kind::Real;
+        case FieldType::Decimal:
+            return f.decimal_as_text() ? Kind::Text : Kind::Integer;
+        default:
+            return Kind::Integer;
+    }
+}
+
+// Texts order and compare byte by byte, as in the embedded engine, whatever the database's locale.
+std::string column_type(const FieldDef& f) {
+    switch (f.type) {
+        case FieldType::Text:
+            return "text COLLATE \"C\" NOT NULL DEFAULT ''";
+        case FieldType::Real:
+            return "double precision NOT NULL DEFAULT 0";
+        case FieldType::Decimal:
+            return f.decimal_as_text() ? "text COLLATE \"C\" NOT NULL DEFAULT '0'"
+                                       : "bigint NOT NULL DEFAULT 0";
+        default:
+            return "bigint NOT NULL DEFAULT 0";
+    }
+}
+
+const char* cast_of(Kind k) {
+    switch (k) {
+        case Kind::Integer:
+            return "::bigint";
+        case Kind::Real:
+            return "::float8";
+        case Kind::Text:
+            return "::text";
+    }
+    return "";
+}
+
+// Folds as the embedded engine's NOCASE does: ASCII letters only.
+std::string fold(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string real_text(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// Parameters of one statement, as texts the server converts to each mark's type.
+class Params {
+  public:
+    void add_null() {
+        texts_.emplace_back();
+        null_.push_back(true);
+    }
+    void add(std::string text) {
+        texts_.push_back(std::move(text));
+        null_.push_back(false);
+    }
+    void add(std::int64_t v) { add(std::to_string(v)); }
+    // A value compared with a column of kind k (folded for a column compared without case).
+    void add(const Cell& c, Kind k, bool nocase = false) {
+        switch (c.kind) {
+            case Cell::Kind::Null:
+                add_null();
+                return;
+            case Cell::Kind::Integer:
+                add(std::to_string(c.integer));
+                return;
+            case Cell::Kind::Real:
+                add(k == Kind::Integer ? std::to_string(static_cast<std::int64_t>(c.real))
+                                       : real_text(c.real));
+                return;
+            case Cell::Kind::Text:
+            case Cell::Kind::Blob:
+                if (k == Kind::Integer) {
+                    add(std::to_string(text_number(c.text).to_int64()));
+                } else if (k == Kind::Real) {
+                    add(real_text(text_number(c.text).to_double()));
+                } else {
+                    // The server's texts end at a zero byte, as a text field does.
+                    std::string_view t = c.text;
+                    if (const auto z = t.find('\0'); z != std::string_view::npos) t = t.substr(0, z);
+                    add(nocase ? fold(t) : std::string(t));
+                }
+                return;
+        }
+    }
+    void add_field(const FileDef& file, const void* record, int field, int element) {
+        const FieldDef& f = file.fields[static_cast<std::size_t>(field)];
+        Cell c;
+        f.codec->to_cell(f.element(record, element), f, c);
+        add(c, kind_of(f));
+    }
+    int size() const { return static_cast<int>(texts_.size()); }
+    const char* const* values() {
+        pointers_.clear();
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            pointers_.push_back(null_[i] ? nullptr : texts_[i].c_str());
+        return pointers_.data();
+    }
+
+  private:
+    std::vector<std::string> texts_;
+    std::vector<bool> null_;
+    std::vector<const char*> pointers_;
+};
+
+struct Result {
+    PGresult* r = nullptr;
+    Result() = default;
+    explicit Result(PGresult* p) : r(p) {}
+    ~Result() {
+        if (r) PQclear(r);
+    }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    Result(Result&& o) noexcept : r(o.r) { o.r = nullptr; }
+    Result& operator=(Result&& o) noexcept {
+        if (this != &o) {
+            if (r) PQclear(r);
+            r = o.r;
+            o.r = nullptr;
+        }
+        return *this;
+    }
+    ExecStatusType status() const { return r ? PQresultStatus(r) : PGRES_FATAL_ERROR; }
+    bool ok() const { return status() == PGRES_COMMAND_OK || status() == PGRES_TUPLES_OK; }
+    int rows() const { return PQntuples(r); }
+    std::string_view sqlstate() const {
+        const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        return s ? s : "";
+    }
+};
+
+Cell cell_at(const PGresult* r, int row, int column, Kind k) {
+    if (PQgetisnull(r, row, column)) return Cell{};
+    const char* v = PQgetvalue(r, row, column);
+    switch (k) {
+        case Kind::Integer:
+            return Cell::of(std::strtoll(v, nullptr, 10));
+        case Kind::Real:
+            return Cell::of_real(std::strtod(v, nullptr));
+        case Kind::Text:
+            return Cell::of_text(std::string_view(v, static_cast<std::size_t>(PQgetlength(r, row, column))));
+    }
+    return Cell{};
+}
+
+void load_columns(const PGresult* r, int row, int first, const FileDef& file, void* record) {
+    int i = first;
+    for (const Column& c : columns_of(file)) {
+        const FieldDef& f = file.fields[c.field];
+        f.codec->from_cell(f.element(record, c.element), f, cell_at(r, row, i++, kind_of(f)));
+    }
+}
+
+class PgRowReader final : public RowReader {
+  public:
+    PgRowReader(const PGresult* r, const std::vector<int>& offsets, const std::vector<Kind>& order_kinds)
+        : r_(r), offsets_(offsets), order_kinds_(order_kinds) {}
+    void at(int row) { row_ = row; }
+    std::int64_t row_number(int table) const override {
+        const int c = offsets_[static_cast<std::size_t>(table)];
+        return PQgetisnull(r_, row_, c) ? 0 : std::strtoll(PQgetvalue(r_, row_, c), nullptr, 10);
+    }
+    bool present(int table) const override {
+        return !PQgetisnull(r_, row_, offsets_[static_cast<std::size_t>(table)]);
+    }
+    void load(int table, const FileDef& file, void* record) const override {
+        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record);
+    }
+    Cell order_value(int part) const override {
+        return cell_at(r_, row_, offsets_.back() + part, order_kinds_[static_cast<std::size_t>(part)]);
+    }
+
+  private:
+    const PGresult* r_;
+    const std::vector<int>& offsets_;
+    const std::vector<Kind>& order_kinds_;
+    int row_ = 0;
+};
+
+class PostgresBackend final : public Backend {
+  public:
+    PostgresBackend(PGconn* conn, std::int64_t lock_key) : conn_(conn), lock_key_(lock_key) {}
+    ~PostgresBackend() override {
+        if (in_transaction_) (void)run("ROLLBACK");
+        settle();
+        PQfinish(conn_);
+    }
+
+    Outcome ensure_file(const FileDef& file, std::string_view table_override) override;
+    Outcome insert(const FileDef& file, const void* record, std::int64_t& row) override;
+    Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
+    Outcome erase(const FileDef& file, std::int64_t row) override;
+    Outcome read(const FileDef& file, std::int64_t row, void* record) override;
+    Outcome find(const FileDef& file, int key, const void* key_values, void* record,
+                 std::int64_t& row) override;
+    Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) override;
+    Outcome count(const FileDef& file, std::int64_t& rows) override;
+    Outcome count(const Query& query, std::int64_t& rows) override;
+    Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) override;
+    Outcome empty(const FileDef& file) override;
+    Outcome rebuild_keys(const FileDef& file) override;
+    Outcome copy_file(const FileDef& file, std::string_view to) override;
+    Outcome backup(const std::string& path) override;
+    Outcome begin(int wait_ms) override;
+    Outcome commit() override;
+    Outcome rollback() override;
+    bool in_transaction() const override { return in_transaction_; }
+    std::uint64_t transaction_number() const override { return in_transaction_ ? transactions_ : 0; }
+    Outcome savepoint() override;
+    Outcome release_savepoint() override;
+    Outcome rollback_to_savepoint() override;
+
+    // A statement without parameters (its text holds no outside value).
+    Result run(const std::string& sql) { return Result(PQexec(conn_, sql.c_str())); }
+    Outcome exec(const std::string& sql, const FileDef* file = nullptr) {
+        Result r = run(sql);
+        return r.ok() ? Outcome{} : failure(r, file);
+    }
+    Outcome failure(const Result& r, const FileDef* file = nullptr) const;
+    // A statement with bound parameters, prepared on first use.
+    Result execute(const std::string& sql, Params& params);
+    // The same inside the open transaction, undone alone when it fails.
+    Result guarded(const std::string& sql, Params& params);
+    // Statements sent together and answered in one exchange with the server: each one's
+    // result (after a failure, the later ones answer as aborted). Those with params are
+    // prepared on first use; the others hold no outside value.
+    struct Step {
+        std::string sql;
+        Params* params = nullptr;
+    };
+    std::vector<Result> exchange(const std::vector<Step>& steps);
+
+  private:
+    enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
+    struct OpKey {
+        const FileDef* file;
+        int op;
+        int key;
+        bool operator==(const OpKey&) const = default;
+    };
+    struct OpKeyHash {
+        std::size_t operator()(const OpKey& k) const {
+            return std::hash<const void*>()(k.file) ^ (static_cast<std::size_t>(k.op) << 8) ^
+                   (static_cast<std::size_t>(k.key) << 16);
+        }
+    };
+    const std::string& op_sql(const FileDef& file, Op op, int key) {
+        const OpKey k{&file, op, key};
+        auto it = op_sql_.find(k);
+        if (it == op_sql_.end()) it = op_sql_.emplace(k, make_op_sql(file, op, key)).first;
+        return it->second;
+    }
+    std::string make_op_sql(const FileDef& file, Op op, int key) const;
+    std::string select_list(const FileDef& file, std::string_view alias) const {
+        std::string sql = std::string(alias) + "." + kRowColumn;
+        for (const Column& c : columns_of(file)) sql += ", " + std::string(alias) + "." + quote(c.name);
+        return sql;
+    }
+    std::string key_expr(const FileDef& file, const KeyDef& k, const KeyPart& p) const {
+        const FieldDef& f = file.fields[p.field];
+        return k.nocase() && f.type == FieldType::Text ? "lower(" + quote(f.name) + ")" : quote(f.name);
+    }
+    std::string key_order(const FileDef& file, const KeyDef& k) const;
+    std::string query_sql(const Query& q, bool counting, Params& params, std::vector<int>& offsets,
+                          std::vector<Kind>& order_kinds) const;
+    Outcome ensure_schema_table();
+    Outcome in_own_transaction(const std::function<Outcome()>& work);
+    // Ends the short transaction a renumbering insert holds the lock in (see next_number).
+    void settle() {
+        renumbering_ = false;
+        if (!numbering_) return;
+        numbering_ = false;
+        (void)run("COMMIT");
+    }
+    std::string index_name(const std::string& table, std::string_view key) const {
+        return identifier(table + "." + std::string(key));
+    }
+
+    PGconn* conn_;
+    std::int64_t lock_key_;
+    bool in_transaction_ = false;
+    std::uint64_t transactions_ = 0;
+    bool schema_loaded_ = false;
+    bool renumbering_ = false;  // the last insert lost its auto-number to another station
+    bool numbering_ = false;    // the lock is held from a next number to its insert
+    std::map<std::string, std::string> signatures_;          // table: signature, as recorded
+    std::unordered_map<std::string, std::string> prepared_;  // text: statement name
+    std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
+};
+
+Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
+    Outcome o;
+    const std::string_view state = r.sqlstate();
+    o.driver_code = std::string(state);
+    const char* primary = r.r ? PQresultErrorField(r.r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    o.driver_message = primary ? primary : PQerrorMessage(conn_);
+    while (!o.driver_message.empty() && o.driver_message.back() == '\n') o.driver_message.pop_back();
+    if (state == "23505") {
+        o.code = kDuplicateKey;
+        const char* constraint = PQresultErrorField(r.r, PG_DIAG_CONSTRAINT_NAME);
+        const char* table = PQresultErrorField(r.r, PG_DIAG_TABLE_NAME);
+        if (file && constraint && table)
+            for (const KeyDef& k : file->keys)
+                if (k.unique() && index_name(table, k.name) == constraint) o.key = std::string(k.name);
+    } else if (state == "55P03") {
+        // The company lock (or a row another station is writing) was not had in time.
+        o.code = kFileLocked;
+        o.driver_code = kBusyCode;
+        o.driver_message = kBusyMessage;
+    } else if (state == "40P01" || state == "40001" || state == "55006") {
+        o.code = kFileLocked;
+    } else if (state == "42501") {
+        o.code = kAccessDenied;
+    } else if (state == "XX001" || state == "XX002") {
+        o.code = kKeysMustBeRebuilt;
+    } else if (state.starts_with("08") || state == "3D000" || state == "28000" || state == "28P01") {
+        o.code = kFileNotFound;
+    } else {
+        o.code = kDriverError;
+    }
+    return o;
+}
+
+Result PostgresBackend::execute(const std::string& sql, Params& params) {
+    auto it = prepared_.find(sql);
+    if (it == prepared_.end()) {
+        const std::string name = "q" + std::to_string(prepared_.size() + 1);
+        Result p(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
+        if (!p.ok()) return p;
+        it = prepared_.emplace(sql, name).first;
+    }
+    return Result(
+        PQexecPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
+}
+
+std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) const {
+    std::string sql;
+    for (const KeyPart& p : k.parts) sql += key_expr(file, k, p) + (p.descending ? " DESC, " : ", ");
+    return sql + kRowColumn;
+}
+
+std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) const {
+    const std::string table = quote(file.name);
+    const auto& cols = columns_of(file);
+    auto mark = [](int n, const FieldDef& f) { return "$" + std::to_string(n) + cast_of(kind_of(f)); };
+    switch (op) {
+        case kInsert:
+        case kInsertLocked: {
+            // Outside a transaction the insert takes the company lock for itself, as every write
+            // does in the embedded engine: it waits for a transaction under way.
+            const bool locked = op == kInsertLocked;
+            std::string names, marks;
+            int n = locked ? 1 : 0;
+            for (const Column& c : cols) {
+                names += (names.empty() ? "" : ", ") + quote(c.name);
+                marks += (marks.empty() ? "" : ", ") + mark(++n, file.fields[c.field]);
+            }
+            // A duplicate leaves an open transaction usable, as in the embedded engine.
+            const std::string tail = " ON CONFLICT DO NOTHING RETURNING " + std::string(kRowColumn);
+            if (!locked) return "INSERT INTO " + table + "(" + names + ") VALUES(" + marks + ")" + tail;
+            return "WITH company_lock AS MATERIALIZED (SELECT pg_advisory_xact_lock($1::bigint)) INSERT "
+                   "INTO " +
+                   table + "(" + names + ") SELECT " + marks + " FROM company_lock" + tail;
+        }
+        case kUpdate: {
+            std::string sets;
+            int n = 0;
+            for (const Column& c : cols)
+                sets += (sets.empty() ? "" : ", ") + quote(c.name) + " = " + mark(++n, file.fields[c.field]);
+            return "UPDATE " + table + " SET " + sets + " WHERE " + kRowColumn + " = $" +
+                   std::to_string(n + 1) + "::bigint";
+        }
+        case kErase:
+            return "DELETE FROM " + table + " WHERE " + kRowColumn + " = $1::bigint";
+        case kRead:
+            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + kRowColumn +
+                   " = $1::bigint";
+        case kFind: {
+            const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+            std::string where;
+            int n = 0;
+            for (const KeyPart& p : k.parts)
+                where += (where.empty() ? "" : " AND ") + key_expr(file, k, p) + " = " +
+                         mark(++n, file.fields[p.field]);
+            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + where +
+                   " ORDER BY " + key_order(file, k) + " LIMIT 1";
+        }
+        case kCount:
+            return "SELECT count(*) FROM " + table;
+        case kNumber: {
+            const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+            std::string where = "TRUE";
+            int n = 0;
+            for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
+                where += " AND " + key_expr(file, k, k.parts[i]) + " = " +
+                         mark(++n, file.fields[k.parts[i].field]);
+            return "SELECT max(" + quote(file.fields[k.parts.back().field].name) + ") FROM " + table +
+                   " WHERE " + where;
+        }
+    }
+    return {};
+}
+
+Outcome PostgresBackend::in_own_transaction(const std::function<Outcome()>& work) {
+    const bool own = !in_transaction_;
+    if (own)
+        if (Outcome o = begin(kDefaultWaitMs * 2); !o.ok()) return o;
+    Outcome o = work();
+    if (own) {
+        if (o.ok()) return commit();
+        (void)rollback();
+    }
+    return o;
+}
+
+Outcome PostgresBackend::ensure_schema_table() {
+    Outcome o =
+        exec("CREATE TABLE IF NOT EXISTS \"_qal_schema\"(name text PRIMARY KEY, signature text NOT NULL)");
+    if (!o.ok() || schema_loaded_) return o;
+    Result r = run("SELECT name, signature FROM \"_qal_schema\"");
+    if (!r.ok()) return failure(r);
+    for (int i = 0; i < r.rows(); ++i) signatures_[PQgetvalue(r.r, i, 0)] = PQgetvalue(r.r, i, 1);
+    schema_loaded_ = true;
+    return {};
+}
+
+Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    settle();
+    const std::string table_name(table_override.empty() ? file.name : table_override);
+    const std::string table = quote(table_name);
+
+    // Row numbers come from a sequence and are never used twice, so a row number read earlier
+    // cannot come to name a row another station added since.
+    std::string create =
+        "CREATE TABLE " + table + "(" + kRowColumn + " bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
+    for (const Column& c : columns_of(file))
+        create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
+    create += ")";
+    std::vector<std::pair<std::string, std::string>> indexes;  // name, sql
+    for (const KeyDef& k : file.keys) {
+        const std::string name = index_name(table_name, k.name);
+        std::string sql = std::string(k.unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quote(name) +
+                          " ON " + table + "(";
+        for (std::size_t i = 0; i < k.parts.size(); ++i)
+            sql += (i ? ", " : "") + key_expr(file, k, k.parts[i]) + (k.parts[i].descending ? " DESC" : "");
+        indexes.emplace_back(name, sql + ")");
+    }
+    std::string signature = create;
+    for (const auto& [name, sql] : indexes) signature += ";" + sql;
+
+    if (!schema_loaded_) {
+        // Read once per connection; made under the lock below when missing (asked first, as a
+        // failed statement would end an open transaction).
+        Result present = run("SELECT to_regclass('\"_qal_schema\"') IS NOT NULL");
+        if (!present.ok()) return failure(present);
+        if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") == 0) {
+            Result r = run("SELECT name, signature FROM \"_qal_schema\"");
+            if (!r.ok()) return failure(r);
+            for (int i = 0; i < r.rows(); ++i) signatures_[PQgetvalue(r.r, i, 0)] = PQgetvalue(r.r, i, 1);
+            schema_loaded_ = true;
+        }
+    }
+    if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature) return {};
+
+    return in_own_transaction([&]() -> Outcome {
+        if (Outcome o = ensure_schema_table(); !o.ok()) return o;
+        // Recorded by another station meanwhile.
+        std::string recorded;
+        {
+            Params p;
+            p.add(table_name);
+            Result r = execute("SELECT signature FROM \"_qal_schema\" WHERE name = $1::text", p);
+            if (!r.ok()) return failure(r);
+            if (r.rows()) recorded = PQgetvalue(r.r, 0, 0);
+        }
+        if (recorded == signature) {
+            signatures_[table_name] = signature;
+            return {};
+        }
+        std::set<std::string> existing;
+        {
+            Params p;
+            p.add(table_name);
+            Result r = execute(
+                "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                "AND "
+                "table_name = $1::text",
+                p);
+            if (!r.ok()) return failure(r);
+            for (int i = 0; i < r.rows(); ++i) existing.insert(upper(PQgetvalue(r.r, i, 0)));
+        }
+        if (existing.empty()) {
+            if (Outcome o = exec(create); !o.ok()) return o;
+        } else {
+            // Add what is missing, keep every row.
+            for (const Column& c : columns_of(file)) {
+                if (existing.count(upper(c.name))) continue;
+                Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " +
+                                 column_type(file.fields[c.field]));
+                if (!o.ok()) return o;
+            }
+        }
+        // Indexes: replace those whose definition changed, drop those no longer declared.
+        std::map<std::string, std::string> before;  // name: sql, as last recorded
+        for (std::string_view rest = recorded; !rest.empty();) {
+            const auto semi = rest.find(';');
+            const std::string_view part = rest.substr(0, semi);
+            if (part.starts_with("CREATE ") && part.find(" INDEX \"") != std::string_view::npos) {
+                const auto open = part.find('"');
+                std::string name;
+                for (std::size_t i = open + 1; i < part.size(); ++i) {
+                    if (part[i] == '"') {
+                        if (i + 1 < part.size() && part[i + 1] == '"') {
+                            name += '"';
+                            ++i;
+                            continue;
+                        }
+                        break;
+                    }
+                    name += part[i];
+                }
+                before.emplace(name, std::string(part));
+            }
+            if (semi == std::string_view::npos) break;
+            rest.remove_prefix(semi + 1);
+        }
+        std::set<std::string> present;
+        {
+            Params p;
+            p.add(table_name);
+            Result r = execute(
+                "SELECT i.relname FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON "
+                "t.oid = x.indrelid WHERE t.relnamespace = current_schema()::regnamespace AND t.relname = "
+                "$1::text AND NOT x.indisprimary",
+                p);
+            if (!r.ok()) return failure(r);
+            for (int i = 0; i < r.rows(); ++i) present.insert(PQgetvalue(r.r, i, 0));
+        }
+        for (const std::string& name : present) {
+            bool wanted = false;
+            for (const auto& [n, sql] : indexes) {
+                const auto b = before.find(n);
+                wanted = wanted || (n == name && b != before.end() && b->second == sql);
+            }
+            if (!wanted)
+                if (Outcome o = exec("DROP INDEX " + quote(name)); !o.ok()) return o;
+        }
+        for (const auto& [name, sql] : indexes) {
+            const auto b = before.find(name);
+            if (present.count(name) && b != before.end() && b->second == sql) continue;
+            Outcome o = exec(sql, &file);
+            if (!o.ok()) {
+                if (o.code == kDuplicateKey)
+                    for (const KeyDef& k : file.keys)
+                        if (index_name(table_name, k.name) == name) o.key = std::string(k.name);
+                return o;
+            }
+        }
+        Params p;
+        p.add(table_name);
+        p.add(signature);
+        Result r = execute(
+            "INSERT INTO \"_qal_schema\"(name, signature) VALUES($1::text, $2::text) ON CONFLICT (name) DO "
+            "UPDATE "
+            "SET signature = EXCLUDED.signature",
+            p);
+        if (!r.ok()) return failure(r);
+        signatures_[table_name] = signature;
+        return {};
+    });
+}
+
+Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
+    const bool locked = !in_transaction_ && !numbering_;
+    Params p;
+    if (locked) p.add(lock_key_);
+    for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
+    Result r = execute(op_sql(file, locked ? kInsertLocked : kInsert, 0), p);
+    const bool inserted = r.ok() && r.rows() == 1;
+    if (inserted) row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    Outcome o = !r.ok() ? failure(r, &file)
+                : inserted
+                    ? Outcome{}
+                    : Outcome{kDuplicateKey, "23505", "duplicate key value violates unique constraint", {}};
+    if (!inserted && r.ok()) {
+        // Refused by a unique key: name the key as the embedded engine does.
+        void* scratch = file.ops.create();
+        for (std::size_t k = 0; k < file.keys.size() && o.key.empty(); ++k) {
+            if (!file.keys[k].unique()) continue;
+            std::int64_t found = 0;
+            if (find(file, static_cast<int>(k), record, scratch, found).ok())
+                o.key = std::string(file.keys[k].name);
+        }
+        file.ops.destroy(scratch);
+    }
+    settle();
+    // Another station took the number this one was given: the next number and the insert that
+    // follows it are taken together under the company lock, so the second try cannot lose.
+    const int k = o.key.empty() ? -1 : find_key(file, o.key);
+    renumbering_ = !in_transaction_ && k >= 0 && file.keys[static_cast<std::size_t>(k)].autonumber();
+    return o;
+}
+
+Outcome PostgresBackend::update(const FileDef& file, std::int64_t row, const void* record) {
+    settle();
+    Params p;
+    for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
+    p.add(row);
+    // Inside a transaction a refused update must leave the transaction usable, as in the
+    // embedded engine: the statement gets a savepoint of its own, sent with it in one exchange.
+    Result r = in_transaction_ ? guarded(op_sql(file, kUpdate, 0), p) : execute(op_sql(file, kUpdate, 0), p);
+    if (!r.ok()) return failure(r, &file);
+    if (std::strcmp(PQcmdTuples(r.r), "0") == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    return {};
+}
+
+std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
+    std::vector<Result> results(steps.size());
+    std::vector<const std::string*> names(steps.size(), nullptr);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i].params) continue;
+        auto it = prepared_.find(steps[i].sql);
+        if (it == prepared_.end()) {
+            const std::string name = "q" + std::to_string(prepared_.size() + 1);
+            Result p(PQprepare(conn_, name.c_str(), steps[i].sql.c_str(), 0, nullptr));
+            if (!p.ok()) {
+                results[i] = std::move(p);
+                return results;
+            }
+            it = prepared_.emplace(steps[i].sql, name).first;
+        }
+        names[i] = &it->second;
+    }
+    if (PQenterPipelineMode(conn_) != 1) return results;
+    bool sent = true;
+    for (std::size_t i = 0; i < steps.size() && sent; ++i)
+        sent = names[i] ? PQsendQueryPrepared(conn_, names[i]->c_str(), steps[i].params->size(),
+                                              steps[i].params->values(), nullptr, nullptr, 0) == 1
+                        : PQsendQueryParams(conn_, steps[i].sql.c_str(), 0, nullptr, nullptr, nullptr,
+                                            nullptr, 0) == 1;
+    sent = sent && PQpipelineSync(conn_) == 1;
+    if (sent) {
+        for (Result& result : results) {
+            while (PGresult* got = PQgetResult(conn_)) {
+                if (!result.r)
+                    result.r = got;
+                else
+                    PQclear(got);
+            }
+        }
+    }
+    // Up to the end of the exchange, then back to one statement at a time.
+    for (int guard = 0; guard < 64 && PQexitPipelineMode(conn_) != 1; ++guard)
+        if (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+    return results;
+}
+
+Result PostgresBackend::guarded(const std::string& sql, Params& params) {
+    std::vector<Result> r =
+        exchange({{"SAVEPOINT qal_statement"}, {sql, &params}, {"RELEASE SAVEPOINT qal_statement"}});
+    if (!r[0].ok()) return std::move(r[0]);
+    if (!r[1].ok())
+        (void)run("ROLLBACK TO SAVEPOINT qal_statement; RELEASE SAVEPOINT qal_statement");
+    else if (!r[2].ok())
+        return std::move(r[2]);
+    return std::move(r[1]);
+}
+
+Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
+    settle();
+    Params p;
+    p.add(row);
+    Result r = execute(op_sql(file, kErase, 0), p);
+    if (!r.ok()) return failure(r, &file);
+    if (std::strcmp(PQcmdTuples(r.r), "0") == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    return {};
+}
+
+Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* record) {
+    settle();
+    Params p;
+    p.add(row);
+    Result r = execute(op_sql(file, kRead, 0), p);
+    if (!r.ok()) return failure(r, &file);
+    if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    load_columns(r.r, 0, 1, file, record);
+    return {};
+}
+
+Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_values, void* record,
+                              std::int64_t& row) {
+    settle();
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    Params p;
+    for (const KeyPart& part : k.parts) {
+        const FieldDef& f = file.fields[part.field];
+        Cell c;
+        f.codec->to_cell(f.element(key_values, 0), f, c);
+        p.add(c, kind_of(f), k.nocase());
+    }
+    Result r = execute(op_sql(file, kFind, key), p);
+    if (!r.ok()) return failure(r, &file);
+    if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    load_columns(r.r, 0, 1, file, record);
+    return {};
+}
+
+std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& params,
+                                       std::vector<int>& offsets, std::vector<Kind>& order_kinds) const {
+    std::vector<const FileDef*> tables{q.file};
+    for (const JoinDef& j : q.joins) tables.push_back(j.file);
+    auto alias = [](int t) { return "t" + std::to_string(t); };
+    auto outer = [&](int t) { return t > 0 && !q.joins[static_cast<std::size_t>(t - 1)].inner; };
+    auto field_of = [&](const ColumnRef& c) -> const FieldDef& { return tables[c.table]->fields[c.field]; };
+    auto kind = [&](const ColumnRef& c) { return kind_of(field_of(c)); };
+    auto column = [&](const ColumnRef& c) {
+        const FileDef& f = *tables[c.table];
+        const std::string& name =
+            columns_of(f)[static_cast<std::size_t>(column_index(f, c.field, c.element))].name;
+        std::string e = alias(c.table) + "." + quote(name);
+        if (outer(c.table)) e = "COALESCE(" + e + (kind(c) == Kind::Text ? ", '')" : ", 0)");
+        return e;
+    };
+    auto folded = [&](const OrderPart& p) { return p.nocase && field_of(p.column).type == FieldType::Text; };
+    auto order_expr = [&](const OrderPart& p) {
+        return folded(p) ? "lower(" + column(p.column) + ")" : column(p.column);
+    };
+    auto mark = [&](const Cell& value, const ColumnRef& c, bool nocase) {
+        params.add(value, kind(c), nocase);
+        return "$" + std::to_string(params.size()) + cast_of(kind(c));
+    };
+
+    std::string sql = "SELECT ";
+    if (counting) {
+        sql += "count(*)";
+    } else {
+        int next = 0;
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            sql += (t ? ", " : "") + select_list(*tables[t], alias(static_cast<int>(t)));
+            offsets.push_back(next);
+            next += 1 + static_cast<int>(columns_of(*tables[t]).size());
+        }
+        offsets.push_back(next);
+        for (const OrderPart& p : q.order) {
+            sql += ", " + column(p.column);
+            order_kinds.push_back(kind(p.column));
+        }
+    }
+    sql += " FROM " + quote(q.file->name) + " t0";
+    for (std::size_t j = 0; j < q.joins.size(); ++j) {
+        const JoinDef& jd = q.joins[j];
+        const std::string a = alias(static_cast<int>(j + 1));
+        sql += (jd.inner ? " JOIN " : " LEFT JOIN ") + quote(jd.file->name) + " " + a + " ON ";
+        for (std::size_t l = 0; l < jd.links.size(); ++l) {
+            const FileDef& jf = *jd.file;
+            const JoinLink& link = jd.links[l];
+            sql += (l ? " AND " : "") + a + "." +
+                   quote(columns_of(jf)[static_cast<std::size_t>(
+                                            column_index(jf, link.joined.field, link.joined.element))]
+                             .name) +
+                   " = " + column(link.source);
+        }
+        if (jd.links.empty()) sql += "TRUE";
+    }
+
+    std::vector<std::string> where;
+    if (q.only_row) {
+        params.add(*q.only_row);
+        where.push_back("t0." + std::string(kRowColumn) + " = $" + std::to_string(params.size()) +
+                        "::bigint");
+    }
+    for (std::size_t i = 0; i < q.equal.size() && i < q.order.size(); ++i) {
+        const OrderPart& p = q.order[i];
+        where.push_back(order_expr(p) + " = " + mark(q.equal[i], p.column, folded(p)));
+    }
+    if (q.equal.size() < q.order.size()) {
+        const OrderPart& p = q.order[q.equal.size()];
+        if (q.low) where.push_back(order_expr(p) + " >= " + mark(*q.low, p.column, folded(p)));
+        if (q.high) where.push_back(order_expr(p) + " <= " + mark(*q.high, p.column, folded(p)));
+    }
+    for (const Condition& c : q.conditions) {
+        static constexpr std::string_view kOps[] = {"=", "<>", "<", "<=", ">", ">="};
+        bool known = false;
+        for (std::string_view op : kOps) known = known || op == c.op;
+        if (!known) continue;  // never text from outside into the statement
+        where.push_back(column(c.column) + " " + c.op + " " + mark(c.value, c.column, false));
+    }
+    if (!counting && (!q.position.empty() || q.position_row)) {
+        // Key-set position: strictly after the row, or from the values on.
+        struct Part {
+            std::string expr;
+            bool ascending;
+            const Cell* value;
+            const ColumnRef* column;
+            bool nocase;
+        };
+        const Cell row_cell = q.position_row ? Cell::of(*q.position_row) : Cell{};
+        std::vector<Part> parts;
+        for (std::size_t i = 0; i < q.position.size() && i < q.order.size(); ++i)
+            parts.push_back({order_expr(q.order[i]), q.order[i].descending == q.backwards, &q.position[i],
+                             &q.order[i].column, folded(q.order[i])});
+        const bool strict = q.position_row.has_value();
+        auto value_mark = [&](const Part& p) {
+            if (!p.column) {
+                params.add(p.value->integer);
+                return "$" + std::to_string(params.size()) + "::bigint";
+            }
+            return mark(*p.value, *p.column, p.nocase);
+        };
+        if (strict)
+            parts.push_back({"t0." + std::string(kRowColumn), !q.backwards, &row_cell, nullptr, false});
+        bool same = true;
+        for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
+        if (same) {
+            std::string l = "(", r = "(";
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                l += (i ? ", " : "") + parts[i].expr;
+                r += (i ? ", " : "") + value_mark(parts[i]);
+            }
+            const char* op = parts.front().ascending ? (strict ? " > " : " >= ") : (strict ? " < " : " <= ");
+            where.push_back(parts.size() == 1 ? parts[0].expr + op + r.substr(1) : l + ")" + op + r + ")");
+        } else {
+            // Mixed directions: e1 >= v1 AND (e1 > v1 OR (e2 ... )).
+            std::vector<std::string> marks;
+            for (const Part& p : parts) marks.push_back(value_mark(p));
+            std::string cond;
+            for (std::size_t i = parts.size(); i-- > 0;) {
+                const Part& p = parts[i];
+                const std::string ge = p.ascending ? " >= " : " <= ";
+                const std::string gt = p.ascending ? " > " : " < ";
+                if (i + 1 == parts.size())
+                    cond = p.expr + (strict ? gt : ge) + marks[i];
+                else
+                    cond = p.expr + ge + marks[i] + " AND (" + p.expr + gt + marks[i] + " OR (" + cond + "))";
+            }
+            where.push_back("(" + cond + ")");
+        }
+    }
+    for (std::size_t i = 0; i < where.size(); ++i) sql += (i ? " AND " : " WHERE ") + where[i];
+    if (counting) return sql;
+    sql += " ORDER BY ";
+    for (const OrderPart& p : q.order)
+        sql += order_expr(p) + ((p.descending != q.backwards) ? " DESC, " : ", ");
+    sql += "t0." + std::string(kRowColumn) + (q.backwards ? " DESC" : "");
+    if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
+    return sql;
+}
+
+Outcome PostgresBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    settle();
+    Params params;
+    std::vector<int> offsets;
+    std::vector<Kind> order_kinds;
+    const std::string sql = query_sql(q, false, params, offsets, order_kinds);
+    // The whole answer is read before the rows are handed on, so the caller may use the
+    // connection again for each row.
+    Result r = execute(sql, params);
+    if (!r.ok()) return failure(r, q.file);
+    PgRowReader reader(r.r, offsets, order_kinds);
+    for (int i = 0, n = r.rows(); i < n; ++i) {
+        reader.at(i);
+        if (!each(reader)) break;
+    }
+    return {};
+}
+
+Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
+    settle();
+    Params params;
+    std::vector<int> offsets;
+    std::vector<Kind> order_kinds;
+    Result r = execute(query_sql(q, true, params, offsets, order_kinds), params);
+    if (!r.ok()) return failure(r, q.file);
+    rows = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    return {};
+}
+
+Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
+    settle();
+    Params p;
+    Result r = execute(op_sql(file, kCount, 0), p);
+    if (!r.ok()) return failure(r, &file);
+    rows = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    return {};
+}
+
+Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* record, std::int64_t& number) {
+    if (renumbering_ && !numbering_ && !in_transaction_) {
+        renumbering_ = false;
+        if (Outcome o = exec("BEGIN; SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)); !o.ok()) {
+            (void)run("ROLLBACK");
+            return o;
+        }
+        Params lock;
+        lock.add(lock_key_);
+        Result l = execute("SELECT pg_advisory_xact_lock($1::bigint)", lock);
+        if (!l.ok()) {
+            Outcome o = failure(l, &file);
+            (void)run("ROLLBACK");
+            return o;
+        }
+        numbering_ = true;
+    }
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    Params p;
+    for (std::size_t i = 0; i + 1 < k.parts.size(); ++i) {
+        const FieldDef& f = file.fields[k.parts[i].field];
+        Cell c;
+        f.codec->to_cell(f.element(record, 0), f, c);
+        p.add(c, kind_of(f), k.nocase());
+    }
+    Result r = execute(op_sql(file, kNumber, key), p);
+    if (!r.ok()) return failure(r, &file);
+    number = (PQgetisnull(r.r, 0, 0) ? 0 : std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10)) + 1;
+    return {};
+}
+
+Outcome PostgresBackend::empty(const FileDef& file) {
+    settle();
+    return exec("DELETE FROM " + quote(file.name), &file);
+}
+
+Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
+    settle();
+    return exec("REINDEX TABLE " + quote(file.name), &file);
+}
+
+Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
+    settle();
+    return in_own_transaction([&]() -> Outcome {
+        if (Outcome o = ensure_file(file, to); !o.ok()) return o;
+        if (Outcome o = exec("DELETE FROM " + quote(to)); !o.ok()) return o;
+        std::string names;
+        for (const Column& c : columns_of(file)) names += (names.empty() ? "" : ", ") + quote(c.name);
+        return exec("INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " +
+                        quote(file.name) + " ORDER BY " + kRowColumn,
+                    &file);
+    });
+}
+
+// The copy is an embedded database file of the same tables and rows, taken in one snapshot,
+// written beside the target and renamed into place once complete.
+Outcome PostgresBackend::backup(const std::string& path) {
+    settle();
+    const std::string part = path + ".part";
+    std::remove(part.c_str());
+    sqlite3* copy = nullptr;
+    Outcome o;
+    auto copy_failure = [&]() {
+        return Outcome{kDriverError,
+                       std::to_string(copy ? sqlite3_errcode(copy) : 0),
+                       copy ? sqlite3_errmsg(copy) : "cannot create the copy",
+                       {}};
+    };
+    auto copy_exec = [&](const std::string& sql) {
+        return sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? Outcome{}
+                                                                                       : copy_failure();
+    };
+    const bool own = !in_transaction_;
+    if (own)
+        if (Outcome b = exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); !b.ok()) return b;
+    if (sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        o = copy_failure();
+    if (o.ok()) o = copy_exec("BEGIN");
+    Result tables;
+    if (o.ok()) {
+        tables = run(
+            "SELECT c.table_name, c.column_name, c.data_type FROM information_schema.columns c JOIN "
+            "information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+            "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE' ORDER BY "
+            "c.table_name, c.ordinal_position");
+        if (!tables.ok()) o = failure(tables);
+    }
+    for (int i = 0; o.ok() && i < tables.rows();) {
+        const std::string table = PQgetvalue(tables.r, i, 0);
+        std::vector<std::string> names;
+        std::vector<Kind> kinds;
+        std::string create = "CREATE TABLE " + quote(table) + "(";
+        for (; i < tables.rows() && table == PQgetvalue(tables.r, i, 0); ++i) {
+            const std::string name = PQgetvalue(tables.r, i, 1);
+            const std::string type = PQgetvalue(tables.r, i, 2);
+            const Kind k = type == "bigint" || type == "integer" ? Kind::Integer
+                           : type == "double precision"          ? Kind::Real
+                                                                 : Kind::Text;
+            std::string def = quote(name);
+            if (name == kRowColumn)
+                def += " INTEGER PRIMARY KEY AUTOINCREMENT";
+            else if (table == "_qal_schema")
+                def += name == "name" ? " TEXT PRIMARY KEY" : " TEXT NOT NULL";
+            else
+                def += k == Kind::Integer ? " INTEGER NOT NULL DEFAULT 0"
+                       : k == Kind::Real  ? " REAL NOT NULL DEFAULT 0"
+                                          : " TEXT NOT NULL DEFAULT ''";
+            create += (names.empty() ? "" : ", ") + def;
+            names.push_back(name);
+            kinds.push_back(k);
+        }
+        // The embedded engine records its own table layouts: the copy's are made on its first open.
+        if (table == "_qal_schema") continue;
+        o = copy_exec(create + ")");
+        std::string list, marks;
+        for (const std::string& n : names) {
+            list += (list.empty() ? "" : ", ") + quote(n);
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        Result rows;
+        if (o.ok()) {
+            rows = run("SELECT " + list + " FROM " + quote(table) + " ORDER BY 1");
+            if (!rows.ok()) o = failure(rows);
+        }
+        sqlite3_stmt* s = nullptr;
+        if (o.ok() &&
+            sqlite3_prepare_v2(
+                copy, ("INSERT INTO " + quote(table) + "(" + list + ") VALUES(" + marks + ")").c_str(), -1,
+                &s, nullptr) != SQLITE_OK)
+            o = copy_failure();
+        for (int r = 0; o.ok() && r < rows.rows(); ++r) {
+            for (std::size_t c = 0; c < names.size(); ++c) {
+                const int ci = static_cast<int>(c);
+                if (PQgetisnull(rows.r, r, ci)) {
+                    sqlite3_bind_null(s, ci + 1);
+                } else if (kinds[c] == Kind::Integer) {
+                    sqlite3_bind_int64(s, ci + 1, std::strtoll(PQgetvalue(rows.r, r, ci), nullptr, 10));
+                } else if (kinds[c] == Kind::Real) {
+                    sqlite3_bind_double(s, ci + 1, std::strtod(PQgetvalue(rows.r, r, ci), nullptr));
+                } else {
+                    sqlite3_bind_text(s, ci + 1, PQgetvalue(rows.r, r, ci), PQgetlength(rows.r, r, ci),
+                                      SQLITE_STATIC);
+                }
+            }
+            if (sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+    }
+    if (o.ok()) o = copy_exec("COMMIT");
+    if (own) (void)run("COMMIT");
+    if (copy) sqlite3_close_v2(copy);
+    if (o.ok() && std::rename(part.c_str(), path.c_str()) != 0) o = Outcome{kAccessDenied, {}, "rename", {}};
+    if (!o.ok()) std::remove(part.c_str());
+    return o;
+}
+
+Outcome PostgresBackend::begin(int wait_ms) {
+    settle();
+    if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
+    // The company-wide lock stands for the embedded engine's database write lock: one writer's
+    // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
+    const int wait = wait_ms > 0 ? wait_ms : 0;
+    Params p;
+    p.add(lock_key_);
+    std::vector<Result> r = exchange({{"BEGIN ISOLATION LEVEL READ COMMITTED"},
+                                      {"SET LOCAL lock_timeout = " + std::to_string(wait)},
+                                      {wait > 0 ? "SELECT pg_advisory_xact_lock($1::bigint), TRUE"
+                                                : "SELECT NULL, pg_try_advisory_xact_lock($1::bigint)",
+                                       &p},
+                                      {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)}});
+    const Result& lock = r[2];
+    const bool locked = lock.ok() && lock.rows() == 1 && std::strcmp(PQgetvalue(lock.r, 0, 1), "t") == 0;
+    Outcome o;
+    if (!r[0].ok() || !r[1].ok()) {
+        o = failure(r[0].ok() ? r[1] : r[0]);
+    } else if (!locked) {
+        // Not had in time (or, without a wait, not free): the embedded engine's busy refusal.
+        o = !lock.ok() && lock.sqlstate() != "55P03"
+                ? failure(lock)
+                : Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
+    } else if (!r[3].ok()) {
+        o = failure(r[3]);
+    }
+    if (!o.ok()) {
+        (void)run("ROLLBACK");
+        o.code = kTransactionFailed;
+        return o;
+    }
+    in_transaction_ = true;
+    ++transactions_;
+    return {};
+}
+
+Outcome PostgresBackend::commit() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    in_transaction_ = false;
+    Result r = run("COMMIT");
+    if (!r.ok()) {
+        Outcome o = failure(r);
+        (void)run("ROLLBACK");
+        return o;
+    }
+    // The server answers a commit of a transaction an error spoilt by rolling it back.
+    if (std::strcmp(PQcmdStatus(r.r), "COMMIT") != 0)
+        return Outcome{
+            kTransactionFailed, "25P02", "the transaction was rolled back after an earlier error", {}};
+    return {};
+}
+
+Outcome PostgresBackend::rollback() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    in_transaction_ = false;
+    return exec("ROLLBACK");
+}
+
+// One name serves every level: the server releases and rolls back to the innermost of that name.
+Outcome PostgresBackend::savepoint() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    return exec("SAVEPOINT qal_nested");
+}
+
+Outcome PostgresBackend::release_savepoint() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    return exec("RELEASE SAVEPOINT qal_nested");
+}
+
+Outcome PostgresBackend::rollback_to_savepoint() {
+    if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    if (Outcome o = exec("ROLLBACK TO SAVEPOINT qal_nested"); !o.ok()) return o;
+    return exec("RELEASE SAVEPOINT qal_nested");
+}
+
+void ignore_notice(void*, const char*) {}
+
+}  // namespace
+
+std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, Outcome& outcome) {
+    std::vector<const char*> keys{"dbname", "application_name", "connect_timeout"};
+    std::vector<const char*> values{setting.url.c_str(), "qalpr", "10"};
+    if (!setting.password.empty()) {
+        keys.push_back("password");
+        values.push_back(setting.password.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        outcome = Outcome{kFileNotFound, "08001", conn ? PQerrorMessage(conn) : "out of memory", {}};
+        while (!outcome.driver_message.empty() && outcome.driver_message.back() == '\n')
+            outcome.driver_message.pop_back();
+        PQfinish(conn);
+        return nullptr;
+    }
+    PQsetNoticeProcessor(conn, &ignore_notice, nullptr);
+    const std::string schema = setting.schema.empty() ? "public" : setting.schema;
+    auto backend =
+        std::make_unique<PostgresBackend>(conn, static_cast<std::int64_t>(fnv1a("qalpr company " + schema)));
+    // The company's schema, made on first use; its name goes in as a quoted identifier.
+    Params p;
+    p.add(schema);
+    Result present = backend->execute("SELECT count(*) FROM pg_namespace WHERE nspname = $1::text", p);
+    if (!present.ok()) {
+        outcome = backend->failure(present);
+        return nullptr;
+    }
+    const bool make = std::strcmp(PQgetvalue(present.r, 0, 0), "0") == 0;
+    for (const std::string& sql : {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
+                                   std::string("SET client_min_messages = warning"),
+                                   make ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
+                                   "SET search_path TO " + quote(schema)}) {
+        if (sql.empty()) continue;
+        Result r = backend->run(sql);
+        // Two stations making the schema at once: the loser finds it made.
+        if (!r.ok() && sql.starts_with("CREATE SCHEMA") &&
+            (r.sqlstate() == "23505" || r.sqlstate() == "42P06"))
+            continue;
+        if (!r.ok()) {
+            outcome = backend->failure(r);
+            return nullptr;
+        }
+    }
+    outcome = {};
+    return backend;
+}
+
+}  // namespace qal::data
