@@ -243,7 +243,7 @@ class HandcheckFixture : public qal::testing::ModuleTest {
         for (const auto& p : paychecks()) EXPECT_NE(p.Voided, 0u) << p.TransID;
     }
 
-  private:
+  protected:
     std::vector<ProcedureEntry> saved_;
 };
 

@@ -1,0 +1,67 @@
+// A handcheck's instant check printed through the real check dispatch, row builder and format,
+// across the timesheet and paycheck folders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/data/records/PRCHist.h"
+#include "platform/runtime/files.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
+#include "timesheets/tests/handcheck_fixture.h"
+
+namespace qal::timesheets::testing {
+namespace {
+
+using framework::InsertRecord;
+using framework::RequestCancelled;
+
+class InstantCheck : public HandcheckFixture {
+  protected:
+    InstantCheck() {
+        // The fixture answers the dispatch with a recorder: put the module's own back.
+        auto& table = ProcedureTable::instance();
+        const auto real = std::find_if(saved_.begin(), saved_.end(),
+                                       [](const ProcedureEntry& e) { return e.name == "PRINTCHECKSERVER"; });
+        if (real != saved_.end()) {
+            table.remove("PRINTCHECKSERVER");
+            table.add(*real);
+        }
+    }
+};
+
+TEST_F(InstantCheck, AHandchecksInstantCheckIsBuiltDrawnAndFiledAsItsOwnPdf) {
+    session.on_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account")
+            .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+            .type("?PRTD:REGHOURS", "80")
+            .type("?PRTD:REGRATE", "25")
+            .press("?OK");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        w.type("?PRTH:EMPLOYEEID", "1")
+            .type("?PRTH:CHECKNO", "777")
+            .type("?PRTH:CHECKDATE", "06/15/24")
+            .type("?PRTH:FEDERAL", "150")
+            .type("?PRTH:SOCSEC", "124")
+            .type("?PRTH:MEDICARE", "29");
+        w.press("?INSERT:DIST").press("?PRINTCHECK").press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(prints().empty());  // the real dispatch ran, not the recorder
+
+    EXPECT_TRUE(file_exists(paychecks::CheckFileFolder() + "Paycheck #777.pdf"));
+    auto& hist = Access_PRCHist();
+    hist.Set();
+    int rows = 0;
+    while (hist.Next() == Level::Benign) {
+        ++rows;
+        EXPECT_EQ(PRCH.CheckNumber.clip(), "777");
+        EXPECT_EQ(PRCH.EmployeeID, 1u);
+        EXPECT_EQ(PRCH.NetPayWTD.value(), Money("1697.00"));
+        EXPECT_EQ(PRCH.TotalPayWTD.value(), Money("2000.00"));
+    }
+    EXPECT_EQ(rows, 1);
+}
+
+}  // namespace
+}  // namespace qal::timesheets::testing
