@@ -39,13 +39,14 @@ void follow(Follow how, int design_at, int design_size, int was, int now, int& a
 
 Resizer::Resizer(WindowManager& window, ResizeStrategy by_default) : w_(window), default_(by_default) {}
 
-// A name the window does not have is a wiring fault, as with any control.
+// A form may name controls a later version of its window adds: a name the window lacks is passed
+// over.
 void Resizer::set_strategy(std::string_view control, ResizeStrategy strategy) {
-    strategies_[w_.window().control(control).number()] = strategy;
+    if (const int n = w_.window().number(control)) strategies_[n] = strategy;
 }
 
 void Resizer::exclude(std::string_view control) {
-    excluded_.insert(w_.window().control(control).number());
+    if (const int n = w_.window().number(control)) excluded_.insert(n);
 }
 
 void Resizer::init() {
