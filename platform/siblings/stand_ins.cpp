@@ -29,6 +29,8 @@ void register_stand_ins() {
     register_pre_post_backup();
     register_edit_currency();
     register_browse_eq_header();
+    register_display_map();
+    register_update_health_coverage_detail();
 }
 
 }  // namespace qal::siblings
