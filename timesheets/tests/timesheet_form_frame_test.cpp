@@ -1,7 +1,10 @@
 // The timesheet form's keyboard navigation, its resizing and the person's own font.
 #include <gtest/gtest.h>
 
+#include "platform/data/records/Notes.h"
+#include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/send_to.h"
 #include "platform/framework/user_font.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
@@ -90,6 +93,38 @@ TEST_F(TimesheetFormFrameTest, ThePersonsFontReplacesTheDesignFontUnlessDisabled
         EXPECT_EQ(w.window().font.face, "Segoe UI");
         w.press("?CANCEL");
     });
+}
+
+TEST_F(TimesheetFormFrameTest, TheNotesMenuOffersSendToFromTheStart) {
+    NOTE = NotesRecord{};
+    ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+    NOTE.Filename = "PRTimHd";
+    NOTE.EntityID = std::to_string(kTimesheet);
+    NOTE.HEADING = "Rain day";
+    ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    send_to_parameters() = {};
+    session.next_popup("SendTo");
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        w.choose("?SHEET1", NotesTab);
+        w.right_click("?LIST:4", 1);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(send_to_parameters().title, "Notes for Unposted Timsheets for Employee (7) Anna Smith");
+    EXPECT_EQ(send_to_parameters().rows.size(), 1u);
+}
+
+TEST_F(TimesheetFormFrameTest, AHeldCloseDownWaitsUntilTheWindowMayClose) {
+    const int answer = open_form(ChangeRecord, [](WindowDriver& w) {
+        auto& form = w.manager();
+        form.WE.CantCloseNow = 1;
+        w.post(event::CloseDown);
+        EXPECT_TRUE(w.is_open());
+        EXPECT_EQ(form.WE.MustClose, 1);
+        form.WE.CantCloseNow = 0;
+        form.pump();
+        EXPECT_FALSE(w.is_open());
+    });
+    EXPECT_EQ(answer, RequestCancelled);
 }
 
 }  // namespace
