@@ -265,9 +265,57 @@ void UpdatePREmp::open() {
         window_.at.y = STARTY;
     }
     UpdateForm::open();
+    font_.Init(window_);
+    set_up_resizer();
+}
+
+namespace {
+
+using framework::Follow;
+using framework::ResizeStrategy;
+
+// Controls that keep their size and follow an edge; the rest scale with the window.
+constexpr std::pair<const char*, ResizeStrategy> kResizing[] = {
+    {"?GROUP4", {Follow::Stay, Follow::Stay}}, {"?PHOTOGROUP", {Follow::Stay, Follow::Stay}},
+    {"?GROUP5", {Follow::Stay, Follow::Stay}}, {"?GROUP2", {Follow::Stay, Follow::Stay}},
+    {"?GROUP3", {Follow::Stay, Follow::Stay}}, {"?UDGROUP", {Follow::Stay, Follow::Stay}},
+    {"?FEDGROUP", {Follow::Stay, Follow::Stay}}, {"?MAPADDRESS", {Follow::Stay, Follow::Stay}},
+    {"?TABTITLEPANEL", {Follow::Stay, Follow::Stay}}, {"?HISTORYGROUP", {Follow::Stay, Follow::Stay}},
+    {"?SENDEMAIL", {Follow::Stay, Follow::Stay}}, {"?PRINTENVELOPE", {Follow::Stay, Follow::Stay}},
+    {"?MANAGERGROUP", {Follow::Stay, Follow::Stay}}, {"?PRE:SSONCHECK", {Follow::Stay, Follow::Stay}},
+    {"?PRE:PAYCHECKMESSAGE", {Follow::Stay, Follow::Stay}},
+    {"?PRE:PAYCHECKMESSAGE:PROMPT", {Follow::Stay, Follow::Stay}},
+    {"?STATEGROUP", {Follow::Stay, Follow::Stay}}, {"?LASTRAISEGROUP", {Follow::Stay, Follow::Stay}},
+    {"?VOIDIMAGE", {Follow::Stay, Follow::Far}}, {"?VOIDPROMPT", {Follow::Stay, Follow::Far}},
+    {"?MOVEUP", {Follow::Stay, Follow::Far}}, {"?MOVEBOTTOM", {Follow::Stay, Follow::Far}},
+    {"?MOVETOP", {Follow::Stay, Follow::Far}}, {"?MOVEDOWN", {Follow::Stay, Follow::Far}},
+    {"?FRINGEPROMPT", {Follow::Stay, Follow::Far}}, {"?FRINGELIST", {Follow::Stay, Follow::Far}},
+    {"?DELETEIMAGE", {Follow::Stay, Follow::Far}}, {"?INSERTIMAGE", {Follow::Stay, Follow::Far}},
+    {"?IMAGELIST", {Follow::Stay, Follow::Far}}, {"?DEPENDENTGROUP", {Follow::Stay, Follow::Far}},
+    {"?OPENIMAGE", {Follow::Stay, Follow::Far}},
+    {"?PAYHISTORYGROUP", {Follow::Stay, Follow::Grow}}, {"?NOTEGROUP", {Follow::Stay, Follow::Grow}},
+    {"?COMMISSIONGROUP", {Follow::Stay, Follow::Grow}},
+};
+
+// Placed by the form itself (the pictures and what goes with them) or fixed in the header.
+constexpr const char* kNotResized[] = {"?STRING12", "?PRE:FULLNAME", "?PRE:STATUS",   "?PRE:EXECUTIVE",
+                                       "?IMAGE1",   "?IMAGE",        "?EXPGROUP",     "?LIST:DOCUMENTS",
+                                       "?ATTACHMENTCLICKREGION"};
+
+}  // namespace
+
+// The design is taken as the window opens, before a remembered size is put back; the window is
+// never narrower than designed.
+void UpdatePREmp::set_up_resizer() {
+    for (const auto& [name, how] : kResizing) resizer_.set_strategy(name, how);
+    for (const char* name : kNotResized) resizer_.exclude(name);
+    resizer_.set_minimum_width(window_.at.w);
+    resizer_.init();
+    add_item(resizer_);
 }
 
 void UpdatePREmp::start_up() {
+    resizer_.resize();  // a remembered size differs from the design
     GLO.IMAGEX = static_cast<std::uint16_t>(control("?IMAGE").at.x);
     GLO.IMAGEY = static_cast<std::uint16_t>(control("?IMAGE").at.y);
     GLO.IMAGEWIDTH = static_cast<std::uint16_t>(control("?IMAGE").at.w);
@@ -312,6 +360,9 @@ void UpdatePREmp::start_up() {
     load_photo();
     if (COUNTRY == "Canada") show_canada();
     hide_tabs_without_access();
+    font_.Apply();
+    navigation_.ExcludeControl(window_.number("?OK"));
+    navigation_.Init(false);
     TAGQUE.free();
     TAGQUE2.free();
     window_.display();
@@ -471,6 +522,7 @@ void UpdatePREmp::ask() {
 }
 
 int UpdatePREmp::kill() {
+    font_.Kill();
     each_part([](EmployeeFormPart& p) {
         p.kill();
         return 0;
@@ -529,6 +581,7 @@ int UpdatePREmp::run(int number, int req) {
 }
 
 int UpdatePREmp::take_event() {
+    if (navigation_.TakeEvent()) return Notify;
     if (const int rc = each_part([](EmployeeFormPart& p) { return p.take_event(); })) return rc;
     const int rc = UpdateForm::take_event();
     if (event() == kVisibleOnDesktop) keep_on_desktop();

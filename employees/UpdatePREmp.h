@@ -28,7 +28,10 @@
 
 #include "employees/EmployeeFormPart.h"
 #include "employees/EmployeeSnapshot.h"
+#include "platform/framework/key_navigation.h"
+#include "platform/framework/resizer.h"
 #include "platform/framework/update_form.h"
+#include "platform/framework/user_font.h"
 #include "platform/runtime/decimal.h"
 
 namespace qal::employees {
@@ -188,6 +191,10 @@ class UpdatePREmp final : public framework::UpdateForm {
 
     std::pair<int, int> saved_fiscal_;  // the thread's fiscal year and month before this form
 
+    void set_up_resizer();
+    framework::KeyNavigationClass navigation_{*this};
+    framework::UserFont font_;
+    framework::Resizer resizer_{*this};
     std::vector<std::unique_ptr<EmployeeFormPart>> parts_;
 
   public:

@@ -246,6 +246,11 @@ void EmployeeListsPart::opened() {
 }
 
 int EmployeeListsPart::take_event() {
+    // the controls were laid out again for a new window size
+    if (form.event() == framework::Resizer::kLaidOutEvent) {
+        const auto* images = form.window().find("?IMAGELIST");
+        if (images && images->choice > 0) tabs_.FitAttachmentImage();
+    }
     if (DeductionsChanged) {
         DeductionsChanged = false;
         keep_percent_of_net_last();

@@ -1,6 +1,7 @@
 // The batch list's manual order, its tags (TAGQUE) and the in-use marks that tell other users who
 // works in a batch, the protection of another user's batch and the names of the entry lists.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/data/file_manager.h"
@@ -45,6 +46,26 @@ std::vector<std::pair<std::uint32_t, std::uint16_t>> batches_in_order() {
 bool fetch_batch(std::uint32_t batch) {
     PRB.BatchID = static_cast<std::uint16_t>(batch);
     return Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign;
+}
+
+// Sets the in-use marks of many batches in one transaction, so a long list costs one commit. A
+// mark that is already so is not written again. Failed saves are shown once the transaction has
+// ended, so no batch stays held while a message waits.
+template <class Marks>
+void mark_batches(Marks&& marks) {
+    std::vector<std::string> failures;
+    {
+        auto& f = Access_PRBatch();
+        data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&f});
+        const auto mark = [&](std::uint32_t batch, const std::string& user) {
+            if (!fetch_batch(batch) || PRB.INUSE.clip() == user) return;
+            PRB.INUSE = user;
+            if (f.TryUpdate() != data::Level::Benign) failures.push_back(clip(data::error()));
+        };
+        marks(mark);
+        if (work && work.Commit() != data::Level::Benign) failures.push_back(clip(data::error()));
+    }
+    for (const auto& text : failures) message(text + " Saving PRBatch", "", Icon::Exclamation);
 }
 
 }  // namespace
@@ -170,32 +191,27 @@ void BrowsePRBatch::TagAllBatches() {
         }
         shown.push_back(batch);
     }
-    for (std::uint16_t batch : shown) {
-        if (!fetch_batch(batch)) continue;
-        PRB.INUSE = UserID.clip();
-        save_batch(" Saving PRBatch");
-    }
-    TAGQUE.free();
-    for (std::uint16_t batch : shown) Tag(batch);
-    // another owner's protected batch is neither tagged nor held
-    for (std::size_t k = TAGQUE.records(); k >= 1; --k) {
-        const std::uint32_t batch = TAGQUE.at(k).RecordID;
-        if (!fetch_batch(batch) || PRB.UserID.clip() == UserID.clip() || PRB.Secure == 0) continue;
-        PRB.INUSE = "";
-        save_batch(" Saving PRBatch");
-        Untag(batch);
-    }
+    mark_batches([&](const auto& mark) {
+        for (std::uint16_t batch : shown) mark(batch, UserID.clip());
+        TAGQUE.free();
+        for (std::uint16_t batch : shown) Tag(batch);
+        // another owner's protected batch is neither tagged nor held
+        for (std::size_t k = TAGQUE.records(); k >= 1; --k) {
+            const std::uint32_t batch = TAGQUE.at(k).RecordID;
+            if (!fetch_batch(batch) || PRB.UserID.clip() == UserID.clip() || PRB.Secure == 0) continue;
+            mark(batch, "");
+            Untag(batch);
+        }
+    });
     batch_list_->reset_queue();
     (void)ReadHighlightedBatch();
 }
 
 void BrowsePRBatch::ReleaseTaggedBatches() {
     const PRBatchRecord keep = PRB;
-    for (const auto& row : TAGQUE) {
-        if (!fetch_batch(row.RecordID) || PRB.INUSE.clip().empty()) continue;
-        PRB.INUSE = "";
-        save_batch(" Saving PRBatch");
-    }
+    mark_batches([&](const auto& mark) {
+        for (const auto& row : TAGQUE) mark(row.RecordID, "");
+    });
     PRB = keep;
 }
 

@@ -3,6 +3,8 @@
 #include "timesheets/UpdatePRTimHd.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
@@ -191,6 +193,57 @@ void UpdatePRTimHd::open() {
         window_.at.y = STARTY;
     }
     UpdateForm::open();
+    font_.Init(window_);
+    set_up_resizer();
+}
+
+namespace {
+
+using framework::Follow;
+using framework::ResizeStrategy;
+
+constexpr ResizeStrategy kKeepPlace{Follow::Stay, Follow::Stay};
+constexpr ResizeStrategy kBottomRight{Follow::Far, Follow::Far};
+constexpr ResizeStrategy kBottom{Follow::Stay, Follow::Far};
+
+// Controls that keep their size and follow an edge; the rest scale with the window.
+constexpr std::pair<const char*, ResizeStrategy> kResizing[] = {
+    {"?ENTEREDEMPLOYEE", kKeepPlace}, {"?PROMPT2", kKeepPlace}, {"?PRTH:ENDDATE", kKeepPlace},
+    {"?CHANGEPERIOD", kKeepPlace}, {"?PRTH:EMPLOYEEID:PROMPT", kKeepPlace}, {"?CALLLOOKUP", kKeepPlace},
+    {"?LOCALEMPLOYEENAME", kKeepPlace},
+    {"?OK", kBottomRight}, {"?CANCEL", kBottomRight}, {"?HELP", kBottomRight},
+    {"?ALLOWOVERTIME", {Follow::Centre, Follow::Far}},
+    {"?GROUP1", kBottom}, {"?REGULARHOURSPROMPT", kBottom}, {"?GTREGHOURS", kBottom},
+    {"?OVERTIMEHOURSPROMPT", kBottom}, {"?GTOVTHOURS", kBottom}, {"?PREMIUMHOURSPROMPT", kBottom},
+    {"?GTPREMIUMHOURS", kBottom}, {"?PROMPT12", kBottom}, {"?GTGROSSPAY", kBottom}, {"?PROMPT14", kBottom},
+    {"?GTDEDUCTIONS", kBottom}, {"?PROMPT13", kBottom}, {"?GTNONTAX", kBottom},
+    {"?PROMPT15", kBottom}, {"?TOTALREGHOURS", kBottom}, {"?HOURSPROMPT1", kBottom},
+    {"?TOTALREGEARNINGS", kBottom}, {"?PROMPT17", kBottom}, {"?TOTALOVTHOURS", kBottom},
+    {"?HOURSPROMPT2", kBottom}, {"?TOTALOVTEARNINGS", kBottom}, {"?PROMPT18", kBottom},
+    {"?TOTALPREMIUMHOURS", kBottom}, {"?HOURSPROMPT3", kBottom}, {"?TOTALPREMIUMEARNINGS", kBottom},
+    {"?PROMPT5", kBottom}, {"?TOTALDEDUCTIONSOTHER:2", kBottom}, {"?PROMPT4", kBottom},
+    {"?TOTALDEDUCTIONSOTHER", kBottom},
+    {"?TOTALREGULARPROMPT", kBottom}, {"?TOTALOVERTIMEPROMPT", kBottom}, {"?TOTALPREMIUMPROMPT", kBottom},
+    {"?TOTALREGULARPROMPT:2", kBottom}, {"?TOTALOVERTIMEPROMPT:2", kBottom}, {"?TOTALPREMIUMPROMPT:2", kBottom},
+    {"?INSERTIMAGE", kBottom}, {"?DELETEIMAGE", kBottom}, {"?OPENIMAGE", kBottom}, {"?OVERTIMERATE", kBottom},
+};
+
+}  // namespace
+
+// The design is taken as the window opens, before a remembered size is put back.
+void UpdatePRTimHd::set_up_resizer() {
+    for (const auto& [name, how] : kResizing) resizer_.set_strategy(name, how);
+    for (int d = 1; d <= 14; ++d)
+        for (const char* kind : {"REGHOURS", "OVTHOURS", "PREMIUMHOURS"}) {
+            const std::string name = "?DAY" + std::to_string(d) + kind;
+            resizer_.set_strategy(name, kBottom);
+            if (d <= 7) resizer_.set_strategy(name + ":2", kBottom);
+        }
+    // the attachment preview places these itself
+    resizer_.exclude("?IMAGE");
+    resizer_.exclude("?ATTACHMENTCLICKREGION");
+    resizer_.init();
+    add_item(resizer_);
 }
 
 void UpdatePRTimHd::read_company() {
@@ -215,6 +268,7 @@ void UpdatePRTimHd::read_company() {
 
 void UpdatePRTimHd::start_up() {
     auto& m = TimesheetModule();
+    resizer_.resize();  // a remembered size differs from the design
     BatchWindowHeight = static_cast<std::uint16_t>(window_.at.h);
     m.AddAnotherLine = 0;
     GLO.IMAGEX = static_cast<std::uint16_t>(control("?IMAGE").at.x);
@@ -280,7 +334,10 @@ void UpdatePRTimHd::start_up() {
     control("?SHEET1").choice = tab;
     show_list_of(tab);
     if (tab != SingleDayTab) tab_entered(tab);
+    font_.Apply();
     SavedThroughOK = 0;
+    navigation_.ExcludeControl(window_.number("?OK"));
+    navigation_.Init(false);
     TAGQUE2.free();
     window_.display();
 }
@@ -495,6 +552,7 @@ int UpdatePRTimHd::run(int number, int req) {
 }
 
 int UpdatePRTimHd::kill() {
+    font_.Kill();
     each_part([](TimesheetFormPart& p) {
         p.kill();
         return 0;

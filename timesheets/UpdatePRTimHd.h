@@ -29,7 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/key_navigation.h"
+#include "platform/framework/resizer.h"
 #include "platform/framework/update_form.h"
+#include "platform/framework/user_font.h"
 #include "platform/runtime/decimal.h"
 #include "timesheets/TimesheetFormPart.h"
 
@@ -197,6 +200,10 @@ class UpdatePRTimHd final : public framework::UpdateForm {
     bool failed_insert_ = false;
 
     bool user_found_ = false;
+    void set_up_resizer();
+    framework::KeyNavigationClass navigation_{*this};
+    framework::UserFont font_;
+    framework::Resizer resizer_{*this};
     std::vector<std::unique_ptr<TimesheetFormPart>> parts_;
 };
 

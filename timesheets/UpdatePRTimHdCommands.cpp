@@ -263,7 +263,6 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
             ReportFilter = std::to_string(PRE.EmployeeID);
             (void)call_if_there("LIMITPRINTNOTES");
         }
-        if (name == "?SENDTO") return send_notes();
         if (name == "?INSERTIMAGE") return insert_attachments();
         if (name == "?DELETEIMAGE") return delete_attachment();
         if (name == "?OPENIMAGE") return open_attachment();
@@ -462,22 +461,6 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
         if (!from_salary && result == 1) form.show_tab(SalaryTab);
         refresh();
         return Level::Benign;
-    }
-
-    // Every note of the list goes to the send-to window, titled with the employee.
-    int send_notes() {
-        auto* rows = dynamic_cast<BrowseList*>(form.control("?LIST:4").feed);
-        if (!rows) return Level::Benign;
-        rows->set_send_to_title([] {
-            return "Notes for Unposted Timsheets for Employee (" + std::to_string(PRE.EmployeeID) + ") " +
-                   clip(PRE.FullName.str());
-        });
-        if (rows->send_to_control() != 0) return Level::Benign;  // the list sends on its own
-        rows->set_send_to("?SENDTO", {}, "Timesheet Notes");
-        rows->load_all();
-        rows->send_to();
-        rows->reset_queue();
-        return Level::Notify;
     }
 
     int insert_attachments() {

@@ -37,6 +37,7 @@ constexpr const char* kSingleDayList[] = {"?LIST", "?INSERT", "?CHANGE", "?DELET
 
 int UpdatePRTimHd::take_event() {
     if (const int rc = each_part([](TimesheetFormPart& p) { return p.take_event(); })) return rc;
+    if (navigation_.TakeEvent()) return Notify;
     const auto& notes = control("?LIST:4");
     control("?SENDTO").disabled = !notes.feed || notes.feed->row_count() == 0;
     const int rc = UpdateForm::take_event();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -26,6 +28,7 @@
 #include "platform/framework/view_source.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
 #include "timesheets/AverageOvertimeRate.h"
 #include "timesheets/CalcTimesheetTotals.h"
 #include "timesheets/MakePRTmpDet.h"
@@ -479,6 +482,12 @@ class TimesheetListsPart final : public TimesheetFormPart {
         (void)notes_->set_filter(1, "(NOTE:Filename='PRTimHd')");
         if (!form.viewing()) notes_->set_update_controls("?INSERTNOTE", "?CHANGENOTE", "?DELETENOTE");
         notes_->set_update_number(3);
+        // ?SENDTO sends the list, which also offers it as "SendTo" on its right-click menu
+        notes_->set_send_to("?SENDTO", {}, "Timesheet Notes");
+        notes_->set_send_to_title([] {
+            return "Notes for Unposted Timsheets for Employee (" + std::to_string(PRE.EmployeeID) + ") " +
+                   clip(PRE.FullName.str());
+        });
     }
 
     void build_attachments() {

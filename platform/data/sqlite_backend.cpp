@@ -268,6 +268,12 @@ class SqliteBackend final : public Backend {
             bind_cell(s, i++, field_cell(file, record, c.field, c.element));
         return i;
     }
+    Outcome ensure_copy_tables();
+    std::vector<std::pair<std::string, std::string>> copy_triggers(const FileDef& file, std::string_view to) const;
+    std::string schema_signature(std::string_view table);
+    bool copy_is_current(const FileDef& file, std::string_view to);
+    Outcome copy_whole_file(const FileDef& file, std::string_view to);
+    Outcome copy_changed_rows(const FileDef& file, std::string_view to);
     Outcome ensure_schema_table() {
         if (schema_table_ready_) return {};
         Outcome o = exec(
@@ -280,6 +286,7 @@ class SqliteBackend final : public Backend {
     bool in_transaction_ = false;
     std::uint64_t transactions_ = 0;
     bool schema_table_ready_ = false;
+    bool copy_tables_ready_ = false;
     std::unordered_map<std::string, sqlite3_stmt*> by_text_;
     std::unordered_map<OpKey, sqlite3_stmt*, OpKeyHash> by_key_;
 };
@@ -828,23 +835,147 @@ Outcome SqliteBackend::rebuild_keys(const FileDef& file) {
     return exec("REINDEX " + quote(file.name));
 }
 
+// A copy keeps the row numbers of its source. After the first whole copy, triggers on the source
+// note every row any connection inserts, changes or deletes, so a later copy rewrites only those
+// rows: the copy costs what changed, not the size of the file. A change of the source's layout,
+// a missing trigger or an emptied copy brings back a whole copy.
 Outcome SqliteBackend::copy_file(const FileDef& file, std::string_view to) {
     const bool own_transaction = !in_transaction_;
     if (own_transaction)
         if (Outcome o = begin(kDefaultWaitMs); !o.ok()) return o;
     Outcome o = ensure_file(file, to);
-    if (o.ok()) o = exec("DELETE FROM " + quote(to));
-    if (o.ok()) {
-        std::string names;
-        for (const Column& c : columns_of(file)) names += (names.empty() ? "" : ", ") + quote(c.name);
-        o = exec("INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " +
-                 quote(file.name) + " ORDER BY rowid");
-    }
+    if (o.ok()) o = ensure_copy_tables();
+    if (o.ok()) o = copy_is_current(file, to) ? copy_changed_rows(file, to) : copy_whole_file(file, to);
     if (own_transaction) {
         if (o.ok()) return commit();
         rollback();
     }
     return o;
+}
+
+Outcome SqliteBackend::ensure_copy_tables() {
+    if (copy_tables_ready_) return {};
+    Outcome o = ensure_schema_table();
+    for (const char* sql :
+         {"CREATE TABLE IF NOT EXISTS \"_qal_copies\"(target TEXT PRIMARY KEY, source TEXT NOT NULL, "
+          "signature TEXT NOT NULL)",
+          "CREATE TABLE IF NOT EXISTS \"_qal_copy_log\"(target TEXT NOT NULL, row INTEGER NOT NULL, "
+          "PRIMARY KEY(target, row)) WITHOUT ROWID"})
+        if (o.ok()) o = exec(sql);
+    copy_tables_ready_ = o.ok();
+    return o;
+}
+
+// The triggers that note the source's changed rows for one copy.
+std::vector<std::pair<std::string, std::string>> SqliteBackend::copy_triggers(const FileDef& file,
+                                                                               std::string_view to) const {
+    std::string target = "'";
+    for (char c : to) target += c == '\'' ? std::string("''") : std::string(1, c);
+    target += "'";
+    std::vector<std::pair<std::string, std::string>> triggers;
+    for (const auto& [event, row] : {std::pair{"INSERT", "new"}, {"UPDATE", "new"}, {"DELETE", "old"}}) {
+        const std::string name = std::string(file.name) + ".copy." + std::string(to) + "." + event;
+        std::string sql = "CREATE TRIGGER IF NOT EXISTS " + quote(name) + " AFTER " + event + " ON " +
+                          quote(file.name) + " BEGIN INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES(" +
+                          target + ", " + row + "." + quote(kRowColumn) + ");";
+        // A changed row number leaves its old number behind as well.
+        if (std::string_view(event) == "UPDATE")
+            sql += " INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES(" + target + ", old." +
+                   quote(kRowColumn) + ");";
+        triggers.emplace_back(name, sql + " END");
+    }
+    return triggers;
+}
+
+std::string SqliteBackend::schema_signature(std::string_view table) {
+    Outcome o;
+    sqlite3_stmt* s = prepare("SELECT signature FROM \"_qal_schema\" WHERE name = ?", o);
+    if (!s) return {};
+    Statement st(s);
+    sqlite3_bind_text(s, 1, table.data(), static_cast<int>(table.size()), SQLITE_STATIC);
+    if (sqlite3_step(s) != SQLITE_ROW) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    return text ? text : "";
+}
+
+bool SqliteBackend::copy_is_current(const FileDef& file, std::string_view to) {
+    Outcome o;
+    {
+        sqlite3_stmt* s = prepare("SELECT source, signature FROM \"_qal_copies\" WHERE target = ?", o);
+        if (!s) return false;
+        Statement st(s);
+        sqlite3_bind_text(s, 1, to.data(), static_cast<int>(to.size()), SQLITE_STATIC);
+        if (sqlite3_step(s) != SQLITE_ROW) return false;
+        const auto* source = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        const auto* signature = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        if (!source || !signature || std::string_view(source) != file.name ||
+            signature != schema_signature(file.name))
+            return false;
+    }
+    // Rebuilding a table drops its triggers.
+    for (const auto& [name, sql] : copy_triggers(file, to)) {
+        sqlite3_stmt* s = prepare("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?", o);
+        if (!s) return false;
+        Statement st(s);
+        sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_STATIC);
+        if (sqlite3_step(s) != SQLITE_ROW) return false;
+    }
+    // A copy emptied from outside while its source holds rows is made again whole.
+    const auto has_rows = [&](std::string_view table) {
+        sqlite3_stmt* s = prepare("SELECT EXISTS(SELECT 1 FROM " + quote(table) + ")", o);
+        if (!s) return false;
+        Statement st(s);
+        return sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) != 0;
+    };
+    return has_rows(to) || !has_rows(file.name);
+}
+
+Outcome SqliteBackend::copy_whole_file(const FileDef& file, std::string_view to) {
+    for (const auto& [name, sql] : copy_triggers(file, to))
+        if (Outcome o = exec(sql); !o.ok()) return o;
+    std::string names = quote(kRowColumn);
+    for (const Column& c : columns_of(file)) names += ", " + quote(c.name);
+    for (const std::string& sql :
+         {"DELETE FROM " + quote(to),
+          "INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
+              " ORDER BY " + quote(kRowColumn)})
+        if (Outcome o = exec(sql); !o.ok()) return o;
+    const std::string signature = schema_signature(file.name);
+    Outcome o;
+    for (const char* sql : {"DELETE FROM \"_qal_copy_log\" WHERE target = ?1",
+                            "INSERT OR REPLACE INTO \"_qal_copies\"(target, source, signature) VALUES(?1, ?2, ?3)"}) {
+        sqlite3_stmt* s = prepare(sql, o);
+        if (!s) return o;
+        Statement st(s);
+        sqlite3_bind_text(s, 1, to.data(), static_cast<int>(to.size()), SQLITE_STATIC);
+        if (sqlite3_bind_parameter_count(s) > 1) {
+            sqlite3_bind_text(s, 2, file.name.data(), static_cast<int>(file.name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(s, 3, signature.c_str(), -1, SQLITE_STATIC);
+        }
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) return failure(rc);
+    }
+    return {};
+}
+
+// The noted rows go from the copy and come back as the source holds them now; deleting them
+// all before inserting any keeps unique keys free of clashes between rows still to come.
+Outcome SqliteBackend::copy_changed_rows(const FileDef& file, std::string_view to) {
+    std::string names = quote(kRowColumn);
+    for (const Column& c : columns_of(file)) names += ", " + quote(c.name);
+    const std::string noted = "(SELECT row FROM \"_qal_copy_log\" WHERE target = ?1)";
+    Outcome o;
+    for (const std::string& sql :
+         {"DELETE FROM " + quote(to) + " WHERE " + quote(kRowColumn) + " IN " + noted,
+          "INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
+              " WHERE " + quote(kRowColumn) + " IN " + noted + " ORDER BY " + quote(kRowColumn),
+          std::string("DELETE FROM \"_qal_copy_log\" WHERE target = ?1")}) {
+        sqlite3_stmt* s = prepare(sql, o);
+        if (!s) return o;
+        Statement st(s);
+        sqlite3_bind_text(s, 1, to.data(), static_cast<int>(to.size()), SQLITE_STATIC);
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) return failure(rc, &file);
+    }
+    return {};
 }
 
 // The online backup copies every page in one step under a read lock, so the copy is one

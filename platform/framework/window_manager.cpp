@@ -188,6 +188,10 @@ int WindowManager::kill() {
 
 void WindowManager::pump() {
     while (!closed_) {
+        if (WE.MustClose && !WE.CantCloseNow) {  // a close-down held back can go on now
+            WE.MustClose = 0;
+            post(event::CloseDown);
+        }
         auto e = window_.next_event();
         if (!e) break;
         current_ = *e;
@@ -242,6 +246,10 @@ void WindowManager::select(int f) {
 }
 
 int WindowManager::take_event() {
+    if (event() == event::CloseDown && WE.CantCloseNow) {
+        WE.MustClose = 1;
+        return Notify;
+    }
     for (auto* item : items_)
         if (const int rc = item->take_event(*this, current_)) return rc;
     int rc = Benign;

@@ -80,6 +80,13 @@ class WindowManager {
     void select(int field);
     void select(std::string_view control) { select(window_.number(control)); }
 
+    // The window-event library's signals: while CantCloseNow is non-zero a close-down of the
+    // application is held back and MustClose set; the window is closed down once it can be.
+    struct WindowEvents {
+        int CantCloseNow = 0;
+        int MustClose = 0;
+    } WE;
+
     int request = NoRequest;
     int original_request = NoRequest;
     int response = NoResponse;

@@ -31,6 +31,8 @@ void register_stand_ins() {
     register_edit_currency();
     register_browse_eq_header();
     register_paycheck_run_stand_ins();
+    register_display_map();
+    register_update_health_coverage_detail();
 }
 
 }  // namespace qal::siblings

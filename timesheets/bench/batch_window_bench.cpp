@@ -101,6 +101,26 @@ void BM_BatchWindowOpens(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchWindowOpens)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same after another station changed a timesheet: its backup copy takes the change.
+void BM_BatchWindowOpensAfterAChange(benchmark::State& state) {
+    (void)company();
+    std::uint32_t changed = 0;
+    for (auto _ : state) {
+        PRTH.TimesheetID = 1 + (changed++ % static_cast<std::uint32_t>(kBatches * kPerBatch));
+        if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) != data::Level::Benign) std::abort();
+        PRTH.TOTALHOURS = Decimal(static_cast<std::int64_t>(changed % 40));
+        if (Access_PRTimHd().TryUpdate() != data::Level::Benign) std::abort();
+        framework::ScriptedSession session;
+        SessionScope scope(session);
+        session.on_window("BrowsePRBatch", [&](framework::WindowDriver& w) { w.close(); });
+        framework::global_request() = framework::NoRequest;
+        const auto start = Clock::now();
+        (void)ProcedureTable::instance().call("BrowsePRBatch");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_BatchWindowOpensAfterAChange)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_TagAllBatches(benchmark::State& state) {
     (void)company();
     for (auto _ : state) {

@@ -1,4 +1,4 @@
-#include "core/KeyNavigationClass.h"
+#include "platform/framework/key_navigation.h"
 
 #include <algorithm>
 
@@ -6,10 +6,7 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/window_manager.h"
 
-namespace qal::core {
-
-namespace fw = qal::framework;
-namespace key = qal::framework::key;
+namespace qal::framework {
 
 namespace {
 
@@ -17,19 +14,19 @@ constexpr int kLeft = 0x25;
 constexpr int kRight = 0x27;
 constexpr int kShiftEnter = key::Shift + key::Enter;
 
-bool flag(const fw::Control& c, const char* property) {
+bool flag(const Control& c, const char* property) {
     const auto it = c.properties.find(property);
     return it != c.properties.end() && it->second.as_int() != 0;
 }
 // Text controls are multi-line unless marked single-line; rich text is marked "RTF".
-bool single_line(const fw::Control& c) {
+bool single_line(const Control& c) {
     return flag(c, "SINGLE");
 }
-bool rich_text(const fw::Control& c) {
+bool rich_text(const Control& c) {
     return flag(c, "RTF");
 }
 
-void alert(fw::Control& c, int k) {
+void alert(Control& c, int k) {
     if (!c.alerted(k)) c.alerted_keys.push_back(k);
 }
 
@@ -49,40 +46,40 @@ bool KeyNavigationClass::Excluded(int control) const {
 }
 
 void KeyNavigationClass::Init(bool suppress_list_side_keys) {
-    fw::Window& win = w_.window();
+    Window& win = w_.window();
     for (int n = 1; n <= win.size(); ++n) {
-        fw::Control& c = win.control(n);
+        Control& c = win.control(n);
         if (!Excluded(n)) {
             switch (c.kind()) {
-                case fw::ControlKind::Entry:
+                case ControlKind::Entry:
                     alert(c, key::Down);
                     alert(c, key::Enter);
                     alert(c, key::Up);
                     break;
-                case fw::ControlKind::Text:
+                case ControlKind::Text:
                     if (single_line(c)) alert(c, key::Down);
                     alert(c, key::Enter);
                     if (single_line(c)) alert(c, key::Up);
                     break;
-                case fw::ControlKind::Spin:
-                case fw::ControlKind::Combo:
+                case ControlKind::Spin:
+                case ControlKind::Combo:
                     alert(c, key::Enter);
                     break;
-                case fw::ControlKind::List:
-                case fw::ControlKind::DropList:
+                case ControlKind::List:
+                case ControlKind::DropList:
                     alert(c, key::Enter);
                     if (!suppress_list_side_keys) {
                         alert(c, kRight);
                         alert(c, kLeft);
                     }
                     break;
-                case fw::ControlKind::Button:
+                case ControlKind::Button:
                     for (int k : {key::Up, key::Down, kRight, kLeft}) alert(c, k);
                     break;
-                case fw::ControlKind::Radio:
+                case ControlKind::Radio:
                     alert(c, key::Enter);
                     break;
-                case fw::ControlKind::Check:
+                case ControlKind::Check:
                     for (int k : {key::Enter, key::Up, key::Down, kRight, kLeft}) alert(c, k);
                     break;
                 default:
@@ -100,13 +97,13 @@ void KeyNavigationClass::Init(bool suppress_list_side_keys) {
 
 bool KeyNavigationClass::TakeEvent() {
     // Runs for every event of the window: the cheap tests come first.
-    if (!initialised_ || w_.event() != fw::event::AlertKey) return false;
+    if (!initialised_ || w_.event() != event::AlertKey) return false;
     const int current = w_.window().focus();
     if (current == 0 || Excluded(current)) return false;
-    const fw::Control& c = w_.window().control(current);
+    const Control& c = w_.window().control(current);
     switch (w_.keycode()) {
         case key::Enter:
-            if (c.kind() == fw::ControlKind::Text && (rich_text(c) || !single_line(c))) {
+            if (c.kind() == ControlKind::Text && (rich_text(c) || !single_line(c))) {
                 PressKey(kShiftEnter);
                 PressKey(kShiftKey);
             } else {
@@ -141,12 +138,12 @@ bool KeyNavigationClass::TakeEvent() {
 }
 
 void KeyNavigationClass::PressKey(int k) {
-    fw::Window& win = w_.window();
+    Window& win = w_.window();
     const int f = win.focus();
     if (f && win.control(f).alerted(k)) {
-        w_.post(fw::event::AlertKey, f, k);
+        w_.post(event::AlertKey, f, k);
     } else if (win.alerted(k)) {
-        w_.post(fw::event::AlertKey, 0, k);
+        w_.post(event::AlertKey, 0, k);
     } else if (k == key::Tab || k == key::ShiftTab) {
         Select(TabNeighbour(f, k == key::Tab ? 1 : -1));
     }
@@ -158,17 +155,17 @@ void KeyNavigationClass::Select(int control) {
 }
 
 int KeyNavigationClass::TabNeighbour(int from, int step) const {
-    const fw::Window& win = w_.window();
+    const Window& win = w_.window();
     for (int n = from + step, i = 0; i < win.size(); n += step, ++i) {
         if (n < 1) n = win.size();
         if (n > win.size()) n = 1;
-        const fw::Control& c = win.control(n);
+        const Control& c = win.control(n);
         if (c.usable() && !c.skip && !win.really_hidden(n) &&
-            (c.enterable() || c.kind() == fw::ControlKind::Button || c.kind() == fw::ControlKind::List ||
-             c.kind() == fw::ControlKind::Check || c.kind() == fw::ControlKind::Radio))
+            (c.enterable() || c.kind() == ControlKind::Button || c.kind() == ControlKind::List ||
+             c.kind() == ControlKind::Check || c.kind() == ControlKind::Radio))
             return n;
     }
     return 0;
 }
 
-}  // namespace qal::core
+}  // namespace qal::framework
