@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/data/records/PRCHist.h"
+#include "platform/data/records/Systems.h"
 #include "platform/runtime/files.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "timesheets/tests/handcheck_fixture.h"
@@ -26,6 +27,11 @@ class InstantCheck : public HandcheckFixture {
             table.remove("PRINTCHECKSERVER");
             table.add(*real);
         }
+        Access_Systems().Set();
+        EXPECT_EQ(Access_Systems().Next(), Level::Benign);
+        SYS.PRCheckFormat = "6100";
+        SYS.PRCheckCopies = 1;
+        EXPECT_EQ(Access_Systems().Update(), Level::Benign);
     }
 };
 
@@ -55,7 +61,7 @@ TEST_F(InstantCheck, AHandchecksInstantCheckIsBuiltDrawnAndFiledAsItsOwnPdf) {
     int rows = 0;
     while (hist.Next() == Level::Benign) {
         ++rows;
-        EXPECT_EQ(PRCH.CheckNumber.clip(), "777");
+        EXPECT_EQ(PRCH.CheckNumber.clip(), "00777");  // short numbers print with five digits
         EXPECT_EQ(PRCH.EmployeeID, 1u);
         EXPECT_EQ(PRCH.NetPayWTD.value(), Money("1697.00"));
         EXPECT_EQ(PRCH.TotalPayWTD.value(), Money("2000.00"));
