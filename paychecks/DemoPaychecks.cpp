@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "core/ReportServer.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
@@ -114,14 +115,15 @@ bool add_bank_rows(std::string& report) {
 
 // The single check and voucher files the run cut from its pass PDFs, read in the check folder
 // before the window removes them with itself.
-int payment_files() {
-    int files = 0;
+std::vector<std::string> payment_files() {
+    std::vector<std::string> files;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(CheckFileFolder(), ec)) {
         const std::string name = e.path().filename().string();
         if (name == kChecksPdf || name == kVouchersPdf) continue;
-        if (name.size() > 4 && name.ends_with(".pdf")) ++files;
+        if (name.size() > 4 && name.ends_with(".pdf")) files.push_back(name);
     }
+    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -144,7 +146,10 @@ class Script {
             }
         });
         s.on_window("SwapPaperWindow", [this](WindowDriver& w) {
-            if (w.title().find("Plain Paper") != std::string::npos) files_ = payment_files();
+            if (w.title().find("Plain Paper") != std::string::npos) {
+                files_ = payment_files();
+                seen_ = true;
+            }
             w.press("?CONTINUE");
         });
         s.on_window("DDepPaperWindow", [](WindowDriver& w) {
@@ -152,7 +157,9 @@ class Script {
         });
         s.expect_message("Did all checks print properly?", std::string("&Yes"));
     }
-    int files() const { return files_; }
+    // The payment files at the plain-paper prompt; -1 when the run never reached it.
+    int files() const { return seen_ ? static_cast<int>(files_.size()) : -1; }
+    const std::vector<std::string>& file_names() const { return files_; }
 
     // The register: a definition added from the list, then printed from it to a PDF.
     void register_run(ScriptedSession& s, const std::string& pdf) {
@@ -190,7 +197,8 @@ class Script {
 
   private:
     std::string failure_;
-    int files_ = -1;
+    std::vector<std::string> files_;
+    bool seen_ = false;
     int pages_ = 0;
 };
 
@@ -253,8 +261,10 @@ bool DemoPaychecks(std::string& report) {
               paid.net.to_string(2) + "\n";
     if (paid.left)
         report += "Paychecks: " + std::to_string(paid.left) + " paychecks left unpaid (executive payroll)\n";
-    report += "Paychecks: " + std::to_string(std::max(script.files(), 0)) +
-              " PDF files made, one per payment, in the check folder\n";
+    const auto& names = script.file_names();
+    report += "Paychecks: " + std::to_string(names.size()) + " PDF files made, one per payment, in the check folder " +
+              CheckFileFolder() + (names.empty() ? "" : ": \"" + names.front() + "\" to \"" + names.back() + "\"") +
+              "\n";
     const Decimal balance = ledger_balance();
     report += "Ledger balance after the run: " + balance.to_string(2) + "\n";
     if (!balance.is_zero()) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "core/module_entry.h"
 #include "employees/DemoEmployees.h"
@@ -92,13 +94,17 @@ TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {
     // Every posted paycheck is paid, numbered, and dated with the run's check date.
     EXPECT_EQ(count(0), 0) << report;
     EXPECT_EQ(count(1), unpaid) << report;
+    std::set<std::string> numbers;
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) {
         EXPECT_FALSE(PRTR.CheckNo.clip().empty()) << PRTR.TransID;
         EXPECT_EQ(PRTR.CheckDate, make_date(12, 23, 2026)) << PRTR.TransID;
+        numbers.insert(PRTR.CheckNo.clip());
     }
+    // One file per check or voucher number, cut from the run's PDFs in the check folder.
+    EXPECT_NE(report.find(std::to_string(numbers.size()) + " PDF files made, one per payment"), std::string::npos)
+        << report;
     EXPECT_TRUE(ledger_balance().is_zero()) << report;
     EXPECT_NE(report.find("Ledger balance after the run: 0.00"), std::string::npos) << report;
-    EXPECT_NE(report.find("one per payment"), std::string::npos) << report;
     EXPECT_EQ(report.find("did not make one PDF file per payment"), std::string::npos) << report;
 
     // The register's definition is kept, and its PDF written.
