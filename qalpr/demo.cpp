@@ -9,6 +9,7 @@
 #include "core/ReportPdfMaker.h"
 #include "employees/DemoEmployees.h"
 #include "employees/DemoW2Preview.h"
+#include "paychecks/DemoPaychecks.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -49,6 +50,7 @@ constexpr DemoStep kSteps[] = {
     {"Payroll posting", &posting::DemoPosting},
     {"Employees", &employees::DemoEmployees},
     {"Timesheets", &timesheets::DemoTimesheets},  // the staff's payroll through the windows
+    {"Paychecks", &paychecks::DemoPaychecks},      // that payroll paid, and its check register
     {"W-2 preview", &employees::DemoW2Preview},
 };
 
