@@ -22,6 +22,8 @@
 #include "platform/data/errors.h"
 #include "platform/runtime/text.h"
 
+#include "platform/data/sql_columns.h"
+
 namespace qal::data {
 namespace {
 
@@ -33,45 +35,10 @@ constexpr std::size_t kMaxIdentifier = 63;  // longer names are cut by the serve
 constexpr const char* kBusyCode = "5";
 constexpr const char* kBusyMessage = "database is locked";
 
-struct Column {
-    std::uint16_t field;
-    std::uint16_t element;
-    std::string name;
-};
-
-const std::vector<Column>& columns_of(const FileDef& file) {
-    static std::mutex mutex;
-    static std::unordered_map<const FileDef*, std::vector<Column>> cache;
-    std::lock_guard lock(mutex);
-    auto [it, added] = cache.try_emplace(&file);
-    if (added) {
-        for (std::size_t f = 0; f < file.fields.size(); ++f) {
-            const FieldDef& fd = file.fields[f];
-            for (int e = 0; e < fd.dim; ++e) {
-                std::string name(fd.name);
-                if (fd.dim > 1) name += "_" + std::to_string(e + 1);
-                it->second.push_back(
-                    {static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(e), std::move(name)});
-            }
-        }
-    }
-    return it->second;
-}
-
-int column_index(const FileDef& file, int field, int element) {
-    int index = 0;
-    for (int f = 0; f < field; ++f) index += file.fields[static_cast<std::size_t>(f)].dim;
-    return index + element;
-}
-
-std::string quote(std::string_view name) {
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + "\"";
-}
+using sql::Column;
+using sql::column_index;
+using sql::columns_of;
+using sql::quote;
 
 std::uint64_t fnv1a(std::string_view s) {
     std::uint64_t h = 1469598103934665603ULL;

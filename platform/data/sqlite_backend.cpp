@@ -14,6 +14,8 @@
 #include "platform/data/errors.h"
 #include "platform/runtime/text.h"
 
+#include "platform/data/sql_columns.h"
+
 namespace qal::data {
 namespace {
 
@@ -21,47 +23,10 @@ constexpr int kDefaultWaitMs = 5000;
 // The row number column of every table (the rowid under a name of its own).
 constexpr const char* kRowColumn = "qal_row";
 
-struct Column {
-    std::uint16_t field;
-    std::uint16_t element;
-    std::string name;
-};
-
-// Columns of a file: one per field, one per element of an array field (Name_1, Name_2 ...).
-const std::vector<Column>& columns_of(const FileDef& file) {
-    static std::mutex mutex;
-    static std::unordered_map<const FileDef*, std::vector<Column>> cache;
-    std::lock_guard lock(mutex);
-    auto [it, added] = cache.try_emplace(&file);
-    if (added) {
-        for (std::size_t f = 0; f < file.fields.size(); ++f) {
-            const FieldDef& fd = file.fields[f];
-            for (int e = 0; e < fd.dim; ++e) {
-                std::string name(fd.name);
-                if (fd.dim > 1) name += "_" + std::to_string(e + 1);
-                it->second.push_back(
-                    {static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(e), std::move(name)});
-            }
-        }
-    }
-    return it->second;
-}
-
-// Index of the column of a field element in columns_of(file).
-int column_index(const FileDef& file, int field, int element) {
-    int index = 0;
-    for (int f = 0; f < field; ++f) index += file.fields[static_cast<std::size_t>(f)].dim;
-    return index + element;
-}
-
-std::string quote(std::string_view name) {
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + "\"";
-}
+using sql::Column;
+using sql::column_index;
+using sql::columns_of;
+using sql::quote;
 
 std::string column_type(const FieldDef& f) {
     switch (f.type) {

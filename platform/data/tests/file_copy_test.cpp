@@ -58,7 +58,7 @@ class FileCopyTest : public DataTest {
     }
 };
 
-TEST_F(FileCopyTest, ChangedRowsReachTheCopy) {
+TEST_P(FileCopyTest, ChangedRowsReachTheCopy) {
     for (std::uint32_t i = 1; i <= 30; ++i) Add(i, "N" + std::to_string(i), "1.50");
     ExpectCopyEqualsSource();
     Change(4, 4, "Renamed");
@@ -78,7 +78,7 @@ TEST_F(FileCopyTest, ChangedRowsReachTheCopy) {
     EXPECT_EQ(buffer.LastName.str(), "Two");
 }
 
-TEST_F(FileCopyTest, AnotherStationsChangesReachTheCopy) {
+TEST_P(FileCopyTest, AnotherStationsChangesReachTheCopy) {
     for (std::uint32_t i = 1; i <= 5; ++i) Add(i, "N" + std::to_string(i), "1");
     ExpectCopyEqualsSource();
     std::thread other([] {  // its own connection
@@ -91,7 +91,7 @@ TEST_F(FileCopyTest, AnotherStationsChangesReachTheCopy) {
     ExpectCopyEqualsSource();
 }
 
-TEST_F(FileCopyTest, AnEmptiedCopyIsMadeWholeAgain) {
+TEST_P(FileCopyTest, AnEmptiedCopyIsMadeWholeAgain) {
     for (std::uint32_t i = 1; i <= 5; ++i) Add(i, "N" + std::to_string(i), "1");
     ExpectCopyEqualsSource();
     {
@@ -102,7 +102,7 @@ TEST_F(FileCopyTest, AnEmptiedCopyIsMadeWholeAgain) {
     ExpectCopyEqualsSource();
 }
 
-TEST_F(FileCopyTest, AnEmptiedSourceEmptiesTheCopy) {
+TEST_P(FileCopyTest, AnEmptiedSourceEmptiesTheCopy) {
     for (std::uint32_t i = 1; i <= 5; ++i) Add(i, "N" + std::to_string(i), "1");
     ExpectCopyEqualsSource();
     ASSERT_EQ(Access_Person().Empty(), Level::Benign);
@@ -110,6 +110,9 @@ TEST_F(FileCopyTest, AnEmptiedSourceEmptiesTheCopy) {
     Add(7, "Seven", "7");
     ExpectCopyEqualsSource();
 }
+
+// The copy brought up to date from the changed rows is the embedded engine's.
+INSTANTIATE_TEST_SUITE_P(Embedded, FileCopyTest, ::testing::Values(Engine::SQLite), EngineName);
 
 }  // namespace
 }  // namespace qal::test
