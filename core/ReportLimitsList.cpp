@@ -232,17 +232,21 @@ int ReportLimitsList::take_window_event() {
     return WindowManager::take_window_event();
 }
 
+void offer_print_choices(framework::WindowManager& w) {
+    if (w.event() != framework::event::AlertKey || w.field() != w.window().number("?PRINT") ||
+        w.keycode() != framework::key::MouseRight)
+        return;
+    framework::PopupMenu menu;
+    menu.add_item("&Preview the Report to Screen", "Preview");
+    menu.add_item("Print Report Directly to Default Printer", "Direct");
+    menu.add_item("Cancel", "Cancel");
+    const std::string chosen = menu.ask(w);
+    if (chosen == "Direct") GLO.PRINTPREVIEW = 0;
+    if (chosen == "Preview" || chosen == "Direct") w.post(framework::event::Accepted, "?PRINT");
+}
+
 int ReportLimitsList::take_field_event() {
-    if (event() == framework::event::AlertKey && field() == window_.number("?PRINT") &&
-        keycode() == framework::key::MouseRight) {
-        framework::PopupMenu menu;
-        menu.add_item("&Preview the Report to Screen", "Preview");
-        menu.add_item("Print Report Directly to Default Printer", "Direct");
-        menu.add_item("Cancel", "Cancel");
-        const std::string chosen = menu.ask(*this);
-        if (chosen == "Direct") GLO.PRINTPREVIEW = 0;
-        if (chosen == "Preview" || chosen == "Direct") post(framework::event::Accepted, "?PRINT");
-    }
+    offer_print_choices(*this);
     return WindowManager::take_field_event();
 }
 

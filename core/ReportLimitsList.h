@@ -49,6 +49,9 @@ void edit_definition_list(std::string_view list_name);
 std::int32_t choose_bar_colour(std::int32_t colour);
 // Deletes every LimList row of the definition.
 void delete_definition_lists(std::uint32_t id);
+// A right click on a definition list's ?PRINT button: the menu of preview or direct printing,
+// which then presses the button. Does nothing for any other event.
+void offer_print_choices(framework::WindowManager& w);
 
 class ReportLimitsList : public framework::WindowManager {
   public:

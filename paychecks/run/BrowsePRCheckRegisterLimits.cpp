@@ -15,7 +15,6 @@
 #include "platform/framework/browse_list.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
-#include "platform/framework/popup_menu.h"
 #include "platform/framework/sort_order.h"
 #include "platform/framework/view_source.h"
 #include "platform/framework/window_manager.h"
@@ -197,16 +196,7 @@ class BrowsePRCheckRegisterLimits final : public framework::WindowManager {
     }
 
     int take_field_event() override {
-        if (event() == framework::event::AlertKey && field() == window_.number("?PRINT") &&
-            keycode() == framework::key::MouseRight) {
-            framework::PopupMenu menu;
-            menu.add_item("&Preview the Report to Screen", "Preview");
-            menu.add_item("Print Report Directly to Default Printer", "Direct");
-            menu.add_item("Cancel", "Cancel");
-            const std::string chosen = menu.ask(*this);
-            if (chosen == "Direct") GLO.PRINTPREVIEW = 0;
-            if (chosen == "Preview" || chosen == "Direct") post(framework::event::Accepted, "?PRINT");
-        }
+        core::offer_print_choices(*this);
         return WindowManager::take_field_event();
     }
 
