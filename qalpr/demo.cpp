@@ -188,8 +188,10 @@ int run_demo(const std::string& folder, const std::string& postgres_url) {
         std::fprintf(stderr, "qalpr: cannot open the company in %s (error %d)\n", folder.c_str(), rc);
         return 1;
     }
-    // The host's later calls on this company sign in with the same settings.
-    if (auto w = write_company_settings(folder, {who, settings, 0}); !w.ok()) {
+    // The host's later calls on this company sign in with the same settings, reports previewed.
+    SuiteSettings later = settings;
+    later.PRINTPREVIEW = 1;
+    if (auto w = write_company_settings(folder, {who, later, 0}); !w.ok()) {
         std::fprintf(stderr, "qalpr: cannot write the company's settings: %s\n", w.message.c_str());
         return 1;
     }

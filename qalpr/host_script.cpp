@@ -347,11 +347,14 @@ namespace {
 struct ByteKey {
     const char* key;
     std::uint8_t max;
+    const char* fallback = "0";
 };
 constexpr const char* kCompanySection = "Company";
 constexpr ByteKey kLogUserActivity{"Log User Activity", 2};
 // A cost code and its cost-type letter share the 14 characters of an accrual distribution field.
 constexpr ByteKey kCostCodeLength{"Cost Code Length", 13};
+// Reports open in the previewer unless the user chose to print them straight away.
+constexpr ByteKey kPrintPreview{"Print Preview", 1, "1"};
 struct Privilege {
     const char* key;
     bool SignIn::*flag;
@@ -379,7 +382,7 @@ std::string user_section(const std::string& user) {
 // A setting's number, or why it is not one.
 std::variant<std::uint8_t, std::string> byte_setting(const IniFile& ini, const std::string& section,
                                                      const ByteKey& key) {
-    const std::string v = ini.read(section, key.key, "0");
+    const std::string v = ini.read(section, key.key, key.fallback);
     if (!is_numeric(v) || v.find_first_of(".-+") != std::string::npos ||
         Decimal::from_text(v) > Decimal(key.max))
         return ini.path() + ": [" + section + "] " + key.key + " is '" + v + "', not a number from 0 to " +
@@ -405,6 +408,9 @@ std::variant<CompanySettings, std::string> read_company_settings(const std::stri
     const auto cost_code = byte_setting(ini, kCompanySection, kCostCodeLength);
     if (const auto* e = std::get_if<std::string>(&cost_code)) return *e;
     c.cost_code_length = std::get<std::uint8_t>(cost_code);
+    const auto preview = byte_setting(ini, user_section(user), kPrintPreview);
+    if (const auto* e = std::get_if<std::string>(&preview)) return *e;
+    c.settings.PRINTPREVIEW = std::get<std::uint8_t>(preview);
     for (const auto& p : kPrivileges) {
         const auto on = byte_setting(ini, user_section(user), {p.key, 1});
         if (const auto* e = std::get_if<std::string>(&on)) return *e;
@@ -422,6 +428,7 @@ FileResult write_company_settings(const std::string& folder, const CompanySettin
     for (const auto& t : kCompanyTexts) put(kCompanySection, t.key, c.who.*t.text);
     put(kCompanySection, kLogUserActivity.key, std::to_string(c.settings.LOGUSERACTIVITY));
     put(kCompanySection, kCostCodeLength.key, std::to_string(c.cost_code_length));
+    put(user_section(c.who.user_id), kPrintPreview.key, std::to_string(c.settings.PRINTPREVIEW));
     for (const auto& p : kPrivileges) put(user_section(c.who.user_id), p.key, c.who.*p.flag ? "1" : "0");
     return r;
 }

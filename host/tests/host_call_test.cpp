@@ -99,6 +99,7 @@ const RegisterProcedure r2{{"UpdateNote", ProcedureKind::Form, "", &framework::w
 Value show_sign_in(std::span<const Value>) {
     return Value("user " + UserID.clip() + " (" + USR.UserName.clip() + ") of " + COMPANYID.clip() + "/" +
                  COMPANYNAME + "/" + COUNTRY + ", log " + std::to_string(GLO.LOGUSERACTIVITY) +
+                 ", preview " + std::to_string(GLO.PRINTPREVIEW) +
                  ", cost code " + std::to_string(COSTCODELEN) + ", read-only " + std::to_string(PRREADONLY) +
                  std::to_string(SETUPREADONLY) + std::to_string(APREADONLY) + ", executive " +
                  std::to_string(EXECPR) + ", labels " + GLO.VACATIONTITLE + "/" + GLO.SICKTITLE + "/" +
@@ -285,7 +286,8 @@ next window UpdateNote
 TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
     EXPECT_EQ(out,
-              "HostShowSignIn answered: user ADM () of //, log 0, cost code 0, read-only 000, executive 0, "
+              "HostShowSignIn answered: user ADM () of //, log 0, preview 1, cost code 0, read-only 000, "
+              "executive 0, "
               "labels Vacation/Sick/Pension\n");
 
     CompanySettings company;
@@ -311,7 +313,8 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
     EXPECT_EQ(
         out,
-        "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, cost code 6, "
+        "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
+        "cost code 6, "
         "read-only 100, executive 1, labels Holiday/Sick/Retirement\n");
 
     // A setting the suite cannot hold stops the call before anything runs.

@@ -383,6 +383,38 @@ TEST_F(CheckRegisterTest, DefinitionsAreSavedOwnedAndPrintedFromTheList) {
     EXPECT_EQ(GLO.PRINTPREVIEW, 1);
 }
 
+// The print button's right-click menu, its items named as the user sees them.
+TEST_F(CheckRegisterTest, ARightClickOnPrintPreviewsOrDoesNothing) {
+    post_and_pay({{1, "1000"}});
+    session.next_window("UpdatePRCheckRegisterLimits", [](WindowDriver& d) {
+        d.type("?GLL:REPORTTITLE", "Weekly register");
+        d.press("?OK");
+    });
+    int previews = 0;
+    session.on_preview("", [&](const report::PreviewRequest&) {
+        ++previews;
+        return report::PreviewAnswer{};
+    });
+    session.on_window("PrintPRCkRegister", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_window("BrowsePRCheckRegisterLimits", [&](WindowDriver& d) {
+        d.press("?INSERT");
+        session.next_popup("&Preview the Report to Screen");
+        d.right_click("?PRINT");
+        EXPECT_EQ(previews, 1);
+        session.next_popup("Cancel");
+        d.right_click("?PRINT");
+        EXPECT_EQ(previews, 1);
+        session.next_popup("Print to the moon");
+        EXPECT_THROW(d.right_click("?PRINT"), UnexpectedInteraction);
+        d.press("?CLOSE");
+    });
+    EXPECT_EQ(open("BrowsePRCheckRegisterLimits"), framework::RequestCompleted);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(GLO.PRINTPREVIEW, 1);
+}
+
 TEST_F(CheckRegisterTest, ALockedDefinitionBelongsToItsOwner) {
     add_user("BOB");
     const auto id = add_definition("Bob's register", "BOB", 1);

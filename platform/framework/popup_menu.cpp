@@ -69,15 +69,19 @@ PopupMenu::Item* PopupMenu::find(std::string_view name) {
     return nullptr;
 }
 
-std::string PopupMenu::ask(WindowManager& w) const {
-    const std::string chosen = ui_session("popup menu").ask_popup(*this);
+const PopupMenu::Item* PopupMenu::chosen(std::string_view choice) const {
     for (const auto& i : items_)
-        if (!i.separator && upper(i.name) == upper(chosen)) {
-            if (i.disabled) return {};
-            if (i.event) w.post(i.event, i.control);
-            return i.name;
-        }
-    return {};
+        if (!i.separator && upper(i.name) == upper(choice)) return &i;
+    for (const auto& i : items_)
+        if (!i.separator && upper(plain_name(i.text)) == upper(plain_name(choice))) return &i;
+    return nullptr;
+}
+
+std::string PopupMenu::ask(WindowManager& w) const {
+    const Item* i = chosen(ui_session("popup menu").ask_popup(*this));
+    if (!i || i->disabled) return {};
+    if (i->event) w.post(i->event, i->control);
+    return i->name;
 }
 
 }  // namespace qal::framework

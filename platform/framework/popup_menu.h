@@ -30,6 +30,8 @@ class PopupMenu {
     // A separator, unless the menu is still empty.
     void add_separator();
     Item* find(std::string_view name);
+    // The item a choice names: by its name, or by the text the user sees ("&" optional).
+    const Item* chosen(std::string_view choice) const;
     const std::vector<Item>& items() const { return items_; }
     bool empty() const { return items_.empty(); }
 

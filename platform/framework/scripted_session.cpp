@@ -161,14 +161,18 @@ std::optional<Day> ScriptedSession::ask_date(const DateRequest& r) {
 
 std::string ScriptedSession::ask_popup(const PopupMenu& menu) {
     std::lock_guard lock(mutex_);
-    if (popups_.empty()) {
-        std::string items;
+    const auto items = [&] {
+        std::string all;
         for (const auto& i : menu.items())
-            if (!i.separator) items += (items.empty() ? "" : "|") + i.text;
-        throw UnexpectedInteraction("unexpected popup menu: " + items);
-    }
+            if (!i.separator) all += (all.empty() ? "" : "|") + i.text;
+        return all;
+    };
+    if (popups_.empty()) throw UnexpectedInteraction("unexpected popup menu: " + items());
     auto item = popups_.front();
     popups_.pop_front();
+    // A choice the menu does not offer is a script's typing error, not "nothing chosen".
+    if (!item.empty() && !menu.chosen(item))
+        throw UnexpectedInteraction("the popup menu has no item \"" + item + "\": " + items());
     return item;
 }
 
