@@ -440,6 +440,7 @@ int ReportDesigner::take_accepted() {
     else if (name == "?ADDBOX") add_object(ObjectKind::Box);
     else if (name == "?ADDIMAGE") add_object(ObjectKind::Image);
     else if (name == "?DELETEOBJECT") delete_object();
+    else if (name == "?FILTER") check_filter();
     else if (name.rfind("?OBJ:", 0) == 0) fill_objects();
     else if (name.rfind("?BAND:", 0) == 0) {
         const int keep = object_;
@@ -449,6 +450,16 @@ int ReportDesigner::take_accepted() {
         return WindowManager::take_accepted();
     }
     return Benign;
+}
+
+void ReportDesigner::check_filter() {
+    // Said at once, so the person need not wait for a run to learn the filter is wrong.
+    const std::string filter = writer_.FILTER.clip();
+    if (filter.empty()) return;
+    const std::string_view text = filter.front() == '=' ? std::string_view(filter).substr(1) : std::string_view(filter);
+    auto compiled = Expression::compile(text);
+    if (auto* e = std::get_if<ExpressionError>(&compiled))
+        message("The filter cannot be evaluated: " + e->message + ":|" + filter, "Report Designer", Icon::Exclamation);
 }
 
 int ReportDesigner::take_new_selection() {

@@ -212,6 +212,7 @@ int RuntimeReport::process_data() {
     if (report_writer_settings().USESAVEDDEVMODE != 0 && layout_.printer.saved)
         framework::set_printer_target(printer_from(layout_.printer));
     store_members();
+    impl_->images.clear();
     report::delete_page_files(PRINTPREVIEWQUEUE);
     PRINTPREVIEWQUEUE.clear();
     ReportRun run(*this);

@@ -137,6 +137,20 @@ TEST_F(DesignerTest, SaveAsAsksForTheFile) {
     EXPECT_TRUE(std::holds_alternative<Layout>(load_layout_file(other)));
 }
 
+TEST_F(DesignerTest, AFilterThatCannotBeEvaluatedIsSaidAtOnce) {
+    session.on_window("ReportDesigner", [](WindowDriver& w) {
+        w.type("?FILTER", "=PAY:Pay > (");
+        w.type("?FILTER", "PAY:Pay > 1");
+        w.press("?SAVE");
+        w.press("?CLOSE");
+    });
+    session.expect_message("The filter cannot be evaluated", BUTTON_OK);
+    EXPECT_EQ(host.edit_page(), kResponseCompleted);
+    EXPECT_EQ(host.FILTER, "PAY:Pay > 1");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_EQ(session.message_transcript().size(), 1u);
+}
+
 TEST(DesignerMarker, OneDesignerAtATime) {
     ASSERT_TRUE(claim_designer());
     EXPECT_EQ(report_writer_settings().DESKTOPTHREAD, current_thread_number());
