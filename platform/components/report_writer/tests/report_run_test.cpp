@@ -259,6 +259,24 @@ TEST_F(ReportRunTest, AnObjectPastThePaperStopsTheRunWithAMessage) {
     EXPECT_TRUE(session.unused_expectations().empty());
 }
 
+// The writer's own output, for a host that does not replace it.
+class PlainHost : public MemoryHost {
+  public:
+    void preview_report() override { RuntimeReport::preview_report(); }
+};
+
+TEST_F(ReportRunTest, TheWritersOwnOutputPreviewsWhenTheSwitchIsOn) {
+    session.on_preview("Pay by State", report::PreviewAnswer{});
+    PlainHost h;
+    h.take_layout(pay_by_state());
+    h.rows = five_people();
+    ASSERT_EQ(h.process_data(), kResponseCompleted);
+    EXPECT_TRUE(session.previews().empty());  // switch off: the pages wait in the queue
+    h.PRINTPREVIEWFLAG = 1;
+    ASSERT_EQ(h.process_data(), kResponseCompleted);
+    EXPECT_EQ(session.previews(), (std::vector<std::string>{"Pay by State: 1 page"}));
+}
+
 TEST_F(ReportRunTest, TheSavedPrinterIsUsedWhenAsked) {
     const auto before = framework::printer_target();
     host.save_devmode("Back Office", "copies=3;landscape=1;paper=Legal");
