@@ -151,6 +151,17 @@ TEST_F(DesignerTest, AFilterThatCannotBeEvaluatedIsSaidAtOnce) {
     EXPECT_EQ(session.message_transcript().size(), 1u);
 }
 
+TEST_F(DesignerTest, EveryControlHasAPlaceInsideTheWindow) {
+    ReportDesigner d(host);
+    const auto& win = d.window();
+    for (int n = 1; n <= win.size(); ++n) {
+        const auto& c = win.control(n);
+        EXPECT_GT(c.at.w, 0) << c.name();
+        EXPECT_LE(c.at.x + c.at.w, win.at.w) << c.name();
+        EXPECT_LE(c.at.y + c.at.h, win.at.h) << c.name();
+    }
+}
+
 TEST(DesignerMarker, OneDesignerAtATime) {
     ASSERT_TRUE(claim_designer());
     EXPECT_EQ(report_writer_settings().DESKTOPTHREAD, current_thread_number());
