@@ -93,7 +93,7 @@ std::string NLS(std::string_view english, std::string_view second, std::string_v
 
 struct RuntimeReport::Impl {
     BoundNames names;
-    bool layout_ready = false;  // loaded, or begun new
+    bool layout_ready = false;                  // loaded, or begun new
     std::map<std::string, std::string> images;  // object name -> picture file found
 };
 
@@ -244,7 +244,8 @@ void RuntimeReport::preview_report() {
     r.pages = &PRINTPREVIEWQUEUE;
     r.title = REPORTNAME.clip();
     r.choices = 0;
-    if (report::preview_pages(r).print) report::print_pages(PRINTPREVIEWQUEUE, COPIES == 0 ? 1 : COPIES, r.title);
+    if (report::preview_pages(r).print)
+        report::print_pages(PRINTPREVIEWQUEUE, COPIES == 0 ? 1 : COPIES, r.title);
 }
 
 void RuntimeReport::dictionary_hook(Dictionary&) {}

@@ -37,11 +37,11 @@ namespace qal::rw {
 // the edit action and the designer marker are shared by every thread.
 struct ReportWriterSettings {
     std::atomic<std::int32_t> REPORTEDITACTION{0};  // 0 prints; any other value opens the designer
-    FixedString<128> REPORTSEARCHPATH;                // folder of the layout files
-    FixedString<80> REPORTFILENAME;                   // layout file name within that folder
+    FixedString<128> REPORTSEARCHPATH;              // folder of the layout files
+    FixedString<80> REPORTFILENAME;                 // layout file name within that folder
     std::atomic<std::uint8_t> USESAVEDDEVMODE{0};   // non-zero: print with the layout's saved printer
     std::atomic<std::int32_t> DESKTOPTHREAD{0};     // thread with the designer open; 0 when none
-    FixedString<7> LIBLANGUAGE{"English"};           // language of the writer's own texts
+    FixedString<7> LIBLANGUAGE{"English"};          // language of the writer's own texts
 };
 
 ReportWriterSettings& report_writer_settings();
@@ -64,28 +64,28 @@ inline constexpr std::int32_t kResponseCancelled = 2;
 
 class RuntimeReport {
   public:
-    RuntimeReport();  // CONSTRUCT
+    RuntimeReport();           // CONSTRUCT
     virtual ~RuntimeReport();  // DESTRUCT: also removes page files left in the queue
     RuntimeReport(const RuntimeReport&) = delete;
     RuntimeReport& operator=(const RuntimeReport&) = delete;
 
     // ---- Members a host reads and writes -------------------------------------------------
-    FixedString<144> FILENAME;     // full name of the layout file
-    FixedString<128> SEARCHPATH;   // folder for layout and image files
-    FixedString<32> REPORTTYPE;    // loading puts the layout's type here; saving stores it
+    FixedString<144> FILENAME;    // full name of the layout file
+    FixedString<128> SEARCHPATH;  // folder for layout and image files
+    FixedString<32> REPORTTYPE;   // loading puts the layout's type here; saving stores it
     FixedString<64> REPORTNAME;
     FixedString<1024> FILTER;
     FixedString<1024> ORDER;
     std::uint16_t COPIES = 1;
-    std::string_view LEVELSTRING;  // the host's dictionary text (address and length); set_dictionary
-    std::int32_t PRINTPREVIEWFLAG = 0;       // the writer's own output previews the pages
-    std::int32_t PRINTDIALOGFLAG = 0;        // process_data asks print_dialog() first when set
+    std::string_view LEVELSTRING;       // the host's dictionary text (address and length); set_dictionary
+    std::int32_t PRINTPREVIEWFLAG = 0;  // the writer's own output previews the pages
+    std::int32_t PRINTDIALOGFLAG = 0;   // process_data asks print_dialog() first when set
     std::int32_t HIDEPROGRESSSECONDS = 0;
-    std::int32_t MAXPROCESSEDRECORDS = 0;    // the host's record count, for progress
-    std::uint32_t RECORDCOUNTER = 0;         // rows processed so far in this run
-    std::int32_t FETCHERRORCODE = 0;         // set by next_record: 0 a row was read, else end
+    std::int32_t MAXPROCESSEDRECORDS = 0;  // the host's record count, for progress
+    std::uint32_t RECORDCOUNTER = 0;       // rows processed so far in this run
+    std::int32_t FETCHERRORCODE = 0;       // set by next_record: 0 a row was read, else end
     std::int32_t RESPONSE = kResponseCancelled;
-    report::Report* REPORT = nullptr;        // the page target while process_data runs
+    report::Report* REPORT = nullptr;            // the page target while process_data runs
     std::vector<std::string> PRINTPREVIEWQUEUE;  // page files made by the last run
 
     // ---- Operations ------------------------------------------------------------------------
