@@ -124,7 +124,12 @@ class RuntimeReport {
     // when the user goes on (COPIES then holds the copies chosen).
     int print_dialog();
     // PROCESSDATA: runs the layout over the host's rows through the hooks into page files;
-    // RESPONSE holds the outcome (1 completed, 2 cancelled or failed).
+    // RESPONSE holds the outcome (1 completed, 2 cancelled or failed). The hooks come in this
+    // order: open_view; open_output (REPORT set); for each row next_record (until FETCHERRORCODE
+    // is non-zero; RECORDCOUNTER counts the rows read), save_record, and where a group ends
+    // restore_previous, its footers, restore_record; after the last row restore_record and the
+    // closing footers; then preview_report with PRINTPREVIEWQUEUE, close_view, close_output
+    // (REPORT cleared after). A layout that did not load runs nothing.
     int process_data();
     // EDITPAGE: the designer on the loaded or new layout; returns when it closes (RESPONSE).
     int edit_page();
