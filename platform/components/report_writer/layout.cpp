@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/picture.h"
 
 namespace qal::rw {
 namespace {
@@ -154,6 +155,9 @@ struct Reader {
         o.name = n.attribute("name").value();
         if (o.name.empty()) return fail("An object has no name.");
         o.picture = n.attribute("picture").value();
+        if (!picture_fits(o.picture))
+            return fail("The object \"" + o.name + "\" has a picture wider than " +
+                        std::to_string(kMaxPictureWidth) + " characters.");
         o.text = n.child("text").text().get();
         return get(n, "x", -kMaxMils, kMaxMils, o.at.x) && get(n, "y", -kMaxMils, kMaxMils, o.at.y) &&
                get(n, "w", 0, kMaxMils, o.at.w) && get(n, "h", 0, kMaxMils, o.at.h) &&
@@ -298,6 +302,10 @@ std::vector<std::string> Layout::group_fields() const {
         if (!seen) out.push_back(b.break_field);
     }
     return out;
+}
+
+bool picture_fits(std::string_view picture) {
+    return picture.size() <= 256 && picture_width(picture) <= kMaxPictureWidth;
 }
 
 Layout new_layout(std::string_view report_type, std::string_view report_name) {

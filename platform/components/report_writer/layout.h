@@ -107,6 +107,11 @@ struct Layout {
     std::vector<std::string> group_fields() const;
 };
 
+// Widest display picture a field may have: a wider one is damage, and would only fill pages with
+// blanks.
+inline constexpr int kMaxPictureWidth = 4096;
+bool picture_fits(std::string_view picture);
+
 // A new layout: page header, detail and page footer bands, no objects.
 Layout new_layout(std::string_view report_type, std::string_view report_name);
 

@@ -261,7 +261,13 @@ void ReportDesigner::build_controls() {
                     });
     };
     control("?OBJ:TEXT").bind(text(&LayoutObject::text));
-    control("?OBJ:PICTURE").bind(text(&LayoutObject::picture));
+    control("?OBJ:PICTURE")
+        .bind(bind([this] { return chosen_object() ? Value(chosen_object()->picture) : Value(); },
+                   [this](const Value& v) {
+                       if (auto* o = chosen_object()) o->picture = clip(v.as_text());
+                       changed();
+                   },
+                   [](const Value& v) { return picture_fits(clip(v.as_text())); }));
     control("?OBJ:TOTAL")
         .bind(bind(
             [this] {

@@ -167,6 +167,8 @@ TEST(LayoutFile, DamagedAndForeignFilesAreRefusedWithAMessage) {
     bad_number.replace(bad_number.find("height=\"300\""), 12, "height=\"3x0\"");
     std::string unknown_kind = good;
     unknown_kind.replace(unknown_kind.find("kind=\"Box\""), 10, "kind=\"Oval\"");
+    std::string wide_picture = good;
+    wide_picture.replace(wide_picture.find("picture=\"@n-12.2\""), 17, "picture=\"@s999999\"");
     struct Case {
         const char* what;
         std::string bytes;
@@ -180,6 +182,7 @@ TEST(LayoutFile, DamagedAndForeignFilesAreRefusedWithAMessage) {
         {"newer", newer, "newer report writer"},
         {"bad number", bad_number, "is not a number"},
         {"unknown kind", unknown_kind, "unknown kind \"Oval\""},
+        {"wide picture", wide_picture, "picture wider than 4096"},
     };
     for (const auto& c : cases) {
         const auto path = folder / "bad.rpt";

@@ -111,20 +111,34 @@ TEST_F(ReportRunTest, InnerGroupsCloseFirstAndRestartWhenTheOuterGroupChanges) {
     Layout l = new_layout("PayList", "Nested");
     l.bands = {
         {BandKind::GroupHeader, "StateHeader", 250, "PAY:State", false, {field("S", "PAY:State", 0)}},
-        {BandKind::GroupHeader, "InitialHeader", 250, "=SUB(PAY:Name, 1, 1)", false,
+        {BandKind::GroupHeader,
+         "InitialHeader",
+         250,
+         "=SUB(PAY:Name, 1, 1)",
+         false,
          {field("I", "=SUB(PAY:Name, 1, 1)", 500)}},
         {BandKind::Detail, "Detail", 250, {}, false, {field("Name", "PAY:Name", 1000)}},
-        {BandKind::GroupFooter, "InitialFooter", 250, "=SUB(PAY:Name, 1, 1)", false,
+        {BandKind::GroupFooter,
+         "InitialFooter",
+         250,
+         "=SUB(PAY:Name, 1, 1)",
+         false,
          {field("ISum", "PAY:Pay", 2000, TotalKind::Sum, "@n-12.2")}},
-        {BandKind::GroupFooter, "StateFooter", 250, "PAY:State", false,
+        {BandKind::GroupFooter,
+         "StateFooter",
+         250,
+         "PAY:State",
+         false,
          {field("SSum", "PAY:Pay", 4000, TotalKind::Sum, "@n-12.2")}},
     };
     host.take_layout(l);
-    host.rows = {{"CA", "Ann", money("1")}, {"CA", "Amy", money("2")}, {"CA", "Bob", money("3")},
+    host.rows = {{"CA", "Ann", money("1")},
+                 {"CA", "Amy", money("2")},
+                 {"CA", "Bob", money("3")},
                  {"NV", "Bea", money("4")}};
     ASSERT_EQ(host.process_data(), kResponseCompleted) << host.error();
-    const std::vector<std::string> expected = {"CA", "A", "Ann", "Amy", "3.00", "B", "Bob", "3.00", "6.00",
-                                               "NV", "B", "Bea", "4.00", "4.00"};
+    const std::vector<std::string> expected = {"CA",   "A",    "Ann", "Amy", "3.00", "B",    "Bob",
+                                               "3.00", "6.00", "NV",  "B",   "Bea",  "4.00", "4.00"};
     EXPECT_EQ(strings_of(host.PRINTPREVIEWQUEUE), expected);
 }
 
