@@ -144,8 +144,22 @@ std::string RuntimeReport::prepare_filter() {
         if (auto* e = std::get_if<ExpressionError>(&v)) {
             message(e->message + ":|" + filter, "", Icon::Hand);
             FILTER = "0 = 1";
-        } else {
-            FILTER = std::get<Value>(v).as_text();
+            return FILTER.str();
+        }
+        FILTER = std::get<Value>(v).as_text();
+    }
+    // The filter the view will apply: one that cannot be evaluated over the bound names says so
+    // now, rather than leaving the person with an empty report and no reason.
+    if (!FILTER.empty()) {
+        auto compiled = Expression::compile(FILTER.view());
+        std::optional<ExpressionError> e;
+        if (auto* bad = std::get_if<ExpressionError>(&compiled))
+            e = *bad;
+        else
+            e = std::get<Expression>(compiled).check(impl_->names);
+        if (e) {
+            message(e->message + ":|" + filter, "", Icon::Hand);
+            FILTER = "0 = 1";
         }
     }
     return FILTER.str();

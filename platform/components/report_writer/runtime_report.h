@@ -104,8 +104,9 @@ class RuntimeReport {
     std::variant<Value, ExpressionError> evaluate(std::string_view expression) const;
     // The layout filter rule for a host's open_view: a FILTER beginning with "=" is replaced by
     // the value of the expression after it; when that fails, the runtime's error text, ":|" and
-    // the filter show under an empty caption with the stop icon and FILTER becomes "0 = 1".
-    // Answers FILTER as it now stands.
+    // the filter show under an empty caption with the stop icon and FILTER becomes "0 = 1". A
+    // filter (as given or so computed) that is no expression over the bound names gets the same
+    // message and the same "0 = 1". Answers FILTER as it now stands.
     std::string prepare_filter();
     // The report-type check of a print run: when the loaded REPORTTYPE is not `required`
     // (trailing blanks ignored), a beep and the "Different report type" message; false then.

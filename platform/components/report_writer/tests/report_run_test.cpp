@@ -199,6 +199,21 @@ TEST_F(ReportRunTest, ABadFilterSaysWhyAndPassesNoRow) {
     EXPECT_NE(transcript[0].find(":|=PAY:State = ("), std::string::npos) << transcript[0];
 }
 
+TEST_F(ReportRunTest, APlainFilterOverAnUnboundNameSaysWhy) {
+    const char* bad[] = {"PAY:Stat = 'CA'", "PAY:Pay >", "='PAY:Nmae = ''Ann'''"};
+    for (const char* f : bad) {
+        session.expect_message(f, BUTTON_OK);
+        session.expect_message("No records found!", BUTTON_OK);
+        MemoryHost h;
+        h.take_layout(pay_by_state());
+        h.rows = five_people();
+        h.FILTER = f;
+        h.process_data();
+        EXPECT_EQ(h.FILTER, "0 = 1") << f;
+    }
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
 TEST_F(ReportRunTest, LayoutExpressionsReachNothingButTheBoundNames) {
     // Procedure names, files and commands are not names the layout can read.
     const char* refused[] = {"=RUN('rm -rf /')", "=PRINTPREVIEW()", "=REMOVE('pay.rpt')", "=PRE:SSN",
