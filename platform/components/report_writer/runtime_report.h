@@ -128,6 +128,14 @@ class RuntimeReport {
 
     // The last failure of a load, save or run, as shown to the user.
     const std::string& error() const { return error_; }
+    // Whether a layout is loaded or begun new (a failed load leaves none to run).
+    bool layout_ready() const;
+    // Takes a layout as loaded: REPORTTYPE ... COPIES describe it.
+    void take_layout(Layout layout);
+    // Writes REPORTTYPE ... COPIES into the layout (before saving or running).
+    void store_members();
+    // The picture file set_image found for an image object, or nullptr.
+    const std::string* image_file(std::string_view object) const;
 
     // ---- Virtual hooks, in slot order ----------------------------------------------------------
     // SETIMAGE: loads an image object's picture (its file, found through SEARCHPATH).

@@ -1,0 +1,390 @@
+#include "platform/components/report_writer/layout.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <pugixml.hpp>
+
+#include "platform/runtime/files.h"
+
+namespace qal::rw {
+namespace {
+
+constexpr const char* kRoot = "reportLayout";
+constexpr Mils kMaxMils = 100000;  // 100 inches: anything larger is damage, not design
+constexpr std::size_t kMaxBands = 200;
+constexpr std::size_t kMaxObjects = 5000;
+
+struct KindName {
+    int kind;
+    std::string_view name;
+};
+constexpr KindName kBandKinds[] = {
+    {static_cast<int>(BandKind::ReportHeader), "ReportHeader"}, {static_cast<int>(BandKind::PageHeader), "PageHeader"},
+    {static_cast<int>(BandKind::GroupHeader), "GroupHeader"},   {static_cast<int>(BandKind::Detail), "Detail"},
+    {static_cast<int>(BandKind::GroupFooter), "GroupFooter"},   {static_cast<int>(BandKind::PageFooter), "PageFooter"},
+    {static_cast<int>(BandKind::ReportFooter), "ReportFooter"},
+};
+constexpr KindName kObjectKinds[] = {
+    {static_cast<int>(ObjectKind::Text), "Text"}, {static_cast<int>(ObjectKind::Field), "Field"},
+    {static_cast<int>(ObjectKind::Line), "Line"}, {static_cast<int>(ObjectKind::Box), "Box"},
+    {static_cast<int>(ObjectKind::Image), "Image"},
+};
+constexpr KindName kTotalKinds[] = {
+    {static_cast<int>(TotalKind::None), "None"}, {static_cast<int>(TotalKind::Sum), "Sum"},
+    {static_cast<int>(TotalKind::Count), "Count"}, {static_cast<int>(TotalKind::Min), "Min"},
+    {static_cast<int>(TotalKind::Max), "Max"},   {static_cast<int>(TotalKind::Average), "Average"},
+};
+constexpr KindName kAligns[] = {
+    {static_cast<int>(report::Align::Left), "left"},
+    {static_cast<int>(report::Align::Center), "center"},
+    {static_cast<int>(report::Align::Right), "right"},
+};
+
+template <std::size_t N>
+std::string_view name_of(const KindName (&table)[N], int kind) {
+    for (const auto& k : table)
+        if (k.kind == kind) return k.name;
+    return {};
+}
+template <std::size_t N>
+std::optional<int> kind_of(const KindName (&table)[N], std::string_view name) {
+    for (const auto& k : table)
+        if (k.name == name) return k.kind;
+    return std::nullopt;
+}
+
+bool upper_equal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// ---- Writing ---------------------------------------------------------------------------------
+
+void put_font(pugi::xml_node parent, const report::Font& f) {
+    auto n = parent.append_child("font");
+    n.append_attribute("name") = f.name.c_str();
+    n.append_attribute("size") = f.size;
+    n.append_attribute("color") = f.color;
+    n.append_attribute("style") = f.style;
+}
+
+void put_text(pugi::xml_node parent, const char* name, const std::string& text) {
+    parent.append_child(name).text().set(text.c_str());
+}
+
+void put_object(pugi::xml_node band, const LayoutObject& o) {
+    auto n = band.append_child("object");
+    n.append_attribute("kind") = std::string(object_kind_name(o.kind)).c_str();
+    n.append_attribute("name") = o.name.c_str();
+    n.append_attribute("x") = o.at.x;
+    n.append_attribute("y") = o.at.y;
+    n.append_attribute("w") = o.at.w;
+    n.append_attribute("h") = o.at.h;
+    n.append_attribute("align") = std::string(name_of(kAligns, static_cast<int>(o.align))).c_str();
+    n.append_attribute("total") = std::string(total_kind_name(o.total)).c_str();
+    n.append_attribute("lineWidth") = o.line_width;
+    n.append_attribute("color") = o.color;
+    n.append_attribute("fill") = o.fill;
+    n.append_attribute("picture") = o.picture.c_str();
+    put_text(n, "text", o.text);
+    put_font(n, o.font);
+}
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+struct Reader {
+    std::string error;
+
+    bool fail(std::string why) {
+        if (error.empty()) error = std::move(why);
+        return false;
+    }
+    bool number(pugi::xml_node n, const char* attr, long long lo, long long hi, long long& out) {
+        const auto a = n.attribute(attr);
+        if (!a) return fail(std::string("<") + n.name() + "> has no " + attr + ".");
+        const std::string_view s = a.value();
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size() || out < lo || out > hi)
+            return fail(std::string("<") + n.name() + "> " + attr + " \"" + std::string(s) +
+                        "\" is not a number from " + std::to_string(lo) + " to " + std::to_string(hi) + ".");
+        return true;
+    }
+    template <class T>
+    bool get(pugi::xml_node n, const char* attr, long long lo, long long hi, T& out) {
+        long long v = 0;
+        if (!number(n, attr, lo, hi, v)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    bool font(pugi::xml_node parent, report::Font& f) {
+        const auto n = parent.child("font");
+        if (!n) return fail(std::string("<") + parent.name() + "> has no font.");
+        f.name = n.attribute("name").value();
+        if (f.name.empty()) return fail("A font has no name.");
+        return get(n, "size", 1, 400, f.size) && get(n, "color", -1, 0xFFFFFF, f.color) &&
+               get(n, "style", 0, 7, f.style);
+    }
+    template <std::size_t N>
+    bool kind(pugi::xml_node n, const char* attr, const KindName (&table)[N], int& out) {
+        const auto k = kind_of(table, n.attribute(attr).value());
+        if (!k) return fail(std::string("<") + n.name() + "> has an unknown " + attr + " \"" +
+                            n.attribute(attr).value() + "\".");
+        out = *k;
+        return true;
+    }
+    bool object(pugi::xml_node n, LayoutObject& o) {
+        int k = 0, align = 0, total = 0;
+        if (!kind(n, "kind", kObjectKinds, k) || !kind(n, "align", kAligns, align) ||
+            !kind(n, "total", kTotalKinds, total))
+            return false;
+        o.kind = static_cast<ObjectKind>(k);
+        o.align = static_cast<report::Align>(align);
+        o.total = static_cast<TotalKind>(total);
+        o.name = n.attribute("name").value();
+        if (o.name.empty()) return fail("An object has no name.");
+        o.picture = n.attribute("picture").value();
+        o.text = n.child("text").text().get();
+        return get(n, "x", -kMaxMils, kMaxMils, o.at.x) && get(n, "y", -kMaxMils, kMaxMils, o.at.y) &&
+               get(n, "w", 0, kMaxMils, o.at.w) && get(n, "h", 0, kMaxMils, o.at.h) &&
+               get(n, "lineWidth", 0, 1000, o.line_width) && get(n, "color", -1, 0xFFFFFF, o.color) &&
+               get(n, "fill", -1, 0xFFFFFF, o.fill) && font(n, o.font);
+    }
+    bool band(pugi::xml_node n, LayoutBand& b) {
+        int k = 0;
+        if (!kind(n, "kind", kBandKinds, k)) return false;
+        b.kind = static_cast<BandKind>(k);
+        b.name = n.attribute("name").value();
+        if (b.name.empty()) return fail("A band has no name.");
+        b.break_field = n.attribute("break").value();
+        if ((b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter) && b.break_field.empty())
+            return fail("The group band \"" + b.name + "\" has no break field.");
+        int page_before = 0;
+        if (!get(n, "height", 0, kMaxMils, b.height) || !get(n, "pageBefore", 0, 1, page_before)) return false;
+        b.page_before = page_before != 0;
+        for (auto o : n.children("object")) {
+            LayoutObject obj;
+            if (!object(o, obj)) return false;
+            b.objects.push_back(std::move(obj));
+        }
+        return true;
+    }
+    bool layout(const pugi::xml_document& doc, Layout& l) {
+        const auto root = doc.child(kRoot);
+        if (!root) return fail("It is not a report layout file.");
+        if (!get(root, "version", 1, 1000000, l.version)) return false;
+        if (l.version > kLayoutVersion)
+            return fail("It was written by a newer report writer (layout version " + std::to_string(l.version) +
+                        "; this one reads version " + std::to_string(kLayoutVersion) + ").");
+        l.report_type = root.attribute("type").value();
+        l.report_name = root.attribute("name").value();
+        if (!get(root, "copies", 1, 9999, l.copies)) return false;
+        l.filter = root.child("filter").text().get();
+        l.order = root.child("order").text().get();
+        const auto page = root.child("page");
+        if (!page) return fail("The layout has no page.");
+        int landscape = 0;
+        if (!get(page, "paper", 1, report::kPaperCustom, l.page.paper) ||
+            !get(page, "width", 1, kMaxMils, l.page.width) || !get(page, "height", 1, kMaxMils, l.page.height) ||
+            !get(page, "landscape", 0, 1, landscape) || !get(page, "left", 0, kMaxMils, l.page.left) ||
+            !get(page, "top", 0, kMaxMils, l.page.top) || !get(page, "right", 0, kMaxMils, l.page.right) ||
+            !get(page, "bottom", 0, kMaxMils, l.page.bottom))
+            return false;
+        if (l.page.paper != report::kPaperCustom && !report::paper_size(l.page.paper))
+            return fail("The page's paper code " + std::to_string(l.page.paper) + " is unknown.");
+        l.page.orientation = landscape ? report::Orientation::Landscape : report::Orientation::Portrait;
+        if (!font(root, l.font)) return false;
+        if (const auto p = root.child("printer")) {
+            l.printer.saved = true;
+            l.printer.printer = p.attribute("name").value();
+            l.printer.settings = p.text().get();
+        }
+        std::set<std::string> names;
+        std::size_t objects = 0;
+        for (auto b : root.children("band")) {
+            if (l.bands.size() >= kMaxBands) return fail("The layout has more than 200 bands.");
+            LayoutBand band_read;
+            if (!band(b, band_read)) return false;
+            objects += band_read.objects.size();
+            if (objects > kMaxObjects) return fail("The layout has more than 5000 objects.");
+            if (!names.insert(band_read.name).second) return fail("Two bands are named \"" + band_read.name + "\".");
+            for (const auto& o : band_read.objects)
+                if (!names.insert(o.name).second) return fail("Two objects are named \"" + o.name + "\".");
+            l.bands.push_back(std::move(band_read));
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::string_view band_kind_name(BandKind k) {
+    return name_of(kBandKinds, static_cast<int>(k));
+}
+std::optional<BandKind> band_kind_from(std::string_view s) {
+    const auto k = kind_of(kBandKinds, s);
+    return k ? std::optional<BandKind>(static_cast<BandKind>(*k)) : std::nullopt;
+}
+std::string_view object_kind_name(ObjectKind k) {
+    return name_of(kObjectKinds, static_cast<int>(k));
+}
+std::optional<ObjectKind> object_kind_from(std::string_view s) {
+    const auto k = kind_of(kObjectKinds, s);
+    return k ? std::optional<ObjectKind>(static_cast<ObjectKind>(*k)) : std::nullopt;
+}
+std::string_view total_kind_name(TotalKind k) {
+    return name_of(kTotalKinds, static_cast<int>(k));
+}
+std::optional<TotalKind> total_kind_from(std::string_view s) {
+    const auto k = kind_of(kTotalKinds, s);
+    return k ? std::optional<TotalKind>(static_cast<TotalKind>(*k)) : std::nullopt;
+}
+
+LayoutBand* Layout::band(std::string_view name) {
+    for (auto& b : bands)
+        if (upper_equal(b.name, name)) return &b;
+    return nullptr;
+}
+
+LayoutObject* Layout::object(std::string_view name) {
+    for (auto& b : bands)
+        for (auto& o : b.objects)
+            if (upper_equal(o.name, name)) return &o;
+    return nullptr;
+}
+
+LayoutBand* Layout::band_of(std::string_view object) {
+    for (auto& b : bands)
+        for (auto& o : b.objects)
+            if (upper_equal(o.name, object)) return &b;
+    return nullptr;
+}
+
+std::string Layout::unused_name(std::string_view stem) const {
+    auto taken = [&](const std::string& n) {
+        for (const auto& b : bands) {
+            if (upper_equal(b.name, n)) return true;
+            for (const auto& o : b.objects)
+                if (upper_equal(o.name, n)) return true;
+        }
+        return false;
+    };
+    for (int i = 1;; ++i) {
+        std::string n = std::string(stem) + std::to_string(i);
+        if (!taken(n)) return n;
+    }
+}
+
+std::vector<std::string> Layout::group_fields() const {
+    std::vector<std::string> out;
+    for (const auto& b : bands) {
+        if (b.kind != BandKind::GroupHeader && b.kind != BandKind::GroupFooter) continue;
+        bool seen = false;
+        for (const auto& f : out) seen = seen || upper_equal(f, b.break_field);
+        if (!seen) out.push_back(b.break_field);
+    }
+    return out;
+}
+
+Layout new_layout(std::string_view report_type, std::string_view report_name) {
+    Layout l;
+    l.report_type = std::string(report_type);
+    l.report_name = std::string(report_name);
+    l.bands.push_back({BandKind::PageHeader, "PageHeader", 500, {}, false, {}});
+    l.bands.push_back({BandKind::Detail, "Detail", 250, {}, false, {}});
+    l.bands.push_back({BandKind::PageFooter, "PageFooter", 500, {}, false, {}});
+    return l;
+}
+
+std::string layout_to_xml(const Layout& l) {
+    pugi::xml_document doc;
+    auto decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    auto root = doc.append_child(kRoot);
+    root.append_attribute("version") = kLayoutVersion;
+    root.append_attribute("type") = l.report_type.c_str();
+    root.append_attribute("name") = l.report_name.c_str();
+    root.append_attribute("copies") = static_cast<unsigned>(l.copies);
+    put_text(root, "filter", l.filter);
+    put_text(root, "order", l.order);
+    auto page = root.append_child("page");
+    page.append_attribute("paper") = l.page.paper;
+    page.append_attribute("width") = l.page.width;
+    page.append_attribute("height") = l.page.height;
+    page.append_attribute("landscape") = l.page.orientation == report::Orientation::Landscape ? 1 : 0;
+    page.append_attribute("left") = l.page.left;
+    page.append_attribute("top") = l.page.top;
+    page.append_attribute("right") = l.page.right;
+    page.append_attribute("bottom") = l.page.bottom;
+    put_font(root, l.font);
+    if (l.printer.saved) {
+        auto p = root.append_child("printer");
+        p.append_attribute("name") = l.printer.printer.c_str();
+        p.text().set(l.printer.settings.c_str());
+    }
+    for (const auto& b : l.bands) {
+        auto n = root.append_child("band");
+        n.append_attribute("kind") = std::string(band_kind_name(b.kind)).c_str();
+        n.append_attribute("name") = b.name.c_str();
+        n.append_attribute("height") = b.height;
+        n.append_attribute("break") = b.break_field.c_str();
+        n.append_attribute("pageBefore") = b.page_before ? 1 : 0;
+        for (const auto& o : b.objects) put_object(n, o);
+    }
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+std::variant<Layout, std::string> layout_from_xml(std::string_view text) {
+    pugi::xml_document doc;
+    const auto parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        return std::string("It is not a readable report layout (") + parsed.description() + " at byte " +
+               std::to_string(parsed.offset) + ").";
+    Reader r;
+    Layout l;
+    if (!r.layout(doc, l)) return r.error;
+    return l;
+}
+
+std::optional<std::string> save_layout_file(const Layout& layout, const std::string& path) {
+    const std::string target = native_path(path);
+    const std::string temp = target + ".saving";
+    const std::string text = layout_to_xml(layout);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return "The layout could not be saved to " + path + ": the file could not be written.";
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return "The layout could not be saved to " + path + ": " + ec.message() + ".";
+    }
+    return std::nullopt;
+}
+
+std::variant<Layout, std::string> load_layout_file(const std::string& path) {
+    const auto contents = read_binary(native_path(path));
+    if (!contents.result.ok())
+        return "The layout file " + path + " could not be read: " + contents.result.message;
+    auto l = layout_from_xml(contents.bytes);
+    if (auto* why = std::get_if<std::string>(&l)) return "The layout file " + path + " is damaged. " + *why;
+    return l;
+}
+
+}  // namespace qal::rw
