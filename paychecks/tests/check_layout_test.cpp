@@ -4,7 +4,10 @@
 #include <set>
 
 #include "paychecks/formats/CheckLayoutDictionary.h"
+#include "paychecks/formats/PrintPRCheckVL.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "platform/components/report_writer/layout.h"
+#include "platform/components/report_writer/runtime_report.h"
 #include "platform/runtime/expression.h"
 
 namespace qal::paychecks::testing {
@@ -93,6 +96,312 @@ TEST(CheckLayoutDictionaryTest, TextIsFiveItemRecordsOfTheWholeTree) {
 }
 
 class CheckLayoutTest : public PaycheckFixture {};
+
+struct PathCase {
+    const char* folder;
+    const char* file;
+    const char* path;
+};
+constexpr PathCase kPathCases[] = {
+    {"/data/checks", "company.rpt", "/data/checks/company.rpt"},
+    {"/data/checks/", "company.rpt", "/data/checks/company.rpt"},
+    {"C:\\Checks\\", "company.rpt", "C:\\Checks\\company.rpt"},
+    {"/data/checks   ", "company.rpt  ", "/data/checks/company.rpt"},
+    {"", "company.rpt", "company.rpt"},
+    {"/data/checks", "", ""},
+};
+
+TEST(CheckLayoutPathTest, OneSeparatorBetweenFolderAndFileOrTheFileAlone) {
+    for (const auto& c : kPathCases) EXPECT_EQ(CheckLayoutPath(c.folder, c.file), c.path) << c.folder << "|" << c.file;
+    EXPECT_EQ(CheckLayoutPath(std::string(100, 'f'), std::string(60, 'n')).size(), 144u);
+}
+
+TEST(CheckLayoutPathTest, PreviewDisplayFlagFollowsTheStoredZoom) {
+    EXPECT_EQ(PreviewDisplayFlag(0), 0);
+    EXPECT_EQ(PreviewDisplayFlag(1), 16);
+    EXPECT_EQ(PreviewDisplayFlag(2), 8);
+    EXPECT_EQ(PreviewDisplayFlag(150), 8);
+}
+
+TEST_F(CheckLayoutTest, ThePdfIsNamedByTheVoucherNumbering) {
+    PaycheckModule().VoucherPrefix = "DD";
+    EXPECT_EQ(CheckLayoutPdfFile(), CheckFileFolder() + "Vouchers.pdf");
+    PaycheckModule().VoucherPrefix = "";
+    EXPECT_EQ(CheckLayoutPdfFile(), CheckFileFolder() + "Paychecks.pdf");
+}
+
+// What each employee's check carries besides what the fixture's row builder writes.
+struct CheckFigures {
+    std::uint32_t employee;
+    const char* payee;
+    const char* net;
+    const char* words;
+};
+constexpr CheckFigures kFigures[] = {
+    {1, "Ann Able", "1234.56", "One Thousand Two Hundred Thirty Four and 56/100 Dollars"},
+    {2, "Bob Baker", "987.65", "Nine Hundred Eighty Seven and 65/100 Dollars"},
+};
+
+// The fixture's rows, completed with the payee, the net pay in figures and words and a stub line.
+Value rows_with_figures(std::span<const Value> args) {
+    (void)create_rows(args);
+    auto& f = Access_PRCPrint();
+    std::vector<std::int64_t> mine;
+    f.Set();
+    while (f.Next() == Level::Benign)
+        if (PRCP.RunID == CheckRowsModule().CheckPrintRunID) mine.push_back(f.Position());
+    for (const auto row : mine) {
+        EXPECT_EQ(f.Reget(row), Level::Benign);
+        for (const auto& c : kFigures) {
+            if (c.employee != PRCP.EmployeeID) continue;
+            PRCP.FullName = c.payee;
+            PRCP.NetPayWTD = D(c.net);
+            PRCP.NetAmountInWords = c.words;
+            PRCP.RateDefinition1 = "Regular Time";
+            PRCP.Hours1 = D("40");
+            PRCP.Rate1 = D("25.125");
+            PRCP.Pay1 = D("1005.00");
+        }
+        EXPECT_EQ(f.TryUpdate(), Level::Benign);
+    }
+    CheckRowsModule().CompanyName = "DORNVALE BUILDERS";
+    return Value{};
+}
+
+class CheckLayoutRunTest : public PaycheckFixture {
+  protected:
+    CheckLayoutRunTest() {
+        auto& table = ProcedureTable::instance();
+        table.remove("CREATEPRCPRINT");
+        table.add({"CREATEPRCPRINT", ProcedureKind::Process, "", &rows_with_figures});
+        add_employee(1, "Ann Able");
+        add_employee(2, "Bob Baker");
+        post_payroll({1, 2});
+        auto& m = PaycheckModule();
+        for (const auto id : {1u, 2u}) {
+            PayListEntry e;
+            e.EmployeeID = id;
+            e.Name = "Employee " + std::to_string(id);
+            m.PayListQueue.add(e);
+        }
+        m.FIRSTCHECK = 5001;
+        m.CHECKDATE = today();
+        DECIMALVARIABLE = Decimal(0);
+    }
+    ~CheckLayoutRunTest() override {
+        auto& s = rw::report_writer_settings();
+        s.REPORTEDITACTION = 0;
+        s.DESKTOPTHREAD = 0;
+        s.REPORTSEARCHPATH = "";
+        s.REPORTFILENAME = "";
+    }
+
+    // A check layout made with the writer's own save: one page per row with the check face and a
+    // stub line.
+    std::string save_layout(const char* filter = "", const char* type = "PrintPRCheckVL") {
+        rw::Layout layout = rw::new_layout(type, "Paychecks");
+        layout.filter = filter;
+        rw::LayoutBand* detail = nullptr;
+        for (auto& b : layout.bands)
+            if (b.kind == rw::BandKind::Detail) detail = &b;
+        EXPECT_NE(detail, nullptr);
+        if (!detail) return {};
+        detail->height = 6000;
+        detail->page_before = true;
+        const auto field = [&](const char* name, report::Rect at, const char* picture = "") {
+            rw::LayoutObject o;
+            o.kind = rw::ObjectKind::Field;
+            o.name = layout.unused_name("Field");
+            o.text = name;
+            o.picture = picture;
+            o.at = at;
+            detail->objects.push_back(o);
+        };
+        field("PRCP:CheckNumber", {6000, 0, 1500, 200});
+        field("CompanyName", {0, 0, 4000, 200});
+        field("PRCP:FullName", {500, 1000, 4000, 200});
+        field("PRCP:NetPayWTD", {6000, 1000, 1500, 200}, "@n-12.2");
+        field("PRCP:NetAmountInWords", {0, 1300, 7500, 200});
+        field("PRCP:RateDefinition1", {0, 3000, 2500, 200});
+        field("PRCP:Hours1", {2600, 3000, 800, 200});
+        field("PRCP:Pay1", {3500, 3000, 1200, 200}, "@n-12.2");
+        const std::string path = (company.folder() / "checks.rpt").string();
+        EXPECT_FALSE(rw::save_layout_file(layout, path));
+        return path;
+    }
+    void print_run(const std::string& layout) {
+        PaycheckModule().CheckFormat = "Vellumark";
+        PaycheckModule().CheckLayoutFile = layout;
+        PrintCheckServer();
+    }
+    // The writer's settings name the layout saved in the company folder.
+    void name_layout(const char* folder_end = "") {
+        auto& s = rw::report_writer_settings();
+        s.REPORTSEARCHPATH = company.folder().string() + folder_end;
+        s.REPORTFILENAME = "checks.rpt";
+    }
+    static std::string pdf_words(const std::string& file) { return core::test::pdf_text(file); }
+    long designers_opened() const {
+        return std::count(session.opened().begin(), session.opened().end(), "ReportDesigner");
+    }
+};
+
+TEST_F(CheckLayoutRunTest, ARunPrintsOnePagePerCheckIntoThePdfAndTheCheckFiles) {
+    PREVIEWCHECKS = 1;
+    GLO.PREVIEWZOOM = 2;
+    int previewed = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        previewed = static_cast<int>(r.pages->size());
+        EXPECT_EQ(r.zoom, 100);
+        EXPECT_EQ(r.choices, 0u);
+        return report::PreviewAnswer{};
+    });
+
+    print_run(save_layout());
+
+    EXPECT_EQ(previewed, 2);
+    EXPECT_EQ(GLO.PREVIEWZOOM, 100);
+    EXPECT_EQ(EmailMe, 0);
+    ASSERT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
+    ASSERT_TRUE(file_exists(check_file("Paycheck #5002.pdf")));
+    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string first = pdf_words(check_file("Paycheck #5001.pdf"));
+    EXPECT_NE(first.find("Ann Able"), std::string::npos) << first;
+    EXPECT_NE(first.find("5001"), std::string::npos);
+    EXPECT_NE(first.find("1,234.56"), std::string::npos);
+    EXPECT_NE(first.find("One Thousand Two Hundred Thirty Four and 56/100 Dollars"), std::string::npos);
+    EXPECT_NE(first.find("DORNVALE BUILDERS"), std::string::npos);
+    EXPECT_NE(first.find("Regular Time"), std::string::npos);
+    EXPECT_NE(first.find("1,005.00"), std::string::npos);
+    EXPECT_EQ(first.find("Bob Baker"), std::string::npos);
+    const std::string second = pdf_words(check_file("Paycheck #5002.pdf"));
+    EXPECT_NE(second.find("Bob Baker"), std::string::npos) << second;
+    EXPECT_NE(second.find("987.65"), std::string::npos);
+    EXPECT_NE(second.find("Nine Hundred Eighty Seven and 65/100 Dollars"), std::string::npos);
+}
+
+TEST_F(CheckLayoutRunTest, AReplacementPdfRunMakesThePdfWithoutAPreview) {
+    PREVIEWCHECKS = 1;
+    PaycheckModule().ReplacementPDFRun = 1;
+    print_run(save_layout());
+    EXPECT_TRUE(session.previews().empty());
+    EXPECT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
+    EXPECT_TRUE(file_exists(check_file("Paycheck #5002.pdf")));
+}
+
+// A layout's filter: none, plain, an expression whose value is the filter, one that cannot be
+// evaluated (its message, then no rows), and one naming what is not bound.
+struct FilterCase {
+    const char* filter;
+    std::vector<std::string> payees;    // on the pages
+    std::vector<std::string> messages;  // expected, in order
+};
+
+TEST_F(CheckLayoutRunTest, TheLayoutsFilterReadsTheBoundNamesOnly) {
+    const FilterCase cases[] = {
+        {"", {"Ann Able", "Bob Baker"}, {}},
+        {"PRCP:NetPayWTD < 1000", {"Bob Baker"}, {}},
+        {"='PRCP:EmployeeID = ' & (1 + 0)", {"Ann Able"}, {}},
+        {"='PRE:LastName = ''Bob Baker'''", {"Bob Baker"}, {}},
+        {"=PRCP:FullName &", {}, {":|=PRCP:FullName &", "No records found!", "Nothing to Preview."}},
+        {"=SYS:CompanyName", {}, {":|=SYS:CompanyName", "No records found!", "Nothing to Preview."}},
+    };
+    PREVIEWCHECKS = 1;
+    std::size_t pages = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = r.pages->size();
+        return report::PreviewAnswer{};
+    });
+    (void)ProcedureTable::instance().call("CREATEPRCPRINT");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        for (const auto& m : c.messages) session.expect_message(m, 1u);
+        pages = 0;
+        save_layout(c.filter);
+        name_layout();
+        (void)remove_file(CheckLayoutPdfFile());
+        PrintPRCheckVL();
+        EXPECT_TRUE(session.unused_expectations().empty());
+        EXPECT_EQ(pages, c.payees.size());
+        EXPECT_EQ(file_exists(CheckLayoutPdfFile()), !c.payees.empty());
+        if (!c.payees.empty() && core::test::have_pdftotext()) {
+            const std::string text = pdf_words(CheckLayoutPdfFile());
+            for (const auto& k : kFigures) {
+                const bool wanted = std::find(c.payees.begin(), c.payees.end(), k.payee) != c.payees.end();
+                EXPECT_EQ(text.find(k.payee) != std::string::npos, wanted) << k.payee;
+            }
+        }
+    }
+}
+
+TEST_F(CheckLayoutRunTest, ALayoutOfAnotherReportIsRefusedWithBothTypes) {
+    (void)ProcedureTable::instance().call("CREATEPRCPRINT");
+    save_layout("", "PrintPREmployees");
+    name_layout("/");
+    const std::string path = (company.folder() / "checks.rpt").string();
+    session.expect_message(path + " File contain report of type \"PrintPREmployees\". Required report type: "
+                                  "\"PrintPRCheckVL\"!",
+                           1u);
+    (void)remove_file(CheckLayoutPdfFile());
+    PrintPRCheckVL();
+    EXPECT_TRUE(session.unused_expectations().empty());
+    const auto transcript = session.message_transcript();
+    ASSERT_FALSE(transcript.empty());
+    EXPECT_NE(transcript.back().find("Different report type"), std::string::npos) << transcript.back();
+    EXPECT_EQ(session.beeps(), 1);
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_FALSE(file_exists(CheckLayoutPdfFile()));
+    EXPECT_TRUE(session.previews().empty());
+}
+
+TEST_F(CheckLayoutRunTest, TheEditActionOpensTheDesignerOnTheLayoutOnce) {
+    save_layout();
+    name_layout();
+    auto& s = rw::report_writer_settings();
+    s.REPORTEDITACTION = 1;
+    std::int32_t marker = 0;
+    session.next_window("ReportDesigner", [&](WindowDriver& w) {
+        marker = rw::report_writer_settings().DESKTOPTHREAD;
+        EXPECT_EQ(clip(w.text("?REPORTNAME")), "Paychecks");
+        w.press("?CLOSE");
+    });
+    PrintPRCheckVL();
+    EXPECT_NE(marker, 0);
+    EXPECT_EQ(s.DESKTOPTHREAD, 0);
+    EXPECT_EQ(s.REPORTEDITACTION, 0);
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(designers_opened(), 1);
+
+    // The edit action was consumed: the next call prints (no rows were built, so nothing).
+    session.expect_message("No records found!", 1u).expect_message("Nothing to Preview.", 1u);
+    PrintPRCheckVL();
+    EXPECT_EQ(designers_opened(), 1);
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+TEST_F(CheckLayoutRunTest, ADesignRequestWhileADesignerIsOpenReturnsAtOnce) {
+    auto& s = rw::report_writer_settings();
+    s.DESKTOPTHREAD = 12345;
+    s.REPORTEDITACTION = 1;
+    PrintPRCheckVL();
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(s.DESKTOPTHREAD, 12345);
+    EXPECT_EQ(designers_opened(), 0);
+}
+
+TEST_F(CheckLayoutRunTest, DesignWithoutAFileStartsANewCheckLayout) {
+    auto& s = rw::report_writer_settings();
+    s.REPORTEDITACTION = 1;
+    session.next_window("ReportDesigner", [](WindowDriver& w) {
+        EXPECT_EQ(clip(w.text("?REPORTNAME")), "New report");
+        EXPECT_EQ(clip(w.text("?REPORTTYPE")), "PrintPRCheckVL");
+        w.press("?CLOSE");
+    });
+    PrintPRCheckVL();
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(s.DESKTOPTHREAD, 0);
+    EXPECT_EQ(designers_opened(), 1);
+}
 
 TEST_F(CheckLayoutTest, BindingsReadTheLiveBuffersAndModuleValuesOnly) {
     PRCP.CheckNumber = "5001";
