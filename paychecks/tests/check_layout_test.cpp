@@ -8,6 +8,7 @@
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/components/report_writer/layout.h"
 #include "platform/components/report_writer/runtime_report.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/expression.h"
 
 namespace qal::paychecks::testing {
@@ -332,6 +333,93 @@ TEST_F(CheckLayoutRunTest, TheLayoutsFilterReadsTheBoundNamesOnly) {
             }
         }
     }
+}
+
+// Records what was sent to the printer.
+class RecordingPrinter final : public report::ReportPrinter {
+  public:
+    bool ready(std::string&) const override { return true; }
+    report::PrintResult print(const report::PrintJob& job) override {
+        pages = job.pages ? job.pages->size() : 0;
+        copies = job.copies;
+        ++jobs;
+        return {true, {}};
+    }
+    std::size_t pages = 0;
+    int copies = 0;
+    int jobs = 0;
+};
+
+TEST_F(CheckLayoutRunTest, PrintFromThePreviewSendsThePagesWithTheLayoutsCopies) {
+    RecordingPrinter printer;
+    report::PrinterScope scope(printer);
+    PREVIEWCHECKS = 1;
+    session.on_preview("", report::PreviewAnswer{.print = true});
+    (void)ProcedureTable::instance().call("CREATEPRCPRINT");
+    const std::string path = save_layout();
+    auto loaded = rw::load_layout_file(path);
+    ASSERT_TRUE(std::holds_alternative<rw::Layout>(loaded));
+    auto layout = std::get<rw::Layout>(loaded);
+    layout.copies = 2;
+    ASSERT_FALSE(rw::save_layout_file(layout, path));
+    name_layout();
+    PrintPRCheckVL();
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_EQ(printer.jobs, 1);
+    EXPECT_EQ(printer.pages, 2u);
+    EXPECT_EQ(printer.copies, 2);
+
+    // Without a preview the pages go straight to the printer.
+    PREVIEWCHECKS = 0;
+    PrintPRCheckVL();
+    EXPECT_EQ(printer.jobs, 2);
+    EXPECT_EQ(session.previews().size(), 1u);
+}
+
+TEST_F(CheckLayoutRunTest, TheLayoutsOrderAndLookBackAtThePreviousRow) {
+    PREVIEWCHECKS = 0;
+    PaycheckModule().ReplacementPDFRun = 1;
+    (void)ProcedureTable::instance().call("CREATEPRCPRINT");
+    const std::string path = save_layout();
+    auto layout = std::get<rw::Layout>(rw::load_layout_file(path));
+    layout.order = "-PRCP:EmployeeID";
+    // A group per employee whose footer names the row of the group just ended.
+    rw::LayoutBand header;
+    header.kind = rw::BandKind::GroupHeader;
+    header.name = "EmployeeHeader";
+    header.height = 200;
+    header.break_field = "PRCP:EmployeeID";
+    rw::LayoutBand footer = header;
+    footer.kind = rw::BandKind::GroupFooter;
+    footer.name = "EmployeeFooter";
+    rw::LayoutObject total;
+    total.kind = rw::ObjectKind::Field;
+    total.name = "FooterName";
+    total.text = "='End of ' & CLIP(PRCP:FullName)";
+    total.at = {0, 0, 4000, 200};
+    footer.objects.push_back(total);
+    const auto detail = std::find_if(layout.bands.begin(), layout.bands.end(),
+                                     [](const rw::LayoutBand& b) { return b.kind == rw::BandKind::Detail; });
+    const auto at = layout.bands.insert(detail, header);
+    layout.bands.insert(at + 2, footer);
+    ASSERT_FALSE(rw::save_layout_file(layout, path));
+    name_layout();
+    PrintPRCheckVL();
+    EXPECT_EQ(GLOBALRESPONSE, 1);  // the run completed
+    ASSERT_TRUE(file_exists(CheckLayoutPdfFile()));
+    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = pdf_words(CheckLayoutPdfFile());
+    const auto bob = text.find("Bob Baker");
+    const auto end_bob = text.find("End of Bob Baker");
+    const auto ann = text.find("Ann Able");
+    const auto end_ann = text.find("End of Ann Able");
+    ASSERT_NE(bob, std::string::npos) << text;
+    ASSERT_NE(end_bob, std::string::npos) << text;
+    ASSERT_NE(ann, std::string::npos) << text;
+    ASSERT_NE(end_ann, std::string::npos) << text;
+    EXPECT_LT(bob, end_bob);
+    EXPECT_LT(end_bob, ann);
+    EXPECT_LT(ann, end_ann);
 }
 
 TEST_F(CheckLayoutRunTest, ALayoutOfAnotherReportIsRefusedWithBothTypes) {
