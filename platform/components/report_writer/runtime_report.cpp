@@ -149,6 +149,18 @@ std::string RuntimeReport::prepare_filter() {
     return FILTER.str();
 }
 
+bool RuntimeReport::check_report_type(std::string_view required) {
+    if (REPORTTYPE == required) return true;
+    beep();
+    message(FILENAME.clip() +
+                NLS(" File contain report of type \"", "", "ReportTypeWarning1", "ReportManager") +
+                REPORTTYPE.clip() +
+                NLS("\". Required report type: \"", "", "ReportTypeWarning2", "ReportManager") +
+                clip(required) + "\"!",
+            NLS("Different report type", "", "ReportTypeCaption", "ReportManager"), Icon::Hand);
+    return false;
+}
+
 bool RuntimeReport::row_passes() const {
     if (FILTER.empty()) return true;
     auto v = evaluate(FILTER.view());

@@ -107,6 +107,9 @@ class RuntimeReport {
     // the filter show under an empty caption with the stop icon and FILTER becomes "0 = 1".
     // Answers FILTER as it now stands.
     std::string prepare_filter();
+    // The report-type check of a print run: when the loaded REPORTTYPE is not `required`
+    // (trailing blanks ignored), a beep and the "Different report type" message; false then.
+    bool check_report_type(std::string_view required);
     // Whether the current row passes FILTER (an expression over the bound names; blank passes).
     // A filter that cannot be evaluated passes nothing.
     bool row_passes() const;
