@@ -230,10 +230,18 @@ class CheckLayoutRunTest : public PaycheckFixture {
         EXPECT_FALSE(rw::save_layout_file(layout, path));
         return path;
     }
+    // The company's stock is the designed layout (a replacement PDF run reads it from there).
     void print_run(const std::string& layout) {
+        Access_Systems().Set();
+        ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+        SYS.PRCheckFormat = "Vellumark";
+        SYS.PRCheckFilename = layout;
+        ASSERT_EQ(Access_Systems().Update(), Level::Benign);
         PaycheckModule().CheckFormat = "Vellumark";
         PaycheckModule().CheckLayoutFile = layout;
         PrintCheckServer();
+        const auto calls = called();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "PrintPR6100"), 0);
     }
     // The writer's settings name the layout saved in the company folder.
     void name_layout(const char* folder_end = "") {
@@ -281,6 +289,23 @@ TEST_F(CheckLayoutRunTest, ARunPrintsOnePagePerCheckIntoThePdfAndTheCheckFiles) 
     EXPECT_NE(second.find("Nine Hundred Eighty Seven and 65/100 Dollars"), std::string::npos);
 }
 
+TEST_F(CheckLayoutRunTest, TheWritersSampleCheckLayoutPrintsTheRun) {
+    const std::string layout = (company.folder() / "PrintPRCheckVL.rpt").string();
+    std::error_code ec;
+    ASSERT_TRUE(std::filesystem::copy_file(CHECK_LAYOUT_SAMPLE, layout, ec)) << ec.message();
+    PaycheckModule().USERMESSAGE = "Safety meeting Friday";
+    PREVIEWCHECKS = 0;
+    PaycheckModule().ReplacementPDFRun = 1;
+    print_run(layout);
+    ASSERT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
+    ASSERT_TRUE(file_exists(check_file("Paycheck #5002.pdf")));
+    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string second = pdf_words(check_file("Paycheck #5002.pdf"));
+    for (const char* text : {"Bob Baker", "5002", "987.65", "Nine Hundred Eighty Seven and 65/100 Dollars",
+                             "Regular Time", "1,005.00", "DORNVALE BUILDERS", "Safety meeting Friday"})
+        EXPECT_NE(second.find(text), std::string::npos) << text << " in " << second;
+}
+
 TEST_F(CheckLayoutRunTest, AReplacementPdfRunMakesThePdfWithoutAPreview) {
     PREVIEWCHECKS = 1;
     PaycheckModule().ReplacementPDFRun = 1;
@@ -288,6 +313,9 @@ TEST_F(CheckLayoutRunTest, AReplacementPdfRunMakesThePdfWithoutAPreview) {
     EXPECT_TRUE(session.previews().empty());
     EXPECT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
     EXPECT_TRUE(file_exists(check_file("Paycheck #5002.pdf")));
+    if (core::test::have_pdftotext()) {
+        EXPECT_NE(pdf_words(check_file("Paycheck #5002.pdf")).find("Bob Baker"), std::string::npos);
+    }
 }
 
 // A layout's filter: none, plain, an expression whose value is the filter, one that cannot be
