@@ -183,8 +183,8 @@ std::vector<CheckLayoutName> expand() {
         const int last = row.first ? row.last : 0;
         for (int n = first; n <= last; ++n)
             names.push_back({row.first ? numbered(row.name, n) : row.name,
-                             row.first ? numbered(row.caption, n) : row.caption, row.type, row.places, row.bytes,
-                             row.picture, row.group});
+                             row.first ? numbered(row.caption, n) : row.caption, row.type, row.places,
+                             row.bytes, row.picture, row.group});
     }
     return names;
 }
@@ -237,7 +237,9 @@ std::string_view CheckLayoutName::field() const {
     return colon == std::string::npos ? std::string_view(name) : std::string_view(name).substr(colon + 1);
 }
 
-std::span<const CheckLayoutName> CheckLayoutNames() { return all_names(); }
+std::span<const CheckLayoutName> CheckLayoutNames() {
+    return all_names();
+}
 
 const std::string& CheckLayoutDictionaryText() {
     static const std::string text = build_dictionary();

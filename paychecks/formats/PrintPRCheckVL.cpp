@@ -41,7 +41,8 @@ std::string different_type_caption() {
     return rw::NLS("Different report type", "", "ReportTypeCaption", "ReportManager");
 }
 std::string different_type_text(std::string_view path, std::string_view type) {
-    return clip(path) + rw::NLS(" File contain report of type \"", "", "ReportTypeWarning1", "ReportManager") +
+    return clip(path) +
+           rw::NLS(" File contain report of type \"", "", "ReportTypeWarning1", "ReportManager") +
            clip(type) + rw::NLS("\". Required report type: \"", "", "ReportTypeWarning2", "ReportManager") +
            std::string(kCheckLayoutReportType) + "\"!";
 }
@@ -215,8 +216,8 @@ bool CheckLayoutProcedure::RunCheckLayout() {
     if (!report_.load_report()) return false;  // the writer has said why
     if (!text_equal(report_.REPORTTYPE.view(), kCheckLayoutReportType)) {
         beep();
-        message(different_type_text(report_.FILENAME.view(), report_.REPORTTYPE.view()), different_type_caption(),
-                Icon::Hand);
+        message(different_type_text(report_.FILENAME.view(), report_.REPORTTYPE.view()),
+                different_type_caption(), Icon::Hand);
         return false;
     }
     report_.MAXPROCESSEDRECORDS = static_cast<std::int32_t>(Access_PRCPrint().Records());
@@ -318,8 +319,12 @@ void CheckLayoutReport::restore(const RowSnapshot& snapshot) {
     RestoreRunData(snapshot.data, procedure_.PreviousRecord);
 }
 
-void CheckLayoutReport::restore_record() { restore(current_); }
-void CheckLayoutReport::restore_previous() { restore(previous_); }
+void CheckLayoutReport::restore_record() {
+    restore(current_);
+}
+void CheckLayoutReport::restore_previous() {
+    restore(previous_);
+}
 
 void CheckLayoutReport::open_output() {
     auto& pdf = procedure_.Pdf;
@@ -348,7 +353,9 @@ void CheckLayoutReport::open_output() {
     pdf.SetOpenAfter(1);
 }
 
-void CheckLayoutReport::close_output() { procedure_.Pdf.Reset(); }
+void CheckLayoutReport::close_output() {
+    procedure_.Pdf.Reset();
+}
 
 void CheckLayoutReport::preview_report() {
     procedure_.Response = RESPONSE;

@@ -71,7 +71,8 @@ constexpr DictionaryEntry kEntries[] = {
 TEST(CheckLayoutDictionaryTest, CaptionsPicturesAndTypes) {
     for (const auto& e : kEntries) {
         const auto names = CheckLayoutNames();
-        const auto it = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.name == e.name; });
+        const auto it =
+            std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.name == e.name; });
         ASSERT_NE(it, names.end()) << e.name;
         EXPECT_EQ(it->caption, e.caption) << e.name;
         EXPECT_EQ(it->picture, e.picture) << e.name;
@@ -84,15 +85,18 @@ TEST(CheckLayoutDictionaryTest, CaptionsPicturesAndTypes) {
 TEST(CheckLayoutDictionaryTest, TextIsFiveItemRecordsOfTheWholeTree) {
     const std::string& text = CheckLayoutDictionaryText();
     EXPECT_EQ(text.size(), 10641u);
-    EXPECT_TRUE(text.starts_with("@ProcessedFiles|1|0|PrintPRCheckVL||'PRCPrint'|2|-1|PRCPrint||User ID|5|2|PRCP:UserID|@s3|"));
-    EXPECT_NE(text.find("|Paycheck Message|5|2|PRCP:PaycheckMessage|@s255|'PREmp'|3|-2|PREmp||Employee ID|5|3|PRE:EmployeeID|@n13|"),
+    EXPECT_TRUE(text.starts_with(
+        "@ProcessedFiles|1|0|PrintPRCheckVL||'PRCPrint'|2|-1|PRCPrint||User ID|5|2|PRCP:UserID|@s3|"));
+    EXPECT_NE(text.find("|Paycheck Message|5|2|PRCP:PaycheckMessage|@s255|'PREmp'|3|-2|PREmp||Employee "
+                        "ID|5|3|PRE:EmployeeID|@n13|"),
               std::string::npos);
-    EXPECT_TRUE(text.ends_with("|@Others|1|0| ||@Data|2|-1| ||Company Name|5|2|CompanyName|@s50|"
-                               "Company Address 1|5|2|CompanyAddress1|@s50|Company Address 2|5|2|CompanyAddress2|@s50|"
-                               "Company City|5|2|CompanyCity|@s40|Company State|5|2|CompanyState|@s2|"
-                               "Company Zip|5|2|CompanyZip|@s10|Company Phone|5|2|CompanyPhone|@s14|"
-                               "Previous Record|5|2|PreviousRecord|@N3|"
-                               "User-supplied Check Stub Message|5|2|UserMessage|@s250|"));
+    EXPECT_TRUE(text.ends_with(
+        "|@Others|1|0| ||@Data|2|-1| ||Company Name|5|2|CompanyName|@s50|"
+        "Company Address 1|5|2|CompanyAddress1|@s50|Company Address 2|5|2|CompanyAddress2|@s50|"
+        "Company City|5|2|CompanyCity|@s40|Company State|5|2|CompanyState|@s2|"
+        "Company Zip|5|2|CompanyZip|@s10|Company Phone|5|2|CompanyPhone|@s14|"
+        "Previous Record|5|2|PreviousRecord|@N3|"
+        "User-supplied Check Stub Message|5|2|UserMessage|@s250|"));
     EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 5 * (266 + 5));
 }
 
@@ -113,7 +117,8 @@ constexpr PathCase kPathCases[] = {
 };
 
 TEST(CheckLayoutPathTest, OneSeparatorBetweenFolderAndFileOrTheFileAlone) {
-    for (const auto& c : kPathCases) EXPECT_EQ(CheckLayoutPath(c.folder, c.file), c.path) << c.folder << "|" << c.file;
+    for (const auto& c : kPathCases)
+        EXPECT_EQ(CheckLayoutPath(c.folder, c.file), c.path) << c.folder << "|" << c.file;
     EXPECT_EQ(CheckLayoutPath(std::string(100, 'f'), std::string(60, 'n')).size(), 144u);
 }
 
@@ -455,8 +460,9 @@ TEST_F(CheckLayoutRunTest, ALayoutOfAnotherReportIsRefusedWithBothTypes) {
     save_layout("", "PrintPREmployees");
     name_layout("/");
     const std::string path = (company.folder() / "checks.rpt").string();
-    session.expect_message(path + " File contain report of type \"PrintPREmployees\". Required report type: "
-                                  "\"PrintPRCheckVL\"!",
+    session.expect_message(path +
+                               " File contain report of type \"PrintPREmployees\". Required report type: "
+                               "\"PrintPRCheckVL\"!",
                            1u);
     (void)remove_file(CheckLayoutPdfFile());
     PrintPRCheckVL();
