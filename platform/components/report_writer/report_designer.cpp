@@ -66,6 +66,39 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?CLOSE", "&Close"},
 };
 
+// Where the controls stand, in dialog units, for a screen that shows the window.
+struct Place {
+    const char* name;
+    int x, y, w, h;
+};
+constexpr Place kPlaces[] = {
+    {"?REPORTTYPE:PROMPT", 6, 6, 50, 10},    {"?REPORTTYPE", 60, 6, 150, 10},
+    {"?COPIES:PROMPT", 380, 6, 30, 10},      {"?COPIES", 415, 6, 30, 10},
+    {"?REPORTNAME:PROMPT", 6, 20, 50, 10},   {"?REPORTNAME", 60, 20, 200, 10},
+    {"?FILTER:PROMPT", 6, 34, 50, 10},       {"?FILTER", 60, 34, 452, 10},
+    {"?ORDER:PROMPT", 6, 48, 50, 10},        {"?ORDER", 60, 48, 452, 10},
+    {"?BANDS", 6, 64, 200, 90},              {"?NEWBANDKIND", 6, 158, 80, 12},
+    {"?ADDBAND", 90, 158, 55, 14},           {"?DELETEBAND", 150, 158, 56, 14},
+    {"?BAND:HEIGHT:PROMPT", 6, 176, 50, 10}, {"?BAND:HEIGHT", 60, 176, 40, 10},
+    {"?BAND:BREAK:PROMPT", 6, 190, 50, 10},  {"?BAND:BREAK", 60, 190, 146, 10},
+    {"?BAND:PAGEBEFORE", 6, 204, 100, 10},   {"?OBJECTS", 212, 64, 300, 90},
+    {"?ADDTEXT", 212, 158, 48, 14},          {"?ADDFIELD", 262, 158, 48, 14},
+    {"?ADDLINE", 312, 158, 48, 14},          {"?ADDBOX", 362, 158, 48, 14},
+    {"?ADDIMAGE", 412, 158, 50, 14},         {"?DELETEOBJECT", 464, 158, 48, 14},
+    {"?OBJ:X:PROMPT", 212, 176, 30, 10},     {"?OBJ:X", 245, 176, 40, 10},
+    {"?OBJ:Y:PROMPT", 290, 176, 30, 10},     {"?OBJ:Y", 323, 176, 40, 10},
+    {"?OBJ:W:PROMPT", 368, 176, 30, 10},     {"?OBJ:W", 401, 176, 40, 10},
+    {"?OBJ:H:PROMPT", 446, 176, 30, 10},     {"?OBJ:H", 479, 176, 33, 10},
+    {"?OBJ:TEXT:PROMPT", 212, 190, 60, 10},  {"?OBJ:TEXT", 275, 190, 237, 10},
+    {"?OBJ:PICTURE:PROMPT", 212, 204, 40, 10}, {"?OBJ:PICTURE", 255, 204, 60, 10},
+    {"?OBJ:TOTAL:PROMPT", 320, 204, 30, 10}, {"?OBJ:TOTAL", 352, 204, 60, 12},
+    {"?OBJ:ALIGN:PROMPT", 416, 204, 30, 10}, {"?OBJ:ALIGN", 448, 204, 64, 12},
+    {"?OBJ:FONTNAME:PROMPT", 212, 218, 30, 10}, {"?OBJ:FONTNAME", 245, 218, 120, 10},
+    {"?OBJ:FONTSIZE", 370, 218, 30, 10},     {"?FIELDS:PROMPT", 6, 222, 50, 10},
+    {"?FIELDS", 6, 234, 506, 70},            {"?SAVE", 346, 310, 50, 14},
+    {"?SAVEAS", 400, 310, 56, 14},           {"?CLOSE", 460, 310, 52, 14},
+};
+
 // Controls that edit the chosen object, and those that edit the chosen band.
 constexpr const char* kObjectControls[] = {"?OBJ:X", "?OBJ:Y", "?OBJ:W", "?OBJ:H", "?OBJ:TEXT",
                                            "?OBJ:PICTURE", "?OBJ:TOTAL", "?OBJ:ALIGN", "?OBJ:FONTNAME",
@@ -112,6 +145,8 @@ ReportDesigner::~ReportDesigner() = default;
 
 void ReportDesigner::build_controls() {
     window_.add_controls(kControls);
+    window_.at = {0, 0, 520, 330};
+    for (const auto& p : kPlaces) control(p.name).at = {p.x, p.y, p.w, p.h};
     control("?BANDS").columns = {{.heading = "Band", .width = 80, .picture = "@s40"},
                                  {.heading = "Kind", .width = 60, .picture = "@s12"},
                                  {.heading = "Height", .width = 30, .picture = "@n-_7"},
@@ -440,6 +475,7 @@ int ReportDesigner::take_accepted() {
     else if (name == "?ADDBOX") add_object(ObjectKind::Box);
     else if (name == "?ADDIMAGE") add_object(ObjectKind::Image);
     else if (name == "?DELETEOBJECT") delete_object();
+    else if (name == "?FILTER") check_filter();
     else if (name.rfind("?OBJ:", 0) == 0) fill_objects();
     else if (name.rfind("?BAND:", 0) == 0) {
         const int keep = object_;
@@ -449,6 +485,16 @@ int ReportDesigner::take_accepted() {
         return WindowManager::take_accepted();
     }
     return Benign;
+}
+
+void ReportDesigner::check_filter() {
+    // Said at once, so the person need not wait for a run to learn the filter is wrong.
+    const std::string filter = writer_.FILTER.clip();
+    if (filter.empty()) return;
+    const std::string_view text = filter.front() == '=' ? std::string_view(filter).substr(1) : std::string_view(filter);
+    auto compiled = Expression::compile(text);
+    if (auto* e = std::get_if<ExpressionError>(&compiled))
+        message("The filter cannot be evaluated: " + e->message + ":|" + filter, "Report Designer", Icon::Exclamation);
 }
 
 int ReportDesigner::take_new_selection() {

@@ -39,6 +39,8 @@ class ReportDesigner final : public framework::WindowManager {
     void delete_band();
     void delete_object();
     bool save(bool ask_name);
+    // Warns when the typed filter is no expression the writer can evaluate.
+    void check_filter();
     // Asks about unsaved changes; false when the person cancels the close.
     bool may_close();
     void changed();

@@ -12,6 +12,8 @@
 #include "platform/framework/dialogs.h"
 #include "platform/framework/printer_dialog.h"
 #include "platform/report/page_files.h"
+#include "platform/report/previewer.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 
@@ -212,6 +214,7 @@ int RuntimeReport::process_data() {
     if (report_writer_settings().USESAVEDDEVMODE != 0 && layout_.printer.saved)
         framework::set_printer_target(printer_from(layout_.printer));
     store_members();
+    impl_->images.clear();
     report::delete_page_files(PRINTPREVIEWQUEUE);
     PRINTPREVIEWQUEUE.clear();
     ReportRun run(*this);
@@ -233,7 +236,16 @@ void RuntimeReport::set_image(LayoutObject& object) {
     if (!found.empty()) impl_->images[upper(object.name)] = std::move(found);
 }
 
-void RuntimeReport::preview_report() {}
+void RuntimeReport::preview_report() {
+    // The writer's own output: with the preview switch on, the previewer, and the printer when
+    // the person asks for it there. Otherwise the pages stay in the queue for the caller.
+    if (PRINTPREVIEWFLAG == 0 || PRINTPREVIEWQUEUE.empty()) return;
+    report::PreviewRequest r;
+    r.pages = &PRINTPREVIEWQUEUE;
+    r.title = REPORTNAME.clip();
+    r.choices = 0;
+    if (report::preview_pages(r).print) report::print_pages(PRINTPREVIEWQUEUE, COPIES == 0 ? 1 : COPIES, r.title);
+}
 
 void RuntimeReport::dictionary_hook(Dictionary&) {}
 

@@ -78,7 +78,7 @@ class RuntimeReport {
     FixedString<1024> ORDER;
     std::uint16_t COPIES = 1;
     std::string_view LEVELSTRING;  // the host's dictionary text (address and length); set_dictionary
-    std::int32_t PRINTPREVIEWFLAG = 0;       // the pages go to the preview queue (always kept here)
+    std::int32_t PRINTPREVIEWFLAG = 0;       // the writer's own output previews the pages
     std::int32_t PRINTDIALOGFLAG = 0;        // process_data asks print_dialog() first when set
     std::int32_t HIDEPROGRESSSECONDS = 0;
     std::int32_t MAXPROCESSEDRECORDS = 0;    // the host's record count, for progress
@@ -144,7 +144,8 @@ class RuntimeReport {
     // SETIMAGE: loads an image object's picture (its file, found through SEARCHPATH).
     virtual void set_image(LayoutObject& object);
     // PREVIEWREPORT (the output hook, OUTPUTPAGES): the pages are complete in PRINTPREVIEWQUEUE.
-    // The writer's own does nothing; hosts preview, print and make PDFs here.
+    // The writer's own shows them in the previewer when PRINTPREVIEWFLAG is set and prints them
+    // (COPIES) when the person asks there; hosts replace it to preview, print and make PDFs.
     virtual void preview_report();
     // DICTIONARYHOOK: may adjust the parsed dictionary before the designer shows it.
     virtual void dictionary_hook(Dictionary& dictionary);

@@ -137,6 +137,31 @@ TEST_F(DesignerTest, SaveAsAsksForTheFile) {
     EXPECT_TRUE(std::holds_alternative<Layout>(load_layout_file(other)));
 }
 
+TEST_F(DesignerTest, AFilterThatCannotBeEvaluatedIsSaidAtOnce) {
+    session.on_window("ReportDesigner", [](WindowDriver& w) {
+        w.type("?FILTER", "=PAY:Pay > (");
+        w.type("?FILTER", "PAY:Pay > 1");
+        w.press("?SAVE");
+        w.press("?CLOSE");
+    });
+    session.expect_message("The filter cannot be evaluated", BUTTON_OK);
+    EXPECT_EQ(host.edit_page(), kResponseCompleted);
+    EXPECT_EQ(host.FILTER, "PAY:Pay > 1");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_EQ(session.message_transcript().size(), 1u);
+}
+
+TEST_F(DesignerTest, EveryControlHasAPlaceInsideTheWindow) {
+    ReportDesigner d(host);
+    const auto& win = d.window();
+    for (int n = 1; n <= win.size(); ++n) {
+        const auto& c = win.control(n);
+        EXPECT_GT(c.at.w, 0) << c.name();
+        EXPECT_LE(c.at.x + c.at.w, win.at.w) << c.name();
+        EXPECT_LE(c.at.y + c.at.h, win.at.h) << c.name();
+    }
+}
+
 TEST(DesignerMarker, OneDesignerAtATime) {
     ASSERT_TRUE(claim_designer());
     EXPECT_EQ(report_writer_settings().DESKTOPTHREAD, current_thread_number());

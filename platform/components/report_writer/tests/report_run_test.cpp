@@ -4,7 +4,9 @@
 
 #include "platform/components/report_writer/tests/memory_host.h"
 #include "platform/report/page_files.h"
+#include "platform/framework/printer_dialog.h"
 #include "platform/runtime/files.h"
+#include "testing/temp_folder.h"
 
 namespace qal::rw::testing {
 namespace {
@@ -195,6 +197,98 @@ TEST_F(ReportRunTest, TheWriterRemovesItsPageFilesWhenDestructed) {
         EXPECT_TRUE(file_exists(pages.front()));
     }
     EXPECT_FALSE(file_exists(pages.front()));
+}
+
+constexpr unsigned char kOnePixelPng[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+    0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+    0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+// Skips pictures whose source is an expression, as the hosts do.
+class PictureHost : public MemoryHost {
+  public:
+    std::vector<std::string> asked;
+    void set_image(LayoutObject& object) override {
+        asked.push_back(object.name);
+        if (!object.text.empty() && object.text.front() == '=') return;
+        RuntimeReport::set_image(object);
+    }
+};
+
+TEST_F(ReportRunTest, PicturesAreFoundInTheSearchFolderAndNeverAboveIt) {
+    qal::testing::TempFolder folder;
+    std::filesystem::create_directories(folder / "layouts");
+    const std::string png(reinterpret_cast<const char*>(kOnePixelPng), sizeof kOnePixelPng);
+    ASSERT_TRUE(write_binary((folder / "layouts" / "logo.png").string(), png).ok());
+    ASSERT_TRUE(write_binary((folder / "secret.png").string(), png).ok());
+    PictureHost h;
+    h.SEARCHPATH = (folder / "layouts").string() + "\\";
+    Layout l = pay_by_state();
+    auto picture = [](const char* name, const char* file) {
+        LayoutObject o;
+        o.kind = ObjectKind::Image;
+        o.name = name;
+        o.text = file;
+        o.at = {6000, 0, 300, 250};
+        return o;
+    };
+    l.band("PageHeader")->objects.push_back(picture("Logo", "logo.png"));
+    l.band("PageHeader")->objects.push_back(picture("Above", "..\\secret.png"));
+    l.band("PageHeader")->objects.push_back(picture("Missing", "none.png"));
+    l.band("PageHeader")->objects.push_back(picture("Computed", "=CompanyName & '.png'"));
+    h.take_layout(l);
+    h.rows = five_people();
+    ASSERT_EQ(h.process_data(), kResponseCompleted) << h.error();
+    EXPECT_EQ(h.asked, (std::vector<std::string>{"Logo", "Above", "Missing", "Computed"}));
+    ASSERT_NE(h.image_file("Logo"), nullptr);
+    EXPECT_EQ(*h.image_file("Logo"), (folder / "layouts" / "logo.png").string());
+    EXPECT_EQ(h.image_file("Above"), nullptr);
+    EXPECT_EQ(h.image_file("Missing"), nullptr);
+    EXPECT_EQ(h.image_file("Computed"), nullptr);
+    auto page = report::WmfPage::load(h.PRINTPREVIEWQUEUE.at(0));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(report::read_page_images(*page), (std::vector<std::string>{*h.image_file("Logo")}));
+}
+
+TEST_F(ReportRunTest, AnObjectPastThePaperStopsTheRunWithAMessage) {
+    session.expect_message("runs past the paper", BUTTON_OK);
+    host.layout().band("Detail")->objects[1].at.x = 9000;
+    EXPECT_EQ(host.process_data(), kResponseCancelled);
+    EXPECT_TRUE(host.PRINTPREVIEWQUEUE.empty());
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+// The writer's own output, for a host that does not replace it.
+class PlainHost : public MemoryHost {
+  public:
+    void preview_report() override { RuntimeReport::preview_report(); }
+};
+
+TEST_F(ReportRunTest, TheWritersOwnOutputPreviewsWhenTheSwitchIsOn) {
+    session.on_preview("Pay by State", report::PreviewAnswer{});
+    PlainHost h;
+    h.take_layout(pay_by_state());
+    h.rows = five_people();
+    ASSERT_EQ(h.process_data(), kResponseCompleted);
+    EXPECT_TRUE(session.previews().empty());  // switch off: the pages wait in the queue
+    h.PRINTPREVIEWFLAG = 1;
+    ASSERT_EQ(h.process_data(), kResponseCompleted);
+    EXPECT_EQ(session.previews(), (std::vector<std::string>{"Pay by State: 1 page"}));
+}
+
+TEST_F(ReportRunTest, TheSavedPrinterIsUsedWhenAsked) {
+    const auto before = framework::printer_target();
+    host.save_devmode("Back Office", "copies=3;landscape=1;paper=Legal");
+    report_writer_settings().USESAVEDDEVMODE = 1;
+    ASSERT_EQ(host.process_data(), kResponseCompleted);
+    report_writer_settings().USESAVEDDEVMODE = 0;
+    const auto used = framework::printer_target();
+    framework::set_printer_target(before);
+    EXPECT_EQ(used.printer, "Back Office");
+    EXPECT_EQ(used.copies, 3);
+    EXPECT_TRUE(used.landscape);
+    EXPECT_EQ(used.paper, "Legal");
 }
 
 }  // namespace
