@@ -47,13 +47,6 @@ std::string different_type_text(std::string_view path, std::string_view type) {
            std::string(kCheckLayoutReportType) + "\"!";
 }
 
-// A look-back copy: the row, its employee and the run's values as they were when remembered.
-struct RowSnapshot {
-    PRCPrintRecord row;
-    PREmpRecord employee;
-    CheckLayoutRunData data;
-};
-
 // The sort order's parts: "+PRE:LastName,-PRCP:CheckNumber" (commas inside calls and quotes
 // belong to their part).
 struct SortPart {
@@ -95,50 +88,11 @@ std::vector<SortPart> split_order(std::string_view order) {
     return parts;
 }
 
-class CheckLayoutProcedure;
-
-// The report writer's object for a check layout: its hooks read the run's rows and make the
-// run's PDF.
-class CheckLayoutReport final : public rw::RuntimeReport {
-  public:
-    explicit CheckLayoutReport(CheckLayoutProcedure& procedure) : procedure_(procedure) {}
-
-    void set_image(rw::LayoutObject& object) override {
-        // A picture named by an expression is drawn from the row, not loaded from a file.
-        if (!object.text.empty() && object.text.front() == '=') return;
-        rw::RuntimeReport::set_image(object);
-    }
-    void preview_report() override;
-    void open_view() override;
-    void next_record() override;
-    void close_view() override { rows_.clear(); }
-    void save_record() override;
-    void restore_record() override;
-    void restore_previous() override;
-    void open_output() override;
-    void close_output() override;
-
-  private:
-    void read_employee();
-    void restore(const RowSnapshot& snapshot);
-
-    CheckLayoutProcedure& procedure_;
-    std::vector<std::int64_t> rows_;  // the view: positions in PRCPrint, in the layout's order
-    std::size_t next_ = 0;
-    RowSnapshot current_, previous_;
-};
-
 // The procedure's own data for one call.
 class CheckLayoutProcedure {
   public:
-    CheckLayoutProcedure() : report_(*this) {}
+    CheckLayoutProcedure() : report_(run_) {}
     void Run();
-
-    std::uint16_t PreviousRecord = 0;
-    std::int32_t Response = rw::kResponseCancelled;
-    bool PdfRequested = false;
-    int DisplayFlag = 0;
-    core::PDFReportGenerator Pdf;
 
   private:
     bool OpenCheckLayoutFiles();
@@ -148,8 +102,9 @@ class CheckLayoutProcedure {
     bool DesignCheckLayout();
     void BuildLayoutPath();
 
+    CheckLayoutRun run_;
     CheckLayoutReport report_;
-    CheckLayoutBindings bindings_{PreviousRecord};
+    CheckLayoutBindings bindings_{run_.PreviousRecord};
     bool files_opened_ = false;
 };
 
@@ -164,9 +119,9 @@ void CheckLayoutProcedure::Run() {
     report_.LEVELSTRING = CheckLayoutDictionaryText();
 
     PDFFILENAME = CheckLayoutPdfFile();
-    PdfRequested = true;
+    run_.PdfRequested = true;
     EmailMe = 0;
-    DisplayFlag = PreviewDisplayFlag(GLO.PREVIEWZOOM);
+    run_.DisplayFlag = PreviewDisplayFlag(GLO.PREVIEWZOOM);
     if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
 
     if (edit_action == 0)
@@ -196,7 +151,7 @@ bool CheckLayoutProcedure::CloseCheckLayoutFiles() {
         files_opened_ = false;
     }
     report_.unbind_all();
-    GLOBALRESPONSE = Response;
+    GLOBALRESPONSE = run_.Response;
     return true;
 }
 
@@ -222,7 +177,7 @@ bool CheckLayoutProcedure::RunCheckLayout() {
     }
     report_.MAXPROCESSEDRECORDS = static_cast<std::int32_t>(Access_PRCPrint().Records());
     (void)report_.process_data();
-    Response = report_.RESPONSE;
+    run_.Response = report_.RESPONSE;
     return false;
 }
 
@@ -241,13 +196,25 @@ bool CheckLayoutProcedure::DesignCheckLayout() {
     }
     if (ready) {
         (void)report_.edit_page();
-        Response = report_.RESPONSE;
+        run_.Response = report_.RESPONSE;
     }
     rw::release_designer();
     return false;
 }
 
+}  // namespace
+
 // ----- the writer's hooks -----
+
+void CheckLayoutReport::set_image(rw::LayoutObject& object) {
+    // A picture named by an expression is drawn from the row, not loaded from a file.
+    if (!object.text.empty() && object.text.front() == '=') return;
+    rw::RuntimeReport::set_image(object);
+}
+
+void CheckLayoutReport::close_view() {
+    rows_.clear();
+}
 
 void CheckLayoutReport::open_view() {
     rows_.clear();
@@ -310,13 +277,13 @@ void CheckLayoutReport::next_record() {
 
 void CheckLayoutReport::save_record() {
     previous_ = current_;
-    current_ = {PRCP, PRE, CurrentRunData(procedure_.PreviousRecord)};
+    current_ = {PRCP, PRE, CurrentRunData(run_.PreviousRecord)};
 }
 
 void CheckLayoutReport::restore(const RowSnapshot& snapshot) {
     PRCP = snapshot.row;
     PRE = snapshot.employee;
-    RestoreRunData(snapshot.data, procedure_.PreviousRecord);
+    RestoreRunData(snapshot.data, run_.PreviousRecord);
 }
 
 void CheckLayoutReport::restore_record() {
@@ -327,7 +294,7 @@ void CheckLayoutReport::restore_previous() {
 }
 
 void CheckLayoutReport::open_output() {
-    auto& pdf = procedure_.Pdf;
+    auto& pdf = run_.Pdf;
     if (REPORT) {
         pdf.Init(*REPORT, PDFFILENAME, "");
     } else {
@@ -354,11 +321,11 @@ void CheckLayoutReport::open_output() {
 }
 
 void CheckLayoutReport::close_output() {
-    procedure_.Pdf.Reset();
+    run_.Pdf.Reset();
 }
 
 void CheckLayoutReport::preview_report() {
-    procedure_.Response = RESPONSE;
+    run_.Response = RESPONSE;
     const std::vector<std::string>& pages = PRINTPREVIEWQUEUE;
     const int copies = std::max<int>(1, COPIES);
     bool print = false;
@@ -379,16 +346,18 @@ void CheckLayoutReport::preview_report() {
             GLOBALRESPONSE = 1;
         }
     }
-    if (procedure_.PdfRequested) {
+    if (run_.PdfRequested) {
         if (file_exists(PDFFILENAME)) (void)remove_file(PDFFILENAME);
-        procedure_.Pdf.SetOpenAfter(0);
+        run_.Pdf.SetOpenAfter(0);
         if (!pages.empty()) {
             (void)make_folder(split_path(PDFFILENAME).folder);
-            (void)procedure_.Pdf.Generate(pages);
+            (void)run_.Pdf.Generate(pages);
         }
     }
     if (print) (void)report::print_pages(pages, copies, REPORTNAME.clip());
 }
+
+namespace {
 
 Value PrintPRCheckVLEntry(std::span<const Value>) {
     PrintPRCheckVL();

@@ -6,8 +6,59 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/PDFReportGenerator.h"
+#include "paychecks/formats/CheckLayoutDictionary.h"
+#include "platform/components/report_writer/runtime_report.h"
+#include "platform/data/records/PRCPrint.h"
+#include "platform/data/records/PREmp.h"
 
 namespace qal::paychecks {
+
+// What one call of the procedure shares with its report object.
+struct CheckLayoutRun {
+    std::uint16_t PreviousRecord = 0;  // bound; changes only when a look-back copy is restored
+    std::int32_t Response = rw::kResponseCancelled;
+    bool PdfRequested = false;  // the pages are always kept as the run's PDF
+    int DisplayFlag = 0;        // the previewer's display flag from the stored zoom
+    core::PDFReportGenerator Pdf;
+};
+
+// A look-back copy: the row, its employee and the run's values as they were when remembered.
+struct RowSnapshot {
+    PRCPrintRecord row;
+    PREmpRecord employee;
+    CheckLayoutRunData data;
+};
+
+// The report writer's object for a check layout: its hooks read the run's rows (the thread's
+// latest build, each joined to its employee, in the layout's filter and order), keep the
+// look-back copies, and preview, print and keep the pages as the run's PDF.
+class CheckLayoutReport final : public rw::RuntimeReport {
+  public:
+    explicit CheckLayoutReport(CheckLayoutRun& run) : run_(run) {}
+
+    void set_image(rw::LayoutObject& object) override;
+    void preview_report() override;
+    void open_view() override;
+    void next_record() override;
+    void close_view() override;
+    void save_record() override;
+    void restore_record() override;
+    void restore_previous() override;
+    void open_output() override;
+    void close_output() override;
+
+  private:
+    void read_employee();
+    void restore(const RowSnapshot& snapshot);
+
+    CheckLayoutRun& run_;
+    std::vector<std::int64_t> rows_;  // the view: positions in PRCPrint, in the layout's order
+    std::size_t next_ = 0;
+    RowSnapshot current_, previous_;
+};
 
 void PrintPRCheckVL();
 

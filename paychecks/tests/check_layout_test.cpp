@@ -102,6 +102,54 @@ TEST(CheckLayoutDictionaryTest, TextIsFiveItemRecordsOfTheWholeTree) {
 
 class CheckLayoutTest : public PaycheckFixture {};
 
+TEST_F(CheckLayoutTest, LookBackCopiesPutTheRememberedRowsBackExactly) {
+    CheckLayoutRun run;
+    CheckLayoutReport report(run);
+    const auto load = [&](const char* number, const char* name, const char* company, std::uint16_t previous) {
+        PRCP.CheckNumber = number;
+        PRCP.NetPayWTD = D("100.01");
+        PRE.LastName = name;
+        CheckRowsModule().CompanyName = company;
+        run.PreviousRecord = previous;
+    };
+    load("5001", "Able", "FIRST CO", 1);
+    report.save_record();
+    load("5002", "Baker", "SECOND CO", 2);
+    report.save_record();
+    load("9999", "Later", "THIRD CO", 9);  // the view has read on since
+
+    report.restore_previous();
+    EXPECT_EQ(PRCP.CheckNumber.clip(), "5001");
+    EXPECT_EQ(PRE.LastName.clip(), "Able");
+    EXPECT_EQ(CheckRowsModule().CompanyName.clip(), "FIRST CO");
+    EXPECT_EQ(run.PreviousRecord, 1);
+    report.restore_record();
+    EXPECT_EQ(PRCP.CheckNumber.clip(), "5002");
+    EXPECT_EQ(PRE.LastName.clip(), "Baker");
+    EXPECT_EQ(CheckRowsModule().CompanyName.clip(), "SECOND CO");
+    EXPECT_EQ(run.PreviousRecord, 2);
+    EXPECT_EQ(CurrentRunData(run.PreviousRecord), CurrentRunData(2));
+    EXPECT_EQ(Access_PRCPrint().Get("NetPayWTD")->as_decimal(), D("100.01"));
+}
+
+TEST_F(CheckLayoutTest, PicturesNamedByAnExpressionAreNotLoaded) {
+    CheckLayoutRun run;
+    CheckLayoutReport report(run);
+    const std::string picture = (company.folder() / "logo.png").string();
+    ASSERT_TRUE(write_binary(picture, "png").ok());
+    report.SEARCHPATH = company.folder().string() + "/";
+    rw::LayoutObject by_expression, by_file;
+    by_expression.kind = by_file.kind = rw::ObjectKind::Image;
+    by_expression.name = "Image1";
+    by_expression.text = "='logo.png'";
+    by_file.name = "Image2";
+    by_file.text = "logo.png";
+    report.set_image(by_expression);
+    report.set_image(by_file);
+    EXPECT_EQ(report.image_file("Image1"), nullptr);
+    ASSERT_NE(report.image_file("Image2"), nullptr);
+}
+
 struct PathCase {
     const char* folder;
     const char* file;
