@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
-#include <pugixml.hpp>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/picture.h"
 
 namespace qal::rw {
 namespace {
@@ -23,20 +24,23 @@ struct KindName {
     std::string_view name;
 };
 constexpr KindName kBandKinds[] = {
-    {static_cast<int>(BandKind::ReportHeader), "ReportHeader"}, {static_cast<int>(BandKind::PageHeader), "PageHeader"},
-    {static_cast<int>(BandKind::GroupHeader), "GroupHeader"},   {static_cast<int>(BandKind::Detail), "Detail"},
-    {static_cast<int>(BandKind::GroupFooter), "GroupFooter"},   {static_cast<int>(BandKind::PageFooter), "PageFooter"},
+    {static_cast<int>(BandKind::ReportHeader), "ReportHeader"},
+    {static_cast<int>(BandKind::PageHeader), "PageHeader"},
+    {static_cast<int>(BandKind::GroupHeader), "GroupHeader"},
+    {static_cast<int>(BandKind::Detail), "Detail"},
+    {static_cast<int>(BandKind::GroupFooter), "GroupFooter"},
+    {static_cast<int>(BandKind::PageFooter), "PageFooter"},
     {static_cast<int>(BandKind::ReportFooter), "ReportFooter"},
 };
 constexpr KindName kObjectKinds[] = {
-    {static_cast<int>(ObjectKind::Text), "Text"}, {static_cast<int>(ObjectKind::Field), "Field"},
-    {static_cast<int>(ObjectKind::Line), "Line"}, {static_cast<int>(ObjectKind::Box), "Box"},
+    {static_cast<int>(ObjectKind::Text), "Text"},   {static_cast<int>(ObjectKind::Field), "Field"},
+    {static_cast<int>(ObjectKind::Line), "Line"},   {static_cast<int>(ObjectKind::Box), "Box"},
     {static_cast<int>(ObjectKind::Image), "Image"},
 };
 constexpr KindName kTotalKinds[] = {
-    {static_cast<int>(TotalKind::None), "None"}, {static_cast<int>(TotalKind::Sum), "Sum"},
+    {static_cast<int>(TotalKind::None), "None"},   {static_cast<int>(TotalKind::Sum), "Sum"},
     {static_cast<int>(TotalKind::Count), "Count"}, {static_cast<int>(TotalKind::Min), "Min"},
-    {static_cast<int>(TotalKind::Max), "Max"},   {static_cast<int>(TotalKind::Average), "Average"},
+    {static_cast<int>(TotalKind::Max), "Max"},     {static_cast<int>(TotalKind::Average), "Average"},
 };
 constexpr KindName kAligns[] = {
     {static_cast<int>(report::Align::Left), "left"},
@@ -134,8 +138,9 @@ struct Reader {
     template <std::size_t N>
     bool kind(pugi::xml_node n, const char* attr, const KindName (&table)[N], int& out) {
         const auto k = kind_of(table, n.attribute(attr).value());
-        if (!k) return fail(std::string("<") + n.name() + "> has an unknown " + attr + " \"" +
-                            n.attribute(attr).value() + "\".");
+        if (!k)
+            return fail(std::string("<") + n.name() + "> has an unknown " + attr + " \"" +
+                        n.attribute(attr).value() + "\".");
         out = *k;
         return true;
     }
@@ -150,6 +155,9 @@ struct Reader {
         o.name = n.attribute("name").value();
         if (o.name.empty()) return fail("An object has no name.");
         o.picture = n.attribute("picture").value();
+        if (!picture_fits(o.picture))
+            return fail("The object \"" + o.name + "\" has a picture wider than " +
+                        std::to_string(kMaxPictureWidth) + " characters.");
         o.text = n.child("text").text().get();
         return get(n, "x", -kMaxMils, kMaxMils, o.at.x) && get(n, "y", -kMaxMils, kMaxMils, o.at.y) &&
                get(n, "w", 0, kMaxMils, o.at.w) && get(n, "h", 0, kMaxMils, o.at.h) &&
@@ -166,7 +174,8 @@ struct Reader {
         if ((b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter) && b.break_field.empty())
             return fail("The group band \"" + b.name + "\" has no break field.");
         int page_before = 0;
-        if (!get(n, "height", 0, kMaxMils, b.height) || !get(n, "pageBefore", 0, 1, page_before)) return false;
+        if (!get(n, "height", 0, kMaxMils, b.height) || !get(n, "pageBefore", 0, 1, page_before))
+            return false;
         b.page_before = page_before != 0;
         for (auto o : n.children("object")) {
             LayoutObject obj;
@@ -180,8 +189,9 @@ struct Reader {
         if (!root) return fail("It is not a report layout file.");
         if (!get(root, "version", 1, 1000000, l.version)) return false;
         if (l.version > kLayoutVersion)
-            return fail("It was written by a newer report writer (layout version " + std::to_string(l.version) +
-                        "; this one reads version " + std::to_string(kLayoutVersion) + ").");
+            return fail("It was written by a newer report writer (layout version " +
+                        std::to_string(l.version) + "; this one reads version " +
+                        std::to_string(kLayoutVersion) + ").");
         l.report_type = root.attribute("type").value();
         l.report_name = root.attribute("name").value();
         if (!get(root, "copies", 1, 9999, l.copies)) return false;
@@ -191,9 +201,10 @@ struct Reader {
         if (!page) return fail("The layout has no page.");
         int landscape = 0;
         if (!get(page, "paper", 1, report::kPaperCustom, l.page.paper) ||
-            !get(page, "width", 1, kMaxMils, l.page.width) || !get(page, "height", 1, kMaxMils, l.page.height) ||
-            !get(page, "landscape", 0, 1, landscape) || !get(page, "left", 0, kMaxMils, l.page.left) ||
-            !get(page, "top", 0, kMaxMils, l.page.top) || !get(page, "right", 0, kMaxMils, l.page.right) ||
+            !get(page, "width", 1, kMaxMils, l.page.width) ||
+            !get(page, "height", 1, kMaxMils, l.page.height) || !get(page, "landscape", 0, 1, landscape) ||
+            !get(page, "left", 0, kMaxMils, l.page.left) || !get(page, "top", 0, kMaxMils, l.page.top) ||
+            !get(page, "right", 0, kMaxMils, l.page.right) ||
             !get(page, "bottom", 0, kMaxMils, l.page.bottom))
             return false;
         if (l.page.paper != report::kPaperCustom && !report::paper_size(l.page.paper))
@@ -213,7 +224,8 @@ struct Reader {
             if (!band(b, band_read)) return false;
             objects += band_read.objects.size();
             if (objects > kMaxObjects) return fail("The layout has more than 5000 objects.");
-            if (!names.insert(band_read.name).second) return fail("Two bands are named \"" + band_read.name + "\".");
+            if (!names.insert(band_read.name).second)
+                return fail("Two bands are named \"" + band_read.name + "\".");
             for (const auto& o : band_read.objects)
                 if (!names.insert(o.name).second) return fail("Two objects are named \"" + o.name + "\".");
             l.bands.push_back(std::move(band_read));
@@ -292,6 +304,10 @@ std::vector<std::string> Layout::group_fields() const {
     return out;
 }
 
+bool picture_fits(std::string_view picture) {
+    return picture.size() <= 256 && picture_width(picture) <= kMaxPictureWidth;
+}
+
 Layout new_layout(std::string_view report_type, std::string_view report_name) {
     Layout l;
     l.report_type = std::string(report_type);
@@ -345,7 +361,8 @@ std::string layout_to_xml(const Layout& l) {
 
 std::variant<Layout, std::string> layout_from_xml(std::string_view text) {
     pugi::xml_document doc;
-    const auto parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto parsed = doc.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed)
         return std::string("It is not a readable report layout (") + parsed.description() + " at byte " +
                std::to_string(parsed.offset) + ").";

@@ -39,15 +39,15 @@ enum class TotalKind : std::uint8_t { None, Sum, Count, Min, Max, Average };
 
 struct LayoutObject {
     ObjectKind kind = ObjectKind::Text;
-    std::string name;          // unique within the layout ("Text1", "Field3")
-    report::Rect at;           // relative to the band
-    std::string text;          // Text: the caption; Field: a dictionary name or "=expression";
-                               // Image: the picture file, or "=" and an expression
-    std::string picture;       // Field: display picture ("@n-12.2"); empty: the dictionary's
-    report::Font font;         // own font of the object
+    std::string name;     // unique within the layout ("Text1", "Field3")
+    report::Rect at;      // relative to the band
+    std::string text;     // Text: the caption; Field: a dictionary name or "=expression";
+                          // Image: the picture file, or "=" and an expression
+    std::string picture;  // Field: display picture ("@n-12.2"); empty: the dictionary's
+    report::Font font;    // own font of the object
     report::Align align = report::Align::Left;
     TotalKind total = TotalKind::None;
-    Mils line_width = 10;      // Line and Box
+    Mils line_width = 10;  // Line and Box
     report::Color color = report::kBlack;
     report::Color fill = report::kNoColor;  // Box
     friend bool operator==(const LayoutObject&, const LayoutObject&) = default;
@@ -55,10 +55,10 @@ struct LayoutObject {
 
 struct LayoutBand {
     BandKind kind = BandKind::Detail;
-    std::string name;         // unique within the layout ("Detail", "Group1Header")
+    std::string name;  // unique within the layout ("Detail", "Group1Header")
     Mils height = 250;
-    std::string break_field;  // GroupHeader and GroupFooter: the dictionary name or "=expression"
-                              // whose change ends a group
+    std::string break_field;   // GroupHeader and GroupFooter: the dictionary name or "=expression"
+                               // whose change ends a group
     bool page_before = false;  // starts on a new page (not before the first band of a page)
     std::vector<LayoutObject> objects;
     friend bool operator==(const LayoutBand&, const LayoutBand&) = default;
@@ -92,7 +92,7 @@ struct Layout {
     std::string order;        // 1,024 characters: "+PRE:LastName,-PRE:EmployeeID"
     std::uint16_t copies = 1;
     LayoutPage page;
-    report::Font font;  // the layout's default font, given to new objects
+    report::Font font;              // the layout's default font, given to new objects
     std::vector<LayoutBand> bands;  // in the designer's order; groups nest in the order of their headers
     SavedPrinter printer;
     friend bool operator==(const Layout&, const Layout&) = default;
@@ -106,6 +106,11 @@ struct Layout {
     // The break fields of the groups, outermost first.
     std::vector<std::string> group_fields() const;
 };
+
+// Widest display picture a field may have: a wider one is damage, and would only fill pages with
+// blanks.
+inline constexpr int kMaxPictureWidth = 4096;
+bool picture_fits(std::string_view picture);
 
 // A new layout: page header, detail and page footer bands, no objects.
 Layout new_layout(std::string_view report_type, std::string_view report_name);

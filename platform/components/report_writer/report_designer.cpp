@@ -72,41 +72,67 @@ struct Place {
     int x, y, w, h;
 };
 constexpr Place kPlaces[] = {
-    {"?REPORTTYPE:PROMPT", 6, 6, 50, 10},    {"?REPORTTYPE", 60, 6, 150, 10},
-    {"?COPIES:PROMPT", 380, 6, 30, 10},      {"?COPIES", 415, 6, 30, 10},
-    {"?REPORTNAME:PROMPT", 6, 20, 50, 10},   {"?REPORTNAME", 60, 20, 200, 10},
-    {"?FILTER:PROMPT", 6, 34, 50, 10},       {"?FILTER", 60, 34, 452, 10},
-    {"?ORDER:PROMPT", 6, 48, 50, 10},        {"?ORDER", 60, 48, 452, 10},
-    {"?BANDS", 6, 64, 200, 90},              {"?NEWBANDKIND", 6, 158, 80, 12},
-    {"?ADDBAND", 90, 158, 55, 14},           {"?DELETEBAND", 150, 158, 56, 14},
-    {"?BAND:HEIGHT:PROMPT", 6, 176, 50, 10}, {"?BAND:HEIGHT", 60, 176, 40, 10},
-    {"?BAND:BREAK:PROMPT", 6, 190, 50, 10},  {"?BAND:BREAK", 60, 190, 146, 10},
-    {"?BAND:PAGEBEFORE", 6, 204, 100, 10},   {"?OBJECTS", 212, 64, 300, 90},
-    {"?ADDTEXT", 212, 158, 48, 14},          {"?ADDFIELD", 262, 158, 48, 14},
-    {"?ADDLINE", 312, 158, 48, 14},          {"?ADDBOX", 362, 158, 48, 14},
-    {"?ADDIMAGE", 412, 158, 50, 14},         {"?DELETEOBJECT", 464, 158, 48, 14},
-    {"?OBJ:X:PROMPT", 212, 176, 30, 10},     {"?OBJ:X", 245, 176, 40, 10},
-    {"?OBJ:Y:PROMPT", 290, 176, 30, 10},     {"?OBJ:Y", 323, 176, 40, 10},
-    {"?OBJ:W:PROMPT", 368, 176, 30, 10},     {"?OBJ:W", 401, 176, 40, 10},
-    {"?OBJ:H:PROMPT", 446, 176, 30, 10},     {"?OBJ:H", 479, 176, 33, 10},
-    {"?OBJ:TEXT:PROMPT", 212, 190, 60, 10},  {"?OBJ:TEXT", 275, 190, 237, 10},
-    {"?OBJ:PICTURE:PROMPT", 212, 204, 40, 10}, {"?OBJ:PICTURE", 255, 204, 60, 10},
-    {"?OBJ:TOTAL:PROMPT", 320, 204, 30, 10}, {"?OBJ:TOTAL", 352, 204, 60, 12},
-    {"?OBJ:ALIGN:PROMPT", 416, 204, 30, 10}, {"?OBJ:ALIGN", 448, 204, 64, 12},
-    {"?OBJ:FONTNAME:PROMPT", 212, 218, 30, 10}, {"?OBJ:FONTNAME", 245, 218, 120, 10},
-    {"?OBJ:FONTSIZE", 370, 218, 30, 10},     {"?FIELDS:PROMPT", 6, 222, 50, 10},
-    {"?FIELDS", 6, 234, 506, 70},            {"?SAVE", 346, 310, 50, 14},
-    {"?SAVEAS", 400, 310, 56, 14},           {"?CLOSE", 460, 310, 52, 14},
+    {"?REPORTTYPE:PROMPT", 6, 6, 50, 10},
+    {"?REPORTTYPE", 60, 6, 150, 10},
+    {"?COPIES:PROMPT", 380, 6, 30, 10},
+    {"?COPIES", 415, 6, 30, 10},
+    {"?REPORTNAME:PROMPT", 6, 20, 50, 10},
+    {"?REPORTNAME", 60, 20, 200, 10},
+    {"?FILTER:PROMPT", 6, 34, 50, 10},
+    {"?FILTER", 60, 34, 452, 10},
+    {"?ORDER:PROMPT", 6, 48, 50, 10},
+    {"?ORDER", 60, 48, 452, 10},
+    {"?BANDS", 6, 64, 200, 90},
+    {"?NEWBANDKIND", 6, 158, 80, 12},
+    {"?ADDBAND", 90, 158, 55, 14},
+    {"?DELETEBAND", 150, 158, 56, 14},
+    {"?BAND:HEIGHT:PROMPT", 6, 176, 50, 10},
+    {"?BAND:HEIGHT", 60, 176, 40, 10},
+    {"?BAND:BREAK:PROMPT", 6, 190, 50, 10},
+    {"?BAND:BREAK", 60, 190, 146, 10},
+    {"?BAND:PAGEBEFORE", 6, 204, 100, 10},
+    {"?OBJECTS", 212, 64, 300, 90},
+    {"?ADDTEXT", 212, 158, 48, 14},
+    {"?ADDFIELD", 262, 158, 48, 14},
+    {"?ADDLINE", 312, 158, 48, 14},
+    {"?ADDBOX", 362, 158, 48, 14},
+    {"?ADDIMAGE", 412, 158, 50, 14},
+    {"?DELETEOBJECT", 464, 158, 48, 14},
+    {"?OBJ:X:PROMPT", 212, 176, 30, 10},
+    {"?OBJ:X", 245, 176, 40, 10},
+    {"?OBJ:Y:PROMPT", 290, 176, 30, 10},
+    {"?OBJ:Y", 323, 176, 40, 10},
+    {"?OBJ:W:PROMPT", 368, 176, 30, 10},
+    {"?OBJ:W", 401, 176, 40, 10},
+    {"?OBJ:H:PROMPT", 446, 176, 30, 10},
+    {"?OBJ:H", 479, 176, 33, 10},
+    {"?OBJ:TEXT:PROMPT", 212, 190, 60, 10},
+    {"?OBJ:TEXT", 275, 190, 237, 10},
+    {"?OBJ:PICTURE:PROMPT", 212, 204, 40, 10},
+    {"?OBJ:PICTURE", 255, 204, 60, 10},
+    {"?OBJ:TOTAL:PROMPT", 320, 204, 30, 10},
+    {"?OBJ:TOTAL", 352, 204, 60, 12},
+    {"?OBJ:ALIGN:PROMPT", 416, 204, 30, 10},
+    {"?OBJ:ALIGN", 448, 204, 64, 12},
+    {"?OBJ:FONTNAME:PROMPT", 212, 218, 30, 10},
+    {"?OBJ:FONTNAME", 245, 218, 120, 10},
+    {"?OBJ:FONTSIZE", 370, 218, 30, 10},
+    {"?FIELDS:PROMPT", 6, 222, 50, 10},
+    {"?FIELDS", 6, 234, 506, 70},
+    {"?SAVE", 346, 310, 50, 14},
+    {"?SAVEAS", 400, 310, 56, 14},
+    {"?CLOSE", 460, 310, 52, 14},
 };
 
 // Controls that edit the chosen object, and those that edit the chosen band.
-constexpr const char* kObjectControls[] = {"?OBJ:X", "?OBJ:Y", "?OBJ:W", "?OBJ:H", "?OBJ:TEXT",
-                                           "?OBJ:PICTURE", "?OBJ:TOTAL", "?OBJ:ALIGN", "?OBJ:FONTNAME",
-                                           "?OBJ:FONTSIZE", "?DELETEOBJECT"};
-constexpr const char* kBandControls[] = {"?BAND:HEIGHT", "?BAND:BREAK", "?BAND:PAGEBEFORE", "?DELETEBAND",
-                                         "?ADDTEXT", "?ADDFIELD", "?ADDLINE", "?ADDBOX", "?ADDIMAGE"};
+constexpr const char* kObjectControls[] = {"?OBJ:X",        "?OBJ:Y",        "?OBJ:W",       "?OBJ:H",
+                                           "?OBJ:TEXT",     "?OBJ:PICTURE",  "?OBJ:TOTAL",   "?OBJ:ALIGN",
+                                           "?OBJ:FONTNAME", "?OBJ:FONTSIZE", "?DELETEOBJECT"};
+constexpr const char* kBandControls[] = {"?BAND:HEIGHT", "?BAND:BREAK", "?BAND:PAGEBEFORE",
+                                         "?DELETEBAND",  "?ADDTEXT",    "?ADDFIELD",
+                                         "?ADDLINE",     "?ADDBOX",     "?ADDIMAGE"};
 
-constexpr BandKind kAddableBands[] = {BandKind::ReportHeader, BandKind::PageHeader, BandKind::GroupHeader,
+constexpr BandKind kAddableBands[] = {BandKind::ReportHeader, BandKind::PageHeader,  BandKind::GroupHeader,
                                       BandKind::Detail,       BandKind::GroupFooter, BandKind::PageFooter,
                                       BandKind::ReportFooter};
 constexpr TotalKind kTotals[] = {TotalKind::None, TotalKind::Sum, TotalKind::Count,
@@ -114,7 +140,8 @@ constexpr TotalKind kTotals[] = {TotalKind::None, TotalKind::Sum, TotalKind::Cou
 constexpr struct {
     report::Align align;
     const char* name;
-} kAligns[] = {{report::Align::Left, "Left"}, {report::Align::Center, "Center"}, {report::Align::Right, "Right"}};
+} kAligns[] = {
+    {report::Align::Left, "Left"}, {report::Align::Center, "Center"}, {report::Align::Right, "Right"}};
 
 QueueRow row_of(std::vector<Value> values) {
     QueueRow row;
@@ -163,11 +190,13 @@ void ReportDesigner::build_controls() {
                                   {.heading = "Picture", .width = 40, .picture = "@s20"},
                                   {.heading = "From", .width = 60, .picture = "@s40"}};
     for (BandKind k : kAddableBands)
-        control("?NEWBANDKIND").items.push_back({std::string(band_kind_name(k)), Value(std::string(band_kind_name(k)))});
+        control("?NEWBANDKIND")
+            .items.push_back({std::string(band_kind_name(k)), Value(std::string(band_kind_name(k)))});
     control("?NEWBANDKIND").choice = 4;  // Detail
     control("?NEWBANDKIND").text = "Detail";
     for (TotalKind t : kTotals)
-        control("?OBJ:TOTAL").items.push_back({std::string(total_kind_name(t)), Value(std::string(total_kind_name(t)))});
+        control("?OBJ:TOTAL")
+            .items.push_back({std::string(total_kind_name(t)), Value(std::string(total_kind_name(t)))});
     for (const auto& a : kAligns) control("?OBJ:ALIGN").items.push_back({a.name, Value(a.name)});
     lists_ = std::make_unique<Lists>(*this);
 
@@ -184,28 +213,32 @@ void ReportDesigner::build_controls() {
     control("?ORDER").bind(member(writer_.ORDER));
     control("?COPIES").bind(bind([this] { return Value(static_cast<int>(writer_.COPIES)); },
                                  [this](const Value& v) {
-                                     writer_.COPIES = static_cast<std::uint16_t>(std::clamp<std::int64_t>(v.as_int(), 1, 9999));
+                                     writer_.COPIES = static_cast<std::uint16_t>(
+                                         std::clamp<std::int64_t>(v.as_int(), 1, 9999));
                                      changed();
                                  },
                                  [](const Value& v) { return fits_whole(v, 1, 9999); }));
 
     // The chosen band's properties.
-    control("?BAND:HEIGHT").bind(bind([this] { return chosen_band() ? Value(chosen_band()->height) : Value(); },
-                                      [this](const Value& v) {
-                                          if (auto* b = chosen_band()) b->height = static_cast<Mils>(v.as_int());
-                                          changed();
-                                      },
-                                      [](const Value& v) { return fits_whole(v, 0, 100000); }));
-    control("?BAND:BREAK").bind(bind([this] { return chosen_band() ? Value(chosen_band()->break_field) : Value(); },
-                                     [this](const Value& v) {
-                                         if (auto* b = chosen_band()) b->break_field = clip(v.as_text());
-                                         changed();
-                                     }));
-    control("?BAND:PAGEBEFORE").bind(bind([this] { return Value(chosen_band() && chosen_band()->page_before ? 1 : 0); },
-                                          [this](const Value& v) {
-                                              if (auto* b = chosen_band()) b->page_before = v.truthy();
-                                              changed();
-                                          }));
+    control("?BAND:HEIGHT")
+        .bind(bind([this] { return chosen_band() ? Value(chosen_band()->height) : Value(); },
+                   [this](const Value& v) {
+                       if (auto* b = chosen_band()) b->height = static_cast<Mils>(v.as_int());
+                       changed();
+                   },
+                   [](const Value& v) { return fits_whole(v, 0, 100000); }));
+    control("?BAND:BREAK")
+        .bind(bind([this] { return chosen_band() ? Value(chosen_band()->break_field) : Value(); },
+                   [this](const Value& v) {
+                       if (auto* b = chosen_band()) b->break_field = clip(v.as_text());
+                       changed();
+                   }));
+    control("?BAND:PAGEBEFORE")
+        .bind(bind([this] { return Value(chosen_band() && chosen_band()->page_before ? 1 : 0); },
+                   [this](const Value& v) {
+                       if (auto* b = chosen_band()) b->page_before = v.truthy();
+                       changed();
+                   }));
 
     // The chosen object's properties: typing moves, resizes or changes it at once.
     auto mils = [this](Mils report::Rect::*r, long long low) {
@@ -228,39 +261,52 @@ void ReportDesigner::build_controls() {
                     });
     };
     control("?OBJ:TEXT").bind(text(&LayoutObject::text));
-    control("?OBJ:PICTURE").bind(text(&LayoutObject::picture));
-    control("?OBJ:TOTAL").bind(bind(
-        [this] { return chosen_object() ? Value(std::string(total_kind_name(chosen_object()->total))) : Value(); },
-        [this](const Value& v) {
-            if (auto* o = chosen_object())
-                if (auto t = total_kind_from(v.as_text())) o->total = *t;
-            changed();
-        }));
-    control("?OBJ:ALIGN").bind(bind(
-        [this] {
-            if (auto* o = chosen_object())
-                for (const auto& a : kAligns)
-                    if (a.align == o->align) return Value(a.name);
-            return Value();
-        },
-        [this](const Value& v) {
-            if (auto* o = chosen_object())
-                for (const auto& a : kAligns)
-                    if (v.as_text() == a.name) o->align = a.align;
-            changed();
-        }));
-    control("?OBJ:FONTNAME").bind(bind([this] { return chosen_object() ? Value(chosen_object()->font.name) : Value(); },
-                                       [this](const Value& v) {
-                                           if (auto* o = chosen_object())
-                                               if (!clip(v.as_text()).empty()) o->font.name = clip(v.as_text());
-                                           changed();
-                                       }));
-    control("?OBJ:FONTSIZE").bind(bind([this] { return chosen_object() ? Value(chosen_object()->font.size) : Value(); },
-                                       [this](const Value& v) {
-                                           if (auto* o = chosen_object()) o->font.size = static_cast<int>(v.as_int());
-                                           changed();
-                                       },
-                                       [](const Value& v) { return fits_whole(v, 1, 400); }));
+    control("?OBJ:PICTURE")
+        .bind(bind([this] { return chosen_object() ? Value(chosen_object()->picture) : Value(); },
+                   [this](const Value& v) {
+                       if (auto* o = chosen_object()) o->picture = clip(v.as_text());
+                       changed();
+                   },
+                   [](const Value& v) { return picture_fits(clip(v.as_text())); }));
+    control("?OBJ:TOTAL")
+        .bind(bind(
+            [this] {
+                return chosen_object() ? Value(std::string(total_kind_name(chosen_object()->total)))
+                                       : Value();
+            },
+            [this](const Value& v) {
+                if (auto* o = chosen_object())
+                    if (auto t = total_kind_from(v.as_text())) o->total = *t;
+                changed();
+            }));
+    control("?OBJ:ALIGN")
+        .bind(bind(
+            [this] {
+                if (auto* o = chosen_object())
+                    for (const auto& a : kAligns)
+                        if (a.align == o->align) return Value(a.name);
+                return Value();
+            },
+            [this](const Value& v) {
+                if (auto* o = chosen_object())
+                    for (const auto& a : kAligns)
+                        if (v.as_text() == a.name) o->align = a.align;
+                changed();
+            }));
+    control("?OBJ:FONTNAME")
+        .bind(bind([this] { return chosen_object() ? Value(chosen_object()->font.name) : Value(); },
+                   [this](const Value& v) {
+                       if (auto* o = chosen_object())
+                           if (!clip(v.as_text()).empty()) o->font.name = clip(v.as_text());
+                       changed();
+                   }));
+    control("?OBJ:FONTSIZE")
+        .bind(bind([this] { return chosen_object() ? Value(chosen_object()->font.size) : Value(); },
+                   [this](const Value& v) {
+                       if (auto* o = chosen_object()) o->font.size = static_cast<int>(v.as_int());
+                       changed();
+                   },
+                   [](const Value& v) { return fits_whole(v, 1, 400); }));
     set_close_control("?CLOSE");
 }
 
@@ -295,7 +341,8 @@ void ReportDesigner::fill_bands() {
     auto& list = lists_->bands;
     list.clear();
     for (const auto& b : writer_.layout().bands)
-        list.add(row_of({Value(b.name), Value(std::string(band_kind_name(b.kind))), Value(b.height), Value(b.break_field)}));
+        list.add(row_of({Value(b.name), Value(std::string(band_kind_name(b.kind))), Value(b.height),
+                         Value(b.break_field)}));
     if (band_ >= list.size()) band_ = list.size() - 1;
     if (band_ >= 0) list.select(band_ + 1);
     fill_objects();
@@ -448,8 +495,8 @@ bool ReportDesigner::save(bool ask_name) {
 
 bool ReportDesigner::may_close() {
     if (!dirty_) return true;
-    switch (message("Save the changes to " + writer_.REPORTNAME.clip() + "?", "Report Designer", Icon::Question,
-                    BUTTON_YES | BUTTON_NO | BUTTON_CANCEL, BUTTON_YES)) {
+    switch (message("Save the changes to " + writer_.REPORTNAME.clip() + "?", "Report Designer",
+                    Icon::Question, BUTTON_YES | BUTTON_NO | BUTTON_CANCEL, BUTTON_YES)) {
         case BUTTON_YES:
             return save(false);
         case BUTTON_NO:
@@ -465,18 +512,30 @@ int ReportDesigner::take_accepted() {
         if (may_close()) close(saved_ ? RequestCompleted : RequestCancelled);
         return Benign;
     }
-    if (name == "?SAVE") save(false);
-    else if (name == "?SAVEAS") save(true);
-    else if (name == "?ADDBAND") add_band();
-    else if (name == "?DELETEBAND") delete_band();
-    else if (name == "?ADDTEXT") add_object(ObjectKind::Text);
-    else if (name == "?ADDFIELD") add_object(ObjectKind::Field);
-    else if (name == "?ADDLINE") add_object(ObjectKind::Line);
-    else if (name == "?ADDBOX") add_object(ObjectKind::Box);
-    else if (name == "?ADDIMAGE") add_object(ObjectKind::Image);
-    else if (name == "?DELETEOBJECT") delete_object();
-    else if (name == "?FILTER") check_filter();
-    else if (name.rfind("?OBJ:", 0) == 0) fill_objects();
+    if (name == "?SAVE")
+        save(false);
+    else if (name == "?SAVEAS")
+        save(true);
+    else if (name == "?ADDBAND")
+        add_band();
+    else if (name == "?DELETEBAND")
+        delete_band();
+    else if (name == "?ADDTEXT")
+        add_object(ObjectKind::Text);
+    else if (name == "?ADDFIELD")
+        add_object(ObjectKind::Field);
+    else if (name == "?ADDLINE")
+        add_object(ObjectKind::Line);
+    else if (name == "?ADDBOX")
+        add_object(ObjectKind::Box);
+    else if (name == "?ADDIMAGE")
+        add_object(ObjectKind::Image);
+    else if (name == "?DELETEOBJECT")
+        delete_object();
+    else if (name == "?FILTER")
+        check_filter();
+    else if (name.rfind("?OBJ:", 0) == 0)
+        fill_objects();
     else if (name.rfind("?BAND:", 0) == 0) {
         const int keep = object_;
         fill_bands();
@@ -491,10 +550,12 @@ void ReportDesigner::check_filter() {
     // Said at once, so the person need not wait for a run to learn the filter is wrong.
     const std::string filter = writer_.FILTER.clip();
     if (filter.empty()) return;
-    const std::string_view text = filter.front() == '=' ? std::string_view(filter).substr(1) : std::string_view(filter);
+    const std::string_view text =
+        filter.front() == '=' ? std::string_view(filter).substr(1) : std::string_view(filter);
     auto compiled = Expression::compile(text);
     if (auto* e = std::get_if<ExpressionError>(&compiled))
-        message("The filter cannot be evaluated: " + e->message + ":|" + filter, "Report Designer", Icon::Exclamation);
+        message("The filter cannot be evaluated: " + e->message + ":|" + filter, "Report Designer",
+                Icon::Exclamation);
 }
 
 int ReportDesigner::take_new_selection() {

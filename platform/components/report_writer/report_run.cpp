@@ -156,7 +156,9 @@ struct ReportRun::State {
                 if (o.total != TotalKind::None) {
                     Total t;
                     t.kind = o.total;
-                    t.scope = lb.kind == BandKind::GroupFooter || lb.kind == BandKind::GroupHeader ? group_of(lb) : -1;
+                    t.scope = lb.kind == BandKind::GroupFooter || lb.kind == BandKind::GroupHeader
+                                  ? group_of(lb)
+                                  : -1;
                     t.source = f.source;
                     totals.push_back(std::move(t));
                     f.total = static_cast<int>(totals.size() - 1);
@@ -267,7 +269,8 @@ struct ReportRun::State {
             }
             if (any && changed < levels) {
                 w.restore_previous();
-                for (std::size_t g = levels; g-- > changed;) print_kind(BandKind::GroupFooter, static_cast<int>(g));
+                for (std::size_t g = levels; g-- > changed;)
+                    print_kind(BandKind::GroupFooter, static_cast<int>(g));
                 w.restore_record();
             }
             if (!any) print_kind(BandKind::ReportHeader);

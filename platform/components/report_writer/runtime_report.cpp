@@ -93,7 +93,7 @@ std::string NLS(std::string_view english, std::string_view second, std::string_v
 
 struct RuntimeReport::Impl {
     BoundNames names;
-    bool layout_ready = false;  // loaded, or begun new
+    bool layout_ready = false;                  // loaded, or begun new
     std::map<std::string, std::string> images;  // object name -> picture file found
 };
 
@@ -144,8 +144,22 @@ std::string RuntimeReport::prepare_filter() {
         if (auto* e = std::get_if<ExpressionError>(&v)) {
             message(e->message + ":|" + filter, "", Icon::Hand);
             FILTER = "0 = 1";
-        } else {
-            FILTER = std::get<Value>(v).as_text();
+            return FILTER.str();
+        }
+        FILTER = std::get<Value>(v).as_text();
+    }
+    // The filter the view will apply: one that cannot be evaluated over the bound names says so
+    // now, rather than leaving the person with an empty report and no reason.
+    if (!FILTER.empty()) {
+        auto compiled = Expression::compile(FILTER.view());
+        std::optional<ExpressionError> e;
+        if (auto* bad = std::get_if<ExpressionError>(&compiled))
+            e = *bad;
+        else
+            e = std::get<Expression>(compiled).check(impl_->names);
+        if (e) {
+            message(e->message + ":|" + filter, "", Icon::Hand);
+            FILTER = "0 = 1";
         }
     }
     return FILTER.str();
@@ -244,7 +258,8 @@ void RuntimeReport::preview_report() {
     r.pages = &PRINTPREVIEWQUEUE;
     r.title = REPORTNAME.clip();
     r.choices = 0;
-    if (report::preview_pages(r).print) report::print_pages(PRINTPREVIEWQUEUE, COPIES == 0 ? 1 : COPIES, r.title);
+    if (report::preview_pages(r).print)
+        report::print_pages(PRINTPREVIEWQUEUE, COPIES == 0 ? 1 : COPIES, r.title);
 }
 
 void RuntimeReport::dictionary_hook(Dictionary&) {}

@@ -37,11 +37,11 @@ namespace qal::rw {
 // the edit action and the designer marker are shared by every thread.
 struct ReportWriterSettings {
     std::atomic<std::int32_t> REPORTEDITACTION{0};  // 0 prints; any other value opens the designer
-    FixedString<128> REPORTSEARCHPATH;                // folder of the layout files
-    FixedString<80> REPORTFILENAME;                   // layout file name within that folder
+    FixedString<128> REPORTSEARCHPATH;              // folder of the layout files
+    FixedString<80> REPORTFILENAME;                 // layout file name within that folder
     std::atomic<std::uint8_t> USESAVEDDEVMODE{0};   // non-zero: print with the layout's saved printer
     std::atomic<std::int32_t> DESKTOPTHREAD{0};     // thread with the designer open; 0 when none
-    FixedString<7> LIBLANGUAGE{"English"};           // language of the writer's own texts
+    FixedString<7> LIBLANGUAGE{"English"};          // language of the writer's own texts
 };
 
 ReportWriterSettings& report_writer_settings();
@@ -64,28 +64,28 @@ inline constexpr std::int32_t kResponseCancelled = 2;
 
 class RuntimeReport {
   public:
-    RuntimeReport();  // CONSTRUCT
+    RuntimeReport();           // CONSTRUCT
     virtual ~RuntimeReport();  // DESTRUCT: also removes page files left in the queue
     RuntimeReport(const RuntimeReport&) = delete;
     RuntimeReport& operator=(const RuntimeReport&) = delete;
 
     // ---- Members a host reads and writes -------------------------------------------------
-    FixedString<144> FILENAME;     // full name of the layout file
-    FixedString<128> SEARCHPATH;   // folder for layout and image files
-    FixedString<32> REPORTTYPE;    // loading puts the layout's type here; saving stores it
+    FixedString<144> FILENAME;    // full name of the layout file
+    FixedString<128> SEARCHPATH;  // folder for layout and image files
+    FixedString<32> REPORTTYPE;   // loading puts the layout's type here; saving stores it
     FixedString<64> REPORTNAME;
     FixedString<1024> FILTER;
     FixedString<1024> ORDER;
     std::uint16_t COPIES = 1;
-    std::string_view LEVELSTRING;  // the host's dictionary text (address and length); set_dictionary
-    std::int32_t PRINTPREVIEWFLAG = 0;       // the writer's own output previews the pages
-    std::int32_t PRINTDIALOGFLAG = 0;        // process_data asks print_dialog() first when set
+    std::string_view LEVELSTRING;       // the host's dictionary text (address and length); set_dictionary
+    std::int32_t PRINTPREVIEWFLAG = 0;  // the writer's own output previews the pages
+    std::int32_t PRINTDIALOGFLAG = 0;   // process_data asks print_dialog() first when set
     std::int32_t HIDEPROGRESSSECONDS = 0;
-    std::int32_t MAXPROCESSEDRECORDS = 0;    // the host's record count, for progress
-    std::uint32_t RECORDCOUNTER = 0;         // rows processed so far in this run
-    std::int32_t FETCHERRORCODE = 0;         // set by next_record: 0 a row was read, else end
+    std::int32_t MAXPROCESSEDRECORDS = 0;  // the host's record count, for progress
+    std::uint32_t RECORDCOUNTER = 0;       // rows processed so far in this run
+    std::int32_t FETCHERRORCODE = 0;       // set by next_record: 0 a row was read, else end
     std::int32_t RESPONSE = kResponseCancelled;
-    report::Report* REPORT = nullptr;        // the page target while process_data runs
+    report::Report* REPORT = nullptr;            // the page target while process_data runs
     std::vector<std::string> PRINTPREVIEWQUEUE;  // page files made by the last run
 
     // ---- Operations ------------------------------------------------------------------------
@@ -104,8 +104,9 @@ class RuntimeReport {
     std::variant<Value, ExpressionError> evaluate(std::string_view expression) const;
     // The layout filter rule for a host's open_view: a FILTER beginning with "=" is replaced by
     // the value of the expression after it; when that fails, the runtime's error text, ":|" and
-    // the filter show under an empty caption with the stop icon and FILTER becomes "0 = 1".
-    // Answers FILTER as it now stands.
+    // the filter show under an empty caption with the stop icon and FILTER becomes "0 = 1". A
+    // filter (as given or so computed) that is no expression over the bound names gets the same
+    // message and the same "0 = 1". Answers FILTER as it now stands.
     std::string prepare_filter();
     // The report-type check of a print run: when the loaded REPORTTYPE is not `required`
     // (trailing blanks ignored), a beep and the "Different report type" message; false then.
@@ -124,7 +125,12 @@ class RuntimeReport {
     // when the user goes on (COPIES then holds the copies chosen).
     int print_dialog();
     // PROCESSDATA: runs the layout over the host's rows through the hooks into page files;
-    // RESPONSE holds the outcome (1 completed, 2 cancelled or failed).
+    // RESPONSE holds the outcome (1 completed, 2 cancelled or failed). The hooks come in this
+    // order: open_view; open_output (REPORT set); for each row next_record (until FETCHERRORCODE
+    // is non-zero; RECORDCOUNTER counts the rows read), save_record, and where a group ends
+    // restore_previous, its footers, restore_record; after the last row restore_record and the
+    // closing footers; then preview_report with PRINTPREVIEWQUEUE, close_view, close_output
+    // (REPORT cleared after). A layout that did not load runs nothing.
     int process_data();
     // EDITPAGE: the designer on the loaded or new layout; returns when it closes (RESPONSE).
     int edit_page();

@@ -72,9 +72,14 @@ Layout bench_layout() {
     title.at = {0, 0, 3000, 200};
     l.band("PageHeader")->objects.push_back(title);
     l.band("Detail")->objects = {field("Name", "PAY:Name", 500), field("Pay", "PAY:Pay", 3000)};
-    l.bands.insert(l.bands.begin() + 1, {BandKind::GroupHeader, "StateHeader", 250, "PAY:State", false,
-                                         {field("State", "PAY:State", 0)}});
-    l.bands.insert(l.bands.begin() + 3, {BandKind::GroupFooter, "StateFooter", 250, "PAY:State", false,
+    l.bands.insert(
+        l.bands.begin() + 1,
+        {BandKind::GroupHeader, "StateHeader", 250, "PAY:State", false, {field("State", "PAY:State", 0)}});
+    l.bands.insert(l.bands.begin() + 3, {BandKind::GroupFooter,
+                                         "StateFooter",
+                                         250,
+                                         "PAY:State",
+                                         false,
                                          {field("Sum", "PAY:Pay", 3000, TotalKind::Sum),
                                           field("Count", "PAY:Pay", 5000, TotalKind::Count)}});
     return l;
@@ -103,7 +108,8 @@ void BM_DesignedReportToPageFiles(benchmark::State& state) {
         pages += host.PRINTPREVIEWQUEUE.size();
         if (rss_first == 0) rss_first = max_rss_kb();
     }  // the host removes its page files here
-    state.counters["pages_per_second"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
+    state.counters["pages_per_second"] =
+        benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
     state.counters["pages_per_run"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
     state.counters["max_rss_growth_kb"] = static_cast<double>(max_rss_kb() - rss_first);
 }

@@ -39,12 +39,14 @@ TEST_F(DesignerTest, AFieldAddedMovedAndSavedPrintsWhereItWasPut) {
         ASSERT_EQ(w.rows("?OBJECTS"), 1);
         EXPECT_EQ(w.cell("?OBJECTS", 1, 7), "PAY:Name");
         w.type("?OBJ:X", "2500").type("?OBJ:Y", "40").type("?OBJ:W", "2000").type("?OBJ:H", "180");
+        w.type("?OBJ:PICTURE", "@s99999");  // refused: the picture stays
         EXPECT_EQ(w.cell("?OBJECTS", 1, 3), "2500");
         w.press("?SAVE");
         w.press("?CLOSE");
     });
+    session.expect_message("not a valid entry", BUTTON_OK);
     EXPECT_EQ(host.edit_page(), kResponseCompleted);
-    EXPECT_TRUE(session.message_transcript().empty());
+    EXPECT_TRUE(session.unused_expectations().empty());
 
     MemoryHost run;
     run.FILENAME = host.FILENAME;

@@ -24,20 +24,84 @@ Layout every_kind_of_object() {
     l.bands.push_back({BandKind::GroupFooter, "StateFooter", 300, "PAY:State", false, {}});
     l.bands.push_back({BandKind::ReportFooter, "Totals", 300, {}, false, {}});
     auto& detail = *l.band("Detail");
-    detail.objects.push_back({ObjectKind::Text, "Text1", {10, 20, 1000, 200}, "Pay <&> \"quoted\"", "", {},
-                              report::Align::Center, TotalKind::None, 10, report::kBlack, report::kNoColor});
-    detail.objects.push_back({ObjectKind::Field, "Field1", {1100, 0, 1200, 200}, "PAY:Pay", "@n-12.2",
-                              {"Arial", 8, 0, report::FONT_ITALIC}, report::Align::Right, TotalKind::None, 10,
-                              report::kBlack, report::kNoColor});
-    detail.objects.push_back({ObjectKind::Line, "Line1", {0, 240, 7000, 0}, "", "", {}, report::Align::Left,
-                              TotalKind::None, 20, report::rgb(255, 0, 0), report::kNoColor});
-    detail.objects.push_back({ObjectKind::Box, "Box1", {0, 0, 7000, 250}, "", "", {}, report::Align::Left,
-                              TotalKind::None, 5, report::kBlack, report::rgb(230, 230, 230)});
-    detail.objects.push_back({ObjectKind::Image, "Picture1", {7100, 0, 400, 250}, "logo.png", "", {},
-                              report::Align::Left, TotalKind::None, 10, report::kBlack, report::kNoColor});
-    l.band("StateFooter")->objects.push_back({ObjectKind::Field, "Field2", {1100, 0, 1200, 200}, "PAY:Pay",
-                                              "@n-12.2", {}, report::Align::Right, TotalKind::Average, 10,
-                                              report::kBlack, report::kNoColor});
+    detail.objects.push_back({ObjectKind::Text,
+                              "Text1",
+                              {10, 20, 1000, 200},
+                              "Pay <&> \"quoted\"",
+                              "",
+                              {},
+                              report::Align::Center,
+                              TotalKind::None,
+                              10,
+                              report::kBlack,
+                              report::kNoColor});
+    detail.objects.push_back({ObjectKind::Field,
+                              "Field1",
+                              {1100, 0, 1200, 200},
+                              "PAY:Pay",
+                              "@n-12.2",
+                              {"Arial", 8, 0, report::FONT_ITALIC},
+                              report::Align::Right,
+                              TotalKind::None,
+                              10,
+                              report::kBlack,
+                              report::kNoColor});
+    detail.objects.push_back({ObjectKind::Text,
+                              "Blanks",
+                              {0, 0, 100, 200},
+                              "  ",
+                              "",
+                              {},
+                              report::Align::Left,
+                              TotalKind::None,
+                              10,
+                              report::kBlack,
+                              report::kNoColor});
+    detail.objects.push_back({ObjectKind::Line,
+                              "Line1",
+                              {0, 240, 7000, 0},
+                              "",
+                              "",
+                              {},
+                              report::Align::Left,
+                              TotalKind::None,
+                              20,
+                              report::rgb(255, 0, 0),
+                              report::kNoColor});
+    detail.objects.push_back({ObjectKind::Box,
+                              "Box1",
+                              {0, 0, 7000, 250},
+                              "",
+                              "",
+                              {},
+                              report::Align::Left,
+                              TotalKind::None,
+                              5,
+                              report::kBlack,
+                              report::rgb(230, 230, 230)});
+    detail.objects.push_back({ObjectKind::Image,
+                              "Picture1",
+                              {7100, 0, 400, 250},
+                              "logo.png",
+                              "",
+                              {},
+                              report::Align::Left,
+                              TotalKind::None,
+                              10,
+                              report::kBlack,
+                              report::kNoColor});
+    l.band("StateFooter")
+        ->objects.push_back({ObjectKind::Field,
+                             "Field2",
+                             {1100, 0, 1200, 200},
+                             "PAY:Pay",
+                             "@n-12.2",
+                             {},
+                             report::Align::Right,
+                             TotalKind::Average,
+                             10,
+                             report::kBlack,
+                             report::kNoColor});
     return l;
 }
 
@@ -103,6 +167,8 @@ TEST(LayoutFile, DamagedAndForeignFilesAreRefusedWithAMessage) {
     bad_number.replace(bad_number.find("height=\"300\""), 12, "height=\"3x0\"");
     std::string unknown_kind = good;
     unknown_kind.replace(unknown_kind.find("kind=\"Box\""), 10, "kind=\"Oval\"");
+    std::string wide_picture = good;
+    wide_picture.replace(wide_picture.find("picture=\"@n-12.2\""), 17, "picture=\"@s999999\"");
     struct Case {
         const char* what;
         std::string bytes;
@@ -116,6 +182,7 @@ TEST(LayoutFile, DamagedAndForeignFilesAreRefusedWithAMessage) {
         {"newer", newer, "newer report writer"},
         {"bad number", bad_number, "is not a number"},
         {"unknown kind", unknown_kind, "unknown kind \"Oval\""},
+        {"wide picture", wide_picture, "picture wider than 4096"},
     };
     for (const auto& c : cases) {
         const auto path = folder / "bad.rpt";
@@ -152,7 +219,8 @@ TEST(LayoutFile, AFailedSaveLeavesTheOldFile) {
     qal::testing::TempFolder folder;
     const std::string path = (folder / "pay.rpt").string();
     ASSERT_EQ(save_layout_file(every_kind_of_object(), path), std::nullopt);
-    EXPECT_NE(save_layout_file(new_layout("X", "Y"), (folder / "missing" / "pay.rpt").string()), std::nullopt);
+    EXPECT_NE(save_layout_file(new_layout("X", "Y"), (folder / "missing" / "pay.rpt").string()),
+              std::nullopt);
     EXPECT_TRUE(std::holds_alternative<Layout>(load_layout_file(path)));
 }
 
@@ -166,9 +234,10 @@ TEST(LayoutFile, TheReportTypeCheckShowsTheDifferentTypeMessage) {
     EXPECT_TRUE(w.check_report_type("PrintStateEarningsVL   "));
     EXPECT_FALSE(w.check_report_type("PrintPRCheckVL"));
     ASSERT_EQ(session.message_transcript().size(), 1u);
-    EXPECT_EQ(session.message_transcript()[0],
-              "Different report type: C:\\Layouts\\pay.rpt File contain report of type \"PrintStateEarningsVL\". "
-              "Required report type: \"PrintPRCheckVL\"!");
+    EXPECT_EQ(
+        session.message_transcript()[0],
+        "Different report type: C:\\Layouts\\pay.rpt File contain report of type \"PrintStateEarningsVL\". "
+        "Required report type: \"PrintPRCheckVL\"!");
     EXPECT_EQ(session.beeps(), 1);
 }
 
@@ -189,7 +258,8 @@ TEST(Dictionary, NamesLabelsPicturesAndFolders) {
 }
 
 TEST(Dictionary, BrokenTextsAreRefused) {
-    const char* broken[] = {"Label|5|2|Name|@s3", "Label|5|2|Name|", "Label|x|2|Name|@s3|", "Label|5||Name|@s3|"};
+    const char* broken[] = {"Label|5|2|Name|@s3", "Label|5|2|Name|", "Label|x|2|Name|@s3|",
+                            "Label|5||Name|@s3|"};
     for (const char* text : broken) {
         auto parsed = parse_dictionary(text);
         EXPECT_TRUE(std::holds_alternative<std::string>(parsed)) << text;

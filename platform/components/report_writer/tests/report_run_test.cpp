@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/components/report_writer/tests/memory_host.h"
-#include "platform/report/page_files.h"
 #include "platform/framework/printer_dialog.h"
+#include "platform/report/page_files.h"
 #include "platform/runtime/files.h"
 #include "testing/temp_folder.h"
 
@@ -35,14 +35,32 @@ LayoutObject text(const char* name, const char* caption, Mils x) {
 Layout pay_by_state() {
     Layout l = new_layout("PayList", "Pay by State");
     l.bands = {
-        {BandKind::PageHeader, "PageHeader", 300, {}, false, {text("Title", "PAY BY STATE", 0), field("Co", "CompanyName", 3000)}},
+        {BandKind::PageHeader,
+         "PageHeader",
+         300,
+         {},
+         false,
+         {text("Title", "PAY BY STATE", 0), field("Co", "CompanyName", 3000)}},
         {BandKind::GroupHeader, "StateHeader", 250, "PAY:State", false, {field("StateIs", "PAY:State", 0)}},
-        {BandKind::Detail, "Detail", 250, {}, false, {field("Name", "PAY:Name", 500), field("Pay", "PAY:Pay", 2000)}},
-        {BandKind::GroupFooter, "StateFooter", 250, "PAY:State", false,
+        {BandKind::Detail,
+         "Detail",
+         250,
+         {},
+         false,
+         {field("Name", "PAY:Name", 500), field("Pay", "PAY:Pay", 2000)}},
+        {BandKind::GroupFooter,
+         "StateFooter",
+         250,
+         "PAY:State",
+         false,
          {field("StateWas", "=PAY:State & ' total'", 0), field("StateSum", "PAY:Pay", 2000, TotalKind::Sum),
           field("StateCount", "PAY:Pay", 3500, TotalKind::Count, "@n3"),
           field("StateAverage", "PAY:Pay", 5000, TotalKind::Average)}},
-        {BandKind::ReportFooter, "Totals", 250, {}, false,
+        {BandKind::ReportFooter,
+         "Totals",
+         250,
+         {},
+         false,
          {text("All", "ALL STATES", 0), field("Sum", "PAY:Pay", 2000, TotalKind::Sum),
           field("Min", "PAY:Pay", 3500, TotalKind::Min), field("Max", "PAY:Pay", 5000, TotalKind::Max)}},
     };
@@ -73,23 +91,61 @@ TEST_F(ReportRunTest, GroupsPrintTheirOwnValuesAndTotalsWorkedByHand) {
     ASSERT_EQ(host.PRINTPREVIEWQUEUE.size(), 1u);
     EXPECT_EQ(host.RECORDCOUNTER, 5u);
     const std::vector<std::string> expected = {
-        "PAY BY STATE", "ACME PAVING",                                          // page header
-        "CA", "Ann", "100.10", "Bob", "200.25",                                 // California
-        "CA total", "300.35", "2", "150.18",                                    // 150.175 rounds up
-        "NV", "Cy", "50.00", "Di", "0.01", "NV total", "50.01", "2", "25.01",  // 25.005 rounds up
-        "UT", "Ed", "10.00", "UT total", "10.00", "1", "10.00",
-        "ALL STATES", "360.36", "0.01", "200.25",
+        "PAY BY STATE", "ACME PAVING",                                  // page header
+        "CA",           "Ann",         "100.10", "Bob",      "200.25",  // California
+        "CA total",     "300.35",      "2",      "150.18",              // 150.175 rounds up
+        "NV",           "Cy",          "50.00",  "Di",       "0.01",   "NV total",
+        "50.01",        "2",           "25.01",  // 25.005 rounds up
+        "UT",           "Ed",          "10.00",  "UT total", "10.00",  "1",
+        "10.00",        "ALL STATES",  "360.36", "0.01",     "200.25",
     };
     EXPECT_EQ(strings_of(host.PRINTPREVIEWQUEUE), expected);
-    const std::vector<std::string> calls = {"open_view", "open_output", "preview_report", "close_view", "close_output"};
+    const std::vector<std::string> calls = {"open_view", "open_output", "preview_report", "close_view",
+                                            "close_output"};
     EXPECT_EQ(host.calls, calls);
     EXPECT_EQ(host.pages_shown, 1u);
     EXPECT_EQ(host.REPORT, nullptr);
 }
 
+TEST_F(ReportRunTest, InnerGroupsCloseFirstAndRestartWhenTheOuterGroupChanges) {
+    Layout l = new_layout("PayList", "Nested");
+    l.bands = {
+        {BandKind::GroupHeader, "StateHeader", 250, "PAY:State", false, {field("S", "PAY:State", 0)}},
+        {BandKind::GroupHeader,
+         "InitialHeader",
+         250,
+         "=SUB(PAY:Name, 1, 1)",
+         false,
+         {field("I", "=SUB(PAY:Name, 1, 1)", 500)}},
+        {BandKind::Detail, "Detail", 250, {}, false, {field("Name", "PAY:Name", 1000)}},
+        {BandKind::GroupFooter,
+         "InitialFooter",
+         250,
+         "=SUB(PAY:Name, 1, 1)",
+         false,
+         {field("ISum", "PAY:Pay", 2000, TotalKind::Sum, "@n-12.2")}},
+        {BandKind::GroupFooter,
+         "StateFooter",
+         250,
+         "PAY:State",
+         false,
+         {field("SSum", "PAY:Pay", 4000, TotalKind::Sum, "@n-12.2")}},
+    };
+    host.take_layout(l);
+    host.rows = {{"CA", "Ann", money("1")},
+                 {"CA", "Amy", money("2")},
+                 {"CA", "Bob", money("3")},
+                 {"NV", "Bea", money("4")}};
+    ASSERT_EQ(host.process_data(), kResponseCompleted) << host.error();
+    const std::vector<std::string> expected = {"CA",   "A",    "Ann", "Amy", "3.00", "B",    "Bob",
+                                               "3.00", "6.00", "NV",  "B",   "Bea",  "4.00", "4.00"};
+    EXPECT_EQ(strings_of(host.PRINTPREVIEWQUEUE), expected);
+}
+
 TEST_F(ReportRunTest, ManyRowsRunOntoMorePagesWithTheHeaderOnEach) {
     host.rows.clear();
-    for (int i = 0; i < 120; ++i) host.rows.push_back({i < 60 ? "AZ" : "CO", "P" + std::to_string(i), money("1.50")});
+    for (int i = 0; i < 120; ++i)
+        host.rows.push_back({i < 60 ? "AZ" : "CO", "P" + std::to_string(i), money("1.50")});
     ASSERT_EQ(host.process_data(), kResponseCompleted);
     ASSERT_GT(host.PRINTPREVIEWQUEUE.size(), 2u);
     for (const auto& page : host.PRINTPREVIEWQUEUE) {
@@ -143,9 +199,25 @@ TEST_F(ReportRunTest, ABadFilterSaysWhyAndPassesNoRow) {
     EXPECT_NE(transcript[0].find(":|=PAY:State = ("), std::string::npos) << transcript[0];
 }
 
+TEST_F(ReportRunTest, APlainFilterOverAnUnboundNameSaysWhy) {
+    const char* bad[] = {"PAY:Stat = 'CA'", "PAY:Pay >", "='PAY:Nmae = ''Ann'''"};
+    for (const char* f : bad) {
+        session.expect_message(f, BUTTON_OK);
+        session.expect_message("No records found!", BUTTON_OK);
+        MemoryHost h;
+        h.take_layout(pay_by_state());
+        h.rows = five_people();
+        h.FILTER = f;
+        h.process_data();
+        EXPECT_EQ(h.FILTER, "0 = 1") << f;
+    }
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
 TEST_F(ReportRunTest, LayoutExpressionsReachNothingButTheBoundNames) {
     // Procedure names, files and commands are not names the layout can read.
-    const char* refused[] = {"=RUN('rm -rf /')", "=PRINTPREVIEW()", "=REMOVE('pay.rpt')", "=PRE:SSN", "=GLO:PREVIEWZOOM"};
+    const char* refused[] = {"=RUN('rm -rf /')", "=PRINTPREVIEW()", "=REMOVE('pay.rpt')", "=PRE:SSN",
+                             "=GLO:PREVIEWZOOM"};
     for (const char* f : refused) {
         session.expect_message(f, BUTTON_OK);
         session.expect_message("No records found!", BUTTON_OK);

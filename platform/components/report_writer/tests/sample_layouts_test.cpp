@@ -188,14 +188,10 @@ constexpr SampleObject kFedObjects[] = {
 };
 
 constexpr SampleField kDetailFields[] = {
-    {"PRTR:EmployeeID", "Employee ID", "@n13"},
-    {"PRTR:CheckDate", "Check Date", "@d17"},
-    {"PRTR:CheckNo", "Check No", "@s15"},
-    {"PRTR:GrossPay", "Gross Pay", "@n-12.2"},
-    {"PRTR:Federal", "Federal", "@n-12.2"},
-    {"PRTR:NetPay", "Net Pay", "@n-12.2"},
-    {"PRE:LastName", "Last Name", "@s20"},
-    {"CompanyName", "Company Name", "@s50"},
+    {"PRTR:EmployeeID", "Employee ID", "@n13"}, {"PRTR:CheckDate", "Check Date", "@d17"},
+    {"PRTR:CheckNo", "Check No", "@s15"},       {"PRTR:GrossPay", "Gross Pay", "@n-12.2"},
+    {"PRTR:Federal", "Federal", "@n-12.2"},     {"PRTR:NetPay", "Net Pay", "@n-12.2"},
+    {"PRE:LastName", "Last Name", "@s20"},      {"CompanyName", "Company Name", "@s50"},
 };
 constexpr SampleObject kDetailObjects[] = {
     {B::PageHeader, O::Field, "CompanyName", 0, 0, 4000},
@@ -248,14 +244,13 @@ const Sample kSamples[] = {
      kFedObjects},
     {"PrintEarningsDetailVL.rpt", "PrintEarningsDetailVL", "Earnings Detail Report",
      "+PRTR:EmployeeID,+PRTR:CheckDate", "PRTR:EmployeeID", 250, kDetailFields, kDetailObjects},
-    {"PrintEmployeeListVL.rpt", "PrintEmployeeListVL", "Employee List", "+PRE:LastName,+PRE:FirstName", "", 250,
-     kEmployeeFields, kEmployeeObjects},
+    {"PrintEmployeeListVL.rpt", "PrintEmployeeListVL", "Employee List", "+PRE:LastName,+PRE:FirstName", "",
+     250, kEmployeeFields, kEmployeeObjects},
 };
 
 std::string dictionary_of(const Sample& s) {
     std::string d = "@ProcessedFiles|1|0|" + std::string(s.report_type) + "||";
-    for (const auto& f : s.fields)
-        d += std::string(f.label) + "|5|2|" + f.name + "|" + f.picture + "|";
+    for (const auto& f : s.fields) d += std::string(f.label) + "|5|2|" + f.name + "|" + f.picture + "|";
     return d;
 }
 
@@ -304,7 +299,9 @@ void design(WindowDriver& w, const Sample& s) {
                 w.press("?ADDLINE");
                 break;
         }
-        w.type("?OBJ:X", std::to_string(o.x)).type("?OBJ:Y", std::to_string(o.y)).type("?OBJ:W", std::to_string(o.w));
+        w.type("?OBJ:X", std::to_string(o.x))
+            .type("?OBJ:Y", std::to_string(o.y))
+            .type("?OBJ:W", std::to_string(o.w));
         if (o.total != T::None) w.choose("?OBJ:TOTAL", total_kind_name(o.total));
         if (o.kind == O::Field && std::string_view(picture_of(s, o.text)).starts_with("@n"))
             w.choose("?OBJ:ALIGN", "Right");
