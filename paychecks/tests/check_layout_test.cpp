@@ -387,6 +387,12 @@ TEST_F(CheckLayoutRunTest, TheLayoutsFilterReadsTheBoundNamesOnly) {
         {"='PRE:LastName = ''Bob Baker'''", {"Bob Baker"}, {}},
         {"=PRCP:FullName &", {}, {":|=PRCP:FullName &", "No records found!", "Nothing to Preview."}},
         {"=SYS:CompanyName", {}, {":|=SYS:CompanyName", "No records found!", "Nothing to Preview."}},
+        {"SYS:CompanyName = 'X'",
+         {},
+         {":|SYS:CompanyName = 'X'", "No records found!", "Nothing to Preview."}},
+        {"='SYS:CompanyName = ''X'''",
+         {},
+         {":|='SYS:CompanyName", "No records found!", "Nothing to Preview."}},
     };
     PREVIEWCHECKS = 1;
     std::size_t pages = 0;
