@@ -1,7 +1,6 @@
 // The plain check format: until the stock formats exist, every stock's format procedure draws
 // the check-print rows of its pass plainly, one page per row in row order, into the pass's PDF.
-// It builds the rows itself, as a stock format does; the designed layout's procedure draws the
-// rows the dispatch built for it.
+// It builds the rows itself, as a stock format does.
 #include <span>
 #include <string>
 #include <vector>
@@ -143,13 +142,6 @@ Value PlainCheckFormatEntry(std::span<const Value>) {
     return {};
 }
 
-// The designed layout prints the rows the dispatch built before calling it.
-Value PlainDesignedLayoutEntry(std::span<const Value>) {
-    draw_rows();
-    GLOBALRESPONSE = 2;
-    return Value(GLOBALRESPONSE);
-}
-
 }  // namespace
 
 }  // namespace qal::paychecks
@@ -166,4 +158,3 @@ QALPR_PROCEDURE(PrintPR6185b, Report, "", &qal::paychecks::PlainCheckFormatEntry
 QALPR_PROCEDURE(PrintPR6199b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRLaser, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRCkCustom, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPRCheckVL, Report, "", &qal::paychecks::PlainDesignedLayoutEntry);

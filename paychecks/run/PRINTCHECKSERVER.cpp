@@ -17,6 +17,7 @@
 #include "core/ProcedureRegistration.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
+#include "platform/components/report_writer/runtime_report.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -65,7 +66,6 @@ constexpr FormatCodes kFormats[] = {
 // Where the installation keeps its choice of the custom format's variant.
 constexpr const char* kCustomVariantKey = "Custom Check Variant";
 
-thread_local DesignedLayoutSettings designed_layout;
 
 bool call(const std::string& procedure) {
     return std::holds_alternative<Value>(ProcedureTable::instance().call(procedure));
@@ -128,11 +128,11 @@ void run_designed_layout() {
         return;
     }
     (void)call("CREATEPRCPRINT");
-    auto& rw = DesignedLayout();
+    auto& writer = rw::report_writer_settings();
     const auto cut = file.find_last_of("\\/");
-    rw.SearchFolder = cut == std::string::npos ? std::string() : file.substr(0, cut + 1);
-    rw.FileName = cut == std::string::npos ? file : file.substr(cut + 1);
-    rw.EditAction = 0;
+    writer.REPORTSEARCHPATH = cut == std::string::npos ? std::string() : file.substr(0, cut + 1);
+    writer.REPORTFILENAME = cut == std::string::npos ? file : file.substr(cut + 1);
+    writer.REPORTEDITACTION = 0;
     (void)call("PrintPRCheckVL");
 }
 
@@ -297,7 +297,6 @@ std::string CheckFormatProcedure(std::string_view code) {
     return {};
 }
 
-DesignedLayoutSettings& DesignedLayout() { return designed_layout; }
 
 void PrintCheckServer() {
     auto& m = PaycheckModule();

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/text.h"
 
 namespace qal::paychecks {
 
@@ -25,15 +24,6 @@ inline constexpr const char* kSetupSection = "Dornvale Tarnock";
 // designed layout answers "PrintPRCheckVL" (the dispatch builds its rows first).
 std::string CheckFormatProcedure(std::string_view code);
 inline constexpr const char* kDesignedLayoutCode = "Vellumark";
-
-// The runtime report writer's settings for the designed layout, handed from the dispatch to
-// PrintPRCheckVL on the same thread.
-struct DesignedLayoutSettings {
-    FixedString<128> SearchFolder;
-    FixedString<80> FileName;
-    int EditAction = 0;  // 0: run the layout without editing it
-};
-DesignedLayoutSettings& DesignedLayout();
 
 // The dispatch itself (also callable by name as PRINTCHECKSERVER).
 void PrintCheckServer();

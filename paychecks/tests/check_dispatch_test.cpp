@@ -5,6 +5,7 @@
 #include "core/EmployeeSecrets.h"
 #include "core/PDFToolsClass.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "platform/components/report_writer/runtime_report.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -225,8 +226,8 @@ TEST_F(CheckDispatchTest, TheDesignedLayoutsVouchersOnCheckStockAreCutAsVouchers
     table.remove("PrintPRCheckVL");
     if (saved) table.add(*saved);
     EXPECT_EQ(modes("PrintPRCheckVL"), (std::vector<std::string>{"Checks", "Vouchers"}));
-    EXPECT_EQ(DesignedLayout().FileName.clip(), "check.lay");
-    EXPECT_EQ(DesignedLayout().SearchFolder.clip(), company.folder().string() + "/");
+    EXPECT_EQ(rw::report_writer_settings().REPORTFILENAME.clip(), "check.lay");
+    EXPECT_EQ(rw::report_writer_settings().REPORTSEARCHPATH.clip(), company.folder().string() + "/");
     EXPECT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
     EXPECT_TRUE(file_exists(check_file("Voucher #5002.pdf")));
     EXPECT_EQ(PaycheckModule().VoucherEmailQueue.records(), 1u);
