@@ -398,10 +398,17 @@ void ReportRun::output() {
     }
     response_ = framework::RequestCompleted;
     if (pages_.empty()) {
-        tell_nothing_to_print(preview_, primary_records());
+        if (!quiet_pdf()) tell_nothing_to_print(preview_, primary_records());
         return;
     }
     const report::ReportLayout& l = report_->layout();
+    if (quiet_pdf()) {
+        EmailMe = 0;
+        MAKEPDF = 1;
+        VIEWPDF = 0;
+        if (!report_pdf_maker().make({clip(PDFFILENAME), pages_, false})) MAKEPDF = 0;
+        return;
+    }
     if (preview_) {
         report::PreviewRequest request;
         request.pages = &pages_;
