@@ -320,7 +320,7 @@ std::string employee_name() {
     if (!PRE.Middle.clip().empty()) name += PRE.Middle.clip().substr(0, 1) + ". ";
     name += PRE.LastName.clip();
     if (!PRE.Suffix.clip().empty()) name += ", " + PRE.Suffix.clip();
-    return cut(name, 30);
+    return cut(trim(name), 30);  // a blank first name leaves no leading blank
 }
 
 std::string plain(const Decimal& v) {
