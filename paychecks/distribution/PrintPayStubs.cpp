@@ -12,6 +12,7 @@
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/distribution/PayStubImages.h"
 #include "paychecks/distribution/PayStubPageList.h"
+#include "paychecks/distribution/PayStubSelection.h"
 #include "paychecks/rows/CheckPrintFields.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/run/PrintPRCkRegister.h"
@@ -87,11 +88,7 @@ class PrintPayStubsRun final : public core::ReportRun {
             &Access_PRTFRNG(),  &Access_PRTrans(),   &Access_PRUnTran()};
         return all;
     }
-    bool employee_selected(const std::vector<std::uint32_t>& list) const;
-    bool paycheck_selected() const;
-    void select(std::vector<PayStubEntry>& out);
     void print_rows(const std::vector<std::uint32_t>& rows);
-    std::vector<std::uint32_t> employee_list() const;
     void prepare_recipient();
 
     PRLimitsRecord def_{};
@@ -286,20 +283,6 @@ report::ReportLayout PrintPayStubsRun::layout() {
 
 // ----- limits -----
 
-std::vector<std::uint32_t> PrintPayStubsRun::employee_list() const {
-    std::vector<std::uint32_t> values;
-    auto& ll = Access_LimList();
-    ll.Clear();
-    LL.LimitsFile = "PRLimits";
-    LL.LimitID = def_.LimitID;
-    LL.ListName = "EmployeeID";
-    ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
-    while (ll.Next() == Level::Benign && text_equal(LL.LimitsFile.view(), "PRLimits") && LL.LimitID == def_.LimitID &&
-           text_equal(LL.ListName.view(), "EmployeeID"))
-        values.push_back(static_cast<std::uint32_t>(LL.Numeric));
-    return values;
-}
-
 void PrintPayStubsRun::add_limits() {
     def_ = PRLIM;
     email_mode_ = PayStubEmailModeOn();
@@ -338,7 +321,7 @@ void PrintPayStubsRun::add_limits() {
         }
     } else if (def_.SELECTEDEMPLOYEES == 2) {
         std::string text = "Employees:";
-        for (std::uint32_t id : employee_list()) {
+        for (std::uint32_t id : PayStubEmployeeList(def_.LimitID)) {
             if (fetch_employee(id)) {
                 text += " (" + std::to_string(id) + ") " + PRE.FirstName.clip() + " " + PRE.LastName.clip();
                 if (!PRE.Suffix.clip().empty()) text += ", " + PRE.Suffix.clip();
@@ -362,71 +345,13 @@ void PrintPayStubsRun::add_limits() {
         const std::string a = def_.AccountFrom.clip(), b = def_.AccountTo.clip();
         add_limit_line(a != b ? "Check Numbers from " + a + " to " + b : "Check Number " + a);
     }
-    list_.clear();
-    select(list_);
+    PayStubSelection selection = SelectPayStubChecks(def_, email_mode_ && IncludeNonDirectDeposit() != 1);
+    list_ = std::move(selection.checks);
+    skipped_executives_ = selection.skipped_executives;
     if (skipped_executives_ > 0) {
         while (limit_lines().size() < 4) add_limit_line("");
         add_limit_line("One or more Executive Employees were skipped because User " + UserID.clip() +
                        " has insufficient access.");
-    }
-}
-
-// ----- selection -----
-
-bool PrintPayStubsRun::paycheck_selected() const {
-    if (PRTR.Voided != 0) return false;
-    if (def_.SELECTEDCHECKDATES == 1 && (PRTR.CheckDate < def_.CHECKDATEFROM || PRTR.CheckDate > def_.CHECKDATETO))
-        return false;
-    // Check numbers compare as numbers when both are digits (999 comes before 1500).
-    if (def_.SELECTEDACCOUNTS == 1 && (compare_check_numbers(PRTR.CheckNo.view(), def_.AccountFrom.view()) < 0 ||
-                                       compare_check_numbers(PRTR.CheckNo.view(), def_.AccountTo.view()) > 0))
-        return false;
-    if (email_mode_ && PRTR.DirectDeposit != 1 && IncludeNonDirectDeposit() != 1) return false;
-    return true;
-}
-
-void PrintPayStubsRun::select(std::vector<PayStubEntry>& out) {
-    const std::vector<std::uint32_t> list = def_.SELECTEDEMPLOYEES == 2 ? employee_list() : std::vector<std::uint32_t>{};
-    std::vector<std::uint32_t> employees;
-    auto& emp = Access_PREmp();
-    emp.Clear();
-    if (def_.SELECTEDEMPLOYEES == 1) {
-        PRE.EmployeeID = static_cast<std::uint32_t>(def_.EMPLOYEEFROM);
-        emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
-    } else {
-        emp.Set(PRE_KEYEMPLOYEEID);
-    }
-    while (emp.Next() == Level::Benign) {
-        if (def_.SELECTEDEMPLOYEES == 1 && PRE.EmployeeID > static_cast<std::uint32_t>(def_.EMPLOYEETO)) break;
-        if (def_.SELECTEDEMPLOYEES == 2 && std::find(list.begin(), list.end(), PRE.EmployeeID) == list.end()) continue;
-        if (PRE.Executive && !EXECPR) {
-            ++skipped_executives_;
-            continue;
-        }
-        employees.push_back(PRE.EmployeeID);
-    }
-    for (std::uint32_t id : employees) {
-        if (!fetch_employee(id)) continue;
-        const PREmpRecord person = PRE;
-        auto& tr = Access_PRTrans();
-        tr.Clear();
-        PRTR.EmployeeID = id;
-        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (tr.Next() == Level::Benign && PRTR.EmployeeID == id) {
-            if (!paycheck_selected()) continue;
-            const std::string number = PRTR.CheckNo.clip();
-            if (std::any_of(out.begin(), out.end(),
-                            [&](const PayStubEntry& e) { return e.EmployeeID == id && e.CheckNumber == number; }))
-                continue;
-            PayStubEntry e;
-            e.EmployeeID = id;
-            e.FullName = cut(person.FullName.clip(), 40);
-            e.CheckNumber = number;
-            e.SortName = person.LastName.clip() + person.FirstName.clip() + person.Middle.clip();
-            e.CheckDate = PRTR.CheckDate;
-            e.PeriodEndDate = PRTR.PeriodEndDate;
-            out.push_back(std::move(e));
-        }
     }
 }
 
