@@ -179,15 +179,19 @@ void add_fringes(StubImage& img, std::int32_t trans, bool current) {
 
 // The time-off caption of a distribution line charged to the vacation, sick or pension account or
 // cost code; "" for any other line.
+std::string titled(const FixedString<20>& title, const char* fallback) {
+    return (title.clip().empty() ? std::string(fallback) : title.clip()) + " Pay";
+}
+
 std::string time_off_caption() {
     struct Kind {
         const FixedString<12>& account;
         const FixedString<14>& cost_code;
-        const char* caption;
+        std::string caption;
     };
-    const Kind kinds[] = {{SYS.VACATIONPAY2, SYS.VACATIONPAYCOSTCODE, "Vacation Pay"},
-                          {SYS.SICKPAY, SYS.SICKPAYCOSTCODE, "Sick Pay"},
-                          {SYS.PENSIONPAY, SYS.PENSIONPAYCOSTCODE, "Pension Pay"}};
+    const Kind kinds[] = {{SYS.VacationPay, SYS.VACATIONPAYCOSTCODE, titled(SYS.VacationTitle, "Vacation")},
+                          {SYS.SICKPAY, SYS.SICKPAYCOSTCODE, titled(SYS.SickTitle, "Sick")},
+                          {SYS.PENSIONPAY, SYS.PENSIONPAYCOSTCODE, titled(SYS.PensionTitle, "Pension")}};
     const bool ledger = text_equal(PRDET.DetailType.view(), "G/L Account");
     const bool job = text_equal(PRDET.DetailType.view(), "Job");
     for (const Kind& k : kinds) {
@@ -394,10 +398,12 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
     row.FringeMessage = trim(legend);
     std::string time_off;
     if (SYS.PRVACATIONONSTUB == 1 && PRE.VacEarned != 0)
-        time_off = "Vacation Hrs Remaining: " +
+        time_off = (SYS.VacationTitle.clip().empty() ? std::string("Vacation") : SYS.VacationTitle.clip()) +
+                   " Hrs Remaining: " +
                    plain(Decimal::from_double(PRE.VacEarned, 2) - Decimal(PRE.WTDVacHours));
     if (SYS.PRSICKPAYONSTUB == 1 && PRE.SickEarned != 0)
-        time_off += "   Sick Hrs Remaining: " +
+        time_off += "   " + (SYS.SickTitle.clip().empty() ? std::string("Sick") : SYS.SickTitle.clip()) +
+                    " Hrs Remaining: " +
                     plain(Decimal::from_double(PRE.SickEarned, 2) - Decimal(PRE.WTDSickHours));
     row.VacationSickMessage = trim(time_off);
     row.PaycheckMessage = trim(clip(user_message) + "     " + row.VacationSickMessage.clip() + "     " +
