@@ -288,6 +288,8 @@ void PrintPayStubsRun::add_limits() {
     email_mode_ = PayStubEmailModeOn();
     if (email_mode_) {
         PayStubPageList().clear();
+        // A file of an earlier run must never be cut by this run's page list.
+        (void)remove_file(PayStubPdfFile());
         def_.PRIORYEAR = 1;  // each employee's stubs start a page of their own, so the pages can be cut
     }
     EXPORTME = 0;

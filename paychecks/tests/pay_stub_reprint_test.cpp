@@ -124,6 +124,20 @@ TEST_F(PayStubReprintTest, NonDepositsAreMailedWhenIncluded) {
     EXPECT_EQ(PayStubPageList().size(), 3u);
 }
 
+TEST_F(PayStubReprintTest, AnEmailRunWithoutStubsLeavesNoEarlierFile) {
+    (void)definition([] {
+        PRLIM.SELECTEDCHECKDATES = 1;
+        PRLIM.CHECKDATEFROM = PRLIM.CHECKDATETO = make_date(1, 2, 2020);
+    });
+    (void)make_folder(CheckFileFolder());
+    core::test::write_test_pdf(PayStubPdfFile(), 3, "Old");
+    PayStubPageList().push_back({});
+    PayStubEmailMode() = "1";
+    EXPECT_EQ(PrintPayStubs(), 1);
+    EXPECT_FALSE(file_exists(PayStubPdfFile()));
+    EXPECT_TRUE(PayStubPageList().empty());
+}
+
 TEST_F(PayStubReprintTest, ThePreviewedStubsBecomeAPdfWithTheirFigures) {
     (void)definition([] {
         PRLIM.SELECTEDEMPLOYEES = 1;
