@@ -2,11 +2,14 @@
 // the posted history and printed; the e-mail mode writes CheckStubs.pdf without showing anything
 // and lists each employee's page range in it.
 #include <cstdlib>
+#include <tuple>
 
 #include "paychecks/distribution/PayStubImages.h"
 #include "paychecks/distribution/PayStubPageList.h"
 #include "paychecks/distribution/PrintPayStubs.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRTDed.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -187,6 +190,59 @@ TEST_F(PayStubReprintTest, YearToDateSumsTheEmployeesEarlierPaychecks) {
         }
     EXPECT_EQ(Decimal(rows[0].NetPayWTD), net);
     EXPECT_EQ(Decimal(rows[0].NetPayYTD), total);
+}
+
+// A deduction, a shown and a hidden employer accrual on Bob's paycheck.
+TEST_F(PayStubReprintTest, DeductionSlotsShowDeductionsAndOnlyTheAccrualsMarkedForTheStub) {
+    struct Ded {
+        std::uint16_t number;
+        const char* abbreviation;
+        std::uint8_t accrual, shown;
+    };
+    for (const Ded d : {Ded{50, "Gym", 0, 0}, Ded{51, "HSAER", 1, 1}, Ded{52, "Hidden", 1, 0}}) {
+        ASSERT_EQ(Access_PRDed().PrimeRecord(), Level::Benign);
+        PRD.DEDNUMBER = d.number;
+        PRD.Abbreviation = d.abbreviation;
+        PRD.ACCRUAL = d.accrual;
+        PRD.SECTION125 = d.shown;
+        ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    }
+    PRTransRecord bob{};
+    for (const auto& p : paychecks())
+        if (p.EmployeeID == 2) bob = p;
+    for (const auto& [number, amount, employer] :
+         {std::tuple{50, "12.50", "0"}, std::tuple{51, "0", "40.00"}, std::tuple{52, "0", "7.00"}}) {
+        PRTRD = PRTDedRecord{};
+        PRTRD.TRANSID = static_cast<std::uint32_t>(bob.TransID);
+        PRTRD.DEDNUMBER = static_cast<std::uint16_t>(number);
+        PRTRD.AMOUNT = D(amount);
+        PRTRD.EMPLOYERAMOUNT = D(employer);
+        ASSERT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+    }
+    (void)definition([] {
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = PRLIM.EMPLOYEETO = 2;
+    });
+    session.on_preview("", report::PreviewAnswer{});
+    EXPECT_EQ(PrintPayStubs(), 1);
+    const auto rows = rows_of_run();
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<std::string> captions;
+    for (const auto* name : {&rows[0].DeductionName1, &rows[0].DeductionName2, &rows[0].DeductionName3,
+                             &rows[0].DeductionName4, &rows[0].DeductionName5, &rows[0].DeductionName6})
+        if (!name->clip().empty()) captions.push_back(name->clip());
+    // Payroll taxes first, then the deductions and accruals by number.
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(captions[captions.size() - 2], "Gym");
+    EXPECT_EQ(captions.back(), "\u2020HSA");
+    for (const auto& c : captions) EXPECT_EQ(c.find("Hid"), std::string::npos);
+    // The accrual is shown on its own line only, never in the total deducted.
+    const Decimal taxes = Decimal(bob.Federal) + Decimal(bob.SSWithheld) + Decimal(bob.MCWithheld) +
+                          Decimal(bob.T2WITHHELD) + Decimal(bob.State) + Decimal(bob.Local) +
+                          Decimal(bob.WCWithheld) + Decimal(bob.StateUnempWith) + Decimal(bob.LiabWithheld) +
+                          Decimal(bob.SDIWithheld);
+    EXPECT_EQ(Decimal(rows[0].TotalDeductionsWTD), taxes + D("12.50"));
+    EXPECT_NE(rows[0].FringeMessage.clip().find("Employer Accrual"), std::string::npos);
 }
 
 TEST_F(PayStubReprintTest, CheckNumberRangesCompareAsNumbers) {
