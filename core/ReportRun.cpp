@@ -317,6 +317,10 @@ void ReportRun::produce() {
     scan();
 }
 
+std::string ReportRun::mail_message() const {
+    return USR.EmailText.clip();
+}
+
 data::FileManager& ReportRun::definitions() {
     return Access_PRLimits();
 }
@@ -456,7 +460,7 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
         return;
     }
     if (!report_pdf_maker().make({file, pages, VIEWPDF == 1})) return;
-    if (EmailMe == 1) report_mailer().send({file, MM.TOADDRESS, MM.TONAME, MM.SUBJECT, USR.EmailText.clip()});
+    if (EmailMe == 1) report_mailer().send({file, MM.TOADDRESS, MM.TONAME, MM.SUBJECT, mail_message()});
 }
 
 void ReportRun::finish() {

@@ -79,6 +79,10 @@ class PrintPayStubsRun final : public core::ReportRun {
     void scan() override;
     std::int64_t primary_records() override { return Access_PRLimits().Records(); }
     bool quiet_pdf() const override { return email_mode_; }
+    std::string mail_message() const override {
+        const std::string own = USR.EmailText.clip();
+        return "See the attached report" + (own.empty() ? std::string() : "\r\r" + own);
+    }
 
   private:
     static std::initializer_list<data::FileManager*> files() {
@@ -308,7 +312,7 @@ void PrintPayStubsRun::add_limits() {
     }
     fica_caption_ = SYS.PAYROLLTYPE == 1 ? "RR Tax" : "FICA";
     PDFFILENAME = PayStubPdfFile();
-    if (email_mode_) (void)make_folder(CheckFileFolder());
+    (void)make_folder(CheckFileFolder());  // the PDF is offered there
     add_limit_line("Report Title: " + def_.ReportTitle.clip());
     if (def_.SELECTEDEMPLOYEES == 1) {
         const auto from = def_.EMPLOYEEFROM, to = def_.EMPLOYEETO;

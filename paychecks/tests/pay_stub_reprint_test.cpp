@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "core/ReportMailer.h"
 #include "paychecks/distribution/PayStubImages.h"
 #include "paychecks/distribution/PayStubPageList.h"
 #include "paychecks/distribution/PrintPayStubs.h"
@@ -170,6 +171,39 @@ TEST_F(PayStubReprintTest, ThePreviewedStubsBecomeAPdfWithTheirFigures) {
         EXPECT_NE(text.find("Employee: (2) Bob Baker"), std::string::npos);
     }
     (void)remove_file(pdf);
+}
+
+struct RecordingMailer : core::ReportMailer {
+    std::vector<core::ReportMailJob> jobs;
+    bool send(const core::ReportMailJob& job) override {
+        jobs.push_back(job);
+        return true;
+    }
+};
+
+TEST_F(PayStubReprintTest, OneEmployeesStubsAreMailedToThatEmployee) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Email = "bob@example.com";
+    PRE.FirstName = "Bob";
+    PRE.LastName = "Baker";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    (void)definition([] {
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = PRLIM.EMPLOYEETO = 2;
+    });
+    RecordingMailer mailer;
+    core::ReportMailer* previous = core::set_report_mailer(&mailer);
+    session.on_preview("", report::PreviewAnswer{.email = true});
+    EXPECT_EQ(PrintPayStubs(), 1);
+    core::set_report_mailer(previous);
+    ASSERT_EQ(mailer.jobs.size(), 1u);
+    EXPECT_EQ(mailer.jobs[0].to_address, "bob@example.com");
+    EXPECT_EQ(mailer.jobs[0].to_name, "Bob Baker");
+    EXPECT_EQ(mailer.jobs[0].subject, "Historical check stub information");
+    EXPECT_EQ(mailer.jobs[0].text, "See the attached report");
+    EXPECT_TRUE(file_exists(mailer.jobs[0].pdf));
 }
 
 TEST_F(PayStubReprintTest, YearToDateSumsTheEmployeesEarlierPaychecks) {
