@@ -143,7 +143,7 @@ void ReportLimitsForm::save_and_print() {
         return;
     }
     if (adding) request = framework::ChangeRecord;
-    print_definition(PRLIM.LimitID, family_.print);
+    print_definition(PRLIM.LimitID, print_procedure());
     PRLIM.LimitID = static_cast<std::uint32_t>(text_number(ReportFilter.view()).to_int64());
     Access_PRLimits().TryFetch(PRLIM_KEYLIMITID);
     window_.display();

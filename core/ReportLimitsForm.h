@@ -33,6 +33,9 @@ class ReportLimitsForm : public framework::UpdateForm {
     // Whether Save and Print dates the definition as OK does; a family may keep the date of the
     // last OK.
     virtual bool dates_on_save_and_print() const { return true; }
+    // The procedure Save and Print runs for the definition in the PRLIM buffer; the family's own
+    // by default, a family whose definitions choose between two runs answers per definition.
+    virtual std::string print_procedure() const { return std::string(family_.print); }
     void save_and_print();
     void ask_load_defaults();
     // Owners offered by ?PRLIM:USERID: every user of UserFile.

@@ -258,7 +258,7 @@ void ReportLimitsList::print() {
             "No Report Format Selected", Icon::Exclamation);
         return;
     }
-    print_definition(PRLIM.LimitID, family_.print);
+    print_definition(PRLIM.LimitID, print_procedure());
     list_->reset_queue();
 }
 

@@ -70,6 +70,8 @@ class ReportLimitsList : public framework::WindowManager {
     bool load_highlighted();
 
     virtual void print();
+    // The procedure Print runs for the definition in the PRLIM buffer (the family's by default).
+    virtual std::string print_procedure() const { return std::string(family_.print); }
     virtual void remove();
     virtual void duplicate();
     virtual void favourite();

@@ -317,6 +317,10 @@ void ReportRun::produce() {
     scan();
 }
 
+std::string ReportRun::mail_message() const {
+    return USR.EmailText.clip();
+}
+
 data::FileManager& ReportRun::definitions() {
     return Access_PRLimits();
 }
@@ -398,10 +402,17 @@ void ReportRun::output() {
     }
     response_ = framework::RequestCompleted;
     if (pages_.empty()) {
-        tell_nothing_to_print(preview_, primary_records());
+        if (!quiet_pdf()) tell_nothing_to_print(preview_, primary_records());
         return;
     }
     const report::ReportLayout& l = report_->layout();
+    if (quiet_pdf()) {
+        EmailMe = 0;
+        MAKEPDF = 1;
+        VIEWPDF = 0;
+        if (!report_pdf_maker().make({clip(PDFFILENAME), pages_, false})) MAKEPDF = 0;
+        return;
+    }
     if (preview_) {
         report::PreviewRequest request;
         request.pages = &pages_;
@@ -449,7 +460,7 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
         return;
     }
     if (!report_pdf_maker().make({file, pages, VIEWPDF == 1})) return;
-    if (EmailMe == 1) report_mailer().send({file, MM.TOADDRESS, MM.TONAME, MM.SUBJECT, USR.EmailText.clip()});
+    if (EmailMe == 1) report_mailer().send({file, MM.TOADDRESS, MM.TONAME, MM.SUBJECT, mail_message()});
 }
 
 void ReportRun::finish() {

@@ -84,6 +84,12 @@ class ReportRun {
     virtual std::int64_t definition_id() const;
     virtual bool definition_landscape() const;
     virtual std::int32_t definition_bar_colour() const;
+    // A run made for another procedure rather than for the person: nothing is previewed, printed
+    // or told, and its pages become the PDF at PDFFILENAME without a question.
+    virtual bool quiet_pdf() const { return false; }
+    // The text of the e-mail that carries the PDF ("Email Report (pdf)"): the user's own message
+    // by default.
+    virtual std::string mail_message() const;
 
     // ----- services for the family -----
     report::Report& report() { return *report_; }

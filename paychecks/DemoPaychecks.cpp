@@ -39,6 +39,8 @@ constexpr const char* kFirstVoucher = "501";
 constexpr const char* kRoutingNumber = "111000025";  // the demo bank's ABA number
 constexpr const char* kRegisterTitle = "Demo Check Register";
 constexpr const char* kRegisterPdf = "Demo Check Register.pdf";
+constexpr const char* kStubTitle = "Demo Pay Stub";
+constexpr const char* kStubPdf = "Demo Pay Stub.pdf";
 
 // The paychecks posted and not yet paid, by their transaction numbers.
 std::set<std::int32_t> unpaid_paychecks() {
@@ -195,7 +197,46 @@ class Script {
     }
     int pages() const { return pages_; }
 
+    // One pay stub reprinted: a definition of the run's first check number, printed from the
+    // list to a PDF.
+    void stub_run(ScriptedSession& s, const std::string& pdf) {
+        s.next_window("BrowsePrintPayStubs", [this](WindowDriver& b) {
+            b.press("?INSERT");
+            const int row = b.find_row("?BROWSE:1", 1, kStubTitle);
+            if (row < 1) {
+                fail("the pay stub's definition was not added");
+                b.press("?CLOSE");
+                return;
+            }
+            b.select_row("?BROWSE:1", row);
+            b.press("?PRINT");
+            b.press("?CLOSE");
+        });
+        s.next_window("UpdatePrintPayStubs", [this](WindowDriver& d) {
+            d.type("?PRLIM:REPORTTITLE", kStubTitle);
+            d.check("?PRLIM:SELECTEDACCOUNTS", true);
+            d.type("?PRLIM:ACCOUNTFROM", kFirstCheck).type("?PRLIM:ACCOUNTTO", kFirstCheck);
+            d.check("?PRLIM:PRINTINACTIVE", true);
+            d.press("?OK");
+            if (d.is_open()) {
+                fail("the pay stub's definition was refused");
+                d.press("?CANCEL");
+            }
+        });
+        s.on_window("PrintPayStubs", [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+        s.on_preview("", [this](const report::PreviewRequest& r) {
+            stub_pages_ = r.pages ? static_cast<int>(r.pages->size()) : 0;
+            return report::PreviewAnswer{.make_pdf = true};
+        });
+        s.on_file_dialog("PDF File Name and Location", pdf);
+        s.always_message("View PDF?", "No");
+    }
+    int stub_pages() const { return stub_pages_; }
+
   private:
+    int stub_pages_ = 0;
     std::string failure_;
     std::vector<std::string> files_;
     bool seen_ = false;
@@ -290,6 +331,24 @@ bool DemoPaychecks(std::string& report) {
     }
     report += "Paychecks: check register \"" + std::string(kRegisterTitle) + "\", " + std::to_string(script.pages()) +
               (script.pages() == 1 ? " page" : " pages") + ", written to " + pdf + "\n";
+
+    const std::string stub = join_path(folder, kStubPdf);
+    (void)remove_file(stub);
+    GLO.PRINTPREVIEW = 1;
+    {
+        ScriptedSession session;
+        script.stub_run(session, stub);
+        run("BrowsePrintPayStubs", session, script);
+    }
+    GLO.PRINTPREVIEW = preview;
+    if (stopped(script, report)) return false;
+    if (!file_exists(stub)) {
+        report += "Paychecks: the pay stub of check " + std::string(kFirstCheck) + " was not reprinted to " + stub + "\n";
+        return false;
+    }
+    report += "Paychecks: pay stub of check " + std::string(kFirstCheck) + " reprinted from the posted paycheck, " +
+              std::to_string(script.stub_pages()) + (script.stub_pages() == 1 ? " page" : " pages") +
+              ", written to " + stub + "\n";
     return true;
 }
 

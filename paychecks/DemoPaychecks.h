@@ -1,7 +1,8 @@
 #pragma once
 // The demo company's paychecks through the printing window: the payroll the timesheet step posted
 // printed on checks and direct-deposit vouchers, the run posted with its ledger figures, and the
-// check register of the paid checks printed to a PDF from a saved definition.
+// check register of the paid checks printed to a PDF from a saved definition, and the stub of
+// the first check reprinted to a PDF from a saved reprint definition.
 #include <string>
 
 namespace qal::paychecks {

@@ -1,6 +1,7 @@
 // The demo's paychecks through the printing window, on a company the earlier demo steps set up
 // and paid through the timesheet windows: the checks and vouchers printed, a PDF per payment, the
-// run posted with the ledger balanced, and the check register printed to a PDF.
+// run posted with the ledger balanced, the check register printed to a PDF and one pay stub
+// reprinted to a PDF.
 #include "paychecks/DemoPaychecks.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "core/module_entry.h"
+#include "core/tests/pdf_test_files.h"
 #include "employees/DemoEmployees.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLLimits.h"
@@ -115,6 +117,16 @@ TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {
     const fs::path pdf = fs::path(PDFPATH) / "Demo Check Register.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << report;
     EXPECT_GT(fs::file_size(pdf), 1000u);
+
+    // One pay stub reprinted to the demo folder, from the posted paycheck of the first check.
+    const fs::path stub = fs::path(PDFPATH) / "Demo Pay Stub.pdf";
+    ASSERT_TRUE(fs::exists(stub)) << report;
+    EXPECT_NE(report.find("pay stub of check 1001 reprinted"), std::string::npos) << report;
+    if (core::test::have_pdftotext()) {
+        const std::string text = core::test::pdf_text(stub.string());
+        EXPECT_NE(text.find("Payroll Check Stub Reprint Report"), std::string::npos) << text;
+        EXPECT_NE(text.find("1001"), std::string::npos) << text;
+    }
 
     // A second run finds the paychecks paid and changes nothing.
     const auto ledger_rows = Access_GLTrans().Records();

@@ -1,0 +1,36 @@
+#include "paychecks/distribution/ExportFileName.h"
+
+#include "platform/runtime/files.h"
+#include "platform/runtime/text.h"
+
+namespace qal::paychecks {
+
+std::string SafeFileName(std::string_view name) {
+    std::string out;
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool bad = c < 0x20 || c == 0x7F || ch == '/' || ch == '\\' || ch == ':' || ch == '*' || ch == '?' ||
+                         ch == '"' || ch == '<' || ch == '>' || ch == '|';
+        if (bad) {
+            out += '_';
+        } else if (ch == '.' && !out.empty() && out.back() == '.') {
+            continue;  // ".." never survives
+        } else {
+            out += ch;
+        }
+    }
+    const auto first = out.find_first_not_of(". ");
+    out = first == std::string::npos ? std::string() : out.substr(first);
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    if (out.size() > 100) out.resize(100);
+    return out.empty() ? std::string("Employee") : out;
+}
+
+std::string ExportPdfPath(std::string_view folder, std::string_view name) {
+    std::string file = SafeFileName(name);
+    const std::string lower = upper(file);
+    if (lower.size() < 4 || lower.substr(lower.size() - 4) != ".PDF") file += ".pdf";
+    return join_path(clip(folder), file);
+}
+
+}  // namespace qal::paychecks

@@ -1,0 +1,17 @@
+#pragma once
+// Names of PDF files written for a person (an employee's stubs, vouchers or W-2 exported to a
+// folder the user chose): made from names typed into the data, so they are cleaned before they
+// become a path. No "/", "\", "..", control characters or leading dots survive, and the file
+// always lies directly in the chosen folder.
+#include <string>
+#include <string_view>
+
+namespace qal::paychecks {
+
+// The name cleaned: separators and control characters become "_", runs of dots one dot, no
+// leading dots or blanks, at most 100 characters; "Employee" when nothing is left.
+std::string SafeFileName(std::string_view name);
+// folder + the cleaned name + ".pdf" (unless it already ends so).
+std::string ExportPdfPath(std::string_view folder, std::string_view name);
+
+}  // namespace qal::paychecks

@@ -1,0 +1,158 @@
+// The reprint of the stored check PDFs: the PDFs kept with the selected payments are joined into
+// one document and opened; the working copies never stay. And the names of exported PDF files
+// made from employee names.
+#include <filesystem>
+
+#include "core/PDFToolsClass.h"
+#include "paychecks/CREATEREPLACEMENTCHECKPDF.h"
+#include "paychecks/distribution/AttachPaycheckPDFs.h"
+#include "paychecks/distribution/CreatePayStubPDFs.h"
+#include "paychecks/distribution/ExportFileName.h"
+#include "paychecks/distribution/PrintPayStubs.h"
+#include "paychecks/tests/paycheck_fixture.h"
+#include "platform/data/records/Images.h"
+#include "platform/runtime/launch.h"
+
+namespace qal::paychecks::testing {
+namespace {
+
+class SavedCheckPdfsTest : public PaycheckFixture {
+  protected:
+    void SetUp() override {
+        add_employee(1, "Ann Able");
+        add_employee(2, "Bob Baker");
+        post_payroll({1, 2});
+        // Paid as 1000 (Ann) and 1001 (Bob), their printed files kept with the ledger rows.
+        (void)make_folder(CheckFileFolder());
+        for (auto p : paychecks()) {
+            const std::string number = p.EmployeeID == 1 ? "1000" : "1001";
+            PRTR = p;
+            ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+            PRTR.CheckNo = number;
+            PRTR.CheckDate = make_date(6, 20, 2024);
+            PRTR.Paid = 1;
+            ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+            core::test::write_test_pdf(check_file("Paycheck #" + number + ".pdf"), 1,
+                                       p.EmployeeID == 1 ? "AnnCheck" : "BobCheck");
+            GLT = GLTransRecord{};
+            GLT.JournalNo = Decimal(900);
+            GLT.EmployeeID = p.EmployeeID;
+            GLT.CheckNo = number;
+            ASSERT_EQ(Access_GLTrans().TryPrimeAutoInc(), Level::Benign);
+            ASSERT_EQ(Access_GLTrans().TryInsert(), Level::Benign);
+        }
+        Replacement() = {0, 900};
+        AttachPaycheckPdfs();
+        Replacement() = {};
+        EXECPR = 1;
+        GLO.TEMPPATH = join_path(temp_folder(), "saved-check-pdfs-test");
+        (void)make_folder(GLO.TEMPPATH.clip());
+    }
+    void TearDown() override {
+        EXECPR = 0;
+        std::error_code ec;
+        std::filesystem::remove_all(GLO.TEMPPATH.clip(), ec);
+    }
+    static void definition(std::uint8_t employees = 0) {
+        ASSERT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
+        PRLIM.Report = std::string(kPayStubReport);
+        PRLIM.LOCALTAX = 1;
+        PRLIM.SELECTEDEMPLOYEES = employees;
+        PRLIM.EMPLOYEEFROM = PRLIM.EMPLOYEETO = 2;
+        ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+        ReportFilter = std::to_string(PRLIM.LimitID);
+    }
+    // Files left in the temporary folder of the test, the joined document aside.
+    static std::vector<std::string> leftovers() {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(GLO.TEMPPATH.clip(), ec))
+            if (e.path().filename() != "PaycheckReprint.pdf") out.push_back(e.path().filename().string());
+        return out;
+    }
+};
+
+TEST_F(SavedCheckPdfsTest, TheSelectedChecksAreJoinedInOrderAndOpened) {
+    definition();
+    std::vector<std::string> opened;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        opened.push_back(r.argv.empty() ? std::string() : r.argv.front());
+        return LaunchResult{};
+    });
+    const std::string joined = CreatePayStubPdfs();
+    ASSERT_EQ(joined, PaycheckReprintFile());
+    ASSERT_TRUE(file_exists(joined));
+    EXPECT_EQ(opened.size(), 1u);
+    core::PDFToolsClass pdf;
+    pdf.Init();
+    ASSERT_EQ(pdf.Read(joined), 0);
+    EXPECT_EQ(pdf.PageCount(), 2);
+    if (core::test::have_pdftotext()) {
+        const std::string text = core::test::pdf_text(joined);
+        EXPECT_LT(text.find("AnnCheck"), text.find("BobCheck")) << text;
+    }
+    EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(SavedCheckPdfsTest, OneCheckIsCopiedAndNothingStoredTellsSo) {
+    definition(1);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    const std::string joined = CreatePayStubPdfs();
+    core::PDFToolsClass pdf;
+    pdf.Init();
+    ASSERT_EQ(pdf.Read(joined), 0);
+    EXPECT_EQ(pdf.PageCount(), 1);
+
+    // Bob's check number out of every range: nothing is available.
+    PRLIM.SELECTEDACCOUNTS = 1;
+    PRLIM.AccountFrom = PRLIM.AccountTo = "5";
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), Level::Benign);
+    session.expect_message("No saved PDF checks", 1u);
+    EXPECT_EQ(CreatePayStubPdfs(), "");
+    EXPECT_FALSE(file_exists(PaycheckReprintFile()));
+}
+
+TEST_F(SavedCheckPdfsTest, ExecutivesAreSkippedWithAMessageFirst) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Executive = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    EXECPR = 0;
+    definition();
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    session.expect_message("Executive Employee", 1u);
+    const std::string joined = CreatePayStubPdfs();
+    core::PDFToolsClass pdf;
+    pdf.Init();
+    ASSERT_EQ(pdf.Read(joined), 0);
+    EXPECT_EQ(pdf.PageCount(), 1);
+}
+
+struct NameCase {
+    const char* name;
+    const char* file;
+};
+constexpr NameCase kNames[] = {
+    {"Ann Able", "Ann Able.pdf"},
+    {"../../etc/passwd", "_._etc_passwd.pdf"},
+    {"..\\..\\boot", "_._boot.pdf"},
+    {"Bob\nBcc: x@y", "Bob_Bcc_ x@y.pdf"},
+    {"...", "Employee.pdf"},
+    {"", "Employee.pdf"},
+    {"Stub.PDF", "Stub.PDF"},
+};
+
+TEST(ExportPdfPath, HostileEmployeeNamesStayInTheChosenFolder) {
+    const std::string folder = join_path(temp_folder(), "exports");
+    for (const NameCase& c : kNames) {
+        const std::string path = ExportPdfPath(folder, c.name);
+        EXPECT_EQ(path, join_path(folder, c.file)) << c.name;
+        const std::filesystem::path p(path);
+        EXPECT_EQ(p.parent_path(), std::filesystem::path(folder)) << c.name;
+        EXPECT_EQ(p.lexically_normal(), p) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
