@@ -66,6 +66,7 @@ std::string item_control(const FormatItem& item) {
 std::vector<FormatItem> items_of(const BandSpec& b) {
     std::vector<FormatItem> all(b.items.begin(), b.items.end());
     all.insert(all.end(), b.more.begin(), b.more.end());
+    all.insert(all.end(), b.extra.begin(), b.extra.end());
     return all;
 }
 
@@ -76,32 +77,45 @@ std::vector<FormatItem> items_of(const BandSpec& b) {
 report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
     report::ReportLayout layout;
     layout.title = spec.procedure;
-    layout.paper = report::kPaperCustom;
-    layout.paper_width = spec.page_width;
-    layout.paper_height = spec.page_height;
-    layout.body = {0, 0, spec.page_width, spec.page_height};
+    if (spec.letter) {
+        layout.paper = report::kPaperLetter;
+    } else {
+        layout.paper = report::kPaperCustom;
+        layout.paper_width = spec.page_width;
+        layout.paper_height = spec.page_height;
+    }
+    layout.body = spec.body.w > 0 ? spec.body : report::Rect{0, 0, spec.page_width, spec.page_height};
     layout.font = spec.font;
     for (const BandSpec& b : spec.bands) {
         report::Band& band = layout.detail(std::string("?") + std::string(b.name), b.height);
         band.font = b.font == BandFont::Stub ? spec.stub_font : spec.face_font;
         const report::Font& font = *band.font;
-        for (const FormatItem& item : items_of(b)) {
-            Mils h = item.h > 0 ? item.h : default_height(font);
-            if (item.kind == ItemKind::Text && item.source == kVoidText) h = std::max(h, default_height(spec.void_font));
-            // Nothing may run past the band: the engine refuses a page with an item off the paper.
-            const Mils room = spec.page_width - item.x;
+        for (FormatItem item : items_of(b)) {
+            if (item.kind == ItemKind::Text && item.source == kVoidText) item.font = ItemFont::Void;
+            report::Font own = font;
+            switch (item.font) {
+                case ItemFont::Band: break;
+                case ItemFont::Bold: own = spec.face_font; own.style = report::FONT_BOLD; break;
+                case ItemFont::Small: own.size = 8; break;
+                case ItemFont::Void: own = spec.void_font; break;
+                case ItemFont::Tiny: own.size = 4; own.color = report::kWhite; break;
+            }
+            Mils h = item.h > 0 ? item.h : default_height(own);
+            // Nothing may run off the paper: the engine refuses a page with an item outside it.
+            // An item above its band (a company line over a stub) keeps to the page's top edge.
+            item.y = std::max(item.y, -layout.body.y);
+            const Mils room = spec.page_width - layout.body.x - item.x;
             const Mils w = std::min(item.w > 0 ? item.w : kDefaultFieldWidth, room);
             h = std::min(h, std::max<Mils>(1, b.height - item.y));
             const std::string name = item_control(item);
+            const std::size_t first = band.controls.size();
             switch (item.kind) {
                 case ItemKind::Field:
                     band.field(name, {item.x, item.y, w, h}, std::string("@") + std::string(item.picture));
                     break;
-                case ItemKind::Text: {
-                    auto& c = band.string(name, {item.x, item.y, w, h}, item.source);
-                    if (item.source == kVoidText) c.with_font(spec.void_font);
+                case ItemKind::Text:
+                    band.string(name, {item.x, item.y, w, h}, item.source);
                     break;
-                }
                 case ItemKind::Lines:
                     for (int i = 0; i < item.lines; ++i) {
                         const Mils y = item.y + i * kLineHeight;
@@ -115,6 +129,12 @@ report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
                 case ItemKind::Box:
                     band.box(name, {item.x, item.y, w, h}, report::kBlack);
                     break;
+            }
+            for (std::size_t i = first; i < band.controls.size(); ++i) {
+                report::Control& c = band.controls[i];
+                if (item.font != ItemFont::Band) c.with_font(own);
+                c.align = item.align;
+                c.hide = item.hidden;
             }
         }
     }
@@ -189,10 +209,32 @@ void CheckFormatFrame::set_value(std::string_view name, Value v) {
         it->second = std::move(v);
 }
 
-void CheckFormatFrame::hide_controls(std::string_view control, bool hide) {
+void CheckFormatFrame::hide_controls(std::string_view control, bool hide,
+                                     std::initializer_list<std::string_view> bands) {
+    const std::string wanted = report::control_name(control);
+    if (bands.size() == 0) {
+        report_->for_each_control([&](report::Control& c) {
+            if (c.name == wanted) c.hide = hide;
+        });
+        return;
+    }
+    for (std::string_view band : bands)
+        if (report::Band* b = report_->band(std::string("?") + std::string(band)))
+            for (report::Control& c : b->controls)
+                if (c.name == wanted) c.hide = hide;
+}
+
+void CheckFormatFrame::set_text(std::string_view control, std::string_view text) {
     const std::string wanted = report::control_name(control);
     report_->for_each_control([&](report::Control& c) {
-        if (c.name == wanted) c.hide = hide;
+        if (c.name == wanted) c.text = std::string(text);
+    });
+}
+
+void CheckFormatFrame::align_controls(std::string_view control, report::Align align) {
+    const std::string wanted = report::control_name(control);
+    report_->for_each_control([&](report::Control& c) {
+        if (c.name == wanted) c.align = align;
     });
 }
 
@@ -243,14 +285,7 @@ bool CheckFormatFrame::driving_rows() {
 }
 
 void CheckFormatFrame::first_step() {
-    if (SYS.PRPRINTCHECKNUMBER == 0) {
-        for (std::string_view band : {"CHECK", "VOIDCHECK"}) {
-            report::Band* b = report_->band(std::string("?") + std::string(band));
-            if (!b) continue;
-            for (report::Control& c : b->controls)
-                if (c.name == "?PRCP:CHECKNUMBER") c.hide = true;
-        }
-    }
+    if (SYS.PRPRINTCHECKNUMBER == 0) hide_controls("?PRCP:CheckNumber", true, {"CHECK", "VOIDCHECK"});
 }
 
 void CheckFormatFrame::print_rows() {

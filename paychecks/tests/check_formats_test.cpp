@@ -295,10 +295,13 @@ struct StockCase {
     const char* procedure;
     bool words_on_check;  // the check face prints the amount in words
     bool face_first;      // the face stands above the stub
+    bool message = true;  // the stub prints the paycheck message
 };
 constexpr StockCase kStocks[] = {
     {"6100", "PrintPR6100", true, false},
     {"6100M", "PrintPR6100", true, false},
+    {"6101", "PrintPR6101", true, false},
+    {"6102", "PrintPR6102", true, true, false},
 };
 
 TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
@@ -322,7 +325,7 @@ TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndSt
         // Stub lines: taxes and the deduction, the net pay, the message.
         EXPECT_NE(check.find("101.11"), std::string::npos);
         EXPECT_NE(check.find("45.67"), std::string::npos);
-        EXPECT_NE(check.find("Safety meeting Monday"), std::string::npos);
+        EXPECT_EQ(check.find("Safety meeting Monday") != std::string::npos, c.message);
         // In their places: the face's address against the stub's federal tax.
         const int face = line_of(check, "12 Elm Street"), stub = line_of(check, "101.11");
         ASSERT_GE(face, 0);
