@@ -67,6 +67,7 @@ std::vector<FormatItem> items_of(const BandSpec& b) {
     std::vector<FormatItem> all(b.items.begin(), b.items.end());
     all.insert(all.end(), b.more.begin(), b.more.end());
     all.insert(all.end(), b.extra.begin(), b.extra.end());
+    all.insert(all.end(), b.last.begin(), b.last.end());
     return all;
 }
 

@@ -82,6 +82,7 @@ struct BandSpec {
     std::span<const FormatItem> items;
     std::span<const FormatItem> more = {};   // tables shared between bands
     std::span<const FormatItem> extra = {};
+    std::span<const FormatItem> last = {};
 };
 
 // The payee block of a face: name and three address lines ("s40") at x, one line under another.

@@ -302,6 +302,7 @@ constexpr StockCase kStocks[] = {
     {"6100M", "PrintPR6100", true, false},
     {"6101", "PrintPR6101", true, false},
     {"6102", "PrintPR6102", true, true, false},
+    {"6120", "PrintPR6120", true, false, false},
 };
 
 TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
@@ -488,6 +489,29 @@ TEST(CheckAmountWords, EnglishAndFrenchForATableOfAmounts) {
         EXPECT_EQ(core::AmountInWords(D(c.amount), true), c.english);
         EXPECT_EQ(core::FrenchAmountInWords(D(c.amount)), c.french);
     }
+}
+
+}  // namespace
+}  // namespace qal::paychecks
+
+namespace qal::paychecks {
+namespace {
+
+TEST_F(CheckFormats, SixOneTwentyAsksBeforeThePdfOfARunNotPrinted) {
+    PREVIEWCHECKS = 1;
+    report::PreviewAnswer closed;  // closed without printing
+    session.on_preview("PrintPR6120", closed);
+    for (unsigned answer : {unsigned(BUTTON_NO), unsigned(BUTTON_YES)}) {
+        SCOPED_TRACE(answer);
+        (void)remove_file(PassPdfFile());
+        session.expect_message("Create PDF anyway?", answer);
+        PaycheckModule().CheckFormat = "6120";
+        report::PrinterScope scope(printer);
+        (void)ProcedureTable::instance().call("PrintPR6120");
+        EXPECT_EQ(GLOBALRESPONSE, 2);
+        EXPECT_EQ(file_exists(PassPdfFile()), answer == BUTTON_YES);
+    }
+    EXPECT_TRUE(printer.jobs.empty());
 }
 
 }  // namespace
