@@ -8,6 +8,7 @@
 #include "core/ReportPdfMaker.h"
 #include "core/ReportRun.h"
 #include "core/ShowWarning.h"
+#include "paychecks/GETPAYPERIODDISPLAY.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
@@ -21,6 +22,7 @@
 #include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
@@ -93,6 +95,7 @@ report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
         const report::Font& font = *band.font;
         for (FormatItem item : items_of(b)) {
             if (item.kind == ItemKind::Text && item.source == kVoidText) item.font = ItemFont::Void;
+            item.y += b.dy;
             report::Font own = font;
             switch (item.font) {
                 case ItemFont::Band: break;
@@ -251,6 +254,7 @@ Value CheckFormatFrame::value_of(std::string_view source) const {
     }
     if (source == "MOD:VOUCHERBANKDISPLAY") return Value(rows.VoucherBankName.str());
     if (source == "CONAMEANDADDRESS") return Value(rows.CompanyHeading.str());
+    if (source == "UserMessage") return Value(PaycheckModule().USERMESSAGE.str());
     auto it = values_.find(source);
     return it == values_.end() ? Value() : it->second;
 }
@@ -385,6 +389,30 @@ void CheckFormatFrame::fill_pay_line_values(int lines) {
         set_value((head == "Reg" ? "REGHOURS" : "OVTHOURS") + n, rows.Get("Hours" + n).value_or(Value()));
         set_value("RATE" + n, rows.Get("Rate" + n).value_or(Value()));
     }
+}
+
+void CheckFormatFrame::fill_period_and_other_pay(bool by_range, bool eic) {
+    if (by_range) {
+        fetch_employee();
+        set_value("PAYPERIODTITLE", Value("PAY PERIOD:"));
+        set_value("PAYPERIODDISPLAY",
+                  Value(GETPAYPERIODDISPLAY(PRCP.PeriodEndDate,
+                                            static_cast<std::uint8_t>(Decimal(PRE.PayPeriods).to_int64()))));
+    } else {
+        set_value("PAYPERIODTITLE", Value("PERIOD ENDING:"));
+        set_value("PAYPERIODDISPLAY", Value(format_date(PRCP.PeriodEndDate, "@d02")));
+    }
+    if (!eic) {
+        set_value("NT_EIC_LABEL", Value("OTHER"));
+        set_value("NT_EIC_WK", Value(Decimal(PRCP.NonTaxableWTD)));
+        set_value("NT_EIC_YD", Value(Decimal(PRCP.NonTaxableYTD)));
+        return;
+    }
+    const Decimal eic_wtd = PRCP.EICWTD, non_taxable_wtd = PRCP.NonTaxableWTD;
+    set_value("NT_EIC_WK", Value(non_taxable_wtd + eic_wtd));
+    set_value("NT_EIC_YD", Value(Decimal(PRCP.NonTaxableYTD) + Decimal(PRCP.EICYTD)));
+    const bool has_eic = eic_wtd != Decimal(0), has_non_taxable = non_taxable_wtd != Decimal(0);
+    set_value("NT_EIC_LABEL", Value(!has_eic ? "NON-TAX" : has_non_taxable ? "NON-TAX/EIC" : "EIC PMTS"));
 }
 
 // ----- the 6100 family's earnings split -----

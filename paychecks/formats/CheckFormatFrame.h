@@ -43,7 +43,7 @@ enum class ItemFont : std::uint8_t {
 
 // One item of a band. `source` names the value: "PRCP:<field>" (the check-print row),
 // "PRE:<field>" (the row's employee), a company or voucher variable ("CONAME", "COLINE1" ..
-// "COLINE4", "MOD:VOUCHERBANKDISPLAY", "CONAMEANDADDRESS"), or a working value of the format
+// "COLINE4", "MOD:VOUCHERBANKDISPLAY", "CONAMEANDADDRESS", "UserMessage"), or a working value of the format
 // (any other name); for Text it is the text itself. Positions in thousandths of an inch from the
 // band's top-left corner; a width or height of 0 takes the frame's default.
 struct FormatItem {
@@ -83,6 +83,7 @@ struct BandSpec {
     std::span<const FormatItem> more = {};   // tables shared between bands
     std::span<const FormatItem> extra = {};
     std::span<const FormatItem> last = {};
+    report::Mils dy = 0;  // moves every item of the band up (negative) or down
 };
 
 // The payee block of a face: name and three address lines ("s40") at x, one line under another.
@@ -193,6 +194,11 @@ class CheckFormatFrame {
     // count as regular or overtime (the multi-rate stubs).
     void fill_pay_line_values(int lines);
     // Every control of that name, in every band (or in the bands named).
+    // The period line and the other-pay column of the multi-rate and sheet stubs: PAYPERIODTITLE
+    // and PAYPERIODDISPLAY ("PERIOD ENDING:" and the row's period end, or with `by_range` the
+    // pay period's first and last day), NT_EIC_LABEL, NT_EIC_WK and NT_EIC_YD (the non-taxable
+    // pay alone, or with `eic` the non-taxable pay and the EIC payments). Reads the employee.
+    void fill_period_and_other_pay(bool by_range, bool eic);
     void hide_controls(std::string_view control, bool hide = true,
                        std::initializer_list<std::string_view> bands = {});
     void set_text(std::string_view control, std::string_view text);

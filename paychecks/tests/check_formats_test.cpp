@@ -303,6 +303,10 @@ constexpr StockCase kStocks[] = {
     {"6101", "PrintPR6101", true, false},
     {"6102", "PrintPR6102", true, true, false},
     {"6120", "PrintPR6120", true, false, false},
+    {"6122", "PrintPR6122", true, true},
+    {"6125M", "PrintPR6122", true, true, false},
+    {"6124", "PrintPR6124", true, false},
+    {"6124M", "PrintPR6124", true, false, false},
 };
 
 TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
