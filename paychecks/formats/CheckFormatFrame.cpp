@@ -100,6 +100,7 @@ report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
             switch (item.font) {
                 case ItemFont::Band: break;
                 case ItemFont::Bold: own = spec.face_font; own.style = report::FONT_BOLD; break;
+                case ItemFont::Face12: own = spec.face_font; break;
                 case ItemFont::Small: own.size = 8; break;
                 case ItemFont::Void: own = spec.void_font; break;
                 case ItemFont::Tiny: own.size = 4; own.color = report::kWhite; break;

@@ -36,6 +36,7 @@ enum class ItemKind : std::uint8_t {
 enum class ItemFont : std::uint8_t {
     Band,   // the band's font
     Bold,   // the face font, bold (the company name)
+    Face12, // the face font (a company line over a stub)
     Small,  // 8 point (the company address lines)
     Void,   // the void text
     Tiny,   // 4 point white (the page-break mark)

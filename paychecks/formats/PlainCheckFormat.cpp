@@ -154,7 +154,6 @@ Value PlainDesignedLayoutEntry(std::span<const Value>) {
 
 }  // namespace qal::paychecks
 
-QALPR_PROCEDURE(PrintPR6104M, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPR6139b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPR6185b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPR6199b, Report, "", &qal::paychecks::PlainCheckFormatEntry);

@@ -262,6 +262,7 @@ class CheckFormats : public qal::testing::ModuleTest {
         PRE.LastName = std::to_string(id);
         PRE.DirectDeposit = direct;
         PRE.DirectDepositFullAmt = full;
+        PRE.SSN = 123456789;
         ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
     }
     static void update_company(const std::function<void(SystemsRecord&)>& change) {
@@ -307,6 +308,7 @@ constexpr StockCase kStocks[] = {
     {"6125M", "PrintPR6122", true, true, false},
     {"6124", "PrintPR6124", true, false},
     {"6124M", "PrintPR6124", true, false, false},
+    {"6104M", "PrintPR6104M", true, false, false},
 };
 
 TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
@@ -516,6 +518,47 @@ TEST_F(CheckFormats, SixOneTwentyAsksBeforeThePdfOfARunNotPrinted) {
         EXPECT_EQ(file_exists(PassPdfFile()), answer == BUTTON_YES);
     }
     EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(CheckFormats, SocialSecurityNumberShowsOnlyToUsersWithTheRight) {
+    update_company([](SystemsRecord& s) { s.SSONCHECK = 1; });
+    for (std::uint8_t right : {0, 1}) {
+        USR = UserFileRecord{};
+        USR.USERID = UserID.clip();
+        USR.ViewConfidential = right;
+        if (Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign) {
+            USR.ViewConfidential = right;
+            ASSERT_EQ(Access_UserFile().TryUpdate(), Level::Benign);
+        } else {
+            ASSERT_EQ(Access_UserFile().TryInsert(), Level::Benign);
+        }
+        for (const char* stock : {"6101", "6102", "6104M"}) {
+            SCOPED_TRACE(std::string(stock) + " right " + std::to_string(right));
+            const auto pages = print_stock(stock);
+            ASSERT_EQ(pages.size(), 3u);
+            EXPECT_EQ(pages[0].find("123-45-6789") != std::string::npos, right == 1);
+        }
+    }
+}
+
+TEST_F(CheckFormats, AlignmentPrintOfSixOhOneShowsEmployeeNineNineNine) {
+    DECIMALVARIABLE = Decimal(1);
+    const auto pages = print_stock("6101");
+    ASSERT_EQ(pages.size(), 3u);
+    for (const auto& p : pages) EXPECT_NE(p.find("999"), std::string::npos);
+}
+
+TEST_F(CheckFormats, CompanyLineOverTheSixOneOhFourStubFollowsTheNameMode) {
+    CheckRowsModule().CompanyHeading = "TEST COMPANY   1 MAIN STREET";
+    PaycheckModule().CompanyLineStyle = 2;
+    auto pages = print_stock("6104M");
+    ASSERT_EQ(pages.size(), 3u);
+    // The stand-in build leaves the heading as it was set.
+    EXPECT_NE(pages[0].find("1 MAIN STREET"), std::string::npos);
+    PaycheckModule().CompanyLineStyle = 0;
+    pages = print_stock("6104M");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].find("1 MAIN STREET"), std::string::npos);
 }
 
 }  // namespace
