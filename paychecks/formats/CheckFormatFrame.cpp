@@ -65,6 +65,12 @@ std::string item_control(const FormatItem& item) {
     return "?ITEM";
 }
 
+std::vector<BandSpec> bands_of(const FormatSpec& spec) {
+    std::vector<BandSpec> all(spec.bands.begin(), spec.bands.end());
+    all.insert(all.end(), spec.shared_bands.begin(), spec.shared_bands.end());
+    return all;
+}
+
 std::vector<FormatItem> items_of(const BandSpec& b) {
     std::vector<FormatItem> all(b.items.begin(), b.items.end());
     all.insert(all.end(), b.more.begin(), b.more.end());
@@ -89,7 +95,7 @@ report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
     }
     layout.body = spec.body.w > 0 ? spec.body : report::Rect{0, 0, spec.page_width, spec.page_height};
     layout.font = spec.font;
-    for (const BandSpec& b : spec.bands) {
+    for (const BandSpec& b : bands_of(spec)) {
         report::Band& band = layout.detail(std::string("?") + std::string(b.name), b.height);
         band.font = b.font == BandFont::Stub ? spec.stub_font : spec.face_font;
         const report::Font& font = *band.font;
@@ -261,7 +267,7 @@ Value CheckFormatFrame::value_of(std::string_view source) const {
 }
 
 void CheckFormatFrame::bind_items() {
-    for (const BandSpec& b : spec_.bands) {
+    for (const BandSpec& b : bands_of(spec_)) {
         report::Band* band = report_->band(std::string("?") + std::string(b.name));
         if (!band) continue;
         for (const FormatItem& item : items_of(b)) {

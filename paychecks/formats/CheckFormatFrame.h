@@ -119,6 +119,7 @@ struct FormatSpec {
     report::Font void_font{"Arial Narrow", 36};
     bool letter = false;  // Letter paper rather than a custom form of the page's size
     std::span<const BandSpec> bands;
+    std::span<const BandSpec> shared_bands = {};  // bands a family of stocks shares
 };
 
 // The text of the void faces, printed in the void font.

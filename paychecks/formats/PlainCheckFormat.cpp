@@ -154,9 +154,6 @@ Value PlainDesignedLayoutEntry(std::span<const Value>) {
 
 }  // namespace qal::paychecks
 
-QALPR_PROCEDURE(PrintPR6139b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6185b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6199b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRLaser, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRCkCustom, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRCheckVL, Report, "", &qal::paychecks::PlainDesignedLayoutEntry);

@@ -309,6 +309,12 @@ constexpr StockCase kStocks[] = {
     {"6124", "PrintPR6124", true, false},
     {"6124M", "PrintPR6124", true, false, false},
     {"6104M", "PrintPR6104M", true, false, false},
+    {"6139(b)", "PrintPR6139b", true, false},
+    {"6139M(b)", "PrintPR6139b", true, false},
+    {"6185(b)", "PrintPR6185b", true, true},
+    {"6185M(b)", "PrintPR6185b", true, true},
+    {"6199(b)", "PrintPR6199b", true, false},
+    {"6199M(b)", "PrintPR6199b", true, false},
 };
 
 TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
