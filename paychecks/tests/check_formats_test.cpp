@@ -567,5 +567,42 @@ TEST_F(CheckFormats, CompanyLineOverTheSixOneOhFourStubFollowsTheNameMode) {
     EXPECT_EQ(pages[0].find("1 MAIN STREET"), std::string::npos);
 }
 
+TEST_F(CheckFormats, SheetsKeepOnePagePerRowAtTheLowestPrintHeight) {
+    PaycheckModule().PRINTHEIGHT = "Lowest";
+    for (const char* stock : {"6139(b)", "6185M(b)", "6199(b)"}) {
+        SCOPED_TRACE(stock);
+        EXPECT_EQ(print_stock(stock).size(), std::size(kSampleRows));
+    }
+}
+
+TEST_F(CheckFormats, SheetStubsLabelNonTaxableAndEicPayAndTheRailroadTax) {
+    update_company([](SystemsRecord& s) { s.PAYROLLTYPE = 1; });
+    auto pages = print_stock("6139(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("NON-TAX"), std::string::npos);
+    EXPECT_EQ(pages[0].find("EIC"), std::string::npos);
+    EXPECT_NE(pages[0].find("RR Tax"), std::string::npos);
+    EXPECT_NE(pages[0].find("PERIOD ENDING:"), std::string::npos);
+    EXPECT_NE(pages[0].find("06/14/2024"), std::string::npos);
+    // The stub of 6122 keeps "FICA" on a railroad payroll.
+    pages = print_stock("6122");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("FICA"), std::string::npos);
+    EXPECT_EQ(pages[0].find("RR Tax"), std::string::npos);
+}
+
+TEST_F(CheckFormats, SheetStubsShowThePayPeriodWhenTheCompanyAsks) {
+    update_company([](SystemsRecord& s) { s.PRCHECKPAYPERIODRANGE = 1; });
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.PayPeriods = 52;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const auto pages = print_stock("6185(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("PAY PERIOD:"), std::string::npos);
+    EXPECT_NE(pages[0].find("06/08/24 - 06/14/24"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qal::paychecks
