@@ -604,5 +604,60 @@ TEST_F(CheckFormats, SheetStubsShowThePayPeriodWhenTheCompanyAsks) {
     EXPECT_NE(pages[0].find("06/08/24 - 06/14/24"), std::string::npos);
 }
 
+TEST_F(CheckFormats, PremiumTrackingPrintsThePremiumStubExceptOnMultiRateStocks) {
+    update_company([](SystemsRecord& s) { s.TRACKPREMIUM = 1; });
+    struct Case {
+        const char* stock;
+        bool premium;
+    };
+    constexpr Case kCases[] = {{"6125", true}, {"6125M", false}, {"6124", true}, {"6120", true},
+                               {"6199(b)", true}, {"6185M(b)", false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stock);
+        const auto pages = print_stock(c.stock);
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(pages[0].find("PREMIUM") != std::string::npos, c.premium);
+    }
+}
+
+TEST_F(CheckFormats, CompanyNameStandsOverSheetStubsOfVouchersOnBlankPaper) {
+    auto& m = PaycheckModule();
+    m.CheckPrintMode = "Vouchers";
+    m.VOUCHERPAPER = "Blank";
+    m.CompanyLineStyle = 0;
+    auto pages = print_stock("6139(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    // Over both stubs, besides the voucher face's company block.
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = pages[2].find("TEST COMPANY", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 3u);
+    m.VOUCHERPAPER = "Check";
+    pages = print_stock("6139(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    count = 0;
+    for (std::size_t at = 0; (at = pages[2].find("TEST COMPANY", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 1u);
+}
+
+TEST_F(CheckFormats, EicPaymentsAloneAreHeadedEicPmts) {
+    // The build's rows are the samples; one of them gets an EIC payment before it prints.
+    ProcedureTable::instance().remove("CREATEPRCPRINT");
+    ProcedureTable::instance().add({"CREATEPRCPRINT", ProcedureKind::Process, "", [](std::span<const Value> a) {
+                                        (void)build_sample_rows(a);
+                                        auto& rows = Access_PRCPrint();
+                                        rows.Set();
+                                        EXPECT_EQ(rows.Next(), Level::Benign);
+                                        PRCP.NonTaxableWTD = Decimal(0);
+                                        PRCP.EICWTD = D("12.50");
+                                        EXPECT_EQ(rows.Update(), Level::Benign);
+                                        return Value{};
+                                    }});
+    const auto pages = print_stock("6185(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("EIC PMTS"), std::string::npos);
+    EXPECT_NE(pages[0].find("12.50"), std::string::npos);
+    EXPECT_NE(pages[1].find("NON-TAX"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qal::paychecks
