@@ -1,5 +1,5 @@
-// The plain check format: until their formats exist, the remaining stocks' format procedures draw
-// the check-print rows of their pass plainly, one page per row in row order, into the pass's PDF.
+// The plain check format: until the stock formats exist, every stock's format procedure draws
+// the check-print rows of its pass plainly, one page per row in row order, into the pass's PDF.
 // It builds the rows itself, as a stock format does; the designed layout's procedure draws the
 // rows the dispatch built for it.
 #include <span>
