@@ -146,15 +146,5 @@ Value PlainCheckFormatEntry(std::span<const Value>) {
 
 }  // namespace qal::paychecks
 
-QALPR_PROCEDURE(PrintPR6100, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6101, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6102, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6104M, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6120, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6122, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6124, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6139b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6185b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6199b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRLaser, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRCkCustom, Report, "", &qal::paychecks::PlainCheckFormatEntry);
