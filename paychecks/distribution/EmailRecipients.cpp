@@ -173,6 +173,11 @@ std::string SubstituteTokens(std::string text, const std::vector<std::pair<std::
     return text;
 }
 
+int& EmailEditedRow() {
+    thread_local int row = 0;
+    return row;
+}
+
 std::string UserMailFolder() {
     return CheckFileFolder();
 }

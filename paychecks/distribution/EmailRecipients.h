@@ -89,6 +89,9 @@ std::string ReadTemplatePart(const TemplatePart& part);
 // searched again.
 std::string SubstituteTokens(std::string text, const std::vector<std::pair<std::string, std::string>>& values);
 
+// The position in PREmailQ of the entry a recipient editor is editing (set by the e-mail window).
+int& EmailEditedRow();
+
 // The user's check folder ("<app data>/Dornvale/").
 std::string UserMailFolder();
 
