@@ -374,6 +374,7 @@ class EmailVouchers final : public PaycheckRunWindow {
 
     void fill() {
         auto& q = EmailModule().PREmailQ;
+        skipped_executives_ = 0;
         if (mode_ == Mode::W2s) fill_w2();
         else if (mode_ == Mode::APChecks) {
             // The payables side's payments are not kept by this module: a payables list stays as it was.
@@ -382,6 +383,10 @@ class EmailVouchers final : public PaycheckRunWindow {
         else if (journal_ != Decimal(0)) fill_journal();
         else fill_after_run();
         highlighted_ = 0;
+        if (skipped_executives_ > 0)
+            message("Check information for at least one Executive Employee |will be skipped because user " +
+                        rtrim(UserID.clip()) + " does not have|access to view Executive Employee information.",
+                    "Information Not Available", Icon::Information);
         show_list();
         if (q.records()) {
             recipients_->select(1);
@@ -389,7 +394,16 @@ class EmailVouchers final : public PaycheckRunWindow {
         }
     }
 
+    // An executive's documents are not listed for a user without the executive right.
+    bool hidden_executive(std::uint32_t employee) {
+        if (EXECPR != 0 || mode_ == Mode::APChecks) return false;
+        if (!fetch_employee(employee) || PRE.Executive != 1) return false;
+        ++skipped_executives_;
+        return true;
+    }
+
     void add_entry(EmailEntry e) {
+        if (hidden_executive(e.EQEMPLOYEEID)) return;
         CompleteEntry(e, has_attachments(e.EQEMPLOYEEID));
         EmailModule().PREmailQ.add(e);
     }
@@ -490,6 +504,7 @@ class EmailVouchers final : public PaycheckRunWindow {
             e.EQENDDATE = v.PeriodEndDate;
             if (fetch_employee(v.EmployeeID) && !PRE.PreferredName.clip().empty()) e.EQFIRSTNAME = PRE.PreferredName.clip();
             e.EQEMAILMESSAGETEXT = VoucherMessage(e.EQFIRSTNAME.clip(), v.PeriodEndDate);
+            if (hidden_executive(e.EQEMPLOYEEID)) continue;
             CompleteEntry(e, has_attachments(e.EQEMPLOYEEID));
             if (v.Tag == 0) {  // the run's own untagging stands
                 e.EQOK = 0;
@@ -911,6 +926,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         progress_shown_ = 0;
         batch_count_ = 0;
         sent_in_run_ = 0;
+        failed_in_run_ = 0;
         paused_ = false;
         show({"?PROGRESS", "?SENDINGPROMPT"});
         (void)remove_file(join_path(INIPATH, "EMailSent.ini"));
@@ -1008,10 +1024,13 @@ class EmailVouchers final : public PaycheckRunWindow {
         if (sender_.QueuedCount() <= 1 && !sending_) run_ended();
     }
 
-    // The last message of the run has gone (or nothing was left to send).
+    // The last message of the run has gone (or nothing was left to send). Success is told only
+    // when nothing failed: each failure was told on its own.
     void run_ended() {
-        if (sent_in_run_ > 0) message("Email(s) Sent Successfully", "Email Sending", Icon::Asterisk);
+        if (sent_in_run_ > 0 && failed_in_run_ == 0)
+            message("Email(s) Sent Successfully", "Email Sending", Icon::Asterisk);
         sent_in_run_ = 0;
+        failed_in_run_ = 0;
         show({"?PROGRESS", "?SENDINGPROMPT"}, false);
         window_.display();
     }
@@ -1039,7 +1058,9 @@ class EmailVouchers final : public PaycheckRunWindow {
     }
 
     void error_trap(const std::string& text) {
+        ++failed_in_run_;
         message("Email(s) Failed to Send\r\n\r\n" + clip(text), "Email Sending", Icon::Exclamation);
+        if (sender_.QueuedCount() <= 1 && !sending_) run_ended();
     }
 
     // ----- the external client -----
@@ -1117,6 +1138,7 @@ class EmailVouchers final : public PaycheckRunWindow {
     FixedString<20> record_count_;
     int progress_shown_ = 0;
     int highlighted_ = 0;
+    int skipped_executives_ = 0;
     std::vector<Attachment> attachments_;
     std::vector<std::string> handoff_files_;
     std::unique_ptr<QueueList> recipients_, attachments_list_;
@@ -1130,6 +1152,7 @@ class EmailVouchers final : public PaycheckRunWindow {
     std::chrono::steady_clock::time_point pause_until_{};
     bool sending_ = false;
     int sent_in_run_ = 0;
+    int failed_in_run_ = 0;
     bool finished_ = false;
 };
 

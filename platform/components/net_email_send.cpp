@@ -87,7 +87,6 @@ void NetEmailSend::TAKEEVENT() {
             if (done_.empty()) return;
             sent = std::move(done_.front());
             done_.pop_front();
-            if (!sent.error.empty()) error_ = sent.error;
         }
         // Still counted while its completion is reported.
         if (sent.error.empty()) {

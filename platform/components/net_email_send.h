@@ -47,7 +47,8 @@ class NetEmailSend {
     std::string HtmlEncoding = "quoted-printable";
     bool SuppressErrorMsgs = true;  // the sender never shows messages itself
 
-    // The last error of a property or a send ("" when none), as the window checks before SENDMAIL.
+    // Why the last SENDMAIL was refused ("" when none), as the window checks before sending; a
+    // message that fails on the way is reported through ERRORTRAP and leaves this alone.
     std::string Error() const;
 
     void INIT();
