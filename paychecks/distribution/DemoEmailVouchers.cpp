@@ -80,6 +80,7 @@ bool run_window(std::int32_t journal, bool smtp, std::string& failure, int& list
     if (smtp) session.expect_message("Email(s) Sent Successfully", 1u);
     session.on_window("EmailVouchers", [&](WindowDriver& w) {
         listed = w.rows("?LIST1");
+        w.choose("?MOD:MESSAGETYPE", 2);  // each employee's own text, with the pay period
         w.press("?SENDEMAIL");
         for (int i = 0; smtp && i < 1200 && !session.unused_expectations().empty(); ++i) {
             w.tick();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -442,9 +443,11 @@ class EmailVouchers final : public PaycheckRunWindow {
         ReportFilter = filter;
         const std::string folder = UserMailFolder();
         (void)make_folder(folder);
+        std::set<std::pair<std::uint32_t, std::string>> listed;  // a payment is mailed once, whatever rows hold it
         for (const auto& r : journal_rows(journal)) {
             const std::string d = r.Description.clip();
             if (r.EmployeeID == 0 || r.CheckNo.clip().empty()) continue;
+            if (listed.count({r.EmployeeID, r.CheckNo.clip()})) continue;
             if (!(d == "Direct Deposit" || d == "Handcheck" || EmailModule().INCLUDENONDD == 1)) continue;
             if (!stored_pdf(r.RecordID)) continue;
             (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
@@ -470,6 +473,7 @@ class EmailVouchers final : public PaycheckRunWindow {
             e.EQEMAILMESSAGETEXT = VoucherMessage(e.EQFIRSTNAME.clip(), period_end);
             e.EQENDDATE = r.Date;
             e.EQGLTRANSID = r.RecordID;
+            listed.insert({r.EmployeeID, number});
             add_entry(e);
         }
         sort_by_name();
