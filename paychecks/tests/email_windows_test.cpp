@@ -102,8 +102,9 @@ TEST_F(EmailWindowsTest, TheLauncherListsPaidRunsByJournalAndSkipsExecutivesWith
         std::uint8_t direct;
         Day date;
     };
-    const Pay pays[] = {{1, 40, 1, recent}, {2, 41, 1, recent}, {1, 40, 0, recent}, {3, 40, 1, recent},
-                        {2, 41, 1, recent}, {1, 39, 1, today() - 366}, {1, 38, 1, recent}};
+    // in record order, oldest first: the reading starts from the last
+    const Pay pays[] = {{1, 38, 1, recent}, {1, 39, 1, today() - 366}, {1, 40, 1, recent}, {2, 41, 1, recent},
+                        {1, 40, 0, recent}, {3, 40, 1, recent}, {2, 41, 1, recent}};
     for (std::uint32_t id : {1u, 2u, 3u}) {
         PRE = PREmpRecord{};
         PRE.EmployeeID = id;
