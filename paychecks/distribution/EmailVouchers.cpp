@@ -542,6 +542,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         if (lim.TryInsert() != Level::Benign) return;
         const std::uint32_t id = PRLIM.LimitID;
         const std::string filter = ReportFilter.clip();
+        (void)make_folder(UserMailFolder());
         ReportFilter = std::to_string(id);
         PayStubEmailMode() = "1";
         IncludeNonDirectDeposit() = EmailModule().INCLUDENONDD;
@@ -562,7 +563,7 @@ class EmailVouchers final : public PaycheckRunWindow {
                     fetch_employee(p.MVQEMPLOYEEID);
                     core::PDFToolsClass one;
                     one.Init();
-                    if (one.InsertPagesFrom(source, 1, p.FirstPage, p.LastPage) != 0 || one.Write(target) != 0) continue;
+                    if (one.InsertPagesFrom(source, -1, p.FirstPage, p.LastPage) != 0 || one.Write(target) != 0) continue;
                     protect(target, p.MVQEMPLOYEEID);
                     EmailModule().PREmailQ.buffer().EQEMPLOYEEID = p.MVQEMPLOYEEID;
                     if (q.get(asc(&EmailEntry::EQEMPLOYEEID))) continue;

@@ -16,6 +16,8 @@
 #include "core/tests/pdf_test_files.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/distribution/EmailRecipients.h"
+#include "paychecks/distribution/PayStubPageList.h"
+#include "platform/data/records/PRTrans.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/components/email_handoff.h"
 #include "platform/components/local_smtp_server.h"
@@ -30,6 +32,7 @@
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
@@ -403,6 +406,85 @@ TEST_F(EmailVouchersTest, TheHandOffFileCarriesHostileNamesUnchangedAsXml) {
     EXPECT_NE(back.recipients[0].body.find("Your direct deposit pay voucher is attached"), std::string::npos);
     EXPECT_TRUE(server.messages().empty());
     EXPECT_EQ(log_rows(), 0u);
+}
+
+// The pay-stub reprint in its e-mail mode: three pages, the first employee's stubs on two of them.
+Value print_stubs(std::span<const Value>) {
+    EXPECT_TRUE(PayStubEmailModeOn());
+    core::test::write_test_pdf(PayStubPdfFile(), 3, "Stub");
+    PayStubPageList() = {{101, FixedString<20>("DD1001"), 1, 2}, {102, FixedString<20>("DD1002"), 3, 3}};
+    return Value();
+}
+
+std::string npages(const std::string& file, const std::string& password) {
+    std::string out;
+    std::vector<std::string> argv = {"qpdf"};
+    if (!password.empty()) argv.push_back("--password=" + password);
+    argv.insert(argv.end(), {"--show-npages", file});
+    (void)run_and_capture(argv, out);
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+TEST_F(EmailVouchersTest, StubReplicasAreCutByEachEmployeesRecordedPages) {
+    Access_PRTrans().Clear();
+    ASSERT_EQ(Access_PRTrans().TryPrimeAutoInc(), Level::Benign);
+    PRTR.EmployeeID = 101;
+    PRTR.Paid = 1;
+    PRTR.PaidJournalNo = 77;
+    PRTR.CheckDate = make_date(12, 18, 2026);
+    PRTR.PeriodEndDate = make_date(12, 11, 2026);
+    ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    ProcedureTable::instance().remove("PrintPayStubs");
+    ProcedureTable::instance().add({"PrintPayStubs", ProcedureKind::Report, "", &print_stubs});
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST1"), 0);  // no kept images in the journal
+        w.choose("?LISTSOURCE", 2);
+        ASSERT_EQ(w.rows("?LIST1"), 2);
+        EXPECT_EQ(w.cell("?LIST1", 1, 7), "DD1002");  // Jones before Smith
+        EXPECT_EQ(npages(CheckFileFolder() + "Voucher #DD1001.pdf", "Voucher-Pass-123"), "2");
+        EXPECT_EQ(npages(CheckFileFolder() + "Voucher #DD1002.pdf", ""), "1");
+        EXPECT_FALSE(file_exists(PayStubPdfFile()));
+        EXPECT_FALSE(PayStubEmailModeOn());
+        w.press("?CLOSE");
+    });
+    ReportFilter = "Paychecks";
+    DECIMALVARIABLE = Decimal(77);
+    open("EmailVouchers");
+    const auto& q = EmailModule().PREmailQ;
+    ASSERT_EQ(q.records(), 2u);
+    EXPECT_NE(q.at(2).EQEMAILMESSAGETEXT.clip().find("Your pay stub for the pay period ending 12/11/26"), std::string::npos);
+    EXPECT_FALSE(file_exists(CheckFileFolder() + "Voucher #DD1001.pdf"));  // the window's files go when it closes
+    ProcedureTable::instance().remove("PrintPayStubs");
+}
+
+TEST_F(EmailVouchersTest, TheW2ModeListsTheTaggedEmployeesWithTheirLegalFirstNames) {
+    PRE.EmployeeID = 101;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.PreferredName = "Annie";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    TAGQUE2.free();
+    for (std::uint32_t id : {102u, 101u}) {
+        TAGQUE2.buffer().RecordID = id;
+        TAGQUE2.add();
+    }
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Email W-2 Information to Employees");
+        EXPECT_FALSE(w.visible("?EXPORT"));
+        EXPECT_EQ(w.text("?EMAILSUBJECT"), "W-2 Information from Test Company");
+        ASSERT_EQ(w.rows("?LIST1"), 2);
+        EXPECT_EQ(w.cell("?LIST1", 1, 4), "102");  // in the order given, not sorted
+        w.press("?CLOSE");
+    });
+    ReportFilter = "W2s";
+    open("EmailVouchers");
+    const auto& q = EmailModule().PREmailQ;
+    ASSERT_EQ(q.records(), 2u);
+    EXPECT_EQ(q.at(2).EQFIRSTNAME.clip(), "Ann");
+    EXPECT_EQ(q.at(2).EQPASSWORD, 1);
+    EXPECT_EQ(q.at(2).EQPDFFILENAME.clip(), CheckFileFolder() + "W2_Emp_101.pdf");
+    EXPECT_EQ(q.at(2).EQEMAILMESSAGETEXT.clip().substr(0, 41), "Ann,\r\n\r\nYour W-2 information is attached.");
+    TAGQUE2.free();
 }
 
 }  // namespace
