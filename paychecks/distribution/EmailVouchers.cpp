@@ -934,7 +934,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         failed_in_run_ = 0;
         paused_ = false;
         show({"?PROGRESS", "?SENDINGPROMPT"});
-        (void)remove_file(join_path(INIPATH, "EMailSent.ini"));
+        (void)remove_file(split_path(CheckSetupIni()).folder + "EMailSent.ini");  // beside the module's settings
         sending_ = true;
         window_.timer = kTimerTicks;
         window_.display();
