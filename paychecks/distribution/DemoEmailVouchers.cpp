@@ -148,8 +148,9 @@ bool DemoEmailVouchers(std::string& report) {
             return false;
         }
         report += "E-mail: " + std::to_string(sent) + " direct-deposit vouchers of journal " + std::to_string(journal) +
-                  " mailed to " + std::to_string(addressed) + " employees through the local SMTP server on port " +
-                  std::to_string(server->port()) + "; the messages are in " + folder + "\n";
+                  " mailed through the local SMTP server on port " + std::to_string(server->port()) + " (" +
+                  std::to_string(addressed) + " direct-deposit employees with an address); the messages are in " +
+                  folder + "\n";
         return true;
     }
     // No server: the window hands the messages to the external client; here each is written out
