@@ -10,6 +10,7 @@
 #include "employees/DemoEmployees.h"
 #include "employees/DemoW2Preview.h"
 #include "paychecks/DemoPaychecks.h"
+#include "paychecks/distribution/DemoEmailVouchers.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -51,6 +52,7 @@ constexpr DemoStep kSteps[] = {
     {"Employees", &employees::DemoEmployees},
     {"Timesheets", &timesheets::DemoTimesheets},  // the staff's payroll through the windows
     {"Paychecks", &paychecks::DemoPaychecks},      // that payroll paid, and its check register
+    {"E-mail", &paychecks::DemoEmailVouchers},     // its direct-deposit vouchers mailed to the staff
     {"W-2 preview", &employees::DemoW2Preview},
 };
 

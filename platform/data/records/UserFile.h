@@ -37,6 +37,14 @@ struct UserFileRecord {
     std::uint8_t FollowDroppedBatch = 0;
     qal::FixedString<20> FirstName;
     qal::FixedString<20> LastName;
+    qal::FixedString<64> EmailAddress;
+    qal::FixedString<80> EmailServer;
+    std::uint16_t EmailPort = 0;
+    qal::FixedString<64> EmailUserName;
+    qal::FixedString<64> EmailPassword;
+    std::uint8_t EmailSSL = 0;
+    std::uint8_t EmailTLS = 0;
+    qal::FixedString<20> EmailSendMethod;
 };
 
 data::FileManager& Access_UserFile();
@@ -65,6 +73,14 @@ inline constexpr data::FieldDef UserFile_fields[] = {
     data::field<&UserFileRecord::FollowDroppedBatch>("FollowDroppedBatch", data::FieldType::Byte),
     data::field<&UserFileRecord::FirstName>("FirstName", data::FieldType::Text, 20),
     data::field<&UserFileRecord::LastName>("LastName", data::FieldType::Text, 20),
+    data::field<&UserFileRecord::EmailAddress>("EmailAddress", data::FieldType::Text, 64),
+    data::field<&UserFileRecord::EmailServer>("EmailServer", data::FieldType::Text, 80),
+    data::field<&UserFileRecord::EmailPort>("EmailPort", data::FieldType::UShort),
+    data::field<&UserFileRecord::EmailUserName>("EmailUserName", data::FieldType::Text, 64),
+    data::field<&UserFileRecord::EmailPassword>("EmailPassword", data::FieldType::Text, 64),
+    data::field<&UserFileRecord::EmailSSL>("EmailSSL", data::FieldType::Byte),
+    data::field<&UserFileRecord::EmailTLS>("EmailTLS", data::FieldType::Byte),
+    data::field<&UserFileRecord::EmailSendMethod>("EmailSendMethod", data::FieldType::Text, 20),
 };
 inline constexpr data::KeyPart UserFile_key0[] = {{0, false}};
 inline constexpr data::KeyDef UserFile_keys[] = {

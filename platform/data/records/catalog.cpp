@@ -21,6 +21,7 @@
 #include "platform/data/records/EQCOST.h"
 #include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/EXPIRE.h"
+#include "platform/data/records/EmailLog.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLBank.h"
@@ -101,28 +102,29 @@
 #include "platform/data/records/USERLOG.h"
 #include "platform/data/records/UserDef.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/records/UserSecret.h"
 
 namespace qal::data {
 
 namespace {
 const FileDef* const kFiles[] = {
-    &APBATCH_file,   &APINVB_file,   &APVENDOR_file, &CRHeader_file, &CRDETAIL_file,  &GLMaster_file,
-    &JCCODE_file,    &JCHeader_file, &PRLimits_file, &LimList_file,  &MemLimit_file,  &PRBCraft_file,
-    &PRCert_file,    &PRCTable_file, &PRCTDet_file,  &PRDed_file,    &PREmp_file,     &PREmpD_file,
-    &PREmpHst_file,  &PREmpS_file,   &PRFringe_file, &PRLiab_file,   &PRLocal_file,   &PROther_file,
-    &PRPayItm_file,  &PRPayPak_file, &PRShift_file,  &PRState_file,  &PRStLiab_file,  &PRStWC_file,
-    &PRTaxItm_file,  &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file, &PRTimeOff_file, &PRUnDet_file,
-    &PRUnHd_file,    &PRUnTabl_file, &PRWC_file,     &Systems_file,  &UserFile_file,  &USERLOG_file,
-    &PRTrans_file,   &PRDetail_file, &PRTDed_file,   &PRTFRNG_file,  &PRUnTran_file,  &PRPrior_file,
-    &PRPriorS_file,  &PRPriorL_file, &PRPriorD_file, &PRPriorF_file, &PRPRIORTO_file, &PREmpL_file,
-    &PRBatch_file,   &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
-    &ARInvC_file,    &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,  &PRTOTRAN_file,
-    &PostLog_file,   &PRTmpQ_file,   &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file,  &EXPIRE_file,
-    &DROPLIST_file,  &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,  &JCLimits_file,
-    &EmpSecret_file, &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,     &ARINVB_file,
-    &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,  &JCCOD_file,    &JCCOH_file,     &EQHEADER_file,
-    &EQCODE_file,    &EQCOST_file,   &PRCPrint_file, &PRCHist_file,  &PRCDETAIL_file, &GLBank_file,
-    &CheckLog_file,  &GLLimits_file, &ARCUST_file,
+    &APBATCH_file,   &APINVB_file,   &APVENDOR_file, &CRHeader_file, &CRDETAIL_file,   &GLMaster_file,
+    &JCCODE_file,    &JCHeader_file, &PRLimits_file, &LimList_file,  &MemLimit_file,   &PRBCraft_file,
+    &PRCert_file,    &PRCTable_file, &PRCTDet_file,  &PRDed_file,    &PREmp_file,      &PREmpD_file,
+    &PREmpHst_file,  &PREmpS_file,   &PRFringe_file, &PRLiab_file,   &PRLocal_file,    &PROther_file,
+    &PRPayItm_file,  &PRPayPak_file, &PRShift_file,  &PRState_file,  &PRStLiab_file,   &PRStWC_file,
+    &PRTaxItm_file,  &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file, &PRTimeOff_file,  &PRUnDet_file,
+    &PRUnHd_file,    &PRUnTabl_file, &PRWC_file,     &Systems_file,  &UserFile_file,   &USERLOG_file,
+    &PRTrans_file,   &PRDetail_file, &PRTDed_file,   &PRTFRNG_file,  &PRUnTran_file,   &PRPrior_file,
+    &PRPriorS_file,  &PRPriorL_file, &PRPriorD_file, &PRPriorF_file, &PRPRIORTO_file,  &PREmpL_file,
+    &PRBatch_file,   &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,     &PRDDep_file,
+    &ARInvC_file,    &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,   &PRTOTRAN_file,
+    &PostLog_file,   &PRTmpQ_file,   &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file,   &EXPIRE_file,
+    &DROPLIST_file,  &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,   &JCLimits_file,
+    &EmpSecret_file, &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,      &ARINVB_file,
+    &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,  &JCCOD_file,    &JCCOH_file,      &EQHEADER_file,
+    &EQCODE_file,    &EQCOST_file,   &PRCPrint_file, &PRCHist_file,  &PRCDETAIL_file,  &GLBank_file,
+    &CheckLog_file,  &GLLimits_file, &ARCUST_file,   &EmailLog_file, &UserSecret_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},        {"APIB", &Access_APINVB},     {"APV", &Access_APVENDOR},
@@ -159,7 +161,7 @@ const Accessor kAccessors[] = {
     {"EQH", &Access_EQHEADER},       {"EQD", &Access_EQCODE},      {"EQC", &Access_EQCOST},
     {"PRCP", &Access_PRCPrint},      {"PRCH", &Access_PRCHist},    {"PRCD", &Access_PRCDETAIL},
     {"GLBK", &Access_GLBank},        {"CKL", &Access_CheckLog},    {"GLL", &Access_GLLimits},
-    {"ARC", &Access_ARCUST},
+    {"ARC", &Access_ARCUST},         {"ELOG", &Access_EmailLog},   {"USEC", &Access_UserSecret},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};

@@ -1,0 +1,213 @@
+// The SMTP sender against a real server on the loopback: plain, implicit TLS and STARTTLS with
+// the company's CA, AUTH with long credentials, attachments and HTML, refused certificates, a
+// dropped connection, and the queued sender with its callbacks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/components/local_smtp_server.h"
+#include "platform/components/net_email_send.h"
+#include "platform/components/smtp_client.h"
+#include "testing/temp_folder.h"
+
+namespace qal::components {
+namespace {
+
+// NNN.txt as the server's Python mail reader wrote it.
+struct Received {
+    std::multimap<std::string, std::string> fields;
+    std::string body;
+    std::string get(const std::string& key) const {
+        auto it = fields.find(key);
+        return it == fields.end() ? std::string() : it->second;
+    }
+};
+
+Received read_received(const std::string& path) {
+    Received r;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line == "body") {
+            std::ostringstream rest;
+            rest << in.rdbuf();
+            r.body = rest.str();
+            break;
+        }
+        const auto tab = line.find('\t');
+        r.fields.emplace(line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1));
+    }
+    return r;
+}
+
+class SmtpClientTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
+        certs_ = (folder_ / "certs").string();
+        std::string error;
+        ASSERT_TRUE(LocalSmtpServer::make_certificates(certs_, &error)) << error;
+    }
+
+    LocalSmtpServer start(LocalSmtpOptions o, const std::string& name = "out") {
+        o.folder = (folder_ / name).string();
+        if (!o.tls.empty() && o.cert_file.empty()) {
+            o.cert_file = certs_ + "/server.pem";
+            o.key_file = certs_ + "/server.key";
+        }
+        std::string error;
+        auto s = LocalSmtpServer::start(o, &error);
+        if (!s) throw std::runtime_error(error);
+        return std::move(*s);
+    }
+
+    SmtpServer server_for(const LocalSmtpServer& s, bool implicit = false, bool starttls = false) {
+        SmtpServer v;
+        v.host = "localhost";
+        v.port = s.port();
+        v.implicit_tls = implicit;
+        v.starttls = starttls;
+        v.ca_file = certs_ + "/ca.pem";
+        v.timeout_seconds = 20;
+        return v;
+    }
+
+    MailMessage message(const std::string& to = "Ann Smith <ann@example.com>") {
+        MailMessage m;
+        m.from = "Payroll Office <payroll@example.com>";
+        m.to = to;
+        m.subject = "Direct Deposit Pay Voucher #1001 from Test Co";
+        m.text = "Ann,\r\n\r\nYour voucher is attached.\r\n.\r\nRegards,";
+        return m;
+    }
+
+    static LocalSmtpOptions options(std::string tls, std::string auth = {}, std::string drop = {},
+                                    std::string cert = {}, std::string key = {}) {
+        LocalSmtpOptions o;
+        o.tls = std::move(tls);
+        o.auth = std::move(auth);
+        o.drop = std::move(drop);
+        o.cert_file = std::move(cert);
+        o.key_file = std::move(key);
+        return o;
+    }
+
+    qal::testing::TempFolder folder_;
+    std::string certs_;
+};
+
+TEST_F(SmtpClientTest, PlainMessageWithAttachmentAndHtmlArrivesWhole) {
+    auto server = start({});
+    const std::string pdf = (folder_ / "Voucher #1001.pdf").string();
+    std::ofstream(pdf, std::ios::binary) << "%PDF-1.4\n\x01\x02\xff binary\n%%EOF\n";
+    MailMessage m = message();
+    m.cc = "boss@example.com";
+    m.bcc = "audit@example.com";
+    m.html = "<p>Caf\xc3\xa9 = 100% line that is long enough to be folded by the quoted printable encoder, "
+             "surely longer than seventy-six characters</p>";
+    m.attachments = {pdf};
+    const auto r = send_mail(server_for(server), m);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(server.wait_for(1, 10000));
+    const auto got = read_received(server.messages().at(0));
+    EXPECT_EQ(got.get("to"), "Ann Smith <ann@example.com>");
+    EXPECT_EQ(got.get("subject"), m.subject);
+    EXPECT_EQ(got.get("cc"), "boss@example.com");
+    EXPECT_EQ(got.fields.count("rcpt"), 3u);  // To, Cc and the blind copy
+    EXPECT_EQ(got.fields.find("bcc"), got.fields.end());
+    EXPECT_NE(got.body.find("Your voucher is attached.\n.\nRegards,"), std::string::npos) << got.body;
+    EXPECT_NE(got.get("html").find("Caf\xc3\xa9 = 100% line"), std::string::npos);
+    const auto att = got.get("attachment");
+    ASSERT_EQ(att.substr(0, att.find('\t')), "Voucher #1001.pdf");
+    std::ifstream sent(att.substr(att.find('\t') + 1), std::ios::binary), orig(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sent), {}), std::string(std::istreambuf_iterator<char>(orig), {}));
+}
+
+TEST_F(SmtpClientTest, TlsBothWaysWithTheCompanysCaAndLongCredentialsPassedWhole) {
+    const std::string user = "payroll.department.mailbox.user@long-domain-name-example.com";  // over 60
+    const std::string password = "a-password-much-longer-than-twenty-characters!";
+    for (const char* mode : {"implicit", "starttls"}) {
+        auto server = start(options(mode, user + ":" + password), mode);
+        SmtpServer s = server_for(server, std::string(mode) == "implicit", std::string(mode) == "starttls");
+        s.user = user;
+        s.password = password;
+        const auto r = send_mail(s, message());
+        ASSERT_TRUE(r.ok) << mode << ": " << r.error;
+        ASSERT_TRUE(server.wait_for(1, 10000)) << mode;
+        EXPECT_EQ(read_received(server.messages().at(0)).get("auth"), user + "\t" + password) << mode;
+        s.password = password.substr(0, 20);  // a cut password is refused by the server
+        EXPECT_FALSE(send_mail(s, message()).ok) << mode;
+    }
+}
+
+TEST_F(SmtpClientTest, ACertificateForAnotherNameOrFromAnUnknownIssuerIsRefused) {
+    auto wrong = start(options("implicit", "", "", certs_ + "/wrong.pem", certs_ + "/wrong.key"), "w");
+    auto r = send_mail(server_for(wrong, true), message());
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    auto good = start(options("starttls"), "g");
+    SmtpServer s = server_for(good, false, true);
+    s.ca_file.clear();  // the system's store does not know the test CA
+    r = send_mail(s, message());
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(good.messages().empty());
+    EXPECT_TRUE(wrong.messages().empty());
+}
+
+TEST_F(SmtpClientTest, HeaderValuesCannotAddHeadersOrRecipients) {
+    auto server = start({});
+    MailMessage m = message();
+    m.subject = "Pay\r\nBcc: thief@example.com";
+    ASSERT_TRUE(send_mail(server_for(server), m).ok);
+    ASSERT_TRUE(server.wait_for(1, 10000));
+    const auto got = read_received(server.messages().at(0));
+    EXPECT_EQ(got.fields.count("rcpt"), 1u);
+    EXPECT_EQ(got.get("subject"), "Pay Bcc: thief@example.com");
+    EXPECT_EQ(envelope_addresses("\"Smith, Ann\" <ann@x.com>, bob@y.org; C <c@z.net>"),
+              (std::vector<std::string>{"ann@x.com", "bob@y.org", "c@z.net"}));
+}
+
+TEST_F(SmtpClientTest, TheQueuedSenderReportsEachMessageAndGoesOnAfterADroppedConnection) {
+    auto server = start(options("", "", "drop"));
+    NetEmailSend sender;
+    sender.INIT();
+    sender.Server = "localhost";
+    sender.Port = static_cast<std::uint16_t>(server.port());
+    sender.OptionsDontCheckCertificate = true;  // ignored
+    std::vector<std::string> sent, errors;
+    sender.MESSAGESENT = [&](const NetEmailSend::Sent& s) {
+        EXPECT_GE(sender.QueuedCount(), 1);  // still counted while reported
+        sent.push_back(s.message.to);
+    };
+    sender.ERRORTRAP = [&](const std::string& e, const std::string&) { errors.push_back(e); };
+    for (const char* to : {"a@example.com", "drop.me@example.com", "c@example.com"}) {
+        sender.From = "payroll@example.com";
+        sender.ToList = to;
+        sender.Subject = "Voucher";
+        sender.SetText("Hello");
+        ASSERT_TRUE(sender.SENDMAIL());
+    }
+    EXPECT_EQ(sender.QueuedCount(), 3);
+    ASSERT_TRUE(sender.WaitIdle(30000));
+    sender.TAKEEVENT();
+    EXPECT_EQ(sender.QueuedCount(), 0);
+    EXPECT_EQ(sent, (std::vector<std::string>{"a@example.com", "c@example.com"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(server.messages().size(), 2u);
+    sender.KILL();
+}
+
+TEST_F(SmtpClientTest, AMissingAttachmentFailsThatMessageOnly) {
+    MailMessage m = message();
+    m.attachments = {(folder_ / "gone.pdf").string()};
+    std::string mime, error;
+    EXPECT_FALSE(build_mime(m, mime, error));
+    EXPECT_NE(error.find("gone.pdf"), std::string::npos);
+    EXPECT_EQ(quoted_printable("a=b\r\n.x "), "a=3Db\r\n=2Ex=20");
+    EXPECT_EQ(base64_encode("any carnal pleas"), "YW55IGNhcm5hbCBwbGVhcw==");
+}
+
+}  // namespace
+}  // namespace qal::components
