@@ -154,7 +154,6 @@ Value PlainDesignedLayoutEntry(std::span<const Value>) {
 
 }  // namespace qal::paychecks
 
-QALPR_PROCEDURE(PrintPR6100, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPR6101, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPR6102, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPR6104M, Report, "", &qal::paychecks::PlainCheckFormatEntry);

@@ -1,0 +1,378 @@
+// The check-format frame: the run every fixed-layout check stock shares.
+#include "paychecks/formats/CheckFormatFrame.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/MakePageFileName.h"
+#include "core/ReportPdfMaker.h"
+#include "core/ReportRun.h"
+#include "core/ShowWarning.h"
+#include "paychecks/PaycheckModule.h"
+#include "paychecks/rows/CheckPrintRows.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRCPrint.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/Systems.h"
+#include "platform/report/previewer.h"
+#include "platform/report/printer.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+
+namespace qal::paychecks {
+
+namespace {
+
+using data::Level;
+using report::Mils;
+
+constexpr Mils kDefaultFieldWidth = 1250;
+constexpr Mils kLineHeight = 170;  // one printed line of a multi-line value
+
+Mils default_height(const report::Font& f) {
+    return std::max<Mils>(kLineHeight, f.size * 1000 / 72 + 40);
+}
+
+std::string line_of(std::string_view text, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t nl = text.find('\n', start);
+        if (nl == std::string_view::npos) return {};
+        start = nl + 1;
+    }
+    std::string_view line = text.substr(start, text.find('\n', start) - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return std::string(line);
+}
+
+// The control name of an item: its own; a value's is "?" + its source.
+std::string item_control(const FormatItem& item) {
+    if (!item.name.empty()) return std::string(item.name);
+    switch (item.kind) {
+        case ItemKind::Field:
+        case ItemKind::Lines: return "?" + std::string(item.source);
+        case ItemKind::Text: return "?TEXT";
+        case ItemKind::Rule: return "?RULE";
+        case ItemKind::Box: return "?BOX";
+    }
+    return "?ITEM";
+}
+
+std::vector<FormatItem> items_of(const BandSpec& b) {
+    std::vector<FormatItem> all(b.items.begin(), b.items.end());
+    all.insert(all.end(), b.more.begin(), b.more.end());
+    return all;
+}
+
+}  // namespace
+
+// ----- layout -----
+
+report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
+    report::ReportLayout layout;
+    layout.title = spec.procedure;
+    layout.paper = report::kPaperCustom;
+    layout.paper_width = spec.page_width;
+    layout.paper_height = spec.page_height;
+    layout.body = {0, 0, spec.page_width, spec.page_height};
+    layout.font = spec.font;
+    for (const BandSpec& b : spec.bands) {
+        report::Band& band = layout.detail(std::string("?") + std::string(b.name), b.height);
+        band.font = b.font == BandFont::Stub ? spec.stub_font : spec.face_font;
+        const report::Font& font = *band.font;
+        for (const FormatItem& item : items_of(b)) {
+            Mils h = item.h > 0 ? item.h : default_height(font);
+            if (item.kind == ItemKind::Text && item.source == kVoidText) h = std::max(h, default_height(spec.void_font));
+            // Nothing may run past the band: the engine refuses a page with an item off the paper.
+            const Mils room = spec.page_width - item.x;
+            const Mils w = std::min(item.w > 0 ? item.w : kDefaultFieldWidth, room);
+            h = std::min(h, std::max<Mils>(1, b.height - item.y));
+            const std::string name = item_control(item);
+            switch (item.kind) {
+                case ItemKind::Field:
+                    band.field(name, {item.x, item.y, w, h}, std::string("@") + std::string(item.picture));
+                    break;
+                case ItemKind::Text: {
+                    auto& c = band.string(name, {item.x, item.y, w, h}, item.source);
+                    if (item.source == kVoidText) c.with_font(spec.void_font);
+                    break;
+                }
+                case ItemKind::Lines:
+                    for (int i = 0; i < item.lines; ++i) {
+                        const Mils y = item.y + i * kLineHeight;
+                        if (y + kLineHeight > b.height) break;
+                        band.field(name + "#" + std::to_string(i + 1), {item.x, y, w, kLineHeight}, "");
+                    }
+                    break;
+                case ItemKind::Rule:
+                    band.line(name, {item.x, item.y, w, 0}, 10);
+                    break;
+                case ItemKind::Box:
+                    band.box(name, {item.x, item.y, w, h}, report::kBlack);
+                    break;
+            }
+        }
+    }
+    return layout;
+}
+
+// ----- page files -----
+
+PreviewPageKeeper::~PreviewPageKeeper() {
+    RemovePageFiles();
+}
+
+void PreviewPageKeeper::SetPageNameHook(report::Report& report) {
+    report.set_page_file_namer(&core::MakePageFileName);
+}
+
+void PreviewPageKeeper::TakePages(report::Report& report) {
+    for (std::string& page : report.take_pages()) {
+        pdf_pages_.push_back(page);
+        owned_files_.push_back(std::move(page));
+    }
+}
+
+bool PreviewPageKeeper::MakePDF(const std::string& file) const {
+    if (pdf_pages_.empty()) return false;
+    (void)make_folder(split_path(file).folder);
+    (void)remove_file(file);
+    return core::report_pdf_maker().make({file, pdf_pages_, false});
+}
+
+void PreviewPageKeeper::RemovePageFiles() {
+    for (const std::string& f : owned_files_) (void)remove_file(f);
+    owned_files_.clear();
+}
+
+// ----- the run -----
+
+CheckFormatFrame::CheckFormatFrame(const FormatSpec& spec) : spec_(spec) {}
+
+CheckFormatFrame::~CheckFormatFrame() = default;
+
+bool CheckFormatFrame::alignment_print() {
+    return DECIMALVARIABLE != Decimal(0);
+}
+
+void CheckFormatFrame::fetch_employee() {
+    const std::uint32_t id = PRCP.EmployeeID;
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = id;
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+    }
+}
+
+std::string_view CheckFormatFrame::face_band() {
+    if (alignment_print()) return "CHECK";
+    fetch_employee();
+    if (PRE.DirectDepositFullAmt == 1 && PRE.DirectDeposit == 1 && FORCEPAYCHECKS == 0) return "DDEPCHECK";
+    return PRCP.NetPayWTD > Decimal(0) ? "CHECK" : "VOIDCHECK";
+}
+
+void CheckFormatFrame::print(std::string_view band) {
+    (void)report_->print(std::string("?") + std::string(band));
+}
+
+void CheckFormatFrame::set_value(std::string_view name, Value v) {
+    auto it = values_.find(name);
+    if (it == values_.end())
+        values_.emplace(std::string(name), std::move(v));
+    else
+        it->second = std::move(v);
+}
+
+void CheckFormatFrame::hide_controls(std::string_view control, bool hide) {
+    const std::string wanted = report::control_name(control);
+    report_->for_each_control([&](report::Control& c) {
+        if (c.name == wanted) c.hide = hide;
+    });
+}
+
+Value CheckFormatFrame::value_of(std::string_view source) const {
+    const auto after = [&](std::string_view prefix) { return source.substr(prefix.size()); };
+    if (source.starts_with("PRCP:")) return Access_PRCPrint().Get(after("PRCP:")).value_or(Value());
+    if (source.starts_with("PRE:")) return Access_PREmp().Get(after("PRE:")).value_or(Value());
+    const CheckRowsState& rows = CheckRowsModule();
+    if (source == "CONAME") return Value(rows.CompanyName.str());
+    if (source.starts_with("COLINE") && source.size() == 7) {
+        const int n = source[6] - '1';
+        if (n >= 0 && n < 4) return Value(rows.CompanyLine[static_cast<std::size_t>(n)].str());
+    }
+    if (source == "MOD:VOUCHERBANKDISPLAY") return Value(rows.VoucherBankName.str());
+    if (source == "CONAMEANDADDRESS") return Value(rows.CompanyHeading.str());
+    auto it = values_.find(source);
+    return it == values_.end() ? Value() : it->second;
+}
+
+void CheckFormatFrame::bind_items() {
+    for (const BandSpec& b : spec_.bands) {
+        report::Band* band = report_->band(std::string("?") + std::string(b.name));
+        if (!band) continue;
+        for (const FormatItem& item : items_of(b)) {
+            const std::string name = report::control_name(item_control(item));
+            const std::string source(item.source);
+            if (item.kind == ItemKind::Field) {
+                for (report::Control& c : band->controls)
+                    if (c.name == name && !c.use) c.use = [this, source] { return value_of(source); };
+            } else if (item.kind == ItemKind::Lines) {
+                for (int i = 0; i < item.lines; ++i) {
+                    report::Control* c = band->control(name + "#" + std::to_string(i + 1));
+                    if (c) c->use = [this, source, i] { return Value(line_of(value_of(source).as_text(), i)); };
+                }
+            }
+        }
+    }
+}
+
+// The driving file only has to hold a row: its contents are never looked at.
+bool CheckFormatFrame::driving_rows() {
+    auto& limits = Access_PRLimits();
+    limits.Set();
+    const Level level = limits.Next();
+    if (level == Level::Benign) return true;
+    if (level != Level::Notify) (void)core::ShowWarning(35, "PRLimits");
+    return false;
+}
+
+void CheckFormatFrame::first_step() {
+    if (SYS.PRPRINTCHECKNUMBER == 0) {
+        for (std::string_view band : {"CHECK", "VOIDCHECK"}) {
+            report::Band* b = report_->band(std::string("?") + std::string(band));
+            if (!b) continue;
+            for (report::Control& c : b->controls)
+                if (c.name == "?PRCP:CHECKNUMBER") c.hide = true;
+        }
+    }
+}
+
+void CheckFormatFrame::print_rows() {
+    auto& rows = Access_PRCPrint();
+    const std::uint32_t run = CheckRowsModule().CheckPrintRunID;
+    rows.Clear();
+    PRCP.RunID = run;
+    rows.Set(PRCP_KEYRUNID, PRCP_KEYRUNID);
+    while (!report_->failed() && rows.Next() == Level::Benign && PRCP.RunID == run) {
+        clear_values();
+        print_row();
+        // Every row is a page of its own: the dispatch cuts the PDF by row order.
+        report_->new_page();
+    }
+}
+
+int CheckFormatFrame::output() {
+    auto& m = PaycheckModule();
+    report_->end_report();
+    if (report_->failed()) {
+        message(report_->error(), "Report", Icon::Exclamation);
+        report_->delete_page_files();
+        return 2;
+    }
+    keeper_.TakePages(*report_);
+    if (m.ReplacementPDFRun == 1) return 1;
+    if (keeper_.pages().empty()) return 1;
+    if (PREVIEWCHECKS == 1) {
+        if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
+        report::PreviewRequest request;
+        request.pages = &keeper_.pages();
+        request.title = std::string(spec_.procedure);
+        request.zoom = GLO.PREVIEWZOOM >= 2 ? GLO.PREVIEWZOOM : 100;
+        request.choices = 0;
+        const report::PreviewAnswer answer = report::preview_pages(request);
+        if (!answer.print) return 2;
+        (void)report::print_pages(keeper_.pages(), 1, std::string(spec_.procedure));
+        return 1;
+    }
+    (void)report::print_pages(keeper_.pages(), 1, std::string(spec_.procedure));
+    return 1;
+}
+
+int CheckFormatFrame::finish_pdf(int) {
+    if (!keeper_.pages().empty() && core::MAKEPDF == 1) (void)keeper_.MakePDF(PDFFILENAME);
+    return 1;
+}
+
+int CheckFormatFrame::run() {
+    auto& m = PaycheckModule();
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    auto& limits = Access_PRLimits();
+    auto& rows = Access_PRCPrint();
+    auto& employees = Access_PREmp();
+    auto& systems = Access_Systems();
+    limits.Open();
+    rows.Open();
+    employees.Open();
+    systems.Open();
+    PRE = PREmpRecord{};
+    int response = 1;
+    if (driving_rows()) {
+        report_ = std::make_unique<report::Report>(BuildFormatLayout(spec_));
+        bind_items();
+        PreviewPageKeeper::SetPageNameHook(*report_);
+        SYS = SystemsRecord{};
+        systems.Set();
+        if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+        first_step();
+        PDFFILENAME = PassPdfFile();
+        core::MAKEPDF = 1;
+        (void)ProcedureTable::instance().call("CREATEPRCPRINT");
+        print_rows();
+        response = output();
+        if (m.ReplacementPDFRun == 1) core::VIEWPDF = 0;
+        response = finish_pdf(response);
+        report_.reset();
+    }
+    keeper_.RemovePageFiles();
+    limits.Close();
+    rows.Close();
+    employees.Close();
+    systems.Close();
+    GLOBALRESPONSE = response;
+    return response;
+}
+
+void CheckFormatFrame::fill_pay_line_values(int lines) {
+    auto& rows = Access_PRCPrint();
+    for (int i = 1; i <= lines; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string definition = rows.Get("RateDefinition" + n).value_or(Value()).as_text();
+        const std::string_view head = std::string_view(definition).substr(0, 3);
+        if (head != "Reg" && head != "Ove") continue;
+        set_value((head == "Reg" ? "REGHOURS" : "OVTHOURS") + n, rows.Get("Hours" + n).value_or(Value()));
+        set_value("RATE" + n, rows.Get("Rate" + n).value_or(Value()));
+    }
+}
+
+// ----- the 6100 family's earnings split -----
+
+EarningsSplit SplitEarnings() {
+    EarningsSplit s;
+    auto& rows = Access_PRCPrint();
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string definition = rows.Get("RateDefinition" + n).value_or(Value()).as_text();
+        const Decimal pay = rows.Get("Pay" + n).value_or(Value()).as_decimal();
+        const std::string_view head = std::string_view(definition).substr(0, 3);
+        if (head == "Reg")
+            s.regular[i] = pay;
+        else if (head == "Ove")
+            s.overtime[i] = pay;
+        s.regular_total += s.regular[i];
+        s.overtime_total += s.overtime[i];
+    }
+    if (s.regular_total != Decimal(0) && PRCP.RegularHoursWTD != Decimal(0))
+        s.regular_rate = (s.regular_total / Decimal(PRCP.RegularHoursWTD)).rounded(2);
+    if (s.overtime_total != Decimal(0) && PRCP.OvertimeHoursWTD != Decimal(0))
+        s.overtime_rate = (s.overtime_total / Decimal(PRCP.OvertimeHoursWTD)).rounded(2);
+    return s;
+}
+
+}  // namespace qal::paychecks

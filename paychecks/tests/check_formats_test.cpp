@@ -1,0 +1,491 @@
+// The check formats: each prints a sample run, one page per check-print row, into the pass's PDF;
+// the text of the PDF shows payee, amount, amount in words, check number and stub lines where
+// the stock has them; page 1 of each format matches its golden image; the face and stub choices.
+//
+// Golden images: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/AmountInWords.h"
+#include "core/NUM2WORDSFRENCH.h"
+#include "paychecks/PaycheckModule.h"
+#include "paychecks/rows/CheckPrintRows.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRCPrint.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/report/printer.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/stand_ins.h"
+#include "testing/module/fresh_company.h"
+
+// Fontconfig (behind cairo's text) keeps its configuration for the life of the process.
+extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}
+
+namespace qal::paychecks {
+namespace {
+
+namespace fs = std::filesystem;
+using data::Level;
+
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
+
+// ----- the sample run -----
+
+struct SampleRow {
+    std::uint32_t employee;
+    const char* name;
+    const char* number;
+    const char* net;
+    const char* words;
+    const char* type = "C";
+};
+
+// A check, a void check (net pay 0) and a direct-deposit voucher.
+const SampleRow kSampleRows[] = {
+    {1, "Ann Able", "5001", "1234.56", "One Thousand Two Hundred Thirty Four and 56/100 Dollars"},
+    {2, "Bob Baker", "5002", "0.00", ""},
+    {3, "Cy Dee", "DD5003", "812.40", "Eight Hundred Twelve and 40/100 Dollars", "D"},
+};
+
+struct PayLineSample {
+    const char* definition;
+    const char* hours;
+    const char* rate;
+    const char* pay;
+};
+constexpr PayLineSample kPayLines[] = {
+    {"Regular", "40.00", "25.000", "1000.00"},
+    {"Overtime", "4.00", "37.500", "150.00"},
+    {"Premium Time", "2.00", "30.000", "60.00"},
+    {"regular", "1.00", "10.000", "10.00"},  // lower case: counts as neither
+};
+
+std::uint32_t g_run = 0;
+int g_builds = 0;
+
+void fill_row(const SampleRow& s) {
+    PRCP.RunID = g_run;
+    PRCP.UserID = UserID.clip();
+    PRCP.EmployeeID = s.employee;
+    PRCP.CheckNumber = s.number;
+    PRCP.LongCheckNumber = LongCheckNumber(s.number);
+    PRCP.CheckDate = make_date(6, 21, 2024);
+    PRCP.PeriodEndDate = make_date(6, 14, 2024);
+    PRCP.Type = s.type;
+    PRCP.FullName = s.name;
+    PRCP.Address1 = "12 Elm Street";
+    PRCP.Address2 = "Austin, TX  78701";
+    PRCP.NetAmountInWords = s.words;
+    PRCP.NetPayWTD = D(s.net);
+    PRCP.NetPayYTD = D("24690.12");
+    PRCP.RegularHoursWTD = D("40.00");
+    PRCP.OvertimeHoursWTD = D("4.00");
+    PRCP.TotalPayWTD = D("1220.00");
+    PRCP.TotalPayYTD = D("29280.00");
+    PRCP.TaxableWTD = D("1180.00");
+    PRCP.TaxableYTD = D("28320.00");
+    PRCP.NonTaxableWTD = D("40.00");
+    PRCP.NonTaxableYTD = D("960.00");
+    PRCP.FedTaxWTD = D("101.11");
+    PRCP.FedTaxYTD = D("2426.64");
+    PRCP.FicaWTD = D("93.33");
+    PRCP.FicaYTD = D("2239.92");
+    PRCP.StateTaxWTD = D("22.22");
+    PRCP.StateTaxYTD = D("533.28");
+    PRCP.LocalTaxWTD = D("3.33");
+    PRCP.TotalDeductionsWTD = D("219.99");
+    PRCP.DeductionName1 = "401K";
+    PRCP.Deduction1WTD = D("45.67");
+    PRCP.Deduction1YTD = D("1096.08");
+    PRCP.EmpNameNumberSSN = std::string("(") + std::to_string(s.employee) + ") " + s.name;
+    PRCP.PaycheckMessage = "Safety meeting Monday";
+    auto& rows = Access_PRCPrint();
+    for (std::size_t i = 0; i < std::size(kPayLines); ++i) {
+        const std::string n = std::to_string(i + 1);
+        (void)rows.Put("RateDefinition" + n, Value(kPayLines[i].definition));
+        (void)rows.Put("Hours" + n, Value(D(kPayLines[i].hours)));
+        (void)rows.Put("Rate" + n, Value(D(kPayLines[i].rate)));
+        (void)rows.Put("Pay" + n, Value(D(kPayLines[i].pay)));
+    }
+}
+
+// CREATEPRCPRINT: every row goes, the sample rows of a new build come.
+Value build_sample_rows(std::span<const Value>) {
+    ++g_builds;
+    auto& rows = Access_PRCPrint();
+    rows.Set();
+    std::vector<std::int64_t> all;
+    while (rows.Next() == Level::Benign) all.push_back(rows.Position());
+    for (auto r : all)
+        if (rows.Reget(r) == Level::Benign) (void)rows.Delete();
+    CheckRowsModule().CheckPrintRunID = ++g_run;
+    CheckRowsModule().CompanyName = "TEST COMPANY";
+    CheckRowsModule().CompanyLine[0] = "1 MAIN STREET";
+    CheckRowsModule().CompanyLine[1] = "AUSTIN, TX  78701";
+    CheckRowsModule().VoucherBankName = "First National Bank\nAustin";
+    for (const SampleRow& s : kSampleRows) {
+        (void)rows.PrimeRecord();
+        fill_row(s);
+        EXPECT_EQ(rows.TryInsert(), Level::Benign);
+    }
+    return Value{};
+}
+
+class CountingPrinter final : public report::ReportPrinter {
+  public:
+    std::vector<std::size_t> jobs;
+    bool ready(std::string&) const override { return true; }
+    report::PrintResult print(const report::PrintJob& j) override {
+        jobs.push_back(j.pages->size());
+        return {true, {}};
+    }
+};
+
+// ----- PDF text and images -----
+
+std::vector<std::string> pdf_pages(const std::string& pdf) {
+    const std::string out = pdf + ".txt";
+    const std::string cmd = "pdftotext -q -layout '" + pdf + "' '" + out + "'";
+    std::vector<std::string> pages;
+    if (std::system(cmd.c_str()) != 0) return pages;
+    std::string text = read_binary(out).bytes;
+    (void)remove_file(out);
+    std::size_t start = 0;
+    for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
+        pages.push_back(text.substr(start, ff - start));
+    return pages;
+}
+
+// The line of the page that holds `what`, -1 when none does.
+int line_of(const std::string& page, std::string_view what) {
+    std::istringstream in(page);
+    std::string line;
+    for (int n = 0; std::getline(in, line); ++n)
+        if (line.find(what) != std::string::npos) return n;
+    return -1;
+}
+
+fs::path golden_folder() {
+    return fs::path(QALPR_PAYCHECKS_TESTS_DIR) / "golden";
+}
+
+// Share of pixels that differ noticeably; 1 when the images cannot be compared.
+double png_difference(const std::string& a, const std::string& b) {
+    cairo_surface_t* sa = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* sb = cairo_image_surface_create_from_png(b.c_str());
+    double share = 1.0;
+    const int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
+    if (cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS && cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS &&
+        w == cairo_image_surface_get_width(sb) && h == cairo_image_surface_get_height(sb) && w > 0 && h > 0) {
+        cairo_surface_flush(sa);
+        cairo_surface_flush(sb);
+        long differing = 0;
+        for (int y = 0; y < h; ++y) {
+            auto* ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sa) +
+                                                              y * cairo_image_surface_get_stride(sa));
+            auto* rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sb) +
+                                                              y * cairo_image_surface_get_stride(sb));
+            for (int x = 0; x < w; ++x) {
+                int worst = 0;
+                for (int shift : {0, 8, 16})
+                    worst = std::max(worst, std::abs(int((ra[x] >> shift) & 0xFF) - int((rb[x] >> shift) & 0xFF)));
+                if (worst > 64) ++differing;
+            }
+        }
+        share = double(differing) / (double(w) * h);
+    }
+    cairo_surface_destroy(sa);
+    cairo_surface_destroy(sb);
+    return share;
+}
+
+// ----- the fixture -----
+
+class CheckFormats : public qal::testing::ModuleTest {
+  protected:
+    CheckFormats() {
+        siblings::register_stand_ins();
+        ResetPaycheckModule();
+        ResetCheckRowsModule();
+        g_builds = 0;
+        auto& table = ProcedureTable::instance();
+        if (auto saved = table.find("CREATEPRCPRINT")) saved_ = *saved;
+        table.remove("CREATEPRCPRINT");
+        table.add({"CREATEPRCPRINT", ProcedureKind::Process, "", &build_sample_rows});
+        APPDATAFOLDER = (company.folder() / "appdata").string();
+        DECIMALVARIABLE = Decimal(0);
+        FORCEPAYCHECKS = 0;
+        PREVIEWCHECKS = 0;
+        SYS = SystemsRecord{};
+        SYS.COMPANYNAME = "Test Company";
+        SYS.PRPRINTCHECKNUMBER = 1;
+        EXPECT_EQ(Access_Systems().TryInsert(), Level::Benign);
+        PRLIM = PRLimitsRecord{};
+        PRLIM.LimitID = 1;
+        EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+        add_employee(1, 0, 0);
+        add_employee(2, 0, 0);
+        add_employee(3, 1, 1);
+        PaycheckModule().CheckPrintMode = "All";
+    }
+    ~CheckFormats() override {
+        auto& table = ProcedureTable::instance();
+        table.remove("CREATEPRCPRINT");
+        if (saved_) table.add(*saved_);
+        ResetPaycheckModule();
+        ResetCheckRowsModule();
+        DECIMALVARIABLE = Decimal(0);
+        FORCEPAYCHECKS = 0;
+        PREVIEWCHECKS = 0;
+    }
+    static void add_employee(std::uint32_t id, std::uint8_t direct, std::uint8_t full) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.FirstName = "E";
+        PRE.LastName = std::to_string(id);
+        PRE.DirectDeposit = direct;
+        PRE.DirectDepositFullAmt = full;
+        ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+    }
+    static void update_company(const std::function<void(SystemsRecord&)>& change) {
+        Access_Systems().Set();
+        ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+        change(SYS);
+        ASSERT_EQ(Access_Systems().Update(), Level::Benign);
+    }
+    // Runs the stock's format procedure; answers the pages of its PDF as text.
+    std::vector<std::string> print_stock(const char* stock) {
+        PaycheckModule().CheckFormat = stock;
+        const std::string procedure = CheckFormatProcedure(stock);
+        EXPECT_FALSE(procedure.empty()) << stock;
+        report::PrinterScope scope(printer);
+        const auto result = ProcedureTable::instance().call(procedure);
+        EXPECT_TRUE(std::holds_alternative<Value>(result)) << procedure;
+        EXPECT_EQ(GLOBALRESPONSE, 1) << procedure;
+        return pdf_pages(PassPdfFile());
+    }
+
+    CountingPrinter printer;
+
+  private:
+    std::optional<ProcedureEntry> saved_;
+};
+
+// ----- every stock -----
+
+struct StockCase {
+    const char* stock;
+    const char* procedure;
+    bool words_on_check;  // the check face prints the amount in words
+    bool face_first;      // the face stands above the stub
+};
+constexpr StockCase kStocks[] = {
+    {"6100", "PrintPR6100", true, false},
+    {"6100M", "PrintPR6100", true, false},
+};
+
+TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
+    for (const StockCase& c : kStocks) {
+        SCOPED_TRACE(c.stock);
+        printer.jobs.clear();
+        const auto pages = print_stock(c.stock);
+        ASSERT_EQ(pages.size(), std::size(kSampleRows));
+        // Printed once, straight to the printer, with every page.
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        EXPECT_EQ(printer.jobs[0], std::size(kSampleRows));
+
+        const std::string& check = pages[0];
+        EXPECT_NE(check.find("Ann Able"), std::string::npos);
+        EXPECT_NE(check.find("1,234.56"), std::string::npos);
+        if (c.words_on_check) {
+            EXPECT_NE(check.find("One Thousand Two Hundred Thirty Four and 56/100 Dollars"), std::string::npos);
+        }
+        EXPECT_NE(check.find("5001"), std::string::npos);
+        EXPECT_NE(check.find("12 Elm Street"), std::string::npos);
+        // Stub lines: taxes and the deduction, the net pay, the message.
+        EXPECT_NE(check.find("101.11"), std::string::npos);
+        EXPECT_NE(check.find("45.67"), std::string::npos);
+        EXPECT_NE(check.find("Safety meeting Monday"), std::string::npos);
+        // In their places: the face's address against the stub's federal tax.
+        const int face = line_of(check, "12 Elm Street"), stub = line_of(check, "101.11");
+        ASSERT_GE(face, 0);
+        ASSERT_GE(stub, 0);
+        EXPECT_EQ(face < stub, c.face_first);
+
+        EXPECT_NE(pages[1].find("VOID**VOID**VOID**VOID**"), std::string::npos);
+        EXPECT_EQ(pages[1].find("Dollars"), std::string::npos);
+        EXPECT_NE(pages[2].find("Non-Negotiable Direct Deposit Voucher For:"), std::string::npos);
+        EXPECT_NE(pages[2].find("Cy Dee"), std::string::npos);
+        EXPECT_NE(pages[2].find("TEST COMPANY"), std::string::npos);
+    }
+}
+
+TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
+    const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
+    std::map<std::string, bool> done;
+    for (const StockCase& c : kStocks) {
+        if (done[c.procedure]) continue;
+        done[c.procedure] = true;
+        SCOPED_TRACE(c.procedure);
+        (void)print_stock(c.stock);
+        const std::string prefix = (company.folder() / c.procedure).string();
+        const std::string cmd = "pdftoppm -q -r 30 -f 1 -l 1 -singlefile -png '" + PassPdfFile() + "' '" + prefix + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        const fs::path golden = golden_folder() / (std::string(c.procedure) + ".png");
+        if (regenerate) {
+            fs::create_directories(golden.parent_path());
+            fs::copy_file(prefix + ".png", golden, fs::copy_options::overwrite_existing);
+            continue;
+        }
+        ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
+        EXPECT_LT(png_difference(prefix + ".png", golden.string()), 0.01);
+    }
+}
+
+// ----- the frame's run -----
+
+TEST_F(CheckFormats, VoucherPassNamesTheVoucherPdfAndChecksPassThePaycheckPdf) {
+    PaycheckModule().CheckPrintMode = "Vouchers";
+    EXPECT_EQ(print_stock("6100").size(), std::size(kSampleRows));
+    EXPECT_TRUE(file_exists(CheckFileFolder() + "Vouchers.pdf"));
+    EXPECT_FALSE(file_exists(CheckFileFolder() + "Paychecks.pdf"));
+    EXPECT_EQ(PDFFILENAME, CheckFileFolder() + "Vouchers.pdf");
+}
+
+TEST_F(CheckFormats, ReplacementRunMakesOnlyThePdf) {
+    PaycheckModule().ReplacementPDFRun = 1;
+    EXPECT_EQ(print_stock("6100").size(), std::size(kSampleRows));
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(CheckFormats, EmptyDrivingFilePrintsNothing) {
+    auto& limits = Access_PRLimits();
+    limits.Set();
+    ASSERT_EQ(limits.Next(), Level::Benign);
+    ASSERT_EQ(limits.Delete(), Level::Benign);
+    EXPECT_TRUE(print_stock("6100").empty());
+    EXPECT_EQ(g_builds, 0);
+    EXPECT_FALSE(file_exists(PassPdfFile()));
+}
+
+TEST_F(CheckFormats, PreviewThatPrintsSendsThePagesAndThePdfIsMadeEitherWay) {
+    PREVIEWCHECKS = 1;
+    bool print = true;
+    session.on_preview("PrintPR6100", [&print](const report::PreviewRequest& r) {
+        EXPECT_EQ(r.pages->size(), std::size(kSampleRows));
+        report::PreviewAnswer a;
+        a.print = print;
+        return a;
+    });
+    for (bool answer : {true, false}) {
+        SCOPED_TRACE(answer);
+        print = answer;
+        printer.jobs.clear();
+        (void)remove_file(PassPdfFile());
+        EXPECT_EQ(print_stock("6100").size(), std::size(kSampleRows));
+        EXPECT_EQ(printer.jobs.size(), print ? 1u : 0u);
+    }
+}
+
+TEST_F(CheckFormats, AlignmentPrintPutsACheckFaceOnEveryRow) {
+    DECIMALVARIABLE = Decimal(1);
+    const auto pages = print_stock("6100");
+    ASSERT_EQ(pages.size(), std::size(kSampleRows));
+    for (const auto& p : pages) {
+        EXPECT_EQ(p.find("VOID**"), std::string::npos);
+        EXPECT_EQ(p.find("Non-Negotiable"), std::string::npos);
+    }
+}
+
+TEST_F(CheckFormats, ForcedPaychecksPrintACheckForTheDirectDepositEmployee) {
+    FORCEPAYCHECKS = 1;
+    const auto pages = print_stock("6100");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[2].find("Non-Negotiable"), std::string::npos);
+    EXPECT_NE(pages[2].find("Eight Hundred Twelve and 40/100 Dollars"), std::string::npos);
+}
+
+TEST_F(CheckFormats, HiddenCheckNumberLeavesTheStubAndVoucherNumbers) {
+    update_company([](SystemsRecord& s) { s.PRPRINTCHECKNUMBER = 0; });
+    const auto pages = print_stock("6100");
+    ASSERT_EQ(pages.size(), 3u);
+    // The stub's number is the only one left on the check page.
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = pages[0].find("5001", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 1u);
+    count = 0;
+    for (std::size_t at = 0; (at = pages[2].find("DD5003", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 2u);
+}
+
+TEST_F(CheckFormats, SixHundredStubSplitsRegularAndOvertimeEarnings) {
+    const auto pages = print_stock("6100");
+    ASSERT_FALSE(pages.empty());
+    // Regular 1,000.00 over 40 hours: 25.00; overtime 150.00 over 4 hours: 37.50. "regular" and
+    // premium lines count in neither.
+    EXPECT_NE(pages[0].find("1,000.00"), std::string::npos);
+    EXPECT_NE(pages[0].find("25.00"), std::string::npos);
+    EXPECT_NE(pages[0].find("150.00"), std::string::npos);
+    EXPECT_NE(pages[0].find("37.50"), std::string::npos);
+    EXPECT_EQ(pages[0].find("1,010.00"), std::string::npos);
+}
+
+TEST_F(CheckFormats, MultiRateStubFillsHoursAndRatesOfItsLines) {
+    const auto pages = print_stock("6100M");
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages[0].find("40.00"), std::string::npos);
+    EXPECT_NE(pages[0].find("25.00"), std::string::npos);
+    EXPECT_NE(pages[0].find("Y-T-D:"), std::string::npos);
+    EXPECT_NE(pages[0].find("29,280.00"), std::string::npos);
+}
+
+// ----- amounts in words -----
+
+struct WordsCase {
+    const char* amount;
+    const char* english;
+    const char* french;
+};
+const WordsCase kWords[] = {
+    {"0.01", " 1/100 Dollars", "Zéro et 01/100 dollars"},
+    {"15", "Fifteen and No/100 Dollars", "Quinze et 00/100 dollars"},
+    {"80", "Eighty and No/100 Dollars", "Quatre-vingts et 00/100 dollars"},
+    {"100", "One Hundred and No/100 Dollars", "Cent et 00/100 dollars"},
+    {"1000", "One Thousand and No/100 Dollars", "Mille et 00/100 dollars"},
+    {"1234567.89", "One Million Two Hundred Thirty Four Thousand Five Hundred Sixty Seven and 89/100 Dollars",
+     "Un million deux cent trente-quatre mille cinq cent soixante-sept et 89/100 dollars"},
+    // The largest net pay a check-print row holds (DECIMAL(15,2)).
+    {"9999999999999.99",
+     "Nine Trillion Nine Hundred Ninety Nine Billion Nine Hundred Ninety Nine Million Nine Hundred Ninety Nine "
+     "Thousand Nine Hundred Ninety Nine and 99/100 Dollars",
+     "Neuf mille neuf cent quatre-vingt-dix-neuf milliards neuf cent quatre-vingt-dix-neuf millions neuf "
+     "cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf et 99/100 dollars"},
+};
+
+TEST(CheckAmountWords, EnglishAndFrenchForATableOfAmounts) {
+    for (const WordsCase& c : kWords) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(core::AmountInWords(D(c.amount), true), c.english);
+        EXPECT_EQ(core::FrenchAmountInWords(D(c.amount)), c.french);
+    }
+}
+
+}  // namespace
+}  // namespace qal::paychecks
