@@ -11,12 +11,14 @@
 #include "core/ProcedureRegistration.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/formats/CheckFormatFrame.h"
+#include "paychecks/formats/PrintPRLaser.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/Systems.h"
 #include "platform/report/micr_glyphs.h"
+#include "platform/report/picture_text.h"
 #include "platform/runtime/procedures.h"
 
 namespace qal::paychecks {
@@ -53,7 +55,7 @@ constexpr FormatItem kStubTotals[] = {
     {K::Field, "ACCRUALSSTRING", 3100, 480, "s12", 900, 0, "?ACCRUALSSTRING"},
     {K::Field, "PRCP:TaxableWTD", 2250, 650, "n-13.2", 1000},
     {K::Field, "PRCP:TaxableYTD", 2250, 820, "n-13.2", 1000},
-    {K::Text, "Non-Taxable Other Pay", 3300, 480, "", 1500},
+    {K::Text, "Non-Tax Pay", 3300, 480, "", 1000},
     {K::Field, "NT_EIC_WK", 3300, 650, "n-13.2", 1000},
     {K::Field, "NT_EIC_YD", 3300, 820, "n-13.2", 1000},
     {K::Text, "Taxable Wages", 4400, 480, "", 1100},
@@ -261,24 +263,24 @@ constexpr FormatItem kDetailStub[] = {
 // the magnetic-ink line, which sits 3/16 in above the face's bottom edge with its closing transit
 // symbol in the 33rd place from the right edge of the check (see kMicrRight).
 constexpr Mils kMicrRight = 8000 - (2437 - 250);  // band x of the line's right end
-#define MAGNETIC(dy, micr_y)                                                                     \
+#define MAGNETIC(dy, sig_y, micr_y)                                                                     \
     {K::Field, "CONAME", 260, 146 + (dy) - 146, "s50", 3300, 230, "?MAGCONAME"},                \
-        {K::Field, "COLINE1", 260, 281 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE"},              \
-        {K::Field, "COLINE2", 260, 416 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE"},              \
-        {K::Field, "COLINE3", 260, 551 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE"},              \
-        {K::Field, "COLINE4", 260, 686 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE"},              \
-        {K::Field, "PRCP:BankLine1", 3729, 146 + (dy) - 146, "s50", 2300, 0, "?MAGBANK"},        \
-        {K::Field, "PRCP:BankLine2", 3729, 281 + (dy) - 146, "s50", 2300, 0, "?MAGBANK"},        \
-        {K::Field, "PRCP:BankLine3", 3729, 416 + (dy) - 146, "s50", 2300, 0, "?MAGBANK"},        \
-        {K::Field, "PRCP:BankLine4", 3729, 551 + (dy) - 146, "s50", 2300, 0, "?MAGBANK"},        \
+        {K::Field, "COLINE1", 260, 281 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE1"},              \
+        {K::Field, "COLINE2", 260, 416 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE2"},              \
+        {K::Field, "COLINE3", 260, 551 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE3"},              \
+        {K::Field, "COLINE4", 260, 686 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE4"},              \
+        {K::Field, "PRCP:BankLine1", 3729, 146 + (dy) - 146, "s50", 2300, 0, "?MAGBANK1"},        \
+        {K::Field, "PRCP:BankLine2", 3729, 281 + (dy) - 146, "s50", 2300, 0, "?MAGBANK2"},        \
+        {K::Field, "PRCP:BankLine3", 3729, 416 + (dy) - 146, "s50", 2300, 0, "?MAGBANK3"},        \
+        {K::Field, "PRCP:BankLine4", 3729, 551 + (dy) - 146, "s50", 2300, 0, "?MAGBANK4"},        \
         {K::Text, "CHECK", 6125, 187 + (dy) - 146, "", 500, 0, "?MAGTEXT"},                      \
         {K::Field, "PRCP:CheckNumber", 6650, 62 + (dy) - 146, "s15", 1340, 330, "?MAGCHECKNO"}, \
         {K::Text, "PAY", 73, 791 + (dy) - 146, "", 500, 0, "?MAGTEXT"},                          \
         {K::Text, "TO THE", 73, 1416 + (dy) - 146, "", 600, 0, "?MAGTEXT"},                      \
         {K::Text, "ORDER OF", 73, 1552 + (dy) - 146, "", 600, 0, "?MAGTEXT"},                    \
-        {K::Rule, "", 4969, 2166 + (dy) - 146, "", 2844, 0, "?MAGRULE"},                         \
-        {K::Text, "AUTHORIZED SIGNATURE", 5500, 2186 + (dy) - 146, "", 1900, 0, "?MAGTEXT"},     \
-        {K::Field, "MICRLINE", kMicrRight - 6000, micr_y, "s100", 6000, 117, "?MAGMICR"}
+        {K::Rule, "", 4969, sig_y, "", 2844, 0, "?MAGRULE"},                         \
+        {K::Text, "AUTHORIZED SIGNATURE", 5900, (sig_y) + 20, "", 1900, 0, "?MAGTEXT"},     \
+        {K::Field, "MICRLINE", kMicrRight - 5600, micr_y, "s100", 5600, 117, "?MAGMICR"}
 
 constexpr Mils kMicrAboveBottom = 188 + 117;  // 3/16 in under the characters
 
@@ -288,7 +290,7 @@ constexpr FormatItem kCheck6185[] = {
     {K::Field, "PRCP:FullName", 948, 875, "s40", 2500, 0, "?PAYEE6290"},
     {K::Text, "DATE", 4729, 979, "", 800, 0, "?MAGTEXT"},
     {K::Text, "AMOUNT", 6000, 979, "", 900, 0, "?MAGTEXT"},
-    MAGNETIC(146, 3333 - kMicrAboveBottom),
+    MAGNETIC(146, 2166, 3333 - kMicrAboveBottom),
 };
 constexpr FormatItem kVoid6185[] = {
     PAYEE(6573, 552, 4729, 1198, 6000, 1198, 687, 1562, 146),
@@ -314,7 +316,7 @@ constexpr FormatItem kCheck6139[] = {
     {K::Field, "PRCP:NetAmountInWords", 677, 1729, "s120", 7300},
     {K::Text, "DATE", 5000, 1344, "", 800, 0, "?MAGTEXT"},
     {K::Text, "AMOUNT", 6479, 1344, "", 900, 0, "?MAGTEXT"},
-    MAGNETIC(687, 3333 - kMicrAboveBottom),
+    MAGNETIC(687, 2707, 3333 - kMicrAboveBottom),
 };
 constexpr FormatItem kCheck6139L[] = {
     PAYEE(6427, 900, 5167, 1562, 6135, 1563, 594, 2177, 146),
@@ -335,7 +337,7 @@ constexpr FormatItem kCheck6199[] = {
     {K::Field, "PRCP:NetAmountInWords", 688, 1677, "s120", 7300},
     {K::Text, "DATE", 4437, 1281, "", 800, 0, "?MAGTEXT"},
     {K::Text, "AMOUNT", 5875, 1281, "", 900, 0, "?MAGTEXT"},
-    MAGNETIC(604, 2865 - kMicrAboveBottom),
+    MAGNETIC(604, 2250, 2865 - kMicrAboveBottom),
 };
 constexpr FormatItem kVoid6199[] = {
     PAYEE(6573, 552, 4531, 1500, 5875, 1500, 687, 2021, 177),
@@ -434,7 +436,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
             if (name == "?MAGCONAME" || name == "?VOUCHERCONAME")
                 c.with_font({"Arial Narrow", 12, report::kBlack, report::FONT_BOLD});
             if (name == "?MAGCHECKNO") c.with_font({"Arial Narrow", 20});
-            if (name == "?MAGCOLINE" || name == "?MAGBANK") c.with_font({"Arial Narrow", 8});
+            if (name.starts_with("?MAGCOLINE") || name.starts_with("?MAGBANK")) c.with_font({"Arial Narrow", 8});
+            if (name == "?MAGTEXT") c.with_font({"Arial Narrow", 7});
             if (name == "?FACEAMOUNT") c.align = report::Align::Right;
             if (name == "?PAYEE6290") c.hide = code.substr(0, 4) != "6290";
             if (name == "?ACCRUALSSTRING") c.hide = m.INCLUDEACCRUALSINGROSS == 0;
@@ -467,17 +470,18 @@ class PrintPRLaserReport final : public CheckFormatFrame {
                         if (c.kind == report::ControlKind::Box && c.fill != report::kNoColor) c.fill = colours.fill;
                     }
         }
-        set_value("FICAPROMPT", SYS.PAYROLLTYPE == 1 ? "RR Tax" : "FICA");
-        set_value("ACCRUALSSTRING", " & Accruals");
+        fica_prompt_ = SYS.PAYROLLTYPE == 1 ? "RR Tax" : "FICA";
     }
 
     void print_row() override {
         if (!stock_) return;
+        set_value("FICAPROMPT", fica_prompt_);
+        set_value("ACCRUALSSTRING", " & Accruals");
         set_value("NT_EIC_WK", Decimal(PRCP.NonTaxableWTD) + Decimal(PRCP.EICWTD));
         set_value("NT_EIC_YD", Decimal(PRCP.NonTaxableYTD) + Decimal(PRCP.EICYTD));
         set_value("MICRLINE", PRCP.MICRLine.clip());
         set_value("PAYPERIODTITLE", "PERIOD ENDING:");
-        set_value("PAYPERIODDISPLAY", Value(static_cast<int>(PRCP.PeriodEndDate)));
+        set_value("PAYPERIODDISPLAY", report::picture_text(Value(static_cast<int>(PRCP.PeriodEndDate)), "@d1"));
         spacers();
         const std::string family = stock_->position == Position::Middle   ? "6139"
                                    : stock_->position == Position::Bottom ? "6199"
@@ -563,14 +567,21 @@ class PrintPRLaserReport final : public CheckFormatFrame {
     }
 
     const Stock* stock_ = nullptr;
+    std::string fica_prompt_;
     bool magnetic_ = false;
 };
 
-Value print_pr_laser_entry(std::span<const Value>) {
+}  // namespace
+
+int PrintPRLaser() {
     PrintPRLaserReport report;
-    return Value(report.run());
+    return report.run();
 }
 
+namespace {
+Value print_pr_laser_entry(std::span<const Value>) {
+    return Value(PrintPRLaser());
+}
 }  // namespace
 
 }  // namespace qal::paychecks

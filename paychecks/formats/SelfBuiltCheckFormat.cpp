@@ -132,6 +132,7 @@ int SelfBuiltCheckFormat::copies() const {
 }
 
 void SelfBuiltCheckFormat::run() {
+    PaycheckModule().SelfPrintedChecks.clear();
     for (auto* f : run_files()) f->Open();
     report::Report r(layout());
     bind_all(r);

@@ -266,7 +266,9 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
             std::string text = frozen && !c.page_number ? *frozen : control_text(c);
             if (c.background != kNoColor) w.rectangle(r, kNoColor, 0, c.background);
             if (micr::is_micr_font(c.font)) {
-                // The magnetic line is drawn as outlines, at the standard pitch for its size.
+                // The magnetic line is drawn as outlines, at the standard pitch for its size; a
+                // picture's padding does not move a right-aligned line.
+                text.erase(text.find_last_not_of(' ') + 1);
                 const Mils width = micr::advance(text, c.font.size);
                 const Mils left = c.align == Align::Right    ? r.right() - width
                                   : c.align == Align::Center ? r.x + (r.w - width) / 2
