@@ -164,5 +164,4 @@ QALPR_PROCEDURE(PrintPR6139b, Report, "", &qal::paychecks::PlainCheckFormatEntry
 QALPR_PROCEDURE(PrintPR6185b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPR6199b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 
-QALPR_PROCEDURE(PrintPRCkCustom, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 QALPR_PROCEDURE(PrintPRCheckVL, Report, "", &qal::paychecks::PlainDesignedLayoutEntry);

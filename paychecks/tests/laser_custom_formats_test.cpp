@@ -188,6 +188,7 @@ constexpr FormatCase kFormats[] = {
     {"6185", "PrintPRLaser", "42", "Withholding Taxes", true},
     {"Magnetic-B", "PrintPRLaser", "42", "Withholding Taxes", false},
     {"6185(NGN)", "PrintPRCkNigeria", "00042", "Total:", true},
+    {"Custom", "PrintPRCkCustom", "42", "WITHOLDING TAXES", true},
     {"CustomKV", "PrintPRCkCustomKV", "00042", "", false},
 };
 
@@ -379,6 +380,28 @@ TEST_F(LaserCustomFormats, EmptyPayListOfTheCustomLayoutTellsNothingWasPrinted) 
     session.expect_message("Nothing to", 1u);
     EXPECT_TRUE(run_format("Custom", false, "PrintPRCkCustomKV").empty());
     EXPECT_EQ(printer.jobs, 0);
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+TEST_F(LaserCustomFormats, CustomRunWithoutRowsTellsThePrimaryFileIsEmpty) {
+    fill_pay_list({});
+    session.expect_message("The primary file has no records!", 1u);
+    EXPECT_TRUE(run_format("Custom", false, "PrintPRCkCustom").empty());
+    EXPECT_EQ(printer.jobs, 0);
+}
+
+TEST_F(LaserCustomFormats, CustomReplacementRunMakesThePdfAndPrintsNothing) {
+    fill_pay_list({{1, false}});
+    PREVIEWCHECKS = 1;  // a replacement run shows nothing even so
+    const auto pages = run_format("Custom", true, "PrintPRCkCustom");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(printer.jobs, 0);
+    EXPECT_EQ(GLOBALRESPONSE, 1);
 }
 
 }  // namespace
