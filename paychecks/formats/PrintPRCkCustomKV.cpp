@@ -9,6 +9,7 @@
 #include "paychecks/formats/SelfBuiltCheckFormat.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 
 namespace qal::paychecks {
@@ -115,8 +116,14 @@ class PrintPRCkCustomKV final : public SelfBuiltCheckFormat {
 
     bool face_honours_force() const override { return false; }
 
+    // A run that made no page says so: under preview as the primary file having no records,
+    // else with the display texts' nothing-to-print note.
     void tell_nothing_printed() override {
-        core::ReportRun::tell_nothing_to_print(PREVIEWCHECKS != 0, 0);
+        if (PaycheckModule().ReplacementPDFRun == 1) return;
+        if (PREVIEWCHECKS != 0)
+            message("The primary file has no records!", "Nothing to Print...", Icon::Exclamation);
+        else
+            core::ReportRun::tell_nothing_to_print(false, 0);
     }
 
     void fill_sample(SelfBuiltCheck& c) override {
