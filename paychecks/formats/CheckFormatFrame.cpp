@@ -8,6 +8,7 @@
 #include "core/ReportPdfMaker.h"
 #include "core/ReportRun.h"
 #include "core/ShowWarning.h"
+#include "paychecks/GETPAYPERIODDISPLAY.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
@@ -21,6 +22,7 @@
 #include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
@@ -63,9 +65,17 @@ std::string item_control(const FormatItem& item) {
     return "?ITEM";
 }
 
+std::vector<BandSpec> bands_of(const FormatSpec& spec) {
+    std::vector<BandSpec> all(spec.bands.begin(), spec.bands.end());
+    all.insert(all.end(), spec.shared_bands.begin(), spec.shared_bands.end());
+    return all;
+}
+
 std::vector<FormatItem> items_of(const BandSpec& b) {
     std::vector<FormatItem> all(b.items.begin(), b.items.end());
     all.insert(all.end(), b.more.begin(), b.more.end());
+    all.insert(all.end(), b.extra.begin(), b.extra.end());
+    all.insert(all.end(), b.last.begin(), b.last.end());
     return all;
 }
 
@@ -76,32 +86,47 @@ std::vector<FormatItem> items_of(const BandSpec& b) {
 report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
     report::ReportLayout layout;
     layout.title = spec.procedure;
-    layout.paper = report::kPaperCustom;
-    layout.paper_width = spec.page_width;
-    layout.paper_height = spec.page_height;
-    layout.body = {0, 0, spec.page_width, spec.page_height};
+    if (spec.letter) {
+        layout.paper = report::kPaperLetter;
+    } else {
+        layout.paper = report::kPaperCustom;
+        layout.paper_width = spec.page_width;
+        layout.paper_height = spec.page_height;
+    }
+    layout.body = spec.body.w > 0 ? spec.body : report::Rect{0, 0, spec.page_width, spec.page_height};
     layout.font = spec.font;
-    for (const BandSpec& b : spec.bands) {
+    for (const BandSpec& b : bands_of(spec)) {
         report::Band& band = layout.detail(std::string("?") + std::string(b.name), b.height);
         band.font = b.font == BandFont::Stub ? spec.stub_font : spec.face_font;
         const report::Font& font = *band.font;
-        for (const FormatItem& item : items_of(b)) {
-            Mils h = item.h > 0 ? item.h : default_height(font);
-            if (item.kind == ItemKind::Text && item.source == kVoidText) h = std::max(h, default_height(spec.void_font));
-            // Nothing may run past the band: the engine refuses a page with an item off the paper.
-            const Mils room = spec.page_width - item.x;
+        for (FormatItem item : items_of(b)) {
+            if (item.kind == ItemKind::Text && item.source == kVoidText) item.font = ItemFont::Void;
+            item.y += b.dy;
+            report::Font own = font;
+            switch (item.font) {
+                case ItemFont::Band: break;
+                case ItemFont::Bold: own = spec.face_font; own.style = report::FONT_BOLD; break;
+                case ItemFont::Face12: own = spec.face_font; break;
+                case ItemFont::Small: own.size = 8; break;
+                case ItemFont::Void: own = spec.void_font; break;
+                case ItemFont::Tiny: own.size = 4; own.color = report::kWhite; break;
+            }
+            Mils h = item.h > 0 ? item.h : default_height(own);
+            // Nothing may run off the paper: the engine refuses a page with an item outside it.
+            // An item above its band (a company line over a stub) keeps to the page's top edge.
+            item.y = std::max(item.y, -layout.body.y);
+            const Mils room = spec.page_width - layout.body.x - item.x;
             const Mils w = std::min(item.w > 0 ? item.w : kDefaultFieldWidth, room);
             h = std::min(h, std::max<Mils>(1, b.height - item.y));
             const std::string name = item_control(item);
+            const std::size_t first = band.controls.size();
             switch (item.kind) {
                 case ItemKind::Field:
                     band.field(name, {item.x, item.y, w, h}, std::string("@") + std::string(item.picture));
                     break;
-                case ItemKind::Text: {
-                    auto& c = band.string(name, {item.x, item.y, w, h}, item.source);
-                    if (item.source == kVoidText) c.with_font(spec.void_font);
+                case ItemKind::Text:
+                    band.string(name, {item.x, item.y, w, h}, item.source);
                     break;
-                }
                 case ItemKind::Lines:
                     for (int i = 0; i < item.lines; ++i) {
                         const Mils y = item.y + i * kLineHeight;
@@ -115,6 +140,12 @@ report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
                 case ItemKind::Box:
                     band.box(name, {item.x, item.y, w, h}, report::kBlack);
                     break;
+            }
+            for (std::size_t i = first; i < band.controls.size(); ++i) {
+                report::Control& c = band.controls[i];
+                if (item.font != ItemFont::Band) c.with_font(own);
+                c.align = item.align;
+                c.hide = item.hidden;
             }
         }
     }
@@ -189,10 +220,32 @@ void CheckFormatFrame::set_value(std::string_view name, Value v) {
         it->second = std::move(v);
 }
 
-void CheckFormatFrame::hide_controls(std::string_view control, bool hide) {
+void CheckFormatFrame::hide_controls(std::string_view control, bool hide,
+                                     std::initializer_list<std::string_view> bands) {
+    const std::string wanted = report::control_name(control);
+    if (bands.size() == 0) {
+        report_->for_each_control([&](report::Control& c) {
+            if (c.name == wanted) c.hide = hide;
+        });
+        return;
+    }
+    for (std::string_view band : bands)
+        if (report::Band* b = report_->band(std::string("?") + std::string(band)))
+            for (report::Control& c : b->controls)
+                if (c.name == wanted) c.hide = hide;
+}
+
+void CheckFormatFrame::set_text(std::string_view control, std::string_view text) {
     const std::string wanted = report::control_name(control);
     report_->for_each_control([&](report::Control& c) {
-        if (c.name == wanted) c.hide = hide;
+        if (c.name == wanted) c.text = std::string(text);
+    });
+}
+
+void CheckFormatFrame::align_controls(std::string_view control, report::Align align) {
+    const std::string wanted = report::control_name(control);
+    report_->for_each_control([&](report::Control& c) {
+        if (c.name == wanted) c.align = align;
     });
 }
 
@@ -208,12 +261,13 @@ Value CheckFormatFrame::value_of(std::string_view source) const {
     }
     if (source == "MOD:VOUCHERBANKDISPLAY") return Value(rows.VoucherBankName.str());
     if (source == "CONAMEANDADDRESS") return Value(rows.CompanyHeading.str());
+    if (source == "UserMessage") return Value(PaycheckModule().USERMESSAGE.str());
     auto it = values_.find(source);
     return it == values_.end() ? Value() : it->second;
 }
 
 void CheckFormatFrame::bind_items() {
-    for (const BandSpec& b : spec_.bands) {
+    for (const BandSpec& b : bands_of(spec_)) {
         report::Band* band = report_->band(std::string("?") + std::string(b.name));
         if (!band) continue;
         for (const FormatItem& item : items_of(b)) {
@@ -243,14 +297,7 @@ bool CheckFormatFrame::driving_rows() {
 }
 
 void CheckFormatFrame::first_step() {
-    if (SYS.PRPRINTCHECKNUMBER == 0) {
-        for (std::string_view band : {"CHECK", "VOIDCHECK"}) {
-            report::Band* b = report_->band(std::string("?") + std::string(band));
-            if (!b) continue;
-            for (report::Control& c : b->controls)
-                if (c.name == "?PRCP:CHECKNUMBER") c.hide = true;
-        }
-    }
+    if (SYS.PRPRINTCHECKNUMBER == 0) hide_controls("?PRCP:CheckNumber", true, {"CHECK", "VOIDCHECK"});
 }
 
 void CheckFormatFrame::print_rows() {
@@ -349,6 +396,30 @@ void CheckFormatFrame::fill_pay_line_values(int lines) {
         set_value((head == "Reg" ? "REGHOURS" : "OVTHOURS") + n, rows.Get("Hours" + n).value_or(Value()));
         set_value("RATE" + n, rows.Get("Rate" + n).value_or(Value()));
     }
+}
+
+void CheckFormatFrame::fill_period_and_other_pay(bool by_range, bool eic) {
+    if (by_range) {
+        fetch_employee();
+        set_value("PAYPERIODTITLE", Value("PAY PERIOD:"));
+        set_value("PAYPERIODDISPLAY",
+                  Value(GETPAYPERIODDISPLAY(PRCP.PeriodEndDate,
+                                            static_cast<std::uint8_t>(Decimal(PRE.PayPeriods).to_int64()))));
+    } else {
+        set_value("PAYPERIODTITLE", Value("PERIOD ENDING:"));
+        set_value("PAYPERIODDISPLAY", Value(format_date(PRCP.PeriodEndDate, "@d02")));
+    }
+    if (!eic) {
+        set_value("NT_EIC_LABEL", Value("OTHER"));
+        set_value("NT_EIC_WK", Value(Decimal(PRCP.NonTaxableWTD)));
+        set_value("NT_EIC_YD", Value(Decimal(PRCP.NonTaxableYTD)));
+        return;
+    }
+    const Decimal eic_wtd = PRCP.EICWTD, non_taxable_wtd = PRCP.NonTaxableWTD;
+    set_value("NT_EIC_WK", Value(non_taxable_wtd + eic_wtd));
+    set_value("NT_EIC_YD", Value(Decimal(PRCP.NonTaxableYTD) + Decimal(PRCP.EICYTD)));
+    const bool has_eic = eic_wtd != Decimal(0), has_non_taxable = non_taxable_wtd != Decimal(0);
+    set_value("NT_EIC_LABEL", Value(!has_eic ? "NON-TAX" : has_non_taxable ? "NON-TAX/EIC" : "EIC PMTS"));
 }
 
 // ----- the 6100 family's earnings split -----

@@ -7,7 +7,9 @@
 //
 // A format is a FormatSpec (page, fonts, bands as tables of items) and a small subclass that
 // picks the bands of a row and fills the values only it computes.
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
@@ -31,9 +33,18 @@ enum class ItemKind : std::uint8_t {
     Box,    // a box w by h
 };
 
+enum class ItemFont : std::uint8_t {
+    Band,   // the band's font
+    Bold,   // the face font, bold (the company name)
+    Face12, // the face font (a company line over a stub)
+    Small,  // 8 point (the company address lines)
+    Void,   // the void text
+    Tiny,   // 4 point white (the page-break mark)
+};
+
 // One item of a band. `source` names the value: "PRCP:<field>" (the check-print row),
 // "PRE:<field>" (the row's employee), a company or voucher variable ("CONAME", "COLINE1" ..
-// "COLINE4", "MOD:VOUCHERBANKDISPLAY", "CONAMEANDADDRESS"), or a working value of the format
+// "COLINE4", "MOD:VOUCHERBANKDISPLAY", "CONAMEANDADDRESS", "UserMessage"), or a working value of the format
 // (any other name); for Text it is the text itself. Positions in thousandths of an inch from the
 // band's top-left corner; a width or height of 0 takes the frame's default.
 struct FormatItem {
@@ -43,9 +54,25 @@ struct FormatItem {
     std::string_view picture = {};
     report::Mils w = 0;
     report::Mils h = 0;
-    std::string_view name = {};  // control name when the format reaches it ("?CHECKNO")
+    std::string_view name = {};  // control name when the format reaches it ("?FICAPROMPT")
     int lines = 1;
+    ItemFont font = ItemFont::Band;
+    report::Align align = report::Align::Left;
+    bool hidden = false;  // until the format shows it
 };
+
+constexpr FormatItem with_font(FormatItem item, ItemFont font) {
+    item.font = font;
+    return item;
+}
+constexpr FormatItem aligned(FormatItem item, report::Align align) {
+    item.align = align;
+    return item;
+}
+constexpr FormatItem hidden(FormatItem item) {
+    item.hidden = true;
+    return item;
+}
 
 enum class BandFont : std::uint8_t { Stub, Face };
 
@@ -54,18 +81,45 @@ struct BandSpec {
     report::Mils height;
     BandFont font;
     std::span<const FormatItem> items;
-    std::span<const FormatItem> more = {};  // a second table shared between bands
+    std::span<const FormatItem> more = {};   // tables shared between bands
+    std::span<const FormatItem> extra = {};
+    std::span<const FormatItem> last = {};
+    report::Mils dy = 0;  // moves every item of the band up (negative) or down
 };
+
+// The payee block of a face: name and three address lines ("s40") at x, one line under another.
+constexpr std::array<FormatItem, 4> PayeeBlock(report::Mils x, report::Mils y1, report::Mils y2, report::Mils y3,
+                                               report::Mils y4, report::Mils w = 3750) {
+    return {{{ItemKind::Field, "PRCP:FullName", x, y1, "s40", w},
+             {ItemKind::Field, "PRCP:Address1", x, y2, "s40", w},
+             {ItemKind::Field, "PRCP:Address2", x, y3, "s40", w},
+             {ItemKind::Field, "PRCP:Address3", x, y4, "s40", w + 52}}};
+}
+
+// The company block of a voucher face: the name (bold) and four address lines (small).
+constexpr std::array<FormatItem, 5> CompanyBlock(report::Mils name_x, report::Mils name_y, report::Mils x,
+                                                 report::Mils y1, report::Mils y2, report::Mils y3,
+                                                 report::Mils y4,
+                                                 report::Align align = report::Align::Left) {
+    return {{aligned(with_font({ItemKind::Field, "CONAME", name_x, name_y, "s50", 3844}, ItemFont::Bold), align),
+             aligned(with_font({ItemKind::Field, "COLINE1", x, y1, "s60", 3333}, ItemFont::Small), align),
+             aligned(with_font({ItemKind::Field, "COLINE2", x, y2, "s60", 3333}, ItemFont::Small), align),
+             aligned(with_font({ItemKind::Field, "COLINE3", x, y3, "s60", 3333}, ItemFont::Small), align),
+             aligned(with_font({ItemKind::Field, "COLINE4", x, y4, "s60", 3333}, ItemFont::Small), align)}};
+}
 
 struct FormatSpec {
     std::string_view procedure;  // the report title and the error manager's name
     report::Mils page_width = 8500;
     report::Mils page_height = 7000;
+    report::Rect body{};  // where the bands print; empty: the whole page
     report::Font font{"Courier New", 12};
     report::Font stub_font{"Arial Narrow", 10};
     report::Font face_font{"Arial Narrow", 12};
     report::Font void_font{"Arial Narrow", 36};
+    bool letter = false;  // Letter paper rather than a custom form of the page's size
     std::span<const BandSpec> bands;
+    std::span<const BandSpec> shared_bands = {};  // bands a family of stocks shares
 };
 
 // The text of the void faces, printed in the void font.
@@ -141,7 +195,16 @@ class CheckFormatFrame {
     // REGHOURSi or OVTHOURSi and RATEi of pay lines 1 to `lines`, from the row's pay lines that
     // count as regular or overtime (the multi-rate stubs).
     void fill_pay_line_values(int lines);
-    void hide_controls(std::string_view control, bool hide = true);
+    // Every control of that name, in every band (or in the bands named).
+    // The period line and the other-pay column of the multi-rate and sheet stubs: PAYPERIODTITLE
+    // and PAYPERIODDISPLAY ("PERIOD ENDING:" and the row's period end, or with `by_range` the
+    // pay period's first and last day), NT_EIC_LABEL, NT_EIC_WK and NT_EIC_YD (the non-taxable
+    // pay alone, or with `eic` the non-taxable pay and the EIC payments). Reads the employee.
+    void fill_period_and_other_pay(bool by_range, bool eic);
+    void hide_controls(std::string_view control, bool hide = true,
+                       std::initializer_list<std::string_view> bands = {});
+    void set_text(std::string_view control, std::string_view text);
+    void align_controls(std::string_view control, report::Align align);
     // Reads the row's employee into PRE; clears the buffer when there is none.
     void fetch_employee();
     // The value an item's source names, as it stands now.

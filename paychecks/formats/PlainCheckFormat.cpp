@@ -1,5 +1,5 @@
-// The plain check format: until the stock formats exist, every stock's format procedure draws
-// the check-print rows of its pass plainly, one page per row in row order, into the pass's PDF.
+// The plain check format: until their formats exist, the remaining stocks' format procedures draw
+// the check-print rows of their pass plainly, one page per row in row order, into the pass's PDF.
 // It builds the rows itself, as a stock format does; the designed layout's procedure draws the
 // rows the dispatch built for it.
 #include <span>
@@ -153,15 +153,5 @@ Value PlainDesignedLayoutEntry(std::span<const Value>) {
 }  // namespace
 
 }  // namespace qal::paychecks
-
-QALPR_PROCEDURE(PrintPR6101, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6102, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6104M, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6120, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6122, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6124, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6139b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6185b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
-QALPR_PROCEDURE(PrintPR6199b, Report, "", &qal::paychecks::PlainCheckFormatEntry);
 
 QALPR_PROCEDURE(PrintPRCheckVL, Report, "", &qal::paychecks::PlainDesignedLayoutEntry);

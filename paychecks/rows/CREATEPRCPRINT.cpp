@@ -237,9 +237,10 @@ void CREATEPRCPRINT() {
         const std::uint8_t copies = SYS.PRCheckCopies;
         const int check_digit = copies % 10;
         const int voucher_digit = (copies / 10) % 10 == 0 ? check_digit : (copies / 10) % 10;
-        const bool vouchers = text_equal(run.VoucherPrefix.view(), "DD");
-        const int count = vouchers ? voucher_digit : check_digit;
-        if (vouchers && text_equal(run.VOUCHERPAPER.view(), "Blank")) voucher_bank_name();
+        const bool voucher_pass = text_equal(run.CheckPrintMode.clip(), "Vouchers");
+        const int count = voucher_pass ? voucher_digit : check_digit;
+        if (text_equal(run.VoucherPrefix.view(), "DD") && text_equal(run.VOUCHERPAPER.view(), "Blank"))
+            voucher_bank_name();
         if (count > 1 && SYS.PRCHECKCOLLATE) {
             const Decimal first = run.FIRSTCHECK;
             for (int set = 0; set < count; ++set) {

@@ -211,10 +211,12 @@ void FillEmployeeTexts(CheckImage& image, int display) {
 std::uint8_t FillCheckImages(CheckImage& image) {
     auto& run = PaycheckModule();
     auto& mod = CheckRowsModule();
-    const bool vouchers_numbered = text_equal(run.VoucherPrefix.view(), "DD");
-    const int digit = vouchers_numbered ? ((SYS.PRCheckCopies / 10) % 10 != 0 ? (SYS.PRCheckCopies / 10) % 10
-                                                                              : SYS.PRCheckCopies % 10)
-                                        : SYS.PRCheckCopies % 10;
+    // The copies byte: voucher copies in its tens digit (0: as many as checks), check copies in
+    // its units digit; the pass decides which, whatever paper the vouchers print on.
+    const bool voucher_pass = text_equal(run.CheckPrintMode.clip(), "Vouchers");
+    const int digit = voucher_pass ? ((SYS.PRCheckCopies / 10) % 10 != 0 ? (SYS.PRCheckCopies / 10) % 10
+                                                                         : SYS.PRCheckCopies % 10)
+                                   : SYS.PRCheckCopies % 10;
     const int copies = digit <= 1 || SYS.PRCHECKCOLLATE ? 1 : digit;
     const bool distribution = SYS.PRCheckStubFlags % 10 != 0;
     const bool prevailing_wage = (SYS.PRCheckStubFlags / 10) % 10 == 1;

@@ -262,6 +262,7 @@ class CheckFormats : public qal::testing::ModuleTest {
         PRE.LastName = std::to_string(id);
         PRE.DirectDeposit = direct;
         PRE.DirectDepositFullAmt = full;
+        PRE.SSN = 123456789;
         ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
     }
     static void update_company(const std::function<void(SystemsRecord&)>& change) {
@@ -295,10 +296,25 @@ struct StockCase {
     const char* procedure;
     bool words_on_check;  // the check face prints the amount in words
     bool face_first;      // the face stands above the stub
+    bool message = true;  // the stub prints the paycheck message
 };
 constexpr StockCase kStocks[] = {
     {"6100", "PrintPR6100", true, false},
     {"6100M", "PrintPR6100", true, false},
+    {"6101", "PrintPR6101", true, false},
+    {"6102", "PrintPR6102", true, true, false},
+    {"6120", "PrintPR6120", true, false, false},
+    {"6122", "PrintPR6122", true, true},
+    {"6125M", "PrintPR6122", true, true, false},
+    {"6124", "PrintPR6124", true, false},
+    {"6124M", "PrintPR6124", true, false, false},
+    {"6104M", "PrintPR6104M", true, false, false},
+    {"6139(b)", "PrintPR6139b", true, false},
+    {"6139M(b)", "PrintPR6139b", true, false},
+    {"6185(b)", "PrintPR6185b", true, true},
+    {"6185M(b)", "PrintPR6185b", true, true},
+    {"6199(b)", "PrintPR6199b", true, false},
+    {"6199M(b)", "PrintPR6199b", true, false},
 };
 
 TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
@@ -322,7 +338,7 @@ TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndSt
         // Stub lines: taxes and the deduction, the net pay, the message.
         EXPECT_NE(check.find("101.11"), std::string::npos);
         EXPECT_NE(check.find("45.67"), std::string::npos);
-        EXPECT_NE(check.find("Safety meeting Monday"), std::string::npos);
+        EXPECT_EQ(check.find("Safety meeting Monday") != std::string::npos, c.message);
         // In their places: the face's address against the stub's federal tax.
         const int face = line_of(check, "12 Elm Street"), stub = line_of(check, "101.11");
         ASSERT_GE(face, 0);
@@ -485,6 +501,162 @@ TEST(CheckAmountWords, EnglishAndFrenchForATableOfAmounts) {
         EXPECT_EQ(core::AmountInWords(D(c.amount), true), c.english);
         EXPECT_EQ(core::FrenchAmountInWords(D(c.amount)), c.french);
     }
+}
+
+}  // namespace
+}  // namespace qal::paychecks
+
+namespace qal::paychecks {
+namespace {
+
+TEST_F(CheckFormats, SixOneTwentyAsksBeforeThePdfOfARunNotPrinted) {
+    PREVIEWCHECKS = 1;
+    report::PreviewAnswer closed;  // closed without printing
+    session.on_preview("PrintPR6120", closed);
+    for (unsigned answer : {unsigned(BUTTON_NO), unsigned(BUTTON_YES)}) {
+        SCOPED_TRACE(answer);
+        (void)remove_file(PassPdfFile());
+        session.expect_message("Create PDF anyway?", answer);
+        PaycheckModule().CheckFormat = "6120";
+        report::PrinterScope scope(printer);
+        (void)ProcedureTable::instance().call("PrintPR6120");
+        EXPECT_EQ(GLOBALRESPONSE, 2);
+        EXPECT_EQ(file_exists(PassPdfFile()), answer == BUTTON_YES);
+    }
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(CheckFormats, SocialSecurityNumberShowsOnlyToUsersWithTheRight) {
+    update_company([](SystemsRecord& s) { s.SSONCHECK = 1; });
+    for (std::uint8_t right : {0, 1}) {
+        USR = UserFileRecord{};
+        USR.USERID = UserID.clip();
+        USR.ViewConfidential = right;
+        if (Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign) {
+            USR.ViewConfidential = right;
+            ASSERT_EQ(Access_UserFile().TryUpdate(), Level::Benign);
+        } else {
+            ASSERT_EQ(Access_UserFile().TryInsert(), Level::Benign);
+        }
+        for (const char* stock : {"6101", "6102", "6104M"}) {
+            SCOPED_TRACE(std::string(stock) + " right " + std::to_string(right));
+            const auto pages = print_stock(stock);
+            ASSERT_EQ(pages.size(), 3u);
+            EXPECT_EQ(pages[0].find("123-45-6789") != std::string::npos, right == 1);
+        }
+    }
+}
+
+TEST_F(CheckFormats, AlignmentPrintOfSixOhOneShowsEmployeeNineNineNine) {
+    DECIMALVARIABLE = Decimal(1);
+    const auto pages = print_stock("6101");
+    ASSERT_EQ(pages.size(), 3u);
+    for (const auto& p : pages) EXPECT_NE(p.find("999"), std::string::npos);
+}
+
+TEST_F(CheckFormats, CompanyLineOverTheSixOneOhFourStubFollowsTheNameMode) {
+    CheckRowsModule().CompanyHeading = "TEST COMPANY   1 MAIN STREET";
+    PaycheckModule().CompanyLineStyle = 2;
+    auto pages = print_stock("6104M");
+    ASSERT_EQ(pages.size(), 3u);
+    // The stand-in build leaves the heading as it was set.
+    EXPECT_NE(pages[0].find("1 MAIN STREET"), std::string::npos);
+    PaycheckModule().CompanyLineStyle = 0;
+    pages = print_stock("6104M");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].find("1 MAIN STREET"), std::string::npos);
+}
+
+TEST_F(CheckFormats, SheetsKeepOnePagePerRowAtTheLowestPrintHeight) {
+    PaycheckModule().PRINTHEIGHT = "Lowest";
+    for (const char* stock : {"6139(b)", "6185M(b)", "6199(b)"}) {
+        SCOPED_TRACE(stock);
+        EXPECT_EQ(print_stock(stock).size(), std::size(kSampleRows));
+    }
+}
+
+TEST_F(CheckFormats, SheetStubsLabelNonTaxableAndEicPayAndTheRailroadTax) {
+    update_company([](SystemsRecord& s) { s.PAYROLLTYPE = 1; });
+    auto pages = print_stock("6139(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("NON-TAX"), std::string::npos);
+    EXPECT_EQ(pages[0].find("EIC"), std::string::npos);
+    EXPECT_NE(pages[0].find("RR Tax"), std::string::npos);
+    EXPECT_NE(pages[0].find("PERIOD ENDING:"), std::string::npos);
+    EXPECT_NE(pages[0].find("06/14/2024"), std::string::npos);
+    // The stub of 6122 keeps "FICA" on a railroad payroll.
+    pages = print_stock("6122");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("FICA"), std::string::npos);
+    EXPECT_EQ(pages[0].find("RR Tax"), std::string::npos);
+}
+
+TEST_F(CheckFormats, SheetStubsShowThePayPeriodWhenTheCompanyAsks) {
+    update_company([](SystemsRecord& s) { s.PRCHECKPAYPERIODRANGE = 1; });
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.PayPeriods = 52;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const auto pages = print_stock("6185(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("PAY PERIOD:"), std::string::npos);
+    EXPECT_NE(pages[0].find("06/08/24 - 06/14/24"), std::string::npos);
+}
+
+TEST_F(CheckFormats, PremiumTrackingPrintsThePremiumStubExceptOnMultiRateStocks) {
+    update_company([](SystemsRecord& s) { s.TRACKPREMIUM = 1; });
+    struct Case {
+        const char* stock;
+        bool premium;
+    };
+    constexpr Case kCases[] = {{"6125", true}, {"6125M", false}, {"6124", true}, {"6120", true},
+                               {"6199(b)", true}, {"6185M(b)", false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stock);
+        const auto pages = print_stock(c.stock);
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(pages[0].find("PREMIUM") != std::string::npos, c.premium);
+    }
+}
+
+TEST_F(CheckFormats, CompanyNameStandsOverSheetStubsOfVouchersOnBlankPaper) {
+    auto& m = PaycheckModule();
+    m.CheckPrintMode = "Vouchers";
+    m.VOUCHERPAPER = "Blank";
+    m.CompanyLineStyle = 0;
+    auto pages = print_stock("6139(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    // Over both stubs, besides the voucher face's company block.
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = pages[2].find("TEST COMPANY", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 3u);
+    m.VOUCHERPAPER = "Check";
+    pages = print_stock("6139(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    count = 0;
+    for (std::size_t at = 0; (at = pages[2].find("TEST COMPANY", at)) != std::string::npos; ++at) ++count;
+    EXPECT_EQ(count, 1u);
+}
+
+TEST_F(CheckFormats, EicPaymentsAloneAreHeadedEicPmts) {
+    // The build's rows are the samples; one of them gets an EIC payment before it prints.
+    ProcedureTable::instance().remove("CREATEPRCPRINT");
+    ProcedureTable::instance().add({"CREATEPRCPRINT", ProcedureKind::Process, "", [](std::span<const Value> a) {
+                                        (void)build_sample_rows(a);
+                                        auto& rows = Access_PRCPrint();
+                                        rows.Set();
+                                        EXPECT_EQ(rows.Next(), Level::Benign);
+                                        PRCP.NonTaxableWTD = Decimal(0);
+                                        PRCP.EICWTD = D("12.50");
+                                        EXPECT_EQ(rows.Update(), Level::Benign);
+                                        return Value{};
+                                    }});
+    const auto pages = print_stock("6185(b)");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("EIC PMTS"), std::string::npos);
+    EXPECT_NE(pages[0].find("12.50"), std::string::npos);
+    EXPECT_NE(pages[1].find("NON-TAX"), std::string::npos);
 }
 
 }  // namespace

@@ -19,10 +19,12 @@
 #include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/Systems.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -278,6 +280,27 @@ TEST_F(RowBuilder, CopiesRepeatTheNumberAndAVoucherPassSkipsPaperChecks) {
     EXPECT_EQ(r[1].CheckNumber.clip(), "DD9");
 }
 
+TEST_F(RowBuilder, TheVoucherPassTakesTheVoucherCopiesAlsoOnCheckStock) {
+    ASSERT_NE(posting::sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    post_batch();
+    auto& sys = Access_Systems();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), Level::Benign);
+    SYS.PRCheckCopies = 23;  // 2 voucher copies, 3 check copies
+    SYS.PRCHECKCOLLATE = 0;
+    ASSERT_EQ(sys.TryUpdate(), Level::Benign);
+    pay_list();
+    ASSERT_TRUE(PaycheckModule().PayListQueue.get(1));
+    PaycheckModule().PayListQueue.buffer().DirectDeposit = 1;
+    PaycheckModule().PayListQueue.put();
+    // Vouchers on check stock: no "DD" numbering, still the voucher digit.
+    PaycheckModule().CheckPrintMode = "Vouchers";
+    PaycheckModule().VoucherPrefix = "";
+    PaycheckModule().VOUCHERPAPER = "Check";
+    build();
+    EXPECT_EQ(rows().size(), 2u);
+}
+
 TEST_F(RowBuilder, TheUnionFringeYearToDateOfACheckPayingTwoPaychecksIsCountedOnce) {
     ASSERT_NE(posting::sample::write_timesheet(1, 1, kPeriodEnd, {salary("1000.00")}), 0u);
     ASSERT_NE(posting::sample::write_timesheet(2, 1, kPeriodEnd, {salary("500.00")}), 0u);
@@ -337,13 +360,29 @@ int pages_of(const std::string& file) {
     return t.PageCount();
 }
 
+// Takes the pages the stock formats send straight to the printer.
+class PagesPrinter final : public report::ReportPrinter {
+  public:
+    bool ready(std::string&) const override { return true; }
+    report::PrintResult print(const report::PrintJob&) override { return {true, {}}; }
+};
+
 TEST_F(RowBuilder, TheStockFormatBuildsItsPassAndDrawsOnePagePerRowThatTheDispatchCutsPerCheck) {
+    PagesPrinter printer;
+    report::PrinterScope scope(printer);
     ASSERT_NE(posting::sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
     ASSERT_NE(posting::sample::write_timesheet(1, 2, kPeriodEnd, {salary("1000.00")}), 0u);
     post_batch();
     pay_list("All");
     ASSERT_TRUE(ProcedureTable::instance().find("PrintPR6100"));
+    // A format prints only while its driving file holds a row, as the dispatch makes sure.
+    PRLIM = PRLimitsRecord{};
+    PRLIM.LimitID = 1;
+    ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
     (void)ProcedureTable::instance().call("PrintPR6100");
+    PRLIM.LimitID = 1;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    ASSERT_EQ(Access_PRLimits().TryDelete(), Level::Benign);
     EXPECT_EQ(rows().size(), 2u);
     EXPECT_EQ(pages_of(PassPdfFile()), 2);
 

@@ -6,6 +6,7 @@
 
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/Systems.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "timesheets/tests/handcheck_fixture.h"
@@ -16,8 +17,22 @@ namespace {
 using framework::InsertRecord;
 using framework::RequestCancelled;
 
+// The pages the check format sends straight to the printer.
+class PagesPrinter final : public report::ReportPrinter {
+  public:
+    std::vector<std::size_t> jobs;
+    bool ready(std::string&) const override { return true; }
+    report::PrintResult print(const report::PrintJob& j) override {
+        jobs.push_back(j.pages->size());
+        return {true, {}};
+    }
+};
+
 class InstantCheck : public HandcheckFixture {
   protected:
+    PagesPrinter printer;
+    report::PrinterScope printer_scope{printer};
+
     InstantCheck() {
         // The fixture answers the dispatch with a recorder: put the module's own back.
         auto& table = ProcedureTable::instance();
@@ -54,6 +69,7 @@ TEST_F(InstantCheck, AHandchecksInstantCheckIsBuiltDrawnAndFiledAsItsOwnPdf) {
     });
     EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
     EXPECT_TRUE(prints().empty());  // the real dispatch ran, not the recorder
+    EXPECT_EQ(printer.jobs, std::vector<std::size_t>{1});  // the check went to the printer
 
     EXPECT_TRUE(file_exists(paychecks::CheckFileFolder() + "Paycheck #777.pdf"));
     auto& hist = Access_PRCHist();
