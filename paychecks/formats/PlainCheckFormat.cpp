@@ -1,7 +1,5 @@
-// The plain check format: until their formats exist, the remaining stocks' format procedures draw
-// the check-print rows of their pass plainly, one page per row in row order, into the pass's PDF.
-// It builds the rows itself, as a stock format does; the designed layout's procedure draws the
-// rows the dispatch built for it.
+// The plain check format: until the designed layout exists, its procedure draws the check-print
+// rows the dispatch built for it plainly, one page per row in row order, into the pass's PDF.
 #include <span>
 #include <string>
 #include <vector>
@@ -135,12 +133,6 @@ void draw_rows() {
     (void)make_folder(split_path(PDFFILENAME).folder);
     (void)core::report_pdf_maker().make({PDFFILENAME, files, false});
     for (const std::string& f : files) (void)remove_file(f);
-}
-
-Value PlainCheckFormatEntry(std::span<const Value>) {
-    (void)ProcedureTable::instance().call("CREATEPRCPRINT");
-    draw_rows();
-    return {};
 }
 
 // The designed layout prints the rows the dispatch built before calling it.
