@@ -406,3 +406,60 @@ TEST_F(LaserCustomFormats, CustomReplacementRunMakesThePdfAndPrintsNothing) {
 
 }  // namespace
 }  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+// Direct deposit under pre-notification: the deposit deduction goes back into the paper check
+// once, and the deduction line is left at 0.
+TEST_F(LaserCustomFormats, PrenotificationDepositIsFoldedBackIntoTheCheckOnce) {
+    PRD = PRDedRecord{};
+    PRD.DEDNUMBER = 5;
+    PRD.Abbreviation = "DDEP";
+    PRD.DIRECTDEPOSIT = 1;
+    ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    std::int32_t trans = 0;
+    for (const PRTransRecord& p : paychecks())
+        if (p.EmployeeID == 1) trans = p.TransID;
+    ASSERT_NE(trans, 0);
+    PRTRD = PRTDedRecord{};
+    PRTRD.TRANSID = static_cast<std::uint32_t>(trans);
+    PRTRD.DEDNUMBER = 5;
+    PRTRD.AMOUNT = D("500.00");
+    ASSERT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDeposit = 2;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const Decimal before = net_of(1);
+
+    set_company([](SystemsRecord& s) { s.PRCheckCopies = 2; });  // a second copy finds nothing more
+    fill_pay_list({{1, false}});
+    const auto pages = run_format("6185(NGN)");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(net_of(1), before + D("500.00"));
+    EXPECT_NE(pages[1].find(amount_text(before + D("500.00"))), std::string::npos);
+    PRTRD.TRANSID = static_cast<std::uint32_t>(trans);
+    PRTRD.DEDNUMBER = 5;
+    ASSERT_EQ(Access_PRTDed().TryFetch(PRTRD_KEYTRANSDED), Level::Benign);
+    EXPECT_TRUE(Decimal(PRTRD.AMOUNT).is_zero());
+}
+
+// An employee paid wholly by direct deposit gets the voucher face on the laser stock, and the
+// check face when checks are forced.
+TEST_F(LaserCustomFormats, LaserVoucherFaceForDirectDepositUnlessChecksAreForced) {
+    set_direct_deposit(2);
+    for (const std::uint8_t force : {0, 1}) {
+        SCOPED_TRACE(int(force));
+        FORCEPAYCHECKS = force;
+        fill_pay_list({{2, true}});
+        const auto pages = run_format("6139");
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].find("Non-Negotiable Direct Deposit Voucher For:") != std::string::npos, force == 0);
+        EXPECT_EQ(pages[0].find(core::AmountInWords(net_of(2), true)) != std::string::npos, force == 1);
+    }
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
