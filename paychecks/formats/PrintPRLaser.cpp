@@ -425,7 +425,7 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         r.layout().body = {250, 344, 8000, 10656};
         auto& m = PaycheckModule();
         const bool blank_vouchers = m.CheckPrintMode.clip() == "Vouchers" && m.VOUCHERPAPER.clip() == "Blank";
-        const int company_mode = SYS.PRCHECKCOMPANYNAMEONSTUB;
+        const int company_mode = m.CompanyLineStyle;
         r.for_each_control([&](report::Control& c) {
             const std::string_view name = c.name;
             if (name.starts_with("?MAG")) c.hide = !magnetic_;
@@ -459,8 +459,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
                         if (c.name == "?SMALLCHECKNO") c.hide = true;
             }
         }
-        // Stub colours.
-        const int scheme = SYS.PRCheckStubFlags / 100 % 10;
+        // Stub colours: the option the check-format picker gave with the stock.
+        const int scheme = m.CheckFormatOption;
         if (scheme >= 1 && scheme <= 4) {
             const StubColours& colours = kStubColours[scheme - 1];
             for (std::string_view band : {"STUB", "PREMIUMSTUB", "MULTIRATESTUB", "DETAILSTUB"})
@@ -500,6 +500,7 @@ class PrintPRLaserReport final : public CheckFormatFrame {
                 break;
             case Position::Top6130:
                 print(face);
+                drop_summary_lines();
                 set_value("EMPSSN", ssn_6130());
                 print(first);
                 print("SEPARATOR");
@@ -527,6 +528,22 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         const std::string_view shared = face_band();  // "CHECK", "VOIDCHECK" or "DDEPCHECK"
         if (shared == "CHECK" && PaycheckModule().CheckFormat.clip() == "6139L") return "CHECK6139L";
         return std::string(shared) + family;
+    }
+
+    // The 6130 stub has totals of its own: the summary lines other stubs show among the pay lines
+    // are emptied in the row buffer.
+    static void drop_summary_lines() {
+        auto& rows = Access_PRCPrint();
+        for (int n = 1; n <= kPayLines; ++n) {
+            const std::string k = std::to_string(n);
+            std::string text = rows.Get("RateDefinition" + k).value_or(Value()).as_text();
+            text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+            text = text.substr(0, 12);
+            if (text != "Gross Earnin" && text != "Total Deduct" && text != "Net Earnings" && text != "------------")
+                continue;
+            (void)rows.Put("RateDefinition" + k, Value(""));
+            for (const char* field : {"Rate", "Hours", "Pay"}) (void)rows.Put(field + k, Value(Decimal()));
+        }
     }
 
     static std::string ssn_6130() {

@@ -463,3 +463,47 @@ TEST_F(LaserCustomFormats, LaserVoucherFaceForDirectDepositUnlessChecksAreForced
 
 }  // namespace
 }  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+// The real rows, with summary lines among the pay lines as other stubs show them.
+Value rows_with_summary_lines(std::span<const Value>) {
+    CREATEPRCPRINT();
+    auto& rows = Access_PRCPrint();
+    std::vector<std::int64_t> all;
+    rows.Set();
+    while (rows.Next() == Level::Benign) all.push_back(rows.Position());
+    for (auto r : all) {
+        if (rows.Reget(r) != Level::Benign) continue;
+        (void)rows.Put("RateDefinition2", Value("  Net Earnings"));
+        (void)rows.Put("Pay2", Value(D("777.77")));
+        (void)rows.Put("RateDefinition3", Value("Net Pay"));
+        (void)rows.Put("Pay3", Value(D("888.88")));
+        EXPECT_EQ(rows.TryUpdate(), Level::Benign);
+    }
+    return Value{};
+}
+
+TEST_F(LaserCustomFormats, SixOneThirtyStubDropsSummaryLinesAndMasksTheSsn) {
+    auto& table = ProcedureTable::instance();
+    table.remove("CREATEPRCPRINT");
+    table.add({"CREATEPRCPRINT", ProcedureKind::Process, "", &rows_with_summary_lines});
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.SSN = 12345678;  // 012-34-5678
+    PRE.SSONCHECK = 2;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    fill_pay_list({{1, false}});
+    const auto pages = run_format("6130");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].find("Net Earnings"), std::string::npos);
+    EXPECT_EQ(pages[0].find("777.77"), std::string::npos);
+    EXPECT_NE(pages[0].find("Net Pay"), std::string::npos);
+    EXPECT_NE(pages[0].find("888.88"), std::string::npos);
+    EXPECT_NE(pages[0].find("XXX-XX-5678"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
