@@ -300,6 +300,11 @@ void CheckFormatFrame::first_step() {
     if (SYS.PRPRINTCHECKNUMBER == 0) hide_controls("?PRCP:CheckNumber", true, {"CHECK", "VOIDCHECK"});
 }
 
+void CheckFormatFrame::produce() {
+    (void)ProcedureTable::instance().call("CREATEPRCPRINT");
+    print_rows();
+}
+
 void CheckFormatFrame::print_rows() {
     auto& rows = Access_PRCPrint();
     const std::uint32_t run = CheckRowsModule().CheckPrintRunID;
@@ -370,11 +375,11 @@ int CheckFormatFrame::run() {
         first_step();
         PDFFILENAME = PassPdfFile();
         core::MAKEPDF = 1;
-        (void)ProcedureTable::instance().call("CREATEPRCPRINT");
-        print_rows();
+        produce();
         response = output();
         if (m.ReplacementPDFRun == 1) core::VIEWPDF = 0;
         response = finish_pdf(response);
+        if (keeper_.pages().empty()) no_pages();
         report_.reset();
     }
     keeper_.RemovePageFiles();

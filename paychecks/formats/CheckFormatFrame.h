@@ -146,8 +146,6 @@ class PreviewPageKeeper {
     // The PDF from the pages taken, in order; true when the whole file was written.
     bool MakePDF(const std::string& file) const;
     void RemovePageFiles();
-    // Drops the pages meant for the PDF (the files are still deleted at the end).
-    void ForgetPdfPages() { pdf_pages_.clear(); }
 
     const std::vector<std::string>& pages() const { return pdf_pages_; }
 
@@ -180,14 +178,23 @@ class CheckFormatFrame {
     // The first step's settings, after the company record is read (SYS holds it). The default
     // hides the face check numbers when the company prints none.
     virtual void first_step();
+    // Makes the pages: by default has CREATEPRCPRINT build the rows and prints each row of the
+    // build (print_rows). A format that builds its checks itself prints them here, ending each
+    // page with new_page().
+    virtual void produce();
     // Prints the current PRCP row as one page: set the working values, print the bands.
     virtual void print_row() = 0;
+    // Told when the run made no page (after the PDF step); the default says nothing.
+    virtual void no_pages() {}
     // The end of the run, given its response: the default makes the PDF at once when there are
     // pages and answers completed (1).
     virtual int finish_pdf(int response);
 
     // ----- services -----
     report::Report& report() { return *report_; }
+    // Every row of this thread's latest build, in its order, one page each (print_row).
+    void print_rows();
+    void new_page() { report_->new_page(); }
     void print(std::string_view band);
     // Working values shown by items whose source is no file field.
     void set_value(std::string_view name, Value v);
@@ -214,7 +221,6 @@ class CheckFormatFrame {
 
   private:
     bool driving_rows();
-    void print_rows();
     int output();
     void bind_items();
 

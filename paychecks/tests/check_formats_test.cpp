@@ -659,5 +659,31 @@ TEST_F(CheckFormats, EicPaymentsAloneAreHeadedEicPmts) {
     EXPECT_NE(pages[1].find("NON-TAX"), std::string::npos);
 }
 
+TEST_F(CheckFormats, SixOhOneLabelsThePremiumRateOfEmployeesWhoHaveOne) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.PremiumRate = 30;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const auto pages = print_stock("6101");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("Premium"), std::string::npos);
+    EXPECT_EQ(pages[1].find("Premium"), std::string::npos);
+}
+
+TEST_F(CheckFormats, SheetRunWithoutRowsLeavesNoEarlierPdf) {
+    ProcedureTable::instance().remove("CREATEPRCPRINT");
+    ProcedureTable::instance().add({"CREATEPRCPRINT", ProcedureKind::Process, "", [](std::span<const Value>) {
+                                        CheckRowsModule().CheckPrintRunID = ++g_run;
+                                        return Value{};
+                                    }});
+    PDFFILENAME = PassPdfFile();
+    (void)make_folder(CheckFileFolder());
+    ASSERT_TRUE(write_binary(PassPdfFile(), std::string("%PDF-1.4 earlier run")).ok());
+    EXPECT_TRUE(print_stock("6199(b)").empty());
+    EXPECT_FALSE(file_exists(PassPdfFile()));
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
 }  // namespace
 }  // namespace qal::paychecks
