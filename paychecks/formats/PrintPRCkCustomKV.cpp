@@ -16,86 +16,68 @@ namespace qal::paychecks {
 
 namespace {
 
-using report::Align;
+using K = ItemKind;
 using report::Mils;
 
-constexpr Mils kLine = 170;
 constexpr int kShownDeductions = 4;
 
-// The stub's values: name, position, picture.
-struct StubItem {
-    const char* name;
-    Mils x, y, w;
-    const char* picture;
-};
-constexpr StubItem kStub[] = {
-    {"?PERIODENDDATE", 302, 3250, 600, "@d1b"},   {"?REGHOURSWK", 917, 3250, 650, "@n9.2b"},
-    {"?REGURATE", 1615, 3250, 450, "@n9.2b"},     {"?OVTHOURSWK", 2104, 3250, 650, "@n9.2b"},
-    {"?OVTMRATE", 2792, 3250, 450, "@n9.2b"},     {"?PREMHOURSWK", 3292, 3250, 850, "@n9.2b"},
-    {"?PREMRATE", 4198, 3250, 650, "@n6.2b"},     {"?REGEARN", 4885, 3250, 700, "@n12.2b"},
-    {"?OVTEARN", 5625, 3250, 700, "@n12.2b"},     {"?OTHEREARN", 6385, 3250, 850, "@n12.2b"},
-    {"?TOTALWK", 7313, 3250, 900, "@n12.2b"},     {"?FICAWK", 63, 3958, 850, "@n-10.2b"},
-    {"?FEDWK", 1000, 3958, 650, "@n-10.2b"},      {"?STATEWK", 1688, 3958, 550, "@n-10.2b"},
-    {"?TOTDEDWK", 4865, 3958, 800, "@n-11.2b"},   {"?NETWK", 7313, 3958, 900, "@n12.2b"},
-    {"?TOTALYD", 510, 4635, 900, "@n12.2b"},      {"?FICAYD", 1948, 4635, 900, "@n-10.2b"},
-    {"?FEDYD", 3260, 4635, 900, "@n-10.2b"},      {"?STATEYD", 4521, 4635, 900, "@n-10.2b"},
-};
-constexpr Mils kDeductionX[kShownDeductions] = {2396, 3021, 3646, 4229};
-constexpr Mils kDeductionAmountX[kShownDeductions] = {2250, 2875, 3500, 4083};
-
-struct FaceItem {
-    const char* name;
-    Mils x, y, w;
-    const char* picture;
-    const char* suffix[3];  // on CHECK, VOIDCHECK, DDEPCHECK
-};
-constexpr FaceItem kFace[] = {
-    {"?CHECKNO", 6271, 719, 1400, "@s15", {":2", ":7", ":3"}},
-    {"?NETWK", 6188, 1938, 1700, "@n$-17.2", {":2", ":7", ":3"}},
-    {"?THEFULLNAME", 1250, 2125, 4000, "@s30", {"", ":3", ":2"}},
-    {"?ADDRESS1", 1250, 2302, 4000, "@s40", {"", ":3", ":2"}},
-    {"?ADDRESS2", 1250, 2479, 4000, "@s40", {"", ":3", ":2"}},
-    {"?ADDRESS3", 1250, 2646, 4000, "@s40", {"", ":3", ":2"}},
+constexpr FormatItem kStub[] = {
+    {K::Field, "PERIODENDDATE", 302, 3250, "d1b", 600},   {K::Field, "REGHOURSWK", 917, 3250, "n9.2b", 650},
+    {K::Field, "REGURATE", 1615, 3250, "n9.2b", 450},     {K::Field, "OVTHOURSWK", 2104, 3250, "n9.2b", 650},
+    {K::Field, "OVTMRATE", 2792, 3250, "n9.2b", 450},     {K::Field, "PREMHOURSWK", 3292, 3250, "n9.2b", 850},
+    {K::Field, "PREMRATE", 4198, 3250, "n6.2b", 650},     {K::Field, "REGEARN", 4885, 3250, "n12.2b", 700},
+    {K::Field, "OVTEARN", 5625, 3250, "n12.2b", 700},     {K::Field, "OTHEREARN", 6385, 3250, "n12.2b", 850},
+    {K::Field, "TOTALWK", 7313, 3250, "n12.2b", 900},     {K::Field, "FICAWK", 63, 3958, "n-10.2b", 850},
+    {K::Field, "FEDWK", 1000, 3958, "n-10.2b", 650},      {K::Field, "STATEWK", 1688, 3958, "n-10.2b", 550},
+    {K::Field, "TOTDEDWK", 4865, 3958, "n-11.2b", 800},   {K::Field, "NETWK", 7313, 3958, "n12.2b", 900},
+    {K::Field, "TOTALYD", 510, 4635, "n12.2b", 900},      {K::Field, "FICAYD", 1948, 4635, "n-10.2b", 900},
+    {K::Field, "FEDYD", 3260, 4635, "n-10.2b", 900},      {K::Field, "STATEYD", 4521, 4635, "n-10.2b", 900},
+    {K::Field, "DEDNAME1", 2396, 3865, "s6", 560},        {K::Field, "DEDNAME2", 3021, 3865, "s6", 560},
+    {K::Field, "DEDNAME3", 3646, 3865, "s6", 560},        {K::Field, "DEDNAME4", 4229, 3865, "s6", 560},
+    {K::Field, "DEDWK1", 2250, 3958, "n-10.2b", 600},     {K::Field, "DEDWK2", 2875, 3958, "n-10.2b", 600},
+    {K::Field, "DEDWK3", 3500, 3958, "n-10.2b", 600},     {K::Field, "DEDWK4", 4083, 3958, "n-10.2b", 600},
 };
 
-report::ReportLayout custom_kv_layout() {
-    report::ReportLayout l;
-    l.title = "PrintPRCkCustomKV";
-    l.paper = report::kPaperCustom;
-    l.paper_width = 8500;
-    l.paper_height = 8500;
-    l.body = {0, 0, 8500, 8500};
-    l.font = {"Courier New", 10};
-    report::Band& stub = l.detail("?STUB", 4833);
-    stub.font = report::Font{"Arial Narrow", 10};
-    for (const StubItem& i : kStub)
-        stub.field(i.name, {i.x, i.y, i.w, kLine}, i.picture).aligned(std::string(i.picture).starts_with("@n")
-                                                                         ? Align::Right
-                                                                         : Align::Left);
-    for (int n = 0; n < kShownDeductions; ++n) {
-        const std::string k = std::to_string(n + 1);
-        stub.field("?DEDNAME" + k, {kDeductionX[n], 3865, 560, kLine}, "@s6");
-        stub.field("?DEDWK" + k, {kDeductionAmountX[n], 3958, 600, kLine}, "@n-10.2b").aligned(Align::Right);
-    }
-    const char* faces[] = {"?CHECK", "?VOIDCHECK", "?DDEPCHECK"};
-    for (int f = 0; f < 3; ++f) {
-        report::Band& b = l.detail(faces[f], 3333);
-        b.font = report::Font{"Arial Narrow", 10};
-        b.page_after = true;  // a check is its stub and its face
-        for (const FaceItem& i : kFace) {
-            auto& c = b.field(std::string(i.name) + i.suffix[f], {i.x, i.y, i.w, kLine}, i.picture);
-            if (std::string(i.name) == "?NETWK") c.aligned(Align::Right);
-        }
-    }
-    l.band("?CHECK")->field("?CHECKDATE", {4813, 1938, 900, kLine}, "@d1");
-    l.band("?CHECK")->field("?PRCP:NETAMOUNTINWORDS", {1042, 1510, 7396, kLine}, "@s120");
-    l.band("?VOIDCHECK")->field("?CHECKDATE:5", {5438, 1938, 900, kLine}, "@d1");
-    l.band("?VOIDCHECK")->string("?VOIDTEXT", {1031, 1448, 7000, 200}, "VOID**VOID**VOID**VOID**");
-    l.band("?DDEPCHECK")->field("?CHECKDATE:2", {5438, 1938, 900, kLine}, "@d1");
-    l.band("?DDEPCHECK")->string("?VOUCHERTITLE", {1042, 1510, 5000, kLine}, "Non-Negotiable Direct Deposit Voucher For:");
-    l.band("?DDEPCHECK")->string("?NONNEGOTIABLE", {5146, 2646, 2500, kLine}, "**** Non-Negotiable ****");
-    return l;
-}
+#define PAYEE(no, net)                                                                    \
+    {K::Field, "CHECKNO", 6271, 719, "s15", 1400, 0, "?CHECKNO" no},                      \
+        {K::Field, "NETWK", 6188, 1938, "n$-17.2", 1700, 0, "?NETWK" net},                \
+        {K::Field, "THEFULLNAME", 1250, 2125, "s30", 4000},                               \
+        {K::Field, "ADDRESS1", 1250, 2302, "s40", 4000},                                  \
+        {K::Field, "ADDRESS2", 1250, 2479, "s40", 4000},                                  \
+        {K::Field, "ADDRESS3", 1250, 2646, "s40", 4000}
+constexpr FormatItem kCheck[] = {
+    PAYEE(":2", ":2"),
+    {K::Field, "CHECKDATE", 4813, 1938, "d1", 900},
+    {K::Field, "AMOUNTWORDS", 1042, 1510, "s120", 7396, 0, "?PRCP:NETAMOUNTINWORDS"},
+};
+constexpr FormatItem kVoid[] = {
+    PAYEE(":7", ":7"),
+    {K::Field, "CHECKDATE", 5438, 1938, "d1", 900, 0, "?CHECKDATE:5"},
+    {K::Text, "VOID**VOID**VOID**VOID**", 1031, 1448, "", 7000, 200, "?VOIDTEXT"},
+};
+constexpr FormatItem kVoucher[] = {
+    PAYEE(":3", ":3"),
+    {K::Field, "CHECKDATE", 5438, 1938, "d1", 900, 0, "?CHECKDATE:2"},
+    {K::Text, "Non-Negotiable Direct Deposit Voucher For:", 1042, 1510, "", 5000},
+    {K::Text, "**** Non-Negotiable ****", 5146, 2646, "", 2500},
+};
+#undef PAYEE
+
+constexpr BandSpec kBands[] = {
+    {"STUB", 4833, BandFont::Stub, kStub},
+    {"CHECK", 3333, BandFont::Face, kCheck},
+    {"VOIDCHECK", 3333, BandFont::Face, kVoid},
+    {"DDEPCHECK", 3333, BandFont::Face, kVoucher},
+};
+
+constexpr FormatSpec kSpec{.procedure = "PrintPRCkCustomKV",
+                           .page_width = 8500,
+                           .page_height = 8500,
+                           .font = {"Courier New", 10},
+                           .stub_font = {"Arial Narrow", 10},
+                           .face_font = {"Arial Narrow", 10},
+                           .void_font = {"Arial Narrow", 10},
+                           .bands = kBands};
 
 Decimal rate(const Decimal& earnings, const Decimal& hours) {
     return hours.is_zero() ? Decimal() : (earnings / hours).rounded(2);
@@ -103,22 +85,22 @@ Decimal rate(const Decimal& earnings, const Decimal& hours) {
 
 class PrintPRCkCustomKV final : public SelfBuiltCheckFormat {
   public:
-    PrintPRCkCustomKV() : SelfBuiltCheckFormat("PrintPRCkCustomKV") {}
+    PrintPRCkCustomKV() : SelfBuiltCheckFormat(kSpec) {}
 
   protected:
-    report::ReportLayout layout() override { return custom_kv_layout(); }
-
-    void prepare(report::Report& r) override {
+    void first_step() override {
         if (SYS.PRPRINTCHECKNUMBER == 0)
-            for (const char* name : {"?CHECKNO:2", "?CHECKNO:7"})
-                if (auto* c = r.control(name)) c->hide = true;
+            for (const char* name : {"?CHECKNO:2", "?CHECKNO:7"}) hide_controls(name, true);
+        report().for_each_control([](report::Control& c) {
+            if (c.kind == report::ControlKind::String && c.picture.starts_with("@n")) c.align = report::Align::Right;
+        });
     }
 
     bool face_honours_force() const override { return false; }
 
     // A run that made no page says so: under preview as the primary file having no records,
     // else with the display texts' nothing-to-print note.
-    void tell_nothing_printed() override {
+    void no_pages() override {
         if (PaycheckModule().ReplacementPDFRun == 1) return;
         if (PREVIEWCHECKS != 0)
             message("The primary file has no records!", "Nothing to Print...", Icon::Exclamation);
@@ -143,7 +125,7 @@ class PrintPRCkCustomKV final : public SelfBuiltCheckFormat {
             DeductionOf(c.image, "T", n, "Ded" + std::to_string(n)).DEDUCTIONWTD = Decimal::from_text("99.99");
     }
 
-    bool print_check(report::Report& r, const SelfBuiltCheck& c) override {
+    void print_check(const SelfBuiltCheck& c) override {
         const Decimal total = c.gross + c.other_pay;
         set("PERIODENDDATE", static_cast<int>(c.period_end));
         set("REGHOURSWK", c.reg_hours);
@@ -186,14 +168,18 @@ class PrintPRCkCustomKV final : public SelfBuiltCheckFormat {
         set("ADDRESS1", c.address1);
         set("ADDRESS2", c.address2);
         set("ADDRESS3", c.address3);
-        set("PRCP:NETAMOUNTINWORDS", amount_words(c.net));
-        return r.print("?STUB") && r.print(face_band(c));
+        set("AMOUNTWORDS", amount_words(c.net));
+        print("STUB");
+        print(check_face(c));
     }
+
+  private:
+    void set(std::string_view name, Value v) { set_value(name, std::move(v)); }
 };
 
 Value PrintPRCkCustomKVEntry(std::span<const Value>) {
-    PrintPRCkCustomKV().run();
-    return Value(GLOBALRESPONSE);
+    PrintPRCkCustomKV report;
+    return Value(report.run());
 }
 
 }  // namespace

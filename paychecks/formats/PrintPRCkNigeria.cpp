@@ -15,108 +15,102 @@ namespace qal::paychecks {
 
 namespace {
 
-using report::Align;
-using report::ControlKind;
-using report::ControlRow;
+using K = ItemKind;
 using report::Mils;
 
-constexpr Mils kLine = 170;
 constexpr int kSlots = 12;
-constexpr Mils kSlotY[kSlots] = {521, 677, 833, 990, 1146, 1302, 1458, 1615, 1771, 1927, 2083, 2240};
 
-constexpr ControlRow kStub[] = {
-    {ControlKind::String, "?PERIODENDINGCAPTION", {188, 42, 1400, kLine}, "PERIOD ENDING:"},
-    {ControlKind::String, "?PERIODENDDATE:3", {1667, 42, 1400, kLine}, {}, "@d1"},
-    {ControlKind::String, "?CHECKNO:7", {6104, 42, 1800, kLine}, {}, "@s15"},
-    {ControlKind::String, "?PAYTYPECAPTION", {1031, 323, 1200, kLine}, "Pay Type"},
-    {ControlKind::String, "?PAYAMOUNTCAPTION", {3125, 323, 800, kLine}, "Amount"},
-    {ControlKind::String, "?DEDUCTIONCAPTION", {4323, 323, 1000, kLine}, "Deduction"},
-    {ControlKind::String, "?DEDAMOUNTCAPTION", {5427, 323, 800, kLine}, "Amount"},
-    {ControlKind::String, "?NETPAYCAPTION", {6844, 323, 900, kLine}, "Net Pay"},
-    {ControlKind::Line, "?RULE1", {188, 500, 7700, 0}},
-    {ControlKind::Line, "?RULE2", {188, 510, 7700, 0}},
-    {ControlKind::String, "?NETWK:3", {6354, 583, 1635, kLine}, {}, "@n-21.2", Align::Right},
-    {ControlKind::String, "?DATECAPTION", {188, 2552, 450, kLine}, "DATE:"},
-    {ControlKind::String, "?CHECKDATE:3", {646, 2552, 800, kLine}, {}, "@d1"},
-    {ControlKind::String, "?EMPLOYEECAPTION", {1479, 2552, 830, kLine}, "EMPLOYEE:"},
-    {ControlKind::String, "?NAMENUMBERSSN:3", {2313, 2552, 3646, kLine}, {}, "@s50"},
-    {ControlKind::String, "?MESSAGESCAPTION", {1479, 2771, 850, kLine}, "MESSAGES:"},
-    {ControlKind::String, "?VACATIONSICKMESSAGE:2", {2333, 2771, 2615, kLine}, {}, "@s200"},
-    {ControlKind::String, "?FRINGEMESSAGE:4", {4979, 2771, 3000, kLine}, {}, "@s40"},
+#define SLOT(n, y)                                                                        \
+    {K::Field, "PTQDESC" #n, 458, y, "s50", 1950},                                        \
+        {K::Field, "PTQAMOUNT" #n, 2448, y, "n-21.2b", 1300, 0, "?PTQAMOUNT" #n},         \
+        {K::Field, "DEDNAME" #n, 4333, y, "s6", 560},                                     \
+        {K::Field, "DEDWK" #n, 4906, y, "n-18.2b", 1100, 0, "?DEDWK" #n}
+constexpr FormatItem kStub[] = {
+    {K::Text, "PERIOD ENDING:", 188, 42, "", 1400},
+    {K::Field, "PERIODENDDATE", 1667, 42, "d1", 1400, 0, "?PERIODENDDATE:3"},
+    {K::Field, "CHECKNO", 6104, 42, "s15", 1800, 0, "?CHECKNO:7"},
+    {K::Text, "Pay Type", 1031, 323, "", 1200},
+    {K::Text, "Amount", 3125, 323, "", 800},
+    {K::Text, "Deduction", 4323, 323, "", 1000},
+    {K::Text, "Amount", 5427, 323, "", 800},
+    {K::Text, "Net Pay", 6844, 323, "", 900},
+    {K::Rule, "", 188, 500, "", 7700},
+    {K::Rule, "", 188, 510, "", 7700},
+    {K::Field, "NETWK", 6354, 583, "n-21.2", 1635, 0, "?NETWK:3"},
+    SLOT(1, 521), SLOT(2, 677), SLOT(3, 833), SLOT(4, 990), SLOT(5, 1146), SLOT(6, 1302),
+    SLOT(7, 1458), SLOT(8, 1615), SLOT(9, 1771), SLOT(10, 1927), SLOT(11, 2083), SLOT(12, 2240),
+    {K::Text, "DATE:", 188, 2552, "", 450},
+    {K::Field, "CHECKDATE", 646, 2552, "d1", 800, 0, "?CHECKDATE:3"},
+    {K::Text, "EMPLOYEE:", 1479, 2552, "", 830},
+    {K::Field, "NAMENUMBERSSN", 2313, 2552, "s50", 3646, 0, "?NAMENUMBERSSN:3"},
+    {K::Text, "MESSAGES:", 1479, 2771, "", 850},
+    {K::Field, "VACATIONSICKMESSAGE", 2333, 2771, "s200", 2615, 0, "?VACATIONSICKMESSAGE:2"},
+    {K::Field, "FRINGEMESSAGE", 4979, 2771, "s40", 3000, 0, "?FRINGEMESSAGE:4"},
+};
+#undef SLOT
+
+// The payee block of a face, with the names' suffixes of that face.
+#define PAYEE(no, date, net, net_picture, net_x, payee)                                   \
+    {K::Field, "CHECKNO", 6573, 552, "s15", 1400, 0, "?CHECKNO" no},                      \
+        {K::Field, "CHECKDATE", 4938, 1198, "d1", 900, 0, "?CHECKDATE" date},             \
+        {K::Field, "NETWK", net_x, 1198, net_picture, 1700, 0, "?NETWK" net},             \
+        {K::Field, "THEFULLNAME", 688, 1563, "s40", 4000, 0, "?THEFULLNAME" payee},       \
+        {K::Field, "ADDRESS1", 688, 1708, "s40", 4000, 0, "?ADDRESS1" payee},             \
+        {K::Field, "ADDRESS2", 688, 1854, "s40", 4000, 0, "?ADDRESS2" payee},             \
+        {K::Field, "ADDRESS3", 688, 2000, "s40", 4000, 0, "?ADDRESS3" payee}
+constexpr FormatItem kCheck[] = {
+    PAYEE(":2", "", ":2", "n-21.2", 5885, ""),
+    {K::Field, "AMOUNTWORDS", 688, 917, "s120", 7300, 0, "?PRCP:NETAMOUNTINWORDS"},
+};
+constexpr FormatItem kVoid[] = {
+    PAYEE(":5", ":5", ":5", "n$-17.2", 6167, ":3"),
+    {K::Text, kVoidText, 688, 594, "", 7300, 600},
+};
+constexpr FormatItem kVoucher[] = {
+    PAYEE(":4", ":4", ":4", "n$-17.2", 6167, ":2"),
+    {K::Text, "Non-Negotiable Direct Deposit Voucher For:", 688, 917, "", 5000, 220, "?VOUCHERTITLE"},
+    {K::Text, "**** Non-Negotiable ****", 4823, 1677, "", 2500},
+    {K::Field, "VOUCHER:CONAME", 0, 0, "s50", 3844, 230, "?CONAME"},
+    {K::Field, "VOUCHER:COLINE1", 271, 198, "s60", 3500, 135, "?COLINE1"},
+    {K::Field, "VOUCHER:COLINE2", 271, 333, "s60", 3500, 135, "?COLINE2"},
+    {K::Field, "VOUCHER:COLINE3", 271, 469, "s60", 3500, 135, "?COLINE3"},
+    {K::Field, "VOUCHER:COLINE4", 271, 604, "s60", 3500, 135, "?COLINE4"},
+};
+#undef PAYEE
+
+constexpr BandSpec kBands[] = {
+    {"SPACE", 160, BandFont::Face, {}},
+    {"CHECK", 3333, BandFont::Face, kCheck},
+    {"VOIDCHECK", 3333, BandFont::Face, kVoid},
+    {"DDEPCHECK", 3333, BandFont::Face, kVoucher},
+    {"STUB", 3083, BandFont::Stub, kStub},
+    {"SEPARATOR", 500, BandFont::Stub, {}},
 };
 
-// The face items every face shows, by face: the name's suffix on CHECK, VOIDCHECK, DDEPCHECK.
-struct FaceItem {
-    const char* name;
-    Mils x, y, w;
-    const char* picture;
-    const char* suffix[3];
-    Align align = Align::Left;
-};
-constexpr FaceItem kFace[] = {
-    {"?CHECKNO", 6573, 552, 1400, "@s15", {":2", ":5", ":4"}},
-    {"?CHECKDATE", 4938, 1198, 900, "@d1", {"", ":5", ":4"}},
-    {"?THEFULLNAME", 688, 1563, 4000, "@s40", {"", ":3", ":2"}},
-    {"?ADDRESS1", 688, 1708, 4000, "@s40", {"", ":3", ":2"}},
-    {"?ADDRESS2", 688, 1854, 4000, "@s40", {"", ":3", ":2"}},
-    {"?ADDRESS3", 688, 2000, 4000, "@s40", {"", ":3", ":2"}},
-};
-
-report::ReportLayout nigeria_layout() {
-    report::ReportLayout l;
-    l.title = "PrintPRCkNigeria";
-    l.paper = report::kPaperLetter;
-    l.body = {250, 344, 8000, 10500};
-    l.font = {"Arial", 10};
-    l.detail("?SPACE", 160).string("?BLANKLINE", {0, 0, 100, 150}, " ");
-    const char* faces[] = {"?CHECK", "?VOIDCHECK", "?DDEPCHECK"};
-    for (int f = 0; f < 3; ++f) {
-        report::Band& b = l.detail(faces[f], 3333);
-        for (const FaceItem& i : kFace)
-            b.field(std::string(i.name) + i.suffix[f], {i.x, i.y, i.w, kLine}, i.picture);
-    }
-    l.band("?CHECK")->field("?NETWK:2", {5885, 1198, 1900, kLine}, "@n-21.2").aligned(Align::Right);
-    l.band("?CHECK")->field("?PRCP:NETAMOUNTINWORDS", {688, 917, 7396, kLine}, "@s120");
-    report::Band& void_face = *l.band("?VOIDCHECK");
-    void_face.field("?NETWK:5", {6167, 1198, 1700, kLine}, "@n$-17.2").aligned(Align::Right);
-    void_face.string("?VOIDTEXT", {688, 594, 7300, 560}, "VOID**VOID**VOID**VOID**").with_font({"Arial", 36});
-    report::Band& voucher = *l.band("?DDEPCHECK");
-    voucher.field("?NETWK:4", {6167, 1198, 1700, kLine}, "@n$-17.2").aligned(Align::Right);
-    voucher.string("?VOUCHERTITLE", {688, 917, 5000, 200}, "Non-Negotiable Direct Deposit Voucher For:")
-        .with_font({"Arial", 12});
-    voucher.string("?NONNEGOTIABLE", {4823, 1677, 2500, kLine}, "**** Non-Negotiable ****");
-    voucher.field("?CONAME", {0, 0, 3844, 200}, "@s50").with_font({"Arial Narrow", 12, report::kBlack, report::FONT_BOLD});
-    const Mils line_y[] = {198, 333, 469, 604};
-    for (int n = 0; n < 4; ++n)
-        voucher.field("?COLINE" + std::to_string(n + 1), {271, line_y[n], 3500, 130}, "@s60")
-            .with_font({"Arial Narrow", 8});
-
-    report::Band& stub = l.detail("?STUB", 3083);
-    stub.add(kStub);
-    for (int n = 1; n <= kSlots; ++n) {
-        const Mils y = kSlotY[n - 1];
-        const std::string k = std::to_string(n);
-        stub.field("?PTQDESC" + k, {458, y, 1950, kLine}, "@s50");
-        stub.field("?PTQAMOUNT" + k, {2448, y, 1300, kLine}, "@n-21.2b").aligned(Align::Right);
-        stub.field("?DEDNAME" + k, {4333, y, 560, kLine}, "@s6");
-        stub.field("?DEDWK" + k, {4906, y, 1100, kLine}, "@n-18.2b").aligned(Align::Right);
-    }
-    l.detail("?SEPARATOR", 500);
-    l.detail("?PAGEBREAK", 0).page_after = true;
-    return l;
-}
+constexpr FormatSpec kSpec{.procedure = "PrintPRCkNigeria",
+                           .page_width = 8500,
+                           .page_height = 11000,
+                           .font = {"Arial", 10},
+                           .stub_font = {"Arial", 10},
+                           .face_font = {"Arial", 10},
+                           .void_font = {"Arial", 36},
+                           .bands = kBands};
 
 class PrintPRCkNigeria final : public SelfBuiltCheckFormat {
   public:
-    PrintPRCkNigeria() : SelfBuiltCheckFormat("PrintPRCkNigeria") {}
+    PrintPRCkNigeria() : SelfBuiltCheckFormat(kSpec) {}
 
   protected:
-    report::ReportLayout layout() override { return nigeria_layout(); }
-
-    void prepare(report::Report& r) override {
+    void first_step() override {
+        report().layout().body = {250, 344, 8000, 10500};
         if (SYS.PRPRINTCHECKNUMBER == 0)
-            for (const char* name : {"?CHECKNO:2", "?CHECKNO:5"})
-                if (auto* c = r.control(name)) c->hide = true;
+            for (const char* name : {"?CHECKNO:2", "?CHECKNO:5"}) hide_controls(name, true);
+        align_right({"?NETWK", "?PTQAMOUNT", "?DEDWK"});
+        report().for_each_control([](report::Control& c) {
+            if (c.name == "?VOUCHERTITLE") c.with_font({"Arial", 12});
+            if (c.name == "?CONAME") c.with_font({"Arial Narrow", 12, report::kBlack, report::FONT_BOLD});
+            if (c.name.starts_with("?COLINE")) c.with_font({"Arial Narrow", 8});
+        });
         company_block();
     }
 
@@ -139,8 +133,9 @@ class PrintPRCkNigeria final : public SelfBuiltCheckFormat {
             DeductionOf(c.image, "T", n, "Ded" + std::to_string(n)).DEDUCTIONWTD = Decimal::from_text("99.99");
     }
 
-    bool print_check(report::Report& r, const SelfBuiltCheck& c) override {
+    void print_check(const SelfBuiltCheck& c) override {
         fill_columns(c);
+        for (int n = 0; n < 5; ++n) set_value(n == 0 ? "VOUCHER:CONAME" : "VOUCHER:COLINE" + std::to_string(n), company_[n]);
         set("CHECKNO", c.number_text);
         set("CHECKDATE", static_cast<int>(PaycheckModule().CHECKDATE));
         set("PERIODENDDATE", static_cast<int>(c.period_end));
@@ -152,12 +147,10 @@ class PrintPRCkNigeria final : public SelfBuiltCheckFormat {
         set("ADDRESS3", c.address3);
         set("VACATIONSICKMESSAGE", run_mode() ? c.time_off_message : std::string());
         set("FRINGEMESSAGE", run_mode() ? c.fringe_message : std::string());
-        set("PRCP:NETAMOUNTINWORDS", amount_words(c.net));
-        if (!print_spacers(r)) return false;
-        for (const std::string& band : {face_band(c), std::string("?STUB"), std::string("?SEPARATOR"),
-                                        std::string("?STUB"), std::string("?PAGEBREAK")})
-            if (!r.print(band)) return false;
-        return true;
+        set("AMOUNTWORDS", amount_words(c.net));
+        print_spacers();
+        for (const std::string& band : {check_face(c), std::string("STUB"), std::string("SEPARATOR"), std::string("STUB")})
+            print(band);
     }
 
   private:
@@ -200,6 +193,8 @@ class PrintPRCkNigeria final : public SelfBuiltCheckFormat {
         }
     }
 
+    void set(std::string_view name, Value v) { set_value(name, std::move(v)); }
+
     // The company block of vouchers on blank paper, in upper case.
     void company_block() {
         std::string lines[4];
@@ -213,14 +208,16 @@ class PrintPRCkNigeria final : public SelfBuiltCheckFormat {
             lines[n++] = upper(SYS.CITY.clip() + ", " + SYS.STATE.clip() + "  " + SYS.ZIP.clip());
             lines[n++] = "PHONE  " + SYS.PHONE.clip();
         }
-        set("CONAME", name);
-        for (int n = 0; n < 4; ++n) set("COLINE" + std::to_string(n + 1), lines[n]);
+        company_[0] = name;
+        for (int n = 0; n < 4; ++n) company_[n + 1] = lines[n];
     }
+
+    std::string company_[5];
 };
 
 Value PrintPRCkNigeriaEntry(std::span<const Value>) {
-    PrintPRCkNigeria().run();
-    return {};
+    PrintPRCkNigeria report;
+    return Value(report.run());
 }
 
 }  // namespace

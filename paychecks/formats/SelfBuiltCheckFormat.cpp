@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/AmountInWords.h"
-#include "core/ReportPdfMaker.h"
 #include "paychecks/rows/CheckStubLists.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/globals.h"
@@ -19,8 +18,6 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
-#include "platform/report/previewer.h"
-#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 
@@ -37,25 +34,13 @@ std::initializer_list<data::FileManager*> run_files() {
     return files;
 }
 
-// The control's value name: "?CHECKNO:7" and "?PRCP:NETAMOUNTINWORDS" are "CHECKNO" and
-// "PRCP:NETAMOUNTINWORDS".
-std::string value_name(std::string_view control) {
-    std::string name(control);
-    if (!name.empty() && name.front() == '?') name.erase(0, 1);
-    const auto colon = name.rfind(':');
-    if (colon != std::string::npos && colon + 1 < name.size() &&
-        name.find_first_not_of("0123456789", colon + 1) == std::string::npos)
-        name.erase(colon);
-    return name;
-}
-
 int type_rank(std::string_view type) {
     return type == "P" ? 0 : type == "T" ? 1 : 2;
 }
 
 }  // namespace
 
-SelfBuiltCheckFormat::SelfBuiltCheckFormat(std::string procedure) : procedure_(std::move(procedure)) {}
+SelfBuiltCheckFormat::SelfBuiltCheckFormat(const FormatSpec& spec) : CheckFormatFrame(spec) {}
 SelfBuiltCheckFormat::~SelfBuiltCheckFormat() = default;
 
 std::string SelfBuiltCheckFormat::plain_digits(const Decimal& number) {
@@ -68,15 +53,6 @@ std::string SelfBuiltCheckFormat::five_digits(const Decimal& number) {
     return text;
 }
 
-void SelfBuiltCheckFormat::set(std::string_view name, Value value) {
-    values_[std::string(name)] = std::move(value);
-}
-
-Value SelfBuiltCheckFormat::get(std::string_view name) const {
-    auto it = values_.find(name);
-    return it == values_.end() ? Value() : it->second;
-}
-
 bool SelfBuiltCheckFormat::in_pass(const PayListEntry& entry) const {
     const std::string mode = PaycheckModule().CheckPrintMode.clip();
     if (mode == "Checks") return entry.DirectDeposit != 1;
@@ -84,14 +60,14 @@ bool SelfBuiltCheckFormat::in_pass(const PayListEntry& entry) const {
     return true;
 }
 
-std::string SelfBuiltCheckFormat::face_band(const SelfBuiltCheck& check) const {
-    if (!run_mode()) return "?CHECK";
+std::string SelfBuiltCheckFormat::check_face(const SelfBuiltCheck& check) const {
+    if (!run_mode()) return "CHECK";
     PRE = PREmpRecord{};
     PRE.EmployeeID = check.employee;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) PRE = PREmpRecord{};
     if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && (!face_honours_force() || FORCEPAYCHECKS == 0))
-        return "?DDEPCHECK";
-    return check.net > Decimal() ? "?CHECK" : "?VOIDCHECK";
+        return "DDEPCHECK";
+    return check.net > Decimal() ? "CHECK" : "VOIDCHECK";
 }
 
 std::vector<DeductionEntry> SelfBuiltCheckFormat::ordered_deductions(const SelfBuiltCheck& check) {
@@ -107,18 +83,16 @@ std::string SelfBuiltCheckFormat::amount_words(const Decimal& amount) {
     return core::AmountInWords(amount, true).substr(0, 120);
 }
 
-bool SelfBuiltCheckFormat::print_spacers(report::Report& r) {
+void SelfBuiltCheckFormat::print_spacers() {
     const std::string height = PaycheckModule().PRINTHEIGHT.clip();
     const int spaces = height == "Normal" ? 1 : height == "Lower" ? 2 : height == "Lowest" ? 3 : 0;
-    for (int i = 0; i < spaces; ++i)
-        if (!r.print("?SPACE")) return false;
-    return true;
+    for (int i = 0; i < spaces; ++i) print("SPACE");
 }
 
-void SelfBuiltCheckFormat::bind_all(report::Report& r) {
-    r.for_each_control([this](report::Control& c) {
-        if (c.kind != report::ControlKind::String || !c.text.empty() || c.use) return;
-        c.use = [this, name = value_name(c.name)] { return get(name); };
+void SelfBuiltCheckFormat::align_right(std::initializer_list<std::string_view> prefixes) {
+    report().for_each_control([&](report::Control& c) {
+        for (std::string_view p : prefixes)
+            if (std::string_view(c.name).starts_with(p)) c.align = report::Align::Right;
     });
 }
 
@@ -131,27 +105,39 @@ int SelfBuiltCheckFormat::copies() const {
     return checks;
 }
 
-void SelfBuiltCheckFormat::run() {
+void SelfBuiltCheckFormat::produce() {
     PaycheckModule().SelfPrintedChecks.clear();
     for (auto* f : run_files()) f->Open();
-    report::Report r(layout());
-    bind_all(r);
-    prepare(r);
     mode_ = DECIMALVARIABLE == Decimal() ? 0 : DECIMALVARIABLE == Decimal(1) ? 1 : 3;
     if (mode_ == 1) {
         SelfBuiltCheck sample;
         fill_sample(sample);
-        (void)print_check(r, sample);
+        one_check(sample);
     } else if (mode_ == 3) {
-        (void)instant_check(r);
+        instant_check();
     } else {
-        (void)run_checks(r);
+        run_checks();
     }
-    output(r);
     for (auto* f : run_files()) f->Close();
 }
 
-bool SelfBuiltCheckFormat::run_checks(report::Report& r) {
+void SelfBuiltCheckFormat::one_check(const SelfBuiltCheck& check) {
+    clear_values();
+    print_check(check);
+    new_page();
+}
+
+int SelfBuiltCheckFormat::finish_pdf(int response) {
+    if (PaycheckModule().ReplacementPDFRun == 1) {
+        // A replacement-PDF run makes the pass's PDF and never prints or shows real checks.
+        if (!keeper().pages().empty()) (void)keeper().MakePDF(PDFFILENAME);
+        return 1;
+    }
+    PaycheckModule().SelfPrintedChecks.clear();  // no PDF to cut
+    return response;
+}
+
+void SelfBuiltCheckFormat::run_checks() {
     auto& m = PaycheckModule();
     const int count = std::max(1, copies());
     const bool collated = count > 1 && SYS.PRCHECKCOLLATE;
@@ -167,7 +153,8 @@ bool SelfBuiltCheckFormat::run_checks(report::Report& r) {
             SelfBuiltCheck check;
             for (int copy = 1; copy <= per_check; ++copy) {
                 gather(entry, check);
-                if (!print_check(r, check)) return false;
+                if (report().failed()) return;
+                one_check(check);
                 m.SelfPrintedChecks.push_back({entry.EmployeeID, vouchers, plain_digits(m.FIRSTCHECK), check.period_end});
             }
             if (m.PayListQueue.get(i)) {
@@ -177,7 +164,6 @@ bool SelfBuiltCheckFormat::run_checks(report::Report& r) {
             m.FIRSTCHECK = Decimal(m.FIRSTCHECK) + Decimal(1);
         }
     }
-    return true;
 }
 
 void SelfBuiltCheckFormat::gather(const PayListEntry& entry, SelfBuiltCheck& c) {
@@ -288,11 +274,11 @@ void SelfBuiltCheckFormat::add_year_to_date(SelfBuiltCheck& c, std::uint16_t yea
 }
 
 // One handcheck's check: its timesheet's figures and handcheck deductions; nothing is written.
-bool SelfBuiltCheckFormat::instant_check(report::Report& r) {
+void SelfBuiltCheckFormat::instant_check() {
     auto& m = PaycheckModule();
     PRTH = PRTimHdRecord{};
     PRTH.TimesheetID = GLOBALREPORTLIMIT;
-    if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) != Level::Benign) return true;
+    if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) != Level::Benign) return;
     const PRTimHdRecord sheet = PRTH;
     m.CHECKDATE = sheet.CHECKDATE;
     if (sheet.CHECKDATE != 0) m.CheckRunYear = static_cast<std::uint16_t>(year_of(sheet.CHECKDATE));
@@ -331,46 +317,7 @@ bool SelfBuiltCheckFormat::instant_check(report::Report& r) {
             line.AMOUNT;
     }
     add_year_to_date(c, m.CheckRunYear);
-    return print_check(r, c);
-}
-
-void SelfBuiltCheckFormat::output(report::Report& r) {
-    r.end_report();
-    std::vector<std::string> pages = r.take_pages();
-    auto& m = PaycheckModule();
-    GLOBALRESPONSE = 1;
-    if (r.failed()) {
-        message("The checks could not be made.||" + r.error(), "Report Not Made", Icon::Exclamation);
-        for (const std::string& f : pages) (void)remove_file(f);
-        m.SelfPrintedChecks.clear();
-        return;
-    }
-    if (pages.empty()) {
-        tell_nothing_printed();
-        return;
-    }
-    if (m.ReplacementPDFRun == 1) {
-        // A replacement-PDF run makes the pass's PDF and never prints or shows real checks.
-        PDFFILENAME = PassPdfFile();
-        (void)make_folder(split_path(PDFFILENAME).folder);
-        (void)core::report_pdf_maker().make({PDFFILENAME, pages, false});
-    } else {
-        m.SelfPrintedChecks.clear();
-        const std::string title = r.layout().title;
-        if (PREVIEWCHECKS) {
-            report::PreviewRequest request;
-            request.pages = &pages;
-            request.title = title;
-            request.zoom = GLO.PREVIEWZOOM > 1 ? GLO.PREVIEWZOOM : 100;
-            request.choices = 0;
-            const report::PreviewAnswer a = report::preview_pages(request);
-            GLOBALRESPONSE = a.print ? 1 : 2;
-            if (a.print) (void)report::print_pages(pages, 1, title);
-        } else {
-            (void)report::print_pages(pages, 1, title);
-        }
-    }
-    for (const std::string& f : pages) (void)remove_file(f);
+    one_check(c);
 }
 
 }  // namespace qal::paychecks

@@ -2,8 +2,8 @@
 // The check formats that build their checks themselves from the run's pay list and the posted
 // paychecks, rather than from check-print rows: per pay-list entry they gather the employee's
 // unpaid paychecks into one check, fold back pre-notification deposits, stamp the paychecks with
-// the check number and date, and print a page per copy. A format supplies its layout and how it
-// fills and prints a check; the run, the copies, the numbering and the output are shared here.
+// the check number and date, and print a page per copy. A format supplies its tables and how it
+// fills and prints a check; the copies and the numbering are shared here, the run is the frame's.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "paychecks/PaycheckModule.h"
+#include "paychecks/formats/CheckFormatFrame.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/rows/CheckStubLists.h"
 #include "platform/report/report.h"
@@ -43,15 +44,12 @@ struct SelfBuiltCheck {
     std::string time_off_message, fringe_message;
 };
 
-class SelfBuiltCheckFormat {
+// The frame's run (driving file, first step, preview or printing, PDF) with pages the format
+// makes itself: per pay-list entry of the pass one check per copy, each ending its page.
+class SelfBuiltCheckFormat : public CheckFormatFrame {
   public:
-    explicit SelfBuiltCheckFormat(std::string procedure);
-    virtual ~SelfBuiltCheckFormat();
-    SelfBuiltCheckFormat(const SelfBuiltCheckFormat&) = delete;
-    SelfBuiltCheckFormat& operator=(const SelfBuiltCheckFormat&) = delete;
-
-    // The whole run; leaves its response in GLOBALRESPONSE.
-    void run();
+    explicit SelfBuiltCheckFormat(const FormatSpec& spec);
+    ~SelfBuiltCheckFormat() override;
 
     // "00042" (five digits at least) and "42".
     static std::string five_digits(const Decimal& number);
@@ -59,47 +57,43 @@ class SelfBuiltCheckFormat {
 
   protected:
     // ----- what a format supplies -----
-    virtual report::ReportLayout layout() = 0;
-    // Once, before the first check: hidden numbers, company block.
-    virtual void prepare(report::Report&) {}
     // Whether the pass prints this pay-list entry.
     virtual bool in_pass(const PayListEntry& entry) const;
     // The number printed on the check.
     virtual std::string number_text(const Decimal& number) const { return five_digits(number); }
-    // Prints the page(s) of one check; false stops the run.
-    virtual bool print_check(report::Report& r, const SelfBuiltCheck& check) = 0;
+    // Prints the bands of one check (the frame ends its page).
+    virtual void print_check(const SelfBuiltCheck& check) = 0;
     // The alignment sample.
     virtual void fill_sample(SelfBuiltCheck& check) = 0;
-    // Tells the user that the run made no page; nothing by default.
-    virtual void tell_nothing_printed() {}
     // Whether the face honours FORCEPAYCHECKS.
     virtual bool face_honours_force() const { return true; }
 
     // ----- services -----
-    // The value a control shows, by the control's name without its "?" and ":n" suffix.
-    void set(std::string_view name, Value value);
-    Value get(std::string_view name) const;
-    // The face of the check: "?CHECK", "?VOIDCHECK" or "?DDEPCHECK".
-    std::string face_band(const SelfBuiltCheck& check) const;
+    // The face of the check: "CHECK", "VOIDCHECK" or "DDEPCHECK".
+    std::string check_face(const SelfBuiltCheck& check) const;
     // The deduction list in type and id order.
     static std::vector<DeductionEntry> ordered_deductions(const SelfBuiltCheck& check);
     static std::string amount_words(const Decimal& amount);
     // Prints SPACE for the print height ("Normal" 1, "Lower" 2, "Lowest" 3).
-    bool print_spacers(report::Report& r);
+    void print_spacers();
     bool run_mode() const { return mode_ == 0; }
-    const std::string& procedure() const { return procedure_; }
+    // Right-aligns the controls whose names begin so.
+    void align_right(std::initializer_list<std::string_view> prefixes);
+
+    // The frame's hooks: the checks are made here, not from check-print rows.
+    void produce() final;
+    void print_row() final {}
+    // The PDF only in a replacement-PDF run; the run's own response otherwise.
+    int finish_pdf(int response) override;
 
   private:
-    void bind_all(report::Report& r);
-    bool run_checks(report::Report& r);
-    bool instant_check(report::Report& r);
+    void run_checks();
+    void instant_check();
+    void one_check(const SelfBuiltCheck& check);
     void gather(const PayListEntry& entry, SelfBuiltCheck& check);
     void add_year_to_date(SelfBuiltCheck& check, std::uint16_t year);
     int copies() const;
-    void output(report::Report& r);
 
-    std::string procedure_;
-    std::map<std::string, Value, std::less<>> values_;
     int mode_ = 0;
 };
 
