@@ -289,9 +289,14 @@ bool DemoPaychecks(std::string& report) {
 
     Script script;
     {
+        // The checks are previewed, not sent to a printer the demo machine may not have; the
+        // format still makes the run's PDF.
+        const std::uint8_t previewing = PREVIEWCHECKS;
+        PREVIEWCHECKS = 1;
         ScriptedSession session;
         script.print_run(session);
         run("PaycheckOptions", session, script);
+        PREVIEWCHECKS = previewing;
     }
     if (stopped(script, report)) return false;
     const Payments paid = paid_of(before);

@@ -4,6 +4,8 @@
 // before the call that reads it. All of it belongs to the thread of the run that uses it: a second
 // paycheck window on another thread has its own lists and settings.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
@@ -48,6 +50,14 @@ struct VoucherEmailEntry {
     Day PeriodEndDate = 0;
 };
 
+// A check printed by a format that builds its checks itself: one page of the pass's PDF, in order.
+struct SelfPrintedCheck {
+    std::uint32_t EmployeeID = 0;
+    bool Voucher = false;
+    std::string Number;  // as stamped on the paychecks
+    Day PeriodEndDate = 0;
+};
+
 struct PaycheckModuleState {
     // ----- the window's lists and settings -----
     Queue<PayListEntry> PayListQueue;  // the checks to print
@@ -82,6 +92,9 @@ struct PaycheckModuleState {
     std::uint8_t VOUCHERCOMPANYADDRESS = 0;
     std::uint8_t ReplacementPDFRun = 0;  // 1 while replacement check PDFs are being made
     Queue<VoucherEmailEntry> VoucherEmailQueue;
+    // The pages of the latest pass of a format that builds its checks itself; the dispatch cuts
+    // that format's PDF by them instead of by check-print rows.
+    std::vector<SelfPrintedCheck> SelfPrintedChecks;
 };
 
 PaycheckModuleState& PaycheckModule();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "platform/runtime/decimal.h"
 
@@ -20,6 +21,13 @@ void AddPaycheckStubLines(CheckImage& image, bool distribution, bool prevailing_
 // After the check's last paycheck: the union fringe year to date (once per check, without the
 // paychecks of this check), the cash-fringe pay lines and the time off of the year.
 void FinishStubLists(CheckImage& image, const std::vector<std::int32_t>& check_paychecks, std::uint16_t year);
+
+// The posted paychecks one pay-list entry pays: its own paycheck when checks are separate, else
+// every paycheck of the employee that is not paid (paid flag 0 or 2).
+std::vector<std::int32_t> CheckPaychecks(const PayListEntry& entry, bool separate);
+// Direct deposit under pre-notification: the deposit deductions of the paycheck in the PRTrans
+// buffer go back into its net pay; both rows are written.
+void RefundPrenoteDeposits();
 
 // The entry of the deduction list of this type and id, made with the name when missing.
 DeductionEntry& DeductionOf(CheckImage& image, const char* type, std::int32_t id, std::string_view name);

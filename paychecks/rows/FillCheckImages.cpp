@@ -78,46 +78,6 @@ Decimal prior_local_tax(std::uint32_t employee, std::uint16_t year) {
     return total;
 }
 
-// Direct deposit under pre-notification: the deposit deductions go back into the paper check.
-void refund_prenote_deposits() {
-    const auto trans = static_cast<std::uint32_t>(PRTR.TransID);
-    auto& lines = Access_PRTDed();
-    lines.Clear();
-    PRTRD.TRANSID = trans;
-    lines.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    Decimal refunded;
-    while (lines.Next() == Level::Benign && PRTRD.TRANSID == trans) {
-        const PRTDedRecord line = PRTRD;
-        PRD.DEDNUMBER = line.DEDNUMBER;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign || !PRD.DIRECTDEPOSIT || PRD.ACCRUAL)
-            continue;
-        PRTRD = line;
-        refunded += PRTRD.AMOUNT;
-        PRTRD.AMOUNT = Decimal();
-        lines.TryUpdate();
-    }
-    if (refunded.is_zero()) return;
-    PRTR.NetPay += refunded;
-    Access_PRTrans().TryUpdate();
-}
-
-// The posted paychecks this check pays.
-std::vector<std::int32_t> check_paychecks(const PayListEntry& entry, bool separate) {
-    std::vector<std::int32_t> ids;
-    auto& trans = Access_PRTrans();
-    if (separate) {
-        PRTR.TransID = entry.TransID;
-        if (trans.TryFetch(PRTR_KEYTRANSID) == Level::Benign && (PRTR.Paid == 0 || PRTR.Paid == 2))
-            ids.push_back(PRTR.TransID);
-        return ids;
-    }
-    trans.Clear();
-    PRTR.EmployeeID = entry.EmployeeID;
-    trans.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-    while (trans.Next() == Level::Benign && PRTR.EmployeeID == entry.EmployeeID)
-        if (PRTR.Paid == 0 || PRTR.Paid == 2) ids.push_back(PRTR.TransID);
-    return ids;
-}
 
 void add_current(CheckImage& image) {
     image.WTD[RegularHours] += PRTR.RegHours;
@@ -178,6 +138,47 @@ void finish_totals(CheckImage& image, std::uint16_t year, bool accruals_in_gross
 }
 
 }  // namespace
+
+// Direct deposit under pre-notification: the deposit deductions go back into the paper check.
+void RefundPrenoteDeposits() {
+    const auto trans = static_cast<std::uint32_t>(PRTR.TransID);
+    auto& lines = Access_PRTDed();
+    lines.Clear();
+    PRTRD.TRANSID = trans;
+    lines.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    Decimal refunded;
+    while (lines.Next() == Level::Benign && PRTRD.TRANSID == trans) {
+        const PRTDedRecord line = PRTRD;
+        PRD.DEDNUMBER = line.DEDNUMBER;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign || !PRD.DIRECTDEPOSIT || PRD.ACCRUAL)
+            continue;
+        PRTRD = line;
+        refunded += PRTRD.AMOUNT;
+        PRTRD.AMOUNT = Decimal();
+        lines.TryUpdate();
+    }
+    if (refunded.is_zero()) return;
+    PRTR.NetPay += refunded;
+    Access_PRTrans().TryUpdate();
+}
+
+// The posted paychecks this check pays.
+std::vector<std::int32_t> CheckPaychecks(const PayListEntry& entry, bool separate) {
+    std::vector<std::int32_t> ids;
+    auto& trans = Access_PRTrans();
+    if (separate) {
+        PRTR.TransID = entry.TransID;
+        if (trans.TryFetch(PRTR_KEYTRANSID) == Level::Benign && (PRTR.Paid == 0 || PRTR.Paid == 2))
+            ids.push_back(PRTR.TransID);
+        return ids;
+    }
+    trans.Clear();
+    PRTR.EmployeeID = entry.EmployeeID;
+    trans.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (trans.Next() == Level::Benign && PRTR.EmployeeID == entry.EmployeeID)
+        if (PRTR.Paid == 0 || PRTR.Paid == 2) ids.push_back(PRTR.TransID);
+    return ids;
+}
 
 std::string NameNumberLine(std::string_view name, int display) {
     std::string line = "(" + std::to_string(PRE.EmployeeID) + ") " + clip(name);
@@ -260,11 +261,11 @@ std::uint8_t FillCheckImages(CheckImage& image) {
                 AddPriorStubEntries(image, entry.EmployeeID, year);
                 image.YTD[LocalTax] += prior_local_tax(entry.EmployeeID, year);
 
-                const std::vector<std::int32_t> paychecks = check_paychecks(entry, run.SEPARATECHECKS != 0);
+                const std::vector<std::int32_t> paychecks = CheckPaychecks(entry, run.SEPARATECHECKS != 0);
                 for (const std::int32_t id : paychecks) {
                     PRTR.TransID = id;
                     if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
-                    if (PRE.DirectDeposit == 2) refund_prenote_deposits();
+                    if (PRE.DirectDeposit == 2) RefundPrenoteDeposits();
                     add_current(image);
                     AddPaycheckStubLines(image, distribution, prevailing_wage);
                     PRTR.TransID = id;

@@ -173,6 +173,15 @@ struct PrintedRow {
 // build have no page here.
 std::vector<PrintedRow> printed_rows() {
     std::vector<PrintedRow> rows;
+    // A format that built its checks itself listed its pages.
+    if (!PaycheckModule().SelfPrintedChecks.empty()) {
+        for (const SelfPrintedCheck& c : PaycheckModule().SelfPrintedChecks) {
+            std::string number = c.Number;
+            std::replace_if(number.begin(), number.end(), [](char ch) { return ch == '/' || ch == '\\'; }, '_');
+            rows.push_back({c.EmployeeID, c.Voucher, number, c.PeriodEndDate});
+        }
+        return rows;
+    }
     const std::uint32_t run = CheckRowsModule().CheckPrintRunID;
     if (run == 0) return rows;
     auto& f = Access_PRCPrint();
@@ -339,6 +348,7 @@ void PrintCheckServer() {
         (void)remove_file(own);
         const auto other_before = written_at(other);
         PDFFILENAME = PassPdfFile();
+        m.SelfPrintedChecks.clear();
         run_format();
         m.VoucherEmailQueue.free();
         // The pass's PDF; a format that named it after the voucher paper instead of the pass
@@ -347,6 +357,7 @@ void PrintCheckServer() {
         if (!file_exists(own) && file_exists(other) && written_at(other) != other_before) PDFFILENAME = other;
         if (file_exists(PDFFILENAME)) split(PDFFILENAME);
     }
+    m.SelfPrintedChecks.clear();
     remove_limits_row(limits_row);
     if (framework::printer_target().printer != printer.printer) framework::set_printer_target(printer);
 }

@@ -248,6 +248,16 @@ struct PageRenderer::Impl final : WmfVisitor {
         stroke_or_fill(st);
     }
 
+    void polygon(const DrawState& st, std::span<const Point> points) override {
+        if (points.size() < 3) return;
+        apply_window(st);
+        cairo_new_path(cr);
+        cairo_move_to(cr, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+        cairo_close_path(cr);
+        stroke_or_fill(st);
+    }
+
     static bool drawable_size(std::int64_t w, std::int64_t h) {
         return w > 0 && h > 0 && w <= wmf::kMaxImageSide && h <= wmf::kMaxImageSide &&
                w * h <= wmf::kMaxImagePixels;

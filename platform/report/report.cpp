@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/report/micr_glyphs.h"
 #include "platform/report/page_files.h"
 #include "platform/report/picture_text.h"
 #include "platform/report/text_codec.h"
@@ -264,6 +265,18 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
         case ControlKind::String: {
             std::string text = frozen && !c.page_number ? *frozen : control_text(c);
             if (c.background != kNoColor) w.rectangle(r, kNoColor, 0, c.background);
+            if (micr::is_micr_font(c.font)) {
+                // The magnetic line is drawn as outlines, at the standard pitch for its size; a
+                // picture's padding does not move a right-aligned line.
+                text.erase(text.find_last_not_of(' ') + 1);
+                const Mils width = micr::advance(text, c.font.size);
+                const Mils left = c.align == Align::Right    ? r.right() - width
+                                  : c.align == Align::Center ? r.x + (r.w - width) / 2
+                                                             : r.x;
+                for (const micr::Outline& o : micr::outlines(text, left, r.y, c.font.size))
+                    w.polygon(o, kNoColor, 0, c.font.color);
+                break;
+            }
             Mils tx = c.align == Align::Right ? r.right() : c.align == Align::Center ? r.x + r.w / 2 : r.x;
             bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
             if (!counts_pages) {

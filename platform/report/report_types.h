@@ -19,6 +19,12 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+struct Point {
+    Mils x = 0;
+    Mils y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
 // Colours are stored as the suite stores them: 0x00BBGGRR, with -1 meaning "none".
 using Color = std::int32_t;
 constexpr Color kNoColor = -1;

@@ -23,6 +23,7 @@ enum Function : std::uint16_t {
     META_CREATEPENINDIRECT = 0x02FA,
     META_CREATEFONTINDIRECT = 0x02FB,
     META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_POLYGON = 0x0324,
     META_ELLIPSE = 0x0418,
     META_RECTANGLE = 0x041B,
     META_ESCAPE = 0x0626,
@@ -58,5 +59,7 @@ constexpr int kMinUnitsPerInch = 72;
 constexpr int kMaxPageInches = 120;
 constexpr std::int64_t kMaxImagePixels = 64LL * 1024 * 1024;
 constexpr int kMaxImageSide = 32767;
+// Corners of one filled outline (a glyph drawn by the page, not by a font).
+constexpr int kMaxPolygonPoints = 4096;
 
 }  // namespace qal::report::wmf

@@ -236,6 +236,20 @@ bool play(const WmfPage& page, WmfVisitor& visitor) {
                     visitor.ellipse(st, box);
                 break;
             }
+            case META_POLYGON: {
+                // The corner count must fit the record and the limit; anything else is damage.
+                const Mils count = arg(r, 0);
+                if (n < 2 || count < 3 || count > kMaxPolygonPoints ||
+                    n < 2 + 4 * static_cast<std::size_t>(count)) {
+                    damaged = true;
+                    return false;
+                }
+                std::vector<Point> points(static_cast<std::size_t>(count));
+                for (std::size_t i = 0; i < points.size(); ++i)
+                    points[i] = {arg(r, 1 + 2 * i), arg(r, 2 + 2 * i)};
+                visitor.polygon(st, points);
+                break;
+            }
             case META_EXTTEXTOUT:
             case META_ESCAPE: {
                 if (!is_text_record(r)) {

@@ -79,6 +79,8 @@ class WmfVisitor {
     virtual void line(const DrawState&, Mils x1, Mils y1, Mils x2, Mils y2) = 0;
     virtual void rectangle(const DrawState&, const Rect& r) = 0;
     virtual void ellipse(const DrawState&, const Rect& r) = 0;
+    // A closed outline, filled with the brush and edged with the pen.
+    virtual void polygon(const DrawState&, std::span<const Point>) {}
     // A device-independent bitmap (header and bits) to be stretched over dest.
     virtual void image(const DrawState&, const Rect& dest, std::span<const std::uint8_t> dib) = 0;
     // A PNG file to be stretched over dest.

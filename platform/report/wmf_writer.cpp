@@ -250,6 +250,19 @@ void WmfWriter::ellipse(const Rect& r, Color pen, Mils pen_width, Color fill) {
     record(META_ELLIPSE, {clamp16(r.bottom()), clamp16(r.right()), clamp16(r.y), clamp16(r.x)});
 }
 
+void WmfWriter::polygon(std::span<const Point> points, Color pen, Mils pen_width, Color fill) {
+    if (points.size() < 3 || points.size() > static_cast<std::size_t>(kMaxPolygonPoints)) return;
+    select_pen(pen, pen_width);
+    select_brush(fill);
+    std::size_t start = start_record(META_POLYGON);
+    put16(static_cast<std::int32_t>(points.size()));
+    for (const Point& p : points) {
+        put16(clamp16(p.x));
+        put16(clamp16(p.y));
+    }
+    end_record(start);
+}
+
 void WmfWriter::image(const Rect& r, const ImagePixels& px) {
     if (px.width <= 0 || px.height <= 0 || px.argb.size() < static_cast<std::size_t>(px.width) * px.height)
         return;

@@ -2,6 +2,7 @@
 // Builds one page as a placeable metafile in memory: logical units are thousandths of an inch,
 // text goes out as text-output records with the fonts, pens and brushes it needs.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ class WmfWriter {
     // pen kNoColor: no border; fill kNoColor: hollow.
     void rectangle(const Rect& r, Color pen, Mils pen_width, Color fill);
     void ellipse(const Rect& r, Color pen, Mils pen_width, Color fill);
+    // A closed outline; more corners than a page file may hold are not drawn.
+    void polygon(std::span<const Point> points, Color pen, Mils pen_width, Color fill);
     void image(const Rect& r, const ImagePixels& pixels);
     // An image drawn from its PNG file when the page is played; the file must outlive the page.
     void image_file(const Rect& r, std::string_view png_path);
