@@ -1,0 +1,60 @@
+#pragma once
+// One window of the framework's model on screen: a dialog whose widgets follow the model's
+// controls (their order and kinds give the layout), refreshed from the model after every action.
+// Input goes through a WindowDriver, so a refusal shows the same message headless and here.
+#include <QtWidgets/QDialog>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/window_driver.h"
+
+class QAbstractItemView;
+class QFormLayout;
+class QTimer;
+class QVBoxLayout;
+
+namespace qal::desktop {
+
+class ListModel;
+
+class WindowView final : public QDialog {
+  public:
+    explicit WindowView(framework::WindowManager& w);
+    ~WindowView() override;
+
+    framework::WindowManager& manager() { return driver_.manager(); }
+    // The widget that draws a control (nullptr when it draws none).
+    QWidget* widget_of(std::string_view control) const;
+    // Model into widgets; closes the dialog once the window has closed.
+    void sync();
+    // Runs one action of the person's on the model, then syncs; a refusal already told the
+    // person; anything else is shown as a message.
+    void act(const std::function<void(framework::WindowDriver&)>& action);
+
+    void reject() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build();
+    void populate(int container, QWidget* host, QVBoxLayout* layout);
+    QWidget* make(framework::Control& c, QWidget* host);
+    void size_window();
+    void sync_one(framework::Control& c);
+    int number_of(QObject* widget) const;
+    void list_key(framework::Control& c, int code);
+    framework::WindowDriver driver_;
+    std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
+    std::vector<ListModel*> models_;    // by control number, lists and trees
+    QTimer* timer_ = nullptr;
+    bool syncing_ = false;
+    int busy_ = 0;
+};
+
+// A framework key code for a Qt key event; 0 when it has none.
+int key_code(int qt_key, int qt_modifiers);
+
+}  // namespace qal::desktop
