@@ -79,7 +79,8 @@ TEST(DesktopEveryWindow, EachWindowIsDrawnPicturedAndClosedOnTheDemoCompany) {
         int controls = 0;
         for (auto* child : widget.findChildren<QWidget*>())
             if (child->objectName().startsWith('?') && child->isVisible()) ++controls;
-        if (image.isNull() || colours(image) < 2 || controls == 0)
+        // a window whose model has no controls (a place-holder of a later subsystem) is drawn empty
+        if (w.window().size() > 0 && (image.isNull() || colours(image) < 2 || controls == 0))
             failures.push_back(w.procedure() + ": an empty window (" + std::to_string(controls) + " controls)");
         const int n = ++pictures[w.procedure()];
         image.save(QString::fromStdString((folder / (w.procedure() + (n > 1 ? "-" + std::to_string(n) : "") + ".png")).string()));
