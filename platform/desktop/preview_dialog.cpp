@@ -1,6 +1,6 @@
 #include "platform/desktop/preview_dialog.h"
 
-#include <QtGui/QKeySequence>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
@@ -81,11 +81,36 @@ PreviewDialog::PreviewDialog(const report::PreviewRequest& request, QWidget* par
     connect(previous_, &QPushButton::clicked, this, [this] { show_page(page_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { show_page(page_ + 1); });
     connect(last_, &QPushButton::clicked, this, [this] { show_page(pages()); });
-    previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
-    next_->setShortcut(QKeySequence(Qt::Key_PageDown));
     connect(zoom_box_, &QComboBox::activated, this, [this](int i) { set_zoom(zoom_box_->itemData(i).toInt()); });
     resize(900, 700);
     set_zoom(zoom_);
+}
+
+void PreviewDialog::keyPressEvent(QKeyEvent* e) {
+    // paging and zoom from the keyboard wherever the focus is in the preview
+    const int at = zoom_box_->currentIndex();
+    switch (e->key()) {
+        case Qt::Key_PageDown:
+            show_page(page_ + 1);
+            return;
+        case Qt::Key_PageUp:
+            show_page(page_ - 1);
+            return;
+        case Qt::Key_Home:
+            show_page(1);
+            return;
+        case Qt::Key_End:
+            show_page(pages());
+            return;
+        case Qt::Key_Plus:
+            if (at + 1 < zoom_box_->count()) set_zoom(zoom_box_->itemData(at + 1).toInt());
+            return;
+        case Qt::Key_Minus:
+            if (at > 0) set_zoom(zoom_box_->itemData(at - 1).toInt());
+            return;
+        default:
+            QDialog::keyPressEvent(e);
+    }
 }
 
 int PreviewDialog::pages() const {

@@ -22,6 +22,9 @@ class PreviewDialog final : public QDialog {
     void show_page(int page);
     void set_zoom(int percent);
 
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     void draw();
     const report::PreviewRequest& request_;
