@@ -170,7 +170,17 @@ void WindowView::build() {
         }
     }
     if (bar) top->setMenuBar(bar);
-    populate(0, this, top);
+    // the content scrolls when it needs more room than a 1366x768 screen gives
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
+    populate(0, content, inner);
+    scroll->setWidget(content);
+    top->addWidget(scroll, 1);
+    content_ = content;
     if (win.timer > 0) {
         timer_ = new QTimer(this);
         timer_->setInterval(std::max(10, win.timer * 10));
@@ -185,7 +195,7 @@ void WindowView::build() {
 void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
     auto& win = driver_.manager().window();
     QFormLayout* form = nullptr;
-    QHBoxLayout* buttons = nullptr;
+    std::vector<QWidget*> buttons;
     QHBoxLayout* checks = nullptr;
     QLabel* prompt = nullptr;
     const auto end_rows = [&] {
@@ -227,8 +237,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
             continue;
         }
         if (c.kind() == ControlKind::Button) {
-            if (!buttons) buttons = new QHBoxLayout;
-            buttons->addWidget(make(c, host));
+            buttons.push_back(make(c, host));
             continue;
         }
         if (c.kind() == ControlKind::Check) {
@@ -251,9 +260,13 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
     }
     end_rows();
     if (!grows && container == 0) layout->addStretch(1);
-    if (buttons) {
-        buttons->insertStretch(0, 1);
-        layout->addLayout(buttons);
+    // buttons in a bar at the foot, right-aligned, in rows short enough for the screen
+    constexpr std::size_t kButtonsPerRow = 9;
+    for (std::size_t from = 0; from < buttons.size(); from += kButtonsPerRow) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        for (std::size_t i = from; i < std::min(buttons.size(), from + kButtonsPerRow); ++i) row->addWidget(buttons[i]);
+        layout->addLayout(row);
     }
 }
 
@@ -338,11 +351,13 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             break;
         }
         case ControlKind::Button: {
-            auto* b = new QPushButton(qs(c.text.empty() ? c.name().substr(1) : c.text), host);
+            auto* b = new QPushButton(qs(c.text), host);
             b->setAutoDefault(false);
             if (c.default_button || c.role == framework::StdRole::Ok) b->setDefault(true);
-            if (!c.icon.empty())
-                if (const auto image = framework::find_image(c.icon)) b->setIcon(QIcon(qs(image->path)));
+            const auto image = c.icon.empty() ? std::nullopt : framework::find_image(c.icon);
+            if (image) b->setIcon(QIcon(qs(image->path)));
+            if (c.text.empty() && !image) b->setText(qs(c.name().substr(1)));  // neither caption nor picture: its name
+            if (c.text.empty() && !c.tip.empty()) b->setToolTip(qs(c.tip));
             connect(b, &QPushButton::clicked, this, [this, name] { act([&](auto& d) { d.press(name); }); });
             w = b;
             break;
@@ -486,11 +501,14 @@ void WindowView::size_window() {
     const auto& at = driver_.manager().window().at;
     const QFontMetrics fm(font());
     QSize want = sizeHint();
+    if (content_) want = want.expandedTo(content_->sizeHint() + QSize(40, 40));
     if (at.w > 0 && at.h > 0)  // dialog units: a quarter of the average character, an eighth of its height
         want = want.expandedTo(QSize(at.w * fm.averageCharWidth() / 4, at.h * fm.height() / 8));
     want = want.expandedTo(QSize(420, 160));
     QSize room(1366, 768 - 60);
-    if (const auto* screen = QApplication::primaryScreen()) room = room.boundedTo(screen->availableSize());
+    // a real screen smaller than that bounds it too (the offscreen one's size means nothing)
+    if (const auto* screen = QApplication::primaryScreen(); screen && QGuiApplication::platformName() != "offscreen")
+        room = room.boundedTo(screen->availableSize());
     resize(want.boundedTo(room));
 }
 

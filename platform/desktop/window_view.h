@@ -50,6 +50,7 @@ class WindowView final : public QDialog {
     std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
     std::vector<ListModel*> models_;    // by control number, lists and trees
     QTimer* timer_ = nullptr;
+    QWidget* content_ = nullptr;
     bool syncing_ = false;
     int busy_ = 0;
 };
