@@ -4,6 +4,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMoveEvent>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -497,6 +499,32 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     return w;
 }
 
+QSize WindowView::dialog_unit() const {
+    const QFontMetrics fm(font());
+    return {std::max(1, fm.averageCharWidth()), std::max(1, fm.height())};
+}
+
+void WindowView::moveEvent(QMoveEvent* e) {
+    QDialog::moveEvent(e);
+    keep_place();
+}
+
+void WindowView::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    keep_place();
+}
+
+void WindowView::keep_place() {
+    // where the person put the window, in dialog units, for a window that keeps its place
+    if (syncing_ || !isVisible() || !driver_.is_open()) return;
+    const QSize u = dialog_unit();
+    auto& at = driver_.manager().window().at;
+    at.x = x() * 4 / u.width();
+    at.y = y() * 8 / u.height();
+    at.w = width() * 4 / u.width();
+    at.h = height() * 8 / u.height();
+}
+
 void WindowView::size_window() {
     const auto& at = driver_.manager().window().at;
     const QFontMetrics fm(font());
@@ -510,6 +538,10 @@ void WindowView::size_window() {
     if (const auto* screen = QApplication::primaryScreen(); screen && QGuiApplication::platformName() != "offscreen")
         room = room.boundedTo(screen->availableSize());
     resize(want.boundedTo(room));
+    if (driver_.manager().preserve_position && (at.x > 0 || at.y > 0)) {  // a place restored from the INI
+        const QSize u = dialog_unit();
+        move(at.x * u.width() / 4, at.y * u.height() / 8);
+    }
 }
 
 void WindowView::sync_one(Control& c) {
@@ -684,6 +716,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         auto* k = static_cast<QKeyEvent*>(event);
         const int code = key_code(k->key(), static_cast<int>(k->modifiers()));
         if (!code) return QDialog::eventFilter(watched, event);
+        // the key goes to the control it was typed in, as the model knows it
+        if (n > 0 && n != win.focus() && win.usable(n) && !busy_) {
+            const std::string name = win.control(n).name();
+            act([&](auto& d) { d.focus(name); });
+            if (!driver_.is_open()) return true;
+        }
         const int focus = win.focus();
         const bool taken = win.alerted(code) || (focus > 0 && win.control(focus).alerted(code));
         const bool fkey = (code & 0xFF) >= key::F1 && (code & 0xFF) <= key::F1 + 11;

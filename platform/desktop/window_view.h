@@ -37,12 +37,16 @@ class WindowView final : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void build();
     void populate(int container, QWidget* host, QVBoxLayout* layout);
     QWidget* make(framework::Control& c, QWidget* host);
     void size_window();
+    void keep_place();
+    QSize dialog_unit() const;  // a character's average width and height
     void sync_one(framework::Control& c);
     int number_of(QObject* widget) const;
     void list_key(framework::Control& c, int code);

@@ -25,8 +25,14 @@ inline const bool kOffscreen = (setenv("QT_QPA_PLATFORM", "offscreen", 0), true)
 class AnsweringDesktop : public DesktopSession {
   public:
     std::vector<std::string> messages;
+    std::vector<unsigned> answers;  // given first, in order; then each message's default
     unsigned answer_message(const MessageRequest& m) override {
         messages.push_back(m.caption + ": " + m.text);
+        if (!answers.empty()) {
+            const unsigned a = answers.front();
+            answers.erase(answers.begin());
+            return a;
+        }
         if (!m.custom.empty()) return m.default_button ? m.default_button : 1;
         if (m.default_button) return m.default_button;
         for (unsigned b : {BUTTON_OK, BUTTON_CANCEL, BUTTON_NO, BUTTON_YES})
