@@ -3,7 +3,12 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDrag>
+#include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QMoveEvent>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QPixmap>
@@ -86,6 +91,9 @@ constexpr QtKey kKeys[] = {
     {Qt::Key_Apostrophe, key::Apostrophe},
 };
 
+// A row dragged inside one window: "control row window".
+const QString kRowMime = QStringLiteral("application/x-qal-list-row");
+
 }  // namespace
 
 int key_code(int qt_key, int mods) {
@@ -109,7 +117,30 @@ WindowView::WindowView(framework::WindowManager& w) : QDialog(nullptr), driver_(
     setSizeGripEnabled(true);
     build();
     size_window();
+    if (!w.window().drop_ids.empty()) setAcceptDrops(true);  // files dropped onto the window itself
     sync();
+}
+
+void WindowView::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls() && !driver_.manager().window().drop_ids.empty()) e->acceptProposedAction();
+}
+
+void WindowView::dropEvent(QDropEvent* e) {
+    if (drop_files(0, e->mimeData()->urls(), e->modifiers())) e->acceptProposedAction();
+}
+
+bool WindowView::drop_files(int control, const QList<QUrl>& urls, Qt::KeyboardModifiers mods) {
+    auto& win = driver_.manager().window();
+    if (control < 0 || control > win.size()) return false;
+    const auto& ids = control ? win.control(control).drop_ids : win.drop_ids;
+    std::vector<std::string> files;
+    for (const auto& url : urls)
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    if (files.empty() || ids.empty()) return false;
+    const int keys = (mods & Qt::ControlModifier) ? key::Ctrl : 0;
+    const std::string to = control ? win.control(control).name() : std::string();
+    act([&](auto& d) { d.drop_files(to, files, keys); });
+    return true;
 }
 
 WindowView::~WindowView() = default;
@@ -427,6 +458,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 if (c.columns[i].width > 0)
                     view->setColumnWidth(static_cast<int>(i), std::max(24, c.columns[i].width * dlu / 4));
             view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);  // mouse presses and moves start a drag of a row
             connect(view, &QTableView::clicked, this, [this, name, view, model](const QModelIndex& index) {
                 if (syncing_) return;
                 const int row = index.row() + 1, column = index.column() + 1;
@@ -495,6 +527,10 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     if (w->objectName().isEmpty()) w->setObjectName(qs(name));
     if (!c.tip.empty()) w->setToolTip(qs(c.tip));
     w->installEventFilter(this);
+    if (!c.drop_ids.empty()) {
+        w->setAcceptDrops(true);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->viewport()->setAcceptDrops(true);
+    }
     widgets_[static_cast<std::size_t>(c.number())] = w;
     return w;
 }
@@ -651,12 +687,30 @@ void WindowView::sync_one(Control& c) {
     }
 }
 
+void WindowView::adopt_new_controls() {
+    // controls a procedure adds while its window is open get their widgets under their holder
+    auto& win = driver_.manager().window();
+    const auto have = static_cast<int>(widgets_.size()) - 1;
+    if (win.size() <= have) return;
+    widgets_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    models_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    for (int n = have + 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (widgets_[static_cast<std::size_t>(n)]) continue;  // made with its holder
+        QWidget* host = c.parent > 0 && c.parent <= have ? widgets_[static_cast<std::size_t>(c.parent)] : content_;
+        if (!host || !host->layout()) host = content_;
+        if (!host) continue;
+        if (auto* w = make(c, host)) host->layout()->addWidget(w);
+    }
+}
+
 void WindowView::sync() {
     if (syncing_) return;
     syncing_ = true;
     auto& w = driver_.manager();
     if (w.is_open()) {
         auto& win = w.window();
+        adopt_new_controls();
         setWindowTitle(qs(win.title.empty() ? w.procedure() : win.title));
         for (int n = 1; n <= win.size(); ++n) sync_one(win.control(n));
         const int f = win.focus();
@@ -696,10 +750,73 @@ void WindowView::list_key(Control& c, int code) {
     if (row >= 1 && row <= rows) act([&](auto& d) { d.select_row(name, row); });
 }
 
+bool WindowView::drag_and_drop(QObject* watched, QEvent* event, int n) {
+    auto& win = driver_.manager().window();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() == Qt::LeftButton) drag_from_ = m->position().toPoint();
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            auto* view = qobject_cast<QTableView*>(watched->parent());
+            if (!view || !(m->buttons() & Qt::LeftButton) || win.control(n).drag_ids.empty()) return false;
+            if ((m->position().toPoint() - drag_from_).manhattanLength() < QApplication::startDragDistance()) return false;
+            const auto index = view->indexAt(drag_from_);
+            if (!index.isValid()) return false;
+            auto* mime = new QMimeData;
+            mime->setData(kRowMime, QByteArray::number(n) + ' ' + QByteArray::number(index.row() + 1) + ' ' +
+                                        QByteArray::number(reinterpret_cast<quintptr>(this)));
+            auto* drag = new QDrag(view);
+            drag->setMimeData(mime);
+            drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDropEvent*>(event);
+            const bool ours = d->mimeData()->hasFormat(kRowMime) || d->mimeData()->hasUrls();
+            if (ours && !win.control(n).drop_ids.empty()) {
+                d->acceptProposedAction();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(event);
+            auto& target = win.control(n);
+            if (target.drop_ids.empty()) return false;
+            int to_row = 0;
+            if (auto* view = qobject_cast<QTableView*>(watched->parent())) {
+                const auto index = view->indexAt(d->position().toPoint());
+                to_row = index.isValid() ? index.row() + 1 : 0;
+            }
+            const int keys = (d->modifiers() & Qt::ControlModifier) ? key::Ctrl : 0;
+            const std::string to = target.name();
+            if (d->mimeData()->hasFormat(kRowMime)) {
+                const auto parts = d->mimeData()->data(kRowMime).split(' ');
+                if (parts.size() != 3 || parts[2].toULongLong() != reinterpret_cast<quintptr>(this)) return false;
+                const int from = parts[0].toInt(), row = parts[1].toInt();
+                if (from < 1 || from > win.size()) return false;
+                const std::string name = win.control(from).name();
+                act([&](auto& drv) { drv.drag(name, row, to, to_row, keys); });
+            } else if (!drop_files(n, d->mimeData()->urls(), d->modifiers())) {
+                return false;
+            }
+            d->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (syncing_) return QDialog::eventFilter(watched, event);
     auto& win = driver_.manager().window();
     const int n = number_of(watched);
+    if (n > 0 && driver_.is_open() && drag_and_drop(watched, event, n)) return true;
     if (event->type() == QEvent::FocusIn && n > 0 && !busy_ && driver_.is_open()) {
         auto& c = win.control(n);
         if (win.focus() != n && win.usable(n) && c.kind() != ControlKind::Group && c.kind() != ControlKind::Sheet) {

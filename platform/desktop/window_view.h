@@ -2,6 +2,9 @@
 // One window of the framework's model on screen: a dialog whose widgets follow the model's
 // controls (their order and kinds give the layout), refreshed from the model after every action.
 // Input goes through a WindowDriver, so a refusal shows the same message headless and here.
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QUrl>
 #include <QtWidgets/QDialog>
 
 #include <functional>
@@ -34,17 +37,25 @@ class WindowView final : public QDialog {
     void act(const std::function<void(framework::WindowDriver&)>& action);
 
     void reject() override;
+    // Files from the desktop dropped onto a control (0: the window itself); false when it takes
+    // none. Qt's drop events come here.
+    bool drop_files(int control, const QList<QUrl>& urls, Qt::KeyboardModifiers mods);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     void build();
     void populate(int container, QWidget* host, QVBoxLayout* layout);
     QWidget* make(framework::Control& c, QWidget* host);
     void size_window();
+    void adopt_new_controls();
+    // Rows dragged between the window's lists and controls, files dropped from the desktop.
+    bool drag_and_drop(QObject* watched, QEvent* event, int control);
     void keep_place();
     QSize dialog_unit() const;  // a character's average width and height
     void sync_one(framework::Control& c);
@@ -56,6 +67,7 @@ class WindowView final : public QDialog {
     QTimer* timer_ = nullptr;
     QWidget* content_ = nullptr;
     bool syncing_ = false;
+    QPoint drag_from_;
     int busy_ = 0;
 };
 
