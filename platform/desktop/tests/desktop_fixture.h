@@ -8,6 +8,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
+#include "platform/framework/popup_menu.h"
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -45,7 +47,14 @@ class AnsweringDesktop : public DesktopSession {
         return std::nullopt;
     }
     std::optional<Day> ask_date(const framework::DateRequest&) override { return std::nullopt; }
-    std::string ask_popup(const framework::PopupMenu&) override { return {}; }
+    std::vector<std::string> popups;  // each menu shown, its item names joined by "|"
+    std::string ask_popup(const framework::PopupMenu& menu) override {
+        std::string items;
+        for (const auto& i : menu.items())
+            if (!i.separator) items += (items.empty() ? "" : "|") + i.name;
+        popups.push_back(items);
+        return {};
+    }
     std::optional<std::string> choose_save_file(const report::SaveFileQuestion&) override { return std::nullopt; }
     report::PreviewAnswer preview(const report::PreviewRequest& r) override {
         if (previews_on_screen) return DesktopSession::preview(r);
