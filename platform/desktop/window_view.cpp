@@ -37,6 +37,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 #include <exception>
 
 #include "platform/desktop/list_model.h"
@@ -101,6 +102,8 @@ int key_code(int qt_key, int mods) {
     if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) code = key::F1 + (qt_key - Qt::Key_F1);
     else if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) code = qt_key;
     else if (qt_key == Qt::Key_Backtab) code = key::Tab | key::Shift;
+    else if (std::string_view(";[]=-+_").find(static_cast<char>(qt_key)) != std::string_view::npos && qt_key < 0x80)
+        return qt_key;  // the date keys: the character itself, whichever Shift made it
     else
         for (const auto& k : kKeys)
             if (k.qt == qt_key) code = k.code;
