@@ -180,7 +180,7 @@ void WindowView::reject() {
         QDialog::reject();
         return;
     }
-    act([](framework::WindowDriver& d) { d.press_key(key::Esc); });
+    act([](framework::WindowDriver& d) { d.close(); });  // the close box
 }
 
 void WindowView::build() {
@@ -341,6 +341,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             connect(e, &QLineEdit::editingFinished, this, [this, e, name] {
                 if (syncing_ || busy_) return;
                 const auto* model = driver_.manager().window().find(name);
+                e->setModified(false);  // from here the model's text is what the entry shows
                 if (!model || e->text().toStdString() == model->text) return;
                 const std::string typed = e->text().toStdString();
                 act([&](auto& d) { d.type(name, typed); });
@@ -436,8 +437,9 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 populate(n, page, inner);
                 tabs->addTab(page, qs(t.text));
             }
-            connect(tabs, &QTabWidget::tabBarClicked, this, [this, name](int index) {
-                if (index >= 0) act([&](auto& d) { d.choose(name, index + 1); });
+            // a click or Ctrl+Tab: the model decides, and the sync shows the page it chose
+            connect(tabs, &QTabWidget::currentChanged, this, [this, name](int index) {
+                if (index >= 0 && !syncing_ && !busy_) act([&](auto& d) { d.choose(name, index + 1); });
             });
             w = tabs;
             break;
@@ -606,7 +608,9 @@ void WindowView::sync_one(Control& c) {
                 e = box->lineEdit();
             }
             if (e) {
-                if (e->text() != qs(c.text).trimmed() || !e->hasFocus()) e->setText(qs(c.text).trimmed());
+                // what the person is typing stays until it is finished (a timer's refresh must not take it)
+                const bool typing = e->hasFocus() && e->isModified();
+                if (!typing && e->text() != qs(c.text).trimmed()) e->setText(qs(c.text).trimmed());
                 e->setReadOnly(c.read_only);
             }
             break;
@@ -843,7 +847,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             if (!driver_.is_open()) return true;
         }
         const int focus = win.focus();
-        const bool taken = win.alerted(code) || (focus > 0 && win.control(focus).alerted(code));
+        // a date key's character shares its number with another key ('-' is Insert's): only the
+        // entry that asks for it takes it, never the window
+        const bool date_key = k->key() < 0x80 && std::string_view(";[]=-+_").find(static_cast<char>(k->key())) !=
+                                                     std::string_view::npos;
+        const bool taken = (!date_key && win.alerted(code)) || (focus > 0 && win.control(focus).alerted(code));
         const bool fkey = (code & 0xFF) >= key::F1 && (code & 0xFF) <= key::F1 + 11;
         if (taken || fkey || code == key::Esc) {
             // what is typed so far counts before the key acts (a form's F10 saves it)
