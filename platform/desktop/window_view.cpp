@@ -338,6 +338,11 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 w = e;
             }
             if (c.password) e->setEchoMode(QLineEdit::Password);
+            // the window's own menu for the entry (Copy/Cut/Paste, or the case memory's choices)
+            e->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(e, &QLineEdit::customContextMenuRequested, this, [this, name](const QPoint&) {
+                act([&](auto& d) { d.right_click(name); });
+            });
             connect(e, &QLineEdit::editingFinished, this, [this, e, name] {
                 if (syncing_ || busy_) return;
                 const auto* model = driver_.manager().window().find(name);

@@ -1,6 +1,7 @@
 // Two windows driven by real Qt events, as a person would: rows picked with the mouse, text
 // typed key by key, buttons clicked, keys pressed; then the record written is read back.
 #include <QtCore/QAbstractItemModel>
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -76,6 +77,10 @@ TEST_F(DrivenWindowTest, AShiftIsAddedWithTheInsertKeyTypedAndSavedWithAClickOnO
     steps["UpdatePRShift"] = [](WindowView& form) {
         type(form, "?PRSH:SHIFTID", "NIGHT");
         type(form, "?PRSH:DESCRIPTION", "Night Shift");
+        // a right click on an entry shows the window's menu for it
+        auto* description = form.widget_of("?PRSH:DESCRIPTION");
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), description->mapToGlobal(QPoint(5, 5)), {});
+        QApplication::sendEvent(description, &menu);
         type(form, "?PRSH:REGULARAMOUNT", "abc");  // refused with the window's own message
         EXPECT_EQ(qobject_cast<QLineEdit*>(form.widget_of("?PRSH:REGULARAMOUNT"))->text(), "");
         type(form, "?PRSH:REGULARAMOUNT", "1.50");
@@ -83,6 +88,8 @@ TEST_F(DrivenWindowTest, AShiftIsAddedWithTheInsertKeyTypedAndSavedWithAClickOnO
         click(form, "?OK");
     };
     EXPECT_EQ(run_on_screen("BrowsePRShift"), framework::RequestCompleted);
+    ASSERT_EQ(desktop.popups.size(), 1u);
+    EXPECT_NE(desktop.popups[0].find("Copy"), std::string::npos) << desktop.popups[0];
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_NE(desktop.messages[0].find("is not a valid entry for this field"), std::string::npos) << desktop.messages[0];
     PRSH = PRShiftRecord{};
