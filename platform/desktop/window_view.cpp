@@ -166,7 +166,7 @@ void WindowView::act(const std::function<void(framework::WindowDriver&)>& action
     ++busy_;
     try {
         action(driver_);
-    } catch (const UnexpectedInteraction&) {
+    } catch (const UnexpectedInteraction& e) {
         QApplication::beep();  // the person could not do that now (a control gone unusable)
     } catch (const std::exception& e) {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
@@ -347,8 +347,10 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 if (syncing_ || busy_) return;
                 const auto* model = driver_.manager().window().find(name);
                 e->setModified(false);  // from here the model's text is what the entry shows
+                refused_ = false;
                 if (!model || e->text().toStdString() == model->text) return;
                 const std::string typed = e->text().toStdString();
+                refused_ = !driver_.manager().window().entry_value(*model, typed).has_value();
                 act([&](auto& d) { d.type(name, typed); });
             });
             break;
@@ -475,7 +477,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 // a tree's expander: the marker before the text of the first column
                 if (index.column() == 0 && model->level(index.row()) != 0 && model->has_children(index.row())) {
                     const auto rect = view->visualRect(index);
-                    const int x = view->viewport()->mapFromGlobal(QCursor::pos()).x() - rect.left();
+                    const int x = drag_from_.x() - rect.left();  // where the button went down
                     const int reach = view->fontMetrics().horizontalAdvance(QString(2 * std::abs(model->level(index.row())) + 1, 'M'));
                     if (x >= 0 && x < reach) {
                         const bool collapsed = model->level(index.row()) < 0;
@@ -725,8 +727,11 @@ void WindowView::sync() {
         adopt_new_controls();
         setWindowTitle(qs(win.title.empty() ? w.procedure() : win.title));
         for (int n = 1; n <= win.size(); ++n) sync_one(win.control(n));
+        // the focus moves when the window moved it (select), never against the person's own move
         const int f = win.focus();
-        if (f > 0 && static_cast<std::size_t>(f) < widgets_.size())
+        const bool moved = f != last_focus_;
+        last_focus_ = f;
+        if (moved && f > 0 && static_cast<std::size_t>(f) < widgets_.size())
             if (auto* fw = widgets_[static_cast<std::size_t>(f)]; fw && fw->isVisible() && fw->isEnabled() && !fw->hasFocus())
                 fw->setFocus(Qt::OtherFocusReason);
     }
@@ -845,6 +850,19 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         auto* k = static_cast<QKeyEvent*>(event);
         const int code = key_code(k->key(), static_cast<int>(k->modifiers()));
         if (!code) return QDialog::eventFilter(watched, event);
+        if (code == key::Enter && !win.alerted(code)) {
+            // Enter finishes the entry first; text the window refused keeps the person there
+            // instead of pressing the default button
+            if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+                emit e->editingFinished();
+                if (!driver_.is_open()) return true;
+                if (refused_) {
+                    refused_ = false;
+                    return true;
+                }
+                return QDialog::eventFilter(watched, event);
+            }
+        }
         // the key goes to the control it was typed in, as the model knows it
         if (n > 0 && n != win.focus() && win.usable(n) && !busy_) {
             const std::string name = win.control(n).name();

@@ -67,6 +67,8 @@ class WindowView final : public QDialog {
     QTimer* timer_ = nullptr;
     QWidget* content_ = nullptr;
     bool syncing_ = false;
+    bool refused_ = false;
+    int last_focus_ = 0;  // the window's focus at the last sync  // the last text typed was refused by the window
     QPoint drag_from_;
     int busy_ = 0;
 };
