@@ -28,6 +28,7 @@ struct Module {
     qalpr_demo_fn demo = nullptr;
     qalpr_demo_postgres_fn demo_postgres = nullptr;
     qalpr_copy_company_fn copy_company = nullptr;
+    qalpr_gui_fn gui = nullptr;
 };
 
 template <class F>
@@ -50,7 +51,7 @@ bool load(Module& m) {
            bind(m.handle, "qalpr_procedure_count", m.count) && bind(m.handle, "qalpr_procedure_info", m.info) &&
            bind(m.handle, "qalpr_call", m.call) && bind(m.handle, "qalpr_demo", m.demo) &&
            bind(m.handle, "qalpr_demo_postgres", m.demo_postgres) &&
-           bind(m.handle, "qalpr_copy_company", m.copy_company);
+           bind(m.handle, "qalpr_copy_company", m.copy_company) && bind(m.handle, "qalpr_gui", m.gui);
 }
 
 void usage(const Module* m) {
@@ -65,6 +66,8 @@ void usage(const Module* m) {
         "  call FOLDER PROCEDURE [ARG...]   call an exported procedure on the company in FOLDER\n"
         "       [--script FILE]             answer its windows and messages from FILE\n"
         "       [--user ID]                 sign in as user ID (default ADM)\n"
+        "  gui FOLDER [PROCEDURE]           show the procedure's window (or a main window with\n"
+        "       [--user ID]                 a menu of the windows) on the desktop\n"
         "  list                             list the exported procedures\n"
         "  --help                           this text\n");
     if (!m) return;
@@ -118,6 +121,30 @@ int run(Module& m, int argc, char** argv) {
         for (const auto& a : line.args) args.push_back(a.c_str());
         return m.call(line.folder.c_str(), line.procedure.c_str(), static_cast<int>(args.size()), args.data(),
                       line.script.empty() ? nullptr : line.script.c_str(), line.user.c_str());
+    }
+    if (cmd == "gui") {
+        std::string folder, procedure, user = "ADM";
+        for (int i = 2; i < argc; ++i) {
+            if (!std::strcmp(argv[i], "--user")) {
+                if (i + 1 >= argc || !*argv[i + 1]) {
+                    std::fprintf(stderr, "qalpr: --user needs a user id\n");
+                    return 2;
+                }
+                user = argv[++i];
+            } else if (folder.empty()) {
+                folder = argv[i];
+            } else if (procedure.empty()) {
+                procedure = argv[i];
+            } else {
+                std::fprintf(stderr, "qalpr: gui takes a company folder and at most one procedure\n");
+                return 2;
+            }
+        }
+        if (folder.empty()) {
+            std::fprintf(stderr, "qalpr: gui takes a company folder\n");
+            return 2;
+        }
+        return m.gui(folder.c_str(), procedure.empty() ? nullptr : procedure.c_str(), user.c_str());
     }
     std::fprintf(stderr, "qalpr: unknown command '%s' (qalpr --help lists them)\n", cmd.c_str());
     return 2;

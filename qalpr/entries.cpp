@@ -9,6 +9,8 @@
 #include "platform/components/spell_checker_hunspell.h"
 #include "platform/runtime/procedures.h"
 #include "platform/data/database.h"
+#include "platform/desktop/desktop_session.h"
+#include "platform/runtime/files.h"
 #include "qalpr/demo.h"
 #include "qalpr/host_api.h"
 #include "qalpr/host_script.h"
@@ -111,6 +113,30 @@ int qalpr_copy_company(const char* from, const char* to) {
     std::printf("copied %zu files, %lld rows from %s to %s; every row compared equal\n", report.files,
                 static_cast<long long>(report.rows), from, to);
     return 0;
+}
+
+int qalpr_gui(const char* folder, const char* procedure, const char* user) {
+    const std::string where = folder ? folder : "";
+    const std::string name = procedure ? procedure : "";
+    if (where.empty() || !qal::folder_exists(where)) {
+        std::fprintf(stderr, "qalpr: there is no company data folder '%s'\n", where.c_str());
+        return 1;
+    }
+    if (!name.empty() && !qal::ProcedureTable::instance().find(name)) {
+        std::fprintf(stderr, "qalpr: unknown procedure '%s' (qalpr list shows the exported procedures)\n",
+                     name.c_str());
+        return 1;
+    }
+    if (const int rc = qal::host::open_company(where, user && *user ? user : "ADM", stderr); rc != 0) return rc;
+    int rc = 0;
+    try {
+        rc = qal::desktop::run_desktop(name);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qalpr: %s failed: %s\n", name.empty() ? "the desktop" : name.c_str(), e.what());
+        rc = 1;
+    }
+    qal::data::close_thread_connection();
+    return rc;
 }
 
 }  // extern "C"

@@ -24,6 +24,9 @@ typedef int (*qalpr_demo_postgres_fn)(const char* folder, const char* url);
 // Copies the company in folder from into the empty company in folder to, each on the backend its
 // folder's INI names, and compares every row. Prints what it did. Answers 0 on success.
 typedef int (*qalpr_copy_company_fn)(const char* from, const char* to);
+// Shows the procedure's window (null: a main window with a menu of the window procedures) on the
+// desktop, on the company in folder signed in as user, until it is closed. Answers 0 on success.
+typedef int (*qalpr_gui_fn)(const char* folder, const char* procedure, const char* user);
 
 int QALPR_INIT(void* errors, void* ini);
 void QALPR_KILL(void);
@@ -34,6 +37,7 @@ int qalpr_call(const char* folder, const char* procedure, int argc, const char* 
 int qalpr_demo(const char* folder);
 int qalpr_demo_postgres(const char* folder, const char* url);
 int qalpr_copy_company(const char* from, const char* to);
+int qalpr_gui(const char* folder, const char* procedure, const char* user);
 
 #ifdef __cplusplus
 }

@@ -697,6 +697,27 @@ void apply_script(const Script& script, framework::ScriptedSession& session, std
     }
 }
 
+int open_company(const std::string& folder, const std::string& user, std::FILE* err) {
+    const auto company = read_company_settings(folder, user);
+    if (const auto* e = std::get_if<std::string>(&company)) {
+        std::fprintf(err, "qalpr: %s\n", e->c_str());
+        return 1;
+    }
+    const auto& c = std::get<CompanySettings>(company);
+    if (const int code = sign_in(c.who, c.settings); code != 0) {
+        std::fprintf(err, "qalpr: cannot open the company in '%s' (error %d)\n", folder.c_str(), code);
+        return 1;
+    }
+    if (!is_company_user(user)) {  // leaves the user's row in USR
+        data::close_thread_connection();
+        std::fprintf(err, "qalpr: user %s is not a user of the company in %s\n", user.c_str(), folder.c_str());
+        return 1;
+    }
+    COSTCODELEN = c.cost_code_length;
+    use_company_record();
+    return 0;
+}
+
 int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     if (r.folder.empty() || !folder_exists(r.folder)) {
         std::fprintf(err, "qalpr: there is no company data folder '%s'\n", r.folder.c_str());
@@ -722,26 +743,14 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
         }
         apply_script(std::get<Script>(parsed), session, out);
     }
-    const auto company = read_company_settings(r.folder, r.user);
-    if (const auto* e = std::get_if<std::string>(&company)) {
-        std::fprintf(err, "qalpr: %s\n", e->c_str());
-        return 1;
-    }
-    const auto& c = std::get<CompanySettings>(company);
-    if (const int code = sign_in(c.who, c.settings); code != 0) {
-        std::fprintf(err, "qalpr: cannot open the company in '%s' (error %d)\n", r.folder.c_str(), code);
-        return 1;
-    }
     struct Closer {
-        ~Closer() { data::close_thread_connection(); }
+        bool open = false;
+        ~Closer() {
+            if (open) data::close_thread_connection();
+        }
     } closer;
-    if (!is_company_user(r.user)) {  // leaves the user's row in USR
-        std::fprintf(err, "qalpr: user %s is not a user of the company in %s\n", r.user.c_str(),
-                     r.folder.c_str());
-        return 1;
-    }
-    COSTCODELEN = c.cost_code_length;
-    use_company_record();
+    if (const int rc = open_company(r.folder, r.user, err); rc != 0) return rc;
+    closer.open = true;
     SessionScope scope(session);
     framework::global_request() = framework::NoRequest;
     framework::global_response() = framework::NoResponse;

@@ -146,5 +146,9 @@ struct CallRequest {
 // the procedure under the script and prints what it asked and showed to out (failures to err).
 // Answers 0 on success, 2 when the arguments do not suit the procedure.
 int call_procedure(const CallRequest& request, std::FILE* out, std::FILE* err);
+// Signs the user in on the company in folder as call_procedure does (the company's settings, the
+// user's row, the company record); on failure tells err why and answers 1. The caller closes the
+// thread's connection once done (data::close_thread_connection).
+int open_company(const std::string& folder, const std::string& user, std::FILE* err);
 
 }  // namespace qal::host

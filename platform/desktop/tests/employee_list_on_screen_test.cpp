@@ -1,0 +1,110 @@
+// The employee list on screen: its colours and icons drawn from the cells' looks, a click on a
+// column header sorting by it, letters typed on the list finding a name, a right click showing
+// the list's menu.
+#include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
+#include "employees/tests/employee_list_fixture.h"
+#include "platform/data/records/DROPLIST.h"
+#include "platform/desktop/list_model.h"
+#include "platform/desktop/tests/desktop_fixture.h"
+
+namespace qal::desktop::testing {
+namespace {
+
+class EmployeeListOnScreen : public employees::testing::EmployeeListFixture {
+  protected:
+    std::vector<QString> column(QTableView& table, int column) {
+        std::vector<QString> out;
+        for (int r = 0; r < table.model()->rowCount(); ++r) out.push_back(table.model()->index(r, column).data().toString());
+        return out;
+    }
+    AnsweringDesktop desktop;
+};
+
+TEST_F(EmployeeListOnScreen, ColoursIconsHeaderSortAndTypingWorkWithRealEvents) {
+    add_user();
+    add_employee({1, "Adams", "Al", 1});
+    add_employee({2, "Baker", "Bo", 2});
+    add_employee({3, "Smith", "Sue"});
+    add_employee({4, "Smythe", "Sy"});
+    ASSERT_TRUE(employee(1));
+    PRE.ATTACHMENTS = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    bool ran = false;
+    desktop.on_shown([&](framework::WindowManager& w, QWidget& widget) {
+        auto& view = static_cast<WindowView&>(widget);
+        auto* table = qobject_cast<QTableView*>(view.widget_of("?BROWSE:1"));
+        ASSERT_NE(table, nullptr);
+        auto* model = table->model();
+        ASSERT_EQ(model->rowCount(), 4);
+        EXPECT_EQ(column(*table, 1)[0], "Adams, Al");
+        // Baker is terminated: red text, as the list's look says
+        EXPECT_EQ(model->index(1, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+        EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).isNull()) << "the paper clip of attachments";
+        // a click on the name column's header twice: by name, descending
+        auto* header = table->horizontalHeader();
+        const QPoint name_header(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
+        EXPECT_EQ(column(*table, 1), (std::vector<QString>{"Smythe, Sy", "Smith, Sue", "Baker, Bo", "Adams, Al"}));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
+        EXPECT_EQ(column(*table, 1)[0], "Adams, Al");
+        // letters typed on the list find the last name
+        table->setFocus();
+        QTest::keyClicks(table, "smy");
+        const int row = w.window().control("?BROWSE:1").choice;
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(model->index(row - 1, 1).data().toString(), "Smythe, Sy");
+        EXPECT_EQ(table->currentIndex().row(), row - 1);
+        // a right click on a row: the list's own menu
+        const QPoint at = table->visualRect(model->index(0, 1)).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at), {});
+        QApplication::sendEvent(table->viewport(), &menu);
+        EXPECT_EQ(desktop.popups.size(), 1u);
+        view.act([](framework::WindowDriver& d) { d.close(); });
+        ran = true;
+    });
+    SessionScope scope(desktop);
+    open("BrowsePREmp");
+    EXPECT_TRUE(ran);
+}
+
+// A list's cells as the model gives them to Qt: colours, tags and a tree's levels.
+class LookFeed final : public framework::ListFeed {
+  public:
+    int row_count() const override { return 3; }
+    std::string cell(int row, int column) const override { return "r" + std::to_string(row) + "c" + std::to_string(column); }
+    bool marked(int row) const override { return row == 2; }
+    framework::CellLook look(int row, int) const override {
+        framework::CellLook l;
+        if (row == 1) l.fg = 0x0000FF;  // red as 0xBBGGRR
+        if (row == 3) l.bg = 0xFF0000;  // blue
+        return l;
+    }
+    int level(int row) const override { return row == 1 ? 1 : row == 2 ? 2 : -1; }
+};
+
+TEST(DesktopListModel, ColoursTagsAndTreeLevelsComeFromTheFeed) {
+    ensure_application();
+    LookFeed feed;
+    framework::Control list(1, framework::ControlKind::Tree, "?TREE", "");
+    list.columns = {{"One", 40}, {"Two", 40, "", framework::Align::Right}};
+    list.feed = &feed;
+    ListModel model(list);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Two");
+    EXPECT_EQ(model.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_EQ(model.index(2, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(model.index(1, 0).data(Qt::FontRole).value<QFont>().bold()) << "a tagged row";
+    EXPECT_EQ(model.index(0, 0).data().toString(), QString::fromUtf8("\u25BE r1c1"));  // open, a row under it
+    EXPECT_EQ(model.index(1, 0).data().toString(), "    r2c1");
+    EXPECT_EQ(model.index(2, 0).data().toString(), QString::fromUtf8("\u25B8 r3c1"));  // collapsed
+    EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
+}
+
+}  // namespace
+}  // namespace qal::desktop::testing

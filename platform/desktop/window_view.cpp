@@ -1,0 +1,904 @@
+#include "platform/desktop/window_view.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDrag>
+#include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QMoveEvent>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <string_view>
+#include <exception>
+
+#include "platform/desktop/list_model.h"
+#include "platform/framework/event.h"
+#include "platform/framework/image_resource.h"
+#include "platform/framework/keys.h"
+#include "platform/runtime/session.h"
+
+namespace qal::desktop {
+
+using framework::Control;
+using framework::ControlKind;
+namespace key = framework::key;
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Captions keep "&" for the access key, as Qt does; "&&" stays a plain ampersand.
+QString plain(const std::string& s) {
+    QString t = qs(s);
+    t.remove(QChar('&'));
+    return t;
+}
+
+bool is_field(ControlKind k) {
+    switch (k) {
+        case ControlKind::Entry:
+        case ControlKind::Text:
+        case ControlKind::Spin:
+        case ControlKind::DropList:
+        case ControlKind::Combo:
+        case ControlKind::String:
+            return true;
+        default:
+            return false;
+    }
+}
+
+struct QtKey {
+    int qt;
+    int code;
+};
+constexpr QtKey kKeys[] = {
+    {Qt::Key_Tab, key::Tab},      {Qt::Key_Return, key::Enter}, {Qt::Key_Enter, key::Enter},
+    {Qt::Key_Escape, key::Esc},   {Qt::Key_Space, key::Space},  {Qt::Key_PageUp, key::PgUp},
+    {Qt::Key_PageDown, key::PgDn}, {Qt::Key_End, key::End},      {Qt::Key_Home, key::Home},
+    {Qt::Key_Left, key::Left},    {Qt::Key_Up, key::Up},        {Qt::Key_Right, key::Right},
+    {Qt::Key_Down, key::Down},    {Qt::Key_Insert, key::Insert}, {Qt::Key_Delete, key::Delete},
+    {Qt::Key_Apostrophe, key::Apostrophe},
+};
+
+// A row dragged inside one window: "control row window".
+const QString kRowMime = QStringLiteral("application/x-qal-list-row");
+
+}  // namespace
+
+int key_code(int qt_key, int mods) {
+    int code = 0;
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) code = key::F1 + (qt_key - Qt::Key_F1);
+    else if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) code = qt_key;
+    else if (qt_key == Qt::Key_Backtab) code = key::Tab | key::Shift;
+    else if (std::string_view(";[]=-+_").find(static_cast<char>(qt_key)) != std::string_view::npos && qt_key < 0x80)
+        return qt_key;  // the date keys: the character itself, whichever Shift made it
+    else
+        for (const auto& k : kKeys)
+            if (k.qt == qt_key) code = k.code;
+    if (!code) return 0;
+    if (mods & Qt::ShiftModifier) code |= key::Shift;
+    if (mods & Qt::ControlModifier) code |= key::Ctrl;
+    if (mods & Qt::AltModifier) code |= key::Alt;
+    return code;
+}
+
+WindowView::WindowView(framework::WindowManager& w) : QDialog(nullptr), driver_(w) {
+    setObjectName(qs(w.procedure()));
+    setWindowTitle(qs(w.window().title.empty() ? w.procedure() : w.window().title));
+    setSizeGripEnabled(true);
+    build();
+    size_window();
+    if (!w.window().drop_ids.empty()) setAcceptDrops(true);  // files dropped onto the window itself
+    sync();
+}
+
+void WindowView::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls() && !driver_.manager().window().drop_ids.empty()) e->acceptProposedAction();
+}
+
+void WindowView::dropEvent(QDropEvent* e) {
+    if (drop_files(0, e->mimeData()->urls(), e->modifiers())) e->acceptProposedAction();
+}
+
+bool WindowView::drop_files(int control, const QList<QUrl>& urls, Qt::KeyboardModifiers mods) {
+    auto& win = driver_.manager().window();
+    if (control < 0 || control > win.size()) return false;
+    const auto& ids = control ? win.control(control).drop_ids : win.drop_ids;
+    std::vector<std::string> files;
+    for (const auto& url : urls)
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    if (files.empty() || ids.empty()) return false;
+    const int keys = (mods & Qt::ControlModifier) ? key::Ctrl : 0;
+    const std::string to = control ? win.control(control).name() : std::string();
+    act([&](auto& d) { d.drop_files(to, files, keys); });
+    return true;
+}
+
+WindowView::~WindowView() = default;
+
+QWidget* WindowView::widget_of(std::string_view control) const {
+    const int n = const_cast<framework::WindowDriver&>(driver_).window().number(control);
+    return n > 0 && static_cast<std::size_t>(n) < widgets_.size() ? widgets_[static_cast<std::size_t>(n)] : nullptr;
+}
+
+int WindowView::number_of(QObject* widget) const {
+    for (QObject* o = widget; o; o = o->parent()) {
+        const auto it = std::find(widgets_.begin(), widgets_.end(), o);
+        if (it != widgets_.end() && *it) return static_cast<int>(it - widgets_.begin());
+    }
+    return 0;
+}
+
+void WindowView::act(const std::function<void(framework::WindowDriver&)>& action) {
+    if (syncing_) return;
+    ++busy_;
+    try {
+        action(driver_);
+    } catch (const UnexpectedInteraction& e) {
+        QApplication::beep();  // the person could not do that now (a control gone unusable)
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+    }
+    --busy_;
+    sync();
+}
+
+void WindowView::reject() {
+    if (!driver_.is_open()) {
+        QDialog::reject();
+        return;
+    }
+    act([](framework::WindowDriver& d) { d.close(); });  // the close box
+}
+
+void WindowView::build() {
+    auto& win = driver_.manager().window();
+    widgets_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    models_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    auto* top = new QVBoxLayout(this);
+    // menus first: a bar over the window
+    QMenuBar* bar = nullptr;
+    for (int n = 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (c.kind() != ControlKind::Menu || (c.parent && win.control(c.parent).kind() == ControlKind::Menu)) continue;
+        if (!bar) bar = new QMenuBar(this);
+        auto* menu = bar->addMenu(qs(c.text));
+        widgets_[static_cast<std::size_t>(n)] = menu;
+        for (int m = 1; m <= win.size(); ++m) {
+            auto& item = win.control(m);
+            if (item.parent != n || item.kind() != ControlKind::MenuItem) continue;
+            auto* action = menu->addAction(qs(item.text));
+            action->setObjectName(qs(item.name()));
+            const std::string name = item.name();
+            connect(action, &QAction::triggered, this, [this, name] { act([&](auto& d) { d.press(name); }); });
+        }
+    }
+    if (bar) top->setMenuBar(bar);
+    // the content scrolls when it needs more room than a 1366x768 screen gives
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
+    populate(0, content, inner);
+    scroll->setWidget(content);
+    top->addWidget(scroll, 1);
+    content_ = content;
+    if (win.timer > 0) {
+        timer_ = new QTimer(this);
+        timer_->setInterval(std::max(10, win.timer * 10));
+        connect(timer_, &QTimer::timeout, this, [this] {
+            if (busy_) return;
+            act([](framework::WindowDriver& d) { d.tick(); });
+        });
+        timer_->start();
+    }
+}
+
+void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
+    auto& win = driver_.manager().window();
+    QFormLayout* form = nullptr;
+    std::vector<QWidget*> buttons;
+    QHBoxLayout* checks = nullptr;
+    QLabel* prompt = nullptr;
+    const auto end_rows = [&] {
+        if (prompt) layout->addWidget(prompt);
+        prompt = nullptr;
+        form = nullptr;
+        checks = nullptr;
+    };
+    bool grows = false;
+    for (int n = 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (c.parent != container) continue;
+        if (c.kind() == ControlKind::Menu || c.kind() == ControlKind::MenuItem || c.kind() == ControlKind::Tab) continue;
+        if (c.kind() == ControlKind::Radio && container && win.control(container).kind() == ControlKind::Option) {
+            auto* w = make(c, host);
+            layout->addWidget(w);
+            continue;
+        }
+        if (c.kind() == ControlKind::Prompt) {
+            if (prompt) layout->addWidget(prompt);
+            prompt = static_cast<QLabel*>(make(c, host));
+            continue;
+        }
+        if (is_field(c.kind())) {
+            auto* w = make(c, host);
+            if (!form) {
+                form = new QFormLayout;
+                form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+                layout->addLayout(form);
+            }
+            if (prompt) {
+                prompt->setBuddy(w);
+                form->addRow(prompt, w);
+            } else {
+                form->addRow(QString(), w);
+            }
+            prompt = nullptr;
+            checks = nullptr;
+            continue;
+        }
+        if (c.kind() == ControlKind::Button) {
+            buttons.push_back(make(c, host));
+            continue;
+        }
+        if (c.kind() == ControlKind::Check) {
+            if (prompt) end_rows();
+            if (!checks) {
+                checks = new QHBoxLayout;
+                if (form) form->addRow(QString(), checks);
+                else layout->addLayout(checks);
+            }
+            checks->addWidget(make(c, host));
+            continue;
+        }
+        end_rows();
+        auto* w = make(c, host);
+        if (!w) continue;
+        const bool fills = c.kind() == ControlKind::List || c.kind() == ControlKind::Tree ||
+                           c.kind() == ControlKind::Sheet || c.kind() == ControlKind::Text;
+        grows = grows || fills;
+        layout->addWidget(w, fills ? 1 : 0);
+    }
+    end_rows();
+    if (!grows && container == 0) layout->addStretch(1);
+    // buttons in a bar at the foot, right-aligned, in rows short enough for the screen
+    constexpr std::size_t kButtonsPerRow = 9;
+    for (std::size_t from = 0; from < buttons.size(); from += kButtonsPerRow) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        for (std::size_t i = from; i < std::min(buttons.size(), from + kButtonsPerRow); ++i) row->addWidget(buttons[i]);
+        layout->addLayout(row);
+    }
+}
+
+QWidget* WindowView::make(Control& c, QWidget* host) {
+    QWidget* w = nullptr;
+    const std::string name = c.name();
+    switch (c.kind()) {
+        case ControlKind::Prompt: {
+            auto* l = new QLabel(qs(c.text), host);
+            w = l;
+            break;
+        }
+        case ControlKind::String: {
+            auto* l = new QLabel(plain(c.text), host);
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            w = l;
+            break;
+        }
+        case ControlKind::Entry:
+        case ControlKind::Combo: {
+            QLineEdit* e = nullptr;
+            if (c.kind() == ControlKind::Combo) {
+                auto* box = new QComboBox(host);
+                box->setEditable(true);
+                for (const auto& item : c.items) box->addItem(qs(item.text));
+                e = box->lineEdit();
+                connect(box, &QComboBox::activated, this, [this, name](int index) {
+                    act([&](auto& d) { d.choose(name, index + 1); });
+                });
+                w = box;
+            } else {
+                e = new QLineEdit(host);
+                w = e;
+            }
+            if (c.password) e->setEchoMode(QLineEdit::Password);
+            // the window's own menu for the entry (Copy/Cut/Paste, or the case memory's choices)
+            e->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(e, &QLineEdit::customContextMenuRequested, this, [this, name](const QPoint&) {
+                act([&](auto& d) { d.right_click(name); });
+            });
+            connect(e, &QLineEdit::editingFinished, this, [this, e, name] {
+                if (syncing_ || busy_) return;
+                const auto* model = driver_.manager().window().find(name);
+                e->setModified(false);  // from here the model's text is what the entry shows
+                refused_ = false;
+                if (!model || e->text().toStdString() == model->text) return;
+                const std::string typed = e->text().toStdString();
+                refused_ = !driver_.manager().window().entry_value(*model, typed).has_value();
+                act([&](auto& d) { d.type(name, typed); });
+            });
+            break;
+        }
+        case ControlKind::Text: {
+            auto* t = new QPlainTextEdit(host);
+            t->installEventFilter(this);  // its text goes to the model when it loses the focus
+            w = t;
+            break;
+        }
+        case ControlKind::Spin: {
+            const bool whole = c.low.is_number() && c.high.is_number() &&
+                               c.low.as_decimal() == Decimal(c.low.as_int()) && c.high.as_decimal() == Decimal(c.high.as_int());
+            if (whole) {
+                auto* s = new QSpinBox(host);
+                s->setRange(static_cast<int>(c.low.as_int()), static_cast<int>(c.high.as_int()));
+                s->setSingleStep(std::max<int>(1, static_cast<int>(c.step.as_int())));
+                s->setKeyboardTracking(false);
+                connect(s, &QSpinBox::valueChanged, this, [this, name](int v) {
+                    if (syncing_ || busy_) return;
+                    act([&](auto& d) { d.type(name, std::to_string(v)); });
+                });
+                w = s;
+            } else {
+                auto* e = new QLineEdit(host);
+                connect(e, &QLineEdit::editingFinished, this, [this, e, name] {
+                    if (syncing_ || busy_) return;
+                    const std::string typed = e->text().toStdString();
+                    act([&](auto& d) { d.type(name, typed); });
+                });
+                w = e;
+            }
+            break;
+        }
+        case ControlKind::DropList: {
+            auto* box = new QComboBox(host);
+            for (const auto& item : c.items) box->addItem(qs(item.text));
+            connect(box, &QComboBox::activated, this, [this, name](int index) {
+                act([&](auto& d) { d.choose(name, index + 1); });
+            });
+            w = box;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* b = new QPushButton(qs(c.text), host);
+            b->setAutoDefault(false);
+            if (c.default_button || c.role == framework::StdRole::Ok) b->setDefault(true);
+            const auto image = c.icon.empty() ? std::nullopt : framework::find_image(c.icon);
+            if (image) b->setIcon(QIcon(qs(image->path)));
+            if (c.text.empty() && !image) b->setText(qs(c.name().substr(1)));  // neither caption nor picture: its name
+            if (c.text.empty() && !c.tip.empty()) b->setToolTip(qs(c.tip));
+            connect(b, &QPushButton::clicked, this, [this, name] { act([&](auto& d) { d.press(name); }); });
+            w = b;
+            break;
+        }
+        case ControlKind::Check: {
+            auto* b = new QCheckBox(qs(c.text), host);
+            connect(b, &QCheckBox::clicked, this, [this, name](bool on) { act([&](auto& d) { d.check(name, on); }); });
+            w = b;
+            break;
+        }
+        case ControlKind::Radio: {
+            auto* b = new QRadioButton(qs(c.text), host);
+            b->setAutoExclusive(false);  // the model's choice decides which is on
+            connect(b, &QRadioButton::clicked, this, [this, name] { act([&](auto& d) { d.press(name); }); });
+            w = b;
+            break;
+        }
+        case ControlKind::Group:
+        case ControlKind::Option:
+        case ControlKind::Panel: {
+            auto* g = new QGroupBox(c.kind() == ControlKind::Panel ? QString() : plain(c.text), host);
+            if (c.kind() == ControlKind::Panel) g->setFlat(true);
+            auto* inner = new QVBoxLayout(g);
+            widgets_[static_cast<std::size_t>(c.number())] = g;
+            populate(c.number(), g, inner);
+            w = g;
+            break;
+        }
+        case ControlKind::Sheet: {
+            auto* tabs = new QTabWidget(host);
+            auto& win = driver_.manager().window();
+            widgets_[static_cast<std::size_t>(c.number())] = tabs;
+            for (int n = 1; n <= win.size(); ++n) {
+                auto& t = win.control(n);
+                if (t.kind() != ControlKind::Tab || t.parent != c.number()) continue;
+                auto* page = new QWidget;
+                page->setObjectName(qs(t.name()));
+                auto* inner = new QVBoxLayout(page);
+                widgets_[static_cast<std::size_t>(n)] = page;
+                populate(n, page, inner);
+                tabs->addTab(page, qs(t.text));
+            }
+            // a click or Ctrl+Tab: the model decides, and the sync shows the page it chose
+            connect(tabs, &QTabWidget::currentChanged, this, [this, name](int index) {
+                if (index >= 0 && !syncing_ && !busy_) act([&](auto& d) { d.choose(name, index + 1); });
+            });
+            w = tabs;
+            break;
+        }
+        case ControlKind::List:
+        case ControlKind::Tree: {
+            auto* view = new QTableView(host);
+            auto* model = new ListModel(c, view);
+            models_[static_cast<std::size_t>(c.number())] = model;
+            view->setModel(model);
+            view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            view->setSelectionMode(QAbstractItemView::SingleSelection);
+            view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            view->verticalHeader()->hide();
+            view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+            view->horizontalHeader()->setStretchLastSection(true);
+            view->setContextMenuPolicy(Qt::CustomContextMenu);
+            view->setMinimumHeight(160);
+            const int dlu = std::max(1, view->fontMetrics().averageCharWidth()) ;
+            for (std::size_t i = 0; i < c.columns.size(); ++i)
+                if (c.columns[i].width > 0)
+                    view->setColumnWidth(static_cast<int>(i), std::max(24, c.columns[i].width * dlu / 4));
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);  // mouse presses and moves start a drag of a row
+            connect(view, &QTableView::clicked, this, [this, name, view, model](const QModelIndex& index) {
+                if (syncing_) return;
+                const int row = index.row() + 1, column = index.column() + 1;
+                // a tree's expander: the marker before the text of the first column
+                if (index.column() == 0 && model->level(index.row()) != 0 && model->has_children(index.row())) {
+                    const auto rect = view->visualRect(index);
+                    const int x = drag_from_.x() - rect.left();  // where the button went down
+                    const int reach = view->fontMetrics().horizontalAdvance(QString(2 * std::abs(model->level(index.row())) + 1, 'M'));
+                    if (x >= 0 && x < reach) {
+                        const bool collapsed = model->level(index.row()) < 0;
+                        act([&](auto& d) { collapsed ? d.expand(name, row) : d.collapse(name, row); });
+                        return;
+                    }
+                }
+                act([&](auto& d) { d.select_row(name, row, column); });
+            });
+            connect(view, &QTableView::doubleClicked, this, [this, name](const QModelIndex& index) {
+                act([&](auto& d) { d.double_click(name, index.row() + 1); });
+            });
+            connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, name](int section) {
+                act([&](auto& d) { d.header_click(name, section + 1); });
+            });
+            connect(view, &QTableView::customContextMenuRequested, this, [this, name, view](const QPoint& at) {
+                const auto index = view->indexAt(at);
+                act([&](auto& d) { d.right_click(name, index.isValid() ? index.row() + 1 : 0); });
+            });
+            w = view;
+            break;
+        }
+        case ControlKind::Image: {
+            auto* l = new QLabel(host);
+            const std::string source = !c.text.empty() ? c.text : c.icon;
+            if (const auto image = framework::find_image(source)) {
+                QPixmap p(qs(image->path));
+                if (!p.isNull()) l->setPixmap(p);
+            }
+            w = l;
+            break;
+        }
+        case ControlKind::Progress: {
+            auto* p = new QProgressBar(host);
+            w = p;
+            break;
+        }
+        case ControlKind::Line: {
+            auto* f = new QFrame(host);
+            f->setFrameShape(QFrame::HLine);
+            f->setFrameShadow(QFrame::Sunken);
+            w = f;
+            break;
+        }
+        case ControlKind::Box: {
+            auto* f = new QFrame(host);
+            f->setFrameShape(QFrame::Box);
+            f->setMinimumHeight(4);
+            w = f;
+            break;
+        }
+        case ControlKind::Region:
+        case ControlKind::Menu:
+        case ControlKind::MenuItem:
+        case ControlKind::Tab:
+            return nullptr;  // areas the procedure watches, or drawn with their owners
+    }
+    if (!w) return nullptr;
+    if (w->objectName().isEmpty()) w->setObjectName(qs(name));
+    if (!c.tip.empty()) w->setToolTip(qs(c.tip));
+    w->installEventFilter(this);
+    if (!c.drop_ids.empty()) {
+        w->setAcceptDrops(true);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->viewport()->setAcceptDrops(true);
+    }
+    widgets_[static_cast<std::size_t>(c.number())] = w;
+    return w;
+}
+
+QSize WindowView::dialog_unit() const {
+    const QFontMetrics fm(font());
+    return {std::max(1, fm.averageCharWidth()), std::max(1, fm.height())};
+}
+
+void WindowView::moveEvent(QMoveEvent* e) {
+    QDialog::moveEvent(e);
+    keep_place();
+}
+
+void WindowView::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    keep_place();
+}
+
+void WindowView::keep_place() {
+    // where the person put the window, in dialog units, for a window that keeps its place
+    if (syncing_ || !isVisible() || !driver_.is_open()) return;
+    const QSize u = dialog_unit();
+    auto& at = driver_.manager().window().at;
+    at.x = x() * 4 / u.width();
+    at.y = y() * 8 / u.height();
+    at.w = width() * 4 / u.width();
+    at.h = height() * 8 / u.height();
+}
+
+void WindowView::size_window() {
+    const auto& at = driver_.manager().window().at;
+    const QFontMetrics fm(font());
+    QSize want = sizeHint();
+    if (content_) want = want.expandedTo(content_->sizeHint() + QSize(40, 40));
+    if (at.w > 0 && at.h > 0)  // dialog units: a quarter of the average character, an eighth of its height
+        want = want.expandedTo(QSize(at.w * fm.averageCharWidth() / 4, at.h * fm.height() / 8));
+    want = want.expandedTo(QSize(420, 160));
+    QSize room(1366, 768 - 60);
+    // a real screen smaller than that bounds it too (the offscreen one's size means nothing)
+    if (const auto* screen = QApplication::primaryScreen(); screen && QGuiApplication::platformName() != "offscreen")
+        room = room.boundedTo(screen->availableSize());
+    resize(want.boundedTo(room));
+    if (driver_.manager().preserve_position && (at.x > 0 || at.y > 0)) {  // a place restored from the INI
+        const QSize u = dialog_unit();
+        move(at.x * u.width() / 4, at.y * u.height() / 8);
+    }
+}
+
+void WindowView::sync_one(Control& c) {
+    auto* w = widgets_[static_cast<std::size_t>(c.number())];
+    if (!w) return;
+    auto& win = driver_.manager().window();
+    const bool hidden = c.kind() == ControlKind::Tab ? false : c.hidden;
+    if (c.kind() != ControlKind::Tab && w->isHidden() != hidden) w->setHidden(hidden);
+    if (c.kind() != ControlKind::Tab) w->setEnabled(!c.disabled);
+    switch (c.kind()) {
+        case ControlKind::Prompt:
+        case ControlKind::String:
+            if (auto* l = qobject_cast<QLabel*>(w)) l->setText(c.kind() == ControlKind::Prompt ? qs(c.text) : plain(c.text));
+            break;
+        case ControlKind::Entry:
+        case ControlKind::Combo: {
+            QLineEdit* e = qobject_cast<QLineEdit*>(w);
+            if (auto* box = qobject_cast<QComboBox*>(w)) {
+                if (box->count() != static_cast<int>(c.items.size())) {
+                    box->clear();
+                    for (const auto& item : c.items) box->addItem(qs(item.text));
+                }
+                e = box->lineEdit();
+            }
+            if (e) {
+                // what the person is typing stays until it is finished (a timer's refresh must not take it)
+                const bool typing = e->hasFocus() && e->isModified();
+                if (!typing && e->text() != qs(c.text).trimmed()) e->setText(qs(c.text).trimmed());
+                e->setReadOnly(c.read_only);
+            }
+            break;
+        }
+        case ControlKind::Text:
+            if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                if (t->toPlainText() != qs(c.text)) t->setPlainText(qs(c.text));
+                t->setReadOnly(c.read_only);
+            }
+            break;
+        case ControlKind::Spin:
+            if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(QString::fromStdString(c.text).trimmed().toInt());
+            else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(qs(c.text).trimmed());
+            break;
+        case ControlKind::DropList:
+            if (auto* box = qobject_cast<QComboBox*>(w)) {
+                if (box->count() != static_cast<int>(c.items.size())) {
+                    box->clear();
+                    for (const auto& item : c.items) box->addItem(qs(item.text));
+                }
+                box->setCurrentIndex(c.choice - 1);
+            }
+            break;
+        case ControlKind::Button:
+        case ControlKind::Check:
+        case ControlKind::Radio:
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                if (!c.text.empty()) b->setText(qs(c.text));
+                if (c.kind() == ControlKind::Check) b->setChecked(c.checked);
+                if (c.kind() == ControlKind::Radio && c.parent) {
+                    const auto& option = win.control(c.parent);
+                    int index = 0, mine = 0;
+                    for (int n = 1; n <= win.size(); ++n)
+                        if (win.control(n).kind() == ControlKind::Radio && win.control(n).parent == c.parent) {
+                            ++index;
+                            if (n == c.number()) mine = index;
+                        }
+                    b->setChecked(option.choice == mine);
+                }
+            }
+            break;
+        case ControlKind::Group:
+        case ControlKind::Option:
+            if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(plain(c.text));
+            break;
+        case ControlKind::Sheet:
+            if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                int index = 0;
+                for (int n = 1; n <= win.size(); ++n) {
+                    const auto& t = win.control(n);
+                    if (t.kind() != ControlKind::Tab || t.parent != c.number()) continue;
+                    tabs->setTabVisible(index, !t.hidden);
+                    tabs->setTabEnabled(index, !t.disabled);
+                    tabs->setTabText(index, qs(t.text));
+                    ++index;
+                }
+                tabs->setCurrentIndex(std::max(c.choice, 1) - 1);
+            }
+            break;
+        case ControlKind::List:
+        case ControlKind::Tree:
+            if (auto* model = models_[static_cast<std::size_t>(c.number())]) {
+                auto* view = qobject_cast<QTableView*>(w);
+                model->refresh();
+                if (view && c.choice > 0 && c.choice <= model->rowCount())
+                    view->selectRow(c.choice - 1);
+            }
+            break;
+        case ControlKind::Image:
+            break;
+        case ControlKind::Progress:
+            if (auto* p = qobject_cast<QProgressBar*>(w)) {
+                const int low = c.low.is_number() ? static_cast<int>(c.low.as_int()) : 0;
+                const int high = c.high.is_number() ? static_cast<int>(c.high.as_int()) : 100;
+                p->setRange(low, std::max(low, high));
+                p->setValue(c.progress.is_number() ? static_cast<int>(c.progress.as_int()) : low);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowView::adopt_new_controls() {
+    // controls a procedure adds while its window is open get their widgets under their holder
+    auto& win = driver_.manager().window();
+    const auto have = static_cast<int>(widgets_.size()) - 1;
+    if (win.size() <= have) return;
+    widgets_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    models_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    for (int n = have + 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (widgets_[static_cast<std::size_t>(n)]) continue;  // made with its holder
+        QWidget* host = c.parent > 0 && c.parent <= have ? widgets_[static_cast<std::size_t>(c.parent)] : content_;
+        if (!host || !host->layout()) host = content_;
+        if (!host) continue;
+        if (auto* w = make(c, host)) host->layout()->addWidget(w);
+    }
+}
+
+void WindowView::sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    auto& w = driver_.manager();
+    if (w.is_open()) {
+        auto& win = w.window();
+        adopt_new_controls();
+        setWindowTitle(qs(win.title.empty() ? w.procedure() : win.title));
+        for (int n = 1; n <= win.size(); ++n) sync_one(win.control(n));
+        // the focus moves when the window moved it (select), never against the person's own move
+        const int f = win.focus();
+        const bool moved = f != last_focus_;
+        last_focus_ = f;
+        if (moved && f > 0 && static_cast<std::size_t>(f) < widgets_.size())
+            if (auto* fw = widgets_[static_cast<std::size_t>(f)]; fw && fw->isVisible() && fw->isEnabled() && !fw->hasFocus())
+                fw->setFocus(Qt::OtherFocusReason);
+    }
+    syncing_ = false;
+    if (!w.is_open() && isVisible()) done(0);
+}
+
+void WindowView::list_key(Control& c, int code) {
+    // moving off the list's page asks the list for the next or previous rows
+    int e = 0;
+    const int rows = c.feed ? c.feed->row_count() : 0;
+    if (code == key::Down && c.choice >= rows) e = framework::event::ScrollDown;
+    else if (code == key::Up && c.choice <= 1) e = framework::event::ScrollUp;
+    else if (code == key::PgDn) e = framework::event::PageDown;
+    else if (code == key::PgUp) e = framework::event::PageUp;
+    else if (code == (key::Ctrl | key::Home)) e = framework::event::ScrollTop;
+    else if (code == (key::Ctrl | key::End)) e = framework::event::ScrollBottom;
+    const std::string name = c.name();
+    if (e) {
+        act([&](auto& d) { d.post(e, name); });
+        return;
+    }
+    int row = c.choice;
+    if (code == key::Down) ++row;
+    else if (code == key::Up) --row;
+    else if (code == key::Home) row = 1;
+    else if (code == key::End) row = rows;
+    else if (code == key::Right || code == key::Left) {
+        const int lv = c.feed ? c.feed->level(row) : 0;
+        if (lv != 0) act([&](auto& d) { code == key::Right ? d.expand(name, row) : d.collapse(name, row); });
+        return;
+    }
+    if (row >= 1 && row <= rows) act([&](auto& d) { d.select_row(name, row); });
+}
+
+bool WindowView::drag_and_drop(QObject* watched, QEvent* event, int n) {
+    auto& win = driver_.manager().window();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() == Qt::LeftButton) drag_from_ = m->position().toPoint();
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            auto* view = qobject_cast<QTableView*>(watched->parent());
+            if (!view || !(m->buttons() & Qt::LeftButton) || win.control(n).drag_ids.empty()) return false;
+            if ((m->position().toPoint() - drag_from_).manhattanLength() < QApplication::startDragDistance()) return false;
+            const auto index = view->indexAt(drag_from_);
+            if (!index.isValid()) return false;
+            auto* mime = new QMimeData;
+            mime->setData(kRowMime, QByteArray::number(n) + ' ' + QByteArray::number(index.row() + 1) + ' ' +
+                                        QByteArray::number(reinterpret_cast<quintptr>(this)));
+            auto* drag = new QDrag(view);
+            drag->setMimeData(mime);
+            drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDropEvent*>(event);
+            const bool ours = d->mimeData()->hasFormat(kRowMime) || d->mimeData()->hasUrls();
+            if (ours && !win.control(n).drop_ids.empty()) {
+                d->acceptProposedAction();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(event);
+            auto& target = win.control(n);
+            if (target.drop_ids.empty()) return false;
+            int to_row = 0;
+            if (auto* view = qobject_cast<QTableView*>(watched->parent())) {
+                const auto index = view->indexAt(d->position().toPoint());
+                to_row = index.isValid() ? index.row() + 1 : 0;
+            }
+            const int keys = (d->modifiers() & Qt::ControlModifier) ? key::Ctrl : 0;
+            const std::string to = target.name();
+            if (d->mimeData()->hasFormat(kRowMime)) {
+                const auto parts = d->mimeData()->data(kRowMime).split(' ');
+                if (parts.size() != 3 || parts[2].toULongLong() != reinterpret_cast<quintptr>(this)) return false;
+                const int from = parts[0].toInt(), row = parts[1].toInt();
+                if (from < 1 || from > win.size()) return false;
+                const std::string name = win.control(from).name();
+                act([&](auto& drv) { drv.drag(name, row, to, to_row, keys); });
+            } else if (!drop_files(n, d->mimeData()->urls(), d->modifiers())) {
+                return false;
+            }
+            d->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (syncing_) return QDialog::eventFilter(watched, event);
+    auto& win = driver_.manager().window();
+    const int n = number_of(watched);
+    if (n > 0 && driver_.is_open() && drag_and_drop(watched, event, n)) return true;
+    if (event->type() == QEvent::FocusIn && n > 0 && !busy_ && driver_.is_open()) {
+        auto& c = win.control(n);
+        if (win.focus() != n && win.usable(n) && c.kind() != ControlKind::Group && c.kind() != ControlKind::Sheet) {
+            const std::string name = c.name();
+            act([&](auto& d) { d.focus(name); });
+        }
+    } else if (event->type() == QEvent::FocusOut && n > 0) {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(watched); t && !busy_) {
+            const std::string name = win.control(n).name();
+            const std::string typed = t->toPlainText().toStdString();
+            if (typed != win.control(n).text) act([&](auto& d) { d.type(name, typed); });
+        }
+    } else if (event->type() == QEvent::KeyPress && driver_.is_open()) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const int code = key_code(k->key(), static_cast<int>(k->modifiers()));
+        if (!code) return QDialog::eventFilter(watched, event);
+        if (code == key::Enter && !win.alerted(code)) {
+            // Enter finishes the entry first; text the window refused keeps the person there
+            // instead of pressing the default button
+            if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+                emit e->editingFinished();
+                if (!driver_.is_open()) return true;
+                if (refused_) {
+                    refused_ = false;
+                    return true;
+                }
+                return QDialog::eventFilter(watched, event);
+            }
+        }
+        // the key goes to the control it was typed in, as the model knows it
+        if (n > 0 && n != win.focus() && win.usable(n) && !busy_) {
+            const std::string name = win.control(n).name();
+            act([&](auto& d) { d.focus(name); });
+            if (!driver_.is_open()) return true;
+        }
+        const int focus = win.focus();
+        // a date key's character shares its number with another key ('-' is Insert's): only the
+        // entry that asks for it takes it, never the window
+        const bool date_key = k->key() < 0x80 && std::string_view(";[]=-+_").find(static_cast<char>(k->key())) !=
+                                                     std::string_view::npos;
+        const bool taken = (!date_key && win.alerted(code)) || (focus > 0 && win.control(focus).alerted(code));
+        const bool fkey = (code & 0xFF) >= key::F1 && (code & 0xFF) <= key::F1 + 11;
+        if (taken || fkey || code == key::Esc) {
+            // what is typed so far counts before the key acts (a form's F10 saves it)
+            if (auto* e = qobject_cast<QLineEdit*>(watched)) emit e->editingFinished();
+            act([&](auto& d) { d.press_key(code); });
+            return true;
+        }
+        if (n > 0 && (win.control(n).kind() == ControlKind::List || win.control(n).kind() == ControlKind::Tree) &&
+            qobject_cast<QTableView*>(watched)) {
+            auto& c = win.control(n);
+            if (code == key::Enter) {
+                const std::string name = c.name();
+                act([&](auto& d) { d.press_key(code); });
+                return true;
+            }
+            if (code == key::Down || code == key::Up || code == key::PgDn || code == key::PgUp || code == key::Home ||
+                code == key::End || code == (key::Ctrl | key::Home) || code == (key::Ctrl | key::End) ||
+                code == key::Left || code == key::Right) {
+                list_key(c, code);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qal::desktop

@@ -1,0 +1,79 @@
+#pragma once
+// One window of the framework's model on screen: a dialog whose widgets follow the model's
+// controls (their order and kinds give the layout), refreshed from the model after every action.
+// Input goes through a WindowDriver, so a refusal shows the same message headless and here.
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QUrl>
+#include <QtWidgets/QDialog>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/window_driver.h"
+
+class QAbstractItemView;
+class QFormLayout;
+class QTimer;
+class QVBoxLayout;
+
+namespace qal::desktop {
+
+class ListModel;
+
+class WindowView final : public QDialog {
+  public:
+    explicit WindowView(framework::WindowManager& w);
+    ~WindowView() override;
+
+    framework::WindowManager& manager() { return driver_.manager(); }
+    // The widget that draws a control (nullptr when it draws none).
+    QWidget* widget_of(std::string_view control) const;
+    // Model into widgets; closes the dialog once the window has closed.
+    void sync();
+    // Runs one action of the person's on the model, then syncs; a refusal already told the
+    // person; anything else is shown as a message.
+    void act(const std::function<void(framework::WindowDriver&)>& action);
+
+    void reject() override;
+    // Files from the desktop dropped onto a control (0: the window itself); false when it takes
+    // none. Qt's drop events come here.
+    bool drop_files(int control, const QList<QUrl>& urls, Qt::KeyboardModifiers mods);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+  private:
+    void build();
+    void populate(int container, QWidget* host, QVBoxLayout* layout);
+    QWidget* make(framework::Control& c, QWidget* host);
+    void size_window();
+    void adopt_new_controls();
+    // Rows dragged between the window's lists and controls, files dropped from the desktop.
+    bool drag_and_drop(QObject* watched, QEvent* event, int control);
+    void keep_place();
+    QSize dialog_unit() const;  // a character's average width and height
+    void sync_one(framework::Control& c);
+    int number_of(QObject* widget) const;
+    void list_key(framework::Control& c, int code);
+    framework::WindowDriver driver_;
+    std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
+    std::vector<ListModel*> models_;    // by control number, lists and trees
+    QTimer* timer_ = nullptr;
+    QWidget* content_ = nullptr;
+    bool syncing_ = false;
+    bool refused_ = false;
+    int last_focus_ = 0;  // the window's focus at the last sync  // the last text typed was refused by the window
+    QPoint drag_from_;
+    int busy_ = 0;
+};
+
+// A framework key code for a Qt key event; 0 when it has none.
+int key_code(int qt_key, int qt_modifiers);
+
+}  // namespace qal::desktop
