@@ -241,9 +241,12 @@ class SingleDayList final : public framework::BrowseList {
         // The batch lists the lines by date, or by distribution (job, cost code, account).
         const std::string detail =
             PRB.SORTBY == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date";
-        for (int order = 1; order <= 4; ++order)
+        // Each order's step locator seeks the line's date, whichever detail order the batch uses.
+        for (int order = 1; order <= 4; ++order) {
             add_sort_order(framework::SortOrder::parse("+PRTD:TIMESHEETID," + detail + ",+PRTD:DetailID"),
                            framework::Locator::Step);
+            set_locator_field(order, "PRTD:Date", "@d1");
+        }
         for (const auto& o : kOrders) {
             add_range(o.order, "PRTD:TIMESHEETID", "PRTH:TimesheetID");
             (void)set_filter(o.order, o.filter);
