@@ -519,5 +519,35 @@ TEST_F(TimesheetFormTest, TheSingleDayListsStepLocatorSeeksTheDateUnderEitherDet
     }
 }
 
+// The frame's toolbar acts on the list of the tab in front: the single-day list (2), the notes (3)
+// or the attachments (4).
+TEST_F(TimesheetFormTest, TheToolbarActsOnTheListOfTheTabInFront) {
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+        NOTE.Filename = "PRTimHd";
+        NOTE.EntityID = std::to_string(kTimesheet);
+        ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    }
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto* toolbar = form_of(w).toolbar;
+        ASSERT_NE(toolbar, nullptr);
+        struct Case {
+            const char* tab;
+            int number;
+        };
+        for (const Case& c : {Case{"?TAB:7", 3}, Case{"?TAB:8", 4}, Case{"?TAB:1", 2}, Case{"?TAB:6", 2}}) {
+            w.choose("?SHEET1", c.tab);
+            EXPECT_EQ(toolbar->target_number(), c.number) << c.tab;
+        }
+        w.choose("?SHEET1", "?TAB:7");
+        w.select_row("?LIST:4", 1);
+        toolbar->act(w.manager(), framework::ToolbarAction::Down);
+        EXPECT_EQ(w.selected_row("?LIST:4"), 2);
+        toolbar->act(w.manager(), framework::ToolbarAction::Bottom);
+        EXPECT_EQ(w.selected_row("?LIST:4"), 3);
+        w.press("?CANCEL");
+    });
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
