@@ -11,6 +11,7 @@
 #include "platform/framework/browse_list.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/open_maximised.h"
 #include "platform/framework/popup_menu.h"
 #include "platform/framework/sort_order.h"
 #include "platform/framework/view_source.h"
@@ -198,7 +199,10 @@ int ReportLimitsList::init() {
     window_.alerted_keys.push_back(framework::key::Insert);
     window_.alerted_keys.push_back(framework::key::AltI);
     window_.alerted_keys.push_back(framework::key::F10);
-    return WindowManager::init();
+    const int rc = WindowManager::init();
+    // A long list opens at full height when the person asks list windows to.
+    (void)framework::OpenMaximised(window_, list_->count_records(), 16);
+    return rc;
 }
 
 bool ReportLimitsList::load_highlighted() {

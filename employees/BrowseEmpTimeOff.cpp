@@ -17,6 +17,7 @@
 #include "platform/framework/browse_list.h"
 #include "platform/framework/file_record.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/open_maximised.h"
 #include "platform/framework/grid_edit.h"
 #include "platform/framework/header_sort.h"
 #include "platform/framework/keys.h"
@@ -183,6 +184,7 @@ class BrowseEmpTimeOff final : public framework::WindowManager {
         columns[2].heading = clip(SYS.VacationTitle.str());
         columns[3].heading = clip(SYS.SickTitle.str());
         columns[4].heading = clip(SYS.PensionTitle.str());
+        (void)framework::OpenMaximised(window_);  // before the saved place, which keeps its own height
         const int rc = WindowManager::init();
         navigation_.Init(false);
         return rc;

@@ -13,6 +13,7 @@
 #include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/open_maximised.h"
 #include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/text.h"
@@ -75,6 +76,7 @@ class SearchPREmp final : public WindowManager {
         take_request();
         build_index();
         const int rc = WindowManager::init();
+        (void)OpenMaximised(window_);
         show(std::string());
         return rc;
     }

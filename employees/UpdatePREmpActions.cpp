@@ -332,17 +332,6 @@ void EmployeeActionsPart::RebuildDisplayName() {
     form.window().title = EmployeeFormTitle(form.Request() == ChangeRecord, PRE.FullName.clip());
 }
 
-void EmployeeActionsPart::ShowCodeDescriptions() {
-    for (const auto& c : CodeEntries()) {
-        auto* text = description_of(form, c.description);
-        if (!text) continue;
-        const Value code = CodeValue(c);
-        const bool blank = clip(code.as_text()).empty() || (code.is_number() && code.as_decimal().is_zero());
-        *text = blank ? std::string() : CodeDescription(c);
-        display(c.description);
-    }
-}
-
 void EmployeeActionsPart::ShowEmployeeAge() {
     form.AgeString = AgeText(PRE.BirthDate, today());
     display("?LOC:AGESTRING");

@@ -26,7 +26,6 @@ class EmployeeActionsPart final : public EmployeeFormPart {
     // PRE:FullName from the name parts, and the window's title with it.
     void RebuildDisplayName();
     // The descriptions beside the Rates tab's codes, blank for a code not set or not found.
-    void ShowCodeDescriptions();
     // The age text beside the birth date.
     void ShowEmployeeAge();
     // The text colour of the classification entry from its drop-list row.

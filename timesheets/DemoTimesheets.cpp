@@ -23,6 +23,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
+#include "timesheets/DemoTimesheetsLines.h"
 #include "timesheets/PrintTimeProof.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -203,6 +204,11 @@ class Script {
                 s.next_window("DistributeSalary", [](WindowDriver& d) { d.press("?DISTRIBUTE"); });
                 f.press(g.distribute);
             }
+            demo::TypeOtherLines(s, f, p.id, [this](const std::string& why) { fail(why); });
+            if (!failure_.empty()) {
+                f.press("?CANCEL");
+                return;
+            }
             f.press("?OK");
             if (f.is_open()) {
                 fail("the timesheet form refused employee " + std::to_string(p.id) + "'s timesheet");
@@ -248,6 +254,7 @@ bool report_batch(const std::vector<const Work*>& entered, bool night, std::stri
             ++lines;
             regular += PRTD.REGHOURS;
             overtime += PRTD.OVTHOURS;
+            if (PRTD.RecordType == 5) continue;  // a deduction is taken from the pay, not added to it
             gross += PRTD.REGEARNINGS.value() + PRTD.OVTEARNINGS.value() + PRTD.AMOUNT.value();
         }
     }
@@ -259,6 +266,10 @@ bool report_batch(const std::vector<const Work*>& entered, bool night, std::stri
     if (executives > 0)
         report += "Timesheets: " + std::to_string(executives) +
                   " executives left out: this user does not enter executive payroll\n";
+    if (!demo::ReportLines(*batch, report)) {
+        report += "Timesheets: the batch lacks its job time, commission, deduction or equipment use\n";
+        return false;
+    }
     return sheets == static_cast<int>(entered.size());
 }
 
@@ -310,7 +321,7 @@ bool DemoTimesheets(std::string& report) {
         report += "Timesheets: batch \"" + std::string(kBatchName) + "\" is on file already, not posted\n";
         return true;
     }
-    if (!add_proof_definition(report)) return false;
+    if (!add_proof_definition(report) || !demo::AddJobCostRows(report)) return false;
     const std::string folder = core::report_pdf_folder();
     if (folder.empty()) {
         report += "Timesheets: no folder for the proof listing's PDF\n";
@@ -373,6 +384,9 @@ bool DemoTimesheets(std::string& report) {
         for (const Work* p : entered) script.add_timesheet(session, *p);
         session.next_window("UpdatePRTimHd", [](WindowDriver& f) { f.press("?CANCEL"); });
         w.press("?ADD:TIMEBYEMPLOYEE");
+        // The job's day, filed under the timesheets of the staff who worked it.
+        if (script.failure().empty())
+            demo::TypeJobTimesheet(session, w, [&script](const std::string& why) { script.fail(why); });
         // What the batch holds before the posting takes it.
         if (script.failure().empty() && !report_batch(entered, night, batch_lines))
             script.fail("the batch does not hold a timesheet for each of the staff entered");

@@ -31,6 +31,7 @@
 
 #include "platform/framework/key_navigation.h"
 #include "platform/framework/resizer.h"
+#include "platform/framework/toolbar.h"
 #include "platform/framework/update_form.h"
 #include "platform/framework/user_font.h"
 #include "platform/runtime/decimal.h"
@@ -85,6 +86,7 @@ class UpdatePRTimHd final : public framework::UpdateForm {
     void show_tab(int tab);
 
     // Form values (one open form).
+    framework::Toolbar* toolbar = nullptr;  // the frame toolbar's lists: single day 2, notes 3, attachments 4
     std::string EnteredEmployee;          // ?ENTEREDEMPLOYEE, text 10
     std::string LocalEmployeeName;       // ?LOCALEMPLOYEENAME:2, text 50
     std::uint32_t NameListID = 0;        // ?LOCALEMPLOYEENAME: the employee of the row chosen

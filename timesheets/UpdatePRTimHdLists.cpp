@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,9 +242,12 @@ class SingleDayList final : public framework::BrowseList {
         // The batch lists the lines by date, or by distribution (job, cost code, account).
         const std::string detail =
             PRB.SORTBY == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date";
-        for (int order = 1; order <= 4; ++order)
+        // Each order's step locator seeks the line's date, whichever detail order the batch uses.
+        for (int order = 1; order <= 4; ++order) {
             add_sort_order(framework::SortOrder::parse("+PRTD:TIMESHEETID," + detail + ",+PRTD:DetailID"),
                            framework::Locator::Step);
+            set_locator_field(order, "PRTD:Date", "@d1");
+        }
         for (const auto& o : kOrders) {
             add_range(o.order, "PRTD:TIMESHEETID", "PRTH:TimesheetID");
             (void)set_filter(o.order, o.filter);
@@ -340,6 +344,7 @@ class TimesheetListsPart final : public TimesheetFormPart {
         for (auto [name, feed] : feeds())
             if (auto* c = form.window().find(name); c && c->feed == feed) c->feed = nullptr;
         if (TotalsForm() == &form) SetTotalsForm(nullptr);
+        if (form.toolbar == toolbar_.get()) form.toolbar = nullptr;
     }
 
     int init() override {
@@ -359,6 +364,12 @@ class TimesheetListsPart final : public TimesheetFormPart {
         }
         build_notes();
         build_attachments();
+        // The frame's toolbar acts on the list of the tab in front.
+        toolbar_ = std::make_unique<framework::Toolbar>(form, std::span<const framework::ToolbarButton>{});
+        if (single_day_) toolbar_->add_target(2, *single_day_);
+        toolbar_->add_target(3, *notes_);
+        toolbar_->add_target(4, *images_);
+        form.toolbar = toolbar_.get();
         return Level::Benign;
     }
 
@@ -410,6 +421,7 @@ class TimesheetListsPart final : public TimesheetFormPart {
         auto& w = form.window();
         if (form.field() != w.number("?SHEET1")) return Level::Benign;
         const int tab = form.tab_shown();
+        if (toolbar_) toolbar_->choose_target(tab == NotesTab ? 3 : tab == AttachmentsTab ? 4 : 2);
         // A grid that could not be written when its tab was left is tried again.
         if (tab != WeeklyTab && tab != BiWeeklyTab && TimesheetModule().GridMode != 0) (void)MakePRTimDet();
         const bool existing = !form.inserting();
@@ -523,6 +535,7 @@ class TimesheetListsPart final : public TimesheetFormPart {
     std::unique_ptr<SingleDayList> single_day_;
     std::unique_ptr<OwnedRows> notes_, images_;
     std::unique_ptr<framework::HeaderSort> image_order_;
+    std::unique_ptr<framework::Toolbar> toolbar_;
 };
 
 }  // namespace

@@ -56,10 +56,12 @@ class EmployeeDeductionTest : public EmployeeTest {
         APB.BATCHID = 3;
         ASSERT_EQ(Access_APBATCH().TryInsert(), data::Level::Benign);
     }
+    // A test that puts in a maker of its own gives the module's back.
     void TearDown() override {
-        SetDeductionNoteMaker(nullptr);
+        SetDeductionNoteMaker(module_maker_);
         EmployeeTest::TearDown();
     }
+    const DeductionNoteMaker module_maker_ = GetDeductionNoteMaker();
     static void add_deduction(std::uint32_t employee, int number, double rate = 0) {
         PRED = PREmpDRecord{};
         PRED.EmployeeID = employee;

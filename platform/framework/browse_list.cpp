@@ -4,6 +4,7 @@
 #include "platform/framework/view_source.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/data/globals.h"
 #include "platform/framework/edit_in_place.h"
@@ -85,6 +86,34 @@ int BrowseList::add_sort_order(SortOrder order, Locator locator, std::string loc
     s.locator_control = locator_control.empty() ? 0 : manager_.window().number(locator_control);
     sorts_.push_back(std::move(s));
     return static_cast<int>(sorts_.size());
+}
+
+void BrowseList::set_locator_field(int order, std::string field, std::string picture) {
+    auto& s = sorts_.at(static_cast<std::size_t>(order - 1));
+    s.locator_field = std::move(field);
+    s.locator_picture = std::move(picture);
+}
+
+void BrowseList::step_to_row_starting(const std::string& field, const std::string& picture, char key) {
+    const int column = field_index(field);
+    if (column < 0) return;
+    if (!all_loaded_) load_all();
+    const auto n = static_cast<int>(queue_.size());
+    const auto starts = [&](const ListRow& r) {
+        const Value& v = r.values.at(static_cast<std::size_t>(column));
+        const std::string text = clip(left_justify(picture.empty() ? v.as_text() : format(v, picture)));
+        return !text.empty() && std::toupper(static_cast<unsigned char>(text.front())) ==
+                                    std::toupper(static_cast<unsigned char>(key));
+    };
+    const int from = selected();
+    for (int step = 1; step <= n; ++step) {
+        const int row = (from - 1 + step) % n + 1;
+        if (starts(queue_[static_cast<std::size_t>(row - 1)])) {
+            select_row(row);
+            finish_page();
+            return;
+        }
+    }
 }
 
 void BrowseList::set_sort_condition(int order, std::function<bool()> condition) {
@@ -706,6 +735,10 @@ int BrowseList::take_key(int keycode) {
     if (!printable || sort_ < 1) return Benign;
     keycode = plain;
     const auto& s = sorts_[static_cast<std::size_t>(sort_ - 1)];
+    if (s.locator == Locator::Step && !s.locator_field.empty()) {
+        step_to_row_starting(s.locator_field, s.locator_picture, static_cast<char>(keycode));
+        return Notify;
+    }
     if (s.locator == Locator::Step) {
         locate_text(std::string(1, static_cast<char>(keycode)));
         return Notify;

@@ -91,6 +91,11 @@ class BrowseList : public WindowComponent, public ListFeed {
     void add_fields(std::initializer_list<ListField> fields);
     // Adds a sort order; answers its number (1-based). The first order is the list's own.
     int add_sort_order(SortOrder order, Locator locator = Locator::None, std::string locator_control = {});
+    // The row field an order's step locator seeks when it is not the field the order's key
+    // positions on (a field later in the order, or none of it): a key pressed on the list moves
+    // to the next row, after the highlighted one and round to the top, whose field shown through
+    // the picture begins with the key's character.
+    void set_locator_field(int order, std::string field, std::string picture = {});
     // Chooses the order while the condition holds (checked in order; none holding: order 1).
     void set_sort_condition(int order, std::function<bool()> condition);
     // Rows of that order whose field equals the bound name's value (or lies between two).
@@ -198,7 +203,10 @@ class BrowseList : public WindowComponent, public ListFeed {
         std::function<bool()> condition;
         std::vector<std::pair<std::string, std::pair<std::string, std::string>>> ranges;
         std::optional<Expression> filter;
+        std::string locator_field;  // set_locator_field
+        std::string locator_picture;
     };
+    void step_to_row_starting(const std::string& field, const std::string& picture, char key);
     enum class Mode { Top, Bottom, Current };
     std::vector<Value> reset_values() const;
     void apply_order();

@@ -4,6 +4,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/data/record_bindings.h"
+#include "platform/framework/calculator.h"
 
 #include "platform/framework/event.h"
 #include "platform/framework/field_text.h"
@@ -529,8 +530,9 @@ void WindowManager::calculate_focus() {
     auto& c = window_.control(f);
     if (!c.enterable() || c.read_only || !numeric_picture(c.picture)) return;
     const auto start = typed_value(c.text, c.picture).value_or(Value(Decimal(0))).as_decimal();
-    if (const auto result = ui_session("calculator").ask_calculator(start))
-        accept_typed(f, result->to_string());
+    const auto result = ui_session("calculator").ask_calculator(start);
+    GCALCReturnField = result ? result->to_string() : std::string();
+    if (result) accept_typed(f, result->to_string());
 }
 
 int WindowManager::take_completed() {

@@ -1,5 +1,6 @@
 // The demo's payroll through the timesheet windows, on a company the earlier demo steps set up:
-// a batch, the staff's timesheets with their lines, the proof listing's PDF and the posting.
+// a batch, the staff's timesheets with their lines, a job timesheet with equipment use, a
+// commission and a one-time deduction, the proof listing's PDF and the posting.
 #include "timesheets/DemoTimesheets.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,13 @@
 #include "core/module_entry.h"
 #include "employees/DemoEmployees.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/ARInvC.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
@@ -74,8 +78,15 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     const auto transactions_before = Access_PRTrans().Records();
     std::string report;
     ASSERT_TRUE(DemoTimesheets(report)) << report;
-    EXPECT_NE(report.find("10 timesheets, 75 lines, 595.00 regular and 11.00 overtime hours"), std::string::npos)
+    EXPECT_NE(report.find("10 timesheets, 79 lines, 602.00 regular and 11.00 overtime hours"), std::string::npos)
         << report;
+    // The job's Saturday: Susan Kim 4 hours at 19.75 = 79.00 running the loader 3.5 hours at 65.00 =
+    // 227.50, Jennifer Garcia 3 hours at 22.50 = 67.50.
+    EXPECT_NE(report.find("job 1001 \"Lakeside Clinic Addition\": 2 lines, 7.00 hours, 146.50 pay; equipment LOADER1 "
+                          "3.50 units, 227.50 charged"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("commission 150.00 paid as other pay, one-time deduction 45.00"), std::string::npos) << report;
     EXPECT_NE(report.find("2 executives left out"), std::string::npos) << report;
 
     // One batch, a timesheet for each of the staff but the executives.
@@ -90,7 +101,9 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     EXPECT_EQ(Access_PRTrans().Records(), transactions_before + 10);
     // The union's wage table with overtime; the night shift's differential on both kinds of hours;
     // a salary of 68,000 over 26 periods spread over the fortnight's hours.
-    for (const auto& [id, gross] : {std::pair{201u, "1771.00"}, {204u, "1134.75"}, {203u, "2615.38"}}) {
+    // Job time on top of the grids: 30 x 19.75 + 79.00; 75 x 22.50 + 67.50.
+    for (const auto& [id, gross] : {std::pair{201u, "1771.00"}, {204u, "1134.75"}, {203u, "2615.38"},
+                                    {211u, "671.50"}, {207u, "1755.00"}}) {
         bool found = false;
         for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
             if (PRTR.EmployeeID == id) {
@@ -99,6 +112,34 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
             }
         EXPECT_TRUE(found) << id;
     }
+
+    // The one-time dues come off with the standard 25.00: 1730.00 - 64.15 - 116.56 - 27.26 - 23.46
+    // - 70.00 = 1428.57.
+    for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) {
+        if (PRTR.EmployeeID != 206) continue;
+        EXPECT_EQ(PRTR.NetPay.value(), Decimal::from_text("1428.57"));
+        PRTRD.TRANSID = PRTR.TransID;
+        PRTRD.DEDNUMBER = 20;
+        ASSERT_EQ(Access_PRTDed().TryFetch(PRTRD_KEYTRANSDED), data::Level::Benign);
+        EXPECT_EQ(PRTRD.AMOUNT.value(), Decimal::from_text("70.00"));
+    }
+    // The commission paid by the other-pay line is settled and no longer marked.
+    ARIC.CommissionID = 9001;
+    ASSERT_EQ(Access_ARInvC().TryFetch(ARIC_KEYCOMMISSIONID), data::Level::Benign);
+    EXPECT_EQ(ARIC.Paid, 1);
+    EXPECT_EQ(ARIC.RECONCILEDAMOUNT.value(), Decimal::from_text("150.00"));
+    EXPECT_EQ(ARIC.TIMHDID, 0u);
+    // The job lines are posted with their job, and the loader's use with Susan Kim's.
+    int job_details = 0;
+    for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;) {
+        if (PRDET.JobID.clip() != "1001") continue;
+        ++job_details;
+        if (PRDET.EmployeeID != 211) continue;
+        EXPECT_EQ(PRDET.EquipmentUsed.clip(), "LOADER1");
+        EXPECT_EQ(PRDET.EquipmentUnits.value(), Decimal::from_text("3.5"));
+        EXPECT_EQ(PRDET.EquipmentCharge.value(), Decimal::from_text("227.50"));
+    }
+    EXPECT_EQ(job_details, 2);
 
     const fs::path pdf = fs::path(PDFPATH) / std::string(kTimeProofPdf);
     ASSERT_TRUE(fs::exists(pdf)) << report;

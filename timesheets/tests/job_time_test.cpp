@@ -17,6 +17,7 @@
 #include "timesheets/UpdatePRTimDetJob.h"
 #include "timesheets/UpdatePRTimHdJob.h"
 #include "timesheets/tests/job_time_fixture.h"
+#include "timesheets/tests/line_keys.h"
 
 namespace qal::timesheets::testing {
 namespace {
@@ -584,6 +585,15 @@ TEST_F(JobTimeTest, AChangedLineIsFiledAgainWithItsPayAndItsTimesheetsHours) {
     EXPECT_EQ(lines[0].REGEARNINGS.value(), dec("308.75"));
     EXPECT_EQ(timesheet(lines[0].TIMESHEETID)->TOTALHOURS.value(), dec("9.5"));
     EXPECT_EQ(timesheets_of(1).size(), 1u);
+}
+
+TEST_F(JobLineTest, TheCalculatorKeyFillsTheHours) {
+    EXPECT_EQ(open_line([this](WindowDriver& w) {
+                  expect_calculator_key(session, w, "?PRTD:REGHOURS");
+                  w.press("?CANCEL");
+              }),
+              RequestCancelled);
+    EXPECT_TRUE(job_lines().empty());
 }
 
 }  // namespace

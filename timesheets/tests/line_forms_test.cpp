@@ -17,6 +17,7 @@
 #include "platform/runtime/procedures.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/tests/line_fixture.h"
+#include "timesheets/tests/line_keys.h"
 
 namespace qal::timesheets::testing {
 namespace {
@@ -495,6 +496,27 @@ TEST_F(LineFormsTest, DeletingACommissionLineGivesItsCommissionsBack) {
     EXPECT_EQ(lines(), 0);
     EXPECT_EQ(commission(1).TimDetID, 0u);
     EXPECT_EQ(commission(1).TIMHDID, 0u);
+}
+
+// The calculator key fills a numeric entry and F7 corrects a description, as in every window.
+TEST_F(LineFormsTest, TheCalculatorKeyAndSpellCheckWorkInEachLineForm) {
+    struct Case {
+        const char* procedure;
+        const char* numeric;
+        const char* text;  // nullptr: the form has no free text
+    };
+    constexpr Case kCases[] = {{"UpdatePRTimDetDaily", "?PRTD:REGHOURS", nullptr},
+                               {"UpdatePRTimDetOther", "?PRTD:AMOUNT", "?PRTD:DESCRIPTION"},
+                               {"UpdatePRTimDetDeduct", "?PRTD:AMOUNT", "?PRTD:DESCRIPTION"}};
+    for (const Case& c : kCases) {
+        session.next_window(c.procedure, [this, &c](WindowDriver& w) {
+            expect_calculator_key(session, w, c.numeric);
+            if (c.text) expect_spell_check_key(session, w, c.text);
+            w.press("?CANCEL");
+        });
+        EXPECT_EQ(open_form(c.procedure, InsertRecord), RequestCancelled) << c.procedure;
+    }
+    EXPECT_EQ(lines(), 0);
 }
 
 }  // namespace

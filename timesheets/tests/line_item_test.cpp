@@ -14,6 +14,7 @@
 #include "platform/siblings/job_cost_pickers.h"
 #include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/tests/line_fixture.h"
+#include "timesheets/tests/line_keys.h"
 
 namespace qal::timesheets::testing {
 namespace {
@@ -617,6 +618,15 @@ TEST_F(InactiveJobTest, AnInactiveJobIsChargedOnlyWhenThePersonSaysSo) {
         w.press("?CANCEL");
     });
     open_line("UpdatePRTempQ", 'I');
+}
+
+TEST_F(LineItemTest, TheCalculatorKeyFillsADaysHours) {
+    session.next_window("UpdatePRTempQ", [this](WindowDriver& w) {
+        expect_calculator_key(session, w, "?QREGHOURS2");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open_line("UpdatePRTempQ", 'I'), RequestCancelled);
+    EXPECT_EQ(PRTempQ().Records(), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/siblings/job_cost_pickers.h"
 #include "timesheets/UpdatePRTimDetSalary.h"
 #include "timesheets/tests/line_fixture.h"
+#include "timesheets/tests/line_keys.h"
 
 namespace qal::timesheets::testing {
 namespace {
@@ -378,6 +379,15 @@ TEST_F(SalaryLineTest, ATypedJobIsFoundByTheBeginningOfItsIdAndChosenWhenSeveral
     });
     open("UpdatePRTimDetSalary", InsertRecord);
     JOBSEARCHQ.free();
+}
+
+TEST_F(SalaryLineTest, TheCalculatorKeyFillsTheAmount) {
+    session.next_window("UpdatePRTimDetSalary", [this](WindowDriver& w) {
+        expect_calculator_key(session, w, "?PRTD:AMOUNT");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRTimDetSalary", InsertRecord), RequestCancelled);
+    EXPECT_EQ(stored_lines(), 0u);
 }
 
 }  // namespace

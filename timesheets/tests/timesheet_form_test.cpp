@@ -2,11 +2,15 @@
 // controls, the tab it starts on, the tabs' emphasis, the numbered dispatch by tab and the keys.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PROther.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/picture.h"
 #include "timesheets/SelectPayPak.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
 
@@ -468,6 +472,81 @@ TEST(TimesheetNoteText, ABreakFollowsEachStretchOfFiftyCharacters) {
     EXPECT_EQ(wrapped[51], '|');
     EXPECT_EQ(wrapped[103], '|');
     EXPECT_EQ(UpdatePRTimHd::WrapNoteText(std::string(120, 'y')), std::string(120, 'y'));
+}
+
+// The single-day list's step locator seeks a line's date as the list shows it (" 9/25/19"), under
+// both of the batch's detail orders; under the distribution order the lines stand by account.
+TEST_F(TimesheetFormTest, TheSingleDayListsStepLocatorSeeksTheDateUnderEitherDetailOrder) {
+    const auto account = [](std::uint32_t id, const char* gl) {
+        PRTD.DetailID = id;
+        ASSERT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+        PRTD.GLAccount = gl;
+        ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
+    };
+    // the fixture's line of the period end (January) has no account; a September and a January line
+    account(add_hours(kTimesheet, kPeriodEnd - 120, "4"), "5000");
+    account(add_hours(kTimesheet, kPeriodEnd - 6, "2"), "4000");
+    const std::string september = clip(left_justify(format_date(kPeriodEnd - 120, "@d1")));
+    const std::string january = clip(left_justify(format_date(kPeriodEnd - 6, "@d1")));
+    const std::string end = clip(left_justify(format_date(kPeriodEnd, "@d1")));
+    ASSERT_EQ(september.front(), '9');
+    ASSERT_EQ(january.front(), '1');
+    for (std::uint8_t sort_by : {0, 1}) {
+        PRB.BatchID = 1;
+        ASSERT_EQ(Access_PRBatch().TryFetch(PRB_KEYBATCHID), data::Level::Benign);
+        PRB.SORTBY = sort_by;
+        ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+        open_form(ChangeRecord, [&](WindowDriver& w) {
+            w.choose("?SHEET1", "?TAB:1");
+            ASSERT_EQ(w.rows("?LIST"), 3);
+            const auto date = [&w](int row) { return clip(left_justify(w.cell("?LIST", row, 2))); };
+            // by date, or by account: none, 4000, 5000
+            const std::vector<std::string> shown =
+                sort_by == 0 ? std::vector{september, january, end} : std::vector{end, january, september};
+            for (int r = 1; r <= 3; ++r) EXPECT_EQ(date(r), shown[static_cast<std::size_t>(r - 1)]) << sort_by;
+            w.select_row("?LIST", 1);
+            w.focus("?LIST").press_key('9');
+            EXPECT_EQ(date(w.selected_row("?LIST")), september) << sort_by;
+            // the next January line after it, round to the top
+            w.press_key('1');
+            const int january_row = w.selected_row("?LIST");
+            EXPECT_EQ(date(january_row).front(), '1') << sort_by;
+            EXPECT_EQ(january_row, sort_by == 0 ? 2 : 1);
+            w.press_key('5');  // no date begins with it: the highlight stays
+            EXPECT_EQ(w.selected_row("?LIST"), january_row);
+            w.press("?CANCEL");
+        });
+    }
+}
+
+// The frame's toolbar acts on the list of the tab in front: the single-day list (2), the notes (3)
+// or the attachments (4).
+TEST_F(TimesheetFormTest, TheToolbarActsOnTheListOfTheTabInFront) {
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+        NOTE.Filename = "PRTimHd";
+        NOTE.EntityID = std::to_string(kTimesheet);
+        ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+    }
+    open_form(ChangeRecord, [](WindowDriver& w) {
+        auto* toolbar = form_of(w).toolbar;
+        ASSERT_NE(toolbar, nullptr);
+        struct Case {
+            const char* tab;
+            int number;
+        };
+        for (const Case& c : {Case{"?TAB:7", 3}, Case{"?TAB:8", 4}, Case{"?TAB:1", 2}, Case{"?TAB:6", 2}}) {
+            w.choose("?SHEET1", c.tab);
+            EXPECT_EQ(toolbar->target_number(), c.number) << c.tab;
+        }
+        w.choose("?SHEET1", "?TAB:7");
+        w.select_row("?LIST:4", 1);
+        toolbar->act(w.manager(), framework::ToolbarAction::Down);
+        EXPECT_EQ(w.selected_row("?LIST:4"), 2);
+        toolbar->act(w.manager(), framework::ToolbarAction::Bottom);
+        EXPECT_EQ(w.selected_row("?LIST:4"), 3);
+        w.press("?CANCEL");
+    });
 }
 
 }  // namespace

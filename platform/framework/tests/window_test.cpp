@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/globals.h"
+#include "platform/framework/calculator.h"
 #include "platform/framework/event.h"
 #include "platform/framework/help.h"
 #include "platform/framework/keys.h"
@@ -241,9 +242,14 @@ TEST(CalculatorKey, ResultReplacesTheNumericEntry) {
     ScriptedSession session;
     SessionScope scope(session);
     session.on_calculator(Decimal::from_text("12.5"));
+    session.on_calculator(std::nullopt);  // closed without a result
     session.on_window("KeyWindow", [](WindowDriver& w) {
         w.focus("?AMOUNT").press_key(key::Calculator);
         EXPECT_EQ(w.text("?AMOUNT"), "12.50");
+        EXPECT_EQ(GCALCReturnField, "12.5");
+        w.press_key(key::Calculator);
+        EXPECT_EQ(w.text("?AMOUNT"), "12.50");
+        EXPECT_EQ(GCALCReturnField, "");
         w.close();
     });
     KeyWindow w;

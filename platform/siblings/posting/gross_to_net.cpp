@@ -900,6 +900,13 @@ Paycheck compute(const PaycheckInput& in) {
                   pc.mc_withheld - pc.t2_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld - pc.wc_withheld -
                   pc.lb_withheld;
     const Decimal net_after_taxes = net;
+    // An employer match or accrual is spread over the paycheck's pay lines by their amounts; a
+    // one-time deduction line's amount is no pay, and the ledger's match rows must add up to it.
+    const bool any_pay = std::any_of(in.lines.begin(), in.lines.end(),
+                                     [](const PayLine& l) { return l.type != LineType::Deduction; });
+    const std::function<bool(std::size_t)> match_lines = [&in, any_pay](std::size_t i) {
+        return !any_pay || in.lines[i].type != LineType::Deduction;
+    };
 
     // Deductions come off the net in priority order; post-tax ones are cut to the net limit,
     // and percent-of-net ones are figured in a second pass.
@@ -929,7 +936,7 @@ Paycheck compute(const PaycheckInput& in) {
                 pc.deductions_total += amount;
                 dr.employer = match_amount(d, amount, pc.gross, in.ytd.gross);
             }
-            if (!dr.employer.is_zero()) spread_into(L, all, &LineResult::amount, &LineResult::match, dr.employer);
+            if (!dr.employer.is_zero()) spread_into(L, match_lines, &LineResult::amount, &LineResult::match, dr.employer);
             pc.deductions.push_back(dr);
         }
     pc.net = net;

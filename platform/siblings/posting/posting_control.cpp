@@ -117,6 +117,16 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     PRDET.JobID = d.JobID.str();
     PRDET.CostCode = d.CostCode.str();
     PRDET.EquipmentID = d.EquipmentID.str();
+    // The equipment run on the line and where its charge went, for the equipment and job readers.
+    PRDET.EquipmentUsed = d.EquipmentUsed.str();
+    PRDET.EquipmentUnits = d.EQUIPMENTUNITS.value();
+    PRDET.EquipmentRate = d.EQUIPMENTRATE;
+    PRDET.EquipmentCharge = d.EQUIPMENTCHARGE.value();
+    PRDET.EquipmentDetailType = d.EQUIPMENTDETAILTYPE.str();
+    PRDET.EquipmentAccount = d.EquipmentAccount.str();
+    PRDET.EquipmentJob = d.EquipmentJob.str();
+    PRDET.EquipmentCostCode = d.EquipmentCostCode.str();
+    PRDET.EquipmentLocation = d.EquipmentLocation.str();
     PRDET.CostCategory = d.CostCategory.str();
     PRDET.Description = d.Description.str();
     PRDET.CertID = d.CertID.str();

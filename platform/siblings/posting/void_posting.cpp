@@ -359,6 +359,15 @@ void recreate_timesheets(const std::vector<RecreatedTimesheet>& timesheets) {
             PRTD.CostCode = r.CostCode.str();
             PRTD.CostCategory = r.CostCategory.str();
             PRTD.EquipmentID = r.EquipmentID.str();
+            PRTD.EquipmentUsed = r.EquipmentUsed.str();
+            PRTD.EQUIPMENTUNITS = r.EquipmentUnits.value();
+            PRTD.EQUIPMENTRATE = r.EquipmentRate;
+            PRTD.EQUIPMENTCHARGE = r.EquipmentCharge.value();
+            PRTD.EQUIPMENTDETAILTYPE = r.EquipmentDetailType.str();
+            PRTD.EquipmentAccount = r.EquipmentAccount.str();
+            PRTD.EquipmentJob = r.EquipmentJob.str();
+            PRTD.EquipmentCostCode = r.EquipmentCostCode.str();
+            PRTD.EquipmentLocation = r.EquipmentLocation.str();
             PRTD.Description = r.Description.str();
             PRTD.CertID = r.CertID.str();
             PRTD.ChangeOrder = r.ChangeOrder.str();

@@ -310,6 +310,30 @@ TEST(GrossToNet, NegativeNetIsAProblem) {
     EXPECT_FALSE(gross_to_net(in).problem.empty());
 }
 
+// A one-time deduction line is no pay: an employer accrual on the same paycheck is spread over
+// the pay lines only, so the ledger's match rows (one per pay line) add up to the accrual.
+TEST(GrossToNet, AnAccrualIsSpreadOverThePayLinesNotAOneTimeDeduction) {
+    PaycheckInput in = case_a();
+    PayLine dues;
+    dues.type = LineType::Deduction;
+    dues.amount = D("45.00");
+    in.lines.push_back(dues);
+    Deduction health;
+    health.number = 30;
+    health.type = "Flat Amount";
+    health.rate = D("150.00");
+    health.accrual = true;
+    Deduction one;
+    one.number = 20;
+    one.rate = D("45.00");
+    one.one_time = true;
+    in.deductions = {health, one};
+    const Paycheck pc = gross_to_net(in);
+    ASSERT_EQ(pc.lines.size(), 2u);
+    EXPECT_EQ(pc.lines[0].match, D("150.00"));  // all of it on the 2,000.00 salary line
+    EXPECT_TRUE(pc.lines[1].match.is_zero());
+}
+
 }  // namespace
 }  // namespace qal::posting
 
