@@ -64,6 +64,8 @@ class W2PostedTest : public qal::testing::ModuleTest {
   protected:
     void SetUp() override {
         posting::register_posting_control();
+        // Another suite of this binary may have left its own wage bases registered.
+        ProcedureTable::instance().remove("GETSSLIMIT");
         ProcedureTable::instance().add({"GETSSLIMIT", ProcedureKind::Function, "(USHORT)", &SSLimit});
         ASSERT_TRUE(sample::write_setup());
         sample::SampleEmployee bob{2, "Bob Baker"};

@@ -53,6 +53,8 @@ struct Deduction {
 class W2PreviewTest : public qal::testing::ModuleTest {
   protected:
     void SetUp() override {
+        // Another suite of this binary may have left its own wage bases registered.
+        ProcedureTable::instance().remove("GETSSLIMIT");
         ProcedureTable::instance().add({"GETSSLIMIT", ProcedureKind::Function, "(USHORT)", &SSLimit});
         SYS = SystemsRecord{};
         SYS.COMPANYNAME = "Stone Builders";
