@@ -164,8 +164,14 @@ class UpdateEmailAPInvoiceQ final : public PaycheckRunWindow {
             from = comma == std::string::npos ? text.size() + 1 : comma + 1;
             const AddressPart p = parse_part(part);
             if (p.address.empty()) continue;
-            auto row = std::find_if(rows_.begin(), rows_.end(),
-                                    [&](const ContactRow& r) { return same_address(r.email, p.address); });
+            // The row of that address; of several, the one under the part's own name, so a choice
+            // between two names of one address comes back as it was made.
+            auto row = std::find_if(rows_.begin(), rows_.end(), [&](const ContactRow& r) {
+                return same_address(r.email, p.address) && r.name == p.name;
+            });
+            if (row == rows_.end())
+                row = std::find_if(rows_.begin(), rows_.end(),
+                                   [&](const ContactRow& r) { return same_address(r.email, p.address); });
             if (row != rows_.end()) {
                 row->tag = 1;
             } else if (email1_.clip().empty()) {
