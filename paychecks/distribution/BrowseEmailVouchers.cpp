@@ -1,7 +1,7 @@
 // "Email Pay Vouchers": the payment runs of the last year, newest first, one row per journal with
 // its count of payments and of direct deposits; Proceed opens the e-mail window on the chosen one.
-// JOBFIELD "PR" lists payroll runs; any other value the payables runs, which this module does not
-// keep, so that list stays empty.
+// JOBFIELD "PR" lists payroll runs; any other value the payables payment runs, whose vendors get
+// payment notices.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -11,6 +11,8 @@
 #include "paychecks/distribution/EmailRecipients.h"
 #include "paychecks/run/PaycheckRunWindow.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/APINV.h"
+#include "platform/data/records/APINVPMT.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/binding.h"
@@ -68,6 +70,8 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
         set_help("?HELP", payroll_ ? "html/PR_Email_Vouchers.htm" : "html/AP_Email_Payment_Notifications.htm");
         control("?LOC:RECORDCOUNTDISPLAY").hidden = !GLO.RECORDCOUNTS;
         Access_PRTrans().Open();
+        Access_APINV().Open();
+        Access_APINVPMT().Open();
         EmailModule().INCLUDENONDD = 0;
         const int rc = PaycheckRunWindow::init();
         if (!payroll_) {
@@ -139,6 +143,8 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
                     found->direct += direct ? 1 : 0;
                 }
             }
+        } else {
+            fill_payables();
         }
         list_->clear();
         const long stripe = GLO.LISTBOXGREENBAR ? static_cast<long>(GLO.LISTBOXGREENBAR) : -1;
@@ -156,6 +162,36 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
         if (!runs_.empty()) list_->select(1);
         record_count_ = std::to_string(runs_.size()) + (runs_.size() == 1 ? " Record" : " Records");
         window_.display();
+    }
+
+    // The vendor payment runs, newest payment first; a payment more than a year old ends the reading.
+    // The invoice payments of one check count as one payment of the run.
+    void fill_payables() {
+        ReportFilter = "APChecks";
+        auto& pm = Access_APINVPMT();
+        const Day cutoff = today() - 365;
+        std::string last_check;
+        pm.Set(APIP_KEYRECORDID);
+        while (pm.Previous() == Level::Benign) {
+            if (APIP.PaymentDate != 0 && APIP.PaymentDate < cutoff) break;
+            const bool eft = APIP.EFT != 0;
+            const std::string check = APIP.CheckNumber.clip();
+            if (!eft && EmailModule().INCLUDENONDD == 0) continue;
+            if (check.empty() || APIP.Status == 1 || APIP.Status == 2 || check.find(':') != std::string::npos) continue;
+            API = APINVRecord{};
+            API.InvoiceID = APIP.InvoiceID;
+            if (Access_APINV().TryFetch(API_KEYINVOICEID) != Level::Benign || API.Excluded != 0) continue;
+            auto found = std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) { return r.journal == APIP.JournalNo; });
+            if (found == runs_.end()) {
+                runs_.push_back({APIP.JournalNo, "Payments processed " + format_date(APIP.PaymentDate, "@d1b"), 1,
+                                 eft ? 1 : 0});
+                last_check = check;
+            } else if (check != last_check) {
+                last_check = check;
+                ++found->payments;
+                found->direct += eft ? 1 : 0;
+            }
+        }
     }
 
     void proceed() {

@@ -22,10 +22,14 @@
 #include "paychecks/distribution/EmailHandoff.h"
 #include "paychecks/distribution/EmailRecipients.h"
 #include "paychecks/distribution/PayStubPageList.h"
+#include "paychecks/distribution/VendorPaymentNotice.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/run/PaycheckRunWindow.h"
 #include "platform/components/net_email_send.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/APINV.h"
+#include "platform/data/records/APINVPMT.h"
+#include "platform/data/records/APVENDOR.h"
 #include "platform/data/records/EmailLog.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/Images.h"
@@ -197,7 +201,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         mode_ = filter == "APChecks" ? Mode::APChecks : filter == "W2s" ? Mode::W2s : Mode::Paychecks;
         journal_ = DECIMALVARIABLE;
         for (auto* f : {&Access_GLTrans(), &Access_Images(), &Access_EmailLog(), &Access_PREmp(), &Access_PRTrans(),
-                        &Access_UserFile(), &Access_PRLimits()})
+                        &Access_UserFile(), &Access_PRLimits(), &Access_APINV(), &Access_APINVPMT(), &Access_APVENDOR()})
             f->Open();
         set_help("?HELP", mode_ == Mode::APChecks ? "html/AP_Email_Payment_Notifications.htm"
                           : mode_ == Mode::W2s    ? "html/PR_W2_Forms_Year_End.htm#EmailW2s"
@@ -378,8 +382,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         skipped_executives_ = 0;
         if (mode_ == Mode::W2s) fill_w2();
         else if (mode_ == Mode::APChecks) {
-            // The payables side's payments are not kept by this module: a payables list stays as it was.
-            if (journal_ != Decimal(0)) q.free();
+            if (journal_ != Decimal(0)) fill_payables();
         } else if (list_source_.clip() == "R") fill_stubs();
         else if (journal_ != Decimal(0)) fill_journal();
         else fill_after_run();
@@ -487,6 +490,69 @@ class EmailVouchers final : public PaycheckRunWindow {
         gl.Set(GLT_KEYJOURNALNO, GLT_KEYJOURNALNO);
         while (gl.Next() == Level::Benign && GLT.JournalNo.value() == journal) rows.push_back(GLT);
         return rows;
+    }
+
+    // B: the payment notices of a payables journal, one per vendor payment, with the voucher of an
+    // electronic payment when one is kept with it.
+    void fill_payables() {
+        auto& q = EmailModule().PREmailQ;
+        q.free();
+        const std::string folder = UserMailFolder();
+        (void)make_folder(folder);
+        std::set<std::pair<std::uint32_t, std::string>> listed;  // a payment is noticed once, whatever rows hold it
+        for (const auto& r : journal_rows(journal_)) {
+            if (r.VendorID == 0 || r.Excluded != 0) continue;
+            APIP = APINVPMTRecord{};
+            APIP.GLTID = r.RecordID;
+            if (Access_APINVPMT().TryFetch(APIP_KEYGLTID) != Level::Benign) continue;
+            if (APIP.EFT == 0 && EmailModule().INCLUDENONDD != 1) continue;
+            const std::string number = r.CheckNo.clip();
+            if (!listed.insert({r.VendorID, number}).second) continue;
+            const APINVPMTRecord payment = APIP;
+            APV = APVENDORRecord{};
+            APV.VendorID = r.VendorID;
+            if (Access_APVENDOR().TryFetch(APV_KEYVENDORID) != Level::Benign) {
+                APV = APVENDORRecord{};
+                APV.VendorID = r.VendorID;
+            }
+            const APVENDORRecord vendor = APV;
+            EmailEntry e;
+            e.EQEMPLOYEEID = r.VendorID;
+            e.EQEMPLOYEENAME = vendor.VendorName.clip();
+            e.EQFIRSTNAME = vendor.ContactName.clip().substr(0, 20);
+            e.EQCHECKNO = number;
+            const std::string contact = vendor.ContactName.clip();
+            const std::string address = vendor.Email.clip();
+            e.EQADDRESSSHORT = address;
+            e.EQADDRESSLONG = !contact.empty() && !address.empty() ? contact + " <" + address + ">"
+                              : contact.empty()                    ? address
+                                                                   : contact;
+            e.EQADDRESS = use_short_ ? e.EQADDRESSSHORT.clip() : e.EQADDRESSLONG.clip();
+            e.EQPAGERANGE = "0";
+            e.EQPASSWORD = 0;
+            e.EQPASSWORD_FLAG = 0;
+            if (number.rfind("EFT", 0) == 0 && stored_pdf(r.RecordID)) {
+                const std::string target = folder + "Voucher #" + number + ".pdf";
+                bool have = file_exists(target);  // one already there is the one attached
+                (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
+                const std::string extracted = PDFFILENAME;
+                if (!extracted.empty() && extracted != target) {
+                    if (!have) have = copy_file(extracted, target).ok();
+                    (void)remove_file(extracted);
+                }
+                if (have) {
+                    e.EQPDFFILENAME = target;
+                    e.EQPAGERANGE = "1";
+                    e.EQPASSWORD = 2;
+                    e.EQPASSWORD_FLAG = 4;
+                }
+            }
+            e.EQEMAILMESSAGETEXT = VendorPaymentNotice(r, payment, vendor);
+            e.EQENDDATE = r.Date;
+            e.EQGLTRANSID = r.RecordID;
+            add_entry(e);
+        }
+        q.sort({asc(&EmailEntry::EQEMPLOYEENAME)});
     }
 
     // C: the vouchers the check run just made.

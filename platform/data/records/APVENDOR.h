@@ -14,11 +14,17 @@ namespace qal {
 
 struct APVENDORRecord {
     std::uint32_t VendorID = 0;
+    qal::FixedString<50> VendorName;
+    qal::FixedString<40> ContactName;
+    qal::FixedString<60> Email;
 };
 
 data::FileManager& Access_APVENDOR();
 inline constexpr data::FieldDef APVENDOR_fields[] = {
     data::field<&APVENDORRecord::VendorID>("VendorID", data::FieldType::ULong),
+    data::field<&APVENDORRecord::VendorName>("VendorName", data::FieldType::Text, 50),
+    data::field<&APVENDORRecord::ContactName>("ContactName", data::FieldType::Text, 40),
+    data::field<&APVENDORRecord::Email>("Email", data::FieldType::Text, 60),
 };
 inline constexpr data::KeyPart APVENDOR_key0[] = {{0, false}};
 inline constexpr data::KeyDef APVENDOR_keys[] = {

@@ -3,7 +3,9 @@
 #include "platform/data/relation_manager.h"
 
 #include "platform/data/records/APBATCH.h"
+#include "platform/data/records/APINV.h"
 #include "platform/data/records/APINVB.h"
+#include "platform/data/records/APINVPMT.h"
 #include "platform/data/records/APVENDOR.h"
 #include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARINV.h"
@@ -11,6 +13,7 @@
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/CMMaster.h"
+#include "platform/data/records/CONTACT.h"
 #include "platform/data/records/CONTROL.h"
 #include "platform/data/records/CRDETAIL.h"
 #include "platform/data/records/CRHeader.h"
@@ -108,26 +111,28 @@ namespace qal::data {
 
 namespace {
 const FileDef* const kFiles[] = {
-    &APBATCH_file,   &APINVB_file,   &APVENDOR_file, &CRHeader_file, &CRDETAIL_file,   &GLMaster_file,
-    &JCCODE_file,    &JCHeader_file, &PRLimits_file, &LimList_file,  &MemLimit_file,   &PRBCraft_file,
-    &PRCert_file,    &PRCTable_file, &PRCTDet_file,  &PRDed_file,    &PREmp_file,      &PREmpD_file,
-    &PREmpHst_file,  &PREmpS_file,   &PRFringe_file, &PRLiab_file,   &PRLocal_file,    &PROther_file,
-    &PRPayItm_file,  &PRPayPak_file, &PRShift_file,  &PRState_file,  &PRStLiab_file,   &PRStWC_file,
-    &PRTaxItm_file,  &PRTaxTbl_file, &PRTAXYR_file,  &PRTimDet_file, &PRTimeOff_file,  &PRUnDet_file,
-    &PRUnHd_file,    &PRUnTabl_file, &PRWC_file,     &Systems_file,  &UserFile_file,   &USERLOG_file,
-    &PRTrans_file,   &PRDetail_file, &PRTDed_file,   &PRTFRNG_file,  &PRUnTran_file,   &PRPrior_file,
-    &PRPriorS_file,  &PRPriorL_file, &PRPriorD_file, &PRPriorF_file, &PRPRIORTO_file,  &PREmpL_file,
-    &PRBatch_file,   &PRTimHd_file,  &PRHCkDet_file, &PRTimHdJ_file, &JCCOST_file,     &PRDDep_file,
-    &ARInvC_file,    &ARINVCP_file,  &GLTrans_file,  &GLBal_file,    &GLFISCAL_file,   &PRTOTRAN_file,
-    &PostLog_file,   &PRTmpQ_file,   &PREmpDep_file, &PREmpTO_file,  &PREmpTrm_file,   &EXPIRE_file,
-    &DROPLIST_file,  &Images_file,   &Notes_file,    &UserDef_file,  &CMMaster_file,   &JCLimits_file,
-    &EmpSecret_file, &POLIMITS_file, &NetUser_file,  &EQBATCH_file,  &ARINV_file,      &ARINVB_file,
-    &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,  &JCCOD_file,    &JCCOH_file,      &EQHEADER_file,
-    &EQCODE_file,    &EQCOST_file,   &PRCPrint_file, &PRCHist_file,  &PRCDETAIL_file,  &GLBank_file,
-    &CheckLog_file,  &GLLimits_file, &ARCUST_file,   &EmailLog_file, &UserSecret_file,
+    &APBATCH_file,  &APINVB_file,     &APINV_file,    &APINVPMT_file,  &APVENDOR_file, &CONTACT_file,
+    &CRHeader_file, &CRDETAIL_file,   &GLMaster_file, &JCCODE_file,    &JCHeader_file, &PRLimits_file,
+    &LimList_file,  &MemLimit_file,   &PRBCraft_file, &PRCert_file,    &PRCTable_file, &PRCTDet_file,
+    &PRDed_file,    &PREmp_file,      &PREmpD_file,   &PREmpHst_file,  &PREmpS_file,   &PRFringe_file,
+    &PRLiab_file,   &PRLocal_file,    &PROther_file,  &PRPayItm_file,  &PRPayPak_file, &PRShift_file,
+    &PRState_file,  &PRStLiab_file,   &PRStWC_file,   &PRTaxItm_file,  &PRTaxTbl_file, &PRTAXYR_file,
+    &PRTimDet_file, &PRTimeOff_file,  &PRUnDet_file,  &PRUnHd_file,    &PRUnTabl_file, &PRWC_file,
+    &Systems_file,  &UserFile_file,   &USERLOG_file,  &PRTrans_file,   &PRDetail_file, &PRTDed_file,
+    &PRTFRNG_file,  &PRUnTran_file,   &PRPrior_file,  &PRPriorS_file,  &PRPriorL_file, &PRPriorD_file,
+    &PRPriorF_file, &PRPRIORTO_file,  &PREmpL_file,   &PRBatch_file,   &PRTimHd_file,  &PRHCkDet_file,
+    &PRTimHdJ_file, &JCCOST_file,     &PRDDep_file,   &ARInvC_file,    &ARINVCP_file,  &GLTrans_file,
+    &GLBal_file,    &GLFISCAL_file,   &PRTOTRAN_file, &PostLog_file,   &PRTmpQ_file,   &PREmpDep_file,
+    &PREmpTO_file,  &PREmpTrm_file,   &EXPIRE_file,   &DROPLIST_file,  &Images_file,   &Notes_file,
+    &UserDef_file,  &CMMaster_file,   &JCLimits_file, &EmpSecret_file, &POLIMITS_file, &NetUser_file,
+    &EQBATCH_file,  &ARINV_file,      &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,
+    &JCCOD_file,    &JCCOH_file,      &EQHEADER_file, &EQCODE_file,    &EQCOST_file,   &PRCPrint_file,
+    &PRCHist_file,  &PRCDETAIL_file,  &GLBank_file,   &CheckLog_file,  &GLLimits_file, &ARCUST_file,
+    &EmailLog_file, &UserSecret_file,
 };
 const Accessor kAccessors[] = {
-    {"APB", &Access_APBATCH},        {"APIB", &Access_APINVB},     {"APV", &Access_APVENDOR},
+    {"APB", &Access_APBATCH},        {"APIB", &Access_APINVB},     {"API", &Access_APINV},
+    {"APIP", &Access_APINVPMT},      {"APV", &Access_APVENDOR},    {"CON", &Access_CONTACT},
     {"CRH", &Access_CRHeader},       {"CRD", &Access_CRDETAIL},    {"GLM", &Access_GLMaster},
     {"JCD", &Access_JCCODE},         {"JCH", &Access_JCHeader},    {"PRLIM", &Access_PRLimits},
     {"LL", &Access_LimList},         {"ML", &Access_MemLimit},     {"PRBC", &Access_PRBCraft},
