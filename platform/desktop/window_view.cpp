@@ -38,6 +38,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <exception>
 
@@ -195,6 +196,7 @@ void WindowView::build() {
     auto& win = driver_.manager().window();
     widgets_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
     models_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    strips_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
     auto* top = new QVBoxLayout(this);
     // menus first: a bar over the window
     QMenuBar* bar = nullptr;
@@ -284,6 +286,17 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
         if (c.kind() == ControlKind::Prompt) {
             if (prompt) layout->addWidget(prompt);
             prompt = static_cast<QLabel*>(make(c, host));
+            continue;
+        }
+        if (const int list = cell_list(c)) {
+            auto& strip = strips_[static_cast<std::size_t>(list)];
+            if (!strip) {
+                end_rows();
+                strip = new QWidget(host);
+                strip->setObjectName(qs(win.control(list).name() + ":CELLS"));
+                layout->addWidget(strip);
+            }
+            make(c, strip);
             continue;
         }
         if (is_field(c.kind())) {
@@ -522,6 +535,13 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             connect(view, &QTableView::doubleClicked, this, [this, name](const QModelIndex& index) {
                 act([&](auto& d) { d.double_click(name, index.row() + 1); });
             });
+            connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+                // cells typed in place keep to their columns
+                if (!driver_.is_open()) return;
+                auto& win = driver_.manager().window();
+                for (int n = 1; n <= win.size() && static_cast<std::size_t>(n) < widgets_.size(); ++n)
+                    if (win.control(n).kind() == ControlKind::Entry) place_cell(win.control(n));
+            });
             connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, name](int section) {
                 act([&](auto& d) { d.header_click(name, section + 1); });
             });
@@ -632,6 +652,39 @@ void WindowView::size_window() {
     }
 }
 
+int WindowView::cell_list(const Control& c) const {
+    // the cells' entries follow their list among the same holder's controls
+    if (c.kind() != ControlKind::Entry || c.name().rfind("?EIP:", 0) != 0) return 0;
+    const auto& win = const_cast<framework::WindowDriver&>(driver_).window();
+    for (int n = c.number() - 1; n >= 1; --n) {
+        const auto& l = win.control(n);
+        if (l.parent == c.parent && l.kind() == ControlKind::List)
+            return static_cast<std::size_t>(n) < widgets_.size() && widgets_[static_cast<std::size_t>(n)] ? n : 0;
+    }
+    return 0;
+}
+
+void WindowView::place_cell(Control& c) {
+    const int list = cell_list(c);
+    auto* strip = list ? strips_[static_cast<std::size_t>(list)] : nullptr;
+    auto* view = list ? qobject_cast<QTableView*>(widgets_[static_cast<std::size_t>(list)]) : nullptr;
+    auto* w = widgets_[static_cast<std::size_t>(c.number())];
+    if (!strip || !view || !w) return;
+    const int column = std::atoi(c.name().c_str() + 5) - 1;
+    auto* header = view->horizontalHeader();
+    const int x =
+        strip->mapFrom(this, view->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(column), 0))).x();
+    const int width = std::max(header->sectionSize(column), 40);
+    const int height = w->sizeHint().height();
+    strip->setFixedHeight(height);
+    w->setGeometry(std::max(0, x), 0, width, height);
+    // the strip shows while any of its cells does
+    bool any = false;
+    for (QObject* o : strip->children())
+        if (auto* cell = qobject_cast<QWidget*>(o); cell && !cell->isHidden()) any = true;
+    strip->setHidden(!any);
+}
+
 bool WindowView::gives_positions() const {
     const auto& win = const_cast<framework::WindowDriver&>(driver_).window();
     if (win.at.w <= 0 || win.at.h <= 0) return false;
@@ -700,6 +753,7 @@ void WindowView::sync_one(Control& c) {
     auto& win = driver_.manager().window();
     const bool hidden = c.kind() == ControlKind::Tab ? false : c.hidden;
     if (c.kind() != ControlKind::Tab && w->isHidden() != hidden) w->setHidden(hidden);
+    if (c.kind() == ControlKind::Entry) place_cell(c);
     if (c.kind() != ControlKind::Tab) w->setEnabled(!c.disabled);
     switch (c.kind()) {
         case ControlKind::Prompt:
@@ -810,6 +864,7 @@ void WindowView::adopt_new_controls() {
     if (win.size() <= have) return;
     widgets_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
     models_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    strips_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
     for (int n = have + 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (widgets_[static_cast<std::size_t>(n)]) continue;  // made with its holder

@@ -64,6 +64,9 @@ class WindowView final : public QDialog {
     bool gives_positions() const;
     QPoint origin_of(int container) const;  // where a holder's controls are measured from
     void place(framework::Control& c);
+    // A cell edited in place: its entry lies in a strip under the list, over the cell's column.
+    int cell_list(const framework::Control& c) const;  // the list, 0 for any other control
+    void place_cell(framework::Control& c);
     void adopt_new_controls();
     // Rows dragged between the window's lists and controls, files dropped from the desktop.
     bool drag_and_drop(QObject* watched, QEvent* event, int control);
@@ -75,6 +78,7 @@ class WindowView final : public QDialog {
     framework::WindowDriver driver_;
     std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
     std::vector<ListModel*> models_;    // by control number, lists and trees
+    std::vector<QWidget*> strips_;      // by list number: the strip its cells are typed in
     QTimer* timer_ = nullptr;
     QWidget* content_ = nullptr;
     bool syncing_ = false;

@@ -3,6 +3,7 @@
 // with the mouse; each checked in the records written or the row the window picked.
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
+#include <QtWidgets/QHeaderView>
 
 #include <memory>
 
@@ -72,6 +73,12 @@ TEST_F(CraftsOnScreen, ACraftTypedIntoItsRowInPlaceIsWrittenOnEnter) {
         EXPECT_TRUE(code->hasFocus());
         QTest::keyClicks(code, "elec");
         auto* description = qobject_cast<QLineEdit*>(view.widget_of(framework::EditInPlace::control_name(2)));
+        // the cells lie just under the list, each under its column
+        const auto left_of = [&](QWidget* w) { return w->mapTo(&view, QPoint(0, 0)); };
+        const QPoint column2 = list->viewport()->mapTo(&view, QPoint(list->horizontalHeader()->sectionViewportPosition(1), 0));
+        EXPECT_EQ(left_of(description).x(), column2.x());
+        EXPECT_GE(left_of(code).y(), left_of(list).y() + list->height());
+        EXPECT_LT(left_of(code).y(), left_of(list).y() + list->height() + 20);
         description->setFocus();
         QTest::keyClicks(description, "wiring crew");
         auto* rate = qobject_cast<QLineEdit*>(view.widget_of(framework::EditInPlace::control_name(3)));
