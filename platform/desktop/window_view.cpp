@@ -32,11 +32,13 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <exception>
 
@@ -148,6 +150,13 @@ bool WindowView::drop_files(int control, const QList<QUrl>& urls, Qt::KeyboardMo
 
 WindowView::~WindowView() = default;
 
+QMimeData* WindowView::row_data(int control, int row) const {
+    auto* mime = new QMimeData;
+    mime->setData(kRowMime, QByteArray::number(control) + ' ' + QByteArray::number(row) + ' ' +
+                                QByteArray::number(reinterpret_cast<quintptr>(this)));
+    return mime;
+}
+
 QWidget* WindowView::widget_of(std::string_view control) const {
     const int n = const_cast<framework::WindowDriver&>(driver_).window().number(control);
     return n > 0 && static_cast<std::size_t>(n) < widgets_.size() ? widgets_[static_cast<std::size_t>(n)] : nullptr;
@@ -187,6 +196,7 @@ void WindowView::build() {
     auto& win = driver_.manager().window();
     widgets_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
     models_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    strips_.assign(static_cast<std::size_t>(win.size()) + 1, nullptr);
     auto* top = new QVBoxLayout(this);
     // menus first: a bar over the window
     QMenuBar* bar = nullptr;
@@ -196,14 +206,7 @@ void WindowView::build() {
         if (!bar) bar = new QMenuBar(this);
         auto* menu = bar->addMenu(qs(c.text));
         widgets_[static_cast<std::size_t>(n)] = menu;
-        for (int m = 1; m <= win.size(); ++m) {
-            auto& item = win.control(m);
-            if (item.parent != n || item.kind() != ControlKind::MenuItem) continue;
-            auto* action = menu->addAction(qs(item.text));
-            action->setObjectName(qs(item.name()));
-            const std::string name = item.name();
-            connect(action, &QAction::triggered, this, [this, name] { act([&](auto& d) { d.press(name); }); });
-        }
+        add_menu_items(n, menu);
     }
     if (bar) top->setMenuBar(bar);
     // the content scrolls when it needs more room than a 1366x768 screen gives
@@ -213,10 +216,15 @@ void WindowView::build() {
     auto* content = new QWidget(scroll);
     auto* inner = new QVBoxLayout(content);
     inner->setContentsMargins(0, 0, 0, 0);
+    positioned_ = gives_positions();
+    content_ = content;
     populate(0, content, inner);
+    if (positioned_) {
+        const QSize u = dialog_unit();
+        content->setMinimumSize(win.at.w * u.width() / 4, win.at.h * u.height() / 8);
+    }
     scroll->setWidget(content);
     top->addWidget(scroll, 1);
-    content_ = content;
     if (win.timer > 0) {
         timer_ = new QTimer(this);
         timer_->setInterval(std::max(10, win.timer * 10));
@@ -225,6 +233,27 @@ void WindowView::build() {
             act([](framework::WindowDriver& d) { d.tick(); });
         });
         timer_->start();
+    }
+}
+
+void WindowView::add_menu_items(int menu, QMenu* into) {
+    // items and the menus inside, in the model's order
+    auto& win = driver_.manager().window();
+    for (int m = 1; m <= win.size(); ++m) {
+        auto& item = win.control(m);
+        if (item.parent != menu) continue;
+        if (item.kind() == ControlKind::Menu) {
+            auto* sub = into->addMenu(qs(item.text));
+            sub->setObjectName(qs(item.name()));
+            widgets_[static_cast<std::size_t>(m)] = sub;
+            add_menu_items(m, sub);
+            continue;
+        }
+        if (item.kind() != ControlKind::MenuItem) continue;
+        auto* action = into->addAction(qs(item.text));
+        action->setObjectName(qs(item.name()));
+        const std::string name = item.name();
+        connect(action, &QAction::triggered, this, [this, name] { act([&](auto& d) { d.press(name); }); });
     }
 }
 
@@ -245,6 +274,10 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
         if (c.kind() == ControlKind::Menu || c.kind() == ControlKind::MenuItem || c.kind() == ControlKind::Tab) continue;
+        if (positioned_) {  // each where the window puts it; sync keeps it there
+            if (make(c, host)) place(c);
+            continue;
+        }
         if (c.kind() == ControlKind::Radio && container && win.control(container).kind() == ControlKind::Option) {
             auto* w = make(c, host);
             layout->addWidget(w);
@@ -253,6 +286,17 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
         if (c.kind() == ControlKind::Prompt) {
             if (prompt) layout->addWidget(prompt);
             prompt = static_cast<QLabel*>(make(c, host));
+            continue;
+        }
+        if (const int list = cell_list(c)) {
+            auto& strip = strips_[static_cast<std::size_t>(list)];
+            if (!strip) {
+                end_rows();
+                strip = new QWidget(host);
+                strip->setObjectName(qs(win.control(list).name() + ":CELLS"));
+                layout->addWidget(strip);
+            }
+            make(c, strip);
             continue;
         }
         if (is_field(c.kind())) {
@@ -295,6 +339,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
         layout->addWidget(w, fills ? 1 : 0);
     }
     end_rows();
+    if (positioned_) return;
     if (!grows && container == 0) layout->addStretch(1);
     // buttons in a bar at the foot, right-aligned, in rows short enough for the screen
     constexpr std::size_t kButtonsPerRow = 9;
@@ -490,6 +535,13 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             connect(view, &QTableView::doubleClicked, this, [this, name](const QModelIndex& index) {
                 act([&](auto& d) { d.double_click(name, index.row() + 1); });
             });
+            connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+                // cells typed in place keep to their columns
+                if (!driver_.is_open()) return;
+                auto& win = driver_.manager().window();
+                for (int n = 1; n <= win.size() && static_cast<std::size_t>(n) < widgets_.size(); ++n)
+                    if (win.control(n).kind() == ControlKind::Entry) place_cell(win.control(n));
+            });
             connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, name](int section) {
                 act([&](auto& d) { d.header_click(name, section + 1); });
             });
@@ -559,6 +611,14 @@ void WindowView::moveEvent(QMoveEvent* e) {
 
 void WindowView::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    // the person sized the window: the window hears of it (its resizer lays it out again); while
+    // one of its actions runs (a window opened inside a press) it only keeps the size
+    if (!syncing_ && !busy_ && isVisible() && driver_.is_open()) {
+        const QSize u = dialog_unit();
+        const int w = width() * 4 / u.width(), h = height() * 8 / u.height();
+        const auto& at = driver_.manager().window().at;
+        if (w != at.w || h != at.h) act([&](framework::WindowDriver& d) { d.resize(w, h); });
+    }
     keep_place();
 }
 
@@ -577,7 +637,7 @@ void WindowView::size_window() {
     const auto& at = driver_.manager().window().at;
     const QFontMetrics fm(font());
     QSize want = sizeHint();
-    if (content_) want = want.expandedTo(content_->sizeHint() + QSize(40, 40));
+    if (content_) want = want.expandedTo(content_->sizeHint().expandedTo(content_->minimumSize()) + QSize(40, 40));
     if (at.w > 0 && at.h > 0)  // dialog units: a quarter of the average character, an eighth of its height
         want = want.expandedTo(QSize(at.w * fm.averageCharWidth() / 4, at.h * fm.height() / 8));
     want = want.expandedTo(QSize(420, 160));
@@ -592,12 +652,108 @@ void WindowView::size_window() {
     }
 }
 
+int WindowView::cell_list(const Control& c) const {
+    // the cells' entries follow their list among the same holder's controls
+    if (c.kind() != ControlKind::Entry || c.name().rfind("?EIP:", 0) != 0) return 0;
+    const auto& win = const_cast<framework::WindowDriver&>(driver_).window();
+    for (int n = c.number() - 1; n >= 1; --n) {
+        const auto& l = win.control(n);
+        if (l.parent == c.parent && l.kind() == ControlKind::List)
+            return static_cast<std::size_t>(n) < widgets_.size() && widgets_[static_cast<std::size_t>(n)] ? n : 0;
+    }
+    return 0;
+}
+
+void WindowView::place_cell(Control& c) {
+    const int list = cell_list(c);
+    auto* strip = list ? strips_[static_cast<std::size_t>(list)] : nullptr;
+    auto* view = list ? qobject_cast<QTableView*>(widgets_[static_cast<std::size_t>(list)]) : nullptr;
+    auto* w = widgets_[static_cast<std::size_t>(c.number())];
+    if (!strip || !view || !w) return;
+    const int column = std::atoi(c.name().c_str() + 5) - 1;
+    auto* header = view->horizontalHeader();
+    const int x =
+        strip->mapFrom(this, view->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(column), 0))).x();
+    const int width = std::max(header->sectionSize(column), 40);
+    const int height = w->sizeHint().height();
+    strip->setFixedHeight(height);
+    w->setGeometry(std::max(0, x), 0, width, height);
+    // the strip shows while any of its cells does
+    bool any = false;
+    for (QObject* o : strip->children())
+        if (auto* cell = qobject_cast<QWidget*>(o); cell && !cell->isHidden()) any = true;
+    strip->setHidden(!any);
+}
+
+bool WindowView::gives_positions() const {
+    const auto& win = const_cast<framework::WindowDriver&>(driver_).window();
+    if (win.at.w <= 0 || win.at.h <= 0) return false;
+    bool any = false;
+    for (int n = 1; n <= win.size(); ++n) {
+        const auto& c = win.control(n);
+        switch (c.kind()) {
+            case ControlKind::Menu:
+            case ControlKind::MenuItem:
+            case ControlKind::Tab:
+            case ControlKind::Region:
+                continue;
+            default:
+                if (c.at.w <= 0 || c.at.h <= 0) return false;
+                any = true;
+        }
+    }
+    return any;
+}
+
+QPoint WindowView::origin_of(int container) const {
+    // controls keep their places measured from the window; a holder's own widget starts at its place
+    if (container <= 0) return {};
+    const auto& win = const_cast<framework::WindowDriver&>(driver_).window();
+    const auto& c = win.control(container);
+    const QSize u = dialog_unit();
+    if (c.kind() == ControlKind::Tab) {
+        // a page lies under its sheet's tab bar
+        QPoint at = origin_of(c.parent) + QPoint(win.control(c.parent).at.x * u.width() / 4,
+                                                 win.control(c.parent).at.y * u.height() / 8);
+        if (auto* tabs = qobject_cast<QTabWidget*>(widgets_[static_cast<std::size_t>(c.parent)]))
+            at += QPoint(0, tabs->tabBar()->sizeHint().height());
+        return at;
+    }
+    return origin_of(c.parent) + QPoint(c.at.x * u.width() / 4, c.at.y * u.height() / 8);
+}
+
+void WindowView::place(Control& c) {
+    auto* w = widgets_[static_cast<std::size_t>(c.number())];
+    if (!w || c.at.w <= 0 || c.at.h <= 0) return;
+    const QSize u = dialog_unit();
+    const QRect want(QPoint(c.at.x * u.width() / 4, c.at.y * u.height() / 8) - origin_of(c.parent),
+                     QSize(c.at.w * u.width() / 4, c.at.h * u.height() / 8));
+    if (w->geometry() != want) {
+        w->setMinimumSize(0, 0);  // the place given is the size, even below a widget's usual least
+        w->setGeometry(want);
+    }
+}
+
 void WindowView::sync_one(Control& c) {
+    if (c.kind() == ControlKind::MenuItem || c.kind() == ControlKind::Menu) {
+        // a menu is shown only when opened: its entry in the bar or the menu above follows the model
+        QAction* entry = nullptr;
+        if (auto* menu = qobject_cast<QMenu*>(widgets_[static_cast<std::size_t>(c.number())])) entry = menu->menuAction();
+        else if (c.kind() == ControlKind::MenuItem) entry = findChild<QAction*>(qs(c.name()));
+        if (entry) {
+            entry->setVisible(!c.hidden);
+            entry->setEnabled(!c.disabled);
+            if (!c.text.empty()) entry->setText(qs(c.text));
+        }
+        return;
+    }
     auto* w = widgets_[static_cast<std::size_t>(c.number())];
     if (!w) return;
+    if (positioned_ && c.kind() != ControlKind::Tab) place(c);  // the window moves its controls (a resizer)
     auto& win = driver_.manager().window();
     const bool hidden = c.kind() == ControlKind::Tab ? false : c.hidden;
     if (c.kind() != ControlKind::Tab && w->isHidden() != hidden) w->setHidden(hidden);
+    if (c.kind() == ControlKind::Entry) place_cell(c);
     if (c.kind() != ControlKind::Tab) w->setEnabled(!c.disabled);
     switch (c.kind()) {
         case ControlKind::Prompt:
@@ -708,13 +864,17 @@ void WindowView::adopt_new_controls() {
     if (win.size() <= have) return;
     widgets_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
     models_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
+    strips_.resize(static_cast<std::size_t>(win.size()) + 1, nullptr);
     for (int n = have + 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (widgets_[static_cast<std::size_t>(n)]) continue;  // made with its holder
         QWidget* host = c.parent > 0 && c.parent <= have ? widgets_[static_cast<std::size_t>(c.parent)] : content_;
         if (!host || !host->layout()) host = content_;
         if (!host) continue;
-        if (auto* w = make(c, host)) host->layout()->addWidget(w);
+        if (auto* w = make(c, host)) {
+            if (positioned_) place(c);
+            else host->layout()->addWidget(w);
+        }
     }
 }
 
@@ -782,11 +942,8 @@ bool WindowView::drag_and_drop(QObject* watched, QEvent* event, int n) {
             if ((m->position().toPoint() - drag_from_).manhattanLength() < QApplication::startDragDistance()) return false;
             const auto index = view->indexAt(drag_from_);
             if (!index.isValid()) return false;
-            auto* mime = new QMimeData;
-            mime->setData(kRowMime, QByteArray::number(n) + ' ' + QByteArray::number(index.row() + 1) + ' ' +
-                                        QByteArray::number(reinterpret_cast<quintptr>(this)));
             auto* drag = new QDrag(view);
-            drag->setMimeData(mime);
+            drag->setMimeData(row_data(n, index.row() + 1));
             drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
             return true;
         }
@@ -850,7 +1007,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         auto* k = static_cast<QKeyEvent*>(event);
         const int code = key_code(k->key(), static_cast<int>(k->modifiers()));
         if (!code) return QDialog::eventFilter(watched, event);
-        if (code == key::Enter && !win.alerted(code)) {
+        const bool entry_alerts = n > 0 && win.control(n).alerted(code);  // a cell edited in place ends on Enter
+        if (code == key::Enter && !win.alerted(code) && !entry_alerts) {
             // Enter finishes the entry first; text the window refused keeps the person there
             // instead of pressing the default button
             if (auto* e = qobject_cast<QLineEdit*>(watched)) {

@@ -14,6 +14,8 @@
 #include "platform/framework/window_driver.h"
 
 class QAbstractItemView;
+class QMimeData;
+class QMenu;
 class QFormLayout;
 class QTimer;
 class QVBoxLayout;
@@ -40,6 +42,9 @@ class WindowView final : public QDialog {
     // Files from the desktop dropped onto a control (0: the window itself); false when it takes
     // none. Qt's drop events come here.
     bool drop_files(int control, const QList<QUrl>& urls, Qt::KeyboardModifiers mods);
+    // What a row dragged from a list carries (the list, the row, this window); a drop of it on
+    // another control of this window becomes the framework's drag.
+    QMimeData* row_data(int control, int row) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,9 +55,18 @@ class WindowView final : public QDialog {
 
   private:
     void build();
+    void add_menu_items(int menu, QMenu* into);
     void populate(int container, QWidget* host, QVBoxLayout* layout);
     QWidget* make(framework::Control& c, QWidget* host);
     void size_window();
+    // A window whose every control gives its place and size (dialog units) is drawn there;
+    // any other flows from the model's order.
+    bool gives_positions() const;
+    QPoint origin_of(int container) const;  // where a holder's controls are measured from
+    void place(framework::Control& c);
+    // A cell edited in place: its entry lies in a strip under the list, over the cell's column.
+    int cell_list(const framework::Control& c) const;  // the list, 0 for any other control
+    void place_cell(framework::Control& c);
     void adopt_new_controls();
     // Rows dragged between the window's lists and controls, files dropped from the desktop.
     bool drag_and_drop(QObject* watched, QEvent* event, int control);
@@ -64,9 +78,11 @@ class WindowView final : public QDialog {
     framework::WindowDriver driver_;
     std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
     std::vector<ListModel*> models_;    // by control number, lists and trees
+    std::vector<QWidget*> strips_;      // by list number: the strip its cells are typed in
     QTimer* timer_ = nullptr;
     QWidget* content_ = nullptr;
     bool syncing_ = false;
+    bool positioned_ = false;
     bool refused_ = false;
     int last_focus_ = 0;  // the window's focus at the last sync  // the last text typed was refused by the window
     QPoint drag_from_;

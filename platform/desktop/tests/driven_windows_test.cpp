@@ -11,57 +11,19 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRState.h"
-#include "platform/desktop/tests/desktop_fixture.h"
+#include "platform/desktop/tests/on_screen.h"
 #include "platform/framework/globals.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::desktop::testing {
 namespace {
 
-class DrivenWindowTest : public qal::testing::ModuleTest {
+class DrivenWindowTest : public OnScreen<qal::testing::ModuleTest> {
   protected:
     DrivenWindowTest() {
         core::register_core_procedures();
         SETUPREADONLY = 0;
     }
-    // Calls the window procedure on screen; hook acts on each window as it is shown.
-    int run_on_screen(const std::string& procedure) {
-        desktop.on_shown([this](framework::WindowManager& w, QWidget& widget) {
-            auto& view = static_cast<WindowView&>(widget);
-            view.activateWindow();
-            QApplication::setActiveWindow(&view);
-            const auto it = steps.find(w.procedure());
-            if (it != steps.end()) it->second(view);
-            if (w.is_open()) {  // nobody closed it: the test failed on its way
-                ADD_FAILURE() << w.procedure() << " was left open";
-                view.act([](framework::WindowDriver& d) { d.close(); });
-                if (w.is_open()) view.done(0);
-            }
-        });
-        SessionScope scope(desktop);
-        return open(procedure);
-    }
-    static void type(WindowView& view, const char* control, const QString& text) {
-        auto* edit = qobject_cast<QLineEdit*>(view.widget_of(control));
-        ASSERT_NE(edit, nullptr) << control;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);  // the text goes to the window as it would on leaving the entry
-    }
-    static void click(WindowView& view, const char* control) {
-        auto* button = qobject_cast<QPushButton*>(view.widget_of(control));
-        ASSERT_NE(button, nullptr) << control;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    static void click_row(WindowView& view, const char* list, int row) {
-        auto* table = qobject_cast<QTableView*>(view.widget_of(list));
-        ASSERT_NE(table, nullptr) << list;
-        const QRect at = table->visualRect(table->model()->index(row - 1, 0));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at.center());
-    }
-    AnsweringDesktop desktop;
-    std::map<std::string, std::function<void(WindowView&)>> steps;
 };
 
 TEST_F(DrivenWindowTest, AShiftIsAddedWithTheInsertKeyTypedAndSavedWithAClickOnOk) {

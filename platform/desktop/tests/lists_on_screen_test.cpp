@@ -1,0 +1,130 @@
+// The module's lists on screen: a row dragged from one list onto another through the drop the
+// Qt drag ends in, a row added by typing into its cells in place, and a tree opened and picked
+// with the mouse; each checked in the records written or the row the window picked.
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QHeaderView>
+
+#include <memory>
+
+#include "platform/data/records/PRPayItm.h"
+#include "platform/data/records/PRPayPak.h"
+#include "platform/desktop/tests/on_screen.h"
+#include "platform/data/records/PRBCraft.h"
+#include "platform/framework/edit_in_place.h"
+#include "setup/tests/dictionary_fixture.h"
+#include "timesheets/tests/batch_fixture.h"
+
+namespace qal::desktop::testing {
+namespace {
+
+QTableView* table_of(WindowView& view, const char* list) {
+    return qobject_cast<QTableView*>(view.widget_of(list));
+}
+
+// What Qt delivers when a drag of a row ends over a cell of another list of the window.
+bool drop_row(WindowView& view, const char* from, int row, const char* onto, int onto_row) {
+    const auto& win = view.manager().window();
+    auto* target = table_of(view, onto);
+    if (!target) return false;
+    const QRect at = target->visualRect(target->model()->index(onto_row - 1, 1));
+    std::unique_ptr<QMimeData> mime(view.row_data(win.number(from), row));
+    QDragEnterEvent enter(at.center(), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target->viewport(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at.center()), Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target->viewport(), &drop);
+    return drop.isAccepted();
+}
+
+class BatchesOnScreen : public OnScreen<timesheets::testing::BatchFixture> {};
+
+TEST_F(BatchesOnScreen, ATimesheetDraggedOntoAnotherBatchMovesThere) {
+    add_batch({.id = 1});
+    add_batch({.id = 2});
+    add_timesheet(1, 1, 100);
+    steps["BrowsePRBatch"] = [](WindowView& view) {
+        view.act([](framework::WindowDriver& d) { d.select_row("?BROWSE:1", 1, 2); });
+        ASSERT_EQ(table_of(view, "?LIST:TIMEBYEMPLOYEE")->model()->rowCount(), 1);
+        EXPECT_FALSE(drop_row(view, "?LIST:TIMEBYEMPLOYEE", 1, "?LIST:TIMEBYEMPLOYEE", 1))
+            << "a list that takes no rows refuses the drop";
+        EXPECT_TRUE(drop_row(view, "?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 2));
+        EXPECT_EQ(timesheets_in(2), 1);
+        EXPECT_EQ(table_of(view, "?LIST:TIMEBYEMPLOYEE")->model()->rowCount(), 0) << "gone from batch 1's list";
+        click(view, "?CLOSE");
+    };
+    run_on_screen("BrowsePRBatch");
+    EXPECT_EQ(timesheets_in(1), 0);
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
+}
+
+class CraftsOnScreen : public OnScreen<setup::testing::DictionaryTest> {};
+
+TEST_F(CraftsOnScreen, ACraftTypedIntoItsRowInPlaceIsWrittenOnEnter) {
+    add_user(&UserFileRecord::BillingCraftRight);
+    steps["BrowsePRBCraft"] = [](WindowView& view) {
+        auto* list = table_of(view, "?BROWSE:1");
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Insert);
+        auto* code = qobject_cast<QLineEdit*>(view.widget_of(framework::EditInPlace::control_name(1)));
+        ASSERT_NE(code, nullptr);
+        ASSERT_TRUE(code->isVisible()) << "the row's cells open for typing";
+        EXPECT_TRUE(code->hasFocus());
+        QTest::keyClicks(code, "elec");
+        auto* description = qobject_cast<QLineEdit*>(view.widget_of(framework::EditInPlace::control_name(2)));
+        // the cells lie just under the list, each under its column
+        const auto left_of = [&](QWidget* w) { return w->mapTo(&view, QPoint(0, 0)); };
+        const QPoint column2 = list->viewport()->mapTo(&view, QPoint(list->horizontalHeader()->sectionViewportPosition(1), 0));
+        EXPECT_EQ(left_of(description).x(), column2.x());
+        EXPECT_GE(left_of(code).y(), left_of(list).y() + list->height());
+        EXPECT_LT(left_of(code).y(), left_of(list).y() + list->height() + 20);
+        description->setFocus();
+        QTest::keyClicks(description, "wiring crew");
+        auto* rate = qobject_cast<QLineEdit*>(view.widget_of(framework::EditInPlace::control_name(3)));
+        rate->setFocus();
+        QTest::keyClicks(rate, "-12.5");
+        QTest::keyClick(rate, Qt::Key_Return);  // the row is written, its cells close
+        EXPECT_FALSE(code->isVisible());
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        EXPECT_EQ(list->model()->index(0, 2).data().toString().trimmed(), "-12.50");
+        view.act([](framework::WindowDriver& d) { d.close(); });
+    };
+    run_on_screen("BrowsePRBCraft");
+    PRBC = PRBCraftRecord{};
+    PRBC.Craft = "ELEC";
+    ASSERT_EQ(Access_PRBCraft().TryFetch(PRBC_KEYCRAFT), data::Level::Benign);
+    EXPECT_EQ(PRBC.Description.clip(), "wiring crew");
+    EXPECT_EQ(PRBC.BILLRATE.to_string(), "-12.5");
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
+}
+
+TEST_F(BatchesOnScreen, APayPackageTreeOpensAtItsExpanderAndAnItemIsPickedWithTheMouse) {
+    PRPP = PRPayPakRecord{};
+    ASSERT_EQ(Access_PRPayPak().PrimeRecord(), data::Level::Benign);
+    PRPP.Description = "Site crew";
+    ASSERT_EQ(Access_PRPayPak().TryInsert(), data::Level::Benign);
+    ASSERT_EQ(Access_PRPayItm().PrimeRecord(), data::Level::Benign);
+    PRPI.PAYPAKID = PRPP.RECORDID;
+    PRPI.Description = "Per diem";
+    PRPI.RATE = 40;
+    PRPI.UNITNAME = "Day";
+    ASSERT_EQ(Access_PRPayItm().TryInsert(), data::Level::Benign);
+    steps["SelectPayPak"] = [](WindowView& view) {
+        auto* tree = table_of(view, "?RELTREE");
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->model()->rowCount(), 2) << "the heading and the closed package";
+        const QRect package = cell_rect(view, "?RELTREE", 2);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(package.left() + 4, package.center().y()));
+        ASSERT_EQ(tree->model()->rowCount(), 3) << "the expander opened the package";
+        EXPECT_NE(tree->model()->index(2, 0).data().toString().indexOf("Per diem"), -1);
+        click_row(view, "?RELTREE", 3);
+        EXPECT_EQ(view.manager().window().control("?RELTREE").choice, 3);
+        EXPECT_TRUE(tree->selectionModel()->isRowSelected(2, {}));
+        click(view, "?CANCEL");
+    };
+    EXPECT_EQ(run_on_screen("SelectPayPak"), framework::RequestCancelled);
+}
+
+}  // namespace
+}  // namespace qal::desktop::testing
