@@ -209,6 +209,13 @@ TEST_F(DemoPaychecksTest, ARefusalEndsTheStepWithALineAndPaysNothing) {
     EXPECT_NE(report.find("Paychecks: stopped: "), std::string::npos) << report;
     EXPECT_EQ(count(0), unpaid);
     EXPECT_EQ(Access_GLTrans().Records(), ledger_rows);
+
+    // The sample checks print with the payroll still unpaid and stamp none of it.
+    const RunData before = run_data();
+    std::string samples;
+    EXPECT_TRUE(DemoSampleChecks(samples)) << samples;
+    EXPECT_TRUE(run_data() == before) << samples;
+    EXPECT_EQ(count(0), unpaid);
 }
 
 }  // namespace
