@@ -259,6 +259,15 @@ void run(const char* procedure, ScriptedSession& session, Script& script) {
     for (const auto& problem : session.problems()) script.fail(problem);
 }
 
+// The report writer's sample check layout, copied into the company folder for the designed
+// layout's sample; "" when it cannot be had.
+std::string sample_check_layout() {
+    const std::string layout = join_path(DATAPATH, "PrintPRCheckVL.rpt");
+    if (file_exists(layout)) return layout;
+    if (!file_exists(QALPR_CHECK_LAYOUT_SAMPLE)) return {};
+    return copy_file(QALPR_CHECK_LAYOUT_SAMPLE, layout).ok() ? layout : std::string();
+}
+
 bool stopped(const Script& script, std::string& report) {
     if (script.failure().empty()) return false;
     report += "Paychecks: stopped: " + script.failure() + "\n";
@@ -357,7 +366,43 @@ bool DemoPaychecks(std::string& report) {
     report += "Paychecks: pay stub of check " + std::string(kFirstCheck) + " reprinted from the posted paycheck, " +
               std::to_string(script.stub_pages()) + (script.stub_pages() == 1 ? " page" : " pages") +
               ", written to " + stub + "\n";
-    return true;
+    return DemoSampleChecks(report);
+}
+
+bool DemoSampleChecks(std::string& report) {
+    const std::string folder = join_path(DATAPATH, kSampleCheckFolder);
+    if (!make_folder(folder).ok()) {
+        report += "Paychecks: the folder " + folder + " for the sample checks could not be made\n";
+        return false;
+    }
+    const std::string layout = sample_check_layout();
+    std::vector<std::string> missing;
+    int made = 0;
+    ScriptedSession session;  // a format's message would otherwise wait for an answer
+    {
+        SessionScope scope(session);
+        for (const StockFormat& format : StockFormats()) {
+            const bool designed = format.code == kDesignedLayoutCode;
+            if (designed && layout.empty()) {
+                missing.push_back(format.name + " (no sample layout)");
+                continue;
+            }
+            const std::string pdf = join_path(folder, format.name + ".pdf");
+            (void)remove_file(pdf);
+            if (PrintSampleCheckPdf(format, designed ? layout : std::string(), pdf))
+                ++made;
+            else
+                missing.push_back(format.name);
+        }
+    }
+    for (const auto& problem : session.problems()) report += "Paychecks: sample checks: " + problem + "\n";
+    report += "Paychecks: " + std::to_string(made) + " sample checks, one per check format, written to " + folder +
+              "\n";
+    if (missing.empty() && session.problems().empty()) return true;
+    std::string names;
+    for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+    if (!names.empty()) report += "Paychecks: no sample check was made on " + names + "\n";
+    return false;
 }
 
 }  // namespace qal::paychecks

@@ -15,6 +15,7 @@
 #include "core/EmployeeSecrets.h"
 #include "core/PDFToolsClass.h"
 #include "core/ProcedureRegistration.h"
+#include "core/ReportRun.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "platform/components/report_writer/runtime_report.h"
@@ -360,6 +361,117 @@ void PrintCheckServer() {
     m.SelfPrintedChecks.clear();
     remove_limits_row(limits_row);
     if (framework::printer_target().printer != printer.printer) framework::set_printer_target(printer);
+}
+
+namespace {
+
+// What a sample printing changes of the run's settings, put back when it ends.
+class SampleRunSettings {
+  public:
+    SampleRunSettings()
+        : module_(PaycheckModule()), amount_(DECIMALVARIABLE), pdf_(PDFFILENAME), make_pdf_(core::MAKEPDF),
+          view_pdf_(core::VIEWPDF), search_path_(rw::report_writer_settings().REPORTSEARCHPATH.str()),
+          file_name_(rw::report_writer_settings().REPORTFILENAME.str()),
+          edit_(rw::report_writer_settings().REPORTEDITACTION.load()) {}
+    ~SampleRunSettings() {
+        auto& m = PaycheckModule();
+        m.CheckFormat = module_.CheckFormat;
+        m.CheckLayoutFile = module_.CheckLayoutFile;
+        m.ReplacementPDFRun = module_.ReplacementPDFRun;
+        m.AlignmentRun = module_.AlignmentRun;
+        m.CheckPrintMode = module_.CheckPrintMode;
+        m.VoucherPrefix = module_.VoucherPrefix;
+        m.CHECKDATE = module_.CHECKDATE;
+        m.FIRSTCHECK = module_.FIRSTCHECK;
+        m.SelfPrintedChecks = module_.SelfPrintedChecks;
+        DECIMALVARIABLE = amount_;
+        PDFFILENAME = pdf_;
+        core::MAKEPDF = make_pdf_;
+        core::VIEWPDF = view_pdf_;
+        auto& writer = rw::report_writer_settings();
+        writer.REPORTSEARCHPATH = search_path_;
+        writer.REPORTFILENAME = file_name_;
+        writer.REPORTEDITACTION = edit_;
+    }
+    SampleRunSettings(const SampleRunSettings&) = delete;
+    SampleRunSettings& operator=(const SampleRunSettings&) = delete;
+
+  private:
+    struct Kept {
+        explicit Kept(const PaycheckModuleState& m)
+            : CheckFormat(m.CheckFormat.str()), CheckLayoutFile(m.CheckLayoutFile.str()),
+              ReplacementPDFRun(m.ReplacementPDFRun), AlignmentRun(m.AlignmentRun),
+              CheckPrintMode(m.CheckPrintMode.str()), VoucherPrefix(m.VoucherPrefix.str()), CHECKDATE(m.CHECKDATE), FIRSTCHECK(m.FIRSTCHECK),
+              SelfPrintedChecks(m.SelfPrintedChecks) {}
+        std::string CheckFormat, CheckLayoutFile;
+        std::uint8_t ReplacementPDFRun, AlignmentRun;
+        std::string CheckPrintMode, VoucherPrefix;
+        Day CHECKDATE;
+        Decimal FIRSTCHECK;
+        std::vector<SelfPrintedCheck> SelfPrintedChecks;
+    } module_;
+    Decimal amount_;
+    std::string pdf_;
+    std::uint8_t make_pdf_, view_pdf_;
+    std::string search_path_, file_name_;
+    std::int32_t edit_;
+};
+
+}  // namespace
+
+std::vector<StockFormat> StockFormats() {
+    std::vector<StockFormat> formats;
+    for (const auto& f : kFormats) {
+        formats.push_back({f.codes[0], f.codes[0], f.procedure});
+        if (std::string_view(f.procedure) == "PrintPRCkCustom")
+            formats.push_back({std::string(f.codes[0]) + " KV", f.codes[0], "PrintPRCkCustomKV"});
+    }
+    return formats;
+}
+
+bool PrintSampleCheckPdf(const StockFormat& format, const std::string& layout_file, const std::string& pdf) {
+    const SampleRunSettings restore;
+    auto& m = PaycheckModule();
+    const std::string folder = CheckFileFolder();
+    (void)make_folder(folder);
+    // The formats write the pass's PDF in the check folder: an earlier printing's is kept aside.
+    const std::string pass = folder + kChecksPdf;
+    std::string kept;
+    if (file_exists(pass)) {
+        kept = unique_temp_file("Paychecks ", ".pdf", folder);
+        if (kept.empty() || !copy_file(pass, kept).ok()) {
+            if (!kept.empty()) (void)remove_file(kept);
+            return false;
+        }
+        (void)remove_file(pass);
+    }
+    // The sample build (1) in a PDF-only run: nothing is printed, previewed or numbered.
+    m.CheckFormat = format.code;
+    m.CheckLayoutFile = layout_file;
+    m.ReplacementPDFRun = 1;
+    m.AlignmentRun = 1;
+    m.CheckPrintMode = "All";
+    m.VoucherPrefix = "";  // a check, not a voucher: the pass PDF of checks
+    m.SelfPrintedChecks.clear();
+    DECIMALVARIABLE = Decimal(1);
+    PDFFILENAME = pass;
+    const std::uint32_t limits_row = add_limits_row();
+    if (format.code == kDesignedLayoutCode)
+        run_designed_layout();
+    else if (!call(format.procedure))
+        message("The check format " + format.procedure + " is not available.", "Check Format", Icon::Exclamation);
+    remove_limits_row(limits_row);
+
+    bool made = false;
+    if (file_exists(pass)) {
+        (void)make_folder(split_path(pdf).folder);
+        made = copy_file(pass, pdf).ok();
+        (void)remove_file(pass);
+    }
+    if (!kept.empty()) {
+        if (copy_file(kept, pass).ok()) (void)remove_file(kept);
+    }
+    return made;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // company or the bank account, then cuts the pass's PDF into one file per check and voucher.
 #include <string>
 #include <string_view>
+#include <vector>
 
 
 namespace qal::paychecks {
@@ -27,5 +28,20 @@ inline constexpr const char* kDesignedLayoutCode = "Vellumark";
 
 // The dispatch itself (also callable by name as PRINTCHECKSERVER).
 void PrintCheckServer();
+
+// The stock formats the dispatch prints: one per entry of its table (its first code and report
+// procedure, in the table's order), the custom format's second variant after the first.
+struct StockFormat {
+    std::string name;  // the stock as the user knows it: the code, or the variant's name
+    std::string code;
+    std::string procedure;
+};
+std::vector<StockFormat> StockFormats();
+
+// One sample (alignment) check on a stock format, made into the PDF `pdf` and nothing else: the
+// format's sample build, no printer and no preview, no check number used, no paycheck stamped,
+// no single-check files cut. The designed layout prints `layout_file`. The module's run settings
+// and an earlier printing's pass PDF are as before afterwards. True when `pdf` was written.
+bool PrintSampleCheckPdf(const StockFormat& format, const std::string& layout_file, const std::string& pdf);
 
 }  // namespace qal::paychecks

@@ -1,24 +1,30 @@
 // The demo's paychecks through the printing window, on a company the earlier demo steps set up
 // and paid through the timesheet windows: the checks and vouchers printed, a PDF per payment, the
 // run posted with the ledger balanced, the check register printed to a PDF and one pay stub
-// reprinted to a PDF.
+// reprinted to a PDF; then a sample check on every stock format, each to its own PDF, with no
+// run data changed.
 #include "paychecks/DemoPaychecks.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "core/module_entry.h"
 #include "core/tests/pdf_test_files.h"
 #include "employees/DemoEmployees.h"
 #include "platform/data/globals.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/records/GLLimits.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
@@ -80,6 +86,29 @@ class DemoPaychecksTest : public ::testing::Test {
         return total;
     }
 
+    // What a printing of checks could change: the paychecks' payment marks, the accounts' next
+    // check numbers, the ledger, and the files in the check folder.
+    struct RunData {
+        std::map<std::int32_t, std::tuple<int, std::string, Day, std::string>> paychecks;
+        std::map<std::string, std::string> next_checks;
+        std::size_t ledger_rows = 0;
+        std::map<std::string, std::string> check_files;
+        bool operator==(const RunData&) const = default;
+    };
+    static RunData run_data() {
+        RunData d;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
+            d.paychecks[PRTR.TransID] = {PRTR.Paid, PRTR.CheckNo.clip(), PRTR.CheckDate,
+                                         Decimal(PRTR.NetPay).to_string(2)};
+        for (Access_GLMaster().Set(); Access_GLMaster().Next() == data::Level::Benign;)
+            d.next_checks[GLM.Account.clip()] = Decimal(GLM.NextCheckNumber).to_string(0);
+        d.ledger_rows = Access_GLTrans().Records();
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(CheckFileFolder(), ec))
+            d.check_files[e.path().filename().string()] = read_binary(e.path().string()).bytes;
+        return d;
+    }
+
     qal::testing::FreshCompany company;
     ScriptedMessages nobody;  // anything the demo does not answer itself fails
     SessionScope scope{nobody};
@@ -128,6 +157,37 @@ TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {
         EXPECT_NE(text.find("1001"), std::string::npos) << text;
     }
 
+    // A sample check on every stock format, one PDF each, showing a check number and an amount
+    // in words; printing them again uses no check number, stamps no paycheck and cuts no check file.
+    const fs::path samples = company.folder() / "Sample checks";
+    const std::vector<StockFormat> formats = StockFormats();
+    EXPECT_GE(formats.size(), 14u);
+    EXPECT_NE(report.find(std::to_string(formats.size()) + " sample checks, one per check format"),
+              std::string::npos)
+        << report;
+    // An earlier printing's pass PDF and check file stand in the check folder.
+    ASSERT_TRUE(write_binary(CheckFileFolder() + kChecksPdf, "the last printing's checks").ok());
+    ASSERT_TRUE(write_binary(CheckFileFolder() + "Paycheck #1001.pdf", "check 1001").ok());
+    const RunData before = run_data();
+    ASSERT_EQ(before.check_files.size(), 2u);
+    std::string again;
+    EXPECT_TRUE(DemoSampleChecks(again)) << again;
+    EXPECT_TRUE(run_data() == before) << again;
+    std::set<std::string> pdfs;
+    for (const auto& e : fs::directory_iterator(samples))
+        if (e.path().extension() == ".pdf") pdfs.insert(e.path().filename().string());
+    EXPECT_EQ(pdfs.size(), formats.size());
+    for (const StockFormat& f : formats) {
+        const fs::path one = samples / (f.name + ".pdf");
+        ASSERT_TRUE(fs::exists(one)) << f.name;
+        if (!core::test::have_pdftotext()) continue;
+        const std::string text = core::test::pdf_text(one.string());
+        EXPECT_TRUE(text.find("99999") != std::string::npos || text.find("00000") != std::string::npos)
+            << f.name << ": " << text;
+        EXPECT_NE(text.find("Ninety Nine Thousand Nine Hundred Ninety Nine and 99/100"), std::string::npos)
+            << f.name << ": " << text;
+    }
+
     // A second run finds the paychecks paid and changes nothing.
     const auto ledger_rows = Access_GLTrans().Records();
     report.clear();
@@ -149,6 +209,13 @@ TEST_F(DemoPaychecksTest, ARefusalEndsTheStepWithALineAndPaysNothing) {
     EXPECT_NE(report.find("Paychecks: stopped: "), std::string::npos) << report;
     EXPECT_EQ(count(0), unpaid);
     EXPECT_EQ(Access_GLTrans().Records(), ledger_rows);
+
+    // The sample checks print with the payroll still unpaid and stamp none of it.
+    const RunData before = run_data();
+    std::string samples;
+    EXPECT_TRUE(DemoSampleChecks(samples)) << samples;
+    EXPECT_TRUE(run_data() == before) << samples;
+    EXPECT_EQ(count(0), unpaid);
 }
 
 }  // namespace
