@@ -147,7 +147,7 @@ TEST_F(PayStubReprintTest, ThePreviewedStubsBecomeAPdfWithTheirFigures) {
         PRLIM.SELECTEDEMPLOYEES = 1;
         PRLIM.EMPLOYEEFROM = PRLIM.EMPLOYEETO = 2;
     });
-    const std::string pdf = join_path(temp_folder(), "stub-reprint-test.pdf");
+    const std::string pdf = (company.folder() / "stub-reprint-test.pdf").string();
     (void)remove_file(pdf);
     session.on_preview("", report::PreviewAnswer{.make_pdf = true});
     session.on_file_dialog("PDF File Name and Location", pdf);

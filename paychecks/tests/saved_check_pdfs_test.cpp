@@ -45,7 +45,8 @@ class SavedCheckPdfsTest : public PaycheckFixture {
         AttachPaycheckPdfs();
         Replacement() = {};
         EXECPR = 1;
-        GLO.TEMPPATH = join_path(temp_folder(), "saved-check-pdfs-test");
+        // Inside this test's own company folder: the suite's cases run side by side.
+        GLO.TEMPPATH = (company.folder() / "temp").string();
         (void)make_folder(GLO.TEMPPATH.clip());
     }
     void TearDown() override {
