@@ -9,6 +9,7 @@
 #include <span>
 
 #include "platform/components/report_writer/tests/memory_host.h"
+#include "platform/report/micr_glyphs.h"
 #include "platform/runtime/files.h"
 #include "testing/temp_folder.h"
 
@@ -32,6 +33,8 @@ struct SampleObject {
     const char* text;  // caption or field name
     Mils x, y, w;
     TotalKind total = T::None;
+    std::string_view font{};  // empty: the designer's default
+    int font_size = 0;
 };
 
 struct Sample {
@@ -102,7 +105,8 @@ constexpr SampleObject kCheckObjects[] = {
     {B::Detail, O::Field, "PRCP:Address1", 500, 8150, 4000},
     {B::Detail, O::Field, "PRCP:Address2", 500, 8400, 4000},
     {B::Detail, O::Field, "PRCP:NonNegotiable", 4500, 8400, 3000},
-    {B::Detail, O::Field, "PRCP:MICRLine", 1000, 9400, 6000},
+    // Banks read the line only in the magnetic-ink characters.
+    {B::Detail, O::Field, "PRCP:MICRLine", 1000, 9400, 6000, T::None, report::micr::kFontName, report::micr::kStandardPoints},
 };
 
 // ---- The earnings reports: a line per row, grouped where the report has a natural group ----------
@@ -303,6 +307,8 @@ void design(WindowDriver& w, const Sample& s) {
             .type("?OBJ:Y", std::to_string(o.y))
             .type("?OBJ:W", std::to_string(o.w));
         if (o.total != T::None) w.choose("?OBJ:TOTAL", total_kind_name(o.total));
+        if (!o.font.empty())
+            w.type("?OBJ:FONTNAME", std::string(o.font)).type("?OBJ:FONTSIZE", std::to_string(o.font_size));
         if (o.kind == O::Field && std::string_view(picture_of(s, o.text)).starts_with("@n"))
             w.choose("?OBJ:ALIGN", "Right");
     }
