@@ -1,8 +1,10 @@
 #pragma once
 // Small PDFs for tests: each page carries the text "Page n" (or another mark).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/files.h"
@@ -47,16 +49,41 @@ inline bool have_pdftotext() {
     return file_exists("/usr/bin/pdftotext");
 }
 
-inline std::string pdf_text(const std::string& path, const std::string& password = {}) {
+// The text of a PDF through pdftotext with the given options ("" without the tool or on failure).
+inline std::string pdftotext_output(const std::string& path, const std::string& options) {
     if (!have_pdftotext()) return {};
     std::string out_file = path + ".txt";
     // Arguments come from the test itself, never from outside input.
-    std::string cmd = "pdftotext -q " + (password.empty() ? std::string() : "-upw '" + password + "' ") +
-                      "'" + path + "' '" + out_file + "'";
+    std::string cmd = "pdftotext -q " + options + "'" + path + "' '" + out_file + "'";
     if (std::system(cmd.c_str()) != 0) return {};
     std::string text = read_binary(out_file).bytes;
     (void)remove_file(out_file);
     return text;
+}
+
+inline std::string pdf_text(const std::string& path, const std::string& password = {}) {
+    return pdftotext_output(path, password.empty() ? std::string() : "-upw '" + password + "' ");
+}
+
+// Each page's text in its printed layout, in page order.
+inline std::vector<std::string> pdf_layout_pages(const std::string& path) {
+    const std::string text = pdftotext_output(path, "-layout ");
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
+        pages.push_back(text.substr(start, ff - start));
+    return pages;
+}
+
+// The line of a page's text that holds `what`, -1 when none does.
+inline int line_of(const std::string& page, std::string_view what) {
+    std::size_t start = 0;
+    for (int n = 0; start <= page.size(); ++n) {
+        const std::size_t end = std::min(page.find('\n', start), page.size());
+        if (std::string_view(page).substr(start, end - start).find(what) != std::string_view::npos) return n;
+        start = end + 1;
+    }
+    return -1;
 }
 
 }  // namespace qal::core::test

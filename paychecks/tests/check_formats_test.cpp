@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/pdf_test_files.h"
 #include "core/AmountInWords.h"
 #include "core/NUM2WORDSFRENCH.h"
 #include "paychecks/PaycheckModule.h"
@@ -160,27 +161,8 @@ class CountingPrinter final : public report::ReportPrinter {
 
 // ----- PDF text and images -----
 
-std::vector<std::string> pdf_pages(const std::string& pdf) {
-    const std::string out = pdf + ".txt";
-    const std::string cmd = "pdftotext -q -layout '" + pdf + "' '" + out + "'";
-    std::vector<std::string> pages;
-    if (std::system(cmd.c_str()) != 0) return pages;
-    std::string text = read_binary(out).bytes;
-    (void)remove_file(out);
-    std::size_t start = 0;
-    for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
-        pages.push_back(text.substr(start, ff - start));
-    return pages;
-}
-
-// The line of the page that holds `what`, -1 when none does.
-int line_of(const std::string& page, std::string_view what) {
-    std::istringstream in(page);
-    std::string line;
-    for (int n = 0; std::getline(in, line); ++n)
-        if (line.find(what) != std::string::npos) return n;
-    return -1;
-}
+using core::test::line_of;
+using core::test::pdf_layout_pages;
 
 fs::path golden_folder() {
     return fs::path(QALPR_PAYCHECKS_TESTS_DIR) / "golden";
@@ -280,7 +262,7 @@ class CheckFormats : public qal::testing::ModuleTest {
         const auto result = ProcedureTable::instance().call(procedure);
         EXPECT_TRUE(std::holds_alternative<Value>(result)) << procedure;
         EXPECT_EQ(GLOBALRESPONSE, 1) << procedure;
-        return pdf_pages(PassPdfFile());
+        return pdf_layout_pages(PassPdfFile());
     }
 
     CountingPrinter printer;

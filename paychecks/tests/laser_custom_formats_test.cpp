@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/tests/pdf_test_files.h"
 #include "core/AmountInWords.h"
 #include "paychecks/formats/PrintPRLaser.h"
 #include "paychecks/tests/paycheck_fixture.h"
@@ -43,26 +44,8 @@ class CountingPrinter final : public report::ReportPrinter {
     }
 };
 
-std::vector<std::string> pdf_pages(const std::string& pdf) {
-    const std::string out = pdf + ".txt";
-    const std::string cmd = "pdftotext -q -layout '" + pdf + "' '" + out + "'";
-    std::vector<std::string> pages;
-    if (std::system(cmd.c_str()) != 0) return pages;
-    std::string text = read_binary(out).bytes;
-    (void)remove_file(out);
-    std::size_t start = 0;
-    for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
-        pages.push_back(text.substr(start, ff - start));
-    return pages;
-}
-
-int line_of(const std::string& page, std::string_view what) {
-    std::istringstream in(page);
-    std::string line;
-    for (int n = 0; std::getline(in, line); ++n)
-        if (line.find(what) != std::string::npos) return n;
-    return -1;
-}
+using core::test::line_of;
+using core::test::pdf_layout_pages;
 
 // Page 1 of a PDF as a PNG at a resolution, cropped (in pixels) when asked.
 bool render_page(const std::string& pdf, const std::string& png_prefix, int dpi, const char* crop = "") {
@@ -156,7 +139,7 @@ class LaserCustomFormats : public PaycheckFixture {
         const auto result = ProcedureTable::instance().call(procedure ? procedure : CheckFormatProcedure(code));
         EXPECT_TRUE(std::holds_alternative<Value>(result)) << code;
         m.ReplacementPDFRun = 0;
-        return file_exists(PassPdfFile()) ? pdf_pages(PassPdfFile()) : std::vector<std::string>{};
+        return file_exists(PassPdfFile()) ? pdf_layout_pages(PassPdfFile()) : std::vector<std::string>{};
     }
     static Decimal net_of(std::uint32_t employee) {
         Decimal net;

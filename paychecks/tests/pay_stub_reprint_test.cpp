@@ -17,15 +17,8 @@ namespace {
 
 // One page of a PDF as text ("" without pdftotext).
 std::string page_text(const std::string& pdf, int page) {
-    if (!core::test::have_pdftotext()) return {};
-    const std::string out = pdf + ".page.txt";
     const std::string n = std::to_string(page);
-    // The paths are the test's own.
-    const std::string cmd = "pdftotext -q -f " + n + " -l " + n + " '" + pdf + "' '" + out + "'";
-    if (std::system(cmd.c_str()) != 0) return {};
-    std::string text = read_binary(out).bytes;
-    (void)remove_file(out);
-    return text;
+    return core::test::pdftotext_output(pdf, "-f " + n + " -l " + n + " ");
 }
 
 class PayStubReprintTest : public PaycheckFixture {
