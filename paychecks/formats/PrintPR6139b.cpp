@@ -47,10 +47,7 @@ constexpr SheetPart kParts[] = {SheetPart::Stub, SheetPart::Face, SheetPart::Sep
 constexpr SheetStock kStock{"6139M(b)", kParts};
 
 Value print_pr6139b_entry(std::span<const Value>) {
-    FormatSpec spec = kSpec;
-    spec.shared_bands = SheetBands();
-    SheetCheckFormat report(spec, kStock);
-    return Value(report.run());
+    return Value(PrintSheetStock(kSpec, kStock));
 }
 
 }  // namespace

@@ -46,10 +46,7 @@ constexpr SheetPart kParts[] = {SheetPart::Face, SheetPart::Stub, SheetPart::Sep
 constexpr SheetStock kStock{"6185M(b)", kParts};
 
 Value print_pr6185b_entry(std::span<const Value>) {
-    FormatSpec spec = kSpec;
-    spec.shared_bands = SheetBands();
-    SheetCheckFormat report(spec, kStock);
-    return Value(report.run());
+    return Value(PrintSheetStock(kSpec, kStock));
 }
 
 }  // namespace

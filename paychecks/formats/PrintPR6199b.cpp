@@ -46,10 +46,7 @@ constexpr SheetPart kParts[] = {SheetPart::Stub, SheetPart::Separator, SheetPart
 constexpr SheetStock kStock{"6199M(b)", kParts};
 
 Value print_pr6199b_entry(std::span<const Value>) {
-    FormatSpec spec = kSpec;
-    spec.shared_bands = SheetBands();
-    SheetCheckFormat report(spec, kStock);
-    return Value(report.run());
+    return Value(PrintSheetStock(kSpec, kStock));
 }
 
 }  // namespace

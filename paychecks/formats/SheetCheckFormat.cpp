@@ -219,4 +219,11 @@ int SheetCheckFormat::finish_pdf(int response) {
     return CheckFormatFrame::finish_pdf(response);
 }
 
+int PrintSheetStock(const FormatSpec& faces, const SheetStock& stock) {
+    FormatSpec spec = faces;
+    spec.shared_bands = SheetBands();
+    SheetCheckFormat report(spec, stock);
+    return report.run();
+}
+
 }  // namespace qal::paychecks

@@ -34,4 +34,7 @@ class SheetCheckFormat final : public CheckFormatFrame {
     const SheetStock& stock_;
 };
 
+// Runs a sheet stock's format: its faces with the bands every sheet shares; answers the run's response.
+int PrintSheetStock(const FormatSpec& faces, const SheetStock& stock);
+
 }  // namespace qal::paychecks
