@@ -155,6 +155,7 @@ TEST_F(EmailWindowsTest, TheTemplateShowsDefaultsAndASampleAndOkStoresTheBlocks)
         const std::string sample = w.text("?SAMPLEMESSAGEPROMPT");
         EXPECT_EQ(sample.find('{'), std::string::npos) << sample;
         EXPECT_NE(sample.find("ABC Supply Co."), std::string::npos) << sample;
+        w.type("?LOC:MESSAGE1", std::string(600, 'm'));  // kept to the 500 the block is edited at
         w.type("?LOC:MESSAGE2", "Call {CompanyName} or {CompanyName}.");
         w.choose("?FIELDLIST", 2);  // Vendor Name, into the block last entered
         w.press("?OKBUTTON");
@@ -163,6 +164,8 @@ TEST_F(EmailWindowsTest, TheTemplateShowsDefaultsAndASampleAndOkStoresTheBlocks)
     EXPECT_EQ(EmailModule().TemplateSaved, 1);
     EXPECT_EQ(ReadTemplatePart(kTemplateParts[4]), "Call {CompanyName} or {CompanyName}.{VendorName}");
     EXPECT_EQ(ReadTemplatePart(kTemplateParts[0]), "To whom it may concern:");
+    EXPECT_EQ(ReadTemplatePart(kTemplateParts[1]), std::string(500, 'm'));
+    EXPECT_EQ(ReadTemplatePart(kTemplateParts[5]), "Regards,\r\n{CompanyName}");
 }
 
 TEST_F(EmailWindowsTest, TokensAreReplacedEverywhereAndAValueHoldingItsTokenEnds) {
