@@ -92,6 +92,12 @@ class Backend {
     virtual Outcome ensure_file(const FileDef& file, std::string_view table = {}) = 0;
     virtual Outcome insert(const FileDef& file, const void* record, std::int64_t& row) = 0;
     virtual Outcome update(const FileDef& file, std::int64_t row, const void* record) = 0;
+    // The same write, given the row as it is stored now: a backend may write only the columns
+    // that differ from it.
+    virtual Outcome update_changed(const FileDef& file, std::int64_t row, const void* record, const void* stored) {
+        (void)stored;
+        return update(file, row, record);
+    }
     virtual Outcome erase(const FileDef& file, std::int64_t row) = 0;
     // kRecordNotFound when there is no such row.
     virtual Outcome read(const FileDef& file, std::int64_t row, void* record) = 0;

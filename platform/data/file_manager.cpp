@@ -282,7 +282,8 @@ Level FileManager::write_checked(bool deleting) {
         if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0) o.code = kRecordChanged;
         if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
     }
-    if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update(file_, row_, buffer_);
+    // scratch_ now holds the row as stored.
+    if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, scratch_.get());
     if (!o.ok()) {
         if (work) (void)work->Rollback();
         std::string file = name_;

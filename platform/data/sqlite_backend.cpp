@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -147,6 +148,7 @@ class SqliteBackend final : public Backend {
     Outcome ensure_file(const FileDef& file, std::string_view table_override) override;
     Outcome insert(const FileDef& file, const void* record, std::int64_t& row) override;
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
+    Outcome update_changed(const FileDef& file, std::int64_t row, const void* record, const void* stored) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
     Outcome find(const FileDef& file, int key, const void* key_values, void* record,
@@ -254,6 +256,25 @@ class SqliteBackend final : public Backend {
     bool copy_tables_ready_ = false;
     std::unordered_map<std::string, sqlite3_stmt*> by_text_;
     std::unordered_map<OpKey, sqlite3_stmt*, OpKeyHash> by_key_;
+
+    // The highest number of each single-part numbered key, kept while this connection holds
+    // the write lock: no other station can insert then, so the largest number only moves
+    // through this connection's own inserts. Anything else that may change a table forgets it.
+    std::unordered_map<OpKey, std::int64_t, OpKeyHash> highest_;
+    void forget_numbers() { highest_.clear(); }
+    void forget_numbers(const FileDef& file) {
+        std::erase_if(highest_, [&](const auto& e) { return e.first.file == &file; });
+    }
+    void note_inserted(const FileDef& file, const void* record);
+    // Statements that set some columns of a row, by their text; bounded, as each stays prepared.
+    std::size_t partial_updates_ = 0;
+    static constexpr std::size_t kMaxPartialUpdates = 512;
+    Outcome run_update(sqlite3_stmt* s, const FileDef& file) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) return failure(rc, &file);
+        if (sqlite3_changes(db_) == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+        return {};
+    }
 };
 
 Outcome SqliteBackend::failure(int rc, const FileDef* file) const {
@@ -366,6 +387,7 @@ std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
 }
 
 Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    forget_numbers();
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
 
@@ -520,6 +542,23 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
     return finish({});
 }
 
+void SqliteBackend::note_inserted(const FileDef& file, const void* record) {
+    for (auto it = highest_.begin(); it != highest_.end();) {
+        if (it->first.file != &file) {
+            ++it;
+            continue;
+        }
+        const KeyDef& k = file.keys[static_cast<std::size_t>(it->first.key)];
+        const Cell c = field_cell(file, record, k.parts.back().field, 0);
+        if (c.kind == Cell::Kind::Integer) {
+            it->second = std::max(it->second, c.integer);
+            ++it;
+        } else {
+            it = highest_.erase(it);  // not a plain number: ask the table next time
+        }
+    }
+}
+
 Outcome SqliteBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
     Outcome o;
     sqlite3_stmt* s = prepared(file, kInsert, 0, o);
@@ -527,12 +566,17 @@ Outcome SqliteBackend::insert(const FileDef& file, const void* record, std::int6
     Statement st(s);
     bind_record(s, file, record);
     const int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE) return failure(rc, &file);
+    if (rc != SQLITE_DONE) {
+        forget_numbers(file);
+        return failure(rc, &file);
+    }
     row = sqlite3_last_insert_rowid(db_);
+    note_inserted(file, record);
     return {};
 }
 
 Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void* record) {
+    forget_numbers(file);
     Outcome o;
     sqlite3_stmt* s = prepared(file, kUpdate, 0, o);
     if (!s) return o;
@@ -545,7 +589,54 @@ Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void*
     return {};
 }
 
+bool same_cell(const Cell& a, const Cell& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case Cell::Kind::Null:
+            return true;
+        case Cell::Kind::Integer:
+            return a.integer == b.integer;
+        case Cell::Kind::Real:
+            return std::memcmp(&a.real, &b.real, sizeof a.real) == 0;
+        case Cell::Kind::Text:
+        case Cell::Kind::Blob:
+            return a.text == b.text;
+    }
+    return false;
+}
+
+// A wide row changed in a few figures: setting only those keeps the untouched indexes as
+// they are and binds a handful of values instead of every column.
+Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, const void* record,
+                                      const void* stored) {
+    if (!stored) return update(file, row, record);
+    const auto& cols = columns_of(file);
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (!same_cell(field_cell(file, record, cols[i].field, cols[i].element),
+                       field_cell(file, stored, cols[i].field, cols[i].element)))
+            changed.push_back(i);
+    if (changed.empty() || changed.size() * 2 > cols.size()) return update(file, row, record);
+    std::string sql = "UPDATE " + quote(file.name) + " SET ";
+    for (std::size_t i = 0; i < changed.size(); ++i) sql += (i ? ", " : "") + quote(cols[changed[i]].name) + " = ?";
+    sql += " WHERE rowid = ?";
+    if (!by_text_.count(sql)) {
+        if (partial_updates_ >= kMaxPartialUpdates) return update(file, row, record);
+        ++partial_updates_;
+    }
+    forget_numbers(file);
+    Outcome o;
+    sqlite3_stmt* s = prepare(sql, o);
+    if (!s) return o;
+    Statement st(s);
+    int next = 1;
+    for (std::size_t i : changed) bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
+    sqlite3_bind_int64(s, next, row);
+    return run_update(s, file);
+}
+
 Outcome SqliteBackend::erase(const FileDef& file, std::int64_t row) {
+    forget_numbers(file);
     Outcome o;
     sqlite3_stmt* s = prepared(file, kErase, 0, o);
     if (!s) return o;
@@ -779,24 +870,36 @@ Outcome SqliteBackend::count(const FileDef& file, std::int64_t& rows) {
 }
 
 Outcome SqliteBackend::next_number(const FileDef& file, int key, const void* record, std::int64_t& number) {
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    const bool keep = in_transaction_ && k.parts.size() == 1;
+    const OpKey id{&file, kNumber, key};
+    if (keep)
+        if (const auto it = highest_.find(id); it != highest_.end()) {
+            number = it->second + 1;
+            return {};
+        }
     Outcome o;
     sqlite3_stmt* s = prepared(file, kNumber, key, o);
     if (!s) return o;
     Statement st(s);
-    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
     for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
         bind_cell(s, static_cast<int>(i + 1), field_cell(file, record, k.parts[i].field, 0));
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW) return failure(rc, &file);
-    number = sqlite3_column_int64(s, 0) + 1;
+    const bool plain = sqlite3_column_type(s, 0) == SQLITE_INTEGER || sqlite3_column_type(s, 0) == SQLITE_NULL;
+    const std::int64_t highest = sqlite3_column_int64(s, 0);
+    number = highest + 1;
+    if (keep && plain) highest_[id] = highest;
     return {};
 }
 
 Outcome SqliteBackend::empty(const FileDef& file) {
+    forget_numbers(file);
     return exec("DELETE FROM " + quote(file.name));
 }
 
 Outcome SqliteBackend::rebuild_keys(const FileDef& file) {
+    forget_numbers(file);
     return exec("REINDEX " + quote(file.name));
 }
 
@@ -805,6 +908,7 @@ Outcome SqliteBackend::rebuild_keys(const FileDef& file) {
 // rows: the copy costs what changed, not the size of the file. A change of the source's layout,
 // a missing trigger or an emptied copy brings back a whole copy.
 Outcome SqliteBackend::copy_file(const FileDef& file, std::string_view to) {
+    forget_numbers();
     const bool own_transaction = !in_transaction_;
     if (own_transaction)
         if (Outcome o = begin(kDefaultWaitMs); !o.ok()) return o;
@@ -979,6 +1083,7 @@ Outcome SqliteBackend::backup(const std::string& path) {
 
 Outcome SqliteBackend::begin(int wait_ms) {
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
+    forget_numbers();
     sqlite3_busy_timeout(db_, wait_ms);
     const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(db_, kDefaultWaitMs);
@@ -994,6 +1099,7 @@ Outcome SqliteBackend::begin(int wait_ms) {
 
 Outcome SqliteBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    forget_numbers();
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Outcome o = failure(rc);
@@ -1008,6 +1114,7 @@ Outcome SqliteBackend::commit() {
 Outcome SqliteBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     in_transaction_ = false;
+    forget_numbers();
     const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Outcome{} : failure(rc);
 }
@@ -1025,6 +1132,7 @@ Outcome SqliteBackend::release_savepoint() {
 
 Outcome SqliteBackend::rollback_to_savepoint() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    forget_numbers();
     if (Outcome o = exec("ROLLBACK TO qal_nested"); !o.ok()) return o;
     return exec("RELEASE qal_nested");
 }
