@@ -172,6 +172,100 @@ TEST_P(TransactionTest, ARefusedUpdateInsideATransactionLeavesItUsable) {
     EXPECT_EQ(Access_Line().Records(), 3);
 }
 
+// Inside a transaction the next number follows every write of the table: an insert with a
+// number of its own, a delete of the last row, an update of the number, a rollback.
+TEST_P(TransactionTest, NumbersInsideATransactionFollowEveryWrite) {
+    auto& lines = Access_Line();
+    {
+        data::Transaction t({&lines}, 1);
+        ASSERT_TRUE(t.active());
+        AddLine(1);
+        EXPECT_EQ(LIN.LineID, 1u);
+        lines.Clear();
+        LIN.LineID = 10;
+        ASSERT_EQ(lines.TryInsert(), Level::Benign);
+        AddLine(1);
+        EXPECT_EQ(LIN.LineID, 11u);
+        ASSERT_EQ(lines.TryDelete(), Level::Benign);
+        ASSERT_EQ(lines.PrimeRecord(), Level::Benign);
+        EXPECT_EQ(LIN.LineID, 11u);  // the deleted last number comes back, as the table says
+        ASSERT_EQ(lines.PrimeRecord(), Level::Benign);
+        EXPECT_EQ(LIN.LineID, 11u);  // priming alone takes nothing
+        lines.Clear();
+        LIN.LineID = 10;
+        ASSERT_EQ(lines.TryFetch(LIN_KEYLINEID), Level::Benign);
+        LIN.LineID = 20;
+        ASSERT_EQ(lines.TryUpdate(), Level::Benign);
+        AddLine(1);
+        EXPECT_EQ(LIN.LineID, 21u);
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    {
+        data::Transaction t({&lines}, 1);
+        AddLine(2);
+        EXPECT_EQ(LIN.LineID, 22u);
+        for (int i = 0; i < 3; ++i) AddLine(2);
+        EXPECT_EQ(t.Rollback(), Level::Benign);
+    }
+    data::Transaction t({&lines}, 1);
+    AddLine(3);
+    EXPECT_EQ(LIN.LineID, 22u);  // the rolled-back numbers are free again
+    ASSERT_EQ(t.Commit(), Level::Benign);
+    EXPECT_EQ(lines.Records(), 4);
+}
+
+// An update that changes a few fields keeps every other field as stored, in and out of a
+// transaction, and still refuses a row another station changed since it was read.
+TEST_P(TransactionTest, AnUpdateOfSomeFieldsKeepsTheOthers) {
+    auto& people = Access_Person();
+    people.Clear();
+    PER.PersonID = 7;
+    PER.LastName = "Adams";
+    PER.FirstName = "Ann";
+    PER.Rate = Decimal::parse("12.50").value();
+    PER.Quarter[1] = Decimal::parse("100.25").value();
+    PER.Active = 1;
+    ASSERT_EQ(people.TryInsert(), Level::Benign) << data::error();
+    const auto fetch = [&] {
+        people.Clear();
+        PER.PersonID = 7;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    };
+    fetch();
+    PER.Rate = Decimal::parse("13.75").value();
+    ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+    {
+        data::Transaction t({&people}, 1);
+        fetch();
+        PER.Quarter[1] += Decimal::parse("0.01").value();
+        ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+        PER.Active = 0;  // a second update of the row just written
+        ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    fetch();
+    EXPECT_EQ(PER.LastName.clip(), "Adams");
+    EXPECT_EQ(PER.FirstName.clip(), "Ann");
+    EXPECT_EQ(PER.Rate, Decimal::parse("13.75").value());
+    EXPECT_EQ(PER.Quarter[1], Decimal::parse("100.26").value());
+    EXPECT_EQ(PER.Active, 0);
+    const pid_t other = Fork([] {
+        Access_Person().Clear();
+        PER.PersonID = 7;
+        if (Access_Person().TryFetch(PER_KEYPERSONID) != Level::Benign) return 1;
+        PER.FirstName = "Anne";
+        return Access_Person().TryUpdate() == Level::Benign ? 0 : 2;
+    });
+    ASSERT_EQ(ExitCode(other), 0);
+    data::open_company(folder_.path().string());
+    PER.Rate = Decimal::parse("14").value();  // read before the other station's change
+    EXPECT_EQ(people.TryUpdate(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kRecordChanged);
+    fetch();
+    EXPECT_EQ(PER.FirstName.clip(), "Anne");
+    EXPECT_EQ(PER.Rate, Decimal::parse("13.75").value());
+}
+
 QAL_ON_EVERY_BACKEND(TransactionTest);
 
 }  // namespace
