@@ -20,8 +20,17 @@ constexpr std::array<u128, 39> make_pow10() {
 }
 constexpr std::array<u128, 39> kPow10 = make_pow10();
 constexpr u128 kMax31 = kPow10[31] - 1;
+// kMax31 / 10^k, so that the widening test needs no 128-bit division.
+constexpr std::array<u128, 39> make_max31_over() {
+    std::array<u128, 39> m{};
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] = kMax31 / kPow10[i];
+    return m;
+}
+constexpr std::array<u128, 39> kMax31Over = make_max31_over();
 
-u128 uabs(i128 v) { return v < 0 ? static_cast<u128>(0) - static_cast<u128>(v) : static_cast<u128>(v); }
+u128 uabs(i128 v) {
+    return v < 0 ? static_cast<u128>(0) - static_cast<u128>(v) : static_cast<u128>(v);
+}
 i128 with_sign(u128 mag, bool negative) {
     const i128 v = static_cast<i128>(mag);
     return negative ? -v : v;
@@ -32,6 +41,11 @@ u128 shift_down(u128 mag, int k) {
     if (k <= 0) return mag;
     if (k > 38) return 0;
     const u128 d = kPow10[static_cast<std::size_t>(k)];
+    if (k <= 19 && (mag >> 64) == 0) {  // the common case, in one 64-bit division
+        const auto m64 = static_cast<std::uint64_t>(mag), d64 = static_cast<std::uint64_t>(d);
+        const std::uint64_t q = m64 / d64, r = m64 % d64;
+        return (r >= d64 - r) ? q + 1 : q;
+    }
     const u128 q = mag / d;
     const u128 r = mag % d;
     return (r >= d - r) ? q + 1 : q;
@@ -265,7 +279,9 @@ Decimal& Decimal::operator/=(const Decimal& o) {
     return *this;
 }
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == std::strong_ordering::equal; }
+bool operator==(const Decimal& a, const Decimal& b) {
+    return (a <=> b) == std::strong_ordering::equal;
+}
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     if (a.overflowed() || b.overflowed()) return a.overflowed() <=> b.overflowed();
@@ -292,8 +308,9 @@ Decimal Decimal::rounded(int places) const {
     if (places >= scale_) {
         // Widen so that later additions at this scale take the fast path.
         const u128 mag = uabs(m_);
-        const u128 p = kPow10[static_cast<std::size_t>(places - scale_)];
-        if (mag <= kMax31 / p) {
+        const auto up = static_cast<std::size_t>(places - scale_);
+        const u128 p = kPow10[up];
+        if (mag <= kMax31Over[up]) {
             Decimal d;
             d.m_ = m_ * static_cast<i128>(p);
             d.scale_ = static_cast<std::int8_t>(places);
@@ -325,6 +342,8 @@ Decimal Decimal::stored(int digits, int places) const {
     if (digits < 1) digits = 1;
     if (places > digits) places = digits;
     if (places < 0) places = 0;
+    // Already at the field's places and width: the usual case of a value read or set before.
+    if (scale_ == places && uabs(m_) < kPow10[static_cast<std::size_t>(digits)]) return *this;
     Decimal d = rounded(places);
     // Rounding keeps a finer scale only when the value is too wide to widen: too wide anyway.
     if (d.scale_ != places) return overflow();
@@ -356,7 +375,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
         }
         if (c < '0' || c > '9') return std::nullopt;
         any = true;
-        if (mag == 0 && c == '0' && !point) continue;  // leading zeros
+        if (mag == 0 && c == '0' && !point) continue;             // leading zeros
         if (!point && digits >= kMaxDigits) return std::nullopt;  // integer part too long
         if (digits >= 38 || (point && scale >= kMaxScale)) {
             if (first_dropped < 0) first_dropped = c - '0';
@@ -388,8 +407,10 @@ Decimal Decimal::from_text(std::string_view text) {
     std::size_t digits = 0;
     for (char c : number) {
         if (c == '.') break;
-        if (c >= '1' && c <= '9') ++digits;
-        else if (c == '0' && digits > 0) ++digits;
+        if (c >= '1' && c <= '9')
+            ++digits;
+        else if (c == '0' && digits > 0)
+            ++digits;
     }
     return digits > static_cast<std::size_t>(kMaxDigits) ? overflow() : Decimal();
 }
@@ -415,7 +436,8 @@ std::int64_t Decimal::to_int64() const {
     if (overflowed()) return 0;
     const u128 mag = cut_down(uabs(m_), scale_);
     constexpr u128 kMax = static_cast<u128>(std::numeric_limits<std::int64_t>::max());
-    if (m_ < 0) return mag > kMax ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(mag);
+    if (m_ < 0)
+        return mag > kMax ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(mag);
     return mag > kMax ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(mag);
 }
 
@@ -466,8 +488,12 @@ Decimal round_to(const Decimal& v, const Decimal& step) {
     return r.rounded(s.scale() > v.scale() ? s.scale() : v.scale());
 }
 
-Decimal int_part(const Decimal& v) { return v.truncated(0); }
+Decimal int_part(const Decimal& v) {
+    return v.truncated(0);
+}
 
-Decimal abs(const Decimal& v) { return v.sign() < 0 ? -v : v; }
+Decimal abs(const Decimal& v) {
+    return v.sign() < 0 ? -v : v;
+}
 
 }  // namespace qal

@@ -104,8 +104,18 @@ TEST(Decimal, StoringIntoADecimalField) {
         const char* in;
         int digits, places;
     };
+    // Values already at the field's places: the widest that fits, and one digit more.
+    EXPECT_EQ(D("99999.99").stored(7, 2), D("99999.99"));
+    EXPECT_EQ(D("-99999.99").stored(7, 2), D("-99999.99"));
+    EXPECT_EQ(D("0.00").stored(3, 2).scale(), 2);
+    // Halves away from zero on both sides of the 64-bit mantissa range.
+    EXPECT_EQ(D("18446744073709551.615").stored(20, 2), D("18446744073709551.62"));
+    EXPECT_EQ(D("-184467440737095516.155").stored(21, 2), D("-184467440737095516.16"));
+    EXPECT_EQ(D("-0.005").stored(3, 2), D("-0.01"));
+    EXPECT_EQ(D("0.0049").stored(3, 2), D("0"));
     for (const Case& c : {Case{"123456.78", 7, 2}, Case{"1000", 3, 0}, Case{"99999.995", 7, 2},
-                          Case{"-100000", 7, 2}, Case{"1", 5, 5}}) {
+                          Case{"-100000", 7, 2}, Case{"1", 5, 5}, Case{"100000.00", 7, 2},
+                          Case{"-100000.00", 7, 2}, Case{"10.0", 2, 1}}) {
         EXPECT_TRUE(D(c.in).stored(c.digits, c.places).overflowed()) << c.in;
         EXPECT_FALSE(D(c.in).fits(c.digits, c.places)) << c.in;
     }
