@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <string>
+#include <unordered_map>
 
 #include "platform/runtime/text.h"
 
@@ -80,8 +82,47 @@ std::pair<std::string_view, int> split_subscript(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// Field names folded to upper case, per file, for the by-name access of wide records.
+struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+using FieldIndex = std::unordered_map<std::string, int, FoldedHash, std::equal_to<>>;
+
+std::string_view fold(std::string_view name, std::array<char, 96>& out) {
+    if (name.size() > out.size()) return {};
+    for (std::size_t i = 0; i < name.size(); ++i)
+        out[i] = (name[i] >= 'a' && name[i] <= 'z') ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
+    return {out.data(), name.size()};
+}
+
+const FieldIndex& field_index(const FileDef& file) {
+    thread_local std::unordered_map<const FileDef*, FieldIndex> indexes;
+    auto [it, made] = indexes.try_emplace(&file);
+    if (made) {
+        std::array<char, 96> buf;
+        for (std::size_t i = 0; i < file.fields.size(); ++i) {
+            const std::string_view n = fold(file.fields[i].name, buf);
+            if (!n.empty())
+                it->second.emplace(std::string(n), static_cast<int>(i));  // the first of a name wins
+        }
+    }
+    return it->second;
+}
+
+}  // namespace
+
 int find_field(const FileDef& file, std::string_view name) {
     name = strip_prefix(name);
+    std::array<char, 96> buf;
+    const std::string_view folded = fold(name, buf);
+    if (!folded.empty()) {
+        const FieldIndex& index = field_index(file);
+        const auto it = index.find(folded);
+        return it == index.end() ? -1 : it->second;
+    }
     for (std::size_t i = 0; i < file.fields.size(); ++i)
         if (iequal(file.fields[i].name, name)) return static_cast<int>(i);
     return -1;
@@ -112,25 +153,20 @@ bool set_field(const FileDef& file, void* record, std::string_view name, const V
     return f.codec->set(f.element(record, index), f, v);
 }
 
-int unstorable_field(const FileDef& file, const void* record, int* element) {
+int round_to_storable(const FileDef& file, void* record, int* element) {
+    int first = -1;
     for (std::size_t i = 0; i < file.fields.size(); ++i) {
         const FieldDef& f = file.fields[i];
         for (int e = 0; e < f.dim; ++e) {
-            if (!f.codec->storable(f.element(record, e), f)) {
+            void* at = f.element(record, e);
+            const bool held = f.codec->round ? f.codec->round(at, f) : f.codec->storable(at, f);
+            if (!held && first < 0) {
+                first = static_cast<int>(i);
                 if (element) *element = e;
-                return static_cast<int>(i);
             }
         }
     }
-    return -1;
-}
-
-void round_decimals(const FileDef& file, void* record) {
-    for (const FieldDef& f : file.fields) {
-        if (f.type != FieldType::Decimal) continue;
-        for (int e = 0; e < f.dim; ++e)
-            (void)f.codec->set(f.element(record, e), f, f.codec->get(f.element(record, e), f));
-    }
+    return first;
 }
 
 int compare_records(const FileDef& file, const void* a, const void* b) {

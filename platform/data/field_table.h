@@ -55,6 +55,9 @@ struct Codec {
     // false when the element holds what the field cannot store (an overflowed decimal).
     bool (*storable)(const void* element, const FieldDef& f);
     int (*compare)(const void* a, const void* b);
+    // Rounds the element in place to the field's places; false, unchanged, when it cannot
+    // store the result. Null for kinds that need no rounding.
+    bool (*round)(void* element, const FieldDef& f);
 };
 
 struct FieldDef {
@@ -177,7 +180,7 @@ struct IntegerCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const T*>(a), *static_cast<const T*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
 };
 
 struct RealCodec {
@@ -199,7 +202,7 @@ struct RealCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const double*>(a), *static_cast<const double*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
 };
 
 // Decimal cells: scaled integers (value * 10^places), or text for fields wider than 18 digits.
@@ -232,7 +235,13 @@ struct DecimalCodec {
         const auto c = of(a) <=> of(b);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
+    static bool round(void* e, const FieldDef& f) {
+        const Decimal d = of(e).stored(f.size ? f.size : Decimal::kMaxDigits, f.places);
+        if (d.overflowed()) return false;
+        static_cast<Decimal&>(*static_cast<D*>(e)) = d;
+        return true;
+    }
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, &round};
 };
 
 template <std::size_t N>
@@ -262,7 +271,7 @@ struct TextCodec {
     static int compare(const void* a, const void* b) {
         return text_compare(static_cast<const S*>(a)->view(), static_cast<const S*>(b)->view());
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare};
+    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
 };
 
 template <class T>
@@ -322,10 +331,9 @@ int find_key(const FileDef& file, std::string_view name);
 // answers false, the field unchanged, for an unknown name or a number the field cannot hold.
 std::optional<Value> get_field(const FileDef& file, const void* record, std::string_view name);
 bool set_field(const FileDef& file, void* record, std::string_view name, const Value& v);
-// The first field (and element) holding what it cannot store, or -1.
-int unstorable_field(const FileDef& file, const void* record, int* element = nullptr);
-// Rounds every decimal element to its field's places, as the database will hold it.
-void round_decimals(const FileDef& file, void* record);
+// Rounds every decimal element to its field's places, as the database will hold it, and
+// answers the first field (and element) that cannot store its value, or -1.
+int round_to_storable(const FileDef& file, void* record, int* element = nullptr);
 // Field by field in declaration order: <0, 0, >0 as the first difference.
 int compare_records(const FileDef& file, const void* a, const void* b);
 // The components of a key only.

@@ -65,9 +65,8 @@ std::string FileManager::KeyName(Key key) const {
 
 // A record holding a number its field cannot store is refused whole, never written cut.
 Level FileManager::check_storable() {
-    round_decimals(file_, buffer_);
     int element = 0;
-    const int f = unstorable_field(file_, buffer_, &element);
+    const int f = round_to_storable(file_, buffer_, &element);
     if (f < 0) return Level::Benign;
     const FieldDef& fd = file_.fields[static_cast<std::size_t>(f)];
     std::string name = prefix_ + ":" + std::string(fd.name);

@@ -355,6 +355,8 @@ TEST_P(FileManagerTest, FieldsByNameReadAndWriteAsTheRuntimeDoes) {
     }
     EXPECT_FALSE(f.Put("Quarter[4]", Value(1)));
     EXPECT_FALSE(f.Get("NoSuchField").has_value());
+    EXPECT_FALSE(f.Get(std::string(200, 'L')).has_value());
+    EXPECT_EQ(f.Get("lastNAME")->as_text(), "ABCDEFGHIJ");
     EXPECT_EQ(PER.Quarter[2].to_string(1), "7.5");
 }
 
