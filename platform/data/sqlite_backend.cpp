@@ -1,7 +1,7 @@
 // SQLite implementation of the data module's backend. All values travel as bound parameters;
 // statements are prepared once per connection and kept.
-#include <cstdio>
 #include <sqlite3.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <cstring>
@@ -148,7 +148,8 @@ class SqliteBackend final : public Backend {
     Outcome ensure_file(const FileDef& file, std::string_view table_override) override;
     Outcome insert(const FileDef& file, const void* record, std::int64_t& row) override;
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
-    Outcome update_changed(const FileDef& file, std::int64_t row, const void* record, const void* stored) override;
+    Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
+                           const void* stored) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
     Outcome find(const FileDef& file, int key, const void* key_values, void* record,
@@ -236,7 +237,8 @@ class SqliteBackend final : public Backend {
         return i;
     }
     Outcome ensure_copy_tables();
-    std::vector<std::pair<std::string, std::string>> copy_triggers(const FileDef& file, std::string_view to) const;
+    std::vector<std::pair<std::string, std::string>> copy_triggers(const FileDef& file,
+                                                                   std::string_view to) const;
     std::string schema_signature(std::string_view table);
     bool copy_is_current(const FileDef& file, std::string_view to);
     Outcome copy_whole_file(const FileDef& file, std::string_view to);
@@ -589,22 +591,6 @@ Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void*
     return {};
 }
 
-bool same_cell(const Cell& a, const Cell& b) {
-    if (a.kind != b.kind) return false;
-    switch (a.kind) {
-        case Cell::Kind::Null:
-            return true;
-        case Cell::Kind::Integer:
-            return a.integer == b.integer;
-        case Cell::Kind::Real:
-            return std::memcmp(&a.real, &b.real, sizeof a.real) == 0;
-        case Cell::Kind::Text:
-        case Cell::Kind::Blob:
-            return a.text == b.text;
-    }
-    return false;
-}
-
 // A wide row changed in a few figures: setting only those keeps the untouched indexes as
 // they are and binds a handful of values instead of every column.
 Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, const void* record,
@@ -612,13 +598,21 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
     if (!stored) return update(file, row, record);
     const auto& cols = columns_of(file);
     std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        if (!same_cell(field_cell(file, record, cols[i].field, cols[i].element),
-                       field_cell(file, stored, cols[i].field, cols[i].element)))
-            changed.push_back(i);
+    // Compared as the fields compare (blanks after text aside, decimals by value), as their
+    // cells would, without building a cell for each side.
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const FieldDef& f = file.fields[static_cast<std::size_t>(cols[i].field)];
+        const void* a = f.element(record, cols[i].element);
+        const void* b = f.element(stored, cols[i].element);
+        // A real by its bits: NaN and -0 compare equal to what they replace.
+        const bool differs = f.codec == &detail::RealCodec::codec ? std::memcmp(a, b, sizeof(double)) != 0
+                                                                  : f.codec->compare(a, b) != 0;
+        if (differs) changed.push_back(i);
+    }
     if (changed.empty() || changed.size() * 2 > cols.size()) return update(file, row, record);
     std::string sql = "UPDATE " + quote(file.name) + " SET ";
-    for (std::size_t i = 0; i < changed.size(); ++i) sql += (i ? ", " : "") + quote(cols[changed[i]].name) + " = ?";
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        sql += (i ? ", " : "") + quote(cols[changed[i]].name) + " = ?";
     sql += " WHERE rowid = ?";
     if (!by_text_.count(sql)) {
         if (partial_updates_ >= kMaxPartialUpdates) return update(file, row, record);
@@ -630,7 +624,8 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
     if (!s) return o;
     Statement st(s);
     int next = 1;
-    for (std::size_t i : changed) bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
+    for (std::size_t i : changed)
+        bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
     sqlite3_bind_int64(s, next, row);
     return run_update(s, file);
 }
@@ -886,7 +881,8 @@ Outcome SqliteBackend::next_number(const FileDef& file, int key, const void* rec
         bind_cell(s, static_cast<int>(i + 1), field_cell(file, record, k.parts[i].field, 0));
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW) return failure(rc, &file);
-    const bool plain = sqlite3_column_type(s, 0) == SQLITE_INTEGER || sqlite3_column_type(s, 0) == SQLITE_NULL;
+    const bool plain =
+        sqlite3_column_type(s, 0) == SQLITE_INTEGER || sqlite3_column_type(s, 0) == SQLITE_NULL;
     const std::int64_t highest = sqlite3_column_int64(s, 0);
     number = highest + 1;
     if (keep && plain) highest_[id] = highest;
@@ -937,7 +933,7 @@ Outcome SqliteBackend::ensure_copy_tables() {
 
 // The triggers that note the source's changed rows for one copy.
 std::vector<std::pair<std::string, std::string>> SqliteBackend::copy_triggers(const FileDef& file,
-                                                                               std::string_view to) const {
+                                                                              std::string_view to) const {
     std::string target = "'";
     for (char c : to) target += c == '\'' ? std::string("''") : std::string(1, c);
     target += "'";
@@ -945,8 +941,9 @@ std::vector<std::pair<std::string, std::string>> SqliteBackend::copy_triggers(co
     for (const auto& [event, row] : {std::pair{"INSERT", "new"}, {"UPDATE", "new"}, {"DELETE", "old"}}) {
         const std::string name = std::string(file.name) + ".copy." + std::string(to) + "." + event;
         std::string sql = "CREATE TRIGGER IF NOT EXISTS " + quote(name) + " AFTER " + event + " ON " +
-                          quote(file.name) + " BEGIN INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES(" +
-                          target + ", " + row + "." + quote(kRowColumn) + ");";
+                          quote(file.name) +
+                          " BEGIN INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES(" + target +
+                          ", " + row + "." + quote(kRowColumn) + ");";
         // A changed row number leaves its old number behind as well.
         if (std::string_view(event) == "UPDATE")
             sql += " INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES(" + target + ", old." +
@@ -1005,14 +1002,14 @@ Outcome SqliteBackend::copy_whole_file(const FileDef& file, std::string_view to)
     std::string names = quote(kRowColumn);
     for (const Column& c : columns_of(file)) names += ", " + quote(c.name);
     for (const std::string& sql :
-         {"DELETE FROM " + quote(to),
-          "INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
-              " ORDER BY " + quote(kRowColumn)})
+         {"DELETE FROM " + quote(to), "INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names +
+                                          " FROM " + quote(file.name) + " ORDER BY " + quote(kRowColumn)})
         if (Outcome o = exec(sql); !o.ok()) return o;
     const std::string signature = schema_signature(file.name);
     Outcome o;
-    for (const char* sql : {"DELETE FROM \"_qal_copy_log\" WHERE target = ?1",
-                            "INSERT OR REPLACE INTO \"_qal_copies\"(target, source, signature) VALUES(?1, ?2, ?3)"}) {
+    for (const char* sql :
+         {"DELETE FROM \"_qal_copy_log\" WHERE target = ?1",
+          "INSERT OR REPLACE INTO \"_qal_copies\"(target, source, signature) VALUES(?1, ?2, ?3)"}) {
         sqlite3_stmt* s = prepare(sql, o);
         if (!s) return o;
         Statement st(s);
@@ -1056,7 +1053,8 @@ Outcome SqliteBackend::backup(const std::string& path) {
     int rc = sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Outcome o;
     const auto copy_failure = [&](int code) {
-        return Outcome{kDriverError, std::to_string(code), copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code), {}};
+        return Outcome{
+            kDriverError, std::to_string(code), copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code), {}};
     };
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(copy, "main", db_, "main");
@@ -1069,8 +1067,10 @@ Outcome SqliteBackend::backup(const std::string& path) {
                 sqlite3_sleep(100);
             }
             const int finish = sqlite3_backup_finish(b);
-            if (rc != SQLITE_DONE) o = failure(rc);
-            else if (finish != SQLITE_OK) o = copy_failure(finish);
+            if (rc != SQLITE_DONE)
+                o = failure(rc);
+            else if (finish != SQLITE_OK)
+                o = copy_failure(finish);
         }
     } else {
         o = copy_failure(rc);

@@ -249,6 +249,10 @@ TEST_P(TransactionTest, AnUpdateOfSomeFieldsKeepsTheOthers) {
     EXPECT_EQ(PER.Rate, Decimal::parse("13.75").value());
     EXPECT_EQ(PER.Quarter[1], Decimal::parse("100.26").value());
     EXPECT_EQ(PER.Active, 0);
+    PER.LastName = "ADAMS";  // a change of case alone is a change
+    ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+    fetch();
+    EXPECT_EQ(PER.LastName.clip(), "ADAMS");
     const pid_t other = Fork([] {
         Access_Person().Clear();
         PER.PersonID = 7;
