@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -50,7 +51,8 @@ void make_company(const fs::path& folder) {
             if (l % 5 == 0) line.locality = "LA";
             lines.push_back(line);
         }
-        if (!posting::sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024), lines))
+        if (!posting::sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024),
+                                              lines))
             std::abort();
     }
     data::close_thread_connection();
@@ -71,8 +73,8 @@ std::vector<OutputTable> read_outputs(const fs::path& db_path) {
         OutputTable t;
         t.name = name;
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT type, sql FROM sqlite_master WHERE tbl_name = ?1 AND sql IS NOT NULL", -1, &s,
-                           nullptr);
+        sqlite3_prepare_v2(db, "SELECT type, sql FROM sqlite_master WHERE tbl_name = ?1 AND sql IS NOT NULL",
+                           -1, &s, nullptr);
         sqlite3_bind_text(s, 1, name, -1, SQLITE_STATIC);
         while (sqlite3_step(s) == SQLITE_ROW) {
             const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
@@ -83,7 +85,8 @@ std::vector<OutputTable> read_outputs(const fs::path& db_path) {
         sqlite3_prepare_v2(db, ("SELECT * FROM \"" + t.name + "\"").c_str(), -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             std::vector<sqlite3_value*> row;
-            for (int c = 0; c < sqlite3_column_count(s); ++c) row.push_back(sqlite3_value_dup(sqlite3_column_value(s, c)));
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(s, c)));
             t.rows.push_back(std::move(row));
         }
         sqlite3_finalize(s);
@@ -93,10 +96,52 @@ std::vector<OutputTable> read_outputs(const fs::path& db_path) {
     return out;
 }
 
-std::int64_t posted_lines = 0;
-double posting_seconds = 0;  // mean of the posting runs, for the ratio
 std::vector<OutputTable> outputs;
 
+// Raw SQLite writing the rows the posting left, into a new database of the same tables and
+// indexes, in one transaction with prepared statements; answers the seconds and the rows.
+double raw_once(const fs::path& db_path, std::int64_t& rows) {
+    sqlite3* db = nullptr;
+    sqlite3_open(db_path.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    for (const auto& t : outputs) {
+        sqlite3_exec(db, t.create.c_str(), nullptr, nullptr, nullptr);
+        for (const auto& i : t.indexes) sqlite3_exec(db, i.c_str(), nullptr, nullptr, nullptr);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    rows = 0;
+    for (const auto& t : outputs) {
+        if (t.rows.empty()) continue;
+        std::string sql = "INSERT INTO \"" + t.name + "\" VALUES (";
+        for (std::size_t c = 0; c < t.rows[0].size(); ++c) sql += c ? ",?" : "?";
+        sql += ")";
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        for (const auto& row : t.rows) {
+            for (std::size_t c = 0; c < row.size(); ++c)
+                sqlite3_bind_value(s, static_cast<int>(c + 1), row[c]);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+            ++rows;
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    sqlite3_close(db);
+    return took.count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Each timed posting is followed by a raw run, and the ratio is the median of those pairs:
+// the machine's speed drifts between runs, a posting and the raw run beside it share it.
 void BM_PostBatch(benchmark::State& state) {
     posting::register_posting_control();
     ScriptedMessages answers;
@@ -107,8 +152,8 @@ void BM_PostBatch(benchmark::State& state) {
     fs::create_directories(pristine);
     make_company(pristine);
     int run = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    // One posting into a fresh copy of the company; answers its seconds, or -1.
+    const auto post_once = [&] {
         const fs::path folder = root / ("run" + std::to_string(run++));
         fs::create_directories(folder);
         for (const auto& e : fs::directory_iterator(pristine))
@@ -119,23 +164,43 @@ void BM_PostBatch(benchmark::State& state) {
         who.data_path = folder.string();
         if (sign_in(who) != 0) std::abort();
         posting::sample::tag_batches({1});
-        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         posting::PostingControl();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.PauseTiming();
-        posting_seconds += took.count() / static_cast<double>(state.max_iterations);
-        if (POSTTYPE != 99) state.SkipWithError("the posting did not complete");
+        const bool posted = POSTTYPE == 99;
         data::close_thread_connection();
-        if (outputs.empty()) outputs = read_outputs(folder / data::kDatabaseFileName);
+        if (posted && outputs.empty()) outputs = read_outputs(folder / data::kDatabaseFileName);
         fs::remove_all(folder);
-        state.ResumeTiming();
+        return posted ? took.count() : -1.0;
+    };
+    // The first posting of a process also pays for growing the heap: shown on its own, and
+    // the timed runs measure the posting itself, as the raw runs are measured.
+    const double first = post_once();
+    if (first < 0) {
+        state.SkipWithError("the posting did not complete");
+        return;
     }
-    posted_lines = static_cast<std::int64_t>(kEmployees) * kLines;
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(posted_lines), benchmark::Counter::kIsIterationInvariantRate);
+    std::vector<double> ratios;
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        const double took = post_once();
+        if (took < 0) {
+            state.SkipWithError("the posting did not complete");
+            break;
+        }
+        state.SetIterationTime(took);
+        const fs::path raw = root / ("raw" + std::to_string(run) + ".db");
+        ratios.push_back(took / raw_once(raw, rows));
+        fs::remove(raw);
+    }
+    state.counters["first run s"] = first;
+    state.counters["rows"] = static_cast<double>(rows);
+    // How many times slower the posting is than raw SQLite writing what it wrote.
+    state.counters["posting/raw"] = median(ratios);
+    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(kEmployees) * kLines,
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_PostBatch)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PostBatch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_RawSqliteSameRows(benchmark::State& state) {
     if (outputs.empty()) {
@@ -144,49 +209,13 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
     }
     qal::testing::TempFolder root;
     std::int64_t rows = 0;
-    double raw_seconds = 0;
     int run = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3* db = nullptr;
-        sqlite3_open((root / ("raw" + std::to_string(run++) + ".db")).c_str(), &db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-        for (const auto& t : outputs) {
-            sqlite3_exec(db, t.create.c_str(), nullptr, nullptr, nullptr);
-            for (const auto& i : t.indexes) sqlite3_exec(db, i.c_str(), nullptr, nullptr, nullptr);
-        }
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        rows = 0;
-        for (const auto& t : outputs) {
-            if (t.rows.empty()) continue;
-            std::string sql = "INSERT INTO \"" + t.name + "\" VALUES (";
-            for (std::size_t c = 0; c < t.rows[0].size(); ++c) sql += c ? ",?" : "?";
-            sql += ")";
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-            for (const auto& row : t.rows) {
-                for (std::size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(s, static_cast<int>(c + 1), row[c]);
-                sqlite3_step(s);
-                sqlite3_reset(s);
-                ++rows;
-            }
-            sqlite3_finalize(s);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        raw_seconds += took.count() / static_cast<double>(state.max_iterations);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(raw_once(root / ("raw" + std::to_string(run++) + ".db"), rows));
     state.counters["rows"] = static_cast<double>(rows);
-    // How many times slower the posting is than raw SQLite writing what it wrote.
-    state.counters["posting/raw"] = raw_seconds > 0 ? posting_seconds / raw_seconds : 0;
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(posted_lines), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(kEmployees) * kLines,
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
