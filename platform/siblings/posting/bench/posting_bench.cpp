@@ -3,6 +3,7 @@
 // one transaction with prepared statements.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -152,6 +153,7 @@ void BM_PostBatch(benchmark::State& state) {
     fs::create_directories(pristine);
     make_company(pristine);
     int run = 0;
+    long faults = 0;  // minor page faults of the last posting
     // One posting into a fresh copy of the company; answers its seconds, or -1.
     const auto post_once = [&] {
         const fs::path folder = root / ("run" + std::to_string(run++));
@@ -164,18 +166,24 @@ void BM_PostBatch(benchmark::State& state) {
         who.data_path = folder.string();
         if (sign_in(who) != 0) std::abort();
         posting::sample::tag_batches({1});
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
         const auto start = std::chrono::steady_clock::now();
         posting::PostingControl();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        getrusage(RUSAGE_SELF, &after);
+        faults = after.ru_minflt - before.ru_minflt;
         const bool posted = POSTTYPE == 99;
         data::close_thread_connection();
         if (posted && outputs.empty()) outputs = read_outputs(folder / data::kDatabaseFileName);
         fs::remove_all(folder);
         return posted ? took.count() : -1.0;
     };
-    // The first posting of a process also pays for growing the heap: shown on its own, and
-    // the timed runs measure the posting itself, as the raw runs are measured.
+    // The first posting of a process also pays for growing the heap (the page faults of its
+    // first touch): shown on its own, and the timed runs measure the posting itself, as the raw
+    // runs are measured.
     const double first = post_once();
+    const long first_faults = faults;
     if (first < 0) {
         state.SkipWithError("the posting did not complete");
         return;
@@ -194,6 +202,7 @@ void BM_PostBatch(benchmark::State& state) {
         fs::remove(raw);
     }
     state.counters["first run s"] = first;
+    state.counters["first run faults"] = static_cast<double>(first_faults);
     state.counters["rows"] = static_cast<double>(rows);
     // How many times slower the posting is than raw SQLite writing what it wrote.
     state.counters["posting/raw"] = median(ratios);
