@@ -80,10 +80,6 @@ std::pair<std::string_view, int> split_subscript(std::string_view name) {
     return {name.substr(0, open), n - 1};
 }
 
-}  // namespace
-
-namespace {
-
 // Field names folded to upper case, per file, for the by-name access of wide records.
 struct FoldedHash {
     using is_transparent = void;
@@ -99,17 +95,26 @@ std::string_view fold(std::string_view name, std::array<char, 96>& out) {
 }
 
 const FieldIndex& field_index(const FileDef& file) {
-    thread_local std::unordered_map<const FileDef*, FieldIndex> indexes;
-    auto [it, made] = indexes.try_emplace(&file);
-    if (made) {
+    // Built for the file's field table; a file described anew at the same address (a layout
+    // declared inside a function) gets its own.
+    struct Built {
+        const FieldDef* fields = nullptr;
+        std::size_t count = 0;
+        FieldIndex index;
+    };
+    thread_local std::unordered_map<const FileDef*, Built> indexes;
+    Built& b = indexes[&file];
+    if (b.fields != file.fields.data() || b.count != file.fields.size()) {
+        b.fields = file.fields.data();
+        b.count = file.fields.size();
+        b.index.clear();
         std::array<char, 96> buf;
         for (std::size_t i = 0; i < file.fields.size(); ++i) {
             const std::string_view n = fold(file.fields[i].name, buf);
-            if (!n.empty())
-                it->second.emplace(std::string(n), static_cast<int>(i));  // the first of a name wins
+            if (!n.empty()) b.index.emplace(std::string(n), static_cast<int>(i));  // the first of a name wins
         }
     }
-    return it->second;
+    return b.index;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <new>
 #include <thread>
 
 #include "platform/data/backend.h"
@@ -358,6 +359,21 @@ TEST_P(FileManagerTest, FieldsByNameReadAndWriteAsTheRuntimeDoes) {
     EXPECT_FALSE(f.Get(std::string(200, 'L')).has_value());
     EXPECT_EQ(f.Get("lastNAME")->as_text(), "ABCDEFGHIJ");
     EXPECT_EQ(PER.Quarter[2].to_string(1), "7.5");
+}
+
+// A layout declared anew where an earlier one lay (a file described inside a function) finds
+// its own fields by name, not the earlier one's.
+TEST(FieldsByName, ALayoutAtTheAddressOfAnEarlierOneFindsItsOwnFields) {
+    alignas(data::FileDef) unsigned char room[sizeof(data::FileDef)];
+    auto* person = new (room)
+        data::FileDef{"Person", "PER", Person_fields, Person_keys, data::record_ops<PersonRecord>(), nullptr};
+    EXPECT_EQ(data::find_field(*person, "Rate"), 3);
+    person->~FileDef();
+    auto* line =
+        new (room) data::FileDef{"Line", "LIN", Line_fields, Line_keys, data::record_ops<LineRecord>(), nullptr};
+    EXPECT_EQ(data::find_field(*line, "Rate"), -1);
+    EXPECT_EQ(data::find_field(*line, "memo"), 4);
+    line->~FileDef();
 }
 
 TEST_P(FileManagerTest, WholeBufferCompareCopyAndClear) {
