@@ -31,4 +31,13 @@ bool UserHasRight(std::uint8_t UserFileRecord::*right) {
     return USR.*right != 0;
 }
 
+void GrantEveryPayrollRight(UserFileRecord& user) {
+    for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
+                       &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
+                       &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
+                       &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
+                       &UserFileRecord::PostTimesheetsRight})
+        user.*right = 1;
+}
+
 }  // namespace qal::core

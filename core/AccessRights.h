@@ -18,4 +18,7 @@ std::string ReadOnlyText(const std::string& where);
 // nothing, so a stale buffer from an earlier read never decides.
 bool UserHasRight(std::uint8_t UserFileRecord::*right);
 
+// Gives the user every right the payroll windows ask for (the demo's payroll administrator).
+void GrantEveryPayrollRight(UserFileRecord& user);
+
 }  // namespace qal::core

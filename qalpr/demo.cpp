@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AccessRights.h"
 #include "core/ReportPdfMaker.h"
 #include "employees/DemoEmployees.h"
 #include "employees/DemoW2Preview.h"
@@ -203,12 +204,7 @@ int run_demo(const std::string& folder, const std::string& postgres_url) {
     USR = UserFileRecord{};
     USR.USERID = who.user_id;
     USR.UserName = "Payroll Administrator";
-    for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
-                       &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
-                       &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
-                       &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
-                       &UserFileRecord::PostTimesheetsRight})
-        USR.*right = 1;
+    core::GrantEveryPayrollRight(USR);
     if (Access_UserFile().TryInsert() != data::Level::Benign) {
         std::fprintf(stderr, "qalpr: cannot add the demo user: %s\n", data::warning_error_text().c_str());
         return 1;

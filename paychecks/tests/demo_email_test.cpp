@@ -23,7 +23,7 @@
 #include "setup/DemoPayrollOptions.h"
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
-#include "testing/module/fresh_company.h"
+#include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
 extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
@@ -35,39 +35,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoEmailTest : public ::testing::Test {
-  protected:
-    DemoEmailTest() {
-        core::register_core_procedures();
-        PDFPATH = (company.folder() / "PDF").string();
-        fs::create_directories(PDFPATH);
-        USR = UserFileRecord{};
-        USR.USERID = UserID.str();
-        for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
-                           &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
-                           &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
-                           &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
-                           &UserFileRecord::PostTimesheetsRight})
-            USR.*right = 1;
-        EXPECT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
-    }
-    ~DemoEmailTest() override { PDFPATH.clear(); }
-
-    qal::testing::FreshCompany company;
-    ScriptedMessages nobody;
-    SessionScope scope{nobody};
-};
+using DemoEmailTest = qal::testing::DemoCompanyTest;
 
 TEST_F(DemoEmailTest, MailsTheDirectDepositVouchersOfTheCheckRun) {
     if (components::LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed";
     ASSERT_TRUE(company.ok());
-    using Step = bool (*)(std::string&);
-    for (Step step : {&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
-                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
-                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}) {
-        std::string report;
-        ASSERT_TRUE(step(report)) << report;
-    }
+    ASSERT_NO_FATAL_FAILURE(run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes,
+                                       &setup::DemoCodeDictionaries, &setup::DemoStateTaxes,
+                                       &setup::DemoUnionsAndPackages, &posting::DemoPosting, &employees::DemoEmployees,
+                                       &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     int vouchers = 0;
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
         vouchers += PRTR.Paid == 1 && PRTR.CheckNo.clip().rfind("DD", 0) == 0;

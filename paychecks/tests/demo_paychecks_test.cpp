@@ -33,7 +33,7 @@
 #include "setup/DemoPayrollOptions.h"
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
-#include "testing/module/fresh_company.h"
+#include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
 // Fontconfig (behind cairo's text) keeps its configuration for the life of the process.
@@ -46,33 +46,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoPaychecksTest : public ::testing::Test {
+class DemoPaychecksTest : public qal::testing::DemoCompanyTest {
   protected:
-    DemoPaychecksTest() {
-        core::register_core_procedures();
-        PDFPATH = (company.folder() / "PDF").string();
-        fs::create_directories(PDFPATH);
-        USR = UserFileRecord{};
-        USR.USERID = UserID.str();
-        for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
-                           &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
-                           &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
-                           &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
-                           &UserFileRecord::PostTimesheetsRight})
-            USR.*right = 1;
-        EXPECT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
-    }
-    ~DemoPaychecksTest() override { PDFPATH.clear(); }
-
     // The demo's steps before this one, as the host runs them.
     void set_up_company() {
-        using Step = bool (*)(std::string&);
-        for (Step step : {&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
-                          &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
-                          &employees::DemoEmployees, &timesheets::DemoTimesheets}) {
-            std::string report;
-            ASSERT_TRUE(step(report)) << report;
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                       &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                       &employees::DemoEmployees, &timesheets::DemoTimesheets}));
     }
     static int count(std::uint8_t paid) {
         int n = 0;
@@ -108,10 +89,6 @@ class DemoPaychecksTest : public ::testing::Test {
             d.check_files[e.path().filename().string()] = read_binary(e.path().string()).bytes;
         return d;
     }
-
-    qal::testing::FreshCompany company;
-    ScriptedMessages nobody;  // anything the demo does not answer itself fails
-    SessionScope scope{nobody};
 };
 
 TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {

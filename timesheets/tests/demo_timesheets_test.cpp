@@ -30,7 +30,7 @@
 #include "setup/DemoPayrollOptions.h"
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
-#include "testing/module/fresh_company.h"
+#include "testing/module/demo_company.h"
 #include "timesheets/PrintTimeProof.h"
 
 namespace qal::timesheets::testing {
@@ -38,38 +38,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoTimesheetsTest : public ::testing::Test {
+class DemoTimesheetsTest : public qal::testing::DemoCompanyTest {
   protected:
-    DemoTimesheetsTest() {
-        core::register_core_procedures();
-        PDFPATH = (company.folder() / "PDF").string();
-        fs::create_directories(PDFPATH);
-        USR = UserFileRecord{};
-        USR.USERID = UserID.str();
-        for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
-                           &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
-                           &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
-                           &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
-                           &UserFileRecord::PostTimesheetsRight})
-            USR.*right = 1;
-        EXPECT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
-    }
-    ~DemoTimesheetsTest() override { PDFPATH.clear(); }
-
     // The demo's steps before this one, as the host runs them.
     void set_up_company() {
-        using Step = bool (*)(std::string&);
-        for (Step step : {&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
-                          &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
-                          &employees::DemoEmployees}) {
-            std::string report;
-            ASSERT_TRUE(step(report)) << report;
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                       &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                       &employees::DemoEmployees}));
     }
-
-    qal::testing::FreshCompany company;
-    ScriptedMessages nobody;  // anything the demo does not answer itself fails
-    SessionScope scope{nobody};
 };
 
 TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
