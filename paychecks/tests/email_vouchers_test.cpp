@@ -48,39 +48,7 @@ using components::LocalSmtpOptions;
 using data::Level;
 using framework::WindowDriver;
 
-struct Received {
-    std::multimap<std::string, std::string> fields;
-    std::string body;
-    std::string get(const std::string& key) const {
-        auto it = fields.find(key);
-        return it == fields.end() ? std::string() : it->second;
-    }
-    std::string attachment_path() const {
-        const auto a = get("attachment");
-        return a.substr(a.find('\t') + 1);
-    }
-    std::string attachment_name() const {
-        const auto a = get("attachment");
-        return a.substr(0, a.find('\t'));
-    }
-};
-
-Received read_received(const std::string& path) {
-    Received r;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line == "body") {
-            std::ostringstream rest;
-            rest << in.rdbuf();
-            r.body = rest.str();
-            break;
-        }
-        const auto tab = line.find('\t');
-        r.fields.emplace(line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1));
-    }
-    return r;
-}
+using Received = components::ReceivedMail;
 
 int qpdf_check(const std::string& file, const std::string& password) {
     std::string out;
@@ -250,7 +218,7 @@ TEST_F(EmailVouchersTest, VouchersOfACheckRunAreMailedWithTheirTextsAndProtected
     ASSERT_TRUE(server.wait_for(2, 10000));
     std::map<std::string, Received> by_to;
     for (const auto& m : server.messages()) {
-        auto r = read_received(m);
+        auto r = Received::read(m);
         by_to[r.get("rcpt")] = r;
     }
     const Received& ann = by_to.at("ann@example.com");

@@ -386,31 +386,7 @@ TEST_F(VendorNoticesTest, TheLauncherListsPayablesRunsCountingOneCheckOnce) {
 
 // ----- sent to the loopback server -----
 
-struct Received {
-    std::multimap<std::string, std::string> fields;
-    std::string body;
-    std::string get(const std::string& key) const {
-        auto it = fields.find(key);
-        return it == fields.end() ? std::string() : it->second;
-    }
-};
-
-Received read_received(const std::string& path) {
-    Received r;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line == "body") {
-            std::ostringstream rest;
-            rest << in.rdbuf();
-            r.body = rest.str();
-            break;
-        }
-        const auto tab = line.find('\t');
-        r.fields.emplace(line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1));
-    }
-    return r;
-}
+using Received = components::ReceivedMail;
 
 TEST_F(VendorNoticesTest, TaggedVendorsAreMailedTheirNoticesWithTokensReplacedAndTheTransferVoucher) {
     if (LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
@@ -452,7 +428,7 @@ TEST_F(VendorNoticesTest, TaggedVendorsAreMailedTheirNoticesWithTokensReplacedAn
     ASSERT_TRUE(server->wait_for(2, 10000));
     std::map<std::string, Received> by_subject;
     for (const auto& m : server->messages()) {
-        auto r = read_received(m);
+        auto r = Received::read(m);
         by_subject[r.get("subject")] = r;
     }
     ASSERT_EQ(by_subject.size(), 2u);  // Bare Tools has no address

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
+#include <fstream>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +181,38 @@ bool LocalSmtpServer::wait_for(std::size_t count, int milliseconds) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
+}
+
+std::string ReceivedMail::get(const std::string& key) const {
+    const auto it = fields.find(key);
+    return it == fields.end() ? std::string() : it->second;
+}
+
+std::string ReceivedMail::attachment_name() const {
+    const auto a = get("attachment");
+    return a.substr(0, a.find('\t'));
+}
+
+std::string ReceivedMail::attachment_path() const {
+    const auto a = get("attachment");
+    return a.substr(a.find('\t') + 1);
+}
+
+ReceivedMail ReceivedMail::read(const std::string& path) {
+    ReceivedMail r;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line == "body") {
+            std::ostringstream rest;
+            rest << in.rdbuf();
+            r.body = rest.str();
+            break;
+        }
+        const auto tab = line.find('\t');
+        r.fields.emplace(line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1));
+    }
+    return r;
 }
 
 }  // namespace qal::components

@@ -2,6 +2,7 @@
 // A loopback SMTP server on this machine (tools/local_smtp_server.py on aiosmtpd), started by the
 // demo and the e-mail tests: it takes every message and writes it, with the message as Python's
 // e-mail reader sees it, into a folder (NNN.eml and NNN.txt, see the script).
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,18 @@ struct LocalSmtpOptions {
     std::string key_file;
     std::string auth;       // "user:password" the server requires; empty: no AUTH
     std::string drop;       // a recipient containing this text makes the server drop the connection
+};
+
+// A message as the server wrote it into NNN.txt: a "key<TAB>value" line for each header field
+// and each fact the script adds (recipients, AUTH, "attachment" as "name<TAB>path" ...), then a
+// line "body" and the text.
+struct ReceivedMail {
+    std::multimap<std::string, std::string> fields;
+    std::string body;
+    std::string get(const std::string& key) const;  // the first value of key, or ""
+    std::string attachment_name() const;            // of the first attachment
+    std::string attachment_path() const;
+    static ReceivedMail read(const std::string& path);
 };
 
 class LocalSmtpServer {

@@ -15,32 +15,7 @@
 namespace qal::components {
 namespace {
 
-// NNN.txt as the server's Python mail reader wrote it.
-struct Received {
-    std::multimap<std::string, std::string> fields;
-    std::string body;
-    std::string get(const std::string& key) const {
-        auto it = fields.find(key);
-        return it == fields.end() ? std::string() : it->second;
-    }
-};
-
-Received read_received(const std::string& path) {
-    Received r;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line == "body") {
-            std::ostringstream rest;
-            rest << in.rdbuf();
-            r.body = rest.str();
-            break;
-        }
-        const auto tab = line.find('\t');
-        r.fields.emplace(line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1));
-    }
-    return r;
-}
+using Received = ReceivedMail;
 
 class SmtpClientTest : public ::testing::Test {
   protected:
@@ -111,7 +86,7 @@ TEST_F(SmtpClientTest, PlainMessageWithAttachmentAndHtmlArrivesWhole) {
     const auto r = send_mail(server_for(server), m);
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_TRUE(server.wait_for(1, 10000));
-    const auto got = read_received(server.messages().at(0));
+    const auto got = Received::read(server.messages().at(0));
     EXPECT_EQ(got.get("to"), "Ann Smith <ann@example.com>");
     EXPECT_EQ(got.get("subject"), m.subject);
     EXPECT_EQ(got.get("cc"), "boss@example.com");
@@ -136,7 +111,7 @@ TEST_F(SmtpClientTest, TlsBothWaysWithTheCompanysCaAndLongCredentialsPassedWhole
         const auto r = send_mail(s, message());
         ASSERT_TRUE(r.ok) << mode << ": " << r.error;
         ASSERT_TRUE(server.wait_for(1, 10000)) << mode;
-        EXPECT_EQ(read_received(server.messages().at(0)).get("auth"), user + "\t" + password) << mode;
+        EXPECT_EQ(Received::read(server.messages().at(0)).get("auth"), user + "\t" + password) << mode;
         s.password = password.substr(0, 20);  // a cut password is refused by the server
         EXPECT_FALSE(send_mail(s, message()).ok) << mode;
     }
@@ -162,7 +137,7 @@ TEST_F(SmtpClientTest, HeaderValuesCannotAddHeadersOrRecipients) {
     m.subject = "Pay\r\nBcc: thief@example.com";
     ASSERT_TRUE(send_mail(server_for(server), m).ok);
     ASSERT_TRUE(server.wait_for(1, 10000));
-    const auto got = read_received(server.messages().at(0));
+    const auto got = Received::read(server.messages().at(0));
     EXPECT_EQ(got.fields.count("rcpt"), 1u);
     EXPECT_EQ(got.get("subject"), "Pay Bcc: thief@example.com");
     EXPECT_EQ(envelope_addresses("\"Smith, Ann\" <ann@x.com>, bob@y.org; C <c@z.net>"),
