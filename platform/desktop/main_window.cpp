@@ -41,17 +41,6 @@ const char* subsystem_of(const std::string& name) {
     return kSubsystems[std::size(kSubsystems) - 1].menu;
 }
 
-int request_for(ProcedureKind kind) {
-    switch (kind) {
-        case ProcedureKind::Form:
-            return framework::InsertRecord;
-        case ProcedureKind::Picker:
-            return framework::SelectRecord;
-        default:
-            return framework::NoRequest;
-    }
-}
-
 const char* kind_menu(ProcedureKind kind) {
     switch (kind) {
         case ProcedureKind::List:
@@ -88,7 +77,7 @@ void fill_main_menu(QMenuBar& bar, QWidget& owner) {
                 auto* a = sub->addAction(QString::fromStdString(e.name));
                 a->setObjectName(QString::fromStdString(e.name));
                 const std::string name = e.name;
-                const int request = request_for(e.kind);
+                const int request = framework::default_request(e.kind);
                 QObject::connect(a, &QAction::triggered, &owner, [name, request, &owner] {
                     try {
                         (void)open_procedure(name, request);
@@ -110,7 +99,7 @@ int run_desktop(const std::string& procedure) {
     if (!procedure.empty()) {
         const auto entry = ProcedureTable::instance().find(procedure);
         if (!entry) throw std::runtime_error("unknown procedure " + procedure);
-        (void)open_procedure(entry->name, request_for(entry->kind));
+        (void)open_procedure(entry->name, framework::default_request(entry->kind));
         return 0;
     }
     QMainWindow main;

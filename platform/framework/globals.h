@@ -1,5 +1,9 @@
 #pragma once
 // Requests and responses between a caller and the window it opens, one pair per thread.
+namespace qal {
+enum class ProcedureKind;
+}
+
 namespace qal::framework {
 
 enum Request : int {
@@ -21,5 +25,9 @@ enum Response : int {
 // The thread's GLOBALREQUEST and GLOBALRESPONSE.
 int& global_request();
 int& global_response();
+
+// The request a window of the kind is opened with when its caller asks nothing in particular:
+// a form to add, a picker to select, any other window with none.
+Request default_request(ProcedureKind kind);
 
 }  // namespace qal::framework

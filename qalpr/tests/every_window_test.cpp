@@ -22,17 +22,6 @@
 namespace qal {
 namespace {
 
-int request_for(ProcedureKind kind) {
-    switch (kind) {
-        case ProcedureKind::Form:
-            return framework::InsertRecord;
-        case ProcedureKind::Picker:
-            return framework::SelectRecord;
-        default:
-            return framework::NoRequest;
-    }
-}
-
 void add_user_with_every_right() {
     USR = UserFileRecord{};
     USR.USERID = UserID.str();
@@ -49,7 +38,7 @@ std::vector<std::string> open_every_window() {
     const auto windows = framework::window_procedures();
     EXPECT_GT(windows.size(), 50u) << "the set-up windows are not registered";
     for (const auto& w : windows) {
-        const auto run = framework::open_headless(w.name, request_for(w.kind));
+        const auto run = framework::open_headless(w.name, framework::default_request(w.kind));
         if (!run.failure.empty()) failures.push_back(w.name + ": " + run.failure);
     }
     return failures;

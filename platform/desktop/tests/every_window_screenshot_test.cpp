@@ -25,17 +25,6 @@
 namespace qal::desktop::testing {
 namespace {
 
-int request_for(ProcedureKind kind) {
-    switch (kind) {
-        case ProcedureKind::Form:
-            return framework::InsertRecord;
-        case ProcedureKind::Picker:
-            return framework::SelectRecord;
-        default:
-            return framework::NoRequest;
-    }
-}
-
 void add_user_with_every_right() {
     USR = UserFileRecord{};
     USR.USERID = UserID.str();
@@ -91,7 +80,7 @@ TEST(DesktopEveryWindow, EachWindowIsDrawnPicturedAndClosedOnTheDemoCompany) {
     const auto windows = framework::window_procedures();
     ASSERT_GT(windows.size(), 50u);
     for (const auto& e : windows) {
-        framework::global_request() = request_for(e.kind);
+        framework::global_request() = framework::default_request(e.kind);
         framework::global_response() = framework::NoResponse;
         try {
             const auto r = ProcedureTable::instance().call(e.name);
