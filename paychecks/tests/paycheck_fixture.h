@@ -292,6 +292,24 @@ class PaycheckFixture : public qal::testing::ModuleTest {
         ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
     }
 
+    // A routing number on the cash account's bank and Bob's (employee 2) deposit account:
+    // what a direct-deposit voucher needs to print.
+    static void deposit_account() {
+        ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
+        GLBK.Account = "1010";
+        GLBK.RoutingNumber = "123456780";
+        ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = 2;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.DirectDepAccountNumber = "1";
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+        PRDD = PRDDepRecord{};
+        PRDD.RECORDID = 1;
+        PRDD.EMPLOYEEID = 2;
+        ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    }
+
     static std::vector<PRTransRecord> paychecks() {
         std::vector<PRTransRecord> out;
         auto& tr = Access_PRTrans();

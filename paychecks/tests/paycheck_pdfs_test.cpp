@@ -38,22 +38,6 @@ class PaycheckPdfsTest : public PaycheckFixture {
             siblings::register_attachment_store();
         }
     }
-    // Bob's deposit account, so the run prints his voucher.
-    static void deposit_account() {
-        ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
-        GLBK.Account = "1010";
-        GLBK.RoutingNumber = "123456780";
-        ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = 2;
-        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
-        PRE.DirectDepAccountNumber = "1";
-        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-        PRDD = PRDDepRecord{};
-        PRDD.RECORDID = 1;
-        PRDD.EMPLOYEEID = 2;
-        ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
-    }
     void print_and_post() {
         deposit_account();
         session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });

@@ -193,19 +193,7 @@ TEST_F(PaycheckRunTest, CancelWhilePrintingLeavesNoLogRowOfARunThatDidNotHappen)
         w.close();
     });
     // Direct deposits need a routing number on the cash account's bank row.
-    ASSERT_EQ(Access_GLBank().PrimeRecord(), Level::Benign);
-    GLBK.Account = "1010";
-    GLBK.RoutingNumber = "123456780";
-    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
-    PRE = PREmpRecord{};
-    PRE.EmployeeID = 2;
-    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
-    PRE.DirectDepAccountNumber = "1";
-    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-    PRDD = PRDDepRecord{};
-    PRDD.RECORDID = 1;
-    PRDD.EMPLOYEEID = 2;
-    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    ASSERT_NO_FATAL_FAILURE(deposit_account());
     (void)open("PaycheckOptions");
     EXPECT_EQ(count_rows(Access_CheckLog()), 0);
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
