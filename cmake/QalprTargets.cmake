@@ -1,18 +1,74 @@
 # Helpers shared by every folder's CMakeLists.
 
-# qalpr_add_tests(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable per target's tests/ folder; each test case becomes a CTest test.
+# Test cases a process runs before it ends: each process pays the sanitizers' start-up, the loading
+# of a large program and its static set-up once, so a few dozen cases share one.
+set(QALPR_TESTS_PER_PROCESS 24 CACHE STRING "Test cases a test process runs, at most")
+
+# qalpr_add_tests(<name> SOURCES <files...> LIBS <targets...> [ALONE <filter>...] [COST <seconds>]
+#                 [SETUP <filter>] [PER_PROCESS <n>] [ENVIRONMENT <var=value>...])
+# One GoogleTest executable per target's tests/ folder. Its cases run as CTest tests
+# "<name>.<i>of<n>", each a shard of the program (GoogleTest's own sharding), so a failure names its
+# shard and the output names the case. A filter in ALONE (e.g. "Kill.*") runs as a test of its own,
+# "<name>.<filter>", in a process of its own: cases that fork, kill or need a process to themselves,
+# and long ones that should start first. COST is the ALONE tests' expected seconds: CTest starts the
+# costliest first, so a long test runs beside the rest rather than after them. SETUP names the cases
+# that make what the others start from: they run first, in a process of their own. PER_PROCESS
+# overrides QALPR_TESTS_PER_PROCESS for a program of long cases.
 function(qalpr_add_tests name)
   if(NOT QALPR_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  cmake_parse_arguments(T "" "COST;SETUP;PER_PROCESS" "SOURCES;LIBS;ALONE;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/testing/main/leak_suppressions.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  include(GoogleTest)
-  # Listing a sanitized binary's tests can take seconds on a busy machine.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QALPR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+
+  set(cases 0)
+  foreach(source ${T_SOURCES})
+    file(STRINGS ${source} found REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH found n)
+    math(EXPR cases "${cases} + ${n}")
+  endforeach()
+  set(environment "QALPR_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${T_ENVIRONMENT})
+  set(per_process ${QALPR_TESTS_PER_PROCESS})
+  if(T_PER_PROCESS)
+    set(per_process ${T_PER_PROCESS})
+  endif()
+
+  set(excluded "")
+  set(required "")
+  if(T_SETUP)
+    add_test(NAME ${name}.setup COMMAND ${name} --gtest_brief=1 --gtest_filter=${T_SETUP})
+    set_tests_properties(${name}.setup PROPERTIES ENVIRONMENT "${environment}" FIXTURES_SETUP ${name}.setup)
+    set(required ${name}.setup)
+    string(APPEND excluded ":${T_SETUP}")
+  endif()
+  foreach(filter ${T_ALONE})
+    string(REGEX REPLACE "[^A-Za-z0-9_]+" "" label "${filter}")
+    add_test(NAME ${name}.${label} COMMAND ${name} --gtest_brief=1 --gtest_filter=${filter})
+    set_tests_properties(${name}.${label} PROPERTIES ENVIRONMENT "${environment}" FIXTURES_REQUIRED "${required}")
+    if(T_COST)
+      set_tests_properties(${name}.${label} PROPERTIES COST ${T_COST})
+    endif()
+    string(APPEND excluded ":${filter}")
+  endforeach()
+  if(excluded)
+    string(SUBSTRING "${excluded}" 1 -1 excluded)
+    set(filter "--gtest_filter=-${excluded}")
+  else()
+    set(filter "--gtest_filter=*")
+  endif()
+
+  math(EXPR shards "(${cases} + ${per_process} - 1) / ${per_process}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  foreach(i RANGE 1 ${shards})
+    math(EXPR index "${i} - 1")
+    add_test(NAME ${name}.${i}of${shards} COMMAND ${name} --gtest_brief=1 ${filter})
+    set_tests_properties(${name}.${i}of${shards} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      FIXTURES_REQUIRED "${required}")
+  endforeach()
 endfunction()
 
 # qalpr_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
@@ -23,4 +79,69 @@ function(qalpr_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Unity (jumbo) builds: a target's sources compiled in batches of QALPR_UNITY_BATCH files, each batch
+# one translation unit, so the large shared headers are read and their inline code compiled once per
+# batch instead of once per file. tools/unity_groups.py puts no two files that declare the same
+# file-local name in one batch; files in QALPR_UNITY_ALONE (paths from the source folder) are
+# compiled on their own.
+option(QALPR_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(QALPR_UNITY_BATCH 12 CACHE STRING "Source files a unity batch holds, at most")
+find_package(Python3 COMPONENTS Interpreter)
+
+function(qalpr_unity target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  set(files "")
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${folder}/${source})
+    endif()
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    if(relative IN_LIST QALPR_UNITY_ALONE)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    else()
+      list(APPEND files ${source})
+    endif()
+  endforeach()
+  list(LENGTH files count)
+  if(count LESS 2)
+    return()
+  endif()
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/unity_groups.py ${QALPR_UNITY_BATCH} ${files}
+                  OUTPUT_VARIABLE groups RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "tools/unity_groups.py could not batch the sources of ${target}")
+  endif()
+  string(REPLACE "\n" ";" groups "${groups}")
+  foreach(line ${groups})
+    if(line MATCHES "^([0-9]+) (.*)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "batch${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A class of one file holding a type of that file's anonymous namespace is no fault in a batch.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
+# Every library and program under the folders given, recursively.
+function(qalpr_unity_all folder)
+  if(NOT QALPR_UNITY)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      qalpr_unity(${target})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder ${subfolders})
+    qalpr_unity_all(${subfolder})
+  endforeach()
 endfunction()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential g++ cmake ninja-build pkg-config ccache git
+  build-essential g++ cmake ninja-build pkg-config ccache git mold
   libsqlite3-dev sqlite3
   postgresql libpq-dev
   libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-dejavu-core

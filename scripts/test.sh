@@ -7,10 +7,14 @@ bash scripts/setup.sh
 preset=asan
 [ "${CI:-}" = "true" ] && preset=ci
 cmake --preset "$preset" >/dev/null
+start=$SECONDS
 cmake --build --preset "$preset" -j "$(nproc)"
+echo "test.sh: build took $((SECONDS - start)) s"
 export QALPR_PG_STATE
 QALPR_PG_STATE=$(mktemp "${TMPDIR:-/tmp}/qalpr_pg_state.XXXXXX")
 trap 'bash scripts/pg_cluster.sh stop; rm -f "$QALPR_PG_STATE"' EXIT
 QALPR_PG_URL=$(bash scripts/pg_cluster.sh start)
 export QALPR_PG_URL
+start=$SECONDS
 ctest --preset "$preset" -j "$(nproc)"
+echo "test.sh: tests took $((SECONDS - start)) s"

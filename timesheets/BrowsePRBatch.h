@@ -14,6 +14,7 @@
 #include "platform/framework/view_source.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/datetime.h"
+#include "timesheets/TimesheetGlobals.h"
 
 namespace qal {
 struct PRBatchRecord;
@@ -24,8 +25,6 @@ namespace qal::timesheets {
 // The update numbers of the five lists.
 enum BatchListNumber { kBatchList = 1, kEmployeeList = 2, kJobList = 3, kVoidList = 4, kHandcheckList = 5 };
 
-// The window's own event: move the window onto the visible desktop once it is open.
-inline constexpr int kVisibleOnDesktopEvent = 1450;
 // Background of a row built while the highlighted row's number is odd: the button face.
 inline constexpr long kButtonFaceColour = 0x8000000FL;
 

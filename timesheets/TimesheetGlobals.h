@@ -11,6 +11,10 @@
 
 namespace qal::timesheets {
 
+// The batch window's and the timesheet form's own event: move the window onto the visible desktop
+// once it is open.
+inline constexpr int kVisibleOnDesktopEvent = 1450;
+
 // A batch a command marked in use before opening a form; the window clears the mark at its next
 // event.
 inline std::uint16_t HeldBatchID = 0;

@@ -35,6 +35,7 @@
 #include "platform/framework/update_form.h"
 #include "platform/framework/user_font.h"
 #include "platform/runtime/decimal.h"
+#include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetFormPart.h"
 
 namespace qal::timesheets {
@@ -59,7 +60,6 @@ enum TimesheetTab : int {
 // The form's own events.
 inline constexpr int kAttachmentPreviewEvent = 1023;
 inline constexpr int kUserRefreshEvent = 1024;
-inline constexpr int kVisibleOnDesktopEvent = 1450;
 // The employee number a typed name that matches nobody stands for: no employee has it, so its
 // check opens the employee picker.
 inline constexpr std::uint32_t kNoSuchEmployee = 65532;

@@ -11,11 +11,6 @@
 #include "platform/runtime/launch.h"
 #include "testing/temp_folder.h"
 
-// Fontconfig (behind cairo's text) keeps its configuration for the life of the process.
-extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
-}
-
 namespace qal::core {
 namespace {
 

@@ -23,6 +23,7 @@
 #include "platform/report/previewer.h"
 #include "platform/report/printer.h"
 #include "platform/report/save_file_chooser.h"
+#include "testing/data/fresh_database.h"
 #include "testing/temp_folder.h"
 
 namespace qal::core::test {
@@ -97,7 +98,7 @@ inline void run_to_end(framework::WindowDriver& d) {
 class ReportTest : public ::testing::Test {
   protected:
     ReportTest() : session_scope_(session_), printer_scope_(printer_) {
-        const data::Outcome o = data::open_company(folder_.path().string());
+        const data::Outcome o = qal::testing::open_fresh_company(folder_.path());
         EXPECT_TRUE(o.ok()) << o.driver_message;
         previous_pdf_ = set_report_pdf_maker(&pdf_);
         previous_mailer_ = set_report_mailer(&pdf_);

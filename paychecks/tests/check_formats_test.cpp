@@ -32,11 +32,6 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
-// Fontconfig (behind cairo's text) keeps its configuration for the life of the process.
-extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
-}
-
 namespace qal::paychecks {
 namespace {
 

@@ -26,10 +26,6 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
-}
-
 namespace qal::paychecks::testing {
 namespace {
 
@@ -40,7 +36,7 @@ using DemoEmailTest = qal::testing::DemoCompanyTest;
 TEST_F(DemoEmailTest, MailsTheDirectDepositVouchersOfTheCheckRun) {
     if (components::LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed";
     ASSERT_TRUE(company.ok());
-    ASSERT_NO_FATAL_FAILURE(run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes,
+    ASSERT_NO_FATAL_FAILURE(start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes,
                                        &setup::DemoCodeDictionaries, &setup::DemoStateTaxes,
                                        &setup::DemoUnionsAndPackages, &posting::DemoPosting, &employees::DemoEmployees,
                                        &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));

@@ -36,11 +36,6 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-// Fontconfig (behind cairo's text) keeps its configuration for the life of the process.
-extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
-}
-
 namespace qal::paychecks::testing {
 namespace {
 
@@ -48,10 +43,10 @@ namespace fs = std::filesystem;
 
 class DemoPaychecksTest : public qal::testing::DemoCompanyTest {
   protected:
-    // The demo's steps before this one, as the host runs them.
+    // Where the demo stands before this step.
     void set_up_company() {
         ASSERT_NO_FATAL_FAILURE(
-            run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+            start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
                        &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                        &employees::DemoEmployees, &timesheets::DemoTimesheets}));
     }

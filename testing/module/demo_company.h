@@ -2,14 +2,22 @@
 // A fixture for the tests of the demo's steps: a fresh company with the demo's payroll
 // administrator signed in, a PDF folder, and a session that answers nothing (the demo answers
 // its own questions). Header only: the tests that use it link the module and core.
+//
+// A step's test starts where the demo stands after the steps before it. The test command runs the
+// demo's steps once, saving the company after each in the folder QALPR_DEMO_STEPS names
+// (save_after); a test then starts from a copy of the saved company (start_after), or, run without
+// the folder, runs the earlier steps itself.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
 #include "core/AccessRights.h"
 #include "core/module_entry.h"
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
@@ -39,6 +47,57 @@ class DemoCompanyTest : public ::testing::Test {
             std::string report;
             ASSERT_TRUE(step(report)) << report;
         }
+    }
+
+    // The folder the test command keeps the saved companies in; empty when there is none.
+    static std::filesystem::path saved_steps_folder() {
+        const char* folder = std::getenv("QALPR_DEMO_STEPS");
+        return folder && *folder ? std::filesystem::path(folder) : std::filesystem::path();
+    }
+    static std::filesystem::path saved_after(std::size_t steps) {
+        return saved_steps_folder() / ("after-" + std::to_string(steps));
+    }
+
+    // What the session the demo ran in holds beside the company's files: the fiscal period the
+    // earlier steps opened. A test starting from a saved company starts in that session.
+    static constexpr const char* kSessionFile = "demo-session";
+
+    // The company as it stands, saved whole as the company after the demo's first `steps` steps.
+    void save_after(std::size_t steps) {
+        namespace fs = std::filesystem;
+        data::close_thread_connection();  // the database file then holds everything
+        const fs::path target = saved_after(steps);
+        const fs::path partial = target.string() + ".partial";
+        std::error_code ec;
+        fs::remove_all(partial, ec);
+        fs::create_directories(partial.parent_path(), ec);
+        fs::copy(company.folder(), partial, fs::copy_options::recursive, ec);
+        ASSERT_FALSE(ec) << partial << ": " << ec.message();
+        std::ofstream(partial / kSessionFile) << CURRENTFISCALPERIOD << "\n";
+        fs::remove_all(target, ec);
+        fs::rename(partial, target, ec);
+        ASSERT_FALSE(ec) << target << ": " << ec.message();
+        ASSERT_TRUE(data::open_company(company.folder().string()).ok());
+    }
+
+    // Brings the company to where the demo stands after `steps`, the demo's first steps in order.
+    void start_after(std::initializer_list<Step> steps) {
+        namespace fs = std::filesystem;
+        const fs::path saved = saved_steps_folder().empty() ? fs::path() : saved_after(steps.size());
+        std::error_code ec;
+        if (saved.empty() || !fs::is_directory(saved, ec)) {
+            ASSERT_NO_FATAL_FAILURE(run_steps(steps));
+            return;
+        }
+        data::close_thread_connection();
+        for (const auto& entry : fs::directory_iterator(company.folder())) fs::remove_all(entry.path());
+        fs::copy(saved, company.folder(), fs::copy_options::recursive, ec);
+        ASSERT_FALSE(ec) << saved << ": " << ec.message();
+        std::ifstream session(company.folder() / kSessionFile);
+        ASSERT_TRUE(session >> CURRENTFISCALPERIOD) << saved;
+        session.close();
+        fs::remove(company.folder() / kSessionFile, ec);
+        ASSERT_TRUE(data::open_company(company.folder().string()).ok());
     }
 
     FreshCompany company;

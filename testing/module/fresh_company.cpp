@@ -1,7 +1,9 @@
 #include "testing/module/fresh_company.h"
 
 #include "platform/data/database.h"
+#include "platform/data/errors.h"
 #include "platform/runtime/procedures.h"
+#include "testing/data/fresh_database.h"
 
 namespace qal::testing {
 
@@ -15,7 +17,7 @@ FreshCompany::FreshCompany(const CompanyOptions& options) {
     who.control_path = folder_.path().string();
     who.ini_path = ini_file().string();
     who.app_data_folder = folder_.path().string();
-    error_ = sign_in(who, options.settings);
+    error_ = copy_fresh_database(folder_.path()) ? sign_in(who, options.settings) : data::kFileNotFound;
 }
 
 FreshCompany::~FreshCompany() {

@@ -40,10 +40,10 @@ namespace fs = std::filesystem;
 
 class DemoTimesheetsTest : public qal::testing::DemoCompanyTest {
   protected:
-    // The demo's steps before this one, as the host runs them.
+    // Where the demo stands before this step.
     void set_up_company() {
         ASSERT_NO_FATAL_FAILURE(
-            run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+            start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
                        &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                        &employees::DemoEmployees}));
     }

@@ -14,6 +14,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "testing/data/fresh_database.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -45,6 +46,7 @@ class PostingTest : public ::testing::Test {
   protected:
     PostingTest() : scope_(messages) {
         register_posting_control();
+        EXPECT_TRUE(qal::testing::copy_fresh_database(folder.path()));
         EXPECT_EQ(open_company(folder.path().string()), 0);
         EXPECT_TRUE(sample::write_setup());
     }
