@@ -95,7 +95,8 @@ std::string warning_error_text() {
     std::string text;
     if (s.code == kDriverError) {
         text = clip(s.driver_message) + " (" + clip(s.driver_code) + ")";
-    } else if ((s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) && !s.driver_message.empty()) {
+    } else if ((s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) &&
+               !s.driver_message.empty()) {
         text = clip(s.driver_message) + " (" + std::to_string(s.code) + ")";
     } else {
         text = clip(error_text(s.code)) + " (" + std::to_string(s.code) + ")";

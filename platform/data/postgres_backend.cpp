@@ -498,7 +498,8 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
                 where += " AND " + key_expr(file, k, k.parts[i]) + " = " +
                          mark(++n, file.fields[k.parts[i].field]);
             const FieldDef& last = file.fields[k.parts.back().field];
-            return "SELECT " + read_expr("max(" + quote(last.name) + ")", last) + " FROM " + table + " WHERE " + where;
+            return "SELECT " + read_expr("max(" + quote(last.name) + ")", last) + " FROM " + table +
+                   " WHERE " + where;
         }
     }
     return {};
@@ -554,7 +555,8 @@ Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string
     }
     for (const Column& c : columns_of(file))
         if (!columns.count(c.name))
-            return Outcome{kInvalidRecordDeclaration, {},
+            return Outcome{kInvalidRecordDeclaration,
+                           {},
                            "The table " + table_name + " has no column " + c.name +
                                ": another program changed it. Restore the company from a backup.",
                            {}};
@@ -634,7 +636,8 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
                 "current_schema() AND table_name = $1::text",
                 p);
             if (!r.ok()) return failure(r);
-            for (int i = 0; i < r.rows(); ++i) existing.emplace(upper(PQgetvalue(r.r, i, 0)), PQgetvalue(r.r, i, 1));
+            for (int i = 0; i < r.rows(); ++i)
+                existing.emplace(upper(PQgetvalue(r.r, i, 0)), PQgetvalue(r.r, i, 1));
         }
         if (existing.empty()) {
             if (Outcome o = exec(create); !o.ok()) return o;
@@ -644,16 +647,19 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
                 const FieldDef& f = file.fields[c.field];
                 const auto it = existing.find(upper(c.name));
                 if (it == existing.end()) {
-                    Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " + column_type(f));
+                    Outcome o =
+                        exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " + column_type(f));
                     if (!o.ok()) return o;
                 } else if (f.type == FieldType::Decimal && it->second != "numeric") {
                     // Kept as scaled integers (or text) before: the same values, now as numbers.
                     const std::string col = quote(c.name);
-                    const std::string value = scaled_decimal(f) ? "(" + col + "::numeric * " + tenth_power(f.places) + ")"
-                                                                : "(" + col + "::numeric)";
-                    Outcome o = exec("ALTER TABLE " + table + " ALTER COLUMN " + col + " DROP DEFAULT, ALTER COLUMN " +
-                                     col + " TYPE numeric(" + std::to_string(f.size ? f.size : Decimal::kMaxDigits) +
-                                     "," + std::to_string(f.places) + ") USING " + value + ", ALTER COLUMN " + col +
+                    const std::string value = scaled_decimal(f)
+                                                  ? "(" + col + "::numeric * " + tenth_power(f.places) + ")"
+                                                  : "(" + col + "::numeric)";
+                    Outcome o = exec("ALTER TABLE " + table + " ALTER COLUMN " + col +
+                                     " DROP DEFAULT, ALTER COLUMN " + col + " TYPE numeric(" +
+                                     std::to_string(f.size ? f.size : Decimal::kMaxDigits) + "," +
+                                     std::to_string(f.places) + ") USING " + value + ", ALTER COLUMN " + col +
                                      " SET DEFAULT 0");
                     if (!o.ok()) return o;
                 }

@@ -279,8 +279,10 @@ class SqliteBackend final : public Backend {
         // What another program needs to read the scaled integers of decimal columns.
         if (o.ok())
             o = exec(
-                "CREATE TABLE IF NOT EXISTS \"_qal_decimals\"(table_name TEXT NOT NULL, column_name TEXT NOT NULL, "
-                "digits INTEGER NOT NULL, places INTEGER NOT NULL, PRIMARY KEY(table_name, column_name)) WITHOUT ROWID");
+                "CREATE TABLE IF NOT EXISTS \"_qal_decimals\"(table_name TEXT NOT NULL, column_name TEXT NOT "
+                "NULL, "
+                "digits INTEGER NOT NULL, places INTEGER NOT NULL, PRIMARY KEY(table_name, column_name)) "
+                "WITHOUT ROWID");
         schema_table_ready_ = o.ok();
         return o;
     }
@@ -452,7 +454,8 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
     // The places of each decimal column, recorded in _qal_decimals with the signature.
     std::vector<std::pair<std::string, const FieldDef*>> decimals;
     for (const Column& c : columns_of(file))
-        if (file.fields[c.field].type == FieldType::Decimal) decimals.emplace_back(c.name, &file.fields[c.field]);
+        if (file.fields[c.field].type == FieldType::Decimal)
+            decimals.emplace_back(c.name, &file.fields[c.field]);
     if (!decimals.empty()) {
         signature += ";decimals";
         for (const auto& [name, f] : decimals)
@@ -475,7 +478,8 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
     if (recorded) {
         Outcome o;
         sqlite3_stmt* s = prepare(
-            "SELECT 'c', name, NULL FROM pragma_table_info(?1) UNION ALL SELECT 'i', name, sql FROM sqlite_master "
+            "SELECT 'c', name, NULL FROM pragma_table_info(?1) UNION ALL SELECT 'i', name, sql FROM "
+            "sqlite_master "
             "WHERE type = 'index' AND tbl_name = ?1 AND sql IS NOT NULL",
             o);
         if (!s) return o;
@@ -489,8 +493,10 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
                 const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
                 return std::string(t ? t : "");
             };
-            if (text(0) == "c") columns.push_back(text(1));
-            else present.emplace(text(1), text(2));
+            if (text(0) == "c")
+                columns.push_back(text(1));
+            else
+                present.emplace(text(1), text(2));
         }
         // A column gone took its values with it: refused, never made again empty.
         if (!columns.empty())
@@ -498,7 +504,8 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
                 bool found = false;
                 for (const auto& e : columns) found = found || iequal(e, c.name);
                 if (!found)
-                    return Outcome{kInvalidRecordDeclaration, {},
+                    return Outcome{kInvalidRecordDeclaration,
+                                   {},
                                    "The table " + table_name + " has no column " + c.name +
                                        ": another program changed it. Restore the company from a backup.",
                                    {}};

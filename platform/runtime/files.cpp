@@ -205,7 +205,8 @@ FileResult write_new_file(std::string_view path, std::string_view bytes) {
 
 FileResult make_owner_only_file(std::string_view path) {
     const std::string p = native_path(path);
-    Descriptor fd(::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    Descriptor fd(
+        ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (fd.get() < 0) return file_error_from_errno(errno == ELOOP ? EACCES : errno, p);
     if (::fchmod(fd.get(), S_IRUSR | S_IWUSR) != 0) return file_error_from_errno(errno, p);
     if (!fd.close()) return file_error_from_errno(errno, p);

@@ -119,8 +119,9 @@ TEST_F(ViewSourceTest, AReadErrorIsToldNotTakenForTheEnd) {
     data::close_thread_connection();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE \"Item\" SET \"Parent\" = 'x' WHERE \"ID\" = 3", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE \"Item\" SET \"Parent\" = 'x' WHERE \"ID\" = 3", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
     ScriptedMessages messages;

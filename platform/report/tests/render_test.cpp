@@ -1,7 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <pango/pangocairo.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -190,7 +190,8 @@ TEST_F(FilesTest, ANewFileIsWrittenOwnerOnlyAndNeverThroughALink) {
     EXPECT_EQ(read_binary(at("victim")).bytes, "kept");
     ASSERT_TRUE(write_new_file(at("new"), "pay").ok());
     EXPECT_EQ(read_binary(at("new")).bytes, "pay");
-    EXPECT_EQ(fs::status(at("new")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(at("new")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FilesTest, APrivateFolderIsOnlyEverOneOfThisUsersOwn) {
@@ -202,11 +203,33 @@ TEST_F(FilesTest, APrivateFolderIsOnlyEverOneOfThisUsersOwn) {
     };
     const Case cases[] = {
         {"missing", [](const std::string&, const std::string&) {}, true},
-        {"this user's, 0700", [](const std::string& p, const std::string&) { fs::create_directory(p); fs::permissions(p, fs::perms::owner_all); }, true},
-        {"open to all", [](const std::string& p, const std::string&) { fs::create_directory(p); fs::permissions(p, fs::perms::all); }, false},
-        {"a link to a private folder", [](const std::string& p, const std::string& e) { fs::create_directory(e); fs::permissions(e, fs::perms::owner_all); fs::create_directory_symlink(e, p); }, false},
+        {"this user's, 0700",
+         [](const std::string& p, const std::string&) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::owner_all);
+         },
+         true},
+        {"open to all",
+         [](const std::string& p, const std::string&) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::all);
+         },
+         false},
+        {"a link to a private folder",
+         [](const std::string& p, const std::string& e) {
+             fs::create_directory(e);
+             fs::permissions(e, fs::perms::owner_all);
+             fs::create_directory_symlink(e, p);
+         },
+         false},
         {"a file", [](const std::string& p, const std::string&) { (void)write_binary(p, "x"); }, false},
-        {"someone else's", [](const std::string& p, const std::string&) { fs::create_directory(p); fs::permissions(p, fs::perms::owner_all); if (::geteuid() == 0) (void)::lchown(p.c_str(), 65534, 65534); }, ::geteuid() != 0},
+        {"someone else's",
+         [](const std::string& p, const std::string&) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::owner_all);
+             if (::geteuid() == 0) (void)::lchown(p.c_str(), 65534, 65534);
+         },
+         ::geteuid() != 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -76,7 +76,8 @@ TEST(Launch, SystemLauncherStartsProgramsWithoutAShell) {
 TEST(Launch, ADocumentNamedLikeAnOptionIsGivenAsAPath) {
     testing::TempFolder dir;
     const std::string opener = (dir / "xdg-open").string();
-    ASSERT_TRUE(write_binary(opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n").ok());
+    ASSERT_TRUE(
+        write_binary(opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n").ok());
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     ASSERT_TRUE(write_binary((dir / "--help.pdf").string(), "%PDF").ok());
     const char* path = std::getenv("PATH");
