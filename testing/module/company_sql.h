@@ -27,6 +27,21 @@ inline std::string company_sql(const std::filesystem::path& folder, const std::s
     return error;
 }
 
+// The first column of the first row the query answers, as text; "" when none.
+inline std::string company_value(const std::filesystem::path& folder, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open((folder / data::kDatabaseFileName).c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            if (const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) value = t;
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 // Every write of that kind ("INSERT", "UPDATE" or "DELETE") to the table fails from now on.
 inline std::string refuse_writes(const std::filesystem::path& folder, const std::string& table,
                                  const std::string& kind) {
