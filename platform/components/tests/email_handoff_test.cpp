@@ -13,8 +13,10 @@ Handoff sample() {
     Handoff h;
     h.company = "Demo & Sons";
     h.subject = "Pay <stubs>";
-    h.recipients.push_back({"Ann", "O'Brien", "ann@example.com", "Line one\r\nLine two", "/v/Voucher #1.pdf", {}});
-    h.recipients.push_back({"Bob", "Baker", "bob@example.com", "Hi", "/v/Voucher #2.pdf", {"/a/w2.pdf", "/a/x.pdf"}});
+    h.recipients.push_back(
+        {"Ann", "O'Brien", "ann@example.com", "Line one\r\nLine two", "/v/Voucher #1.pdf", {}});
+    h.recipients.push_back(
+        {"Bob", "Baker", "bob@example.com", "Hi", "/v/Voucher #2.pdf", {"/a/w2.pdf", "/a/x.pdf"}});
     return h;
 }
 
@@ -42,7 +44,8 @@ TEST(EmailHandoff, DamagedFilesAreRefused) {
     const char* cases[] = {
         "<Main>\r\n<Company>C</Company>\r\n<Subject>S</Subject>\r\n<Recipient>\r\n",
         "<Main>\r\n<Company>C</Company>\r\n<Subject>S</Subject>\r\n<Recipient>\r\n<First>A</First>\r\n",
-        "<Main>\r\n<Company>C</Company>\r\n<Subject>S</Subject>\r\n<Recipient>\r\n</Recipient>\r\n</Main>\r\n",
+        "<Main>\r\n<Company>C</Company>\r\n<Subject>S</Subject>\r\n<Recipient>\r\n</Recipient>\r\n</"
+        "Main>\r\n",
         "<Main>\r\n<Company>C</Company>\r\n<Subject>S</Subject>\r\n</Main>\r\n</Main>\r\n",
         "<Main>\r\n<Company>C&#</Company>\r\n<Subject>S&#x;&#99999999999999999999;&</Subject>\r\n<Recipient>",
         "<Main>\r\n<Company></Company>\r\n<Subject><</Subject>\r\n</Main>\r\n",

@@ -43,22 +43,24 @@ TEST_P(DecimalColumnsTest, AnotherProgramReadsTheAmountAsWritten) {
     data::close_thread_connection();
     if (postgres()) {
         // An error unless the column is numeric(9,2) holding 2280.05.
-        EXPECT_EQ(PostgresSql(schema_,
-                              "DO $$ BEGIN IF (SELECT \"Rate\" FROM \"Person\" WHERE \"PersonID\" = 1) <> 2280.05 OR "
-                              "(SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = "
-                              "'\"Person\"'::regclass AND attname = 'Rate') <> 'numeric(9,2)' THEN RAISE EXCEPTION "
-                              "'not as written'; END IF; END $$"),
+        EXPECT_EQ(PostgresSql(
+                      schema_,
+                      "DO $$ BEGIN IF (SELECT \"Rate\" FROM \"Person\" WHERE \"PersonID\" = 1) <> 2280.05 OR "
+                      "(SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = "
+                      "'\"Person\"'::regclass AND attname = 'Rate') <> 'numeric(9,2)' THEN RAISE EXCEPTION "
+                      "'not as written'; END IF; END $$"),
                   "");
         return;
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
     sqlite3_stmt* s = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db,
-                                 "SELECT p.\"Rate\", d.places, d.digits FROM \"Person\" p, \"_qal_decimals\" d "
-                                 "WHERE d.table_name = 'Person' AND d.column_name = 'Rate'",
-                                 -1, &s, nullptr),
-              SQLITE_OK)
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db,
+                           "SELECT p.\"Rate\", d.places, d.digits FROM \"Person\" p, \"_qal_decimals\" d "
+                           "WHERE d.table_name = 'Person' AND d.column_name = 'Rate'",
+                           -1, &s, nullptr),
+        SQLITE_OK)
         << sqlite3_errmsg(db);
     ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int64(s, 0), 228005);
