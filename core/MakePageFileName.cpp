@@ -35,13 +35,14 @@ std::string MakePageFileName(int page) {
                        "-" + std::to_string(::getpid());
     std::string name;
     for (int n = 0; n < kAttempts; ++n) {
-        name = stem + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".wmf";
-        int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        const std::string tried = stem + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".wmf";
+        int fd = ::open(tried.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
+            name = tried;
             break;
         }
-        if (errno != EEXIST) break;  // not examined further: the name is returned all the same
+        if (errno != EEXIST) break;  // no name to be had: "" tells the report so
     }
     std::lock_guard lock(g_mutex);
     g_last = name;

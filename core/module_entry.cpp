@@ -7,8 +7,10 @@
 #include "core/PDFReportGenerator.h"
 #include "core/ShowWarning.h"
 #include "platform/components/net_trace.h"
+#include "platform/data/globals.h"
 #include "platform/framework/save_messages.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/threads.h"
 #include "platform/siblings/sibling_entries.h"
@@ -30,6 +32,22 @@ constexpr std::string_view kOwnIniFile = ".\\qalpr.INI";
 constexpr std::string_view kLogFile = "qalpr.log";
 constexpr std::string_view kNetVersion = "[Nettalk Template] NetTalk Template version 12.63";
 constexpr std::string_view kNetRuntime = "[Nettalk Template] NetTalk Template using qal runtime 10000";
+
+// The module's own INI: the signed-in company's "qalpr.ini"; before any sign-in, the one the
+// process finds in its current folder.
+class CompanyIni final : public IniManager {
+  public:
+    std::string Fetch(std::string_view section, std::string_view key,
+                      std::string_view fallback) const override {
+        return IniFile(path()).read(section, key, fallback);
+    }
+    FileResult Update(std::string_view section, std::string_view key, std::string_view value) const override {
+        return IniFile(path()).write(section, key, value);
+    }
+
+  private:
+    std::string path() const { return INIPATH.empty() ? file() : INIPATH; }
+};
 
 Value pointer_value(void* p) {
     return Value(static_cast<long long>(reinterpret_cast<std::intptr_t>(p)));
@@ -53,7 +71,7 @@ ModuleEntry::~ModuleEntry() {
 void ModuleEntry::Load(const LoadContext& context) {
     if (loaded()) return;
     settings_.spell_language = "     ";
-    own_ini_ = std::make_unique<IniManager>();
+    own_ini_ = std::make_unique<CompanyIni>();
     detail::make_thread_error_status();
     thread_hooks_ = add_thread_hooks(detail::make_thread_error_status, detail::drop_thread_error_status);
     InitGlobalObjects(context);

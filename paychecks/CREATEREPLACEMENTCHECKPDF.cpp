@@ -104,8 +104,10 @@ void for_each_paycheck(const Payment& p, F f) {
         if (tr.Reget(row) == Level::Benign) f();
 }
 
-void save_paycheck() {
-    if (Access_PRTrans().TryUpdate() != Level::Benign) message(data::error() + " Saving PRTrans");
+// Part of the caller's unit: the first failure is told and fails the unit.
+void save_paycheck(data::UnitOfWork& work) {
+    if (work.failed()) return;
+    if (work.Update(Access_PRTrans()) != Level::Benign) message(data::error() + " Saving PRTrans");
 }
 
 void add_entry(PaycheckModuleState& m) {
@@ -173,8 +175,13 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
         }
     }
     {
-        // Without the transaction the marks are written all the same: the last step clears them.
-        data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRTrans()});
+        // The marks stand whole or not at all; without them there is nothing to print.
+        data::UnitOfWork work({&Access_PRTrans()});
+        if (!work) {
+            for (auto* f : files) f->Close();
+            Replacement() = {};
+            return;
+        }
         for (const Payment& p : payments) {
             if (!p.is_payment) continue;
             for_each_paycheck(p, [&] {
@@ -194,10 +201,16 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
                     PRTR = paycheck;
                 }
                 PRTR.Paid = 2;
-                save_paycheck();
+                save_paycheck(work);
             });
         }
-        if (work) (void)work.Commit();
+        if (work.Commit() != Level::Benign) {
+            if (!work.failed()) message(data::error() + " Saving PRTrans");
+            m.PayListQueue.free();
+            for (auto* f : files) f->Close();
+            Replacement() = {};
+            return;
+        }
     }
 
     DECIMALVARIABLE = Decimal(0);
@@ -210,16 +223,18 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
     Replacement() = {};
 
     {
-        data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRTrans()});
+        // Told when it cannot stand: the paychecks keep their printing mark until a retry.
+        data::UnitOfWork work({&Access_PRTrans()});
         for (const Payment& p : selected_rows(record_id, journal_no)) {
-            if (p.employee == 0) continue;
-            for_each_paycheck(p, [] {
+            if (p.employee == 0 || !work) continue;
+            for_each_paycheck(p, [&work] {
                 if (PRTR.Paid == 0 || PRTR.Paid == 1) return;
                 PRTR.Paid = 1;
-                save_paycheck();
+                save_paycheck(work);
             });
         }
-        if (work) (void)work.Commit();
+        if (work && work.Commit() != Level::Benign && !work.failed())
+            message(data::error() + " Saving PRTrans");
     }
     for (auto* f : files) f->Close();
 }

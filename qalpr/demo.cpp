@@ -173,6 +173,15 @@ int run_demo(const std::string& folder, const std::string& postgres_url) {
              {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
             (void)remove_file(join_path(folder, name));
     }
+    // Marked as the demo's before anything is made: a run stopped midway leaves a company the
+    // next run knows as its own, and starts over.
+    if (auto w = write_lines(join_path(folder, "demo-setup.txt"), {"The demo company is being made."},
+                             LineEnding::CrLf);
+        !w.ok()) {
+        std::fprintf(stderr, "qalpr: cannot write in the company folder %s: %s\n", folder.c_str(),
+                     w.message.c_str());
+        return 1;
+    }
     SignIn who;
     who.user_id = "ADM";
     who.company_id = "DEMO";

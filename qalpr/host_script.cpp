@@ -1,8 +1,10 @@
 #include "qalpr/host_script.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/data/database.h"
@@ -24,6 +26,8 @@ namespace qal::host {
 namespace {
 
 constexpr int kMaxListColumns = 64;
+
+constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
 constexpr std::string_view kBlanks = " \t\r";
 
@@ -77,13 +81,22 @@ std::optional<report::PreviewAnswer> preview_answer(const std::string& action) {
     return p;
 }
 
+struct ListRow {
+    std::string list;
+    int row = 0;        // past the range of rows any list has: the nearest end of it
+    std::string typed;  // the row as the script wrote it, for messages
+};
+
 // "?LIST row 3" -> ("?LIST", 3).
-std::optional<std::pair<std::string, int>> list_row(const std::string& rest) {
+std::optional<ListRow> list_row(const std::string& rest) {
     const auto at = upper(rest).find(" ROW ");
     if (at == std::string::npos) return std::nullopt;
     const std::string n = trim(rest.substr(at + 5), kBlanks);
     if (n.empty() || !is_numeric(n)) return std::nullopt;
-    return std::pair{trim(rest.substr(0, at), kBlanks), std::atoi(n.c_str())};
+    errno = 0;
+    const long long v = std::strtoll(n.c_str(), nullptr, 10);
+    const int row = errno == ERANGE || v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    return ListRow{trim(rest.substr(0, at), kBlanks), row, n};
 }
 
 std::variant<WindowStep, std::string> parse_step(const std::string& verb, const std::string& rest) {
@@ -99,8 +112,9 @@ std::variant<WindowStep, std::string> parse_step(const std::string& verb, const 
     if (verb == "SELECT" || verb == "OPEN") {
         if (auto lr = list_row(rest)) {
             s.kind = verb == "SELECT" ? WindowStep::Kind::Select : WindowStep::Kind::Open;
-            s.control = lr->first;
-            s.number = lr->second;
+            s.control = lr->list;
+            s.number = lr->row;
+            s.text = lr->typed;
             return s;
         }
         if (verb == "SELECT" && split(rest, s.control, s.text) && !s.control.empty()) {
@@ -225,11 +239,17 @@ std::variant<Script, ScriptError> parse_script(std::string_view text) {
 }
 
 std::variant<Script, ScriptError> read_script(const std::string& path) {
-    auto text = read_lines(path);
-    if (!text.result.ok())
-        return ScriptError{0, "cannot read the script " + path + ": " + text.result.message};
-    std::string all;
-    for (const auto& l : text.lines) all += l + "\n";
+    // Read up to a bound: a device or a pipe named as the script never ends.
+    std::ifstream in(native_path(path), std::ios::binary);
+    if (!in || folder_exists(path))
+        return ScriptError{0, "cannot read the script " + path + ": " +
+                                  file_error_from_errno(in ? EISDIR : errno, path).message};
+    std::string all(kMaxScriptBytes + 1, '\0');
+    in.read(all.data(), static_cast<std::streamsize>(all.size()));
+    all.resize(static_cast<std::size_t>(in.gcount()));
+    if (all.size() > kMaxScriptBytes)
+        return ScriptError{0, "the script " + path + " is larger than " +
+                                  std::to_string(kMaxScriptBytes / 1024) + " KB: it is no script"};
     return parse_script(all);
 }
 
@@ -513,7 +533,7 @@ void check_row(framework::WindowDriver& w, const WindowStep& s) {
     const int rows = w.rows(s.control);
     if (s.number < 1 || s.number > rows)
         throw StepFailure(s.control + " has " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
-                          ": there is no row " + std::to_string(s.number));
+                          ": there is no row " + (s.text.empty() ? std::to_string(s.number) : s.text));
 }
 
 void run_step(const WindowStep& s, framework::WindowDriver& w) {
@@ -564,8 +584,10 @@ void run_step(const WindowStep& s, framework::WindowDriver& w) {
             w.press_key(s.number);
             break;
         case Kind::Expect: {
+            // Trailing blanks are nothing to compare: the script's line has none (a row whose last
+            // column is blank ends in " |").
             const std::string now = shown(w, s.control);
-            if (now != s.text)
+            if (clip(now) != clip(s.text))
                 throw StepFailure(s.control + " shows '" + now + "', expected '" + s.text + "'");
             break;
         }
@@ -738,7 +760,10 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     if (!r.script.empty()) {
         auto parsed = read_script(r.script);
         if (auto* e = std::get_if<ScriptError>(&parsed)) {
-            std::fprintf(err, "qalpr: %s line %d: %s\n", r.script.c_str(), e->line, e->message.c_str());
+            if (e->line > 0)
+                std::fprintf(err, "qalpr: %s line %d: %s\n", r.script.c_str(), e->line, e->message.c_str());
+            else
+                std::fprintf(err, "qalpr: %s\n", e->message.c_str());
             return 1;
         }
         apply_script(std::get<Script>(parsed), session, out);

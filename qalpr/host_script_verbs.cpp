@@ -1,10 +1,14 @@
 #include "qalpr/host_script_verbs.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/framework/drag_drop.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/datetime.h"
@@ -31,7 +35,10 @@ std::string strip(const std::string& s) {
 
 bool number(const std::string& s, int& n) {
     if (s.empty() || !is_numeric(s)) return false;
-    n = std::atoi(s.c_str());
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > INT_MAX || v < INT_MIN) return false;  // never wrapped into another number
+    n = static_cast<int>(v);
     return true;
 }
 
@@ -171,6 +178,11 @@ void run_extra_step(const WindowStep& s, framework::WindowDriver& w) {
     } else if (s.verb == "DRAG") {
         w.drag(s.control, s.number, s.to, s.to_number, s.keys);
     } else if (s.verb == "DROP") {
+        // A drop nothing takes would do nothing: the step fails rather than pass unseen.
+        const auto& ids = s.control.empty() ? w.window().drop_ids : w.window().control(s.control).drop_ids;
+        if (std::find(ids.begin(), ids.end(), framework::FileDropId) == ids.end())
+            throw std::runtime_error((s.control.empty() ? "the window" : s.control) +
+                                     " takes no dropped files");
         std::vector<std::string> files;
         std::istringstream in(s.text);
         for (std::string f; std::getline(in, f, '|');)

@@ -22,7 +22,9 @@ struct Section {
 std::optional<std::string> parse(const std::vector<std::string>& lines, Section& out) {
     bool inside = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = trim(lines[i], " \t");
+        std::string_view text = lines[i];
+        if (i == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // an editor's byte-order mark
+        const std::string line = trim(std::string(text), " \t");
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             if (line.back() != ']') return "line " + std::to_string(i + 1) + " is not a setting";
@@ -104,6 +106,8 @@ std::optional<std::string> bad_figure(std::string_view key, const data::FieldDef
 // A file's Modified Date far ahead of the day it is read would hide every later file as older.
 constexpr Day kModifiedDateGrace = 366;
 
+constexpr std::int64_t kLastTaxYear = 9999;
+
 }  // namespace
 
 FedTaxFileRead ReadFedTaxFile(std::string_view path) {
@@ -138,7 +142,10 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
     Reader r(section);
     auto& d = out.data;
     const auto year = r.required(fedtax::kTaxYear);
-    d.tax_year = static_cast<std::int32_t>(r.whole(fedtax::kTaxYear));
+    // Never cut to fit: a year past any the tables can hold refuses the file.
+    const std::int64_t whole_year = r.whole(fedtax::kTaxYear);
+    const bool year_in_range = whole_year >= 0 && whole_year <= kLastTaxYear;
+    d.tax_year = year_in_range ? static_cast<std::int32_t>(whole_year) : 0;
     d.effective_date = static_cast<Day>(r.whole(fedtax::kEffectiveDateCode));
     d.modified_date = static_cast<Day>(r.whole(fedtax::kModifiedDate));
     d.modified_time = static_cast<Time>(r.whole(fedtax::kModifiedTime));
@@ -179,6 +186,8 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
             }
 
     std::string problem = r.problem().empty() ? bracket_problem : r.problem();
+    if (problem.empty() && !year_in_range)
+        problem = "\"" + std::string(fedtax::kTaxYear) + "\" is out of range";
     for (std::size_t i = 0; problem.empty() && i < d.figures.size(); ++i)
         for (const auto& f : fedtax::kFigures)
             if (f.field == d.figures[i].field)

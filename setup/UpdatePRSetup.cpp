@@ -12,10 +12,12 @@
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/PROther.h"
+#include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/USERLOG.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/relation_manager.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
@@ -675,10 +677,27 @@ int UpdatePRSetup::take_completed() {
     request = framework::ChangeRecord;
     core::PendingUserLog log(kOptionsArea);
     for (const auto& action : OptionChangeActions(before_)) log.Add(action);
-    (void)save_tax_year();
-    if (!save()) {
-        log.Discard();
-        return framework::Notify;
+    {
+        // The company record and the federal year's figures stand together or not at all.
+        data::UnitOfWork work({&Access_Systems(), &Access_PRTAXYR()});
+        if (!work) {
+            log.Discard();
+            return framework::Notify;
+        }
+        if (!save_tax_year()) {
+            message(clip(data::error()) + " Saving PRTAXYR|Nothing was saved.", "", Icon::Exclamation);
+            log.Discard();
+            return framework::Notify;
+        }
+        if (!save()) {
+            log.Discard();
+            return framework::Notify;
+        }
+        if (work.Commit() != data::Level::Benign) {
+            message(clip(data::error()) + " Saving Systems|Nothing was saved.", "", Icon::Exclamation);
+            log.Discard();
+            return framework::Notify;
+        }
     }
     log.Flush();
     close(framework::RequestCompleted);

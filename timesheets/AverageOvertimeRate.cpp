@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AccessRights.h"
+#include "platform/data/errors.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTmpQ.h"
@@ -79,7 +80,11 @@ void AverageOvertimeRate() {
     const double rate = average.to_double();
     long overtime_lines = 0, changed = 0;
     {
-        data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRTimDet(), &Access_PRTmpQ()});
+        data::UnitOfWork work({&Access_PRTimDet(), &Access_PRTmpQ()});
+        if (!work) {  // told already; nothing changed
+            PRTD = keep;
+            return;
+        }
         std::vector<std::uint32_t> lines;
         each_stored_line([&] {
             if (PRTD.OVTHOURS.is_zero()) return;
@@ -92,7 +97,8 @@ void AverageOvertimeRate() {
             if (det.TryFetch(PRTD_KEYDETAILID) != Level::Benign) continue;
             PRTD.OVTRATE = rate;
             PRTD.OVTEARNINGS = (average * PRTD.OVTHOURS).rounded(2);
-            if (det.TryUpdate() == Level::Benign) ++changed;
+            if (work.Update(det) != Level::Benign) break;
+            ++changed;
         }
         for (std::size_t i = 1, n = days ? q.Records() : 0; i <= n; ++i) {
             if (!q.Get(i)) continue;
@@ -111,7 +117,12 @@ void AverageOvertimeRate() {
             q.Put();
             changed += with_overtime;
         }
-        if (work) (void)work.Commit();
+        if (work.Commit() != Level::Benign) {
+            message(clip(data::error()) + " Saving PRTimDet|The Overtime Rate was not changed.", "",
+                    Icon::Exclamation);
+            PRTD = keep;
+            return;
+        }
     }
     PRTD = keep;
     CalcTimesheetTotals();

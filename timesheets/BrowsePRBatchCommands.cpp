@@ -474,9 +474,12 @@ bool BrowsePRBatch::BatchCommand(int request) {
         }
         remove_batch = choice == 2;
         // the documents go too: a batch delete leaves no attachment without its timesheet
-        data::UnitOfWork work(data::UnitOfWork::Quiet{},
-                              {&Access_PRTimHd(), &Access_PRTimDet(), &Access_ARInvC(), &Access_PRTimHdJ(),
+        data::UnitOfWork work({&Access_PRTimHd(), &Access_PRTimDet(), &Access_ARInvC(), &Access_PRTimHdJ(),
                                &Access_Notes(), &Access_Images(), &Access_USERLOG()});
+        if (!work) {  // told already: nothing is deleted, the batch stays
+            clear_in_use(" Saving PRBatch (4)");
+            return false;
+        }
         for (const auto& [row, id] : timesheets) {
             release_line_commissions(id);
             release_commissions(id, 0, true);
@@ -486,7 +489,7 @@ bool BrowsePRBatch::BatchCommand(int request) {
             (void)fetch_employee(PRTH.EmployeeID);
             log_deleted_timesheet();
             if (Access_PRTimHd().Reget(row) == data::Level::Benign)
-                (void)data::relate(Access_PRTimHd()).Delete();
+                (void)work.Track(data::relate(Access_PRTimHd()).Delete());
         }
         std::vector<std::int64_t> jobs;
         PRTHJ.BATCHID = BatchText(batch);
@@ -494,8 +497,11 @@ bool BrowsePRBatch::BatchCommand(int request) {
         while (Access_PRTimHdJ().Next() == data::Level::Benign && BatchNumber(PRTHJ.BATCHID.str()) == batch)
             jobs.push_back(Access_PRTimHdJ().Position());
         for (const auto row : jobs)
-            if (Access_PRTimHdJ().Reget(row) == data::Level::Benign) (void)Access_PRTimHdJ().TryDelete();
-        if (work) (void)work.Commit();
+            if (Access_PRTimHdJ().Reget(row) == data::Level::Benign) (void)work.Delete(Access_PRTimHdJ());
+        if (work.Commit() != data::Level::Benign) {
+            report(" Deleting the batch's timesheets|Nothing was deleted.");
+            remove_batch = false;  // a batch is never removed while its timesheets stay
+        }
         PRB.BatchID = static_cast<std::uint16_t>(batch);
         if (Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign)
             clear_in_use(remove_batch ? " Saving PRBatch (3)" : " Saving PRBatch (2)");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRBatch.h"
@@ -204,9 +205,11 @@ void BrowsePRBatch::AddHolidayPay() {
     if (Holiday.done != 1) return;
     std::vector<std::uint32_t> employees;
     for (const auto& r : TAGQUE2) employees.push_back(r.RecordID);
+    bool created = false;
     {
-        data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRTimHd(), &Access_PRTimDet()});
+        data::UnitOfWork work({&Access_PRTimHd(), &Access_PRTimDet()});
         for (const std::uint32_t employee : employees) {
+            if (!work) break;  // told already; nothing is written
             PRE = PREmpRecord{};
             PRE.EmployeeID = employee;
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
@@ -220,18 +223,22 @@ void BrowsePRBatch::AddHolidayPay() {
                 PRTH.EmployeeID = employee;
                 PRTH.ENDDATE = PayPeriodEndDate != 0 ? PayPeriodEndDate : Holiday.date;
                 PRTH.TYPE = "T";
-                if (Access_PRTimHd().TryInsert() != data::Level::Benign) continue;
+                if (work.Insert(Access_PRTimHd()) != data::Level::Benign) break;
             }
             PRTD = PRTimDetRecord{};
-            if (Access_PRTimDet().PrimeRecord() != data::Level::Benign) continue;
+            if (work.Track(Access_PRTimDet().PrimeRecord()) != data::Level::Benign) break;
             fill_holiday_line();
-            (void)Access_PRTimDet().TryInsert();
+            if (work.Insert(Access_PRTimDet()) != data::Level::Benign) break;
         }
-        if (work) (void)work.Commit();
+        created = work && work.Commit() == data::Level::Benign;
+        if (!created && work.failed())
+            message(clip(data::error()) +
+                        " Inserting the Holiday Pay timesheets|No Holiday Pay timesheet was created.",
+                    "", Icon::Exclamation);
     }
     TAGQUE2.free();
     RefreshLists();
-    message("Holiday Pay timesheets have been created.", "Process Complete", Icon::None);
+    if (created) message("Holiday Pay timesheets have been created.", "Process Complete", Icon::None);
 }
 
 // ---- tags, executive entries -------------------------------------------------------------------

@@ -92,15 +92,19 @@ void BrowsePRBatch::CopyCompanyOption() {
 void BrowsePRBatch::CleanUpCommissionLines() {
     auto& c = Access_ARInvC();
     data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&c});
+    if (!work) return;  // housekeeping: nothing written, it waits for the next opening
     c.Set();
-    while (c.Next() == data::Level::Benign) {
+    while (!work.failed() && c.Next() == data::Level::Benign) {
         PRTD.DetailID = ARIC.TimDetID;
         const bool paid_by_line =
             ARIC.TimDetID != 0 && Access_PRTimDet().TryFetch(PRTD_KEYDETAILID) == data::Level::Benign;
         if (!paid_by_line && (ARIC.TIMHDID != 0 || ARIC.TimDetID != 0)) {
             ARIC.TIMHDID = 0;
             ARIC.TimDetID = 0;
-            if (c.TryUpdate() != data::Level::Benign) report(" Saving ARInvC");
+            if (work.Update(c) != data::Level::Benign) {
+                report(" Saving ARInvC");
+                break;
+            }
         }
         bool invoice = false;
         if (ARIC.INVOICEPOSTED != 0) {
@@ -110,9 +114,9 @@ void BrowsePRBatch::CleanUpCommissionLines() {
             ARIB.INVOICEID = ARIC.INVOICEID;
             invoice = Access_ARINVB().TryFetch(ARIB_KEYINVOICEID) == data::Level::Benign;
         }
-        if (!invoice && c.TryDelete() != data::Level::Benign) report(" Deleting ARInvC");
+        if (!invoice && work.Delete(c) != data::Level::Benign) report(" Deleting ARInvC");
     }
-    if (work) (void)work.Commit();
+    if (!work.failed() && work.Commit() != data::Level::Benign) report(" Saving ARInvC");
 }
 
 // The copies are complete or absent: a failed copy leaves none behind.

@@ -100,42 +100,47 @@ Attachments attachments_of(std::uint32_t timesheet) {
     return a;
 }
 
-// The copy's own lines, notes, attachments and deduction lines.
-void copy_attachments(const Attachments& a, std::uint32_t copy) {
+// The copy's own lines, notes, attachments and deduction lines, in the transfer's unit: a row
+// that cannot be written fails the whole transfer.
+void copy_attachments(data::UnitOfWork& work, const Attachments& a, std::uint32_t copy) {
     auto& det = Access_PRTimDet();
     for (const auto id : a.lines) {
         PRTD.DetailID = id;
         if (det.TryFetch(PRTD_KEYDETAILID) != data::Level::Benign) continue;
         PRTD.TIMESHEETID = copy;
-        if (det.TryPrimeAutoInc() != data::Level::Benign) {
+        if (work.Track(det.TryPrimeAutoInc()) != data::Level::Benign) {
             report(" Autoincrementing PRTimDet");
-            continue;
+            return;
         }
-        if (det.TryInsert() != data::Level::Benign) report(" Inserting PRTimDet");
+        if (work.Insert(det) != data::Level::Benign) return report(" Inserting PRTimDet");
     }
     for (const auto id : a.notes) {
         NOTE.RECORDID = id;
         if (Access_Notes().TryFetch(NOTE_KEYRECORDID) != data::Level::Benign) continue;
-        if (Access_Notes().TryPrimeAutoInc() != data::Level::Benign) continue;
+        if (work.Track(Access_Notes().TryPrimeAutoInc()) != data::Level::Benign)
+            return report(" Autoincrementing Notes");
         NOTE.EntityID = std::to_string(copy);
-        (void)Access_Notes().TryInsert();
+        if (work.Insert(Access_Notes()) != data::Level::Benign) return report(" Inserting Notes");
     }
     for (const auto id : a.images) {
         IMG.RECORDID = id;
         if (Access_Images().TryFetch(IMG_KEYRECORDID) != data::Level::Benign) continue;
         PDFFILENAME.clear();
         call("EXTRACTIMAGEFILE");
-        if (Access_Images().TryPrimeAutoInc() != data::Level::Benign) continue;
+        if (work.Track(Access_Images().TryPrimeAutoInc()) != data::Level::Benign)
+            return report(" Autoincrementing Images");
         IMG.NUMERICID = copy;
         if (!PDFFILENAME.empty() && IMG.FILENAME.clip() != PDFFILENAME) IMG.FILENAME = PDFFILENAME;
-        if (Access_Images().TryInsert() == data::Level::Benign) call("STOREIMAGEFILE");
+        if (work.Insert(Access_Images()) != data::Level::Benign) return report(" Inserting Images");
+        call("STOREIMAGEFILE");
     }
     for (const auto id : a.deductions) {
         PRHCD.RECORDID = id;
         if (Access_PRHCkDet().TryFetch(PRHCD_KEYRECORDID) != data::Level::Benign) continue;
-        if (Access_PRHCkDet().TryPrimeAutoInc() != data::Level::Benign) continue;
+        if (work.Track(Access_PRHCkDet().TryPrimeAutoInc()) != data::Level::Benign)
+            return report(" Autoincrementing PRHCkDet");
         PRHCD.TIMESHEETID = static_cast<std::int32_t>(copy);
-        (void)Access_PRHCkDet().TryInsert();
+        if (work.Insert(Access_PRHCkDet()) != data::Level::Benign) return report(" Inserting PRHCkDet");
     }
 }
 
@@ -265,17 +270,18 @@ void BrowsePRBatch::MoveCopyTimesheets() {
 
     std::vector<std::uint32_t> transferred;
     {
-        data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRTimHd(), &Access_PRTimDet(), &Access_PRHCkDet(),
-                                                          &Access_Notes(), &Access_Images()});
+        data::UnitOfWork work(
+            {&Access_PRTimHd(), &Access_PRTimDet(), &Access_PRHCkDet(), &Access_Notes(), &Access_Images()});
         auto& hd = Access_PRTimHd();
         for (const auto& row : TransferList) {
+            if (!work || work.failed()) break;  // told already
             if (!fetch_header(row.timesheet)) continue;
             if (moving) {
                 PRTH.BatchID = BatchText(target_id);
                 if (period != 0) PRTH.ENDDATE = period;
-                if (hd.TryUpdate() != data::Level::Benign) {
+                if (work.Update(hd) != data::Level::Benign) {
                     report(" Saving PRTimHd");
-                    continue;
+                    break;
                 }
                 transferred.push_back(row.timesheet);
                 continue;
@@ -285,19 +291,26 @@ void BrowsePRBatch::MoveCopyTimesheets() {
             PRTH = source;
             PRTH.BatchID = BatchText(target_id);
             if (period != 0) PRTH.ENDDATE = period;
-            if (hd.TryPrimeAutoInc() != data::Level::Benign) {
+            if (work.Track(hd.TryPrimeAutoInc()) != data::Level::Benign) {
                 message(std::to_string(data::errorcode()) + " Autoincrementing PRTimHd", "", Icon::Exclamation);
-                continue;
+                break;
             }
-            if (hd.TryInsert() != data::Level::Benign) {
+            if (work.Insert(hd) != data::Level::Benign) {
                 report(" Inserting PRTimHd");
-                continue;
+                break;
             }
             const std::uint32_t copy = PRTH.TimesheetID;
-            copy_attachments(attached, copy);
+            copy_attachments(work, attached, copy);
             transferred.push_back(copy);
         }
-        if (work) (void)work.Commit();
+        const bool began = work.active();
+        if (!began || work.Commit() != data::Level::Benign) {
+            // Undone whole (a unit that could not begin has told so itself).
+            if (began)
+                message("No timesheet was " + std::string(moving ? "moved." : "copied."), "",
+                        Icon::Exclamation);
+            transferred.clear();
+        }
     }
     // job lines follow their timesheet into the target batch's job headers, whatever the tab
     for (const std::uint32_t id : transferred)

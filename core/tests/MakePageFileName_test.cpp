@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -36,6 +37,15 @@ TEST(MakePageFileName, EmptyFileInTheTemporaryFolderWithClockAndPageDigits) {
     EXPECT_TRUE(fs::exists(name));
     EXPECT_EQ(fs::file_size(name), 0u);
     EXPECT_EQ(last_page_file_name(), name);
+}
+
+TEST(MakePageFileName, NoNameWhenNoFileCanBeMade) {
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    ::setenv("TMPDIR", "/nonexistent-qalpr-folder", 1);
+    const std::string name = MakePageFileName(3);
+    before ? (void)::setenv("TMPDIR", kept.c_str(), 1) : (void)::unsetenv("TMPDIR");
+    EXPECT_EQ(name, "");
 }
 
 TEST(MakePageFileName, SamePageFromManyThreadsNeverCollidesNorEmptiesAFile) {

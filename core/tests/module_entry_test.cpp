@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/components/net_trace.h"
+#include "platform/data/globals.h"
 #include "platform/framework/save_messages.h"
-#include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/threads.h"
 #include "platform/siblings/sibling_entries.h"
 #include "testing/temp_folder.h"
@@ -199,6 +200,28 @@ TEST_F(ModuleEntryTest, NetworkTraceFollowsTheCommandLine) {
             EXPECT_EQ(lines.lines[6], "[Nettalk Template] Closing Down NetTalk (Object) version 12.63");
         }
     }
+}
+
+// The module's own settings (the federal tables' Source among them) are the signed-in company's,
+// not those of a "qalpr.INI" in whatever folder the process started in.
+TEST_F(ModuleEntryTest, TheOwnIniIsTheCompanysOnceOneIsSignedIn) {
+    ModuleEntry m;
+    m.Load(context);
+    const std::string here = current_folder();
+    ASSERT_TRUE(set_current_folder(dir.path().string()).ok());
+    ASSERT_TRUE(
+        write_binary((dir / "qalpr.INI").string(), "[Federal Tax Refresh]\nSource=/elsewhere\n").ok());
+    (void)make_folder((dir / "company").string());
+    const std::string company_ini = (dir / "company" / "qalpr.ini").string();
+    ASSERT_TRUE(write_binary(company_ini, "[Federal Tax Refresh]\nSource=/company-source\n").ok());
+    const std::string kept = INIPATH;
+    INIPATH = company_ini;
+    const std::string got = m.ini()->Fetch("Federal Tax Refresh", "Source");
+    ASSERT_TRUE(m.ini()->Update("Federal Tax Refresh", "Checked", "1").ok());
+    INIPATH = kept;
+    ASSERT_TRUE(set_current_folder(here).ok());
+    EXPECT_EQ(got, "/company-source");
+    EXPECT_NE(read_binary(company_ini).bytes.find("Checked=1"), std::string::npos);
 }
 
 TEST_F(ModuleEntryTest, EveryStartedThreadHasItsOwnErrorStatus) {

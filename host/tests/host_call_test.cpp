@@ -212,6 +212,29 @@ TEST_F(HostCallTest, FailuresNameTheLineOrTheQuestion) {
     }
 }
 
+// A script that cannot be read says why, without a line; one that never ends is not read for ever.
+TEST_F(HostCallTest, AScriptThatIsNoFileOrNoEndIsRefusedByName) {
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {(folder_ / "missing.script").string(),
+         "qalpr: cannot read the script " + (folder_ / "missing.script").string()},
+        {"/dev/zero", "qalpr: the script /dev/zero is larger than"},
+    };
+    for (const Case& c : cases) {
+        std::FILE* o = std::tmpfile();
+        std::FILE* e = std::tmpfile();
+        EXPECT_EQ(call_procedure({folder_.path().string(), "BrowseNotes", {}, c.path, "ADM"}, o, e), 1)
+            << c.path;
+        out = slurp(o);
+        err = slurp(e);
+        EXPECT_EQ(err.rfind(c.error, 0), 0u) << err;
+        EXPECT_EQ(err.find("line 0"), std::string::npos) << err;
+    }
+}
+
 TEST_F(HostCallTest, OnlyAUserOfTheCompanyIsSignedIn) {
     for (const char* user : {"ZZZ", "ADMX", ""}) {
         EXPECT_EQ(call("window BrowseNotes\n  close\n", "BrowseNotes", user), 1) << user;
@@ -241,6 +264,9 @@ TEST_F(HostOneRowTest, StepsThatDoNothingOrAreRefusedFailAtTheirLine) {
     const Case cases[] = {
         {"select ?BROWSE:1 row 7\n", "line 2: ?BROWSE:1 has 1 row: there is no row 7"},
         {"select ?BROWSE:1 row -3\n", "line 2: ?BROWSE:1 has 1 row: there is no row -3"},
+        {"select ?BROWSE:1 row 99999999999999999999\n",
+         "line 2: ?BROWSE:1 has 1 row: there is no row 99999999999999999999"},
+        {"drop ?BROWSE:1 = /tmp/a.pdf\n", "line 2: ?BROWSE:1 takes no dropped files"},
         {"close\n", ""},
         {"open ?BROWSE:1 row 2\n", "line 2: ?BROWSE:1 has 1 row: there is no row 2"},
         {"select ?BROWSE:1 row 1\n  key F9\n", "line 3: nothing in \"Notes\" takes the key F9"},

@@ -104,6 +104,32 @@ window VerbBoard
     EXPECT_TRUE(session.unused_expectations().empty());
 }
 
+// A list whose highlighted row ends in a blank column.
+class TwoColumns final : public fw::WindowManager {
+  public:
+    TwoColumns() : WindowManager("TwoColumns") {
+        window_.title = "Two columns";
+        window_.add(ControlKind::List, "?LIST").columns = {{.heading = "Crew"}, {.heading = "Foreman"}};
+        list = std::make_unique<fw::QueueList>(*this, "?LIST");
+        list->add({{Value("Framers"), Value("")}, {}, 0});
+    }
+    std::unique_ptr<fw::QueueList> list;
+};
+
+TEST(HostVerbs, ExpectMatchesARowEndingInABlankColumn) {
+    auto parsed =
+        parse_script("window TwoColumns\n  select ?LIST row 1\n  expect ?LIST = Framers |\n  close\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
+    fw::ScriptedSession session;
+    std::FILE* out = std::tmpfile();
+    apply_script(std::get<Script>(parsed), session, out);
+    SessionScope scope(session);
+    TwoColumns w;
+    EXPECT_NO_THROW(w.run());
+    std::fclose(out);
+    for (const auto& p : session.problems()) ADD_FAILURE() << p;
+}
+
 TEST(HostVerbs, PrinterAnswersReachThePrinterDialog) {
     auto parsed = parse_script("printer Print = Office\nprinter Setup =\n");
     ASSERT_TRUE(std::holds_alternative<Script>(parsed));

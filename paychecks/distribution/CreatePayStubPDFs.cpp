@@ -72,8 +72,9 @@ class CreatePayStubPDFsWindow final : public framework::WindowManager {
 }  // namespace
 
 std::string PaycheckReprintFile() {
-    const std::string folder = clip(GLO.TEMPPATH.view()).empty() ? temp_folder() : clip(GLO.TEMPPATH.view());
-    return join_path(folder, "PaycheckReprint.pdf");
+    // The checks of many people: in a folder of this user's own, never where others could plant a link.
+    const std::string folder = private_folder("qalpr-reprint", clip(GLO.TEMPPATH.view()));
+    return folder.empty() ? std::string() : join_path(folder, "PaycheckReprint.pdf");
 }
 
 std::string CreatePayStubPdfs() {
@@ -89,6 +90,10 @@ std::string CreatePayStubPdfs() {
     } close{files};
 
     const std::string joined = PaycheckReprintFile();
+    if (joined.empty()) {
+        message("No private folder could be made for the reprint.", "Combine Files Error", Icon::Exclamation);
+        return {};
+    }
     (void)remove_file(joined);  // the previous run's document
     PRLIM = PRLimitsRecord{};
     PRLIM.LimitID = static_cast<std::uint32_t>(text_number(clip(ReportFilter)).to_int64());
@@ -144,7 +149,7 @@ std::string CreatePayStubPdfs() {
         (void)remove_file(part);
         // The first check alone is shown.
         const auto copied = read_binary(extracted.front());
-        if (copied.result.ok()) (void)write_binary(part, copied.bytes);
+        if (copied.result.ok()) (void)write_new_file(part, copied.bytes);
     }
     if (file_exists(part) && !rename_file(part, joined).ok()) (void)remove_file(part);
     remove_extracted();

@@ -8,7 +8,8 @@
 
 namespace qal::paychecks {
 
-// The joined document: GLO:TEMPPATH (or the temporary folder) + "PaycheckReprint.pdf".
+// The joined document: "PaycheckReprint.pdf" in this user's private folder under GLO:TEMPPATH (or the
+// temporary folder); "" when no such folder can be made.
 std::string PaycheckReprintFile();
 
 // The whole run, without its window; answers the joined document's path ("" when none).

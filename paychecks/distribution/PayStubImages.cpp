@@ -519,7 +519,8 @@ std::uint32_t PayStubRunID() {
 std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, bool multi_rate,
                                               const std::string& user_message) {
     std::vector<std::uint32_t> written;
-    data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRCPrint(), &Access_PRCDETAIL()});
+    data::UnitOfWork work({&Access_PRCPrint(), &Access_PRCDETAIL()});
+    if (!work) return written;  // told already: nothing to print from
     remove_previous_run();
     reprint_run = next_run_id();
     reprint_data = DATAPATH;
@@ -562,9 +563,17 @@ std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, b
         }
         PRE.EmployeeID = e.EmployeeID;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) Access_PREmp().Clear();
-        if (const std::uint32_t id = write_row(e, img, multi_rate, user_message, name, name_line)) written.push_back(id);
+        const std::uint32_t id = write_row(e, img, multi_rate, user_message, name, name_line);
+        if (id == 0) {  // told; a reprint missing a stub is no reprint
+            (void)work.Track(Level::Fatal);
+            break;
+        }
+        written.push_back(id);
     }
-    if (work) (void)work.Commit();
+    if (work.Commit() != Level::Benign) {
+        if (!work.failed()) message(data::error() + " Saving PRCPrint");
+        written.clear();
+    }
     return written;
 }
 

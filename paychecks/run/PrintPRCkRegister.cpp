@@ -7,6 +7,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -20,6 +21,7 @@
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
@@ -297,7 +299,8 @@ void PrintPRCkRegister::add_limits() {
     EXPORTME = 0;
     EmailMe = 0;
     core::MAKEPDF = 0;
-    PDFFILENAME = clip(PDFPATH) + "\\Payroll Check Register.pdf";
+    const std::string folder = core::report_pdf_folder();
+    PDFFILENAME = folder.empty() ? std::string() : join_path(folder, "Payroll Check Register.pdf");
     Access_Systems().Set();
     railroad_ = Access_Systems().Next() == Level::Benign && SYS.PAYROLLTYPE == 1;
     if (report::Control* c = report().control("?HEAD2_5")) c->text = railroad_ ? "RR Tax" : "Soc Sec";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "paychecks/run/PrintPRCkRegister.h"
 #include "platform/data/backend.h"
@@ -215,6 +216,18 @@ TEST_F(CheckRegisterTest, PrintsThePostedFiguresOfEveryPaidCheckInCheckNumberOrd
     EXPECT_EQ((totals + 1)->substr(0, (totals + 1)->find('\t', 11)),
               "\tLine One:\t" + money(Decimal(ann.GrossPay) + Decimal(bob.GrossPay)));
     EXPECT_NE((totals + 1)->find(money(Decimal(ann.NetPay) + Decimal(bob.NetPay))), std::string::npos);
+}
+
+// Without a PDF folder set (as on the host), the register's PDF goes where every report's does.
+TEST_F(CheckRegisterTest, ThePdfGoesToTheReportPdfFolderWhenNoneIsSet) {
+    PDFPATH.clear();
+    APPDATAFOLDER = company.folder().string();
+    const auto id = add_definition("Week 24");
+    session.expect_message("Nothing to Preview", "OK");  // nothing posted: the name is made all the same
+    (void)run_register(id);
+    APPDATAFOLDER.clear();
+    EXPECT_EQ(std::filesystem::path(PDFFILENAME), company.folder() / "PDF" / "Payroll Check Register.pdf");
+    EXPECT_TRUE(std::filesystem::is_directory(company.folder() / "PDF"));
 }
 
 TEST_F(CheckRegisterTest, CheckNumberRangesSelectByValue) {

@@ -67,8 +67,10 @@ class SavedCheckPdfsTest : public PaycheckFixture {
     static std::vector<std::string> leftovers() {
         std::vector<std::string> out;
         std::error_code ec;
-        for (const auto& e : std::filesystem::directory_iterator(GLO.TEMPPATH.clip(), ec))
-            if (e.path().filename() != "PaycheckReprint.pdf") out.push_back(e.path().filename().string());
+        const std::filesystem::path joined(PaycheckReprintFile());
+        for (const auto& e : std::filesystem::recursive_directory_iterator(GLO.TEMPPATH.clip(), ec))
+            if (e.path() != joined && e.path() != joined.parent_path())
+                out.push_back(e.path().filename().string());
         return out;
     }
 };
@@ -93,6 +95,28 @@ TEST_F(SavedCheckPdfsTest, TheSelectedChecksAreJoinedInOrderAndOpened) {
         EXPECT_LT(text.find("AnnCheck"), text.find("BobCheck")) << text;
     }
     EXPECT_TRUE(leftovers().empty());
+}
+
+// Another user plants the reprint's folder open to all, with a link where the document goes.
+TEST_F(SavedCheckPdfsTest, TheReprintIsNeverWrittenThroughAPlantedLink) {
+    definition();
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    const std::filesystem::path planted =
+        std::filesystem::path(GLO.TEMPPATH.clip()) / ("qalpr-reprint-" + std::to_string(::geteuid()));
+    const std::string victim = (company.folder() / "victim.txt").string();
+    ASSERT_TRUE(write_binary(victim, "root's own").ok());
+    std::filesystem::create_directories(planted);
+    std::filesystem::create_symlink(victim, planted / "PaycheckReprint.pdf");
+    std::filesystem::create_symlink(victim, planted / "PaycheckReprint.pdf.part");
+    std::filesystem::permissions(planted, std::filesystem::perms::all);
+
+    const std::string joined = CreatePayStubPdfs();
+    ASSERT_FALSE(joined.empty());
+    EXPECT_NE(std::filesystem::path(joined).parent_path(), planted);
+    EXPECT_EQ(read_binary(victim).bytes, "root's own");
+    EXPECT_EQ(std::filesystem::status(std::filesystem::path(joined).parent_path()).permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 TEST_F(SavedCheckPdfsTest, OneCheckIsCopiedAndNothingStoredTellsSo) {

@@ -95,41 +95,63 @@ std::string HandoffText(const Handoff& h) {
     return out;
 }
 
+namespace {
+
+// The file's lines, blank ones left out; every read is bounded by them.
+class HandoffLines {
+  public:
+    explicit HandoffLines(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const auto b = line.find_first_not_of(' ');
+            if (b != std::string::npos) lines_.push_back(line.substr(b));
+        }
+    }
+    bool at_end() const { return next_ >= lines_.size(); }
+    // The next line is exactly that tag: taken.
+    bool tag(const char* t) {
+        if (at_end() || lines_[next_] != t) return false;
+        ++next_;
+        return true;
+    }
+    // The next line is that element: its value taken.
+    bool element(const char* t, std::string& value) {
+        if (at_end() || !value_of(lines_[next_], t, value)) return false;
+        ++next_;
+        return true;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
 bool ParseHandoff(const std::string& text, Handoff& out, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
+        out = Handoff{};
         return false;
     };
     out = Handoff{};
-    std::istringstream in(text);
-    std::string line;
-    std::vector<std::string> lines;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(' ') == std::string::npos) continue;
-        lines.push_back(line);
-    }
-    std::size_t i = 0;
-    auto trimmed = [&](std::size_t n) { return n < lines.size() ? lines[n].substr(lines[n].find_first_not_of(' ')) : std::string(); };
-    if (trimmed(i++) != "<Main>") return fail("the file does not begin with <Main>");
-    if (i >= lines.size() || !value_of(lines[i++], "Company", out.company)) return fail("no <Company> line");
-    if (i >= lines.size() || !value_of(lines[i++], "Subject", out.subject)) return fail("no <Subject> line");
-    while (i < lines.size() && trimmed(i) == "<Recipient>") {
-        ++i;
+    HandoffLines lines(text);
+    if (!lines.tag("<Main>")) return fail("the file does not begin with <Main>");
+    if (!lines.element("Company", out.company)) return fail("no <Company> line");
+    if (!lines.element("Subject", out.subject)) return fail("no <Subject> line");
+    while (lines.tag("<Recipient>")) {
         HandoffRecipient r;
-        if (!value_of(lines[i++], "First", r.first) || i >= lines.size() || !value_of(lines[i++], "Last", r.last) ||
-            i >= lines.size() || !value_of(lines[i++], "Email", r.address) || i >= lines.size() ||
-            !value_of(lines[i++], "Body", r.body) || i >= lines.size() || !value_of(lines[i++], "Voucher", r.voucher))
+        if (!lines.element("First", r.first) || !lines.element("Last", r.last) ||
+            !lines.element("Email", r.address) || !lines.element("Body", r.body) ||
+            !lines.element("Voucher", r.voucher))
             return fail("a recipient block is not whole");
-        std::string a;
-        while (i < lines.size() && value_of(lines[i], "Attachment", a)) {
-            r.attachments.push_back(a);
-            ++i;
-        }
-        if (trimmed(i++) != "</Recipient>") return fail("a recipient block is not closed");
+        for (std::string a; lines.element("Attachment", a);) r.attachments.push_back(a);
+        if (!lines.tag("</Recipient>")) return fail("a recipient block is not closed");
         out.recipients.push_back(std::move(r));
     }
-    if (trimmed(i++) != "</Main>" || i != lines.size()) return fail("the file does not end with </Main>");
+    if (!lines.tag("</Main>") || !lines.at_end()) return fail("the file does not end with </Main>");
     return true;
 }
 

@@ -210,6 +210,8 @@ std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file,
 
     const std::string target(file);
     const std::string part = target + ".part" + std::to_string(::getpid());
+    // Checks, vouchers and reports are pay documents: readable by their owner alone.
+    if (!make_owner_only_file(part).ok()) return PXC_ERR_WRITE;
     cairo_surface_t* surface =
         cairo_pdf_surface_create(part.c_str(), document->pages[0]->width, document->pages[0]->height);
     if (document->version != 0)

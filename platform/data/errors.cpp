@@ -43,6 +43,7 @@ constexpr CodeText kTexts[] = {
     {kNoTransaction, "No Transaction Active"},
     {kBadFilter, "Invalid Filter Expression"},
     {kFieldOverflow, "Value Does Not Fit Its Field"},
+    {kUnreadableValue, "Value Is Not A Number"},
     {kReferenced, "Record Is Referenced From Another File"},
 };
 
@@ -60,7 +61,9 @@ int errorcode() {
 
 std::string error() {
     const ErrorState& s = state();
-    if (s.code == kDriverError && !s.driver_message.empty()) return s.driver_message;
+    if ((s.code == kDriverError || s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) &&
+        !s.driver_message.empty())
+        return s.driver_message;
     return std::string(error_text(s.code));
 }
 
@@ -92,11 +95,38 @@ std::string warning_error_text() {
     std::string text;
     if (s.code == kDriverError) {
         text = clip(s.driver_message) + " (" + clip(s.driver_code) + ")";
+    } else if ((s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) &&
+               !s.driver_message.empty()) {
+        text = clip(s.driver_message) + " (" + std::to_string(s.code) + ")";
     } else {
         text = clip(error_text(s.code)) + " (" + std::to_string(s.code) + ")";
     }
     if (text.size() > 150) text.resize(150);
     return text;
+}
+
+namespace {
+struct UnreadableValues {
+    std::uint64_t count = 0;
+    std::string last;
+};
+UnreadableValues& unreadable() {
+    thread_local UnreadableValues u;
+    return u;
+}
+}  // namespace
+
+std::uint64_t unreadable_values_read() {
+    return unreadable().count;
+}
+
+std::string last_unreadable_value() {
+    return unreadable().last;
+}
+
+void note_unreadable_value(std::string_view description) {
+    ++unreadable().count;
+    unreadable().last = std::string(description);
 }
 
 }  // namespace qal::data

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's error state of the calling thread: ERRORCODE(), ERROR(), FILEERRORCODE(),
 // FILEERROR() and ERRORFILE(). Every file operation sets it; 0 means the last one succeeded.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ enum ErrorCode : int {
     kNoTransaction = 91,
     kBadFilter = 800,
     kFieldOverflow = 801,  // a value the field cannot hold: errorfile() names the field
+    kUnreadableValue = 802,  // a stored value that is no number in a numeric column: error() names
+                             // the file, the field and the row
     kReferenced = 1000,    // related records restrict the change
 };
 
@@ -46,5 +49,12 @@ void clear_error();
 // for kDriverError, otherwise the runtime's text and code ("File Not Found (2)"); at most 150
 // characters.
 std::string warning_error_text();
+
+// Stored values read by this thread that were no number in a numeric column (each read fails
+// with kUnreadableValue): how many so far, and the last one's description. A caller that reads
+// many rows before acting on them (a posting) compares the count before and after.
+std::uint64_t unreadable_values_read();
+std::string last_unreadable_value();
+void note_unreadable_value(std::string_view description);
 
 }  // namespace qal::data

@@ -215,7 +215,13 @@ Level FileManager::Fetch(Key key) {
     return l;
 }
 
+Level FileManager::refuse_held_write() {
+    set_error(kNoTransaction, name_);
+    return Level::Fatal;
+}
+
 Level FileManager::TryInsert() {
+    if (held_by_units_ > 0) return refuse_held_write();
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
@@ -260,6 +266,7 @@ Level FileManager::Insert() {
 // Update and delete act on the row last read only while it is still as it was read: the read,
 // the comparison and the write are one unit, so no other station writes in between.
 Level FileManager::write_checked(bool deleting) {
+    if (held_by_units_ > 0) return refuse_held_write();
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
@@ -408,6 +415,7 @@ std::int64_t FileManager::Records() {
 }
 
 Level FileManager::Empty() {
+    if (held_by_units_ > 0) return refuse_held_write();
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;

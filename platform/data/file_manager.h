@@ -136,6 +136,9 @@ class FileManager {
     void SetCurrentRow(std::int64_t row, const ReadStamp& read = {});
 
   private:
+    friend class UnitOfWork;
+    // Writes refused while a unit of work over this file could not begin.
+    Level refuse_held_write();
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
                std::string_view file = {});
     void remember(std::int64_t row, const ReadStamp& read);
@@ -165,6 +168,7 @@ class FileManager {
     int key_ = 0;
     std::unique_ptr<ReadAhead> walk_;
     bool primed_number_ = false;
+    int held_by_units_ = 0;  // units over this file that could not begin, still in scope
 };
 
 // The file manager of a prefix ("PRE", "PRE1") on the calling thread, among those created.

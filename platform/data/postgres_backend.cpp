@@ -81,11 +81,23 @@ std::string column_type(const FieldDef& f) {
         case FieldType::Real:
             return "double precision NOT NULL DEFAULT 0";
         case FieldType::Decimal:
-            return f.decimal_as_text() ? "text COLLATE \"C\" NOT NULL DEFAULT '0'"
-                                       : "bigint NOT NULL DEFAULT 0";
+            // The exact type the server's users and tools expect: 2,280.00 reads as 2280.00.
+            return "numeric(" + std::to_string(f.size ? f.size : Decimal::kMaxDigits) + "," +
+                   std::to_string(f.places) + ") NOT NULL DEFAULT 0";
         default:
             return "bigint NOT NULL DEFAULT 0";
     }
+}
+
+// The record layer carries a decimal as an integer scaled by its places (exact text past 18
+// digits); the column holds the number itself. Values are scaled on their way in and out.
+bool scaled_decimal(const FieldDef& f) {
+    return f.type == FieldType::Decimal && !f.decimal_as_text() && f.places > 0;
+}
+
+// 10^-places as an exact numeric literal: multiplying by it never rounds.
+std::string tenth_power(int places) {
+    return "0." + std::string(static_cast<std::size_t>(places - 1), '0') + "1";
 }
 
 const char* cast_of(Kind k) {
@@ -98,6 +110,22 @@ const char* cast_of(Kind k) {
             return "::text";
     }
     return "";
+}
+
+// The mark of parameter n for a value of the field's column.
+std::string value_mark(int n, const FieldDef& f) {
+    const std::string m = "$" + std::to_string(n);
+    if (f.type != FieldType::Decimal) return m + cast_of(kind_of(f));
+    if (!scaled_decimal(f)) return m + "::numeric";
+    return "(" + m + "::numeric * " + tenth_power(f.places) + ")";
+}
+
+// The column's value as the record layer reads it.
+std::string read_expr(const std::string& column, const FieldDef& f) {
+    if (f.type != FieldType::Decimal) return column;
+    if (f.decimal_as_text()) return column + "::text";
+    if (!scaled_decimal(f)) return column + "::bigint";
+    return "(" + column + " * 1" + std::string(f.places, '0') + ")::bigint";
 }
 
 // Folds as the embedded engine's NOCASE does: ASCII letters only.
@@ -325,7 +353,8 @@ class PostgresBackend final : public Backend {
     std::string make_op_sql(const FileDef& file, Op op, int key) const;
     std::string select_list(const FileDef& file, std::string_view alias) const {
         std::string sql = std::string(alias) + "." + kRowColumn;
-        for (const Column& c : columns_of(file)) sql += ", " + std::string(alias) + "." + quote(c.name);
+        for (const Column& c : columns_of(file))
+            sql += ", " + read_expr(std::string(alias) + "." + quote(c.name), file.fields[c.field]);
         return sql;
     }
     std::string key_expr(const FileDef& file, const KeyDef& k, const KeyPart& p) const {
@@ -336,6 +365,8 @@ class PostgresBackend final : public Backend {
     std::string query_sql(const Query& q, bool counting, Params& params, std::vector<int>& offsets,
                           std::vector<Kind>& order_kinds) const;
     Outcome ensure_schema_table();
+    Outcome check_real_table(const FileDef& file, const std::string& table_name,
+                             const std::vector<std::pair<std::string, std::string>>& indexes);
     Outcome in_own_transaction(const std::function<Outcome()>& work);
     // Ends the short transaction a renumbering insert holds the lock in (see next_number).
     void settle() {
@@ -414,7 +445,7 @@ std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) con
 std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) const {
     const std::string table = quote(file.name);
     const auto& cols = columns_of(file);
-    auto mark = [](int n, const FieldDef& f) { return "$" + std::to_string(n) + cast_of(kind_of(f)); };
+    auto mark = [](int n, const FieldDef& f) { return value_mark(n, f); };
     switch (op) {
         case kInsert:
         case kInsertLocked: {
@@ -466,7 +497,8 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
             for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
                 where += " AND " + key_expr(file, k, k.parts[i]) + " = " +
                          mark(++n, file.fields[k.parts[i].field]);
-            return "SELECT max(" + quote(file.fields[k.parts.back().field].name) + ") FROM " + table +
+            const FieldDef& last = file.fields[k.parts.back().field];
+            return "SELECT " + read_expr("max(" + quote(last.name) + ")", last) + " FROM " + table +
                    " WHERE " + where;
         }
     }
@@ -493,6 +525,51 @@ Outcome PostgresBackend::ensure_schema_table() {
     if (!r.ok()) return failure(r);
     for (int i = 0; i < r.rows(); ++i) signatures_[PQgetvalue(r.r, i, 0)] = PQgetvalue(r.r, i, 1);
     schema_loaded_ = true;
+    return {};
+}
+
+// Recorded as declared: the real table is checked all the same, since another program may have
+// changed it. One query for its columns and indexes; a column gone is refused by name (its values
+// went with it), an index gone is made again.
+Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string& table_name,
+                                          const std::vector<std::pair<std::string, std::string>>& indexes) {
+    Params p;
+    p.add(quote(table_name));
+    Result r = execute(
+        "SELECT 'c', a.attname FROM pg_attribute a WHERE a.attrelid = to_regclass($1::text) AND a.attnum > 0 "
+        "AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname FROM pg_index x JOIN pg_class c ON c.oid = "
+        "x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary",
+        p);
+    if (!r.ok()) return failure(r, &file);
+    std::set<std::string> columns, present;
+    for (int i = 0; i < r.rows(); ++i)
+        (PQgetvalue(r.r, i, 0)[0] == 'c' ? columns : present).insert(PQgetvalue(r.r, i, 1));
+    if (columns.empty()) {
+        // The table itself is gone: made again as on a first open.
+        Params gone;
+        gone.add(table_name);
+        if (Result d = execute("DELETE FROM \"_qal_schema\" WHERE name = $1::text", gone); !d.ok())
+            return failure(d, &file);
+        signatures_.erase(table_name);
+        return ensure_file(file, table_name);
+    }
+    for (const Column& c : columns_of(file))
+        if (!columns.count(c.name))
+            return Outcome{kInvalidRecordDeclaration,
+                           {},
+                           "The table " + table_name + " has no column " + c.name +
+                               ": another program changed it. Restore the company from a backup.",
+                           {}};
+    for (const auto& [name, sql] : indexes) {
+        if (present.count(name)) continue;
+        Outcome o = in_own_transaction([&] { return exec(sql, &file); });
+        if (!o.ok()) {
+            if (o.code == kDuplicateKey)
+                for (const KeyDef& k : file.keys)
+                    if (index_name(table_name, k.name) == name) o.key = std::string(k.name);
+            return o;
+        }
+    }
     return {};
 }
 
@@ -532,7 +609,8 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
             schema_loaded_ = true;
         }
     }
-    if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature) return {};
+    if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
+        return check_real_table(file, table_name, indexes);
 
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
@@ -549,27 +627,42 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
             signatures_[table_name] = signature;
             return {};
         }
-        std::set<std::string> existing;
+        std::map<std::string, std::string> existing;  // upper-case name: data type
         {
             Params p;
             p.add(table_name);
             Result r = execute(
-                "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
-                "AND "
-                "table_name = $1::text",
+                "SELECT column_name, data_type FROM information_schema.columns WHERE table_schema = "
+                "current_schema() AND table_name = $1::text",
                 p);
             if (!r.ok()) return failure(r);
-            for (int i = 0; i < r.rows(); ++i) existing.insert(upper(PQgetvalue(r.r, i, 0)));
+            for (int i = 0; i < r.rows(); ++i)
+                existing.emplace(upper(PQgetvalue(r.r, i, 0)), PQgetvalue(r.r, i, 1));
         }
         if (existing.empty()) {
             if (Outcome o = exec(create); !o.ok()) return o;
         } else {
             // Add what is missing, keep every row.
             for (const Column& c : columns_of(file)) {
-                if (existing.count(upper(c.name))) continue;
-                Outcome o = exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " +
-                                 column_type(file.fields[c.field]));
-                if (!o.ok()) return o;
+                const FieldDef& f = file.fields[c.field];
+                const auto it = existing.find(upper(c.name));
+                if (it == existing.end()) {
+                    Outcome o =
+                        exec("ALTER TABLE " + table + " ADD COLUMN " + quote(c.name) + " " + column_type(f));
+                    if (!o.ok()) return o;
+                } else if (f.type == FieldType::Decimal && it->second != "numeric") {
+                    // Kept as scaled integers (or text) before: the same values, now as numbers.
+                    const std::string col = quote(c.name);
+                    const std::string value = scaled_decimal(f)
+                                                  ? "(" + col + "::numeric * " + tenth_power(f.places) + ")"
+                                                  : "(" + col + "::numeric)";
+                    Outcome o = exec("ALTER TABLE " + table + " ALTER COLUMN " + col +
+                                     " DROP DEFAULT, ALTER COLUMN " + col + " TYPE numeric(" +
+                                     std::to_string(f.size ? f.size : Decimal::kMaxDigits) + "," +
+                                     std::to_string(f.places) + ") USING " + value + ", ALTER COLUMN " + col +
+                                     " SET DEFAULT 0");
+                    if (!o.ok()) return o;
+                }
             }
         }
         // Indexes: replace those whose definition changed, drop those no longer declared.
@@ -800,7 +893,7 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     };
     auto mark = [&](const Cell& value, const ColumnRef& c, bool nocase) {
         params.add(value, kind(c), nocase);
-        return "$" + std::to_string(params.size()) + cast_of(kind(c));
+        return value_mark(params.size(), field_of(c));
     };
 
     std::string sql = "SELECT ";
@@ -815,7 +908,7 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
         }
         offsets.push_back(next);
         for (const OrderPart& p : q.order) {
-            sql += ", " + column(p.column);
+            sql += ", " + read_expr(column(p.column), field_of(p.column));
             order_kinds.push_back(kind(p.column));
         }
     }
@@ -1039,7 +1132,8 @@ Outcome PostgresBackend::backup(const std::string& path) {
     Result tables;
     if (o.ok()) {
         tables = run(
-            "SELECT c.table_name, c.column_name, c.data_type FROM information_schema.columns c JOIN "
+            "SELECT c.table_name, c.column_name, c.data_type, c.numeric_precision, c.numeric_scale FROM "
+            "information_schema.columns c JOIN "
             "information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
             "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE' ORDER BY "
             "c.table_name, c.ordinal_position");
@@ -1049,13 +1143,17 @@ Outcome PostgresBackend::backup(const std::string& path) {
         const std::string table = PQgetvalue(tables.r, i, 0);
         std::vector<std::string> names;
         std::vector<Kind> kinds;
+        std::vector<bool> scaled;  // a number of up to 18 digits: the embedded engine's scaled integer
         std::string create = "CREATE TABLE " + quote(table) + "(";
         for (; i < tables.rows() && table == PQgetvalue(tables.r, i, 0); ++i) {
             const std::string name = PQgetvalue(tables.r, i, 1);
             const std::string type = PQgetvalue(tables.r, i, 2);
-            const Kind k = type == "bigint" || type == "integer" ? Kind::Integer
-                           : type == "double precision"          ? Kind::Real
-                                                                 : Kind::Text;
+            const bool number = type == "numeric" && !PQgetisnull(tables.r, i, 3) &&
+                                std::atoi(PQgetvalue(tables.r, i, 3)) <= 18;
+            scaled.push_back(number);
+            const Kind k = type == "bigint" || type == "integer" || number ? Kind::Integer
+                           : type == "double precision"                    ? Kind::Real
+                                                                           : Kind::Text;
             std::string def = quote(name);
             if (name == kRowColumn)
                 def += " INTEGER PRIMARY KEY AUTOINCREMENT";
@@ -1093,6 +1191,12 @@ Outcome PostgresBackend::backup(const std::string& path) {
                 const int ci = static_cast<int>(c);
                 if (PQgetisnull(rows.r, r, ci)) {
                     sqlite3_bind_null(s, ci + 1);
+                } else if (scaled[c]) {
+                    // The server writes every place of numeric(p,s): its digits without the point
+                    // are the scaled integer.
+                    std::string digits = PQgetvalue(rows.r, r, ci);
+                    std::erase(digits, '.');
+                    sqlite3_bind_int64(s, ci + 1, std::strtoll(digits.c_str(), nullptr, 10));
                 } else if (kinds[c] == Kind::Integer) {
                     sqlite3_bind_int64(s, ci + 1, std::strtoll(PQgetvalue(rows.r, r, ci), nullptr, 10));
                 } else if (kinds[c] == Kind::Real) {

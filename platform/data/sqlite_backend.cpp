@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -107,12 +108,40 @@ Cell field_cell(const FileDef& file, const void* record, int field, int element)
     return c;
 }
 
+// The first value loaded by this thread since the last take that no number column can hold
+// (text another program wrote into it): refused rather than read as 0.
+thread_local std::optional<Outcome> t_unreadable;
+
+void check_number(const FileDef& file, const Column& c, std::int64_t row, const Cell& cell) {
+    const FieldDef& f = file.fields[c.field];
+    if (f.type == FieldType::Text || !cell.textual() || t_unreadable) return;
+    if (cell.text.find_first_not_of(' ') == std::string_view::npos) return;  // blank reads as 0, as always
+    if (Decimal::parse(cell.text)) return;
+    std::string shown(cell.text.substr(0, 40));
+    for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';
+    std::string field(f.name);
+    if (f.dim > 1) field += "[" + std::to_string(c.element + 1) + "]";
+    std::string message = "The value '" + shown + "' of " + std::string(file.name) + " field " + field +
+                          " in row " + std::to_string(row) + " is not a number.";
+    note_unreadable_value(message);
+    t_unreadable = Outcome{kUnreadableValue, {}, std::move(message), {}};
+}
+
+std::optional<Outcome> take_unreadable() {
+    std::optional<Outcome> o;
+    o.swap(t_unreadable);
+    return o;
+}
+
 // Loads a row's columns, starting at column first of the statement, into a record.
-void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record) {
+void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, std::int64_t row) {
     int i = first;
     for (const Column& c : columns_of(file)) {
         const FieldDef& f = file.fields[c.field];
-        f.codec->from_cell(f.element(record, c.element), f, column_cell(s, i++));
+        const Cell cell = column_cell(s, i++);
+        check_number(file, c, row, cell);
+        f.codec->from_cell(f.element(record, c.element), f, cell);
     }
 }
 
@@ -126,7 +155,7 @@ class SqliteRowReader final : public RowReader {
         return sqlite3_column_type(s_, offsets_[static_cast<std::size_t>(table)]) != SQLITE_NULL;
     }
     void load(int table, const FileDef& file, void* record) const override {
-        load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record);
+        load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, row_number(table));
     }
     Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
 
@@ -247,6 +276,13 @@ class SqliteBackend final : public Backend {
         if (schema_table_ready_) return {};
         Outcome o = exec(
             "CREATE TABLE IF NOT EXISTS \"_qal_schema\"(name TEXT PRIMARY KEY, signature TEXT NOT NULL)");
+        // What another program needs to read the scaled integers of decimal columns.
+        if (o.ok())
+            o = exec(
+                "CREATE TABLE IF NOT EXISTS \"_qal_decimals\"(table_name TEXT NOT NULL, column_name TEXT NOT "
+                "NULL, "
+                "digits INTEGER NOT NULL, places INTEGER NOT NULL, PRIMARY KEY(table_name, column_name)) "
+                "WITHOUT ROWID");
         schema_table_ready_ = o.ok();
         return o;
     }
@@ -415,18 +451,72 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
     }
     std::string signature = create;
     for (const auto& [name, sql] : indexes) signature += ";" + sql;
+    // The places of each decimal column, recorded in _qal_decimals with the signature.
+    std::vector<std::pair<std::string, const FieldDef*>> decimals;
+    for (const Column& c : columns_of(file))
+        if (file.fields[c.field].type == FieldType::Decimal)
+            decimals.emplace_back(c.name, &file.fields[c.field]);
+    if (!decimals.empty()) {
+        signature += ";decimals";
+        for (const auto& [name, f] : decimals)
+            signature += " " + name + "(" + std::to_string(f->size) + "," + std::to_string(f->places) + ")";
+    }
 
-    // Unchanged since the last open: nothing to do.
+    // Unchanged since the last open, as recorded: the real table is checked all the same, since
+    // another program may have changed it. One query for its columns and indexes.
+    bool recorded = false;
     {
         Outcome o;
         sqlite3_stmt* s = prepare("SELECT signature FROM \"_qal_schema\" WHERE name = ?", o);
         if (s) {
             Statement st(s);
             sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
-            if (sqlite3_step(s) == SQLITE_ROW &&
-                signature == reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
-                return {};
+            recorded = sqlite3_step(s) == SQLITE_ROW &&
+                       signature == reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         }
+    }
+    if (recorded) {
+        Outcome o;
+        sqlite3_stmt* s = prepare(
+            "SELECT 'c', name, NULL FROM pragma_table_info(?1) UNION ALL SELECT 'i', name, sql FROM "
+            "sqlite_master "
+            "WHERE type = 'index' AND tbl_name = ?1 AND sql IS NOT NULL",
+            o);
+        if (!s) return o;
+        Statement st(s);
+        sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
+        std::vector<std::string> columns;
+        std::map<std::string, std::string> present;
+        for (int rc; (rc = sqlite3_step(s)) != SQLITE_DONE;) {
+            if (rc != SQLITE_ROW) return failure(rc, &file);
+            auto text = [&](int i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                return std::string(t ? t : "");
+            };
+            if (text(0) == "c")
+                columns.push_back(text(1));
+            else
+                present.emplace(text(1), text(2));
+        }
+        // A column gone took its values with it: refused, never made again empty.
+        if (!columns.empty())
+            for (const Column& c : columns_of(file)) {
+                bool found = false;
+                for (const auto& e : columns) found = found || iequal(e, c.name);
+                if (!found)
+                    return Outcome{kInvalidRecordDeclaration,
+                                   {},
+                                   "The table " + table_name + " has no column " + c.name +
+                                       ": another program changed it. Restore the company from a backup.",
+                                   {}};
+            }
+        bool indexes_whole = !columns.empty();
+        for (const auto& [name, sql] : indexes) {
+            const auto it = present.find(name);
+            indexes_whole = indexes_whole && it != present.end() && it->second == sql;
+        }
+        if (indexes_whole) return {};
+        // A missing or changed index is made again below.
     }
 
     const bool own_transaction = !in_transaction_;
@@ -531,6 +621,26 @@ Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_o
             if (o.code == kDuplicateKey) o.key = name.substr(table_name.size() + 1);
             return finish(o);
         }
+    }
+    {
+        Outcome o;
+        sqlite3_stmt* s = prepare("DELETE FROM \"_qal_decimals\" WHERE table_name = ?", o);
+        if (!s) return finish(o);
+        Statement st(s);
+        sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) return finish(failure(rc));
+    }
+    for (const auto& [name, f] : decimals) {
+        Outcome o;
+        sqlite3_stmt* s = prepare(
+            "INSERT INTO \"_qal_decimals\"(table_name, column_name, digits, places) VALUES(?, ?, ?, ?)", o);
+        if (!s) return finish(o);
+        Statement st(s);
+        sqlite3_bind_text(s, 1, table_name.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, name.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_int(s, 3, f->size ? f->size : Decimal::kMaxDigits);
+        sqlite3_bind_int(s, 4, f->places);
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) return finish(failure(rc));
     }
     {
         Outcome o;
@@ -652,7 +762,8 @@ Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record)
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
-    load_columns(s, 1, file, record);
+    load_columns(s, 1, file, record, row);
+    if (auto bad = take_unreadable()) return *bad;
     return {};
 }
 
@@ -669,7 +780,8 @@ Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
-    load_columns(s, 1, file, record);
+    load_columns(s, 1, file, record, row);
+    if (auto bad = take_unreadable()) return *bad;
     return {};
 }
 
@@ -834,7 +946,9 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) return {};
         if (rc != SQLITE_ROW) return failure(rc, q.file);
-        if (!each(reader)) return {};
+        const bool more = each(reader);
+        if (auto bad = take_unreadable()) return *bad;
+        if (!more) return {};
     }
 }
 

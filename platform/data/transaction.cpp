@@ -40,16 +40,63 @@ void UnitOfWork::begin(int wait_seconds, std::string_view action, bool warn) {
         nested_ = false;
         set_error(o.code, FileNames(), o.driver_code, o.driver_message);
     }
-    if (warn) error_manager().Warn(kTransactionWarning, action, FileNames());
+    held_ = true;
+    for (FileManager* f : files_) ++f->held_by_units_;
+    if (warn) {
+        const int code = errorcode();
+        const std::string file = errorfile(), driver_code = fileerrorcode(), driver_message = fileerror();
+        error_manager().Warn(kTransactionWarning, action, FileNames());
+        set_error(code, file, driver_code, driver_message);  // the caller still learns why
+    }
 }
 
 UnitOfWork::~UnitOfWork() {
     if (active_) Rollback();
+    if (held_)
+        for (FileManager* f : files_) --f->held_by_units_;
+}
+
+Level UnitOfWork::write(FileManager& file, Level (FileManager::*what)()) {
+    if (failed_) {
+        set_error(failure_.code, failure_.file, failure_.driver_code, failure_.driver_message);
+        return Level::Fatal;
+    }
+    const Level l = active_ ? (file.*what)() : (set_error(kNoTransaction, file.name()), Level::Fatal);
+    if (l != Level::Benign) {
+        failed_ = true;
+        failure_ = {errorcode(), errorfile(), fileerrorcode(), fileerror()};
+    }
+    return l;
+}
+
+Level UnitOfWork::Track(Level write) {
+    if (write != Level::Benign && !failed_) {
+        failed_ = true;
+        failure_ = {errorcode(), errorfile(), fileerrorcode(), fileerror()};
+    }
+    return write;
+}
+
+Level UnitOfWork::Insert(FileManager& file) {
+    return write(file, &FileManager::TryInsert);
+}
+
+Level UnitOfWork::Update(FileManager& file) {
+    return write(file, &FileManager::TryUpdate);
+}
+
+Level UnitOfWork::Delete(FileManager& file) {
+    return write(file, &FileManager::TryDelete);
 }
 
 Level UnitOfWork::Commit() {
     if (!active_) {
         set_error(kNoTransaction, FileNames());
+        return Level::Fatal;
+    }
+    if (failed_) {
+        (void)Rollback();
+        set_error(failure_.code, failure_.file, failure_.driver_code, failure_.driver_message);
         return Level::Fatal;
     }
     active_ = false;

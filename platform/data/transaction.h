@@ -3,14 +3,19 @@
 // savepoint, so that a failed part undoes only itself while the caller's earlier work stays.
 // Beginning waits up to the given seconds for other writers; when it cannot begin, the module's
 // transaction warning ("Transaction Framing Error", through the error manager's warning hook)
-// is shown, active() is false and the error state says why: the caller writes nothing. A unit
-// neither committed nor rolled back is rolled back when the guard goes away.
+// is shown, active() is false and the error state says why: the caller writes nothing, and
+// while the guard lasts every write to its files is refused (kNoTransaction), so nothing meant
+// to be framed is ever written piecemeal. A unit neither committed nor rolled back is rolled
+// back when the guard goes away.
+//
+// Writes made through the unit (Insert, Update, Delete) are part of it: a failed one fails the
+// unit, whose Commit then undoes all of it and answers the failed write's error.
 //
 //   UnitOfWork work({&Access_PRState(), &Access_PRTimDet()});      // "Save", 5 seconds
 //   if (!work) return false;                                        // told, nothing written
-//   ... writes ...
-//   if (!ok) return false;                                          // rolled back on leaving
-//   return work.Commit() == Level::Benign;
+//   work.Update(Access_PRState());
+//   work.Insert(Access_PRTimDet());
+//   return work.Commit() == Level::Benign;                          // false: nothing stays
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -41,15 +46,33 @@ class UnitOfWork {
     // commit has undone the work; the error state says why.
     Level Commit();
     Level Rollback();
+    // The file's write as part of the unit: refused when the unit is not active; a failure
+    // fails the unit.
+    Level Insert(FileManager& file);
+    Level Update(FileManager& file);
+    Level Delete(FileManager& file);
+    // The result of a write made by another route (the relation manager, a helper): a failure
+    // fails the unit as its own writes do. Answers write.
+    Level Track(Level write);
+    // A write through the unit failed (or was refused): Commit will undo the work.
+    bool failed() const { return failed_; }
     // Names of the files, for messages ("PRTimDet, PRTimHd").
     std::string FileNames() const;
 
   private:
     void begin(int wait_seconds, std::string_view action, bool warn);
+    Level write(FileManager& file, Level (FileManager::*what)());
 
+    struct Failure {
+        int code = 0;
+        std::string file, driver_code, driver_message;
+    };
     std::vector<FileManager*> files_;
     bool active_ = false;
     bool nested_ = false;
+    bool held_ = false;  // could not begin: the files' writes are held
+    bool failed_ = false;
+    Failure failure_;
 };
 
 // The name the data module's callers have always used.

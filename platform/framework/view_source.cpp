@@ -1,5 +1,7 @@
 #include "platform/framework/view_source.h"
 
+#include "platform/data/error_manager.h"
+#include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/text.h"
@@ -47,7 +49,18 @@ std::string ViewSource::name() const {
 
 bool ViewSource::open() {
     if (!open_) open_ = view_->Open() == Level::Benign;
+    if (!open_) tell_read_error();
     return open_;
+}
+
+void ViewSource::tell_read_error() {
+    const int code = data::errorcode();
+    if (code == data::kNoError || code == data::kRecordNotAvailable || code == data::kRecordNotFound) return;
+    // Once per failure: a list reads again on every refresh.
+    const std::string what = std::to_string(code) + " " + data::error();
+    if (what == read_error_told_) return;
+    read_error_told_ = what;
+    data::error_manager().ReportFileError("Reading", primary_.name());
 }
 
 bool ViewSource::set_order(const SortOrder& order) {
@@ -190,7 +203,10 @@ void ViewSource::read(const Start& start, const std::function<bool(RowId)>& visi
     visited_.reset();
     reading_ = true;
     for (;;) {
-        if ((backwards ? view_->Previous() : view_->Next()) != Level::Benign) break;
+        if ((backwards ? view_->Previous() : view_->Next()) != Level::Benign) {
+            tell_read_error();
+            break;
+        }
         const RowId id = view_->Position();
         visited_ = id;
         if (!in_extra_range()) continue;

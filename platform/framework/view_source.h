@@ -58,6 +58,8 @@ class ViewSource final : public RowSource {
     bool in_extra_range() const;
     std::optional<std::vector<Value>> position_of(RowId id);
     void remember_joined(RowId id);
+    // A read that failed other than at the end is told once, not taken for "no more rows".
+    void tell_read_error();
 
     data::FileManager& primary_;
     std::unique_ptr<data::View> owned_;
@@ -73,6 +75,7 @@ class ViewSource final : public RowSource {
     std::unordered_map<RowId, std::vector<Value>> joined_values_;
     std::optional<RowId> visited_;
     std::int64_t position_after_read_ = 0;
+    std::string read_error_told_;
 };
 
 }  // namespace qal::framework

@@ -14,6 +14,7 @@
 #include "platform/report/font_map.h"
 #include "platform/report/text_codec.h"
 #include "platform/report/wmf_format.h"
+#include "platform/runtime/files.h"
 
 // Fontconfig keeps its configuration for the life of the process; the leak checker should not
 // count it. Weak, so that a program with suppressions of its own keeps them.
@@ -379,6 +380,9 @@ RenderResult render_png(const std::string& page_file, const std::string& png_fil
 
 RenderResult render_pdf(std::span<const std::string> page_files, const std::string& pdf_file) {
     RenderResult result;
+    // Reports hold pay figures: the file is its owner's alone, whatever the umask.
+    if (const FileResult made = make_owner_only_file(pdf_file); !made.ok())
+        return {false, "cannot create " + pdf_file + ": " + made.message, 0};
     cairo_surface_t* surface = cairo_pdf_surface_create(pdf_file.c_str(), 612, 792);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);

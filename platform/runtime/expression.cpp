@@ -703,11 +703,9 @@ class Lexer {
         bool ok = false;
         if (run.find_first_not_of("0123456789.") == std::string_view::npos) {
             if (std::count(run.begin(), run.end(), '.') <= 1) {
+                // More integer digits than an exact number holds is no number at all.
                 if (auto d = Decimal::parse(run)) {
                     t.value = Value(*d);
-                    ok = true;
-                } else if (run != ".") {
-                    t.value = Value(std::strtod(std::string(run).c_str(), nullptr));
                     ok = true;
                 }
             }

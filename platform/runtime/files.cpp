@@ -10,7 +10,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace qal {
 
@@ -178,6 +181,38 @@ FileResult write_binary(std::string_view path, std::string_view bytes, bool appe
     return ok();
 }
 
+FileResult write_new_file(std::string_view path, std::string_view bytes) {
+    const std::string p = native_path(path);
+    Descriptor fd(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (fd.get() < 0) return file_error_from_errno(errno, p);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::unlink(p.c_str());
+            return file_error_from_errno(err, p);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (!fd.close()) {
+        const int err = errno;
+        ::unlink(p.c_str());
+        return file_error_from_errno(err, p);
+    }
+    return ok();
+}
+
+FileResult make_owner_only_file(std::string_view path) {
+    const std::string p = native_path(path);
+    Descriptor fd(
+        ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (fd.get() < 0) return file_error_from_errno(errno == ELOOP ? EACCES : errno, p);
+    if (::fchmod(fd.get(), S_IRUSR | S_IWUSR) != 0) return file_error_from_errno(errno, p);
+    if (!fd.close()) return file_error_from_errno(errno, p);
+    return ok();
+}
+
 FileResult copy_file(std::string_view from, std::string_view to) {
     const std::string src = native_path(from);
     std::string dst = native_path(to);
@@ -266,6 +301,35 @@ std::string unique_temp_file(std::string_view prefix, std::string_view extension
     const int fd = ::mkostemps(pattern.data(), static_cast<int>(extension.size()), O_CLOEXEC);
     if (fd < 0) return {};
     ::close(fd);
+    return pattern;
+}
+
+namespace {
+bool own_private_folder(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 07777) == S_IRWXU;
+}
+}  // namespace
+
+std::string private_folder(std::string_view name, std::string_view base) {
+    std::string parent = base.empty() ? temp_folder() : native_path(base);
+    if (!parent.empty() && parent.back() != '/') parent += '/';
+    const std::string stem = parent + native_path(name) + "-" + std::to_string(::geteuid());
+    if (::mkdir(stem.c_str(), S_IRWXU) != 0 && errno == ENOENT) {
+        (void)make_folder(parent);
+        (void)::mkdir(stem.c_str(), S_IRWXU);
+    }
+    if (own_private_folder(stem)) return stem;
+    // Someone else's, or open to others: never used. One fresh folder per process and name.
+    static std::mutex lock;
+    static std::vector<std::pair<std::string, std::string>> fresh;
+    std::lock_guard<std::mutex> hold(lock);
+    for (const auto& [key, folder] : fresh)
+        if (key == stem && own_private_folder(folder)) return folder;
+    std::string pattern = stem + "-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return {};
+    fresh.emplace_back(stem, pattern);
     return pattern;
 }
 

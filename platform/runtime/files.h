@@ -51,6 +51,12 @@ struct BinaryContents {
 };
 BinaryContents read_binary(std::string_view path);
 FileResult write_binary(std::string_view path, std::string_view bytes, bool append = false);
+// Writes a new file only this user can read; refused (FILE_ACCESS_DENIED) when anything, a link
+// included, is already at path, so nothing is ever written through a link someone planted.
+FileResult write_new_file(std::string_view path, std::string_view bytes);
+// Makes path an empty file only its owner can read (an existing one is emptied and made so), for a
+// library that then writes it by name; refused when path is a link.
+FileResult make_owner_only_file(std::string_view path);
 
 // COPY(): replaces the target; a target that is a folder receives the file under its own name.
 FileResult copy_file(std::string_view from, std::string_view to);
@@ -76,6 +82,12 @@ std::string temp_folder();
 // folder) and answers its path; the caller removes it. An empty answer when that fails.
 std::string unique_temp_file(std::string_view prefix, std::string_view extension = ".tmp",
                              std::string_view folder = {});
+
+// A folder only this user can enter, for working copies of pay documents: base (default: the
+// temporary folder) + name + "-" + uid, made mode 0700 when missing, kept when it is this user's own
+// folder (no link) with mode 0700. Anything else there, such as a folder another user planted, is
+// passed over for a fresh one made by mkdtemp for this process. "" when no folder can be had.
+std::string private_folder(std::string_view name, std::string_view base = {});
 
 std::string current_folder();  // PATH(): without a trailing "/"
 FileResult set_current_folder(std::string_view path);

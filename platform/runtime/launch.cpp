@@ -109,6 +109,12 @@ LaunchResult system_launch(const LaunchRequest& request) {
                 missing.code == FILE_PATH_NOT_FOUND ? LAUNCH_PATH_NOT_FOUND : LAUNCH_FILE_NOT_FOUND, ENOENT);
         }
     }
+    // The opener takes no "--" (it refuses any argument starting with "-"): a name that would read
+    // as one of its options is given as a path of the folder instead.
+    if (document.starts_with('-')) {
+        if (is_url(document)) return failure(LAUNCH_FILE_NOT_FOUND, ENOENT);
+        document = "./" + document;
+    }
     LaunchResult r = spawn({"xdg-open", document}, request.folder, request.wait);
     if (r.code == LAUNCH_FILE_NOT_FOUND) r.code = LAUNCH_NO_ASSOCIATION;  // no opener installed
     return r;

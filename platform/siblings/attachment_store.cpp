@@ -1,8 +1,5 @@
 #include "platform/siblings/attachment_store.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -138,16 +135,16 @@ std::string ExtractAttachment(std::uint32_t record, std::string_view file_name) 
         from = ec ? removed_path(record) : stored_path(record);
     }
     if (from.empty()) return {};
-    const std::string folder = join_path(temp_folder(), "qalpr-attachments-" + std::to_string(::getuid()));
-    if (!make_folder(folder).ok()) return {};
-    (void)::chmod(folder.c_str(), S_IRWXU);
+    const std::string folder = private_folder("qalpr-attachments");
+    if (folder.empty()) return {};
     const auto parts = split_path(clip(std::string(file_name)));
     const std::string name = id_name(record) + "-" + (parts.name.empty() ? std::string("attachment") : parts.name) +
                              parts.extension;
     const std::string to = join_path(folder, name);
     const auto contents = read_binary(from);
     const std::string temp = to + ".part";
-    if (!contents.result.ok() || !write_binary(temp, contents.bytes).ok()) {
+    (void)remove_file(temp);  // a copy cut short earlier
+    if (!contents.result.ok() || !write_new_file(temp, contents.bytes).ok()) {
         (void)remove_file(temp);
         return {};
     }

@@ -40,7 +40,7 @@ class AttachmentStage {
 
 // The row's content: STOREIMAGEFILE's work, for callers in C++.
 bool StoreAttachment(std::uint32_t record, std::string_view source);
-// A working copy of the content in the temporary folder; "" when the row has none.
+// A working copy of the content in this user's private temporary folder; "" when the row has none.
 std::string ExtractAttachment(std::uint32_t record, std::string_view file_name);
 // Sets the content aside; it goes once the row has gone.
 void RemoveAttachment(std::uint32_t record);

@@ -154,6 +154,9 @@ TEST_F(FederalRefreshTest, AFileWithAMissingOrImpossibleFigureIsRefused) {
         {"a negative bracket", replaced("Single Table Minimum 2=", "Single Table Minimum 2=-"),
          "out of range"},
         {"modified far ahead", replaced("Modified Date=", "Modified Date=9"), "far in the future"},
+        {"a year past any",
+         replaced("Tax Year=" + std::to_string(year), "Tax Year=" + std::to_string(4294967296LL + year)),
+         "\"Tax Year\" is out of range"},
     };
     seed();
     for (const auto& c : cases) {
@@ -174,6 +177,15 @@ TEST_F(FederalRefreshTest, AFileWithAMissingOrImpossibleFigureIsRefused) {
     EXPECT_EQ(RefreshFedTaxTables(1, server.base()).refreshed, 1);
     ASSERT_TRUE(load_year(year));
     EXPECT_TRUE(PRTY.NONRESIDENTALIENAMOUNT.is_zero());
+}
+
+// A file saved by an editor that starts it with a byte-order mark reads as any other.
+TEST_F(FederalRefreshTest, AByteOrderMarkIsNoPartOfTheFile) {
+    const std::string file = (company.folder() / "FedTax.ini").string();
+    ASSERT_TRUE(write_binary(file, "\xEF\xBB\xBF" + good_file(this_year())).ok());
+    const auto read = ReadFedTaxFile(file);
+    EXPECT_EQ(read.status, FedTaxFileStatus::Ok) << read.problem;
+    EXPECT_EQ(read.data.tax_year, this_year());
 }
 
 TEST_F(FederalRefreshTest, TheFirstRefreshLoadsEveryShippedYear) {

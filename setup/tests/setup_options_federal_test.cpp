@@ -14,6 +14,7 @@
 #include "setup/FederalTableEditMode.h"
 #include "setup/FederalTaxRecords.h"
 #include "setup/tests/setup_options_fixture.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::setup::testing {
 namespace {
@@ -236,6 +237,30 @@ TEST_F(SetupOptionsFederalTest, CreateFedTaxIniOpensTheFileWithoutAShell) {
     EXPECT_EQ(IniFile(file).read(fedtax::kSection, "Social Security Wage Limit"), "180000");
     ASSERT_TRUE(read_year(2025));
     EXPECT_EQ(PRTY.SSLIMIT, Decimal(180000));  // the year is saved before it is written
+}
+
+// The year's figures and the company record stand together: a year that cannot be written keeps
+// the company record as it was, and OK says so instead of closing.
+TEST_F(SetupOptionsFederalTest, AYearThatCannotBeWrittenSavesNothingAndSaysSo) {
+    const std::string folder = company.folder().string();
+    const std::string limit_before =
+        qal::testing::company_value(folder, "SELECT \"REGULARHOURLIMIT\" FROM \"Systems\"");
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "PRTAXYR", "UPDATE"), "");
+    session.expect_message("Nothing was saved.", "OK");
+    session.on_window("UpdatePRSetup", [&](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB3").type("?SYS:REGULARHOURLIMIT", "38");
+        w.choose("?SHEET1", "?TAB6");
+        w.select_row("?LOC:TAXYEAR", w.find_row("?LOC:TAXYEAR", 1, "2025"));
+        w.press("?OK");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_EQ(qal::testing::company_value(folder, "SELECT \"REGULARHOURLIMIT\" FROM \"Systems\""),
+                  limit_before);
+        // Once the year can be written, OK saves both.
+        ASSERT_EQ(qal::testing::company_sql(folder, "DROP TRIGGER \"refuse_PRTAXYR_UPDATE\""), "");
+        w.press("?OK");
+    });
+    open("UpdatePRSetup", framework::ChangeRecord);
+    EXPECT_EQ(stored().REGULARHOURLIMIT, Decimal(38));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRStWC.h"
 #include "platform/data/records/Systems.h"
+#include "testing/module/company_sql.h"
 #include "timesheets/BrowsePRBatch.h"
 #include "timesheets/HolidayPay.h"
 #include "timesheets/tests/batch_fixture.h"
@@ -162,6 +163,30 @@ TEST_F(HolidayPayTest, ReadOnlyUsersAddNoHolidayPay) {
     });
     open("BrowsePRBatch");
     EXPECT_EQ(timesheets_in(1), 0);
+}
+
+// A line that cannot be written leaves no timesheet behind and no claim that any was made.
+TEST_F(HolidayPayTest, ALineThatCannotBeWrittenLeavesNothingAndSaysSo) {
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "PRTimDet", "INSERT"), "");
+    PayPeriodEndDate = make_date(7, 5, 2025);
+    session.next_window("HolidayPay", [](WindowDriver& w) {
+        w.type("?MOD:HOLIDAYDATE", "07/04/25");
+        w.select_row("?LIST", 1, 2).press("?DASTAG");
+        w.press("?PROCEED");
+    });
+    session.expect_message("No Holiday Pay timesheet was created.", 1u);
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1, 2);
+        w.press("?HOLIDAYPAY");
+        w.close();
+    });
+    open("BrowsePRBatch");
+    PRTH = PRTimHdRecord{};
+    PRTH.BatchID = "1";
+    PRTH.EmployeeID = 7;
+    EXPECT_NE(Access_PRTimHd().TryFetch(PRTH_KEYBATCHEMPLOYEE), data::Level::Benign);
+    for (const auto& m : session.message_transcript())
+        EXPECT_EQ(m.find("have been created"), std::string::npos) << m;
 }
 
 }  // namespace

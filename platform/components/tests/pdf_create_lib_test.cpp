@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,23 @@ TEST(PdfCreateLib, PagesMatchTheEnginesOwnImages) {
     const std::string other = (dir / "engine-other.png").string();
     ASSERT_TRUE(report::render_png(pages[0], other, 72).ok);
     EXPECT_GT(difference(other, prefix + "-3.png"), 0.0);
+}
+
+TEST(PdfCreateLib, ThePdfIsItsOwnersAloneWhateverTheUmask) {
+    qal::testing::TempFolder dir;
+    const auto pages = three_pages(dir);
+    PxcCreateDocument* d = nullptr;
+    ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
+    ASSERT_EQ(add_page_file(d, pages.front()), PXC_OK);
+    const std::string pdf = (dir / "Paycheck #1001.pdf").string();
+    ASSERT_TRUE(write_binary(pdf, "an earlier run's").ok());  // replaced, and made private too
+    char buffer[260] = {};
+    const mode_t before = ::umask(022);
+    EXPECT_EQ(PXC_WriteDocumentExA(d, pdf.c_str(), 260, 0, buffer), PXC_OK);
+    ::umask(before);
+    ASSERT_EQ(PXC_ReleaseDocument(d), PXC_OK);
+    EXPECT_EQ(std::filesystem::status(pdf).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(PdfCreateLib, RefusalsLeaveNoFile) {

@@ -1,7 +1,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/error_manager.h"
@@ -127,6 +130,64 @@ TEST_P(UnitOfWorkTest, TablesFromBeforeKeepTheirRowsAndNeverReuseARowNumber) {
     LIN.LineID = 1;
     ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
     EXPECT_EQ(Access_Line().Position(), 5);
+}
+
+// A unit that could not begin holds its files' writes while it lasts: nothing it meant to frame
+// is written piecemeal in autocommit.
+TEST_P(UnitOfWorkTest, AUnitThatCouldNotBeginLetsNoWriteThrough) {
+    AddLine(1);
+    ASSERT_EQ(Access_Person().TryOpen(), Level::Benign);
+    std::atomic<bool> holding{false}, done{false};
+    const std::string folder = folder_.path().string();
+    std::thread other([&] {
+        data::open_company(folder);
+        {
+            UnitOfWork hold({&Access_Person()});
+            holding = hold.active();
+            while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        data::close_thread_connection();
+    });
+    while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    {
+        UnitOfWork work(UnitOfWork::Quiet{}, {&Access_Line()}, 0);
+        ASSERT_FALSE(work);
+        Access_Line().Clear();
+        LIN.PersonID = 2;
+        EXPECT_EQ(Access_Line().TryInsert(), Level::Fatal);
+        EXPECT_EQ(data::errorcode(), data::kNoTransaction);
+        LIN.LineID = 1;
+        ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+        EXPECT_EQ(Access_Line().TryDelete(), Level::Fatal);
+        EXPECT_EQ(work.Insert(Access_Line()), Level::Fatal);
+        EXPECT_EQ(work.Commit(), Level::Fatal);
+    }
+    done = true;
+    other.join();
+    EXPECT_EQ(Access_Line().Records(), 1);
+    AddLine(3);  // the guard gone, writes go again
+    EXPECT_EQ(Access_Line().Records(), 2);
+}
+
+// A write through the unit that fails fails the unit: Commit undoes the writes before it and
+// answers the failed write's error.
+TEST_P(UnitOfWorkTest, AFailedWriteThroughTheUnitFailsItWhole) {
+    AddLine(1);
+    {
+        UnitOfWork work({&Access_Line()});
+        ASSERT_TRUE(work);
+        Access_Line().Clear();
+        LIN.PersonID = 2;
+        ASSERT_EQ(work.Insert(Access_Line()), Level::Benign);
+        Access_Line().Clear();
+        LIN.LineID = 1;  // taken
+        LIN.PersonID = 3;
+        EXPECT_EQ(work.Insert(Access_Line()), Level::Fatal);
+        EXPECT_TRUE(work.failed());
+        EXPECT_EQ(work.Commit(), Level::Fatal);
+        EXPECT_EQ(data::errorcode(), data::kDuplicateKey);
+    }
+    EXPECT_EQ(Access_Line().Records(), 1);
 }
 
 QAL_ON_EVERY_BACKEND(UnitOfWorkTest);

@@ -1,5 +1,6 @@
 // Lists and forms over data files: key-set paging, ranges from a parent's buffer, the record.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "platform/framework/globals.h"
 #include "platform/framework/view_source.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
 #include "testing/temp_folder.h"
 
 namespace qal::framework {
@@ -106,6 +109,30 @@ TEST_F(ViewSourceTest, PagingFromRowsWalksEveryRowOnceBothWays) {
         EXPECT_EQ(back, std::vector<RowId>(all.rbegin() + 20, all.rend())) << order;
         EXPECT_EQ(read_all(s, {RowSource::From::At, all[30], {}}).front(), all[30]) << order;
     }
+}
+
+// A row whose stored value another program damaged is told, once however often the list reads,
+// instead of ending the list there as if it had no more rows.
+TEST_F(ViewSourceTest, AReadErrorIsToldNotTakenForTheEnd) {
+    ASSERT_TRUE(opened_);
+    fill(5);
+    data::close_thread_connection();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE \"Item\" SET \"Parent\" = 'x' WHERE \"ID\" = 3", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    messages.expect("Item field Parent in row 3 is not a number", 1u);
+    ViewSource s(Access_Item());
+    ASSERT_TRUE(s.set_order(SortOrder::by_key("ITM:KEYID")));
+    EXPECT_LT(read_all(s, {}).size(), 5u);
+    EXPECT_LT(read_all(s, {}).size(), 5u);  // read again: not told again
+    EXPECT_TRUE(messages.unused().empty());
+    EXPECT_EQ(messages.seen().size(), 1u);
 }
 
 TEST_F(ViewSourceTest, LocateFindsTheFirstRowAtOrAfterTheLeadingValues) {

@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -267,8 +268,12 @@ TEST(Pdf, PagesBecomeOneVectorPdfWithEmbeddedFonts) {
     std::ofstream(junk) << "not a page";
     files.insert(files.begin() + 1, junk);
     std::string pdf = (dir / "out.pdf").string();
+    const mode_t umask_before = ::umask(022);
     RenderResult res = render_pdf(files, pdf);
+    ::umask(umask_before);
     EXPECT_TRUE(res.ok);
+    // Reports hold pay figures: their owner's alone.
+    EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(res.pages, 3);  // the junk file is left out
     std::ifstream in(pdf, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

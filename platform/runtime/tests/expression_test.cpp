@@ -266,9 +266,9 @@ TEST(Expression, BoundValuesAreNeverParsed) {
 
 TEST(Expression, Errors) {
     struct ErrorCase {
-        const char* text;
+        std::string text;
         int code;
-        const char* message;
+        std::string message;
     };
     const ErrorCase cases[] = {
         {"(1+2", kBadExpression, "Missing ')' for the '(' opened at position 1"},
@@ -290,6 +290,11 @@ TEST(Expression, Errors) {
         {"1 $ 2", kBadExpression, "Unexpected character '$' at position 3"},
         {"12abc = 1", kBadExpression, "Bad number '12abc' at position 1"},
         {"1.2.3", kBadExpression, "Bad number '1.2.3' at position 1"},
+        // Past the runtime's exact numbers: never read as 0 or as an inexact 1e+43.
+        {"x = " + std::string(43, '9'), kBadExpression,
+         "Bad number '" + std::string(43, '9') + "' at position 5"},
+        {std::string(400, '7') + " > 1", kBadExpression,
+         "Bad number '" + std::string(400, '7') + "' at position 1"},
         {"SUB('a',,1)", kBadExpression, "Unexpected ',' at position 9"},
         {"A NOT B", kBadExpression, "Unexpected 'NOT' at position 3"},
     };

@@ -1,6 +1,7 @@
 #include "platform/runtime/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -179,6 +180,72 @@ TEST_F(FilesTest, TemporaryNamesAreUniqueAndCreated) {
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.rfind(temp_folder(), 0), 0u);
     remove_file(t);
+}
+
+TEST_F(FilesTest, ANewFileIsWrittenOwnerOnlyAndNeverThroughALink) {
+    ASSERT_TRUE(write_binary(at("victim"), "kept").ok());
+    fs::create_symlink(at("victim"), at("link"));
+    EXPECT_EQ(write_new_file(at("link"), "pay").code, FILE_ACCESS_DENIED);
+    EXPECT_EQ(write_new_file(at("victim"), "pay").code, FILE_ACCESS_DENIED);
+    EXPECT_EQ(read_binary(at("victim")).bytes, "kept");
+    ASSERT_TRUE(write_new_file(at("new"), "pay").ok());
+    EXPECT_EQ(read_binary(at("new")).bytes, "pay");
+    EXPECT_EQ(fs::status(at("new")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, APrivateFolderIsOnlyEverOneOfThisUsersOwn) {
+    const std::string own = at("work-" + std::to_string(::geteuid()));
+    struct Case {
+        const char* what;
+        void (*plant)(const std::string& path, const std::string& elsewhere);
+        bool kept;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&, const std::string&) {}, true},
+        {"this user's, 0700",
+         [](const std::string& p, const std::string&) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::owner_all);
+         },
+         true},
+        {"open to all",
+         [](const std::string& p, const std::string&) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::all);
+         },
+         false},
+        {"a link to a private folder",
+         [](const std::string& p, const std::string& e) {
+             fs::create_directory(e);
+             fs::permissions(e, fs::perms::owner_all);
+             fs::create_directory_symlink(e, p);
+         },
+         false},
+        {"a file", [](const std::string& p, const std::string&) { (void)write_binary(p, "x"); }, false},
+        {"someone else's",
+         [](const std::string& p, const std::string&) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::owner_all);
+             if (::geteuid() == 0) (void)::lchown(p.c_str(), 65534, 65534);
+         },
+         ::geteuid() != 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(own);
+        fs::remove_all(at("elsewhere"));
+        c.plant(own, at("elsewhere"));
+        const std::string got = private_folder("work", dir.path().string());
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got == own, c.kept) << got;
+        struct stat st {};
+        ASSERT_EQ(::lstat(got.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_EQ(private_folder("work", dir.path().string()), got);  // the same while it stands
+    }
 }
 
 TEST_F(FilesTest, CurrentFolder) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/runtime/files.h"
 #include "testing/temp_folder.h"
 
@@ -67,6 +70,31 @@ TEST(Launch, SystemLauncherStartsProgramsWithoutAShell) {
     r.argv.clear();
     r.folder.clear();
     EXPECT_EQ(system_launch(r).code, LAUNCH_FILE_NOT_FOUND);
+}
+
+// A document whose name starts with "-" reaches the opener as a path, never as one of its options.
+TEST(Launch, ADocumentNamedLikeAnOptionIsGivenAsAPath) {
+    testing::TempFolder dir;
+    const std::string opener = (dir / "xdg-open").string();
+    ASSERT_TRUE(
+        write_binary(opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n").ok());
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(write_binary((dir / "--help.pdf").string(), "%PDF").ok());
+    const char* path = std::getenv("PATH");
+    const std::string before = path ? path : "";
+    ::setenv("PATH", (dir.path().string() + ":" + before).c_str(), 1);
+    const std::string here = current_folder();
+    ASSERT_TRUE(set_current_folder(dir.path().string()).ok());
+    LaunchRequest r;
+    r.kind = LaunchRequest::Kind::OpenDocument;
+    r.argv = {"--help.pdf"};
+    r.wait = true;
+    const LaunchResult done = system_launch(r);
+    ::setenv("PATH", before.c_str(), 1);
+    ASSERT_TRUE(set_current_folder(here).ok());
+    ASSERT_TRUE(done.ok()) << done.message;
+    const std::string args = read_binary((dir / "args.txt").string()).bytes;
+    EXPECT_EQ(args, "./--help.pdf\n");
 }
 
 TEST(Launch, MissingDocumentIsNotOpened) {

@@ -7,6 +7,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
+#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRBatch.h"
@@ -460,7 +461,9 @@ void post_timesheets() {
         refuse(kCaption1, "Nothing was posted.", {"Another posting is in progress. Try again when it has finished."});
         return;
     }
-    // Read again under the lock: a station that waited sees what the first one left.
+    // Read again under the lock: a station that waited sees what the first one left. A stored
+    // value that is no number stops the posting, as a figure past its field does.
+    const std::uint64_t unreadable_before = data::unreadable_values_read();
     ReadRows read;
     headers = read_headers(batches, &read.headers);
     if (headers.empty()) {
@@ -528,6 +531,7 @@ void post_timesheets() {
     std::vector<Ledger> ledgers(paychecks.size());
     for (std::size_t i = 0; i < paychecks.size(); ++i) setup.ledger_entries(paychecks[i], results[i], ctx, ledgers[i]);
     setup.check_accounts();
+    if (data::unreadable_values_read() != unreadable_before) setup.problem(data::last_unreadable_value());
     if (!problems.empty()) {
         t.Rollback();
         refuse(kCaption1, "Nothing was posted.", problems);

@@ -1,6 +1,11 @@
 // Attachments: their files stored beside the company database, the attachment and note forms.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -183,6 +188,56 @@ TEST_F(AttachmentsTest, AddingAnAttachmentAndANoteKeepsTheirOwner) {
     EXPECT_EQ(NOTE.Filename.clip(), "PREmp");
     EXPECT_EQ(NOTE.EntityID.clip(), "7");
     EXPECT_EQ(NOTE.NOTE.clip(), "About the licence");
+}
+
+// Another local user plants the working-copy folder, open to all, with a link where the copy goes:
+// the copy is made in a private folder instead and nothing is written through the link.
+TEST_F(AttachmentsTest, AWorkingCopyIsNeverWrittenIntoAFolderSomeoneElsePlanted) {
+    const auto id = attach(source("licence.pdf", "licence"));
+    const fs::path tmp = folder / "tmp";
+    fs::create_directories(tmp);
+    struct TmpDir {
+        std::string before;
+        bool had;
+        explicit TmpDir(const fs::path& p) : had(std::getenv("TMPDIR") != nullptr) {
+            if (had) before = std::getenv("TMPDIR");
+            ::setenv("TMPDIR", p.c_str(), 1);
+        }
+        ~TmpDir() { had ? (void)::setenv("TMPDIR", before.c_str(), 1) : (void)::unsetenv("TMPDIR"); }
+    } tmpdir(tmp);
+    const std::string victim = source("victim.txt", "root's own");
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08u", id);
+    const std::string name = std::string(digits) + "-licence.pdf";
+    struct Planted {
+        const char* what;
+        bool other_owner;
+        fs::perms mode;
+    };
+    for (const Planted p : {Planted{"someone else's folder", true, fs::perms::owner_all},
+                            Planted{"a folder open to all", false, fs::perms::all}}) {
+        SCOPED_TRACE(p.what);
+        const fs::path planted = tmp / ("qalpr-attachments-" + std::to_string(::getuid()));
+        fs::remove_all(planted);
+        fs::create_directories(planted);
+        fs::create_symlink(victim, planted / name);
+        fs::create_symlink(victim, planted / (name + ".part"));
+        fs::permissions(planted, p.mode);
+        if (p.other_owner && ::getuid() == 0) {
+            ASSERT_EQ(::lchown(planted.c_str(), 65534, 65534), 0);
+        }
+        if (p.other_owner && ::getuid() != 0) continue;  // only root can give a folder away
+
+        EXPECT_EQ(extracted(id), "licence");
+        EXPECT_EQ(read_binary(victim).bytes, "root's own");
+        const fs::path copy(PDFFILENAME);
+        EXPECT_NE(copy.parent_path(), planted);
+        struct stat st {};
+        ASSERT_EQ(::lstat(copy.parent_path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::getuid());
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        fs::remove_all(copy.parent_path());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // printed run and its preview.
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
+#include <map>
+#include "platform/data/backend.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRDetail.h"
@@ -14,9 +16,8 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
-#include "platform/data/backend.h"
-#include <map>
 #include "platform/runtime/procedures.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::posting::testing {
 namespace {
@@ -134,6 +135,25 @@ TEST_F(PostTimesheets, MissingSetUpRefusesWithOneMessageAndWritesNothing) {
         data::close_thread_connection();
     }
     ASSERT_EQ(open_company(folder.path().string()), 0);
+}
+
+// A line whose stored figure another program turned into text stops the posting, as a figure past
+// its field does: never posted as 0.00 with its timesheet gone.
+TEST_F(PostTimesheets, ALineWhoseFigureIsNoNumberIsRefusedAndStays) {
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    sample::tag_batches({1});
+    ASSERT_EQ(qal::testing::company_sql(folder.path(), "UPDATE \"PRTimDet\" SET \"REGEARNINGS\" = 'abc'"),
+              "");
+    messages.expect("Posting Not Completed", 1u);
+    const auto before = Access_PRTimHd().Records();
+    PostingControl();
+    EXPECT_EQ(POSTTYPE, 0);
+    ASSERT_FALSE(messages.seen().empty());
+    const std::string text = messages.seen().back().text;
+    EXPECT_NE(text.find("Nothing was posted."), std::string::npos) << text;
+    EXPECT_NE(text.find("'abc' of PRTimDet field REGEARNINGS in row"), std::string::npos) << text;
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+    EXPECT_EQ(Access_PRTimHd().Records(), before);
 }
 
 TEST_F(PostTimesheets, ALineWithoutAKnownAccountGoesToMissingAccounts) {

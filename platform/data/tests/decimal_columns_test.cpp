@@ -1,0 +1,87 @@
+// Decimals as another program reads them: numbers of their own type on the server, scaled integers
+// with their places recorded in the embedded database; a server company from before is converted.
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/data/file_manager.h"
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+
+class DecimalColumnsTest : public DataTest {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        if (IsSkipped()) return;
+        Access_Person().Clear();
+        PER.PersonID = 1;
+        PER.Rate = Decimal::from_text("2280.05");
+        PER.Quarter[1] = Decimal::from_text("-0.10");
+        ASSERT_EQ(Access_Person().TryInsert(), Level::Benign) << data::error();
+    }
+    // The values as this program reads them back.
+    static void ExpectRead() {
+        PER = PersonRecord{};
+        PER.PersonID = 1;
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign) << data::error();
+        EXPECT_EQ(PER.Rate, Decimal::from_text("2280.05"));
+        EXPECT_EQ(PER.Quarter[1], Decimal::from_text("-0.10"));
+        PER.Rate = Decimal::from_text("2280.05");  // found by its value, through the key
+        Access_Person().Set(PER_KEYRATE, PER_KEYRATE);
+        ASSERT_EQ(Access_Person().Next(), Level::Benign);
+        EXPECT_EQ(PER.PersonID, 1u);
+    }
+};
+
+TEST_P(DecimalColumnsTest, AnotherProgramReadsTheAmountAsWritten) {
+    ExpectRead();
+    data::close_thread_connection();
+    if (postgres()) {
+        // An error unless the column is numeric(9,2) holding 2280.05.
+        EXPECT_EQ(PostgresSql(
+                      schema_,
+                      "DO $$ BEGIN IF (SELECT \"Rate\" FROM \"Person\" WHERE \"PersonID\" = 1) <> 2280.05 OR "
+                      "(SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = "
+                      "'\"Person\"'::regclass AND attname = 'Rate') <> 'numeric(9,2)' THEN RAISE EXCEPTION "
+                      "'not as written'; END IF; END $$"),
+                  "");
+        return;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db,
+                           "SELECT p.\"Rate\", d.places, d.digits FROM \"Person\" p, \"_qal_decimals\" d "
+                           "WHERE d.table_name = 'Person' AND d.column_name = 'Rate'",
+                           -1, &s, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(s, 0), 228005);
+    EXPECT_EQ(sqlite3_column_int(s, 1), 2);
+    EXPECT_EQ(sqlite3_column_int(s, 2), 9);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+// A server company written while decimals were scaled integers keeps its amounts.
+TEST_P(DecimalColumnsTest, ACompanyFromBeforeIsConvertedOnOpen) {
+    if (!postgres()) GTEST_SKIP() << "the embedded database keeps its scaled integers";
+    data::close_thread_connection();
+    Sql("ALTER TABLE \"Person\" ALTER COLUMN \"Rate\" TYPE bigint USING (\"Rate\" * 100)::bigint;"
+        "ALTER TABLE \"Person\" ALTER COLUMN \"Quarter_2\" TYPE bigint USING (\"Quarter_2\" * 100)::bigint;"
+        "UPDATE \"_qal_schema\" SET signature = 'from before' WHERE name = 'Person'");
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    ExpectRead();
+}
+
+QAL_ON_EVERY_BACKEND(DecimalColumnsTest);
+
+}  // namespace
+}  // namespace qal::test
