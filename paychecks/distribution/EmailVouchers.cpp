@@ -26,6 +26,7 @@
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/run/PaycheckRunWindow.h"
 #include "platform/components/net_email_send.h"
+#include "platform/components/smtp_client.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APINV.h"
 #include "platform/data/records/APINVPMT.h"
@@ -524,7 +525,7 @@ class EmailVouchers final : public PaycheckRunWindow {
             const std::string contact = vendor.ContactName.clip();
             const std::string address = vendor.Email.clip();
             e.EQADDRESSSHORT = address;
-            e.EQADDRESSLONG = !contact.empty() && !address.empty() ? contact + " <" + address + ">"
+            e.EQADDRESSLONG = !contact.empty() && !address.empty() ? components::mailbox(contact, address)
                               : contact.empty()                    ? address
                                                                    : contact;
             e.EQADDRESS = use_short_ ? e.EQADDRESSSHORT.clip() : e.EQADDRESSLONG.clip();
@@ -1045,7 +1046,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         const std::string address = e.EQADDRESS.clip();
         sender_.ToList = address.find('<') != std::string::npos
                              ? address
-                             : "\"" + e.EQEMPLOYEENAME.clip() + "\" <" + address + ">";
+                             : components::mailbox(e.EQEMPLOYEENAME.clip(), address);
         sender_.CcList.clear();
         sender_.BccList.clear();
         const std::string company = rtrim(COMPANYNAME);

@@ -295,6 +295,23 @@ TEST_F(EmailVouchersTest, StartTlsWithTheCompanysCaSendsAndACertificateForAnothe
     EXPECT_EQ(log_rows(), 1u);
 }
 
+TEST_F(EmailVouchersTest, AQuoteInANameSendsToTheEmployeeOnly) {
+    auto server = start();
+    use_server(server);
+    queue_voucher(102, "DD1002", "Bob\" <spy@evil.example>; \"Baker", "Bob", "Baker", "bob@example.com");
+    session.expect_message("Email(s) Sent Successfully", 1u);
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        send_and_wait(w);
+        w.press("?CLOSE");
+    });
+    open_after_run();
+    ASSERT_EQ(server.messages().size(), 1u);
+    const auto got = Received::read(server.messages().at(0));
+    EXPECT_EQ(got.fields.count("rcpt"), 1u);
+    EXPECT_EQ(got.get("rcpt"), "bob@example.com");
+    EXPECT_NE(got.get("to").find("<bob@example.com>"), std::string::npos) << got.get("to");
+}
+
 TEST_F(EmailVouchersTest, TheFromAddressIsCheckedBeforeAnythingIsSent) {
     auto server = start();
     use_server(server);
