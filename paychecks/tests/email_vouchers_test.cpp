@@ -24,6 +24,7 @@
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EmailLog.h"
+#include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/UserFile.h"
@@ -440,6 +441,37 @@ TEST_F(EmailVouchersTest, StubReplicasAreCutByEachEmployeesRecordedPages) {
     ASSERT_EQ(q.records(), 2u);
     EXPECT_NE(q.at(2).EQEMAILMESSAGETEXT.clip().find("Your pay stub for the pay period ending 12/11/26"), std::string::npos);
     EXPECT_FALSE(file_exists(CheckFileFolder() + "Voucher #DD1001.pdf"));  // the window's files go when it closes
+    ProcedureTable::instance().remove("PrintPayStubs");
+}
+
+TEST_F(EmailVouchersTest, AStubWhosePasswordCannotBeReadIsNeitherListedNorLeftOpen) {
+    Access_PRTrans().Clear();
+    ASSERT_EQ(Access_PRTrans().TryPrimeAutoInc(), Level::Benign);
+    PRTR.EmployeeID = 101;
+    PRTR.Paid = 1;
+    PRTR.PaidJournalNo = 77;
+    PRTR.CheckDate = make_date(12, 18, 2026);
+    PRTR.PeriodEndDate = make_date(12, 11, 2026);
+    ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    // the sealed password no longer opens with the company's key
+    ESEC.EmployeeID = 101;
+    ASSERT_EQ(Access_EmpSecret().TryFetch(ESEC_KEYEMPLOYEEID), Level::Benign);
+    ESEC.VoucherSealed = "damaged";
+    ASSERT_EQ(Access_EmpSecret().TryUpdate(), Level::Benign);
+    ProcedureTable::instance().remove("PrintPayStubs");
+    ProcedureTable::instance().add({"PrintPayStubs", ProcedureKind::Report, "", &print_stubs});
+    session.expect_message("Please enter the voucher password again.", 1u);
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        w.choose("?LISTSOURCE", 2);
+        ASSERT_EQ(w.rows("?LIST1"), 1);
+        EXPECT_EQ(w.cell("?LIST1", 1, 7), "DD1002");
+        EXPECT_FALSE(file_exists(CheckFileFolder() + "Voucher #DD1001.pdf"));
+        EXPECT_TRUE(file_exists(CheckFileFolder() + "Voucher #DD1002.pdf"));
+        w.press("?CLOSE");
+    });
+    ReportFilter = "Paychecks";
+    DECIMALVARIABLE = Decimal(77);
+    open("EmailVouchers");
     ProcedureTable::instance().remove("PrintPayStubs");
 }
 
