@@ -314,6 +314,7 @@ void ReportRun::produce() {
     add_limits();
     for (int n = 0; n < kLimitLines; ++n)
         limit_text_[n] = n < static_cast<int>(limits_.size()) ? limits_[static_cast<std::size_t>(n)] : "";
+    place_limit_lines();
     scan();
 }
 
@@ -353,6 +354,49 @@ bool ReportRun::print_bar(std::string_view band) {
         b->background = bar_count_ <= 3 ? bar_colour_ : report::kNoColor;
     }
     return report_->print(*b);
+}
+
+// The footer's limit lines stand in three columns of four, in column order. A line longer than its
+// column takes the columns beside it on its row as well, so it prints whole: each goes to the first
+// place, in that order, with the room it needs, or else to the first free place with the most room.
+void ReportRun::place_limit_lines() {
+    constexpr int kRows = 4, kColumns = kLimitLines / kRows;
+    bool taken[kColumns][kRows] = {};
+    const auto room_at = [&](int column, int row) {
+        int n = 0;
+        while (column + n < kColumns && !taken[column + n][row]) ++n;
+        return n;
+    };
+    // The columns as the layout has them (wider on a landscape page).
+    const report::Control* first = report_->control(limit_control(1));
+    const report::Control* second = report_->control(limit_control(kRows + 1));
+    if (!first || !second) return;
+    const Mils step = second->at.x - first->at.x, usable = first->at.w, left = first->at.x;
+    if (step <= 0 || usable <= 0) return;
+    for (int n = 1; n <= kLimitLines; ++n) {
+        report::Control* c = report_->control(limit_control(n));
+        if (!c) continue;
+        // Half the point size is a generous average width of a character.
+        const Mils per_char = std::max(c->font.size, 1) * 1000 / 72 / 2;
+        const Mils width = static_cast<Mils>(limit_text_[n - 1].size()) * per_char;
+        const int need = std::clamp(static_cast<int>((width + usable - 1) / usable), 1, kColumns);
+        int column = -1, row = -1, room = 0;
+        for (int x = 0; x < kColumns && room < need; ++x)
+            for (int y = 0; y < kRows && room < need; ++y)
+                if (const int r = std::min(room_at(x, y), need); r > room) {
+                    room = r;
+                    column = x;
+                    row = y;
+                }
+        if (room == 0) {
+            limit_text_[n - 1].clear();
+            continue;
+        }
+        for (int k = 0; k < room; ++k) taken[column + k][row] = true;
+        c->at.x = left + column * step;
+        c->at.y = row * kLimitLineHeight;
+        c->at.w = (room - 1) * step + usable;
+    }
 }
 
 void ReportRun::add_limit_line(std::string_view line) {

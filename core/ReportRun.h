@@ -116,6 +116,7 @@ class ReportRun {
     void open_report();
     void produce();
     void bind_standard_controls();
+    void place_limit_lines();
     void output();
     void make_pdf(const std::vector<std::string>& pages);
     void finish();

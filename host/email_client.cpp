@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         MailMessage m;
         m.from = from;
         const std::string name = r.first + (r.last.empty() ? "" : " " + r.last);
-        m.to = name.empty() ? r.address : "\"" + name + "\" <" + r.address + ">";
+        m.to = mailbox(name, r.address);
         m.subject = handoff.subject.empty() ? "Message from " + handoff.company : handoff.subject;
         m.text = r.body;
         if (!r.voucher.empty()) m.attachments.push_back(r.voucher);

@@ -182,12 +182,16 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
             Replacement() = {};
             return;
         }
+        bool year_taken = false;
         for (const Payment& p : payments) {
             if (!p.is_payment) continue;
             for_each_paycheck(p, [&] {
                 if (PRTR.Paid == 0) return;
-                if (m.CheckRunYear == 0 && PRTR.CheckDate != 0)
+                // The year of these paychecks, whatever run of this session set it before.
+                if (!year_taken && PRTR.CheckDate != 0) {
                     m.CheckRunYear = static_cast<std::uint16_t>(year_of(PRTR.CheckDate));
+                    year_taken = true;
+                }
                 std::size_t found = 0;
                 for (std::size_t i = 1; i <= m.PayListQueue.records() && !found; ++i)
                     if (m.PayListQueue.at(i).EmployeeID == PRTR.EmployeeID) found = i;

@@ -2,8 +2,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/tests/pdf_test_files.h"
 #include "core/tests/report_test_support.h"
 #include "platform/framework/keys.h"
+#include "platform/report/page_renderer.h"
 
 namespace qal::core::test {
 namespace {
@@ -90,6 +92,48 @@ TEST_F(ReportRunTest, ExportAddsParametersAndAtMostNineLimitLines) {
     std::ifstream in(file, std::ios::binary);
     const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(written.find("Report Parameters:\r\nEmployees from 1 to 1\r\n"), std::string::npos);
+}
+
+// The dark pixels of a strip of page 1 of a PDF at 100 dots per inch (a pixel is 10 thousandths).
+long dark_pixels(const std::string& pdf, int x, int y, int w, int h) {
+    const std::string prefix = pdf + "-strip";
+    const std::string cmd = "pdftoppm -q -gray -singlefile -r 100 -f 1 -l 1 -x " + std::to_string(x) + " -y " +
+                            std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
+                            pdf + "' '" + prefix + "'";
+    if (std::system(cmd.c_str()) != 0) return -1;
+    std::ifstream in(prefix + ".pgm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, max = 0;
+    in >> magic >> width >> height >> max;
+    in.get();
+    long dark = 0;
+    for (int i = 0; i < width * height; ++i)
+        if (in.get() < 128) ++dark;
+    return in ? dark : -1;
+}
+
+// A limit line longer than its footer column prints whole, across the empty columns beside it,
+// and the short lines keep their places.
+TEST_F(ReportRunTest, ALongLimitLinePrintsWholeAcrossTheFooter) {
+    if (!have_pdftotext()) GTEST_SKIP() << "poppler-utils are not installed";
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    const std::string pdf = (folder_ / "page.pdf").string();
+    session_.on_preview = [&](const report::PreviewRequest& r) {
+        EXPECT_TRUE(r.pages && report::render_pdf(*r.pages, pdf).ok);
+        return answer();
+    };
+    TestEmployeeReport r;
+    r.extra_limit_lines = 4;  // "Employees ..." and "Line 2" to "Line 5", then the long line
+    r.long_limit_line = "One or more Executive Employees were skipped because User ADM has insufficient access.";
+    run(r, id);
+    // The second column holds "Line 5" on the first row and the long line on the second, which runs on
+    // past the column's edge into the third.
+    EXPECT_GT(dark_pixels(pdf, 300, 1005, 60, 14), 0);   // "Line 5"
+    EXPECT_GT(dark_pixels(pdf, 560, 1019, 150, 14), 0);  // the long line past the second column's edge
+    const std::string text = pdf_text(pdf);
+    EXPECT_NE(text.find("Line 5"), std::string::npos);
 }
 
 TEST_F(ReportRunTest, ProgressWindowReadsTwentyFiveDefinitionsPerTick) {

@@ -165,6 +165,7 @@ class TestEmployeeReport : public ReportRun {
     TestEmployeeReport() : ReportRun("PrintTestReport") {}
     int copies = 1;
     int extra_limit_lines = 0;
+    std::string long_limit_line;  // added after the others when set
     std::vector<report::Color> backgrounds;  // of each detail as printed
     report::PageFileNamer page_names;        // when set, the page files' names
     using ReportRun::limit_lines;
@@ -185,6 +186,7 @@ class TestEmployeeReport : public ReportRun {
         add_limit_line("Employees from " + std::to_string(PRLIM.EMPLOYEEFROM) + " to " +
                        std::to_string(PRLIM.EMPLOYEETO));
         for (int i = 1; i <= extra_limit_lines; ++i) add_limit_line("Line " + std::to_string(i + 1));
+        if (!long_limit_line.empty()) add_limit_line(long_limit_line);
     }
     void scan() override {
         if (page_names) report().set_page_file_namer(page_names);

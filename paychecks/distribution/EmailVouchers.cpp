@@ -26,6 +26,7 @@
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/run/PaycheckRunWindow.h"
 #include "platform/components/net_email_send.h"
+#include "platform/components/smtp_client.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APINV.h"
 #include "platform/data/records/APINVPMT.h"
@@ -133,16 +134,30 @@ bool stored_pdf(std::uint32_t gl_record) {
     return img.Next() == Level::Benign && IMG.Type.clip() == "GLTrans" && IMG.NUMERICID == gl_record;
 }
 
-// The employee's voucher password ("" none); a password that cannot be opened leaves the file alone.
-void protect(const std::string& file, std::uint32_t employee) {
-    const auto password = core::voucher_password::Reveal(employee);
-    if (!password || password->empty()) return;
-    core::PDFToolsClass doc;
-    doc.Init();
-    // An image already kept protected opens only with the password; it stays as it is.
-    if (doc.Read(file) != 0) return;
-    (void)doc.SetPassword(*password, "", -4, 128);
-    (void)doc.Write(file);
+// Protects a copy with its employee's voucher password ("" none). A copy that cannot be protected,
+// its password unreadable or the protection failing, is removed, so it is never mailed open.
+bool protect(const std::string& file, std::uint32_t employee) {
+    const auto password = core::voucher_password::Reveal(employee);  // tells why it cannot be read
+    if (password && password->empty()) return true;
+    bool ok = false;
+    if (password) {
+        core::PDFToolsClass doc;
+        doc.Init();
+        if (doc.Read(file) == 0) {
+            ok = doc.SetPassword(*password, "", -4, 128) == 0 && doc.Write(file) == 0;
+        } else {
+            // An image already kept protected opens only with the password; it stays as it is.
+            core::PDFToolsClass locked;
+            locked.Init();
+            ok = locked.Read(file, false, *password) == 0;
+        }
+        if (!ok)
+            message("The copy for employee " + std::to_string(employee) +
+                        " could not be protected with the voucher password.|It is not sent.",
+                    "Voucher Password", Icon::Exclamation);
+    }
+    if (!ok) (void)remove_file(file);
+    return ok;
 }
 
 std::string image_type_of(const std::string& path) {
@@ -460,8 +475,7 @@ class EmailVouchers final : public PaycheckRunWindow {
             (void)remove_file(target);
             if (extracted.empty() || !copy_file(extracted, target).ok()) continue;
             (void)remove_file(extracted);
-            fetch_employee(r.EmployeeID);
-            protect(target, r.EmployeeID);
+            if (!protect(target, r.EmployeeID)) continue;
             Day period_end = 0;
             PRTR = PRTransRecord{};
             PRTR.EmployeeID = r.EmployeeID;
@@ -524,7 +538,7 @@ class EmailVouchers final : public PaycheckRunWindow {
             const std::string contact = vendor.ContactName.clip();
             const std::string address = vendor.Email.clip();
             e.EQADDRESSSHORT = address;
-            e.EQADDRESSLONG = !contact.empty() && !address.empty() ? contact + " <" + address + ">"
+            e.EQADDRESSLONG = !contact.empty() && !address.empty() ? components::mailbox(contact, address)
                               : contact.empty()                    ? address
                                                                    : contact;
             e.EQADDRESS = use_short_ ? e.EQADDRESSSHORT.clip() : e.EQADDRESSLONG.clip();
@@ -630,7 +644,7 @@ class EmailVouchers final : public PaycheckRunWindow {
                     core::PDFToolsClass one;
                     one.Init();
                     if (one.InsertPagesFrom(source, -1, p.FirstPage, p.LastPage) != 0 || one.Write(target) != 0) continue;
-                    protect(target, p.MVQEMPLOYEEID);
+                    if (!protect(target, p.MVQEMPLOYEEID)) continue;
                     EmailModule().PREmailQ.buffer().EQEMPLOYEEID = p.MVQEMPLOYEEID;
                     if (q.get(asc(&EmailEntry::EQEMPLOYEEID))) continue;
                     fetch_employee(p.MVQEMPLOYEEID);
@@ -1045,7 +1059,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         const std::string address = e.EQADDRESS.clip();
         sender_.ToList = address.find('<') != std::string::npos
                              ? address
-                             : "\"" + e.EQEMPLOYEENAME.clip() + "\" <" + address + ">";
+                             : components::mailbox(e.EQEMPLOYEENAME.clip(), address);
         sender_.CcList.clear();
         sender_.BccList.clear();
         const std::string company = rtrim(COMPANYNAME);

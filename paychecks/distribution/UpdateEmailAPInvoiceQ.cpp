@@ -10,6 +10,7 @@
 #include "core/ProcedureRegistration.h"
 #include "paychecks/distribution/EmailRecipients.h"
 #include "paychecks/run/PaycheckRunWindow.h"
+#include "platform/components/smtp_client.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APVENDOR.h"
 #include "platform/data/records/CONTACT.h"
@@ -219,7 +220,7 @@ class UpdateEmailAPInvoiceQ final : public PaycheckRunWindow {
         window_.update();
         std::string text;
         auto add = [&](const std::string& name, const std::string& email) {
-            text += (text.empty() ? "" : ", ") + trimmed(name) + " <" + trimmed(email) + ">";
+            text += (text.empty() ? "" : ", ") + components::mailbox(trimmed(name), trimmed(email));
         };
         for (const auto& r : rows_)
             if (r.tag == 1) add(r.name, r.email);

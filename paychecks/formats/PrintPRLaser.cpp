@@ -42,15 +42,30 @@ constexpr FormatItem kStubHead[] = {
     {K::Rule, "", 0, 430, "", 7990},
 };
 
+// The hours: a column per kind, this check's row and the year's.
+#define HOURS(caption, kind, x, w)                                 \
+    {K::Text, caption, x, 480, "", w},                             \
+        {K::Field, "PRCP:" kind "HoursWTD", x, 650, "n-9.2", w},   \
+        {K::Field, "PRCP:" kind "HoursYTD", x, 820, "n-9.2", w}
+#define HOUR_ROWS                              \
+    {K::Text, "Hours", 0, 480, "", 600},       \
+        {K::Text, "Current", 0, 650, "", 600}, \
+        {K::Text, "YTD", 0, 820, "", 600}
+constexpr FormatItem kStubHours[] = {
+    HOUR_ROWS,
+    HOURS("Regular", "Regular", 700, 700),
+    HOURS("Overtime", "Overtime", 1450, 700),
+};
+constexpr FormatItem kPremiumHours[] = {
+    HOUR_ROWS,
+    HOURS("Regular", "Regular", 600, 540),
+    HOURS("Overtime", "Overtime", 1140, 540),
+    HOURS("Premium", "Premium", 1680, 540),
+};
+#undef HOURS
+#undef HOUR_ROWS
+
 constexpr FormatItem kStubTotals[] = {
-    {K::Text, "Hours", 0, 480, "", 700},
-    {K::Text, "Regular", 0, 650, "", 700},
-    {K::Field, "PRCP:RegularHoursWTD", 700, 650, "n-9.2", 700},
-    {K::Field, "PRCP:RegularHoursYTD", 700, 820, "n-9.2", 700},
-    {K::Text, "Overtime", 1450, 480, "", 700},
-    {K::Field, "PRCP:OvertimeHoursWTD", 1450, 650, "n-9.2", 700},
-    {K::Field, "PRCP:OvertimeHoursYTD", 1450, 820, "n-9.2", 700},
-    {K::Text, "YTD", 0, 820, "", 600},
     {K::Text, "Gross Wages", 2250, 480, "", 900},
     {K::Field, "ACCRUALSSTRING", 3100, 480, "s12", 900, 0, "?ACCRUALSSTRING"},
     {K::Field, "PRCP:TaxableWTD", 2250, 650, "n-13.2", 1000},
@@ -104,13 +119,11 @@ constexpr FormatItem kStubDeductions[] = {
     {K::Field, "PRCP:PaycheckMessage", 800, 2680, "s255", 7100},
 };
 
-constexpr FormatItem kPremium[] = {
-    {K::Text, "Premium", 0, 990, "", 700},
-    {K::Field, "PRCP:PremiumHoursWTD", 700, 990, "n-9.2", 700},
-    {K::Field, "PRCP:PremiumHoursYTD", 1450, 990, "n-9.2", 700},
-};
-
-// The rate breakdown: twelve pay lines, then the totals and seven deductions.
+// The rate breakdown: twelve pay lines, then the totals, the taxes and seven deductions.
+#define RATE_TAX(caption, field, y) {K::Text, caption, 5150, y, "", 1100}, {K::Field, field, 6250, y, "n-13.2", 900}
+#define RATE_DED(n, y)                                              \
+    {K::Field, "PRCP:DeductionName" #n, 5150, y, "s6", 1100},       \
+        {K::Field, "PRCP:Deduction" #n "WTD", 6250, y, "n-13.2b", 900}
 #define RATE_LINE(n, y)                                                      \
     {K::Field, "PRCP:RateDefinition" #n, 0, y, "s40", 2600},                 \
         {K::Field, "PRCP:Hours" #n, 2600, y, "n-9.2b", 700},                 \
@@ -134,24 +147,15 @@ constexpr FormatItem kRateBreakdown[] = {
     {K::Text, "Net Pay", 5150, 960, "", 1100},
     {K::Field, "PRCP:NetPayWTD", 6250, 960, "n-13.2", 900},
     {K::Field, "PRCP:NetPayYTD", 7100, 960, "n-13.2", 890},
-    {K::Text, "Federal", 5150, 1120, "", 1100},
-    {K::Field, "PRCP:FedTaxWTD", 6250, 1120, "n-13.2", 900},
-    {K::Field, "FICAPROMPT", 5150, 1260, "s10", 1100, 0, "?FICAPROMPT"},
-    {K::Field, "PRCP:FicaWTD", 6250, 1260, "n-13.2", 900},
-    {K::Text, "State", 5150, 1400, "", 1100},
-    {K::Field, "PRCP:StateTaxWTD", 6250, 1400, "n-13.2", 900},
-    {K::Text, "Local", 5150, 1540, "", 1100},
-    {K::Field, "PRCP:LocalTaxWTD", 6250, 1540, "n-13.2", 900},
-    {K::Field, "PRCP:DeductionName1", 5150, 1680, "s6", 1100},
-    {K::Field, "PRCP:Deduction1WTD", 6250, 1680, "n-13.2b", 900},
-    {K::Field, "PRCP:DeductionName2", 5150, 1820, "s6", 1100},
-    {K::Field, "PRCP:Deduction2WTD", 6250, 1820, "n-13.2b", 900},
-    {K::Field, "PRCP:DeductionName3", 5150, 1960, "s6", 1100},
-    {K::Field, "PRCP:Deduction3WTD", 6250, 1960, "n-13.2b", 900},
-    {K::Field, "PRCP:DeductionName4", 5150, 2100, "s6", 1100},
-    {K::Field, "PRCP:Deduction4WTD", 6250, 2100, "n-13.2b", 900},
-    {K::Field, "PRCP:DeductionNameOther", 5150, 2240, "s5", 1100},
-    {K::Field, "PRCP:OtherDeductionsWTD", 6250, 2240, "n-13.2b", 900},
+    RATE_TAX("Federal", "PRCP:FedTaxWTD", 1100),
+    {K::Field, "FICAPROMPT", 5150, 1215, "s10", 1100, 0, "?FICAPROMPT"},
+    {K::Field, "PRCP:FicaWTD", 6250, 1215, "n-13.2", 900},
+    RATE_TAX("State", "PRCP:StateTaxWTD", 1330),
+    RATE_TAX("Local", "PRCP:LocalTaxWTD", 1445),
+    RATE_DED(1, 1560), RATE_DED(2, 1675), RATE_DED(3, 1790), RATE_DED(4, 1905),
+    RATE_DED(5, 2020), RATE_DED(6, 2135), RATE_DED(7, 2250),
+    {K::Field, "PRCP:DeductionNameOther", 5150, 2365, "s5", 1100},
+    {K::Field, "PRCP:OtherDeductionsWTD", 6250, 2365, "n-13.2b", 900},
     {K::Text, "Pay Date", 0, 2500, "", 800},
     {K::Field, "PRCP:CheckDate", 800, 2500, "d02", 1000},
     {K::Text, "Employee", 2000, 2500, "", 800},
@@ -244,6 +248,8 @@ constexpr FormatItem kDetailStub[] = {
 #undef DETAIL_ROW
 #undef DEDUCTION
 #undef RATE_LINE
+#undef RATE_TAX
+#undef RATE_DED
 #undef LINE_6130
 #undef DED_6130
 
@@ -260,10 +266,15 @@ constexpr FormatItem kDetailStub[] = {
         {K::Field, "PRCP:Address3", name_x, name_y + 3 * (step), "s40", 4000}
 
 // The blank-paper group of a check face: company and bank blocks, captions, signature line and
-// the magnetic-ink line, which sits 3/16 in above the face's bottom edge with its closing transit
-// symbol in the 33rd place from the right edge of the check (see kMicrRight).
+// the magnetic-ink line, placed on each page from the check's edge on the sheet (print_part) with its
+// closing transit symbol in the 33rd place from the right edge of the check (see kMicrRight).
 constexpr Mils kMicrRight = 8000 - (2437 - 250);  // band x of the line's right end
-#define MAGNETIC(dy, sig_y, micr_y)                                                                     \
+constexpr Mils kMicrHeight = 117;
+// The perforations of the stock divide the sheet in thirds; the characters' bottom stands 3/16 in
+// above the check's bottom edge, in the clear band a bank's reader scans.
+constexpr Mils kSheetThird = 3667;
+constexpr Mils kMicrAboveEdge = 188;
+#define MAGNETIC(dy, sig_y)                                                                     \
     {K::Field, "CONAME", 260, 146 + (dy) - 146, "s50", 3300, 230, "?MAGCONAME"},                \
         {K::Field, "COLINE1", 260, 281 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE1"},              \
         {K::Field, "COLINE2", 260, 416 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE2"},              \
@@ -280,9 +291,8 @@ constexpr Mils kMicrRight = 8000 - (2437 - 250);  // band x of the line's right 
         {K::Text, "ORDER OF", 73, 1552 + (dy) - 146, "", 600, 0, "?MAGTEXT"},                    \
         {K::Rule, "", 4969, sig_y, "", 2844, 0, "?MAGRULE"},                         \
         {K::Text, "AUTHORIZED SIGNATURE", 5900, (sig_y) + 20, "", 1900, 0, "?MAGTEXT"},     \
-        {K::Field, "MICRLINE", kMicrRight - 5600, micr_y, "s100", 5600, 117, "?MAGMICR"}
+        {K::Field, "MICRLINE", kMicrRight - 5600, 0, "s100", 5600, kMicrHeight, "?MAGMICR"}
 
-constexpr Mils kMicrAboveBottom = 188 + 117;  // 3/16 in under the characters
 
 constexpr FormatItem kCheck6185[] = {
     PAYEE(6573, 552, 4729, 1198, 6000, 1198, 687, 1562, 146),
@@ -290,7 +300,7 @@ constexpr FormatItem kCheck6185[] = {
     {K::Field, "PRCP:FullName", 948, 875, "s40", 2500, 0, "?PAYEE6290"},
     {K::Text, "DATE", 4729, 979, "", 800, 0, "?MAGTEXT"},
     {K::Text, "AMOUNT", 6000, 979, "", 900, 0, "?MAGTEXT"},
-    MAGNETIC(146, 2166, 3333 - kMicrAboveBottom),
+    MAGNETIC(146, 2166),
 };
 constexpr FormatItem kVoid6185[] = {
     PAYEE(6573, 552, 4729, 1198, 6000, 1198, 687, 1562, 146),
@@ -316,7 +326,7 @@ constexpr FormatItem kCheck6139[] = {
     {K::Field, "PRCP:NetAmountInWords", 677, 1729, "s120", 7300},
     {K::Text, "DATE", 5000, 1344, "", 800, 0, "?MAGTEXT"},
     {K::Text, "AMOUNT", 6479, 1344, "", 900, 0, "?MAGTEXT"},
-    MAGNETIC(687, 2707, 3333 - kMicrAboveBottom),
+    MAGNETIC(687, 2707),
 };
 constexpr FormatItem kCheck6139L[] = {
     PAYEE(6427, 900, 5167, 1562, 6135, 1563, 594, 2177, 146),
@@ -337,7 +347,7 @@ constexpr FormatItem kCheck6199[] = {
     {K::Field, "PRCP:NetAmountInWords", 688, 1677, "s120", 7300},
     {K::Text, "DATE", 4437, 1281, "", 800, 0, "?MAGTEXT"},
     {K::Text, "AMOUNT", 5875, 1281, "", 900, 0, "?MAGTEXT"},
-    MAGNETIC(604, 2250, 2865 - kMicrAboveBottom),
+    MAGNETIC(604, 2250),
 };
 constexpr FormatItem kVoid6199[] = {
     PAYEE(6573, 552, 4531, 1500, 5875, 1500, 687, 2021, 177),
@@ -356,8 +366,8 @@ constexpr FormatItem kNothing[] = {{K::Text, " ", 0, 0, "", 100, 100}};
 constexpr BandSpec kBands[] = {
     {"SPACE", 170, BandFont::Face, kNothing},
     {"SEPARATOR", 170, BandFont::Face, kNothing},
-    {"STUB", 3083, BandFont::Stub, kStubHead, kStubTotals},
-    {"PREMIUMSTUB", 3083, BandFont::Stub, kStubHead, kStubTotals},
+    {"STUB", 3083, BandFont::Stub, kStubHead, kStubHours, kStubTotals, kStubDeductions},
+    {"PREMIUMSTUB", 3083, BandFont::Stub, kStubHead, kPremiumHours, kStubTotals, kStubDeductions},
     {"MULTIRATESTUB", 3083, BandFont::Stub, kStubHead, kRateBreakdown},
     {"STUB6130", 3200, BandFont::Stub, kStub6130},
     {"DETAILSTUB", 3083, BandFont::Stub, kDetailStub},
@@ -487,6 +497,9 @@ class PrintPRLaserReport final : public CheckFormatFrame {
                                    : stock_->position == Position::Bottom ? "6199"
                                                                           : "6185";
         const std::string face = face_of(family);
+        const Mils edge = stock_->position == Position::Middle   ? 2 * kSheetThird
+                          : stock_->position == Position::Bottom ? kSpec.page_height
+                                                                 : kSheetThird;
         const std::string first = stock_->position == Position::Top6130 ? "STUB6130"
                                   : stock_->multi_rate                  ? "MULTIRATESTUB"
                                   : SYS.TRACKPREMIUM                    ? "PREMIUMSTUB"
@@ -496,10 +509,10 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         const std::string second = detail ? "DETAILSTUB" : first;
         switch (stock_->position) {
             case Position::Top:
-                for (const std::string& b : {face, first, std::string("SEPARATOR"), second}) print(b);
+                for (const std::string& b : {face, first, std::string("SEPARATOR"), second}) print_part(b, face, edge);
                 break;
             case Position::Top6130:
-                print(face);
+                print_part(face, face, edge);
                 drop_summary_lines();
                 set_value("EMPSSN", ssn_6130());
                 print(first);
@@ -507,17 +520,27 @@ class PrintPRLaserReport final : public CheckFormatFrame {
                 print(second);
                 break;
             case Position::Middle:
-                for (const std::string& b : {first, face, std::string("SEPARATOR"), second}) print(b);
+                for (const std::string& b : {first, face, std::string("SEPARATOR"), second}) print_part(b, face, edge);
                 break;
             case Position::Bottom:
                 for (std::string_view b : {"STUB", "PREMIUMSTUB", "MULTIRATESTUB"})
                     if (report::Band* band = report().band(std::string("?") + std::string(b))) band->at.h = 3250;
-                for (const std::string& b : {first, std::string("SEPARATOR"), second, face}) print(b);
+                for (const std::string& b : {first, std::string("SEPARATOR"), second, face}) print_part(b, face, edge);
                 break;
         }
     }
 
   private:
+    // A part of the page; the face gets its magnetic line placed from the check's edge on the sheet,
+    // wherever the print height and the parts above put the face.
+    void print_part(const std::string& band, const std::string& face, Mils edge) {
+        if (band == face)
+            if (report::Band* b = report().band("?" + face))
+                for (report::Control& c : b->controls)
+                    if (c.name == "?MAGMICR") c.at.y = edge - kMicrAboveEdge - kMicrHeight - report().next_top();
+        print(band);
+    }
+
     void spacers() {
         const std::string height = PaycheckModule().PRINTHEIGHT.clip();
         const int n = height == "Normal" ? 1 : height == "Lower" ? 2 : height == "Lowest" ? 3 : 0;

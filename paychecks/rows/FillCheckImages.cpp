@@ -2,6 +2,7 @@
 // employee's posted paychecks and prior figures of the earnings year; the paychecks are stamped
 // with the check's number and date, and each image goes to the row writer.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ std::string five_digits(const Decimal& number) {
     std::string text = without_zeros(number);
     if (text.size() < 5) text.insert(0, 5 - text.size(), '0');
     return text;
+}
+
+// A stored check number as the check run printed it: a number in five digits, anything else as it is.
+std::string as_check_printed(const std::string& stored) {
+    const bool digits = !stored.empty() && std::all_of(stored.begin(), stored.end(), [](unsigned char c) {
+        return std::isdigit(c) != 0;
+    });
+    if (!digits || stored.size() >= 5) return stored;
+    return std::string(5 - stored.size(), '0') + stored;
 }
 
 std::string nine_digit_ssn(std::int64_t ssn) {
@@ -252,7 +262,8 @@ std::uint8_t FillCheckImages(CheckImage& image) {
                 image.EntryMessage = entry.AVMessage.view();
                 FillEmployeeTexts(image, ssn_display());
                 if (run.ReplacementPDFRun == 1)
-                    image.CheckNumber = entry.CheckNumber.view();
+                    image.CheckNumber = pass == "Vouchers" ? entry.CheckNumber.clip()
+                                                           : as_check_printed(entry.CheckNumber.clip());
                 else if (pass == "Vouchers")
                     image.CheckNumber = run.VoucherPrefix.clip() + without_zeros(run.FIRSTCHECK);
                 else

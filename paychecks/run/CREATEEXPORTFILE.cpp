@@ -151,6 +151,18 @@ Decimal deduction_total(std::int32_t trans_id, std::uint32_t deduction) {
     return sum;
 }
 
+// A field as RFC 4180 writes it: in quotes, its quotes doubled, when it holds a comma, a quote or a line
+// break; as it is otherwise, so a reader sees every value in its own column.
+std::string csv_field(const std::string& value) {
+    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+    std::string out = "\"";
+    for (char c : value) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
 std::string employee_name(std::uint32_t id) {
     PRE.EmployeeID = id;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return {};
@@ -207,7 +219,7 @@ std::string export_line(const std::vector<ExportColumn>& columns, const PRTransR
             else if (a == "DE" && c.number != 0)
                 v = amount(deduction_total(pc.TransID, c.number));
         }
-        line += clip(v);
+        line += csv_field(clip(v));
         line += ',';
     }
     return clip(line);
@@ -253,7 +265,7 @@ std::vector<std::string> posted_timesheet_export_lines(const std::vector<ExportC
 
     std::vector<std::string> lines;
     std::string heading;
-    for (const ExportColumn& c : columns) heading += clip(c.heading) + ",";
+    for (const ExportColumn& c : columns) heading += csv_field(clip(c.heading)) + ",";
     lines.push_back(clip(heading));
 
     std::vector<std::uint32_t> seen;

@@ -252,7 +252,8 @@ void queue_voucher(const PrintedRow& row, const std::string& file) {
 }
 
 // One file per check and voucher: page n of the pass's PDF for this user's row n; the copies of
-// one check (consecutive rows of one employee) give one file, from the first of them.
+// one check (consecutive rows of one employee and one number) give one file, from the first of
+// them. An employee's separate checks have numbers of their own.
 void split(const std::string& pdf) {
     (void)Access_PRCPrint().UseFile();
     (void)Access_PREmp().UseFile();
@@ -262,11 +263,11 @@ void split(const std::string& pdf) {
     if (source.Read(pdf) != 0) return;
     const int pages = source.PageCount();
     const std::string folder = CheckFileFolder();
-    std::optional<std::uint32_t> last;
+    std::optional<std::pair<std::uint32_t, std::string>> last;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PrintedRow& row = rows[i];
         const int page = static_cast<int>(i) + 1;
-        if (last && *last == row.employee) continue;
+        if (last && last->first == row.employee && last->second == row.number) continue;
         if (page > pages) break;
         const std::string file = folder + (row.voucher ? "Voucher #" : "Paycheck #") + row.number + ".pdf";
         (void)remove_file(file);
@@ -276,7 +277,7 @@ void split(const std::string& pdf) {
             (void)one.InsertPagesFrom(source, -1, page, page);
             (void)one.Write(file);
         }
-        last = row.employee;
+        last = {row.employee, row.number};
         if (file_exists(file) && row.voucher && !queued(row.employee)) queue_voucher(row, file);
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/KeyNavigationClass.h"
 #include "paychecks/PaycheckModule.h"
@@ -78,7 +79,14 @@ class PaycheckOptions final : public framework::WindowManager {
     bool other_user_busy();
     bool open_run();
     bool check_stock_loaded(const char* kind);
-    void end_cancelled_run();
+    // A check printed on a form, by number, with its net pay.
+    struct PrintedCheck {
+        std::string number;
+        Decimal net;
+    };
+    std::vector<PrintedCheck> printed_checks() const;
+    void end_cancelled_run(const std::vector<PrintedCheck>& spoiled = {});
+    void keep_spoiled_numbers(const std::vector<PrintedCheck>& spoiled);
     void move_to_pay_list(bool restricted_too);
     void log_run();
     void hand_off(int preview);

@@ -1,7 +1,10 @@
 // "Paycheck Printing": the print run, the preview run and the alignment check. A print run is
 // checked before anything is held, then framed in one transaction from the check-stock prompt to
 // the posting controller, which ends it; a cancel on the way rolls it back and the window stays.
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "core/AccessRights.h"
 #include "paychecks/run/CheckReprintWindow.h"
@@ -20,8 +23,11 @@
 #include "platform/data/records/NetUser.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
@@ -311,15 +317,77 @@ bool PaycheckOptions::open_run() {
     return true;
 }
 
-void PaycheckOptions::end_cancelled_run() {
+void PaycheckOptions::end_cancelled_run(const std::vector<PrintedCheck>& spoiled) {
     if (!RollBackCheckRun())
         message("The system was unable to properly Undo |the check posting, please call for |technical support",
                 "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+    keep_spoiled_numbers(spoiled);
     FillPaycheckLists();
 }
 
+// The checks this run printed on forms: its paychecks marked in print, by check number (vouchers,
+// numbered apart, are not checks).
+std::vector<PaycheckOptions::PrintedCheck> PaycheckOptions::printed_checks() const {
+    std::vector<PrintedCheck> out;
+    std::vector<std::uint32_t> seen;
+    auto& tr = Access_PRTrans();
+    for (const PayListEntry& e : PaycheckModule().PayListQueue) {
+        if (std::find(seen.begin(), seen.end(), e.EmployeeID) != seen.end()) continue;
+        seen.push_back(e.EmployeeID);
+        tr.Clear();
+        PRTR.EmployeeID = e.EmployeeID;
+        PRTR.FPPaid = 0;
+        tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID && PRTR.FPPaid == 0) {
+            const std::string number = PRTR.CheckNo.clip();
+            const bool digits = !number.empty() && number.size() <= 15 &&
+                                std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); });
+            if (PRTR.Paid != 2 || !digits || (PRTR.DirectDeposit != 0 && !FORCEPAYCHECKS)) continue;
+            auto same = std::find_if(out.begin(), out.end(), [&](const PrintedCheck& c) { return c.number == number; });
+            if (same == out.end()) out.push_back({number, Decimal(PRTR.NetPay)});
+            else same->net += Decimal(PRTR.NetPay);
+        }
+    }
+    return out;
+}
+
+// Forms printed before a cancel are spent: the account's next number goes past them, so they are
+// not offered again, and each is logged as spoiled.
+void PaycheckOptions::keep_spoiled_numbers(const std::vector<PrintedCheck>& spoiled) {
+    if (spoiled.empty()) return;
+    std::int64_t highest = 0;
+    for (const PrintedCheck& c : spoiled) highest = std::max<std::int64_t>(highest, std::stoll(c.number));
+    data::UnitOfWork work({&Access_GLMaster(), &Access_PostLog()});
+    if (!work) return;
+    bool ok = true;
+    GLM = GLMasterRecord{};
+    GLM.Account = checking();
+    if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign && Decimal(GLM.NextCheckNumber) <= Decimal(highest)) {
+        GLM.NextCheckNumber = Decimal(highest + 1);
+        ok = Access_GLMaster().TryUpdate() == Level::Benign;
+    }
+    for (const PrintedCheck& c : spoiled) {
+        if (!ok) break;
+        auto& log = Access_PostLog();
+        ok = log.PrimeRecord() == Level::Benign;
+        PLOG.UserID = UserID.clip();
+        PLOG.Date = today();
+        PLOG.Time = clock_now();
+        PLOG.Type = "S";
+        PLOG.Description = "Check " + c.number + " spoiled: the check run was cancelled after printing";
+        PLOG.Count = 1;
+        PLOG.Amount = c.net;
+        ok = ok && log.TryInsert() == Level::Benign;
+    }
+    if (ok && work.Commit() == Level::Benign) return;
+    message(data::error() + "|The checks printed before the cancel (" + spoiled.front().number + " to " +
+                spoiled.back().number + ") could not be recorded: do not use their numbers again.",
+            "Paycheck Printing", Icon::Exclamation);
+}
+
 // The paper prompt of the kind asked, again while it comes back cancelled and the user does not
-// confirm the cancel; false when the run was cancelled (and rolled back).
+// confirm the cancel; false when the run was cancelled (and rolled back). At the plain-paper
+// prompt the checks are printed already.
 bool PaycheckOptions::check_stock_loaded(const char* kind) {
     auto& m = PaycheckModule();
     m.PaperKind = kind;
@@ -328,7 +396,7 @@ bool PaycheckOptions::check_stock_loaded(const char* kind) {
         (void)call("SwapPaperWindow");
         if (m.CheckRunCancelled != 1) return true;
         if (cancel_confirmed()) {
-            end_cancelled_run();
+            end_cancelled_run(std::string_view(kind) == "P" ? printed_checks() : std::vector<PrintedCheck>{});
             return false;
         }
     }
@@ -417,9 +485,9 @@ void PaycheckOptions::print_run() {
         DECIMALVARIABLE = Decimal(0);
         m.CheckRunCancelled = 0;
         PrintCheckServer();
-        if (m.CheckRunCancelled) {
+        if (m.CheckRunCancelled) {  // at the voucher paper: the checks are printed already
             if (cancel_confirmed()) {
-                end_cancelled_run();
+                end_cancelled_run(printed_checks());
                 return;
             }
             continue;

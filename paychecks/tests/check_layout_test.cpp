@@ -5,6 +5,7 @@
 
 #include "paychecks/formats/CheckLayoutDictionary.h"
 #include "paychecks/formats/PrintPRCheckVL.h"
+#include "paychecks/tests/micr_measure.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/components/report_writer/layout.h"
 #include "platform/components/report_writer/runtime_report.h"
@@ -215,6 +216,7 @@ Value rows_with_figures(std::span<const Value> args) {
             PRCP.Hours1 = D("40");
             PRCP.Rate1 = D("25.125");
             PRCP.Pay1 = D("1005.00");
+            PRCP.MICRLine = "C00" + PRCP.CheckNumber.clip() + "C A111000025A      12345678C";
         }
         EXPECT_EQ(f.TryUpdate(), Level::Benign);
     }
@@ -357,6 +359,10 @@ TEST_F(CheckLayoutRunTest, TheWritersSampleCheckLayoutPrintsTheRun) {
     for (const char* text : {"Bob Baker", "5002", "987.65", "Nine Hundred Eighty Seven and 65/100 Dollars",
                              "Regular Time", "1,005.00", "DORNVALE BUILDERS", "Safety meeting Friday"})
         EXPECT_NE(second.find(text), std::string::npos) << text << " in " << second;
+    // The magnetic line stands 3/16 in above the check's bottom edge, the sheet's.
+    const MicrInk ink = measure_micr(check_file("Paycheck #5002.pdf"), 11000 - 400, 0, check_file("micr"));
+    ASSERT_TRUE(ink.found);
+    EXPECT_NEAR(ink.bottom, 11000 - 188, 4);
 }
 
 TEST_F(CheckLayoutRunTest, AReplacementPdfRunMakesThePdfWithoutAPreview) {

@@ -24,6 +24,7 @@
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EmailLog.h"
+#include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/UserFile.h"
@@ -291,6 +292,23 @@ TEST_F(EmailVouchersTest, StartTlsWithTheCompanysCaSendsAndACertificateForAnothe
     EXPECT_EQ(log_rows(), 1u);
 }
 
+TEST_F(EmailVouchersTest, AQuoteInANameSendsToTheEmployeeOnly) {
+    auto server = start();
+    use_server(server);
+    queue_voucher(102, "DD1002", "Bob\" <spy@evil.example>; \"Baker", "Bob", "Baker", "bob@example.com");
+    session.expect_message("Email(s) Sent Successfully", 1u);
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        send_and_wait(w);
+        w.press("?CLOSE");
+    });
+    open_after_run();
+    ASSERT_EQ(server.messages().size(), 1u);
+    const auto got = Received::read(server.messages().at(0));
+    EXPECT_EQ(got.fields.count("rcpt"), 1u);
+    EXPECT_EQ(got.get("rcpt"), "bob@example.com");
+    EXPECT_NE(got.get("to").find("<bob@example.com>"), std::string::npos) << got.get("to");
+}
+
 TEST_F(EmailVouchersTest, TheFromAddressIsCheckedBeforeAnythingIsSent) {
     auto server = start();
     use_server(server);
@@ -419,6 +437,37 @@ TEST_F(EmailVouchersTest, StubReplicasAreCutByEachEmployeesRecordedPages) {
     ASSERT_EQ(q.records(), 2u);
     EXPECT_NE(q.at(2).EQEMAILMESSAGETEXT.clip().find("Your pay stub for the pay period ending 12/11/26"), std::string::npos);
     EXPECT_FALSE(file_exists(CheckFileFolder() + "Voucher #DD1001.pdf"));  // the window's files go when it closes
+    ProcedureTable::instance().remove("PrintPayStubs");
+}
+
+TEST_F(EmailVouchersTest, AStubWhosePasswordCannotBeReadIsNeitherListedNorLeftOpen) {
+    Access_PRTrans().Clear();
+    ASSERT_EQ(Access_PRTrans().TryPrimeAutoInc(), Level::Benign);
+    PRTR.EmployeeID = 101;
+    PRTR.Paid = 1;
+    PRTR.PaidJournalNo = 77;
+    PRTR.CheckDate = make_date(12, 18, 2026);
+    PRTR.PeriodEndDate = make_date(12, 11, 2026);
+    ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    // the sealed password no longer opens with the company's key
+    ESEC.EmployeeID = 101;
+    ASSERT_EQ(Access_EmpSecret().TryFetch(ESEC_KEYEMPLOYEEID), Level::Benign);
+    ESEC.VoucherSealed = "damaged";
+    ASSERT_EQ(Access_EmpSecret().TryUpdate(), Level::Benign);
+    ProcedureTable::instance().remove("PrintPayStubs");
+    ProcedureTable::instance().add({"PrintPayStubs", ProcedureKind::Report, "", &print_stubs});
+    session.expect_message("Please enter the voucher password again.", 1u);
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        w.choose("?LISTSOURCE", 2);
+        ASSERT_EQ(w.rows("?LIST1"), 1);
+        EXPECT_EQ(w.cell("?LIST1", 1, 7), "DD1002");
+        EXPECT_FALSE(file_exists(CheckFileFolder() + "Voucher #DD1001.pdf"));
+        EXPECT_TRUE(file_exists(CheckFileFolder() + "Voucher #DD1002.pdf"));
+        w.press("?CLOSE");
+    });
+    ReportFilter = "Paychecks";
+    DECIMALVARIABLE = Decimal(77);
+    open("EmailVouchers");
     ProcedureTable::instance().remove("PrintPayStubs");
 }
 

@@ -212,6 +212,19 @@ TEST_F(ExportFileTest, TheFileReadsBackAsCsvWithPaycheckAndDistributionLines) {
     EXPECT_EQ(launched_[0].argv, std::vector<std::string>{folder_});
 }
 
+TEST_F(ExportFileTest, ANameOrJobHoldingCommasOrQuotesStaysInItsColumn) {
+    add_employee(4, "David Johnson, Jr.");
+    const auto pay = add_paycheck(4);
+    add_line({pay, "J\"7\",E", "", make_date(3, 3, 2025), "8", "0", 25});
+    settings({{1, "ID", "Key", 0}, {2, "FN", "Name, full", 0}, {3, "JI", "Job", 0}, {4, "RH", "Reg Hours", 0}},
+             folder_);
+    pay_list({4});
+    EXPECT_EQ(python_rows(run_export()),
+              "Key|Name, full|Job|Reg Hours|\n"
+              "4|David Johnson, Jr.|||\n"
+              "4|David Johnson, Jr.|J\"7\",E|8.00|\n");
+}
+
 TEST_F(ExportFileTest, EveryRunWritesANewFileAndTheEmptyListGivesTheHeadingAlone) {
     settings({{1, "ID", "Key", 0}, {2, "SR", "Sick Rate", 0}}, folder_);
     std::vector<std::string> files;

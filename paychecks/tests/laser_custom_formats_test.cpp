@@ -7,14 +7,18 @@
 // Golden images: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png.
 #include <cairo.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
 #include "core/tests/pdf_test_files.h"
 #include "core/AmountInWords.h"
 #include "paychecks/formats/PrintPRLaser.h"
+#include "paychecks/tests/micr_measure.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/GLBank.h"
+#include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/report/micr_glyphs.h"
@@ -163,13 +167,13 @@ class LaserCustomFormats : public PaycheckFixture {
 struct FormatCase {
     const char* code;
     const char* procedure;
-    const char* number;       // as the check shows it
+    const char* number;       // as the check shows it: the laser stock as the check run printed it
     const char* stub_marker;  // a caption or text only the stub prints
     bool face_first;          // the check face stands above the stub
 };
 constexpr FormatCase kFormats[] = {
-    {"6185", "PrintPRLaser", "42", "Withholding Taxes", true},
-    {"Magnetic-B", "PrintPRLaser", "42", "Withholding Taxes", false},
+    {"6185", "PrintPRLaser", "00042", "Withholding Taxes", true},
+    {"Magnetic-B", "PrintPRLaser", "00042", "Withholding Taxes", false},
     {"6185(NGN)", "PrintPRCkNigeria", "00042", "Total:", true},
     {"Custom", "PrintPRCkCustom", "42", "WITHOLDING TAXES", true},
     {"CustomKV", "PrintPRCkCustomKV", "00042", "", false},
@@ -225,51 +229,148 @@ TEST_F(LaserCustomFormatsTable, FirstPageOfEachFormatMatchesItsGoldenImage) {
     }
 }
 
-// The magnetic line on a bottom-check page: 0.117 in high, 0.125 in from one digit to the next,
-// its characters' bottom 3/16 in above the check's bottom edge.
+// The magnetic line: 0.117 in high, 0.125 in from one digit to the next, its characters' bottom
+// 3/16 in above the check's bottom edge on the sheet (the stock's thirds) whatever the print height.
 TEST_F(LaserCustomFormats, MagneticLineIsMeasuredOnThePage) {
-    fill_pay_list({{1, false}});
-    PaycheckModule().CheckFormat = "Magnetic";
-    PaycheckModule().PRINTHEIGHT = "Higher";
-    (void)run_format("Magnetic");
-    // Page at 1000 dots per inch, the band of the top check's lower part only.
-    constexpr int kTop = 2800, kHeight = 1000;
-    const std::string prefix = (fs::path(CheckFileFolder()) / "micr").string();
-    const std::string crop = "-x 0 -y " + std::to_string(kTop) + " -W 8500 -H " + std::to_string(kHeight);
-    ASSERT_TRUE(render_page(PassPdfFile(), prefix, 1000, crop.c_str()));
-    cairo_surface_t* s = cairo_image_surface_create_from_png((prefix + ".png").c_str());
-    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    auto dark = [&](int x, int y) {
-        return cairo_image_surface_get_data(s)[y * cairo_image_surface_get_stride(s) + 4 * x + 1] < 128;
+    struct Case {
+        const char* code;
+        const char* height;
+        int edge;  // the check's bottom edge, thousandths of an inch from the sheet's top
     };
-    // The magnetic line is the only ink this low on the face; find its rows and glyph starts.
-    int top = h, bottom = -1, right = -1;
-    std::vector<int> starts;
-    int blank = 1000;
-    for (int x = 0; x < w; ++x) {
-        bool col = false;
-        for (int y = 0; y < h; ++y)
-            if (dark(x, y)) {
-                col = true;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        if (col && blank >= 30) starts.push_back(x);
-        if (col) right = x;
-        blank = col ? 0 : blank + 1;
+    const Case cases[] = {
+        {"Magnetic", "Higher", 3667},   {"Magnetic", "Normal", 3667},     {"Magnetic", "Lower", 3667},
+        {"Magnetic", "Lowest", 3667},   {"Magnetic-B", "Normal", 11000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.height);
+        fill_pay_list({{1, false}});
+        PaycheckModule().CheckFormat = c.code;
+        PaycheckModule().PRINTHEIGHT = c.height;
+        (void)run_format(c.code);
+        const MicrInk ink =
+            measure_micr(PassPdfFile(), c.edge - 400, 0, (fs::path(CheckFileFolder()) / "micr").string());
+        ASSERT_TRUE(ink.found);
+        EXPECT_NEAR(ink.bottom - ink.top, report::micr::kHeight, 3);
+        EXPECT_NEAR(ink.bottom, c.edge - 188, 4);
+        // "C000042C A...": the zeros after the on-us symbol repeat at the pitch.
+        ASSERT_GE(ink.starts.size(), 6u);
+        for (std::size_t i = 1; i <= 3; ++i) EXPECT_NEAR(ink.starts[i + 1] - ink.starts[i], report::micr::kPitch, 2) << i;
+        // The closing on-us symbol ends in the 18th place from the right edge, so the closing
+        // transit symbol stands in the 33rd.
+        EXPECT_NEAR(ink.right, 8500 - 2437, 60);
     }
-    cairo_surface_destroy(s);
-    ASSERT_GE(bottom, 0);
-    EXPECT_NEAR(bottom - top + 1, report::micr::kHeight, 3);
-    // Face top at 344 with no spacer; the band is 3333 high.
-    EXPECT_NEAR(kTop + bottom + 1, 344 + 3333 - 188, 4);
-    // "C000042C A...": the zeros after the on-us symbol repeat at the pitch.
-    ASSERT_GE(starts.size(), 6u);
-    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(starts[i + 1] - starts[i], report::micr::kPitch, 2) << i;
-    // The closing on-us symbol ends in the 18th place from the right edge, so the closing
-    // transit symbol stands in the 33rd.
-    EXPECT_NEAR(right + 1, 8500 - 2437, 60);
+}
+
+// The rows with a dozen deductions and the rest, premium hours, the employee line and a message; the
+// total deductions grow by what is added, as the row builder sums them.
+struct StubDeduction {
+    const char* name;
+    const char* wtd;
+};
+constexpr StubDeduction kStubDeductions[] = {
+    {"UNION", "25.00"}, {"401K", "61.00"}, {"MEDIC", "12.34"}, {"DENTL", "5.67"}, {"VISN", "1.11"},
+    {"LIFE", "2.22"},   {"CHILD", "3.33"}, {"GARN", "4.44"},   {"LOAN", "5.55"},  {"UWAY", "6.66"},
+    {"BOND", "7.77"},   {"TOOLS", "8.88"},
+};
+constexpr StubDeduction kStubOther = {"MORE.", "9.99"};
+bool g_multi_rate_rows = false;  // the multi-rate stocks fold deductions 8 and on into the rest
+
+Value rows_with_deductions(std::span<const Value>) {
+    CREATEPRCPRINT();
+    auto& rows = Access_PRCPrint();
+    std::vector<std::int64_t> all;
+    rows.Set();
+    while (rows.Next() == Level::Benign) all.push_back(rows.Position());
+    for (auto r : all) {
+        if (rows.Reget(r) != Level::Benign) continue;
+        Decimal added = D(kStubOther.wtd), other = D(kStubOther.wtd);
+        for (std::size_t i = 0; i < std::size(kStubDeductions); ++i) {
+            const auto& d = kStubDeductions[i];
+            added += D(d.wtd);
+            if (g_multi_rate_rows && i >= 7) {
+                other += D(d.wtd);
+                continue;
+            }
+            const std::string n = std::to_string(i + 1);
+            (void)rows.Put("DeductionName" + n, Value(d.name));
+            (void)rows.Put("Deduction" + n + "WTD", Value(D(d.wtd)));
+            (void)rows.Put("Deduction" + n + "YTD", Value(D(d.wtd) * Decimal(3)));
+        }
+        PRCP.DeductionNameOther = kStubOther.name;
+        PRCP.OtherDeductionsWTD = other;
+        PRCP.TotalDeductionsWTD = Decimal(PRCP.TotalDeductionsWTD) + added;
+        PRCP.NetPayWTD = Decimal(PRCP.NetPayWTD) - added;
+        PRCP.PremiumHoursWTD = D("2.50");
+        PRCP.EmpNameNumberSSN = "(1) Ann Able XXX-XX-6789";
+        PRCP.PaycheckMessage = "Safety meeting Monday";
+        EXPECT_EQ(rows.TryUpdate(), Level::Benign);
+    }
+    return Value{};
+}
+
+// The page from `label` on to the end of its line ("" when the label is not there).
+std::string line_from(const std::string& page, const std::string& label) {
+    const auto at = page.find(label);
+    if (at == std::string::npos) return {};
+    return page.substr(at + label.size(), page.find('\n', at) - at - label.size());
+}
+
+// The first amount printed after `label` on its line of the page ("" when none).
+std::string amount_after(const std::string& page, const std::string& label) {
+    std::istringstream words(line_from(page, label));
+    for (std::string w; words >> w;) {
+        if (w.find('.') == std::string::npos || !std::isdigit(static_cast<unsigned char>(w.back()))) continue;
+        w.erase(std::remove(w.begin(), w.end(), ','), w.end());
+        return w;
+    }
+    return {};
+}
+
+// Each laser stub itemises every deduction: taxes, the deductions and the rest add up to the total
+// deductions of the check, and the employee line and the message print.
+TEST_F(LaserCustomFormats, EachLaserStubItemisesWhatAddsUpToItsTotalDeductions) {
+    ASSERT_TRUE(core::test::have_pdftotext());
+    auto& table = ProcedureTable::instance();
+    table.remove("CREATEPRCPRINT");
+    table.add({"CREATEPRCPRINT", ProcedureKind::Process, "", &rows_with_deductions});
+    struct Case {
+        const char* code;
+        bool premium;
+    };
+    const Case cases[] = {{"6185", false},       {"6139", false},     {"6199", false}, {"Magnetic", false},
+                          {"Magnetic-C", false}, {"Magnetic-B", false}, {"6185", true}, {"6185M", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.premium ? " premium" : ""));
+        set_company([&](SystemsRecord& s) { s.TRACKPREMIUM = c.premium ? 1 : 0; });
+        g_multi_rate_rows = std::string(c.code).back() == 'M';
+        fill_pay_list({{1, false}});
+        const auto pages = run_format(c.code);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::string& page = pages[0];
+        PRCP = PRCPrintRecord{};
+        Access_PRCPrint().Set();
+        ASSERT_EQ(Access_PRCPrint().Next(), Level::Benign);
+        Decimal itemised;
+        std::vector<std::string> labels = {"Federal", "FICA", "State", "Local", kStubOther.name};
+        for (std::size_t i = 0; i < (g_multi_rate_rows ? 7 : std::size(kStubDeductions)); ++i)
+            labels.push_back(kStubDeductions[i].name);
+        for (const auto& label : labels) {
+            const std::string amount = amount_after(page, label);
+            EXPECT_FALSE(amount.empty()) << label << " in\n" << page;
+            itemised += D(amount.c_str());
+        }
+        EXPECT_EQ(itemised, Decimal(PRCP.TotalDeductionsWTD)) << page;
+        if (!g_multi_rate_rows) {  // the single-rate stubs print the total on the check's row
+            EXPECT_NE(line_from(page, "Current").find(amount_text(PRCP.TotalDeductionsWTD)), std::string::npos) << page;
+        }
+        EXPECT_NE(line_from(page, "Employee").find("(1) Ann Able XXX-XX-6789"), std::string::npos) << page;
+        EXPECT_NE(line_from(page, "Messages").find("Safety meeting Monday"), std::string::npos);
+        if (c.premium) {
+            EXPECT_NE(line_from(page, "Premium").size(), 0u) << page;
+            EXPECT_NE(line_from(page, "Current").find("2.50"), std::string::npos) << page;
+        }
+    }
+    g_multi_rate_rows = false;
 }
 
 TEST_F(LaserCustomFormats, SelfBuiltChecksStampThePaychecksAndNumberThePayList) {

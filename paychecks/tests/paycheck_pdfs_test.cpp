@@ -38,14 +38,17 @@ class PaycheckPdfsTest : public PaycheckFixture {
             siblings::register_attachment_store();
         }
     }
-    void print_and_post() {
+    void print_and_post(bool separate_checks = false) {
         deposit_account();
         session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
         session.next_window("DDepPaperWindow",
                             [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "300").press("?CONTINUE"); });
         session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
         session.expect_message("Did all checks print properly?", std::string("&Yes"));
-        session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+        session.next_window("PaycheckOptions", [separate_checks](WindowDriver& w) {
+            if (separate_checks) w.check("?MOD:SEPARATECHECKS", true);
+            w.press("?PRINT");
+        });
         (void)open("PaycheckOptions");
     }
     void fail_store() {
@@ -89,6 +92,16 @@ TEST_F(PaycheckPdfsTest, PostedRunKeepsOneStoredImagePerPaymentAndRemovesOnlyThe
         EXPECT_NE(GLT.EmployeeID, 0u);
     }
     EXPECT_EQ(captions, (std::set<std::string>{"Check #5001, Employee (1) Ann Able",
+                                                  "Voucher #DD300, Employee (2) Bob Baker"}));
+}
+
+// Separate checks for separate postings: each of Ann's two checks gets its own file and stored image.
+TEST_F(PaycheckPdfsTest, EachSeparateCheckOfOneEmployeeKeepsItsOwnImage) {
+    post_payroll({1}, 2);
+    print_and_post(true);
+    std::set<std::string> captions;
+    for (const auto& r : images()) captions.insert(r.CAPTION.clip());
+    EXPECT_EQ(captions, (std::set<std::string>{"Check #5001, Employee (1) Ann Able", "Check #5002, Employee (1) Ann Able",
                                                   "Voucher #DD300, Employee (2) Bob Baker"}));
 }
 

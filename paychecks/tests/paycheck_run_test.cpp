@@ -2,6 +2,7 @@
 // the preview, the print run answered both ways, the reprint and its undo, the cancel at the
 // check stock, and the posting through the controller.
 #include "paychecks/tests/paycheck_fixture.h"
+#include "platform/data/records/PostLog.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -174,6 +175,43 @@ TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
     EXPECT_EQ(count_rows(Access_CheckLog()), 0);
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
     EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+// The checks are printed when the plain-paper prompt is cancelled: their forms are spent, so the
+// window offers the number after them, and each is logged as spoiled.
+TEST_F(PaycheckRunTest, CancelAtThePlainPaperKeepsThePrintedNumbersSpent) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Plain Paper!");
+        w.press("?CANCEL");
+    });
+    session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5001"), std::string::npos);
+        w.press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5003"), std::string::npos) << w.text("?FIRSTCHECK");
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));  // nothing was posted
+    GLM = GLMasterRecord{};
+    GLM.Account = posting::sample::kChecking;
+    ASSERT_EQ(Access_GLMaster().TryFetch(GLM_KEYACCOUNT), Level::Benign);
+    EXPECT_EQ(Decimal(GLM.NextCheckNumber), Decimal(5003));
+    std::vector<std::string> logged;
+    Access_PostLog().Set();
+    while (Access_PostLog().Next() == Level::Benign)
+        if (PLOG.Type.clip() == "S") logged.push_back(PLOG.Description.clip());
+    EXPECT_EQ(logged, (std::vector<std::string>{"Check 5001 spoiled: the check run was cancelled after printing",
+                                                "Check 5002 spoiled: the check run was cancelled after printing"}));
+    // a second opening offers the number after the spent forms too
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5003"), std::string::npos);
+        w.close();
+    });
+    (void)open("PaycheckOptions");
 }
 
 TEST_F(PaycheckRunTest, CancelWhilePrintingLeavesNoLogRowOfARunThatDidNotHappen) {

@@ -202,8 +202,10 @@ TEST_F(ReplacementPdfTest, AJournalsPaymentsWithoutAPdfArePrintedAgainAndPaidAga
 TEST_F(ReplacementPdfTest, ALedgerRecordIdSelectsOnePaymentAndNoSelectionDoesNothing) {
     post_and_pay();
     const GLTransRecord cy = payment(3);
+    PaycheckModule().CheckRunYear = 2026;  // a run of another year earlier in the session
     CREATEREPLACEMENTCHECKPDF(static_cast<std::int32_t>(cy.RecordID), 99);
     ASSERT_EQ(dispatches().size(), 1u);
+    EXPECT_EQ(dispatches()[0].year, 2024);  // the paycheck's own
     ASSERT_EQ(dispatches()[0].entries.size(), 1u);
     EXPECT_EQ(dispatches()[0].entries[0].EmployeeID, 3u);
     EXPECT_EQ(attaches().at(0).RecordID, static_cast<std::int32_t>(cy.RecordID));

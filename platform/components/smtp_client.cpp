@@ -139,31 +139,116 @@ size_t read_upload(char* buffer, size_t size, size_t items, void* user) {
     return n;
 }
 
-// The address part of "Name <address>", or the text itself.
-std::string bare_address(std::string_view part) {
-    const auto lt = part.find('<');
-    if (lt == std::string_view::npos) return trim(part);
+// Control characters as blanks.
+std::string without_controls(std::string_view text) {
+    std::string clean;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        clean += (u < 0x20 || u == 0x7f) ? ' ' : c;
+    }
+    return clean;
+}
+
+// The text as UTF-8 encoded words of at most 45 bytes of text each, never splitting a character.
+std::string encoded_words(const std::string& clean, const char* separator) {
+    std::string out;
+    for (std::size_t i = 0; i < clean.size();) {
+        std::size_t n = std::min<std::size_t>(45, clean.size() - i);
+        while (i + n < clean.size() && (static_cast<unsigned char>(clean[i + n]) & 0xC0) == 0x80) --n;
+        if (n == 0) n = std::min<std::size_t>(45, clean.size() - i);
+        if (!out.empty()) out += separator;
+        out += "=?UTF-8?B?" + base64_encode(std::string_view(clean).substr(i, n)) + "?=";
+        i += n;
+    }
+    return out;
+}
+
+// One part of a list, "name <address>" or a bare address.
+Mailbox parse_mailbox(std::string_view part) {
+    Mailbox m;
+    bool quoted = false;
+    std::size_t lt = std::string_view::npos;
+    std::string name;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const char c = part[i];
+        if (quoted && c == '\\' && i + 1 < part.size()) {
+            name += part[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '<' && !quoted) {
+            lt = i;
+            break;
+        } else {
+            name += c;
+        }
+    }
+    if (lt == std::string_view::npos) {
+        m.address = trim(part);
+        return m;
+    }
     const auto gt = part.find('>', lt + 1);
-    return trim(part.substr(lt + 1, (gt == std::string_view::npos ? part.size() : gt) - lt - 1));
+    m.name = trim(name);
+    m.address = trim(part.substr(lt + 1, (gt == std::string_view::npos ? part.size() : gt) - lt - 1));
+    return m;
+}
+
+bool plain_word_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("!#$%&'*+-/=?^_`{|}~ ", c) != nullptr;
 }
 
 }  // namespace
 
-std::vector<std::string> envelope_addresses(std::string_view list) {
-    std::vector<std::string> out;
+std::vector<Mailbox> parse_address_list(std::string_view list) {
+    std::vector<Mailbox> out;
     std::size_t start = 0;
     bool inside = false, quoted = false;
     for (std::size_t i = 0; i <= list.size(); ++i) {
         const char c = i < list.size() ? list[i] : ',';
+        if (quoted && c == '\\' && i + 1 < list.size()) {
+            ++i;  // the escaped character counts as text
+            continue;
+        }
         if (c == '"' && !inside) quoted = !quoted;
         if (c == '<' && !quoted) inside = true;
         if (c == '>') inside = false;
-        if ((c == ',' || c == ';') && !inside && !quoted) {
-            std::string a = bare_address(list.substr(start, i - start));
-            if (!a.empty()) out.push_back(std::move(a));
+        if (((c == ',' || c == ';') && !inside && !quoted) || i >= list.size()) {
+            Mailbox m = parse_mailbox(list.substr(start, std::min(i, list.size()) - start));
+            if (!m.address.empty()) out.push_back(std::move(m));
             start = i + 1;
         }
     }
+    return out;
+}
+
+std::vector<std::string> envelope_addresses(std::string_view list) {
+    std::vector<std::string> out;
+    for (auto& m : parse_address_list(list)) out.push_back(std::move(m.address));
+    return out;
+}
+
+std::string mailbox(std::string_view name, std::string_view address) {
+    const std::string bare = trim(without_controls(address));
+    const std::string clean = trim(without_controls(name));
+    if (clean.empty()) return bare;
+    std::string phrase;
+    if (!ascii(clean)) {
+        phrase = encoded_words(clean, " ");
+    } else if (std::all_of(clean.begin(), clean.end(), plain_word_char)) {
+        phrase = clean;
+    } else {
+        phrase = "\"";
+        for (char c : clean) {
+            if (c == '"' || c == '\\') phrase += '\\';
+            phrase += c;
+        }
+        phrase += '"';
+    }
+    return phrase + " <" + bare + ">";
+}
+
+std::string address_header(std::string_view list) {
+    std::string out;
+    for (const auto& m : parse_address_list(list)) out += (out.empty() ? "" : ", ") + mailbox(m.name, m.address);
     return out;
 }
 
@@ -225,31 +310,16 @@ std::string quoted_printable(std::string_view text) {
 }
 
 std::string header_value(std::string_view text) {
-    std::string clean;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        clean += (u < 0x20 || u == 0x7f) ? ' ' : c;
-    }
-    if (ascii(clean)) return clean;
-    // encoded words of at most 45 bytes of text each
-    std::string out;
-    for (std::size_t i = 0; i < clean.size();) {
-        std::size_t n = std::min<std::size_t>(45, clean.size() - i);
-        while (i + n < clean.size() && (static_cast<unsigned char>(clean[i + n]) & 0xC0) == 0x80) --n;  // whole characters
-        if (n == 0) n = std::min<std::size_t>(45, clean.size() - i);
-        if (!out.empty()) out += "\r\n ";
-        out += "=?UTF-8?B?" + base64_encode(std::string_view(clean).substr(i, n)) + "?=";
-        i += n;
-    }
-    return out;
+    const std::string clean = without_controls(text);
+    return ascii(clean) ? clean : encoded_words(clean, "\r\n ");
 }
 
 bool build_mime(const MailMessage& m, std::string& out, std::string& error) {
     std::ostringstream o;
     o << "Date: " << rfc_date() << "\r\n";
-    o << "From: " << header_value(m.from) << "\r\n";
-    o << "To: " << header_value(m.to) << "\r\n";
-    if (!trim(m.cc).empty()) o << "Cc: " << header_value(m.cc) << "\r\n";
+    o << "From: " << address_header(m.from) << "\r\n";
+    o << "To: " << address_header(m.to) << "\r\n";
+    if (!trim(m.cc).empty()) o << "Cc: " << address_header(m.cc) << "\r\n";
     o << "Subject: " << header_value(m.subject) << "\r\n";
     std::string domain = "localhost";
     if (const auto from = envelope_addresses(m.from); !from.empty()) {

@@ -39,9 +39,27 @@ struct SmtpResult {
     std::string error;  // what went wrong, in words
 };
 
-// The bare addresses of a list: "A B <a@x.com>, c@y.org" gives {"a@x.com", "c@y.org"}. A part
-// without angle brackets is the address itself (trimmed); empty parts are dropped.
+// One recipient of an address list: the display name as meant (unquoted, unescaped) and the address.
+struct Mailbox {
+    std::string name;
+    std::string address;
+};
+
+// The mailboxes of a list: "\"Smith, Ann\" <a@x.com>, c@y.org" gives {"Smith, Ann", "a@x.com"} and
+// {"", "c@y.org"}. Separators (",", ";") and angle brackets inside a quoted name do not count; a
+// backslash in a quoted name keeps the next character. A part without angle brackets is the address
+// itself (trimmed); empty parts are dropped.
+std::vector<Mailbox> parse_address_list(std::string_view list);
+// The bare addresses of the list, in order.
 std::vector<std::string> envelope_addresses(std::string_view list);
+
+// One mailbox as an address header writes it, whatever the name holds: a name of plain words as it
+// is, any other as a quoted string with quotes and backslashes escaped, one with non-ASCII letters
+// as RFC 2047 UTF-8 words; control characters (line breaks among them) become blanks. No name: the
+// bare address.
+std::string mailbox(std::string_view name, std::string_view address);
+// An address list made header-safe: each mailbox of parse_address_list written by mailbox().
+std::string address_header(std::string_view list);
 
 std::string base64_encode(std::string_view bytes);
 // Soft line breaks at 76 characters; CR LF line ends kept as hard breaks.

@@ -163,6 +163,14 @@ void Report::new_page() {
     if (page_open_ && details_on_page_ > 0) end_page();
 }
 
+Mils Report::next_top() const {
+    return page_open_ ? cy_ + row_h_ : layout_.body.y;
+}
+
+void Report::keep_room(Mils height) {
+    if (page_open_ && details_on_page_ > 0 && cy_ + row_h_ + height > layout_.body.bottom()) end_page();
+}
+
 void Report::place(Band& band, const std::vector<std::string>* texts) {
     if (band.hide || failed_) return;
     if (band.page_before) new_page();

@@ -39,6 +39,10 @@ class Report {
     bool print(Band& band);
     // Ends the page unless nothing has been printed on it yet.
     void new_page();
+    // Ends the page unless what is printed on it leaves room for height more (bands kept together).
+    void keep_room(Mils height);
+    // Where on the page the next full-width band would start (the body's top on a new page).
+    Mils next_top() const;
     // Ends the open break groups and the last page and fills in the page counts. Idempotent.
     bool end_report();
     bool ended() const { return ended_; }

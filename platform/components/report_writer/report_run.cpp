@@ -27,39 +27,41 @@ struct Source {
     std::optional<Expression> expression;
 };
 
-struct Total {
-    TotalKind kind = TotalKind::None;
-    int scope = -1;  // group level whose start resets it; -1: the whole report
-    std::size_t source = 0;
+struct Figures {
     std::int64_t count = 0;
     Decimal sum;
     std::optional<Value> min;
     std::optional<Value> max;
+};
 
-    void reset() {
-        count = 0;
-        sum = Decimal();
-        min.reset();
-        max.reset();
-    }
+struct Total {
+    TotalKind kind = TotalKind::None;
+    int scope = -1;  // group level whose start resets it; -1: the whole report
+    std::size_t source = 0;
+    Figures now;
+    Figures before;  // before the last row added
+
+    void reset() { now = before = Figures{}; }
     void add(const Value& v) {
-        ++count;
-        sum += v.as_decimal();
-        if (!min || compare(v, *min) < 0) min = v;
-        if (!max || compare(v, *max) > 0) max = v;
+        before = now;
+        ++now.count;
+        now.sum += v.as_decimal();
+        if (!now.min || compare(v, *now.min) < 0) now.min = v;
+        if (!now.max || compare(v, *now.max) > 0) now.max = v;
     }
-    Value value() const {
+    Value value(bool without_last) const {
+        const Figures& f = without_last ? before : now;
         switch (kind) {
             case TotalKind::Sum:
-                return Value(sum);
+                return Value(f.sum);
             case TotalKind::Count:
-                return Value(static_cast<long long>(count));
+                return Value(static_cast<long long>(f.count));
             case TotalKind::Min:
-                return min.value_or(Value());
+                return f.min.value_or(Value());
             case TotalKind::Max:
-                return max.value_or(Value());
+                return f.max.value_or(Value());
             case TotalKind::Average:
-                return count == 0 ? Value(0) : Value(sum / Decimal(count));
+                return f.count == 0 ? Value(0) : Value(f.sum / Decimal(f.count));
             case TotalKind::None:
                 break;
         }
@@ -73,6 +75,7 @@ struct FieldPrint {
     std::size_t source = 0;
     std::string picture;
     int total = -1;  // index into totals, or -1
+    bool page_footer = false;
 };
 
 }  // namespace
@@ -89,6 +92,8 @@ struct ReportRun::State {
     std::vector<std::size_t> breaks;  // source of each group's break value, outermost first
     std::vector<std::string> group_fields;
     std::unique_ptr<report::Report> report;
+    // The row being placed is counted already; a page that ends before it is placed totals without it.
+    bool row_pending = false;
 
     bool fail(std::string why) {
         if (error.empty()) error = std::move(why);
@@ -124,7 +129,8 @@ struct ReportRun::State {
 
     std::string field_text(std::size_t i) {
         const FieldPrint& f = fields[i];
-        const Value v = f.total >= 0 ? totals[static_cast<std::size_t>(f.total)].value() : value_of(f.source);
+        const Value v = f.total >= 0 ? totals[static_cast<std::size_t>(f.total)].value(f.page_footer && row_pending)
+                                     : value_of(f.source);
         std::string text = f.picture.empty() ? v.as_text() : report::picture_text(v, f.picture);
         writer.process_trailing_text(*f.object, text);
         return text;
@@ -151,6 +157,7 @@ struct ReportRun::State {
                 f.object = &o;
                 if (!source_of(o.text, "The field " + o.name, f.source)) return false;
                 f.picture = o.picture;
+                f.page_footer = lb.kind == BandKind::PageFooter;
                 if (f.picture.empty() && !sources[f.source].expression)
                     if (const auto* d = writer.dictionary().field(o.text)) f.picture = d->picture;
                 if (o.total != TotalKind::None) {
@@ -251,6 +258,17 @@ struct ReportRun::State {
         }
     }
 
+    // The group headers from level `from` in, with the detail bands: they start a page together.
+    Mils kept_height(std::size_t from) const {
+        Mils h = 0;
+        for (const auto& b : layout.bands) {
+            const int g = group_of(b);
+            if ((b.kind == BandKind::GroupHeader && g >= static_cast<int>(from)) || b.kind == BandKind::Detail)
+                h += b.height;
+        }
+        return h;
+    }
+
     void process() {
         RuntimeReport& w = writer;
         const std::size_t levels = breaks.size();
@@ -274,6 +292,7 @@ struct ReportRun::State {
                 w.restore_record();
             }
             if (!any) print_kind(BandKind::ReportHeader);
+            if (changed < levels) report->keep_room(kept_height(changed));
             for (std::size_t g = changed; g < levels; ++g) {
                 for (auto& t : totals)
                     if (t.scope == static_cast<int>(g)) t.reset();
@@ -281,7 +300,9 @@ struct ReportRun::State {
             }
             keys = std::move(now);
             for (auto& t : totals) t.add(value_of(t.source));
+            row_pending = true;
             print_kind(BandKind::Detail);
+            row_pending = false;
             any = true;
         }
         if (any && !report->failed()) {

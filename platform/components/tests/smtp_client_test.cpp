@@ -10,6 +10,7 @@
 #include "platform/components/local_smtp_server.h"
 #include "platform/components/net_email_send.h"
 #include "platform/components/smtp_client.h"
+#include "platform/runtime/launch.h"
 #include "testing/temp_folder.h"
 
 namespace qal::components {
@@ -142,6 +143,52 @@ TEST_F(SmtpClientTest, HeaderValuesCannotAddHeadersOrRecipients) {
     EXPECT_EQ(got.get("subject"), "Pay Bcc: thief@example.com");
     EXPECT_EQ(envelope_addresses("\"Smith, Ann\" <ann@x.com>, bob@y.org; C <c@z.net>"),
               (std::vector<std::string>{"ann@x.com", "bob@y.org", "c@z.net"}));
+}
+
+// Names as employees and vendors type them: whatever they hold, the message goes to the one address
+// and the reader sees the name as typed (line breaks as blanks).
+TEST_F(SmtpClientTest, ANameInAnAddressHeaderNeverAddsRecipients) {
+    struct Case {
+        const char* name;
+        const char* seen;  // the display name as the reader decodes it
+    };
+    const Case cases[] = {
+        {"Bob\" <spy@evil.example>; \"Baker", "Bob\" <spy@evil.example>; \"Baker"},
+        {"Smith, Ann <ann@evil.example>", "Smith, Ann <ann@evil.example>"},
+        {"Back\\slash \"", "Back\\slash \""},
+        {"O'Brien; Jr.", "O'Brien; Jr."},
+        {"Ren\xc3\xa9" "e \"R\" M\xc3\xbcller, <x@evil.example>", "Ren\xc3\xa9" "e \"R\" M\xc3\xbcller, <x@evil.example>"},
+        {"Line\r\nBcc: spy@evil.example", "Line  Bcc: spy@evil.example"},
+        {"Plain Name", "Plain Name"},
+    };
+    auto server = start({});
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        MailMessage m = message(mailbox(c.name, "ann@example.com"));
+        ASSERT_TRUE(send_mail(server_for(server), m).ok) << c.name;
+        ASSERT_TRUE(server.wait_for(++sent, 10000));
+        const auto got = Received::read(server.messages().at(sent - 1));
+        EXPECT_EQ(got.fields.count("rcpt"), 1u) << c.name;
+        EXPECT_EQ(got.get("rcpt"), "ann@example.com") << c.name;
+        const auto back = parse_address_list(mailbox(c.name, "ann@example.com"));
+        ASSERT_EQ(back.size(), 1u) << c.name;
+        EXPECT_EQ(back[0].address, "ann@example.com");
+        // Python's reader: one address, the name as typed
+        const std::string script =
+            "import sys, email, email.policy\n"
+            "m = email.message_from_bytes(open(sys.argv[1], 'rb').read(), policy=email.policy.default)\n"
+            "a = m['To'].addresses\n"
+            "sys.stdout.write(str(len(a)) + '|' + a[0].display_name + '|' + a[0].addr_spec)\n";
+        std::string eml = server.messages().at(sent - 1);
+        eml.replace(eml.size() - 4, 4, ".eml");
+        std::string out;
+        ASSERT_EQ(run_and_capture({LocalSmtpServer::python(), "-c", script, eml}, out, true), 0) << out;
+        EXPECT_EQ(out, std::string("1|") + c.seen + "|ann@example.com") << c.name;
+    }
+    EXPECT_EQ(address_header("\"Bob\\\" <spy@evil.example>; \\\"Baker\" <bob@x.org>, c@y.org"),
+              "\"Bob\\\" <spy@evil.example>; \\\"Baker\" <bob@x.org>, c@y.org");
+    EXPECT_EQ(envelope_addresses("\"Bob\\\" <spy@evil.example>; \\\"Baker\" <bob@x.org>, c@y.org"),
+              (std::vector<std::string>{"bob@x.org", "c@y.org"}));
 }
 
 TEST_F(SmtpClientTest, TheQueuedSenderReportsEachMessageAndGoesOnAfterADroppedConnection) {

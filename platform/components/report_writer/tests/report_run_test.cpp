@@ -158,6 +158,48 @@ TEST_F(ReportRunTest, ManyRowsRunOntoMorePagesWithTheHeaderOnEach) {
     EXPECT_EQ(tail, (std::vector<std::string>{"ALL STATES", "180.00", "1.50", "1.50"}));
 }
 
+// A short page whose body holds three bands of 250 (besides a page footer).
+Layout three_band_page(std::vector<LayoutBand> bands) {
+    Layout l = new_layout("PayList", "Short pages");
+    l.page.paper = report::kPaperCustom;
+    l.page.height = 1800;
+    for (const auto& b : bands)
+        if (b.kind == BandKind::PageFooter) l.page.height += b.height;
+    l.bands = std::move(bands);
+    return l;
+}
+
+TEST_F(ReportRunTest, APageFooterTotalsOnlyItsOwnRowsAndAGroupHeaderKeepsWithItsFirstRow) {
+    host.take_layout(three_band_page({
+        {BandKind::Detail, "Detail", 250, {}, false, {field("Pay", "PAY:Pay", 2000, TotalKind::None, "@n-12.2")}},
+        {BandKind::PageFooter,
+         "PageFooter",
+         250,
+         {},
+         false,
+         {field("Sum", "PAY:Pay", 2000, TotalKind::Sum, "@n-12.2"), field("Count", "PAY:Pay", 3500, TotalKind::Count, "@n3")}},
+    }));
+    host.rows = {{"CA", "A", money("-50.00")}, {"CA", "B", money("-40.14")}, {"CA", "C", money("-10.00")},
+                 {"CA", "D", money("5.00")},   {"CA", "E", money("20.00")},  {"CA", "F", money("1.00")}};
+    ASSERT_EQ(host.process_data(), kResponseCompleted) << host.error();
+    ASSERT_EQ(host.PRINTPREVIEWQUEUE.size(), 2u);
+    EXPECT_EQ(strings_of({host.PRINTPREVIEWQUEUE[0]}),
+              (std::vector<std::string>{"-50.00", "-40.14", "-10.00", "-100.14", "3"}));
+    EXPECT_EQ(strings_of({host.PRINTPREVIEWQUEUE[1]}),
+              (std::vector<std::string>{"5.00", "20.00", "1.00", "-74.14", "6"}));
+
+    // the second state's header would be the last band of page 1
+    host.take_layout(three_band_page({
+        {BandKind::GroupHeader, "StateHeader", 250, "PAY:State", false, {field("S", "PAY:State", 0)}},
+        {BandKind::Detail, "Detail", 250, {}, false, {field("Name", "PAY:Name", 1000)}},
+    }));
+    host.rows = {{"CA", "Ann", money("1")}, {"NV", "Cy", money("2")}, {"NV", "Di", money("3")}};
+    ASSERT_EQ(host.process_data(), kResponseCompleted) << host.error();
+    ASSERT_EQ(host.PRINTPREVIEWQUEUE.size(), 2u);
+    EXPECT_EQ(strings_of({host.PRINTPREVIEWQUEUE[0]}), (std::vector<std::string>{"CA", "Ann"}));
+    EXPECT_EQ(strings_of({host.PRINTPREVIEWQUEUE[1]}), (std::vector<std::string>{"NV", "Cy", "Di"}));
+}
+
 TEST_F(ReportRunTest, FiltersAreExpressionsOverTheBoundNames) {
     struct Case {
         const char* filter;

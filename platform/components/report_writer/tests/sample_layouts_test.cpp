@@ -105,8 +105,9 @@ constexpr SampleObject kCheckObjects[] = {
     {B::Detail, O::Field, "PRCP:Address1", 500, 8150, 4000},
     {B::Detail, O::Field, "PRCP:Address2", 500, 8400, 4000},
     {B::Detail, O::Field, "PRCP:NonNegotiable", 4500, 8400, 3000},
-    // Banks read the line only in the magnetic-ink characters.
-    {B::Detail, O::Field, "PRCP:MICRLine", 1000, 9400, 6000, T::None, report::micr::kFontName, report::micr::kStandardPoints},
+    // Banks read the line only in the magnetic-ink characters, whose bottom stands 3/16 in above the
+    // check's bottom edge (the sheet's: 10812 from its top, under a top margin of 500).
+    {B::Detail, O::Field, "PRCP:MICRLine", 1000, 10195, 6000, T::None, report::micr::kFontName, report::micr::kStandardPoints},
 };
 
 // ---- The earnings reports: a line per row, grouped where the report has a natural group ----------
