@@ -260,6 +260,8 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
             copy.FPPaid = 0;
             copy.FPPaidLabel = "";
             copy.PaidJournalNo = 0;
+            // The last row of this posting carries its journal, as every row of a posting does.
+            copy.PostedJournalNo = journal;
             copy.CheckingAccount = "";
             copy.Voided = 0;
             copy.DirectDeposit = 0;
