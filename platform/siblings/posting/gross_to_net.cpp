@@ -69,8 +69,8 @@ void spread_into(std::vector<LineResult>& lines, const std::function<bool(std::s
     for (std::size_t k = 0; k < idx.size(); ++k) lines[idx[k]].*target += shares[k];
 }
 
-// Steps 2 to 4 of the percentage method: the tentative annual tax of an annual wage. A table of
-// the employee's period taxes one period's share and gives it back for the year.
+// The tentative annual tax of an annual wage after the Form W-4 adjustments. A table of the
+// employee's period taxes one period's share and gives it back for the year.
 Decimal federal_annual_tax(const PaycheckInput& in, Decimal annual) {
     const Employee& e = in.employee;
     const Decimal P{e.pay_periods};
@@ -88,7 +88,8 @@ Decimal federal_annual_tax(const PaycheckInput& in, Decimal annual) {
                                  : federal_schedule_tax(in.federal, annual);
 }
 
-// Federal tax of the check's wages (special lines apart); extra: step 4(c) applies.
+// Federal tax of the check's wages (special lines apart); extra_applies: the W-4's extra
+// withholding is added.
 Decimal federal_tax(const PaycheckInput& in, const Decimal& wages, const Decimal& gross, bool extra_applies) {
     const Employee& e = in.employee;
     const Decimal P{e.pay_periods};
@@ -107,7 +108,8 @@ bool special(const PayLine& l) {
 
 // A special line's own tax: mode "S" the amount typed, mode "C" its wages at the rate of its
 // projected annual amount (annual_tax of it over it).
-Decimal special_tax(const PayLine& l, const Decimal& wages, Decimal typed, const std::function<Decimal(const Decimal&)>& annual_tax) {
+Decimal special_tax(const PayLine& l, const Decimal& wages, const Decimal& typed,
+                    const std::function<Decimal(const Decimal&)>& annual_tax) {
     if (l.special == 'S') return typed;
     if (l.projected_annual <= kZero) return kZero;
     return R(wages * annual_tax(l.projected_annual) / l.projected_annual);
@@ -783,7 +785,9 @@ Paycheck compute(const PaycheckInput& in) {
                     const PayLine& l = in.lines[i];
                     if (!special(l)) wages += L[i].state_wages;
                     if (taxable_pay(l)) gross += L[i].amount;
-                    if (taxable_pay(l) && (l.type != LineType::TaxableOther || l.add_state)) additional = true;
+                    // Only a special line declines the additional state tax: no window sets the flag
+                    // on other lines.
+                    if (taxable_pay(l) && (!special(l) || l.add_state)) additional = true;
                 }
             // Federal tax and FICA attributed to this state's wages, for states that tax or deduct them.
             const Decimal federal = pc.fed_wages.is_zero() ? kZero : pc.federal * wages / pc.fed_wages;

@@ -354,6 +354,7 @@ void recreate_timesheets(const std::vector<RecreatedTimesheet>& timesheets) {
             PRTD.EmployeeID = t.employee;
             PRTD.BATCHID = t.batch;
             PRTD.RecordType = type;
+            PRTD.WITHHOLDADDFED = 1;  // the paycheck's lines kept no flag: extra withholding counts them
             PRTD.Date = r.Date;
             PRTD.DETAILTYPE = r.DetailType.str();
             PRTD.GLAccount = r.GLAccount.str();
