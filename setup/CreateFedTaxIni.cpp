@@ -49,6 +49,7 @@ FedTaxIniResult CreateFedTaxIni(const std::string& folder) {
             const int n = ++counters[{std::string(group), line.pay_period}];
             add(lines, fedtax::BracketKey(group, line.pay_period, false, n), line.minimum.to_string());
             add(lines, fedtax::BracketKey(group, line.pay_period, true, n), real_to_text(line.rate));
+            add(lines, fedtax::BracketAmountKey(group, line.pay_period, n), line.amount.to_string(2));
         }
     }
 

@@ -86,6 +86,9 @@ bool add_dictionaries(std::string& report) {
             f.choose("?PRD:ACCRUAL", "Employer Accrual");
             f.type("?PRD:DEDNUMBER:2", "30").type("?PRD:DESCRIPTION:2", "Health Insurance");
             f.type("?PRD:ABBREVIATION:2", "HLTH").type("?PRD:MATCHGLACCOUNT:2", "6100");
+            // Employer-paid health coverage is no wage for income tax, Social Security, Medicare or FUTA.
+            for (const char* tax : {"?PRD:EXEMPTFEDTAX:2", "?PRD:EXEMPTSS:2", "?PRD:EXEMPTMC:2", "?PRD:EXEMPTFEDUNEMP:2"})
+                f.check(tax, true);
         },
         report);
     report += "Code dictionaries: deductions 401(k) and Union Dues, accrual Health Insurance\n";

@@ -92,6 +92,14 @@ inline std::string BracketKey(std::string_view group_prefix, std::string_view pa
     return key;
 }
 
+// "Single Table Amount 1", "Alternate Married Monthly Table Amount 3": the tax at the bracket's
+// minimum as published (a file without these keys leaves it 0: the tax is then summed).
+inline std::string BracketAmountKey(std::string_view group_prefix, std::string_view pay_period, int n) {
+    std::string key = BracketKey(group_prefix, pay_period, false, n);
+    key.replace(key.rfind("Minimum"), 7, "Amount");
+    return key;
+}
+
 // "FedTax2025.ini"
 inline std::string FileName(int year) {
     return "FedTax" + std::to_string(year) + ".ini";

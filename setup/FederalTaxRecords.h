@@ -31,6 +31,7 @@ struct BracketLine {
     std::string pay_period;  // clipped
     Decimal minimum;
     double rate = 0;
+    Decimal amount;  // the tentative amount at the minimum (0: none stored)
 };
 // The lines of a table in PRTI:KEYTABLEID order.
 std::vector<BracketLine> ReadBracketLines(std::uint16_t table_id);

@@ -129,7 +129,7 @@ bool table_matches(const FederalTable& table, std::vector<Entry> entries) {
         const Decimal rate = Decimal::from_double(line.rate).rounded(2);
         auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
             return e.line->schedule == line.schedule && e.line->pay_period == line.pay_period &&
-                   e.line->minimum == line.minimum && e.line->rate == rate;
+                   e.line->minimum == line.minimum && e.line->rate == rate && e.line->amount == line.amount;
         });
         if (it == entries.end()) return false;
         it->accounted_for = true;
@@ -144,6 +144,7 @@ bool write_lines(std::uint16_t table_id, const std::vector<Entry>& entries) {
         PRTI.PayPeriod = e.line->pay_period;
         PRTI.Minimum = e.line->minimum;
         PRTI.RATE = e.line->rate.to_double();
+        PRTI.TentativeAmount = e.line->amount;
         PRTI.SecondaryTable = e.line->schedule;
         if (Access_PRTaxItm().TryInsert() != data::Level::Benign) return false;
     }

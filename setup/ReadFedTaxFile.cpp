@@ -179,8 +179,11 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
                         (m.sign() < 0 || t.sign() < 0 || !(t.rounded(2) < Decimal(1000))))
                         bracket_problem = "\"" + fedtax::BracketKey(prefix, period, m.sign() >= 0, n) +
                                           "\" is out of range";
+                    const auto amount = r.number(fedtax::BracketAmountKey(prefix, period, n));
+                    if (bracket_problem.empty() && amount && amount->sign() < 0)
+                        bracket_problem = "\"" + fedtax::BracketAmountKey(prefix, period, n) + "\" is out of range";
                     d.brackets.push_back({status, static_cast<std::uint8_t>(schedule), std::string(period), n,
-                                          m.rounded(2), t.rounded(2)});
+                                          m.rounded(2), t.rounded(2), amount.value_or(Decimal(0)).rounded(2)});
                     if (!r.problem().empty()) break;
                 }
             }
@@ -200,6 +203,10 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
         const std::string key =
             fedtax::BracketKey(fedtax::GroupPrefix(b.table_name, b.schedule), b.pay_period, false, b.line);
         if (auto bad = bad_figure(key, field_of(PRTaxItm_file, "Minimum"), b.minimum)) problem = *bad;
+        const std::string amount_key =
+            fedtax::BracketAmountKey(fedtax::GroupPrefix(b.table_name, b.schedule), b.pay_period, b.line);
+        if (auto bad = bad_figure(amount_key, field_of(PRTaxItm_file, "TentativeAmount"), b.amount))
+            if (problem.empty()) problem = *bad;
     }
     if (problem.empty() && d.modified_date > today() + kModifiedDateGrace)
         problem = "its \"" + std::string(fedtax::kModifiedDate) + "\" lies far in the future";

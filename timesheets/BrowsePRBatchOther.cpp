@@ -91,6 +91,7 @@ void fill_holiday_line() {
     PRTD.EmployeeID = PRTH.EmployeeID;
     PRTD.BATCHID = static_cast<std::uint16_t>(BatchNumber(PRTH.BatchID.str()));
     PRTD.RecordType = Holiday.record_type;
+    PRTD.WITHHOLDADDFED = 1;  // extra withholding counts the line, as the other-pay window primes it
     PRTD.DETAILTYPE = "G/L Account";
     PRTD.GLAccount = Holiday.account.str();
     PRTD.Date = Holiday.date;

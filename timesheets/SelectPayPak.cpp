@@ -425,6 +425,7 @@ class SelectPayPak final : public WindowManager {
         (void)Access_PROther().TryFetch(PRO_KEYRECORDID);
         PRTD.RecordType = PRO.TIMESHEETTYPE;
         PRTD.OTHERPAYID = pay_type;
+        PRTD.WITHHOLDADDFED = 1;  // extra withholding counts the line, as the other-pay window primes it
         auto either = [](const std::string& own, const std::string& employee) {
             return own.empty() ? employee : own;
         };
@@ -437,8 +438,8 @@ class SelectPayPak final : public WindowManager {
                 PRTD.LiabID = either(clip(PRO.LiabCode.str()), PRE.Liability.str());
                 PRTD.LBState = either(state_or_blank(PRO.LBSTATE.str()), PRE.LBState.str());
             }
-            if (!PRO.EXEMPTSTATETAX) PRTD.State = either(state_or_blank(PRO.TAXSTATE.str()), PRE.TaxState.str());
-            if (!PRO.EXEMPTSUTA) PRTD.UnempState = either(state_or_blank(PRO.UNEMPSTATE.str()), PRE.UnempState.str());
+            if (!PRO.EXEMPTSTATETAX) PRTD.State = OtherPayState(false);
+            if (!PRO.EXEMPTSUTA) PRTD.UnempState = OtherPayState(true);
             if (!PRO.EXEMPTLOCALTAX) {
                 PRTD.Locality = either(clip(PRO.Locality1.str()), PRE.DefaultLocality1.str());
                 PRTD.Locality2 = either(clip(PRO.Locality2.str()), PRE.DefaultLocality2.str());
@@ -478,5 +479,12 @@ class SelectPayPak final : public WindowManager {
 };
 
 QALPR_WINDOW(SelectPayPak, Window);
+
+std::string OtherPayState(bool unemployment) {
+    if (unemployment ? PRO.EXEMPTSUTA : PRO.EXEMPTSTATETAX) return {};
+    const std::string own = state_or_blank(unemployment ? PRO.UNEMPSTATE.str() : PRO.TAXSTATE.str());
+    if (!own.empty()) return own;
+    return clip(unemployment ? PRE.UnempState.str() : PRE.TaxState.str());
+}
 
 }  // namespace qal::timesheets

@@ -1,6 +1,7 @@
 #pragma once
 // Applying a pay package to the timesheet being entered: one line per item of the package.
 #include <cstdint>
+#include <string>
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
@@ -20,5 +21,9 @@ struct PayPackageValues {
     std::uint8_t Result = 0;
 };
 PayPackageValues& PayPackage();
+
+// The state a taxable line of the pay type in PRO is taxed in (unemployment: insured in) for the
+// employee in PRE: the type's own state, else the employee's; blank when the type is exempt.
+std::string OtherPayState(bool unemployment);
 
 }  // namespace qal::timesheets

@@ -20,7 +20,9 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/LineDistribution.h"
 #include "timesheets/RetrieveCommission.h"
+#include "timesheets/SelectPayPak.h"
 #include "timesheets/UpdatePRTimDetLine.h"
 
 namespace qal::timesheets {
@@ -170,6 +172,17 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         }
         PRTD.RecordType = Taxable ? 3 : 4;
         if (!Taxable) PRTD.TARGETNET = 0;
+        // Taxable pay is taxed in the states of its pay type or the employee's; states the line
+        // names stay.
+        if (Taxable && (PRTD.State.empty() || PRTD.UnempState.empty())) {
+            if (!pay_type_by_id(PRTD.OTHERPAYID)) PRO = PROtherRecord{};
+            if (!FetchTimesheetEmployee()) return false;
+            if (PRTD.State.empty()) PRTD.State = OtherPayState(false);
+            if (PRTD.UnempState.empty()) {
+                PRTD.UnempState = OtherPayState(true);
+                LookupUnemploymentRates(ctx_);
+            }
+        }
         return true;
     }
 

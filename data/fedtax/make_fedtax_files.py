@@ -65,6 +65,22 @@ PREFIX = {'S': ["Single ", "Alternate Single ", "Pre-2020 Single "],
           'M': ["Married ", "Alternate Married ", "Pre-2020 Married "],
           'H': ["Head of Household ", "Alternate Head of Household ", ""]}
 
+def amounts(bounds, n, places):
+    # The tax at each bracket's minimum: the sum of rate x width over the brackets below it,
+    # on the bounds as published for the period.
+    per = [per_period(b, n, places) for b in bounds]
+    out, total = [], Decimal(0)
+    for i, r in enumerate(RATES):
+        out.append(total.quantize(Decimal('0.01'), rounding=ROUND_HALF_UP))
+        if i + 1 < len(per):
+            total += Decimal(r) * (per[i + 1] - per[i]) / 100
+    return out
+
+def halved(standard):
+    # The Step 2 checkbox amounts: the Standard amounts of the year and status halved, to the
+    # cent half up (the checkbox bounds are rounded to dollars, so a sum over them is not it).
+    return [(a / 2).quantize(Decimal('0.01'), rounding=ROUND_HALF_UP) for a in standard]
+
 def key(prefix, period, what, n):
     return prefix + ('' if period == 'Annual' else period + ' ') + 'Table ' + what + ' ' + str(n)
 
@@ -105,9 +121,14 @@ def write(year, folder, made):
             bounds = t[g][sched]
             if bounds is None: continue
             for period, n, places in PERIODS:
+                if sched == 1 and year >= 2020:
+                    plus = halved(amounts(STD[year][g], n, places))
+                else:
+                    plus = amounts(bounds, n, places)
                 for i, (b, r) in enumerate(zip(bounds, RATES), start=1):
                     kv(key(PREFIX[g][sched], period, 'Minimum', i), per_period(b, n, places))
                     kv(key(PREFIX[g][sched], period, 'Rate', i), r)
+                    kv(key(PREFIX[g][sched], period, 'Amount', i), plus[i - 1])
     with open(os.path.join(folder, f'FedTax{year}.ini'), 'w', newline='\r\n') as f:
         f.write('\n'.join(lines) + '\n')
 

@@ -1,5 +1,7 @@
 // The federal refresh from the shipped folder, a local server and the module's INI setting.
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "core/GlobalObjects.h"
 #include "platform/runtime/procedures.h"
@@ -49,6 +51,15 @@ TEST_F(FederalRefreshTest, TheShippedFilesReplaceTheSeededYearsTheyCover) {
         EXPECT_EQ(PRTY.T2EMPLERATE, Decimal::from_text("4.9"));
         EXPECT_EQ(PRTY.T2EMPLRRATE, Decimal::from_text("13.1"));
     }
+    if (first <= 2024 && 2024 <= last) {
+        // The lines keep the published tentative amounts: 2024 Single, Step 2, 37% from 311,975.
+        Decimal amount;
+        for (const auto& t : ReadFederalTables(2024))
+            if (t.name == "Single")
+                for (const auto& l : ReadBracketLines(t.id))
+                    if (l.schedule == 1 && l.pay_period == "Annual" && l.minimum == Decimal(311'975)) amount = l.amount;
+        EXPECT_EQ(amount, Decimal::from_text("91823.63"));
+    }
     if (first <= 2022 && 2022 <= last) {
         // The 2022 nonresident alien add-ons follow the published rule; the tier 2 base is the year's own.
         ASSERT_TRUE(load_year(2022));
@@ -67,6 +78,29 @@ TEST_F(FederalRefreshTest, EveryShippedFileIsACompleteFileOfItsYear) {
         EXPECT_EQ(read.data.tax_year, year);
         EXPECT_EQ(read.data.brackets.size(), 336u);
         EXPECT_EQ(read.data.effective_date, make_date(1, 1, year));
+    }
+}
+
+// The Step 2 checkbox amounts are the Standard ones of the year, status and period halved, to
+// the cent half up; the Standard ones rise from 0.
+TEST_F(FederalRefreshTest, EveryShippedStep2AmountIsTheStandardAmountHalved) {
+    for (int year = 2020; year <= 2026; ++year) {
+        const auto read =
+            ReadFedTaxFile(join_path(ShippedFedTaxFolder(), "FedTax" + std::to_string(year) + ".ini"));
+        ASSERT_EQ(read.status, FedTaxFileStatus::Ok) << year << ": " << read.problem;
+        std::map<std::tuple<std::string, std::string, int>, Decimal> standard;
+        for (const auto& b : read.data.brackets)
+            if (b.schedule == 0) standard[{b.table_name, b.pay_period, b.line}] = b.amount;
+        std::size_t checked = 0;
+        for (const auto& b : read.data.brackets) {
+            if (b.schedule != 1) continue;
+            SCOPED_TRACE(std::to_string(year) + " " + b.table_name + " " + b.pay_period + " " + std::to_string(b.line));
+            const Decimal s = standard.at({b.table_name, b.pay_period, b.line});
+            EXPECT_EQ(s.is_zero(), b.line == 1);
+            EXPECT_EQ(b.amount, (s / Decimal(2)).rounded(2));
+            ++checked;
+        }
+        EXPECT_EQ(checked, 3u * 6u * 7u) << year;
     }
 }
 
@@ -325,6 +359,7 @@ TEST_F(FederalRefreshTest, WhatTheOptionsWindowWritesReadsBackTheSame) {
     for (std::size_t i = 0; i < sent.data.brackets.size(); ++i) {
         EXPECT_EQ(back.data.brackets[i].minimum, sent.data.brackets[i].minimum) << i;
         EXPECT_EQ(back.data.brackets[i].rate, sent.data.brackets[i].rate) << i;
+        EXPECT_EQ(back.data.brackets[i].amount, sent.data.brackets[i].amount) << i;
     }
     ASSERT_EQ(back.data.figures.size(), sent.data.figures.size());
     for (std::size_t i = 0; i < sent.data.figures.size(); ++i)

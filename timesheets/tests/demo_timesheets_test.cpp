@@ -90,11 +90,12 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
         EXPECT_TRUE(found) << id;
     }
 
-    // The one-time dues come off with the standard 25.00: 1730.00 - 64.15 - 116.56 - 27.26 - 23.46
-    // - 70.00 = 1428.57.
+    // The one-time dues come off with the standard 25.00; the employer's 150.00 of health coverage
+    // is no wage for federal tax, Social Security or Medicare: 1730.00 - 49.15 - 107.26 - 25.09
+    // - 23.46 - 70.00 = 1455.04.
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) {
         if (PRTR.EmployeeID != 206) continue;
-        EXPECT_EQ(PRTR.NetPay.value(), Decimal::from_text("1428.57"));
+        EXPECT_EQ(PRTR.NetPay.value(), Decimal::from_text("1455.04"));
         PRTRD.TRANSID = PRTR.TransID;
         PRTRD.DEDNUMBER = 20;
         ASSERT_EQ(Access_PRTDed().TryFetch(PRTRD_KEYTRANSDED), data::Level::Benign);
@@ -106,6 +107,12 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     EXPECT_EQ(ARIC.Paid, 1);
     EXPECT_EQ(ARIC.RECONCILEDAMOUNT.value(), Decimal::from_text("150.00"));
     EXPECT_EQ(ARIC.TIMHDID, 0u);
+    // Its line is taxed and insured in the employee's state.
+    for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;)
+        if (PRDET.EmployeeID == 210 && PRDET.RecordType == 3) {
+            EXPECT_EQ(PRDET.State.clip(), "OH");
+            EXPECT_EQ(PRDET.UnempState.clip(), "OH");
+        }
     // The job lines are posted with their job, and the loader's use with Susan Kim's.
     int job_details = 0;
     for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;) {

@@ -16,6 +16,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -58,6 +59,15 @@ class HandcheckFixture : public qal::testing::ModuleTest {
         EXPECT_TRUE(sample::write_setup());
         EXPECT_TRUE(sample::write_employee({1, "Ann Able"}));
         EXPECT_TRUE(sample::write_employee({2, "Bob Baker"}));
+        // Both work in Texas: the distribution lines take the employee's states.
+        for (std::uint32_t id : {1u, 2u}) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = id;
+            EXPECT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+            PRE.TaxState = "TX";
+            PRE.UnempState = "TX";
+            EXPECT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+        }
         USR = UserFileRecord{};
         USR.USERID = "ADM";
         USR.ViewWageRatesRight = 1;

@@ -375,6 +375,7 @@ TEST_F(LineFormsTest, OtherPayMakesItsBuiltInTypesAndTakesTheTypesDefaults) {
     EXPECT_EQ(line->Description.clip(), "Non-Taxable Other Pay");
     EXPECT_EQ(line->AMOUNT.value(), Decimal(40));
     EXPECT_EQ(line->WITHHOLDADDFED, 1);
+    EXPECT_TRUE(line->State.clip().empty());  // no tax, no state
 }
 
 TEST_F(LineFormsTest, OtherPayHoursAtARateGiveTheAmountToTheCent) {
@@ -389,6 +390,11 @@ TEST_F(LineFormsTest, OtherPayHoursAtARateGiveTheAmountToTheCent) {
     EXPECT_EQ(line->RecordType, 3);
     EXPECT_EQ(line->SPECIALTYPE.clip(), "N");
     EXPECT_EQ(line->AMOUNT.value(), Decimal::from_text("37.04"));
+    // Taxable pay is taxed in the employee's states, at the state's unemployment rates.
+    EXPECT_EQ(line->State.clip(), "CA");
+    EXPECT_EQ(line->UnempState.clip(), "CA");
+    EXPECT_EQ(line->UNEMPEMPLRRATE, 0.034);
+    EXPECT_EQ(line->UNEMPEMPLERATE, 0.01);
 }
 
 TEST_F(LineFormsTest, SpecialPayEditsTheLineInPlaceAndMissingWindowsAnswerAsCancelled) {

@@ -3,11 +3,19 @@
 // standard deductions taken, and the other-pay form storing what the window set.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "testing/module/fresh_company.h"
 #include "timesheets/tests/line_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -175,6 +183,62 @@ TEST_F(SpecialPayTest, TheOtherPayLineStoresTheSettingsChosenThroughItsSpecialPa
     EXPECT_EQ(PRTD.NOFRINGES, 1);
     EXPECT_EQ(PRTD.WITHHOLDADDFED, 0);
     EXPECT_EQ(PRTD.AMOUNT.value(), dec("500"));
+}
+
+// The modes chosen through the window, posted: Ann is single, biweekly, 2020 W-4, paid 2,000.00
+// of other pay in 2024 (taxed with the check it would withhold 163.69).
+class SpecialPayPosted : public qal::testing::ModuleTest {
+  protected:
+    void SetUp() override {
+        posting::register_posting_control();
+        ASSERT_TRUE(posting::sample::write_setup());
+        ASSERT_TRUE(posting::sample::write_employee({1, "Ann Able"}));
+    }
+    // Writes the line, sets its special pay through the window and posts it; answers the
+    // federal tax posted.
+    Decimal post_with(const std::function<void(WindowDriver&)>& steps) {
+        posting::sample::SampleLine bonus;
+        bonus.type = 3;
+        bonus.amount = dec("2000.00");
+        const auto id = posting::sample::write_timesheet(1, 1, make_date(6, 14, 2024), {bonus});
+        EXPECT_NE(id, 0u);
+        auto& det = Access_PRTimDet();
+        det.Clear();
+        PRTD.TIMESHEETID = id;
+        det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
+        EXPECT_EQ(det.Next(), Level::Benign);
+        PRE.EmployeeID = 1;
+        EXPECT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        session.next_window("UpdateSpecialPay", steps);
+        EXPECT_EQ(open("UpdateSpecialPay"), RequestCompleted);
+        EXPECT_EQ(det.Update(), Level::Benign);
+        posting::sample::tag_batches({1});
+        posting::PostingControl();
+        EXPECT_EQ(POSTTYPE, 99);
+        PRTransRecord last;
+        auto& tr = Access_PRTrans();
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign) last = PRTR;
+        return last.Federal;
+    }
+};
+
+TEST_F(SpecialPayPosted, TheSpecifiedAndProjectedModesSetTheFederalTax) {
+    // "S": the 60.00 typed.
+    EXPECT_EQ(post_with([](WindowDriver& w) {
+                  w.choose("?PRTD:SPECIALTYPE", "Specify Withholding Amount (0.00 Means NONE)")
+                      .type("?PRTD:FEDWITHHOLDINGAMOUNT", "60")
+                      .press("?CLOSE");
+              }),
+              dec("60.00"));
+    // "C" on 26,000.00 a year: 26,000 - 8,600 = 17,400 -> 10% x 11,400 = 1,140.00, a rate of
+    // 1,140 / 26,000 on the 2,000.00: 87.69.
+    EXPECT_EQ(post_with([](WindowDriver& w) {
+                  w.choose("?PRTD:SPECIALTYPE", "Calculate Withholding Based on Projected Wages")
+                      .type("?PRTD:PROJECTEDANNUAL", "26000")
+                      .press("?CLOSE");
+              }),
+              dec("87.69"));
 }
 
 }  // namespace

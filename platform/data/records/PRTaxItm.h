@@ -22,6 +22,7 @@ struct PRTaxItmRecord {
     std::uint8_t SecondaryTable = 0;
     std::uint16_t TableID = 0;
     std::uint8_t Type = 0;
+    qal::DecimalField<11, 2> TentativeAmount;
 };
 
 data::FileManager& Access_PRTaxItm();
@@ -35,6 +36,7 @@ inline constexpr data::FieldDef PRTaxItm_fields[] = {
     data::field<&PRTaxItmRecord::SecondaryTable>("SecondaryTable", data::FieldType::Byte),
     data::field<&PRTaxItmRecord::TableID>("TableID", data::FieldType::UShort),
     data::field<&PRTaxItmRecord::Type>("Type", data::FieldType::Byte),
+    data::field<&PRTaxItmRecord::TentativeAmount>("TentativeAmount", data::FieldType::Decimal, 11, 2),
 };
 inline constexpr data::KeyPart PRTaxItm_key0[] = {{5, false}};
 inline constexpr data::KeyPart PRTaxItm_key1[] = {{1, false}, {2, false}};

@@ -69,11 +69,12 @@ void spread_into(std::vector<LineResult>& lines, const std::function<bool(std::s
     for (std::size_t k = 0; k < idx.size(); ++k) lines[idx[k]].*target += shares[k];
 }
 
-Decimal federal_tax(const PaycheckInput& in, const Decimal& wages, const Decimal& gross) {
+// The tentative annual tax of an annual wage after the Form W-4 adjustments. A table of the
+// employee's period taxes one period's share and gives it back for the year.
+Decimal federal_annual_tax(const PaycheckInput& in, Decimal annual) {
     const Employee& e = in.employee;
     const Decimal P{e.pay_periods};
     const bool w4_2020 = e.w4_year >= 2020;
-    Decimal annual = wages * P;
     if (e.nonresident) annual += w4_2020 ? in.year.nonresident_amount_2020 : in.year.nonresident_amount;
     if (w4_2020) {
         annual += e.other_income;
@@ -83,10 +84,35 @@ Decimal federal_tax(const PaycheckInput& in, const Decimal& wages, const Decimal
         annual -= Decimal{e.allowances} * in.year.exemption_amount;
     }
     annual = max0(annual);
-    Decimal t = bracket_tax(in.federal, annual) / P;
-    if (w4_2020) t = max0(t - e.step3 / P);
-    const Decimal extra = e.additional_federal_percent ? R(pct(e.additional_federal, gross)) : e.additional_federal;
-    return in.round_federal ? RDollar(t + extra) : R(t + extra);
+    return in.federal_per_period ? federal_schedule_tax(in.federal, annual / P) * P
+                                 : federal_schedule_tax(in.federal, annual);
+}
+
+// Federal tax of the check's wages (special lines apart); extra_applies: the W-4's extra
+// withholding is added.
+Decimal federal_tax(const PaycheckInput& in, const Decimal& wages, const Decimal& gross, bool extra_applies) {
+    const Employee& e = in.employee;
+    const Decimal P{e.pay_periods};
+    Decimal t = federal_annual_tax(in, wages * P) / P;
+    if (e.w4_year >= 2020) t = max0(t - e.step3 / P);
+    Decimal extra;
+    if (extra_applies)
+        extra = e.additional_federal_percent ? R(pct(e.additional_federal, gross)) : e.additional_federal;
+    // Negative extra withholding lowers the tax, never below nothing.
+    return max0(in.round_federal ? RDollar(t + extra) : R(t + extra));
+}
+
+bool special(const PayLine& l) {
+    return l.special == 'C' || l.special == 'S';
+}
+
+// A special line's own tax: mode "S" the amount typed, mode "C" its wages at the rate of its
+// projected annual amount (annual_tax of it over it).
+Decimal special_tax(const PayLine& l, const Decimal& wages, const Decimal& typed,
+                    const std::function<Decimal(const Decimal&)>& annual_tax) {
+    if (l.special == 'S') return typed;
+    if (l.projected_annual <= kZero) return kZero;
+    return R(wages * annual_tax(l.projected_annual) / l.projected_annual);
 }
 
 // The bracket a (sorted or not) amount falls in: the one of the highest minimum not above it.
@@ -97,11 +123,13 @@ const Bracket* bracket_of(const std::vector<Bracket>& brackets, const Decimal& a
     return found;
 }
 
-Decimal state_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& wages, const Decimal& federal,
-                  const Decimal& fica, const Decimal& gross) {
+// A state's annual tax of an annual wage (federal and FICA of the year for the states that
+// deduct them), unrounded.
+Decimal state_annual_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& annual_wages,
+                         const Decimal& federal, const Decimal& fica) {
     const Decimal P{in.employee.pay_periods};
     const std::string& id = s.id;
-    Decimal a = s.tax_base == "T" ? federal * P : wages * P;
+    Decimal a = s.tax_base == "T" ? federal * P : annual_wages;
     if (s.deduct_federal) {
         Decimal f = federal * P;
         if (id == "OR") {
@@ -171,9 +199,15 @@ Decimal state_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& w
             break;
         }
     if (id != "UT") tax -= s.std_tax_credit;
-    tax = max0(tax);
+    return max0(tax);
+}
+
+Decimal state_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& wages, const Decimal& federal,
+                  const Decimal& fica, const Decimal& gross, bool additional_applies) {
+    const Decimal P{in.employee.pay_periods};
+    const Decimal tax = state_annual_tax(in, s, wages * P, federal, fica);
     Decimal per = s.round_dollar ? RDollar(tax / P) : R(tax / P);
-    per += s.additional_percent ? R(pct(s.additional, gross)) : s.additional;
+    if (additional_applies) per += s.additional_percent ? R(pct(s.additional, gross)) : s.additional;
     return per;
 }
 
@@ -265,8 +299,12 @@ void time_off(const PaycheckInput& in, Paycheck& pc) {
     }
     for (const AccrualPlan& a : in.accruals) {
         Decimal hours, regular;
+        // Each kind has its own flag; a plan of categories goes by the vacation one.
+        const bool PayLine::*none = a.kind == TimeOffKind::Sick      ? &PayLine::no_sick
+                                    : a.kind == TimeOffKind::Pension ? &PayLine::no_pension
+                                                                     : &PayLine::no_vacation;
         for (const PayLine& l : in.lines) {
-            if (!is_pay(l.type) || l.no_vacation) continue;
+            if (!is_pay(l.type) || l.*none) continue;
             if (l.time_off != TimeOffKind::None && !a.on_time_off) continue;
             hours += total_hours(l);
             regular += l.reg_hours;
@@ -303,6 +341,14 @@ Decimal bracket_tax(const std::vector<Bracket>& brackets, const Decimal& amount,
     return tax;
 }
 
+Decimal federal_schedule_tax(const std::vector<Bracket>& brackets, const Decimal& amount) {
+    const bool published =
+        std::any_of(brackets.begin(), brackets.end(), [](const Bracket& b) { return !b.tentative.is_zero(); });
+    if (!published) return bracket_tax(brackets, amount);
+    const Bracket* b = bracket_of(brackets, amount);
+    return b ? b->tentative + pct(b->rate, amount - b->minimum) : kZero;
+}
+
 bool usable_schedule(const std::vector<Bracket>& brackets) {
     if (brackets.empty()) return false;
     std::vector<Bracket> b = brackets;
@@ -313,6 +359,21 @@ bool usable_schedule(const std::vector<Bracket>& brackets) {
         if (i > 0 && (b[i].minimum == b[i - 1].minimum || b[i].rate < b[i - 1].rate)) return false;
     }
     return any_rate;
+}
+
+YearToDate& YearToDate::operator+=(const YearToDate& more) {
+    gross += more.gross;
+    ss_wages += more.ss_wages;
+    ss_withheld += more.ss_withheld;
+    mc_wages += more.mc_wages;
+    futa_wages += more.futa_wages;
+    for (auto m : {&YearToDate::suta_wages, &YearToDate::suta_employee_wages, &YearToDate::sdi_wages,
+                   &YearToDate::wc_wages, &YearToDate::lb_wages})
+        for (const auto& [k, v] : more.*m) (this->*m)[k] += v;
+    for (auto m : {&YearToDate::deducted, &YearToDate::matched})
+        for (const auto& [k, v] : more.*m) (this->*m)[k] += v;
+    for (const auto& [k, v] : more.deducted_in_month) deducted_in_month[k] += v;
+    return *this;
 }
 
 std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& bases) {
@@ -345,7 +406,7 @@ Paycheck compute(const PaycheckInput& in) {
     auto& L = pc.lines;
 
     // Earnings.
-    Decimal allowing_gross, main_gross, allowing_hours;
+    Decimal main_gross;
     for (std::size_t i = 0; i < n; ++i) {
         const PayLine& l = in.lines[i];
         LineResult& r = L[i];
@@ -383,13 +444,31 @@ Paycheck compute(const PaycheckInput& in) {
             pc.gross += r.amount;
         else
             pc.non_tax_pay += r.amount;
-        const bool allows = is_pay(l.type) || !l.no_deductions;
-        if (allows && l.type != LineType::NonTaxable) {
-            allowing_gross += r.amount;
-            allowing_hours += total_hours(l);
-        }
         if (is_pay(l.type)) main_gross += r.amount;
     }
+    // The lines that allow a standard deduction: pay always, other pay unless it allows none or
+    // only the deductions it names. Percentages and hours count the allowing lines only.
+    struct Allowing {
+        Decimal gross, hours;
+        bool any = false;
+    };
+    const auto allowing = [&](const Deduction& d) {
+        Allowing a;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PayLine& l = in.lines[i];
+            if (l.type == LineType::Deduction) continue;
+            const bool allows =
+                is_pay(l.type) ||
+                (l.selected_only ? std::find(l.selected.begin(), l.selected.end(), d.number) != l.selected.end()
+                                 : !l.no_deductions);
+            if (!allows) continue;
+            a.any = true;
+            if (l.type == LineType::NonTaxable) continue;
+            a.gross += L[i].amount;
+            a.hours += total_hours(l);
+        }
+        return a;
+    };
 
     // Union fringes: one rounded amount per (table, fringe), spread by its raw line amounts.
     std::vector<Deduction> deductions = in.deductions;
@@ -508,7 +587,9 @@ Paycheck compute(const PaycheckInput& in) {
     for (std::size_t k = 0; k < deductions.size(); ++k) {
         const Deduction& d = deductions[k];
         if (d.type == "Percent of Net" && !d.one_time) continue;
-        amounts[k] = deduction_amount(d, allowing_gross, main_gross, allowing_hours, kZero, in.ytd.gross);
+        const Allowing a = allowing(d);
+        if (!d.one_time && !a.any) continue;
+        amounts[k] = deduction_amount(d, a.gross, main_gross, a.hours, kZero, in.ytd.gross);
         if (d.accrual) {
             // Employer accruals add to the bases of the taxes they are not exempt from.
             const auto shares = spread(amounts[k], pay_base);
@@ -535,8 +616,24 @@ Paycheck compute(const PaycheckInput& in) {
         pc.suta_wages += r.suta_wages;
     }
 
-    // Federal income tax.
-    pc.federal = in.handcheck ? in.hc_federal : federal_tax(in, pc.fed_wages, pc.gross);
+    // Federal income tax: special lines apart; extra withholding unless every taxable line is
+    // other pay that declines it.
+    if (in.handcheck) {
+        pc.federal = in.hc_federal;
+    } else {
+        Decimal regular;
+        bool extra = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PayLine& l = in.lines[i];
+            if (!special(l)) regular += L[i].fed_wages;
+            if (taxable_pay(l) && (l.type != LineType::TaxableOther || l.add_federal)) extra = true;
+        }
+        pc.federal = federal_tax(in, regular, pc.gross, extra);
+        const auto annual = [&](const Decimal& a) { return federal_annual_tax(in, a); };
+        for (std::size_t i = 0; i < n; ++i)
+            if (special(in.lines[i]))
+                pc.federal += special_tax(in.lines[i], L[i].fed_wages, in.lines[i].special_federal, annual);
+    }
     spread_into(L, all, &LineResult::fed_wages, &LineResult::fed_with, pc.federal);
 
     // Social Security and Medicare.
@@ -546,6 +643,10 @@ Paycheck compute(const PaycheckInput& in) {
         const Decimal room = max0(in.year.ss_limit - in.ytd.ss_wages);
         pc.ss_wages = std::min(ss_base, room);
         pc.ss_withheld = in.employee.defer_ss ? kZero : R(pct(in.year.ss_rate_employee, pc.ss_wages));
+        // Trued up to the rate on the year's wages, so the cents each check rounds away come back.
+        if (in.adjust_ss && !in.employee.defer_ss)
+            pc.ss_withheld =
+                max0(R(pct(in.year.ss_rate_employee, in.ytd.ss_wages + pc.ss_wages)) - in.ytd.ss_withheld);
         pc.ss_accrued = R(pct(in.year.ss_rate_employer, pc.ss_wages));
         Decimal mc_wages = pc.mc_wages;
         if (!in.year.mc_limit.is_zero()) mc_wages = std::min(mc_wages, max0(in.year.mc_limit - in.ytd.mc_wages));
@@ -668,19 +769,36 @@ Paycheck compute(const PaycheckInput& in) {
         for (const std::string& st : order) {
             const auto it = in.states.find(st);
             if (it == in.states.end() || !it->second.tax) continue;
-            const auto in_state = [&](std::size_t i) { return in.lines[i].state == st; };
+            // Lines of localities the state does not tax are left out.
+            const auto untaxed = [&](const PayLine& l) {
+                for (const std::string* loc : {&l.locality, &l.locality2}) {
+                    const auto lo = in.locals.find(*loc);
+                    if (!loc->empty() && lo != in.locals.end() && lo->second.no_state_tax) return true;
+                }
+                return false;
+            };
+            const auto in_state = [&](std::size_t i) { return in.lines[i].state == st && !untaxed(in.lines[i]); };
             Decimal wages, gross;
+            bool additional = false;
             for (std::size_t i = 0; i < n; ++i)
                 if (in_state(i)) {
-                    wages += L[i].state_wages;
-                    if (taxable_pay(in.lines[i])) gross += L[i].amount;
+                    const PayLine& l = in.lines[i];
+                    if (!special(l)) wages += L[i].state_wages;
+                    if (taxable_pay(l)) gross += L[i].amount;
+                    // Only a special line declines the additional state tax: no window sets the flag
+                    // on other lines.
+                    if (taxable_pay(l) && (!special(l) || l.add_state)) additional = true;
                 }
             // Federal tax and FICA attributed to this state's wages, for states that tax or deduct them.
             const Decimal federal = pc.fed_wages.is_zero() ? kZero : pc.federal * wages / pc.fed_wages;
             const Decimal fica = pc.state_wages.is_zero()
                                      ? kZero
                                      : (pc.ss_withheld + pc.mc_withheld) * wages / pc.state_wages;
-            Decimal tax = state_tax(in, it->second, wages, federal, fica, gross);
+            Decimal tax = state_tax(in, it->second, wages, federal, fica, gross, additional);
+            const auto annual = [&](const Decimal& a) { return state_annual_tax(in, it->second, a, kZero, kZero); };
+            for (std::size_t i = 0; i < n; ++i)
+                if (in_state(i) && special(in.lines[i]))
+                    tax += special_tax(in.lines[i], L[i].state_wages, in.lines[i].special_state, annual);
             if (in.handcheck) tax = st == order.front() ? in.hc_state : kZero;
             pc.state_tax[st] = tax;
             pc.state += tax;
@@ -916,9 +1034,11 @@ Paycheck compute(const PaycheckInput& in) {
             const Deduction& d = deductions[k];
             const bool second = d.type == "Percent of Net" && !d.one_time;
             if ((pass == 2) != second) continue;
-            Decimal amount = second ? deduction_amount(d, allowing_gross, main_gross, allowing_hours,
-                                                       d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
-                                    : amounts[k];
+            const Allowing a = second ? allowing(d) : Allowing{};
+            Decimal amount = !second ? amounts[k]
+                             : a.any ? deduction_amount(d, a.gross, main_gross, a.hours,
+                                                        d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
+                                     : kZero;
             if (amount.is_zero() && !d.one_time) continue;
             if (d.direct_deposit && in.employee.deposit_whole_net) continue;
             DeductionResult dr;

@@ -23,10 +23,16 @@ struct Bracket {
     Decimal minimum;
     Decimal rate;
     Decimal amount;  // an amount the line gives (Oregon's federal limit, Connecticut's exemption)
+    // Federal: the tax at the bracket's minimum as published; 0 on every line of a table that
+    // does not carry it (the tax is then summed bracket by bracket).
+    Decimal tentative = {};
 };
 // Tax of an amount over brackets: cumulative sums rate x (part of the amount inside each
 // bracket); otherwise the whole amount at the rate of its bracket. Unrounded.
 Decimal bracket_tax(const std::vector<Bracket>& brackets, const Decimal& amount, bool cumulative = true);
+// Federal tax of an adjusted wage: the published tentative amount of its bracket plus the rate
+// on the excess; a table without tentative amounts sums its brackets. Unrounded.
+Decimal federal_schedule_tax(const std::vector<Bracket>& brackets, const Decimal& amount);
 // Usable schedule: not empty, minimums strictly rising, rates rising, not all rates 0.
 bool usable_schedule(const std::vector<Bracket>& brackets);
 
@@ -71,6 +77,8 @@ struct PayLine {
     Decimal amount, tips;
     bool non_taxable = false;    // type 2
     bool no_deductions = false;  // other pay that allows no standard deduction
+    bool selected_only = false;  // other pay that allows only the standard deductions selected
+    std::vector<std::uint16_t> selected;
     bool no_fringes = false;
     Exempt exempt;               // of its other-pay type
     std::string state, unemp_state, locality, locality2, wc_state, lb_state;
@@ -81,8 +89,13 @@ struct PayLine {
     std::uint16_t deduction = 0;  // type 5
     TimeOffKind time_off = TimeOffKind::None;  // time off taken on the line
     std::uint32_t time_off_category = 0;       // with plans: the PRTimeOff category taken
-    bool no_vacation = false;                  // earns no time off
+    bool no_vacation = false, no_sick = false, no_pension = false;  // earns none of that time off
     bool target_net = false;                   // the amount is the net wanted from the line
+    // Special pay: 'C' taxed at the rate of a projected annual amount, 'S' at the amounts typed;
+    // anything else with the check. Extra withholding counts the line unless it says not to.
+    char special = 'N';
+    Decimal projected_annual, special_federal, special_state;
+    bool add_federal = true, add_state = true;
     // A handcheck's typed employee unemployment, workers comp and liability of the line.
     Decimal entered_suta, entered_wc, entered_lb;
 };
@@ -155,6 +168,7 @@ struct StateSetup {
 
 struct LocalSetup {
     std::string id;
+    bool no_state_tax = false;  // its lines are left out of the state's income tax
     std::string tax_base = "G";  // G wages, F federal tax, S state tax
     bool cumulative = true;
     std::vector<Bracket> brackets;
@@ -181,12 +195,17 @@ struct Employee {
 struct YearToDate {
     Decimal gross, ss_wages, ss_withheld, mc_wages, futa_wages;
     std::map<std::string, Decimal> suta_wages, suta_employee_wages, sdi_wages, wc_wages, lb_wages;
+    // Deductions by number: taken and matched in the year, taken in each month (1-12).
+    std::map<std::uint16_t, Decimal> deducted, matched;
+    std::map<std::pair<int, std::uint16_t>, Decimal> deducted_in_month;
+    YearToDate& operator+=(const YearToDate& more);
 };
 
 struct PaycheckInput {
     Employee employee;
     FederalYear year;
     std::vector<Bracket> federal;  // the employee's schedule, annual
+    bool federal_per_period = false;  // the table has only the run of the employee's pay period
     std::vector<PayLine> lines;
     std::vector<Deduction> deductions;  // standard ones in priority order, then one-time ones
     std::vector<FringeRule> fringes;
@@ -195,6 +214,7 @@ struct PaycheckInput {
     std::vector<AccrualPlan> accruals;
     YearToDate ytd;
     bool round_federal = false;  // SYS:ROUNDFEDERALTAX
+    bool adjust_ss = false;      // SYS:ADJUSTSS: the year's Social Security withheld is trued up
     bool railroad = false;       // SYS:PAYROLLTYPE 1: Tier I in the FICA fields, Tier II, RUIA
     // Entered amounts of a handcheck replace the calculated taxes.
     bool handcheck = false;

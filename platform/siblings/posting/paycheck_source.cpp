@@ -24,6 +24,7 @@
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRUnDet.h"
+#include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/prior_figures.h"
 #include "platform/siblings/posting/time_off.h"
@@ -163,21 +164,83 @@ void SetupReader::preload() {
         y.ss_wages = PRP.YTDSSWAGEUser;
         y.mc_wages = PRP.YTDMCWAGEUser;
         y.ss_withheld = PRP.YTDSocialSecurityUser;
-        y.futa_wages = y.gross - PRP.YTDNonFUTAUser;
     }
+}
+
+YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
+    preload();
+    YearToDate y = prior_ytd_[{employee, year}];
+    auto& ps = Access_PRPriorS();
+    ps.Clear();
+    PRPS.EmployeeID = employee;
+    PRPS.EarningsYear = static_cast<decltype(PRPS.EarningsYear)>(year);
+    ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
+    while (ps.Next() == Level::Benign && PRPS.EmployeeID == employee && PRPS.EarningsYear == year) {
+        const std::string st = PRPS.StateID.clip();
+        y.suta_wages[st] += PRPS.YTDUnemploymentWagesUser;
+        y.suta_employee_wages[st] += PRPS.YTDUnemploymentWagesUser;
+        y.sdi_wages[st] += PRPS.YTDSDIWageUser;
+    }
+    auto& pd = Access_PRPriorD();
+    pd.Clear();
+    PRPD.EmployeeID = employee;
+    PRPD.EARNINGSYEAR = static_cast<decltype(PRPD.EARNINGSYEAR)>(year);
+    pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
+    while (pd.Next() == Level::Benign && PRPD.EmployeeID == employee && PRPD.EARNINGSYEAR == year) {
+        const auto number = static_cast<std::uint16_t>(PRPD.DedNumber.to_int64());
+        y.deducted[number] += PRPD.YEARUSER;
+        y.matched[number] += PRPD.MATCHYEARUSER;
+        const Decimal months[] = {PRPD.JAN, PRPD.FEB, PRPD.MAR, PRPD.APR, PRPD.MAY, PRPD.JUN,
+                                  PRPD.JUL, PRPD.AUG, PRPD.SEP, PRPD.OCT, PRPD.NOV, PRPD.DEC};
+        for (int m = 0; m < 12; ++m) y.deducted_in_month[{m + 1, number}] += months[m];
+    }
+    // FUTA wages are those of the year's paid paychecks (a reversal pays its original back): the
+    // prior gross counts pay of types exempt from FUTA. Unpaid, unvoided paychecks of the tax year
+    // count whole.
+    struct Unpaid {
+        std::int32_t trans_id;
+        int month;
+    };
+    std::vector<Unpaid> unpaid;
     auto& tr = Access_PRTrans();
     tr.Clear();
-    PRTR.Paid = 0;
-    tr.Set(PRTR_KEYPAID, PRTR_KEYPAID);
-    while (tr.Next() == Level::Benign && PRTR.Paid == 0) {
-        if (PRTR.Voided != 0) continue;
-        YearToDate& y = unpaid_ytd_[{PRTR.EmployeeID, tax_year_of(PRTR.PeriodEndDate, PRTR.PayMonth.clip())}];
+    PRTR.EmployeeID = employee;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee) {
+        if (PRTR.Paid != 0) {
+            if (year_of(PRTR.CheckDate) == year) y.futa_wages += PRTR.FUTAWages;
+            continue;
+        }
+        if (PRTR.Voided != 0 || tax_year_of(PRTR.PeriodEndDate, PRTR.PayMonth.clip()) != year) continue;
         y.gross += PRTR.GrossPay + PRTR.TXFringes;
         y.ss_wages += PRTR.SSWages;
         y.mc_wages += PRTR.MCWages;
         y.futa_wages += PRTR.FUTAWages;
         y.ss_withheld += PRTR.SSWithheld;
+        unpaid.push_back({PRTR.TransID, month_of(PRTR.PeriodEndDate)});
     }
+    auto& det = Access_PRDetail();
+    auto& ded = Access_PRTDed();
+    for (const Unpaid& u : unpaid) {
+        det.Clear();
+        PRDET.TransID = u.trans_id;
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (det.Next() == Level::Benign && PRDET.TransID == u.trans_id) {
+            const std::string st = PRDET.UnempState.clip();
+            y.suta_wages[st] += R(PRDET.StateUnempWages);
+            y.suta_employee_wages[st] += R(PRDET.StateUnempWages);
+            y.sdi_wages[st] += R(PRDET.SDIGross);
+        }
+        ded.Clear();
+        PRTRD.TRANSID = static_cast<std::uint32_t>(u.trans_id);
+        ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+        while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(u.trans_id)) {
+            y.deducted[PRTRD.DEDNUMBER] += PRTRD.AMOUNT;
+            y.matched[PRTRD.DEDNUMBER] += PRTRD.EMPLOYERAMOUNT;
+            y.deducted_in_month[{u.month, PRTRD.DEDNUMBER}] += PRTRD.AMOUNT;
+        }
+    }
+    return y;
 }
 
 bool SetupReader::deduction_row(std::uint16_t number) {
@@ -250,7 +313,11 @@ bool SetupReader::federal_year(int year, FederalYear& out) {
     y.year = year;
     y.ss_rate_employee = PRTY.SSRATE2;
     y.ss_rate_employer = PRTY.SSRATE;
-    y.ss_limit = PRTY.SSLIMIT;
+    // The wage base GETSSLIMIT knows for the year; the year's own figure when it answers none.
+    const Value args[] = {Value(static_cast<long long>(year))};
+    const auto base = ProcedureTable::instance().call("GETSSLIMIT", args);
+    y.ss_limit = std::holds_alternative<Value>(base) ? std::get<Value>(base).as_decimal() : Decimal{};
+    if (y.ss_limit <= Decimal{}) y.ss_limit = PRTY.SSLIMIT;
     y.mc_rate = PRTY.MCRATE;
     y.mc_limit = PRTY.MCLIMIT;
     y.mc_additional_rate = PRTY.MCADDITIONALRATE;
@@ -273,10 +340,15 @@ bool SetupReader::federal_year(int year, FederalYear& out) {
     return true;
 }
 
-std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& name, int schedule) {
-    const auto key = std::make_tuple(year, name, schedule);
-    if (const auto it = federal_.find(key); it != federal_.end()) return it->second;
+std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& name, int schedule,
+                                                   int pay_periods, bool& per_period) {
+    const auto key = std::make_tuple(year, name, schedule, pay_periods);
+    if (const auto it = federal_.find(key); it != federal_.end()) {
+        per_period = it->second.second;
+        return it->second.first;
+    }
     auto& result = federal_[key];
+    per_period = false;
     auto& t = Access_PRTaxTbl();
     t.Clear();
     PRTT.StateID = kFederalState;
@@ -284,19 +356,29 @@ std::vector<Bracket> SetupReader::federal_brackets(int year, const std::string& 
     PRTT.TableName = name;
     if (t.TryFetch(PRTT_KEYSTATEYEARNAME) != Level::Benign) return {};
     const auto table = PRTT.TABLEID;
+    // The run of the employee's period, taken only when the schedule has no annual line.
+    const char* own = pay_periods == 52   ? "weekly"
+                      : pay_periods == 26 ? "biweekly"
+                      : pay_periods == 24 ? "semimonthly"
+                      : pay_periods == 12 ? "monthly"
+                                          : "";
     std::vector<Bracket> annual, periodic;
-    // Only the employee's period's run when no annual line exists.
     auto& i = Access_PRTaxItm();
     i.Clear();
     PRTI.TableID = table;
     i.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
     while (i.Next() == Level::Benign && PRTI.TableID == table) {
         if (PRTI.SecondaryTable != schedule) continue;
-        const std::string period = PRTI.PayPeriod.clip();
-        (period.empty() || period == "Annual" ? annual : periodic).push_back({PRTI.Minimum, dec(PRTI.RATE), {}});
+        const std::string period = lower(PRTI.PayPeriod.clip());
+        const Bracket b{PRTI.Minimum, dec(PRTI.RATE), {}, PRTI.TentativeAmount};
+        if (period.empty() || period == "annual")
+            annual.push_back(b);
+        else if (period == own)
+            periodic.push_back(b);
     }
-    result = annual.empty() ? periodic : annual;
-    return result;
+    per_period = annual.empty();
+    result = {per_period ? periodic : annual, per_period};
+    return result.first;
 }
 
 bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetup& s) {
@@ -409,6 +491,7 @@ bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetu
     l.id = id;
     l.tax_base = row->TaxBase.clip().empty() ? "G" : row->TaxBase.clip();
     l.cumulative = row->Cumulative == 1;
+    l.no_state_tax = row->NoStateTax == 1;
     l.brackets = local_brackets_[id];
     preload();
     if (const auto el = employee_locals_.find({employee, id}); el != employee_locals_.end()) {
@@ -479,6 +562,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     PaycheckInput& in = p.input;
     in.employee = e;
     in.round_federal = sys_.ROUNDFEDERALTAX == 1;
+    in.adjust_ss = sys_.ADJUSTSS == 1;
     in.railroad = sys_.PAYROLLTYPE == 1;
     const std::string Y = std::to_string(p.tax_year);
     if (!federal_year(p.tax_year, in.year)) {
@@ -486,7 +570,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         return p;
     }
     const int schedule = e.w4_year < 2020 ? 2 : e.step2 ? 1 : 0;
-    in.federal = federal_brackets(p.tax_year, e.marital, schedule);
+    in.federal = federal_brackets(p.tax_year, e.marital, schedule, P, in.federal_per_period);
     if (!usable_schedule(in.federal)) {
         problem("Federal table \"" + e.marital + "\" of " + Y + " has no usable schedule brackets.");
         return p;
@@ -560,6 +644,13 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         l.lb_employee_rate = dec(d.LBEMPLERATE);
         l.fringe_table = d.FRTable;
         l.target_net = d.TARGETNET == 1;
+        const std::string mode = d.SPECIALTYPE.clip();
+        l.special = mode.empty() ? 'N' : mode[0];
+        l.projected_annual = d.PROJECTEDANNUAL;
+        l.special_federal = d.FEDWITHHOLDINGAMOUNT;
+        l.special_state = d.STATEWITHHOLDINGAMOUNT;
+        l.add_federal = d.WITHHOLDADDFED == 1;
+        l.add_state = d.WITHHOLDADDSTATE == 1;
         if (p.handcheck) {
             l.entered_suta = d.SUTAWITHHELD;
             l.entered_wc = d.WCWITHHELD;
@@ -581,12 +672,32 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             }
         }
         l.no_deductions = l.no_deductions || d.NOSTANDARDDEDUCTIONS == 1;
+        if (d.NOSTANDARDDEDUCTIONS == 2) {
+            // Only the deductions the line names ("1,4"), whatever its pay type allows.
+            l.selected_only = true;
+            const std::string names = d.SELECTEDDEDUCTIONS.clip();
+            for (std::size_t at = 0; at <= names.size();) {
+                const std::size_t comma = std::min(names.find(',', at), names.size());
+                std::string piece = names.substr(at, comma - at);
+                piece.erase(0, piece.find_first_not_of(' '));
+                if (const auto number = Decimal::parse(clip(piece)); number && !piece.empty())
+                    l.selected.push_back(static_cast<std::uint16_t>(number->to_int64()));
+                at = comma + 1;
+            }
+        }
         if (!d.JobID.clip().empty() || !d.EquipmentID.clip().empty()) pay_account = sys_.JobCostAccount.clip();
         p.pay_accounts.push_back(pay_account);
         if (l.type == LineType::Deduction) {
             l.deduction = static_cast<std::uint16_t>(d.DEDNUMBER);
             one_time.push_back(one_time_deduction(l.deduction, d.AMOUNT, who));
         }
+        // Taxable pay needs the states that tax it: without them it would escape state tax and
+        // unemployment and pay FUTA without its credit.
+        const bool taxable = l.type == LineType::Hours || l.type == LineType::TaxableOther ||
+                             l.type == LineType::Salary || (l.type == LineType::Handcheck && !l.non_taxable);
+        if (taxable && ((l.state.empty() && !l.exempt.state) || (l.unemp_state.empty() && !l.exempt.suta)))
+            problem("Timesheet " + std::to_string(h.TimesheetID) + " of " + who + " " + p.name + ": line " +
+                    std::to_string(in.lines.size() + 1) + " has no state.");
         for (const std::string& st : {l.state, l.unemp_state})
             if (!st.empty() && in.states.count(st) == 0) {
                 StateSetup s;
@@ -684,14 +795,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     // Year to date of the tax year: figures in force, unpaid paychecks, earlier ones of this posting.
     const auto key = std::make_pair(e.id, p.tax_year);
     if (!base_ytd_.count(key)) {
-        preload();
-        YearToDate y = prior_ytd_[key];
-        const YearToDate& unpaid = unpaid_ytd_[key];
-        y.gross += unpaid.gross;
-        y.ss_wages += unpaid.ss_wages;
-        y.mc_wages += unpaid.mc_wages;
-        y.futa_wages += unpaid.futa_wages;
-        y.ss_withheld += unpaid.ss_withheld;
+        YearToDate y = load_year(e.id, p.tax_year);
         for (const auto& [id, st] : in.states)
             if (!st.wc_year_limit.is_zero() || !st.lb_year_limit.is_zero()) {
                 add_wc_year(e.id, p.tax_year, y);
@@ -699,7 +803,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             }
         base_ytd_[key] = y;
     }
-    in.ytd = year_to_date(p);
+    use_year_to_date(p);
     time_off_inputs(sys_, p.lines, p.handcheck ? p.check_date : p.period_end, in);
     p.ok = true;
     return p;
@@ -708,17 +812,24 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
 YearToDate SetupReader::year_to_date(const PaycheckData& p) {
     const auto key = std::make_pair(p.employee.id, p.tax_year);
     YearToDate y = base_ytd_[key];
-    const YearToDate& more = posted_ytd_[key];
-    y.gross += more.gross;
-    y.ss_wages += more.ss_wages;
-    y.mc_wages += more.mc_wages;
-    y.futa_wages += more.futa_wages;
-    y.ss_withheld += more.ss_withheld;
-    for (const auto& [st, v] : more.suta_wages) y.suta_wages[st] += v;
-    for (const auto& [st, v] : more.sdi_wages) y.sdi_wages[st] += v;
-    for (const auto& [st, v] : more.wc_wages) y.wc_wages[st] += v;
-    for (const auto& [st, v] : more.lb_wages) y.lb_wages[st] += v;
+    y += posted_ytd_[key];
     return y;
+}
+
+void SetupReader::use_year_to_date(PaycheckData& p) {
+    PaycheckInput& in = p.input;
+    in.ytd = year_to_date(p);
+    const int month = month_of(p.period_end);
+    const auto of = [](const auto& m, const auto& k) {
+        const auto it = m.find(k);
+        return it == m.end() ? Decimal{} : it->second;
+    };
+    for (Deduction& d : in.deductions) {
+        if (d.one_time) continue;
+        d.ytd_deducted = of(in.ytd.deducted, d.number);
+        d.ytd_match = of(in.ytd.matched, d.number);
+        d.month_deducted = of(in.ytd.deducted_in_month, std::make_pair(month, d.number));
+    }
 }
 
 void SetupReader::add_wc_year(std::uint32_t employee, int year, YearToDate& y) {
@@ -740,7 +851,13 @@ void SetupReader::add_to_year(const PaycheckData& p, const Paycheck& c) {
     y.mc_wages += c.mc_wages;
     y.futa_wages += c.futa_wages;
     y.ss_withheld += c.ss_withheld;
+    for (const DeductionResult& d : c.deductions) {
+        y.deducted[d.number] += d.employee;
+        y.matched[d.number] += d.employer;
+        y.deducted_in_month[{month_of(p.period_end), d.number}] += d.employee;
+    }
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        y.suta_employee_wages[p.input.lines[i].unemp_state] += c.lines[i].suta_wages;
         y.suta_wages[p.input.lines[i].unemp_state] += c.lines[i].suta_wages;
         y.sdi_wages[p.input.lines[i].unemp_state] += c.lines[i].sdi_gross;
         y.wc_wages[p.input.lines[i].wc_state] += c.lines[i].wc_gross;
@@ -785,6 +902,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         return std::string(buf);
     }();
     const bool validating = trans_id == 0;
+    // SYS:PRPostInSummary 2: a row per line and component, not one per paycheck and account.
+    bool line_rows = false;
     const auto row = [&](const std::string& account, const Decimal& amount, const std::string& component,
                          const std::string& job = {}, const std::string& cost = {}) {
         if (amount.is_zero()) return;  // the ledger keeps no empty row
@@ -797,7 +916,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         r.cost_code = cost;
         r.date = p.period_end;
         r.period = ctx.period;
-        ledger.add(std::move(r));
+        ledger.add(std::move(r), !line_rows);
     };
     const auto state_account = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
                                    const std::string& role) {
@@ -805,6 +924,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         return account_for(row ? (row->*field).clip() : std::string{}, role + " " + st);
     };
     const std::string missing = sys_.MissingAccounts.clip();
+    line_rows = sys_.PRPostInSummary == 2;
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         const PRTimDetRecord& d = p.lines[i];
         const LineResult& r = c.lines[i];
@@ -875,6 +995,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
                 "Local Tax");
         }
     }
+    line_rows = false;
     const auto sys_credit = [&](const FixedString<12>& account, const Decimal& amount, const std::string& role,
                                 const std::string& component) {
         if (!amount.is_zero()) row(account_for(account.clip(), role), -amount, component);

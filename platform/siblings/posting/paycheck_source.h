@@ -90,12 +90,16 @@ class SetupReader {
     bool already_posted(const PaycheckData& p);
     // Year to date of the paycheck's tax year, the paychecks computed before it included.
     YearToDate year_to_date(const PaycheckData& p);
+    // Sets the paycheck's year to date and its deductions' figures of the year and month.
+    void use_year_to_date(PaycheckData& p);
     // Counts a computed paycheck into the employee's year to date for later ones of the posting.
     void add_to_year(const PaycheckData& p, const Paycheck& c);
     // The ledger lines of a paycheck (trans_id 0 while validating).
     void ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
                         std::uint32_t trans_id = 0);
     void check_accounts();
+    // The missing-accounts account is checked at the start of every posting, needed or not.
+    void require_missing_accounts() { use_account(sys_.MissingAccounts.clip(), "Missing Accounts"); }
     const std::vector<std::string>& missing_lines() const { return missing_; }
 
     // After the paycheck is written (its rows in written; PRTOTRAN rows are added).
@@ -126,7 +130,9 @@ class SetupReader {
     const PRStateRecord* state_row(const std::string& id);
     const PRLocalRecord* local_row(const std::string& id);
     bool federal_year(int year, FederalYear& out);
-    std::vector<Bracket> federal_brackets(int year, const std::string& name, int schedule);
+    // The schedule's annual lines; without any, the run of the pay period (per_period set).
+    std::vector<Bracket> federal_brackets(int year, const std::string& name, int schedule, int pay_periods,
+                                          bool& per_period);
     bool state(const std::string& id, std::uint32_t employee, StateSetup& out);
     bool local(const std::string& id, std::uint32_t employee, LocalSetup& out);
     std::string account_for(const std::string& account, const std::string& role);
@@ -150,7 +156,7 @@ class SetupReader {
     // Workers comp and liability wages of an employee's year, by state, from the posted lines.
     void add_wc_year(std::uint32_t employee, int year, YearToDate& y);
     std::map<int, std::optional<FederalYear>> years_;
-    std::map<std::tuple<int, std::string, int>, std::vector<Bracket>> federal_;
+    std::map<std::tuple<int, std::string, int, int>, std::pair<std::vector<Bracket>, bool>> federal_;
     std::map<std::uint16_t, std::string> fringe_accounts_;
     // Employee rows of the whole company, read in one pass each the first time one is needed:
     // one scan is far cheaper than a look-up per employee in a large posting.
@@ -167,7 +173,9 @@ class SetupReader {
     std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
     std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
     std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;    // figures in force
-    std::map<std::pair<std::uint32_t, int>, YearToDate> unpaid_ytd_;   // posted, not paid
+    // The figures in force of the employee's states and deductions, the paid paychecks' FUTA
+    // wages and the posted unpaid paychecks of the year.
+    YearToDate load_year(std::uint32_t employee, int year);
 };
 
 // Moves a prior figure ("FedGross") of quarter q by d: Qq and YTD, and their overrides.

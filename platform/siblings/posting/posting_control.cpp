@@ -481,6 +481,7 @@ void post_timesheets() {
     if (CURRENTFISCALPERIOD <= 0 || status != "O")
         setup.problem("Fiscal period " + std::to_string(CURRENTFISCALPERIOD) + " is not open.");
     ctx.checking = setup.system().PRChecking.clip();
+    setup.require_missing_accounts();
 
     std::vector<PaycheckData> paychecks;
     paychecks.reserve(headers.size());
@@ -514,7 +515,7 @@ void post_timesheets() {
     std::vector<Paycheck> results;
     results.reserve(paychecks.size());
     for (auto& p : paychecks) {
-        p.input.ytd = setup.year_to_date(p);
+        setup.use_year_to_date(p);
         results.push_back(gross_to_net(p.input));
         setup.add_to_year(p, results.back());
         if (!results.back().problem.empty())

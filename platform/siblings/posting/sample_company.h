@@ -41,6 +41,8 @@ struct SampleLine {
     Decimal hours, rate, amount;
     std::string state = "TX", locality, account = kWagesExpense, job;
     std::uint16_t deduction = 0;
+    Decimal suta_rate;              // the employer's unemployment rate the line carries
+    std::uint32_t other_pay = 0;    // its other-pay type (PROther id)
 };
 // A "T" timesheet of the batch (created when missing); answers the timesheet id, 0 on failure.
 std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day period_end,

@@ -104,6 +104,8 @@ void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>
         for (std::size_t i = 0; i < lines.size() && i < in.lines.size(); ++i) {
             const std::string account = lines[i].GLAccount.clip(), cost = lines[i].CostCode.clip();
             in.lines[i].no_vacation = lines[i].NOVACATION == 1;
+            in.lines[i].no_sick = lines[i].NOSICKPAY == 1;
+            in.lines[i].no_pension = lines[i].NOPENSION == 1;
             for (const Fixed& k : kFixed)
                 if (matches(account, (sys.*k.account).clip()) || matches(account, (sys.*k.account2).clip()) ||
                     matches(cost, (sys.*k.cost_code).clip())) {

@@ -260,6 +260,8 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
             copy.FPPaid = 0;
             copy.FPPaidLabel = "";
             copy.PaidJournalNo = 0;
+            // The last row of this posting carries its journal, as every row of a posting does.
+            copy.PostedJournalNo = journal;
             copy.CheckingAccount = "";
             copy.Voided = 0;
             copy.DirectDeposit = 0;
@@ -352,6 +354,7 @@ void recreate_timesheets(const std::vector<RecreatedTimesheet>& timesheets) {
             PRTD.EmployeeID = t.employee;
             PRTD.BATCHID = t.batch;
             PRTD.RecordType = type;
+            PRTD.WITHHOLDADDFED = 1;  // the paycheck's lines kept no flag: extra withholding counts them
             PRTD.Date = r.Date;
             PRTD.DETAILTYPE = r.DetailType.str();
             PRTD.GLAccount = r.GLAccount.str();

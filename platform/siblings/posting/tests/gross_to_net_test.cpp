@@ -122,6 +122,44 @@ TEST(GrossToNet, WorkedCases) {
         cases.push_back({"F 401(k) and union dues", in, "151.69", "124.00", "29.00", "1570.31"});
     }
     {
+        // Extra withholding of -200.00 against 163.69 leaves nothing, never less.
+        PaycheckInput in = case_a();
+        in.employee.additional_federal = D("-200.00");
+        cases.push_back({"negative extra withholding", in, "0.00", "124.00", "29.00", "1847.00"});
+    }
+    {
+        // The biweekly run of 2024 Single (bounds / 26 to the dollar) on one period's wage:
+        // 2,000.00 - 8,600 / 26 = 1,669.23 -> 44.60 + 12% x 992.23 = 163.67.
+        PaycheckInput in = case_a();
+        in.federal = brackets({{231, 10}, {677, 12}, {2'044, 22}, {4'097, 24}, {7'613, 32}, {9'605, 35}, {23'667, 37}});
+        in.federal_per_period = true;
+        cases.push_back({"table of the pay period", in, "163.67", "124.00", "29.00", "1683.33"});
+    }
+    {
+        // Other pay in mode "S" with 60.00 typed that declines the 20.00 extra withholding, alone
+        // on the check: 60.00.
+        PaycheckInput in = case_a();
+        in.employee.additional_federal = D("20.00");
+        PayLine bonus = salary("2000.00", "TX");
+        bonus.type = LineType::TaxableOther;
+        bonus.special = 'S';
+        bonus.special_federal = D("60.00");
+        bonus.add_federal = false;
+        in.lines = {bonus};
+        cases.push_back({"special amount, no extra", in, "60.00", "124.00", "29.00", "1787.00"});
+    }
+    {
+        // 2,000.00 salary (163.69) and 1,000.00 in mode "C" projected at 26,000.00 a year:
+        // 17,400 -> 1,140.00; 1,000 x 1,140 / 26,000 = 43.85.
+        PaycheckInput in = case_a();
+        PayLine bonus = salary("1000.00", "TX");
+        bonus.type = LineType::TaxableOther;
+        bonus.special = 'C';
+        bonus.projected_annual = D("26000.00");
+        in.lines.push_back(bonus);
+        cases.push_back({"special projected", in, "207.54", "186.00", "43.50", "2562.96"});
+    }
+    {
         PaycheckInput in = case_a();
         in.round_federal = true;
         cases.push_back({"I federal to the dollar", in, "164.00", "124.00", "29.00", "1683.00"});
@@ -650,6 +688,91 @@ TEST(GrossToNetSpecials, WorkersCompOnFringesAndAdditionalHourly) {
         // The employee's part comes off the net.
         tx.add_wc_employee_rate = Decimal{};
         EXPECT_EQ(gross_to_net(in).net - pc.net, D("1.00"));
+    }
+}
+
+// Other pay that allows only the deductions selected on it: Bob's 401(k) (5% of gross) and
+// union dues (25.00); the other pay line names the dues alone.
+TEST(GrossToNet, OtherPayTakesOnlyTheSelectedDeductions) {
+    Deduction k401;
+    k401.number = 1;
+    k401.type = "Percent of Gross";
+    k401.rate = D("5");
+    Deduction dues;
+    dues.number = 2;
+    dues.type = "Flat Amount";
+    dues.rate = D("25.00");
+    PayLine bonus = salary("1000.00", "TX");
+    bonus.type = LineType::TaxableOther;
+    bonus.selected_only = true;
+    bonus.selected = {2};
+    const auto taken = [&](std::vector<PayLine> lines) {
+        PaycheckInput in = case_a();
+        in.deductions = {k401, dues};
+        in.lines = std::move(lines);
+        std::map<std::uint16_t, Decimal> out;
+        for (const DeductionResult& d : gross_to_net(in).deductions) out[d.number] = d.employee;
+        return out;
+    };
+    // The bonus alone: the dues, not the 401(k).
+    EXPECT_EQ(taken({bonus}), (std::map<std::uint16_t, Decimal>{{2, D("25.00")}}));
+    // With 1,000.00 of salary: the 401(k) on the salary only, 50.00.
+    EXPECT_EQ(taken({salary("1000.00", "TX"), bonus}),
+              (std::map<std::uint16_t, Decimal>{{1, D("50.00")}, {2, D("25.00")}}));
+}
+
+// Form W-4 Step 2 checked: the annual tables of Publication 15-T as published (minimum, rate,
+// tentative amount), the federal tax worked from the published amounts. Several differ by a
+// cent from a tax summed over the tables' rounded minimums (the "sum" noted).
+TEST(GrossToNet, Step2TablesTakeThePublishedTentativeAmounts) {
+    struct Row {
+        int minimum, rate;
+        const char* tentative;
+    };
+    struct Check {
+        int year;
+        const char* status;
+        int periods;
+        const char *wage, *federal;
+        std::vector<Row> table;
+    };
+    const Check checks[] = {
+        // 2020 Single P=52 1100.00: 57200.00 -> 7302.75 + 24% x (57200.00 - 48963) = 9279.63 / 52 = 178.45  (sum 178.46)
+        {2020, "Single", 52, "1100.00", "178.45", {{6200, 10, "0.00"}, {11138, 12, "493.75"}, {26263, 22, "2308.75"}, {48963, 24, "7302.75"}, {87850, 32, "16635.75"}, {109875, 35, "23683.75"}, {265400, 37, "78117.50"}}},
+        // 2020 Married P=26 3500.00: 91000.00 -> 4617.50 + 22% x (91000.00 - 52525) = 13082.00 / 26 = 503.15  (sum 503.15)
+        {2020, "Married", 26, "3500.00", "503.15", {{12400, 10, "0.00"}, {22275, 12, "987.50"}, {52525, 22, "4617.50"}, {97925, 24, "14605.50"}, {175700, 32, "33271.50"}, {219750, 35, "47367.50"}, {323425, 37, "83653.75"}}},
+        // 2020 Head of Household P=12 6000.00: 72000.00 -> 6579.00 + 24% x (72000.00 - 52075) = 11361.00 / 12 = 946.75  (sum 946.75)
+        {2020, "Head of Household", 12, "6000.00", "946.75", {{9325, 10, "0.00"}, {16375, 12, "705.00"}, {36175, 22, "3081.00"}, {52075, 24, "6579.00"}, {90975, 32, "15915.00"}, {113000, 35, "22963.00"}, {268525, 37, "77396.75"}}},
+        // 2022 Single P=26 2500.00: 65000.00 -> 7606.75 + 24% x (65000.00 - 51013) = 10963.63 / 26 = 421.68  (sum 421.68)
+        {2022, "Single", 26, "2500.00", "421.68", {{6475, 10, "0.00"}, {11613, 12, "513.75"}, {27363, 22, "2403.75"}, {51013, 24, "7606.75"}, {91500, 32, "17323.75"}, {114450, 35, "24667.75"}, {276425, 37, "81359.00"}}},
+        // 2022 Married P=12 9000.00: 108000.00 -> 15213.50 + 24% x (108000.00 - 102025) = 16647.50 / 12 = 1387.29  (sum 1387.29)
+        {2022, "Married", 12, "9000.00", "1387.29", {{12950, 10, "0.00"}, {23225, 12, "1027.50"}, {54725, 22, "4807.50"}, {102025, 24, "15213.50"}, {183000, 32, "34647.50"}, {228900, 35, "49335.50"}, {336875, 37, "87126.75"}}},
+        // 2022 Head of Household P=52 1500.00: 78000.00 -> 6854.00 + 24% x (78000.00 - 54225) = 12560.00 / 52 = 241.54  (sum 241.54)
+        {2022, "Head of Household", 52, "1500.00", "241.54", {{9700, 10, "0.00"}, {17025, 12, "732.50"}, {37650, 22, "3207.50"}, {54225, 24, "6854.00"}, {94725, 32, "16574.00"}, {117675, 35, "23918.00"}, {279650, 37, "80609.25"}}},
+        // 2024 Single P=12 5500.00: 66000.00 -> 8584.25 + 24% x (66000.00 - 57563) = 10609.13 / 12 = 884.09  (sum 884.10)
+        {2024, "Single", 12, "5500.00", "884.09", {{7300, 10, "0.00"}, {13100, 12, "580.00"}, {30875, 22, "2713.00"}, {57563, 24, "8584.25"}, {103275, 32, "19555.25"}, {129163, 35, "27839.25"}, {311975, 37, "91823.63"}}},
+        // 2024 Married P=52 2600.00: 135200.00 -> 17168.50 + 24% x (135200.00 - 115125) = 21986.50 / 52 = 422.82  (sum 422.82)
+        {2024, "Married", 52, "2600.00", "422.82", {{14600, 10, "0.00"}, {26200, 12, "1160.00"}, {61750, 22, "5426.00"}, {115125, 24, "17168.50"}, {206550, 32, "39110.50"}, {258325, 35, "55678.50"}, {380200, 37, "98334.75"}}},
+        // 2024 Head of Household P=26 2500.00: 65000.00 -> 7734.50 + 24% x (65000.00 - 61200) = 8646.50 / 26 = 332.56  (sum 332.56)
+        {2024, "Head of Household", 26, "2500.00", "332.56", {{10950, 10, "0.00"}, {19225, 12, "827.50"}, {42500, 22, "3620.50"}, {61200, 24, "7734.50"}, {106925, 32, "18708.50"}, {132800, 35, "26988.50"}, {315625, 37, "90977.25"}}},
+        // 2025 Single P=52 1300.00: 67600.00 -> 8825.50 + 24% x (67600.00 - 59175) = 10847.50 / 52 = 208.61  (sum 208.60)
+        {2025, "Single", 52, "1300.00", "208.61", {{7500, 10, "0.00"}, {13463, 12, "596.25"}, {31738, 22, "2789.25"}, {59175, 24, "8825.50"}, {106150, 32, "20099.50"}, {132763, 35, "28615.50"}, {320675, 37, "94384.88"}}},
+        // 2025 Married P=26 4800.00: 124800.00 -> 17651.00 + 24% x (124800.00 - 118350) = 19199.00 / 26 = 738.42  (sum 738.42)
+        {2025, "Married", 26, "4800.00", "738.42", {{15000, 10, "0.00"}, {26925, 12, "1192.50"}, {63475, 22, "5578.50"}, {118350, 24, "17651.00"}, {212300, 32, "40199.00"}, {265525, 35, "57231.00"}, {390800, 37, "101077.25"}}},
+        // 2025 Head of Household P=12 5800.00: 69600.00 -> 7956.00 + 24% x (69600.00 - 62925) = 9558.00 / 12 = 796.50  (sum 796.50)
+        {2025, "Head of Household", 12, "5800.00", "796.50", {{11250, 10, "0.00"}, {19750, 12, "850.00"}, {43675, 22, "3721.00"}, {62925, 24, "7956.00"}, {109900, 32, "19230.00"}, {136500, 35, "27742.00"}, {324425, 37, "93515.75"}}},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(std::to_string(c.year) + " " + c.status + " " + std::to_string(c.periods));
+        PaycheckInput in = case_a();
+        in.year = year(c.year);
+        in.employee.marital = c.status;
+        in.employee.pay_periods = c.periods;
+        in.employee.step2 = true;
+        in.federal.clear();
+        for (const Row& r : c.table) in.federal.push_back({Decimal{r.minimum}, Decimal{r.rate}, {}, D(r.tentative)});
+        in.lines = {salary(c.wage, "TX")};
+        EXPECT_EQ(gross_to_net(in).federal, D(c.federal));
     }
 }
 

@@ -7,9 +7,11 @@
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
@@ -110,6 +112,39 @@ TEST_F(PostTimesheets, MissingSetUpRefusesWithOneMessageAndWritesNothing) {
          },
          "Account 2999 (federal withholding) is not in the chart of accounts."},
         {"fiscal period closed", [] { CURRENTFISCALPERIOD = 13; }, "Fiscal period 13 is not open."},
+        {"missing-accounts account not in the chart, though no line needs it",
+         [] {
+             auto& sys = Access_Systems();
+             sys.Set();
+             ASSERT_EQ(sys.Next(), Level::Benign);
+             SYS.MissingAccounts = "8888";
+             ASSERT_EQ(sys.Update(), Level::Benign);
+         },
+         "Account 8888 (Missing Accounts) is not in the chart of accounts."},
+        {"taxable line without states",
+         [] {
+             auto& det = Access_PRTimDet();
+             det.Set();
+             ASSERT_EQ(det.Next(), Level::Benign);
+             PRTD.State = "";
+             PRTD.UnempState = "";
+             ASSERT_EQ(det.Update(), Level::Benign);
+         },
+         "of (1) Ann Able: line 1 has no state."},
+        // A table with no annual line takes the employee's run: a biweekly one without it is refused.
+        {"federal table without the employee's run",
+         [] {
+             auto& i = Access_PRTaxItm();
+             i.Set();
+             std::vector<std::int64_t> rows;
+             while (i.Next() == Level::Benign) rows.push_back(i.Position());
+             for (auto row : rows) {
+                 ASSERT_EQ(i.Reget(row), Level::Benign);
+                 PRTI.PayPeriod = "Weekly";
+                 ASSERT_EQ(i.Update(), Level::Benign);
+             }
+         },
+         "Federal table \"Single\" of 2024 has no usable schedule brackets."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +189,114 @@ TEST_F(PostTimesheets, ALineWhoseFigureIsNoNumberIsRefusedAndStays) {
     EXPECT_NE(text.find("'abc' of PRTimDet field REGEARNINGS in row"), std::string::npos) << text;
     EXPECT_EQ(Access_PRTrans().Records(), 0);
     EXPECT_EQ(Access_PRTimHd().Records(), before);
+}
+
+// The Step 2 table's lines carry the published tentative amounts (2024 Single): Cy, biweekly,
+// 2,500.00 -> 65,000 -> 8,584.25 + 24% x (65,000 - 57,563) = 10,369.13 / 26 = 398.81 (summed over
+// the rounded minimums: 398.82).
+TEST_F(PostTimesheets, TheStep2TableTakesItsPublishedTentativeAmounts) {
+    const std::map<int, const char*> published = {{13'100, "580.00"},    {30'875, "2713.00"},
+                                                  {57'563, "8584.25"},   {103'275, "19555.25"},
+                                                  {129'163, "27839.25"}, {311'975, "91823.63"}};
+    auto& i = Access_PRTaxItm();
+    i.Set();
+    std::vector<std::int64_t> rows;
+    while (i.Next() == Level::Benign)
+        if (PRTI.SecondaryTable == 1 && published.count(static_cast<int>(Decimal{PRTI.Minimum}.to_int64())))
+            rows.push_back(i.Position());
+    ASSERT_EQ(rows.size(), 6u);
+    for (auto row : rows) {
+        ASSERT_EQ(i.Reget(row), Level::Benign);
+        PRTI.TentativeAmount = D(published.at(static_cast<int>(Decimal{PRTI.Minimum}.to_int64())));
+        ASSERT_EQ(i.Update(), Level::Benign);
+    }
+    sample::SampleEmployee cy{3, "Cy Step"};
+    cy.step2 = true;
+    ASSERT_TRUE(sample::write_employee(cy));
+    ASSERT_NE(sample::write_timesheet(1, 3, kPeriodEnd, {salary("2500.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().at(0).Federal, D("398.81"));
+}
+
+// A federal table with no annual line: the employee's run alone, its bounds per pay period.
+// 2024 Single, biweekly: 2,000.00 - 8,600 / 26 = 1,669.23 -> 10% of (677 - 231) = 44.60 + 12% of
+// (1,669.23 - 677) = 119.07 -> 163.67 (the annual table gives 163.69).
+TEST_F(PostTimesheets, AFederalTableWithoutAnnualLinesTakesTheEmployeesRun) {
+    auto& i = Access_PRTaxItm();
+    i.Set();
+    std::vector<std::int64_t> rows;
+    while (i.Next() == Level::Benign)
+        if (PRTI.PayPeriod.clip() == "Annual") rows.push_back(i.Position());
+    for (auto row : rows) {
+        ASSERT_EQ(i.Reget(row), Level::Benign);
+        const PRTaxItmRecord annual = PRTI;
+        // The biweekly run, rounded to dollars as published, and a weekly one beside it.
+        for (const auto& [period, n] : {std::pair{"BiWeekly", 26}, std::pair{"Weekly", 52}}) {
+            (void)i.PrimeRecord();
+            PRTI = annual;
+            PRTI.RECORDID = 0;
+            PRTI.PayPeriod = period;
+            PRTI.Minimum = (Decimal{annual.Minimum} / Decimal{n}).rounded(0);
+            ASSERT_EQ(i.Insert(), Level::Benign);
+        }
+        ASSERT_EQ(i.Reget(row), Level::Benign);
+        ASSERT_EQ(i.Delete(), Level::Benign);
+    }
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().at(0).Federal, D("163.67"));
+}
+
+// Ann: 1,200.00 in California and 800.00 in California's Los Angeles, which the state does not
+// tax: 1,200 x 26 = 31,200 - 2,600 = 28,600 -> 200 + 172 = 372 / 26 = 14.31 (30.31 on all of it).
+TEST_F(PostTimesheets, ALocalityTheStateDoesNotTaxIsLeftOutOfItsIncomeTax) {
+    auto& lo = Access_PRLocal();
+    lo.Clear();
+    PRLO.LocalID = "LA";
+    ASSERT_EQ(lo.Fetch(PRLO_KEYLOCALID), Level::Benign);
+    PRLO.NoStateTax = 1;
+    ASSERT_EQ(lo.Update(), Level::Benign);
+    SampleLine la = salary("800.00", "CA");
+    la.locality = "LA";
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("1200.00", "CA"), la}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().at(0).State, D("14.31"));
+    EXPECT_EQ(paychecks().at(0).Local, D("8.00"));
+}
+
+// The ledger's detail by the set-up: Ann's two lines on account 6000 make one pay row per
+// paycheck (0), or one per line (2).
+TEST_F(PostTimesheets, TheLedgerDetailFollowsTheSetUp) {
+    const auto pay_rows = [] {
+        std::vector<Decimal> out;
+        auto& gl = Access_GLTrans();
+        gl.Set();
+        while (gl.Next() == Level::Benign)
+            if (GLT.Account.clip() == "6000" && GLT.Description.clip().rfind("Payroll Pay", 0) == 0)
+                out.push_back(GLT.Amount);
+        return out;
+    };
+    for (const std::uint8_t detail : {0, 2}) {
+        SCOPED_TRACE(detail);
+        auto& sys = Access_Systems();
+        sys.Set();
+        ASSERT_EQ(sys.Next(), Level::Benign);
+        SYS.PRPostInSummary = detail;
+        ASSERT_EQ(sys.Update(), Level::Benign);
+        const auto before = pay_rows().size();
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("1200.00"), salary("800.00")}), 0u);
+        post();
+        ASSERT_EQ(POSTTYPE, 99);
+        const auto rows = pay_rows();
+        const std::vector<Decimal> added(rows.begin() + static_cast<std::ptrdiff_t>(before), rows.end());
+        const std::vector<Decimal> want =
+            detail == 2 ? std::vector<Decimal>{D("1200.00"), D("800.00")} : std::vector<Decimal>{D("2000.00")};
+        EXPECT_EQ(added, want);
+        EXPECT_EQ(ledger_total(), Decimal{});
+    }
 }
 
 TEST_F(PostTimesheets, ALineWithoutAKnownAccountGoesToMissingAccounts) {
@@ -251,6 +394,27 @@ TEST_F(PostTimesheets, TheYearToDateOfTheRunCrossesTheWageBases) {
     // Medicare: 200,000 is reached exactly at the fourth check, no additional tax yet.
     EXPECT_EQ(pcs[3].AddMCWithheld, Decimal{});
     EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+Value wage_base_160000(std::span<const Value> args) {
+    return Value(args.size() == 1 && args[0].as_decimal() == Decimal{2024} ? 160'000LL : 0LL);
+}
+
+// The wage base GETSSLIMIT gives the year stands before the year's own 168,600: two checks of
+// 100,000.00, the second inside 60,000.00 of it.
+TEST_F(PostTimesheets, TheSocialSecurityWageBaseComesFromGetSSLimit) {
+    auto& table = ProcedureTable::instance();
+    table.remove("GETSSLIMIT");
+    ASSERT_TRUE(table.add({"GETSSLIMIT", ProcedureKind::Function, "(USHORT)", &wage_base_160000}));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd - 14 * (1 - i), {salary("100000.00")}), 0u);
+    post();
+    table.remove("GETSSLIMIT");
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 2u);
+    EXPECT_EQ(pcs[1].SSWages, D("60000.00"));
+    EXPECT_EQ(pcs[1].SSWithheld, D("3720.00"));
 }
 
 TEST_F(PostTimesheets, AVoidReversesAPaidCheckEverywhere) {

@@ -50,7 +50,7 @@ TEST(TimeOffAccruals, ByInterval) {
     PayLine travel = work;  // earns nothing
     travel.reg_hours = Decimal{4};
     travel.ovt_hours = Decimal{0};
-    travel.no_vacation = true;
+    travel.no_sick = true;
     in.lines = {work, vacation, travel};
     struct Case {
         const char* interval;
@@ -82,6 +82,39 @@ TEST(TimeOffAccruals, ByInterval) {
         EXPECT_EQ(pc.vacation.hours, Decimal{8});
         EXPECT_EQ(pc.vacation.pay, D("160.00"));
     }
+}
+
+// A line earns none of the kinds of time off its flags name, and each other kind: 10 hours
+// flagged nothing, 1 hour no vacation, 2 no sick pay, 4 no pension, each kind 1 hour per hour.
+TEST(TimeOffAccruals, EachKindStopsOnItsOwnFlag) {
+    PaycheckInput in;
+    in.employee.pay_periods = 26;
+    in.employee.fica = false;
+    in.federal = {{Decimal{0}, Decimal{0}, {}}};
+    const struct {
+        int hours;
+        bool PayLine::*flag;
+    } rows[] = {{10, nullptr}, {1, &PayLine::no_vacation}, {2, &PayLine::no_sick}, {4, &PayLine::no_pension}};
+    for (const auto& r : rows) {
+        PayLine l;
+        l.type = LineType::Hours;
+        l.reg_hours = Decimal{r.hours};
+        l.reg_rate = D("20.00");
+        if (r.flag) l.*r.flag = true;
+        in.lines.push_back(l);
+    }
+    for (TimeOffKind kind : {TimeOffKind::Vacation, TimeOffKind::Sick, TimeOffKind::Pension}) {
+        AccrualPlan a;
+        a.kind = kind;
+        a.interval = "Hour";
+        a.rate = Decimal{1};
+        a.frequency = Decimal{1};
+        in.accruals.push_back(a);
+    }
+    const Paycheck pc = gross_to_net(in);
+    EXPECT_EQ(pc.vacation.accrued, Decimal{16});  // 10 + 2 + 4
+    EXPECT_EQ(pc.sick.accrued, Decimal{15});      // 10 + 1 + 4
+    EXPECT_EQ(pc.pension.accrued, Decimal{13});   // 10 + 1 + 2
 }
 
 class TimeOff : public PostingTest {

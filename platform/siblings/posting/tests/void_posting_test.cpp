@@ -257,6 +257,9 @@ TEST_F(Voids, ACheckOnlyVoidMovesThePaidCommissionsToTheCopy) {
     ASSERT_EQ(pcs.size(), 3u);
     const auto& copy = pcs[2];
     EXPECT_EQ(copy.Paid, 0);
+    // The copy is the last row of the void's posting and carries that posting's journal.
+    EXPECT_EQ(copy.PostedJournalNo, pcs[1].PostedJournalNo);
+    EXPECT_NE(copy.PostedJournalNo, pcs[0].PostedJournalNo);
     expect_commission_paycheck(copy);
     std::uint32_t line = 0;
     auto& det = Access_PRDetail();

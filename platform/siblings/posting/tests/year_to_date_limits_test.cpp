@@ -1,0 +1,194 @@
+// Yearly and monthly limits hold across postings: each case posts one employee's checks in
+// separate postings, paid in between or left unpaid, and reads one figure of each check.
+#include "platform/siblings/posting/tests/posting_test_support.h"
+
+#include <functional>
+
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PROther.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/Systems.h"
+#include "platform/siblings/posting/gross_to_net.h"
+
+namespace qal::posting::testing {
+namespace {
+
+using data::Level;
+using sample::SampleLine;
+
+constexpr std::uint32_t kExemptPay = 1;  // other pay exempt from FUTA
+
+SampleLine other_pay(const char* amount) {
+    SampleLine l;
+    l.type = 3;
+    l.amount = D(amount);
+    l.other_pay = kExemptPay;
+    return l;
+}
+
+SampleLine suta_line(const char* amount) {
+    SampleLine l = salary(amount);
+    l.suta_rate = D("2.7");
+    return l;
+}
+
+void add_deduction(std::uint32_t employee, std::uint16_t number, const char* limit, const char* monthly) {
+    auto& ed = Access_PREmpD();
+    (void)ed.PrimeRecord();
+    PRED.EmployeeID = employee;
+    PRED.DedNumber = number;
+    PRED.RATE = 100.0;
+    PRED.PRIORITY = 1;
+    PRED.LIMIT = D(limit);
+    PRED.MONTHLYLIMIT = D(monthly);
+    ASSERT_EQ(ed.Insert(), Level::Benign);
+}
+
+Decimal deducted(const PRTransRecord& t, std::uint16_t number, bool employer) {
+    Decimal sum;
+    auto& f = Access_PRTDed();
+    f.Clear();
+    PRTRD.TRANSID = static_cast<std::uint32_t>(t.TransID);
+    f.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    while (f.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID))
+        if (PRTRD.DEDNUMBER == number) sum += employer ? Decimal{PRTRD.EMPLOYERAMOUNT} : Decimal{PRTRD.AMOUNT};
+    return sum;
+}
+
+struct LimitCase {
+    const char* name;
+    std::function<void(std::uint32_t employee)> setup;
+    std::vector<std::vector<SampleLine>> checks;  // one posting each
+    std::function<Decimal(const PRTransRecord&)> figure;
+    std::vector<const char*> expected;
+};
+
+class YearToDateLimits : public PostTimesheets {
+  protected:
+    // Company-wide set-up the cases share: Texas disability 1% up to 5,000.00; deduction 3 flat
+    // with limits, deduction 4 flat with a 50% match limited to 120.00 a year; other pay exempt
+    // from FUTA; Social Security trued up over the year.
+    void SetUp() override {
+        PostTimesheets::SetUp();
+        auto& st = Access_PRState();
+        st.Clear();
+        PRS.StateID = "TX";
+        ASSERT_EQ(st.Fetch(PRS_KEYSTATEID), Level::Benign);
+        PRS.SDIRate = D("1");
+        PRS.SDIWageLimit = D("5000");
+        ASSERT_EQ(st.Update(), Level::Benign);
+        auto& d = Access_PRDed();
+        for (std::uint16_t number : {3, 4}) {
+            (void)d.PrimeRecord();
+            PRD.DEDNUMBER = number;
+            PRD.Description = "Limited";
+            PRD.TYPE = "Flat Amount";
+            PRD.LIMITBASE = "Deduction";
+            PRD.GLAccount = "2180";
+            PRD.MatchGLAccount = "2180";
+            if (number == 4) {
+                PRD.EMPLOYERMATCH = 1;
+                PRD.MATCHPERCENT = D("50");
+                PRD.MATCHLIMITCODE = 3;
+                PRD.MATCHLIMIT = 120.0;
+            }
+            ASSERT_EQ(d.Insert(), Level::Benign);
+        }
+        auto& o = Access_PROther();
+        (void)o.PrimeRecord();
+        PRO.Description = "Exempt from FUTA";
+        PRO.EXEMPTFUTA = 1;
+        PRO.GLAccount = "6000";
+        ASSERT_EQ(o.Insert(), Level::Benign);
+        ASSERT_EQ(PRO.RECORDID, kExemptPay);
+        auto& sys = Access_Systems();
+        sys.Set();
+        ASSERT_EQ(sys.Next(), Level::Benign);
+        SYS.ADJUSTSS = 1;
+        ASSERT_EQ(sys.Update(), Level::Benign);
+    }
+    // Prints the employee's unpaid paychecks as checks dated date and posts the run.
+    void pay(std::uint32_t employee, Day date) {
+        auto& tr = Access_PRTrans();
+        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
+        std::vector<std::int64_t> unpaid;
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign)
+            if (PRTR.EmployeeID == employee && PRTR.Paid == 0 && PRTR.Voided == 0) unpaid.push_back(tr.Position());
+        for (auto row : unpaid) {
+            ASSERT_EQ(tr.Reget(row), Level::Benign);
+            PRTR.Paid = 2;
+            PRTR.CheckNo = std::to_string(next_check_++);
+            PRTR.CheckDate = date;
+            ASSERT_EQ(tr.Update(), Level::Benign);
+        }
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{0};
+        SELECTEDFISCALPERIOD = sample::kPeriod;
+        ACCOUNTFIELD = sample::kChecking;
+        GLOBALDATE = date;
+        PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+    }
+    PRTransRecord last_paycheck(std::uint32_t employee) {
+        PRTransRecord last;
+        for (const auto& t : paychecks())
+            if (t.EmployeeID == employee) last = t;
+        return last;
+    }
+    int next_check_ = 7001;
+};
+
+// Figures worked by hand, biweekly checks ending 06/07, 06/14 and 06/21/2024 (all in June).
+TEST_F(YearToDateLimits, LimitsHoldAcrossPostingsPaidOrNot) {
+    const LimitCase cases[] = {
+        // SUTA 2.7% up to 7,000.00: 3,000 x 2.7% = 81.00; 81.00; 1,000 left x 2.7% = 27.00.
+        {"SUTA", {}, {{suta_line("3000.00")}, {suta_line("3000.00")}, {suta_line("3000.00")}},
+         [](const PRTransRecord& t) { return t.StateUnempAccr; }, {"81.00", "81.00", "27.00"}},
+        // Disability 1% up to 5,000.00: 4,000 x 1% = 40.00; 1,000 left x 1% = 10.00.
+        {"disability", {}, {{salary("4000.00")}, {salary("4000.00")}},
+         [](const PRTransRecord& t) { return t.SDIWithheld; }, {"40.00", "10.00"}},
+        // 100.00 a check, 150.00 a year: 100.00; 50.00 left; nothing left.
+        {"deduction year", [](std::uint32_t e) { add_deduction(e, 3, "150", "0"); },
+         {{salary("2000.00")}, {salary("2000.00")}, {salary("2000.00")}},
+         [](const PRTransRecord& t) { return deducted(t, 3, false); }, {"100.00", "50.00", "0.00"}},
+        // 100.00 a check, 150.00 a month, every check in June: 100.00; 50.00; 0.00.
+        {"deduction month", [](std::uint32_t e) { add_deduction(e, 3, "0", "150"); },
+         {{salary("2000.00")}, {salary("2000.00")}, {salary("2000.00")}},
+         [](const PRTransRecord& t) { return deducted(t, 3, false); }, {"100.00", "50.00", "0.00"}},
+        // Match 50% of 100.00 = 50.00, at most 120.00 a year: 50.00; 50.00; 20.00 left.
+        {"match year", [](std::uint32_t e) { add_deduction(e, 4, "0", "0"); },
+         {{salary("2000.00")}, {salary("2000.00")}, {salary("2000.00")}},
+         [](const PRTransRecord& t) { return deducted(t, 4, true); }, {"50.00", "50.00", "20.00"}},
+        // 8,000.00 of pay exempt from FUTA leaves the 7,000.00 limit whole: 0.00; then 2,000.00 x
+        // (6.0% - 5.4% credit) = 12.00.
+        {"FUTA after exempt pay", {}, {{other_pay("8000.00")}, {salary("2000.00")}},
+         [](const PRTransRecord& t) { return t.FedUnemp; }, {"0.00", "12.00"}},
+        // Social Security trued up to 6.2% of the year's wages: 1,000.05 x 6.2% = 62.0031 -> 62.00;
+        // 2,000.10 -> 124.0062 -> 124.01 - 62.00 = 62.01; 3,000.15 -> 186.0093 -> 186.01 - 124.01 = 62.00.
+        {"Social Security adjusted", {}, {{salary("1000.05")}, {salary("1000.05")}, {salary("1000.05")}},
+         [](const PRTransRecord& t) { return t.SSWithheld; }, {"62.00", "62.01", "62.00"}},
+    };
+    const Day ends[] = {make_date(6, 7, 2024), make_date(6, 14, 2024), make_date(6, 21, 2024)};
+    std::uint32_t employee = 10;
+    for (const LimitCase& c : cases)
+        for (const bool paid : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (paid ? ", paid" : ", unpaid"));
+            ++employee;
+            ASSERT_TRUE(sample::write_employee({employee, c.name}));
+            if (c.setup) c.setup(employee);
+            for (std::size_t i = 0; i < c.checks.size(); ++i) {
+                ASSERT_NE(sample::write_timesheet(1, employee, ends[i], c.checks[i]), 0u);
+                post();
+                ASSERT_EQ(POSTTYPE, 99);
+                EXPECT_EQ(R(c.figure(last_paycheck(employee))), D(c.expected[i])) << "check " << i + 1;
+                if (paid) pay(employee, ends[i] + 3);
+            }
+        }
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+}  // namespace
+}  // namespace qal::posting::testing
