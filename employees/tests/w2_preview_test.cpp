@@ -48,6 +48,7 @@ struct Deduction {
     std::uint8_t exempt_fed = 0;
     std::uint8_t section125 = 0;
     const char* description = "Deduction";
+    std::uint8_t accrual = 0;
 };
 
 class W2PreviewTest : public qal::testing::ModuleTest {
@@ -109,6 +110,7 @@ class W2PreviewTest : public qal::testing::ModuleTest {
         PRD.Box14EmployerDescription = d.box14;
         PRD.EXEMPTFEDTAX = d.exempt_fed;
         PRD.SECTION125 = d.section125;
+        PRD.ACCRUAL = d.accrual;
         ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
         ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
         PRED.EmployeeID = 7;
@@ -260,6 +262,23 @@ TEST_F(W2PreviewTest, IdentificationBoxesAndTheWageBoxes) {
                   }),
                   framework::RequestCompleted);
     }
+}
+
+// An employer accrual was never in gross, so its exemption from federal tax leaves box 1 alone.
+TEST_F(W2PreviewTest, OnlyEmployeeDeductionsReduceBox1) {
+    deduction({1, "D", "", "", "20000", "0", 1, 0, "401(k)"});
+    deduction({2, "", "", "", "3000", "0", 1, 1, "Section 125"});
+    deduction({3, "W", "", "", "1000", "0", 1, 0, "Employer HSA", 1});
+    prior(2025, [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("200000");
+        r.YTDSSWAGEUser = D("176100");
+        r.YTDMCWAGEUser = D("200000");
+    });
+    EXPECT_EQ(preview([](WindowDriver& w) {
+                  EXPECT_EQ(w.text("?FEDWAGES"), "177,000.00");
+                  w.press("?CLOSE");
+              }),
+              framework::RequestCompleted);
 }
 
 TEST_F(W2PreviewTest, AUserWhoMayNotSeePayGetsAMaskedNumber) {
