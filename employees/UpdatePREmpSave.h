@@ -7,7 +7,9 @@
 // The part also holds the Attachments tab's actions and the time-off accruals button.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "core/EmployeeSecrets.h"
 #include "employees/EmployeeFormPart.h"
 #include "employees/UpdatePREmpAttachments.h"
 
@@ -22,6 +24,10 @@ class EmployeeSavePart final : public EmployeeFormPart {
 
     // The attachments added or deleted since the form opened, written with the save.
     EmployeeAttachments& attachments() { return attachments_; }
+    // Whether this OK accepted the default state, whose row the save is about to add.
+    bool adds_state(std::string_view state) const {
+        return state_accepted_ && !state.empty() && state == default_state_;
+    }
 
   private:
     int check_ok();

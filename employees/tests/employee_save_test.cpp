@@ -145,6 +145,28 @@ TEST_F(EmpSaveTest, ANewEmployeeWithTheDefaultStateGetsItsStateRowLogAndDuplicat
     GLO.LOGUSERACTIVITY = 0;
 }
 
+// OK pressed on any tab: the validation of the entries counts the state row the save adds.
+TEST_F(EmpSaveTest, TheAcceptedDefaultStateSavesFromEveryTab) {
+    store_systems("OH");
+    for (const int tab : {1, 3}) {
+        SCOPED_TRACE(tab);
+        const std::uint32_t id = 20 + static_cast<std::uint32_t>(tab);
+        session.expect_message("Change Tax State?", 1u);
+        const int answer = open_form(InsertRecord, [&](WindowDriver& w) {
+            fill_valid(id);
+            PRE.TaxState = PRE.WCompState = PRE.UnempState = PRE.LBState = "";
+            w.choose("?CURRENTTAB", tab);
+            w.press("?OK");
+            if (w.is_open()) w.press("?CANCEL");
+        });
+        EXPECT_EQ(answer, RequestCompleted);
+        PRES = PREmpSRecord{};
+        PRES.EmployeeID = id;
+        PRES.StateID = "OH";
+        EXPECT_EQ(Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE), data::Level::Benign);
+    }
+}
+
 // Deleting from the list asks once; the employee's own rows and secrets go with it, so a new
 // employee given the id inherits nothing; another employee's rows stay. Unposted time keeps it.
 TEST_F(EmpSaveTest, ADeletedEmployeeTakesItsRowsAndSecretsAlong) {
