@@ -35,24 +35,79 @@ std::string context(std::uint32_t employee) {
     return "PREmp " + std::to_string(employee);
 }
 
+thread_local SecretsEdit* open_edit = nullptr;
+
+bool write_overview_hash(std::uint32_t employee, const std::string& hash) {
+    const bool existed = fetch(employee);
+    ESEC.OVHash = hash;
+    return write(existed);
+}
+
+std::optional<std::string> seal_voucher(const std::string& clear, const std::string& for_context) {
+    secrets::KeyError error;
+    auto sealed = secrets::seal(clear, voucher_password::KeyFile(), for_context, &error);
+    if (!sealed)
+        message(error.text + "|The voucher password was not saved.", "Voucher Password", Icon::Exclamation);
+    return sealed;
+}
+
+bool write_voucher(std::uint32_t employee, const std::string& clear) {
+    std::string sealed;
+    if (!clear.empty()) {
+        const auto s = seal_voucher(clear, context(employee));
+        if (!s) return false;
+        sealed = *s;
+    }
+    const bool existed = fetch(employee);
+    ESEC.VoucherSealed = sealed;
+    return write(existed);
+}
+
 }  // namespace
+
+SecretsEdit::SecretsEdit() : outer_(open_edit) {
+    open_edit = this;
+}
+
+SecretsEdit::~SecretsEdit() {
+    open_edit = outer_;
+}
+
+bool SecretsEdit::Save(std::uint32_t employee) {
+    if (overview_hash && !write_overview_hash(employee, *overview_hash)) return false;
+    return !voucher || write_voucher(employee, *voucher);
+}
+
+void SecretsEdit::Saved() {
+    overview_hash.reset();
+    voucher.reset();
+}
 
 namespace overview_password {
 
 bool IsSet(std::uint32_t employee) {
+    if (open_edit && open_edit->overview_hash) return !open_edit->overview_hash->empty();
     return fetch(employee) && !ESEC.OVHash.clip().empty();
 }
 
 bool Matches(std::uint32_t employee, std::string_view typed) {
-    if (!fetch(employee) || ESEC.OVHash.clip().empty()) return clip(typed).empty();
-    return secrets::password_matches(clip(typed), ESEC.OVHash.clip());
+    std::string hash;
+    if (open_edit && open_edit->overview_hash)
+        hash = *open_edit->overview_hash;
+    else if (fetch(employee))
+        hash = ESEC.OVHash.clip();
+    if (hash.empty()) return clip(typed).empty();
+    return secrets::password_matches(clip(typed), hash);
 }
 
 bool Set(std::uint32_t employee, std::string_view password) {
-    const bool existed = fetch(employee);
     const std::string clear = clip(password);
-    ESEC.OVHash = clear.empty() ? std::string() : secrets::hash_password(clear);
-    return write(existed);
+    const std::string hash = clear.empty() ? std::string() : secrets::hash_password(clear);
+    if (open_edit) {
+        open_edit->overview_hash = hash;
+        return true;
+    }
+    return write_overview_hash(employee, hash);
 }
 
 }  // namespace overview_password
@@ -72,27 +127,21 @@ std::string KeyFile() {
 }
 
 bool IsSet(std::uint32_t employee) {
+    if (open_edit && open_edit->voucher) return !open_edit->voucher->empty();
     return fetch(employee) && !ESEC.VoucherSealed.clip().empty();
 }
 
 bool Store(std::uint32_t employee, std::string_view password) {
     const std::string clear = clip(password);
-    std::string sealed;
-    if (!clear.empty()) {
-        secrets::KeyError error;
-        const auto s = secrets::seal(clear, KeyFile(), context(employee), &error);
-        if (!s) {
-            message(error.text + "|The voucher password was not saved.", "Voucher Password", Icon::Exclamation);
-            return false;
-        }
-        sealed = *s;
-    }
-    const bool existed = fetch(employee);
-    ESEC.VoucherSealed = sealed;
-    return write(existed);
+    if (!open_edit) return write_voucher(employee, clear);
+    // The key is tried now, so a key that cannot be made is told while the password is typed.
+    if (!clear.empty() && !seal_voucher(clear, context(employee))) return false;
+    open_edit->voucher = clear;
+    return true;
 }
 
 std::optional<std::string> Reveal(std::uint32_t employee) {
+    if (open_edit && open_edit->voucher) return *open_edit->voucher;
     if (!fetch(employee) || ESEC.VoucherSealed.clip().empty()) return std::string();
     secrets::KeyError error;
     auto clear = secrets::unseal(ESEC.VoucherSealed.clip(), KeyFile(), context(employee), &error);

@@ -38,4 +38,26 @@ std::string Mask(std::uint32_t employee);
 // Removes every secret of an employee (with the employee's delete). False after the file error.
 bool ForgetEmployeeSecrets(std::uint32_t employee);
 
+// While an employee form runs, the passwords its windows set wait for the employee's save: a
+// form cancelled (or a new employee never saved) leaves no secret behind. Readers on the thread
+// see what waits. Without an open edit, Set and Store write at once.
+class SecretsEdit {
+  public:
+    SecretsEdit();
+    ~SecretsEdit();
+    SecretsEdit(const SecretsEdit&) = delete;
+    SecretsEdit& operator=(const SecretsEdit&) = delete;
+
+    // Writes what waits for the employee saved, inside the caller's unit of work; what waits
+    // stays until Saved(), so a save that rolls back can be tried again. False after a message.
+    bool Save(std::uint32_t employee);
+    void Saved();
+
+    std::optional<std::string> overview_hash;  // "" removes it
+    std::optional<std::string> voucher;        // the password as typed; "" removes it
+
+  private:
+    SecretsEdit* outer_;
+};
+
 }  // namespace qal::core

@@ -167,6 +167,34 @@ TEST_F(EmpSaveTest, TheAcceptedDefaultStateSavesFromEveryTab) {
     }
 }
 
+// Passwords set while the form runs are written with the employee's save: a new employee
+// cancelled leaves no secret that a later employee of that id would find.
+TEST_F(EmpSaveTest, PasswordsAreKeptWithTheEmployeesSave) {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        session.next_window("EditOVPassword",
+                            [](WindowDriver& p) { p.type("?NEWPASSWORD", "Gr33nTea").press("?OK"); });
+        session.next_window("UpdateDirectDeposit", [](WindowDriver& d) {
+            d.check("?DIRECTDEPOSITTF", true).type("?PRE:VOUCHERPASSWORD", "Pdf-Pass-9").press("?CLOSE");
+        });
+        open_form(InsertRecord, [&](WindowDriver& w) {
+            fill_valid(9);
+            w.choose("?CURRENTTAB", 2);
+            w.press("?PASSWORDBUTTON");
+            w.choose("?CURRENTTAB", 3);
+            w.press("?DIRECTDEPOSIT");
+            EXPECT_TRUE(core::overview_password::Matches(9, "Gr33nTea"));  // the form sees what waits
+            EXPECT_EQ(rows(Access_EmpSecret()), 0);
+            w.choose("?CURRENTTAB", 1);
+            w.press(save ? "?OK" : "?CANCEL");
+            if (w.is_open()) w.press("?CANCEL");
+        });
+        EXPECT_EQ(rows(Access_EmpSecret()), save ? 1 : 0);
+    }
+    EXPECT_TRUE(core::overview_password::Matches(9, "Gr33nTea"));
+    EXPECT_EQ(core::voucher_password::Reveal(9), "Pdf-Pass-9");
+}
+
 // Deleting from the list asks once; the employee's own rows and secrets go with it, so a new
 // employee given the id inherits nothing; another employee's rows stay. Unposted time keeps it.
 TEST_F(EmpSaveTest, ADeletedEmployeeTakesItsRowsAndSecretsAlong) {
