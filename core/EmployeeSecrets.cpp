@@ -1,10 +1,13 @@
 #include "core/EmployeeSecrets.h"
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/secrets.h"
 #include "platform/runtime/text.h"
@@ -115,15 +118,18 @@ bool Set(std::uint32_t employee, std::string_view password) {
 namespace voucher_password {
 
 std::string KeyFile() {
-    const std::string company = clip(COMPANYID.str());
-    std::string folder = APPDATAFOLDER;
-    if (folder.empty()) {
-        // never a folder relative to wherever the program was started
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        const char* home = std::getenv("HOME");
-        folder = config && *config ? join_path(config, "qalpr") : join_path(home ? home : "/", ".config/qalpr");
+    // The user's own folder, never the company folder: the folder's copies and backups carry no key.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string own =
+        config && *config ? join_path(config, "qalpr") : join_path(home && *home ? home : "/", ".config/qalpr");
+    if (!DATAPATH.empty()) {
+        const std::string ini = join_path(DATAPATH, data::kCompanyIniName);
+        const std::string named = clip(get_ini(kKeySection, kKeyFileKey, "", ini));
+        if (!named.empty()) return std::filesystem::path(named).is_absolute() ? named : join_path(own, named);
     }
-    return join_path(join_path(folder, "Keys"), (company.empty() ? std::string("company") : company) + ".key");
+    const std::string company = clip(COMPANYID.str());
+    return join_path(join_path(own, "Keys"), (company.empty() ? std::string("company") : company) + ".key");
 }
 
 bool IsSet(std::uint32_t employee) {

@@ -5,7 +5,7 @@
 //
 // The overview password is kept only as a salted hash. The voucher password (the PDF password of
 // e-mailed vouchers and W-2s) must be read back, so it is sealed under the company's key, a file
-// of the user's application folder outside the database; every reader (paycheck run, e-mail,
+// outside the database and the company folder (KeyFile); every reader (paycheck run, e-mail,
 // W-2) opens it here, and windows show it masked (a password entry, never kept in type-ahead).
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,12 @@ bool Set(std::uint32_t employee, std::string_view password);
 }  // namespace overview_password
 
 namespace voucher_password {
-// The company's key file: APPDATAFOLDER/Keys/<company id>.key.
+// The company's key file: the one named by key "KeyFile" of section "Secrets" in the company's
+// qalpr.ini (a key shared by the stations of an office; a name without a folder is taken in the
+// user's folder), else the user's own: $XDG_CONFIG_HOME/qalpr/Keys/<company id>.key, or
+// ~/.config/qalpr/Keys/<company id>.key. Never the company folder.
+inline constexpr const char* kKeySection = "Secrets";
+inline constexpr const char* kKeyFileKey = "KeyFile";
 std::string KeyFile();
 bool IsSet(std::uint32_t employee);
 // Seals and keeps the password; a blank one removes it. False after a message (key or file).

@@ -1,6 +1,7 @@
 #include "testing/module/fresh_company.h"
 
 #include "platform/data/database.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
 
 namespace qal::testing {
@@ -16,6 +17,9 @@ FreshCompany::FreshCompany(const CompanyOptions& options) {
     who.ini_path = ini_file().string();
     who.app_data_folder = folder_.path().string();
     error_ = sign_in(who, options.settings);
+    // Each test company seals with a key of its own, never one in the user's real folder.
+    // (the company's setting of the key file, read by the module's secrets)
+    (void)IniFile(ini_file().string()).write("Secrets", "KeyFile", (station_.path() / "company.key").string());
 }
 
 FreshCompany::~FreshCompany() {
