@@ -15,14 +15,20 @@ namespace qal::employees {
 
 using data::Level;
 
-const OrderFile kDeductionOrder{
-    &Access_PREmpD,  PRED_KEYRECORDID, "-PRED:PRIORITY", "+PRED:PRIORITY,+PRED:RECORDID",
-    []() -> std::uint32_t& { return PRED.RECORDID; }, []() -> std::uint32_t& { return PRED.PRIORITY; },
-    " Saving PREmpD"};
-const OrderFile kStateOrder{
-    &Access_PREmpS,  PRES_KEYRECORDID, "-PRES:SortID", "+PRES:SortID,+PRES:RECORDID",
-    []() -> std::uint32_t& { return PRES.RECORDID; }, []() -> std::uint32_t& { return PRES.SortID; },
-    " Saving PREmpS"};
+const OrderFile kDeductionOrder{&Access_PREmpD,
+                                PRED_KEYRECORDID,
+                                "-PRED:PRIORITY",
+                                "+PRED:PRIORITY,+PRED:RECORDID",
+                                []() -> std::uint32_t& { return PRED.RECORDID; },
+                                []() -> std::uint32_t& { return PRED.PRIORITY; },
+                                " Saving PREmpD"};
+const OrderFile kStateOrder{&Access_PREmpS,
+                            PRES_KEYRECORDID,
+                            "-PRES:SortID",
+                            "+PRES:SortID,+PRES:RECORDID",
+                            []() -> std::uint32_t& { return PRES.RECORDID; },
+                            []() -> std::uint32_t& { return PRES.SortID; },
+                            " Saving PREmpS"};
 
 namespace {
 

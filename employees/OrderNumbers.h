@@ -17,7 +17,7 @@ struct OrderFile {
     const char* by_number;      // the order of the numbers, ties by record id
     std::uint32_t& (*record_id)();
     std::uint32_t& (*number)();
-    const char* failure;        // shown after the file error: " Saving PREmpD"
+    const char* failure;  // shown after the file error: " Saving PREmpD"
 };
 extern const OrderFile kDeductionOrder;
 extern const OrderFile kStateOrder;

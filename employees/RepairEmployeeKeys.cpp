@@ -44,7 +44,8 @@ bool merge_group(const std::vector<YearRow>& group) {
         if (!fetch_prior(group[r].record)) return false;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Value v = Access_PRPrior().Get(fields[i].name).value_or(Value());
-            const bool figure = fields[i].type == data::FieldType::Decimal && !fields[i].name.starts_with("W2");
+            const bool figure =
+                fields[i].type == data::FieldType::Decimal && !fields[i].name.starts_with("W2");
             if (figure)
                 merged[i] = Value(merged[i].as_decimal() + v.as_decimal());
             else if (blank(merged[i]))
@@ -62,7 +63,8 @@ bool MergePriorYears() {
     std::vector<YearRow> rows;
     {
         data::View v(Access_PRPrior());
-        if (v.Order("+PRP:EmployeeID,+PRP:EarningsYear,+PRP:RECORDID") != Level::Benign || v.Open() != Level::Benign)
+        if (v.Order("+PRP:EmployeeID,+PRP:EarningsYear,+PRP:RECORDID") != Level::Benign ||
+            v.Open() != Level::Benign)
             return false;
         while (v.Next() == Level::Benign) rows.push_back({PRP.RECORDID, PRP.EmployeeID, PRP.EarningsYear});
         v.Close();
@@ -71,7 +73,9 @@ bool MergePriorYears() {
     if (!work) return false;
     for (std::size_t at = 0; at < rows.size();) {
         std::size_t end = at + 1;
-        while (end < rows.size() && rows[end].employee == rows[at].employee && rows[end].year == rows[at].year) ++end;
+        while (end < rows.size() && rows[end].employee == rows[at].employee &&
+               rows[end].year == rows[at].year)
+            ++end;
         if (end - at > 1 && !merge_group({rows.begin() + static_cast<std::ptrdiff_t>(at),
                                           rows.begin() + static_cast<std::ptrdiff_t>(end)}))
             return false;

@@ -156,8 +156,20 @@ TEST_F(OverviewPasswordTest, TheKeyIsKeptOutsideTheCompanyFolder) {
     const std::optional<std::string> fixture_key = ini.find("Secrets", "KeyFile");
 
     qal::testing::TempFolder home;
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved_config = saved ? saved : "";
+    // The user's folder is this test's own for its run; the fixture's key file comes back after.
+    struct Restore {
+        const IniFile& ini;
+        std::optional<std::string> key, config;
+        ~Restore() {
+            if (config) {
+                ::setenv("XDG_CONFIG_HOME", config->c_str(), 1);
+            } else {
+                ::unsetenv("XDG_CONFIG_HOME");
+            }
+            if (key) (void)ini.write("Secrets", "KeyFile", *key);
+        }
+    } restore{ini, fixture_key, std::nullopt};
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) restore.config = config;
     ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
     ASSERT_TRUE(ini.remove("Secrets", "KeyFile").ok());
     const std::string own = (home / "qalpr" / "Keys" / (clip(COMPANYID.str()) + ".key")).string();
@@ -177,14 +189,6 @@ TEST_F(OverviewPasswordTest, TheKeyIsKeptOutsideTheCompanyFolder) {
     EXPECT_EQ(voucher::Reveal(kEmployee + 1), "Shared-1");
 
     for (const std::string& key : {own, shared}) EXPECT_NE(key.rfind(company_folder, 0), 0u) << key;
-    if (saved) {
-        ::setenv("XDG_CONFIG_HOME", saved_config.c_str(), 1);
-    } else {
-        ::unsetenv("XDG_CONFIG_HOME");
-    }
-    if (fixture_key) {
-        ASSERT_TRUE(ini.write("Secrets", "KeyFile", *fixture_key).ok());
-    }
 }
 
 TEST_F(OverviewPasswordTest, AMissingKeyIsToldNotTakenForNoPassword) {
