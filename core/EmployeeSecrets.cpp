@@ -1,10 +1,13 @@
 #include "core/EmployeeSecrets.h"
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/secrets.h"
 #include "platform/runtime/text.h"
@@ -35,56 +38,27 @@ std::string context(std::uint32_t employee) {
     return "PREmp " + std::to_string(employee);
 }
 
-}  // namespace
+thread_local SecretsEdit* open_edit = nullptr;
 
-namespace overview_password {
-
-bool IsSet(std::uint32_t employee) {
-    return fetch(employee) && !ESEC.OVHash.clip().empty();
-}
-
-bool Matches(std::uint32_t employee, std::string_view typed) {
-    if (!fetch(employee) || ESEC.OVHash.clip().empty()) return clip(typed).empty();
-    return secrets::password_matches(clip(typed), ESEC.OVHash.clip());
-}
-
-bool Set(std::uint32_t employee, std::string_view password) {
+bool write_overview_hash(std::uint32_t employee, const std::string& hash) {
     const bool existed = fetch(employee);
-    const std::string clear = clip(password);
-    ESEC.OVHash = clear.empty() ? std::string() : secrets::hash_password(clear);
+    ESEC.OVHash = hash;
     return write(existed);
 }
 
-}  // namespace overview_password
-
-namespace voucher_password {
-
-std::string KeyFile() {
-    const std::string company = clip(COMPANYID.str());
-    std::string folder = APPDATAFOLDER;
-    if (folder.empty()) {
-        // never a folder relative to wherever the program was started
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        const char* home = std::getenv("HOME");
-        folder = config && *config ? join_path(config, "qalpr") : join_path(home ? home : "/", ".config/qalpr");
-    }
-    return join_path(join_path(folder, "Keys"), (company.empty() ? std::string("company") : company) + ".key");
+std::optional<std::string> seal_voucher(const std::string& clear, const std::string& for_context) {
+    secrets::KeyError error;
+    auto sealed = secrets::seal(clear, voucher_password::KeyFile(), for_context, &error);
+    if (!sealed)
+        message(error.text + "|The voucher password was not saved.", "Voucher Password", Icon::Exclamation);
+    return sealed;
 }
 
-bool IsSet(std::uint32_t employee) {
-    return fetch(employee) && !ESEC.VoucherSealed.clip().empty();
-}
-
-bool Store(std::uint32_t employee, std::string_view password) {
-    const std::string clear = clip(password);
+bool write_voucher(std::uint32_t employee, const std::string& clear) {
     std::string sealed;
     if (!clear.empty()) {
-        secrets::KeyError error;
-        const auto s = secrets::seal(clear, KeyFile(), context(employee), &error);
-        if (!s) {
-            message(error.text + "|The voucher password was not saved.", "Voucher Password", Icon::Exclamation);
-            return false;
-        }
+        const auto s = seal_voucher(clear, context(employee));
+        if (!s) return false;
         sealed = *s;
     }
     const bool existed = fetch(employee);
@@ -92,7 +66,88 @@ bool Store(std::uint32_t employee, std::string_view password) {
     return write(existed);
 }
 
+}  // namespace
+
+SecretsEdit::SecretsEdit() : outer_(open_edit) {
+    open_edit = this;
+}
+
+SecretsEdit::~SecretsEdit() {
+    open_edit = outer_;
+}
+
+bool SecretsEdit::Save(std::uint32_t employee) {
+    if (overview_hash && !write_overview_hash(employee, *overview_hash)) return false;
+    return !voucher || write_voucher(employee, *voucher);
+}
+
+void SecretsEdit::Saved() {
+    overview_hash.reset();
+    voucher.reset();
+}
+
+namespace overview_password {
+
+bool IsSet(std::uint32_t employee) {
+    if (open_edit && open_edit->overview_hash) return !open_edit->overview_hash->empty();
+    return fetch(employee) && !ESEC.OVHash.clip().empty();
+}
+
+bool Matches(std::uint32_t employee, std::string_view typed) {
+    std::string hash;
+    if (open_edit && open_edit->overview_hash)
+        hash = *open_edit->overview_hash;
+    else if (fetch(employee))
+        hash = ESEC.OVHash.clip();
+    if (hash.empty()) return clip(typed).empty();
+    return secrets::password_matches(clip(typed), hash);
+}
+
+bool Set(std::uint32_t employee, std::string_view password) {
+    const std::string clear = clip(password);
+    const std::string hash = clear.empty() ? std::string() : secrets::hash_password(clear);
+    if (open_edit) {
+        open_edit->overview_hash = hash;
+        return true;
+    }
+    return write_overview_hash(employee, hash);
+}
+
+}  // namespace overview_password
+
+namespace voucher_password {
+
+std::string KeyFile() {
+    // The user's own folder, never the company folder: the folder's copies and backups carry no key.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string own =
+        config && *config ? join_path(config, "qalpr") : join_path(home && *home ? home : "/", ".config/qalpr");
+    if (!DATAPATH.empty()) {
+        const std::string ini = join_path(DATAPATH, data::kCompanyIniName);
+        const std::string named = clip(get_ini(kKeySection, kKeyFileKey, "", ini));
+        if (!named.empty()) return std::filesystem::path(named).is_absolute() ? named : join_path(own, named);
+    }
+    const std::string company = clip(COMPANYID.str());
+    return join_path(join_path(own, "Keys"), (company.empty() ? std::string("company") : company) + ".key");
+}
+
+bool IsSet(std::uint32_t employee) {
+    if (open_edit && open_edit->voucher) return !open_edit->voucher->empty();
+    return fetch(employee) && !ESEC.VoucherSealed.clip().empty();
+}
+
+bool Store(std::uint32_t employee, std::string_view password) {
+    const std::string clear = clip(password);
+    if (!open_edit) return write_voucher(employee, clear);
+    // The key is tried now, so a key that cannot be made is told while the password is typed.
+    if (!clear.empty() && !seal_voucher(clear, context(employee))) return false;
+    open_edit->voucher = clear;
+    return true;
+}
+
 std::optional<std::string> Reveal(std::uint32_t employee) {
+    if (open_edit && open_edit->voucher) return *open_edit->voucher;
     if (!fetch(employee) || ESEC.VoucherSealed.clip().empty()) return std::string();
     secrets::KeyError error;
     auto clear = secrets::unseal(ESEC.VoucherSealed.clip(), KeyFile(), context(employee), &error);

@@ -5,7 +5,7 @@
 //
 // The overview password is kept only as a salted hash. The voucher password (the PDF password of
 // e-mailed vouchers and W-2s) must be read back, so it is sealed under the company's key, a file
-// of the user's application folder outside the database; every reader (paycheck run, e-mail,
+// outside the database and the company folder (KeyFile); every reader (paycheck run, e-mail,
 // W-2) opens it here, and windows show it masked (a password entry, never kept in type-ahead).
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,12 @@ bool Set(std::uint32_t employee, std::string_view password);
 }  // namespace overview_password
 
 namespace voucher_password {
-// The company's key file: APPDATAFOLDER/Keys/<company id>.key.
+// The company's key file: the one named by key "KeyFile" of section "Secrets" in the company's
+// qalpr.ini (a key shared by the stations of an office; a name without a folder is taken in the
+// user's folder), else the user's own: $XDG_CONFIG_HOME/qalpr/Keys/<company id>.key, or
+// ~/.config/qalpr/Keys/<company id>.key. Never the company folder.
+inline constexpr const char* kKeySection = "Secrets";
+inline constexpr const char* kKeyFileKey = "KeyFile";
 std::string KeyFile();
 bool IsSet(std::uint32_t employee);
 // Seals and keeps the password; a blank one removes it. False after a message (key or file).
@@ -37,5 +42,27 @@ std::string Mask(std::uint32_t employee);
 
 // Removes every secret of an employee (with the employee's delete). False after the file error.
 bool ForgetEmployeeSecrets(std::uint32_t employee);
+
+// While an employee form runs, the passwords its windows set wait for the employee's save: a
+// form cancelled (or a new employee never saved) leaves no secret behind. Readers on the thread
+// see what waits. Without an open edit, Set and Store write at once.
+class SecretsEdit {
+  public:
+    SecretsEdit();
+    ~SecretsEdit();
+    SecretsEdit(const SecretsEdit&) = delete;
+    SecretsEdit& operator=(const SecretsEdit&) = delete;
+
+    // Writes what waits for the employee saved, inside the caller's unit of work; what waits
+    // stays until Saved(), so a save that rolls back can be tried again. False after a message.
+    bool Save(std::uint32_t employee);
+    void Saved();
+
+    std::optional<std::string> overview_hash;  // "" removes it
+    std::optional<std::string> voucher;        // the password as typed; "" removes it
+
+  private:
+    SecretsEdit* outer_;
+};
 
 }  // namespace qal::core

@@ -91,6 +91,8 @@ class AmountsRecord final : public framework::FormRecord {
         if (now && numeric(v) && numeric(*now) &&
             Decimal::from_double(now->as_real()).rounded(2) == v.as_decimal())
             return true;
+        // A changed amount is stored as the cell shows it.
+        if (numeric(v)) return r_.set(f, Value(v.as_decimal().rounded(2)));
         return r_.set(f, v);
     }
     bool holds(std::string_view f, const Value& v) const override { return r_.holds(f, v); }

@@ -141,7 +141,8 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
             computed.push_back({code, amount, false});
     };
     for (const Deduction& d : deductions) {
-        if (d.ded.EXEMPTFEDTAX == 1) b.fed_wages -= d.year;
+        // An employer accrual was never in gross: only the employee's own deductions come out.
+        if (d.ded.EXEMPTFEDTAX == 1 && d.ded.ACCRUAL == 0) b.fed_wages -= d.year;
         bool in_box14 = false;
         const auto place = [&](const std::string& code, const std::string& box14, const Decimal& amount) {
             if (amount.is_zero()) return;

@@ -292,7 +292,6 @@ constexpr Deduction kDeductions[] = {
 
 bool demo_deductions(std::string& report) {
     if (staff_rows(Access_PREmpD(), [] { return PRED.EmployeeID; })) return already(report, "deductions");
-    std::uint32_t priority = highest<std::uint32_t>(Access_PREmpD(), [] { return PRED.PRIORITY; });
     data::UnitOfWork work({&Access_PREmpD()});
     if (!work) return failed(report, "the deductions");
     int added = 0;
@@ -310,7 +309,6 @@ bool demo_deductions(std::string& report) {
             PRED.DEDDESCRIPTION = PRD.Description.clip();
             PRED.ABBREVIATION = PRD.Abbreviation.clip();
             PRED.RATE = Decimal::from_text(d.rate).to_double();
-            PRED.PRIORITY = ++priority;
             if (ed.TryInsert() != Level::Benign) return failed(report, "a deduction");
             ++added;
         }

@@ -105,7 +105,7 @@ class EditOVPassword final : public WindowManager {
         if (keep("")) close(RequestCompleted);
     }
 
-    // The hash is written now, so the read-only refusal the employee form's OK would make is made here.
+    // Kept with the employee's save (at once outside the employee form); the read-only refusal is made here.
     bool keep(const std::string& password) {
         if (core::RefusePayrollReadOnly()) return false;
         if (employee_ == 0) {

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "employees/EmployeeRows.h"
-#include "platform/data/errors.h"
+#include "employees/OrderNumbers.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
-#include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/message.h"
-#include "platform/runtime/text.h"
 
 namespace qal::employees {
 namespace {
@@ -49,66 +47,20 @@ std::vector<Entry> deductions_of(std::uint32_t employee_id) {
     return out;
 }
 
-std::uint32_t highest_priority() {
-    data::View rows(Access_PREmpD());
-    if (rows.Order("-PRED:PRIORITY") != Level::Benign || rows.Open() != Level::Benign) return 0;
-    const std::uint32_t top = rows.Next() == Level::Benign ? PRED.PRIORITY : 0;
-    rows.Close();
-    return top;
-}
-
-// Writes the priorities in the order given, each as one step of the move; a failed step is shown
-// with its text and the whole move is undone.
-struct Write {
-    std::uint32_t id;
-    std::uint32_t priority;
-    const char* failure;
-};
-
-bool write_priorities(const std::vector<Write>& writes) {
-    auto& file = Access_PREmpD();
-    data::UnitOfWork work({&file}, 1);
-    if (!work) return false;
-    for (const auto& w : writes) {
-        PRED = PREmpDRecord{};
-        PRED.RECORDID = w.id;
-        Level got = file.TryFetch(PRED_KEYRECORDID);
-        if (got == Level::Benign) {
-            PRED.PRIORITY = w.priority;
-            got = file.TryUpdate();
-        }
-        if (got != Level::Benign) {
-            message(clip(data::error()) + w.failure, "", Icon::None, BUTTON_OK);
-            return false;
-        }
-    }
-    return work.Commit() == Level::Benign;
-}
-
 bool swap(const Entry& moved, const Entry& other, bool up) {
-    const std::uint32_t parked = highest_priority() + 1;
-    if (up)
-        return write_priorities({{moved.id, parked, " Saving PREmpD 1"},
-                                 {other.id, moved.priority, " Saving PREmpD 2"},
-                                 {moved.id, other.priority, " Saving PREmpD 3"}});
-    return write_priorities({{moved.id, parked, " Saving PREmpD"},
-                             {other.id, moved.priority, " Saving PREmpD"},
-                             {moved.id, other.priority, " Saving PREmpD"}});
+    return SwapOrderNumbers(kDeductionOrder, moved.id, moved.priority, other.id, other.priority, up);
 }
 
 // Shifts the deduction at `at` to the end given, each row it passes taking its neighbour's number.
 bool shift(const std::vector<Entry>& list, std::size_t at, bool to_bottom) {
     const Entry& moved = list[at];
-    std::vector<Write> writes{{moved.id, highest_priority() + 1, " Saving PREmpD"}};
+    std::vector<NumberWrite> then;
     if (to_bottom) {
-        for (std::size_t i = at + 1; i < list.size(); ++i)
-            writes.push_back({list[i].id, list[i - 1].priority, " Saving PREmpD"});
-        writes.push_back({moved.id, list.back().priority, " Saving PREmpD"});
-    } else {
-        for (std::size_t i = at; i-- > 0;) writes.push_back({list[i].id, list[i + 1].priority, " Saving PREmpD"});
-        writes.push_back({moved.id, list.front().priority, " Saving PREmpD"});
+        for (std::size_t i = at + 1; i < list.size(); ++i) then.push_back({list[i].id, list[i - 1].priority});
+        return MoveOrderNumber(kDeductionOrder, moved.id, then, list.back().priority, false);
     }
-    return write_priorities(writes);
+    for (std::size_t i = at; i-- > 0;) then.push_back({list[i].id, list[i + 1].priority});
+    return MoveOrderNumber(kDeductionOrder, moved.id, then, list.front().priority, false);
 }
 
 void refuse(const char* caption, const char* text) {
@@ -194,8 +146,12 @@ int KeepPercentOfNetLast(std::uint32_t employee_id) {
         const bool out_of_order =
             std::any_of(first_net, list.end(), [](const Entry& e) { return !e.percent_of_net; });
         if (first_net == list.end() || !out_of_order) return passes;
-        // A pass that cannot write would find the same order again.
+        // A pass that cannot write, or that leaves the order as it was, would find it again.
         if (!shift(list, static_cast<std::size_t>(first_net - list.begin()), true)) return passes;
+        const auto now = deductions_of(employee_id);
+        const bool moved = !std::equal(list.begin(), list.end(), now.begin(), now.end(),
+                                       [](const Entry& a, const Entry& b) { return a.id == b.id; });
+        if (!moved) return passes;
         ++passes;
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The calculation order of an employee's standard deductions: the four moves of the deduction list
 // and the repair that keeps every "Percent of Net" deduction behind the others. Priorities are
-// unique across the whole PREmpD file, so every move parks the moved row on a number above the
-// highest one first and no two rows ever share a number.
+// unique across the whole PREmpD file (OrderNumbers.h).
 #include <cstdint>
 
 namespace qal::employees {

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "employees/EmployeeRows.h"
-#include "platform/data/errors.h"
+#include "employees/OrderNumbers.h"
 #include "platform/data/records/PREmpS.h"
-#include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
-#include "platform/runtime/message.h"
-#include "platform/runtime/text.h"
 
 namespace qal::employees {
 namespace {
@@ -32,28 +29,6 @@ std::vector<Entry> states_of(std::uint32_t employee_id) {
     return out;
 }
 
-std::uint32_t highest_sort_id() {
-    data::View rows(Access_PREmpS());
-    if (rows.Order("-PRES:SortID") != Level::Benign || rows.Open() != Level::Benign) return 0;
-    const std::uint32_t top = rows.Next() == Level::Benign ? PRES.SortID : 0;
-    rows.Close();
-    return top;
-}
-
-bool write_sort_id(std::uint32_t id, std::uint32_t sort, const char* failure) {
-    auto& file = Access_PREmpS();
-    PRES = PREmpSRecord{};
-    PRES.RECORDID = id;
-    Level got = file.TryFetch(PRES_KEYRECORDID);
-    if (got == Level::Benign) {
-        PRES.SortID = sort;
-        got = file.TryUpdate();
-    }
-    if (got == Level::Benign) return true;
-    message(clip(data::error()) + failure, "", Icon::None, BUTTON_OK);
-    return false;
-}
-
 }  // namespace
 
 bool MoveState(bool up, std::uint32_t employee_id, std::uint32_t record_id) {
@@ -70,13 +45,7 @@ bool MoveState(bool up, std::uint32_t employee_id, std::uint32_t record_id) {
             if (it->sort != me->sort) { other = &*it; break; }
     }
     if (!other) return false;
-    const std::uint32_t parked = highest_sort_id() + 1;
-    data::UnitOfWork work({&Access_PREmpS()}, 1);
-    if (!work) return false;
-    const bool written = write_sort_id(me->id, parked, up ? " Saving PREmpS 1" : " Saving PREmpS") &&
-                         write_sort_id(other->id, me->sort, up ? " Saving PREmpS 2" : " Saving PREmpS") &&
-                         write_sort_id(me->id, other->sort, up ? " Saving PREmpS 3" : " Saving PREmpS");
-    return written && work.Commit() == Level::Benign;
+    return SwapOrderNumbers(kStateOrder, me->id, me->sort, other->id, other->sort, up);
 }
 
 }  // namespace qal::employees

@@ -1,7 +1,6 @@
 #pragma once
-// The order of an employee's states (PRES:SortID, unique across the whole PREmpS file): the two
-// moves of the state list swap the highlighted state with its neighbour through a parked number
-// above the highest, so no two rows ever share one.
+// The order of an employee's states (PRES:SortID, unique across the whole PREmpS file,
+// OrderNumbers.h): the two moves swap the highlighted state with its neighbour.
 #include <cstdint>
 
 namespace qal::employees {

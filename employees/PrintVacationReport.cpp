@@ -230,6 +230,7 @@ std::vector<std::string> time_off_limit_lines() {
         while (lines.size() < 4) lines.emplace_back();
         for (std::string& l : wrap_at_blanks(list_limit_text())) lines.push_back(std::move(l));
     }
+    if (!EXECPR) lines.emplace_back("Executive Payroll Records Excluded");
     return lines;
 }
 
@@ -259,6 +260,15 @@ std::string time_off_view_filter() {
 }
 
 // ----- the report -----
+
+namespace {
+
+// Executive employees only for users with the executive right.
+bool shown(const PREmpRecord& employee) {
+    return EXECPR || employee.Executive != 1;
+}
+
+}  // namespace
 
 class PrintVacationReport final : public core::ReportRun {
   public:
@@ -475,6 +485,7 @@ bool PrintVacationReport::gather_lines() {
     }
     while (view.Next() == data::Level::Benign) {
         if (PRLIM.SELECTEDEMPLOYEES == 2 && !listed_.contains(PRDET.EmployeeID)) continue;
+        if (!shown(PRE)) continue;
         const bool ledger = PRDET.DetailType == "G/L Account";
         const bool job = PRDET.DetailType == "Job";
         const std::string account = PRDET.GLAccount.clip();
@@ -520,6 +531,7 @@ void PrintVacationReport::add_quiet_employees() {
     while (Access_PREmp().Next() == data::Level::Benign) {
         if (employees_.contains(PRE.EmployeeID)) continue;
         if (PRE.Status != 1 && PRLIM.PRINTINACTIVE == 0) continue;
+        if (!shown(PRE)) continue;
         if (!in_selection(PRE.EmployeeID)) continue;
         employees_.emplace(PRE.EmployeeID, make_entry());
     }

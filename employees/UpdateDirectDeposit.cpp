@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AccessRights.h"
+#include "core/EmployeeSecrets.h"
 #include "core/ProcedureRegistration.h"
 #include "employees/EmployeeSubForm.h"
 #include "employees/EmployeeRows.h"
@@ -41,10 +42,6 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?CLOSE", "Close"},
     {K::Button, "?HELP", "Help"},
 };
-
-// The voucher password is kept encrypted by the secrets helper, registered under this name; the
-// window never holds it in the employee buffer.
-constexpr const char* kVoucherPasswordStore = "StoreVoucherPassword";
 
 std::uint32_t account_number(const std::string& text) {
     const std::string t = clip(text);
@@ -106,10 +103,6 @@ class UpdateDirectDeposit final : public WindowManager {
         use_ = PRE.DirectDeposit != 0;
         prenote_ = PRE.DirectDeposit != 1;
         control("?GROUP1").disabled = !use_;
-        if (!ProcedureTable::instance().find(kVoucherPasswordStore)) {
-            control("?PRE:VOUCHERPASSWORD").disabled = true;
-            control("?PRE:VOUCHERPASSWORD:PROMPT").disabled = true;
-        }
         load_accounts();
         window_.title = "Direct Deposit Info for " + PRE.FullName.clip();
         return WindowManager::init();
@@ -144,8 +137,8 @@ class UpdateDirectDeposit final : public WindowManager {
             return Notify;
         }
         PRE.DirectDeposit = !use_ ? 0 : prenote_ ? 2 : 1;
-        if (!clip(password_).empty())
-            (void)ProcedureTable::instance().call(kVoucherPasswordStore, std::vector<Value>{Value(password_)});
+        // Sealed by the secrets helper, never kept in the employee buffer; blank leaves it as it was.
+        if (!clip(password_).empty()) (void)core::voucher_password::Store(PRE.EmployeeID, password_);
         password_.clear();
         if (response == NoResponse) response = RequestCompleted;
         return WindowManager::take_close_event();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/EmployeeSecrets.h"
 #include "core/FitAttachmentPreview.h"
 #include "core/ProcedureRegistration.h"
 #include "employees/EmployeeFormValues.h"
@@ -11,6 +12,7 @@
 #include "employees/ShowAge.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EXPIRE.h"
+#include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
@@ -22,10 +24,13 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserDef.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/relation_manager.h"
+#include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 #include "platform/framework/drag_drop.h"
 #include "platform/framework/event.h"
 #include "platform/framework/field_text.h"
+#include "platform/framework/file_record.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/window_position.h"
 #include "platform/runtime/files.h"
@@ -664,6 +669,16 @@ bool UpdatePREmp::save() {
         if (answer == PartSave::Refused) return false;
     }
     return UpdateForm::save();
+}
+
+framework::SaveOutcome UpdatePREmp::remove_record() {
+    data::UnitOfWork work({&Access_PREmp(), &Access_EmpSecret()});
+    if (!work) return framework::last_save_outcome();
+    const std::uint32_t employee = PRE.EmployeeID;
+    if (data::relate(Access_PREmp()).Delete() != data::Level::Benign) return framework::last_save_outcome();
+    if (!core::ForgetEmployeeSecrets(employee)) return framework::last_save_outcome();
+    if (work.Commit() != data::Level::Benign) return framework::last_save_outcome();
+    return {};
 }
 
 // PRE:YTDSUTA is the sum of the employee's current-year state unemployment wages; it goes into

@@ -165,6 +165,9 @@ class UpdatePREmp final : public framework::UpdateForm {
 
   protected:
     bool save() override;
+    // The employee list has asked already; the employee goes with its own rows and secrets.
+    bool confirm_remove() override { return true; }
+    framework::SaveOutcome remove_record() override;
 
   private:
     // Calls the hook on every part in order; the first non-zero answer.

@@ -11,6 +11,7 @@
 #include "employees/ShowAge.h"
 #include "employees/UpdatePREmp.h"
 #include "employees/UpdatePREmpExports.h"
+#include "employees/UpdatePREmpSave.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/DROPLIST.h"
@@ -357,7 +358,10 @@ bool EmployeeActionsPart::CheckEmployeeRows(int control) {
     if (code.empty()) return true;
     std::uint8_t* refused = refusal_of(form, c->entry);
     const bool state = c->rule == CodeRule::StateRow;
-    if (state ? EmployeeHasState(PRE.EmployeeID, code) : EmployeeHasLocality(PRE.EmployeeID, code)) {
+    const auto* save = form.part<EmployeeSavePart>();
+    const bool added_with_save = state && save && save->adds_state(code);
+    if (added_with_save ||
+        (state ? EmployeeHasState(PRE.EmployeeID, code) : EmployeeHasLocality(PRE.EmployeeID, code))) {
         if (refused) *refused = 0;
         return true;
     }

@@ -82,6 +82,8 @@ class EmployeeRecordList final : public framework::BrowseList {
     void ask(int request) override {
         if (guard && !guard(request)) return;
         BrowseList::ask(request);
+        // a row added or deleted changes what the form shows beside the list
+        if (after_reset) after_reset();
     }
     void set_queue_record(framework::ListRow& row) override {
         if (prepare) prepare();

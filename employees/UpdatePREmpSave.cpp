@@ -14,6 +14,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/CMMaster.h"
+#include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
@@ -414,7 +415,8 @@ PartSave EmployeeSavePart::save() {
     const bool change = form.Request() == framework::ChangeRecord;
     const auto answers = AskEmployeeChangeQuestions(change, form.Snapshot, form.EEOText);
     data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_Images(), &Access_UserDef(),
-                           &Access_CMMaster(), &Access_PREmpHst(), &Access_PREmpD(), &Access_PRTimDet()});
+                           &Access_CMMaster(), &Access_PREmpHst(), &Access_PREmpD(), &Access_PRTimDet(),
+                           &Access_EmpSecret()});
     if (!work) return PartSave::Refused;
     bool ok = add_default_state() && save_photograph();
     if (ok) {
@@ -424,6 +426,7 @@ PartSave EmployeeSavePart::save() {
     // The history compares the employee about to be written with the snapshot.
     ok = ok && WriteEmployeeChanges(change, form.Snapshot, form.EEOText, answers);
     ok = ok && attachments_.write(PRE.EmployeeID);
+    ok = ok && secrets_.Save(PRE.EmployeeID);
     ok = ok && (!force_timesheets_ || ForceEmployeeChanges(form.Snapshot));
     ok = ok && form.write_employee();
     if (ok && work.Commit() != data::Level::Benign) {
@@ -442,6 +445,7 @@ PartSave EmployeeSavePart::save() {
 
 void EmployeeSavePart::after_save(bool inserting, bool changed) {
     if (inserting) EMPDUPQ().add_current();
+    secrets_.Saved();
     attachments_.saved();
     if (force_timesheets_) ShowTimesheetsChanged();
     force_timesheets_ = false;

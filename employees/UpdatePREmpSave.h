@@ -1,13 +1,15 @@
 #pragma once
 // The employee form's save part: OK's checks and questions, then the save itself, in which the
 // employee and everything saved beside it (a default state row, the photograph, the user-defined
-// captions, the contact mirror, the change history, attachments added or deleted, changes forced
-// into unposted timesheets) are written in one transaction. A check that fails, a question
-// declined or a write that fails leaves the stored data as it was and the form open.
+// captions, the contact mirror, the change history, attachments added or deleted, the passwords,
+// changes forced into unposted timesheets) are written in one transaction. A check that fails, a
+// question declined or a write that fails leaves the stored data as it was and the form open.
 // The part also holds the Attachments tab's actions and the time-off accruals button.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "core/EmployeeSecrets.h"
 #include "employees/EmployeeFormPart.h"
 #include "employees/UpdatePREmpAttachments.h"
 
@@ -22,6 +24,10 @@ class EmployeeSavePart final : public EmployeeFormPart {
 
     // The attachments added or deleted since the form opened, written with the save.
     EmployeeAttachments& attachments() { return attachments_; }
+    // Whether this OK accepted the default state, whose row the save is about to add.
+    bool adds_state(std::string_view state) const {
+        return state_accepted_ && !state.empty() && state == default_state_;
+    }
 
   private:
     int check_ok();
@@ -41,6 +47,7 @@ class EmployeeSavePart final : public EmployeeFormPart {
     void after_save(bool inserting, bool changed);
 
     EmployeeAttachments attachments_;
+    core::SecretsEdit secrets_;  // the passwords set while the form runs, written with the save
     std::string default_state_;  // the default state accepted for a new employee
     bool state_accepted_ = false;
     bool force_timesheets_ = false;

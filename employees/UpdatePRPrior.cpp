@@ -3,6 +3,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/runtime/message.h"
+#include "employees/EmployeeRows.h"
 #include "employees/PriorFiguresForm.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -97,8 +98,28 @@ class UpdatePRPrior final : public PriorFiguresForm {
         return rc;
     }
 
+    // One row per employee and year: a year added again is refused before anything is written.
+    int take_completed() override {
+        if (request == InsertRecord && year_on_file()) {
+            message("Prior figures for " + std::to_string(PRP.EarningsYear) + " already exist for this employee.",
+                    "Prior Year Information", Icon::Exclamation);
+            select("?PRP:EARNINGSYEAR");
+            return Notify;
+        }
+        return PriorFiguresForm::take_completed();
+    }
+
   private:
     void prime_fields() override { PRP.EmployeeID = PRE.EmployeeID; }
+
+    static bool year_on_file() {
+        KeptRecord keep(Access_PRPrior());
+        const PRPriorRecord typed = PRP;
+        PRP = PRPriorRecord{};
+        PRP.EmployeeID = typed.EmployeeID;
+        PRP.EarningsYear = typed.EarningsYear;
+        return Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == data::Level::Benign;
+    }
 
     void relabel() {
         auto& systems = Access_Systems();

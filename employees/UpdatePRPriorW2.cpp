@@ -12,8 +12,9 @@
 #include "core/KeyNavigationClass.h"
 #include "core/ProcedureRegistration.h"
 #include "employees/ComputeW2Preview.h"
+#include "employees/EmployeeRows.h"
+#include "employees/MoveState.h"
 #include "employees/RecomputeQualifiedOvertime2025.h"
-#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PREmp.h"
@@ -21,7 +22,6 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
-#include "platform/data/transaction.h"
 #include "platform/framework/binding.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
@@ -341,52 +341,16 @@ class UpdatePRPriorW2 final : public WindowManager {
     void MoveStateInList(int step) {
         const int at = state_list_->selected();
         if (at < 1 || at > static_cast<int>(boxes_.states.size())) return;
-        W2State& moved = boxes_.states[static_cast<std::size_t>(at - 1)];
-        auto& es = Access_PREmpS();
-        es.Clear();
-        PRES.RECORDID = moved.pres_record;
-        if (es.TryFetch(PRES_KEYRECORDID) != Level::Benign) return;
-        const std::uint32_t employee = PRES.EmployeeID;
-        const std::uint32_t old_sort = PRES.SortID;
-
+        const std::uint32_t moved_record = boxes_.states[static_cast<std::size_t>(at - 1)].pres_record;
         // The employee's nearest other state that way, listed here or not.
-        std::uint32_t neighbour = 0, target = 0;
-        es.Clear();
-        PRES.EmployeeID = employee;
-        PRES.SortID = old_sort;
-        es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
-        while ((step < 0 ? es.Previous() : es.Next()) == Level::Benign && PRES.EmployeeID == employee) {
-            if (PRES.SortID == old_sort) continue;
-            neighbour = PRES.RECORDID;
-            target = PRES.SortID;
-            break;
-        }
-        if (neighbour == 0) return;
-        es.Set(PRES_KEYSORTID);
-        const std::uint32_t spare = es.Previous() == Level::Benign ? PRES.SortID + 1 : old_sort + 1;
-
-        data::UnitOfWork work({&es}, 1);
-        if (!work) return;
-        const auto write = [&es](std::uint32_t record, std::uint32_t sort) {
-            es.Clear();
-            PRES.RECORDID = record;
-            if (es.TryFetch(PRES_KEYRECORDID) != Level::Benign) return false;
-            PRES.SortID = sort;
-            return es.TryUpdate() == Level::Benign;
-        };
-        if (!write(moved.pres_record, spare) || !write(neighbour, old_sort) || !write(moved.pres_record, target)) {
-            // Nothing of the move stays.
-            message(clip(data::error()) + " Saving PREmpS", "", Icon::Exclamation);
-            return;
-        }
-        if (work.Commit() != Level::Benign) {
-            message(clip(data::error()) + " Saving PREmpS", "", Icon::Exclamation);
-            return;
-        }
-        const std::uint32_t moved_record = moved.pres_record;
-        for (auto& s : boxes_.states) {
-            if (s.pres_record == moved_record) s.pres_sort = target;
-            if (s.pres_record == neighbour) s.pres_sort = old_sort;
+        if (!MoveState(step < 0, PRP.EmployeeID, moved_record)) return;
+        {
+            KeptRecord keep(Access_PREmpS());
+            for (auto& s : boxes_.states) {
+                PRES = PREmpSRecord{};
+                PRES.RECORDID = s.pres_record;
+                if (Access_PREmpS().TryFetch(PRES_KEYRECORDID) == Level::Benign) s.pres_sort = PRES.SortID;
+            }
         }
         std::stable_sort(boxes_.states.begin(), boxes_.states.end(),
                          [](const W2State& a, const W2State& b) { return a.pres_sort < b.pres_sort; });

@@ -1,5 +1,6 @@
 // Direct deposit: the routing number's check, the account form, the settings window and the bank
 // look-up.
+#include "core/EmployeeSecrets.h"
 #include "employees/AbaRoutingNumber.h"
 #include "employees/tests/employee_fixture.h"
 #include <thread>
@@ -264,31 +265,24 @@ TEST(EmployeeFormValues, ListsBelongToTheThreadThatFillsThem) {
     DeductionNumberList.clear();
 }
 
-std::vector<std::string> stored_passwords;
-Value store_password(std::span<const Value> args) {
-    stored_passwords.push_back(args.empty() ? std::string() : args[0].as_text());
-    return Value(1);
-}
-
-TEST_F(EmployeeDirectDepositTest, VoucherPasswordIsMaskedAndHandedToTheSecretsHelperOnly) {
+TEST_F(EmployeeDirectDepositTest, VoucherPasswordIsMaskedAndSealedNeverInTheEmployee) {
     PRE.VoucherPassword = "";
-    session.next_window("UpdateDirectDeposit", [](WindowDriver& w) {
-        EXPECT_FALSE(w.enabled("?PRE:VOUCHERPASSWORD"));  // nowhere safe to keep it
-        w.press("?CLOSE");
-    });
     PRE.DirectDeposit = 1;
-    open("UpdateDirectDeposit");
-    ASSERT_TRUE(ProcedureTable::instance().add({"StoreVoucherPassword", ProcedureKind::Function, "(STRING)",
-                                                &store_password}));
-    stored_passwords.clear();
     session.next_window("UpdateDirectDeposit", [](WindowDriver& w) {
         EXPECT_TRUE(w.window().control("?PRE:VOUCHERPASSWORD").password);
+        EXPECT_TRUE(w.enabled("?PRE:VOUCHERPASSWORD"));
         w.type("?PRE:VOUCHERPASSWORD", "s3cret").press("?CLOSE");
     });
     open("UpdateDirectDeposit");
-    ProcedureTable::instance().remove("StoreVoucherPassword");
-    EXPECT_EQ(stored_passwords, std::vector<std::string>{"s3cret"});
+    EXPECT_EQ(core::voucher_password::Reveal(PRE.EmployeeID), "s3cret");
     EXPECT_EQ(PRE.VoucherPassword.clip(), "");  // never in clear in the employee's record
+    // Shown blank again; closing with it blank keeps the one sealed.
+    session.next_window("UpdateDirectDeposit", [](WindowDriver& w) {
+        EXPECT_EQ(w.text("?PRE:VOUCHERPASSWORD"), "");
+        w.press("?CLOSE");
+    });
+    open("UpdateDirectDeposit");
+    EXPECT_EQ(core::voucher_password::Reveal(PRE.EmployeeID), "s3cret");
 }
 
 }  // namespace

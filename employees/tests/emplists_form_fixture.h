@@ -26,23 +26,22 @@ class EmpListsFormFixture : public EmpFormFixture {
         PRD.ACCRUAL = static_cast<std::uint8_t>(accrual);
         ASSERT_EQ(Access_PRDed().TryInsert(), data::Level::Benign);
     }
-    static std::uint32_t add_deduction(std::uint32_t employee, int number, std::uint32_t priority, double rate = 0) {
+    // Rows as the lists add them: the key numbers each after the file's highest.
+    static std::uint32_t add_deduction(std::uint32_t employee, int number, double rate = 0) {
         auto& f = Access_PREmpD();
         EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
         PRED.EmployeeID = employee;
         PRED.DedNumber = static_cast<std::uint16_t>(number);
-        PRED.PRIORITY = priority;
         PRED.RATE = rate;
         PRED.DEDDESCRIPTION = "Ded " + std::to_string(number);
         EXPECT_EQ(f.TryInsert(), data::Level::Benign);
         return PRED.RECORDID;
     }
-    static std::uint32_t add_state(std::uint32_t employee, const char* state, std::uint32_t sort) {
+    static std::uint32_t add_state(std::uint32_t employee, const char* state) {
         auto& f = Access_PREmpS();
         EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
         PRES.EmployeeID = employee;
         PRES.StateID = state;
-        PRES.SortID = sort;
         EXPECT_EQ(f.TryInsert(), data::Level::Benign);
         return PRES.RECORDID;
     }

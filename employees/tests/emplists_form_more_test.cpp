@@ -149,8 +149,8 @@ TEST_F(EmpListsFormMoreTest, ViewingGivesNoButtonsAndLeavesTheOrder) {
     PRD.TYPE = "Percent of Net";
     ASSERT_EQ(Access_PRDed().TryInsert(), data::Level::Benign);
     add_dictionary(1, "Flat Amount");
-    add_deduction(7, 2, 10);
-    add_deduction(7, 1, 20);
+    add_deduction(7, 2);
+    add_deduction(7, 1);
     change(
         [](WindowDriver& w) {
             w.choose("?CURRENTTAB", 4);

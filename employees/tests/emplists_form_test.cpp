@@ -1,5 +1,6 @@
 // The employee form's lists, their buttons and its tabs, driven through the scripted session.
 #include <functional>
+#include <set>
 
 #include "employees/EmployeeFormValues.h"
 #include "employees/tests/emplists_form_fixture.h"
@@ -13,6 +14,7 @@
 #include "platform/data/records/PREmpTrm.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/view_manager.h"
 
@@ -121,10 +123,10 @@ class EmpListsFormTest : public EmpListsFormFixture {
 TEST_F(EmpListsFormTest, EachListShowsOnlyTheEmployeesRows) {
     add_rows(8, "B");
     add_rows(7, "A");
-    add_deduction(8, 3, 5);
-    add_deduction(7, 1, 10);
-    add_state(8, "NV", 1);
-    add_state(7, "CA", 2);
+    add_deduction(8, 3);
+    add_deduction(7, 1);
+    add_state(8, "NV");
+    add_state(7, "CA");
     const Shown lists[] = {
         {2, "?LIST:3", 3, "Seasonal A"},    {4, "?LIST:5", 2, "Ded 1"},          {5, "?PRPRIORLIST", 1, "2026"},
         {6, "?BROWSE:PREMPS", 1, "CA"},     {6, "?BROWSE:2", 1, "LAA"},          {7, "?LIST:DOCUMENTS", 1, "Licence A"},
@@ -141,9 +143,9 @@ TEST_F(EmpListsFormTest, EachListShowsOnlyTheEmployeesRows) {
 }
 
 TEST_F(EmpListsFormTest, DeductionCellsShowRateTypeAndTheYearsFigures) {
-    add_deduction(7, 3, 10, 5);
-    add_deduction(7, 1, 20, 25);
-    add_deduction(7, 4, 30, 2);
+    add_deduction(7, 3, 5);
+    add_deduction(7, 1, 25);
+    add_deduction(7, 4, 2);
     insert(Access_PRPriorD(), [] {
         PRPD.EmployeeID = 7;
         PRPD.DedNumber = 4;
@@ -165,9 +167,9 @@ TEST_F(EmpListsFormTest, DeductionCellsShowRateTypeAndTheYearsFigures) {
 }
 
 TEST_F(EmpListsFormTest, OpeningRepairsTheOrderAndMovesKeepIt) {
-    add_deduction(7, 1, 10);
-    add_deduction(7, 2, 20);
-    add_deduction(7, 3, 30);
+    add_deduction(7, 1);
+    add_deduction(7, 2);
+    add_deduction(7, 3);
     change([this](WindowDriver& w) {
         EXPECT_EQ(deduction_order(7), "1 3 2");
         w.choose("?CURRENTTAB", 4);
@@ -184,9 +186,9 @@ TEST_F(EmpListsFormTest, OpeningRepairsTheOrderAndMovesKeepIt) {
 }
 
 TEST_F(EmpListsFormTest, ASavedDeductionTriggersTheRepairOnTheNextEvent) {
-    add_deduction(7, 1, 10);
+    add_deduction(7, 2);
     change([this](WindowDriver& w) {
-        add_deduction(7, 2, 5);  // the deduction form wrote one ahead of the others
+        add_deduction(7, 1);  // the deduction form added one behind a "Percent of Net"
         DeductionsChanged = true;
         w.choose("?CURRENTTAB", 4);
         EXPECT_FALSE(DeductionsChanged);
@@ -194,11 +196,53 @@ TEST_F(EmpListsFormTest, ASavedDeductionTriggersTheRepairOnTheNextEvent) {
     });
 }
 
+// As a clerk adds them: a "Percent of Net" deduction, then another kind, each saved with OK. The
+// rows are numbered as they are added, the order is repaired, the moves act on them, and the
+// employee opens again.
+TEST_F(EmpListsFormTest, DeductionsAddedThroughTheFormAreNumberedRepairedAndMoved) {
+    add_dictionary(60, "Percent of Net");
+    add_dictionary(20, "Flat Amount");
+    add_dictionary(30, "Flat Amount");
+    const auto add = [this](WindowDriver& w, const char* number) {
+        session.next_window("UpdatePREmployeeDeduction", [number](WindowDriver& d) {
+            d.type("?PRED:DEDNUMBER", number);
+            d.type("?PRED:RATE", "5");
+            d.press("?OK");
+        });
+        w.press("?INSERTDEDUCTION");
+        w.choose("?CURRENTTAB", 4);
+    };
+    for (int round = 0; round < 2; ++round)
+        change([&](WindowDriver& w) {
+            w.choose("?CURRENTTAB", 4);
+            if (round == 0) {
+                add(w, "60");
+                add(w, "20");
+                add(w, "30");
+                EXPECT_EQ(deduction_order(7), "20 30 60");
+                EXPECT_EQ(column(w, "?LIST:5", 2), "Flat Amount|Flat Amount|Percent of Net");
+                w.select_row("?LIST:5", 2);
+                w.press("?MOVEUP");
+                EXPECT_EQ(deduction_order(7), "30 20 60");
+                w.select_row("?LIST:5", 1);
+                session.expect_message("Cannot Move To Bottom", "OK");
+                w.press("?MOVEBOTTOM");
+                return;
+            }
+            EXPECT_EQ(deduction_order(7), "30 20 60");
+        });
+    std::set<std::uint32_t> priorities;
+    data::View rows(Access_PREmpD());
+    ASSERT_EQ(rows.Open(), data::Level::Benign);
+    while (rows.Next() == data::Level::Benign) priorities.insert(PRED.PRIORITY);
+    EXPECT_EQ(priorities.size(), 3u);
+}
+
 TEST_F(EmpListsFormTest, ReadOnlyUsersCannotAddDeleteOrMove) {
-    add_deduction(7, 1, 10);
-    add_deduction(7, 3, 20);
-    add_state(7, "CA", 1);
-    add_state(7, "OR", 2);
+    add_deduction(7, 1);
+    add_deduction(7, 3);
+    add_state(7, "CA");
+    add_state(7, "OR");
     PRREADONLY = 1;
     change([this](WindowDriver& w) {
         EXPECT_EQ(deduction_order(7), "1 3");
@@ -216,23 +260,32 @@ TEST_F(EmpListsFormTest, ReadOnlyUsersCannotAddDeleteOrMove) {
 }
 
 TEST_F(EmpListsFormTest, StateMoveButtonsFollowTheNumberOfStates) {
-    add_state(7, "CA", 4);
+    add_state(7, "CA");
     change([this](WindowDriver& w) {
         w.choose("?CURRENTTAB", 6);
         EXPECT_FALSE(w.visible("?MOVESTATEUPBUTTON"));
         EXPECT_FALSE(w.visible("?MOVESTATEDOWNBUTTON"));
-        add_state(7, "OR", 9);
+        add_state(7, "OR");
         form(w).reset(true);
         EXPECT_TRUE(w.visible("?MOVESTATEUPBUTTON"));
         EXPECT_TRUE(w.visible("?MOVESTATEDOWNBUTTON"));
     });
 }
 
-TEST_F(EmpListsFormTest, StatesMoveUpAndDown) {
-    add_state(7, "CA", 4);
-    add_state(7, "OR", 9);
-    change([](WindowDriver& w) {
+TEST_F(EmpListsFormTest, StatesAddedThroughTheFormMoveUpAndDown) {
+    for (const char* id : {"CA", "OR"}) {
+        PRS = PRStateRecord{};
+        PRS.StateID = id;
+        ASSERT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
+    }
+    change([this](WindowDriver& w) {
         w.choose("?CURRENTTAB", 6);
+        for (const char* id : {"CA", "OR"}) {
+            session.next_window("UpdatePREmployeeStateTax",
+                                [id](WindowDriver& f) { f.type("?PRES:STATEID", id).press("?OK"); });
+            w.press("?INSERT:PREMPS");
+        }
+        EXPECT_EQ(column(w, "?BROWSE:PREMPS", 1), "CA|OR");
         EXPECT_TRUE(w.visible("?MOVESTATEUPBUTTON"));
         w.select_row("?BROWSE:PREMPS", 2);
         w.press("?MOVESTATEUPBUTTON");

@@ -6,11 +6,13 @@
 #include "employees/KeepPercentOfNetLast.h"
 #include "employees/MoveState.h"
 #include "employees/tests/employee_fixture.h"
+#include "employees/tests/old_generation.h"
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRWC.h"
+#include "platform/data/database.h"
 #include "platform/data/view_manager.h"
 
 namespace qal::employees::testing {
@@ -30,12 +32,12 @@ class EmpListsOrderTest : public EmployeeTest {
         }
         add_employee(8, "Other Person");
     }
-    static std::uint32_t add_deduction(std::uint32_t employee, int number, std::uint32_t priority) {
+    // Rows as the forms add them: the key numbers each after the file's highest.
+    static std::uint32_t add_deduction(std::uint32_t employee, int number) {
         auto& f = Access_PREmpD();
         EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
         PRED.EmployeeID = employee;
         PRED.DedNumber = static_cast<std::uint16_t>(number);
-        PRED.PRIORITY = priority;
         EXPECT_EQ(f.TryInsert(), data::Level::Benign);
         return PRED.RECORDID;
     }
@@ -50,12 +52,11 @@ class EmpListsOrderTest : public EmployeeTest {
             out += (out.empty() ? "" : " ") + std::to_string(PRED.DedNumber) + "@" + std::to_string(PRED.PRIORITY);
         return out;
     }
-    static std::uint32_t add_state(std::uint32_t employee, const char* state, std::uint32_t sort) {
+    static std::uint32_t add_state(std::uint32_t employee, const char* state) {
         auto& f = Access_PREmpS();
         EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
         PRES.EmployeeID = employee;
         PRES.StateID = state;
-        PRES.SortID = sort;
         EXPECT_EQ(f.TryInsert(), data::Level::Benign);
         return PRES.RECORDID;
     }
@@ -72,28 +73,28 @@ class EmpListsOrderTest : public EmployeeTest {
 };
 
 TEST_F(EmpListsOrderTest, RepairSendsPercentOfNetBehindTheOthers) {
-    add_deduction(7, 1, 10);
-    add_deduction(8, 1, 15);  // another employee's row between them stays where it is
-    add_deduction(7, 2, 20);
-    add_deduction(7, 3, 30);
+    add_deduction(7, 1);
+    add_deduction(8, 1);  // another employee's row between them stays where it is
+    add_deduction(7, 2);
+    add_deduction(7, 3);
     EXPECT_EQ(KeepPercentOfNetLast(7), 1);
-    EXPECT_EQ(order(7), "1@10 3@20 2@30");
-    EXPECT_EQ(order(8), "1@15");
+    EXPECT_EQ(order(7), "1@1 3@3 2@4");
+    EXPECT_EQ(order(8), "1@2");
     EXPECT_EQ(KeepPercentOfNetLast(7), 0);  // the order holds: nothing written
-    EXPECT_EQ(order(7), "1@10 3@20 2@30");
+    EXPECT_EQ(order(7), "1@1 3@3 2@4");
 }
 
 TEST_F(EmpListsOrderTest, RepairKeepsTheRelativeOrderOfSeveralPercentOfNet) {
-    add_deduction(7, 2, 10);
-    add_deduction(7, 4, 20);
-    add_deduction(7, 1, 30);
+    add_deduction(7, 2);
+    add_deduction(7, 4);
+    add_deduction(7, 1);
     EXPECT_EQ(KeepPercentOfNetLast(7), 2);
-    EXPECT_EQ(order(7), "1@10 2@20 4@30");
+    EXPECT_EQ(order(7), "1@1 2@2 4@3");
 }
 
 struct MoveCase {
     const char* name;
-    std::vector<int> numbers;  // dictionary numbers at priorities 10, 20, 30 ...
+    std::vector<int> numbers;  // dictionary numbers at priorities 1, 3, 5 ...
     std::size_t moved;         // index into numbers
     DeductionMove how;
     const char* expected;
@@ -107,13 +108,13 @@ class EmpListsMoveTest : public EmpListsOrderTest, public ::testing::WithParamIn
 TEST_P(EmpListsMoveTest, MovesKeepPercentOfNetLast) {
     const MoveCase& c = GetParam();
     std::vector<std::uint32_t> ids;
-    std::uint32_t priority = 10;
+    std::uint32_t priority = 1;
     std::string others;
     for (int n : c.numbers) {
-        ids.push_back(add_deduction(7, n, priority));
-        add_deduction(8, 3, priority + 5);  // interleaved rows of another employee
-        others += (others.empty() ? "3@" : " 3@") + std::to_string(priority + 5);
-        priority += 10;
+        ids.push_back(add_deduction(7, n));
+        add_deduction(8, 3);  // interleaved rows of another employee
+        others += (others.empty() ? "3@" : " 3@") + std::to_string(priority + 1);
+        priority += 2;
     }
     const std::string before = order(7);
     if (c.refusal) session.expect_message(c.refusal, "OK");
@@ -126,37 +127,78 @@ TEST_P(EmpListsMoveTest, MovesKeepPercentOfNetLast) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmpListsMoveTest,
     ::testing::Values(
-        MoveCase{"UpSwaps", {1, 3, 2}, 1, DeductionMove::Up, "3@10 1@20 2@30", nullptr},
-        MoveCase{"UpOnFirstDoesNothing", {1, 3, 2}, 0, DeductionMove::Up, "1@10 3@20 2@30", nullptr},
-        MoveCase{"UpNetBelowNetSwaps", {1, 2, 4}, 2, DeductionMove::Up, "1@10 4@20 2@30", nullptr},
-        MoveCase{"UpNetBelowOtherRefused", {1, 2}, 1, DeductionMove::Up, "1@10 2@20", "Cannot Move Up Further"},
-        MoveCase{"DownSwaps", {1, 3, 2}, 0, DeductionMove::Down, "3@10 1@20 2@30", nullptr},
-        MoveCase{"DownOnLastDoesNothing", {1, 3}, 1, DeductionMove::Down, "1@10 3@20", nullptr},
-        MoveCase{"DownOntoNetRefused", {1, 3, 2}, 1, DeductionMove::Down, "1@10 3@20 2@30",
+        MoveCase{"UpSwaps", {1, 3, 2}, 1, DeductionMove::Up, "3@1 1@3 2@5", nullptr},
+        MoveCase{"UpOnFirstDoesNothing", {1, 3, 2}, 0, DeductionMove::Up, "1@1 3@3 2@5", nullptr},
+        MoveCase{"UpNetBelowNetSwaps", {1, 2, 4}, 2, DeductionMove::Up, "1@1 4@3 2@5", nullptr},
+        MoveCase{"UpNetBelowOtherRefused", {1, 2}, 1, DeductionMove::Up, "1@1 2@3", "Cannot Move Up Further"},
+        MoveCase{"DownSwaps", {1, 3, 2}, 0, DeductionMove::Down, "3@1 1@3 2@5", nullptr},
+        MoveCase{"DownOnLastDoesNothing", {1, 3}, 1, DeductionMove::Down, "1@1 3@3", nullptr},
+        MoveCase{"DownOntoNetRefused", {1, 3, 2}, 1, DeductionMove::Down, "1@1 3@3 2@5",
                  "Cannot Move Down Further"},
-        MoveCase{"TopShiftsTheOthersDown", {1, 3, 1, 2}, 2, DeductionMove::ToTop, "1@10 1@20 3@30 2@40", nullptr},
-        MoveCase{"TopNetRefused", {1, 2, 4}, 2, DeductionMove::ToTop, "1@10 2@20 4@30", "Cannot Move To Top"},
-        MoveCase{"TopNetUnderNetTop", {2, 4}, 1, DeductionMove::ToTop, "4@10 2@20", nullptr},
-        MoveCase{"BottomShiftsTheOthersUp", {1, 3, 1}, 0, DeductionMove::ToBottom, "3@10 1@20 1@30", nullptr},
-        MoveCase{"BottomRefusedWithAnyNet", {2, 1, 3}, 1, DeductionMove::ToBottom, "2@10 1@20 3@30",
+        MoveCase{"TopShiftsTheOthersDown", {1, 3, 1, 2}, 2, DeductionMove::ToTop, "1@1 1@3 3@5 2@7", nullptr},
+        MoveCase{"TopNetRefused", {1, 2, 4}, 2, DeductionMove::ToTop, "1@1 2@3 4@5", "Cannot Move To Top"},
+        MoveCase{"TopNetUnderNetTop", {2, 4}, 1, DeductionMove::ToTop, "4@1 2@3", nullptr},
+        MoveCase{"BottomShiftsTheOthersUp", {1, 3, 1}, 0, DeductionMove::ToBottom, "3@1 1@3 1@5", nullptr},
+        MoveCase{"BottomRefusedWithAnyNet", {2, 1, 3}, 1, DeductionMove::ToBottom, "2@1 1@3 3@5",
                  "Cannot Move To Bottom"},
-        MoveCase{"BottomOnNetSaysNothing", {1, 2, 4}, 1, DeductionMove::ToBottom, "1@10 2@20 4@30", nullptr}),
+        MoveCase{"BottomOnNetSaysNothing", {1, 2, 4}, 1, DeductionMove::ToBottom, "1@1 2@3 4@5", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EmpListsOrderTest, StatesSwapWithTheirNeighbourAcrossOtherEmployees) {
-    add_state(7, "CA", 5);
-    add_state(8, "NV", 6);
-    const auto oregon = add_state(7, "OR", 7);
-    const auto washington = add_state(7, "WA", 9);
+    add_state(7, "CA");
+    add_state(8, "NV");
+    const auto oregon = add_state(7, "OR");
+    add_state(8, "UT");
+    const auto washington = add_state(7, "WA");
     EXPECT_TRUE(MoveState(true, 7, washington));
-    EXPECT_EQ(states(7), "CA@5 WA@7 OR@9");
+    EXPECT_EQ(states(7), "CA@1 WA@3 OR@5");
     EXPECT_TRUE(MoveState(true, 7, washington));
-    EXPECT_EQ(states(7), "WA@5 CA@7 OR@9");
+    EXPECT_EQ(states(7), "WA@1 CA@3 OR@5");
     EXPECT_FALSE(MoveState(true, 7, washington));  // already first
     EXPECT_FALSE(MoveState(false, 7, oregon));     // already last
     EXPECT_TRUE(MoveState(false, 7, washington));
-    EXPECT_EQ(states(7), "CA@5 WA@7 OR@9");
-    EXPECT_EQ(states(8), "NV@6");
+    EXPECT_EQ(states(7), "CA@1 WA@3 OR@5");
+    EXPECT_EQ(states(8), "NV@2 UT@4");
+}
+
+// A company written before the order numbers were unique: every row added through the forms
+// kept 0. Opening it numbers the rows once, in their order, and makes the keys unique.
+TEST_F(EmpListsOrderTest, OpeningNumbersRowsStoredWithoutOrderNumbers) {
+    {
+        static const OldGeneration<std::size(PREmpD_keys)> old_deductions(PREmpD_file, "KEYPRIORITY");
+        static const OldGeneration<std::size(PREmpS_keys)> old_states(PREmpS_file, "KEYSORTID");
+        PREmpDRecord d;
+        PREmpSRecord s;
+        data::FileManager deductions(old_deductions.def, &d, "PREmpD", "PRED");
+        data::FileManager states(old_states.def, &s, "PREmpS", "PRES");
+        for (const auto& [employee, number] : {std::pair{7, 2}, {8, 1}, {7, 1}, {7, 3}}) {
+            ASSERT_EQ(deductions.PrimeRecord(), data::Level::Benign);
+            d.EmployeeID = static_cast<std::uint32_t>(employee);
+            d.DedNumber = static_cast<std::uint16_t>(number);
+            d.PRIORITY = 0;
+            ASSERT_EQ(deductions.TryInsert(), data::Level::Benign);
+        }
+        for (const char* id : {"CA", "OR"}) {
+            ASSERT_EQ(states.PrimeRecord(), data::Level::Benign);
+            s.EmployeeID = 7;
+            s.StateID = id;
+            s.SortID = 0;
+            ASSERT_EQ(states.TryInsert(), data::Level::Benign);
+        }
+    }
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(company.folder().string()).ok());
+    EXPECT_EQ(order(7), "2@1 1@3 3@4");
+    EXPECT_EQ(order(8), "1@2");
+    EXPECT_EQ(states(7), "CA@1 OR@2");
+    EXPECT_EQ(KeepPercentOfNetLast(7), 1);
+    EXPECT_EQ(order(7), "1@1 3@3 2@4");
+    // The keys are unique now: a row changed onto another's number is refused.
+    PRED = PREmpDRecord{};
+    PRED.PRIORITY = 2;
+    ASSERT_EQ(Access_PREmpD().TryFetch(PRED_KEYPRIORITY), data::Level::Benign);
+    PRED.PRIORITY = 1;
+    EXPECT_NE(Access_PREmpD().TryUpdate(), data::Level::Benign);
 }
 
 // ---- federal figures ----

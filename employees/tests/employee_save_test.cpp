@@ -2,16 +2,26 @@
 // fails half-way leaving the stored data as it was.
 #include <fstream>
 
+#include "core/EmployeeSecrets.h"
 #include "employees/tests/empsave_fixture.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/CMMaster.h"
+#include "platform/data/records/EXPIRE.h"
+#include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/Images.h"
+#include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpDep.h"
 #include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PREmpL.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTO.h"
 #include "platform/data/records/PREmpTrm.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/USERLOG.h"
 #include "platform/siblings/attachment_store.h"
 
@@ -133,6 +143,113 @@ TEST_F(EmpSaveTest, ANewEmployeeWithTheDefaultStateGetsItsStateRowLogAndDuplicat
     ASSERT_EQ(Access_USERLOG().Next(), data::Level::Benign);
     EXPECT_EQ(USL.Action.clip(), "Added Employee (9) Ann Lee");
     GLO.LOGUSERACTIVITY = 0;
+}
+
+// OK pressed on any tab: the validation of the entries counts the state row the save adds.
+TEST_F(EmpSaveTest, TheAcceptedDefaultStateSavesFromEveryTab) {
+    store_systems("OH");
+    for (const int tab : {1, 3}) {
+        SCOPED_TRACE(tab);
+        const std::uint32_t id = 20 + static_cast<std::uint32_t>(tab);
+        session.expect_message("Change Tax State?", 1u);
+        const int answer = open_form(InsertRecord, [&](WindowDriver& w) {
+            fill_valid(id);
+            PRE.TaxState = PRE.WCompState = PRE.UnempState = PRE.LBState = "";
+            w.choose("?CURRENTTAB", tab);
+            w.press("?OK");
+            if (w.is_open()) w.press("?CANCEL");
+        });
+        EXPECT_EQ(answer, RequestCompleted);
+        PRES = PREmpSRecord{};
+        PRES.EmployeeID = id;
+        PRES.StateID = "OH";
+        EXPECT_EQ(Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE), data::Level::Benign);
+    }
+}
+
+// Passwords set while the form runs are written with the employee's save: a new employee
+// cancelled leaves no secret that a later employee of that id would find.
+TEST_F(EmpSaveTest, PasswordsAreKeptWithTheEmployeesSave) {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        session.next_window("EditOVPassword",
+                            [](WindowDriver& p) { p.type("?NEWPASSWORD", "Gr33nTea").press("?OK"); });
+        session.next_window("UpdateDirectDeposit", [](WindowDriver& d) {
+            d.check("?DIRECTDEPOSITTF", true).type("?PRE:VOUCHERPASSWORD", "Pdf-Pass-9").press("?CLOSE");
+        });
+        open_form(InsertRecord, [&](WindowDriver& w) {
+            fill_valid(9);
+            w.choose("?CURRENTTAB", 2);
+            w.press("?PASSWORDBUTTON");
+            w.choose("?CURRENTTAB", 3);
+            w.press("?DIRECTDEPOSIT");
+            EXPECT_TRUE(core::overview_password::Matches(9, "Gr33nTea"));  // the form sees what waits
+            EXPECT_EQ(rows(Access_EmpSecret()), 0);
+            w.choose("?CURRENTTAB", 1);
+            w.press(save ? "?OK" : "?CANCEL");
+            if (w.is_open()) w.press("?CANCEL");
+        });
+        EXPECT_EQ(rows(Access_EmpSecret()), save ? 1 : 0);
+    }
+    EXPECT_TRUE(core::overview_password::Matches(9, "Gr33nTea"));
+    EXPECT_EQ(core::voucher_password::Reveal(9), "Pdf-Pass-9");
+}
+
+// Deleting from the list asks once; the employee's own rows and secrets go with it, so a new
+// employee given the id inherits nothing; another employee's rows stay. Unposted time keeps it.
+TEST_F(EmpSaveTest, ADeletedEmployeeTakesItsRowsAndSecretsAlong) {
+    struct Child {
+        data::FileManager& file;
+        std::function<void(std::uint32_t)> fill;
+    };
+    const Child children[] = {
+        {Access_PREmpD(), [](std::uint32_t e) { PRED.EmployeeID = e; }},
+        {Access_PREmpS(), [](std::uint32_t e) { PRES.EmployeeID = e; }},
+        {Access_PREmpL(), [](std::uint32_t e) { PREL.EmployeeID = e; }},
+        {Access_PREmpHst(), [](std::uint32_t e) { PREH.EMPLOYEEID = e; }},
+        {Access_PRDDep(), [](std::uint32_t e) { PRDD.EMPLOYEEID = e; }},
+        {Access_PREmpDep(), [](std::uint32_t e) { PREP.EMPLOYEEID = e; }},
+        {Access_PREmpTO(), [](std::uint32_t e) { PRETO.EMPLOYEEID = e; }},
+        {Access_PREmpTrm(), [](std::uint32_t e) { PRET.EMPLOYEEID = e; }},
+        {Access_EXPIRE(), [](std::uint32_t e) { EXP.EMPLOYEEID = e; }},
+        {Access_PRPrior(), [](std::uint32_t e) { PRP.EmployeeID = e, PRP.EarningsYear = 2019; }},
+        {Access_PRPriorD(), [](std::uint32_t e) { PRPD.EmployeeID = e, PRPD.EARNINGSYEAR = 2019; }},
+    };
+    for (const std::uint32_t e : {7u, 8u}) {
+        store_valid(e);
+        for (const Child& c : children) {
+            ASSERT_EQ(c.file.PrimeRecord(), data::Level::Benign);
+            c.fill(e);
+            ASSERT_EQ(c.file.TryInsert(), data::Level::Benign) << c.file.name();
+        }
+        ASSERT_TRUE(core::overview_password::Set(e, "Gr33nTea"));
+    }
+    const auto remove_first = [this] {
+        session.next_window("BrowsePREmp", [](WindowDriver& w) {
+            w.select_row("?BROWSE:1", 1).press("?DELETE");
+            w.close();
+        });
+        open("BrowsePREmp");
+    };
+    // An unposted timesheet keeps the employee and every row.
+    PRTH = PRTimHdRecord{};
+    ASSERT_EQ(Access_PRTimHd().PrimeRecord(), data::Level::Benign);
+    PRTH.EmployeeID = 7;
+    ASSERT_EQ(Access_PRTimHd().TryInsert(), data::Level::Benign);
+    session.expect_message("delete the highlighted employee?", "&Yes");
+    session.expect_message("Referenced", "OK");
+    remove_first();
+    EXPECT_TRUE(fetch_employee(7));
+    EXPECT_EQ(rows(Access_PREmpD()), 2);
+    ASSERT_EQ(Access_PRTimHd().Empty(), data::Level::Benign);
+
+    session.expect_message("delete the highlighted employee?", "&Yes");
+    remove_first();
+    EXPECT_FALSE(fetch_employee(7));
+    for (const Child& c : children) EXPECT_EQ(rows(c.file), 1) << c.file.name();
+    EXPECT_EQ(rows(Access_EmpSecret()), 1);
+    EXPECT_FALSE(core::overview_password::IsSet(7));
+    EXPECT_TRUE(core::overview_password::IsSet(8));
 }
 
 TEST_F(EmpSaveTest, AnEmptyDefaultStateAddsNoStateRow) {

@@ -1,10 +1,15 @@
 // The employee's overview password through the scripted session, and the secrets helper.
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include "core/EmployeeSecrets.h"
 #include "employees/tests/employee_rows_fixture.h"
 #include "platform/data/database.h"
+#include "platform/data/globals.h"
 #include "platform/data/records/EmpSecret.h"
+#include "platform/runtime/ini_file.h"
+#include "testing/temp_folder.h"
 
 namespace qal::employees::testing {
 namespace {
@@ -139,6 +144,51 @@ TEST_F(OverviewPasswordTest, TheVoucherPasswordIsSealedAndOpensOnlyForItsEmploye
     EXPECT_EQ(bytes.find("Pdf-Pass-77"), std::string::npos);
     EXPECT_EQ(bytes.find("Second-Pass"), std::string::npos);
     EXPECT_EQ(voucher::Reveal(kEmployee), "Second-Pass");
+}
+
+// The key never lives in the company folder (which the host makes the application folder), so a
+// copy or backup of the folder carries no key: it is the user's own, or the one key file the
+// company's settings name for all its stations.
+TEST_F(OverviewPasswordTest, TheKeyIsKeptOutsideTheCompanyFolder) {
+    const std::string company_folder = company.folder().string();
+    ASSERT_EQ(APPDATAFOLDER, company_folder);
+    const IniFile ini(company.ini_file().string());
+    const std::optional<std::string> fixture_key = ini.find("Secrets", "KeyFile");
+
+    qal::testing::TempFolder home;
+    // The user's folder is this test's own for its run; the fixture's key file comes back after.
+    struct Restore {
+        const IniFile& ini;
+        std::optional<std::string> key, config;
+        ~Restore() {
+            if (config) {
+                ::setenv("XDG_CONFIG_HOME", config->c_str(), 1);
+            } else {
+                ::unsetenv("XDG_CONFIG_HOME");
+            }
+            if (key) (void)ini.write("Secrets", "KeyFile", *key);
+        }
+    } restore{ini, fixture_key, std::nullopt};
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) restore.config = config;
+    ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    ASSERT_TRUE(ini.remove("Secrets", "KeyFile").ok());
+    const std::string own = (home / "qalpr" / "Keys" / (clip(COMPANYID.str()) + ".key")).string();
+    EXPECT_EQ(voucher::KeyFile(), own);
+    ASSERT_TRUE(voucher::Store(kEmployee, "Pdf-Pass-77"));
+    struct stat st {};
+    ASSERT_EQ(::stat(own.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // Offices with several stations name one shared key file.
+    qal::testing::TempFolder share;
+    const std::string shared = (share / "acme.key").string();
+    ASSERT_TRUE(ini.write("Secrets", "KeyFile", shared).ok());
+    EXPECT_EQ(voucher::KeyFile(), shared);
+    ASSERT_TRUE(voucher::Store(kEmployee + 1, "Shared-1"));
+    EXPECT_EQ(::stat(shared.c_str(), &st), 0);
+    EXPECT_EQ(voucher::Reveal(kEmployee + 1), "Shared-1");
+
+    for (const std::string& key : {own, shared}) EXPECT_NE(key.rfind(company_folder, 0), 0u) << key;
 }
 
 TEST_F(OverviewPasswordTest, AMissingKeyIsToldNotTakenForNoPassword) {

@@ -2,6 +2,8 @@
 // once, the year to date kept the sum of the quarters, and the two figures written at OK.
 #include <gtest/gtest.h>
 
+#include "employees/tests/old_generation.h"
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
@@ -89,6 +91,51 @@ TEST_F(PriorFiguresTest, AddingAYearTotalsTheQuartersAndKeepsTheEmployerFigures)
     EXPECT_EQ(r.YTDFedGrossUser, Decimal::from_text("1500.25"));
     EXPECT_EQ(r.YTDFUTA, Decimal::from_text("9.00"));  // 0.6% of the gross, under the limit's 42.00
     EXPECT_EQ(r.YTDSocialSecurityEmplr, Decimal::from_text("93.02"));
+}
+
+// "Add Year" of a year the employee has: refused, nothing written.
+TEST_F(PriorFiguresTest, AYearAddedAgainIsRefused) {
+    store_year();
+    session.expect_message("Prior figures for 2025 already exist for this employee.", "OK");
+    session.on_window("UpdatePRPrior", [](WindowDriver& w) {
+        w.type("?PRP:EARNINGSYEAR", "2025").type("?PRP:Q1FEDGROSSUSER", "7").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRPrior", framework::InsertRecord), framework::RequestCancelled);
+    EXPECT_EQ(Access_PRPrior().Records(), 1);
+    EXPECT_EQ(stored().Q1FedGrossUser, Decimal(100));
+}
+
+// Two rows of one employee and year, as a company holds them from before: merged once when the
+// company is opened, the figures summed, the W-2 entries typed by hand kept.
+TEST_F(PriorFiguresTest, OpeningMergesTheRowsOfAYearTwice) {
+    {
+        static const employees::testing::OldGeneration<std::size(PRPrior_keys)> old(PRPrior_file, "KEYEMPLOYEEYEAR");
+        PRPriorRecord p;
+        data::FileManager priors(old.def, &p, "PRPrior", "PRP");
+        const struct {
+            std::uint32_t employee;
+            const char* gross;
+            const char* code;
+        } rows[] = {{7, "100.25", ""}, {8, "5", ""}, {7, "50", "D"}, {7, "0.50", "E"}};
+        for (const auto& r : rows) {
+            ASSERT_EQ(priors.PrimeRecord(), data::Level::Benign);
+            p.EmployeeID = r.employee;
+            p.EarningsYear = 2025;
+            p.YTDFedGrossUser = Decimal::from_text(r.gross);
+            p.W212aCode = r.code;
+            p.W212aAmount = *r.code ? Decimal::from_text(r.gross) : Decimal{};
+            ASSERT_EQ(priors.TryInsert(), data::Level::Benign);
+        }
+    }
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(company.folder().string()).ok());
+    EXPECT_EQ(Access_PRPrior().Records(), 2);
+    const auto r = stored();
+    EXPECT_EQ(r.YTDFedGrossUser, Decimal::from_text("150.75"));
+    EXPECT_EQ(r.W212aCode.clip(), "D");
+    EXPECT_EQ(r.W212aAmount, Decimal(50));
 }
 
 // The year's rate less the unemployment state's credit, on the wages up to the limit, following

@@ -77,15 +77,17 @@ TEST_F(TimeOffListTest, AmountsAreEditedInPlaceAndUntouchedOnesKeepTheirPlaces) 
         EXPECT_EQ(w.cell("?BROWSE:1", 1, 3), "-4.50");
         // editing goes on in the next row: Di's sick amount changes, her vacation does not
         w.press_key(key::Tab).type("?EDIT:4", "3").press_key(key::Esc);
-        w.select_row("?BROWSE:1", 2).press("?CHANGE").press_key(key::Tab).type("?EDIT:4", "3");
+        // more places than the cell shows: what is shown is stored
+        w.select_row("?BROWSE:1", 2).press("?CHANGE").press_key(key::Tab).type("?EDIT:4", "8.125");
         w.press_key(key::Enter);
+        EXPECT_EQ(w.cell("?BROWSE:1", 2, 4), "8.13");
         w.press("?CLOSE");
     });
     open("BrowseEmpTimeOff");
     ASSERT_TRUE(fetch_employee(1));
     EXPECT_DOUBLE_EQ(PRE.VacEarned, -4.5);
     ASSERT_TRUE(fetch_employee(4));
-    EXPECT_DOUBLE_EQ(PRE.SickEarned, 3);
+    EXPECT_DOUBLE_EQ(PRE.SickEarned, 8.13);
     EXPECT_DOUBLE_EQ(PRE.VacEarned, 12.3456);
 }
 

@@ -31,6 +31,7 @@ class TimeOffReportTest : public qal::testing::ModuleTest {
         GLO.PRINTPREVIEW = 1;
         GLO.PREVIEWZOOM = 0;
         REPORTSHADINGCOLOR = 0xE0E0E0;
+        EXECPR = 1;  // a user who sees every employee; the executive right's own test turns it off
         EXPORTME = EmailMe = 0;
         PDFFILENAME.clear();
         Access_Systems().Clear();
@@ -44,6 +45,7 @@ class TimeOffReportTest : public qal::testing::ModuleTest {
     }
     ~TimeOffReportTest() override {
         GLO.PRINTPREVIEW = 0;
+        EXECPR = 0;
         COSTCODELEN = 0;
         REPORTSHADINGCOLOR = 0;
         PDFPATH.clear();

@@ -189,6 +189,31 @@ TEST_F(TimeOffReportTest, ListSelectionAndDatesLimitTheLines) {
     EXPECT_TRUE(has_row(rows, "\t\t\t\tGrand Totals\t\t\t4.00\t80.00\t\t"));  // Cy's line is before the 10th
 }
 
+// Executive employees are left out for a user without the executive right, and the limits say so.
+TEST_F(TimeOffReportTest, ExecutivesOnlyForUsersWithTheRight) {
+    add_company();
+    PRE.EmployeeID = 1;  // Ann, with vacation taken
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.Executive = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    const auto id = add_definition("Everyone");
+    for (const std::uint8_t right : {std::uint8_t{1}, std::uint8_t{0}}) {
+        SCOPED_TRACE(int(right));
+        EXECPR = right;
+        PRLIM.LimitID = id;
+        ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+        const auto lines = time_off_limit_lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Executive Payroll Records Excluded"), right ? 0 : 1);
+        ReportFilter = std::to_string(id);
+        session.on_window("PrintVacationReport", run_to_end);
+        session.on_preview("", report::PreviewAnswer{});
+        open("PrintVacationReport");
+        const auto rows = export_rows();
+        EXPECT_EQ(has_row(rows, "Ann Lee"), right == 1);
+        EXPECT_TRUE(has_row(rows, "Bo Park Jr."));
+    }
+}
+
 TEST_F(TimeOffReportTest, LongEmployeeListsWrapAtBlanks) {
     for (std::uint32_t e = 1; e <= 23; ++e) add_employee({e, "Worker", ("Number" + std::to_string(e)).c_str()});
     const auto id = add_definition("Crew");

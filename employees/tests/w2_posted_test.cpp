@@ -76,7 +76,6 @@ class W2PostedTest : public qal::testing::ModuleTest {
         ASSERT_EQ(Access_PREmpS().PrimeRecord(), Level::Benign);
         PRES.EmployeeID = 2;
         PRES.StateID = "TX";
-        PRES.SortID = 99;
         ASSERT_EQ(Access_PREmpS().TryInsert(), Level::Benign);
         // The 401(k) is box 12 code D and escapes state and local tax; the dues go to box 14.
         edit_deduction(1, [] {

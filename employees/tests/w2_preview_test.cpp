@@ -48,6 +48,7 @@ struct Deduction {
     std::uint8_t exempt_fed = 0;
     std::uint8_t section125 = 0;
     const char* description = "Deduction";
+    std::uint8_t accrual = 0;
 };
 
 class W2PreviewTest : public qal::testing::ModuleTest {
@@ -109,11 +110,11 @@ class W2PreviewTest : public qal::testing::ModuleTest {
         PRD.Box14EmployerDescription = d.box14;
         PRD.EXEMPTFEDTAX = d.exempt_fed;
         PRD.SECTION125 = d.section125;
+        PRD.ACCRUAL = d.accrual;
         ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
         ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
         PRED.EmployeeID = 7;
         PRED.DedNumber = d.number;
-        PRED.PRIORITY = d.number;
         ASSERT_EQ(Access_PREmpD().TryInsert(), Level::Benign);
         ASSERT_EQ(Access_PRPriorD().PrimeRecord(), Level::Benign);
         PRPD.EmployeeID = 7;
@@ -125,12 +126,11 @@ class W2PreviewTest : public qal::testing::ModuleTest {
         PRE = employee;
     }
     // A state of the employee with its figures of 2025 (none when wages is null).
-    static std::uint32_t state(const char* id, std::uint32_t sort, const char* wages, const char* exempt = "0",
+    static std::uint32_t state(const char* id, const char* wages, const char* exempt = "0",
                                const char* tax = "0", const char* sdi = "0") {
         EXPECT_EQ(Access_PREmpS().PrimeRecord(), Level::Benign);
         PRES.EmployeeID = 7;
         PRES.StateID = id;
-        PRES.SortID = sort;
         EXPECT_EQ(Access_PREmpS().TryInsert(), Level::Benign);
         const std::uint32_t record = PRES.RECORDID;
         PRS = PRStateRecord{};
@@ -264,6 +264,23 @@ TEST_F(W2PreviewTest, IdentificationBoxesAndTheWageBoxes) {
     }
 }
 
+// An employer accrual was never in gross, so its exemption from federal tax leaves box 1 alone.
+TEST_F(W2PreviewTest, OnlyEmployeeDeductionsReduceBox1) {
+    deduction({1, "D", "", "", "20000", "0", 1, 0, "401(k)"});
+    deduction({2, "", "", "", "3000", "0", 1, 1, "Section 125"});
+    deduction({3, "W", "", "", "1000", "0", 1, 0, "Employer HSA", 1});
+    prior(2025, [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("200000");
+        r.YTDSSWAGEUser = D("176100");
+        r.YTDMCWAGEUser = D("200000");
+    });
+    EXPECT_EQ(preview([](WindowDriver& w) {
+                  EXPECT_EQ(w.text("?FEDWAGES"), "177,000.00");
+                  w.press("?CLOSE");
+              }),
+              framework::RequestCompleted);
+}
+
 TEST_F(W2PreviewTest, AUserWhoMayNotSeePayGetsAMaskedNumber) {
     USR.ShowPayInfo = 0;
     ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), Level::Benign);
@@ -283,7 +300,7 @@ TEST_F(W2PreviewTest, Box12CodesAndBox14RowsWithTheKeptEntries) {
     deduction({4, "N", "", "", "50.00"});
     deduction({5, "", "W", "", "0", "200.00"});
     deduction({6, "", "", "", "0", "0", 0, 1, "Cafeteria plan"});
-    state("CA", 1, "1000", "0", "10", "100.00");
+    state("CA", "1000", "0", "10", "100.00");
     local("CLE", "Cleveland", true, "1000", "0", "200.00");
     prior(2025, [](PRPriorRecord& r) {
         r.YTDFedGrossUser = D("40000");
@@ -353,9 +370,9 @@ TEST_F(W2PreviewTest, KeptEntriesBeyondRowDAreShownAndKept) {
 }
 
 TEST_F(W2PreviewTest, StatesShowInTheEmployeesOrderAndMove) {
-    const auto ca = state("CA", 1, "50000", "2000", "1500");
-    const auto nv = state("NV", 2, nullptr);  // no figures this year: kept in the order, not listed
-    const auto orr = state("OR", 3, "10000", "0", "400");
+    const auto ca = state("CA", "50000", "2000", "1500");
+    const auto nv = state("NV", nullptr);  // no figures this year: kept in the order, not listed
+    const auto orr = state("OR", "10000", "0", "400");
     prior(2025, [](PRPriorRecord&) {});
     preview([](WindowDriver& w) {
         EXPECT_EQ(list(w, "?STATELIST", 4), (std::vector<std::string>{"CA|CA-EMPLOYER|48,000.00|1,500.00",
@@ -375,7 +392,7 @@ TEST_F(W2PreviewTest, StatesShowInTheEmployeesOrderAndMove) {
 }
 
 TEST_F(W2PreviewTest, OneStateHasNoMoveButtons) {
-    state("CA", 1, "50000");
+    state("CA", "50000");
     prior(2025, [](PRPriorRecord&) {});
     preview([](WindowDriver& w) {
         EXPECT_FALSE(w.visible("?MOVESTATEUP"));

@@ -496,15 +496,45 @@ Backend* thread_backend() {
     return t.backend.get();
 }
 
+namespace {
+
+std::unordered_map<const FileDef*, KeyRepair>& key_repairs() {
+    static std::unordered_map<const FileDef*, KeyRepair> repairs;
+    return repairs;
+}
+
+}  // namespace
+
+void register_key_repair(const FileDef& file, KeyRepair repair) {
+    std::lock_guard lock(company().mutex);
+    key_repairs()[&file] = repair;
+}
+
 Outcome ensure_file(const FileDef& file) {
     Company& c = company();
+    KeyRepair repair = nullptr;
     {
         std::lock_guard lock(c.mutex);
         if (c.ensured.count(&file)) return {};
+        if (const auto it = key_repairs().find(&file); it != key_repairs().end()) repair = it->second;
     }
     Backend* b = thread_backend();
     if (!b) return Outcome{errorcode(), fileerrorcode(), fileerror(), {}};
     Outcome o = b->ensure_file(file);
+    if (o.code == kDuplicateKey && repair) {
+        // The failed upgrade left the table as it was: the repair reads and writes it as such,
+        // so the file counts as ready meanwhile.
+        {
+            std::lock_guard lock(c.mutex);
+            c.ensured.insert(&file);
+        }
+        const bool mended = repair();
+        {
+            std::lock_guard lock(c.mutex);
+            c.ensured.erase(&file);
+        }
+        if (mended) o = b->ensure_file(file);
+    }
     if (o.ok()) {
         std::lock_guard lock(c.mutex);
         c.ensured.insert(&file);

@@ -84,6 +84,13 @@ Backend* thread_backend();
 // Creates or upgrades a file's table once per process (done for declared files on open).
 Outcome ensure_file(const FileDef& file);
 
+// Mends the rows of an existing table that break a key declared unique since they were written
+// (merging or renumbering them through the file's own manager); false when it could not.
+using KeyRepair = bool (*)();
+// When ensure_file finds a file's unique key cannot be made over the rows it holds, the file's
+// repair runs once, on the table as it was, and the upgrade is tried again.
+void register_key_repair(const FileDef& file, KeyRepair repair);
+
 // Changes each time a company is opened, so files know to check their tables again.
 std::uint64_t company_epoch();
 

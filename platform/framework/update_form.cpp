@@ -74,8 +74,8 @@ int UpdateForm::init() {
     take_request();
     if (request == DeleteRecord) {
         // deleted without showing the window
-        if (confirm_delete()) {
-            const auto outcome = primary_.remove();
+        if (confirm_remove()) {
+            const auto outcome = remove_record();
             if (outcome.ok()) {
                 response = RequestCompleted;
             } else {
@@ -96,6 +96,14 @@ int UpdateForm::init() {
         for (int n = 1; n <= window_.size(); ++n)
             if (window_.control(n).enterable()) window_.control(n).read_only = true;
     return WindowManager::init();
+}
+
+bool UpdateForm::confirm_remove() {
+    return confirm_delete();
+}
+
+SaveOutcome UpdateForm::remove_record() {
+    return primary_.remove();
 }
 
 int UpdateForm::first_focus() const {

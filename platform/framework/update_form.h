@@ -53,6 +53,10 @@ class UpdateForm : public WindowManager {
     bool ask_cancel() override;
     // Saves the primary record for the request; false leaves the form open.
     virtual bool save();
+    // The delete request: the question (the framework's own unless the caller asked already)
+    // and the removal (a record that takes others with it removes them too).
+    virtual bool confirm_remove();
+    virtual SaveOutcome remove_record();
 
   private:
     std::string field_of(int control) const;

@@ -2,6 +2,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
 #include "testing/data/fresh_database.h"
 
@@ -18,6 +19,9 @@ FreshCompany::FreshCompany(const CompanyOptions& options) {
     who.ini_path = ini_file().string();
     who.app_data_folder = folder_.path().string();
     error_ = copy_fresh_database(folder_.path()) ? sign_in(who, options.settings) : data::kFileNotFound;
+    // Each test company seals with a key of its own, never one in the user's real folder.
+    // (the company's setting of the key file, read by the module's secrets)
+    (void)IniFile(ini_file().string()).write("Secrets", "KeyFile", (station_.path() / "company.key").string());
 }
 
 FreshCompany::~FreshCompany() {

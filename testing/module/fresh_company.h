@@ -45,6 +45,7 @@ class FreshCompany {
 
   private:
     TempFolder folder_;
+    TempFolder station_;  // the user's own folder: the key that seals passwords, kept apart
     int error_ = 0;
 };
 

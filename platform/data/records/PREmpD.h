@@ -78,7 +78,7 @@ inline constexpr data::KeyDef PREmpD_keys[] = {
     {"KEYEMPLOYEEDED", PREmpD_key2, data::kDuplicates},
     {"KEYEMPLOYEEID", PREmpD_key3, data::kDuplicates},
     {"KEYRECORDID", PREmpD_key4, data::kUnique | data::kAutoNumber},
-    {"KEYPRIORITY", PREmpD_key5, data::kDuplicates},
+    {"KEYPRIORITY", PREmpD_key5, data::kUnique | data::kAutoNumber},
 };
 inline constexpr data::FileDef PREmpD_file{
     "PREmpD", "PRED", PREmpD_fields, PREmpD_keys, data::record_ops<PREmpDRecord>(), &Access_PREmpD};

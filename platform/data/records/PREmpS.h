@@ -265,7 +265,7 @@ inline constexpr data::KeyDef PREmpS_keys[] = {
     {"KEYEMPLOYEEID", PREmpS_key2, data::kDuplicates},
     {"KEYRECORDID", PREmpS_key3, data::kUnique | data::kAutoNumber},
     {"KEYEMPSORTID", PREmpS_key4, data::kDuplicates},
-    {"KEYSORTID", PREmpS_key5, data::kDuplicates},
+    {"KEYSORTID", PREmpS_key5, data::kUnique | data::kAutoNumber},
 };
 inline constexpr data::FileDef PREmpS_file{
     "PREmpS", "PRES", PREmpS_fields, PREmpS_keys, data::record_ops<PREmpSRecord>(), &Access_PREmpS};

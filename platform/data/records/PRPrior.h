@@ -492,7 +492,7 @@ inline constexpr data::KeyPart PRPrior_key2[] = {{1, false}, {0, false}};
 inline constexpr data::KeyDef PRPrior_keys[] = {
     {"KEYRECORDID", PRPrior_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PRPrior_key1, data::kDuplicates},
-    {"KEYEMPLOYEEYEAR", PRPrior_key2, data::kDuplicates},
+    {"KEYEMPLOYEEYEAR", PRPrior_key2, data::kUnique},
 };
 inline constexpr data::FileDef PRPrior_file{
     "PRPrior", "PRP", PRPrior_fields, PRPrior_keys, data::record_ops<PRPriorRecord>(), &Access_PRPrior};

@@ -176,16 +176,36 @@ constexpr LinkPair kLinks4[] = {{34, 3}};
 constexpr LinkPair kLinks5[] = {{34, 4}};
 constexpr LinkPair kLinks6[] = {{34, 4}};
 constexpr LinkPair kLinks7[] = {{9, 0}};
-constexpr LinkPair kLinks8[] = {{9, 7}};
-constexpr LinkPair kLinks9[] = {{6, 10}};
-constexpr LinkPair kLinks10[] = {{1, 4}};
-constexpr LinkPair kLinks11[] = {{1, 4}};
-constexpr LinkPair kLinks12[] = {{0, 1}};
-constexpr LinkValue kFixed12[] = {{0, "PRLimits"}};
-constexpr LinkPair kLinks13[] = {{0, 0}};
-constexpr LinkValue kFixed13[] = {{2, "PRLimits"}};
-constexpr LinkPair kLinks14[] = {{17, 70}};
-constexpr LinkPair kLinks15[] = {{17, 4}};
+constexpr LinkPair kLinks8[] = {{1, 1}};
+constexpr LinkPair kLinks9[] = {{1, 5}};
+constexpr LinkPair kLinks10[] = {{1, 3}};
+constexpr LinkPair kLinks11[] = {{1, 2}};
+constexpr LinkPair kLinks12[] = {{1, 3}};
+constexpr LinkPair kLinks13[] = {{1, 4}};
+constexpr LinkPair kLinks14[] = {{1, 4}};
+constexpr LinkPair kLinks15[] = {{1, 0}};
+constexpr LinkPair kLinks16[] = {{1, 4}};
+constexpr LinkPair kLinks17[] = {{1, 1}};
+constexpr LinkPair kLinks18[] = {{1, 1}};
+constexpr LinkPair kLinks19[] = {{1, 1}};
+constexpr LinkPair kLinks20[] = {{1, 2}};
+constexpr LinkPair kLinks21[] = {{1, 1}};
+constexpr LinkPair kLinks22[] = {{1, 1}};
+constexpr LinkPair kLinks23[] = {{1, 5}};
+constexpr LinkPair kLinks24[] = {{1, 12}};
+constexpr LinkPair kLinks25[] = {{1, 2}};
+constexpr LinkPair kLinks26[] = {{1, 5}};
+constexpr LinkPair kLinks27[] = {{1, 26}};
+constexpr LinkPair kLinks28[] = {{9, 7}};
+constexpr LinkPair kLinks29[] = {{6, 10}};
+constexpr LinkPair kLinks30[] = {{1, 4}};
+constexpr LinkPair kLinks31[] = {{1, 4}};
+constexpr LinkPair kLinks32[] = {{0, 1}};
+constexpr LinkValue kFixed32[] = {{0, "PRLimits"}};
+constexpr LinkPair kLinks33[] = {{0, 0}};
+constexpr LinkValue kFixed33[] = {{2, "PRLimits"}};
+constexpr LinkPair kLinks34[] = {{17, 70}};
+constexpr LinkPair kLinks35[] = {{17, 4}};
 const RelationDef kRelations[] = {
     {&PRTaxTbl_file, &PRTaxItm_file, 2, kLinks0, Rule::Cascade, Rule::Cascade, {}},
     {&PRLocal_file, &PRTaxItm_file, 1, kLinks1, Rule::Cascade, Rule::Cascade, {}},
@@ -195,14 +215,34 @@ const RelationDef kRelations[] = {
     {&PRState_file, &PRStLiab_file, 1, kLinks5, Rule::Cascade, Rule::Cascade, {}},
     {&PRState_file, &PRLocal_file, 1, kLinks6, Rule::Cascade, Rule::Cascade, {}},
     {&PRDed_file, &PREmpD_file, 0, kLinks7, Rule::Restrict, Rule::Restrict, {}},
-    {&PRUnHd_file, &PRUnTabl_file, 2, kLinks8, Rule::Cascade, Rule::Cascade, {}},
-    {&PRUnTabl_file, &PRUnDet_file, 1, kLinks9, Rule::Cascade, Rule::Cascade, {}},
-    {&PRPayPak_file, &PRPayItm_file, 1, kLinks10, Rule::Cascade, Rule::Cascade, {}},
-    {&PRCTable_file, &PRCTDet_file, 1, kLinks11, Rule::Cascade, Rule::Cascade, {}},
-    {&PRLimits_file, &LimList_file, 1, kLinks12, Rule::Cascade, Rule::Cascade, kFixed12},
-    {&PRLimits_file, &MemLimit_file, 1, kLinks13, Rule::Cascade, Rule::Cascade, kFixed13},
-    {&PRTimHd_file, &PRTimDet_file, 1, kLinks14, Rule::Cascade, Rule::Cascade, {}},
-    {&PRTimHd_file, &PRHCkDet_file, 1, kLinks15, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PREmpD_file, 3, kLinks8, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PREmpS_file, 2, kLinks9, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PREmpL_file, 3, kLinks10, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PREmpHst_file, 1, kLinks11, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRDDep_file, 1, kLinks12, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PREmpDep_file, 1, kLinks13, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PREmpTO_file, 1, kLinks14, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PREmpTrm_file, 1, kLinks15, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &EXPIRE_file, 1, kLinks16, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRPrior_file, 1, kLinks17, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRPriorS_file, 2, kLinks18, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRPriorL_file, 2, kLinks19, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRPriorD_file, 2, kLinks20, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRPriorF_file, 1, kLinks21, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRPRIORTO_file, 0, kLinks22, Rule::Cascade, Rule::Cascade, {}},
+    {&PREmp_file, &PRTrans_file, 3, kLinks23, Rule::Restrict, Rule::Restrict, {}},
+    {&PREmp_file, &PRDetail_file, 4, kLinks24, Rule::Restrict, Rule::Restrict, {}},
+    {&PREmp_file, &PRUnTran_file, 3, kLinks25, Rule::Restrict, Rule::Restrict, {}},
+    {&PREmp_file, &PRTimHd_file, 4, kLinks26, Rule::Restrict, Rule::Restrict, {}},
+    {&PREmp_file, &PRTimDet_file, 4, kLinks27, Rule::Restrict, Rule::Restrict, {}},
+    {&PRUnHd_file, &PRUnTabl_file, 2, kLinks28, Rule::Cascade, Rule::Cascade, {}},
+    {&PRUnTabl_file, &PRUnDet_file, 1, kLinks29, Rule::Cascade, Rule::Cascade, {}},
+    {&PRPayPak_file, &PRPayItm_file, 1, kLinks30, Rule::Cascade, Rule::Cascade, {}},
+    {&PRCTable_file, &PRCTDet_file, 1, kLinks31, Rule::Cascade, Rule::Cascade, {}},
+    {&PRLimits_file, &LimList_file, 1, kLinks32, Rule::Cascade, Rule::Cascade, kFixed32},
+    {&PRLimits_file, &MemLimit_file, 1, kLinks33, Rule::Cascade, Rule::Cascade, kFixed33},
+    {&PRTimHd_file, &PRTimDet_file, 1, kLinks34, Rule::Cascade, Rule::Cascade, {}},
+    {&PRTimHd_file, &PRHCkDet_file, 1, kLinks35, Rule::Cascade, Rule::Cascade, {}},
 };
 }  // namespace
 

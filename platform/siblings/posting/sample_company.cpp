@@ -233,14 +233,12 @@ bool write_employee(const SampleEmployee& e) {
     if (tt.TryFetch(PRTT_KEYSTATEYEARNAME) == Level::Benign) PRES.TaxTable = PRTT.TABLEID;
     if (!insert(es)) return false;
     auto& ed = Access_PREmpD();
-    std::uint32_t priority = e.id * 10;
     for (auto [wanted, number, rate] : {std::tuple{e.k401, 1, 5.0}, std::tuple{e.union_dues, 2, 25.0}}) {
         if (!wanted) continue;
         (void)ed.PrimeRecord();
         PRED.EmployeeID = e.id;
         PRED.DedNumber = static_cast<std::uint16_t>(number);
         PRED.RATE = rate;
-        PRED.PRIORITY = ++priority;
         if (!insert(ed)) return false;
     }
     return true;

@@ -123,7 +123,6 @@ class PriorFigures : public PostingTest {
         PRED.EmployeeID = 1;
         PRED.DedNumber = 3;
         PRED.RATE = 500.0;
-        PRED.PRIORITY = 1;
         PRED.DDAccountID = account;
         EXPECT_EQ(ed.Insert(), Level::Benign);
         return account;

@@ -77,7 +77,6 @@ class Voids : public PostTimesheets {
         PRED.DedNumber = 3;
         PRED.RATE = 50;
         PRED.LIMIT = D("120.00");
-        PRED.PRIORITY = 1;
         ASSERT_EQ(ed.Insert(), Level::Benign);
     }
     // A void header: "V" of a check, or "S" of an unpaid paycheck.
