@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "platform/data/database.h"
+#include "platform/data/fiscal_period.h"
+#include "platform/data/suite_name.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/runtime/text.h"
 
@@ -58,9 +60,11 @@ int sign_in(const SignIn& who, const SuiteSettings& settings) {
     SETUPREADONLY = who.setup_read_only;
     APREADONLY = who.payables_read_only;
     EXECPR = who.executive_payroll;
+    GNAME = "Payroll";
+    REPORTSHADINGCOLOR = 0xE8E8E8;  // the suite's light grey: the bands' text stays readable
     GLO = settings;
     const int code = data::open_company(who.data_path).code;
-    if (code == 0) use_fiscal_period_of(who.date ? who.date : today());
+    if (code == 0) use_fiscal_period_of(today());
     return code;
 }
 

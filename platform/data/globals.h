@@ -139,16 +139,11 @@ struct SignIn {
     bool setup_read_only = false;
     bool payables_read_only = false;
     bool executive_payroll = false;
-    Day date = 0;  // the sign-in date, which names the current fiscal period; 0: today
 };
 
 // Sets the user and company globals and opens the company database in data_path. The
 // answer is the runtime error code (0 when the database is open).
 int sign_in(const SignIn& who, const SuiteSettings& settings = {});
-
-// CURRENTFISCALPERIOD and CURRENTFPLABEL become the ledger's fiscal period (GLFISCAL) whose dates
-// hold `date`; 0 and blank when none does. sign_in calls it for its date.
-void use_fiscal_period_of(Day date);
 
 // A global or GLO: setting by name ("GLO:PRINTPREVIEW", "UserID", "COMPANYID"), any case,
 // for expressions; nullopt when there is no such name.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/data/fiscal_period.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
