@@ -314,6 +314,7 @@ void ReportRun::produce() {
     add_limits();
     for (int n = 0; n < kLimitLines; ++n)
         limit_text_[n] = n < static_cast<int>(limits_.size()) ? limits_[static_cast<std::size_t>(n)] : "";
+    lay_out_limit_lines(*report_, limit_text_);
     scan();
 }
 
@@ -527,6 +528,19 @@ void ReportRun::apply_report_colours(report::Report& r) {
         if (report::Control* c = r.control(n)) c->font.color = REPORTFOOTERCOLOR;
     for (int n = 1; n <= kLimitLines; ++n)
         if (report::Control* c = r.control(limit_control(n))) c->font.color = REPORTFOOTERCOLOR;
+}
+
+void ReportRun::lay_out_limit_lines(report::Report& r, const std::string (&text)[kLimitLines]) {
+    constexpr int kRows = 4;
+    for (int n = 1; n <= kLimitLines; ++n) {
+        report::Control* c = r.control(limit_control(n));
+        if (!c) continue;
+        const report::Control* next = n + kRows <= kLimitLines ? r.control(limit_control(n + kRows)) : nullptr;
+        Mils right = next ? next->at.x - 50 : c->at.right();
+        for (int m = n + kRows; m <= kLimitLines && text[m - 1].empty(); m += kRows)
+            if (const report::Control* over = r.control(limit_control(m))) right = over->at.right();
+        c->at.w = right - c->at.x;
+    }
 }
 
 void ReportRun::add_standard_bands(report::ReportLayout& l) {

@@ -46,6 +46,9 @@ class ReportRun {
     static void apply_user_font(report::Report& r, std::string_view name, int size);
     // REPORTTITLECOLOR, REPORTSHADINGCOLOR and REPORTFOOTERCOLOR on the standard controls.
     static void apply_report_colours(report::Report& r);
+    // A limit line runs on over the columns to its right while their line is empty, so that a
+    // long line is printed whole.
+    static void lay_out_limit_lines(report::Report& r, const std::string (&text)[kLimitLines]);
     // The header (shading, company name, title, run date and time) and the footer ("Page:",
     // page number, twelve limit lines in three columns, footer message) every report prints.
     static void add_standard_bands(report::ReportLayout& layout);

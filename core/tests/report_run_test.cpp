@@ -397,6 +397,26 @@ INSTANTIATE_TEST_SUITE_P(Rules, UserFontTest,
                                            FontCase{"Courier New", 0, "Courier New", 8, 10},
                                            FontCase{"Times New Roman", 9, "Times New Roman", 9, 10}));
 
+TEST(ReportLayoutChanges, ALongLimitLineRunsOnOverTheEmptyColumnsToItsRight) {
+    report::ReportLayout l;
+    ReportRun::add_standard_bands(l);
+    report::Report r(std::move(l));
+    std::string text[ReportRun::kLimitLines];
+    text[0] = "* Rate is different from pay rate in employee file. Possibly a Prevailing Wage Rate.";
+    text[1] = "Employees from 1 to 99";
+    text[5] = "Batch 4";  // the second column's second line
+    ReportRun::lay_out_limit_lines(r, text);
+    const report::Mils whole = r.control("?LIMIT9")->at.right() - r.control("?LIMIT1")->at.x;
+    EXPECT_EQ(r.control("?LIMIT1")->at.w, whole);  // over both empty columns
+    EXPECT_LT(r.control("?LIMIT2")->at.right(), r.control("?LIMIT6")->at.x);  // its neighbour is taken
+    // a second run with other texts lays the lines out afresh
+    text[0].clear();
+    text[4] = "Dates 12/01/26 to 12/31/26";
+    ReportRun::lay_out_limit_lines(r, text);
+    EXPECT_LT(r.control("?LIMIT1")->at.right(), r.control("?LIMIT5")->at.x);
+    EXPECT_EQ(r.control("?LIMIT5")->at.right(), r.control("?LIMIT9")->at.right());
+}
+
 TEST(ReportLayoutChanges, ShadingColourMinusOneHidesTheHeaderShading) {
     report::ReportLayout l;
     ReportRun::add_standard_bands(l);
