@@ -418,13 +418,13 @@ report::ReportLayout PrintTimeProof::layout() {
                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {hw, "Hours", Align::Right},
                       {rw + 40, "Rate", Align::Right}, {560, "Gross", Align::Right}, {1300, " Job / Cost Code / GL Account"},
                       {1300, "Description"}, {280, "Fringe"}, {380, "Code"}, {360, "ID"}, {360, "Rate", Align::Right},
-                      {300, "Locality"}});
+                      {300, " Locality"}});
         else
             headings(h, "?HEAD2:", 170,
                      {{480, "Date"}, {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {600, "Gross", Align::Right},
                       {1500, " Distribution"}, {1500, "Description"}, {300, "Fringe"}, {380, "Code"}, {360, "ID"},
-                      {360, "Rate", Align::Right}, {300, "Locality"}});
+                      {360, "Rate", Align::Right}, {300, " Locality"}});
 
         report::Band& d = l.detail(p ? "?TIMESHEETDETAILPREM" : "?TIMESHEETDETAIL", 170);
         std::vector<Column> cols = {
@@ -526,7 +526,7 @@ report::ReportLayout PrintTimeProof::layout() {
             second.push_back({rw + 40, "Rate", Align::Right});
         }
         for (const Heading& hd : {Heading{560, "Gross", Align::Right}, Heading{280, "Fringe"}, Heading{380, "Code"},
-                                  Heading{360, "ID"}, Heading{360, "Rate", Align::Right}, Heading{300, "Locality"}})
+                                  Heading{360, "ID"}, Heading{360, "Rate", Align::Right}, Heading{300, " Locality"}})
             second.push_back(hd);
         x = 0;
         n = 0;
