@@ -36,7 +36,8 @@ void GrantEveryPayrollRight(UserFileRecord& user) {
                        &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
                        &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
                        &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
-                       &UserFileRecord::PostTimesheetsRight})
+                       &UserFileRecord::PostTimesheetsRight, &UserFileRecord::HandcheckRight,
+                       &UserFileRecord::VoidRight, &UserFileRecord::ViewConfidential})
         user.*right = 1;
 }
 

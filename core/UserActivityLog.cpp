@@ -1,5 +1,6 @@
 #include "core/UserActivityLog.h"
 
+#include "core/SystemPassword.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/USERLOG.h"
 #include "platform/runtime/datetime.h"
@@ -24,6 +25,10 @@ void write_line(const std::string& area, const std::string& action, Day date, Ti
 
 void WriteUserLog(const std::string& area, const std::string& action) {
     if (!UserLoggingOn()) return;
+    write_line(area, action, today(), clock_now());
+}
+
+void WriteSecurityLog(const std::string& area, const std::string& action) {
     write_line(area, action, today(), clock_now());
 }
 

@@ -23,6 +23,7 @@
 #include "platform/runtime/text.h"
 #include "timesheets/BrowsePRBatchLists.h"
 #include "timesheets/TimesheetGlobals.h"
+#include "timesheets/TimesheetModule.h"
 
 namespace qal::timesheets {
 
@@ -418,7 +419,8 @@ void BrowsePRBatch::new_batch_selected() {
     for (auto* tags : {employee_tags_.get(), handcheck_tags_.get(), void_tags_.get()}) tags->untag_all();
     if (ReadHighlightedBatch()) {
         highlighted_batch_ = PRB.BatchID;
-        BatchAllowOvertime = PRB.ALLOWOVERTIME;
+        // what the job timesheet's lines allow
+        TimesheetModule().ALLOWOVERTIME = PRB.ALLOWOVERTIME;
     } else {
         highlighted_batch_ = 0;
         PRB = PRBatchRecord{};

@@ -103,13 +103,6 @@ void clear_in_use(const char* failure) {
     if (Access_PRBatch().TryUpdate() != data::Level::Benign) report(failure);
 }
 
-bool fetch_employee(std::uint32_t employee) {
-    PRE.EmployeeID = employee;
-    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) return true;
-    PRE = PREmpRecord{};
-    return false;
-}
-
 // An executive's entry is refused to a user without the executive right.
 bool refuse_executive(const char* text) {
     if (PRE.Executive == 0 || EXECPR != 0) return false;
@@ -217,11 +210,7 @@ void delete_documents(std::uint32_t timesheet) {
 // Timesheets of the batch: (row position, timesheet id).
 std::vector<std::pair<std::int64_t, std::uint32_t>> batch_timesheets(std::uint32_t batch) {
     std::vector<std::pair<std::int64_t, std::uint32_t>> out;
-    auto& hd = Access_PRTimHd();
-    PRTH.BatchID = BatchText(batch);
-    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch)
-        out.emplace_back(hd.Position(), PRTH.TimesheetID);
+    for (const auto& t : TimesheetsOfBatch(batch)) out.emplace_back(t.row, t.header.TimesheetID);
     return out;
 }
 
@@ -290,7 +279,7 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
             KeepTagsAround("SelectTimesheetToVoid");
             return false;
         }
-        (void)fetch_employee(PRTH.EmployeeID);
+        (void)FetchEmployee(PRTH.EmployeeID);
         if (refuse_executive(" is not authorized to change this |executive timesheet")) return false;
         if (!ReadHighlightedBatch() || !BatchFree(nullptr)) return false;
         MarkInUse();
@@ -299,7 +288,7 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
     if (core::RefusePayrollReadOnly()) return false;
     if (!ReadHighlightedBatch() || !BatchFree(nullptr)) return false;
     if (!list.update_view_record()) return false;
-    (void)fetch_employee(PRTH.EmployeeID);
+    (void)FetchEmployee(PRTH.EmployeeID);
     if (refuse_executive(" is not authorized to delete this executive timesheet")) return false;
     if (!list.update_view_record() || !confirm_entry_delete()) return false;
     const std::uint32_t id = PRTH.TimesheetID;
@@ -324,7 +313,7 @@ bool BrowsePRBatch::HandcheckCommand(int request) {
         if (!ReadHighlightedBatch() || !BatchFree(kInUseHandcheckChange)) return false;
         MarkInUse();
         if (!list.update_view_record()) return false;
-        (void)fetch_employee(PRTH.EmployeeID);
+        (void)FetchEmployee(PRTH.EmployeeID);
         if (refuse_executive(" is not authorized to change this executive handcheck.")) return false;
         if (refuse_wage_rates()) return false;
         if (PRTH.TYPE == "T") {
@@ -361,7 +350,7 @@ bool BrowsePRBatch::VoidCommand(int request) {
         if (!ReadHighlightedBatch() || !BatchFree(kInUseEntry)) return false;
         MarkInUse();
         if (!list.update_view_record()) return false;
-        (void)fetch_employee(PRTH.EmployeeID);
+        (void)FetchEmployee(PRTH.EmployeeID);
         if (refuse_executive(" is not authorized to change this executive void record.")) return false;
         VoidKind = PRTH.TYPE.str();
         if (PRTH.TYPE == "S") {
@@ -388,7 +377,7 @@ bool BrowsePRBatch::delete_check_entry(EntryRows& list, const char* refusal) {
     if (!ReadHighlightedBatch() || !BatchFree(kInUseEntry)) return false;
     RefreshBatchList = 1;
     if (!list.update_view_record()) return false;
-    (void)fetch_employee(PRTH.EmployeeID);
+    (void)FetchEmployee(PRTH.EmployeeID);
     if (refuse_executive(refusal)) return false;
     if (!list.update_view_record() || !confirm_entry_delete()) return false;
     release_line_commissions(PRTH.TimesheetID);
@@ -410,7 +399,7 @@ bool BrowsePRBatch::JobCommand(int request) {
         while (Access_PRTimDet().Next() == data::Level::Benign && PRTD.JOBTIMESHEETID == job)
             employees.push_back(PRTD.EmployeeID);
         for (std::uint32_t e : employees)
-            if (fetch_employee(e) && PRE.Executive != 0) {
+            if (FetchEmployee(e) && PRE.Executive != 0) {
                 (void)refuse_executive(request == ChangeRecord ? " is not authorized to change this|executive timesheet"
                                                                : " is not authorized to delete this|executive timesheet");
                 return false;
@@ -486,7 +475,7 @@ bool BrowsePRBatch::BatchCommand(int request) {
             delete_notes(id);
             delete_documents(id);
             if (Access_PRTimHd().Reget(row) != data::Level::Benign) continue;
-            (void)fetch_employee(PRTH.EmployeeID);
+            (void)FetchEmployee(PRTH.EmployeeID);
             log_deleted_timesheet();
             if (Access_PRTimHd().Reget(row) == data::Level::Benign)
                 (void)work.Track(data::relate(Access_PRTimHd()).Delete());

@@ -65,14 +65,7 @@ BrowsePRBatch::BatchRows::BatchRows(BrowsePRBatch& w, RowSource& source)
     : BrowseList(w, "?BROWSE:1", source), w_(w) {}
 
 long BrowsePRBatch::BatchRows::EntryCount(std::uint32_t batch) {
-    auto& hd = Access_PRTimHd();
-    const PRTimHdRecord keep = PRTH;
-    PRTH.BatchID = BatchText(batch);
-    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    long count = 0;
-    while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch) ++count;
-    PRTH = keep;
-    return count;
+    return static_cast<long>(TimesheetsOfBatch(batch).size());
 }
 
 void BrowsePRBatch::BatchRows::set_queue_record(ListRow& row) {

@@ -60,11 +60,7 @@ void call(const char* procedure) {
 // Employees of every timesheet of the batch and of the lines of its job timesheet headers.
 std::vector<std::uint32_t> batch_employees(std::uint32_t batch) {
     std::vector<std::uint32_t> out;
-    PRTH = PRTimHdRecord{};
-    PRTH.BatchID = BatchText(batch);
-    Access_PRTimHd().Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    while (Access_PRTimHd().Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch)
-        out.push_back(PRTH.EmployeeID);
+    for (const auto& t : TimesheetsOfBatch(batch)) out.push_back(t.header.EmployeeID);
     std::vector<std::uint32_t> headers;
     PRTHJ = PRTimHdJRecord{};
     PRTHJ.BATCHID = BatchText(batch);

@@ -8,6 +8,7 @@
 #include "core/AccessRights.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/suite_name.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/NetUser.h"
@@ -92,12 +93,7 @@ struct Entry {
 };
 std::vector<Entry> entries_of(std::uint32_t batch) {
     std::vector<Entry> out;
-    auto& hd = Access_PRTimHd();
-    PRTH = PRTimHdRecord{};
-    PRTH.BatchID = BatchText(batch);
-    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch)
-        out.push_back({hd.Position(), PRTH.TimesheetID, PRTH.EmployeeID, PRTH.ENDDATE});
+    for (const auto& [row, h] : TimesheetsOfBatch(batch)) out.push_back({row, h.TimesheetID, h.EmployeeID, h.ENDDATE});
     return out;
 }
 
@@ -117,11 +113,6 @@ std::vector<std::uint32_t> job_line_employees(std::uint32_t batch) {
             out.push_back(PRTD.EmployeeID);
     }
     return out;
-}
-
-bool fetch_employee(std::uint32_t employee) {
-    PRE.EmployeeID = employee;
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
 }
 
 std::vector<std::uint32_t> tagged_batches() {
@@ -242,7 +233,7 @@ static bool employees_and_period_ends_confirmed() {
         for (const auto& e : entries_of(batch)) {
             if (previous != 0 && previous != e.end) mismatched = batch;
             previous = e.end;
-            if (!fetch_employee(e.employee)) continue;
+            if (!FetchEmployee(e.employee)) continue;
             const std::string who = "This posting includes a timesheet for employee " + std::to_string(e.employee) +
                                     " (" + PRE.FullName.clip() + ")|";
             if (PRE.Status == 0 &&
@@ -297,12 +288,13 @@ void BrowsePRBatch::PostTaggedBatches() {
         return deny("This user is not allowed to view employee rate |information, and therefore is also disallowed "
                     "|from posting payroll timesheets.");
     const bool backup = USR.PrePostingBackup != 0;
-    if (payables_batch_in_use()) return;
+    // tagged first: the payables check reads the states and employees of the tagged batches
     if (!TagHighlightedWhenNoneTagged()) return;
+    if (payables_batch_in_use()) return;
     // the old W-4 had no head-of-household schedule of its own
     for (std::uint32_t batch : tagged_batches())
         for (const auto& e : entries_of(batch)) {
-            if (!fetch_employee(e.employee)) continue;
+            if (!FetchEmployee(e.employee)) continue;
             const auto form_year = std::stoi("0" + PRE.W4FormYear.clip());
             if (form_year < 2020 && PRE.FedMaritalStatus.clip() == "Head of Household") {
                 PRE.FedMaritalStatus = "Single";
@@ -326,7 +318,7 @@ void BrowsePRBatch::PostTaggedBatches() {
         call("RebuildJobTimesheetHeaders");
         call("UpdateJobsLastPayroll");
         call("AttachPaycheckPDFs");
-        batch_list_->reload();
+        RefreshLists();  // the posted entries are gone
         post(event::Accepted, "?DASUNTAGALL");
     }
     set_activity("");
@@ -356,7 +348,7 @@ bool BrowsePRBatch::unpaid_commissions_accepted() {
         }
         for (std::uint32_t id : employees) {
             if (listed(id)) continue;
-            const bool found = fetch_employee(id);
+            const bool found = FetchEmployee(id);
             std::string sort;
             if (found && by_timesheet)
                 for (const auto* part : {&PRE.LastName, &PRE.FirstName, &PRE.Middle}) {

@@ -3,6 +3,7 @@
 // lines whose paying line or invoice is gone, and fresh backup copies of the timesheet files.
 #include <string>
 
+#include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARINV.h"
@@ -106,15 +107,17 @@ void BrowsePRBatch::CleanUpCommissionLines() {
                 break;
             }
         }
-        bool invoice = false;
+        data::Level read;
         if (ARIC.INVOICEPOSTED != 0) {
             ARI.INVOICEID = ARIC.INVOICEID;
-            invoice = Access_ARINV().TryFetch(ARI_KEYINVOICEID) == data::Level::Benign;
+            read = Access_ARINV().TryFetch(ARI_KEYINVOICEID);
         } else {
             ARIB.INVOICEID = ARIC.INVOICEID;
-            invoice = Access_ARINVB().TryFetch(ARIB_KEYINVOICEID) == data::Level::Benign;
+            read = Access_ARINVB().TryFetch(ARIB_KEYINVOICEID);
         }
-        if (!invoice && work.Delete(c) != data::Level::Benign) report(" Deleting ARInvC");
+        // an invoice that could not be read is not gone: its commission stays
+        const bool gone = read != data::Level::Benign && data::errorcode() == data::kRecordNotFound;
+        if (gone && work.Delete(c) != data::Level::Benign) report(" Deleting ARInvC");
     }
     if (!work.failed() && work.Commit() != data::Level::Benign) report(" Saving ARInvC");
 }

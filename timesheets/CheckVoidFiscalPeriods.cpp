@@ -56,12 +56,8 @@ Value CheckVoidFiscalPeriodsEntry(std::span<const Value>) {
     for (const auto& r : TAGQUE) batches.push_back(r.RecordID);
     for (const std::uint32_t batch : batches) {
         std::vector<PRTimHdRecord> voids;
-        PRTH = PRTimHdRecord{};
-        PRTH.BatchID = BatchText(batch);
-        auto& hd = Access_PRTimHd();
-        hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-        while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch)
-            if (PRTH.TYPE == "S" || PRTH.TYPE == "V") voids.push_back(PRTH);
+        for (const auto& t : TimesheetsOfBatch(batch))
+            if (t.header.TYPE == "S" || t.header.TYPE == "V") voids.push_back(t.header);
         for (const auto& h : voids) {
             const bool closed = h.TYPE == "S" ? timesheet_void_closed(h) : check_void_closed(h);
             if (closed) {

@@ -237,11 +237,7 @@ class DateChangeLimits final : public WindowManager {
 
     static std::vector<std::int64_t> timesheets_of(std::uint32_t batch) {
         std::vector<std::int64_t> rows;
-        PRTH = PRTimHdRecord{};
-        PRTH.BatchID = BatchText(batch);
-        auto& hd = Access_PRTimHd();
-        hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-        while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch) rows.push_back(hd.Position());
+        for (const auto& t : TimesheetsOfBatch(batch)) rows.push_back(t.row);
         return rows;
     }
 

@@ -189,12 +189,7 @@ bool BrowsePRBatch::transfer_allowed(const PRBatchRecord& target) {
             return false;
         }
     std::vector<std::uint32_t> present;
-    PRTH = PRTimHdRecord{};
-    PRTH.BatchID = BatchText(target.BatchID);
-    auto& hd = Access_PRTimHd();
-    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == target.BatchID)
-        present.push_back(PRTH.EmployeeID);
+    for (const auto& t : TimesheetsOfBatch(target.BatchID)) present.push_back(t.header.EmployeeID);
     for (const std::uint32_t employee : present) {
         const bool collected = std::any_of(TransferList.begin(), TransferList.end(),
                                            [employee](const TransferRow& r) { return r.employee == employee; });
@@ -224,13 +219,9 @@ bool BrowsePRBatch::transfer_allowed(const PRBatchRecord& target) {
 Day BrowsePRBatch::transfer_period(const PRBatchRecord& target) {
     Day common = 0;
     bool mixed = false;
-    PRTH = PRTimHdRecord{};
-    PRTH.BatchID = BatchText(target.BatchID);
-    auto& hd = Access_PRTimHd();
-    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == target.BatchID) {
-        if (common == 0 && !mixed) common = PRTH.ENDDATE;
-        else if (PRTH.ENDDATE != common) mixed = true;
+    for (const auto& t : TimesheetsOfBatch(target.BatchID)) {
+        if (common == 0 && !mixed) common = t.header.ENDDATE;
+        else if (t.header.ENDDATE != common) mixed = true;
     }
     if (mixed || common == 0 || TransferList.empty() || !fetch_header(TransferList.front().timesheet)) return 0;
     const Day first = PRTH.ENDDATE;

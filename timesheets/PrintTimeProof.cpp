@@ -418,13 +418,13 @@ report::ReportLayout PrintTimeProof::layout() {
                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {hw, "Hours", Align::Right},
                       {rw + 40, "Rate", Align::Right}, {560, "Gross", Align::Right}, {1300, " Job / Cost Code / GL Account"},
                       {1300, "Description"}, {280, "Fringe"}, {380, "Code"}, {360, "ID"}, {360, "Rate", Align::Right},
-                      {300, "Locality"}});
+                      {300, " Locality"}});
         else
             headings(h, "?HEAD2:", 170,
                      {{480, "Date"}, {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {600, "Gross", Align::Right},
                       {1500, " Distribution"}, {1500, "Description"}, {300, "Fringe"}, {380, "Code"}, {360, "ID"},
-                      {360, "Rate", Align::Right}, {300, "Locality"}});
+                      {360, "Rate", Align::Right}, {300, " Locality"}});
 
         report::Band& d = l.detail(p ? "?TIMESHEETDETAILPREM" : "?TIMESHEETDETAIL", 170);
         std::vector<Column> cols = {
@@ -479,15 +479,20 @@ report::ReportLayout PrintTimeProof::layout() {
     et.line("?EMPRULE", {0, 10, kWidth, 0});
     et.string("?EMPTOTALSPROMPT", {0, 60, 900, kRow}, "Employee Totals").with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
     lay_out(et, 60,
+            // a gap after each figure keeps it off the next label
             {{"", 1000, "", {}},
              {"?REGPROMPT", 550, "Reg Hours:", {}},
-             {"?EMPREGHOURS", 550, "@n-11.2", [this] { return Value(emp_reg_); }, Align::Right},
+             {"?EMPREGHOURS", 500, "@n-11.2", [this] { return Value(emp_reg_); }, Align::Right},
+             {"", 100, "", {}},
              {"?OVTPROMPT", 600, "Ovt Hours:", {}},
-             {"?EMPOVTHOURS", 550, "@n-11.2", [this] { return Value(emp_ovt_); }, Align::Right},
+             {"?EMPOVTHOURS", 500, "@n-11.2", [this] { return Value(emp_ovt_); }, Align::Right},
+             {"", 100, "", {}},
              {"?PREMPROMPT", 650, "Prem Hours:", {}},
-             {"?EMPPREMHOURS", 550, "@n-11.2", [this] { return Value(emp_prem_); }, Align::Right},
+             {"?EMPPREMHOURS", 500, "@n-11.2", [this] { return Value(emp_prem_); }, Align::Right},
+             {"", 100, "", {}},
              {"?TOTPROMPT", 650, "Total Hours:", {}},
-             {"?EMPTOTALHOURS", 550, "@n-11.2", [this] { return Value(emp_total_); }, Align::Right},
+             {"?EMPTOTALHOURS", 500, "@n-11.2", [this] { return Value(emp_total_); }, Align::Right},
+             {"", 100, "", {}},
              {"?GROSSPROMPT", 650, "Total Gross:", {}},
              {"?EMPTOTALGROSS", 700, "@n-14.2", [this] { return Value(emp_gross_); }, Align::Right, true}},
             money);
@@ -521,7 +526,7 @@ report::ReportLayout PrintTimeProof::layout() {
             second.push_back({rw + 40, "Rate", Align::Right});
         }
         for (const Heading& hd : {Heading{560, "Gross", Align::Right}, Heading{280, "Fringe"}, Heading{380, "Code"},
-                                  Heading{360, "ID"}, Heading{360, "Rate", Align::Right}, Heading{300, "Locality"}})
+                                  Heading{360, "ID"}, Heading{360, "Rate", Align::Right}, Heading{300, " Locality"}})
             second.push_back(hd);
         x = 0;
         n = 0;
@@ -635,33 +640,43 @@ report::ReportLayout PrintTimeProof::layout() {
     l.detail("?ERRLINE", 170).field("?ERRSTRING", {0, 0, kWidth, kRow}, "@s200", [this] { return Value(err_string_); });
     l.page_break("?PAGE");
 
+    // The summary: two employees a row, each column with its heading; 150 mils part the sides.
     for (const bool p : {false, true}) {
+        struct SummaryColumn {
+            const char* heading;
+            Column column;
+        };
+        std::vector<SummaryColumn> table = {
+            {"Name", {"?SQ:EMPNAME", p ? 1000 : 1350, "@s30", [this] { return Value(summary_row_->name); }}},
+            {"Number",
+             {"?SQ:EMPNUMBER", 450, "@n_5", [this] { return Value(summary_row_->number); }, Align::Right}},
+            {"Reg Hrs",
+             {"?SQ:REGHOURS", p ? 500 : 550, "@n-10.2", [this] { return Value(summary_row_->reg); }, Align::Right}},
+            {"Ovt Hrs",
+             {"?SQ:OVTHOURS", p ? 500 : 550, "@n-10.2", [this] { return Value(summary_row_->ovt); }, Align::Right}}};
+        if (p)
+            table.push_back(
+                {"Prem Hrs",
+                 {"?SQ:PREMHOURS", 500, "@n-10.2", [this] { return Value(summary_row_->prem); }, Align::Right}});
+        table.push_back({"Gross",
+                         {"?SQ:GROSSPAY", p ? 650 : 700, "@n-15.2", [this] { return Value(summary_row_->gross); }, Align::Right,
+                          true}});
         report::Band& h = l.detail(p ? "?SUMMARYHEADPREM" : "?SUMMARYHEAD", 200);
         for (int side = 0; side < 2; ++side) {
             const Mils x = side * 3750;
-            std::vector<Heading> hs = {{1500, "Name"}, {400, "Number", Align::Right}, {550, "Reg Hrs", Align::Right},
-                                       {550, "Ovt Hrs", Align::Right}};
-            if (p) hs.push_back({550, "Prem Hrs", Align::Right});
-            hs.push_back({p ? 200 : 750, "Gross", Align::Right});
             Mils cx = x;
             int n = 0;
-            for (const Heading& hd : hs) {
-                h.string("?SHEAD" + std::to_string(side + 1) + ":" + std::to_string(++n), {cx, 10, hd.width, kRow},
-                         hd.text)
-                    .aligned(hd.align);
-                cx += hd.width;
+            for (const SummaryColumn& c : table) {
+                h.string("?SHEAD" + std::to_string(side + 1) + ":" + std::to_string(++n),
+                         {cx, 10, c.column.width, kRow}, c.heading)
+                    .aligned(c.column.align);
+                cx += c.column.width;
             }
-            h.line("?SRULE" + std::to_string(side + 1), {x, 180, 3650, 0});
+            h.line("?SRULE" + std::to_string(side + 1), {x, 180, cx - x, 0});
         }
         report::Band& d = l.detail(p ? "?SUMMARYDETAILPREM" : "?SUMMARYDETAIL", 170, 3750);
-        std::vector<Column> cols = {
-            {"?SQ:EMPNAME", 1500, "@s30", [this] { return Value(summary_row_->name); }},
-            {"?SQ:EMPNUMBER", 400, "@n_5", [this] { return Value(summary_row_->number); }, Align::Right},
-            {"?SQ:REGHOURS", 550, "@n-10.2", [this] { return Value(summary_row_->reg); }, Align::Right},
-            {"?SQ:OVTHOURS", 550, "@n-10.2", [this] { return Value(summary_row_->ovt); }, Align::Right}};
-        if (p) cols.push_back({"?SQ:PREMHOURS", 550, "@n-10.2", [this] { return Value(summary_row_->prem); }, Align::Right});
-        cols.push_back({"?SQ:GROSSPAY", p ? 200 + 0 : 750, "@n-15.2", [this] { return Value(summary_row_->gross); }, Align::Right, true});
-        if (p) cols.back().width = 650;
+        std::vector<Column> cols;
+        for (const SummaryColumn& c : table) cols.push_back(c.column);
         lay_out(d, 0, cols, money);
     }
 
@@ -899,11 +914,7 @@ void PrintTimeProof::collect(std::uint32_t batch) {
     usage_.clear();
     // The batch's headers first, so that the reads below leave the walk alone.
     std::vector<PRTimHdRecord> headers;
-    Access_PRTimHd().Clear();
-    PRTH.BatchID = BatchText(batch);
-    Access_PRTimHd().Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    while (Access_PRTimHd().Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.view()) == batch)
-        headers.push_back(PRTH);
+    for (const auto& t : TimesheetsOfBatch(batch)) headers.push_back(t.header);
     std::set<std::uint32_t> seen;
     for (const PRTimHdRecord& hd : headers) {
         if (PRLIM.SELECTEDEMPLOYEES == 1 && (hd.EmployeeID < PRLIM.EMPLOYEEFROM || hd.EmployeeID > PRLIM.EMPLOYEETO))
@@ -1389,13 +1400,8 @@ void PrintTimeProof::summary() {
 
 void PrintTimeProof::missing_employees() {
     std::set<std::uint32_t> present;
-    for (const TagQueueRow& r : TAGQUE) {
-        Access_PRTimHd().Clear();
-        PRTH.BatchID = BatchText(r.RecordID);
-        Access_PRTimHd().Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-        while (Access_PRTimHd().Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.view()) == r.RecordID)
-            present.insert(PRTH.EmployeeID);
-    }
+    for (const TagQueueRow& r : TAGQUE)
+        for (const auto& t : TimesheetsOfBatch(r.RecordID)) present.insert(t.header.EmployeeID);
     struct Missing {
         std::uint32_t id;
         std::string name;

@@ -56,4 +56,24 @@ bool FreeCommissionMarks(std::uint32_t timesheet, std::uint32_t detail);
 bool RestoreCommissionMarks(std::uint32_t timesheet, std::uint32_t detail,
                             const std::vector<CommissionMark>& kept);
 
+// The commission marks of the line a line form has open: a form left without completing puts
+// back what it changed (a new line gives back every commission marked for it, since its number
+// would otherwise pass to a later line with those marks; a changed line gets the marks it had).
+class OpenLineMarks {
+  public:
+    void Opened(std::uint32_t timesheet, std::uint32_t line, bool new_line);
+    // Marks may have been made for the line or freed from it (the commission window ran).
+    void Touched() { touched_ = true; }
+    // Frees the line's marks now, in a unit of work of their own; a failure is shown.
+    void FreeNow();
+    // When the form closes.
+    void Closed(bool completed);
+
+  private:
+    std::uint32_t timesheet_ = 0, line_ = 0;
+    bool new_line_ = false;
+    bool touched_ = false;
+    std::vector<CommissionMark> opening_;
+};
+
 }  // namespace qal::timesheets

@@ -1,7 +1,10 @@
 // Commission marks and the invoice texts of a commission (RetrieveCommission.h).
 #include <algorithm>
 
+#include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/message.h"
 #include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARINVB.h"
@@ -140,6 +143,38 @@ bool RestoreCommissionMarks(std::uint32_t timesheet, std::uint32_t detail,
         if (Access_ARInvC().TryUpdate() != Level::Benign) return false;
     }
     return true;
+}
+
+void OpenLineMarks::Opened(std::uint32_t timesheet, std::uint32_t line, bool new_line) {
+    timesheet_ = timesheet;
+    line_ = line;
+    new_line_ = new_line;
+    touched_ = false;
+    opening_ = new_line ? std::vector<CommissionMark>{} : MarksOfLine(timesheet, line);
+}
+
+void OpenLineMarks::FreeNow() {
+    touched_ = true;
+    bool freed = false;
+    {
+        data::UnitOfWork work({&Access_ARInvC()});
+        if (!work) return;
+        freed = FreeCommissionMarks(timesheet_, line_) && work.Commit() == Level::Benign;
+    }
+    if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::Exclamation);
+}
+
+void OpenLineMarks::Closed(bool completed) {
+    if (completed || !touched_ || line_ == 0) return;
+    bool put_back = false;
+    {
+        data::UnitOfWork work({&Access_ARInvC()});
+        put_back = work &&
+                   (new_line_ ? FreeCommissionMarks(timesheet_, line_)
+                              : RestoreCommissionMarks(timesheet_, line_, opening_)) &&
+                   work.Commit() == Level::Benign;
+    }
+    if (!put_back) message(clip(data::error()) + " Saving ARInvc", "", Icon::Exclamation);
 }
 
 }  // namespace qal::timesheets

@@ -45,10 +45,7 @@ Day next_month_end(Day d) {
 void roll_timesheets(std::uint32_t batch, const PRBatchRecord& b) {
     auto& hd = Access_PRTimHd();
     std::vector<std::int64_t> headers;
-    PRTH = PRTimHdRecord{};
-    PRTH.BatchID = BatchText(batch);
-    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-    while (hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == batch) headers.push_back(hd.Position());
+    for (const auto& t : TimesheetsOfBatch(batch)) headers.push_back(t.row);
     auto& det = Access_PRTimDet();
     for (const auto row : headers) {
         if (hd.Reget(row) != data::Level::Benign) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/records/PRTimHd.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/queue.h"
 #include "platform/runtime/text.h"
@@ -20,8 +21,6 @@ inline constexpr int kVisibleOnDesktopEvent = 1450;
 inline std::uint16_t HeldBatchID = 0;
 // Set after an entry was added or deleted: the window reloads its batch list at its next event.
 inline std::uint8_t RefreshBatchList = 0;
-// 0 regular hours only, 1 overtime allowed, 2 premium time allowed: of the highlighted batch.
-inline std::uint8_t BatchAllowOvertime = 0;
 // Copy of the company's "ignore default certified craft" option, made when the window opens.
 inline std::uint8_t ForceCertifiedDefaults = 0;
 // Height of the window that wrote it last: the standard-deductions window aligns itself by it.
@@ -34,8 +33,6 @@ inline Day PayPeriodEndDate = 0;
 // conversion question (1 confirmed).
 inline FixedString<1> VoidKind;
 inline std::uint8_t ConvertConfirmed = 0;
-// The suite's name as its messages show it; the host sets it.
-inline std::string GNAME;
 // Which tab the payroll processing window opens on: 2 Handchecks, 3 Voids, else the first.
 inline std::int32_t MENUPASS = 0;
 // Ids of every batch but the one the batch form changes, for its check of a changed id.
@@ -59,5 +56,16 @@ inline std::string BatchText(std::uint32_t batch) {
 
 // A header's batch text read as a number; text that is not a number reads as 0.
 std::uint32_t BatchNumber(std::string_view text);
+
+// Every timesheet header of the batch (any type), in the order of its key, with its row; the
+// PRTimHd buffer is left as it was.
+struct BatchTimesheet {
+    std::int64_t row;
+    PRTimHdRecord header;
+};
+std::vector<BatchTimesheet> TimesheetsOfBatch(std::uint32_t batch);
+
+// The employee into the PREmp buffer; false (a blank record with that id) when there is none.
+bool FetchEmployee(std::uint32_t id);
 
 }  // namespace qal::timesheets

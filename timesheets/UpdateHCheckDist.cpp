@@ -20,6 +20,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/LineDistribution.h"
+#include "timesheets/RetrieveCommission.h"
 #include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/UpdatePRTimDetLine.h"
 
@@ -92,49 +93,6 @@ constexpr const char* kTypedPay[] = {
     "?PRTD:PREMIUMRATE", "?PRTD:REGEARNINGS", "?PRTD:OVTEARNINGS",  "?PRTD:PREMIUMEARNINGS", "?PRTD:AMOUNT"};
 constexpr const char* kRates[] = {"?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE"};
 
-// The sum of the unsettled commissions of the timesheet marked for the line.
-Decimal marked_amount(std::uint32_t timesheet, std::uint32_t detail) {
-    Decimal sum;
-    auto& f = Access_ARInvC();
-    ARIC = ARInvCRecord{};
-    ARIC.TIMHDID = timesheet;
-    f.Set(ARIC_KEYTIMHDID, ARIC_KEYTIMHDID);
-    while (f.Next() == Level::Benign && ARIC.TIMHDID == timesheet)
-        if (ARIC.Paid != 1 && ARIC.TimDetID == detail) sum += ARIC.AMOUNTTOPAY.value();
-    return sum;
-}
-
-// Frees the unsettled commissions marked for the line (freeing a row moves it out of the
-// timesheet's range, so each pass starts afresh). False on a failed write.
-bool free_marks(std::uint32_t timesheet, std::uint32_t detail) {
-    if (timesheet == 0 || detail == 0) return true;
-    auto& f = Access_ARInvC();
-    for (;;) {
-        ARIC = ARInvCRecord{};
-        ARIC.TIMHDID = timesheet;
-        f.Set(ARIC_KEYTIMHDID, ARIC_KEYTIMHDID);
-        bool found = false;
-        while (!found && f.Next() == Level::Benign && ARIC.TIMHDID == timesheet)
-            found = ARIC.Paid != 1 && ARIC.TimDetID == detail;
-        if (!found) return true;
-        ARIC.TIMHDID = 0;
-        ARIC.TimDetID = 0;
-        ARIC.AMOUNTTOPAY = 0;
-        if (f.TryUpdate() != Level::Benign) return false;
-    }
-}
-
-// The marks freed in a transaction of their own, the failure told afterwards.
-void free_marks_now(std::uint32_t timesheet, std::uint32_t detail) {
-    bool freed = false;
-    {
-        data::UnitOfWork work({&Access_ARInvC()});
-        if (!work) return;
-        freed = free_marks(timesheet, detail) && work.Commit() == Level::Benign;
-    }
-    if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::Exclamation);
-}
-
 class UpdateHCheckDist final : public DetailLineForm {
   public:
     UpdateHCheckDist() : DetailLineForm("UpdateHCheckDist", "", 2) {
@@ -148,11 +106,9 @@ class UpdateHCheckDist final : public DetailLineForm {
         press_on_key(key::Esc, "?CANCEL");
     }
 
-    // A new line that is never written gives back the commissions retrieved for it: its number
-    // would otherwise pass to a later line with those marks.
+    // A line left without completing takes back the commission marks made for it meanwhile.
     int kill() override {
-        if (new_line_ != 0 && retrieved_ && response != RequestCompleted)
-            free_marks_now(PRTH.TimesheetID, new_line_);
+        marks_.Closed(response == RequestCompleted);
         return DetailLineForm::kill();
     }
 
@@ -169,7 +125,7 @@ class UpdateHCheckDist final : public DetailLineForm {
     }
 
     void opened_line() override {
-        if (request == InsertRecord) new_line_ = PRTD.DetailID;
+        marks_.Opened(PRTH.TimesheetID, PRTD.DetailID, request == InsertRecord);
         const bool rates = core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
         for (const char* c : kRates) control(c).hidden = !rates;
         show_commission();
@@ -193,7 +149,7 @@ class UpdateHCheckDist final : public DetailLineForm {
         } else if (name == "?PRTD:COMMISSION") {
             PRTD.AMOUNT = 0;
             show_commission();
-            if (PRTD.COMMISSION != 1) free_marks_now(PRTH.TimesheetID, PRTD.DetailID);
+            if (PRTD.COMMISSION != 1) marks_.FreeNow();
             window_.display();
         } else if (name == "?RETRIEVECOMMISSION") {
             retrieve_amounts();
@@ -206,7 +162,7 @@ class UpdateHCheckDist final : public DetailLineForm {
 
     bool line_checks() override {
         if (!is_valid_date(PRTD.Date)) PRTD.Date = PRTH.CHECKDATE ? PRTH.CHECKDATE : PRTH.ENDDATE;
-        if (!PRTD.DETAILTYPE.empty() && !distribution_ok()) return false;
+        if (!distribution_ok()) return false;  // a line with no distribution posts to no account
         // The posting pays a handcheck line its earnings: a commission's amount is its regular
         // earnings, and any other line's amount is the sum of its earnings.
         if (PRTD.COMMISSION == 1) {
@@ -236,7 +192,7 @@ class UpdateHCheckDist final : public DetailLineForm {
 
     // A deleted commission line gives its commissions back, in the line's own transaction.
     bool write_with_line(bool deleting) override {
-        return !deleting || PRTD.COMMISSION != 1 || free_marks(PRTD.TIMESHEETID, PRTD.DetailID);
+        return !deleting || PRTD.COMMISSION != 1 || FreeCommissionMarks(PRTD.TIMESHEETID, PRTD.DetailID);
     }
 
   private:
@@ -257,14 +213,13 @@ class UpdateHCheckDist final : public DetailLineForm {
     void retrieve_amounts() {
         if (core::RefusePayrollReadOnly()) return;
         (void)ProcedureTable::instance().call("RetrieveCommission");
-        retrieved_ = true;
+        marks_.Touched();
         PRTD.AMOUNT = 0;
-        if (PRTD.COMMISSION == 1) PRTD.AMOUNT = marked_amount(PRTH.TimesheetID, PRTD.DetailID);
+        if (PRTD.COMMISSION == 1) PRTD.AMOUNT = MarkedAmount(PRTH.TimesheetID, PRTD.DetailID);
         window_.display();
     }
 
-    std::uint32_t new_line_ = 0;  // the number a new line was primed with
-    bool retrieved_ = false;      // commissions may have been marked for it
+    OpenLineMarks marks_;
 };
 
 }  // namespace

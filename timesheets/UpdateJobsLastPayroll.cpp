@@ -9,6 +9,7 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
@@ -35,17 +36,14 @@ bool fetch_job(const std::string& job) {
     return Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign;
 }
 
+// The paychecks of the posting just made: the ledger keeps its journal number.
 std::vector<Paycheck> last_posting() {
-    auto& tr = Access_PRTrans();
-    std::int32_t journal = 0;
-    bool any = false;
-    tr.Set();
-    while (tr.Next() == data::Level::Benign) {
-        journal = PRTR.PostedJournalNo;
-        any = true;
-    }
+    auto& sys = Access_Systems();
+    sys.Set();
     std::vector<Paycheck> out;
-    if (!any) return out;
+    if (sys.Next() != data::Level::Benign || SYS.LastPostingJournalNo == 0) return out;
+    const auto journal = static_cast<std::int32_t>(SYS.LastPostingJournalNo);
+    auto& tr = Access_PRTrans();
     PRTR = PRTransRecord{};
     PRTR.PostedJournalNo = journal;
     tr.Set(PRTR_KEYPOSTEDJOURNAL, PRTR_KEYPOSTEDJOURNAL);

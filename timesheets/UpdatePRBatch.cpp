@@ -6,9 +6,9 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/SystemPassword.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/CONTROL.h"
 #include "platform/data/records/EQBATCH.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRTimHd.h"
@@ -19,7 +19,6 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/update_form.h"
 #include "platform/runtime/message.h"
-#include "platform/runtime/secrets.h"
 #include "platform/runtime/text.h"
 #include "timesheets/TimesheetGlobals.h"
 
@@ -283,18 +282,17 @@ class UpdatePRBatch final : public UpdateForm {
         EQB = keep;
     }
 
-    // The system password is kept only as a salted hash of its upper-case text.
+    // Each try is kept in the activity log whatever its setting; a wrong one answers after a wait.
     void override_security() {
         window_.update();
-        auto& control_file = Access_CONTROL();
-        control_file.Set();
-        const bool matches = control_file.Next() == data::Level::Benign &&
-                             secrets::password_matches(upper(clip(password_)), CTL.SystemPasswordHash.clip());
-        if (!matches) {
+        const std::string batch = "protected batch " + std::to_string(PRB.BatchID) + " of user " + PRB.UserID.clip();
+        if (!core::system_password::Check(password_)) {
+            core::WriteSecurityLog("PR Timesheets", "Wrong system password entered for " + batch);
             message("Please enter the correct System Password.", "Incorrect Password", Icon::Exclamation);
             select("?ENTEREDPASSWORD");
             return;
         }
+        core::WriteSecurityLog("PR Timesheets", "System password used to open " + batch);
         control("?DISABLEGROUP").disabled = false;
         for (const char* c : {"?ENTEREDPASSWORD:PROMPT", "?ENTEREDPASSWORD", "?GOBUTTON", "?OVERRIDEBUTTON"})
             control(c).hidden = true;

@@ -161,6 +161,9 @@ void DetailLineForm::show_distribution() {
 bool DetailLineForm::distribution_ok() {
     const auto refused = CheckDistribution(ctx_.editor);
     if (refused == DistributionField::None) return true;
+    if (refused == DistributionField::Kind)
+        message("Please choose what this line is charged to: a G/L Account, a Job or Equipment.",
+                "Distribution Required", Icon::Information);
     window_.display();
     select(kDistributionFocus[static_cast<int>(refused)]);
     return false;

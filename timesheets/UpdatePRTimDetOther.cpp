@@ -109,21 +109,9 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         return DetailLineForm::init();
     }
 
-    // A line left without completing takes back the commission marks made for it meanwhile: a
-    // new line gives back every commission retrieved for it (its number would otherwise pass to a
-    // later line with those marks), a changed line gets the marks it had when it opened.
+    // A line left without completing takes back the commission marks made for it meanwhile.
     int kill() override {
-        if (marks_touched_ && response != RequestCompleted && line_ != 0) {
-            bool put_back = false;
-            {
-                data::UnitOfWork work({&Access_ARInvC()});
-                put_back = work &&
-                           (new_line_ ? FreeCommissionMarks(PRTH.TimesheetID, line_)
-                                      : RestoreCommissionMarks(PRTH.TimesheetID, line_, opening_marks_)) &&
-                           work.Commit() == Level::Benign;
-            }
-            if (!put_back) message(clip(data::error()) + " Saving ARInvc", "", Icon::None);
-        }
+        marks_.Closed(response == RequestCompleted);
         return DetailLineForm::kill();
     }
 
@@ -134,9 +122,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     }
 
     void opened_line() override {
-        line_ = PRTD.DetailID;
-        new_line_ = request == InsertRecord;
-        if (!new_line_) opening_marks_ = MarksOfLine(PRTH.TimesheetID, line_);
+        marks_.Opened(PRTH.TimesheetID, PRTD.DetailID, request == InsertRecord);
         Taxable = PRTD.RecordType == 4 ? 0 : 1;
         PayType = pay_type_by_id(PRTD.OTHERPAYID) ? PRO.Description.clip() : std::string();
         show_commission();
@@ -164,7 +150,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     }
 
     bool line_checks() override {
-        if (!PRTD.DETAILTYPE.empty() && !distribution_ok()) return false;
+        if (!distribution_ok()) return false;  // a line with no distribution posts to no account
         if (PRTD.AMOUNT.is_zero() && PRTD.TIPS.is_zero()) {
             message("Please enter the amount of the other pay.", "Amount Required", Icon::Information);
             select(PRTD.COMMISSION == 1 ? "?RETRIEVECOMMISSION" : "?PRTD:AMOUNT");
@@ -225,16 +211,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     void commission_changed() {
         PRTD.AMOUNT = 0;
         show_commission();
-        if (PRTD.COMMISSION != 1) {
-            bool freed = false;
-            {
-                data::UnitOfWork work({&Access_ARInvC()});
-                if (!work) return;
-                freed = FreeCommissionMarks(PRTH.TimesheetID, PRTD.DetailID) && work.Commit() == Level::Benign;
-                marks_touched_ = true;
-            }
-            if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::None);
-        }
+        if (PRTD.COMMISSION != 1) marks_.FreeNow();
         window_.display();
     }
 
@@ -242,7 +219,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         if (core::RefusePayrollReadOnly()) return;
         window_.update();
         (void)ProcedureTable::instance().call("RetrieveCommission");
-        marks_touched_ = true;
+        marks_.Touched();
         PRTD.AMOUNT = 0;
         if (PRTD.COMMISSION == 1) {
             PRTD.AMOUNT = MarkedAmount(PRTH.TimesheetID, PRTD.DetailID);
@@ -254,10 +231,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     FixedString<40> PayType;
     std::uint8_t Taxable = 1;
     Decimal SelectedRate;
-    std::uint32_t line_ = 0;       // the line's number (a new line's as primed)
-    bool new_line_ = false;
-    bool marks_touched_ = false;  // commissions may have been marked for it or freed from it
-    std::vector<CommissionMark> opening_marks_;
+    OpenLineMarks marks_;
 };
 
 }  // namespace

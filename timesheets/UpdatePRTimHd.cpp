@@ -77,12 +77,6 @@ bool has_rows(data::FileManager& file, const data::Key& key, std::vector<Value> 
     return found;
 }
 
-bool fetch_employee(std::uint32_t id) {
-    PRE = PREmpRecord{};
-    PRE.EmployeeID = id;
-    return id != 0 && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 }  // namespace
 
 UpdatePRTimHd::UpdatePRTimHd() : UpdateForm(kProcedure, Access_PRTimHd(), "P928$QUICKWINDOW") {
@@ -375,7 +369,7 @@ void UpdatePRTimHd::show_for_change() {
     control("?LOCALEMPLOYEENAME").hidden = true;
     control("?LOCALEMPLOYEENAME:2").hidden = false;
     control("?LOCALEMPLOYEENAMEREGION").hidden = false;
-    LocalEmployeeName = fetch_employee(PRTH.EmployeeID) ? PRE.FullName.clip() : std::string();
+    LocalEmployeeName = FetchEmployee(PRTH.EmployeeID) ? PRE.FullName.clip() : std::string();
     ApplyPieceworkLayout();
 }
 
@@ -423,7 +417,7 @@ void UpdatePRTimHd::reset(bool force) {
         UpdateForm::reset(force);
         return;
     }
-    fetch_employee(PRTH.EmployeeID);
+    FetchEmployee(PRTH.EmployeeID);
     RefreshRefused = false;
     each_part([force](TimesheetFormPart& p) {
         p.reset(force);

@@ -46,12 +46,6 @@ bool starts_with_upper(const std::string& text, const std::string& start) {
     return upper(text).rfind(upper(start), 0) == 0;
 }
 
-bool fetch_employee(std::uint32_t id) {
-    PRE = PREmpRecord{};
-    PRE.EmployeeID = id;
-    return id != 0 && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 void warning_beep() {
     if (GLO.AUDIBLEBEEPS) beep();
 }
@@ -251,7 +245,7 @@ int UpdatePRTimHd::employee_number_first() {
         select("?ENTEREDEMPLOYEE");
         return Notify;
     }
-    const bool found = fetch_employee(PRTH.EmployeeID);
+    const bool found = FetchEmployee(PRTH.EmployeeID);
     if (!inserting() || accept_all()) return Benign;
     if (found && PRE.Status != 1) {
         (void)employee_refused_inactive();
@@ -275,7 +269,7 @@ int UpdatePRTimHd::employee_number_first() {
 int UpdatePRTimHd::employee_number_second() {
     if (!accept_all()) {
         ApplyPieceworkLayout();
-        if (PRTH.EmployeeID != 0 && !fetch_employee(PRTH.EmployeeID)) {
+        if (PRTH.EmployeeID != 0 && !FetchEmployee(PRTH.EmployeeID)) {
             PRE.EmployeeID = PRTH.EmployeeID;
             if (run(1, SelectRecord) != RequestCompleted) {
                 // no such employee and none picked: back to choosing one
@@ -287,7 +281,7 @@ int UpdatePRTimHd::employee_number_second() {
             ApplyPieceworkLayout();
         }
     }
-    const bool found = fetch_employee(PRTH.EmployeeID);
+    const bool found = FetchEmployee(PRTH.EmployeeID);
     window_.display();
     if (accept_all()) return Benign;
     if (found && employee_refused_inactive()) return Notify;
@@ -297,7 +291,7 @@ int UpdatePRTimHd::employee_number_second() {
         return Notify;
     }
     ShowEmployeeNotes();
-    (void)fetch_employee(PRTH.EmployeeID);
+    (void)FetchEmployee(PRTH.EmployeeID);
     take_employee(PRTH.EmployeeID);
     if (!found) LocalEmployeeName.clear();
     if (found) EnterTimesheetMode();
@@ -389,7 +383,7 @@ int UpdatePRTimHd::lookup_button() {
     PRE = PREmpRecord{};
     PRE.EmployeeID = PRTH.EmployeeID;
     if (run(1, SelectRecord) == RequestCompleted) PRTH.EmployeeID = PRE.EmployeeID;
-    const bool found = fetch_employee(PRTH.EmployeeID);
+    const bool found = FetchEmployee(PRTH.EmployeeID);
     window_.display();
     if (inserting() && !accept_all() && found && PRE.Status != 1) {
         warning_beep();
@@ -429,7 +423,7 @@ int UpdatePRTimHd::name_list_first() {
         }
         return Notify;
     }
-    if (fetch_employee(PRTH.EmployeeID) && PRE.Status != 1) {
+    if (FetchEmployee(PRTH.EmployeeID) && PRE.Status != 1) {
         warning_beep();
         message("This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.",
                 "Employee Not Active", Icon::Information);

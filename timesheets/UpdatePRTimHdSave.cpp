@@ -36,12 +36,6 @@ using namespace qal::framework;
 
 constexpr const char* kLogArea = "PR Timesheets";
 
-bool fetch_employee(std::uint32_t id) {
-    PRE = PREmpRecord{};
-    PRE.EmployeeID = id;
-    return id != 0 && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 }  // namespace
 
 // ----- the accepted handler's two halves -----
@@ -234,7 +228,7 @@ void UpdatePRTimHd::after_save() {
     (void)Access_PRTimDet().CopyTo("PRTimDetBak");
     (void)Access_PRHCkDet().CopyTo("PRHcDetBak");
     if (GLO.LOGUSERACTIVITY == 2 && (inserting() || changed() || LinesChanged)) {
-        (void)fetch_employee(PRTH.EmployeeID);
+        (void)FetchEmployee(PRTH.EmployeeID);
         FixedString<100> action;
         action = std::string(inserting() ? "Added" : "Changed") + " Timesheet for Employee (" +
                  std::to_string(PRTH.EmployeeID) + ") " + PRE.FullName.clip() + " in batch " + PRTH.BatchID.clip() +

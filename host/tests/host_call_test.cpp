@@ -15,6 +15,7 @@
 #include "platform/data/field_table.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/browse_list.h"
@@ -103,7 +104,8 @@ Value show_sign_in(std::span<const Value>) {
                  ", cost code " + std::to_string(COSTCODELEN) + ", read-only " + std::to_string(PRREADONLY) +
                  std::to_string(SETUPREADONLY) + std::to_string(APREADONLY) + ", executive " +
                  std::to_string(EXECPR) + ", labels " + GLO.VACATIONTITLE + "/" + GLO.SICKTITLE + "/" +
-                 GLO.PENSIONTITLE);
+                 GLO.PENSIONTITLE + ", period " + std::to_string(CURRENTFISCALPERIOD) + " " +
+                 CURRENTFPLABEL.clip());
 }
 Value echo(std::span<const Value> args) {
     std::string s;
@@ -314,7 +316,7 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     EXPECT_EQ(out,
               "HostShowSignIn answered: user ADM () of //, log 0, preview 1, cost code 0, read-only 000, "
               "executive 0, "
-              "labels Vacation/Sick/Pension\n");
+              "labels Vacation/Sick/Pension, period 0 \n");
 
     CompanySettings company;
     company.who.user_id = "ADM";
@@ -335,13 +337,28 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     SYS.VacationTitle = "Holiday";
     SYS.PensionTitle = "Retirement";
     ASSERT_EQ(Access_Systems().TryInsert(), data::Level::Benign);
+    // The ledger's periods: the one holding the sign-in date is the current one.
+    struct Period {
+        std::uint16_t number;
+        const char* label;
+        int from, to;  // days from today
+    };
+    for (const Period& p : {Period{4, "APR26", -60, -31}, Period{5, "MAY26", -30, 0}, Period{6, "JUN26", 1, 30}}) {
+        GLF = GLFISCALRecord{};
+        GLF.FiscalPeriod = p.number;
+        GLF.Description = p.label;
+        GLF.StartDate = today() + p.from;
+        GLF.EndDate = today() + p.to;
+        GLF.Status = "O";
+        ASSERT_EQ(Access_GLFISCAL().TryInsert(), data::Level::Benign);
+    }
     data::close_thread_connection();
     ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
     EXPECT_EQ(
         out,
         "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
         "cost code 6, "
-        "read-only 100, executive 1, labels Holiday/Sick/Retirement\n");
+        "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26\n");
 
     // A setting the suite cannot hold stops the call before anything runs.
     ASSERT_TRUE(

@@ -3,6 +3,9 @@
 #include <cctype>
 
 #include "platform/data/database.h"
+#include "platform/data/fiscal_period.h"
+#include "platform/data/suite_name.h"
+#include "platform/data/records/GLFISCAL.h"
 #include "platform/runtime/text.h"
 
 namespace qal {
@@ -57,8 +60,27 @@ int sign_in(const SignIn& who, const SuiteSettings& settings) {
     SETUPREADONLY = who.setup_read_only;
     APREADONLY = who.payables_read_only;
     EXECPR = who.executive_payroll;
+    GNAME = "Payroll";
+    REPORTSHADINGCOLOR = 0xE8E8E8;  // the suite's light grey: the bands' text stays readable
     GLO = settings;
-    return data::open_company(who.data_path).code;
+    const int code = data::open_company(who.data_path).code;
+    if (code == 0) use_fiscal_period_of(today());
+    return code;
+}
+
+void use_fiscal_period_of(Day date) {
+    CURRENTFISCALPERIOD = 0;
+    CURRENTFPLABEL = "";
+    auto& periods = Access_GLFISCAL();
+    const GLFISCALRecord kept = GLF;
+    periods.Set(GLF_KEYFISCALPERIODUP);
+    while (periods.Next() == data::Level::Benign)
+        if (GLF.StartDate != 0 && GLF.StartDate <= date && date <= GLF.EndDate) {
+            CURRENTFISCALPERIOD = GLF.FiscalPeriod;
+            CURRENTFPLABEL = GLF.Description.clip().substr(0, 5);
+            break;
+        }
+    GLF = kept;
 }
 
 std::optional<Value> global_value(std::string_view name) {

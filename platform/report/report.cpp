@@ -238,6 +238,20 @@ void Report::end_page() {
     if (hook_) hook_(page_, pages_.back());
 }
 
+namespace {
+
+// Text of that colour as drawn on that background: kept while the two differ enough in
+// brightness to read, else black or white, whichever stands out more.
+Color readable_on(Color text, Color background) {
+    if (background == kNoColor || text == kNoColor) return text;
+    const auto brightness = [](Color c) { return 299 * red_of(c) + 587 * green_of(c) + 114 * blue_of(c); };
+    const int t = brightness(text), b = brightness(background);
+    if ((t > b ? t - b : b - t) >= 125000) return text;
+    return b >= 127500 ? kBlack : kWhite;
+}
+
+}  // namespace
+
 void Report::draw_band(Band& band, Mils x, Mils y, const std::vector<std::string>* texts) {
     if (failed_) return;
     if (band.background != kNoColor) {
@@ -247,11 +261,29 @@ void Report::draw_band(Band& band, Mils x, Mils y, const std::vector<std::string
         state_->writer.rectangle(r, kNoColor, 0, band.background);
     }
     if (texts && texts->size() != band.controls.size()) texts = nullptr;
+    // Shaded areas drawn so far: a text on one takes a colour that reads on it.
+    std::vector<std::pair<Rect, Color>> shades;
+    if (band.background != kNoColor) shades.push_back({{0, 0, 1 << 30, band.at.h}, band.background});
     for (std::size_t i = 0; i < band.controls.size(); ++i) {
         Control& c = band.controls[i];
         if (c.hide) continue;
         if (!on_paper(band, c, {x + c.at.x, y + c.at.y, c.at.w, c.at.h})) return;
+        if ((c.kind == ControlKind::Box || c.kind == ControlKind::Ellipse) && c.fill != kNoColor)
+            shades.push_back({c.at, c.fill});
+        Color under = c.kind == ControlKind::String ? c.background : kNoColor;
+        const Mils cx = c.at.x + c.at.w / 2, cy = c.at.y + c.at.h / 2;
+        for (auto s = shades.rbegin(); under == kNoColor && s != shades.rend(); ++s)
+            if (cx >= s->first.x && cx <= s->first.right() && cy >= s->first.y && cy <= s->first.bottom())
+                under = s->second;
+        const Color readable = readable_on(c.font.color, under);
+        if (c.kind != ControlKind::String || readable == c.font.color) {
+            draw_control(c, x, y, texts ? &(*texts)[i] : nullptr);
+            continue;
+        }
+        const Color own = c.font.color;
+        c.font.color = readable;
         draw_control(c, x, y, texts ? &(*texts)[i] : nullptr);
+        c.font.color = own;
     }
 }
 

@@ -25,6 +25,9 @@ void register_job_cost_pickers() {
     register_browse_jc_code();
     register_fill_job_search_q();
     register_select_job_by_name();
+    register_browse_jc_cost();
+    register_lookup_change_order();
+    register_browse_eq_cost();
 }
 
 }  // namespace qal::siblings

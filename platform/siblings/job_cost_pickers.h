@@ -1,15 +1,20 @@
 #pragma once
 // Stand-ins of the job-cost module's job look-ups that the payroll windows call by name:
 // BROWSEJCHEADER (the job picker), BROWSEJCCODE (the cost code picker), FILLJOBSEARCHQ (fills
-// JOBSEARCHQ with every job) and SELECTJOBBYNAME (picks one of the rows the caller put in RXQUEUE, leaving it current).
+// JOBSEARCHQ with every job), SELECTJOBBYNAME (picks one of the rows the caller put in RXQUEUE, leaving it
+// current), BROWSEJCCOST (a job's cost codes), LOOKUPCHANGEORDER (a job's change-order details) and
+// BROWSEEQCOST (a piece of equipment's cost categories).
 namespace qal::siblings {
 
 void register_browse_jc_header();
 void register_browse_jc_code();
 void register_fill_job_search_q();
 void register_select_job_by_name();
+void register_browse_jc_cost();
+void register_lookup_change_order();
+void register_browse_eq_cost();
 
-// All four; a second call changes nothing.
+// All of them; a second call changes nothing.
 void register_job_cost_pickers();
 
 }  // namespace qal::siblings

@@ -3,12 +3,16 @@
 // batch added, changed (its entries following a new number) and protected.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/SystemPassword.h"
+
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARInvC.h"
-#include "platform/data/records/CONTROL.h"
 #include "platform/data/records/Notes.h"
+#include "platform/data/records/PostLog.h"
 #include "platform/data/records/USERLOG.h"
-#include "platform/runtime/secrets.h"
 #include "timesheets/BrowsePRBatch.h"
 #include "timesheets/tests/batch_fixture.h"
 
@@ -166,6 +170,36 @@ TEST_F(BatchCommandsTest, DeletingATimesheetTakesItsLinesNotesAndCommissionLinks
               0u);
 }
 
+TEST_F(BatchCommandsTest, AHandcheckWithAPrintedInstantCheckLeavesAPermanentLineWhenDeleted) {
+    add_batch({.id = 1});
+    add_employee(7, "Able", "Ann", "Beth");
+    add_timesheet(4, 1, 7, "H", 1);
+    PRTH.NETPAY = Decimal::from_text("1234.50");
+    PRTH.CheckNo = "1042";
+    PRTH.CHECKDATE = make_date(12, 4, 2026);
+    ASSERT_EQ(Access_PRTimHd().TryUpdate(), data::Level::Benign);
+    session.expect_message("'Instant Check' has been printed for this handcheck.", "&Yes");
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1, 2).choose("?SHEET1", 3);
+        w.select_row("?LIST:HANDCHECKS", 1).press("?DELETE:HANDCHECK");
+        EXPECT_EQ(w.rows("?LIST:HANDCHECKS"), 0);
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(Access_PRTimHd().Records(), 0);
+    auto& log = Access_PostLog();
+    log.Set();
+    ASSERT_EQ(log.Next(), data::Level::Benign);
+    const std::string line = "PR Handcheck With Printed Instant Check Deleted Without Posting!  Amount: $1,234.50  "
+                             "Payee: (7)Ann B. Able  Check No: 1042  Check Date: 12/04/26";
+    EXPECT_EQ(PLOG.Description.clip(), line.substr(0, 100));
+    EXPECT_EQ(PLOG.Type.clip(), "D");
+    EXPECT_EQ(PLOG.UserID.clip(), "ADM");
+    EXPECT_EQ(PLOG.Amount.value(), Decimal::from_text("1234.50"));
+    EXPECT_EQ(PLOG.Date, today());
+    EXPECT_NE(log.Next(), data::Level::Benign);  // one line
+}
+
 TEST_F(BatchCommandsTest, DeletingABatchAsksWhatGoes) {
     struct Case {
         const char* answer;
@@ -292,9 +326,7 @@ TEST_F(BatchCommandsTest, ANewNumberTakesTheEntriesAlongUnlessItIsTaken) {
 
 TEST_F(BatchCommandsTest, AProtectedBatchOpensOnlyWithTheSystemPassword) {
     add_batch({.id = 1, .owner = "BOB", .secure = 1});
-    CTL = CONTROLRecord{};
-    CTL.SystemPasswordHash = secrets::hash_password("OPEN SESAME");
-    ASSERT_EQ(Access_CONTROL().TryInsert(), data::Level::Benign);
+    ASSERT_TRUE(core::system_password::Set("open sesame"));
     session.expect_message("Please enter the correct System Password.", 1u);
     session.next_window("UpdatePRBatch", [](WindowDriver& w) {
         EXPECT_FALSE(w.enabled("?PRB:DESCRIPTION"));
@@ -311,6 +343,11 @@ TEST_F(BatchCommandsTest, AProtectedBatchOpensOnlyWithTheSystemPassword) {
         w.close();
     });
     open("BrowsePRBatch");
+    // each try is kept, though activity logging is off
+    std::vector<std::string> actions;
+    for (Access_USERLOG().Set(); Access_USERLOG().Next() == data::Level::Benign;) actions.push_back(USL.Action.clip());
+    EXPECT_EQ(actions, (std::vector<std::string>{"Wrong system password entered for protected batch 1 of user BOB",
+                                                 "System password used to open protected batch 1 of user BOB"}));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ struct StandIn {
 inline constexpr StandIn kStandIns[] = {
     {"UpdatePRTimHd", ProcedureKind::Form},          {"UpdatePRTimHdJob", ProcedureKind::Form},
     {"UpdateVoidCheck", ProcedureKind::Form},        {"UpdatePRHCheckHd", ProcedureKind::Form},
-    {"SelectTimesheetToVoid", ProcedureKind::Window}, {"LogDeletedInstantCheck", ProcedureKind::Function},
+    {"SelectTimesheetToVoid", ProcedureKind::Window},
     {"ConfirmConvert", ProcedureKind::Window},       {"SelectEQBatch", ProcedureKind::List},
     {"POSTINGCONTROL", ProcedureKind::Process},      {"AttachPaycheckPDFs", ProcedureKind::Window},
     {"REFRESHFEDTAXTABLES", ProcedureKind::Process},

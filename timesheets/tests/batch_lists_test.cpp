@@ -4,10 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
+#include <sqlite3.h>
+
+#include "core/AccessRights.h"
+#include "platform/data/records/ARINV.h"
+#include "platform/data/records/ARINVB.h"
+#include "platform/data/records/ARInvC.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PROther.h"
 #include "timesheets/BrowsePRBatch.h"
+#include "timesheets/TimesheetModule.h"
 #include "timesheets/tests/batch_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -133,6 +142,63 @@ TEST_F(BatchListsTest, OpeningPreparesOtherPayTypesAndEmployees) {
     EXPECT_EQ(Access_PROther().Records(), 3);
 }
 
+TEST_F(BatchListsTest, OpeningDropsOnlyCommissionsWhoseInvoiceIsGone) {
+    ARI = ARINVRecord{};
+    ARI.INVOICEID = 501;
+    ASSERT_EQ(Access_ARINV().TryInsert(), data::Level::Benign);
+    ARIB = ARINVBRecord{};
+    ARIB.INVOICEID = 601;
+    ASSERT_EQ(Access_ARINVB().TryInsert(), data::Level::Benign);
+    // commission, invoice, posted: 2 and 4 name invoices that are gone
+    for (const auto& [id, invoice, posted] : {std::tuple{1u, 501u, 1}, std::tuple{2u, 502u, 1},
+                                              std::tuple{3u, 601u, 0}, std::tuple{4u, 602u, 0}}) {
+        ARIC = ARInvCRecord{};
+        ARIC.CommissionID = id;
+        ARIC.INVOICEID = invoice;
+        ARIC.INVOICEPOSTED = static_cast<std::uint8_t>(posted);
+        ASSERT_EQ(Access_ARInvC().TryInsert(), data::Level::Benign);
+    }
+    const auto commissions = [] {
+        std::vector<std::uint32_t> ids;
+        for (Access_ARInvC().Set(); Access_ARInvC().Next() == data::Level::Benign;) ids.push_back(ARIC.CommissionID);
+        return ids;
+    };
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) { w.close(); });
+    open("BrowsePRBatch");
+    EXPECT_EQ(commissions(), (std::vector<std::uint32_t>{1, 3}));
+
+    // the unposted invoices cannot be read: their commissions are not taken for gone
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((std::filesystem::path(DATAPATH) / "company.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE \"ARINVB\"", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) { w.close(); });
+    open("BrowsePRBatch");
+    EXPECT_EQ(commissions(), (std::vector<std::uint32_t>{1, 3}));
+}
+
+TEST_F(BatchListsTest, TheJobTimesheetTakesOvertimeFromTheHighlightedBatch) {
+    add_batch({.id = 1, .description = "Overtime"});
+    PRB.ALLOWOVERTIME = 1;
+    ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+    add_batch({.id = 2, .description = "Regular"});
+    static std::vector<int> seen;
+    seen.clear();
+    TimesheetModule().ALLOWOVERTIME = 0;
+    answers()["UpdatePRTimHdJob"] = [](int) {
+        seen.push_back(TimesheetModule().ALLOWOVERTIME);
+        return static_cast<int>(RequestCancelled);
+    };
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.choose("?SHEET1", 2);
+        for (int row : {1, 2, 1}) w.select_row("?BROWSE:1", row, 2).press("?ADD:TIMEBYJOB");
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
+    TimesheetModule().ALLOWOVERTIME = 0;
+}
+
 TEST_F(BatchListsTest, EntriesDroppedOnAnotherBatchAreHandedOnJobTimeNever) {
     add_batch({.id = 1});
     add_batch({.id = 2});
@@ -160,6 +226,24 @@ TEST_F(BatchListsTest, TabsFollowTheOpeningChoiceAndTheUsersRights) {
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         EXPECT_EQ(w.window().control("?SHEET1").choice, 4);
         EXPECT_FALSE(w.enabled("?TAB3"));
+        EXPECT_TRUE(w.enabled("?TAB4"));
+        w.close();
+    });
+    open("BrowsePRBatch");
+}
+
+TEST_F(BatchListsTest, ThePayrollAdministratorReachesHandchecksAndVoids) {
+    auto& users = Access_UserFile();
+    USR = UserFileRecord{};
+    USR.USERID = "ADM";
+    ASSERT_EQ(users.TryFetch(USR_KEYUSERID), data::Level::Benign);
+    const auto id = USR.USERID;
+    USR = UserFileRecord{};
+    USR.USERID = id;
+    core::GrantEveryPayrollRight(USR);
+    ASSERT_EQ(users.TryUpdate(), data::Level::Benign);
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        EXPECT_TRUE(w.enabled("?TAB3"));
         EXPECT_TRUE(w.enabled("?TAB4"));
         w.close();
     });

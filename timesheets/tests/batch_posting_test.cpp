@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/data/records/APBATCH.h"
 #include "platform/data/records/ARINVB.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
@@ -52,11 +54,17 @@ TEST_F(BatchPostingTest, ACompletePostingRunsTheAfterStepsAndUntags) {
         seen_activity = activity();
         seen_tags.clear();
         for (const auto& r : TAGQUE) seen_tags.push_back(r.RecordID);
+        // the controller empties the posted batch
+        PRTH.TimesheetID = 1;
+        EXPECT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+        EXPECT_EQ(Access_PRTimHd().TryDelete(), data::Level::Benign);
         POSTTYPE = 99;
         return 1;
     };
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 1);
         w.press("?POST");  // nothing tagged: the highlighted batch is
+        EXPECT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 0);  // the posted entries are gone from the list
         EXPECT_EQ(TAGQUE.records(), 0u);
         EXPECT_EQ(batch(1)->INUSE.clip(), "");
         w.close();
@@ -138,6 +146,33 @@ TEST_F(BatchPostingTest, ChecksThatStopThePosting) {
              ASSERT_EQ(Access_UserFile().TryUpdate(), data::Level::Benign);
          },
          "Right now Bob S. is printing Paychecks.|You may post when they are finished.", 1u},
+        {"mixed period ends",
+         [] {
+             add_timesheet(2, 1, 7);
+             PRTH.ENDDATE = 80007;
+             ASSERT_EQ(Access_PRTimHd().TryUpdate(), data::Level::Benign);
+         },
+         "Payroll has found that batch 1 contains |timesheets with different pay period ending dates.",
+         std::string("&No")},
+        // nothing tagged: the highlighted batch's states name the payables batch BOB is editing
+        {"payables batch of a state's vendor in use",
+         [] {
+             APB = APBATCHRecord{};
+             APB.BATCHID = 12;
+             APB.INUSE = "BOB";
+             ASSERT_EQ(Access_APBATCH().TryInsert(), data::Level::Benign);
+             PRS = PRStateRecord{};
+             PRS.StateID = "OH";
+             PRS.TAXVENDORID = 40;
+             PRS.TAXBATCH = 12;
+             ASSERT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
+             ASSERT_EQ(Access_PRTimDet().PrimeRecord(), data::Level::Benign);
+             PRTD.TIMESHEETID = 1;
+             PRTD.RecordType = 1;
+             PRTD.State = "OH";
+             ASSERT_EQ(Access_PRTimDet().TryInsert(), data::Level::Benign);
+         },
+         "The program has detected that user BOB is currently|", 1u},
     };
     for (const auto& c : cases) {
         calls().clear();

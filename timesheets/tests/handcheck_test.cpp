@@ -369,6 +369,55 @@ TEST_F(HandcheckForm, ACancelledCommissionLineGivesItsCommissionsBack) {
     EXPECT_EQ(c.AMOUNTTOPAY.value(), Decimal(0));
 }
 
+TEST_F(HandcheckForm, AChangedCommissionLineCancelledKeepsItsCommissions) {
+    auto& table = ProcedureTable::instance();
+    table.remove("RetrieveCommission");
+    table.add({"RetrieveCommission", ProcedureKind::Window, "", &mark_commission});
+    session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account")
+            .type("?PRTD:GLACCOUNT", sample::kWagesExpense)
+            .check("?PRTD:COMMISSION", true)
+            .press("?RETRIEVECOMMISSION")
+            .press("?OK");
+    });
+    // the change clears the box, which frees the commission at once, then is cancelled
+    session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.check("?PRTD:COMMISSION", false);
+        EXPECT_EQ(commission_501().TimDetID, 0u);
+        w.press("?CANCEL");
+    });
+    std::uint32_t line = 0;
+    session.on_window("UpdatePRHCheckHd", [&line](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST");
+        ASSERT_EQ(lines_of(PRTH.TimesheetID).size(), 1u);
+        line = lines_of(PRTH.TimesheetID)[0].DetailID;
+        w.select_row("?LIST:DIST", 1).press("?CHANGE:DIST");
+        const ARInvCRecord c = commission_501();
+        EXPECT_EQ(c.TimDetID, line);  // the stored line still pays it
+        EXPECT_EQ(c.AMOUNTTOPAY.value(), Money("300.00"));
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_NE(line, 0u);
+}
+
+TEST_F(HandcheckForm, ALineWithoutADistributionIsRefused) {
+    session.expect_message("Distribution Required", 1u);
+    session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
+        w.type("?PRTD:REGHOURS", "10").type("?PRTD:REGRATE", "20").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST");
+        EXPECT_EQ(w.rows("?LIST:DIST"), 0);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+}
+
 TEST_F(HandcheckForm, TheConversionQuestionRecordsOnlyItsOK) {
     for (const auto& [button, expected] : {std::pair{"?OK", 1}, std::pair{"?CANCEL", 0}}) {
         ConvertConfirmed = 0;

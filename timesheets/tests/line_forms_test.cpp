@@ -353,6 +353,7 @@ TEST_F(LineFormsTest, OtherPayMakesItsBuiltInTypesAndTakesTheTypesDefaults) {
     session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
         EXPECT_TRUE(w.visible("?SPECIALPAY"));
         EXPECT_FALSE(w.visible("?RETRIEVECOMMISSION"));
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000");
         w.type("?PRO:DESCRIPTION", "Non-Taxable Other Pay");
         EXPECT_FALSE(w.checked("?TAXABLE"));
         EXPECT_FALSE(w.visible("?SPECIALPAY"));
@@ -378,8 +379,24 @@ TEST_F(LineFormsTest, OtherPayMakesItsBuiltInTypesAndTakesTheTypesDefaults) {
     EXPECT_TRUE(line->State.clip().empty());  // no tax, no state
 }
 
+TEST_F(LineFormsTest, OtherPayIsChargedSomewhereBeforeItIsWritten) {
+    session.expect_message("Distribution Required", BUTTON_OK);
+    session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
+        w.type("?PRTD:DESCRIPTION", "Bonus").type("?PRTD:AMOUNT", "75").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_FALSE(only_line());
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000").press("?OK");
+    });
+    EXPECT_EQ(open_form("UpdatePRTimDetOther", InsertRecord), RequestCompleted);
+    const auto line = only_line();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->DETAILTYPE.clip(), "G/L Account");
+    EXPECT_EQ(line->GLAccount.clip(), "10000000");
+}
+
 TEST_F(LineFormsTest, OtherPayHoursAtARateGiveTheAmountToTheCent) {
     session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000");
         w.type("?PRTD:DESCRIPTION", "Travel").type("?PRTD:REGHOURS", "3").type("?SELECTEDRATE", "12.3456");
         EXPECT_EQ(w.text("?PRTD:AMOUNT"), "37.04");
         w.press("?OK");
@@ -400,6 +417,7 @@ TEST_F(LineFormsTest, OtherPayHoursAtARateGiveTheAmountToTheCent) {
 TEST_F(LineFormsTest, SpecialPayEditsTheLineInPlaceAndMissingWindowsAnswerAsCancelled) {
     // not installed: nothing happens, the form stays usable
     session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000");
         w.type("?PRTD:AMOUNT", "100").press("?SPECIALPAY").press("?OK");
     });
     EXPECT_EQ(open_form("UpdatePRTimDetOther", InsertRecord), RequestCompleted);
@@ -428,6 +446,7 @@ TEST_F(LineFormsTest, CommissionLinePaysWhatIsMarkedForItAndClearingFreesIt) {
         PRTD = kept;
     };
     session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000");
         w.check("?PRTD:COMMISSION", true);
         EXPECT_TRUE(w.visible("?RETRIEVECOMMISSION"));
         EXPECT_FALSE(w.visible("?PRTD:TARGETNET"));

@@ -6,6 +6,7 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "timesheets/BrowsePRBatch.h"
 #include "timesheets/RepeatingBatchDates.h"
@@ -192,6 +193,11 @@ TEST_F(RepeatingBatchesTest, JobsKeepTheirLastPayrollDateAndAVoidRecomputesIt) {
     ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), data::Level::Benign);
     PRTR.Voided = 4;  // the void took the January 20 paycheck
     ASSERT_EQ(Access_PRTrans().TryUpdate(), data::Level::Benign);
+    paycheck(6, 4, 0, d(1, 5, 2025));  // an earlier posting's paycheck last in the file
+    // the ledger names the posting just made
+    SYS = SystemsRecord{};
+    SYS.LastPostingJournalNo = 5;
+    ASSERT_EQ(Access_Systems().TryInsert(), data::Level::Benign);
     call("UpdateJobsLastPayroll");
     JCH.JOBID = "J-1";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);

@@ -170,6 +170,7 @@ TEST_F(SpecialPayTest, ALineWithoutProjectedWagesGetsTheYearsWagesCarriedOverThe
 
 TEST_F(SpecialPayTest, TheOtherPayLineStoresTheSettingsChosenThroughItsSpecialPayButton) {
     session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {
+        w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000");
         w.type("?PRTD:AMOUNT", "500").press("?SPECIALPAY").press("?OK");
     });
     session.next_window("UpdateSpecialPay", [](WindowDriver& w) {

@@ -199,6 +199,39 @@ TEST_F(ReportEngine, FontsComeFromTheControlTheBandOrTheReport) {
     EXPECT_EQ(fonts["own"].color, rgb(200, 0, 0));
 }
 
+TEST_F(ReportEngine, TextOnAShadedBandStaysReadableWhateverTheShade) {
+    struct Case {
+        Color shade;
+        Color text;
+        Color drawn;
+    };
+    const Case cases[] = {
+        {kBlack, kBlack, kWhite},                           // a band shaded black: white text
+        {rgb(0, 0, 128), rgb(0, 0, 0), kWhite},             // dark blue
+        {rgb(232, 232, 232), kBlack, kBlack},               // light grey keeps black
+        {rgb(240, 240, 240), kWhite, kBlack},               // white on near-white turns black
+        {rgb(60, 60, 60), rgb(255, 255, 0), rgb(255, 255, 0)},  // a colour that reads is kept
+    };
+    for (const Case& c : cases) {
+        ReportLayout l = small_layout(10);
+        Band& d = l.detail("?SHADED", 300);
+        d.box("?SHADE", {0, 0, 7500, 300}, c.shade, c.shade);
+        d.string("?ONSHADE", {100, 50, 2000, 200}, "heading").with_font({"Arial", 8, c.text, FONT_BOLD});
+        Report r(std::move(l));
+        name_pages(r);
+        r.print("?SHADED");
+        r.end_report();
+        bool found = false;
+        for (auto& t : page_texts(r.pages()[0]))
+            if (t.text == "heading") {
+                found = true;
+                EXPECT_EQ(t.font.color, c.drawn) << std::hex << c.shade << " " << c.text;
+            }
+        EXPECT_TRUE(found);
+        EXPECT_EQ(r.control("?ONSHADE")->font.color, c.text);  // the layout keeps its own colour
+    }
+}
+
 TEST_F(ReportEngine, BreakGroupsPrintHeadersAndFootersAroundEachKey) {
     ReportLayout l = small_layout(40);
     std::string dept, emp;

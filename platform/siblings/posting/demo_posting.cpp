@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/data/fiscal_period.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
@@ -25,7 +26,6 @@ namespace {
 using data::Level;
 
 constexpr std::uint16_t kBatch = 1;
-constexpr std::uint16_t kPeriod = 12;
 
 struct Account {
     const char* number;
@@ -199,7 +199,10 @@ bool DemoPosting(std::string& report) {
     report += "Posting: 3 employees, batch 1 of 4 timesheet lines for the period ending 12/04/2026\n";
 
     sample::tag_batches({kBatch});
-    CURRENTFISCALPERIOD = kPeriod;
+    // The period a sign-in finds now that the ledger holds the demo's year; on a clock outside that
+    // year, the demo's own payroll week.
+    use_fiscal_period_of(today());
+    if (CURRENTFISCALPERIOD == 0) use_fiscal_period_of(period_end);
     PostingControl();
     for (const auto& m : answers.transcript()) report += "Posting said: " + m + "\n";
     if (POSTTYPE != 99) return false;

@@ -10,6 +10,8 @@
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -354,8 +356,50 @@ void delete_as_read(data::FileManager& f, Record& buffer, const Record& read, st
     if (f.Delete() != Level::Benign) throw WriteFailed{};
 }
 
+// A posted timesheet's notes and attachments go to its paycheck; those of one that made none (a
+// void) go with it. Timesheet numbers are used again: a later timesheet must not find them.
+void move_attachments(std::uint32_t timesheet, std::optional<std::uint32_t> paycheck) {
+    auto& notes = Access_Notes();
+    const std::string id = std::to_string(timesheet);
+    std::vector<std::int64_t> rows;
+    notes.Clear();
+    NOTE.Filename = "PRTimHd";
+    NOTE.EntityID = id;
+    notes.Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
+    while (notes.Next() == Level::Benign && NOTE.Filename.clip() == "PRTimHd" && NOTE.EntityID.clip() == id)
+        rows.push_back(notes.Position());
+    for (auto row : rows) {
+        if (notes.Reget(row) != Level::Benign) throw WriteFailed{};
+        if (!paycheck) {
+            if (notes.Delete() != Level::Benign) throw WriteFailed{};
+            continue;
+        }
+        NOTE.Filename = "PRTrans";
+        NOTE.EntityID = std::to_string(*paycheck);
+        if (notes.Update() != Level::Benign) throw WriteFailed{};
+    }
+    auto& images = Access_Images();
+    rows.clear();
+    images.Clear();
+    IMG.Type = "PRTimHd";
+    IMG.NUMERICID = timesheet;
+    images.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
+    while (images.Next() == Level::Benign && IMG.Type.clip() == "PRTimHd" && IMG.NUMERICID == timesheet)
+        rows.push_back(images.Position());
+    for (auto row : rows) {
+        if (images.Reget(row) != Level::Benign) throw WriteFailed{};
+        if (!paycheck) {
+            if (images.Delete() != Level::Benign) throw WriteFailed{};
+            continue;
+        }
+        IMG.Type = "PRTrans";
+        IMG.NUMERICID = *paycheck;
+        if (images.Update() != Level::Benign) throw WriteFailed{};
+    }
+}
+
 void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::uint32_t>& repeating,
-                 const ReadRows& read) {
+                 const ReadRows& read, const std::map<std::uint32_t, std::uint32_t>& paid) {
     auto& hd = Access_PRTimHd();
     auto& det = Access_PRTimDet();
     auto& hck = Access_PRHCkDet();
@@ -391,6 +435,8 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
             PRTH.TimesheetID = h.TimesheetID;
             remove_children(hd, PRTH_KEYTIMESHEETID, [&] { return PRTH.TimesheetID == h.TimesheetID; });
         }
+        const auto it = paid.find(h.TimesheetID);
+        move_attachments(h.TimesheetID, it == paid.end() ? std::nullopt : std::optional(it->second));
     }
     if (emptied.empty()) return;
     // Handcheck deductions of every emptied timesheet, in one pass over their key.
@@ -546,9 +592,11 @@ void post_timesheets() {
         std::size_t row_count = 0;
         for (const Ledger& l : ledgers) row_count += l.rows().size();
         rows.reserve(row_count);
+        std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
         for (std::size_t i = 0; i < paychecks.size(); ++i) {
             PaycheckRows written;
             const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx, written);
+            paid[paychecks[i].timesheet_id] = id;
             net_total += results[i].net;
             setup.apply_accumulators(paychecks[i], results[i], ctx, written);
             for (LedgerRow& r : ledgers[i].take()) {
@@ -569,7 +617,7 @@ void post_timesheets() {
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         charge_job_costs(rows);
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
-        empty_batch(headers, repeating, read);
+        empty_batch(headers, repeating, read, paid);
         recreate_timesheets(recreated);
         setup.mark_batches_posted(batches);
         post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);

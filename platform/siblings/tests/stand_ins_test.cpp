@@ -2,16 +2,24 @@
 // picker's hand-over, the remembered text case and the send-to file.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/APVENDOR.h"
+#include "platform/data/records/EQCOST.h"
 #include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/JCCOD.h"
+#include "platform/data/records/JCCOH.h"
+#include "platform/data/records/JCCOST.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/change_order_lookup.h"
 #include "platform/siblings/play_training.h"
 #include "platform/siblings/sendto_window.h"
 #include "platform/siblings/stand_ins.h"
@@ -78,6 +86,64 @@ TEST_F(StandInsTest, PickersAnswerTheChosenRowInTheBuffer) {
         p.press("?CLOSE");
     });
     EXPECT_EQ(call("BROWSEGLMASTER", framework::NoRequest), framework::RequestCompleted);
+}
+
+TEST_F(StandInsTest, CostCodeChangeOrderAndCategoryPickersShowTheCallersJobOrEquipment) {
+    for (const auto& [job, code] : {std::pair{"J1", "01-100"}, std::pair{"J1", "02-200"}, std::pair{"J2", "09-900"}}) {
+        JCC = JCCOSTRecord{};
+        JCC.JobID = job;
+        JCC.COSTCODE = code;
+        ASSERT_EQ(Access_JCCOST().TryInsert(), data::Level::Benign);
+    }
+    JOBFIELD = "J1";
+    session.next_window("BROWSEJCCOST", [](WindowDriver& p) {
+        EXPECT_EQ(p.rows("?BROWSE:1"), 2);
+        p.select_row("?BROWSE:1", 2).press("?SELECT");
+    });
+    EXPECT_EQ(call("BROWSEJCCOST", framework::SelectRecord), framework::RequestCompleted);
+    EXPECT_EQ(JCC.COSTCODE.clip(), "02-200");
+
+    for (const auto& [id, job, number] : {std::tuple{5, "J1", "CO-1"}, std::tuple{6, "J2", "CO-9"}}) {
+        JCCOH = JCCOHRecord{};
+        JCCOH.COID = id;
+        JCCOH.JobID = job;
+        JCCOH.ChangeOrder = number;
+        ASSERT_EQ(Access_JCCOH().TryInsert(), data::Level::Benign);
+        JCCOD = JCCODRecord{};
+        JCCOD.CODID = id * 10;
+        JCCOD.COID = id;
+        JCCOD.CostCode = "02-200";
+        ASSERT_EQ(Access_JCCOD().TryInsert(), data::Level::Benign);
+    }
+    JOBFIELD = "J1";
+    TEST = 0;
+    session.next_window("LOOKUPCHANGEORDER", [](WindowDriver& p) {
+        EXPECT_EQ(p.rows("?LIST"), 1);
+        p.select_row("?LIST", 1).press("?SELECT");
+    });
+    EXPECT_EQ(call("LOOKUPCHANGEORDER", framework::SelectRecord), framework::RequestCompleted);
+    EXPECT_EQ(TEST, 50);
+    EXPECT_EQ(JOBFIELD.clip(), "CO-1");
+    EXPECT_EQ(ReportFilter.clip(), "02-200");
+    session.next_window("LOOKUPCHANGEORDER", [](WindowDriver& p) { p.press("?CANCEL"); });
+    EXPECT_EQ(call("LOOKUPCHANGEORDER", framework::SelectRecord), framework::RequestCancelled);
+    EXPECT_EQ(TEST, 0);
+
+    for (const char* id : {"LOADER1   FUEL", "LOADER1   HOURS", "TRUCK2    FUEL"}) {
+        EQC = EQCOSTRecord{};
+        EQC.RecordID = id;
+        ASSERT_EQ(Access_EQCOST().TryInsert(), data::Level::Benign);
+    }
+    EQC = EQCOSTRecord{};
+    EQC.RecordID = "LOADER1   ";
+    session.next_window("BROWSEEQCOST", [](WindowDriver& p) {
+        EXPECT_EQ(p.rows("?BROWSE:1"), 2);
+        p.select_row("?BROWSE:1", 2).press("?SELECT");
+    });
+    EXPECT_EQ(call("BROWSEEQCOST", framework::SelectRecord), framework::RequestCompleted);
+    EXPECT_EQ(EQC.RecordID.clip(), "LOADER1   HOURS");
+    JOBFIELD = "";
+    ReportFilter = "";
 }
 
 TEST_F(StandInsTest, EquipmentPickerAndCurrencyText) {

@@ -6,6 +6,8 @@
 #include "platform/data/backend.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
@@ -82,6 +84,55 @@ TEST_F(PostTimesheets, PostsEachPaycheckWithItsLinesDeductionsAndABalancedLedger
     post();
     EXPECT_EQ(POSTTYPE, 0);
     EXPECT_EQ(paychecks().size(), 2u);
+}
+
+TEST_F(PostTimesheets, NotesAndAttachmentsGoWithThePostedTimesheetToItsPaycheck) {
+    const auto first = sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")});
+    ASSERT_NE(first, 0u);
+    const auto attach = [](std::uint32_t timesheet, const char* text) {
+        NOTE = NotesRecord{};
+        ASSERT_EQ(Access_Notes().PrimeRecord(), Level::Benign);
+        NOTE.Filename = "PRTimHd";
+        NOTE.EntityID = std::to_string(timesheet);
+        NOTE.NOTE = text;
+        ASSERT_EQ(Access_Notes().Insert(), Level::Benign);
+        IMG = ImagesRecord{};
+        ASSERT_EQ(Access_Images().PrimeRecord(), Level::Benign);
+        IMG.Type = "PRTimHd";
+        IMG.NUMERICID = timesheet;
+        IMG.FILENAME = std::string(text) + ".pdf";
+        ASSERT_EQ(Access_Images().Insert(), Level::Benign);
+    };
+    attach(first, "ann");
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 1u);
+    const std::uint32_t paycheck = static_cast<std::uint32_t>(pcs[0].TransID);
+    Access_Notes().Set();
+    ASSERT_EQ(Access_Notes().Next(), Level::Benign);
+    EXPECT_EQ(NOTE.Filename.clip(), "PRTrans");
+    EXPECT_EQ(NOTE.EntityID.clip(), std::to_string(paycheck));
+    EXPECT_EQ(NOTE.NOTE.clip(), "ann");
+    Access_Images().Set();
+    ASSERT_EQ(Access_Images().Next(), Level::Benign);
+    EXPECT_EQ(IMG.Type.clip(), "PRTrans");
+    EXPECT_EQ(IMG.NUMERICID, paycheck);
+    EXPECT_EQ(IMG.FILENAME.clip(), "ann.pdf");
+
+    // the next timesheet, another employee's, may take the posted one's number: it finds nothing
+    const auto next = sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00")});
+    ASSERT_NE(next, 0u);
+    NOTE = NotesRecord{};
+    NOTE.Filename = "PRTimHd";
+    NOTE.EntityID = std::to_string(next);
+    Access_Notes().Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
+    EXPECT_FALSE(Access_Notes().Next() == Level::Benign && NOTE.Filename.clip() == "PRTimHd");
+    IMG = ImagesRecord{};
+    IMG.Type = "PRTimHd";
+    IMG.NUMERICID = next;
+    Access_Images().Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
+    EXPECT_FALSE(Access_Images().Next() == Level::Benign && IMG.Type.clip() == "PRTimHd");
 }
 
 TEST_F(PostTimesheets, MissingSetUpRefusesWithOneMessageAndWritesNothing) {
