@@ -66,6 +66,7 @@
 #include "platform/data/records/PREmpTO.h"
 #include "platform/data/records/PREmpTrm.h"
 #include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRGLDist.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRLiab.h"
 #include "platform/data/records/PRLimits.h"
@@ -111,24 +112,24 @@ namespace qal::data {
 
 namespace {
 const FileDef* const kFiles[] = {
-    &APBATCH_file,  &APINVB_file,     &APINV_file,    &APINVPMT_file,  &APVENDOR_file, &CONTACT_file,
-    &CRHeader_file, &CRDETAIL_file,   &GLMaster_file, &JCCODE_file,    &JCHeader_file, &PRLimits_file,
-    &LimList_file,  &MemLimit_file,   &PRBCraft_file, &PRCert_file,    &PRCTable_file, &PRCTDet_file,
-    &PRDed_file,    &PREmp_file,      &PREmpD_file,   &PREmpHst_file,  &PREmpS_file,   &PRFringe_file,
-    &PRLiab_file,   &PRLocal_file,    &PROther_file,  &PRPayItm_file,  &PRPayPak_file, &PRShift_file,
-    &PRState_file,  &PRStLiab_file,   &PRStWC_file,   &PRTaxItm_file,  &PRTaxTbl_file, &PRTAXYR_file,
-    &PRTimDet_file, &PRTimeOff_file,  &PRUnDet_file,  &PRUnHd_file,    &PRUnTabl_file, &PRWC_file,
-    &Systems_file,  &UserFile_file,   &USERLOG_file,  &PRTrans_file,   &PRDetail_file, &PRTDed_file,
-    &PRTFRNG_file,  &PRUnTran_file,   &PRPrior_file,  &PRPriorS_file,  &PRPriorL_file, &PRPriorD_file,
-    &PRPriorF_file, &PRPRIORTO_file,  &PREmpL_file,   &PRBatch_file,   &PRTimHd_file,  &PRHCkDet_file,
-    &PRTimHdJ_file, &JCCOST_file,     &PRDDep_file,   &ARInvC_file,    &ARINVCP_file,  &GLTrans_file,
-    &GLBal_file,    &GLFISCAL_file,   &PRTOTRAN_file, &PostLog_file,   &PRTmpQ_file,   &PREmpDep_file,
-    &PREmpTO_file,  &PREmpTrm_file,   &EXPIRE_file,   &DROPLIST_file,  &Images_file,   &Notes_file,
-    &UserDef_file,  &CMMaster_file,   &JCLimits_file, &EmpSecret_file, &POLIMITS_file, &NetUser_file,
-    &EQBATCH_file,  &ARINV_file,      &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,
-    &JCCOD_file,    &JCCOH_file,      &EQHEADER_file, &EQCODE_file,    &EQCOST_file,   &PRCPrint_file,
-    &PRCHist_file,  &PRCDETAIL_file,  &GLBank_file,   &CheckLog_file,  &GLLimits_file, &ARCUST_file,
-    &EmailLog_file, &UserSecret_file,
+    &APBATCH_file,  &APINVB_file,    &APINV_file,      &APINVPMT_file, &APVENDOR_file,  &CONTACT_file,
+    &CRHeader_file, &CRDETAIL_file,  &GLMaster_file,   &JCCODE_file,   &JCHeader_file,  &PRLimits_file,
+    &LimList_file,  &MemLimit_file,  &PRBCraft_file,   &PRCert_file,   &PRCTable_file,  &PRCTDet_file,
+    &PRDed_file,    &PREmp_file,     &PREmpD_file,     &PREmpHst_file, &PREmpS_file,    &PRFringe_file,
+    &PRLiab_file,   &PRLocal_file,   &PROther_file,    &PRPayItm_file, &PRPayPak_file,  &PRShift_file,
+    &PRState_file,  &PRStLiab_file,  &PRStWC_file,     &PRTaxItm_file, &PRTaxTbl_file,  &PRTAXYR_file,
+    &PRTimDet_file, &PRTimeOff_file, &PRUnDet_file,    &PRUnHd_file,   &PRUnTabl_file,  &PRWC_file,
+    &Systems_file,  &UserFile_file,  &USERLOG_file,    &PRTrans_file,  &PRDetail_file,  &PRTDed_file,
+    &PRTFRNG_file,  &PRUnTran_file,  &PRPrior_file,    &PRPriorS_file, &PRPriorL_file,  &PRPriorD_file,
+    &PRPriorF_file, &PRPRIORTO_file, &PREmpL_file,     &PRBatch_file,  &PRTimHd_file,   &PRHCkDet_file,
+    &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,     &ARInvC_file,   &ARINVCP_file,   &GLTrans_file,
+    &GLBal_file,    &PRGLDist_file,  &GLFISCAL_file,   &PRTOTRAN_file, &PostLog_file,   &PRTmpQ_file,
+    &PREmpDep_file, &PREmpTO_file,   &PREmpTrm_file,   &EXPIRE_file,   &DROPLIST_file,  &Images_file,
+    &Notes_file,    &UserDef_file,   &CMMaster_file,   &JCLimits_file, &EmpSecret_file, &POLIMITS_file,
+    &NetUser_file,  &EQBATCH_file,   &ARINV_file,      &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,
+    &JCPIECE_file,  &JCCOD_file,     &JCCOH_file,      &EQHEADER_file, &EQCODE_file,    &EQCOST_file,
+    &PRCPrint_file, &PRCHist_file,   &PRCDETAIL_file,  &GLBank_file,   &CheckLog_file,  &GLLimits_file,
+    &ARCUST_file,   &EmailLog_file,  &UserSecret_file,
 };
 const Accessor kAccessors[] = {
     {"APB", &Access_APBATCH},        {"APIB", &Access_APINVB},     {"API", &Access_APINV},
@@ -154,19 +155,20 @@ const Accessor kAccessors[] = {
     {"PRB", &Access_PRBatch},        {"PRTH", &Access_PRTimHd},    {"PRTH1", &Access_PRTIMHDALIAS},
     {"PRHCD", &Access_PRHCkDet},     {"PRTHJ", &Access_PRTimHdJ},  {"JCC", &Access_JCCOST},
     {"PRDD", &Access_PRDDep},        {"ARIC", &Access_ARInvC},     {"ARICP", &Access_ARINVCP},
-    {"GLT", &Access_GLTrans},        {"GLB", &Access_GLBal},       {"GLF", &Access_GLFISCAL},
-    {"PRTOT", &Access_PRTOTRAN},     {"PLOG", &Access_PostLog},    {"TMPQ", &Access_PRTmpQ},
-    {"PREP", &Access_PREmpDep},      {"PRETO", &Access_PREmpTO},   {"PRET", &Access_PREmpTrm},
-    {"EXP", &Access_EXPIRE},         {"DPL", &Access_DROPLIST},    {"IMG", &Access_Images},
-    {"NOTE", &Access_Notes},         {"USD", &Access_UserDef},     {"CMM", &Access_CMMaster},
-    {"JCL", &Access_JCLimits},       {"ESEC", &Access_EmpSecret},  {"POL", &Access_POLIMITS},
-    {"NET", &Access_NetUser},        {"EQB", &Access_EQBATCH},     {"ARI", &Access_ARINV},
-    {"ARIB", &Access_ARINVB},        {"CTL", &Access_CONTROL},     {"JCW", &Access_JCWAGE},
-    {"JCPW", &Access_JCPIECE},       {"JCCOD", &Access_JCCOD},     {"JCCOH", &Access_JCCOH},
-    {"EQH", &Access_EQHEADER},       {"EQD", &Access_EQCODE},      {"EQC", &Access_EQCOST},
-    {"PRCP", &Access_PRCPrint},      {"PRCH", &Access_PRCHist},    {"PRCD", &Access_PRCDETAIL},
-    {"GLBK", &Access_GLBank},        {"CKL", &Access_CheckLog},    {"GLL", &Access_GLLimits},
-    {"ARC", &Access_ARCUST},         {"ELOG", &Access_EmailLog},   {"USEC", &Access_UserSecret},
+    {"GLT", &Access_GLTrans},        {"GLB", &Access_GLBal},       {"PRGLD", &Access_PRGLDist},
+    {"GLF", &Access_GLFISCAL},       {"PRTOT", &Access_PRTOTRAN},  {"PLOG", &Access_PostLog},
+    {"TMPQ", &Access_PRTmpQ},        {"PREP", &Access_PREmpDep},   {"PRETO", &Access_PREmpTO},
+    {"PRET", &Access_PREmpTrm},      {"EXP", &Access_EXPIRE},      {"DPL", &Access_DROPLIST},
+    {"IMG", &Access_Images},         {"NOTE", &Access_Notes},      {"USD", &Access_UserDef},
+    {"CMM", &Access_CMMaster},       {"JCL", &Access_JCLimits},    {"ESEC", &Access_EmpSecret},
+    {"POL", &Access_POLIMITS},       {"NET", &Access_NetUser},     {"EQB", &Access_EQBATCH},
+    {"ARI", &Access_ARINV},          {"ARIB", &Access_ARINVB},     {"CTL", &Access_CONTROL},
+    {"JCW", &Access_JCWAGE},         {"JCPW", &Access_JCPIECE},    {"JCCOD", &Access_JCCOD},
+    {"JCCOH", &Access_JCCOH},        {"EQH", &Access_EQHEADER},    {"EQD", &Access_EQCODE},
+    {"EQC", &Access_EQCOST},         {"PRCP", &Access_PRCPrint},   {"PRCH", &Access_PRCHist},
+    {"PRCD", &Access_PRCDETAIL},     {"GLBK", &Access_GLBank},     {"CKL", &Access_CheckLog},
+    {"GLL", &Access_GLLimits},       {"ARC", &Access_ARCUST},      {"ELOG", &Access_EmailLog},
+    {"USEC", &Access_UserSecret},
 };
 constexpr LinkPair kLinks0[] = {{15, 7}};
 constexpr LinkPair kLinks1[] = {{1, 1}};

@@ -62,9 +62,6 @@ class DepositRun {
 // a void of an earlier year's check leaves this year's figure alone). CURRENT stays the run's.
 void take_back_deposits(const PRTransRecord& reversal, PaidYear year);
 
-// Description of the ledger rows of those deposits.
-inline constexpr const char* kDepositDescription = "Payroll Direct Deposit";
-
 // The deposits of a paid paycheck's direct-deposit deductions leave the direct-deposit cash
 // account: one pair of rows each (debit wages payable).
 void deposit_rows(const PRTransRecord& t, const std::string& wages_payable, const std::string& cash, Day date,

@@ -1,10 +1,13 @@
 #include "platform/siblings/posting/ledger.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/GLTrans.h"
+#include "platform/data/records/PRGLDist.h"
 #include "platform/data/records/Systems.h"
 
 namespace qal::posting {
@@ -33,6 +36,66 @@ Decimal Ledger::total() const {
     Decimal sum;
     for (const auto& r : rows_) sum += r.amount;
     return sum;
+}
+
+bool posting_side(const LedgerRow& row) {
+    return row.trans_id != 0 && row.employee == 0 && row.description != kDepositDescription;
+}
+
+std::vector<LedgerRow> summarise_posting(std::vector<LedgerRow>& rows) {
+    std::vector<LedgerRow> shares, kept;
+    Ledger summed;
+    for (LedgerRow& r : rows) {
+        if (!posting_side(r)) {
+            kept.push_back(std::move(r));
+            continue;
+        }
+        if (r.amount.is_zero()) continue;
+        shares.push_back(r);
+        r.trans_id = 0;
+        summed.add(std::move(r));
+    }
+    rows = summed.take();
+    std::erase_if(rows, [](const LedgerRow& r) { return r.amount.is_zero(); });  // no empty row
+    rows.insert(rows.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    return shares;
+}
+
+bool write_distribution(const std::vector<LedgerRow>& shares) {
+    auto& dist = Access_PRGLDist();
+    for (const LedgerRow& r : shares) {
+        if (dist.PrimeRecord() != Level::Benign) return false;
+        PRGLD.TransID = r.trans_id;
+        PRGLD.Account = r.account;
+        PRGLD.JobID = r.job;
+        PRGLD.CostCode = r.cost_code;
+        PRGLD.FiscalPeriod = r.period;
+        PRGLD.Description = r.description;
+        PRGLD.Amount = r.amount;
+        if (dist.Insert() != Level::Benign) return false;
+    }
+    return true;
+}
+
+std::vector<LedgerRow> read_distribution(std::uint32_t trans_id, Day date) {
+    std::vector<LedgerRow> out;
+    auto& dist = Access_PRGLDist();
+    dist.Clear();
+    PRGLD.TransID = trans_id;
+    dist.Set(PRGLD_KEYTRANSID, PRGLD_KEYTRANSID);
+    while (dist.Next() == Level::Benign && PRGLD.TransID == trans_id) {
+        LedgerRow r;
+        r.account = PRGLD.Account.clip();
+        r.amount = PRGLD.Amount;
+        r.description = PRGLD.Description.clip();
+        r.trans_id = trans_id;
+        r.job = PRGLD.JobID.clip();
+        r.cost_code = PRGLD.CostCode.clip();
+        r.date = date;
+        r.period = PRGLD.FiscalPeriod;
+        out.push_back(std::move(r));
+    }
+    return out;
 }
 
 std::set<std::string> chart_of_accounts() {

@@ -24,10 +24,14 @@ struct LedgerRow {
     std::uint16_t period = 0;
 };
 
+// Description of the ledger rows of the deposits of direct-deposit deductions (made with the payment).
+inline constexpr const char* kDepositDescription = "Payroll Direct Deposit";
+
 class Ledger {
   public:
     // Adds amount to the row of the same account, job, cost code, period, paycheck and
-    // description (one row per paycheck and account); payment rows are never merged.
+    // description (one row per paycheck and account); payment rows are never merged. Rows
+    // without a paycheck merge over all paychecks (see summarise_posting).
     void add(LedgerRow row, bool merge = true);
     const std::vector<LedgerRow>& rows() const { return rows_; }
     // Hands the rows over, leaving the ledger empty.
@@ -41,6 +45,22 @@ class Ledger {
     std::vector<LedgerRow> rows_;
     std::map<std::string, std::size_t> index_;
 };
+
+// A paycheck's row that is neither its payment nor a deposit made with it: summed over the posting
+// under the ledger detail "one per posting and account".
+bool posting_side(const LedgerRow& row);
+
+// Ledger detail 1: the posting-side rows of the paychecks (reversals included) summed over the
+// posting per account, job, cost code, period and description, with no paycheck; payments and
+// deposits stay one per paycheck. Answers the rows taken out, each paycheck's own share, which
+// its void reverses (write_distribution).
+std::vector<LedgerRow> summarise_posting(std::vector<LedgerRow>& rows);
+
+// Keeps paychecks' shares of a summed journal (PRGLDist), in the journal's unit of work.
+bool write_distribution(const std::vector<LedgerRow>& shares);
+
+// A paycheck's share kept by write_distribution, dated date; empty when it has none.
+std::vector<LedgerRow> read_distribution(std::uint32_t trans_id, Day date);
 
 // Every account of the chart (GLMaster), clipped.
 std::set<std::string> chart_of_accounts();

@@ -902,7 +902,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         return std::string(buf);
     }();
     const bool validating = trans_id == 0;
-    // SYS:PRPostInSummary 2: a row per line and component, not one per paycheck and account.
+    // SYS:PRPostInSummary 2: a row per line and component, not one per paycheck and account (1
+    // sums the paycheck's rows over the posting when it is written).
     bool line_rows = false;
     const auto row = [&](const std::string& account, const Decimal& amount, const std::string& component,
                          const std::string& job = {}, const std::string& cost = {}) {

@@ -614,6 +614,8 @@ void post_timesheets() {
         }
         setup.clear_pending_pay(closed);
         setup.write_week_sums();
+        if (setup.system().PRPostInSummary == 1 && !write_distribution(summarise_posting(rows)))
+            throw WriteFailed{};
         if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
         charge_job_costs(rows);
         for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;

@@ -1,5 +1,7 @@
 #include "platform/siblings/posting/void_posting.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/data/records/GLTrans.h"
@@ -119,6 +121,35 @@ void give_back_goals(std::uint32_t employee, std::uint32_t trans_id) {
     }
 }
 
+// A paycheck's ledger rows: its own, and its posting-side share kept apart when its posting's
+// journal summed it (or when it is the copy a check-only void made).
+std::vector<LedgerRow> paycheck_entries(std::uint32_t trans_id, Day period_end) {
+    std::vector<LedgerRow> rows;
+    auto& gl = Access_GLTrans();
+    gl.Clear();
+    GLT.PRTransID = trans_id;
+    gl.Set(GLT_KEYPRTRANSID, GLT_KEYPRTRANSID);
+    while (gl.Next() == Level::Benign && GLT.PRTransID == trans_id) {
+        LedgerRow r;
+        r.account = GLT.Account.clip();
+        r.amount = GLT.Amount;
+        r.description = GLT.Description.clip();
+        r.employee = GLT.EmployeeID;
+        r.check_no = GLT.CheckNo.clip();
+        r.trans_id = trans_id;
+        r.job = GLT.JobID.clip();
+        r.cost_code = GLT.CostCode.clip();
+        r.date = GLT.Date;
+        r.period = GLT.FiscalPeriod;
+        rows.push_back(std::move(r));
+    }
+    if (std::none_of(rows.begin(), rows.end(), posting_side)) {
+        auto share = read_distribution(trans_id, period_end);
+        rows.insert(rows.end(), std::make_move_iterator(share.begin()), std::make_move_iterator(share.end()));
+    }
+    return rows;
+}
+
 bool batch_exists(std::uint16_t batch) {
     if (batch == 0) return false;
     auto& b = Access_PRBatch();
@@ -219,28 +250,15 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
         copy_paycheck_rows(original_id, reversal_id, true);
 
         // Ledger: the paycheck's rows negated in their own periods; a check-only void reverses
-        // the payment alone.
-        auto& gl = Access_GLTrans();
-        gl.Clear();
-        GLT.PRTransID = original_id;
-        gl.Set(GLT_KEYPRTRANSID, GLT_KEYPRTRANSID);
-        while (gl.Next() == Level::Benign && GLT.PRTransID == original_id) {
-            const bool payment = GLT.EmployeeID != 0;
+        // the payment alone. The posting's ledger detail decides how the reversal is written.
+        const std::vector<LedgerRow> entries = paycheck_entries(original_id, original.PeriodEndDate);
+        for (LedgerRow r : entries) {
             // Deposits of direct-deposit deductions left the cash with the payment; the copy's
             // payment makes them again.
-            const bool deposit = GLT.Description.clip() == kDepositDescription;
-            if (check_only && !payment && !deposit) continue;
-            LedgerRow r;
-            r.account = GLT.Account.clip();
-            r.amount = -GLT.Amount;
-            r.description = GLT.Description.clip();
-            r.employee = GLT.EmployeeID;
-            r.check_no = payment ? reversal.CheckNo.clip() : "";
+            if (check_only && posting_side(r)) continue;
+            r.amount = -r.amount;
+            r.check_no = r.employee != 0 ? reversal.CheckNo.clip() : "";
             r.trans_id = reversal_id;
-            r.job = GLT.JobID.clip();
-            r.cost_code = GLT.CostCode.clip();
-            r.date = GLT.Date;
-            r.period = GLT.FiscalPeriod;
             rows.push_back(r);
         }
 
@@ -273,6 +291,14 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
             for (const DetailRow& l : lines)
                 repoint_commissions(l.record.DETAILID, copy_id, insert_line(l.record, copy_id, 0));
             copy_paycheck_rows(original_id, copy_id, false);
+            // The entries of its posting stand for the copy now: its own void reverses them.
+            std::vector<LedgerRow> share;
+            for (LedgerRow r : entries)
+                if (posting_side(r)) {
+                    r.trans_id = copy_id;
+                    share.push_back(std::move(r));
+                }
+            if (!write_distribution(share)) throw WriteFailed{};
             setup.add_unpaid(copy);
             continue;
         }

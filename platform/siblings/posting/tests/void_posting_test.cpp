@@ -3,17 +3,24 @@
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
 #include <map>
+#include <memory>
+#include <set>
+#include <tuple>
 
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/GLBal.h"
+#include "platform/data/records/JCCOST.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PRGLDist.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
+#include "platform/data/records/Systems.h"
 
 namespace qal::posting::testing {
 namespace {
@@ -81,8 +88,8 @@ class Voids : public PostTimesheets {
     }
     // A void header: "V" of a check, or "S" of an unpaid paycheck.
     void write_void(std::uint16_t batch, const char* type, const char* void_type, const char* check,
-                    std::uint32_t trans_id, std::uint16_t give_back_to) {
-        const auto id = sample::write_timesheet(batch, 1, kPeriodEnd, {}, type);
+                    std::uint32_t trans_id, std::uint16_t give_back_to, std::uint32_t employee = 1) {
+        const auto id = sample::write_timesheet(batch, employee, kPeriodEnd, {}, type);
         ASSERT_NE(id, 0u);
         auto& hd = Access_PRTimHd();
         hd.Clear();
@@ -386,6 +393,141 @@ TEST_F(Voids, AVoidOfAnUnpaidPaycheckIsRefusedWhenItCannotApply) {
         ASSERT_EQ(hd.Delete(), Level::Benign);
     }
     EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+// The ledger detail "one per posting and account" (SYS:PRPostInSummary 1) sums the paychecks of a
+// posting; each paycheck's share is kept apart so its void still reverses exactly that share.
+class SummedLedger : public Voids {
+  protected:
+    ~SummedLedger() override { data::close_thread_connection(); }  // before the folders go
+    using Balances = std::map<std::pair<std::string, std::uint16_t>, Decimal>;
+
+    // Starts again on a company of its own.
+    void fresh_company() {
+        data::close_thread_connection();
+        const auto& f = folders_.emplace_back(std::make_unique<qal::testing::TempFolder>());
+        ASSERT_TRUE(qal::testing::copy_fresh_database(f->path()));
+        ASSERT_EQ(open_company(f->path().string()), 0);
+        ASSERT_TRUE(sample::write_setup());
+        SetUp();
+    }
+    static void set_detail(std::uint8_t detail) {
+        auto& sys = Access_Systems();
+        sys.Set();
+        ASSERT_EQ(sys.Next(), Level::Benign);
+        SYS.PRPostInSummary = detail;
+        ASSERT_EQ(sys.Update(), Level::Benign);
+    }
+    // GLBal by account and period and the job's cost to date; every journal must balance.
+    static Balances balances() {
+        Balances out;
+        auto& bal = Access_GLBal();
+        bal.Set();
+        while (bal.Next() == Level::Benign)
+            if (!GLB.Balance.is_zero()) out[{GLB.Account.clip(), GLB.FiscalPeriod}] = GLB.Balance;
+        auto& jc = Access_JCCOST();
+        jc.Set();
+        while (jc.Next() == Level::Benign)
+            if (!JCC.CostToDate.is_zero()) out[{"job " + JCC.JobID.clip(), 0}] += JCC.CostToDate;
+        std::map<std::int64_t, Decimal> journals;
+        auto& gl = Access_GLTrans();
+        gl.Set();
+        while (gl.Next() == Level::Benign) journals[GLT.JournalNo.to_int64()] += GLT.Amount;
+        for (const auto& [journal, total] : journals) EXPECT_EQ(total, Decimal{}) << "journal " << journal;
+        return out;
+    }
+    // Ann (2,000.00 and, a period later, 1,000.00) and Bob (1,500.00 and 500.00 on job J100) posted
+    // in one batch with the detail `posted` and paid on three checks; then, with the detail
+    // `voided`, Ann's first check voided, Bob's check voided alone and its copy paid, and at last
+    // the copy and Ann's second check voided. The balances after each step.
+    std::vector<Balances> run(std::uint8_t posted, std::uint8_t voided) {
+        std::vector<Balances> steps;
+        set_detail(posted);
+        sample::SampleLine job = salary("500.00");
+        job.job = "J100";
+        EXPECT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+        EXPECT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("1500.00"), job}), 0u);
+        EXPECT_NE(sample::write_timesheet(1, 1, kPeriodEnd + 14, {salary("1000.00")}), 0u);
+        post();
+        EXPECT_EQ(POSTTYPE, 99);
+        if (posted == 1) expect_summed();
+        steps.push_back(balances());
+        auto pcs = paychecks();
+        EXPECT_EQ(pcs.size(), 3u);
+        if (pcs.size() != 3u) return steps;
+        const char* checks[] = {"5001", "5002", "5003"};
+        for (std::size_t i = 0; i < 3; ++i)
+            print_run(0, static_cast<std::uint32_t>(pcs[i].TransID), checks[i]);
+        steps.push_back(balances());
+
+        set_detail(voided);
+        const auto post_voids = [&](std::initializer_list<std::pair<std::uint32_t, const char*>> checks,
+                                    const char* type) {
+            for (const auto& [employee, check] : checks) write_void(2, "V", type, check, 0, 0, employee);
+            post({2});
+            EXPECT_EQ(POSTTYPE, 99);
+            steps.push_back(balances());
+        };
+        post_voids({{1, "5001"}}, "B");
+        post_voids({{2, "5002"}}, "C");
+        const auto copy = paychecks().back();
+        EXPECT_EQ(copy.Paid, 0);
+        print_run(0, static_cast<std::uint32_t>(copy.TransID), "5004");
+        steps.push_back(balances());
+        post_voids({{2, "5004"}, {1, "5003"}}, "B");
+        return steps;
+    }
+    // The posting's own rows: one per account, job, cost code, period and description, on no
+    // paycheck; the pay of both paychecks ending June 14 in one row, June 28's apart.
+    static void expect_summed() {
+        std::set<std::tuple<std::string, std::string, std::string, std::uint16_t, std::string>> seen;
+        std::vector<Decimal> pay, job;
+        auto& gl = Access_GLTrans();
+        gl.Set();
+        while (gl.Next() == Level::Benign) {
+            EXPECT_EQ(GLT.PRTransID, 0u) << GLT.Description.clip();
+            EXPECT_EQ(GLT.EmployeeID, 0u);
+            EXPECT_TRUE(seen.insert({GLT.Account.clip(), GLT.JobID.clip(), GLT.CostCode.clip(),
+                                     GLT.FiscalPeriod, GLT.Description.clip()})
+                            .second)
+                << GLT.Account.clip() << " " << GLT.Description.clip();
+            if (GLT.Description.clip().rfind("Payroll Pay", 0) != 0) continue;
+            (GLT.JobID.clip() == "J100" ? job : pay).push_back(GLT.Amount);
+        }
+        EXPECT_EQ(pay, (std::vector<Decimal>{D("3500.00"), D("1000.00")}));
+        EXPECT_EQ(job, std::vector<Decimal>{D("500.00")});
+        // Each paycheck's share is kept, and the shares make the journal.
+        std::set<std::uint32_t> shared;
+        Decimal sum;
+        auto& dist = Access_PRGLDist();
+        dist.Set();
+        while (dist.Next() == Level::Benign) {
+            shared.insert(PRGLD.TransID);
+            sum += PRGLD.Amount;
+        }
+        EXPECT_EQ(shared.size(), 3u);
+        EXPECT_EQ(sum, Decimal{});
+    }
+
+    std::vector<std::unique_ptr<qal::testing::TempFolder>> folders_;
+};
+
+TEST_F(SummedLedger, VoidsReverseExactlyTheirPaychecksShare) {
+    // The detail per paycheck is the reference; every void must bring the ledger to what it gives.
+    const auto reference = run(0, 0);
+    ASSERT_EQ(reference.size(), 6u);
+    EXPECT_FALSE(reference[1].empty());
+    EXPECT_NE(reference[2], reference[1]);
+    // All voided, the check-only void's copy too: nothing is left on any account or job.
+    EXPECT_TRUE(reference.back().empty()) << reference.back().size();
+    const std::pair<std::uint8_t, std::uint8_t> cases[] = {{1, 1}, {1, 0}, {0, 1}};
+    for (const auto& [posted, voided] : cases) {
+        SCOPED_TRACE("posted " + std::to_string(posted) + ", voided " + std::to_string(voided));
+        fresh_company();
+        const auto steps = run(posted, voided);
+        ASSERT_EQ(steps.size(), reference.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], reference[i]) << "step " << i;
+    }
 }
 
 }  // namespace
