@@ -253,8 +253,9 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
         // the payment alone. The posting's ledger detail decides how the reversal is written.
         const std::vector<LedgerRow> entries = paycheck_entries(original_id, original.PeriodEndDate);
         for (LedgerRow r : entries) {
-            // Deposits of direct-deposit deductions left the cash with the payment; the copy's
-            // payment makes them again.
+            // A check-only void keeps the posting's entries for the copy; the deposits of
+            // direct-deposit deductions left the cash with the payment, and the copy's payment
+            // makes them again.
             if (check_only && posting_side(r)) continue;
             r.amount = -r.amount;
             r.check_no = r.employee != 0 ? reversal.CheckNo.clip() : "";

@@ -436,10 +436,11 @@ class SummedLedger : public Voids {
         for (const auto& [journal, total] : journals) EXPECT_EQ(total, Decimal{}) << "journal " << journal;
         return out;
     }
-    // Ann (2,000.00 and, a period later, 1,000.00) and Bob (1,500.00 and 500.00 on job J100) posted
-    // in one batch with the detail `posted` and paid on three checks; then, with the detail
-    // `voided`, Ann's first check voided, Bob's check voided alone and its copy paid, and at last
-    // the copy and Ann's second check voided. The balances after each step.
+    // Ann (2,000.00 and, a period later, 1,000.00) and Bob (1,500.00 and 500.00 on job J100, and a
+    // period later 700.00) posted in one batch with the detail `posted`, all but Bob's second paid
+    // on three checks; then, with the detail `voided`, Ann's first check voided, Bob's check
+    // voided alone and its copy paid, and at last the copy, Ann's second check and Bob's unpaid
+    // paycheck voided. The balances after each step.
     std::vector<Balances> run(std::uint8_t posted, std::uint8_t voided) {
         std::vector<Balances> steps;
         set_detail(posted);
@@ -448,13 +449,14 @@ class SummedLedger : public Voids {
         EXPECT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
         EXPECT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("1500.00"), job}), 0u);
         EXPECT_NE(sample::write_timesheet(1, 1, kPeriodEnd + 14, {salary("1000.00")}), 0u);
+        EXPECT_NE(sample::write_timesheet(1, 2, kPeriodEnd + 14, {salary("700.00")}), 0u);
         post();
         EXPECT_EQ(POSTTYPE, 99);
         if (posted == 1) expect_summed();
         steps.push_back(balances());
         auto pcs = paychecks();
-        EXPECT_EQ(pcs.size(), 3u);
-        if (pcs.size() != 3u) return steps;
+        EXPECT_EQ(pcs.size(), 4u);
+        if (pcs.size() != 4u) return steps;
         const char* checks[] = {"5001", "5002", "5003"};
         for (std::size_t i = 0; i < 3; ++i)
             print_run(0, static_cast<std::uint32_t>(pcs[i].TransID), checks[i]);
@@ -474,11 +476,12 @@ class SummedLedger : public Voids {
         EXPECT_EQ(copy.Paid, 0);
         print_run(0, static_cast<std::uint32_t>(copy.TransID), "5004");
         steps.push_back(balances());
+        write_void(2, "S", "", "", static_cast<std::uint32_t>(pcs[3].TransID), 0, 2);
         post_voids({{2, "5004"}, {1, "5003"}}, "B");
         return steps;
     }
     // The posting's own rows: one per account, job, cost code, period and description, on no
-    // paycheck; the pay of both paychecks ending June 14 in one row, June 28's apart.
+    // paycheck; the pay of the paychecks ending June 14 in one row, June 28's in another.
     static void expect_summed() {
         std::set<std::tuple<std::string, std::string, std::string, std::uint16_t, std::string>> seen;
         std::vector<Decimal> pay, job;
@@ -494,7 +497,7 @@ class SummedLedger : public Voids {
             if (GLT.Description.clip().rfind("Payroll Pay", 0) != 0) continue;
             (GLT.JobID.clip() == "J100" ? job : pay).push_back(GLT.Amount);
         }
-        EXPECT_EQ(pay, (std::vector<Decimal>{D("3500.00"), D("1000.00")}));
+        EXPECT_EQ(pay, (std::vector<Decimal>{D("3500.00"), D("1700.00")}));
         EXPECT_EQ(job, std::vector<Decimal>{D("500.00")});
         // Each paycheck's share is kept, and the shares make the journal.
         std::set<std::uint32_t> shared;
@@ -505,7 +508,7 @@ class SummedLedger : public Voids {
             shared.insert(PRGLD.TransID);
             sum += PRGLD.Amount;
         }
-        EXPECT_EQ(shared.size(), 3u);
+        EXPECT_EQ(shared.size(), 4u);
         EXPECT_EQ(sum, Decimal{});
     }
 
