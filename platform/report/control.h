@@ -28,7 +28,11 @@ struct Control {
     Mils line_width = 10;
     bool hide = false;
     bool checked = false;  // check box without use
-    std::string image;     // PNG file of an image control
+    // A text wrapped in its box (see text_wrap.h) rather than printed on one line; after each
+    // print of its band, cut tells whether lines did not fit the box's height.
+    bool wrap = false;
+    bool cut = false;
+    std::string image;  // picture file of an image control
     // Text of a page-number control: "{n}" is the page number and "{m}" the number of pages,
     // which is filled in after the last page ("Page {n} of {m}"). Empty text: the page number
     // through the picture.
@@ -53,6 +57,10 @@ struct Control {
     }
     Control& with_fill(Color c) {
         fill = c;
+        return *this;
+    }
+    Control& wrapped() {
+        wrap = true;
         return *this;
     }
     Control& bound(std::function<Value()> f) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/report/micr_glyphs.h"
+#include "platform/report/text_wrap.h"
 #include "platform/report/page_files.h"
 #include "platform/report/picture_text.h"
 #include "platform/report/text_codec.h"
@@ -318,6 +319,14 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
                 break;
             }
             Mils tx = c.align == Align::Right ? r.right() : c.align == Align::Center ? r.x + r.w / 2 : r.x;
+            if (c.wrap && !c.page_number) {
+                const WrappedText wrapped = wrap_text(FontFaces::of_this_thread(), text, c.font, r.w, r.h);
+                for (std::size_t i = 0; i < wrapped.lines.size(); ++i)
+                    w.text(tx, r.y + static_cast<Mils>(i) * wrapped.line_height, r, wrapped.lines[i], c.align,
+                           c.font);
+                c.cut = wrapped.cut;
+                break;
+            }
             bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
             if (!counts_pages) {
                 w.text(tx, r.y, r, text, c.align, c.font);
