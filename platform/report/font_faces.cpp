@@ -44,8 +44,10 @@ struct FontFaces::Impl {
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, installed_family(family).c_str());
         pango_font_description_set_absolute_size(desc, std::max<Mils>(1, em) * double(PANGO_SCALE));
-        pango_font_description_set_weight(desc, (style & FONT_BOLD) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_style(desc, (style & FONT_ITALIC) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_font_description_set_weight(desc,
+                                          (style & FONT_BOLD) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(desc,
+                                         (style & FONT_ITALIC) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         PangoFont* font = pango_font_map_load_font(font_map, context, desc);
         pango_font_description_free(desc);
         if (!font) return f;
@@ -64,8 +66,9 @@ struct FontFaces::Impl {
                 cp1252_to_utf8(ch, utf8);
                 cairo_glyph_t* gl = nullptr;
                 int n = 0;
-                if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &gl, &n,
-                                                     nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+                if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                     &gl, &n, nullptr, nullptr,
+                                                     nullptr) == CAIRO_STATUS_SUCCESS &&
                     n == 1) {
                     cairo_text_extents_t te;
                     cairo_scaled_font_glyph_extents(sf, gl, 1, &te);

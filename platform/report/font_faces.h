@@ -20,7 +20,7 @@ namespace qal::report {
 // its em height. Text of the code page is laid out character by character without kerning, as
 // the runtime measures and prints it.
 struct FontFace {
-    cairo_font_face_t* face = nullptr;     // null when no face could be loaded
+    cairo_font_face_t* face = nullptr;      // null when no face could be loaded
     cairo_scaled_font_t* scaled = nullptr;  // at the em height, for text beyond the code page
     double ascent = 0;
     double descent = 0;

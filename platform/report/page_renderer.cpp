@@ -4,12 +4,14 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/report/font_faces.h"
+#include "platform/report/picture_file.h"
 #include "platform/report/text_codec.h"
 #include "platform/report/wmf_format.h"
 #include "platform/runtime/files.h"
@@ -232,11 +234,25 @@ struct PageRenderer::Impl final : WmfVisitor {
         auto it = pictures.find(name);
         if (it != pictures.end()) return it->second;
         const std::string path(name);
-        cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
-        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS ||
-            !drawable_size(cairo_image_surface_get_width(img), cairo_image_surface_get_height(img))) {
-            cairo_surface_destroy(img);
-            img = nullptr;
+        const Picture p = read_picture(path);
+        cairo_surface_t* img = nullptr;
+        if (p.ok() && drawable_size(p.width, p.height)) {
+            img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+            if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+                cairo_surface_flush(img);
+                unsigned char* out = cairo_image_surface_get_data(img);
+                const int stride = cairo_image_surface_get_stride(img);
+                const auto row_bytes = static_cast<std::size_t>(p.width) * 4;
+                for (int y = 0; y < p.height; ++y)
+                    std::memcpy(
+                        out + static_cast<std::ptrdiff_t>(y) * stride,
+                        p.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width),
+                        row_bytes);
+                cairo_surface_mark_dirty(img);
+            } else {
+                cairo_surface_destroy(img);
+                img = nullptr;
+            }
         }
         return pictures.emplace(path, img).first->second;
     }

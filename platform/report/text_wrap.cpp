@@ -97,13 +97,15 @@ WrappedText wrap_text(FontFaces& faces, std::string_view utf8, const Font& font,
     out.line_height = static_cast<Mils>(std::lround(spacing));
     const double ink = face.ascent + face.descent;
     const double room = height - ink;
-    const std::size_t max_lines = room < 0 ? 1 : static_cast<std::size_t>(std::floor(room / spacing + 1e-6)) + 1;
+    const std::size_t max_lines =
+        room < 0 ? 1 : static_cast<std::size_t>(std::floor(room / spacing + 1e-6)) + 1;
 
     Wrapper w(face, width, max_lines);
     std::size_t at = 0;
     while (!w.full()) {
         std::size_t end = utf8.find_first_of("\r\n", at);
-        const std::string_view part = utf8.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        const std::string_view part =
+            utf8.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         w.paragraph(part);
         if (end == std::string_view::npos) break;
         at = end + (utf8.compare(end, 2, "\r\n") == 0 ? 2 : 1);

@@ -222,8 +222,8 @@ void WmfWriter::end_escape(std::size_t start) {
     end_record(start);
 }
 
-void WmfWriter::image_file(const Rect& r, std::string_view png_path) {
-    std::string_view path = png_path.substr(0, kMaxTextBytes);
+void WmfWriter::image_file(const Rect& r, std::string_view picture_path) {
+    std::string_view path = picture_path.substr(0, kMaxTextBytes);
     std::size_t start = start_escape(kImageFileTag);
     put16(clamp16(r.x));
     put16(clamp16(r.y));

@@ -80,7 +80,8 @@ std::vector<std::string> pdf_text_lines(const std::string& pdf) {
         if (end == std::string::npos) end = all.size();
         std::string line = all.substr(at, end - at);
         const std::size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos) lines.push_back(line.substr(first, line.find_last_not_of(' ') - first + 1));
+        if (first != std::string::npos)
+            lines.push_back(line.substr(first, line.find_last_not_of(' ') - first + 1));
         at = end + 1;
     }
     return lines;

@@ -31,15 +31,35 @@ struct WrapCase {
 
 const WrapCase kWrapCases[] = {
     {"words at blanks", "aaaa bbbb cccc dddd", 10, kTenChars, 1500, {"aaaa bbbb", "cccc dddd"}, false},
-    {"a word longer than the box", "abcdefghijklmnopqrstuvwxyz end", 10, kTenChars, 1500,
-     {"abcdefghij", "klmnopqrst", "uvwxyz end"}, false},
-    {"explicit breaks, a blank line kept", "one\ntwo three\r\n\nfour", 10, 1500, 1500,
-     {"one", "two three", "", "four"}, false},
-    {"blanks at a break dropped, inside kept", "ab  cd     efgh ij", 10, kTenChars, 1500,
-     {"ab  cd", "efgh ij"}, false},
+    {"a word longer than the box",
+     "abcdefghijklmnopqrstuvwxyz end",
+     10,
+     kTenChars,
+     1500,
+     {"abcdefghij", "klmnopqrst", "uvwxyz end"},
+     false},
+    {"explicit breaks, a blank line kept",
+     "one\ntwo three\r\n\nfour",
+     10,
+     1500,
+     1500,
+     {"one", "two three", "", "four"},
+     false},
+    {"blanks at a break dropped, inside kept",
+     "ab  cd     efgh ij",
+     10,
+     kTenChars,
+     1500,
+     {"ab  cd", "efgh ij"},
+     false},
     {"the font's own width", "aaaa bbbb", 20, kTenChars, 1500, {"aaaa", "bbbb"}, false},
-    {"a box too short cut at a whole line", "aaaa bbbb cccc dddd eeee ffff", 10, kTenChars, 350,
-     {"aaaa bbbb", "cccc dddd"}, true},
+    {"a box too short cut at a whole line",
+     "aaaa bbbb cccc dddd eeee ffff",
+     10,
+     kTenChars,
+     350,
+     {"aaaa bbbb", "cccc dddd"},
+     true},
     {"a box lower than a line keeps the first", "aaaa bbbb cccc", 10, kTenChars, 100, {"aaaa bbbb"}, true},
     {"trailing blanks and breaks are no cut", "aaaa bbbb   \n\n\n", 10, kTenChars, 160, {"aaaa bbbb"}, false},
 };
@@ -60,7 +80,9 @@ TEST(WrappedText, LinesInTheBoxInPageFilePdfAndPng) {
         l.paper_height = 2000;
         l.body = {200, 200, 1600, 1700};
         Band& band = l.detail("?MESSAGE", 1600);
-        band.string("?TEXT", {100, 100, c.width, c.height}, c.text).wrapped().with_font({"Courier New", c.points});
+        band.string("?TEXT", {100, 100, c.width, c.height}, c.text)
+            .wrapped()
+            .with_font({"Courier New", c.points});
         Report r(std::move(l));
         r.set_page_file_namer([&](int) { return (dir / "page.wmf").string(); });
         ASSERT_TRUE(r.print("?MESSAGE"));
@@ -101,7 +123,9 @@ TEST(WrappedText, LinesInTheBoxInPageFilePdfAndPng) {
 TEST(WrappedText, UnwrappedTextStaysOnOneLine) {
     qal::testing::TempFolder dir;
     ReportLayout l;
-    l.detail("?LINE", 600).string("?TEXT", {0, 0, kTenChars, 600}, "aaaa bbbb cccc").with_font({"Courier New", 10});
+    l.detail("?LINE", 600)
+        .string("?TEXT", {0, 0, kTenChars, 600}, "aaaa bbbb cccc")
+        .with_font({"Courier New", 10});
     Report r(std::move(l));
     r.set_page_file_namer([&](int) { return (dir / "page.wmf").string(); });
     ASSERT_TRUE(r.print("?LINE"));
