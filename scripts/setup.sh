@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config ccache git mold
   libsqlite3-dev sqlite3
   postgresql libpq-dev
-  libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fontconfig fonts-liberation fonts-dejavu-core
   libqpdf-dev qpdf poppler-utils cups-client
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -104,7 +104,8 @@ constexpr FormatItem kStubGrid[] = {
     {K::Text, "EMPLOYEE:", 1479, 2552, "", 830},
     {K::Field, "PRCP:EmpNameNumberSSN", 2313, 2552, "s70", 5031},
     {K::Text, "MESSAGES:", 1479, 2771, "", 830},
-    {K::Field, "PRCP:PaycheckMessage", 2312, 2771, "s200", 5031, 300},
+    // Wrapped in its box: two lines of the small font hold the whole message.
+    with_font({K::Field, "PRCP:PaycheckMessage", 2312, 2771, "s200", 5031, 300}, ItemFont::Small),
 };
 
 constexpr FormatItem kStubColumns[] = {
@@ -160,7 +161,8 @@ constexpr FormatItem kPremiumColumns[] = {
 
 constexpr auto kRateLines = RateLines(604, 2438, "n9.2B");
 constexpr FormatItem kMultiRateMessage[] = {
-    {K::Field, "PRCP:PaycheckMessage", 4583, 2625, "s200", 2885, 300},
+    // Down to the stub's foot: three lines of the small font beside the rate lines.
+    with_font({K::Field, "PRCP:PaycheckMessage", 4583, 2625, "s200", 2885, 458}, ItemFont::Small),
 };
 
 constexpr FormatItem kSpace[] = {{K::Text, "                              ", 0, 0, "", 3000, 140}};
@@ -185,6 +187,9 @@ std::span<const BandSpec> SheetBands() {
 void SheetCheckFormat::first_step() {
     CheckFormatFrame::first_step();
     if (SYS.PAYROLLTYPE == 1) set_text("?FICAPROMPT", "RR Tax");
+    report().for_each_control([](report::Control& c) {
+        if (c.name == "?PRCP:PAYCHECKMESSAGE") c.wrap = true;
+    });
     const auto& m = PaycheckModule();
     if (m.CompanyLineStyle != 0) hide_controls("?CONAMEANDADDRESS", false);
     if (m.CompanyLineStyle == 3) align_controls("?CONAMEANDADDRESS", Align::Right);

@@ -75,6 +75,7 @@ constexpr PayLineSample kPayLines[] = {
 
 std::uint32_t g_run = 0;
 int g_builds = 0;
+std::string g_paycheck_message = "Safety meeting Monday";
 
 void fill_row(const SampleRow& s) {
     PRCP.RunID = g_run;
@@ -111,7 +112,7 @@ void fill_row(const SampleRow& s) {
     PRCP.Deduction1WTD = D("45.67");
     PRCP.Deduction1YTD = D("1096.08");
     PRCP.EmpNameNumberSSN = std::string("(") + std::to_string(s.employee) + ") " + s.name;
-    PRCP.PaycheckMessage = "Safety meeting Monday";
+    PRCP.PaycheckMessage = g_paycheck_message;
     auto& rows = Access_PRCPrint();
     for (std::size_t i = 0; i < std::size(kPayLines); ++i) {
         const std::string n = std::to_string(i + 1);
@@ -202,6 +203,7 @@ class CheckFormats : public qal::testing::ModuleTest {
         ResetPaycheckModule();
         ResetCheckRowsModule();
         g_builds = 0;
+        g_paycheck_message = "Safety meeting Monday";
         auto& table = ProcedureTable::instance();
         if (auto saved = table.find("CREATEPRCPRINT")) saved_ = *saved;
         table.remove("CREATEPRCPRINT");
@@ -549,6 +551,37 @@ TEST_F(CheckFormats, SheetsKeepOnePagePerRowAtTheLowestPrintHeight) {
     for (const char* stock : {"6139(b)", "6185M(b)", "6199(b)"}) {
         SCOPED_TRACE(stock);
         EXPECT_EQ(print_stock(stock).size(), std::size(kSampleRows));
+    }
+}
+
+TEST_F(CheckFormats, SheetStubsWrapTheWholePaycheckMessageInItsBox) {
+    // 200 characters, the message's whole width.
+    g_paycheck_message =
+        "Safety meeting Monday at seven in the yard behind the main office, bring hard hats and vests.     "
+        "Vacation Hours Remaining: 32     Sick Hours Remaining: 16     Fringe benefits paid: health, a pension.";
+    ASSERT_EQ(g_paycheck_message.size(), 200u);
+    for (const char* stock : {"6139(b)", "6139M(b)"}) {
+        SCOPED_TRACE(stock);
+        const auto pages = print_stock(stock);
+        ASSERT_EQ(pages.size(), 3u);
+        const int first = line_of(pages[0], "Safety meeting Monday");
+        const int last = line_of(pages[0], "pension.");
+        ASSERT_GE(first, 0);
+        EXPECT_GT(last, first);
+        // Both copies of the stub, each whole: its last line is the one a cut would leave out.
+        const auto count = [&](std::string_view what) {
+            int n = 0;
+            for (std::size_t at = 0; (at = pages[0].find(what, at)) != std::string::npos; ++at) ++n;
+            return n;
+        };
+        EXPECT_EQ(count("Safety meeting Monday"), 2);
+        EXPECT_EQ(count("pension."), 2);
+        std::istringstream words(g_paycheck_message);
+        std::size_t at = 0;
+        for (std::string word; words >> word;) {
+            at = pages[0].find(word, at);
+            ASSERT_NE(at, std::string::npos) << word;
+        }
     }
 }
 

@@ -12,6 +12,10 @@ namespace qal::report {
 
 enum class ControlKind : std::uint8_t { String, Line, Box, Ellipse, Image, Check };
 
+// How a picture takes its box: stretched over it, or at its natural size (picture_file.h),
+// reduced to fit the box when larger, proportions kept, at the top and as the control aligns.
+enum class PictureFit : std::uint8_t { Stretch, Fit };
+
 struct Control {
     ControlKind kind = ControlKind::String;
     std::string name;            // upper case, with its leading "?"
@@ -28,7 +32,12 @@ struct Control {
     Mils line_width = 10;
     bool hide = false;
     bool checked = false;  // check box without use
-    std::string image;     // PNG file of an image control
+    // A text wrapped in its box (see text_wrap.h) rather than printed on one line; after each
+    // print of its band, cut tells whether lines did not fit the box's height.
+    bool wrap = false;
+    bool cut = false;
+    std::string image;  // picture file of an image control: PNG, JPEG, GIF or BMP
+    PictureFit fit = PictureFit::Stretch;
     // Text of a page-number control: "{n}" is the page number and "{m}" the number of pages,
     // which is filled in after the last page ("Page {n} of {m}"). Empty text: the page number
     // through the picture.
@@ -53,6 +62,14 @@ struct Control {
     }
     Control& with_fill(Color c) {
         fill = c;
+        return *this;
+    }
+    Control& fitted() {
+        fit = PictureFit::Fit;
+        return *this;
+    }
+    Control& wrapped() {
+        wrap = true;
         return *this;
     }
     Control& bound(std::function<Value()> f) {

@@ -2,16 +2,16 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
-#include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "platform/report/font_map.h"
+#include "platform/report/font_faces.h"
+#include "platform/report/picture_file.h"
 #include "platform/report/text_codec.h"
 #include "platform/report/wmf_format.h"
 #include "platform/runtime/files.h"
@@ -41,22 +41,9 @@ void set_color(cairo_t* cr, Color c) {
 }  // namespace
 
 struct PageRenderer::Impl final : WmfVisitor {
-    // A face with the glyphs and advances of the 256 characters of the code page. Text is laid
-    // out character by character without kerning, as the runtime measures and prints it.
-    struct Face {
-        cairo_font_face_t* face = nullptr;
-        double ascent = 0;
-        std::array<unsigned long, 256> glyph{};
-        std::array<double, 256> advance{};
-    };
-    using FontKey = std::tuple<std::string, Mils, unsigned>;
-
-    PangoFontMap* font_map = nullptr;
-    PangoContext* context = nullptr;
-    cairo_font_options_t* options = nullptr;
-    std::map<FontKey, Face> faces;
-    FontKey current_key{"", -1, 0};
-    Face* current = nullptr;
+    FontFaces& faces = FontFaces::of_this_thread();
+    std::tuple<std::string, Mils, unsigned> current_key{"", -1, 0};
+    const FontFace* current = nullptr;
     cairo_t* cr = nullptr;
     cairo_matrix_t base{};
     Rect window{-1, -1, -1, -1};
@@ -68,25 +55,9 @@ struct PageRenderer::Impl final : WmfVisitor {
     // holds it once. Null when the file is no image that may be drawn.
     std::map<std::string, cairo_surface_t*, std::less<>> pictures;
 
-    Impl() {
-        font_map = pango_cairo_font_map_new();
-        context = pango_font_map_create_context(font_map);
-        // Unhinted, so that text measures the same at every resolution and in the PDF.
-        options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(context, options);
-    }
-
     ~Impl() override {
         for (auto& [name, surface] : pictures)
             if (surface) cairo_surface_destroy(surface);
-        for (auto& [key, f] : faces)
-            if (f.face) cairo_font_face_destroy(f.face);
-        cairo_font_options_destroy(options);
-        g_object_unref(context);
-        g_object_unref(font_map);
     }
 
     void apply_window(const DrawState& st) {
@@ -98,55 +69,11 @@ struct PageRenderer::Impl final : WmfVisitor {
         cairo_translate(cr, -window.x, -window.y);
     }
 
-    // Resolves the face through fontconfig (by way of pango) and measures the code page once.
-    Face load_face(const DrawState& st) {
-        Face f;
-        PangoFontDescription* desc = pango_font_description_new();
-        pango_font_description_set_family(desc, installed_family(st.font.name).c_str());
-        pango_font_description_set_absolute_size(desc,
-                                                 std::max<Mils>(1, st.font_height) * double(PANGO_SCALE));
-        pango_font_description_set_weight(
-            desc, (st.font.style & FONT_BOLD) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_style(
-            desc, (st.font.style & FONT_ITALIC) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-        PangoFont* font = pango_font_map_load_font(font_map, context, desc);
-        pango_font_description_free(desc);
-        if (!font) return f;
-        cairo_scaled_font_t* sf = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
-        if (sf && cairo_scaled_font_status(sf) == CAIRO_STATUS_SUCCESS) {
-            f.face = cairo_font_face_reference(cairo_scaled_font_get_font_face(sf));
-            cairo_font_extents_t fe;
-            cairo_scaled_font_extents(sf, &fe);
-            f.ascent = fe.ascent;
-            std::string ch, utf8;
-            for (int c = 32; c < 256; ++c) {
-                ch.assign(1, static_cast<char>(c));
-                cp1252_to_utf8(ch, utf8);
-                cairo_glyph_t* gl = nullptr;
-                int n = 0;
-                if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                                     &gl, &n, nullptr, nullptr,
-                                                     nullptr) == CAIRO_STATUS_SUCCESS &&
-                    n == 1) {
-                    cairo_text_extents_t te;
-                    cairo_scaled_font_glyph_extents(sf, gl, 1, &te);
-                    f.glyph[static_cast<std::size_t>(c)] = gl[0].index;
-                    f.advance[static_cast<std::size_t>(c)] = te.x_advance;
-                }
-                cairo_glyph_free(gl);
-            }
-        }
-        g_object_unref(font);
-        return f;
-    }
-
     void select_font(const DrawState& st) {
-        FontKey key{st.font.name, st.font_height, st.font.style};
+        std::tuple<std::string, Mils, unsigned> key{st.font.name, st.font_height, st.font.style};
         if (key == current_key) return;
-        auto it = faces.find(key);
-        if (it == faces.end()) it = faces.emplace(key, load_face(st)).first;
-        current = &it->second;
-        current_key = key;
+        current = &faces.get(st.font.name, st.font_height, st.font.style);
+        current_key = std::move(key);
         if (current->face) {
             cairo_set_font_face(cr, current->face);
             cairo_set_font_size(cr, std::max<Mils>(1, st.font_height));
@@ -158,16 +85,9 @@ struct PageRenderer::Impl final : WmfVisitor {
         apply_window(st);
         select_font(st);
         if (!current->face) return;
-        double width = 0;
-        if (utf8) {
-            // Text beyond the code page is shaped by the font itself.
-            utf8_scratch.assign(s);
-            cairo_text_extents_t te;
-            cairo_text_extents(cr, utf8_scratch.c_str(), &te);
-            width = te.x_advance;
-        } else {
-            for (char ch : s) width += current->advance[static_cast<unsigned char>(ch)];
-        }
+        // Text beyond the code page is shaped by the font itself.
+        if (utf8) utf8_scratch.assign(s);
+        const double width = FontFaces::width(*current, s, utf8);
         double left = st.text_align == Align::Right    ? x - width
                       : st.text_align == Align::Center ? x - width / 2
                                                        : x;
@@ -314,11 +234,25 @@ struct PageRenderer::Impl final : WmfVisitor {
         auto it = pictures.find(name);
         if (it != pictures.end()) return it->second;
         const std::string path(name);
-        cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
-        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS ||
-            !drawable_size(cairo_image_surface_get_width(img), cairo_image_surface_get_height(img))) {
-            cairo_surface_destroy(img);
-            img = nullptr;
+        const Picture p = read_picture(path);
+        cairo_surface_t* img = nullptr;
+        if (p.ok() && drawable_size(p.width, p.height)) {
+            img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+            if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+                cairo_surface_flush(img);
+                unsigned char* out = cairo_image_surface_get_data(img);
+                const int stride = cairo_image_surface_get_stride(img);
+                const auto row_bytes = static_cast<std::size_t>(p.width) * 4;
+                for (int y = 0; y < p.height; ++y)
+                    std::memcpy(
+                        out + static_cast<std::ptrdiff_t>(y) * stride,
+                        p.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width),
+                        row_bytes);
+                cairo_surface_mark_dirty(img);
+            } else {
+                cairo_surface_destroy(img);
+                img = nullptr;
+            }
         }
         return pictures.emplace(path, img).first->second;
     }
@@ -343,7 +277,7 @@ void PageRenderer::draw(cairo_t* cr, const WmfPage& page) {
     DrawState initial;
     initial.window = page.bounds();
     d.apply_window(initial);
-    cairo_set_font_options(cr, d.options);
+    cairo_set_font_options(cr, d.faces.options());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     play(page, d);
     cairo_restore(cr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,9 +12,12 @@
 
 #include "platform/report/micr_glyphs.h"
 #include "platform/report/page_files.h"
+#include "platform/report/picture_file.h"
 #include "platform/report/picture_text.h"
 #include "platform/report/text_codec.h"
+#include "platform/report/text_wrap.h"
 #include "platform/report/wmf_writer.h"
+#include "platform/runtime/message.h"
 
 namespace qal::report {
 
@@ -32,6 +36,14 @@ void replace_all(std::string& s, std::string_view token, std::string_view with) 
 
 }  // namespace
 
+// A picture file of an image control: made absolute (empty when there is no such file or it
+// cannot be drawn), with its size in pixels.
+struct PictureFile {
+    std::string path;
+    int width = 0;
+    int height = 0;
+};
+
 // A text that names the number of pages, to be filled in once the last page is written.
 struct PageCountPatch {
     std::size_t page_index;
@@ -43,11 +55,44 @@ struct PageCountPatch {
 struct Report::PageState {
     WmfWriter writer;
     std::vector<PageCountPatch> patches;
-    // Image controls' files by name, made absolute; empty when there is no such file.
-    std::map<std::string, std::string> images;
+    // Image controls' pictures by file name, read once a run.
+    std::map<std::string, PictureFile> images;
     Mils page_width = 0;
     Mils page_height = 0;
 };
+
+namespace {
+
+// A missing file is no picture to draw, as an image control without one; a file that cannot
+// be drawn is named, once a run, and left out.
+PictureFile picture_file(const std::string& name) {
+    PictureFile file;
+    std::error_code ec;
+    if (name.empty() || !std::filesystem::is_regular_file(name, ec)) return file;
+    const std::string path = std::filesystem::absolute(name, ec).string();
+    const Picture picture = read_picture(path);
+    if (!picture.ok()) {
+        message(
+            "The picture " + path + " cannot be drawn: " + picture.error + ".|The report goes on without it.",
+            "Picture Not Drawn", Icon::Exclamation);
+        return file;
+    }
+    return {path, picture.width, picture.height};
+}
+
+}  // namespace
+
+Rect fitted(const Rect& box, int width, int height, Align align) {
+    const double natural_w = double(width) * kMilsPerInch / kPicturePixelsPerInch;
+    const double natural_h = double(height) * kMilsPerInch / kPicturePixelsPerInch;
+    const double scale = std::min({1.0, box.w / natural_w, box.h / natural_h});
+    const auto w = static_cast<Mils>(std::lround(natural_w * scale));
+    const auto h = static_cast<Mils>(std::lround(natural_h * scale));
+    const Mils x = align == Align::Right    ? box.right() - w
+                   : align == Align::Center ? box.x + (box.w - w) / 2
+                                            : box.x;
+    return {x, box.y, w, h};
+}
 
 Report::Report(ReportLayout layout) : layout_(std::move(layout)), state_(std::make_unique<PageState>()) {
     for (Band& b : layout_.bands) {
@@ -318,6 +363,14 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
                 break;
             }
             Mils tx = c.align == Align::Right ? r.right() : c.align == Align::Center ? r.x + r.w / 2 : r.x;
+            if (c.wrap && !c.page_number) {
+                const WrappedText wrapped = wrap_text(FontFaces::of_this_thread(), text, c.font, r.w, r.h);
+                for (std::size_t i = 0; i < wrapped.lines.size(); ++i)
+                    w.text(tx, r.y + static_cast<Mils>(i) * wrapped.line_height, r, wrapped.lines[i], c.align,
+                           c.font);
+                c.cut = wrapped.cut;
+                break;
+            }
             bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
             if (!counts_pages) {
                 w.text(tx, r.y, r, text, c.align, c.font);
@@ -339,16 +392,12 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
             w.ellipse(r, c.color, c.line_width, c.fill);
             break;
         case ControlKind::Image: {
-            // The page names the file; its pixels are read once when the pages are drawn.
+            // The page names the file; its pixels are read again when the pages are drawn.
             auto it = state_->images.find(c.image);
-            if (it == state_->images.end()) {
-                std::error_code ec;
-                std::string path;
-                if (!c.image.empty() && std::filesystem::is_regular_file(c.image, ec))
-                    path = std::filesystem::absolute(c.image, ec).string();
-                it = state_->images.emplace(c.image, std::move(path)).first;
-            }
-            if (!it->second.empty()) w.image_file(r, it->second);
+            if (it == state_->images.end()) it = state_->images.emplace(c.image, picture_file(c.image)).first;
+            const PictureFile& p = it->second;
+            if (p.path.empty()) break;
+            w.image_file(c.fit == PictureFit::Fit ? fitted(r, p.width, p.height, c.align) : r, p.path);
             break;
         }
         case ControlKind::Check: {

@@ -16,6 +16,9 @@ using PageFileNamer = std::function<std::string(int page)>;
 // Told after each page file is written.
 using PageHook = std::function<void(int page, const std::string& file)>;
 
+// Where a picture of that many pixels goes in a box when fitted (PictureFit::Fit).
+Rect fitted(const Rect& box, int width, int height, Align align);
+
 class Report {
   public:
     explicit Report(ReportLayout layout);

@@ -47,7 +47,7 @@ constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 constexpr int kFaceNameSize = 32;
 
 // Records of our own ride in comment escapes, which other readers skip: text in UTF-8 (laid out
-// as a text-output record after the tag) and an image drawn from its PNG file, so that a logo is
+// as a text-output record after the tag) and an image drawn from its picture file, so that a logo is
 // stored once per run rather than as pixels in every page.
 constexpr std::uint16_t MFCOMMENT = 0x000F;
 constexpr char kUnicodeTextTag[4] = {'Q', 'L', 'U', '8'};

@@ -83,7 +83,7 @@ class WmfVisitor {
     virtual void polygon(const DrawState&, std::span<const Point>) {}
     // A device-independent bitmap (header and bits) to be stretched over dest.
     virtual void image(const DrawState&, const Rect& dest, std::span<const std::uint8_t> dib) = 0;
-    // A PNG file to be stretched over dest.
+    // A picture file (PNG, JPEG, GIF or BMP) to be stretched over dest.
     virtual void image_file(const DrawState&, const Rect&, std::string_view) {}
 };
 

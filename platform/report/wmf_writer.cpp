@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/report/font_faces.h"
 #include "platform/report/text_codec.h"
 #include "platform/report/wmf_format.h"
 
@@ -152,7 +153,7 @@ void WmfWriter::select_brush(Color fill) {
 void WmfWriter::select_font(const Font& font) {
     if (font_slot_ < 0 || font.name != font_.name || font.size != font_.size || font.style != font_.style) {
         std::size_t start = start_record(META_CREATEFONTINDIRECT);
-        put16(-static_cast<std::int32_t>(std::lround(font.size * kMilsPerInch / 72.0)));
+        put16(-FontFaces::em_height(font));
         put16(0);  // width: the face's own
         put16(0);
         put16(0);
@@ -221,8 +222,8 @@ void WmfWriter::end_escape(std::size_t start) {
     end_record(start);
 }
 
-void WmfWriter::image_file(const Rect& r, std::string_view png_path) {
-    std::string_view path = png_path.substr(0, kMaxTextBytes);
+void WmfWriter::image_file(const Rect& r, std::string_view picture_path) {
+    std::string_view path = picture_path.substr(0, kMaxTextBytes);
     std::size_t start = start_escape(kImageFileTag);
     put16(clamp16(r.x));
     put16(clamp16(r.y));

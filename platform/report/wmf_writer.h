@@ -42,8 +42,9 @@ class WmfWriter {
     // A closed outline; more corners than a page file may hold are not drawn.
     void polygon(std::span<const Point> points, Color pen, Mils pen_width, Color fill);
     void image(const Rect& r, const ImagePixels& pixels);
-    // An image drawn from its PNG file when the page is played; the file must outlive the page.
-    void image_file(const Rect& r, std::string_view png_path);
+    // A picture drawn from its file (picture_file.h) when the page is played; the file must
+    // outlive the page.
+    void image_file(const Rect& r, std::string_view path);
 
     // Ends the page: closes the record list and fills in the sizes. The bytes stay valid until
     // the next begin().

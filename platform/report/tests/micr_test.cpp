@@ -9,6 +9,7 @@
 #include "platform/report/micr_glyphs.h"
 #include "platform/report/page_renderer.h"
 #include "platform/report/report.h"
+#include "platform/report/tests/page_test_support.h"
 #include "platform/report/wmf_format.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/report/wmf_writer.h"
@@ -19,27 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Dark pixels of a PNG drawn at 1000 dots per inch, so that one pixel is one thousandth.
-struct Ink {
-    int width = 0, height = 0;
-    std::vector<bool> dark;
-    bool at(int x, int y) const { return dark[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Ink read_ink(const std::string& png) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-    Ink ink;
-    ink.width = cairo_image_surface_get_width(s);
-    ink.height = cairo_image_surface_get_height(s);
-    ink.dark.resize(static_cast<std::size_t>(ink.width) * ink.height);
-    for (int y = 0; y < ink.height; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                                           y * cairo_image_surface_get_stride(s));
-        for (int x = 0; x < ink.width; ++x) ink.dark[static_cast<std::size_t>(y) * ink.width + x] = (row[x] & 0xFF) < 128;
-    }
-    cairo_surface_destroy(s);
-    return ink;
-}
+// PNGs are drawn at 1000 dots per inch, so that one pixel is one thousandth.
+using testing::Ink;
+using testing::read_ink;
 
 // Left edge of each character's ink: a character starts after a blank run wider than any gap
 // inside a symbol.

@@ -3,6 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
 
 namespace qal::report::testing {
 
@@ -43,6 +46,45 @@ bool write_test_png(const std::string& file, int width, int height) {
     const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
     return ok;
+}
+
+Ink read_ink(const std::string& png) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    Ink ink;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        ink.width = cairo_image_surface_get_width(s);
+        ink.height = cairo_image_surface_get_height(s);
+        ink.dark.resize(static_cast<std::size_t>(ink.width) * ink.height);
+        for (int y = 0; y < ink.height; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                               y * cairo_image_surface_get_stride(s));
+            for (int x = 0; x < ink.width; ++x)
+                ink.dark[static_cast<std::size_t>(y) * ink.width + x] = ((row[x] >> 16) & 0xFF) < 128;
+        }
+    }
+    cairo_surface_destroy(s);
+    return ink;
+}
+
+std::vector<std::string> pdf_text_lines(const std::string& pdf) {
+    std::vector<std::string> lines;
+    const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return lines;
+    std::string all;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get())) all.append(buf.data(), n);
+    std::size_t at = 0;
+    while (at < all.size()) {
+        std::size_t end = all.find_first_of("\n\f", at);
+        if (end == std::string::npos) end = all.size();
+        std::string line = all.substr(at, end - at);
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos)
+            lines.push_back(line.substr(first, line.find_last_not_of(' ') - first + 1));
+        at = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace qal::report::testing
