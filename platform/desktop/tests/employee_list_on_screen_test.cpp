@@ -4,6 +4,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
 
 #include "employees/tests/employee_list_fixture.h"
@@ -65,6 +66,52 @@ TEST_F(EmployeeListOnScreen, ColoursIconsHeaderSortAndTypingWorkWithRealEvents) 
         QApplication::sendEvent(table->viewport(), &menu);
         EXPECT_EQ(desktop.popups.size(), 1u);
         view.act([](framework::WindowDriver& d) { d.close(); });
+        ran = true;
+    });
+    SessionScope scope(desktop);
+    open("BrowsePREmp");
+    EXPECT_TRUE(ran);
+}
+
+// Typed where the window put the focus, as a person types after opening it: every key, with or
+// without Shift, goes to the one locator, which shows it; Backspace edits it, Esc and a header
+// sort empty it.
+TEST_F(EmployeeListOnScreen, TheLocatorShowsWhatIsTypedAndIsEditedAndEmptied) {
+    add_user();
+    add_employee({1, "Adams", "Al"});
+    add_employee({2, "Akers", "Ann"});
+    add_employee({3, "Akim", "Abe"});
+    add_employee({4, "Baker", "Bo"});
+    bool ran = false;
+    desktop.on_shown([&](framework::WindowManager& w, QWidget& widget) {
+        auto& view = static_cast<WindowView&>(widget);
+        view.activateWindow();
+        QApplication::setActiveWindow(&view);
+        auto* table = qobject_cast<QTableView*>(view.widget_of("?BROWSE:1"));
+        auto* locator = qobject_cast<QLineEdit*>(view.widget_of("?EMPLOYEELOCATOR"));
+        ASSERT_TRUE(table && locator);
+        const auto highlighted = [&] {
+            return table->model()->index(table->currentIndex().row(), 1).data().toString();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "kim");
+        EXPECT_EQ(locator->text(), "AKIM");
+        EXPECT_EQ(highlighted(), "Akim, Abe");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(locator->text(), "AK");
+        EXPECT_EQ(highlighted(), "Akers, Ann");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(locator->text(), "");
+        ASSERT_TRUE(w.is_open()) << "Esc emptied the locator; the list stays";
+        QTest::keyClicks(QApplication::focusWidget(), "b");
+        EXPECT_EQ(locator->text(), "B");
+        auto* header = table->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+        EXPECT_EQ(locator->text(), "") << "a new order starts a new locator";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // nothing to empty: closes
+        EXPECT_FALSE(w.is_open());
         ran = true;
     });
     SessionScope scope(desktop);
