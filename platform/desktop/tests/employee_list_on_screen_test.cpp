@@ -4,6 +4,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
 
@@ -11,6 +12,8 @@
 #include "platform/data/records/DROPLIST.h"
 #include "platform/desktop/list_model.h"
 #include "platform/desktop/tests/desktop_fixture.h"
+#include "platform/framework/browse_list.h"
+#include "platform/framework/memory_table.h"
 
 namespace qal::desktop::testing {
 namespace {
@@ -117,6 +120,49 @@ TEST_F(EmployeeListOnScreen, TheLocatorShowsWhatIsTypedAndIsEditedAndEmptied) {
     SessionScope scope(desktop);
     open("BrowsePREmp");
     EXPECT_TRUE(ran);
+}
+
+// A list whose locator has no entry shows what it holds over its own foot.
+class NamesList final : public framework::WindowManager {
+  public:
+    NamesList()
+        : WindowManager("DesktopLocatorTest"),
+          table_("Names", {{"NAM:ID", Value(0)}, {"NAM:Name", Value("")}}, {{"NAM:KeyName", "+NAM:Name", false}}) {
+        window_.title = "Names";
+        window_.add(framework::ControlKind::List, "?LIST").columns = {{.heading = "Name", .picture = "@s20"}};
+        window_.add(framework::ControlKind::Button, "?CLOSE", "Close");
+        for (const char* name : {"Adams", "Akers", "Baker"}) table_.append({Value(1), Value(name)});
+        list_ = std::make_unique<framework::BrowseList>(*this, "?LIST", table_);
+        list_->add_fields({{"NAM:Name"}});
+        list_->add_sort_order(framework::SortOrder::by_key("NAM:KeyName"), framework::Locator::Incremental);
+        set_close_control("?CLOSE");
+    }
+
+  private:
+    framework::MemoryTable table_;
+    std::unique_ptr<framework::BrowseList> list_;
+};
+
+TEST(DesktopLocator, AListWithoutALocatorEntryShowsWhatItsLocatorHolds) {
+    AnsweringDesktop desktop;
+    NamesList w;
+    desktop.on_shown([&](framework::WindowManager&, QWidget& widget) {
+        auto& view = static_cast<WindowView&>(widget);
+        view.activateWindow();
+        QApplication::setActiveWindow(&view);
+        auto* table = view.widget_of("?LIST");
+        ASSERT_NE(table, nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), "ake");
+        auto* shown = table->findChild<QLabel*>("?LIST:LOCATOR");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->text(), "AKE");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(shown->isVisible());
+        view.act([](framework::WindowDriver& d) { d.press("?CLOSE"); });
+    });
+    SessionScope scope(desktop);
+    w.run();
 }
 
 // A list's cells as the model gives them to Qt: colours, tags and a tree's levels.
