@@ -18,12 +18,9 @@ namespace key = framework::key;
 using K = framework::ControlKind;
 
 constexpr framework::ControlSpec kDateControls[] = {
-    {K::Prompt, "?DATE:PROMPT", "Date"},
-    {K::Entry, "?DATE", "", "", "@d2b"},
-    {K::Prompt, "?NAME:PROMPT", "Name"},
-    {K::Entry, "?NAME", "", "", "@s20"},
-    {K::Button, "?INSERT", "&Insert"},
-    {K::Button, "?CLOSE", "Close"},
+    {K::Prompt, "?DATE:PROMPT", "Date"}, {K::Entry, "?DATE", "", "", "@d2b"},
+    {K::Prompt, "?NAME:PROMPT", "Name"}, {K::Entry, "?NAME", "", "", "@s20"},
+    {K::Button, "?INSERT", "&Insert"},   {K::Button, "?CLOSE", "Close"},
 };
 
 class DateWindow final : public framework::WindowManager {
@@ -33,8 +30,8 @@ class DateWindow final : public framework::WindowManager {
         window_.add_controls(kDateControls);
         control("?DATE").bind(framework::bind(date));
         control("?NAME").bind(framework::bind(name));
-        for (int k : {key::Semicolon, key::OpenBracket, key::CloseBracket, key::Apostrophe, key::Equals, key::Minus,
-                      key::Plus, key::Shift + key::Minus, key::KeypadPlus, key::KeypadMinus})
+        for (int k : {key::Semicolon, key::OpenBracket, key::CloseBracket, key::Apostrophe, key::Equals,
+                      key::Minus, key::Plus, key::Shift + key::Minus, key::KeypadPlus, key::KeypadMinus})
             control("?DATE").alerted_keys.push_back(k);
         press_on_key(key::Insert, "?INSERT");  // shares its number with '-' typed as a character
         set_close_control("?CLOSE");
@@ -60,11 +57,16 @@ TEST(DesktopKeys, DateKeysMoveTheDateTypedAndOtherEntriesTakeTheirCharacters) {
         Qt::KeyboardModifiers mods;
         const char* shown;
     } cases[] = {
-        {Qt::Key_Plus, Qt::ShiftModifier, "1/16/2025"},    {Qt::Key_Equal, {}, "1/16/2025"},
-        {Qt::Key_Minus, {}, "1/14/2025"},                  {Qt::Key_Underscore, Qt::ShiftModifier, "1/14/2025"},
-        {Qt::Key_Plus, Qt::KeypadModifier, "1/16/2025"},   {Qt::Key_Minus, Qt::KeypadModifier, "1/14/2025"},
-        {Qt::Key_Semicolon, {}, "1/08/2025"},               {Qt::Key_Apostrophe, {}, "1/22/2025"},
-        {Qt::Key_BracketRight, {}, "2/15/2025"},           {Qt::Key_BracketLeft, {}, "12/15/2024"},
+        {Qt::Key_Plus, Qt::ShiftModifier, "1/16/2025"},
+        {Qt::Key_Equal, {}, "1/16/2025"},
+        {Qt::Key_Minus, {}, "1/14/2025"},
+        {Qt::Key_Underscore, Qt::ShiftModifier, "1/14/2025"},
+        {Qt::Key_Plus, Qt::KeypadModifier, "1/16/2025"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "1/14/2025"},
+        {Qt::Key_Semicolon, {}, "1/08/2025"},
+        {Qt::Key_Apostrophe, {}, "1/22/2025"},
+        {Qt::Key_BracketRight, {}, "2/15/2025"},
+        {Qt::Key_BracketLeft, {}, "12/15/2024"},
     };
     AnsweringDesktop desktop;
     DateWindow w;

@@ -55,7 +55,8 @@ TEST_F(TypingOnScreen, AltOSavesWhatWasTypedInTheEntryWithTheFocus) {
             alt(form, Qt::Key_O);
         };
         ASSERT_TRUE(fetch_employee(7));
-        EXPECT_EQ(run_on_screen("UpdatePREmp", framework::ChangeRecord), framework::RequestCompleted) << c.control;
+        EXPECT_EQ(run_on_screen("UpdatePREmp", framework::ChangeRecord), framework::RequestCompleted)
+            << c.control;
         ASSERT_TRUE(fetch_employee(7));
         EXPECT_EQ(c.stored(), c.typed) << c.control;
     }
@@ -97,7 +98,8 @@ TEST_F(TypingOnScreen, ANoteTypedOnSeveralLinesIsSavedByF10OrAltO) {
         NOTE = NotesRecord{};
         NOTE.Filename = "PREmp";
         NOTE.EntityID = "7";
-        EXPECT_EQ(run_on_screen("UPDATENOTES", framework::InsertRecord), framework::RequestCompleted) << c.heading;
+        EXPECT_EQ(run_on_screen("UPDATENOTES", framework::InsertRecord), framework::RequestCompleted)
+            << c.heading;
     }
     std::vector<std::string> saved;
     Access_Notes().Set();
