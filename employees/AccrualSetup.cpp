@@ -12,6 +12,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/value.h"
+#include "platform/siblings/field_editors.h"
 
 namespace qal::employees {
 
@@ -30,11 +31,6 @@ void entry(framework::Window& w, const char* name, const char* label, const char
 }
 
 constexpr const char* kTakenColumns[3] = {"Week to Date", "Month to Date", "Year to Date"};
-
-// The keys the suite's date editor knows: ; [ ] ' = - + _ and the letters, the keypad's + and -.
-constexpr int kDateKeys[] = {
-    0xBA, 0xDB, 0xDD, 0xDE, 0xBB, 0xBD, key::Shift + 0xBB, key::Shift + 0xBD, 'D', 'H', 'K',
-    'M',  'T',  'W',  'Y',  0x6B, 0x6D};
 
 }  // namespace
 
@@ -125,7 +121,7 @@ void ApplyAccrualRules(framework::Window& w, const AccrualControls& c, std::stri
 void AlertDateKeys(framework::WindowManager& w, const char* entry) {
     auto& keys = w.control(entry).alerted_keys;
     keys.push_back(key::F2);
-    for (int k : kDateKeys) keys.push_back(k);
+    for (int k : siblings::kDateKeys) keys.push_back(k);
 }
 
 bool TakeDateKey(framework::WindowManager& w, const char* entry, Day& date) {
@@ -136,7 +132,7 @@ bool TakeDateKey(framework::WindowManager& w, const char* entry, Day& date) {
         return true;
     }
     bool date_key = false;
-    for (int d : kDateKeys) date_key = date_key || d == k;
+    for (int d : siblings::kDateKeys) date_key = date_key || d == k;
     if (!date_key) return false;
     w.window().update(w.window().number(entry));
     const std::vector<Value> args{Value(static_cast<long long>(date)), Value(std::to_string(k))};

@@ -29,6 +29,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/field_editors.h"
 
 namespace qal::employees {
 
@@ -49,10 +50,6 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?CLOSE", "Close"},
 };
 constexpr int kShownColumns = 4;
-// Keys of the date entry that the suite's date editor answers.
-constexpr int kDateKeys[] = {';', '[', ']', key::Apostrophe, '=', '-', '+', '_', 'D', 'H', 'K', 'M',
-                             'T', 'W', 'Y'};
-
 struct IdleEmployee {
     bool tagged = false;
     std::uint32_t id = 0;
@@ -91,7 +88,7 @@ class DeactivateEmployees final : public WindowManager {
         window_.add_controls(kControls);
         control("?CALENDAR").icon = "calendar.ico";
         control("?LOC:DATE").bind(framework::bind(cutoff_));
-        for (int k : kDateKeys) control("?LOC:DATE").alerted_keys.push_back(k);
+        for (int k : siblings::kDateKeys) control("?LOC:DATE").alerted_keys.push_back(k);
         control("?LOC:DATE").alerted_keys.push_back(key::F2);
         auto& list = control("?LIST1");
         list.columns = {

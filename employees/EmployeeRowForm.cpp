@@ -1,7 +1,5 @@
 #include "employees/EmployeeRowForm.h"
 
-#include <array>
-
 #include "core/AccessRights.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/framework/dialogs.h"
@@ -9,32 +7,14 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/field_editors.h"
 
 namespace qal::employees {
 
 using namespace framework;
 
-namespace {
-
-constexpr std::array<int, 18> kDateKeys{
-    0xBA,               // ;
-    0xDB,               // [
-    0xDD,               // ]
-    key::Apostrophe,    // '
-    0xBB,               // =
-    0xBD,               // -
-    key::Shift + 0xBB,  // +
-    key::Shift + 0xBD,  // _
-    'D', 'H', 'K', 'M', 'T', 'W', 'Y',
-    0x6B,  // keypad +
-    0x6D,  // keypad -
-    key::Shift + 0x6B,
-};
-
-}  // namespace
-
 bool IsDateKey(int keycode) {
-    for (int k : kDateKeys)
+    for (int k : siblings::kDateKeys)
         if (k == keycode) return true;
     return false;
 }
@@ -49,7 +29,7 @@ void EmployeeRowForm::prime_fields() {
 
 void EmployeeRowForm::add_date(const char* entry, const char* button, const char* field) {
     auto& e = control(entry);
-    for (int k : kDateKeys) e.alerted_keys.push_back(k);
+    for (int k : siblings::kDateKeys) e.alerted_keys.push_back(k);
     e.alerted_keys.push_back(key::F2);
     dates_.push_back({e.number(), window_.number(button), field});
 }

@@ -11,6 +11,7 @@
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/field_editors.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 
@@ -28,10 +29,6 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?POPCALENDAR"},
 };
 
-// Keys the shared date editor turns into another date.
-constexpr int kDateKeys[] = {';', '[', ']', key::Apostrophe, '=', '-', '+', '_',
-                             'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
-
 }  // namespace
 
 class SetPayPeriod final : public WindowManager {
@@ -42,7 +39,7 @@ class SetPayPeriod final : public WindowManager {
         control("?POPCALENDAR").icon = "calendar.ico";
         auto& date = control("?PERIODENDDATE");
         date.bind(bind(PayPeriodEndDate));
-        for (int k : kDateKeys) date.alerted_keys.push_back(k);
+        for (int k : siblings::kDateKeys) date.alerted_keys.push_back(k);
         date.alerted_keys.push_back(key::F2);
         press_on_key(key::F10, "?OK");
         set_help_topic("UpdatePRTimDetDeduct");

@@ -26,6 +26,7 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/field_editors.h"
 #include "timesheets/EnteredHours.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/ProrateSalary.h"
@@ -269,8 +270,7 @@ void SalaryLineWindow::build_controls() {
                           "?PRTD:COSTCODE", "?PRTD:CHANGEORDER", "?PRTD:BILLTOCUST", "?DEFAULTSTATE"})
         control(c).alerted_keys.push_back(key::F2);
     // the date-editing keys go with the date to the shared date editor
-    for (int k : std::initializer_list<int>{';', '[', ']', key::Apostrophe, '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'})
-        control("?PRTD:DATE").alerted_keys.push_back(k);
+    for (int k : siblings::kDateKeys) control("?PRTD:DATE").alerted_keys.push_back(k);
     control("?PRTD:DETAILTYPE").alerted_keys = {0x65, 0x66, 0x6E};
 }
 

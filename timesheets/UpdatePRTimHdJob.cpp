@@ -36,6 +36,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/field_editors.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -96,9 +97,6 @@ constexpr Column kColumns[] = {
 
 constexpr const char* kWeekdays[] = {"Sunday, ",   "Monday, ", "Tuesday, ", "Wednesday, ",
                                      "Thursday, ", "Friday, ", "Saturday, "};
-
-// Keys that change a date field through the shared date editor.
-constexpr int kDateKeys[] = {';', '[', ']', key::Apostrophe, '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
 
 void call(const char* procedure) { (void)ProcedureTable::instance().call(procedure); }
 
@@ -224,7 +222,7 @@ void JobTimesheetForm::build_controls() {
     for (const char* c : {"?PRTHJ:JOBID", "?PRTHJ:ENDDATE", "?PRTHJ:LASTTIMESHEETDATE"})
         control(c).alerted_keys.push_back(key::F2);
     for (const char* c : {"?PRTHJ:ENDDATE", "?PRTHJ:LASTTIMESHEETDATE"})
-        for (int k : kDateKeys) control(c).alerted_keys.push_back(k);
+        for (int k : siblings::kDateKeys) control(c).alerted_keys.push_back(k);
     auto& list = control("?LIST");
     for (const auto& c : kColumns)
         list.columns.push_back({.heading = c.heading,

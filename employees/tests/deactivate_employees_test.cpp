@@ -74,6 +74,8 @@ TEST_F(DeactivateTest, ListsActiveEmployeesIdleSinceTheDate) {
         w.type("?LOC:DATE", "06/30/2026");
         EXPECT_EQ(listed(w),
                   (std::vector<std::string>{"Avery, Ann No Activity", "Dale, Dee Marie Sr 06/30/26"}));
+        w.focus("?LOC:DATE").press_key(key::Semicolon).press_key(key::Plus);  // a week back, a day on
+        EXPECT_EQ(clip(w.text("?LOC:DATE")), "06/24/26");
         w.close();
     });
     open("DeactivateEmployees");

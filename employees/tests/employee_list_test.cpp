@@ -462,8 +462,15 @@ TEST_F(EmployeeListTest, TypingOnTheListFindsTheLastNameWhateverItsCase) {
     session.on_window("BrowsePREmp", [](WindowDriver& w) {
         w.press_key('S').press_key('M').press_key('Y');
         EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 2), "Smythe, Sy");
+        EXPECT_EQ(w.text("?EMPLOYEELOCATOR"), "SMY") << "the locator entry shows what was typed";
+        w.press_key(key::Backspace);
+        EXPECT_EQ(w.text("?EMPLOYEELOCATOR"), "SM");
+        EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 2), "smith, Sue");
         w.select_row("?BROWSE:1", 1).press_key('S');  // a new selection starts a new text
         EXPECT_EQ(w.cell("?BROWSE:1", w.selected_row("?BROWSE:1"), 2), "smith, Sue");
+        EXPECT_EQ(w.text("?EMPLOYEELOCATOR"), "S");
+        w.press_key(key::Esc);  // empties the locator, the list stays
+        EXPECT_EQ(w.text("?EMPLOYEELOCATOR"), "");
         w.close();
     });
     open("BrowsePREmp");

@@ -32,6 +32,7 @@
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/field_editors.h"
 #include "platform/siblings/posting/posting_control.h"
 
 namespace qal::paychecks {
@@ -129,9 +130,6 @@ constexpr ButtonLook kButtonLooks[] = {
     {"?TRAINING", "training.ico", "Play training video"},
 };
 
-// Keys of the date entries that the suite's date editor answers.
-constexpr int kDateKeys[] = {';', '[', ']', key::Apostrophe, '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
-
 // The date entries and the calendar button each one's F2 presses.
 struct DateEntry {
     const char* entry;
@@ -215,7 +213,7 @@ PaycheckOptions::PaycheckOptions() : WindowManager("PaycheckOptions", "P1$WINDOW
         auto& entry = control(d.entry);
         entry.alerted_keys.push_back(key::F2);
         if (d.edit_keys)
-            for (int k : kDateKeys) entry.alerted_keys.push_back(k);
+            for (int k : siblings::kDateKeys) entry.alerted_keys.push_back(k);
     }
     set_update(1, "BROWSEGLMASTER");
     set_update(2, "BROWSEGLMASTER");

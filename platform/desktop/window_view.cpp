@@ -60,11 +60,16 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Captions keep "&" for the access key, as Qt does; "&&" stays a plain ampersand.
+// A caption where Qt shows text as written: the "&" that marks an access key is not shown, and
+// "&&" is one "&" (as Qt draws the captions of buttons, tabs, groups and prompts with a buddy).
 QString plain(const std::string& s) {
-    QString t = qs(s);
-    t.remove(QChar('&'));
-    return t;
+    const QString t = qs(s);
+    QString out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QChar('&') && i + 1 < t.size()) ++i;
+        out += t[i];
+    }
+    return out;
 }
 
 bool is_field(ControlKind k) {
@@ -91,7 +96,23 @@ constexpr QtKey kKeys[] = {
     {Qt::Key_PageDown, key::PgDn}, {Qt::Key_End, key::End},      {Qt::Key_Home, key::Home},
     {Qt::Key_Left, key::Left},    {Qt::Key_Up, key::Up},        {Qt::Key_Right, key::Right},
     {Qt::Key_Down, key::Down},    {Qt::Key_Insert, key::Insert}, {Qt::Key_Delete, key::Delete},
-    {Qt::Key_Apostrophe, key::Apostrophe},
+    {Qt::Key_Backspace, key::Backspace},
+    // the punctuation keys by where they sit: the second of each pair is the key with Shift
+    {Qt::Key_Semicolon, key::Semicolon},       {Qt::Key_Colon, key::Shift + key::Semicolon},
+    {Qt::Key_Equal, key::Equals},              {Qt::Key_Plus, key::Plus},
+    {Qt::Key_Comma, key::Comma},               {Qt::Key_Less, key::Shift + key::Comma},
+    {Qt::Key_Minus, key::Minus},               {Qt::Key_Underscore, key::Shift + key::Minus},
+    {Qt::Key_Period, key::Period},             {Qt::Key_Greater, key::Shift + key::Period},
+    {Qt::Key_Slash, key::Slash},               {Qt::Key_Question, key::Shift + key::Slash},
+    {Qt::Key_QuoteLeft, key::Grave},           {Qt::Key_AsciiTilde, key::Shift + key::Grave},
+    {Qt::Key_BracketLeft, key::OpenBracket},   {Qt::Key_BraceLeft, key::Shift + key::OpenBracket},
+    {Qt::Key_Backslash, key::Backslash},       {Qt::Key_Bar, key::Shift + key::Backslash},
+    {Qt::Key_BracketRight, key::CloseBracket}, {Qt::Key_BraceRight, key::Shift + key::CloseBracket},
+    {Qt::Key_Apostrophe, key::Apostrophe},     {Qt::Key_QuoteDbl, key::Shift + key::Apostrophe},
+};
+constexpr QtKey kKeypadKeys[] = {
+    {Qt::Key_Plus, key::KeypadPlus},     {Qt::Key_Minus, key::KeypadMinus},   {Qt::Key_Asterisk, key::KeypadMultiply},
+    {Qt::Key_Slash, key::KeypadDivide}, {Qt::Key_Period, key::KeypadDecimal},
 };
 
 // A row dragged inside one window: "control row window".
@@ -100,15 +121,16 @@ const QString kRowMime = QStringLiteral("application/x-qal-list-row");
 }  // namespace
 
 int key_code(int qt_key, int mods) {
+    // Qt names the character a key made; the window knows the key (scripts press the same codes)
     int code = 0;
-    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) code = key::F1 + (qt_key - Qt::Key_F1);
-    else if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) code = qt_key;
-    else if (qt_key == Qt::Key_Backtab) code = key::Tab | key::Shift;
-    else if (std::string_view(";[]=-+_").find(static_cast<char>(qt_key)) != std::string_view::npos && qt_key < 0x80)
-        return qt_key;  // the date keys: the character itself, whichever Shift made it
-    else
-        for (const auto& k : kKeys)
-            if (k.qt == qt_key) code = k.code;
+    for (const auto& k : kKeypadKeys)
+        if ((mods & Qt::KeypadModifier) && k.qt == qt_key) code = k.code;
+    if (!code && qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) code = key::F1 + (qt_key - Qt::Key_F1);
+    if (!code && ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)))
+        code = qt_key;
+    if (!code && qt_key == Qt::Key_Backtab) code = key::Tab | key::Shift;
+    for (const auto& k : kKeys)
+        if (!code && k.qt == qt_key) code = k.code;
     if (!code) return 0;
     if (mods & Qt::ShiftModifier) code |= key::Shift;
     if (mods & Qt::ControlModifier) code |= key::Ctrl;
@@ -189,7 +211,8 @@ void WindowView::reject() {
         QDialog::reject();
         return;
     }
-    act([](framework::WindowDriver& d) { d.close(); });  // the close box
+    hand_over_typing();  // a form asked whether to save sees what was typed
+    if (driver_.is_open()) act([](framework::WindowDriver& d) { d.close(); });  // the close box
 }
 
 void WindowView::build() {
@@ -467,7 +490,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
         case ControlKind::Group:
         case ControlKind::Option:
         case ControlKind::Panel: {
-            auto* g = new QGroupBox(c.kind() == ControlKind::Panel ? QString() : plain(c.text), host);
+            auto* g = new QGroupBox(c.kind() == ControlKind::Panel ? QString() : qs(c.text), host);
             if (c.kind() == ControlKind::Panel) g->setFlat(true);
             auto* inner = new QVBoxLayout(g);
             widgets_[static_cast<std::size_t>(c.number())] = g;
@@ -758,7 +781,8 @@ void WindowView::sync_one(Control& c) {
     switch (c.kind()) {
         case ControlKind::Prompt:
         case ControlKind::String:
-            if (auto* l = qobject_cast<QLabel*>(w)) l->setText(c.kind() == ControlKind::Prompt ? qs(c.text) : plain(c.text));
+            if (auto* l = qobject_cast<QLabel*>(w))  // a prompt with a buddy draws its access key itself
+                l->setText(c.kind() == ControlKind::Prompt && l->buddy() ? qs(c.text) : plain(c.text));
             break;
         case ControlKind::Entry:
         case ControlKind::Combo: {
@@ -780,7 +804,11 @@ void WindowView::sync_one(Control& c) {
         }
         case ControlKind::Text:
             if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-                if (t->toPlainText() != qs(c.text)) t->setPlainText(qs(c.text));
+                const bool typing = t->hasFocus() && t->document()->isModified();
+                if (!typing && t->toPlainText() != qs(c.text)) {
+                    t->setPlainText(qs(c.text));
+                    t->document()->setModified(false);
+                }
                 t->setReadOnly(c.read_only);
             }
             break;
@@ -817,7 +845,7 @@ void WindowView::sync_one(Control& c) {
             break;
         case ControlKind::Group:
         case ControlKind::Option:
-            if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(plain(c.text));
+            if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(qs(c.text));
             break;
         case ControlKind::Sheet:
             if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -887,12 +915,14 @@ void WindowView::sync() {
         adopt_new_controls();
         setWindowTitle(qs(win.title.empty() ? w.procedure() : win.title));
         for (int n = 1; n <= win.size(); ++n) sync_one(win.control(n));
-        // the focus moves when the window moved it (select), never against the person's own move
+        show_locators();
+        // the focus moves when the window moved it (select), never against the person's own move;
+        // before the window shows, the control it gives the focus to is the one that takes it then
         const int f = win.focus();
         const bool moved = f != last_focus_;
         last_focus_ = f;
         if (moved && f > 0 && static_cast<std::size_t>(f) < widgets_.size())
-            if (auto* fw = widgets_[static_cast<std::size_t>(f)]; fw && fw->isVisible() && fw->isEnabled() && !fw->hasFocus())
+            if (auto* fw = widgets_[static_cast<std::size_t>(f)]; fw && fw->isVisibleTo(this) && fw->isEnabled() && !fw->hasFocus())
                 fw->setFocus(Qt::OtherFocusReason);
     }
     syncing_ = false;
@@ -998,11 +1028,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             act([&](auto& d) { d.focus(name); });
         }
     } else if (event->type() == QEvent::FocusOut && n > 0) {
-        if (auto* t = qobject_cast<QPlainTextEdit*>(watched); t && !busy_) {
-            const std::string name = win.control(n).name();
-            const std::string typed = t->toPlainText().toStdString();
-            if (typed != win.control(n).text) act([&](auto& d) { d.type(name, typed); });
-        }
+        if (auto* t = qobject_cast<QPlainTextEdit*>(watched); t && !busy_) send_text(n, *t);
+    } else if (event->type() == QEvent::Shortcut && driver_.is_open()) {
+        // an access key presses without moving the focus: what is typed goes first, and a text
+        // the window refused keeps the person there
+        return !hand_over_typing();
     } else if (event->type() == QEvent::KeyPress && driver_.is_open()) {
         auto* k = static_cast<QKeyEvent*>(event);
         const int code = key_code(k->key(), static_cast<int>(k->modifiers()));
@@ -1028,15 +1058,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             if (!driver_.is_open()) return true;
         }
         const int focus = win.focus();
-        // a date key's character shares its number with another key ('-' is Insert's): only the
-        // entry that asks for it takes it, never the window
-        const bool date_key = k->key() < 0x80 && std::string_view(";[]=-+_").find(static_cast<char>(k->key())) !=
-                                                     std::string_view::npos;
-        const bool taken = (!date_key && win.alerted(code)) || (focus > 0 && win.control(focus).alerted(code));
+        const bool taken = win.alerted(code) || (focus > 0 && win.control(focus).alerted(code));
         const bool fkey = (code & 0xFF) >= key::F1 && (code & 0xFF) <= key::F1 + 11;
         if (taken || fkey || code == key::Esc) {
             // what is typed so far counts before the key acts (a form's F10 saves it)
-            if (auto* e = qobject_cast<QLineEdit*>(watched)) emit e->editingFinished();
+            if (!hand_over_typing() && code != key::Esc) return true;
+            if (!driver_.is_open()) return true;
             act([&](auto& d) { d.press_key(code); });
             return true;
         }
@@ -1054,9 +1081,70 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
                 list_key(c, code);
                 return true;
             }
+            // a list finds rows through its locator only, never through a search of Qt's own
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool WindowView::send_text(int n, QPlainTextEdit& t) {
+    if (!t.document()->isModified()) return true;
+    t.document()->setModified(false);
+    auto& win = driver_.manager().window();
+    const std::string typed = t.toPlainText().toStdString();
+    if (typed == win.control(n).text) return true;
+    const bool kept = win.entry_value(win.control(n), typed).has_value();
+    const std::string name = win.control(n).name();
+    act([&](auto& d) { d.type(name, typed); });
+    return kept;
+}
+
+bool WindowView::hand_over_typing() {
+    if (syncing_ || busy_ || !driver_.is_open()) return true;
+    bool kept = true;
+    for (std::size_t n = 1; n < widgets_.size() && driver_.is_open(); ++n) {
+        QWidget* w = widgets_[n];
+        if (auto* box = qobject_cast<QComboBox*>(w)) w = box->lineEdit();
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isModified()) {
+            refused_ = false;
+            emit e->editingFinished();  // as on leaving the entry
+            e->setModified(false);
+            kept = kept && !refused_;
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+            kept = send_text(static_cast<int>(n), *t) && kept;
+        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            s->interpretText();
+        }
+    }
+    refused_ = false;
+    return kept;
+}
+
+void WindowView::show_locators() {
+    auto& win = driver_.manager().window();
+    for (int n = 1; n <= win.size() && static_cast<std::size_t>(n) < widgets_.size(); ++n) {
+        const auto& c = win.control(n);
+        auto* view = qobject_cast<QTableView*>(widgets_[static_cast<std::size_t>(n)]);
+        if (!view || !c.feed) continue;
+        const QString text = qs(c.feed->locator());
+        const QString name = qs(c.name() + ":LOCATOR");
+        auto* label = view->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+        if (!label && text.isEmpty()) continue;
+        if (!label) {
+            label = new QLabel(view);
+            label->setObjectName(name);
+            label->setFrameShape(QFrame::Box);
+            label->setAutoFillBackground(true);
+            label->setMargin(2);
+        }
+        label->setText(text);
+        label->adjustSize();
+        const QRect rows = view->viewport()->geometry();
+        label->move(rows.right() - label->width() - 2, rows.bottom() - label->height() - 2);
+        label->setVisible(!text.isEmpty());
+        label->raise();
+    }
 }
 
 }  // namespace qal::desktop

@@ -16,6 +16,7 @@
 class QAbstractItemView;
 class QMimeData;
 class QMenu;
+class QPlainTextEdit;
 class QFormLayout;
 class QTimer;
 class QVBoxLayout;
@@ -75,6 +76,13 @@ class WindowView final : public QDialog {
     void sync_one(framework::Control& c);
     int number_of(QObject* widget) const;
     void list_key(framework::Control& c, int code);
+    // What the person typed and the window has not had yet goes to it, as before any press or
+    // key (an access key presses without moving the focus); false when the window refused a text.
+    bool hand_over_typing();
+    // A multi-line text goes when the person leaves it or presses on; false when refused.
+    bool send_text(int control, QPlainTextEdit& text);
+    // What a list's locator holds, over the foot of the list, when no entry of the window shows it.
+    void show_locators();
     framework::WindowDriver driver_;
     std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
     std::vector<ListModel*> models_;    // by control number, lists and trees

@@ -263,9 +263,9 @@ bool BrowseList::set_sort(int order) {
             }
     }
     if (order == sort_) return false;
+    set_locator_text({});  // the order left behind takes its text with it
     sort_ = order;
     dynamic_order_.clear();
-    incremental_.clear();
     apply_order();
     return true;
 }
@@ -583,6 +583,7 @@ std::vector<Value> BrowseList::reset_values() const {
 }
 
 void BrowseList::set_dynamic_order(std::string_view order_text) {
+    set_locator_text({});
     dynamic_order_ = clip(order_text);
     apply_order();
     if (dynamic_order_.empty()) {
@@ -677,7 +678,7 @@ void BrowseList::send_to() {
 // ---- events ------------------------------------------------------------------------------------
 
 void BrowseList::take_new_selection(int keycode) {
-    incremental_.clear();
+    set_locator_text({});
     if (keycode == key::MouseRight && send_to_ && own_popup_) {
         PopupMenu menu;
         menu.add_item("SendTo", "SendTo", event::Accepted, send_to_);
@@ -691,6 +692,28 @@ void BrowseList::take_new_selection(int keycode) {
         } else if (change_ && manager_.window().usable(change_)) {
             ask(ChangeRecord);
         }
+    }
+}
+
+std::string BrowseList::locator() const {
+    if (sort_ < 1) return {};
+    const auto& s = sorts_[static_cast<std::size_t>(sort_ - 1)];
+    return s.locator == Locator::Incremental && !s.locator_control ? incremental_ : std::string();
+}
+
+void BrowseList::set_locator_text(std::string text) {
+    incremental_ = std::move(text);
+    if (sort_ >= 1)
+        if (const int entry = sorts_[static_cast<std::size_t>(sort_ - 1)].locator_control)
+            manager_.window().control(entry).text = incremental_;
+    // Esc is the list's while the locator has something to empty; then the window's again
+    auto& keys = list().alerted_keys;
+    if (!incremental_.empty() && !list().alerted(key::Esc)) {
+        keys.push_back(key::Esc);
+        owns_esc_ = true;
+    } else if (incremental_.empty() && owns_esc_) {
+        keys.erase(std::remove(keys.begin(), keys.end(), key::Esc), keys.end());
+        owns_esc_ = false;
     }
 }
 
@@ -728,6 +751,19 @@ int BrowseList::take_key(int keycode) {
         default:
             break;
     }
+    if (sort_ >= 1 && sorts_[static_cast<std::size_t>(sort_ - 1)].locator == Locator::Incremental) {
+        if (keycode == key::Backspace) {
+            if (!incremental_.empty()) {
+                set_locator_text(incremental_.substr(0, incremental_.size() - 1));
+                if (!incremental_.empty()) locate_text(incremental_);
+            }
+            return Notify;
+        }
+        if (keycode == key::Esc && !incremental_.empty()) {
+            set_locator_text({});
+            return Notify;
+        }
+    }
     const int plain = keycode & 0xFF;
     const bool printable =
         (keycode & ~key::Shift) == plain &&
@@ -744,7 +780,7 @@ int BrowseList::take_key(int keycode) {
         return Notify;
     }
     if (s.locator == Locator::Incremental) {
-        incremental_ += static_cast<char>(keycode);
+        set_locator_text(incremental_ + static_cast<char>(keycode));
         locate_text(incremental_);
         return Notify;
     }
@@ -787,6 +823,10 @@ int BrowseList::take_event(WindowManager& w, const EventRecord& e) {
             const auto& s = sorts_[static_cast<std::size_t>(sort_ - 1)];
             if (s.locator == Locator::Entry && e.field == s.locator_control)
                 locate_text(clip(manager_.window().control(e.field).text));
+            if (e.field == s.locator_control && s.locator == Locator::Incremental) {
+                set_locator_text(clip(manager_.window().control(e.field).text));  // typed into its entry
+                if (!incremental_.empty()) locate_text(incremental_);
+            }
         }
     }
     return Benign;
@@ -820,6 +860,13 @@ void BrowseList::set_alerts() {
     for (int k = '0'; k <= 'Z'; ++k)
         if ((k <= '9' || k >= 'A') && !list().alerted(k)) keys.push_back(k);
     if (!list().alerted(key::Space)) keys.push_back(key::Space);
+    // a capital typed with Shift locates as the letter does; Backspace edits the text typed
+    for (int k = 'A'; k <= 'Z'; ++k)
+        if (!list().alerted(key::Shift + k)) keys.push_back(key::Shift + k);
+    if (!list().alerted(key::Shift + key::Space)) keys.push_back(key::Shift + key::Space);
+    const bool incremental =
+        std::any_of(sorts_.begin(), sorts_.end(), [](const Sort& s) { return s.locator == Locator::Incremental; });
+    if (incremental && !list().alerted(key::Backspace)) keys.push_back(key::Backspace);
 }
 
 }  // namespace qal::framework

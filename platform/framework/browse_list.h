@@ -188,6 +188,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     std::string cell(int row, int column) const override { return cell_text(row, column); }
     bool marked(int row) const override;
     CellLook look(int row, int column) const override;
+    std::string locator() const override;
 
     // WindowComponent
     int take_event(WindowManager& w, const EventRecord& e) override;
@@ -207,6 +208,8 @@ class BrowseList : public WindowComponent, public ListFeed {
         std::string locator_picture;
     };
     void step_to_row_starting(const std::string& field, const std::string& picture, char key);
+    // What the incremental locator holds, shown in the order's locator entry.
+    void set_locator_text(std::string text);
     enum class Mode { Top, Bottom, Current };
     std::vector<Value> reset_values() const;
     void apply_order();
@@ -243,6 +246,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     bool count_stale_ = false;  // the count control was hidden when the rows changed
     std::string record_count_text_;
     std::string incremental_;
+    bool owns_esc_ = false;  // Esc alerted on the list while the locator holds text
     bool all_loaded_ = false;
     RowTags* tags_ = nullptr;
     EditInPlace* eip_ = nullptr;

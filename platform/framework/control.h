@@ -99,6 +99,8 @@ class ListFeed {
         (void)row;
         return 0;
     }
+    // What the list's locator holds when no entry of the window shows it.
+    virtual std::string locator() const { return {}; }
 };
 
 class Control {

@@ -9,6 +9,7 @@ inline constexpr int Alt = 0x400;
 inline constexpr int MouseLeft = 0x01;
 inline constexpr int MouseRight = 0x02;
 inline constexpr int MouseLeft2 = 0x05;  // double click
+inline constexpr int Backspace = 0x08;
 inline constexpr int Tab = 0x09;
 inline constexpr int Enter = 0x0D;
 inline constexpr int Esc = 0x1B;
@@ -23,11 +24,27 @@ inline constexpr int Right = 0x27;
 inline constexpr int Down = 0x28;
 inline constexpr int Insert = 0x2D;
 inline constexpr int Delete = 0x2E;
+inline constexpr int KeypadMultiply = 0x6A;
+inline constexpr int KeypadPlus = 0x6B;
+inline constexpr int KeypadMinus = 0x6D;
+inline constexpr int KeypadDecimal = 0x6E;
+inline constexpr int KeypadDivide = 0x6F;
 inline constexpr int F1 = 0x70;
 inline constexpr int F2 = 0x71;
 inline constexpr int F7 = 0x76;
 inline constexpr int F8 = 0x77;
 inline constexpr int F10 = 0x79;
+// The punctuation keys by where they sit, whatever Shift makes of them ('+' is Shift + Equals).
+inline constexpr int Semicolon = 0xBA;
+inline constexpr int Equals = 0xBB;
+inline constexpr int Comma = 0xBC;
+inline constexpr int Minus = 0xBD;
+inline constexpr int Period = 0xBE;
+inline constexpr int Slash = 0xBF;
+inline constexpr int Grave = 0xC0;
+inline constexpr int OpenBracket = 0xDB;
+inline constexpr int Backslash = 0xDC;
+inline constexpr int CloseBracket = 0xDD;
 inline constexpr int Apostrophe = 0xDE;
 
 constexpr int letter(char c) {
@@ -38,6 +55,7 @@ inline constexpr int CtrlApostrophe = Ctrl + Apostrophe;
 inline constexpr int CtrlH = Ctrl + 'H';
 inline constexpr int ShiftAltM = Shift + Alt + 'M';
 inline constexpr int ShiftTab = Shift + Tab;
+inline constexpr int Plus = Shift + Equals;
 inline constexpr int Calculator = F8;  // the calculator key of numeric entries
 
 }  // namespace qal::framework::key

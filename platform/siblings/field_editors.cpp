@@ -13,15 +13,6 @@ namespace {
 
 namespace key = framework::key;
 
-// Virtual-key codes of the punctuation keys and the keypad.
-constexpr int kSemicolon = 0xBA;
-constexpr int kEquals = 0xBB;  // "+" with Shift
-constexpr int kMinus = 0xBD;   // "_" with Shift
-constexpr int kOpenBracket = 0xDB;
-constexpr int kCloseBracket = 0xDD;
-constexpr int kKeypadPlus = 0x6B;
-constexpr int kKeypadMinus = 0x6D;
-
 Day add_months(Day d, int months) {
     const int m0 = month_of(d) - 1 + months;
     const int year = year_of(d) + (m0 >= 0 ? m0 / 12 : (m0 - 11) / 12);
@@ -74,24 +65,24 @@ Day edit_date(int keycode, Day date) {
     if (keycode & (key::Ctrl | key::Alt)) return date;
     Day result = date;
     switch (plain) {
-        case kEquals:
-        case kKeypadPlus:
+        case key::Equals:
+        case key::KeypadPlus:
             result = from + 1;
             break;
-        case kMinus:
-        case kKeypadMinus:
+        case key::Minus:
+        case key::KeypadMinus:
             result = from - 1;
             break;
         case key::Apostrophe:
             result = shift ? date : from + 7;
             break;
-        case kSemicolon:
+        case key::Semicolon:
             result = shift ? date : from - 7;
             break;
-        case kCloseBracket:
+        case key::CloseBracket:
             result = shift ? date : add_months(from, 1);
             break;
-        case kOpenBracket:
+        case key::OpenBracket:
             result = shift ? date : add_months(from, -1);
             break;
         case 'T':

@@ -4,9 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/framework/keys.h"
 #include "platform/runtime/datetime.h"
 
 namespace qal::siblings {
+
+// The keys a date entry hands to EDITDATE, for the entries to alert (keys of keys.h, as below).
+inline constexpr int kDateKeys[] = {
+    framework::key::Semicolon,  framework::key::OpenBracket, framework::key::CloseBracket,
+    framework::key::Apostrophe, framework::key::Equals,      framework::key::Plus,
+    framework::key::Minus,      framework::key::Shift + framework::key::Minus,
+    framework::key::KeypadPlus, framework::key::Shift + framework::key::KeypadPlus,
+    framework::key::KeypadMinus, framework::key::Shift + framework::key::KeypadMinus,
+    'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
 
 // The date a date key makes of a date (key codes of platform/framework/keys.h; Shift included):
 //   + = and the keypad's +   the next day          - _ and the keypad's -   the day before

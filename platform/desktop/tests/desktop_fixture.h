@@ -11,6 +11,7 @@
 #include "platform/framework/popup_menu.h"
 
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/window_view.h"
 #include "platform/runtime/message.h"
+
+// Failures show Qt's texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace qal::desktop::testing {
 

@@ -4,12 +4,16 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
 
 #include "employees/tests/employee_list_fixture.h"
 #include "platform/data/records/DROPLIST.h"
 #include "platform/desktop/list_model.h"
 #include "platform/desktop/tests/desktop_fixture.h"
+#include "platform/framework/browse_list.h"
+#include "platform/framework/memory_table.h"
 
 namespace qal::desktop::testing {
 namespace {
@@ -70,6 +74,95 @@ TEST_F(EmployeeListOnScreen, ColoursIconsHeaderSortAndTypingWorkWithRealEvents) 
     SessionScope scope(desktop);
     open("BrowsePREmp");
     EXPECT_TRUE(ran);
+}
+
+// Typed where the window put the focus, as a person types after opening it: every key, with or
+// without Shift, goes to the one locator, which shows it; Backspace edits it, Esc and a header
+// sort empty it.
+TEST_F(EmployeeListOnScreen, TheLocatorShowsWhatIsTypedAndIsEditedAndEmptied) {
+    add_user();
+    add_employee({1, "Adams", "Al"});
+    add_employee({2, "Akers", "Ann"});
+    add_employee({3, "Akim", "Abe"});
+    add_employee({4, "Baker", "Bo"});
+    bool ran = false;
+    desktop.on_shown([&](framework::WindowManager& w, QWidget& widget) {
+        auto& view = static_cast<WindowView&>(widget);
+        view.activateWindow();
+        QApplication::setActiveWindow(&view);
+        auto* table = qobject_cast<QTableView*>(view.widget_of("?BROWSE:1"));
+        auto* locator = qobject_cast<QLineEdit*>(view.widget_of("?EMPLOYEELOCATOR"));
+        ASSERT_TRUE(table && locator);
+        const auto highlighted = [&] {
+            return table->model()->index(table->currentIndex().row(), 1).data().toString();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "kim");
+        EXPECT_EQ(locator->text(), "AKIM");
+        EXPECT_EQ(highlighted(), "Akim, Abe");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(locator->text(), "AK");
+        EXPECT_EQ(highlighted(), "Akers, Ann");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(locator->text(), "");
+        ASSERT_TRUE(w.is_open()) << "Esc emptied the locator; the list stays";
+        QTest::keyClicks(QApplication::focusWidget(), "b");
+        EXPECT_EQ(locator->text(), "B");
+        auto* header = table->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+        EXPECT_EQ(locator->text(), "") << "a new order starts a new locator";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // nothing to empty: closes
+        EXPECT_FALSE(w.is_open());
+        ran = true;
+    });
+    SessionScope scope(desktop);
+    open("BrowsePREmp");
+    EXPECT_TRUE(ran);
+}
+
+// A list whose locator has no entry shows what it holds over its own foot.
+class NamesList final : public framework::WindowManager {
+  public:
+    NamesList()
+        : WindowManager("DesktopLocatorTest"),
+          table_("Names", {{"NAM:ID", Value(0)}, {"NAM:Name", Value("")}}, {{"NAM:KeyName", "+NAM:Name", false}}) {
+        window_.title = "Names";
+        window_.add(framework::ControlKind::List, "?LIST").columns = {{.heading = "Name", .picture = "@s20"}};
+        window_.add(framework::ControlKind::Button, "?CLOSE", "Close");
+        for (const char* name : {"Adams", "Akers", "Baker"}) table_.append({Value(1), Value(name)});
+        list_ = std::make_unique<framework::BrowseList>(*this, "?LIST", table_);
+        list_->add_fields({{"NAM:Name"}});
+        list_->add_sort_order(framework::SortOrder::by_key("NAM:KeyName"), framework::Locator::Incremental);
+        set_close_control("?CLOSE");
+    }
+
+  private:
+    framework::MemoryTable table_;
+    std::unique_ptr<framework::BrowseList> list_;
+};
+
+TEST(DesktopLocator, AListWithoutALocatorEntryShowsWhatItsLocatorHolds) {
+    AnsweringDesktop desktop;
+    NamesList w;
+    desktop.on_shown([&](framework::WindowManager&, QWidget& widget) {
+        auto& view = static_cast<WindowView&>(widget);
+        view.activateWindow();
+        QApplication::setActiveWindow(&view);
+        auto* table = view.widget_of("?LIST");
+        ASSERT_NE(table, nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), "ake");
+        auto* shown = table->findChild<QLabel*>("?LIST:LOCATOR");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->text(), "AKE");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(shown->isVisible());
+        view.act([](framework::WindowDriver& d) { d.press("?CLOSE"); });
+    });
+    SessionScope scope(desktop);
+    w.run();
 }
 
 // A list's cells as the model gives them to Qt: colours, tags and a tree's levels.

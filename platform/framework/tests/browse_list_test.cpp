@@ -118,6 +118,49 @@ TEST_F(ListFixture, IncrementalLocatorAccumulatesKeysAndStepLocatorUsesOne) {
     EXPECT_EQ(highlighted(), "N01");
 }
 
+// What the incremental locator holds is shown (in its entry, or by the list itself when it has
+// none), Backspace takes off the last key, Esc and a change of order empty it; Esc with nothing
+// to empty is the window's again.
+TEST_F(ListFixture, IncrementalLocatorShowsWhatItHoldsAndIsEditedAndReset) {
+    w.window().add(ControlKind::Entry, "?LOCATOR");
+    list->add_sort_order(SortOrder::parse("+NUM:Name"), Locator::Incremental, "?LOCATOR");
+    list->add_sort_order(SortOrder::parse("+NUM:Name"), Locator::Incremental);
+    int order = 1;
+    list->set_sort_condition(2, [&order] { return order == 2; });
+    list->set_alerts();
+    list->reload();
+    const auto& entry = w.window().control("?LOCATOR").text;
+    struct Step {
+        int key;
+        const char* shown;
+        const char* highlighted;
+    };
+    const Step steps[] = {
+        {key::Shift + 'N', "N", "N01"}, {'1', "N1", "N10"},   {'5', "N15", "N15"},
+        {key::Backspace, "N1", "N10"}, {key::Backspace, "N", "N01"}, {key::Esc, "", "N01"},
+    };
+    for (const auto& s : steps) {
+        EXPECT_TRUE(list->list().alerted(s.key)) << s.key;
+        EXPECT_EQ(list->take_key(s.key), Notify) << s.key;
+        EXPECT_EQ(entry, s.shown) << s.key;
+        EXPECT_EQ(highlighted(), s.highlighted) << s.key;
+        EXPECT_EQ(list->locator(), "") << "the entry shows it";
+    }
+    EXPECT_FALSE(list->list().alerted(key::Esc)) << "nothing to empty: Esc closes the window";
+    list->take_key('N');
+    list->set_dynamic_order("-NUM:ID");  // a header sort
+    EXPECT_EQ(entry, "");
+    list->take_key('N');
+    order = 2;
+    list->reset(false);  // the other order: its locator has no entry, the list shows it
+    EXPECT_EQ(entry, "");
+    list->take_key('N');
+    list->take_key('2');
+    EXPECT_EQ(list->locator(), "N2");
+    EXPECT_EQ(entry, "");
+    EXPECT_EQ(highlighted(), "N20");
+}
+
 TEST_F(ListFixture, LocatingPastTheLastRowShowsTheBottom) {
     list->add_sort_order(SortOrder::by_key("NUM:KeyID"));
     list->reload();
