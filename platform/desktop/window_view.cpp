@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -38,6 +39,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <exception>
@@ -46,6 +50,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/session.h"
 
 namespace qal::desktop {
@@ -93,6 +98,189 @@ constexpr QtKey kKeys[] = {
     {Qt::Key_Down, key::Down},    {Qt::Key_Insert, key::Insert}, {Qt::Key_Delete, key::Delete},
     {Qt::Key_Apostrophe, key::Apostrophe},
 };
+
+// Check boxes without a prompt of their own share rows, this many to a row.
+struct CheckRows {
+    static constexpr int kColumns = 3;
+    QGridLayout* grid = nullptr;
+    int count = 0;
+    void add(QWidget* w) {
+        grid->addWidget(w, count / kColumns, count % kColumns);
+        ++count;
+    }
+};
+
+// A prompt longer than this wraps.
+constexpr std::size_t kLongPrompt = 80;
+
+// A field's row holds at most this many widgets: the field, its look-up, values that go with it.
+constexpr int kValuesPerRow = 6;
+
+// A prompt that carries on a line of values ("0.00 hours, $0.00") rather than starting one.
+bool continues_row(const Control& c) {
+    return !c.text.empty() && std::islower(static_cast<unsigned char>(c.text[0]));
+}
+
+// Before the row's closing stretch.
+void join_row(QHBoxLayout* row, QWidget* w) {
+    if (w) row->insertWidget(row->count() - 1, w);
+}
+
+// A button with no caption of its own (or "..."), right after an entry, works on that entry:
+// a look-up, a calendar, a map.
+bool serves_entry(const Control& c) {
+    const QString t = plain(c.text).trimmed();
+    return t.isEmpty() || t == "...";
+}
+
+// The window's buttons in rows at the foot, right-aligned, each row within a 1366 px screen.
+void add_button_rows(QVBoxLayout* layout, const std::vector<QWidget*>& buttons) {
+    constexpr int kRowWidth = 1366 - 80;  // the window's frame and margins aside
+    QHBoxLayout* row = nullptr;
+    int width = 0;
+    for (auto* b : buttons) {
+        const int w = b->sizeHint().width() + 8;  // with the spacing between
+        if (!row || width + w > kRowWidth) {
+            row = new QHBoxLayout;
+            row->addStretch(1);
+            layout->addLayout(row);
+            width = 0;
+        }
+        row->addWidget(b);
+        width += w;
+    }
+}
+
+// What a button without a caption shows, by its name (the part before any ":"): a picture of the
+// images folder, else a caption. A name not here shows its tip, or its name as a word.
+struct ButtonLook {
+    const char* name;
+    const char* caption;
+    const char* image;
+};
+constexpr ButtonLook kButtonLooks[] = {
+    {"CALLLOOKUP", "...", nullptr},
+    {"CALENDAR", "Calendar", "~calendar.ico"},
+    {"POPCALENDAR", "Calendar", "~calendar.ico"},
+    {"SENDTO", "Send To", "~sendto.ico"},
+    {"SENDEMAIL", "Send E-mail", "~eml.ico"},
+    {"TRAINING", "Training", "~training.ico"},
+    {"SEARCH", "Search", nullptr},
+    {"MOVEUP", "Move Up", "~VSMOVEUP.ICO"},
+    {"MOVEDOWN", "Move Down", "~VSMOVEDN.ICO"},
+    {"MOVETOP", "Move to Top", "~VSMOVEBG.ICO"},
+    {"MOVEBOTTOM", "Move to Bottom", "~VSMOVEND.ICO"},
+    {"MOVESTATEUPBUTTON", "Move Up", "~VSMOVEUP.ICO"},
+    {"MOVESTATEDOWNBUTTON", "Move Down", "~VSMOVEDN.ICO"},
+    {"RESTORECUSTOMSORT", "Restore Custom Sort", "~resetlist.ico"},
+    {"SELECTPRINTER", "Printer...", "~print.ico"},
+    {"MAPADDRESS", "Map", "~map.ico"},
+    {"MAPPHYSICALADDRESS", "Map", "~map.ico"},
+    {"CLASSCOLOR", "Colour...", nullptr},
+};
+
+// A button's own picture: a file, else the images folder's picture of that name.
+std::optional<framework::ImageResource> button_image(const Control& c) {
+    if (c.icon.empty()) return std::nullopt;
+    if (auto image = framework::find_image(c.icon)) return image;
+    return c.icon[0] == '~' ? std::nullopt : framework::find_image("~" + c.icon);
+}
+
+// Sets a button without a caption to its picture (its own, else its name's) with a tip, or to a caption.
+void dress_bare_button(QPushButton* b, const Control& c) {
+    const std::string base = c.name().substr(1, c.name().find(':') == std::string::npos ? std::string::npos
+                                                                                         : c.name().find(':') - 1);
+    const ButtonLook* look = nullptr;
+    for (const auto& l : kButtonLooks)
+        if (base == l.name) look = &l;
+    if (!look && base.rfind("LOOKUP", 0) == 0) look = &kButtonLooks[0];
+    QString caption;
+    if (look) caption = QString::fromLatin1(look->caption);
+    else if (!c.tip.empty() && c.tip.size() <= 30) caption = qs(c.tip);
+    else caption = qs(base.substr(0, 1)) + qs(base.substr(1)).toLower();
+    auto image = button_image(c);
+    if (!image && look && look->image) image = framework::find_image(look->image);
+    if (image) {
+        b->setIcon(QIcon(qs(image->path)));
+        b->setText(QString());
+    } else {
+        b->setText(caption);
+    }
+    b->setToolTip(c.tip.empty() ? caption : qs(c.tip));
+}
+
+// An entry as wide as its picture's text (a state's two letters, a date's ten), within reason.
+void fit_to_picture(QWidget* w, const Control& c) {
+    const QFontMetrics fm(w->font());
+    int chars = picture_width(c.picture);
+    for (const auto& item : c.items) chars = std::max<int>(chars, static_cast<int>(item.text.size()));
+    if (chars <= 0) chars = 40;
+    chars = std::clamp(chars, 3, 60);
+    const int extra = qobject_cast<QComboBox*>(w) ? 40 : 12;  // frame, and a drop list's arrow
+    const auto kind = picture_kind(c.picture);
+    const bool digits = kind == PictureKind::kNumber || kind == PictureKind::kDate || kind == PictureKind::kTime;
+    const int each = digits ? fm.horizontalAdvance(QLatin1Char('0')) : fm.horizontalAdvance(QLatin1Char('W')) * 3 / 4;
+    const int width = each * (chars + 1) + extra;
+    w->setMaximumWidth(width);
+    w->setMinimumWidth(std::min(width, fm.horizontalAdvance(QLatin1Char('0')) * 12 + extra));
+}
+
+// A sheet is as tall as the page in front, not its tallest page.
+void fit_sheet_to_page(QTabWidget* tabs) {
+    const auto fit = [tabs](int current) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->widget(i)->setSizePolicy(i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                           i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        tabs->updateGeometry();
+    };
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, fit);
+    fit(tabs->currentIndex());
+}
+
+// A control's name as a stem and the number it ends in ("?QREGHOURS7": "?QREGHOURS", 7); 0 when none.
+std::pair<std::string, int> numbered(const Control& c) {
+    const std::string& n = c.name();
+    std::size_t i = n.size();
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(n[i - 1]))) --i;
+    if (i == n.size() || i == 0 || n.size() - i > 2) return {n, 0};
+    return {n.substr(0, i), std::atoi(n.c_str() + i)};
+}
+
+// Two holders the window places side by side: the second starts right of the first, level with it.
+bool beside(const Control& left, const Control& right) {
+    if (left.at.w <= 0 || right.at.w <= 0 || left.at.h <= 0 || right.at.h <= 0) return false;
+    return right.at.x >= left.at.x + left.at.w && right.at.y < left.at.y + left.at.h && left.at.y < right.at.y + right.at.h;
+}
+
+bool is_holder(ControlKind k) {
+    return k == ControlKind::Group || k == ControlKind::Sheet || k == ControlKind::Option || k == ControlKind::Panel;
+}
+
+// Columns as wide as the window gives them, and never narrower than their heading with room for
+// the sort arrow.
+void size_columns(QTableView* view, const Control& c) {
+    const int dlu = std::max(1, view->fontMetrics().averageCharWidth());
+    const QFontMetrics header(view->horizontalHeader()->font());
+    for (std::size_t i = 0; i < c.columns.size(); ++i) {
+        QString heading = qs(c.columns[i].heading);
+        heading.remove(QChar('&'));
+        const int least = header.horizontalAdvance(heading) + 28;
+        const int given = c.columns[i].width > 0 ? c.columns[i].width * dlu / 4 : 0;
+        if (given > 0 || !heading.isEmpty()) view->setColumnWidth(static_cast<int>(i), std::max({24, given, least}));
+    }
+}
+
+// The arrow on the column the list is sorted by with a header click ("SortHeader": the column,
+// negative when descending).
+void show_sort(QTableView* view, const Control& c) {
+    const auto it = c.properties.find("SortHeader");
+    const long long column = it != c.properties.end() && it->second.is_number() ? it->second.as_int() : 0;
+    auto* header = view->horizontalHeader();
+    header->setSortIndicatorShown(column != 0);
+    if (column != 0)
+        header->setSortIndicator(static_cast<int>(std::llabs(column)) - 1,
+                                 column > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
 
 // A row dragged inside one window: "control row window".
 const QString kRowMime = QStringLiteral("application/x-qal-list-row");
@@ -218,13 +406,15 @@ void WindowView::build() {
     inner->setContentsMargins(0, 0, 0, 0);
     positioned_ = gives_positions();
     content_ = content;
-    populate(0, content, inner);
+    std::vector<QWidget*> bar_buttons;  // the window's own: always in sight, under what scrolls
+    populate(0, content, inner, &bar_buttons);
     if (positioned_) {
         const QSize u = dialog_unit();
         content->setMinimumSize(win.at.w * u.width() / 4, win.at.h * u.height() / 8);
     }
     scroll->setWidget(content);
     top->addWidget(scroll, 1);
+    add_button_rows(top, bar_buttons);
     if (win.timer > 0) {
         timer_ = new QTimer(this);
         timer_->setInterval(std::max(10, win.timer * 10));
@@ -257,19 +447,38 @@ void WindowView::add_menu_items(int menu, QMenu* into) {
     }
 }
 
-void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
+void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std::vector<QWidget*>* bar) {
     auto& win = driver_.manager().window();
     QFormLayout* form = nullptr;
+    QHBoxLayout* row = nullptr;  // the last field's row: its look-up button and further values join it
     std::vector<QWidget*> buttons;
-    QHBoxLayout* checks = nullptr;
+    CheckRows checks;
     QLabel* prompt = nullptr;
+    QWidget* last_holder = nullptr;  // a group just laid out, and its control
+    const Control* last_holder_c = nullptr;
     const auto end_rows = [&] {
+        last_holder = nullptr;
         if (prompt) layout->addWidget(prompt);
         prompt = nullptr;
         form = nullptr;
-        checks = nullptr;
+        row = nullptr;
+        checks = {};
+    };
+    const auto form_row = [&](QWidget* label, QWidget* field) {
+        if (!form) {
+            form = new QFormLayout;
+            form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            layout->addLayout(form);
+        }
+        row = new QHBoxLayout;
+        row->addWidget(field);
+        row->addStretch(0);
+        if (label) form->addRow(label, row);
+        else form->addRow(QString(), row);
+        checks = {};
     };
     bool grows = false;
+    if (!positioned_ && populate_grid(container, host, layout)) return;
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
@@ -284,6 +493,10 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
             continue;
         }
         if (c.kind() == ControlKind::Prompt) {
+            if (row && !prompt && continues_row(c)) {  // "hours," between two values of one line
+                join_row(row, make(c, host));
+                continue;
+            }
             if (prompt) layout->addWidget(prompt);
             prompt = static_cast<QLabel*>(make(c, host));
             continue;
@@ -301,54 +514,132 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
         }
         if (is_field(c.kind())) {
             auto* w = make(c, host);
-            if (!form) {
-                form = new QFormLayout;
-                form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-                layout->addLayout(form);
+            if (!prompt && row && row->count() < kValuesPerRow) {
+                join_row(row, w);
+                continue;
             }
-            if (prompt) {
-                prompt->setBuddy(w);
-                form->addRow(prompt, w);
-            } else {
-                form->addRow(QString(), w);
-            }
+            if (prompt) prompt->setBuddy(w);
+            form_row(prompt, w);
             prompt = nullptr;
-            checks = nullptr;
             continue;
         }
         if (c.kind() == ControlKind::Button) {
-            buttons.push_back(make(c, host));
+            auto* w = make(c, host);
+            if (row && !prompt && serves_entry(c)) join_row(row, w);
+            else buttons.push_back(w);
             continue;
         }
         if (c.kind() == ControlKind::Check) {
-            if (prompt) end_rows();
-            if (!checks) {
-                checks = new QHBoxLayout;
-                if (form) form->addRow(QString(), checks);
-                else layout->addLayout(checks);
+            auto* w = make(c, host);
+            if (prompt) {  // its own prompt, on its own row
+                form_row(prompt, w);
+                prompt = nullptr;
+                continue;
             }
-            checks->addWidget(make(c, host));
+            row = nullptr;
+            if (!checks.grid) {
+                checks.grid = new QGridLayout;
+                if (form) form->addRow(QString(), checks.grid);
+                else layout->addLayout(checks.grid);
+            }
+            checks.add(w);
             continue;
         }
+        QWidget* const holder_before = last_holder;
         end_rows();
         auto* w = make(c, host);
         if (!w) continue;
         const bool fills = c.kind() == ControlKind::List || c.kind() == ControlKind::Tree ||
                            c.kind() == ControlKind::Sheet || c.kind() == ControlKind::Text;
         grows = grows || fills;
-        layout->addWidget(w, fills ? 1 : 0);
+        if (holder_before && is_holder(c.kind()) && beside(*last_holder_c, c)) {
+            place_beside(layout, holder_before, *last_holder_c, w, c);
+            grows = true;
+        } else {
+            layout->addWidget(w, fills ? 1 : 0);
+        }
+        last_holder = is_holder(c.kind()) ? w : nullptr;
+        last_holder_c = &c;
     }
     end_rows();
     if (positioned_) return;
     if (!grows && container == 0) layout->addStretch(1);
-    // buttons in a bar at the foot, right-aligned, in rows short enough for the screen
-    constexpr std::size_t kButtonsPerRow = 9;
-    for (std::size_t from = 0; from < buttons.size(); from += kButtonsPerRow) {
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        for (std::size_t i = from; i < std::min(buttons.size(), from + kButtonsPerRow); ++i) row->addWidget(buttons[i]);
-        layout->addLayout(row);
+    if (bar) bar->insert(bar->end(), buttons.begin(), buttons.end());
+    else add_button_rows(layout, buttons);
+}
+
+void WindowView::place_beside(QVBoxLayout* layout, QWidget* left, const Control& lc, QWidget* right,
+                              const Control& rc) {
+    const int at = layout->indexOf(left);
+    layout->removeWidget(left);
+    auto* row = new QHBoxLayout;
+    row->addWidget(left, lc.at.w);
+    row->addWidget(right, rc.at.w);
+    layout->insertLayout(at, row, 1);
+}
+
+bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout) {
+    // A holder of numbered controls (a day's name, date and hours, for each day) is a table: one
+    // column per number, one row per stem; the holder's other prompts and entries head the rows
+    // of entries, in order.
+    auto& win = driver_.manager().window();
+    std::vector<std::string> stems;
+    std::map<std::string, std::set<int>> numbers;
+    std::vector<Control*> others;
+    for (int n = 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (c.parent != container) continue;
+        const auto [stem, number] = numbered(c);
+        if (number > 0 && (is_field(c.kind()) || c.kind() == ControlKind::Line)) {
+            if (!numbers.count(stem)) stems.push_back(stem);
+            numbers[stem].insert(number);
+        } else {
+            others.push_back(&c);
+        }
     }
+    std::size_t columns = 0;
+    int field_stems = 0;
+    for (const auto& s : stems) columns = std::max(columns, numbers[s].size());
+    for (const auto& s : stems)
+        if (numbers[s].size() == columns) ++field_stems;
+    if (container == 0 || columns < 5 || field_stems < 3) return false;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    std::map<std::string, int> row_of;
+    std::vector<int> entry_rows;
+    int rows = 0;
+    for (const auto& s : stems) {
+        const auto& first = win.control(win.number(s + std::to_string(*numbers[s].begin())));
+        if (first.kind() == ControlKind::Line) continue;  // the rules between days: the grid's spacing
+        row_of[s] = rows;
+        if (first.kind() != ControlKind::String) entry_rows.push_back(rows);
+        ++rows;
+    }
+    for (int n = 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (c.parent != container) continue;
+        const auto [stem, number] = numbered(c);
+        if (!row_of.count(stem) || number <= 0) continue;
+        if (auto* w = make(c, host)) {
+            if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignCenter);
+            else if (const int chars = picture_width(c.picture); chars > 0)  // fourteen days fit a screen
+                w->setFixedWidth(w->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 8);
+            grid->addWidget(w, row_of[stem], number + 1);
+        }
+    }
+    std::size_t prompts = 0, fields = 0;
+    for (auto* c : others) {
+        // boxes, panels and rules that shade or part the days: the columns carry the days
+        if (c->kind() == ControlKind::Box || c->kind() == ControlKind::Panel || c->kind() == ControlKind::Line) continue;
+        auto* w = make(*c, host);
+        if (!w) continue;
+        const bool prompt = c->kind() == ControlKind::Prompt;
+        std::size_t& k = prompt ? prompts : fields;
+        if (k < entry_rows.size() && (prompt || is_field(c->kind()))) grid->addWidget(w, entry_rows[k++], prompt ? 0 : 1);
+        else grid->addWidget(w, rows++, 0, 1, 2);
+    }
+    layout->addLayout(grid);
+    return true;
 }
 
 QWidget* WindowView::make(Control& c, QWidget* host) {
@@ -357,6 +648,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     switch (c.kind()) {
         case ControlKind::Prompt: {
             auto* l = new QLabel(qs(c.text), host);
+            l->setWordWrap(c.text.size() > kLongPrompt);  // a paragraph of guidance wraps at the window's width
             w = l;
             break;
         }
@@ -443,10 +735,10 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             auto* b = new QPushButton(qs(c.text), host);
             b->setAutoDefault(false);
             if (c.default_button || c.role == framework::StdRole::Ok) b->setDefault(true);
-            const auto image = c.icon.empty() ? std::nullopt : framework::find_image(c.icon);
-            if (image) b->setIcon(QIcon(qs(image->path)));
-            if (c.text.empty() && !image) b->setText(qs(c.name().substr(1)));  // neither caption nor picture: its name
-            if (c.text.empty() && !c.tip.empty()) b->setToolTip(qs(c.tip));
+            if (c.text.empty()) dress_bare_button(b, c);
+            if (b->text() == "...") b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+            else if (const auto image = button_image(c))
+                b->setIcon(QIcon(qs(image->path)));
             connect(b, &QPushButton::clicked, this, [this, name] { act([&](auto& d) { d.press(name); }); });
             w = b;
             break;
@@ -489,6 +781,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 populate(n, page, inner);
                 tabs->addTab(page, qs(t.text));
             }
+            fit_sheet_to_page(tabs);
             // a click or Ctrl+Tab: the model decides, and the sync shows the page it chose
             connect(tabs, &QTabWidget::currentChanged, this, [this, name](int index) {
                 if (index >= 0 && !syncing_ && !busy_) act([&](auto& d) { d.choose(name, index + 1); });
@@ -510,10 +803,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             view->horizontalHeader()->setStretchLastSection(true);
             view->setContextMenuPolicy(Qt::CustomContextMenu);
             view->setMinimumHeight(160);
-            const int dlu = std::max(1, view->fontMetrics().averageCharWidth()) ;
-            for (std::size_t i = 0; i < c.columns.size(); ++i)
-                if (c.columns[i].width > 0)
-                    view->setColumnWidth(static_cast<int>(i), std::max(24, c.columns[i].width * dlu / 4));
+            size_columns(view, c);
             view->installEventFilter(this);
             view->viewport()->installEventFilter(this);  // mouse presses and moves start a drag of a row
             connect(view, &QTableView::clicked, this, [this, name, view, model](const QModelIndex& index) {
@@ -589,6 +879,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     }
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(qs(name));
+    if ((is_field(c.kind()) && c.kind() != ControlKind::String && c.kind() != ControlKind::Text) && !positioned_ && !cell_list(c))
+        fit_to_picture(w, c);
     if (!c.tip.empty()) w->setToolTip(qs(c.tip));
     w->installEventFilter(this);
     if (!c.drop_ids.empty()) {
@@ -838,6 +1130,7 @@ void WindowView::sync_one(Control& c) {
             if (auto* model = models_[static_cast<std::size_t>(c.number())]) {
                 auto* view = qobject_cast<QTableView*>(w);
                 model->refresh();
+                if (view) show_sort(view, c);
                 if (view && c.choice > 0 && c.choice <= model->rowCount())
                     view->selectRow(c.choice - 1);
             }

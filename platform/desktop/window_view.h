@@ -56,7 +56,14 @@ class WindowView final : public QDialog {
   private:
     void build();
     void add_menu_items(int menu, QMenu* into);
-    void populate(int container, QWidget* host, QVBoxLayout* layout);
+    // A holder's controls into its layout; the window's own buttons (container 0) go to `bar`
+    // when given, to be kept in sight under what scrolls.
+    void populate(int container, QWidget* host, QVBoxLayout* layout, std::vector<QWidget*>* bar = nullptr);
+    // Numbered controls of a holder (a column per day) as a table; false when it holds none.
+    bool populate_grid(int container, QWidget* host, QVBoxLayout* layout);
+    // Two holders the window places side by side, in one row of the layout.
+    void place_beside(QVBoxLayout* layout, QWidget* left, const framework::Control& lc, QWidget* right,
+                      const framework::Control& rc);
     QWidget* make(framework::Control& c, QWidget* host);
     void size_window();
     // A window whose every control gives its place and size (dialog units) is drawn there;
