@@ -151,8 +151,8 @@ void add_button_rows(QVBoxLayout* layout, const std::vector<QWidget*>& buttons) 
     }
 }
 
-// What a button without a caption shows, by its name (the part before any ":"): a picture of the
-// images folder, else a caption. A name not here shows its tip, or its name as a word.
+// What a button without a caption shows, by its name (the part before any ":"): a caption and a
+// picture of the images folder. A name not here shows its tip, or its name as a word.
 struct ButtonLook {
     const char* name;
     const char* caption;
@@ -170,6 +170,8 @@ constexpr ButtonLook kButtonLooks[] = {
     {"MOVEDOWN", "Move Down", "~VSMOVEDN.ICO"},
     {"MOVETOP", "Move to Top", "~VSMOVEBG.ICO"},
     {"MOVEBOTTOM", "Move to Bottom", "~VSMOVEND.ICO"},
+    {"MOVEBEGIN", "Move to Top", "~VSMOVEBG.ICO"},
+    {"MOVEEND", "Move to Bottom", "~VSMOVEND.ICO"},
     {"MOVESTATEUPBUTTON", "Move Up", "~VSMOVEUP.ICO"},
     {"MOVESTATEDOWNBUTTON", "Move Down", "~VSMOVEDN.ICO"},
     {"RESTORECUSTOMSORT", "Restore Custom Sort", "~resetlist.ico"},
@@ -186,7 +188,7 @@ std::optional<framework::ImageResource> button_image(const Control& c) {
     return c.icon[0] == '~' ? std::nullopt : framework::find_image("~" + c.icon);
 }
 
-// Sets a button without a caption to its picture (its own, else its name's) with a tip, or to a caption.
+// Gives a button without a caption one, with its picture (its own, else its name's) and a tip.
 void dress_bare_button(QPushButton* b, const Control& c) {
     const std::string base = c.name().substr(1, c.name().find(':') == std::string::npos ? std::string::npos
                                                                                          : c.name().find(':') - 1);
@@ -200,12 +202,8 @@ void dress_bare_button(QPushButton* b, const Control& c) {
     else caption = qs(base.substr(0, 1)) + qs(base.substr(1)).toLower();
     auto image = button_image(c);
     if (!image && look && look->image) image = framework::find_image(look->image);
-    if (image) {
-        b->setIcon(QIcon(qs(image->path)));
-        b->setText(QString());
-    } else {
-        b->setText(caption);
-    }
+    if (image) b->setIcon(QIcon(qs(image->path)));
+    b->setText(caption);  // the images are small marks: the caption says what the button does
     b->setToolTip(c.tip.empty() ? caption : qs(c.tip));
 }
 
@@ -639,6 +637,7 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
         else grid->addWidget(w, rows++, 0, 1, 2);
     }
     layout->addLayout(grid);
+    layout->addStretch(1);
     return true;
 }
 
@@ -929,7 +928,14 @@ void WindowView::size_window() {
     const auto& at = driver_.manager().window().at;
     const QFontMetrics fm(font());
     QSize want = sizeHint();
-    if (content_) want = want.expandedTo(content_->sizeHint().expandedTo(content_->minimumSize()) + QSize(40, 40));
+    if (content_) {
+        // all of the content without scrolling where the screen has room, with the menu and the
+        // button bar around it (a scroll area alone asks for less than its content)
+        QSize chrome(40, 40);
+        if (auto* scroll = qobject_cast<QScrollArea*>(content_->parentWidget() ? content_->parentWidget()->parentWidget() : nullptr))
+            chrome = chrome.expandedTo(sizeHint() - scroll->sizeHint() + QSize(24, 24));
+        want = want.expandedTo(content_->sizeHint().expandedTo(content_->minimumSize()) + chrome);
+    }
     if (at.w > 0 && at.h > 0)  // dialog units: a quarter of the average character, an eighth of its height
         want = want.expandedTo(QSize(at.w * fm.averageCharWidth() / 4, at.h * fm.height() / 8));
     want = want.expandedTo(QSize(420, 160));
