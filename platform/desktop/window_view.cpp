@@ -473,6 +473,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row->addStretch(0);
         if (label) form->addRow(label, row);
         else form->addRow(QString(), row);
+        form_rows_.push_back({form, row});
         checks = {};
     };
     bool grows = false;
@@ -564,6 +565,16 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     if (!grows && container == 0) layout->addStretch(1);
     if (bar) bar->insert(bar->end(), buttons.begin(), buttons.end());
     else add_button_rows(layout, buttons);
+}
+
+void WindowView::hide_empty_rows() {
+    // a row whose widgets the window hid takes no room (a kind of line's fields in place of another's)
+    for (const auto& r : form_rows_) {
+        bool shown = false;
+        for (int i = 0; i < r.row->count(); ++i)
+            if (auto* w = r.row->itemAt(i)->widget(); w && !w->isHidden()) shown = true;
+        r.form->setRowVisible(r.row, shown);
+    }
 }
 
 void WindowView::place_beside(QVBoxLayout* layout, QWidget* left, const Control& lc, QWidget* right,
@@ -1186,6 +1197,7 @@ void WindowView::sync() {
         adopt_new_controls();
         setWindowTitle(qs(win.title.empty() ? w.procedure() : win.title));
         for (int n = 1; n <= win.size(); ++n) sync_one(win.control(n));
+        hide_empty_rows();
         // the focus moves when the window moved it (select), never against the person's own move
         const int f = win.focus();
         const bool moved = f != last_focus_;

@@ -17,6 +17,7 @@ class QAbstractItemView;
 class QMimeData;
 class QMenu;
 class QFormLayout;
+class QHBoxLayout;
 class QTimer;
 class QVBoxLayout;
 
@@ -61,6 +62,8 @@ class WindowView final : public QDialog {
     void populate(int container, QWidget* host, QVBoxLayout* layout, std::vector<QWidget*>* bar = nullptr);
     // Numbered controls of a holder (a column per day) as a table; false when it holds none.
     bool populate_grid(int container, QWidget* host, QVBoxLayout* layout);
+    // Rows of a form whose widgets are all hidden take no room.
+    void hide_empty_rows();
     // Two holders the window places side by side, in one row of the layout.
     void place_beside(QVBoxLayout* layout, QWidget* left, const framework::Control& lc, QWidget* right,
                       const framework::Control& rc);
@@ -86,6 +89,11 @@ class WindowView final : public QDialog {
     std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
     std::vector<ListModel*> models_;    // by control number, lists and trees
     std::vector<QWidget*> strips_;      // by list number: the strip its cells are typed in
+    struct FormRow {
+        QFormLayout* form;
+        QHBoxLayout* row;
+    };
+    std::vector<FormRow> form_rows_;
     QTimer* timer_ = nullptr;
     QWidget* content_ = nullptr;
     bool syncing_ = false;

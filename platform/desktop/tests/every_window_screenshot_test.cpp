@@ -70,6 +70,14 @@ std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& vie
                                                               scroll->verticalScrollBar()->maximum() > 0)
                 fault(caption.toStdString() + " scrolls with the window's content");
     }
+    // the windows of a payroll (an employee added, a timesheet typed, the batch posted) show all
+    // they hold without scrolling
+    static const std::set<std::string> kPayrollWindows{"BrowsePREmp", "UpdatePREmp", "BrowsePRBatch",
+                                                       "UpdatePRTimHd"};
+    if (kPayrollWindows.count(w.procedure()))
+        for (auto* scroll : view.findChildren<QScrollArea*>())
+            if (scroll->isVisible() && scroll->widget() && scroll->verticalScrollBar()->maximum() > 0)
+                fault("scrolls by " + std::to_string(scroll->verticalScrollBar()->maximum()) + " px");
     // a text shown is never a control's name, unless it is also some control's own caption
     std::set<QString> names, captions;
     auto& win = w.window();
