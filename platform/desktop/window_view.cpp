@@ -235,13 +235,16 @@ void fit_sheet_to_page(QTabWidget* tabs) {
     fit(tabs->currentIndex());
 }
 
-// A control's name as a stem and the number it ends in ("?QREGHOURS7": "?QREGHOURS", 7); 0 when none.
+// A control's name as a stem and the number in it ("?QREGHOURS7": "?QREGHOURS#", 7; "?DAY7DATE":
+// "?DAY#DATE", 7); 0 when it has none.
 std::pair<std::string, int> numbered(const Control& c) {
     const std::string& n = c.name();
-    std::size_t i = n.size();
-    while (i > 0 && std::isdigit(static_cast<unsigned char>(n[i - 1]))) --i;
-    if (i == n.size() || i == 0 || n.size() - i > 2) return {n, 0};
-    return {n.substr(0, i), std::atoi(n.c_str() + i)};
+    const std::size_t end = n.find_last_of("0123456789");
+    if (end == std::string::npos) return {n, 0};
+    std::size_t from = end;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(n[from - 1]))) --from;
+    if (from == 0 || end - from > 1) return {n, 0};
+    return {n.substr(0, from) + "#" + n.substr(end + 1), std::atoi(n.c_str() + from)};
 }
 
 // Two holders the window places side by side: the second starts right of the first, level with it.
@@ -618,7 +621,9 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
     std::vector<int> entry_rows;
     int rows = 0;
     for (const auto& s : stems) {
-        const auto& first = win.control(win.number(s + std::to_string(*numbers[s].begin())));
+        std::string name = s;
+        name.replace(name.find('#'), 1, std::to_string(*numbers[s].begin()));
+        const auto& first = win.control(win.number(name));
         if (first.kind() == ControlKind::Line) continue;  // the rules between days: the grid's spacing
         row_of[s] = rows;
         if (first.kind() != ControlKind::String) entry_rows.push_back(rows);
@@ -630,7 +635,10 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
         const auto [stem, number] = numbered(c);
         if (!row_of.count(stem) || number <= 0) continue;
         if (auto* w = make(c, host)) {
-            if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignCenter);
+            if (auto* l = qobject_cast<QLabel*>(w)) {  // a heading keeps its row while it has no text yet
+                l->setAlignment(Qt::AlignCenter);
+                l->setMinimumHeight(l->fontMetrics().height());
+            }
             else if (const int chars = picture_width(c.picture); chars > 0)  // fourteen days fit a screen
                 w->setFixedWidth(w->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 8);
             grid->addWidget(w, row_of[stem], number + 1);

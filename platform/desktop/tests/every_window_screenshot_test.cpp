@@ -105,6 +105,31 @@ std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& vie
     return faults;
 }
 
+// Where the window places its groups: the batches right of the entries' tabbed group; a line's
+// days one column each, the day's date heading its column.
+std::vector<std::string> placement_faults(framework::WindowManager& w, WindowView& view) {
+    std::vector<std::string> faults;
+    const auto at = [&](const std::string& control) {
+        QWidget* c = view.widget_of(control);
+        return c ? QRect(c->mapTo(&view, QPoint(0, 0)), c->size()) : QRect();
+    };
+    if (w.procedure() == "BrowsePRBatch") {
+        const QRect entries = at("?TIMESHEETGROUP"), batches = at("?GROUP1");
+        if (batches.left() < entries.right() || batches.top() != entries.top())
+            faults.push_back("BrowsePRBatch: the batches are not beside the entries");
+    }
+    const int days = w.procedure() == "UpdatePRTempQ" ? 7 : w.procedure() == "UpdatePRTempQ14" ? 14 : 0;
+    for (int d = 1; d < days; ++d) {
+        const std::string n = std::to_string(d), next = std::to_string(d + 1);
+        const QRect hours = at("?QREGHOURS" + n), later = at("?QREGHOURS" + next), date = at("?DAY" + n + "DATE");
+        if (later.left() <= hours.right() || later.top() != hours.top())
+            faults.push_back(w.procedure() + ": day " + next + " is not in the column after day " + n);
+        if (date.bottom() >= hours.top() || date.center().x() < hours.left() || date.center().x() > hours.right())
+            faults.push_back(w.procedure() + ": day " + n + "'s date does not head its column");
+    }
+    return faults;
+}
+
 class DesktopEveryWindow : public qal::testing::DemoCompanyTest {};
 
 TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheDemoCompany) {
@@ -131,6 +156,7 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
         if (w.window().size() > 0 && (image.isNull() || colours(image) < 2 || controls == 0))
             failures.push_back(w.procedure() + ": an empty window (" + std::to_string(controls) + " controls)");
         for (auto& f : screen_faults(w, widget)) failures.push_back(std::move(f));
+        for (auto& f : placement_faults(w, view)) failures.push_back(std::move(f));
         const int n = ++pictures[w.procedure()];
         image.save(QString::fromStdString((folder / (w.procedure() + (n > 1 ? "-" + std::to_string(n) : "") + ".png")).string()));
         view.act([](framework::WindowDriver& d) { d.close(); });
