@@ -518,17 +518,27 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             auto* w = make(c, host);
             if (!prompt && row && row->count() < kValuesPerRow) {
                 join_row(row, w);
+                field_rows_[c.number()] = row;
                 continue;
             }
             if (prompt) prompt->setBuddy(w);
             form_row(prompt, w);
+            field_rows_[c.number()] = row;
             prompt = nullptr;
             continue;
         }
         if (c.kind() == ControlKind::Button) {
             auto* w = make(c, host);
-            if (row && !prompt && serves_entry(c)) join_row(row, w);
-            else buttons.push_back(w);
+            if (auto* served = row_beside(c)) {  // the window names the field it goes beside
+                join_row(served, w);
+                continue;
+            }
+            if (row && !prompt && serves_entry(c)) {
+                join_row(row, w);
+            } else {
+                buttons.push_back(w);
+                row = nullptr;  // only what comes right after a field joins its row
+            }
             continue;
         }
         if (c.kind() == ControlKind::Check) {
@@ -568,6 +578,14 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     if (!grows && container == 0) layout->addStretch(1);
     if (bar) bar->insert(bar->end(), buttons.begin(), buttons.end());
     else add_button_rows(layout, buttons);
+}
+
+QHBoxLayout* WindowView::row_beside(const Control& c) const {
+    const auto it = c.properties.find("Beside");
+    if (it == c.properties.end() || !it->second.is_text()) return nullptr;
+    const int field = const_cast<framework::WindowDriver&>(driver_).window().number(it->second.as_text());
+    const auto row = field_rows_.find(field);
+    return row == field_rows_.end() ? nullptr : row->second;
 }
 
 void WindowView::hide_empty_rows() {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QDialog>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class WindowView final : public QDialog {
     bool populate_grid(int container, QWidget* host, QVBoxLayout* layout);
     // Rows of a form whose widgets are all hidden take no room.
     void hide_empty_rows();
+    // The row of the field a button's "Beside" property names, null when none.
+    QHBoxLayout* row_beside(const framework::Control& c) const;
     // Two holders the window places side by side, in one row of the layout.
     void place_beside(QVBoxLayout* layout, QWidget* left, const framework::Control& lc, QWidget* right,
                       const framework::Control& rc);
@@ -94,6 +97,7 @@ class WindowView final : public QDialog {
         QHBoxLayout* row;
     };
     std::vector<FormRow> form_rows_;
+    std::map<int, QHBoxLayout*> field_rows_;  // by control number: the row a field is in
     QTimer* timer_ = nullptr;
     QWidget* content_ = nullptr;
     bool syncing_ = false;

@@ -105,8 +105,8 @@ std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& vie
     return faults;
 }
 
-// Where the window places its groups: the batches right of the entries' tabbed group; a line's
-// days one column each, the day's date heading its column.
+// Where the window places its groups: the batches right of the entries' tabbed group; a look-up or
+// calendar beside its entry; a line's days one column each, the day's date heading its column.
 std::vector<std::string> placement_faults(framework::WindowManager& w, WindowView& view) {
     std::vector<std::string> faults;
     const auto at = [&](const std::string& control) {
@@ -117,6 +117,21 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
         const QRect entries = at("?TIMESHEETGROUP"), batches = at("?GROUP1");
         if (batches.left() < entries.right() || batches.top() != entries.top())
             faults.push_back("BrowsePRBatch: the batches are not beside the entries");
+    }
+    struct Beside {
+        const char* procedure;
+        const char* entry;
+        const char* button;
+    };
+    constexpr Beside kBeside[] = {{"PaycheckOptions", "?PAYPERIODEND", "?POPCALENDAR"},
+                                  {"PaycheckOptions", "?CHECKDATE", "?POPCALENDAR:2"},
+                                  {"PaycheckOptions", "?OFFSETDATE", "?POPCALENDAR:3"},
+                                  {"UpdatePRTempQ", "?QSHIFT", "?CALLLOOKUP:7"}};
+    for (const auto& b : kBeside) {
+        if (w.procedure() != b.procedure) continue;
+        const QRect entry = at(b.entry), button = at(b.button);
+        if (button.left() < entry.right() || button.center().y() != entry.center().y())
+            faults.push_back(w.procedure() + ": " + b.button + " is not beside " + b.entry);
     }
     const int days = w.procedure() == "UpdatePRTempQ" ? 7 : w.procedure() == "UpdatePRTempQ14" ? 14 : 0;
     for (int d = 1; d < days; ++d) {
