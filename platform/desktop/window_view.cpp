@@ -250,7 +250,8 @@ std::pair<std::string, int> numbered(const Control& c) {
 // Two holders the window places side by side: the second starts right of the first, level with it.
 bool beside(const Control& left, const Control& right) {
     if (left.at.w <= 0 || right.at.w <= 0 || left.at.h <= 0 || right.at.h <= 0) return false;
-    return right.at.x >= left.at.x + left.at.w && right.at.y < left.at.y + left.at.h && left.at.y < right.at.y + right.at.h;
+    return right.at.x >= left.at.x + left.at.w && right.at.y < left.at.y + left.at.h &&
+           left.at.y < right.at.y + right.at.h;
 }
 
 bool is_holder(ControlKind k) {
@@ -665,12 +666,13 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
     std::size_t prompts = 0, fields = 0;
     for (auto* c : others) {
         // boxes, panels and rules that shade or part the days: the columns carry the days
-        if (c->kind() == ControlKind::Box || c->kind() == ControlKind::Panel || c->kind() == ControlKind::Line) continue;
+        const auto k = c->kind();
+        if (k == ControlKind::Box || k == ControlKind::Panel || k == ControlKind::Line) continue;
         auto* w = make(*c, host);
         if (!w) continue;
         const bool prompt = c->kind() == ControlKind::Prompt;
-        std::size_t& k = prompt ? prompts : fields;
-        if (k < entry_rows.size() && (prompt || is_field(c->kind()))) grid->addWidget(w, entry_rows[k++], prompt ? 0 : 1);
+        std::size_t& next = prompt ? prompts : fields;
+        if (next < entry_rows.size() && (prompt || is_field(k))) grid->addWidget(w, entry_rows[next++], prompt ? 0 : 1);
         else grid->addWidget(w, rows++, 0, 1, 2);
     }
     layout->addLayout(grid);

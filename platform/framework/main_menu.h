@@ -7,7 +7,17 @@
 
 namespace qal::framework {
 
-enum class MenuGroup { SetUp, Employees, Timesheets, Paychecks, Reports, Quarterly, YearEnd, Compliance, EmployeeReports };
+enum class MenuGroup {
+    SetUp,
+    Employees,
+    Timesheets,
+    Paychecks,
+    Reports,
+    Quarterly,
+    YearEnd,
+    Compliance,
+    EmployeeReports,
+};
 
 struct MenuGroupCaption {
     MenuGroup group;
