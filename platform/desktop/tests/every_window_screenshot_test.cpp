@@ -126,7 +126,8 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
     constexpr Beside kBeside[] = {{"PaycheckOptions", "?PAYPERIODEND", "?POPCALENDAR"},
                                   {"PaycheckOptions", "?CHECKDATE", "?POPCALENDAR:2"},
                                   {"PaycheckOptions", "?OFFSETDATE", "?POPCALENDAR:3"},
-                                  {"UpdatePRTempQ", "?QSHIFT", "?CALLLOOKUP:7"}};
+                                  {"UpdatePRTempQ", "?QSHIFT", "?CALLLOOKUP:7"},
+                                  {"UpdatePRTimHd", "?PRTH:ENDDATE", "?CHANGEPERIOD"}};
     for (const auto& b : kBeside) {
         if (w.procedure() != b.procedure) continue;
         const QRect entry = at(b.entry), button = at(b.button);
