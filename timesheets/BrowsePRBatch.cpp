@@ -165,6 +165,9 @@ BrowsePRBatch::BrowsePRBatch() : WindowManager("BrowsePRBatch", "P369$QUICKWINDO
                           "?LOC:RECORDCOUNTDISPLAYHANDCHECK", "?LOC:RECORDCOUNTDISPLAYVOID",
                           "?LOC:RECORDCOUNTDISPLAYBATCH"})
         control(c).hidden = true;
+    // the batches in a group on the right, beside the tabbed group of what the highlighted one holds
+    control("?TIMESHEETGROUP").at = {4, 4, 400, 260};
+    control("?GROUP1").at = {410, 4, 240, 260};
     for (const auto& t : kTabs) control(t.list).drag_ids = {t.drag_id};
     control("?BROWSE:1").drop_ids = {"FromList1", "FromList2", "FromList3", "FromList4"};
     set_help("?HELP", "html/PR_Timesheets.htm");

@@ -158,6 +158,7 @@ void UpdatePRTimHd::add_controls() {
                               "?LOC:RECORDCOUNTDISPLAYSINGLE"})
         control(count).hidden = true;
     control("?IMAGE").at = {300, 60, 240, 200};
+    control("?CHANGEPERIOD").properties["Beside"] = Value("?PRTH:ENDDATE");  // the period it changes
     // the name display shows once an employee is chosen
     control("?LOCALEMPLOYEENAME:2").hidden = true;
     control("?LOCALEMPLOYEENAMEREGION").hidden = true;

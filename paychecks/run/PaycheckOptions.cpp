@@ -211,6 +211,7 @@ PaycheckOptions::PaycheckOptions() : WindowManager("PaycheckOptions", "P1$WINDOW
 
     for (const auto& d : kDateEntries) {
         auto& entry = control(d.entry);
+        control(d.calendar).properties["Beside"] = Value(d.entry);  // drawn next to its date
         entry.alerted_keys.push_back(key::F2);
         if (d.edit_keys)
             for (int k : siblings::kDateKeys) entry.alerted_keys.push_back(k);

@@ -88,7 +88,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
-    if (role != Qt::DisplayRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};  // the tip: the heading whole
     if (static_cast<std::size_t>(section) >= c_.columns.size()) return QString();
     const auto& col = c_.columns[static_cast<std::size_t>(section)];
     QString text = QString::fromStdString(col.heading);

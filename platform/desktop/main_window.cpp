@@ -1,5 +1,5 @@
-// The main window of `qalpr gui` without a procedure: a menu of the window procedures by
-// subsystem; each item opens its window under the desktop session.
+// The main window of `qalpr gui` without a procedure: File, then the module's windows by group of
+// the menu table and by title; each item opens its window under the desktop session.
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
@@ -12,7 +12,9 @@
 
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/main_window.h"
+#include "platform/data/globals.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/main_menu.h"
 #include "platform/framework/window_registry.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
@@ -20,26 +22,6 @@
 namespace qal::desktop {
 
 namespace {
-
-// Which subsystem a procedure belongs to, by the words its name is made of; the first match wins.
-struct Subsystem {
-    const char* menu;
-    const char* words[8];
-};
-constexpr Subsystem kSubsystems[] = {
-    {"&Paychecks", {"CHECK", "PAYCHECK", "VOUCHER", "CKREG", "DIRECTDEP", nullptr}},
-    {"&Timesheets", {"TIM", "BATCH", "HOLIDAY", "COMMISSION", "EQUIPMENT", "TEMPQ", "DATECHANGE", nullptr}},
-    {"&Employees", {"EMP", "ACCRUAL", "DEPENDENT", "TIMEOFF", "PRIOR", nullptr}},
-    {"&Set-up", {"", nullptr}},
-};
-
-const char* subsystem_of(const std::string& name) {
-    const std::string up = upper(name);
-    for (const auto& s : kSubsystems)
-        for (const char* const* w = s.words; *w; ++w)
-            if (up.find(*w) != std::string::npos) return s.menu;
-    return kSubsystems[std::size(kSubsystems) - 1].menu;
-}
 
 const char* kind_menu(ProcedureKind kind) {
     switch (kind) {
@@ -65,31 +47,46 @@ int open_procedure(const std::string& name, int request) {
 }
 
 void fill_main_menu(QMenuBar& bar, QWidget& owner) {
-    std::map<std::string, std::map<std::string, std::vector<ProcedureEntry>>> groups;
-    for (auto& e : framework::window_procedures()) groups[subsystem_of(e.name)][kind_menu(e.kind)].push_back(e);
-    for (const auto& s : kSubsystems) {
-        const auto it = groups.find(s.menu);
+    auto* file = bar.addMenu("&File");
+    file->addAction("E&xit", &owner, [&owner] { owner.close(); });
+    // group, then kind, then the windows by title
+    std::map<framework::MenuGroup, std::map<std::string, std::map<std::string, ProcedureEntry>>> groups;
+    std::map<std::string, std::string> titles;
+    for (const auto& m : framework::menu_entries()) {
+        const auto e = ProcedureTable::instance().find(m.procedure);
+        if (!e || !framework::is_window_kind(e->kind)) continue;
+        groups[m.group][kind_menu(e->kind)][m.title] = *e;
+    }
+    for (const auto& g : framework::menu_groups()) {
+        const auto it = groups.find(g.group);
         if (it == groups.end()) continue;
-        auto* menu = bar.addMenu(QString::fromLatin1(s.menu));
+        auto* menu = bar.addMenu(QString::fromUtf8(g.caption));
         for (const auto& [kind, entries] : it->second) {
             auto* sub = menu->addMenu(QString::fromStdString(kind));
-            for (const auto& e : entries) {
-                auto* a = sub->addAction(QString::fromStdString(e.name));
+            for (const auto& [title, e] : entries) {
+                QString caption = QString::fromStdString(title);
+                auto* a = sub->addAction(caption.replace('&', "&&"));
                 a->setObjectName(QString::fromStdString(e.name));
                 const std::string name = e.name;
                 const int request = framework::default_request(e.kind);
-                QObject::connect(a, &QAction::triggered, &owner, [name, request, &owner] {
+                QObject::connect(a, &QAction::triggered, &owner, [name, title, request, &owner] {
                     try {
                         (void)open_procedure(name, request);
                     } catch (const std::exception& ex) {
-                        QMessageBox::critical(&owner, QString::fromStdString(name), QString::fromUtf8(ex.what()));
+                        QMessageBox::critical(&owner, QString::fromStdString(title), QString::fromUtf8(ex.what()));
                     }
                 });
             }
         }
     }
-    auto* file = bar.addMenu("&File");
-    file->addAction("E&xit", &owner, [&owner] { owner.close(); });
+}
+
+// "Payroll - company - user", as far as they are known.
+QString main_title() {
+    QString title = "Payroll";
+    if (!trim(COMPANYNAME).empty()) title += " - " + QString::fromStdString(trim(COMPANYNAME));
+    if (!trim(UserID.str()).empty()) title += " - " + QString::fromStdString(trim(UserID.str()));
+    return title;
 }
 
 int run_desktop(const std::string& procedure) {
@@ -103,7 +100,7 @@ int run_desktop(const std::string& procedure) {
         return 0;
     }
     QMainWindow main;
-    main.setWindowTitle("Payroll");
+    main.setWindowTitle(main_title());
     fill_main_menu(*main.menuBar(), main);
     auto* hello = new QLabel("Choose a window from the menus above.", &main);
     hello->setAlignment(Qt::AlignCenter);

@@ -1,13 +1,17 @@
 #pragma once
-// The main window's menu of window procedures by subsystem, and opening one by name.
+// The main window's menu of the module's windows, and opening one by name.
 #include <string>
 
 class QMenuBar;
+class QString;
 class QWidget;
 
 namespace qal::desktop {
 
+// File first, then the groups of the menu table, each window listed by its title.
 void fill_main_menu(QMenuBar& bar, QWidget& owner);
+// The main window's title: the company and the signed-in user.
+QString main_title();
 // Calls the window procedure with the request (GLOBALREQUEST) and answers its response.
 int open_procedure(const std::string& name, int request);
 

@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -38,6 +39,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <exception>
@@ -46,6 +50,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/session.h"
 
 namespace qal::desktop {
@@ -114,6 +119,191 @@ constexpr QtKey kKeypadKeys[] = {
     {Qt::Key_Plus, key::KeypadPlus},     {Qt::Key_Minus, key::KeypadMinus},   {Qt::Key_Asterisk, key::KeypadMultiply},
     {Qt::Key_Slash, key::KeypadDivide}, {Qt::Key_Period, key::KeypadDecimal},
 };
+
+// Check boxes without a prompt of their own share rows, this many to a row.
+struct CheckRows {
+    static constexpr int kColumns = 3;
+    QGridLayout* grid = nullptr;
+    int count = 0;
+    void add(QWidget* w) {
+        grid->addWidget(w, count / kColumns, count % kColumns);
+        ++count;
+    }
+};
+
+// A prompt longer than this wraps.
+constexpr std::size_t kLongPrompt = 80;
+
+// A field's row holds at most this many widgets: the field, its look-up, values that go with it.
+constexpr int kValuesPerRow = 6;
+
+// A prompt that carries on a line of values ("0.00 hours, $0.00") rather than starting one.
+bool continues_row(const Control& c) {
+    return !c.text.empty() && std::islower(static_cast<unsigned char>(c.text[0]));
+}
+
+// Before the row's closing stretch.
+void join_row(QHBoxLayout* row, QWidget* w) {
+    if (w) row->insertWidget(row->count() - 1, w);
+}
+
+// A button with no caption of its own (or "..."), right after an entry, works on that entry:
+// a look-up, a calendar, a map.
+bool serves_entry(const Control& c) {
+    const QString t = plain(c.text).trimmed();
+    return t.isEmpty() || t == "...";
+}
+
+// The window's buttons in rows at the foot, right-aligned, each row within a 1366 px screen.
+void add_button_rows(QVBoxLayout* layout, const std::vector<QWidget*>& buttons) {
+    constexpr int kRowWidth = 1366 - 80;  // the window's frame and margins aside
+    QHBoxLayout* row = nullptr;
+    int width = 0;
+    for (auto* b : buttons) {
+        const int w = b->sizeHint().width() + 8;  // with the spacing between
+        if (!row || width + w > kRowWidth) {
+            row = new QHBoxLayout;
+            row->addStretch(1);
+            layout->addLayout(row);
+            width = 0;
+        }
+        row->addWidget(b);
+        width += w;
+    }
+}
+
+// What a button without a caption shows, by its name (the part before any ":"): a caption and a
+// picture of the images folder. A name not here shows its tip, or its name as a word.
+struct ButtonLook {
+    const char* name;
+    const char* caption;
+    const char* image;
+};
+constexpr ButtonLook kButtonLooks[] = {
+    {"CALLLOOKUP", "...", nullptr},
+    {"CALENDAR", "Calendar", "~calendar.ico"},
+    {"POPCALENDAR", "Calendar", "~calendar.ico"},
+    {"SENDTO", "Send To", "~sendto.ico"},
+    {"SENDEMAIL", "Send E-mail", "~eml.ico"},
+    {"TRAINING", "Training", "~training.ico"},
+    {"SEARCH", "Search", nullptr},
+    {"MOVEUP", "Move Up", "~VSMOVEUP.ICO"},
+    {"MOVEDOWN", "Move Down", "~VSMOVEDN.ICO"},
+    {"MOVETOP", "Move to Top", "~VSMOVEBG.ICO"},
+    {"MOVEBOTTOM", "Move to Bottom", "~VSMOVEND.ICO"},
+    {"MOVEBEGIN", "Move to Top", "~VSMOVEBG.ICO"},
+    {"MOVEEND", "Move to Bottom", "~VSMOVEND.ICO"},
+    {"MOVESTATEUPBUTTON", "Move Up", "~VSMOVEUP.ICO"},
+    {"MOVESTATEDOWNBUTTON", "Move Down", "~VSMOVEDN.ICO"},
+    {"RESTORECUSTOMSORT", "Restore Custom Sort", "~resetlist.ico"},
+    {"SELECTPRINTER", "Printer...", "~print.ico"},
+    {"MAPADDRESS", "Map", "~map.ico"},
+    {"MAPPHYSICALADDRESS", "Map", "~map.ico"},
+    {"CLASSCOLOR", "Colour...", nullptr},
+};
+
+// A button's own picture: a file, else the images folder's picture of that name.
+std::optional<framework::ImageResource> button_image(const Control& c) {
+    if (c.icon.empty()) return std::nullopt;
+    if (auto image = framework::find_image(c.icon)) return image;
+    return c.icon[0] == '~' ? std::nullopt : framework::find_image("~" + c.icon);
+}
+
+// Gives a button without a caption one, with its picture (its own, else its name's) and a tip.
+void dress_bare_button(QPushButton* b, const Control& c) {
+    const std::string base = c.name().substr(1, c.name().find(':') == std::string::npos ? std::string::npos
+                                                                                         : c.name().find(':') - 1);
+    const ButtonLook* look = nullptr;
+    for (const auto& l : kButtonLooks)
+        if (base == l.name) look = &l;
+    if (!look && base.rfind("LOOKUP", 0) == 0) look = &kButtonLooks[0];
+    QString caption;
+    if (look) caption = QString::fromLatin1(look->caption);
+    else if (!c.tip.empty() && c.tip.size() <= 30) caption = qs(c.tip);
+    else caption = qs(base.substr(0, 1)) + qs(base.substr(1)).toLower();
+    auto image = button_image(c);
+    if (!image && look && look->image) image = framework::find_image(look->image);
+    if (image) b->setIcon(QIcon(qs(image->path)));
+    b->setText(caption);  // the images are small marks: the caption says what the button does
+    b->setToolTip(c.tip.empty() ? caption : qs(c.tip));
+}
+
+// An entry as wide as its picture's text (a state's two letters, a date's ten), within reason.
+void fit_to_picture(QWidget* w, const Control& c) {
+    const QFontMetrics fm(w->font());
+    int chars = picture_width(c.picture);
+    for (const auto& item : c.items) chars = std::max<int>(chars, static_cast<int>(item.text.size()));
+    if (chars <= 0) chars = 40;
+    chars = std::clamp(chars, 3, 60);
+    const int extra = qobject_cast<QComboBox*>(w) ? 40 : 12;  // frame, and a drop list's arrow
+    const auto kind = picture_kind(c.picture);
+    const bool digits = kind == PictureKind::kNumber || kind == PictureKind::kDate || kind == PictureKind::kTime;
+    const int each = digits ? fm.horizontalAdvance(QLatin1Char('0')) : fm.horizontalAdvance(QLatin1Char('W')) * 3 / 4;
+    const int width = each * (chars + 1) + extra;
+    w->setMaximumWidth(width);
+    w->setMinimumWidth(std::min(width, fm.horizontalAdvance(QLatin1Char('0')) * 12 + extra));
+}
+
+// A sheet is as tall as the page in front, not its tallest page.
+void fit_sheet_to_page(QTabWidget* tabs) {
+    const auto fit = [tabs](int current) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->widget(i)->setSizePolicy(i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                           i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        tabs->updateGeometry();
+    };
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, fit);
+    fit(tabs->currentIndex());
+}
+
+// A control's name as a stem and the number in it ("?QREGHOURS7": "?QREGHOURS#", 7; "?DAY7DATE":
+// "?DAY#DATE", 7); 0 when it has none.
+std::pair<std::string, int> numbered(const Control& c) {
+    const std::string& n = c.name();
+    const std::size_t end = n.find_last_of("0123456789");
+    if (end == std::string::npos) return {n, 0};
+    std::size_t from = end;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(n[from - 1]))) --from;
+    if (from == 0 || end - from > 1) return {n, 0};
+    return {n.substr(0, from) + "#" + n.substr(end + 1), std::atoi(n.c_str() + from)};
+}
+
+// Two holders the window places side by side: the second starts right of the first, level with it.
+bool beside(const Control& left, const Control& right) {
+    if (left.at.w <= 0 || right.at.w <= 0 || left.at.h <= 0 || right.at.h <= 0) return false;
+    return right.at.x >= left.at.x + left.at.w && right.at.y < left.at.y + left.at.h &&
+           left.at.y < right.at.y + right.at.h;
+}
+
+bool is_holder(ControlKind k) {
+    return k == ControlKind::Group || k == ControlKind::Sheet || k == ControlKind::Option || k == ControlKind::Panel;
+}
+
+// Columns as wide as the window gives them, and never narrower than their heading with room for
+// the sort arrow.
+void size_columns(QTableView* view, const Control& c) {
+    const int dlu = std::max(1, view->fontMetrics().averageCharWidth());
+    const QFontMetrics header(view->horizontalHeader()->font());
+    for (std::size_t i = 0; i < c.columns.size(); ++i) {
+        QString heading = qs(c.columns[i].heading);
+        heading.remove(QChar('&'));
+        const int least = header.horizontalAdvance(heading) + 28;
+        const int given = c.columns[i].width > 0 ? c.columns[i].width * dlu / 4 : 0;
+        if (given > 0 || !heading.isEmpty()) view->setColumnWidth(static_cast<int>(i), std::max({24, given, least}));
+    }
+}
+
+// The arrow on the column the list is sorted by with a header click ("SortHeader": the column,
+// negative when descending).
+void show_sort(QTableView* view, const Control& c) {
+    const auto it = c.properties.find("SortHeader");
+    const long long column = it != c.properties.end() && it->second.is_number() ? it->second.as_int() : 0;
+    auto* header = view->horizontalHeader();
+    header->setSortIndicatorShown(column != 0);
+    if (column != 0)
+        header->setSortIndicator(static_cast<int>(std::llabs(column)) - 1,
+                                 column > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
 
 // A row dragged inside one window: "control row window".
 const QString kRowMime = QStringLiteral("application/x-qal-list-row");
@@ -241,13 +431,15 @@ void WindowView::build() {
     inner->setContentsMargins(0, 0, 0, 0);
     positioned_ = gives_positions();
     content_ = content;
-    populate(0, content, inner);
+    std::vector<QWidget*> bar_buttons;  // the window's own: always in sight, under what scrolls
+    populate(0, content, inner, &bar_buttons);
     if (positioned_) {
         const QSize u = dialog_unit();
         content->setMinimumSize(win.at.w * u.width() / 4, win.at.h * u.height() / 8);
     }
     scroll->setWidget(content);
     top->addWidget(scroll, 1);
+    add_button_rows(top, bar_buttons);
     if (win.timer > 0) {
         timer_ = new QTimer(this);
         timer_->setInterval(std::max(10, win.timer * 10));
@@ -280,19 +472,39 @@ void WindowView::add_menu_items(int menu, QMenu* into) {
     }
 }
 
-void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
+void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std::vector<QWidget*>* bar) {
     auto& win = driver_.manager().window();
     QFormLayout* form = nullptr;
+    QHBoxLayout* row = nullptr;  // the last field's row: its look-up button and further values join it
     std::vector<QWidget*> buttons;
-    QHBoxLayout* checks = nullptr;
+    CheckRows checks;
     QLabel* prompt = nullptr;
+    QWidget* last_holder = nullptr;  // a group just laid out, and its control
+    const Control* last_holder_c = nullptr;
     const auto end_rows = [&] {
+        last_holder = nullptr;
         if (prompt) layout->addWidget(prompt);
         prompt = nullptr;
         form = nullptr;
-        checks = nullptr;
+        row = nullptr;
+        checks = {};
+    };
+    const auto form_row = [&](QWidget* label, QWidget* field) {
+        if (!form) {
+            form = new QFormLayout;
+            form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            layout->addLayout(form);
+        }
+        row = new QHBoxLayout;
+        row->addWidget(field);
+        row->addStretch(0);
+        if (label) form->addRow(label, row);
+        else form->addRow(QString(), row);
+        form_rows_.push_back({form, row});
+        checks = {};
     };
     bool grows = false;
+    if (!positioned_ && populate_grid(container, host, layout)) return;
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
@@ -307,6 +519,10 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
             continue;
         }
         if (c.kind() == ControlKind::Prompt) {
+            if (row && !prompt && continues_row(c)) {  // "hours," between two values of one line
+                join_row(row, make(c, host));
+                continue;
+            }
             if (prompt) layout->addWidget(prompt);
             prompt = static_cast<QLabel*>(make(c, host));
             continue;
@@ -324,54 +540,167 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout) {
         }
         if (is_field(c.kind())) {
             auto* w = make(c, host);
-            if (!form) {
-                form = new QFormLayout;
-                form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-                layout->addLayout(form);
+            if (!prompt && row && row->count() < kValuesPerRow) {
+                join_row(row, w);
+                field_rows_[c.number()] = row;
+                continue;
             }
-            if (prompt) {
-                prompt->setBuddy(w);
-                form->addRow(prompt, w);
-            } else {
-                form->addRow(QString(), w);
-            }
+            if (prompt) prompt->setBuddy(w);
+            form_row(prompt, w);
+            field_rows_[c.number()] = row;
             prompt = nullptr;
-            checks = nullptr;
             continue;
         }
         if (c.kind() == ControlKind::Button) {
-            buttons.push_back(make(c, host));
+            auto* w = make(c, host);
+            if (auto* served = row_beside(c)) {  // the window names the field it goes beside
+                join_row(served, w);
+                continue;
+            }
+            if (row && !prompt && serves_entry(c)) {
+                join_row(row, w);
+            } else {
+                buttons.push_back(w);
+                row = nullptr;  // only what comes right after a field joins its row
+            }
             continue;
         }
         if (c.kind() == ControlKind::Check) {
-            if (prompt) end_rows();
-            if (!checks) {
-                checks = new QHBoxLayout;
-                if (form) form->addRow(QString(), checks);
-                else layout->addLayout(checks);
+            auto* w = make(c, host);
+            if (prompt) {  // its own prompt, on its own row
+                form_row(prompt, w);
+                prompt = nullptr;
+                continue;
             }
-            checks->addWidget(make(c, host));
+            row = nullptr;
+            if (!checks.grid) {
+                checks.grid = new QGridLayout;
+                if (form) form->addRow(QString(), checks.grid);
+                else layout->addLayout(checks.grid);
+            }
+            checks.add(w);
             continue;
         }
+        QWidget* const holder_before = last_holder;
         end_rows();
         auto* w = make(c, host);
         if (!w) continue;
         const bool fills = c.kind() == ControlKind::List || c.kind() == ControlKind::Tree ||
                            c.kind() == ControlKind::Sheet || c.kind() == ControlKind::Text;
         grows = grows || fills;
-        layout->addWidget(w, fills ? 1 : 0);
+        if (holder_before && is_holder(c.kind()) && beside(*last_holder_c, c)) {
+            place_beside(layout, holder_before, *last_holder_c, w, c);
+            grows = true;
+        } else {
+            layout->addWidget(w, fills ? 1 : 0);
+        }
+        last_holder = is_holder(c.kind()) ? w : nullptr;
+        last_holder_c = &c;
     }
     end_rows();
     if (positioned_) return;
     if (!grows && container == 0) layout->addStretch(1);
-    // buttons in a bar at the foot, right-aligned, in rows short enough for the screen
-    constexpr std::size_t kButtonsPerRow = 9;
-    for (std::size_t from = 0; from < buttons.size(); from += kButtonsPerRow) {
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        for (std::size_t i = from; i < std::min(buttons.size(), from + kButtonsPerRow); ++i) row->addWidget(buttons[i]);
-        layout->addLayout(row);
+    if (bar) bar->insert(bar->end(), buttons.begin(), buttons.end());
+    else add_button_rows(layout, buttons);
+}
+
+QHBoxLayout* WindowView::row_beside(const Control& c) const {
+    const auto it = c.properties.find("Beside");
+    if (it == c.properties.end() || !it->second.is_text()) return nullptr;
+    const int field = const_cast<framework::WindowDriver&>(driver_).window().number(it->second.as_text());
+    const auto row = field_rows_.find(field);
+    return row == field_rows_.end() ? nullptr : row->second;
+}
+
+void WindowView::hide_empty_rows() {
+    // a row whose widgets the window hid takes no room (a kind of line's fields in place of another's)
+    for (const auto& r : form_rows_) {
+        bool shown = false;
+        for (int i = 0; i < r.row->count(); ++i)
+            if (auto* w = r.row->itemAt(i)->widget(); w && !w->isHidden()) shown = true;
+        r.form->setRowVisible(r.row, shown);
     }
+}
+
+void WindowView::place_beside(QVBoxLayout* layout, QWidget* left, const Control& lc, QWidget* right,
+                              const Control& rc) {
+    const int at = layout->indexOf(left);
+    layout->removeWidget(left);
+    auto* row = new QHBoxLayout;
+    row->addWidget(left, lc.at.w);
+    row->addWidget(right, rc.at.w);
+    layout->insertLayout(at, row, 1);
+}
+
+bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout) {
+    // A holder of numbered controls (a day's name, date and hours, for each day) is a table: one
+    // column per number, one row per stem; the holder's other prompts and entries head the rows
+    // of entries, in order.
+    auto& win = driver_.manager().window();
+    std::vector<std::string> stems;
+    std::map<std::string, std::set<int>> numbers;
+    std::vector<Control*> others;
+    for (int n = 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (c.parent != container) continue;
+        const auto [stem, number] = numbered(c);
+        if (number > 0 && (is_field(c.kind()) || c.kind() == ControlKind::Line)) {
+            if (!numbers.count(stem)) stems.push_back(stem);
+            numbers[stem].insert(number);
+        } else {
+            others.push_back(&c);
+        }
+    }
+    std::size_t columns = 0;
+    int field_stems = 0;
+    for (const auto& s : stems) columns = std::max(columns, numbers[s].size());
+    for (const auto& s : stems)
+        if (numbers[s].size() == columns) ++field_stems;
+    if (container == 0 || columns < 5 || field_stems < 3) return false;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    std::map<std::string, int> row_of;
+    std::vector<int> entry_rows;
+    int rows = 0;
+    for (const auto& s : stems) {
+        std::string name = s;
+        name.replace(name.find('#'), 1, std::to_string(*numbers[s].begin()));
+        const auto& first = win.control(win.number(name));
+        if (first.kind() == ControlKind::Line) continue;  // the rules between days: the grid's spacing
+        row_of[s] = rows;
+        if (first.kind() != ControlKind::String) entry_rows.push_back(rows);
+        ++rows;
+    }
+    for (int n = 1; n <= win.size(); ++n) {
+        auto& c = win.control(n);
+        if (c.parent != container) continue;
+        const auto [stem, number] = numbered(c);
+        if (!row_of.count(stem) || number <= 0) continue;
+        if (auto* w = make(c, host)) {
+            if (auto* l = qobject_cast<QLabel*>(w)) {  // a heading keeps its row while it has no text yet
+                l->setAlignment(Qt::AlignCenter);
+                l->setMinimumHeight(l->fontMetrics().height());
+            }
+            else if (const int chars = picture_width(c.picture); chars > 0)  // fourteen days fit a screen
+                w->setFixedWidth(w->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 8);
+            grid->addWidget(w, row_of[stem], number + 1);
+        }
+    }
+    std::size_t prompts = 0, fields = 0;
+    for (auto* c : others) {
+        // boxes, panels and rules that shade or part the days: the columns carry the days
+        const auto k = c->kind();
+        if (k == ControlKind::Box || k == ControlKind::Panel || k == ControlKind::Line) continue;
+        auto* w = make(*c, host);
+        if (!w) continue;
+        const bool prompt = c->kind() == ControlKind::Prompt;
+        std::size_t& next = prompt ? prompts : fields;
+        if (next < entry_rows.size() && (prompt || is_field(k))) grid->addWidget(w, entry_rows[next++], prompt ? 0 : 1);
+        else grid->addWidget(w, rows++, 0, 1, 2);
+    }
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return true;
 }
 
 QWidget* WindowView::make(Control& c, QWidget* host) {
@@ -380,6 +709,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     switch (c.kind()) {
         case ControlKind::Prompt: {
             auto* l = new QLabel(qs(c.text), host);
+            l->setWordWrap(c.text.size() > kLongPrompt);  // a paragraph of guidance wraps at the window's width
             w = l;
             break;
         }
@@ -466,10 +796,10 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             auto* b = new QPushButton(qs(c.text), host);
             b->setAutoDefault(false);
             if (c.default_button || c.role == framework::StdRole::Ok) b->setDefault(true);
-            const auto image = c.icon.empty() ? std::nullopt : framework::find_image(c.icon);
-            if (image) b->setIcon(QIcon(qs(image->path)));
-            if (c.text.empty() && !image) b->setText(qs(c.name().substr(1)));  // neither caption nor picture: its name
-            if (c.text.empty() && !c.tip.empty()) b->setToolTip(qs(c.tip));
+            if (c.text.empty()) dress_bare_button(b, c);
+            if (b->text() == "...") b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+            else if (const auto image = button_image(c))
+                b->setIcon(QIcon(qs(image->path)));
             connect(b, &QPushButton::clicked, this, [this, name] { act([&](auto& d) { d.press(name); }); });
             w = b;
             break;
@@ -512,6 +842,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 populate(n, page, inner);
                 tabs->addTab(page, qs(t.text));
             }
+            fit_sheet_to_page(tabs);
             // a click or Ctrl+Tab: the model decides, and the sync shows the page it chose
             connect(tabs, &QTabWidget::currentChanged, this, [this, name](int index) {
                 if (index >= 0 && !syncing_ && !busy_) act([&](auto& d) { d.choose(name, index + 1); });
@@ -533,10 +864,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             view->horizontalHeader()->setStretchLastSection(true);
             view->setContextMenuPolicy(Qt::CustomContextMenu);
             view->setMinimumHeight(160);
-            const int dlu = std::max(1, view->fontMetrics().averageCharWidth()) ;
-            for (std::size_t i = 0; i < c.columns.size(); ++i)
-                if (c.columns[i].width > 0)
-                    view->setColumnWidth(static_cast<int>(i), std::max(24, c.columns[i].width * dlu / 4));
+            size_columns(view, c);
             view->installEventFilter(this);
             view->viewport()->installEventFilter(this);  // mouse presses and moves start a drag of a row
             connect(view, &QTableView::clicked, this, [this, name, view, model](const QModelIndex& index) {
@@ -612,6 +940,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     }
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(qs(name));
+    if ((is_field(c.kind()) && c.kind() != ControlKind::String && c.kind() != ControlKind::Text) && !positioned_ && !cell_list(c))
+        fit_to_picture(w, c);
     if (!c.tip.empty()) w->setToolTip(qs(c.tip));
     w->installEventFilter(this);
     if (!c.drop_ids.empty()) {
@@ -660,7 +990,14 @@ void WindowView::size_window() {
     const auto& at = driver_.manager().window().at;
     const QFontMetrics fm(font());
     QSize want = sizeHint();
-    if (content_) want = want.expandedTo(content_->sizeHint().expandedTo(content_->minimumSize()) + QSize(40, 40));
+    if (content_) {
+        // all of the content without scrolling where the screen has room, with the menu and the
+        // button bar around it (a scroll area alone asks for less than its content)
+        QSize chrome(40, 40);
+        if (auto* scroll = qobject_cast<QScrollArea*>(content_->parentWidget() ? content_->parentWidget()->parentWidget() : nullptr))
+            chrome = chrome.expandedTo(sizeHint() - scroll->sizeHint() + QSize(24, 24));
+        want = want.expandedTo(content_->sizeHint().expandedTo(content_->minimumSize()) + chrome);
+    }
     if (at.w > 0 && at.h > 0)  // dialog units: a quarter of the average character, an eighth of its height
         want = want.expandedTo(QSize(at.w * fm.averageCharWidth() / 4, at.h * fm.height() / 8));
     want = want.expandedTo(QSize(420, 160));
@@ -866,6 +1203,7 @@ void WindowView::sync_one(Control& c) {
             if (auto* model = models_[static_cast<std::size_t>(c.number())]) {
                 auto* view = qobject_cast<QTableView*>(w);
                 model->refresh();
+                if (view) show_sort(view, c);
                 if (view && c.choice > 0 && c.choice <= model->rowCount())
                     view->selectRow(c.choice - 1);
             }
@@ -916,6 +1254,7 @@ void WindowView::sync() {
         setWindowTitle(qs(win.title.empty() ? w.procedure() : win.title));
         for (int n = 1; n <= win.size(); ++n) sync_one(win.control(n));
         show_locators();
+        hide_empty_rows();
         // the focus moves when the window moved it (select), never against the person's own move;
         // before the window shows, the control it gives the focus to is the one that takes it then
         const int f = win.focus();

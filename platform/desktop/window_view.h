@@ -8,6 +8,7 @@
 #include <QtWidgets/QDialog>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QMimeData;
 class QMenu;
 class QPlainTextEdit;
 class QFormLayout;
+class QHBoxLayout;
 class QTimer;
 class QVBoxLayout;
 
@@ -57,7 +59,18 @@ class WindowView final : public QDialog {
   private:
     void build();
     void add_menu_items(int menu, QMenu* into);
-    void populate(int container, QWidget* host, QVBoxLayout* layout);
+    // A holder's controls into its layout; the window's own buttons (container 0) go to `bar`
+    // when given, to be kept in sight under what scrolls.
+    void populate(int container, QWidget* host, QVBoxLayout* layout, std::vector<QWidget*>* bar = nullptr);
+    // Numbered controls of a holder (a column per day) as a table; false when it holds none.
+    bool populate_grid(int container, QWidget* host, QVBoxLayout* layout);
+    // Rows of a form whose widgets are all hidden take no room.
+    void hide_empty_rows();
+    // The row of the field a button's "Beside" property names, null when none.
+    QHBoxLayout* row_beside(const framework::Control& c) const;
+    // Two holders the window places side by side, in one row of the layout.
+    void place_beside(QVBoxLayout* layout, QWidget* left, const framework::Control& lc, QWidget* right,
+                      const framework::Control& rc);
     QWidget* make(framework::Control& c, QWidget* host);
     void size_window();
     // A window whose every control gives its place and size (dialog units) is drawn there;
@@ -87,6 +100,12 @@ class WindowView final : public QDialog {
     std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
     std::vector<ListModel*> models_;    // by control number, lists and trees
     std::vector<QWidget*> strips_;      // by list number: the strip its cells are typed in
+    struct FormRow {
+        QFormLayout* form;
+        QHBoxLayout* row;
+    };
+    std::vector<FormRow> form_rows_;
+    std::map<int, QHBoxLayout*> field_rows_;  // by control number: the row a field is in
     QTimer* timer_ = nullptr;
     QWidget* content_ = nullptr;
     bool syncing_ = false;

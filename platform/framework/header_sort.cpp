@@ -72,6 +72,11 @@ void HeaderSort::sort_by(int column, bool ascending) {
     order_ = list_.sort_number();
     list_.set_dynamic_order(expression);
     remember(column_, ascending_);
+    show_on_list();
+}
+
+void HeaderSort::show_on_list() {
+    list_.list().properties["SortHeader"] = Value(static_cast<long long>(ascending_ ? column_ : -column_));
 }
 
 void HeaderSort::restore() {
@@ -79,6 +84,7 @@ void HeaderSort::restore() {
     ascending_ = true;
     list_.set_dynamic_order("");
     remember(0, true);
+    show_on_list();
 }
 
 int HeaderSort::take_event(WindowManager& w, const EventRecord& e) {
@@ -96,6 +102,7 @@ void HeaderSort::reset(bool force) {
             column_ = 0;
             ascending_ = true;
             remember(0, true);
+            show_on_list();
         }
         return;
     }

@@ -28,6 +28,8 @@ class HeaderSort : public WindowComponent {
   private:
     std::string memory_key() const;
     void remember(int column, bool ascending) const;  // column 0: forget
+    // The list's "SortHeader" property: the sorted column, negative when descending; 0 for none.
+    void show_on_list();
     BrowseList& list_;
     int column_ = 0;
     bool ascending_ = true;

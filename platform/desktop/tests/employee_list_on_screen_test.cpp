@@ -51,8 +51,18 @@ TEST_F(EmployeeListOnScreen, ColoursIconsHeaderSortAndTypingWorkWithRealEvents) 
         // a click on the name column's header twice: by name, descending
         auto* header = table->horizontalHeader();
         const QPoint name_header(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
+        EXPECT_FALSE(header->isSortIndicatorShown()) << "no arrow before a click";
+        for (int i = 0; i < model->columnCount(); ++i) {  // each heading whole, and as a tip
+            const QString heading = model->headerData(i, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(heading)) << heading.toStdString();
+            EXPECT_EQ(model->headerData(i, Qt::Horizontal, Qt::ToolTipRole).toString(), heading);
+        }
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
+        EXPECT_TRUE(header->isSortIndicatorShown());
+        EXPECT_EQ(header->sortIndicatorSection(), 1);
+        EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
+        EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
         EXPECT_EQ(column(*table, 1), (std::vector<QString>{"Smythe, Sy", "Smith, Sue", "Baker, Bo", "Adams, Al"}));
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
         EXPECT_EQ(column(*table, 1)[0], "Adams, Al");

@@ -1,7 +1,15 @@
 // Every registered window on screen (offscreen), on the demo company: each is drawn, its picture
 // taken and looked at (one colour, or no control drawn, is an empty window), then closed as its
-// close box would. A window that throws or stays open fails here.
+// close box would. A window that throws or stays open fails here. Each must fit a 1366x768 screen:
+// nothing wider, its OK, Cancel and Close reachable without scrolling, and no control's internal
+// name shown as a text.
 #include <QtCore/QDir>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QWidget>
 
 #include <filesystem>
@@ -11,6 +19,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/desktop/tests/desktop_fixture.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/main_menu.h"
 #include "platform/framework/window_registry.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
@@ -20,20 +29,11 @@
 #include "setup/DemoPayrollOptions.h"
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
-#include "testing/module/fresh_company.h"
+#include "employees/DemoEmployees.h"
+#include "testing/module/demo_company.h"
 
 namespace qal::desktop::testing {
 namespace {
-
-void add_user_with_every_right() {
-    USR = UserFileRecord{};
-    USR.USERID = UserID.str();
-    for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
-                       &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
-                       &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight})
-        USR.*right = 1;
-    ASSERT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
-}
 
 // Where the pictures go: $QALPR_SCREENSHOTS, else a folder beside the test's working folder.
 std::filesystem::path picture_folder() {
@@ -43,27 +43,127 @@ std::filesystem::path picture_folder() {
     return p;
 }
 
-TEST(DesktopEveryWindow, EachWindowIsDrawnPicturedAndClosedOnTheDemoCompany) {
-    core::register_core_procedures();
-    qal::testing::FreshCompany company;
-    ASSERT_TRUE(company.ok());
-    add_user_with_every_right();
-    {
-        ScriptedMessages nobody;
-        SessionScope scope(nobody);
-        std::string report;
-        ASSERT_TRUE(setup::DemoPayrollOptions(report)) << report;
-        ASSERT_TRUE(setup::DemoFederalTaxes(report)) << report;
-        ASSERT_TRUE(setup::DemoCodeDictionaries(report)) << report;
-        ASSERT_TRUE(setup::DemoStateTaxes(report)) << report;
-        ASSERT_TRUE(setup::DemoUnionsAndPackages(report)) << report;
+QString without_access_keys(QString text) {
+    text.replace("&&", QString(QChar(1)));
+    text.remove('&');
+    text.replace(QChar(1), '&');
+    return text.trimmed();
+}
+
+// What does not fit a 1366x768 screen, or shows an internal name, in one window as drawn.
+std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& view) {
+    std::vector<std::string> faults;
+    const auto fault = [&](const std::string& what) { faults.push_back(w.procedure() + ": " + what); };
+    if (view.width() > 1366 || view.height() > 768)
+        fault("window " + std::to_string(view.width()) + "x" + std::to_string(view.height()));
+    for (auto* scroll : view.findChildren<QScrollArea*>())
+        if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
+            fault("scrolls sideways by " + std::to_string(scroll->horizontalScrollBar()->maximum()) + " px");
+    // the window's own buttons: in the window and outside anything that scrolls
+    for (auto* b : view.findChildren<QAbstractButton*>()) {
+        const QString caption = without_access_keys(b->text());
+        if (!b->isVisible() || (caption != "OK" && caption != "Cancel" && caption != "Close")) continue;
+        const QRect in_view(b->mapTo(&view, QPoint(0, 0)), b->size());
+        if (!view.rect().contains(in_view)) fault(caption.toStdString() + " lies outside the window");
+        for (QWidget* p = b->parentWidget(); p && p != &view; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p); scroll && scroll->widget() &&
+                                                              scroll->verticalScrollBar()->maximum() > 0)
+                fault(caption.toStdString() + " scrolls with the window's content");
     }
+    // the windows of a payroll (an employee added, a timesheet typed, the batch posted) show all
+    // they hold without scrolling
+    static const std::set<std::string> kPayrollWindows{"BrowsePREmp", "UpdatePREmp", "BrowsePRBatch",
+                                                       "UpdatePRTimHd"};
+    if (kPayrollWindows.count(w.procedure()))
+        for (auto* scroll : view.findChildren<QScrollArea*>())
+            if (scroll->isVisible() && scroll->widget() && scroll->verticalScrollBar()->maximum() > 0)
+                fault("scrolls by " + std::to_string(scroll->verticalScrollBar()->maximum()) + " px");
+    // a text shown is never a control's name, unless it is also some control's own caption
+    std::set<QString> names, captions;
+    auto& win = w.window();
+    for (int n = 1; n <= win.size(); ++n) {
+        const auto& c = win.control(n);
+        QString name = QString::fromStdString(c.name()).mid(1);
+        names.insert(name);
+        names.insert(name.section(':', 0, 0));
+        captions.insert(without_access_keys(QString::fromStdString(c.text)));
+    }
+    std::vector<QString> shown;
+    for (auto* b : view.findChildren<QAbstractButton*>())
+        if (b->isVisible()) shown.push_back(b->text());
+    for (auto* l : view.findChildren<QLabel*>())
+        if (l->isVisible()) shown.push_back(l->text());
+    for (auto* g : view.findChildren<QGroupBox*>())
+        if (g->isVisible()) shown.push_back(g->title());
+    for (auto* t : view.findChildren<QTabWidget*>())
+        if (t->isVisible())
+            for (int i = 0; i < t->count(); ++i) shown.push_back(t->tabText(i));
+    for (const auto& text : shown) {
+        const QString t = without_access_keys(text);
+        if (!t.isEmpty() && names.count(t) && !captions.count(t)) fault("shows its internal name " + t.toStdString());
+    }
+    return faults;
+}
+
+// Where the window places its groups: the batches right of the entries' tabbed group; a look-up or
+// calendar beside its entry; a line's days one column each, the day's date heading its column.
+std::vector<std::string> placement_faults(framework::WindowManager& w, WindowView& view) {
+    std::vector<std::string> faults;
+    const auto at = [&](const std::string& control) {
+        QWidget* c = view.widget_of(control);
+        return c ? QRect(c->mapTo(&view, QPoint(0, 0)), c->size()) : QRect();
+    };
+    if (w.procedure() == "BrowsePRBatch") {
+        const QRect entries = at("?TIMESHEETGROUP"), batches = at("?GROUP1");
+        if (batches.left() < entries.right() || batches.top() != entries.top())
+            faults.push_back("BrowsePRBatch: the batches are not beside the entries");
+    }
+    struct Beside {
+        const char* procedure;
+        const char* entry;
+        const char* button;
+    };
+    constexpr Beside kBeside[] = {{"PaycheckOptions", "?PAYPERIODEND", "?POPCALENDAR"},
+                                  {"PaycheckOptions", "?CHECKDATE", "?POPCALENDAR:2"},
+                                  {"PaycheckOptions", "?OFFSETDATE", "?POPCALENDAR:3"},
+                                  {"UpdatePRTempQ", "?QSHIFT", "?CALLLOOKUP:7"},
+                                  {"UpdatePRTimHd", "?PRTH:ENDDATE", "?CHANGEPERIOD"}};
+    for (const auto& b : kBeside) {
+        if (w.procedure() != b.procedure) continue;
+        const QRect entry = at(b.entry), button = at(b.button);
+        if (button.left() < entry.right() || button.center().y() != entry.center().y())
+            faults.push_back(w.procedure() + ": " + b.button + " is not beside " + b.entry);
+    }
+    const int days = w.procedure() == "UpdatePRTempQ" ? 7 : w.procedure() == "UpdatePRTempQ14" ? 14 : 0;
+    for (int d = 1; d < days; ++d) {
+        const std::string n = std::to_string(d), next = std::to_string(d + 1);
+        const QRect hours = at("?QREGHOURS" + n), later = at("?QREGHOURS" + next), date = at("?DAY" + n + "DATE");
+        if (later.left() <= hours.right() || later.top() != hours.top())
+            faults.push_back(w.procedure() + ": day " + next + " is not in the column after day " + n);
+        if (date.bottom() >= hours.top() || date.center().x() < hours.left() || date.center().x() > hours.right())
+            faults.push_back(w.procedure() + ": day " + n + "'s date does not head its column");
+    }
+    return faults;
+}
+
+class DesktopEveryWindow : public qal::testing::DemoCompanyTest {};
+
+TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheDemoCompany) {
+    ASSERT_TRUE(company.ok());
+    // the demo's set-up and its staff (its later steps post and pay)
+    ASSERT_NO_FATAL_FAILURE(
+        run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages,
+                     &employees::DemoEmployees}));
     const auto folder = picture_folder();
     AnsweringDesktop desktop;
     std::vector<std::string> failures;
     std::map<std::string, int> pictures;
+    std::map<std::string, std::string> titles;  // each procedure's first window
     desktop.on_shown([&](framework::WindowManager& w, QWidget& widget) {
         auto& view = static_cast<WindowView&>(widget);
+        titles.emplace(w.procedure(), view.windowTitle().toStdString());
+        QApplication::processEvents();  // laid out as the person sees it
         const QImage image = widget.grab().toImage();
         int controls = 0;
         for (auto* child : widget.findChildren<QWidget*>())
@@ -71,6 +171,8 @@ TEST(DesktopEveryWindow, EachWindowIsDrawnPicturedAndClosedOnTheDemoCompany) {
         // a window whose model has no controls (a place-holder of a later subsystem) is drawn empty
         if (w.window().size() > 0 && (image.isNull() || colours(image) < 2 || controls == 0))
             failures.push_back(w.procedure() + ": an empty window (" + std::to_string(controls) + " controls)");
+        for (auto& f : screen_faults(w, widget)) failures.push_back(std::move(f));
+        for (auto& f : placement_faults(w, view)) failures.push_back(std::move(f));
         const int n = ++pictures[w.procedure()];
         image.save(QString::fromStdString((folder / (w.procedure() + (n > 1 ? "-" + std::to_string(n) : "") + ".png")).string()));
         view.act([](framework::WindowDriver& d) { d.close(); });
@@ -89,6 +191,13 @@ TEST(DesktopEveryWindow, EachWindowIsDrawnPicturedAndClosedOnTheDemoCompany) {
             failures.push_back(e.name + ": " + ex.what());
         }
     }
+    // the main menu lists each window by the title it shows (which may add what it shows to it)
+    for (const auto& m : framework::menu_entries())
+        if (!titles.count(m.procedure))
+            failures.push_back(std::string(m.procedure) + ": listed in the main menu, never shown");
+        else if (titles[m.procedure].rfind(m.title, 0) != 0)
+            failures.push_back(std::string(m.procedure) + ": listed as \"" + m.title + "\", titled \"" +
+                               titles[m.procedure] + "\"");
     for (const auto& f : failures) ADD_FAILURE() << f;
     EXPECT_GT(desktop.shown().size(), windows.size() / 2) << "most windows take a turn on screen";
 }

@@ -90,17 +90,44 @@ TEST(DesktopProgress, CancelAsksItsQuestionAndEndsTheJobOnlyWhenConfirmed) {
     EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stop?: Do you wish to stop?", "Stop?: Do you wish to stop?"}));
 }
 
-TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsBySubsystemAndOpensThem) {
+// The group a window's item is under: the caption of the bar's menu holding it.
+QString group_of(QMenuBar& bar, const char* procedure) {
+    for (auto* top : bar.actions())
+        if (top->menu())
+            for (auto* a : top->menu()->findChildren<QAction*>())
+                if (a->objectName() == procedure) return top->text();
+    return {};
+}
+
+TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     QWidget owner;
     QMenuBar bar(&owner);
     fill_main_menu(bar, owner);
     QStringList titles;
     for (auto* a : bar.actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&Paychecks", "&Timesheets", "&Employees", "&Set-up", "&File"}));
+    EXPECT_EQ(titles,
+              (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "Emp&loyees' Reports"}));
+    for (const auto& [procedure, group] : std::vector<std::pair<const char*, QString>>{
+             {"BrowseEmpTimeOff", "&Employees"}, {"BrowsePrintPayStubs", "&Paychecks"},
+             {"BrowsePRBatch", "&Timesheets"}, {"BrowsePREmp", "&Employees"}, {"BrowsePRState", "&Set-up"},
+             {"BrowseVacationReportLimits", "Emp&loyees' Reports"}})
+        EXPECT_EQ(group_of(bar, procedure), group) << procedure;
     QAction* states = nullptr;
-    for (auto* a : bar.findChildren<QAction*>())
+    for (auto* a : bar.findChildren<QAction*>()) {
         if (a->objectName() == "BrowsePRState") states = a;
+        if (!a->objectName().isEmpty()) {
+            EXPECT_NE(a->text(), a->objectName()) << "listed by its title";
+        }
+    }
     ASSERT_NE(states, nullptr);
+    EXPECT_EQ(states->text(), "State Setup");
+    // the main window's title: the company and who is signed in
+    const std::string company = COMPANYNAME, user = UserID.str();
+    COMPANYNAME = "Lakeside Builders";
+    UserID = "ADM";
+    EXPECT_EQ(main_title(), "Payroll - Lakeside Builders - ADM");
+    COMPANYNAME = company;
+    UserID = user;
     std::vector<std::string> shown;
     desktop.on_shown([&](framework::WindowManager& w, QWidget& widget) {
         shown.push_back(w.procedure());
