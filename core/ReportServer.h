@@ -1,6 +1,6 @@
 #pragma once
-// The server of a family with several reports: names the PDF after the report, clears the e-mail
-// flag and runs the report procedure that matches the definition's type.
+// The server of a family with several reports: names the PDF after the report or the route,
+// clears the e-mail flag and runs the report procedure that matches the definition's type.
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,8 +8,9 @@
 namespace qal::core {
 
 struct ReportServerRoute {
-    std::string_view type;       // the definition's type as type_of gives it
-    std::string_view procedure;  // the report procedure to call
+    std::string_view type;           // the definition's type as type_of gives it
+    std::string_view procedure;      // the report procedure to call
+    std::string_view pdf_name = {};  // its own PDF name (no folder, no ".pdf"); blank: the server's
 };
 
 // The folder of report PDFs: PDFPATH without trailing blanks. A blank PDFPATH is given its
@@ -22,8 +23,9 @@ using DefinitionType = std::string (*)();
 std::string definition_report_type();
 
 // Reads the definition whose id is in ReportFilter, sets PDFFILENAME to the PDF folder + "\" +
-// report name + ".pdf", clears EmailMe and calls the matching procedure. False when the
-// definition or a route for its type is missing (nothing is run).
+// the route's PDF name (report_name when it has none) + ".pdf", clears EmailMe and calls the
+// matching procedure. False when the definition or a route for its type is missing (nothing is
+// run).
 bool run_report_server(std::string_view report_name, std::span<const ReportServerRoute> routes,
                        DefinitionType type_of = &definition_report_type);
 
