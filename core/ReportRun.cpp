@@ -504,7 +504,7 @@ void ReportRun::finish() {
         for (int n = 0; n < exported_limit_lines() && n < static_cast<int>(limits_.size()); ++n)
             if (!clip(limits_[static_cast<std::size_t>(n)]).empty())
                 add_export(export_rows_, clip(limits_[static_cast<std::size_t>(n)]));
-        report_export(export_rows_);
+        report_export(export_rows_, {.owner_only = export_owner_only()});
     }
     report::delete_page_files(pages_);
     pages_.clear();

@@ -68,6 +68,8 @@ class ReportRun {
     virtual int exported_limit_lines() const { return kExportedLimitLines; }
     // Column headings of the export, one row each (tab-separated).
     virtual std::vector<std::string> export_headings() { return {}; }
+    // Whether the export holds social security numbers: its file is then the user's own (0600).
+    virtual bool export_owner_only() const { return false; }
     // Adds the definition's limit lines (add_limit_line).
     virtual void add_limits() {}
     // Selects the records and prints their bands, with export rows, for the definition in the
