@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/FringeTypeText.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnTabl.h"
@@ -77,7 +78,7 @@ void BuildFringeTreeQ() {
                                          ? PRF.Description.str()
                                          : std::string();
             l.text = cut("    (" + number(PRUD.FRINGEID) + ") " + name, 80);
-            l.type_text = FringeTypeText(PRUD.TYPE.str());
+            l.type_text = core::FringeTypeText(PRUD.TYPE.str());
             l.paid_by = PRUD.PAIDBY.str();
             l.rate = Decimal::from_double(PRUD.RATE).stored(7, 3);
             l.line_id = static_cast<std::int32_t>(PRUD.RECORDID);
@@ -110,15 +111,6 @@ void FillUsedFringeQ(std::uint16_t table_id, std::uint32_t leave_out_line) {
 
 const std::set<std::uint16_t>& UsedFringeQ() {
     return used();
-}
-
-std::string FringeTypeText(std::string_view type) {
-    if (type == "W") return "Hours Worked";
-    if (type == "H") return "Hours Paid";
-    if (type == "F") return "Flat Amount";
-    if (type == "P") return "Percent of Gross";
-    if (type == "R") return "Pct of Regular Rate";
-    return {};
 }
 
 std::string FringeRateText(std::string_view type, double r, double o, double p) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the union windows share: the tree of every wage table with its fringe lines that the
 // union form builds for the copy window, the fringe ids already used in the table whose line
-// form is open, and the texts a fringe line shows in lists.
+// form is open, and the rate text a fringe line shows in lists (its type text is core's
+// FringeTypeText).
 #include <cstdint>
 #include <set>
 #include <string>
@@ -36,8 +37,6 @@ void SetFringeTreeQ(std::vector<FringeTreeRow> rows);
 void FillUsedFringeQ(std::uint16_t table_id, std::uint32_t leave_out_line);
 const std::set<std::uint16_t>& UsedFringeQ();
 
-// "Hours Worked", "Hours Paid", ... for a line type letter.
-std::string FringeTypeText(std::string_view type);
 // The rate text of a fringe line in the table form's list.
 std::string FringeRateText(std::string_view type, double rate, double overtime, double premium);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AccessRights.h"
+#include "core/CommissionMarks.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARInvC.h"
@@ -15,7 +16,6 @@
 #include "platform/framework/update_form.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
-#include "timesheets/RetrieveCommission.h"
 
 namespace qal::timesheets {
 namespace {
@@ -89,12 +89,12 @@ class PartialCommission final : public UpdateForm {
         const int rc = UpdateForm::init();
         if (rc != Benign) return rc;
         window_.title = request == ViewRecord ? "View Record" : "Selecting Commission Amount";
-        const CommissionInvoice invoice = InvoiceOfCommission(ARIC);
+        const core::CommissionInvoice invoice = core::InvoiceOfCommission(ARIC);
         CUSTOMERINFO = invoice.Customer;
         INVOICENUMBER = invoice.InvoiceNo;
         InvoiceDate = invoice.Date;
         InvoiceAmount = invoice.Amount;
-        REMAININGAMOUNT = RemainingCommission(ARIC);
+        REMAININGAMOUNT = core::RemainingCommission(ARIC);
         if (ARIC.AMOUNTTOPAY.is_zero() && request != ViewRecord) ARIC.AMOUNTTOPAY = REMAININGAMOUNT;
         window_.display();
         return rc;
@@ -111,7 +111,7 @@ class PartialCommission final : public UpdateForm {
                 return Notify;
             }
             if (!ARIC.AMOUNTTOPAY.is_zero())
-                MarkCommission(PRTH.TimesheetID, PRTD.DetailID, ARIC.AMOUNTTOPAY.value());
+                core::MarkCommission(PRTH.TimesheetID, PRTD.DetailID, ARIC.AMOUNTTOPAY.value());
         }
         return UpdateForm::take_completed();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/CommissionMarks.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
@@ -22,7 +23,6 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
-#include "timesheets/RetrieveCommission.h"
 
 namespace qal::timesheets {
 namespace {
@@ -143,7 +143,7 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
             case 6:
                 return format(r.invoice.Status, kColumns[5].picture);
             case 7:
-                return format(RemainingCommission(r.commission), kColumns[6].picture);
+                return format(core::RemainingCommission(r.commission), kColumns[6].picture);
             case 8:
                 return format(r.commission.AMOUNTTOPAY.value(), kColumns[7].picture);
             default:
@@ -163,7 +163,7 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
   private:
     struct Row {
         ARInvCRecord commission;
-        CommissionInvoice invoice;
+        core::CommissionInvoice invoice;
     };
 
     bool ours(const ARInvCRecord& c) const { return timesheet_ != 0 && c.TIMHDID == timesheet_; }
@@ -185,7 +185,7 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         while (f.Next() == Level::Benign && ARIC.EMPLOYEEID == employee_)
             if (offered(ARIC)) rows_.push_back({ARIC, {}});
         for (Row& r : rows_) {
-            r.invoice = InvoiceOfCommission(r.commission);
+            r.invoice = core::InvoiceOfCommission(r.commission);
             TOTALAVAILABLE += r.commission.COMMISSIONAMOUNT.value();
             TOTALSELECTED += r.commission.AMOUNTTOPAY.value();
         }
@@ -201,7 +201,8 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
     // The highlighted commission read again into the buffer, as the list showed it; false (the list
     // read again) when it is gone or another station changed it meanwhile.
     bool fetch_as_listed(const Row& r) {
-        if (FetchCommission(r.commission.CommissionID) && SameMarks(ARIC, r.commission)) return true;
+        if (core::FetchCommission(r.commission.CommissionID) && core::SameMarks(ARIC, r.commission))
+            return true;
         changed_elsewhere();
         return false;
     }
@@ -230,9 +231,9 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         const Row* r = highlighted();
         if (!r || core::RefusePayrollReadOnly() || !fetch_as_listed(*r)) return;
         if (ours(ARIC)) {
-            UnmarkCommission();
+            core::UnmarkCommission();
         } else if (ARIC.TIMHDID == 0) {
-            MarkCommission(timesheet_, detail_, RemainingCommission(ARIC));
+            core::MarkCommission(timesheet_, detail_, core::RemainingCommission(ARIC));
         } else {
             return;  // another timesheet pays it
         }
@@ -246,13 +247,13 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         bool changed = false;
         const std::vector<Row> listed = rows_;
         for (const Row& r : listed) {
-            if (!FetchCommission(r.commission.CommissionID) || !SameMarks(ARIC, r.commission) ||
+            if (!core::FetchCommission(r.commission.CommissionID) || !core::SameMarks(ARIC, r.commission) ||
                 !offered(ARIC)) {
                 changed = true;
                 continue;
             }
             if (ARIC.TIMHDID != 0) continue;
-            MarkCommission(timesheet_, detail_, RemainingCommission(ARIC));
+            core::MarkCommission(timesheet_, detail_, core::RemainingCommission(ARIC));
             changed = !written() || changed;
         }
         settle(changed);
@@ -272,8 +273,8 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
                 ids.push_back(ARIC.CommissionID);
         bool changed = false;
         for (std::uint32_t id : ids) {
-            if (!FetchCommission(id) || ARIC.Paid == 1 || !ours(ARIC)) continue;
-            UnmarkCommission();
+            if (!core::FetchCommission(id) || ARIC.Paid == 1 || !ours(ARIC)) continue;
+            core::UnmarkCommission();
             changed = !written() || changed;
         }
         settle(changed);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AccessRights.h"
+#include "core/CommissionMarks.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
@@ -20,7 +21,6 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/LineDistribution.h"
-#include "timesheets/RetrieveCommission.h"
 #include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/UpdatePRTimDetLine.h"
 
@@ -192,7 +192,8 @@ class UpdateHCheckDist final : public DetailLineForm {
 
     // A deleted commission line gives its commissions back, in the line's own transaction.
     bool write_with_line(bool deleting) override {
-        return !deleting || PRTD.COMMISSION != 1 || FreeCommissionMarks(PRTD.TIMESHEETID, PRTD.DetailID);
+        return !deleting || PRTD.COMMISSION != 1 ||
+               core::FreeCommissionMarks(PRTD.TIMESHEETID, PRTD.DetailID);
     }
 
   private:
@@ -215,11 +216,11 @@ class UpdateHCheckDist final : public DetailLineForm {
         (void)ProcedureTable::instance().call("RetrieveCommission");
         marks_.Touched();
         PRTD.AMOUNT = 0;
-        if (PRTD.COMMISSION == 1) PRTD.AMOUNT = MarkedAmount(PRTH.TimesheetID, PRTD.DetailID);
+        if (PRTD.COMMISSION == 1) PRTD.AMOUNT = core::MarkedAmount(PRTH.TimesheetID, PRTD.DetailID);
         window_.display();
     }
 
-    OpenLineMarks marks_;
+    core::OpenLineMarks marks_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/AccessRights.h"
 #include "core/BuiltInPayTypes.h"
+#include "core/CommissionMarks.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/LineDistribution.h"
-#include "timesheets/RetrieveCommission.h"
 #include "timesheets/SelectPayPak.h"
 #include "timesheets/UpdatePRTimDetLine.h"
 
@@ -174,7 +174,8 @@ class UpdatePRTimDetOther final : public DetailLineForm {
 
     // A deleted commission line gives its commissions back, in the line's own transaction.
     bool write_with_line(bool deleting) override {
-        return !deleting || PRTD.COMMISSION != 1 || FreeCommissionMarks(PRTD.TIMESHEETID, PRTD.DetailID);
+        return !deleting || PRTD.COMMISSION != 1 ||
+               core::FreeCommissionMarks(PRTD.TIMESHEETID, PRTD.DetailID);
     }
 
   private:
@@ -222,7 +223,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         marks_.Touched();
         PRTD.AMOUNT = 0;
         if (PRTD.COMMISSION == 1) {
-            PRTD.AMOUNT = MarkedAmount(PRTH.TimesheetID, PRTD.DetailID);
+            PRTD.AMOUNT = core::MarkedAmount(PRTH.TimesheetID, PRTD.DetailID);
             PRTD.Description = "Commission";
         }
         window_.display();
@@ -231,7 +232,7 @@ class UpdatePRTimDetOther final : public DetailLineForm {
     FixedString<40> PayType;
     std::uint8_t Taxable = 1;
     Decimal SelectedRate;
-    OpenLineMarks marks_;
+    core::OpenLineMarks marks_;
 };
 
 }  // namespace

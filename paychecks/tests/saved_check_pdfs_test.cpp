@@ -3,11 +3,11 @@
 // made from employee names.
 #include <filesystem>
 
+#include "core/ExportFileName.h"
 #include "core/PDFToolsClass.h"
 #include "paychecks/CREATEREPLACEMENTCHECKPDF.h"
 #include "paychecks/distribution/AttachPaycheckPDFs.h"
 #include "paychecks/distribution/CreatePayStubPDFs.h"
-#include "paychecks/distribution/ExportFileName.h"
 #include "paychecks/distribution/PrintPayStubs.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/Images.h"
@@ -171,7 +171,7 @@ constexpr NameCase kNames[] = {
 TEST(ExportPdfPath, HostileEmployeeNamesStayInTheChosenFolder) {
     const std::string folder = join_path(temp_folder(), "exports");
     for (const NameCase& c : kNames) {
-        const std::string path = ExportPdfPath(folder, c.name);
+        const std::string path = core::ExportPdfPath(folder, c.name);
         EXPECT_EQ(path, join_path(folder, c.file)) << c.name;
         const std::filesystem::path p(path);
         EXPECT_EQ(p.parent_path(), std::filesystem::path(folder)) << c.name;

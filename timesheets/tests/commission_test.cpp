@@ -4,12 +4,12 @@
 // other-pay line summing what is marked for it.
 #include <gtest/gtest.h>
 
+#include "core/CommissionMarks.h"
 #include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARINVB.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRTimDet.h"
-#include "timesheets/RetrieveCommission.h"
 #include "timesheets/tests/line_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -97,7 +97,7 @@ class CommissionTest : public LineFixture {
         PRTD.COMMISSION = 1;
     }
     static ARInvCRecord commission(std::uint32_t id) {
-        EXPECT_TRUE(FetchCommission(id));
+        EXPECT_TRUE(core::FetchCommission(id));
         return ARIC;
     }
     static void expect_marked(std::uint32_t id, const char* amount) {
@@ -150,7 +150,7 @@ TEST_F(CommissionTest, AJobLineListsItsJobsCommissionsAndTagAllMarksOnlyThose) {
     EXPECT_EQ(commission(4).TIMHDID, 0u);
     EXPECT_EQ(commission(5).TimDetID, 99u);
     EXPECT_EQ(commission(6).TIMHDID, 0u);
-    EXPECT_EQ(MarkedAmount(1, 5), dec("200.00"));
+    EXPECT_EQ(core::MarkedAmount(1, 5), dec("200.00"));
 
     // Tag/Untag twice frees a row; Untag All frees everything the line pays, the other job's too
     session.next_window("RetrieveCommission", [](WindowDriver& w) {
@@ -192,8 +192,8 @@ TEST_F(CommissionTest, ARowAnotherStationChangedSinceTheListReadItIsLeftAlone) {
     session.next_window("RetrieveCommission", [](WindowDriver& w) {
         ASSERT_EQ(w.rows("?LIST"), 2);
         // another station pays commission 1 from its own timesheet meanwhile
-        ASSERT_TRUE(FetchCommission(1));
-        MarkCommission(9, 98, dec("100.00"));
+        ASSERT_TRUE(core::FetchCommission(1));
+        core::MarkCommission(9, 98, dec("100.00"));
         ASSERT_EQ(Access_ARInvC().TryUpdate(), Level::Benign);
         w.select_row("?LIST", 1).press("?TAG");
         EXPECT_EQ(w.rows("?LIST"), 1);  // read again: it is another line's now
@@ -213,12 +213,12 @@ TEST_F(CommissionTest, ReadOnlyUsersMarkNothingAndTheCommissionFormsRefuseThem) 
     });
     EXPECT_EQ(open("RetrieveCommission"), RequestCompleted);
     for (std::uint32_t id : {1u, 2u}) expect_free(id);
-    ASSERT_TRUE(FetchCommission(1));
+    ASSERT_TRUE(core::FetchCommission(1));
     EXPECT_EQ(open("UpdateARInvCPR", ChangeRecord), RequestCancelled);
     EXPECT_EQ(open("PartialCommission", ChangeRecord), RequestCancelled);
 
     PRREADONLY = 0;
-    ASSERT_TRUE(FetchCommission(1));
+    ASSERT_TRUE(core::FetchCommission(1));
     session.next_window("UpdateARInvCPR", [](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Changing a Commission");
         w.press("?OK");

@@ -2,7 +2,8 @@
 // Commission marks: a receivables commission (ARInvC) is marked for the timesheet line that pays
 // it by the timesheet's id, the line's id and the amount the line pays of it; a free row has all
 // three at 0; a settled row (Paid = 1) is never offered or changed here. These routines work on
-// the ARIC record buffer and write row by row; the commission windows and the line forms share them.
+// the ARIC record buffer and write row by row; the commission windows, the line forms and the
+// reports that read commissions share them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::timesheets {
+namespace qal::core {
 
 // What the commission windows show of a commission's invoice: posted invoices from ARINV,
 // unposted ones from ARINVB; blank texts when the invoice or customer cannot be read.
@@ -76,4 +77,4 @@ class OpenLineMarks {
     std::vector<CommissionMark> opening_;
 };
 
-}  // namespace qal::timesheets
+}  // namespace qal::core

@@ -1,16 +1,16 @@
-// Commission marks and the invoice texts of a commission (RetrieveCommission.h).
+// Commission marks and the invoice texts of a commission (CommissionMarks.h).
 #include <algorithm>
 
+#include "core/CommissionMarks.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
-#include "platform/data/transaction.h"
-#include "platform/runtime/message.h"
 #include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARINVB.h"
-#include "timesheets/RetrieveCommission.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/message.h"
 
-namespace qal::timesheets {
+namespace qal::core {
 
 using data::Level;
 
@@ -177,4 +177,4 @@ void OpenLineMarks::Closed(bool completed) {
     if (!put_back) message(clip(data::error()) + " Saving ARInvc", "", Icon::Exclamation);
 }
 
-}  // namespace qal::timesheets
+}  // namespace qal::core

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qal::paychecks {
+namespace qal::core {
 
 // The name cleaned: separators and control characters become "_", runs of dots one dot, no
 // leading dots or blanks, at most 100 characters; "Employee" when nothing is left.
@@ -14,4 +14,4 @@ std::string SafeFileName(std::string_view name);
 // folder + the cleaned name + ".pdf" (unless it already ends so).
 std::string ExportPdfPath(std::string_view folder, std::string_view name);
 
-}  // namespace qal::paychecks
+}  // namespace qal::core

@@ -1,16 +1,16 @@
-#include "paychecks/distribution/ExportFileName.h"
+#include "core/ExportFileName.h"
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
-namespace qal::paychecks {
+namespace qal::core {
 
 std::string SafeFileName(std::string_view name) {
     std::string out;
     for (char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
-        const bool bad = c < 0x20 || c == 0x7F || ch == '/' || ch == '\\' || ch == ':' || ch == '*' || ch == '?' ||
-                         ch == '"' || ch == '<' || ch == '>' || ch == '|';
+        const bool bad = c < 0x20 || c == 0x7F || ch == '/' || ch == '\\' || ch == ':' || ch == '*' ||
+                         ch == '?' || ch == '"' || ch == '<' || ch == '>' || ch == '|';
         if (bad) {
             out += '_';
         } else if (ch == '.' && !out.empty() && out.back() == '.') {
@@ -33,4 +33,4 @@ std::string ExportPdfPath(std::string_view folder, std::string_view name) {
     return join_path(clip(folder), file);
 }
 
-}  // namespace qal::paychecks
+}  // namespace qal::core
