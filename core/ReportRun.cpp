@@ -140,6 +140,12 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     using Outcome = ReportRun::Outcome;
 
     void start() {
+        if (run_.without_definition()) {
+            run_.open_report();
+            run_.produce();
+            end(run_.failed() ? Outcome::Failed : Outcome::Completed);
+            return;
+        }
         data::FileManager& file = run_.definitions();
         total_ = file.Records();
         wanted_ = text_number(ReportFilter.view()).to_int64();
@@ -223,7 +229,7 @@ int ReportRun::run() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
-    preview_ = GLO.PRINTPREVIEW != 0;
+    preview_ = GLO.PRINTPREVIEW != 0 || without_definition();
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     response_ = framework::RequestCancelled;
@@ -306,10 +312,12 @@ void ReportRun::produce() {
 
     title_ = cut(report_title(), 50);
     RXQUEUE.free();
-    add_export(clip(COMPANYNAME));
-    add_export(clip(export_title()));
-    add_export("");
-    for (const std::string& h : export_headings()) add_export(h);
+    if (!without_definition()) {
+        add_export(clip(COMPANYNAME));
+        add_export(clip(export_title()));
+        add_export("");
+        for (const std::string& h : export_headings()) add_export(h);
+    }
     limits_.clear();
     add_limits();
     for (int n = 0; n < kLimitLines; ++n)
