@@ -33,7 +33,7 @@ class BrowseErrQue final : public WindowManager {
         window_.add_controls(kErrQueControls);
         control("?EXCLAMATION").icon = "exclamation.ico";
         control("?LIST").columns = {
-            {.heading = "Record", .width = 33, .picture = "@n6", .align = Align::Right},
+            {.heading = "Record", .width = 33, .picture = "@n_6", .align = Align::Right},
             {.heading = "Error Description", .width = 200, .picture = "@s200"}};
         rows_.emplace(*this, "?LIST");
         set_close_control("?UNDO");

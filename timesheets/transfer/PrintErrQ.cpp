@@ -30,7 +30,7 @@ class PrintErrQ final : public core::ReportRun {
             }
         }
         auto& detail = l.detail("?DETAIL", 200, 3750);
-        detail.field("?EQRECORD", {0, 0, 600, 180}, "@n6",
+        detail.field("?EQRECORD", {0, 0, 600, 180}, "@n_6",
                      [this] { return Value(static_cast<long long>(entry_.EQRECORD)); });
         detail.field("?EQDESCRIPTION", {725, 0, 3000, 180}, "@s50",
                      [this] { return Value(entry_.EQDESCRIPTION.clip()); });
