@@ -224,6 +224,7 @@ class ImportTimeOff final : public UpdateForm {
             return;
         }
         const char format = PRLIM.REPORTTYPE.empty() ? 'C' : PRLIM.REPORTTYPE.str()[0];
+        std::vector<std::string> executives;
         for (std::size_t n = 0; n < lines->size(); ++n) {
             if (n == 0 && PRLIM.QUARTER == 1) continue;
             const auto values = SplitImportValues((*lines)[n], format, layout);
@@ -243,11 +244,22 @@ class ImportTimeOff final : public UpdateForm {
             PRE = PREmpRecord{};
             PRE.EmployeeID = row.employee;
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
+            if (PRE.Executive == 1 && !EXECPR) {
+                executives.push_back(std::to_string(row.employee));
+                continue;
+            }
             row.name = PRE.FullName.clip();
             rows_.push_back(std::move(row));
         }
         std::stable_sort(rows_.begin(), rows_.end(),
                          [](const TimeOffRow& a, const TimeOffRow& b) { return a.employee < b.employee; });
+        if (!executives.empty()) {
+            std::string ids;
+            for (const auto& e : executives) ids += (ids.empty() ? "" : ", ") + e;
+            message("User " + UserID.clip() +
+                        " is not authorized to change the time off of executives.|Left out: " + ids,
+                    "Access Denied", Icon::Information);
+        }
         show_preview();
     }
 

@@ -51,6 +51,8 @@ std::string phone_of(std::string_view p) {
 std::optional<Day> mmddyy(std::string_view six) {
     if (six == "000000") return Day{0};
     if (digits_only(six).size() != 6) return std::nullopt;
+    const int month = (six[0] - '0') * 10 + (six[1] - '0'), day = (six[2] - '0') * 10 + (six[3] - '0');
+    if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
     const auto v = deformat(std::string(six.substr(0, 2)) + "/" + std::string(six.substr(2, 2)) + "/" +
                                 std::string(six.substr(4, 2)),
                             "@d1");
@@ -205,6 +207,11 @@ class EmployeeInfoRun {
         PRE = PREmpRecord{};
         PRE.EmployeeID = id;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return true;
+        if (PRE.Executive == 1 && !EXECPR) {
+            refused.push_back("Employee " + x.external + ": User " + UserID.clip() +
+                              " is not authorized to change this executive.");
+            return true;
+        }
         std::vector<std::string> changes;
         Decimal new_wage;
         auto text = [&changes](auto& field, const std::string& value, const char* what) {
@@ -233,11 +240,17 @@ class EmployeeInfoRun {
             changes.push_back("Fed tax table changed to Single");
             PRE.FedMaritalStatus = "Single";
         }
-        const Decimal old_rate = Decimal::from_double(PRE.RegularRate, 2);
+        // a salaried employee's figure is the yearly salary, an hourly one's the regular rate
+        const bool salaried = PRE.PayType == "Salary";
+        const Decimal old_rate =
+            salaried ? PRE.YearlySalary.value() : Decimal::from_double(PRE.RegularRate, 2);
         if (old_rate != x.rate) {
-            changes.push_back("Regular rate changed from " + edit_currency(old_rate) + " to " +
-                              edit_currency(x.rate));
-            PRE.RegularRate = x.rate.to_double();
+            changes.push_back(std::string(salaried ? "Yearly salary" : "Regular rate") + " changed from " +
+                              edit_currency(old_rate) + " to " + edit_currency(x.rate));
+            if (salaried)
+                PRE.YearlySalary = x.rate;
+            else
+                PRE.RegularRate = x.rate.to_double();
             new_wage = x.rate;
         }
         if (mmddyy_text(PRE.HireDate) != x.hire) {
