@@ -50,8 +50,6 @@ struct TransferModuleState {
     char ItemAction = 0;
     std::uint8_t NewFieldNumber = 0;
     std::size_t ItemPosition = 0;
-    // Translation item form: 1 Add was pressed, 2 an added item form is open.
-    std::uint8_t AddAgain = 0;
     Day ImportPeriodEndDate = 0;
     std::vector<OverBudgetRow> OverBudgetQueue;
 };

@@ -168,7 +168,7 @@ class UpdateTimeImport final : public UpdateForm {
         if (request == ViewRecord) {
             for (const char* c : {"?INSERT", "?CHANGE", "?DELETE"}) control(c).hidden = true;
         } else {
-            translations_->set_update_controls("?INSERT", "?CHANGE", "?DELETE");
+            translations_->set_update_controls("", "?CHANGE", "?DELETE");
             translations_->set_update_number(kTranslateForm);
         }
         fields_->show();
@@ -178,7 +178,14 @@ class UpdateTimeImport final : public UpdateForm {
 
     int take_accepted() override {
         const std::string name = field() ? window_.control(field()).name() : std::string();
-        if (name == "?INSERT") TransferModule().AddAgain = 1;
+        if (name == "?INSERT") {
+            // after an item added with OK a new one opens, until one is cancelled
+            if (request == ViewRecord) return Benign;
+            do {
+                translations_->ask(InsertRecord);
+            } while (framework::global_response() == RequestCompleted && is_open());
+            return Benign;
+        }
         if (fields_->take_accepted(name)) return Benign;
         if (name == "?LOOKUPFILE") {
             window_.update();
@@ -193,15 +200,6 @@ class UpdateTimeImport final : public UpdateForm {
         const int rc = UpdateForm::take_accepted();
         if (name == "?PRLIM:REPORTTYPE") fields_->show();
         return rc;
-    }
-
-    int take_event() override {
-        // after an item added with OK a new one opens, until one is cancelled
-        if (TransferModule().AddAgain == 1 && is_open()) {
-            TransferModule().AddAgain = 0;
-            (void)press("?INSERT");
-        }
-        return UpdateForm::take_event();
     }
 
   protected:

@@ -113,8 +113,11 @@ class UpdateTranslateTable final : public UpdateForm {
     UpdateTranslateTable() : UpdateForm("UpdateTranslateTable", Access_PRTIMX()) {
         window_.title = "Import Translate Item";
         window_.add_controls(kTranslateControls);
-        for (const auto& k : TranslationKinds())
-            control("?KIND").items.push_back({k.shown, Value(std::string(k.shown))});
+        for (const auto& k : TranslationKinds()) {
+            std::string text;  // a drop list shows "&&" as one "&"
+            for (const char* c = k.shown; *c; ++c) text += *c == '&' ? std::string("&&") : std::string(1, *c);
+            control("?KIND").items.push_back({text, Value(std::string(k.shown))});
+        }
         control("?KIND").bind(bind(kind_));
         control("?DICTCODE").bind(bind(dict_code_));
         control("?DICTCATEGORY").bind(bind(dict_category_));
@@ -134,9 +137,6 @@ class UpdateTranslateTable final : public UpdateForm {
 
     int init() override {
         preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-        auto& module = TransferModule();
-        adding_again_ = module.AddAgain == 1;
-        module.AddAgain = 0;
         if (PRREADONLY && global_request() != ViewRecord) {
             take_request();
             (void)core::RefusePayrollReadOnly();
@@ -166,11 +166,6 @@ class UpdateTranslateTable final : public UpdateForm {
         if (PRTX.Type == "Cat") dict_category_ = PRTX.CATEGORY.clip();
         show_kind();
         return rc;
-    }
-
-    int kill() override {
-        if (added_ && adding_again_) TransferModule().AddAgain = 1;  // the list opens a new item
-        return UpdateForm::kill();
     }
 
     int take_accepted() override {
@@ -239,9 +234,7 @@ class UpdateTranslateTable final : public UpdateForm {
             PRTX.CATEGORY = dict_category_;
         }
         PRTX.Type = stored;
-        if (!UpdateForm::save()) return false;
-        added_ = request == InsertRecord;
-        return true;
+        return UpdateForm::save();
     }
 
   private:
@@ -448,8 +441,6 @@ class UpdateTranslateTable final : public UpdateForm {
     std::string kind_;
     std::string dict_code_, dict_category_;
     std::string description1_, description2_;
-    bool adding_again_ = false;
-    bool added_ = false;
 };
 
 }  // namespace
