@@ -466,9 +466,11 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     }
     module.WageRateSource = source;
     if (!ok || work.Commit() != Level::Benign) {
+        const std::string why = data::errorcode() != 0
+                                    ? ": " + data::warning_error_text() + " " + data::errorfile()
+                                    : ": a record could not be numbered";
         (void)work.Rollback();
-        message("The timesheets could not be imported: " + data::warning_error_text() + " " +
-                    data::errorfile() + "|Nothing was written to the batch.",
+        message("The timesheets could not be imported" + why + "|Nothing was written to the batch.",
                 "Import Failed", Icon::Exclamation);
         posted = PostedTime{};
         return false;

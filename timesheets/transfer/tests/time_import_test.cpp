@@ -193,7 +193,7 @@ TEST_F(TimeImportTest, AWriteRefusedMidwayLeavesTheBatchEmpty) {
                                         "(SELECT COUNT(*) FROM \"PRTimDet\") >= 2 BEGIN SELECT RAISE(ABORT, "
                                         "'the disk refused the write'); END"),
               "");
-    session.expect_message("Nothing was written to the batch.", "OK");
+    session.expect_message("the disk refused the write", "OK");
     import(make_date(12, 19, 2025), [](WindowDriver&){});
     EXPECT_EQ(Access_PRTimDet().Records(), 0);
     EXPECT_EQ(Access_PRTimHd().Records(), 0);
