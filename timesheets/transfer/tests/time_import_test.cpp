@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
@@ -15,6 +16,8 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
+#include "platform/data/records/PRUnTabl.h"
+#include "platform/data/records/Systems.h"
 #include "platform/framework/globals.h"
 #include "platform/runtime/picture.h"
 #include "platform/siblings/stand_ins.h"
@@ -165,6 +168,41 @@ TEST_F(TimeImportTest, TheWeeklyRuleCountsTheLastSevenDaysAsOneWeek) {
     // the daily rule leaves 8 a day; the sixth day's 8 pass forty in the week
     EXPECT_EQ(regular, (std::vector<std::string>{"8", "8", "8", "8", "8", "0"}));
     EXPECT_EQ(l[5].ovt, "10");
+}
+
+TEST_F(TimeImportTest, UnionRatesAndTimeOffBeyondWhatIsAccruedAreTold) {
+    auto& systems = Access_Systems();
+    systems.Set();
+    const bool found = systems.Next() == data::Level::Benign;
+    if (!found) SYS = SystemsRecord{};
+    SYS.VacationPay = "6100";
+    SYS.VacationTitle = "Vacation";
+    ASSERT_EQ(found ? systems.TryUpdate() : systems.TryInsert(), data::Level::Benign);
+    GLM = GLMasterRecord{};
+    GLM.Account = "6100";
+    ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    PRUT = PRUnTablRecord{};
+    PRUT.TABLEID = 5;
+    PRUT.REGULARRATE = 25;   // above the employee's 20
+    PRUT.OVERTIMERATE = 10;  // below: the employee's stays
+    ASSERT_EQ(Access_PRUnTabl().TryInsert(), data::Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 7;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.VacEarned = 4;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    add_definition("E00D00R00G00#00");
+    PRLIM.OTHERINCOME = 1;
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    write_file("7,12/15/2025,8,6100,5\r\n");
+    session.expect_message(
+        "has only 4.00 hours of Vacation accrued.|The imported timesheet(s) include 8.00 hours", "OK");
+    import(make_date(12, 19, 2025));
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].rate, 25);
+    EXPECT_EQ(l[0].earnings, "200");
+    EXPECT_EQ(PRTD.OVTRATE, 30);
 }
 
 TEST_F(TimeImportTest, UndoInTheErrorListLeavesNothingToImportAndFinishKeepsTheGoodRows) {
