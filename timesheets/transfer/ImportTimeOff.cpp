@@ -129,6 +129,11 @@ class ImportTimeOff final : public UpdateForm {
         return rc;
     }
 
+    int take_new_selection() override {
+        fields_->take_new_selection(field(), keycode());
+        return UpdateForm::take_new_selection();
+    }
+
     int take_accepted() override {
         const std::string name = field() ? window_.control(field()).name() : std::string();
         if (fields_->take_accepted(name)) return Benign;

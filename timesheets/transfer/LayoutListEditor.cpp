@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/globals.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/column_name.h"
 
@@ -43,6 +44,10 @@ bool LayoutListEditor::take_accepted(const std::string& name) {
         return false;
     }
     return true;
+}
+
+void LayoutListEditor::take_new_selection(int field, int keycode) {
+    if (field == window_.window().number(list_) && keycode == key::MouseLeft2) edit('C');
 }
 
 void LayoutListEditor::edit(char action) {

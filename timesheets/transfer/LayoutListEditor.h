@@ -24,6 +24,8 @@ class LayoutListEditor {
     LayoutListEditor(framework::WindowManager& w, std::string list, std::function<bool()> fixed);
     // Handles a press of one of the buttons; false for any other control.
     bool take_accepted(const std::string& control);
+    // A double-click on the list changes the row, as "Change" does.
+    void take_new_selection(int field, int keycode);
     void show(int highlight = 0);
 
   private:

@@ -250,13 +250,14 @@ TEST_F(TimeImportTest, TheDefinitionFormStoresItsLayout) {
     session.next_window("UpdateTimeImport", [](WindowDriver& w) {
         w.type("?PRLIM:REPORTTITLE", "Clock");
         for (int i = 0; i < 3; ++i) w.press("?ADDFIELD");
-        w.press("?MOVETOP");  // the last one added is highlighted
+        w.press("?MOVETOP");              // the last one added is highlighted
+        w.double_click("?FIELDLIST", 3);  // changed as "Change" would
         w.press("?OK");
     });
     int added = 0;
     session.on_window("UpdateTimeImportItem", [&added](WindowDriver& w) {
-        const char* names[] = {"Regular Hours", "Employee ID", "Date"};
-        w.choose("?CONTENTS", names[added++ % 3]);
+        const char* names[] = {"Regular Hours", "Employee ID", "Date", "Overtime Hours"};
+        w.choose("?CONTENTS", names[added++ % 4]);
         w.press("?OK");
     });
     EXPECT_EQ(open("UpdateTimeImport", framework::InsertRecord), framework::RequestCompleted);
@@ -264,7 +265,7 @@ TEST_F(TimeImportTest, TheDefinitionFormStoresItsLayout) {
     PRLIM.Report = kTimeImportFamily;
     PRLIM.ReportTitle = "Clock";
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYREPORT), data::Level::Benign);
-    EXPECT_EQ(PRLIM.NameFrom.clip(), "D00R00E00");
+    EXPECT_EQ(PRLIM.NameFrom.clip(), "D00R00O00");
     EXPECT_EQ(PRLIM.REPORTTYPE.clip(), "C");
 }
 
