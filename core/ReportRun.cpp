@@ -133,6 +133,12 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     using Outcome = ReportRun::Outcome;
 
     void start() {
+        if (run_.without_definition()) {
+            run_.open_report();
+            run_.produce();
+            end(run_.failed() ? Outcome::Failed : Outcome::Completed);
+            return;
+        }
         data::FileManager& file = run_.definitions();
         total_ = file.Records();
         wanted_ = text_number(run_.values_.filter).to_int64();
@@ -216,7 +222,7 @@ int ReportRun::run() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
-    preview_ = GLO.PRINTPREVIEW != 0;
+    preview_ = GLO.PRINTPREVIEW != 0 || without_definition();
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     response_ = framework::RequestCancelled;
@@ -301,10 +307,12 @@ void ReportRun::produce() {
 
     title_ = cut(report_title(), 50);
     export_rows_.clear();
-    add_export(export_rows_, clip(COMPANYNAME));
-    add_export(export_rows_, clip(export_title()));
-    add_export(export_rows_, "");
-    for (const std::string& h : export_headings()) add_export(export_rows_, h);
+    if (!without_definition()) {
+        add_export(export_rows_, clip(COMPANYNAME));
+        add_export(export_rows_, clip(export_title()));
+        add_export(export_rows_, "");
+        for (const std::string& h : export_headings()) add_export(export_rows_, h);
+    }
     limits_.clear();
     add_limits();
     for (int n = 0; n < kLimitLines; ++n)

@@ -87,6 +87,9 @@ class ReportRun {
     // A run made for another procedure rather than for the person: nothing is previewed, printed
     // or told, and its pages become the PDF named in the run's values without a question.
     virtual bool quiet_pdf() const { return false; }
+    // A report of what the caller holds rather than of a saved definition: it is produced once,
+    // whatever the definition file holds, always previewed, and writes no export rows.
+    virtual bool without_definition() const { return false; }
     // The text of the e-mail that carries the PDF ("Email Report (pdf)"): the user's own message
     // by default.
     virtual std::string mail_message() const;

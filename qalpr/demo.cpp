@@ -32,6 +32,7 @@
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
 #include "timesheets/DemoTimesheets.h"
+#include "timesheets/transfer/DemoTransfer.h"
 
 namespace qal::host {
 
@@ -55,6 +56,7 @@ constexpr DemoStep kSteps[] = {
     {"Paychecks", &paychecks::DemoPaychecks},      // that payroll paid, and its check register
     {"E-mail", &paychecks::DemoEmailVouchers},     // its direct-deposit vouchers mailed to the staff
     {"W-2 preview", &employees::DemoW2Preview},
+    {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

@@ -7,7 +7,6 @@
 
 #include "core/ProcedureRegistration.h"
 #include "paychecks/run/CREATEEXPORTFILE.h"
-#include "paychecks/run/GETCOLUMNNAME.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCLimits.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/column_name.h"
 
 namespace qal::paychecks {
 
@@ -70,7 +70,7 @@ void store(Queue<UsedColumn>& q, std::vector<UsedColumn> rows) {
                      [](const UsedColumn& a, const UsedColumn& b) { return a.SORTID < b.SORTID; });
     q.free();
     for (UsedColumn& r : rows) {
-        r.COLUMN = GETCOLUMNNAME(static_cast<std::uint8_t>(std::min<int>(r.SORTID, 255)));
+        r.COLUMN = siblings::GETCOLUMNNAME(static_cast<std::uint8_t>(std::min<int>(r.SORTID, 255)));
         q.add(r);
     }
 }

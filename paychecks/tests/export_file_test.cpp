@@ -10,7 +10,6 @@
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/run/CREATEEXPORTFILE.h"
 #include "paychecks/run/CreateExportFileSetup.h"
-#include "paychecks/run/GETCOLUMNNAME.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCLimits.h"
 #include "platform/data/records/LimList.h"
@@ -23,6 +22,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/column_name.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::paychecks::testing {
@@ -216,8 +216,9 @@ TEST_F(ExportFileTest, ANameOrJobHoldingCommasOrQuotesStaysInItsColumn) {
     add_employee(4, "David Johnson, Jr.");
     const auto pay = add_paycheck(4);
     add_line({pay, "J\"7\",E", "", make_date(3, 3, 2025), "8", "0", 25});
-    settings({{1, "ID", "Key", 0}, {2, "FN", "Name, full", 0}, {3, "JI", "Job", 0}, {4, "RH", "Reg Hours", 0}},
-             folder_);
+    settings(
+        {{1, "ID", "Key", 0}, {2, "FN", "Name, full", 0}, {3, "JI", "Job", 0}, {4, "RH", "Reg Hours", 0}},
+        folder_);
     pay_list({4});
     EXPECT_EQ(python_rows(run_export()),
               "Key|Name, full|Job|Reg Hours|\n"
@@ -306,7 +307,8 @@ TEST_F(ExportFileTest, TheColumnsAreStoredInOneTransactionUpToNinetyNine) {
 TEST(ColumnNames, FollowTheSpreadsheetNaming) {
     const std::pair<int, const char*> cases[] = {{0, ""},    {1, "A"},   {26, "Z"}, {27, "AA"},
                                                  {52, "AZ"}, {53, "BA"}, {99, "CU"}};
-    for (const auto& [n, name] : cases) EXPECT_EQ(GETCOLUMNNAME(static_cast<std::uint8_t>(n)), name) << n;
+    for (const auto& [n, name] : cases)
+        EXPECT_EQ(siblings::GETCOLUMNNAME(static_cast<std::uint8_t>(n)), name) << n;
 }
 
 TEST(PayPeriodText, StartsByFrequency) {

@@ -28,6 +28,7 @@ void register_job_cost_pickers() {
     register_browse_jc_cost();
     register_lookup_change_order();
     register_browse_eq_cost();
+    register_browse_eq_code();
 }
 
 }  // namespace qal::siblings

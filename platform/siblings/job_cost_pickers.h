@@ -13,6 +13,7 @@ void register_select_job_by_name();
 void register_browse_jc_cost();
 void register_lookup_change_order();
 void register_browse_eq_cost();
+void register_browse_eq_code();  // BROWSEEQCODE, the cost category dictionary
 
 // All of them; a second call changes nothing.
 void register_job_cost_pickers();

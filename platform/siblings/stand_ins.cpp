@@ -29,6 +29,7 @@ void register_stand_ins() {
     register_update_notes();
     register_pre_post_backup();
     register_edit_currency();
+    register_column_name();
     register_browse_eq_header();
     register_paycheck_run_stand_ins();
     register_display_map();

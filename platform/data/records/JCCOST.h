@@ -24,6 +24,7 @@ struct JCCOSTRecord {
     qal::FixedString<20> LaborClass;
     std::uint16_t FRTable = 0;
     qal::DecimalField<9, 2> PieceworkRate;
+    qal::DecimalField<15, 2> CurrentBudget;
 };
 
 data::FileManager& Access_JCCOST();
@@ -39,6 +40,7 @@ inline constexpr data::FieldDef JCCOST_fields[] = {
     data::field<&JCCOSTRecord::LaborClass>("LaborClass", data::FieldType::Text, 20),
     data::field<&JCCOSTRecord::FRTable>("FRTable", data::FieldType::UShort),
     data::field<&JCCOSTRecord::PieceworkRate>("PieceworkRate", data::FieldType::Decimal, 9, 2),
+    data::field<&JCCOSTRecord::CurrentBudget>("CurrentBudget", data::FieldType::Decimal, 15, 2),
 };
 inline constexpr data::KeyPart JCCOST_key0[] = {{2, false}, {0, false}, {3, false}};
 inline constexpr data::KeyPart JCCOST_key1[] = {{2, false}};

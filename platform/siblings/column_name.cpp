@@ -1,15 +1,14 @@
-// Stands in for the suite's shared column-naming routine until that module is linked.
-#include "paychecks/run/GETCOLUMNNAME.h"
+#include "platform/siblings/column_name.h"
 
 #include <span>
 
-#include "core/ProcedureRegistration.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/stand_ins.h"
 
-namespace qal::paychecks {
-
+namespace qal::siblings {
 namespace {
 
-Value GetColumnNameEntry(std::span<const Value> args) {
+Value get_column_name(std::span<const Value> args) {
     const auto n = args.empty() ? 0 : args[0].as_int();
     return Value(GETCOLUMNNAME(static_cast<std::uint8_t>(n & 0xFF)));
 }
@@ -23,6 +22,8 @@ std::string GETCOLUMNNAME(std::uint8_t position) {
     return name;
 }
 
-QALPR_PROCEDURE(GETCOLUMNNAME, Function, "(BYTE)", &GetColumnNameEntry);
+void register_column_name() {
+    ProcedureTable::instance().add({"GETCOLUMNNAME", ProcedureKind::Function, "(BYTE)", &get_column_name});
+}
 
-}  // namespace qal::paychecks
+}  // namespace qal::siblings

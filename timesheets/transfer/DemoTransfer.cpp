@@ -1,0 +1,204 @@
+#include "timesheets/transfer/DemoTransfer.h"
+
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "core/ReportServer.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/framework/window_driver.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "timesheets/TimesheetGlobals.h"
+#include "timesheets/transfer/import/ImportLayout.h"
+
+namespace qal::transfer {
+namespace {
+
+using data::Level;
+using framework::ScriptedSession;
+using framework::WindowDriver;
+
+constexpr const char* kTimeBatch = "Imported time clock";
+constexpr const char* kCsvBatch = "Imported timesheet CSV";
+constexpr const char* kDevice = "Demo time clock";
+constexpr const char* kPeriodEnd = "12/26/2026";
+
+std::optional<std::uint16_t> batch_named(const char* name) {
+    auto& b = Access_PRBatch();
+    for (b.Set(); b.Next() == Level::Benign;)
+        if (PRB.Description.clip() == name) return PRB.BatchID;
+    return std::nullopt;
+}
+
+// The first active employees paid by the hour.
+std::vector<std::uint32_t> hourly_staff() {
+    std::vector<std::uint32_t> ids;
+    auto& e = Access_PREmp();
+    for (e.Set(PRE_KEYEMPLOYEEID); e.Next() == Level::Benign && ids.size() < 3;)
+        if (PRE.Status == 1 && PRE.PayType == "Hourly" && PRE.Executive == 0) ids.push_back(PRE.EmployeeID);
+    return ids;
+}
+
+long lines_of(std::uint16_t batch) {
+    long n = 0;
+    auto& d = Access_PRTimDet();
+    for (d.Set(); d.Next() == Level::Benign;)
+        if (PRTD.BATCHID == batch) ++n;
+    return n;
+}
+
+void add_batch(ScriptedSession& s, const char* name) {
+    s.next_window("UpdatePRBatch", [name](WindowDriver& b) {
+        b.type("?PRB:DESCRIPTION", name).check("?PRB:REINSERT", false);
+        b.press("?OK");
+        if (b.is_open()) b.press("?CANCEL");
+    });
+}
+
+void highlight(WindowDriver& w, const char* batch, int column) {
+    w.select_row("?BROWSE:1", std::max(1, w.find_row("?BROWSE:1", 4, batch)), column);
+}
+
+}  // namespace
+
+bool DemoTransfer(std::string& report) {
+    if (batch_named(kTimeBatch)) {
+        report += "Transfer: batch \"" + std::string(kTimeBatch) + "\" is on file already\n";
+        return true;
+    }
+    const std::string folder = core::report_pdf_folder();
+    const auto staff = hourly_staff();
+    if (folder.empty() || staff.empty()) {
+        report += "Transfer: no output folder or no hourly staff to import time for\n";
+        return false;
+    }
+    const std::string time_file = join_path(folder, "Demo time clock.csv");
+    const std::string csv_file = join_path(folder, "Demo timesheets.csv");
+    {
+        std::ofstream out(time_file, std::ios::binary | std::ios::trunc);
+        for (const auto id : staff)
+            for (int day = 21; day <= 25; ++day)
+                out << id << ",12/" << day << "/2026," << (day == 25 ? "10" : "8.5")
+                    << ",\"Framing, \"\"east\"\" wing\"\r\n";
+    }
+    ScriptedSession session;
+    const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
+    std::string failure;
+    auto fail = [&failure](const std::string& why) {
+        if (failure.empty()) failure = why;
+    };
+    int field = 0;
+    const char* fields[] = {"Employee ID", "Date", "Regular Hours", "Description"};
+    session.on_window("UpdateTimeImportItem", [&field, &fields](WindowDriver& w) {
+        w.choose("?CONTENTS", fields[field++ % 4]);
+        w.press("?OK");
+    });
+    session.on_window("GetPeriodEndDate", [](WindowDriver& w) {
+        w.type("?IMPORTPERIODENDDATE", kPeriodEnd);
+        w.press("?OK");
+    });
+    session.always_message("Timesheets have been exported", "OK");
+    session.always_message("skipped", "OK");
+    session.on_window("ExportADP",
+                      [&](WindowDriver& w) { w.type("?FOLDER", folder).press("?PROCEED").close(); });
+    session.on_window("ExportPaychex", [&](WindowDriver& w) {
+        w.type("?COMPANY", "DEMO").type("?FOLDER", folder).press("?PROCEED").close();
+    });
+    session.on_window("ExportTimesheets", [&](WindowDriver& w) {
+        w.type("?FILENAME", csv_file).check("?PREVIEW", false).check("?HEADER", true).press("?PROCEED");
+        w.press("?CANCEL");
+    });
+    session.always_message("Export Process Complete", "OK");
+
+    session.next_window("BrowsePRBatch", [&](WindowDriver& w) {
+        add_batch(session, kTimeBatch);
+        w.press("?ADD:BATCH");
+        const auto first = batch_named(kTimeBatch);
+        if (!first) {
+            fail("the time clock's batch was not added");
+            w.close();
+            return;
+        }
+        highlight(w, kTimeBatch, 2);
+        session.next_window("ImportTimeBrowse", [&](WindowDriver& i) {
+            session.next_window("UpdateTimeImport", [&](WindowDriver& d) {
+                d.type("?PRLIM:REPORTTITLE", kDevice)
+                    .type("?FILENAME", time_file)
+                    .choose("?PRLIM:JOBFROM", "MM/DD/YYYY");
+                d.check("?PRLIM:LABOR", true);
+                for (int n = 0; n < 4; ++n) d.press("?ADDFIELD");
+                d.press("?OK");
+                if (d.is_open()) {
+                    fail("the time clock's definition was not saved");
+                    d.press("?CANCEL");
+                }
+            });
+            i.press("?INSERT");
+            i.select_row("?BROWSE:1", std::max(1, i.find_row("?BROWSE:1", 1, kDevice)));
+            i.press("?PREVIEW");
+            if (i.is_open() && i.enabled("?IMPORT")) i.press("?IMPORT");
+            if (i.is_open()) {
+                fail("the time clock's file gave nothing to import");
+                i.close();
+            }
+        });
+        w.press("?IMPORT");
+        // the batch tagged for the payroll services, then exported three ways
+        highlight(w, kTimeBatch, 1);
+        for (const char* answer : {"&ADP", "&Paychex", "&Standard"}) {
+            session.expect_message("Select Export Type", answer);
+            w.press("?EXPORT");
+        }
+        // the timesheet CSV read back into a second batch through the built-in definition
+        add_batch(session, kCsvBatch);
+        w.press("?ADD:BATCH");
+        highlight(w, kCsvBatch, 2);
+        session.next_window("ImportTimeBrowse", [&](WindowDriver& i) {
+            i.select_row("?BROWSE:1", std::max(1, i.find_row("?BROWSE:1", 1, std::string(kTarnockDevice))));
+            session.next_window("UpdateTimeImport", [&](WindowDriver& d) {
+                d.type("?FILENAME", csv_file).check("?PRLIM:QUARTER", true).press("?OK");
+                if (d.is_open()) d.press("?CANCEL");
+            });
+            i.press("?CHANGE");
+            i.press("?PREVIEW");
+            if (i.is_open() && i.enabled("?IMPORT")) i.press("?IMPORT");
+            if (i.is_open()) {
+                fail("the exported timesheets gave nothing to import");
+                i.close();
+            }
+        });
+        w.press("?IMPORT");
+        w.close();
+    });
+    SessionScope scope(session);
+    try {
+        const auto called = ProcedureTable::instance().call("BrowsePRBatch");
+        if (std::holds_alternative<CallError>(called)) fail("the payroll processing window did not open");
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+    for (const auto& problem : session.problems()) fail(problem);
+    if (!failure.empty()) {
+        report += "Transfer: stopped: " + failure + "\n";
+        return false;
+    }
+    const auto first = batch_named(kTimeBatch), second = batch_named(kCsvBatch);
+    const long imported = first ? lines_of(*first) : 0, read_back = second ? lines_of(*second) : 0;
+    report += "Transfer: " + std::to_string(imported) + " lines imported from " + time_file + "\n";
+    report += "Transfer: exported to ADP_Time_Export.csv, the Paychex file and " + csv_file + "\n";
+    report += "Transfer: " + std::to_string(read_back) + " lines read back from the timesheet CSV\n";
+    if (imported == 0 || read_back != imported) {
+        report += "Transfer: the timesheet CSV did not give back the imported lines\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qal::transfer

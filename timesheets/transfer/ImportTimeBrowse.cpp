@@ -1,0 +1,297 @@
+// "Import Payroll Timesheets": the time import definitions, a preview of the highlighted one's
+// file as the rows it gives, and the import of those rows into the batch the payroll processing
+// window holds open (HeldBatchID): one timesheet per employee, overtime rules applied, in one
+// unit of work; then the time-off notices and the cost codes pushed over budget.
+#include <memory>
+#include <optional>
+
+#include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/framework/browse_list.h"
+#include "platform/framework/dialogs.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/queue_list.h"
+#include "platform/framework/view_source.h"
+#include "platform/framework/window_manager.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "timesheets/TimesheetGlobals.h"
+#include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/EmployeeInfoImport.h"
+#include "timesheets/transfer/import/PostTimeImport.h"
+#include "timesheets/transfer/import/TimeImportDefinitions.h"
+#include "timesheets/transfer/import/TimeImportRows.h"
+
+namespace qal::transfer {
+namespace {
+
+using namespace framework;
+using K = ControlKind;
+
+constexpr int kDefinitionForm = 1;
+
+constexpr ControlSpec kImportTimeControls[] = {
+    {K::Button, "?PREVIEW", "&Preview"},
+    {K::Button, "?HELP", "&Help"},
+    {K::String, "?LOC:RECORDCOUNTDISPLAY"},
+    {K::List, "?PREVIEWLIST"},
+    {K::Group, "?SOURCE", "Source"},
+    {K::List, "?BROWSE:1", "", "?SOURCE"},
+    {K::String, "?PROGRESS:PCTTEXT"},
+    {K::Progress, "?PROGRESS:THERMOMETER"},
+    {K::String, "?PROCESSCOMPLETE", "Process Complete"},
+    {K::Button, "?INSERT", "&Add"},
+    {K::Button, "?CHANGE", "&Change"},
+    {K::Button, "?DELETE", "&Delete"},
+    {K::Button, "?TRAINING"},
+    {K::Button, "?IMPORT", "&Import"},
+    {K::Button, "?CLOSE", "&Close"},
+};
+
+std::string record_count_text(std::size_t n) {
+    return clip(left_justify(format(static_cast<long long>(n), "@n20"))) + (n == 1 ? " Record" : " Records");
+}
+
+class ImportTimeBrowse final : public WindowManager {
+  public:
+    ImportTimeBrowse() : WindowManager("ImportTimeBrowse", "P109$WINDOW") {
+        window_.title = "Import Payroll Timesheets";
+        window_.add_controls(kImportTimeControls);
+        control("?BROWSE:1").columns = {{.heading = "Source", .width = 160, .picture = "@s40"}};
+        auto& training = control("?TRAINING");
+        training.icon = "training.ico";
+        training.tip = "Play training video";
+        control("?IMPORT").disabled = true;
+        control("?PROCESSCOMPLETE").hidden = true;
+        control("?PROGRESS:PCTTEXT").hidden = true;
+        control("?PROGRESS:THERMOMETER").hidden = true;
+        preview_list_.emplace(*this, "?PREVIEWLIST");
+        set_close_control("?CLOSE");
+        set_help("?HELP", "html/PR_Electronic_Timesheet_Import.htm");
+        press_on_key(key::Insert, "?INSERT");
+        press_on_key(key::AltI, "?INSERT");
+        press_on_key(key::F10, "?CLOSE");
+        set_update(kDefinitionForm, "UpdateTimeImport");
+    }
+
+    int init() override {
+        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        if (PRREADONLY) {
+            take_request();
+            (void)core::RefusePayrollReadOnly();
+            response = RequestCancelled;
+            return Notify;
+        }
+        batch_ = static_cast<std::uint16_t>(timesheets::HeldBatchID);
+        control("?LOC:RECORDCOUNTDISPLAY").hidden = GLO.RECORDCOUNTS == 0;
+        EnsureBuiltInDevices();
+        Access_PRLimits().UseFile();
+        source_ = std::make_unique<ViewSource>(Access_PRLimits());
+        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *source_);
+        list_->add_sort_order(framework::SortOrder::by_key(Access_PRLimits().KeyName(PRLIM_KEYREPORT)));
+        list_->add_fields({{"PRLIM:ReportTitle"}});
+        bind_name("LOC:Family", [] { return Value(std::string(kTimeImportFamily)); });
+        list_->add_range(1, "PRLIM:Report", "LOC:Family");
+        list_->set_green_bar(static_cast<long>(GLO.LISTBOXGREENBAR));
+        list_->set_update_number(kDefinitionForm);
+        const int rc = WindowManager::init();
+        if (rc != Benign) return rc;
+        build_columns();
+        return rc;
+    }
+
+    int take_new_selection() override {
+        const int rc = WindowManager::take_new_selection();
+        if (field() == window_.number("?BROWSE:1")) build_columns();
+        return rc;
+    }
+
+    int take_accepted() override {
+        const std::string name = field() ? window_.control(field()).name() : std::string();
+        if (name == "?PREVIEW") {
+            preview();
+            return Benign;
+        }
+        if (name == "?IMPORT") {
+            import_rows();
+            return Benign;
+        }
+        if (name == "?INSERT" || name == "?CHANGE" || name == "?DELETE") {
+            edit_definition(name == "?INSERT"   ? InsertRecord
+                            : name == "?CHANGE" ? ChangeRecord
+                                                : DeleteRecord);
+            return Benign;
+        }
+        if (name == "?TRAINING") {
+            const Value topic("PRETime");
+            (void)ProcedureTable::instance().call("PLAYTRAINING", std::span<const Value>(&topic, 1));
+            return Benign;
+        }
+        return WindowManager::take_accepted();
+    }
+
+  private:
+    // The highlighted definition into PRLIM; false when the list is empty.
+    bool highlighted() { return list_ && list_->update_view_record(); }
+
+    void edit_definition(int request) {
+        if (request != InsertRecord && !highlighted()) return;
+        if (request == DeleteRecord && PRLIM.ReportTitle == kTarnockDevice) {
+            message("This Import Type cannot be deleted.", "Cannot Delete", Icon::Information);
+            return;
+        }
+        TransferModule().ImportFieldQueue.clear();
+        list_->ask(request);
+        build_columns();
+    }
+
+    void build_columns() {
+        columns_.clear();
+        if (highlighted()) columns_ = BuildImportFieldList(PRLIM);
+        auto& list = control("?PREVIEWLIST");
+        list.columns.clear();
+        for (const auto& name : columns_) {
+            const PreviewColumn* c = FindPreviewColumn(name);
+            if (!c) continue;
+            list.columns.push_back({.heading = c->heading,
+                                    .width = c->width,
+                                    .picture = std::string("@") + c->picture,
+                                    .align = c->right ? Align::Right : Align::Left,
+                                    .colours = true,
+                                    .resizable = true,
+                                    .right_border = true});
+        }
+        show_rows();
+    }
+
+    void show_rows() {
+        preview_list_->clear();
+        const long bar = static_cast<long>(GLO.LISTBOXGREENBAR);
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            QueueRow row;
+            for (const auto& name : columns_) {
+                if (!FindPreviewColumn(name)) continue;
+                row.values.push_back(ImportRowValue(rows_[i], name));
+                row.looks.push_back(CellLook{.bg = i % 2 == 0 ? bar : -1});
+            }
+            preview_list_->add(std::move(row));
+        }
+        control("?LOC:RECORDCOUNTDISPLAY").text = record_count_text(rows_.size());
+    }
+
+    // P1: the definition's file, or a new one the person chooses (stored in the definition).
+    bool file_ready() {
+        const std::string file = DefinitionFile(PRLIM);
+        if (!file.empty() && file_exists(file) && !folder_exists(file)) return true;
+        if (message("The selected import file, " + file +
+                        " does not exist.  Do you wish to select a different file?",
+                    "Select New Filename", Icon::Question, "&Yes|&No") != 1)
+            return false;
+        FileDialogRequest r;
+        r.title = "Select An Import File";
+        r.file = file;
+        r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
+        const auto chosen = file_dialog(r);
+        if (!chosen) return false;
+        StoreDefinitionFile(PRLIM, *chosen);
+        if (Access_PRLimits().TryUpdate() != data::Level::Benign)
+            data::error_manager().ReportErrorText(" Saving PRLimits");
+        return true;
+    }
+
+    void preview() {
+        const bool any = highlighted();
+        if (any && !file_ready()) return;
+        if (!any) {
+            message("No timesheet import sources are listed.", "No Source", Icon::Information);
+            return;
+        }
+        const PRLimitsRecord definition = PRLIM;
+        ImportEmployeeInfo(definition);
+        PRLIM = definition;
+        columns_ = BuildImportFieldList(definition);
+        rows_.clear();
+        const TimeImportDefinition d = ReadTimeImportDefinition(definition);
+        preview_ = LoadImportFile(d);
+        if (preview_.failed) {
+            build_columns();
+            return;
+        }
+        rows_ = std::move(preview_.rows);
+        preview_.rows.clear();
+        auto& module = TransferModule();
+        if (!module.ErrQue.empty()) {
+            if (GLO.AUDIBLEBEEPS) beep();
+            module.ErrQueFinish = 0;
+            (void)ProcedureTable::instance().call("BrowseErrQue");
+            if (module.ErrQueFinish == 0) rows_.clear();
+        }
+        ask_labour_only();
+        if (!rows_.empty()) {
+            control("?IMPORT").disabled = false;
+            control("?PREVIEW").disabled = true;
+        }
+        build_columns();
+    }
+
+    // P5: rows charged to other cost types than labour may be left out.
+    void ask_labour_only() {
+        const auto at = static_cast<std::size_t>(COSTCODELEN);
+        auto non_labour = [at](const ImportRow& r) {
+            const std::string code = r.CostCode.str();
+            if (code.size() <= at) return false;
+            const char type = code[at];
+            return type == 'M' || type == 'S' || type == 'E' || type == 'G' || type == 'B';
+        };
+        const auto n = std::count_if(rows_.begin(), rows_.end(), non_labour);
+        if (n == 0) return;
+        const unsigned choice = message(
+            "Out of the " + std::to_string(rows_.size()) + " timesheet records to be imported,|" +
+                std::to_string(n) +
+                " have been charged to cost types other than Labor.|Would you like to import just items "
+                "charged to Labor, |or All timesheet records, regardless of the cost type?",
+            "Import Non-Labor Cost Types?", Icon::Question, "&Labor Only|&All Types");
+        if (choice == 1) std::erase_if(rows_, non_labour);
+    }
+
+    void import_rows() {
+        if (rows_.empty() || !highlighted()) return;
+        (void)ProcedureTable::instance().call("GetPeriodEndDate");
+        const Day period_end = TransferModule().ImportPeriodEndDate;
+        const TimeImportDefinition d = ReadTimeImportDefinition(PRLIM);
+        TransferModule().OverBudgetQueue.clear();
+        PostedTime posted;
+        const bool written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted);
+        rows_.clear();
+        if (!written) {
+            // nothing reached the batch: the person may preview again
+            control("?IMPORT").disabled = true;
+            control("?PREVIEW").disabled = false;
+            show_rows();
+            return;
+        }
+        timesheets::RefreshBatchList = 1;
+        if (d.WarnTimeOff) WarnTimeOff(posted.time_off);
+        if (!TransferModule().OverBudgetQueue.empty())
+            (void)ProcedureTable::instance().call("ViewOverBudgetQ");
+        close(RequestCompleted);
+    }
+
+    std::unique_ptr<ViewSource> source_;
+    std::unique_ptr<BrowseList> list_;
+    std::optional<QueueList> preview_list_;
+    std::vector<std::string> columns_;
+    std::vector<ImportRow> rows_;
+    TimeImportPreview preview_;  // the tips types the reading found
+    std::uint16_t batch_ = 0;
+};
+
+}  // namespace
+
+QALPR_WINDOW(ImportTimeBrowse, Window);
+
+}  // namespace qal::transfer

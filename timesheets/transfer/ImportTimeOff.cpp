@@ -1,0 +1,337 @@
+// "Import Time Off Remaining Hours": the company's time-off import definition (the PRLimits row
+// "Time Off Import" with a blank title: format, file, header option and layout) and the import
+// of the remaining vacation, sick and pension hours its file gives per employee. Only the kinds
+// the layout holds are written, all employees in one unit of work.
+#include <algorithm>
+#include <optional>
+
+#include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/binding.h"
+#include "platform/framework/dialogs.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/queue_list.h"
+#include "platform/framework/update_form.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
+#include "timesheets/transfer/LayoutListEditor.h"
+#include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/ImportFileReader.h"
+#include "timesheets/transfer/import/ImportLayout.h"
+
+namespace qal::transfer {
+namespace {
+
+using namespace framework;
+using K = ControlKind;
+using data::Level;
+
+constexpr ControlSpec kTimeOffControls[] = {
+    {K::Option, "?PRLIM:REPORTTYPE", "Import Text File Format"},
+    {K::Radio, "?FORMAT:COMMA", "Comma Delimited", "?PRLIM:REPORTTYPE"},
+    {K::Radio, "?FORMAT:TAB", "Tab Delimited", "?PRLIM:REPORTTYPE"},
+    {K::Radio, "?FORMAT:FIXED", "Fixed Position", "?PRLIM:REPORTTYPE"},
+    {K::Prompt, "?FILENAME:PROMPT", "File to be Imported:"},
+    {K::Entry, "?FILENAME", "", "", "@s160"},
+    {K::Button, "?LOOKUPFILE"},
+    {K::Check, "?PRLIM:QUARTER", "File includes header record"},
+    {K::List, "?FIELDLIST"},
+    {K::Button, "?ADDFIELD", "&Add"},
+    {K::Button, "?CHANGEFIELD", "&Change"},
+    {K::Button, "?DELETEFIELD", "&Delete"},
+    {K::Button, "?MOVETOP"},
+    {K::Button, "?MOVEUP"},
+    {K::Button, "?MOVEDOWN"},
+    {K::Button, "?MOVEBOTTOM"},
+    {K::List, "?PREVIEWLIST"},
+    {K::Button, "?PREVIEW", "&Preview"},
+    {K::Button, "?IMPORT", "&Import"},
+    {K::Button, "?OK", "OK"},
+    {K::Button, "?CANCEL", "Cancel"},
+};
+
+constexpr FormField kTimeOffFields[] = {
+    {"?PRLIM:REPORTTYPE", "PRLIM:REPORTTYPE"},
+    {"?PRLIM:QUARTER", "PRLIM:QUARTER"},
+};
+
+struct TimeOffRow {
+    std::uint32_t employee = 0;
+    std::string name;
+    Decimal hours[3];  // vacation, sick pay, pension
+};
+
+class ImportTimeOff final : public UpdateForm {
+  public:
+    ImportTimeOff() : UpdateForm("ImportTimeOff", Access_PRLimits()) {
+        window_.title = "Import Time Off Remaining Hours";
+        window_.add_controls(kTimeOffControls);
+        control("?FORMAT:COMMA").radio_value = Value("C");
+        control("?FORMAT:TAB").radio_value = Value("T");
+        control("?FORMAT:FIXED").radio_value = Value("F");
+        control("?LOOKUPFILE").icon = "lookup.ico";
+        control("?FILENAME").bind(bind(file_name_));
+        control("?FILENAME").alerted_keys.push_back(key::F2);
+        const char* tips[] = {"Move to Top", "Move Up", "Move Down", "Move to Bottom"};
+        const char* moves[] = {"?MOVETOP", "?MOVEUP", "?MOVEDOWN", "?MOVEBOTTOM"};
+        for (int i = 0; i < 4; ++i) control(moves[i]).tip = tips[i];
+        control("?IMPORT").disabled = true;
+        bind_fields(kTimeOffFields);
+        fields_.emplace(*this, "?FIELDLIST", [] { return PRLIM.REPORTTYPE == "F"; });
+        preview_.emplace(*this, "?PREVIEWLIST");
+        set_ok("?OK");
+        set_cancel("?CANCEL");
+        set_help_topic(
+            "html/PR_Electronic_Timesheet_Import.htm#su_eti_insert_or_change_a_timesheet_import_device");
+        press_on_key(key::F10, "?OK");
+        press_on_key(key::Insert, "?ADDFIELD");
+        press_on_key(key::AltI, "?ADDFIELD");
+    }
+
+    int init() override {
+        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        const int asked = global_request();
+        if ((PRREADONLY && asked != ViewRecord) || (asked != ChangeRecord && asked != ViewRecord)) {
+            take_request();
+            if (PRREADONLY) (void)core::RefusePayrollReadOnly();
+            response = RequestCancelled;
+            return Notify;
+        }
+        const int rc = UpdateForm::init();
+        if (rc != Benign) return rc;
+        if (request == ViewRecord) window_.title = "View Record";
+        file_name_ = DefinitionFile(PRLIM);
+        Access_Systems().Set();
+        if (Access_Systems().Next() != Level::Benign) SYS = SystemsRecord{};
+        labels_[0] = SYS.VacationTitle.str();
+        labels_[1] = SYS.SickTitle.str();
+        labels_[2] = SYS.PensionTitle.str();
+        for (auto& l : labels_) l.resize(20, ' ');
+        auto& module = TransferModule();
+        module.ImportFieldQueue.clear();
+        if (request == ChangeRecord)
+            for (const LayoutEntry& e : DecodeLayout(PRLIM.NameFrom.clip())) {
+                ImportFieldRow row;
+                row.Contents = name_of(e.code);
+                row.Length = static_cast<std::uint8_t>(e.length);
+                module.ImportFieldQueue.push_back(row);
+            }
+        module.ImportFieldNameQueue = {"Employee ID", labels_[0], labels_[1], labels_[2], "Unused"};
+        fields_->show();
+        show_preview();
+        window_.display();
+        return rc;
+    }
+
+    int take_new_selection() override {
+        fields_->take_new_selection(field(), keycode());
+        return UpdateForm::take_new_selection();
+    }
+
+    int take_accepted() override {
+        const std::string name = field() ? window_.control(field()).name() : std::string();
+        if (fields_->take_accepted(name)) return Benign;
+        if (name == "?LOOKUPFILE") {
+            window_.update();
+            FileDialogRequest r;
+            r.title = "Select a Filename";
+            r.file = file_name_;
+            r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
+            if (const auto chosen = file_dialog(r)) file_name_ = *chosen;
+            window_.display();
+            return Benign;
+        }
+        if (name == "?PREVIEW") {
+            window_.update();
+            read_preview();
+            return Benign;
+        }
+        if (name == "?IMPORT") {
+            import_hours();
+            return Benign;
+        }
+        const int rc = UpdateForm::take_accepted();
+        if (name == "?PRLIM:REPORTTYPE") fields_->show();
+        return rc;
+    }
+
+    int take_field_event() override {
+        if (event() == event::AlertKey && keycode() == key::F2 && field() == window_.number("?FILENAME")) {
+            (void)press("?LOOKUPFILE");
+            return Benign;
+        }
+        return UpdateForm::take_field_event();
+    }
+
+  protected:
+    bool save() override {
+        window_.update();
+        std::vector<LayoutEntry> entries;
+        for (const auto& r : TransferModule().ImportFieldQueue)
+            entries.push_back({code_of(r.Contents.str()), r.Length});
+        PRLIM.NameFrom =
+            EncodeLayout(entries).substr(0, std::min<std::size_t>(50, EncodeLayout(entries).size()));
+        StoreDefinitionFile(PRLIM, file_name_);
+        return UpdateForm::save();
+    }
+
+  private:
+    std::string name_of(char code) const {
+        switch (code) {
+            case 'E':
+                return "Employee ID";
+            case 'V':
+                return labels_[0];
+            case 'S':
+                return labels_[1];
+            case 'P':
+                return labels_[2];
+            default:
+                return "Unused";
+        }
+    }
+    char code_of(std::string_view name) const {
+        if (text_equal(name, "Employee ID")) return 'E';
+        const char codes[] = {'V', 'S', 'P'};
+        for (int i = 0; i < 3; ++i)
+            if (text_equal(name, labels_[i])) return codes[i];
+        return 'U';
+    }
+
+    void read_preview() {
+        const std::string file = clip(file_name_);
+        if (file.empty()) {
+            message("Please indicate an import file name.", "Missing File Name", Icon::Information);
+            return;
+        }
+        if (!file_exists(file)) {
+            message("The selected import file, " + file + " does not exist.|Please select a different file.",
+                    "Select New Filename", Icon::Information);
+            return;
+        }
+        rows_.clear();
+        std::vector<LayoutEntry> layout;
+        for (const auto& r : TransferModule().ImportFieldQueue)
+            layout.push_back({code_of(r.Contents.str()), r.Length});
+        kinds_ = {false, false, false};
+        for (const auto& e : layout)
+            for (int k = 0; k < 3; ++k)
+                if (e.code == "VSP"[k]) kinds_[static_cast<std::size_t>(k)] = true;
+        const auto lines = LoadImportLines(file, "Import.txt");
+        if (!lines) {
+            message("Unable to load the file " + file + " into memory.", "Preview Failed", Icon::Information);
+            return;
+        }
+        const char format = PRLIM.REPORTTYPE.empty() ? 'C' : PRLIM.REPORTTYPE.str()[0];
+        std::vector<std::string> executives;
+        for (std::size_t n = 0; n < lines->size(); ++n) {
+            if (n == 0 && PRLIM.QUARTER == 1) continue;
+            const auto values = SplitImportValues((*lines)[n], format, layout);
+            TimeOffRow row;
+            for (std::size_t i = 0; i < layout.size(); ++i) {
+                const std::string v = i < values.size() ? cut(left_justify(values[i]), 50) : std::string();
+                if (layout[i].code == 'E') {
+                    const Decimal id = ReadImportNumber(v);
+                    row.employee = id < Decimal(0) || id > Decimal(static_cast<std::int64_t>(UINT32_MAX))
+                                       ? 0
+                                       : static_cast<std::uint32_t>(id.to_int64());
+                }
+                for (int k = 0; k < 3; ++k)
+                    if (layout[i].code == "VSP"[k]) row.hours[k] = ReadImportNumber(v).rounded(2);
+            }
+            if (row.employee == 0) continue;
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = row.employee;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
+            if (PRE.Executive == 1 && !EXECPR) {
+                executives.push_back(std::to_string(row.employee));
+                continue;
+            }
+            row.name = PRE.FullName.clip();
+            rows_.push_back(std::move(row));
+        }
+        std::stable_sort(rows_.begin(), rows_.end(),
+                         [](const TimeOffRow& a, const TimeOffRow& b) { return a.employee < b.employee; });
+        if (!executives.empty()) {
+            std::string ids;
+            for (const auto& e : executives) ids += (ids.empty() ? "" : ", ") + e;
+            message("User " + UserID.clip() +
+                        " is not authorized to change the time off of executives.|Left out: " + ids,
+                    "Access Denied", Icon::Information);
+        }
+        show_preview();
+    }
+
+    void show_preview() {
+        auto& list = control("?PREVIEWLIST");
+        list.columns = {
+            {.heading = "Emp ID", .width = 30, .picture = "@n_6", .align = Align::Right, .colours = true},
+            {.heading = "Employee Name", .width = 120, .picture = "@s50", .colours = true}};
+        const char* defaults[] = {"Vacation", "Sick Pay", "Pension"};
+        for (int k = 0; k < 3; ++k)
+            if (kinds_[static_cast<std::size_t>(k)] || !previewed_)
+                list.columns.push_back({.heading = previewed_ ? clip(labels_[k]) : defaults[k],
+                                        .width = 50,
+                                        .picture = "@n-14.2",
+                                        .align = Align::Right,
+                                        .colours = true});
+        preview_->clear();
+        const long bar = static_cast<long>(GLO.LISTBOXGREENBAR);
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            QueueRow q;
+            q.values = {Value(static_cast<long long>(rows_[i].employee)), Value(rows_[i].name)};
+            for (int k = 0; k < 3; ++k)
+                if (kinds_[static_cast<std::size_t>(k)]) q.values.push_back(Value(rows_[i].hours[k]));
+            q.looks.assign(q.values.size(), CellLook{.bg = i % 2 == 0 ? bar : -1});
+            preview_->add(std::move(q));
+        }
+        previewed_ = previewed_ || !rows_.empty();
+        control("?IMPORT").disabled = rows_.empty() || request == ViewRecord;
+    }
+
+    void import_hours() {
+        if (rows_.empty()) return;
+        data::UnitOfWork work({&Access_PREmp()});
+        if (!work) return;
+        double PREmpRecord::*fields[] = {&PREmpRecord::VacEarned, &PREmpRecord::SickEarned,
+                                         &PREmpRecord::PenEarned};
+        for (const auto& r : rows_) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = r.employee;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
+            for (int k = 0; k < 3; ++k)
+                if (kinds_[static_cast<std::size_t>(k)]) PRE.*fields[k] = r.hours[k].to_double();
+            if (work.Update(Access_PREmp()) != Level::Benign) break;
+        }
+        if (work.failed() || work.Commit() != Level::Benign) {
+            (void)work.Rollback();
+            message("The hours could not be imported: " + data::warning_error_text() + " " +
+                        data::errorfile() + "|No employee was changed.",
+                    "Import Failed", Icon::Exclamation);
+            return;
+        }
+        message("The values have been successfully imported.", "Process Complete", Icon::Information);
+        rows_.clear();
+        show_preview();
+    }
+
+    std::string file_name_;
+    std::string labels_[3];
+    std::array<bool, 3> kinds_{false, false, false};
+    bool previewed_ = false;
+    std::vector<TimeOffRow> rows_;
+    std::optional<LayoutListEditor> fields_;
+    std::optional<QueueList> preview_;
+};
+
+}  // namespace
+
+QALPR_WINDOW(ImportTimeOff, Form);
+
+}  // namespace qal::transfer

@@ -1,0 +1,336 @@
+#include "timesheets/transfer/import/EmployeeInfoImport.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRTaxTbl.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
+#include "timesheets/transfer/import/ImportFileReader.h"
+
+namespace qal::transfer {
+namespace {
+
+using data::Level;
+
+// Characters from..to (1-based) of the line, blank-padded when the line is short.
+std::string part(std::string_view line, int from, int to) {
+    std::string s = sub(line, from, to - from + 1);
+    s.resize(static_cast<std::size_t>(to - from + 1), ' ');
+    return s;
+}
+
+std::string digits_only(std::string_view s) {
+    std::string d;
+    for (char c : s)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
+std::string zip_of(std::string_view z) {
+    if (z.substr(0, 4) == "0000") return clip(z.substr(4, 5));
+    return std::string(z.substr(0, 5)) + "-" + clip(z.substr(5, 4));
+}
+
+std::string phone_of(std::string_view p) {
+    if (p.substr(0, 3) == "000") return std::string(p.substr(3, 3)) + "-" + std::string(p.substr(6, 4));
+    return "(" + std::string(p.substr(0, 3)) + ") " + std::string(p.substr(3, 3)) + "-" +
+           std::string(p.substr(6, 4));
+}
+
+// An MMDDYY date: nullopt when it is no date; 0 for "000000".
+std::optional<Day> mmddyy(std::string_view six) {
+    if (six == "000000") return Day{0};
+    if (digits_only(six).size() != 6) return std::nullopt;
+    const int month = (six[0] - '0') * 10 + (six[1] - '0'), day = (six[2] - '0') * 10 + (six[3] - '0');
+    if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    const auto v = deformat(std::string(six.substr(0, 2)) + "/" + std::string(six.substr(2, 2)) + "/" +
+                                std::string(six.substr(4, 2)),
+                            "@d1");
+    if (!v || v->as_int() == 0) return std::nullopt;
+    return static_cast<Day>(v->as_int());
+}
+
+std::string mmddyy_text(Day d) {
+    if (d == 0) return "000000";
+    auto two = [](int n) {
+        return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+    };
+    return two(month_of(d)) + two(day_of(d)) + two(year_of(d) % 100);
+}
+
+std::string edit_currency(const Decimal& amount) {
+    const std::vector<Value> args{Value(amount), Value("Amount"), Value("")};
+    const auto r = ProcedureTable::instance().call("EDITCURRENCY", args);
+    if (const auto* v = std::get_if<Value>(&r)) return clip(v->as_text());
+    return amount.to_string(2);
+}
+
+struct Line {
+    std::string external, last, first, middle, address1, address2, city, state, zip, phone, sex, ssn;
+    std::string birth, marital, pay_type, hire, termination, status;
+    Decimal rate;
+};
+
+Line read_line(std::string_view l) {
+    Line x;
+    x.external = clip(part(l, 7, 21));
+    x.last = part(l, 22, 36);
+    x.first = part(l, 37, 50);
+    x.middle = clip(part(l, 51, 51));
+    x.address1 = part(l, 52, 81);
+    x.address2 = part(l, 82, 111);
+    x.city = part(l, 112, 127);
+    x.state = part(l, 128, 129);
+    x.zip = zip_of(part(l, 130, 138));
+    x.phone = phone_of(part(l, 139, 148));
+    x.sex = upper(part(l, 149, 149)) == "M" ? "Male" : "Female";
+    x.ssn = digits_only(part(l, 150, 158));
+    x.birth = part(l, 159, 164);
+    x.marital = upper(part(l, 175, 175));
+    x.rate = text_number(part(l, 181, 185)) + text_number(part(l, 186, 187)) / Decimal(100);
+    x.pay_type = upper(part(l, 236, 236)) == "S" ? "Salary" : "Hourly";
+    x.hire = part(l, 237, 242);
+    x.termination = part(l, 243, 248);
+    x.status = upper(part(l, 252, 252));
+    return x;
+}
+
+class EmployeeInfoRun {
+  public:
+    EmployeeInfoRun() : work_({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()}) {}
+
+    bool begun() const { return work_.active(); }
+
+    void load_employees() {
+        auto& file = Access_PREmp();
+        file.Set();
+        while (file.Next() == Level::Benign) {
+            external_.try_emplace(PRE.ExternalID.clip(), PRE.EmployeeID);
+            next_id_ = std::max(next_id_, PRE.EmployeeID + 1);
+        }
+    }
+
+    bool take(std::string_view text) {
+        const Line x = read_line(text);
+        const auto it = external_.find(x.external);
+        return it == external_.end() ? add(x) : change(x, it->second);
+    }
+
+    bool finish() {
+        if (work_.Commit() == Level::Benign) return true;
+        message("The employee information could not be imported: " + data::warning_error_text() + " " +
+                    data::errorfile() + "|No employee was added or changed.",
+                "Employee Info Not Imported", Icon::Exclamation);
+        return false;
+    }
+
+    std::vector<std::string> refused;
+
+  private:
+    // A date of the file that is no date is refused with the employee named.
+    std::optional<Day> date_of(const Line& x, std::string_view what, const std::string& six) {
+        const auto d = mmddyy(six);
+        if (!d)
+            refused.push_back("Employee " + x.external + ": " + std::string(what) + " " + six +
+                              " is not a date.");
+        return d;
+    }
+
+    bool add(const Line& x) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = next_id_++;
+        PRE.PayPeriods = 52;
+        PRE.FICA = 1;
+        PRE.EXPIRATIONWARNINGS = 1;
+        PRE.ExternalID = x.external;
+        PRE.LastName = clip(x.last);
+        PRE.FirstName = clip(x.first);
+        PRE.Middle = x.middle;
+        PRE.FullName = x.middle.empty() ? clip(x.first) + " " + clip(x.last)
+                                        : clip(x.first) + " " + x.middle + ". " + clip(x.last);
+        PRE.Address1 = clip(x.address1);
+        PRE.Address2 = clip(x.address2);
+        PRE.City = clip(x.city);
+        PRE.State = clip(x.state);
+        PRE.Zip = x.zip;
+        PRE.Phone = x.phone;
+        PRE.Sex = x.sex;
+        PRE.SSN = static_cast<std::int32_t>(text_number(x.ssn).to_int64());
+        if (const auto d = date_of(x, "Birth date", x.birth)) PRE.BirthDate = *d;
+        PRE.FedMaritalStatus = x.marital == "M" ? "Married" : "Single";
+        PRE.PayType = x.pay_type;
+        if (const auto d = date_of(x, "Hire date", x.hire)) PRE.HireDate = *d;
+        if (const auto d = date_of(x, "Termination date", x.termination)) PRE.TerminationDate = *d;
+        PRE.Status = x.status == "A" ? 1 : 0;
+        if (x.pay_type == "Hourly")
+            PRE.RegularRate = x.rate.to_double();
+        else
+            PRE.YearlySalary = x.rate;
+        std::string state = clip(x.state);
+        if (state.empty()) {
+            Access_Systems().Set();
+            if (Access_Systems().Next() == Level::Benign) state = SYS.DEFAULTSTATE.clip();
+        }
+        PRE.TaxState = state;
+        PRE.WCompState = state;
+        PRE.UnempState = state;
+        PRE.LBState = state;
+        if (work_.Insert(Access_PREmp()) != Level::Benign) return false;
+        external_.emplace(x.external, PRE.EmployeeID);
+        PRES = PREmpSRecord{};
+        PRES.EmployeeID = PRE.EmployeeID;
+        PRES.StateID = state;
+        if (Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign) return true;
+        PRTT = PRTaxTblRecord{};
+        PRTT.StateID = state;
+        const std::uint16_t table =
+            Access_PRTaxTbl().TryFetch(PRTT_KEYSTATEID) == Level::Benign ? PRTT.TABLEID : 0;
+        PRES = PREmpSRecord{};
+        if (Access_PREmpS().PrimeRecord() != Level::Benign) return false;
+        PRES.EmployeeID = PRE.EmployeeID;
+        PRES.StateID = state;
+        PRES.TaxTable = table;
+        return work_.Insert(Access_PREmpS()) == Level::Benign;
+    }
+
+    bool change(const Line& x, std::uint32_t id) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return true;
+        if (PRE.Executive == 1 && !EXECPR) {
+            refused.push_back("Employee " + x.external + ": User " + UserID.clip() +
+                              " is not authorized to change this executive.");
+            return true;
+        }
+        std::vector<std::string> changes;
+        Decimal new_wage;
+        auto text = [&changes](auto& field, const std::string& value, const char* what) {
+            if (upper(field.clip()) == upper(clip(value))) return;
+            changes.push_back(cut(std::string(what) + " changed from " + field.clip() + " to " + value, 100));
+            field = clip(value);
+        };
+        text(PRE.LastName, x.last, "Last name");
+        text(PRE.FirstName, x.first, "First name");
+        text(PRE.Address1, x.address1, "First address line");
+        text(PRE.Address2, x.address2, "Second address line");
+        text(PRE.City, x.city, "City");
+        text(PRE.State, x.state, "State");
+        if (PRE.Zip.clip() != x.zip) {
+            changes.push_back("Zip code changed from " + PRE.Zip.clip() + " to " + x.zip);
+            PRE.Zip = x.zip;
+        }
+        if (PRE.Phone.clip() != x.phone) {
+            changes.push_back("Phone code changed from " + PRE.Phone.clip() + " to " + x.phone);
+            PRE.Phone = x.phone;
+        }
+        if (x.marital == "M" && PRE.FedMaritalStatus != "Married") {
+            changes.push_back("Fed tax table changed to Married");
+            PRE.FedMaritalStatus = "Married";
+        } else if (x.marital == "S" && PRE.FedMaritalStatus != "Single") {
+            changes.push_back("Fed tax table changed to Single");
+            PRE.FedMaritalStatus = "Single";
+        }
+        // a salaried employee's figure is the yearly salary, an hourly one's the regular rate
+        const bool salaried = PRE.PayType == "Salary";
+        const Decimal old_rate =
+            salaried ? PRE.YearlySalary.value() : Decimal::from_double(PRE.RegularRate, 2);
+        if (old_rate != x.rate) {
+            changes.push_back(std::string(salaried ? "Yearly salary" : "Regular rate") + " changed from " +
+                              edit_currency(old_rate) + " to " + edit_currency(x.rate));
+            if (salaried)
+                PRE.YearlySalary = x.rate;
+            else
+                PRE.RegularRate = x.rate.to_double();
+            new_wage = x.rate;
+        }
+        if (mmddyy_text(PRE.HireDate) != x.hire) {
+            if (const auto d = date_of(x, "Hire date", x.hire)) {
+                changes.push_back("Hire date changed from " + clip(format_date(PRE.HireDate, "@d01")) +
+                                  " to " + x.hire);
+                PRE.HireDate = *d;
+            }
+        }
+        if (x.termination != "000000" && mmddyy_text(PRE.TerminationDate) != x.termination) {
+            if (const auto d = date_of(x, "Termination date", x.termination)) {
+                changes.push_back("Termination date changed from " +
+                                  clip(format_date(PRE.TerminationDate, "@d01")) + " to " + x.termination);
+                PRE.TerminationDate = *d;
+            }
+        }
+        if (x.status == "A" && PRE.Status == 0) {
+            changes.push_back("Set to Active");
+            PRE.Status = 1;
+        } else if (x.status != "A" && PRE.Status == 1) {
+            changes.push_back("Set to Inactive");
+            PRE.Status = 0;
+        }
+        if (changes.empty()) return true;
+        if (work_.Update(Access_PREmp()) != Level::Benign) return false;
+        PREH = PREmpHstRecord{};
+        if (Access_PREmpHst().PrimeRecord() != Level::Benign) return false;
+        PREH.EMPLOYEEID = PRE.EmployeeID;
+        PREH.Date = today();
+        PREH.Type = "Auto";
+        PREH.NEWWAGE = new_wage;
+        PREH.Description = "Changes made by timesheet import (" + UserID.clip() + ")";
+        std::string memo = "List of Changes:";
+        for (const auto& c : changes) memo += "\r\n" + c;
+        PREH.MEMO = memo;
+        PREH.USERID = UserID.view();
+        return work_.Insert(Access_PREmpHst()) == Level::Benign;
+    }
+
+    data::UnitOfWork work_;
+    std::unordered_map<std::string, std::uint32_t> external_;
+    std::uint32_t next_id_ = 1;
+};
+
+}  // namespace
+
+std::string CompanionEmployeeFile(std::string_view time_file) {
+    const std::string name = clip(time_file);
+    // in the file's own name: letters of a folder name do not make a companion file
+    const auto slash = name.find_last_of("/\\");
+    const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
+    const auto at = upper(name).find("PXP", from);
+    if (at == std::string::npos) return {};
+    return name.substr(0, at) + "PXE" + name.substr(at + 3);
+}
+
+void ImportEmployeeInfo(const PRLimitsRecord& definition) {
+    const std::string companion = CompanionEmployeeFile(DefinitionFile(definition));
+    if (companion.empty()) return;
+    const auto lines = file_exists(companion) ? LoadImportLines(companion, "Import.txt") : std::nullopt;
+    if (!lines) {
+        message("Import File: " + companion + " is unavailable.", "Employee Info Not Imported",
+                Icon::Exclamation);
+        return;
+    }
+    EmployeeInfoRun run;
+    if (!run.begun()) return;  // told; nothing is written without the unit of work
+    run.load_employees();
+    for (const auto& line : *lines) {
+        const std::string l = cut(line, 1024);
+        const std::string first = left_justify(l).substr(0, 1);
+        if (first == "B" || clip(l).empty()) continue;
+        if (!run.take(l)) break;
+    }
+    if (!run.finish()) return;
+    if (!run.refused.empty()) {
+        std::string text = "These values of the employee file were not taken:";
+        for (const auto& r : run.refused) text += "|" + r;
+        message(text, "Employee Information", Icon::Exclamation);
+    }
+}
+
+}  // namespace qal::transfer

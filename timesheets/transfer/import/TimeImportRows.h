@@ -1,0 +1,134 @@
+#pragma once
+// The rows of a time file: each accepted line of the file read through its definition, with its
+// employee identified, completed (hours from times, rates, earnings), translated and checked.
+// Rejected lines go to the thread's import error list with their record numbers.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/records/PRLimits.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/value.h"
+#include "timesheets/transfer/import/ImportLayout.h"
+#include "timesheets/transfer/import/ImportTranslation.h"
+
+namespace qal::transfer {
+
+using Hours = DecimalField<7, 2>;
+using Amount = DecimalField<9, 2>;
+using Withheld = DecimalField<11, 2>;
+
+struct ImportRow {
+    std::uint32_t EmployeeID = 0;
+    FixedString<50> EmployeeName;
+    Day Date = 0;
+    Hours RegHrs, OvtHrs, PremHrs;
+    Amount RegEarn, OvtEarn, PremEarn;
+    Amount RegRate, OvtRate, PremRate;
+    Amount SalaryAmount;
+    Hours PieceworkUnits;
+    Time StartTime = 0, FinishTime = 0, StartTime2 = 0, FinishTime2 = 0;
+    FixedString<60> CostDistribution;
+    FixedString<10> GLAccount;
+    FixedString<10> JobID;
+    FixedString<14> CostCode;
+    FixedString<10> Equipment;
+    FixedString<10> Category;
+    FixedString<30> Description;
+    FixedString<1> TType;
+    std::uint8_t DeductionNo = 0;
+    FixedString<8> CertID;
+    FixedString<10> WCID;
+    FixedString<2> WCState;
+    FixedString<10> LBID;
+    FixedString<2> LBState;
+    FixedString<2> State;
+    FixedString<2> UnempState;
+    FixedString<5> Local1, Local2;
+    std::uint8_t FringeTable = 0;
+    Withheld FedTax, StateTax;
+    Amount OtherPay;  // the other-pay type's record id
+    FixedString<20> ExternalEmployeeID;
+    Amount ReportedTips, RetainedTips;
+    FixedString<2> RateType;
+    Amount Hours_;  // hours of the rate type
+    FixedString<10> EquipmentUsed;
+    FixedString<20> FirstName, LastName;
+    Amount OtherPayAmount;
+    std::uint8_t DType = 0;  // 1 job, 2 G/L account, 3 equipment
+    std::uint32_t RecNo = 0;
+    bool DeleteMe = false;
+    // A value of the line that does not fit its field: the line is refused with it.
+    std::string ValueError;
+};
+
+// What the reader needs of a definition.
+struct TimeImportDefinition {
+    std::uint32_t LimitID = 0;
+    std::string Title;
+    std::string File;
+    char Format = 'C';
+    std::string DateFormat;
+    int Shift = 0;
+    std::vector<LayoutEntry> Layout;
+    bool HeaderRecord = false;
+    bool RoundQuarterHours = false;
+    bool DailyOvertime = false;
+    bool WeeklyOvertime = false;
+    bool WarnOverBudget = false;
+    bool WarnTimeOff = false;
+};
+TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d);
+
+// The employees, read once per import: by id, external id and first and last name (the first in
+// file order wins), so a line costs no file scan.
+class EmployeeIndex {
+  public:
+    struct Entry {
+        std::uint32_t EmployeeID = 0;
+        std::string ExternalID, FullName, FirstName, LastName;
+        bool Executive = false;
+    };
+    static EmployeeIndex Load();
+    const Entry* by_id(std::uint32_t id) const;
+    const Entry* by_external(std::string_view id) const;
+    const Entry* by_name(std::string_view first, std::string_view last) const;
+
+  private:
+    std::vector<Entry> entries_;
+    std::unordered_map<std::uint32_t, std::size_t> ids_;
+    std::unordered_map<std::string, std::size_t> external_, names_;
+};
+
+// Stores one value of a line by its field code.
+void StoreImportValue(ImportRow& row, char code, std::string_view value, const TimeImportDefinition& d);
+// Finds the line's employee; false with the message (or an empty one for a line naming nobody).
+bool IdentifyImportEmployee(ImportRow& row, const EmployeeIndex& employees, std::string& message);
+
+enum class RowCheck : std::uint8_t { Rejected = 0, Accepted = 1, Warned = 2 };
+// Completes, translates and checks the row; the message says why it was rejected or warned.
+RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const TranslationTable& table,
+                           std::string& message);
+
+struct TimeImportPreview {
+    bool failed = false;  // the file could not be read ("Preview Failed" was shown)
+    std::vector<ImportRow> rows;
+    std::uint32_t reported_tips_type = 0, retained_tips_type = 0;
+};
+// Reads the definition's file into rows (sorted by employee and date); errors go to ErrQue.
+TimeImportPreview LoadImportFile(const TimeImportDefinition& d);
+// The same over lines already in memory (no messages).
+TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& lines);
+
+// A field of the row as the preview column of that field list name shows it.
+Value ImportRowValue(const ImportRow& row, std::string_view list_name);
+
+// Rows that agree on employee, date, rates, distribution and codes become one with their hours
+// summed; the first row keeps its other values.
+void MergeImportRows(std::vector<ImportRow>& rows);
+
+}  // namespace qal::transfer

@@ -1,0 +1,147 @@
+// The employee file beside a time file: new employees added with their state record, existing
+// ones changed with one history entry (a salaried one's salary compared in the yearly salary),
+// executives left alone without the right, dates that are none refused by name, and a second
+// run changing nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/siblings/stand_ins.h"
+#include "testing/module/fresh_company.h"
+#include "timesheets/transfer/import/EmployeeInfoImport.h"
+#include "timesheets/transfer/import/ImportLayout.h"
+
+namespace qal::transfer {
+namespace {
+
+struct Field {
+    int at;
+    std::string text;
+};
+std::string line_of(std::initializer_list<Field> fields) {
+    std::string l(252, ' ');
+    for (const auto& f : fields) l.replace(static_cast<std::size_t>(f.at - 1), f.text.size(), f.text);
+    return l;
+}
+
+class EmployeeInfoTest : public qal::testing::ModuleTest {
+  protected:
+    EmployeeInfoTest() {
+        siblings::register_stand_ins();
+        EXECPR = 0;
+        add("X1", "Hourly", 18, 0);
+        add("X2", "Salary", 0, 52000);
+        add("X3", "Hourly", 30, 0, true);
+        StoreDefinitionFile(definition_, (company.folder() / "WEEKPXP.csv").string());
+    }
+    static void add(const char* external, const char* pay, double rate, int salary, bool executive = false) {
+        static std::uint32_t id = 0;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = ++id;
+        PRE.ExternalID = external;
+        PRE.LastName = "Old";
+        PRE.FirstName = "Name";
+        PRE.PayType = pay;
+        PRE.RegularRate = rate;
+        PRE.YearlySalary = salary;
+        PRE.Status = 1;
+        PRE.Executive = executive;
+        PRE.Zip = "12345-";
+        PRE.Phone = "(555) 123-4567";
+        PRE.FedMaritalStatus = "Single";
+        ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+    }
+    void write(std::initializer_list<std::string> lines) {
+        std::ofstream out(company.folder() / "WEEKPXE.csv", std::ios::binary);
+        for (const auto& l : lines) out << l << "\r\n";
+    }
+    static PREmpRecord employee(const char* external) {
+        for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;)
+            if (PRE.ExternalID == external) return PRE;
+        return {};
+    }
+    PRLimitsRecord definition_;
+};
+
+TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
+    const auto common = [](const char* external, const char* last, const char* rate, const char* cents) {
+        return line_of({{7, external},
+                        {22, last},
+                        {37, "Name"},
+                        {130, "000012345"},
+                        {139, "5551234567"},
+                        {175, "S"},
+                        {181, rate},
+                        {186, cents},
+                        {237, "010120"},
+                        {243, "000000"},
+                        {252, "A"}});
+    };
+    write({"B header line skipped",
+           line_of({{7, "NEW"},
+                    {22, "Able"},
+                    {37, "Ann"},
+                    {51, "Q"},
+                    {128, "NY"},
+                    {130, "123456789"},
+                    {139, "0005551234"},
+                    {149, "F"},
+                    {150, "123456789"},
+                    {159, "133099"},
+                    {175, "M"},
+                    {181, "00018"},
+                    {186, "50"},
+                    {236, "H"},
+                    {237, "010120"},
+                    {243, "000000"},
+                    {252, "A"}}),
+           common("X1", "Smith", "00020", "00"), common("X2", "Old", "60000", "00"),
+           common("X3", "Boss", "00099", "00")});
+    session.expect_message("Birth date 133099 is not a date", "OK");
+    ImportEmployeeInfo(definition_);
+    const auto added = employee("NEW");
+    EXPECT_EQ(added.FullName.clip(), "Ann Q. Able");
+    EXPECT_EQ(added.Zip.clip(), "12345-6789");
+    EXPECT_EQ(added.Phone.clip(), "555-1234");
+    EXPECT_EQ(added.RegularRate, 18.5);
+    EXPECT_EQ(added.TaxState.clip(), "NY");
+    EXPECT_EQ(added.PayPeriods.to_int64(), 52);
+    EXPECT_EQ(added.BirthDate, 0);
+    EXPECT_EQ(Access_PREmpS().Records(), 1);
+    const auto hourly = employee("X1");
+    EXPECT_EQ(hourly.LastName.clip(), "Smith");
+    EXPECT_EQ(hourly.RegularRate, 20);
+    const auto salaried = employee("X2");
+    EXPECT_EQ(salaried.YearlySalary.to_string(), "60000");
+    EXPECT_EQ(salaried.RegularRate, 0);                // the salary is not taken for a rate
+    EXPECT_EQ(employee("X3").LastName.clip(), "Old");  // an executive, without the right
+    ASSERT_EQ(Access_PREmpHst().Records(), 2);
+    Access_PREmpHst().Set();
+    ASSERT_EQ(Access_PREmpHst().Next(), data::Level::Benign);
+    EXPECT_EQ(PREH.Type.clip(), "Auto");
+    EXPECT_NE(PREH.MEMO.str().find("List of Changes:\r\nLast name changed from Old to Smith"),
+              std::string::npos)
+        << PREH.MEMO.str();
+    EXPECT_NE(PREH.MEMO.str().find("Regular rate changed from"), std::string::npos);
+    // the same file again finds nothing more to change
+    session.expect_message("not authorized to change this executive", "OK");
+    ImportEmployeeInfo(definition_);
+    EXPECT_EQ(Access_PREmpHst().Records(), 2);
+    EXPECT_EQ(Access_PREmp().Records(), 4);
+}
+
+TEST_F(EmployeeInfoTest, ATimeFileWithoutPxpHasNoCompanion) {
+    EXPECT_EQ(CompanionEmployeeFile("/data/pxp/week.txt"), "");
+    EXPECT_EQ(CompanionEmployeeFile("/data/weekpxp.txt"), "/data/weekPXE.txt");
+    StoreDefinitionFile(definition_, (company.folder() / "OTHERPXP.csv").string());
+    session.expect_message("is unavailable", "OK");
+    ImportEmployeeInfo(definition_);
+}
+
+}  // namespace
+}  // namespace qal::transfer

@@ -1,0 +1,284 @@
+// The one import file reader: values, hours, times, the fourteen date formats, cost codes, and
+// the time file's lines read into rows (employee precedence, tips rows, fixed positions, short
+// lines, refusals); random and cut-off files never crash or hang it.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/JCCOST.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PROther.h"
+#include "platform/data/records/PRTIMX.h"
+#include "platform/runtime/datetime.h"
+#include "testing/module/fresh_company.h"
+#include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/ImportFileReader.h"
+#include "timesheets/transfer/import/TimeImportRows.h"
+
+namespace qal::transfer {
+namespace {
+
+TEST(ImportValues, SeparatedValuesKeepQuotedSeparatorsAndReadDoubledQuotes) {
+    struct Case {
+        const char* line;
+        char sep;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"a,b,,c", ',', {"a", "b", "", "c"}},
+        {"\"x, y\", z ", ',', {"x, y", " z "}},
+        {"\"say \"\"hi\"\"\",2", ',', {"say \"hi\"", "2"}},
+        {"a\tb,c\t", '\t', {"a", "b,c", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitSeparated(c.line, c.sep), c.values) << c.line;
+}
+
+TEST(ImportValues, LinesSplitAtEveryLineEndButNotInsideQuotes) {
+    EXPECT_EQ(SplitImportLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitImportLines("\"one\r\ntwo\",3\r\nnext\r\n"),
+              (std::vector<std::string>{"\"one\r\ntwo\",3", "next"}));
+}
+
+TEST(ImportValues, FixedPositionsAndShortLinesLeaveMissingValuesEmpty) {
+    const std::vector<LayoutEntry> layout{{'E', 3}, {'D', 8}, {'R', 4}};
+    EXPECT_EQ(SplitImportValues("  712192025 8.5", 'F', layout),
+              (std::vector<std::string>{"  7", "12192025", " 8.5"}));
+    EXPECT_EQ(SplitImportValues("  7121", 'F', layout), (std::vector<std::string>{"  7", "121", ""}));
+    EXPECT_TRUE(SplitImportValues("a,b", 'X', layout).empty());
+}
+
+TEST(ImportValues, NumbersHoursAndTimes) {
+    struct Case {
+        const char* text;
+        int shift;
+        const char* hours;
+    } hours[] = {{"8.25", 0, "8.25"}, {"825", 2, "8.25"}, {"8:15", 0, "8.25"}, {"7:45", 0, "7.75"},
+                 {"7.5", 0, "7.5"},   {"abc", 0, "0"},    {"4250", 2, "42.5"}};
+    for (const auto& c : hours) EXPECT_EQ(ReadImportHours(c.text, c.shift).to_string(), c.hours) << c.text;
+    EXPECT_EQ(ReadShiftedAmount("4250", 2).to_string(), "42.5");
+    EXPECT_EQ(ReadShiftedAmount("12.345", 0).to_string(), "12.35");
+    struct TimeCase {
+        const char* text;
+        int hour, minute;
+    } times[] = {
+        {"7:00 AM", 7, 0}, {"3:30 PM", 15, 30}, {"12:00 AM", 0, 0}, {"12:30 PM", 12, 30}, {"15:45", 15, 45}};
+    for (const auto& c : times) EXPECT_EQ(ReadImportTime(c.text), make_time(c.hour, c.minute)) << c.text;
+    EXPECT_NE(ReadImportTime("12:00 AM"), 0);  // midnight is a time given
+    EXPECT_EQ(ReadImportTime("700"), 0);
+}
+
+TEST(ImportValues, EveryDateFormat) {
+    const Day want = make_date(12, 19, 2025);
+    struct Case {
+        const char* format;
+        const char* text;
+    } cases[] = {{"MM/DD/YY", "12/19/25"},     {"MM-DD-YY", "12-19-25"},     {"MMDDYY", "121925"},
+                 {"MM/DD/YYYY", "12/19/2025"}, {"MM-DD-YYYY", "12-19-2025"}, {"MMDDYYYY", "12192025"},
+                 {"DD/MM/YY", "19/12/25"},     {"DD-MM-YY", "19-12-25"},     {"DDMMYY", "191225"},
+                 {"DD/MM/YYYY", "19/12/2025"}, {"DD-MM-YYYY", "19-12-2025"}, {"DDMMYYYY", "19122025"},
+                 {"YYYY-MM-DD", "2025-12-19"}, {"YYYYMMDD", "20251219"}};
+    ASSERT_EQ(std::size(cases), ImportDateFormats().size());
+    for (const auto& c : cases) EXPECT_EQ(ReadImportDate(c.text, c.format), want) << c.format;
+    EXPECT_EQ(ReadImportDate("13/45/2025", "MM/DD/YYYY"), 0);
+    EXPECT_EQ(ReadImportDate("12/19/2025", "Julian"), 0);
+    EXPECT_EQ(ReadImportDate("", "MM/DD/YYYY"), 0);
+}
+
+TEST(ImportValues, CostCodesAreCompletedToTheCompanyWidth) {
+    EXPECT_EQ(CompleteCostCode("100", 5), "00100L");
+    EXPECT_EQ(CompleteCostCode("100L", 5), "00100L");
+    EXPECT_EQ(CompleteCostCode("20500", 5), "20500L");
+    EXPECT_EQ(CompleteCostCode("20500M", 5), "20500M");
+    EXPECT_EQ(CompleteCostCode("", 5), "");
+}
+
+TEST(ImportLayouts, StoredOverThreeFieldsAndReadWhole) {
+    PRLimitsRecord d;
+    std::vector<LayoutEntry> entries(43, LayoutEntry{'R', 7});
+    entries[16] = {'E', 12};
+    StoreLayout(d, EncodeLayout(entries));
+    EXPECT_EQ(d.NameFrom.str().substr(48), "E1");
+    EXPECT_EQ(d.NameTo.str().substr(0, 1), "2");
+    EXPECT_EQ(d.Groups.str().size(), 29u);  // 43 fields are 129 characters
+    const auto back = DecodeLayout(StoredLayout(d));
+    ASSERT_EQ(back.size(), 43u);  // the whole stored layout, not its first 100 characters
+    EXPECT_EQ(back[16].code, 'E');
+    EXPECT_EQ(back[16].length, 12);
+    EXPECT_EQ(DecodeLayout("E00D00###R00", true).size(), 2u);
+    StoreDefinitionFile(d, std::string(60, 'a') + "b");
+    EXPECT_EQ(d.Filename.clip(), "b");
+    EXPECT_EQ(DefinitionFile(d), std::string(60, 'a') + "b");
+}
+
+class ImportLinesTest : public qal::testing::ModuleTest {
+  protected:
+    ImportLinesTest() {
+        COSTCODELEN = 5;
+        add_employee(7, "Mary", "Smith", "EXT7");
+        add_employee(8, "Bob", "Jones", "EXT8");
+        add_employee(9, "Eve", "Boss", "", true);
+        JCH = JCHeaderRecord{};
+        JCH.JOBID = "100";
+        (void)Access_JCHeader().TryInsert();
+        JCC = JCCOSTRecord{};
+        JCC.JobID = "100";
+        JCC.COSTCODE = "00100L";
+        (void)Access_JCCOST().TryInsert();
+        for (const char* tip : {"Reported Tips", "Retained Tips"}) {
+            PRO = PROtherRecord{};
+            (void)Access_PROther().PrimeRecord();
+            PRO.Description = tip;
+            PRO.TIPTYPE = 1;
+            (void)Access_PROther().TryInsert();
+        }
+        def.LimitID = 1;
+        def.Format = 'C';
+        def.DateFormat = "MM/DD/YYYY";
+    }
+    static void add_employee(std::uint32_t id, const char* first, const char* last, const char* external,
+                             bool executive = false) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.FirstName = first;
+        PRE.LastName = last;
+        PRE.FullName = std::string(first) + " " + last;
+        PRE.ExternalID = external;
+        PRE.Executive = executive ? 1 : 0;
+        ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+    }
+    TimeImportPreview read(const std::string& layout, const std::vector<std::string>& lines) {
+        def.Layout = DecodeLayout(layout);
+        TransferModule().ErrQue.clear();
+        return ReadImportLines(def, lines);
+    }
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& e : TransferModule().ErrQue) out.push_back(e.EQDESCRIPTION.clip());
+        return out;
+    }
+    TimeImportDefinition def;
+};
+
+TEST_F(ImportLinesTest, EmployeesAreFoundByIdThenExternalIdThenNames) {
+    const auto p =
+        read("E00X00^00<00>00D00R00", {
+                                          "8,EXT7,,,,12/19/2025,1",  // the id wins over the external id
+                                          ",EXT7,,,,12/19/2025,2",   // external id
+                                          ",,Mary Q Smith,,,12/19/2025,3",  // full name, middle ignored
+                                          ",,,mary,smith,12/19/2025,4",     // names, any case
+                                          "99,,,,,12/19/2025,5", ",NOPE,,,,12/19/2025,6",
+                                          ",,Madonna,,,12/19/2025,7", ",,,Ann,Other,12/19/2025,8",
+                                          ",,,,,12/19/2025,9",  // nobody: left out silently
+                                      });
+    ASSERT_EQ(p.rows.size(), 4u);
+    EXPECT_EQ(p.rows[0].EmployeeID, 7u);
+    EXPECT_EQ(p.rows[3].EmployeeID, 8u);
+    EXPECT_EQ(p.rows[3].ExternalEmployeeID.clip(), "EXT8");
+    EXPECT_EQ(errors(), (std::vector<std::string>{"Employee with Employee ID \"99\" not found",
+                                                  "Employee with External ID \"NOPE\" not found",
+                                                  "Employee full name \"Madonna\" is invalid",
+                                                  "Employee \"Ann Other\" not found"}));
+}
+
+TEST_F(ImportLinesTest, RowsAreCompletedCheckedAndNumbered) {
+    const auto p = read("E00D00S00F00b00C00200100y00v00", {
+                                                              "7,12/19/2025,7:00 AM,3:30 PM,20,,100,100,,",
+                                                              "7,12/18/2025,,,,,,,d,4",
+                                                              "7,12/17/2025,4:00 PM,12:00 AM,,,,,,",
+                                                              "7,,,,,,,,,1",
+                                                              "7,12/16/2025,,,,ZZ,,,,1",
+                                                              "7,12/15/2025,,,,,100,200,,1",
+                                                              "9,12/15/2025,,,,,,,,1",
+                                                          });
+    ASSERT_EQ(p.rows.size(), 3u);
+    const ImportRow& job = p.rows[2];  // sorted by employee, then date
+    EXPECT_EQ(job.RegHrs.to_string(), "8.5");
+    EXPECT_EQ(job.OvtRate.to_string(), "30");
+    EXPECT_EQ(job.PremRate.to_string(), "40");
+    EXPECT_EQ(job.RegEarn.to_string(), "170");
+    EXPECT_EQ(job.CostCode.clip(), "00100L");
+    EXPECT_EQ(job.DType, 1);
+    EXPECT_EQ(job.TType.clip(), "1");
+    EXPECT_EQ(job.RecNo, 1u);
+    EXPECT_EQ(p.rows[1].PremHrs.to_string(), "4");  // rate type d: premium
+    EXPECT_EQ(p.rows[1].DType, 2);
+    EXPECT_EQ(p.rows[0].Date, 0);  // kept, with a warning
+    EXPECT_EQ(
+        errors(),
+        (std::vector<std::string>{
+            "Finish time before start time, Employee 7.",
+            "NOTE: Missing or Invalid Date, Employee 7. This timesheet will inherit the Period End Date.",
+            "Unknown Import Code: ZZ",
+            "Job 200 does not exist.",
+            "User ADM is not authorized to insert timesheets for this executive. Employee 9",
+        }));
+    EXPECT_EQ(TransferModule().ErrQue[1].EQRECORD, 4u);
+}
+
+TEST_F(ImportLinesTest, TranslationCodesJoinAndApplyInOrder) {
+    for (auto [code, type, job, cost] :
+         {std::tuple{"J", "JobCode", "100", "00100L"}, std::tuple{"K", "Job", "100", ""}}) {
+        PRTX = PRTIMXRecord{};
+        (void)Access_PRTIMX().PrimeRecord();
+        PRTX.PRLIMITID = 1;
+        PRTX.ImportCode = code;
+        PRTX.Type = type;
+        PRTX.JOBID = job;
+        PRTX.COSTCODE = cost;
+        ASSERT_EQ(Access_PRTIMX().TryInsert(), data::Level::Benign);
+    }
+    const auto p = read("E00D00C00C00R00", {"7,12/19/2025,J,K,8", "7,12/19/2025,j,,8"});
+    ASSERT_EQ(p.rows.size(), 1u);
+    EXPECT_EQ(p.rows[0].CostDistribution.clip(), "J|K");
+    EXPECT_EQ(p.rows[0].JobID.clip(), "100");
+    EXPECT_EQ(p.rows[0].CostCode.clip(), "00100L");
+    EXPECT_EQ(errors(), (std::vector<std::string>{"Unknown Import Code: j"}));  // letter case counts
+}
+
+TEST_F(ImportLinesTest, TipsGetRowsOfTheirOwnAndTooWideValuesAreRefused) {
+    def.Shift = 0;
+    const auto p = read("E00D00R00t00h00", {"7,12/19/2025,8,10,5", "8,12/19/2025,99999999,,"});
+    ASSERT_EQ(p.rows.size(), 3u);
+    EXPECT_EQ(p.rows[0].RegHrs.to_string(), "8");
+    EXPECT_TRUE(p.rows[0].ReportedTips.is_zero());
+    EXPECT_TRUE(p.rows[1].RegHrs.is_zero());
+    EXPECT_EQ(p.rows[1].ReportedTips.to_string(), "10");
+    EXPECT_EQ(p.rows[1].OtherPay.to_int64(), p.reported_tips_type);
+    EXPECT_EQ(p.rows[2].RetainedTips.to_string(), "5");
+    EXPECT_EQ(p.rows[2].RecNo, p.rows[0].RecNo);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0], "The value \"99999999\" is too large, Employee 8.");
+}
+
+TEST_F(ImportLinesTest, DuplicateRowsMergeTheirHours) {
+    auto p = read("E00D00R00O00500100200",
+                  {"7,12/19/2025,2,1,first,,", "7,12/19/2025,3,0,second,,", "7,12/19/2025,4,0,,100,100"});
+    ASSERT_EQ(p.rows.size(), 3u);
+    MergeImportRows(p.rows);
+    ASSERT_EQ(p.rows.size(), 2u);
+    EXPECT_EQ(p.rows[0].RegHrs.to_string(), "5");
+    EXPECT_EQ(p.rows[0].OvtHrs.to_string(), "1");
+    EXPECT_EQ(p.rows[0].Description.clip(), "first");
+}
+
+TEST_F(ImportLinesTest, RandomAndCutOffFilesNeverCrash) {
+    std::mt19937 random(45);
+    const std::string good = "7,12/19/2025,\"a,b\",7:00 AM,3:30 PM,100,100,8.5,\"x\"\"y\"\r\n";
+    const char alphabet[] = "0123456789,\t\"\r\n:/-APM .L|#";
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        if (round % 2 == 0) {
+            for (int i = 0; i < 5; ++i) text += good;
+            text.resize(random() % text.size());
+        } else {
+            const auto n = random() % 400;
+            for (std::size_t i = 0; i < n; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
+        }
+        def.Format = round % 3 == 0 ? 'F' : 'C';
+        (void)read("E03D10S08F08100200R05508C05", SplitImportLines(text));
+    }
+}
+
+}  // namespace
+}  // namespace qal::transfer

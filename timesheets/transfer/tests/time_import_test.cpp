@@ -1,0 +1,282 @@
+// The timesheet import window on an empty batch: a file previewed and imported with the
+// overtime rules and the employee's rates, the error list's Undo and Finish, a write refused
+// midway leaving the batch empty, read-only users refused, the definition form's layout, and two
+// imports on two threads keeping their lists apart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/JCCOST.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTimHdJ.h"
+#include "platform/data/records/PRUnTabl.h"
+#include "platform/data/records/Systems.h"
+#include "platform/framework/globals.h"
+#include "platform/runtime/picture.h"
+#include "platform/siblings/stand_ins.h"
+#include "testing/module/company_sql.h"
+#include "testing/module/fresh_company.h"
+#include "timesheets/TimesheetGlobals.h"
+#include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/ImportLayout.h"
+
+namespace qal::transfer {
+namespace {
+
+using framework::WindowDriver;
+
+class TimeImportTest : public qal::testing::ModuleTest {
+  protected:
+    TimeImportTest() {
+        ResetTransferModule();
+        siblings::register_stand_ins();
+        COSTCODELEN = 5;
+        JOBIDLEN = 6;
+        EXECPR = 0;
+        PRREADONLY = 0;
+        timesheets::HeldBatchID = 3;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = 7;
+        PRE.FirstName = "Mary";
+        PRE.LastName = "Smith";
+        PRE.FullName = "Mary Smith";
+        PRE.RegularRate = 20;
+        PRE.OvertimeRate = 30;
+        PRE.PremiumRate = 40;
+        PRE.PayType = "Hourly";
+        PRE.Status = 1;
+        EXPECT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+        JCH = JCHeaderRecord{};
+        JCH.JOBID = "100";
+        JCH.Active = 1;
+        EXPECT_EQ(Access_JCHeader().TryInsert(), data::Level::Benign);
+        JCC = JCCOSTRecord{};
+        JCC.JobID = "100";
+        JCC.COSTCODE = "00100L";
+        JCC.CurrentBudget = 100;
+        JCC.CostToDate = 50;
+        EXPECT_EQ(Access_JCCOST().TryInsert(), data::Level::Benign);
+        file_ = (company.folder() / "week.csv").string();
+    }
+
+    // A definition as the definition form stores it.
+    void add_definition(const std::string& layout, bool daily = false, bool weekly = false,
+                        bool budget = false) {
+        PRLIM = PRLimitsRecord{};
+        ASSERT_EQ(Access_PRLimits().PrimeRecord(), data::Level::Benign);
+        PRLIM.Report = kTimeImportFamily;
+        PRLIM.ReportTitle = "Clock";
+        PRLIM.REPORTTYPE = "C";
+        PRLIM.JobFrom = "MM/DD/YYYY";
+        StoreLayout(PRLIM, layout);
+        StoreDefinitionFile(PRLIM, file_);
+        PRLIM.LABOR = daily;
+        PRLIM.MATERIAL = weekly;
+        PRLIM.INCLUDEJOBS = budget;
+        ASSERT_EQ(Access_PRLimits().TryInsert(), data::Level::Benign);
+    }
+    void write_file(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+
+    // Opens the window, previews the definition "Clock" and imports with the period end given.
+    void import(Day period_end, const std::function<void(WindowDriver&)>& after_preview = {}) {
+        session.on_window("GetPeriodEndDate", [period_end](WindowDriver& w) {
+            w.type("?IMPORTPERIODENDDATE", format_date(period_end, "@d2"));
+            w.press("?OK");
+        });
+        session.next_window("ImportTimeBrowse", [&](WindowDriver& w) {
+            w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Clock"));
+            w.press("?PREVIEW");
+            if (after_preview) after_preview(w);
+            if (w.is_open() && w.enabled("?IMPORT")) w.press("?IMPORT");
+            if (w.is_open()) w.close();
+        });
+        open("ImportTimeBrowse");
+    }
+
+    struct Line {
+        Day date;
+        std::string reg, ovt;
+        double rate;
+        std::string earnings, job;
+    };
+    static std::vector<Line> lines() {
+        std::vector<Line> out;
+        Access_PRTimDet().Set(PRTD_KEYDETAILID);
+        while (Access_PRTimDet().Next() == data::Level::Benign)
+            out.push_back({PRTD.Date, PRTD.REGHOURS.to_string(), PRTD.OVTHOURS.to_string(), PRTD.REGRATE,
+                           (PRTD.REGEARNINGS + PRTD.OVTEARNINGS).to_string(), PRTD.JobID.clip()});
+        return out;
+    }
+
+    std::string file_;
+};
+
+TEST_F(TimeImportTest, ImportsADayWithTheDailyRuleIntoOneTimesheet) {
+    add_definition("E00D00R00100200b00", true, false, true);
+    // the third row's own rate keeps it apart from the second (equal rows are merged first)
+    write_file(
+        "7,12/15/2025,6,100,100,\r\n7,12/15/2025,4,,,\r\n7,12/15/2025,3,,,20\r\n7,12/16/2025,8,,,\r\n");
+    session.next_window("ViewOverBudgetQ", [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST"), 1);
+        EXPECT_EQ(w.cell("?LIST", 1, 3), "00100L");
+        w.press("?OK");
+    });
+    import(make_date(12, 19, 2025));
+    EXPECT_EQ(Access_PRTimHd().Records(), 1);
+    PRTH = PRTimHdRecord{};
+    Access_PRTimHd().Set();
+    ASSERT_EQ(Access_PRTimHd().Next(), data::Level::Benign);
+    EXPECT_EQ(PRTH.BatchID.clip(), "3");
+    EXPECT_EQ(PRTH.ENDDATE, make_date(12, 19, 2025));
+    EXPECT_EQ(PRTH.TOTALHOURS.to_string(), "21");
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 4u);
+    // 6 stay regular, the 4 cross eight hours (2 + 2 overtime), the 3 are all overtime
+    EXPECT_EQ(l[0].reg, "6");
+    EXPECT_EQ(l[0].job, "100");
+    EXPECT_EQ(l[0].earnings, "120");
+    EXPECT_EQ(l[1].reg, "2");
+    EXPECT_EQ(l[1].ovt, "2");
+    EXPECT_EQ(l[1].earnings, "100");  // 2 x 20 + 2 x 30
+    EXPECT_EQ(l[2].reg, "0");
+    EXPECT_EQ(l[2].ovt, "3");
+    EXPECT_EQ(l[3].reg, "8");  // exactly eight stay regular
+    EXPECT_EQ(Access_PRTimHdJ().Records(), 1);
+    EXPECT_EQ(timesheets::RefreshBatchList, 1);
+    // the job's 50 to date plus 120 passes its budget of 100
+    ASSERT_EQ(TransferModule().OverBudgetQueue.size(), 1u);
+    EXPECT_EQ(TransferModule().OverBudgetQueue[0].TOTALTHISBATCH.to_string(), "120");
+}
+
+TEST_F(TimeImportTest, TheWeeklyRuleCountsTheLastSevenDaysAsOneWeek) {
+    add_definition("E00D00R00", true, true);
+    std::string text;
+    for (int d = 13; d <= 18; ++d) text += "7,12/" + std::to_string(d) + "/2025,10\r\n";
+    write_file(text);
+    import(make_date(12, 19, 2025));
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 6u);
+    std::vector<std::string> regular;
+    for (const auto& x : l) regular.push_back(x.reg);
+    // the daily rule leaves 8 a day; the sixth day's 8 pass forty in the week
+    EXPECT_EQ(regular, (std::vector<std::string>{"8", "8", "8", "8", "8", "0"}));
+    EXPECT_EQ(l[5].ovt, "10");
+}
+
+TEST_F(TimeImportTest, UnionRatesAndTimeOffBeyondWhatIsAccruedAreTold) {
+    auto& systems = Access_Systems();
+    systems.Set();
+    const bool found = systems.Next() == data::Level::Benign;
+    if (!found) SYS = SystemsRecord{};
+    SYS.VacationPay = "6100";
+    SYS.VacationTitle = "Vacation";
+    ASSERT_EQ(found ? systems.TryUpdate() : systems.TryInsert(), data::Level::Benign);
+    GLM = GLMasterRecord{};
+    GLM.Account = "6100";
+    ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    PRUT = PRUnTablRecord{};
+    PRUT.TABLEID = 5;
+    PRUT.REGULARRATE = 25;   // above the employee's 20
+    PRUT.OVERTIMERATE = 10;  // below: the employee's stays
+    ASSERT_EQ(Access_PRUnTabl().TryInsert(), data::Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 7;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.VacEarned = 4;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    add_definition("E00D00R00G00#00");
+    PRLIM.OTHERINCOME = 1;
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    write_file("7,12/15/2025,8,6100,5\r\n");
+    session.expect_message(
+        "has only 4.00 hours of Vacation accrued.|The imported timesheet(s) include 8.00 hours", "OK");
+    import(make_date(12, 19, 2025));
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].rate, 25);
+    EXPECT_EQ(l[0].earnings, "200");
+    EXPECT_EQ(PRTD.OVTRATE, 30);
+}
+
+TEST_F(TimeImportTest, UndoInTheErrorListLeavesNothingToImportAndFinishKeepsTheGoodRows) {
+    add_definition("E00D00R00");
+    write_file("7,12/15/2025,8\r\n99,12/15/2025,8\r\n");
+    session.next_window("BrowseErrQue", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST"), 1);
+        EXPECT_EQ(w.cell("?LIST", 1, 2), "Employee with Employee ID \"99\" not found");
+        w.press("?UNDO");
+    });
+    import(make_date(12, 19, 2025), [](WindowDriver& w) {
+        EXPECT_FALSE(w.enabled("?IMPORT"));
+    EXPECT_EQ(w.rows("?PREVIEWLIST"), 0);
+});
+EXPECT_EQ(Access_PRTimDet().Records(), 0);
+session.next_window("BrowseErrQue", [](WindowDriver& w) { w.press("?FINISH"); });
+import(make_date(12, 19, 2025));
+EXPECT_EQ(Access_PRTimDet().Records(), 1);
+}  // namespace
+
+TEST_F(TimeImportTest, AWriteRefusedMidwayLeavesTheBatchEmpty) {
+    add_definition("E00D00R00");
+    write_file("7,12/15/2025,8\r\n7,12/16/2025,8\r\n7,12/17/2025,8\r\n");
+    ASSERT_EQ(qal::testing::company_sql(company.folder(),
+                                        "CREATE TRIGGER refuse_third BEFORE INSERT ON \"PRTimDet\" WHEN "
+                                        "(SELECT COUNT(*) FROM \"PRTimDet\") >= 2 BEGIN SELECT RAISE(ABORT, "
+                                        "'the disk refused the write'); END"),
+              "");
+    session.expect_message("the disk refused the write", "OK");
+    import(make_date(12, 19, 2025), [](WindowDriver&){});
+    EXPECT_EQ(Access_PRTimDet().Records(), 0);
+    EXPECT_EQ(Access_PRTimHd().Records(), 0);
+}
+
+TEST_F(TimeImportTest, ReadOnlyUsersAreRefused) {
+    PRREADONLY = 1;
+    session.expect_message("read only privileges", "OK");
+    EXPECT_EQ(open("ImportTimeBrowse"), framework::RequestCancelled);
+    session.expect_message("read only privileges", "OK");
+    EXPECT_EQ(open("UpdateTimeImport", framework::InsertRecord), framework::RequestCancelled);
+    PRREADONLY = 0;
+}
+
+TEST_F(TimeImportTest, TheDefinitionFormStoresItsLayout) {
+    session.next_window("UpdateTimeImport", [](WindowDriver& w) {
+        w.type("?PRLIM:REPORTTITLE", "Clock");
+        for (int i = 0; i < 3; ++i) w.press("?ADDFIELD");
+        w.press("?MOVETOP");              // the last one added is highlighted
+        w.double_click("?FIELDLIST", 3);  // changed as "Change" would
+        w.press("?OK");
+    });
+    int added = 0;
+    session.on_window("UpdateTimeImportItem", [&added](WindowDriver& w) {
+        const char* names[] = {"Regular Hours", "Employee ID", "Date", "Overtime Hours"};
+        w.choose("?CONTENTS", names[added++ % 4]);
+        w.press("?OK");
+    });
+    EXPECT_EQ(open("UpdateTimeImport", framework::InsertRecord), framework::RequestCompleted);
+    PRLIM = PRLimitsRecord{};
+    PRLIM.Report = kTimeImportFamily;
+    PRLIM.ReportTitle = "Clock";
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYREPORT), data::Level::Benign);
+    EXPECT_EQ(PRLIM.NameFrom.clip(), "D00R00O00");
+    EXPECT_EQ(PRLIM.REPORTTYPE.clip(), "C");
+}
+
+TEST_F(TimeImportTest, TwoThreadsKeepTheirErrorListsApart) {
+    std::thread other([] {
+        AddImportError(1, "elsewhere");
+        EXPECT_EQ(TransferModule().ErrQue.size(), 1u);
+    });
+    other.join();
+    EXPECT_TRUE(TransferModule().ErrQue.empty());
+}
+
+}  // namespace qal::transfer
+}  // namespace qal::transfer
