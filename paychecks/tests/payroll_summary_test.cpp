@@ -13,6 +13,8 @@
 #include "platform/data/records/PRWC.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
@@ -552,6 +554,74 @@ TEST_F(PayrollSummaryTest, AReadOnlyUserPrintsButWritesNothing) {
     PRLIM.LimitID = id;
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
     EXPECT_EQ(PRLIM.USERID.clip(), "ADM");
+}
+
+// The sums of the posted rows, read on their own by a Python script, against the export rows and
+// the PDF's text.
+TEST_F(PayrollSummaryTest, AnIndependentCrossFootAgrees) {
+    post_two_weeks();
+    const auto checks = paychecks();
+    // Workers comp on two paychecks, an employer accrual and a match on the first week.
+    for (std::size_t i : {0u, 4u})
+        change_lines(checks[i].TransID, [i] {
+            PRDET.WCState = "CA";
+            PRDET.WCID = "5403";
+            PRDET.WCEmplr = Decimal::from_text(i ? "31.17" : "12.40");
+            PRDET.WCEmple = Decimal::from_text("1.05");
+            PRDET.LocWith = 12.345;  // half a cent: 12.35
+        });
+    Access_PRDed().Clear();
+    PRD.DEDNUMBER = 7;
+    PRD.Description = "Pension";
+    PRD.Abbreviation = "PENS";
+    PRD.ACCRUAL = 1;
+    ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    for (std::size_t i : {0u, 1u, 3u}) {
+        Access_PRTDed().Clear();
+        PRTRD.TRANSID = static_cast<std::uint32_t>(checks[i].TransID);
+        PRTRD.DEDNUMBER = 7;
+        PRTRD.EMPLOYERAMOUNT = Decimal::from_text(i == 3 ? "48.25" : "20.10");
+        ASSERT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+    }
+    std::vector<std::int64_t> k401;
+    for (Access_PRTDed().Set(); Access_PRTDed().Next() == Level::Benign;)
+        if (PRTRD.DEDNUMBER == 1) k401.push_back(Access_PRTDed().Position());
+    for (std::int64_t row : k401) {
+        ASSERT_EQ(Access_PRTDed().Reget(row), Level::Benign);
+        PRTRD.EMPLOYERAMOUNT = Decimal::from_text("3.33");
+        ASSERT_EQ(Access_PRTDed().Update(), Level::Benign);
+    }
+    const auto detail = add_definition("Cross-foot");
+    const auto brief = add_definition("Cross-foot summary", [] { PRLIM.GENERAL = 1; });
+    const std::string folder = company.folder().string();
+    const std::string exported = folder + "/export.txt", pdf = folder + "/summary.pdf";
+    session.on_window("PrintPayrollSummaryReport", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", report::PreviewAnswer{.export_rows = true, .make_pdf = true});
+    session.on_file_dialog("Export Report", exported);
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.always_message("View PDF?", "No");
+    for (const auto& [id, copy] : {std::pair{detail, "/detail.txt"}, std::pair{brief, "/brief.txt"}}) {
+        DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
+        (void)open("PrintPayrollSummaryReport");
+        std::filesystem::copy_file(exported, folder + copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (id == detail) std::filesystem::copy_file(pdf, folder + "/detail.pdf");
+    }
+    std::string out;
+    if (run_and_capture({"pdftotext", "-layout", folder + "/detail.pdf", folder + "/detail-pdf.txt"}, out,
+                        true) != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string script = std::string(QALPR_PAYCHECKS_TESTS_DIR) + "/payroll_summary_crossfoot.py";
+    const int rc = run_and_capture(
+        {"python3", script, join_path(DATAPATH, data::kDatabaseFileName), std::to_string(detail),
+         folder + "/detail.txt", folder + "/brief.txt", folder + "/detail-pdf.txt"},
+        out, true);
+    EXPECT_EQ(rc, 0) << out;
+    for (const char* figure : {"federal totals", "state CA tax", "locality LA tax", "deduction 1 match total",
+                               "accrual 7 in the PDF", "workers comp CA 5403 in the PDF", "summary Medicare"})
+        EXPECT_NE(out.find(figure), std::string::npos) << out;
 }
 
 }  // namespace
