@@ -1,9 +1,13 @@
 // The payroll summary over paychecks posted by the posting controller: its definitions through
 // the list and the form, its sections and summary lines, export rows and PDF.
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "paychecks/summary/PayrollSummaryTables.h"
 #include "paychecks/summary/PrintPayrollSummaryReport.h"
@@ -554,6 +558,81 @@ TEST_F(PayrollSummaryTest, AReadOnlyUserPrintsButWritesNothing) {
     PRLIM.LimitID = id;
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
     EXPECT_EQ(PRLIM.USERID.clip(), "ADM");
+}
+
+// A gate one thread opens and another waits at; a wait gives up rather than hang the suite.
+class SummaryGate {
+  public:
+    void open() {
+        {
+            std::lock_guard lock(m_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+    bool wait() {
+        std::unique_lock lock(m_);
+        return cv_.wait_for(lock, std::chrono::seconds(60), [this] { return open_; });
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+// Two summaries on two threads, the second started while the first is in its preview: each runs
+// its own definition and keeps its own PDF choice.
+TEST_F(PayrollSummaryTest, TwoRunsOnTwoThreadsKeepTheirPdfChoicesApart) {
+    post_two_weeks();
+    const auto first = add_definition("First thread");
+    const auto second = add_definition("Second thread", [] { PRLIM.GENERAL = 1; });
+    const std::string pdf = (company.folder() / "first.pdf").string();
+    struct Ran {
+        std::vector<std::string> titles;
+        std::vector<std::string> saves;
+        std::vector<std::string> problems;
+    } ran_first, ran_second;
+    SummaryGate first_in_preview, second_in_preview;
+    const auto start = [&](Ran& out, bool make_pdf, SummaryGate* wait_for, SummaryGate* tell) {
+        return std::thread([&out, make_pdf, wait_for, tell, &pdf] {
+            framework::ScriptedSession s;
+            SessionScope scope(s);
+            s.on_window("PrintPayrollSummaryReport", [](WindowDriver& d) {
+                while (d.is_open()) d.tick();
+            });
+            s.on_preview("", [&](const report::PreviewRequest& r) {
+                for (const std::string& f : *r.pages)
+                    for (const report::PageText& t : page_texts(f))
+                        if (t.text.rfind("Report Title: ", 0) == 0) out.titles.push_back(clip(t.text));
+                if (tell) tell->open();
+                if (wait_for) {
+                    EXPECT_TRUE(wait_for->wait());
+                }
+                return report::PreviewAnswer{.make_pdf = make_pdf};
+            });
+            s.on_file_dialog("PDF File Name and Location", pdf);
+            s.always_message("View PDF?", "No");
+            (void)ProcedureTable::instance().call("PrintPayrollSummaryReport");
+            out.problems = s.problems();
+            out.saves = s.file_dialogs();
+            data::close_thread_connection();
+        });
+    };
+    DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(first));
+    std::thread a = start(ran_first, true, &second_in_preview, &first_in_preview);
+    ASSERT_TRUE(first_in_preview.wait());
+    DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(second));
+    std::thread b = start(ran_second, false, nullptr, &second_in_preview);
+    b.join();
+    a.join();
+    EXPECT_TRUE(ran_first.problems.empty()) << ::testing::PrintToString(ran_first.problems);
+    EXPECT_TRUE(ran_second.problems.empty()) << ::testing::PrintToString(ran_second.problems);
+    EXPECT_EQ(ran_first.titles, std::vector<std::string>{"Report Title: First thread"});
+    EXPECT_EQ(ran_second.titles, std::vector<std::string>{"Report Title: Second thread"});
+    EXPECT_TRUE(std::filesystem::exists(pdf));  // the first asked for its PDF; the second made none
+    EXPECT_EQ(ran_first.saves.size(), 1u);
+    EXPECT_TRUE(ran_second.saves.empty());
 }
 
 // The sums of the posted rows, read on their own by a Python script, against the export rows and
