@@ -2,13 +2,14 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsList.h"
 #include "paychecks/summary/PrintPayrollSummaryReport.h"
+#include "platform/data/globals.h"
 
 namespace qal::paychecks::summary {
 
 class BrowsePRSummaryLimits final : public core::ReportLimitsList {
   public:
     BrowsePRSummaryLimits() : ReportLimitsList("BrowsePRSummaryLimits", kPayrollSummaryFamily) {
-        preserve_position = true;
+        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
     }
 };
 
