@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "platform/data/errors.h"
 #include "platform/data/records/PRDed.h"
@@ -97,14 +98,65 @@ bool PayrollSummary::selects() const {
 }
 
 void PayrollSummary::gather() {
+    std::vector<PRTransRecord> checks;
+    std::unordered_map<std::int32_t, std::size_t> at;
     auto& trans = Access_PRTrans();
     trans.Set();
-    while (trans.Next() == data::Level::Benign) {
-        if (!selects()) continue;
-        ++selected_;
+    while (trans.Next() == data::Level::Benign)
+        if (selects()) {
+            at.emplace(PRTR.TransID, checks.size());
+            checks.push_back(PRTR);
+        }
+    selected_ = static_cast<std::int64_t>(checks.size());
+    std::vector<std::vector<DeductionRow>> deductions(checks.size());
+    std::vector<std::vector<DistributionRow>> lines(checks.size());
+    const auto take_deduction = [&] {
+        const auto it = at.find(static_cast<std::int32_t>(PRTRD.TRANSID));
+        if (it != at.end())
+            deductions[it->second].push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT, PRTRD.EMPLOYERAMOUNT});
+    };
+    const auto take_line = [&] {
+        const auto it = at.find(PRDET.TransID);
+        if (it == at.end()) return;
+        const PRDetailRecord& d = PRDET;
+        lines[it->second].push_back(
+            {d.State.clip(), d.UnempState.clip(), d.Locality.clip(), d.Locality2.clip(), d.WCState.clip(),
+             d.WCID.clip(), d.LBState.clip(), d.LiabID.clip(), d.StateWith, d.LocWith, d.Loc2With,
+             d.SDIWithheld, d.StateUnempAccr, d.StateUnempWith, d.WCEmplr, d.WCEmple, d.LBEmplr, d.LBEmple,
+             Decimal(d.RegHours) + Decimal(d.OvtHours) + Decimal(d.PremiumHours)});
+    };
+    // A few paychecks are read by their ids; many, in one pass over each file in the same key
+    // order, which costs one read instead of one per paycheck.
+    const bool deducting = choices_.deductions || choices_.accruals;
+    auto& ded = Access_PRTDed();
+    auto& det = Access_PRDetail();
+    if (checks.size() * 20 < static_cast<std::size_t>(std::max<std::int64_t>(det.Records(), 1))) {
+        for (const PRTransRecord& c : checks) {
+            const auto id = static_cast<std::uint32_t>(c.TransID);
+            if (deducting) {
+                ded.Clear();
+                PRTRD.TRANSID = id;
+                ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+                while (ded.Next() == data::Level::Benign && PRTRD.TRANSID == id) take_deduction();
+            }
+            det.Clear();
+            PRDET.TransID = c.TransID;
+            det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+            while (det.Next() == data::Level::Benign && PRDET.TransID == c.TransID) take_line();
+        }
+    } else if (!checks.empty()) {
+        if (deducting) {
+            ded.Set(PRTRD_KEYTRANSID);
+            while (ded.Next() == data::Level::Benign) take_deduction();
+        }
+        det.Set(PRDET_KEYTRANSID);
+        while (det.Next() == data::Level::Benign) take_line();
+    }
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        PRTR = checks[i];
         add_paycheck();
-        if (choices_.deductions || choices_.accruals) add_deductions();
-        add_distribution();
+        if (deducting) add_deductions(deductions[i]);
+        add_distribution(lines[i]);
     }
 }
 
@@ -126,21 +178,16 @@ void PayrollSummary::add_paycheck() {
     }
 }
 
-void PayrollSummary::add_deductions() {
+void PayrollSummary::add_deductions(const std::vector<DeductionRow>& rows) {
     const RowDates d = paycheck_dates();
-    const auto id = static_cast<std::uint32_t>(PRTR.TransID);
-    auto& ded = Access_PRTDed();
-    ded.Clear();
-    PRTRD.TRANSID = id;
-    ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (ded.Next() == data::Level::Benign && PRTRD.TRANSID == id) {
-        auto [it, added] = deduction_index_.try_emplace({d.journal, PRTRD.DEDNUMBER}, deductions_.size());
+    for (const DeductionRow& r : rows) {
+        auto [it, added] = deduction_index_.try_emplace({d.journal, r.number}, deductions_.size());
         if (added) {
             DeductionLine line;
             static_cast<RowDates&>(line) = d;
-            line.number = PRTRD.DEDNUMBER;
+            line.number = r.number;
             Access_PRDed().Clear();
-            PRD.DEDNUMBER = PRTRD.DEDNUMBER;
+            PRD.DEDNUMBER = r.number;
             if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign) {
                 line.accrual_flag = PRD.ACCRUAL == 1;
                 line.abbreviation = cut(PRD.Abbreviation.clip(), 10);
@@ -154,10 +201,10 @@ void PayrollSummary::add_deductions() {
         }
         DeductionLine& line = deductions_[it->second];
         if (!line.accrual_flag && choices_.deductions) {
-            line.amount += PRTRD.AMOUNT;
-            line.match += PRTRD.EMPLOYERAMOUNT;
+            line.amount += r.amount;
+            line.match += r.employer;
         } else if (line.accrual_flag && choices_.accruals) {
-            line.accrual += PRTRD.EMPLOYERAMOUNT;
+            line.accrual += r.employer;
         }
     }
 }
@@ -220,39 +267,31 @@ void PayrollSummary::add_class_code(bool liability, const RowDates& d, const std
     line.hours += hours;
 }
 
-void PayrollSummary::add_distribution() {
+void PayrollSummary::add_distribution(const std::vector<DistributionRow>& rows) {
     const RowDates d = paycheck_dates();
-    const std::int32_t id = PRTR.TransID;
-    auto& det = Access_PRDetail();
-    det.Clear();
-    PRDET.TransID = id;
-    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (det.Next() == data::Level::Benign && PRDET.TransID == id) {
-        const bool wc = !PRDET.WCEmple.is_zero() || !PRDET.WCEmplr.is_zero();
-        const bool lb = !PRDET.LBEmple.is_zero() || !PRDET.LBEmplr.is_zero();
+    for (const DistributionRow& r : rows) {
+        const bool wc = !r.wc_employee.is_zero() || !r.wc_employer.is_zero();
+        const bool lb = !r.lb_employee.is_zero() || !r.lb_employer.is_zero();
         if (choices_.states) {
-            StateLine& s = state_row(d, PRDET.State.clip());
-            s.tax += withholding_cents(PRDET.StateWith);
-            s.sdi += PRDET.SDIWithheld;
-            if (wc) (void)state_row(d, PRDET.WCState.clip());
-            if (lb) (void)state_row(d, PRDET.LBState.clip());
-            if (!PRDET.StateUnempAccr.is_zero() || !PRDET.StateUnempWith.is_zero()) {
-                StateLine& u = state_row(d, PRDET.UnempState.clip());
-                u.suta_employer += PRDET.StateUnempAccr;
-                u.suta_employee += PRDET.StateUnempWith;
+            StateLine& s = state_row(d, r.state);
+            s.tax += withholding_cents(r.state_with);
+            s.sdi += r.sdi;
+            if (wc) (void)state_row(d, r.wc_state);
+            if (lb) (void)state_row(d, r.lb_state);
+            if (!r.unemp_accrued.is_zero() || !r.unemp_withheld.is_zero()) {
+                StateLine& u = state_row(d, r.unemp_state);
+                u.suta_employer += r.unemp_accrued;
+                u.suta_employee += r.unemp_withheld;
             }
         }
         if (choices_.localities) {
-            if (PRDET.LocWith != 0) add_local(d, PRDET.Locality.clip(), PRDET.LocWith);
-            if (PRDET.Loc2With != 0) add_local(d, PRDET.Locality2.clip(), PRDET.Loc2With);
+            if (r.loc_with != 0) add_local(d, r.locality, r.loc_with);
+            if (r.loc2_with != 0) add_local(d, r.locality2, r.loc2_with);
         }
-        const Decimal hours = Decimal(PRDET.RegHours) + Decimal(PRDET.OvtHours) + Decimal(PRDET.PremiumHours);
         if (choices_.workers_comp && wc)
-            add_class_code(false, d, PRDET.WCState.clip(), PRDET.WCID.clip(), PRDET.WCEmplr, PRDET.WCEmple,
-                           hours);
+            add_class_code(false, d, r.wc_state, r.wc_id, r.wc_employer, r.wc_employee, r.hours);
         if (choices_.liability && lb)
-            add_class_code(true, d, PRDET.LBState.clip(), PRDET.LiabID.clip(), PRDET.LBEmplr, PRDET.LBEmple,
-                           hours);
+            add_class_code(true, d, r.lb_state, r.liab_id, r.lb_employer, r.lb_employee, r.hours);
     }
 }
 

@@ -115,8 +115,8 @@ class PayrollSummary {
   public:
     explicit PayrollSummary(SummaryChoices c) : choices_(c) {}
 
-    // Steps through PRTrans in stored order, reading each selected paycheck's deductions and
-    // distribution lines by its id.
+    // Steps through PRTrans in stored order and adds each selected paycheck with its deductions
+    // and distribution lines (in the order of their keys by paycheck id).
     void gather();
     bool any_selected() const { return selected_ > 0; }
     std::int64_t selected() const { return selected_; }
@@ -146,8 +146,18 @@ class PayrollSummary {
   private:
     bool selects() const;  // the PRTR buffer
     void add_paycheck();
-    void add_deductions();
-    void add_distribution();
+    // A paycheck's deduction and distribution rows, the fields the summary reads.
+    struct DeductionRow {
+        std::uint16_t number = 0;
+        Decimal amount, employer;
+    };
+    struct DistributionRow {
+        std::string state, unemp_state, locality, locality2, wc_state, wc_id, lb_state, liab_id;
+        double state_with = 0, loc_with = 0, loc2_with = 0;
+        Decimal sdi, unemp_accrued, unemp_withheld, wc_employer, wc_employee, lb_employer, lb_employee, hours;
+    };
+    void add_deductions(const std::vector<DeductionRow>& rows);
+    void add_distribution(const std::vector<DistributionRow>& rows);
     StateLine& state_row(const RowDates& d, const std::string& state);
     void add_local(const RowDates& d, const std::string& locality, double amount);
     using ClassCodeKey = std::tuple<std::int32_t, Day, Day, std::string, std::string>;

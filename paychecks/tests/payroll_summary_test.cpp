@@ -648,6 +648,7 @@ TEST_F(PayrollSummaryTest, AnIndependentCrossFootAgrees) {
             PRDET.WCEmplr = Decimal::from_text(i ? "31.17" : "12.40");
             PRDET.WCEmple = Decimal::from_text("1.05");
             PRDET.LocWith = 12.345;  // half a cent: 12.35
+            PRDET.StateWith = 15.125;
         });
     Access_PRDed().Clear();
     PRD.DEDNUMBER = 7;
