@@ -230,6 +230,9 @@ int ReportRun::run() {
     bar_count_ = 0;
     limits_.clear();
     taken_ = ReportRunValues::take();
+    // A family that hands its id over elsewhere has it taken from there, as the run starts.
+    if (definition_handover() != IdHandover::ReportFilter)
+        taken_.filter = std::to_string(handed_over_definition(definition_handover()));
     values_ = taken_;
     // Each run starts from no output choices and no export rows: what an earlier run's
     // previewer chose, or exported, is not carried into this one.

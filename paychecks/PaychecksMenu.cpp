@@ -9,6 +9,8 @@ constexpr framework::MenuEntry kPaychecksMenuEntries[] = {
     {"BrowsePrintPayStubs", "Reprint Paycheck Stubs", framework::MenuGroup::Paychecks},
     {"BrowseEmailVouchers", "Email Payment Notifications", framework::MenuGroup::Paychecks},
     {"BrowsePRCheckRegisterLimits", "Payroll Check Register Listing", framework::MenuGroup::Paychecks},
+    {"BrowsePRSummaryLimits", "Payroll Summary Report", framework::MenuGroup::Reports},
+    {"PayFederalTaxes", "Pay Federal Taxes", framework::MenuGroup::Reports},
     {"UpdateEmailStandardMessage", "Customize Email Message Template", framework::MenuGroup::SetUp},
 };
 const framework::RegisterMenuEntries kPaychecksMenuRegistration{kPaychecksMenuEntries};

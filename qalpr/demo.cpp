@@ -12,6 +12,7 @@
 #include "employees/DemoW2Preview.h"
 #include "paychecks/DemoPaychecks.h"
 #include "paychecks/distribution/DemoEmailVouchers.h"
+#include "paychecks/summary/DemoPayrollSummary.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -53,8 +54,9 @@ constexpr DemoStep kSteps[] = {
     {"Payroll posting", &posting::DemoPosting},
     {"Employees", &employees::DemoEmployees},
     {"Timesheets", &timesheets::DemoTimesheets},  // the staff's payroll through the windows
-    {"Paychecks", &paychecks::DemoPaychecks},      // that payroll paid, and its check register
-    {"E-mail", &paychecks::DemoEmailVouchers},     // its direct-deposit vouchers mailed to the staff
+    {"Paychecks", &paychecks::DemoPaychecks},     // that payroll paid, and its check register
+    {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
+    {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
 };
@@ -101,13 +103,17 @@ namespace {
 // The demo company's schema on a PostgreSQL server: one per demo folder.
 std::string demo_schema(const std::string& folder) {
     std::string name = std::filesystem::absolute(folder).lexically_normal().filename().string();
-    if (name.empty()) name = std::filesystem::absolute(folder).lexically_normal().parent_path().filename().string();
+    if (name.empty())
+        name = std::filesystem::absolute(folder).lexically_normal().parent_path().filename().string();
     std::string schema = "demo_";
     for (char c : name) {
         if (schema.size() >= 40) break;
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) schema += c;
-        else if (c >= 'A' && c <= 'Z') schema += static_cast<char>(c - 'A' + 'a');
-        else schema += '_';
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            schema += c;
+        else if (c >= 'A' && c <= 'Z')
+            schema += static_cast<char>(c - 'A' + 'a');
+        else
+            schema += '_';
     }
     return schema;
 }
@@ -157,12 +163,14 @@ int run_demo(const std::string& folder, const std::string& postgres_url) {
     const std::string db = join_path(folder, "company.db");
     if (!postgres_url.empty()) {
         if (file_exists(db) && !file_exists(join_path(folder, "demo-setup.txt"))) {
-            std::fprintf(stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
-                         folder.c_str());
+            std::fprintf(
+                stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
+                folder.c_str());
             return 1;
         }
         if (!use_postgres(folder, postgres_url)) return 1;
-        for (const char* name : {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
+        for (const char* name :
+             {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
             (void)remove_file(join_path(folder, name));
     } else if (file_exists(db)) {
         if (!file_exists(join_path(folder, "demo-setup.txt"))) {

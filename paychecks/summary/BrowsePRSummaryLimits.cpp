@@ -1,0 +1,18 @@
+// The list of saved payroll summary definitions.
+#include "core/ProcedureRegistration.h"
+#include "core/ReportLimitsList.h"
+#include "paychecks/summary/PrintPayrollSummaryReport.h"
+#include "platform/data/globals.h"
+
+namespace qal::paychecks::summary {
+
+class BrowsePRSummaryLimits final : public core::ReportLimitsList {
+  public:
+    BrowsePRSummaryLimits() : ReportLimitsList("BrowsePRSummaryLimits", kPayrollSummaryFamily) {
+        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    }
+};
+
+QALPR_WINDOW(BrowsePRSummaryLimits, List);
+
+}  // namespace qal::paychecks::summary

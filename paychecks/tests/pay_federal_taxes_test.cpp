@@ -1,0 +1,137 @@
+// "Pay Federal Taxes" over paychecks posted by the posting controller: the periods it lists, the
+// tags and their totals, and the federal payment site opened through the launch layer.
+#include "paychecks/summary/PayFederalTaxes.h"
+#include "paychecks/tests/payroll_summary_fixture.h"
+#include "platform/framework/keys.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+
+namespace qal::paychecks::testing {
+namespace {
+
+using data::Level;
+using framework::WindowDriver;
+
+class PayFederalTaxesTest : public PostedPayrollTest {
+  protected:
+    ~PayFederalTaxesTest() override { CURRENTFISCALPERIOD = 0; }
+    static std::string total(WindowDriver& d, const char* control) { return clip(d.text(control)); }
+    static std::string money(const Decimal& v) { return clip(left_justify(format(v, "@n-15.2"))); }
+};
+
+TEST(FederalTaxPeriods, ThirteenBackToThreeAhead) {
+    EXPECT_EQ(summary::federal_tax_periods(20), (std::pair<std::uint16_t, std::uint16_t>{7, 23}));
+    EXPECT_EQ(summary::federal_tax_periods(13), (std::pair<std::uint16_t, std::uint16_t>{0, 16}));
+    EXPECT_EQ(summary::federal_tax_periods(5), (std::pair<std::uint16_t, std::uint16_t>{0, 8}));
+}
+
+TEST_F(PayFederalTaxesTest, ListsThePeriodsAroundTheCurrentOneLatestFirst) {
+    post_two_weeks();
+    const auto checks = paychecks();
+    // Posted in periods 6, 7, 23, 24, 23 and 7.
+    const std::uint16_t periods[] = {6, 7, 23, 24, 23, 7};
+    for (std::size_t i = 0; i < checks.size(); ++i)
+        change_paycheck(checks[i].TransID, [p = periods[i]] { PRTR.FPPosted = p; });
+    CURRENTFISCALPERIOD = 20;
+    session.next_window("PayFederalTaxes", [](WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Pay Federal Taxes");
+        ASSERT_EQ(d.rows("?PAYPERIODLIST"), 4);
+        EXPECT_EQ(d.selected_row("?PAYPERIODLIST"), 1);
+        EXPECT_EQ(d.cell("?PAYPERIODLIST", 1, 2), "06/21/24");  // the later week first
+        EXPECT_EQ(d.cell("?PAYPERIODLIST", 4, 2), "06/14/24");
+        EXPECT_EQ(total(d, "?TOTALTAXES"), "0.00");
+        d.press("?CLOSE");
+    });
+    (void)open("PayFederalTaxes");
+    CURRENTFISCALPERIOD = 5;
+    session.next_window("PayFederalTaxes", [](WindowDriver& d) {
+        EXPECT_EQ(d.rows("?PAYPERIODLIST"), 3);  // periods 6, 7 and 7
+        d.press("?CLOSE");
+    });
+    (void)open("PayFederalTaxes");
+}
+
+TEST_F(PayFederalTaxesTest, TagsTotalTheForm941DepositAndKeepUnemploymentApart) {
+    post_two_weeks();
+    const auto checks = paychecks();
+    change_paycheck(checks[0].TransID, [] {
+        PRTR.PeriodEndDate = make_date(7, 5, 2024);  // the latest: the first row
+        PRTR.Federal = Decimal::from_text("100.00");
+        PRTR.SSWithheld = Decimal::from_text("62.00");
+        PRTR.SSAccrued = Decimal::from_text("62.00");
+        PRTR.MCWithheld = Decimal::from_text("14.50");
+        PRTR.MCAccrued = Decimal::from_text("14.50");
+        PRTR.FedUnemp = Decimal::from_text("6.00");
+    });
+    Decimal fed, ss, mc, futa;
+    for (const PRTransRecord& p : paychecks()) {
+        fed += p.Federal;
+        ss += Decimal(p.SSWithheld) + Decimal(p.SSAccrued);
+        mc += Decimal(p.MCWithheld) + Decimal(p.MCAccrued);
+        futa += p.FedUnemp;
+    }
+    CURRENTFISCALPERIOD = posting::sample::kPeriod;
+    session.next_window("PayFederalTaxes", [&](WindowDriver& d) {
+        ASSERT_EQ(d.rows("?PAYPERIODLIST"), 6);
+        d.press("?TAG");
+        EXPECT_EQ(total(d, "?TOTALWITHHOLDINGTAX"), "100.00");
+        EXPECT_EQ(total(d, "?TOTALSOCIALSECURITY"), "124.00");
+        EXPECT_EQ(total(d, "?TOTALMEDICARE"), "29.00");
+        EXPECT_EQ(total(d, "?TOTALTAXES"), "253.00");
+        EXPECT_EQ(total(d, "?TOTALUNEMPLOYMENT"), "6.00");
+        EXPECT_EQ(d.window().control("?PAYPERIODLIST").choice, 1);
+        d.press("?TAG");  // twice: untagged again
+        EXPECT_EQ(total(d, "?TOTALTAXES"), "0.00");
+        // Space tags and walks down; a click on the tag column tags, elsewhere only selects.
+        d.select_row("?PAYPERIODLIST", 1, 3);
+        EXPECT_EQ(total(d, "?TOTALTAXES"), "0.00");
+        d.press_key(framework::key::Space);
+        EXPECT_EQ(d.selected_row("?PAYPERIODLIST"), 2);
+        EXPECT_EQ(total(d, "?TOTALTAXES"), "253.00");
+        d.select_row("?PAYPERIODLIST", 1, 1);
+        EXPECT_EQ(total(d, "?TOTALTAXES"), "0.00");
+        d.press("?TAGALL");
+        EXPECT_EQ(total(d, "?TOTALWITHHOLDINGTAX"), money(fed));
+        EXPECT_EQ(total(d, "?TOTALSOCIALSECURITY"), money(ss));
+        EXPECT_EQ(total(d, "?TOTALMEDICARE"), money(mc));
+        EXPECT_EQ(total(d, "?TOTALTAXES"), money(fed + ss + mc));
+        EXPECT_EQ(total(d, "?TOTALUNEMPLOYMENT"), money(futa));
+        d.press("?UNTAGALL");
+        for (const char* t : {"?TOTALWITHHOLDINGTAX", "?TOTALSOCIALSECURITY", "?TOTALMEDICARE", "?TOTALTAXES",
+                              "?TOTALUNEMPLOYMENT"})
+            EXPECT_EQ(total(d, t), "0.00") << t;
+        d.press("?TAG");
+        d.press("?CLOSE");
+    });
+    (void)open("PayFederalTaxes");
+    session.next_window("PayFederalTaxes", [](WindowDriver& d) {
+        EXPECT_EQ(total(d, "?TOTALTAXES"), "0.00");  // reopened: nothing tagged
+        d.press("?CLOSE");
+    });
+    (void)open("PayFederalTaxes");
+}
+
+TEST_F(PayFederalTaxesTest, AnEmptyListTagsNothingAndTheSiteOpensByArgumentVector) {
+    std::vector<LaunchRequest> seen;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        seen.push_back(r);
+        return LaunchResult{};
+    });
+    session.next_window("PayFederalTaxes", [](WindowDriver& d) {
+        EXPECT_EQ(d.rows("?PAYPERIODLIST"), 0);
+        d.press("?TAG");
+        d.press_key(framework::key::Space);
+        d.press("?TAGALL");
+        EXPECT_EQ(clip(d.text("?TOTALTAXES")), "0.00");
+        d.press("?EFTPS");
+        d.press("?CLOSE");
+    });
+    (void)open("PayFederalTaxes");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, LaunchRequest::Kind::OpenDocument);
+    EXPECT_EQ(seen[0].argv, std::vector<std::string>{"https://www.eftps.gov"});
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
