@@ -25,8 +25,10 @@ void register_update_notes();
 void register_pre_post_backup();  // PREPOSTBACKUP (pre_post_backup.h)
 void register_edit_currency();    // EDITCURRENCY
 void register_browse_eq_header();
-void register_display_map();                       // DISPLAYMAP
-void register_update_health_coverage_detail();     // UpdateHealthCoverageDetail
+void register_display_map();                    // DISPLAYMAP
+void register_update_health_coverage_detail();  // UpdateHealthCoverageDetail
+void register_user_defined_tests();             // USERDEFTEST, BROWSELIMLISTUD (user_defined_tests.h)
+void register_ov_view_pr_trans();               // OVVIEWPRTRANS
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();
