@@ -449,6 +449,10 @@ void ReportRun::output() {
         if (!quiet_pdf()) tell_nothing_to_print(preview_, primary_records());
         return;
     }
+    if (!shows_pages()) {
+        EXPORTME = 0;
+        return;
+    }
     const report::ReportLayout& l = report_->layout();
     if (quiet_pdf()) {
         EmailMe = 0;

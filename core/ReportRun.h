@@ -87,6 +87,9 @@ class ReportRun {
     // A run made for another procedure rather than for the person: nothing is previewed, printed
     // or told, and its pages become the PDF at PDFFILENAME without a question.
     virtual bool quiet_pdf() const { return false; }
+    // False for a run whose pages a window on screen stands in for (a listing of what it
+    // selected): nothing is then previewed, printed, made into a PDF or exported.
+    virtual bool shows_pages() const { return true; }
     // The text of the e-mail that carries the PDF ("Email Report (pdf)"): the user's own message
     // by default.
     virtual std::string mail_message() const;

@@ -7,8 +7,11 @@
 
 namespace qal::core {
 
+// A route of this type takes every type that no route before it names.
+inline constexpr std::string_view kEveryOtherType = "*";
+
 struct ReportServerRoute {
-    std::string_view type;       // the definition's type as type_of gives it
+    std::string_view type;       // the definition's type as type_of gives it, or kEveryOtherType
     std::string_view procedure;  // the report procedure to call
 };
 

@@ -1,0 +1,674 @@
+// The earnings detail report: the paychecks of the employees an earnings definition selects,
+// employee by employee, with the definition's choices as limit lines; in view mode it fills the
+// earnings listing and opens it instead of the previewer and the export.
+#include <algorithm>
+#include <vector>
+
+#include "core/AccessRights.h"
+#include "core/EmployeeWalk.h"
+#include "core/ProcedureRegistration.h"
+#include "core/ReportLimitLines.h"
+#include "core/ReportRun.h"
+#include "core/ReportServer.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserDef.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "reports/earnings/EarningsDefinition.h"
+#include "reports/earnings/EarningsModule.h"
+
+namespace qal::reports {
+
+namespace {
+
+using data::Level;
+using report::Align;
+using report::Mils;
+
+constexpr Mils kLine = 160;
+constexpr Day kOpenDateDays = 1000;
+
+Decimal cents(double v) {
+    return Decimal::from_double(v, 2);
+}
+
+std::string number_cell(const Decimal& v) {
+    return trim(format(v, "@n-19.2"));
+}
+std::string date_cell(Day d) {
+    return trim(format_date(d, "@d1b"));
+}
+std::string ssn_picture(std::int32_t ssn) {
+    return trim(format_integer(ssn, "@p###-##-####p"));
+}
+
+// The figures of one paycheck as the report shows them, after any state rebuild.
+struct CheckFigures {
+    Decimal new_gross, taxable_gross, other_earnings;
+    std::string paid_unpaid;
+};
+
+// Running totals of an employee and of the report.
+struct EarningsTotals {
+    Decimal reg_hours, ovt_hours, prem_hours, reg_earn, ovt_earn, prem_earn, fed, state, ss, tier2, mc, local,
+        sdi, gross, taxable_gross, net, nontax, other_earnings;
+    int paychecks = 0;
+    void add(const CheckFigures& c) {
+        reg_hours += PRTR.RegHours;
+        ovt_hours += PRTR.OvtHours;
+        prem_hours += PRTR.PremiumHours;
+        reg_earn += PRTR.RegEarnings;
+        ovt_earn += PRTR.OvtEarnings;
+        prem_earn += PRTR.PremiumEarnings;
+        fed += PRTR.Federal;
+        state += PRTR.State;
+        ss += PRTR.SSWithheld;
+        tier2 += PRTR.T2WITHHELD;
+        mc += PRTR.MCWithheld;
+        local += PRTR.Local;
+        sdi += PRTR.SDIWithheld;
+        gross += c.new_gross;
+        taxable_gross += c.taxable_gross;
+        net += PRTR.NetPay;
+        nontax += PRTR.NonTaxPay;
+        other_earnings += c.other_earnings;
+        ++paychecks;
+    }
+};
+
+}  // namespace
+
+class PrintPREarnings final : public core::ReportRun {
+  public:
+    PrintPREarnings() : ReportRun("PrintPREarnings"), view_mode_(EarningsModule().ShowEarningsList != 0) {}
+
+  protected:
+    report::ReportLayout layout() override;
+    void open_files() override {
+        for (auto* f : files()) f->Open();
+    }
+    void close_files() override {
+        for (auto* f : files()) f->Close();
+    }
+    std::string report_title() override { return earnings_title(earnings_format()); }
+    std::vector<std::string> export_headings() override;
+    void add_limits() override;
+    void scan() override;
+    std::int64_t primary_records() override { return Access_PRTrans().Records(); }
+    // In view mode the earnings listing takes the place of the pages.
+    bool shows_pages() const override { return !view_mode_; }
+
+  private:
+    static std::initializer_list<data::RelationManager*> files() {
+        static const std::initializer_list<data::RelationManager*> all = {
+            &Relate_GLFISCAL(), &Relate_PRDetail(), &Relate_PRState(),
+            &Relate_UserDef(),  &Relate_PREmp(),    &Relate_PRTrans()};
+        return all;
+    }
+    void set_labels();
+    bool paycheck_selected() const;
+    void print_employee();
+    void print_paycheck();
+    void rebuild_for_states();
+    bool line_in_states() const;
+    void add_list_row();
+    void export_employee_header();
+    void export_detail();
+    void export_bare();
+    void export_time_off();
+
+    PRLimitsRecord def_;
+    char format_ = 'D';
+    bool view_mode_ = false;
+    bool show_ssn_ = false;
+    bool railroad_ = false;
+    bool header_printed_ = false;
+    std::uint32_t last_employee_ = 0;
+    bool have_last_employee_ = false;
+    std::string address_;
+    CheckFigures check_;
+    EarningsTotals employee_totals_, grand_totals_;
+    std::uint32_t list_rows_ = 0;
+};
+
+// ----- layout -----
+
+report::ReportLayout PrintPREarnings::layout() {
+    report::ReportLayout l;
+    l.font.size = 8;
+    add_standard_bands(l);
+    report::Band& header = *l.band("?HEADER");
+    struct Heading {
+        const char* name;
+        Mils x, w;
+        const char* text;
+        Align align;
+    };
+    static constexpr Heading kHeadings[] = {
+        {"?HEAD:CHECK", 0, 1300, "Check Info", Align::Left},
+        {"?HEAD:PERIOD", 1300, 650, "Period End", Align::Left},
+        {"?HEAD:HOURS", 1950, 550, "Hours", Align::Right},
+        {"?HEAD:HOURLY", 2500, 650, "Hourly", Align::Right},
+        {"?HEAD:OTHER", 3150, 700, "Other", Align::Right},
+        {"?HEAD:NONTAX", 3850, 650, "Non Tax", Align::Right},
+        {"?HEAD:GROSS", 4500, 700, "Gross Pay", Align::Right},
+        {"?HEAD:TAXABLE", 5200, 750, "Taxable Gross", Align::Right},
+        {"?HEAD:WITHHOLDINGS", 5950, 900, "Withholdings", Align::Center},
+        {"?HEAD:NET", 6850, 650, "Net Pay", Align::Right},
+    };
+    for (const auto& h : kHeadings) header.string(h.name, {h.x, 800, h.w, kLine}, h.text).aligned(h.align);
+    header.line("?HEAD:RULE", {0, 980, 7500, 0});
+    l.page_break("?PAGEBREAK");
+
+    report::Band& hdr = l.detail("?PRTR:EMPLOYEEID:HDR", 220);
+    hdr.field("?PRTR:EMPLOYEEID", {0, 40, 450, kLine}, "@n_5",
+              [] { return Value(static_cast<long long>(PRE.EmployeeID)); })
+        .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
+    hdr.field("?PRE:FULLNAME", {500, 40, 2500, kLine}, "@s30", [] { return Value(PRE.FullName.clip()); })
+        .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
+    hdr.field("?PRE:SSN", {3100, 40, 1000, kLine}, "@p###-##-####p",
+              [] { return Value(static_cast<long long>(PRE.SSN)); });
+
+    report::Band& addr = l.detail("?ADDRESS", 180);
+    addr.string("?PHONEPROMPT", {150, 0, 450, kLine}, "Phone:");
+    addr.field("?PRE:PHONE", {600, 0, 1200, kLine}, "@s14", [] { return Value(PRE.Phone.clip()); });
+    addr.field("?INCLADDRESS", {1850, 0, 5600, kLine}, "@s100", [this] { return Value(address_); });
+
+    const auto amount = [](report::Band& b, const char* name, Mils x, Mils y, Mils w, const char* picture,
+                           std::function<Value()> v) {
+        b.field(name, {x, y, w, kLine}, picture, std::move(v)).aligned(Align::Right);
+    };
+    report::Band& d = l.detail("?DETAILBAND", 4 * kLine + 60);
+    d.line("?DETAILRULE", {0, 20, 7500, 0});
+    d.field("?PAIDUNPAID", {0, 40, 1300, kLine}, "@s25", [this] { return Value(check_.paid_unpaid); });
+    d.field("?PRTR:PERIODENDDATE", {1300, 40, 650, kLine}, "@d1",
+            [] { return Value(static_cast<long long>(PRTR.PeriodEndDate)); });
+    amount(d, "?PRTR:REGHOURS", 1950, 40, 550, "@n-10.2", [] { return Value(PRTR.RegHours.value()); });
+    amount(d, "?PRTR:REGEARNINGS", 2500, 40, 650, "@n-11.2", [] { return Value(PRTR.RegEarnings.value()); });
+    amount(d, "?OTHEREARNINGS", 3150, 40, 700, "@n-15.2", [this] { return Value(check_.other_earnings); });
+    amount(d, "?PRTR:NONTAXPAY", 3850, 40, 650, "@n-11.2", [] { return Value(PRTR.NonTaxPay.value()); });
+    amount(d, "?NEWGROSS", 4500, 40, 700, "@n-15.2", [this] { return Value(check_.new_gross); });
+    amount(d, "?TAXABLEGROSS", 5200, 40, 750, "@n-15.2", [this] { return Value(check_.taxable_gross); });
+    struct Tax {
+        const char* prompt_name;
+        const char* prompt;
+        const char* name;
+        int line;
+        Decimal (*value)();
+        const char* picture;
+    };
+    static const Tax kTaxes[] = {
+        {"?FEDPROMPT", "Federal:", "?PRTR:FEDERAL", 0, [] { return PRTR.Federal.value(); }, "@n-10.2"},
+        {"?SOCSECPROMPT", "Social Sec:", "?PRTR:SSWITHHELD", 0, [] { return PRTR.SSWithheld.value(); },
+         "@n-10.2"},
+        {"?STATEPROMPT", "State:", "?PRTR:STATE", 1, [] { return PRTR.State.value(); }, "@n-10.2"},
+        {"?MEDICAREPROMPT", "Medicare:", "?PRTR:MCWITHHELD", 1, [] { return PRTR.MCWithheld.value(); },
+         "@n-10.2"},
+        {"?LOCALPROMPT", "Local:", "?PRTR:LOCAL", 2, [] { return PRTR.Local.value(); }, "@n-10.2"},
+        {"?SDIPROMPT", "SDI:", "?PRTR:SDIWITHHELD", 2, [] { return PRTR.SDIWithheld.value(); }, "@n-10.2"},
+        {"?T2PROMPT", "Tier II Tax:", "?PRTR:T2WITHHELD", 3, [] { return PRTR.T2WITHHELD.value(); },
+         "@n-10.2b"},
+    };
+    int column = 0;
+    int last_line = -1;
+    for (const auto& t : kTaxes) {
+        column = t.line == last_line ? column + 1 : 0;
+        last_line = t.line;
+        const Mils x = 5950 + column * 450;
+        const Mils y = 40 + t.line * kLine;
+        d.string(t.prompt_name, {x, y, 250, kLine}, t.prompt);
+        amount(d, t.name, x + 150, y, 300, t.picture, [v = t.value] { return Value(v()); });
+    }
+    amount(d, "?PRTR:NETPAY", 6850, 40, 650, "@n-15.2", [] { return Value(PRTR.NetPay.value()); });
+    d.field("?PRTR:CHECKDATE", {1300, 40 + kLine, 650, kLine}, "@d1b",
+            [] { return Value(static_cast<long long>(PRTR.CheckDate)); });
+    amount(d, "?PRTR:OVTHOURS", 1950, 40 + kLine, 550, "@n-10.2",
+           [] { return Value(PRTR.OvtHours.value()); });
+    amount(d, "?PRTR:OVTEARNINGS", 2500, 40 + kLine, 650, "@n-11.2",
+           [] { return Value(PRTR.OvtEarnings.value()); });
+    amount(d, "?PRTR:PREMIUMHOURS", 1950, 40 + 2 * kLine, 550, "@n-10.2b",
+           [] { return Value(PRTR.PremiumHours.value()); });
+    amount(d, "?PRTR:PREMIUMEARNINGS", 2500, 40 + 2 * kLine, 650, "@n-11.2b",
+           [] { return Value(PRTR.PremiumEarnings.value()); });
+
+    report::Band& bare = l.detail("?BAREEMPHEADER", kLine + 60);
+    bare.line("?BARERULE", {0, 20, 7500, 0});
+    bare.field("?BARE:PAIDUNPAID", {0, 40, 1300, kLine}, "@s25",
+               [this] { return Value(check_.paid_unpaid); });
+    bare.field("?BARE:PERIODEND", {1300, 40, 650, kLine}, "@d1",
+               [] { return Value(static_cast<long long>(PRTR.PeriodEndDate)); });
+    bare.field("?BARE:CHECKDATE", {1950, 40, 650, kLine}, "@d1b",
+               [] { return Value(static_cast<long long>(PRTR.CheckDate)); });
+    bare.string("?BARE:GROSSPROMPT", {2700, 40, 400, kLine}, "Gross:");
+    amount(bare, "?BARE:GROSS", 3100, 40, 800, "@n-15.2", [this] { return Value(check_.new_gross); });
+    bare.string("?BARE:NETPROMPT", {4000, 40, 400, kLine}, "Net:");
+    amount(bare, "?BARE:NET", 4400, 40, 800, "@n-15.2", [] { return Value(PRTR.NetPay.value()); });
+
+    report::Band& t = l.detail("?TIMEOFF", 5 * kLine + 40);
+    t.string("?TIMEOFFTITLE", {1300, 0, 3000, kLine}, "Time Off Accrued / Taken").aligned(Align::Center);
+    t.line("?TIMEOFFRULE", {1300, kLine, 3000, 0});
+    const std::function<Value()> titles[] = {[] { return Value(SYS.VacationTitle.clip()); },
+                                             [] { return Value(SYS.SickTitle.clip()); },
+                                             [] { return Value(SYS.PensionTitle.clip()); }};
+    for (int i = 0; i < 3; ++i)
+        t.field("?TIMEOFFCOL" + std::to_string(i + 1), {2400 + i * 700, kLine + 20, 700, kLine}, "@s20",
+                titles[i])
+            .aligned(Align::Right);
+    struct TimeOffRow {
+        const char* prompt;
+        Decimal (*values[3])();
+    };
+    static const TimeOffRow kTimeOff[] = {
+        {"Hours Accrued:",
+         {[] { return PRTR.VacationAccrued.value(); }, [] { return PRTR.SickAccrued.value(); },
+          [] { return PRTR.PensionAccrued.value(); }}},
+        {"Hours Taken:",
+         {[] { return PRTR.VacationHours.value(); }, [] { return PRTR.SickHours.value(); },
+          [] { return PRTR.PensionHours.value(); }}},
+        {"Amount Paid:",
+         {[] { return PRTR.VacationPay.value(); }, [] { return PRTR.SickPay.value(); },
+          [] { return PRTR.PensionPay.value(); }}},
+    };
+    for (int r = 0; r < 3; ++r) {
+        const Mils y = (r + 2) * kLine + 20;
+        t.string("?TIMEOFFPROMPT" + std::to_string(r + 1), {1300, y, 1000, kLine}, kTimeOff[r].prompt);
+        for (int c = 0; c < 3; ++c)
+            amount(t, ("?TIMEOFF" + std::to_string(r + 1) + "_" + std::to_string(c + 1)).c_str(),
+                   2400 + c * 700, y, 700, "@n-10.2b", [v = kTimeOff[r].values[c]] { return Value(v()); });
+    }
+    return l;
+}
+
+std::vector<std::string> PrintPREarnings::export_headings() {
+    if (earnings_format() == 'W')
+        return {
+            "Emp ID\tEmployee Name\tCheck #\tPeriod End\tReg Hrs\tOvtHrs\tGross "
+            "Pay\tFederal\tState\tLocal\tSoc "
+            "Sec\tMedicare\tNet Pay"};
+    return {"\t\t\tEarnings",
+            "Check Info\tPeriod End\tHours\tHourly\tOther\tNon Tax\tGross Pay\tTaxable "
+            "Gross\t\t\tWithholdings\t\tNet Pay"};
+}
+
+// ----- set-up and limit lines -----
+
+void PrintPREarnings::set_labels() {
+    railroad_ = SYS.PAYROLLTYPE == 1;
+    report::Report& r = report();
+    const auto relabel = [&r](const char* name, const char* text) {
+        if (report::Control* c = r.control(name)) c->text = text;
+    };
+    if (railroad_) {
+        relabel("?SOCSECPROMPT", "Tier I Tax:");
+    } else if (report::Control* c = r.control("?T2PROMPT")) {
+        c->hide = true;
+    }
+    show_ssn_ = def_.OTHERINCOME == 1 && core::UserHasRight(&UserFileRecord::ViewConfidential);
+    if (report::Control* c = r.control("?PRE:SSN")) c->hide = !show_ssn_;
+}
+
+void PrintPREarnings::add_limits() {
+    def_ = PRLIM;
+    format_ = earnings_format();
+    // Every run names its own PDF and starts from no output choices.
+    const std::string folder = core::report_pdf_folder();
+    PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(kEarningsPdfName) + ".pdf";
+    EXPORTME = 0;
+    EmailMe = 0;
+    core::MAKEPDF = 0;
+    set_labels();
+
+    std::vector<std::string> lines;
+    lines.push_back("Payroll > Reports > Earnings Detail");
+    lines.push_back("Report Title: " + def_.ReportTitle.clip());
+    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1) lines.push_back("Do NOT Print Paid Earnings");
+    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0) lines.push_back("Do NOT Print Unpaid Earnings");
+    if (def_.SELECTEDFP == 1) lines.push_back(core::fiscal_period_line("", def_.FPFROM, def_.FPTO));
+    if (def_.SELECTEDREF == 1)
+        lines.push_back(core::fiscal_period_line("Paid ",
+                                                 static_cast<std::uint16_t>(def_.REFFROM.value().to_int64()),
+                                                 static_cast<std::uint16_t>(def_.REFTO.value().to_int64())));
+    if (def_.SELECTEDDATES == 1)
+        lines.push_back("Pay Period Ending Dates: " + format_date(def_.DATEFROM, "@d01") + " TO " +
+                        format_date(def_.DATETO, "@d01"));
+    if (def_.SELECTEDCHECKDATES == 1)
+        lines.push_back("Check Dates: " + format_date(def_.CHECKDATEFROM, "@d01") + " TO " +
+                        format_date(def_.CHECKDATETO, "@d01"));
+    if (def_.SELECTEDSTATE == 1 && !def_.StateID.clip().empty())
+        lines.push_back(core::state_line("State of Residence: ", def_.StateID.view()));
+    if (def_.INCLUDEUNIONFRINGES == 1 && !def_.AccountFrom.clip().empty())
+        lines.push_back(core::state_line("Detail for Tax State: ", sub(def_.AccountFrom.view(), 1, 2)));
+    if (def_.INCLUDETAXDEFERRED == 1 && !def_.AccountTo.clip().empty())
+        lines.push_back(
+            core::state_line("Detail for Unemployment State: ", sub(def_.AccountTo.view(), 1, 2)));
+    if (def_.INCLUDELOCALITYSUMMARY == 1 && !def_.Groups.clip().empty())
+        lines.push_back(core::state_line("Detail for Workers Comp State: ", sub(def_.Groups.view(), 1, 2)));
+    lines.push_back(def_.PRIORYEAR != 0 ? "Non-Taxable Pay Included in Gross"
+                                        : "Non-Taxable Pay Excluded from Gross");
+    if (def_.QUARTER != 0) lines.push_back("Includes Summry by Pay Type");
+    if (def_.INCLUDEGL == 1) lines.push_back("Voided Timesheets are excluded");
+    const core::EmployeeSelection selection = earnings_employee_selection();
+    for (auto& line : core::employee_selection_lines(selection)) lines.push_back(std::move(line));
+    for (auto& line : core::user_defined_lines(selection)) lines.push_back(std::move(line));
+    if (!EXECPR) lines.push_back("Executive Payroll Records Excluded");
+
+    auto& queue = EarningsModule().ReportLimitQueue;
+    queue.clear();
+    for (const auto& line : lines) {
+        queue.push_back(cut(line, core::kLimitLineWidth));
+        add_limit_line(line);
+    }
+}
+
+// ----- the walk -----
+
+bool PrintPREarnings::paycheck_selected() const {
+    if (def_.SELECTEDDATES == 1 && (PRTR.PeriodEndDate < def_.DATEFROM || PRTR.PeriodEndDate > def_.DATETO))
+        return false;
+    if (def_.SELECTEDCHECKDATES == 1 &&
+        (PRTR.CheckDate < def_.CHECKDATEFROM || PRTR.CheckDate > def_.CHECKDATETO))
+        return false;
+    if (def_.SELECTEDFP == 1 && (PRTR.FPPosted < def_.FPFROM || PRTR.FPPosted > def_.FPTO)) return false;
+    if (def_.SELECTEDREF == 1 && (Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) < def_.REFFROM.value() ||
+                                  Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) > def_.REFTO.value()))
+        return false;
+    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0 && PRTR.Paid != 1) return false;
+    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1 && PRTR.Paid == 1) return false;
+    if (def_.INCLUDEGL == 1 && PRTR.Voided != 0) return false;
+    return true;
+}
+
+void PrintPREarnings::scan() {
+    // Open ends of the ranges, for this run only (the definition is not written).
+    if (def_.SELECTEDFP == 1 && def_.FPTO == 0) def_.FPTO = 57599;
+    if (def_.SELECTEDREF == 1 && def_.REFTO.value() == Decimal(0)) def_.REFTO = Decimal(99999999);
+    if (def_.SELECTEDDATES == 1 && def_.DATETO == 0) def_.DATETO = today() + kOpenDateDays;
+    if (def_.SELECTEDCHECKDATES == 1 && def_.CHECKDATETO == 0) def_.CHECKDATETO = today() + kOpenDateDays;
+    if (view_mode_) EarningsModule().EarningsListQueue.clear();
+    list_rows_ = 0;
+    header_printed_ = false;
+    grand_totals_ = {};
+
+    core::EmployeeWalk walk(earnings_employee_selection());
+    if (!walk.start()) return;
+    while (walk.next()) print_employee();
+}
+
+void PrintPREarnings::print_employee() {
+    address_.clear();
+    if (format_ != 'W' && def_.INCLUDEADDRESSINFO == 1)
+        address_ = PRE.Address1.clip() + " " + PRE.Address2.clip() + ", " + PRE.City.clip() + ", " +
+                   PRE.State.clip() + "  " + PRE.Zip.clip();
+    employee_totals_ = {};
+    have_last_employee_ = false;
+    std::vector<std::int32_t> paychecks;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = PRE.EmployeeID;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRE.EmployeeID)
+        if (paycheck_selected()) paychecks.push_back(PRTR.TransID);
+    std::sort(paychecks.begin(), paychecks.end());
+    if (def_.W2YEAR != 1) std::reverse(paychecks.begin(), paychecks.end());
+    for (std::int32_t id : paychecks) {
+        tr.Clear();
+        PRTR.TransID = id;
+        if (tr.TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
+        if (format_ == 'W') continue;  // the W-2 summary lines are the totals' part
+        print_paycheck();
+    }
+}
+
+bool PrintPREarnings::line_in_states() const {
+    // Each filter compares its own state of the line.
+    const auto outside = [](std::uint8_t on, std::string_view state, std::string_view line_state) {
+        const std::string wanted = trim(sub(state, 1, 2));
+        return on == 1 && !wanted.empty() && !text_equal(line_state, wanted);
+    };
+    return !outside(def_.INCLUDEUNIONFRINGES, def_.AccountFrom.view(), PRDET.State.view()) &&
+           !outside(def_.INCLUDETAXDEFERRED, def_.AccountTo.view(), PRDET.UnempState.view()) &&
+           !outside(def_.INCLUDELOCALITYSUMMARY, def_.Groups.view(), PRDET.WCState.view());
+}
+
+void PrintPREarnings::rebuild_for_states() {
+    const bool filtered =
+        (def_.INCLUDEUNIONFRINGES == 1 && !trim(sub(def_.AccountFrom.view(), 1, 2)).empty()) ||
+        (def_.INCLUDETAXDEFERRED == 1 && !trim(sub(def_.AccountTo.view(), 1, 2)).empty()) ||
+        (def_.INCLUDELOCALITYSUMMARY == 1 && !trim(sub(def_.Groups.view(), 1, 2)).empty());
+    if (!filtered) return;
+    // Figures rebuilt from the kept lines only, in the buffer: PRTrans is never written.
+    for (auto* f : {&PRTR.RegHours, &PRTR.OvtHours, &PRTR.PremiumHours}) *f = Decimal(0);
+    for (auto* f : {&PRTR.RegEarnings, &PRTR.OvtEarnings, &PRTR.PremiumEarnings, &PRTR.NonTaxPay,
+                    &PRTR.GrossPay, &PRTR.FedWages, &PRTR.Federal, &PRTR.State, &PRTR.SSWithheld,
+                    &PRTR.MCWithheld, &PRTR.T2WITHHELD, &PRTR.Local, &PRTR.SDIWithheld, &PRTR.NetPay})
+        *f = Decimal(0);
+    check_.other_earnings = Decimal(0);
+    auto& lines = Access_PRDetail();
+    lines.Clear();
+    PRDET.TransID = PRTR.TransID;
+    lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID) {
+        if (!line_in_states()) continue;
+        PRTR.RegHours += PRDET.RegHours;
+        PRTR.OvtHours += PRDET.OvtHours;
+        PRTR.PremiumHours += PRDET.PremiumHours;
+        PRTR.RegEarnings += PRDET.RegEarnings;
+        PRTR.OvtEarnings += PRDET.OvtEarnings;
+        PRTR.PremiumEarnings += PRDET.PremiumEarnings;
+        PRTR.Federal += PRDET.FedWith;
+        PRTR.State += cents(PRDET.StateWith);
+        PRTR.SSWithheld += cents(PRDET.SSAccrual);
+        PRTR.MCWithheld += cents(PRDET.MCAccrual);
+        if (railroad_) PRTR.T2WITHHELD += PRDET.T2With;
+        PRTR.Local += cents(PRDET.LocWith) + cents(PRDET.Loc2With);
+        PRTR.SDIWithheld += PRDET.SDIWithheld;
+        PRTR.FedWages += PRDET.FedWages;
+        if (PRDET.RecordType == 4) {
+            PRTR.NonTaxPay += PRDET.Amount;
+            if (def_.PRIORYEAR) PRTR.GrossPay += PRDET.Amount;
+        } else {
+            PRTR.GrossPay += PRDET.Amount;
+            if (PRDET.RecordType == 3) check_.other_earnings += PRDET.Amount;
+        }
+    }
+    check_.new_gross = PRTR.GrossPay;
+    check_.taxable_gross = PRTR.FedWages;
+    PRTR.NetPay = PRTR.GrossPay.value() - PRTR.Federal.value() - PRTR.State.value() -
+                  PRTR.SSWithheld.value() - PRTR.MCWithheld.value() - PRTR.T2WITHHELD.value() -
+                  PRTR.Local.value() - PRTR.SDIWithheld.value();
+}
+
+void PrintPREarnings::print_paycheck() {
+    // Employee header, once per employee, a new page before it when asked (never before the first).
+    if (format_ == 'D' && (!have_last_employee_ || last_employee_ != PRTR.EmployeeID)) {
+        if (def_.LOCALTAX == 1 && header_printed_) print("?PAGEBREAK");
+        print("?PRTR:EMPLOYEEID:HDR");
+        export_employee_header();
+        header_printed_ = true;
+        if (def_.INCLUDEADDRESSINFO == 1) {
+            print("?ADDRESS");
+            export_row("Phone: " + PRE.Phone.clip() + "   " + address_);
+        }
+    }
+    have_last_employee_ = true;
+    last_employee_ = PRTR.EmployeeID;
+
+    check_.new_gross = PRTR.GrossPay.value() + (def_.PRIORYEAR ? PRTR.NonTaxPay.value() : Decimal(0));
+    check_.taxable_gross = PRTR.FedWages;
+    check_.paid_unpaid = PRTR.Paid != 0 ? "PAID CK# " + PRTR.CheckNo.clip() : "UNPAID";
+    if (!railroad_) {
+        PRTR.T2WITHHELD = Decimal(0);
+        PRTR.T2ACCRUED = Decimal(0);
+    }
+    check_.other_earnings = PRTR.GrossPay.value() - PRTR.RegEarnings.value() - PRTR.OvtEarnings.value() -
+                            PRTR.PremiumEarnings.value();
+    rebuild_for_states();
+
+    if (format_ == 'D') {
+        if (def_.NONTAXDEDUCTIONS == 1) {
+            print("?BAREEMPHEADER");
+            export_bare();
+        } else {
+            print("?DETAILBAND");
+            export_detail();
+            const Decimal time_off[] = {PRTR.VacationAccrued, PRTR.SickAccrued, PRTR.PensionAccrued,
+                                        PRTR.VacationHours,   PRTR.SickHours,   PRTR.PensionHours,
+                                        PRTR.VacationPay,     PRTR.SickPay,     PRTR.PensionPay};
+            if (def_.BURDEN == 1 && std::any_of(std::begin(time_off), std::end(time_off),
+                                                [](const Decimal& v) { return v != Decimal(0); })) {
+                print("?TIMEOFF");
+                export_time_off();
+            }
+        }
+    }
+    if (view_mode_) add_list_row();
+    employee_totals_.add(check_);
+    grand_totals_.add(check_);
+}
+
+void PrintPREarnings::add_list_row() {
+    EarningsListRow row;
+    row.employee_id = PRE.EmployeeID;
+    row.employee_name = PRE.FullName.clip();
+    row.sort_last = PRE.LastName.clip();
+    row.sort_first = PRE.FirstName.clip();
+    row.sort_middle = PRE.Middle.clip();
+    row.check_no = PRTR.CheckNo.clip().empty() ? "Unpaid" : PRTR.CheckNo.clip();
+    row.period_end = PRTR.PeriodEndDate;
+    row.hours = PRTR.RegHours;
+    row.ovt_hours = PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+    row.gross = check_.new_gross;
+    row.federal = PRTR.Federal;
+    row.state = PRTR.State;
+    row.local = PRTR.Local;
+    row.ss = PRTR.SSWithheld;
+    row.mc = PRTR.MCWithheld;
+    row.net_pay = PRTR.NetPay;
+    row.record_id = ++list_rows_;
+    row.trans_id = static_cast<std::uint32_t>(PRTR.TransID);
+    EarningsModule().EarningsListQueue.push_back(std::move(row));
+}
+
+// ----- export rows -----
+
+void PrintPREarnings::export_employee_header() {
+    export_row("");
+    std::string cell = "(" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip();
+    if (show_ssn_ && PRE.SSN != 0) cell += "  " + ssn_picture(PRE.SSN);
+    export_row(cell);
+}
+
+void PrintPREarnings::export_detail() {
+    export_row(std::string(256, '-'));
+    const std::vector<std::string> first = {check_.paid_unpaid,
+                                            date_cell(PRTR.PeriodEndDate),
+                                            number_cell(PRTR.RegHours),
+                                            number_cell(PRTR.RegEarnings),
+                                            number_cell(check_.other_earnings),
+                                            number_cell(PRTR.NonTaxPay),
+                                            number_cell(check_.new_gross),
+                                            number_cell(check_.taxable_gross),
+                                            "Federal:",
+                                            number_cell(PRTR.Federal),
+                                            "Social Sec:",
+                                            number_cell(PRTR.SSWithheld),
+                                            number_cell(PRTR.NetPay)};
+    export_cells(first);
+    const std::vector<std::string> second = {"",
+                                             "",
+                                             number_cell(PRTR.OvtHours),
+                                             number_cell(PRTR.OvtEarnings),
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "State:",
+                                             number_cell(PRTR.State),
+                                             "Medicare:",
+                                             number_cell(PRTR.MCWithheld)};
+    export_cells(second);
+    const std::vector<std::string> third = {date_cell(PRTR.CheckDate),
+                                            "",
+                                            number_cell(PRTR.PremiumHours),
+                                            number_cell(PRTR.PremiumEarnings),
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "Local:",
+                                            number_cell(PRTR.Local),
+                                            "SDI:",
+                                            number_cell(PRTR.SDIWithheld)};
+    export_cells(third);
+    export_row("");
+}
+
+void PrintPREarnings::export_bare() {
+    export_row("");
+    const std::vector<std::string> cells = {check_.paid_unpaid,
+                                            date_cell(PRTR.PeriodEndDate),
+                                            date_cell(PRTR.CheckDate),
+                                            "Gross:",
+                                            number_cell(check_.new_gross),
+                                            "Net:",
+                                            number_cell(PRTR.NetPay)};
+    export_cells(cells);
+    export_row(std::string(93, '-'));
+}
+
+void PrintPREarnings::export_time_off() {
+    export_row(std::string(41, '-') + " Time Off Accrued / Used " + std::string(41, '-'));
+    export_cells(std::vector<std::string>{"", "", SYS.VacationTitle.clip(), SYS.SickTitle.clip(),
+                                          SYS.PensionTitle.clip()});
+    export_cells(std::vector<std::string>{"", "Hours Accrued:", number_cell(PRTR.VacationAccrued),
+                                          number_cell(PRTR.SickAccrued), number_cell(PRTR.PensionAccrued)});
+    export_cells(std::vector<std::string>{"", "Hours Taken:", number_cell(PRTR.VacationHours),
+                                          number_cell(PRTR.SickHours), number_cell(PRTR.PensionHours)});
+    export_cells(std::vector<std::string>{"", "Amount Paid:", number_cell(PRTR.VacationPay),
+                                          number_cell(PRTR.SickPay), number_cell(PRTR.PensionPay)});
+}
+
+// The earnings family hands its definition over in DECIMALVARIABLE.
+Value PrintPREarningsEntry(std::span<const Value>) {
+    ReportFilter = std::to_string(DECIMALVARIABLE.to_int64());
+    PrintPREarnings r;
+    const int response = r.run();
+    auto& m = EarningsModule();
+    if (m.ShowEarningsList != 0) {
+        ProcedureTable::instance().call("ListPREarnings");
+        m.ShowEarningsList = 0;
+    }
+    framework::global_response() = framework::RequestCompleted;
+    return Value(response);
+}
+
+QALPR_PROCEDURE(PrintPREarnings, Report, "", &PrintPREarningsEntry);
+
+// The formats' reports: the transaction distribution for "A", the earnings report for every other.
+Value PrintPREarningsServerEntry(std::span<const Value>) {
+    ReportFilter = std::to_string(DECIMALVARIABLE.to_int64());
+    core::MAKEPDF = 0;
+    static constexpr core::ReportServerRoute kRoutes[] = {
+        {"A", "PrintTransDistribution"},
+        {core::kEveryOtherType, "PrintPREarnings"},
+    };
+    (void)core::run_report_server(kEarningsPdfName, kRoutes,
+                                  [] { return std::string(1, earnings_format()); });
+    // A view that did not reach the earnings report (a distribution definition, no definition)
+    // leaves no request for the next run.
+    EarningsModule().ShowEarningsList = 0;
+    return {};
+}
+
+QALPR_PROCEDURE(PRINTPREARNINGSSERVER, Server, "", &PrintPREarningsServerEntry);
+
+}  // namespace qal::reports
