@@ -1,5 +1,6 @@
 #include "core/ReportLimitsForm.h"
 
+#include "core/AccessRights.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -83,8 +84,8 @@ int ReportLimitsForm::init() {
     if (PRLIM.BarColor > 0) control("?COLORBOX").properties["FILL"] = Value(PRLIM.BarColor);
     if (PRLIM.USERID.empty()) PRLIM.USERID = UserID.view();
     fill_owner_list();
-    if (PRLIM.LOCKED == 1 && !text_equal(PRLIM.USERID.clip(), UserID.view()))
-        control("?DISABLEGROUP").disabled = true;
+    locked_ = PRLIM.LOCKED == 1 && !text_equal(PRLIM.USERID.clip(), UserID.view());
+    if (locked_) control("?DISABLEGROUP").disabled = true;
     switch (request) {
         case framework::InsertRecord:
             window_.title = "Adding a " + noun_ + "  (New)";
@@ -100,6 +101,7 @@ int ReportLimitsForm::init() {
     }
     window_.alerted_keys.push_back(framework::key::F10);
     window_.display();
+    note_shown();
     return rc;
 }
 
@@ -111,7 +113,7 @@ int ReportLimitsForm::take_accepted() {
         ask_load_defaults();
     else if (name == "?COLORREGION")
         choose_colour();
-    else if (name == "?EDITLIST")
+    else if (name == "?EDITLIST" && !refuse_read_only_write(family_))
         edit_definition_list(kEmployeeList);
     return UpdateForm::take_accepted();
 }
@@ -145,7 +147,21 @@ void ReportLimitsForm::choose_colour() {
     window_.display();
 }
 
+bool ReportLimitsForm::keeps_stored_definition() {
+    if (request == framework::ViewRecord || locked_) return true;
+    if (!family_.refuses_read_only || PRREADONLY == 0) return false;
+    if (holds_change()) (void)RefusePayrollReadOnly();
+    return true;
+}
+
 int ReportLimitsForm::take_completed() {
+    if (request != framework::ViewRecord && keeps_stored_definition()) {
+        // Nothing is written: another user's lock holds, or a read-only user's change stays on
+        // the form until Cancel.
+        if (!locked_ && holds_change()) return framework::Notify;
+        close(framework::RequestCancelled);
+        return framework::Benign;
+    }
     PRLIM.MODIFYDATE = today();
     return UpdateForm::take_completed();
 }
@@ -183,18 +199,27 @@ bool ReportLimitsForm::write_definition(bool adding) {
 
 void ReportLimitsForm::save_and_print() {
     window_.update();
+    if (keeps_stored_definition()) {
+        // The run reads the stored definition; the form shows it again afterwards.
+        print_definition(PRLIM.LimitID, print_procedure(), family_.handover);
+        PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(family_.handover));
+        Access_PRLimits().TryFetch(PRLIM_KEYLIMITID);
+        window_.display();
+        return;
+    }
     if (dates_on_save_and_print()) PRLIM.MODIFYDATE = today();
     // The row is written now (added first when the form is adding), so the run finds it.
     const bool adding = request == framework::InsertRecord;
     if (!write_definition(adding)) return;
     if (adding) request = framework::ChangeRecord;
-    print_definition(PRLIM.LimitID, print_procedure());
-    PRLIM.LimitID = static_cast<std::uint32_t>(text_number(ReportFilter.view()).to_int64());
+    print_definition(PRLIM.LimitID, print_procedure(), family_.handover);
+    PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(family_.handover));
     Access_PRLimits().TryFetch(PRLIM_KEYLIMITID);
     window_.display();
 }
 
 void ReportLimitsForm::ask_load_defaults() {
+    if (refuse_read_only_write(family_)) return;
     if (message("Are you sure you want to replace the displayed|limits with default limits?",
                 "Confirm Loading Default Limits", Icon::Question, "&Yes|&No", 2) != 1)
         return;

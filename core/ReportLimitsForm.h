@@ -1,9 +1,11 @@
 #pragma once
 // The form of one saved definition: what every family's form does besides its own fields. The
-// owner is the current user when blank, another user's lock shows the fields read-only, OK dates
-// the definition, Save and Print saves and runs it while the form stays open, and Load Defaults
-// resets it to the family's defaults keeping its id, owner and title; the lists it had are
-// removed when the form saves (in the save's transaction), so Cancel keeps them.
+// owner is the current user when blank, another user's lock shows the fields read-only and keeps
+// the definition as stored (OK writes nothing, Save and Print prints the stored definition), OK
+// dates the definition, Save and Print saves and runs it while the form stays open, and Load
+// Defaults resets it to the family's defaults keeping its id, owner and title; the lists it had
+// are removed when the form saves (in the save's transaction), so Cancel keeps them. A family
+// that refuses read-only users refuses their writes the same way, with the message.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -45,6 +47,15 @@ class ReportLimitsForm : public framework::UpdateForm {
     // The definition and, after Load Defaults, the removal of its former lists, in one transaction.
     bool save() override;
     void save_and_print();
+    // Whether the definition is another user's and locked (its fields are disabled).
+    bool locked() const { return locked_; }
+    // True when the form must not write the definition: another user's lock (silently) or a
+    // read-only user of a family that refuses them (told, when the form holds a change).
+    bool keeps_stored_definition();
+    // The definition as the form showed it once open (a family's init that changes the buffer
+    // after the template's calls it again); a read-only user's OK is refused only after a change.
+    void note_shown() { shown_ = primary().snapshot(); }
+    bool holds_change() const { return !primary().same_as(shown_); }
     void ask_load_defaults();
     // Owners offered by ?PRLIM:USERID: every user of UserFile.
     void fill_owner_list();
@@ -57,6 +68,8 @@ class ReportLimitsForm : public framework::UpdateForm {
     const ReportFamily& family_;
     std::string noun_;
     std::set<std::uint32_t> dropped_lists_;
+    bool locked_ = false;
+    framework::FormRecord::Image shown_;
 };
 
 }  // namespace qal::core

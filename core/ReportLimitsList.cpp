@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/AccessRights.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -113,8 +114,12 @@ bool add_favourite(std::string_view favourite_name) {
     return true;
 }
 
-void print_definition(std::uint32_t id, std::string_view procedure) {
-    ReportFilter = std::to_string(id);
+bool refuse_read_only_write(const ReportFamily& family) {
+    return family.refuses_read_only && RefusePayrollReadOnly();
+}
+
+void print_definition(std::uint32_t id, std::string_view procedure, IdHandover how) {
+    hand_over_definition(how, id);
     const auto r = ProcedureTable::instance().call(procedure);
     if (std::holds_alternative<CallError>(r))
         message("The Procedure " + std::string(procedure) + " has not been defined.", "Procedure not defined",
@@ -209,6 +214,14 @@ bool ReportLimitsList::load_highlighted() {
     return list_->update_view_record();
 }
 
+int ReportLimitsList::run(int number, int request) {
+    // A read-only user may open a definition (to read and print it; the form refuses its writes),
+    // but not start a new one.
+    if (number == kFormNumber && request == framework::InsertRecord && refuse_read_only_write(family_))
+        return framework::RequestCancelled;
+    return WindowManager::run(number, request);
+}
+
 int ReportLimitsList::take_accepted() {
     const std::string& name = window_.control(field()).name();
     if (name == "?PRINT")
@@ -262,12 +275,13 @@ void ReportLimitsList::print() {
             "No Report Format Selected", Icon::Exclamation);
         return;
     }
-    print_definition(PRLIM.LimitID, print_procedure());
+    print_definition(PRLIM.LimitID, print_procedure(), family_.handover);
     list_->reset_queue();
 }
 
 void ReportLimitsList::remove() {
     if (!load_highlighted()) return;
+    if (refuse_read_only_write(family_)) return;
     if (locked_by_other_user()) {
         message(lock_message(PRLIM.USERID.view()), "Report Cannot Be Deleted", Icon::Exclamation);
         return;
@@ -277,12 +291,14 @@ void ReportLimitsList::remove() {
 
 void ReportLimitsList::duplicate() {
     if (!load_highlighted()) return;
+    if (refuse_read_only_write(family_)) return;
     duplicate_definition(PRLIM.LimitID);
     list_->reload();
 }
 
 void ReportLimitsList::favourite() {
     if (!load_highlighted()) return;
+    if (refuse_read_only_write(family_)) return;
     add_favourite(family_.favourite_name);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ReportServer.h"
 #include "platform/framework/window_manager.h"
 
 namespace qal::framework {
@@ -26,7 +27,15 @@ struct ReportFamily {
     std::string_view help;            // help topic of the list
     std::string_view form;            // procedure name of the definition form
     std::string_view print;           // procedure the list and the form print with (report or server)
+    // Where the definition's id goes for the run.
+    IdHandover handover = IdHandover::ReportFilter;
+    // Read-only users (PRREADONLY) may run and print, but every write of the list and the form
+    // is refused with the module's read-only message.
+    bool refuses_read_only = false;
 };
+
+// True (after telling the user) when the family refuses the signed-in user's writes.
+bool refuse_read_only_write(const ReportFamily& family);
 
 // ----- the data work of the list, usable on its own -----
 
@@ -39,8 +48,10 @@ std::string lock_message(std::string_view owner);
 std::optional<std::uint32_t> duplicate_definition(std::uint32_t id);
 // Adds the definition in the PRLIM buffer to UserID's favourites, telling the user either way.
 bool add_favourite(std::string_view favourite_name);
-// Writes the id into ReportFilter and calls the procedure by name; afterwards preview is on again.
-void print_definition(std::uint32_t id, std::string_view procedure);
+// Hands the id over (ReportFilter unless told) and calls the procedure by name; afterwards preview
+// is on again.
+void print_definition(std::uint32_t id, std::string_view procedure,
+                      IdHandover how = IdHandover::ReportFilter);
 // Edits the definition's list (LimList rows of that name) through the suite's UPDATELIMLIST,
 // with the definition in the PRLIM buffer.
 void edit_definition_list(std::string_view list_name);
@@ -62,6 +73,9 @@ class ReportLimitsList : public framework::WindowManager {
     int take_accepted() override;
     int take_field_event() override;
     int take_window_event() override;
+    using WindowManager::run;
+    // Opens the form; a family refusing read-only users refuses their adds here.
+    int run(int number, int request) override;
 
   protected:
     const ReportFamily& family() const { return family_; }

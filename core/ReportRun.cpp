@@ -142,7 +142,7 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     void start() {
         data::FileManager& file = run_.definitions();
         total_ = file.Records();
-        wanted_ = text_number(ReportFilter.view()).to_int64();
+        wanted_ = handed_over_definition(run_.definition_handover());
         view_ = std::make_unique<data::View>(file);
         if (&file == &Access_PRLimits()) view_->Order(PRLIM_KEYLIMITID);
         if (view_->Open() != data::Level::Benign) {

@@ -1,8 +1,9 @@
 #pragma once
 // The run every report procedure shares: display texts, a progress window that steps through the
-// saved definitions 25 per timer tick and produces the report for the one whose id is in
-// ReportFilter, then preview or print, the PDF and e-mail steps and the text export. A report
-// procedure derives from ReportRun and supplies its layout and its work through the hooks.
+// saved definitions 25 per timer tick and produces the report for the one whose id was handed over
+// (ReportFilter, or DECIMALVARIABLE for a family that says so), then preview or print, the PDF and e-mail
+// steps and the text export. A report procedure derives from ReportRun and supplies its layout and its work
+// through the hooks.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ReportServer.h"
 #include "platform/report/report.h"
 #include "platform/runtime/datetime.h"
 
@@ -81,6 +83,8 @@ class ReportRun {
     // definitions elsewhere), the id of the row in its buffer, and what that row asks of the
     // layout: landscape, and the readability bars' colour (0 for none).
     virtual data::FileManager& definitions();
+    // Where the caller put the id of the definition to run (ReportFilter unless the family says).
+    virtual IdHandover definition_handover() const { return IdHandover::ReportFilter; }
     virtual std::int64_t definition_id() const;
     virtual bool definition_landscape() const;
     virtual std::int32_t definition_bar_colour() const;

@@ -24,13 +24,25 @@ std::string report_pdf_folder() {
     return clip(PDFPATH);
 }
 
+void hand_over_definition(IdHandover how, std::uint32_t id) {
+    if (how == IdHandover::DecimalVariable)
+        DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
+    else
+        ReportFilter = std::to_string(id);
+}
+
+std::int64_t handed_over_definition(IdHandover how) {
+    if (how == IdHandover::DecimalVariable) return DECIMALVARIABLE.to_int64();
+    return text_number(ReportFilter.view()).to_int64();
+}
+
 std::string definition_report_type() {
     return PRLIM.Report.clip();
 }
 
 bool run_report_server(std::string_view report_name, std::span<const ReportServerRoute> routes,
-                       DefinitionType type_of) {
-    PRLIM.LimitID = static_cast<std::uint32_t>(text_number(ReportFilter.view()).to_int64());
+                       DefinitionType type_of, IdHandover how) {
+    PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(how));
     if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != data::Level::Benign) return false;
     const std::string type = type_of();
     for (const ReportServerRoute& r : routes) {

@@ -1,6 +1,7 @@
 #pragma once
 // The server of a family with several reports: names the PDF after the report, clears the e-mail
 // flag and runs the report procedure that matches the definition's type.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,15 @@ namespace qal::core {
 
 // A route of this type takes every type that no route before it names.
 inline constexpr std::string_view kEveryOtherType = "*";
+
+// Where a family hands the id of the definition to run over to its report (or server): the text
+// ReportFilter, or DECIMALVARIABLE for the families that call their report themselves.
+enum class IdHandover { ReportFilter, DecimalVariable };
+
+// Puts the id where the family's report looks for it.
+void hand_over_definition(IdHandover how, std::uint32_t id);
+// The id handed over that way; 0 when none (or not a number) is there.
+std::int64_t handed_over_definition(IdHandover how);
 
 struct ReportServerRoute {
     std::string_view type;       // the definition's type as type_of gives it, or kEveryOtherType
@@ -24,10 +34,11 @@ std::string report_pdf_folder();
 using DefinitionType = std::string (*)();
 std::string definition_report_type();
 
-// Reads the definition whose id is in ReportFilter, sets PDFFILENAME to the PDF folder + "\" +
-// report name + ".pdf", clears EmailMe and calls the matching procedure. False when the
+// Reads the definition whose id was handed over (ReportFilter unless told), sets PDFFILENAME to the PDF
+// folder + "\" + report name + ".pdf", clears EmailMe and calls the matching procedure. False when the
 // definition or a route for its type is missing (nothing is run).
 bool run_report_server(std::string_view report_name, std::span<const ReportServerRoute> routes,
-                       DefinitionType type_of = &definition_report_type);
+                       DefinitionType type_of = &definition_report_type,
+                       IdHandover how = IdHandover::ReportFilter);
 
 }  // namespace qal::core

@@ -4,6 +4,7 @@
 #include "core/EmployeeWalk.h"
 #include "core/ReportLimitLines.h"
 #include "core/tests/report_test_support.h"
+#include "platform/data/errors.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRState.h"
@@ -48,7 +49,10 @@ class EmployeeWalkTest : public ReportTest {
         }
         EXECPR = 1;
     }
-    ~EmployeeWalkTest() override { EXECPR = 0; }
+    ~EmployeeWalkTest() override {
+        EXECPR = 0;
+        data::clear_error();  // the walk's last read past the end is no later test's business
+    }
     void add_list_row(std::string_view list, std::uint32_t number, std::string_view text = {}) {
         Access_LimList().Clear();
         ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);

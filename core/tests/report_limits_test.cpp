@@ -14,6 +14,16 @@ namespace {
 constexpr ReportFamily kTestFamily{"Test Report",   "P/R Test Report",        "Test Report",
                                    "html/test.htm", "UpdateTestReportLimits", "PrintTestReport"};
 
+// A family that hands the id over in DECIMALVARIABLE and refuses read-only users' writes.
+constexpr ReportFamily kGuardedFamily{"Guarded Report",
+                                      "P/R Guarded Report",
+                                      "Guarded Report",
+                                      "html/test.htm",
+                                      "UpdateGuardedReportLimits",
+                                      "PrintGuardedReport",
+                                      IdHandover::DecimalVariable,
+                                      true};
+
 class BrowseTestReportLimits final : public ReportLimitsList {
   public:
     BrowseTestReportLimits() : ReportLimitsList("BrowseTestReportLimits", kTestFamily) {}
@@ -26,6 +36,26 @@ class UpdateTestReportLimits final : public ReportLimitsForm {
             {framework::ControlKind::Button, "?EDITLIST", "Edit Employee List", "?DISABLEGROUP"}};
         window_.add_controls(kOwn);
     }
+};
+
+class BrowseGuardedReportLimits final : public ReportLimitsList {
+  public:
+    BrowseGuardedReportLimits() : ReportLimitsList("BrowseGuardedReportLimits", kGuardedFamily) {}
+};
+
+class UpdateGuardedReportLimits final : public ReportLimitsForm {
+  public:
+    UpdateGuardedReportLimits()
+        : ReportLimitsForm("UpdateGuardedReportLimits", kGuardedFamily, "Guarded Report") {
+        static constexpr framework::ControlSpec kOwn[] = {
+            {framework::ControlKind::Button, "?EDITLIST", "Edit Employee List", "?DISABLEGROUP"}};
+        window_.add_controls(kOwn);
+    }
+};
+
+class GuardedReport final : public TestEmployeeReport {
+  protected:
+    IdHandover definition_handover() const override { return IdHandover::DecimalVariable; }
 };
 
 Value browse_entry(std::span<const Value>) {
@@ -44,17 +74,52 @@ Value report_entry(std::span<const Value>) {
     return {};
 }
 
+Value guarded_browse_entry(std::span<const Value>) {
+    BrowseGuardedReportLimits w;
+    w.run();
+    return {};
+}
+Value guarded_form_entry(std::span<const Value>) {
+    UpdateGuardedReportLimits w;
+    GLOBALRESPONSE = w.run();
+    return {};
+}
+Value guarded_report_entry(std::span<const Value>) {
+    GuardedReport r;
+    r.run();
+    return {};
+}
+
 class ReportLimitsTest : public ReportTest {
   protected:
     ReportLimitsTest() {
         siblings::register_report_lists();
+        ProcedureTable::instance().add(
+            {"BrowseGuardedReportLimits", ProcedureKind::List, "", &guarded_browse_entry});
+        ProcedureTable::instance().add(
+            {"UpdateGuardedReportLimits", ProcedureKind::Form, "", &guarded_form_entry});
+        ProcedureTable::instance().add(
+            {"PrintGuardedReport", ProcedureKind::Report, "", &guarded_report_entry});
         ProcedureTable::instance().add({"BrowseTestReportLimits", ProcedureKind::List, "", &browse_entry});
         ProcedureTable::instance().add({"UpdateTestReportLimits", ProcedureKind::Form, "", &form_entry});
         ProcedureTable::instance().add({"PrintTestReport", ProcedureKind::Report, "", &report_entry});
     }
-    void open_list(framework::ScriptedSession::Handler h) {
-        session_.ui.next_window("BrowseTestReportLimits", std::move(h));
-        ProcedureTable::instance().call("BrowseTestReportLimits");
+    ~ReportLimitsTest() override { PRREADONLY = 0; }
+    void open_list(framework::ScriptedSession::Handler h, std::string_view list = "BrowseTestReportLimits") {
+        session_.ui.next_window(std::string(list), std::move(h));
+        ProcedureTable::instance().call(list);
+    }
+    // A definition of the guarded family, another user's and locked when told.
+    std::uint32_t add_guarded(std::string_view title, std::string_view owner = "ABC", bool locked = false) {
+        const auto id = add_definition(title, 1, 2, owner, "Guarded Report");
+        PRLIM.LOCKED = locked ? 1 : 0;
+        EXPECT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+        return id;
+    }
+    PRLimitsRecord stored(std::uint32_t id) {
+        PRLIM.LimitID = id;
+        EXPECT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+        return PRLIM;
     }
     std::int64_t count(data::FileManager& f) { return f.Records(); }
 };
@@ -411,6 +476,188 @@ TEST_F(ReportLimitsTest, APdfNamedOutsideAnyFolderIsRefused) {
     EXPECT_TRUE(pdf_.mails.empty());
     ASSERT_EQ(session_.ui.message_transcript().size(), 1u);
     EXPECT_NE(session_.ui.message_transcript()[0].find("has no folder"), std::string::npos);
+}
+
+TEST_F(ReportLimitsTest, AFamilyMayHandTheIdOverInTheDecimalVariable) {
+    add_employees(2);
+    add_guarded("Other");
+    add_guarded("Wanted");
+    ReportFilter = "1";  // the other definition's id: the family does not look there
+    session_.ui.on_window("PrintGuardedReport", run_to_end);
+    std::size_t pages = 0;
+    session_.on_preview = [&](const report::PreviewRequest& r) {
+        pages = r.pages->size();
+        return report::PreviewAnswer{};
+    };
+    open_list(
+        [](framework::WindowDriver& d) {
+            d.select_row("?BROWSE:1", 2);  // "Wanted", in title order
+            d.press("?PRINT");
+            d.close();
+        },
+        "BrowseGuardedReportLimits");
+    EXPECT_EQ(DECIMALVARIABLE.to_int64(), 2);
+    EXPECT_EQ(ReportFilter.clip(), "1");
+    EXPECT_EQ(pages, 1u);
+    EXPECT_EQ(RXQUEUE.records(), 6);  // company, title, blank, heading and the two employees
+    EXPECT_EQ(session_.previews.size(), 1u);
+
+    // A server table hands over the same way.
+    DECIMALVARIABLE = Decimal(2);
+    static constexpr ReportServerRoute kRoutes[] = {{"Guarded Report", "PrintGuardedReport"}};
+    EXPECT_TRUE(
+        run_report_server("Guarded Report", kRoutes, &definition_report_type, IdHandover::DecimalVariable));
+    EXPECT_EQ(session_.previews.size(), 2u);
+}
+
+// Each write a read-only user tries in a family that refuses them.
+struct ReadOnlyCase {
+    const char* what;
+    std::function<void(framework::WindowDriver&)> list;  // on the list, one definition highlighted
+    std::function<void(framework::WindowDriver&)> form;  // on its form, when the list opens it
+};
+
+TEST_F(ReportLimitsTest, AReadOnlyUserIsRefusedEveryWriteAndStillPrints) {
+    const std::vector<ReadOnlyCase> cases{
+        {"add", [](framework::WindowDriver& d) { d.press("?INSERT"); }, nullptr},
+        {"delete", [](framework::WindowDriver& d) { d.press("?DELETE"); }, nullptr},
+        {"duplicate", [](framework::WindowDriver& d) { d.press("?DUPLICATE"); }, nullptr},
+        {"favourite", [](framework::WindowDriver& d) { d.press("?MEMORIZE"); }, nullptr},
+        {"change", [](framework::WindowDriver& d) { d.press("?CHANGE"); },
+         [](framework::WindowDriver& d) {
+             d.type("?PRLIM:REPORTTITLE", "Renamed");
+             d.press("?OK");
+             EXPECT_TRUE(d.is_open());
+             d.press("?CANCEL");
+         }},
+        {"load defaults", [](framework::WindowDriver& d) { d.press("?CHANGE"); },
+         [](framework::WindowDriver& d) {
+             d.press("?DEFAULTS");
+             d.press("?OK");  // nothing changed: closes, writing nothing
+             EXPECT_FALSE(d.is_open());
+         }},
+        {"list edit", [](framework::WindowDriver& d) { d.press("?CHANGE"); },
+         [](framework::WindowDriver& d) {
+             d.press("?EDITLIST");
+             d.press("?CANCEL");
+         }},
+    };
+    add_employees(2);
+    const auto id = add_guarded("Mine");
+    const PRLimitsRecord before = stored(id);
+    PRREADONLY = 1;
+    for (const ReadOnlyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        session_.ui.expect_message("Insufficient Access", "OK");
+        if (c.form) session_.ui.next_window("UpdateGuardedReportLimits", c.form);
+        open_list(
+            [&](framework::WindowDriver& d) {
+                d.select_row("?BROWSE:1", 1);
+                c.list(d);
+                EXPECT_EQ(d.rows("?BROWSE:1"), 1);
+                d.close();
+            },
+            "BrowseGuardedReportLimits");
+        EXPECT_TRUE(session_.ui.unused_expectations().empty());
+        const auto seen = session_.ui.message_transcript();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(),
+                  "Insufficient Access: User ABC has read only privileges|in the Payroll module.");
+        EXPECT_EQ(count(Access_PRLimits()), 1);
+        EXPECT_EQ(count(Access_MemLimit()), 0);
+        const PRLimitsRecord after = stored(id);
+        EXPECT_EQ(after.ReportTitle.clip(), "Mine");
+        EXPECT_EQ(after.MODIFYDATE, before.MODIFYDATE);
+        EXPECT_EQ(after.SELECTEDEMPLOYEES, before.SELECTEDEMPLOYEES);
+    }
+
+    // Printing from the list and Save and Print from the form both run, writing nothing.
+    session_.ui.expect_message("Insufficient Access", "OK");  // Save and Print's write of the change
+    session_.ui.on_window("PrintGuardedReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{}; };
+    session_.ui.next_window("UpdateGuardedReportLimits", [](framework::WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Renamed");
+        d.press("?PRINT");
+        EXPECT_EQ(d.text("?PRLIM:REPORTTITLE"), "Mine");  // the stored definition again
+        d.press("?CANCEL");
+    });
+    open_list(
+        [](framework::WindowDriver& d) {
+            d.select_row("?BROWSE:1", 1);
+            d.press("?PRINT");
+            d.press("?CHANGE");
+            d.close();
+        },
+        "BrowseGuardedReportLimits");
+    EXPECT_EQ(session_.previews.size(), 2u);
+    EXPECT_EQ(stored(id).ReportTitle.clip(), "Mine");
+    EXPECT_EQ(stored(id).MODIFYDATE, before.MODIFYDATE);
+}
+
+TEST_F(ReportLimitsTest, ALandedFamilyKeepsWritingForReadOnlyUsers) {
+    add_definition("Theirs", 1, 2);
+    PRREADONLY = 1;
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?DUPLICATE");
+        EXPECT_EQ(d.rows("?BROWSE:1"), 2);
+        d.close();
+    });
+    EXPECT_TRUE(session_.ui.message_transcript().empty());
+    EXPECT_EQ(count(Access_PRLimits()), 2);
+}
+
+// OK and Save and Print on another user's locked definition, in a landed family and a new one.
+TEST_F(ReportLimitsTest, AnotherUsersLockedDefinitionIsNeverWritten) {
+    struct Family {
+        const char* list;
+        const char* form;
+        const char* report;
+        const char* type;
+    };
+    constexpr Family kFamilies[] = {
+        {"BrowseTestReportLimits", "UpdateTestReportLimits", "PrintTestReport", "Test Report"},
+        {"BrowseGuardedReportLimits", "UpdateGuardedReportLimits", "PrintGuardedReport", "Guarded Report"},
+    };
+    add_employees(2);
+    add_user("XYZ");
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.list);
+        Access_PRLimits().Set();
+        while (Access_PRLimits().Next() == data::Level::Benign) Access_PRLimits().TryDelete();
+        const auto id = add_definition("Theirs", 1, 2, "XYZ", f.type);
+        PRLIM.LOCKED = 1;
+        PRLIM.MODIFYDATE = 1000;
+        ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+        session_.ui.on_window(f.report, run_to_end);
+        session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{}; };
+        const std::size_t previews = session_.previews.size();
+        bool closed_by_ok = false;
+        session_.ui.next_window(f.form, [](framework::WindowDriver& d) {
+            d.press("?PRINT");
+            d.press("?CANCEL");
+        });
+        session_.ui.next_window(f.form, [&](framework::WindowDriver& d) {
+            d.press("?OK");
+            closed_by_ok = !d.is_open();
+            if (d.is_open()) d.press("?CANCEL");
+        });
+        open_list(
+            [](framework::WindowDriver& d) {
+                d.select_row("?BROWSE:1", 1);
+                d.press("?CHANGE");
+                d.press("?CHANGE");
+                d.close();
+            },
+            f.list);
+        EXPECT_TRUE(closed_by_ok);
+        EXPECT_EQ(session_.previews.size(), previews + 1);  // Save and Print printed the stored definition
+        const PRLimitsRecord after = stored(id);
+        EXPECT_EQ(after.MODIFYDATE, 1000);
+        EXPECT_EQ(after.USERID.clip(), "XYZ");
+        EXPECT_EQ(after.LOCKED, 1);
+        EXPECT_TRUE(session_.ui.message_transcript().empty());
+    }
 }
 
 }  // namespace

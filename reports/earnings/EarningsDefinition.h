@@ -17,7 +17,9 @@ inline constexpr core::ReportFamily kEarningsFamily{kEarningsReport,
                                                     "Earnings Detail Report",
                                                     "html/PR_Earnings_Detail.htm",
                                                     "UpdateEarningsDetailLimits",
-                                                    "PRINTPREARNINGSSERVER"};
+                                                    "PRINTPREARNINGSSERVER",
+                                                    core::IdHandover::DecimalVariable,
+                                                    true};
 
 // The definition's format: "D", "S", "W", "T" or "A"; anything else runs as "D".
 char earnings_format();

@@ -104,6 +104,8 @@ class PrintPREarnings final : public core::ReportRun {
     void add_limits() override;
     void scan() override;
     std::int64_t primary_records() override { return Access_PRTrans().Records(); }
+    // The family hands its definition over in DECIMALVARIABLE.
+    core::IdHandover definition_handover() const override { return kEarningsFamily.handover; }
     // In view mode the earnings listing takes the place of the pages.
     bool shows_pages() const override { return !view_mode_; }
 
@@ -637,9 +639,7 @@ void PrintPREarnings::export_time_off() {
                                           number_cell(PRTR.SickPay), number_cell(PRTR.PensionPay)});
 }
 
-// The earnings family hands its definition over in DECIMALVARIABLE.
 Value PrintPREarningsEntry(std::span<const Value>) {
-    ReportFilter = std::to_string(DECIMALVARIABLE.to_int64());
     PrintPREarnings r;
     const int response = r.run();
     auto& m = EarningsModule();
@@ -655,14 +655,14 @@ QALPR_PROCEDURE(PrintPREarnings, Report, "", &PrintPREarningsEntry);
 
 // The formats' reports: the transaction distribution for "A", the earnings report for every other.
 Value PrintPREarningsServerEntry(std::span<const Value>) {
-    ReportFilter = std::to_string(DECIMALVARIABLE.to_int64());
     core::MAKEPDF = 0;
     static constexpr core::ReportServerRoute kRoutes[] = {
         {"A", "PrintTransDistribution"},
         {core::kEveryOtherType, "PrintPREarnings"},
     };
-    (void)core::run_report_server(kEarningsPdfName, kRoutes,
-                                  [] { return std::string(1, earnings_format()); });
+    (void)core::run_report_server(
+        kEarningsPdfName, kRoutes, [] { return std::string(1, earnings_format()); },
+        kEarningsFamily.handover);
     // A view that did not reach the earnings report (a distribution definition, no definition)
     // leaves no request for the next run.
     EarningsModule().ShowEarningsList = 0;
