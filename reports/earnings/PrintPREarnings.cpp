@@ -85,6 +85,41 @@ struct EarningsTotals {
     }
 };
 
+// The nine columns of the W-2 Summary: paycheck value, employee total, report total.
+struct W2Figures {
+    Decimal reg_hours, ovt_hours, gross, federal, state, local, ss, mc, net;
+    static W2Figures of_paycheck() {
+        return {PRTR.RegHours,   PRTR.OvtHours.value() + PRTR.PremiumHours.value(),
+                PRTR.FedWages,   PRTR.Federal,
+                PRTR.State,      PRTR.Local,
+                PRTR.SSWithheld, PRTR.MCWithheld,
+                PRTR.NetPay};
+    }
+    void add(const W2Figures& o) {
+        reg_hours += o.reg_hours;
+        ovt_hours += o.ovt_hours;
+        gross += o.gross;
+        federal += o.federal;
+        state += o.state;
+        local += o.local;
+        ss += o.ss;
+        mc += o.mc;
+        net += o.net;
+    }
+    std::vector<Decimal> values() const {
+        return {reg_hours, ovt_hours, gross, federal, state, local, ss, mc, net};
+    }
+};
+
+// Hours of one employee in one pay period, for the full-time and part-time counts.
+struct PeriodHours {
+    Day period_end = 0;
+    std::uint32_t employee = 0;
+    Decimal hours;
+};
+
+constexpr int kFullTimeHours = 30;
+
 }  // namespace
 
 class PrintPREarnings final : public core::ReportRun {
@@ -120,6 +155,14 @@ class PrintPREarnings final : public core::ReportRun {
     bool paycheck_selected() const;
     void print_employee();
     void print_paycheck();
+    void print_w2_paycheck();
+    void end_employee();
+    void end_report();
+    void count_hours();
+    void print_employee_counts();
+    void print_employee_header();
+    void add_total_bands(report::ReportLayout& l, report::Band& header);
+    void export_totals(const char* label, const EarningsTotals& t, const std::string& second);
     void rebuild_for_states();
     bool line_in_states() const;
     void add_list_row();
@@ -139,6 +182,15 @@ class PrintPREarnings final : public core::ReportRun {
     std::string address_;
     CheckFigures check_;
     EarningsTotals employee_totals_, grand_totals_;
+    const EarningsTotals* totals_ = nullptr;  // what a totals band shows
+    W2Figures w2_check_, w2_employee_, w2_grand_;
+    const W2Figures* w2_shown_ = nullptr;
+    std::vector<PeriodHours> period_hours_;  // this run's own
+    struct PeriodCount {
+        Day period_end;
+        int full_time, part_time;
+    };
+    const PeriodCount* count_ = nullptr;
     std::uint32_t list_rows_ = 0;
 };
 
@@ -287,7 +339,145 @@ report::ReportLayout PrintPREarnings::layout() {
             amount(t, ("?TIMEOFF" + std::to_string(r + 1) + "_" + std::to_string(c + 1)).c_str(),
                    2400 + c * 700, y, 700, "@n-10.2b", [v = kTimeOff[r].values[c]] { return Value(v()); });
     }
+    add_total_bands(l, header);
     return l;
+}
+
+void PrintPREarnings::add_total_bands(report::ReportLayout& l, report::Band& header) {
+    const auto amount = [](report::Band& b, const std::string& name, Mils x, Mils y, Mils w,
+                           const char* picture, std::function<Value()> v) {
+        b.field(name, {x, y, w, kLine}, picture, std::move(v)).aligned(Align::Right);
+    };
+    // Totals of an employee and of the report share one layout.
+    const auto totals_band = [&](const std::string& name, const char* title, bool named) {
+        report::Band& b = l.detail(name, 5 * kLine + 80);
+        b.string(name + ":TITLE", {0, 20, 900, kLine}, title);
+        if (named)
+            b.field(name + ":NAME", {700, 20, 3000, kLine}, "@s60",
+                    [] { return Value(PRE.FullName.clip()); });
+        b.line(name + ":RULE", {0, 20 + kLine, 7500, 0});
+        struct Cell {
+            const char* suffix;
+            Mils x, w;
+            int line;
+            Decimal EarningsTotals::*value;
+            const char* picture;
+        };
+        static constexpr Cell kCells[] = {
+            {"REGHOURS", 1950, 550, 0, &EarningsTotals::reg_hours, "@n-15.2"},
+            {"REGEARN", 2500, 650, 0, &EarningsTotals::reg_earn, "@n-15.2"},
+            {"OTHER", 3150, 700, 0, &EarningsTotals::other_earnings, "@n-15.2"},
+            {"NONTAX", 3850, 650, 0, &EarningsTotals::nontax, "@n-15.2"},
+            {"GROSS", 4500, 700, 0, &EarningsTotals::gross, "@n-15.2"},
+            {"TAXABLE", 5200, 750, 0, &EarningsTotals::taxable_gross, "@n-15.2"},
+            {"NET", 6850, 650, 0, &EarningsTotals::net, "@n-15.2"},
+            {"OVRHOURS", 1950, 550, 1, &EarningsTotals::ovt_hours, "@n-15.2"},
+            {"OVREARN", 2500, 650, 1, &EarningsTotals::ovt_earn, "@n-15.2"},
+            {"PREMHOURS", 1950, 550, 2, &EarningsTotals::prem_hours, "@n-15.2b"},
+            {"PREMEARN", 2500, 650, 2, &EarningsTotals::prem_earn, "@n-15.2b"},
+        };
+        for (const Cell& c : kCells)
+            amount(b, name + ":" + c.suffix, c.x, 40 + (c.line + 1) * kLine, c.w, c.picture,
+                   [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); });
+        struct TaxCell {
+            const char* prompt;
+            int line, column;
+            Decimal EarningsTotals::*value;
+            const char* picture;
+        };
+        static constexpr TaxCell kTaxCells[] = {
+            {"Federal:", 0, 0, &EarningsTotals::fed, "@n-15.2"},
+            {"Social Sec:", 0, 1, &EarningsTotals::ss, "@n-15.2"},
+            {"State:", 1, 0, &EarningsTotals::state, "@n-15.2"},
+            {"Medicare:", 1, 1, &EarningsTotals::mc, "@n-15.2"},
+            {"Local:", 2, 0, &EarningsTotals::local, "@n-15.2"},
+            {"SDI:", 2, 1, &EarningsTotals::sdi, "@n-15.2"},
+            {"Tier II Tax:", 3, 0, &EarningsTotals::tier2, "@n-15.2b"},
+        };
+        int n = 0;
+        for (const TaxCell& c : kTaxCells) {
+            const Mils x = 5950 + c.column * 450;
+            const Mils y = 40 + (c.line + 1) * kLine;
+            ++n;
+            b.string(name + ":PROMPT" + std::to_string(n), {x, y, 250, kLine}, c.prompt);
+            amount(b, name + ":TAX" + std::to_string(n), x + 150, y, 300, c.picture,
+                   [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); });
+        }
+    };
+    totals_band("?PRTR:EMPLOYEEID:FTR", "Totals for ", true);
+    totals_band("?GRANDTOTAL", "Grand Totals", false);
+    l.detail("?THICKLINE", 60).line("?THICKRULE", {0, 20, 7500, 0}, 30);
+
+    const auto bare_totals = [&](const std::string& name, bool named) {
+        report::Band& b = l.detail(name, kLine + 60);
+        if (named)
+            b.field(name + ":NAME", {0, 20, 2700, kLine}, "@s60",
+                    [] { return Value("Totals for " + PRE.FullName.clip()); });
+        else
+            b.string(name + ":NAME", {0, 20, 2700, kLine}, "Grand Totals");
+        b.string(name + ":GROSSPROMPT", {2700, 20, 400, kLine}, "Gross:");
+        amount(b, name + ":GROSS", 3100, 20, 800, "@n-15.2",
+               [this] { return Value(totals_ ? totals_->gross : Decimal(0)); });
+        b.string(name + ":NETPROMPT", {4000, 20, 400, kLine}, "Net:");
+        amount(b, name + ":NET", 4400, 20, 800, "@n-15.2",
+               [this] { return Value(totals_ ? totals_->net : Decimal(0)); });
+        b.line(name + ":RULE", {0, 20 + kLine, 7500, 0});
+    };
+    bare_totals("?BAREEMPTOTALS", true);
+    bare_totals("?BAREGRANDTOTAL", false);
+
+    // The W-2 Summary: its columns under headings of its own.
+    static constexpr Mils kW2Columns[] = {2300, 2850, 3400, 4000, 4550, 5100, 5650, 6200, 6800};
+    static constexpr const char* kW2Headings[] = {"Reg Hrs", "Ovt Hours",  "Gross Pay", "Federal", "State",
+                                                  "Local",   "Social Sec", "Medicare",  "Net Pay"};
+    header.string("?W2HEAD:EMPLOYEE", {0, 800, 1200, kLine}, "Employee").hide = true;
+    header.string("?W2HEAD:CHECK", {1200, 800, 500, kLine}, "Check #").hide = true;
+    header.string("?W2HEAD:PERIOD", {1700, 800, 600, kLine}, "Period End").hide = true;
+    for (int i = 0; i < 9; ++i)
+        header.string("?W2HEAD:" + std::to_string(i + 1), {kW2Columns[i], 800, 550, kLine}, kW2Headings[i])
+            .aligned(Align::Right)
+            .hide = true;
+    const auto w2_values = [&](report::Band& b, const std::string& name, Mils y) {
+        for (int i = 0; i < 9; ++i)
+            amount(b, name + ":" + std::to_string(i + 1), kW2Columns[i], y, 550, "@n-21.2b", [this, i] {
+                return Value(w2_shown_ ? w2_shown_->values()[static_cast<std::size_t>(i)] : Decimal(0));
+            });
+    };
+    report::Band& w2 = l.detail("?W2SUMMARYDETAIL", kLine + 20);
+    w2.field("?W2:EMPLOYEEID", {0, 10, 350, kLine}, "@n_7",
+             [] { return Value(static_cast<long long>(PRTR.EmployeeID)); });
+    w2.field("?W2:NAME", {380, 10, 820, kLine}, "@s60", [] { return Value(PRE.FullName.clip()); });
+    w2.field("?W2:CHECKNO", {1200, 10, 500, kLine}, "@s15", [] { return Value(PRTR.CheckNo.clip()); });
+    w2.field("?W2:PERIODEND", {1700, 10, 600, kLine}, "@d1",
+             [] { return Value(static_cast<long long>(PRTR.PeriodEndDate)); });
+    w2_values(w2, "?W2:VALUE", 10);
+    const std::pair<const char*, const char*> kW2Totals[] = {{"?W2SUMMARYTOTAL", "Employee Total"},
+                                                             {"?W2SUMMARYGRANDTOTAL", "Report Total"}};
+    for (const auto& [band, label] : kW2Totals) {
+        report::Band& b = l.detail(band, kLine + 60);
+        b.string(std::string(band) + ":LABEL", {1200, 10, 1000, kLine}, label);
+        w2_values(b, std::string(band) + ":VALUE", 10);
+        b.line(std::string(band) + ":RULE", {0, 20 + kLine, 7500, 0});
+    }
+
+    // The full-time and part-time employees of each pay period.
+    l.detail("?SPACE", kLine).string("?SPACETEXT", {0, 0, 100, kLine}, "");
+    report::Band& ch = l.detail("?EMPLOYEECOUNTHEADER", 3 * kLine + 40);
+    ch.line("?COUNTRULE", {0, 20, 7500, 0});
+    ch.string("?COUNTTITLE", {0, 40, 2000, kLine}, "Employee Count");
+    ch.string("?COUNTHEAD1", {0, 40 + kLine, 1200, kLine}, "Pay Period");
+    ch.string("?COUNTHEAD1B", {0, 40 + 2 * kLine, 1200, kLine}, "End Date");
+    ch.string("?COUNTHEAD2", {1300, 40 + kLine, 1800, kLine}, "Full-Time Employees");
+    ch.string("?COUNTHEAD2B", {1300, 40 + 2 * kLine, 1800, kLine}, "(30 or More Hours)");
+    ch.string("?COUNTHEAD3", {3200, 40 + kLine, 1800, kLine}, "Part-Time Employees");
+    ch.string("?COUNTHEAD3B", {3200, 40 + 2 * kLine, 1800, kLine}, "(Fewer than 30 Hours)");
+    report::Band& cd = l.detail("?EMPLOYEECOUNTDETAIL", kLine);
+    cd.field("?ECQ:PERIODENDDATE", {0, 0, 1200, kLine}, "@d02b",
+             [this] { return Value(static_cast<long long>(count_ ? count_->period_end : 0)); });
+    amount(cd, "?ECQ:FULLTIME", 1300, 0, 800, "@n7",
+           [this] { return Value(static_cast<long long>(count_ ? count_->full_time : 0)); });
+    amount(cd, "?ECQ:PARTTIME", 3200, 0, 800, "@n7",
+           [this] { return Value(static_cast<long long>(count_ ? count_->part_time : 0)); });
 }
 
 std::vector<std::string> PrintPREarnings::export_headings() {
@@ -314,6 +504,21 @@ void PrintPREarnings::set_labels() {
     } else if (report::Control* c = r.control("?T2PROMPT")) {
         c->hide = true;
     }
+    if (earnings_format() == 'W') {
+        for (const char* h :
+             {"?HEAD:CHECK", "?HEAD:PERIOD", "?HEAD:HOURS", "?HEAD:HOURLY", "?HEAD:OTHER", "?HEAD:NONTAX",
+              "?HEAD:GROSS", "?HEAD:TAXABLE", "?HEAD:WITHHOLDINGS", "?HEAD:NET"})
+            if (report::Control* c = r.control(h)) c->hide = true;
+        for (const char* h :
+             {"?W2HEAD:EMPLOYEE", "?W2HEAD:CHECK", "?W2HEAD:PERIOD", "?W2HEAD:1", "?W2HEAD:2", "?W2HEAD:3",
+              "?W2HEAD:4", "?W2HEAD:5", "?W2HEAD:6", "?W2HEAD:7", "?W2HEAD:8", "?W2HEAD:9"})
+            if (report::Control* c = r.control(h)) c->hide = false;
+    }
+    for (const char* prompt : {"?PRTR:EMPLOYEEID:FTR:PROMPT7", "?GRANDTOTAL:PROMPT7"})
+        if (report::Control* c = r.control(prompt)) c->hide = !railroad_;
+    if (railroad_)
+        for (const char* prompt : {"?PRTR:EMPLOYEEID:FTR:PROMPT2", "?GRANDTOTAL:PROMPT2"})
+            relabel(prompt, "Tier I Tax:");
     show_ssn_ = def_.OTHERINCOME == 1 && core::UserHasRight(&UserFileRecord::ViewConfidential);
     if (report::Control* c = r.control("?PRE:SSN")) c->hide = !show_ssn_;
 }
@@ -400,9 +605,12 @@ void PrintPREarnings::scan() {
     header_printed_ = false;
     grand_totals_ = {};
 
+    w2_grand_ = {};
+    period_hours_.clear();
     core::EmployeeWalk walk(earnings_employee_selection());
     if (!walk.start()) return;
     while (walk.next()) print_employee();
+    end_report();
 }
 
 void PrintPREarnings::print_employee() {
@@ -418,15 +626,161 @@ void PrintPREarnings::print_employee() {
     PRTR.EmployeeID = PRE.EmployeeID;
     tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
     while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRE.EmployeeID)
-        if (paycheck_selected()) paychecks.push_back(PRTR.TransID);
+        if (paycheck_selected()) {
+            paychecks.push_back(PRTR.TransID);
+            count_hours();
+        }
     std::sort(paychecks.begin(), paychecks.end());
     if (def_.W2YEAR != 1) std::reverse(paychecks.begin(), paychecks.end());
     for (std::int32_t id : paychecks) {
         tr.Clear();
         PRTR.TransID = id;
         if (tr.TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
-        if (format_ == 'W') continue;  // the W-2 summary lines are the totals' part
-        print_paycheck();
+        if (format_ == 'W')
+            print_w2_paycheck();
+        else
+            print_paycheck();
+    }
+    end_employee();
+}
+
+void PrintPREarnings::count_hours() {
+    const Decimal hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+    if (hours == Decimal(0)) return;
+    for (PeriodHours& p : period_hours_)
+        if (p.period_end == PRTR.PeriodEndDate && p.employee == PRTR.EmployeeID) {
+            p.hours += hours;
+            return;
+        }
+    period_hours_.push_back({PRTR.PeriodEndDate, PRTR.EmployeeID, hours});
+}
+
+void PrintPREarnings::print_w2_paycheck() {
+    ++employee_totals_.paychecks;
+    w2_check_ = W2Figures::of_paycheck();
+    w2_shown_ = &w2_check_;
+    print("?W2SUMMARYDETAIL");
+    std::vector<std::string> cells = {trim(format_integer(PRTR.EmployeeID, "@n_7")), PRE.FullName.clip(),
+                                      PRTR.CheckNo.clip(), date_cell(PRTR.PeriodEndDate)};
+    for (const Decimal& v : w2_check_.values()) cells.push_back(number_cell(v));
+    export_cells(cells);
+    if (view_mode_) {
+        check_.new_gross = PRTR.GrossPay.value() + (def_.PRIORYEAR ? PRTR.NonTaxPay.value() : Decimal(0));
+        check_.taxable_gross = PRTR.FedWages;
+        add_list_row();
+    }
+    w2_employee_.add(w2_check_);
+    w2_grand_.add(w2_check_);
+}
+
+void PrintPREarnings::print_employee_header() {
+    if (def_.LOCALTAX == 1 && header_printed_) print("?PAGEBREAK");
+    print("?PRTR:EMPLOYEEID:HDR");
+    export_employee_header();
+    header_printed_ = true;
+    if (def_.INCLUDEADDRESSINFO == 1) {
+        print("?ADDRESS");
+        export_row("Phone: " + PRE.Phone.clip() + "   " + address_);
+    }
+}
+
+void PrintPREarnings::export_totals(const char* label, const EarningsTotals& t, const std::string& second) {
+    export_cells(std::vector<std::string>{
+        label, "", number_cell(t.reg_hours), number_cell(t.reg_earn), number_cell(t.other_earnings),
+        number_cell(t.nontax), number_cell(t.gross), number_cell(t.taxable_gross),
+        "Federal:", number_cell(t.fed), "Social Sec:", number_cell(t.ss), number_cell(t.net)});
+    export_cells(std::vector<std::string>{second, "", number_cell(t.ovt_hours), number_cell(t.ovt_earn), "",
+                                          "", "", "", "State:", number_cell(t.state),
+                                          "Medicare:", number_cell(t.mc)});
+    export_cells(std::vector<std::string>{"", "", number_cell(t.prem_hours), number_cell(t.prem_earn), "", "",
+                                          "", "", "Local:", number_cell(t.local),
+                                          "SDI:", number_cell(t.sdi)});
+    if (railroad_)
+        export_cells(
+            std::vector<std::string>{"", "", "", "", "", "", "", "", "Tier II Tax:", number_cell(t.tier2)});
+    export_row("");
+}
+
+void PrintPREarnings::end_employee() {
+    const bool simplified = def_.NONTAXDEDUCTIONS == 1;
+    if (employee_totals_.paychecks > 0) {
+        if (format_ == 'W') {
+            w2_shown_ = &w2_employee_;
+            print("?W2SUMMARYTOTAL");
+            std::vector<std::string> cells = {"", "", "Employee Total", ""};
+            for (const Decimal& v : w2_employee_.values()) cells.push_back(number_cell(v));
+            export_cells(cells);
+        } else if (format_ == 'D' || format_ == 'S') {
+            if (format_ == 'S') print_employee_header();
+            totals_ = &employee_totals_;
+            if (simplified) {
+                print("?BAREEMPTOTALS");
+                export_row(std::string(93, '-'));
+                export_cells(std::vector<std::string>{"Totals for " + PRE.FullName.clip(), "", "",
+                                                      "Gross:", number_cell(employee_totals_.gross),
+                                                      "Net:", number_cell(employee_totals_.net)});
+            } else {
+                print("?PRTR:EMPLOYEEID:FTR");
+                export_row("");
+                export_row(std::string(256, '-'));
+                export_totals("Totals for", employee_totals_, PRE.FullName.clip());
+                print("?THICKLINE");
+                export_row(std::string(140, '='));
+            }
+        }
+    }
+    employee_totals_ = {};
+    w2_employee_ = {};
+}
+
+void PrintPREarnings::end_report() {
+    if (format_ == 'W') {
+        w2_shown_ = &w2_grand_;
+        print("?W2SUMMARYGRANDTOTAL");
+        std::vector<std::string> cells = {"", "", "Report Total", ""};
+        for (const Decimal& v : w2_grand_.values()) cells.push_back(number_cell(v));
+        export_cells(cells);
+        return;
+    }
+    totals_ = &grand_totals_;
+    if (def_.NONTAXDEDUCTIONS == 1) {
+        print("?BAREGRANDTOTAL");
+        export_row(std::string(93, '-'));
+        export_cells(std::vector<std::string>{"Grand Totals", "", "",
+                                              "Gross:", number_cell(grand_totals_.gross),
+                                              "Net:", number_cell(grand_totals_.net)});
+    } else {
+        if (def_.LOCALTAX == 1) print("?PAGEBREAK");
+        print("?GRANDTOTAL");
+        export_totals("Grand Totals", grand_totals_, "");
+    }
+    if (def_.SELECTEDWCID == 1) print_employee_counts();
+}
+
+void PrintPREarnings::print_employee_counts() {
+    print("?SPACE");
+    export_row("");
+    print("?EMPLOYEECOUNTHEADER");
+    export_row("---------------------------------- Employee Count ----------------------------------");
+    export_cells(
+        std::vector<std::string>{"", "Pay Period", "", "Full-Time Employees", "", "Part-Time Employees"});
+    export_cells(
+        std::vector<std::string>{"", "End Date", "", "(30 or More Hours)", "", "(Fewer than 30 Hours)"});
+    std::vector<Day> periods;
+    for (const PeriodHours& p : period_hours_)
+        if (p.period_end != 0 && std::find(periods.begin(), periods.end(), p.period_end) == periods.end())
+            periods.push_back(p.period_end);
+    std::sort(periods.begin(), periods.end());
+    for (Day d : periods) {
+        PeriodCount c{d, 0, 0};
+        for (const PeriodHours& p : period_hours_)
+            if (p.period_end == d) (p.hours < Decimal(kFullTimeHours) ? c.part_time : c.full_time) += 1;
+        count_ = &c;
+        print("?EMPLOYEECOUNTDETAIL");
+        export_cells(std::vector<std::string>{"", trim(format_date(d, "@d02b")), "",
+                                              trim(format_integer(c.full_time, "@n6")), "",
+                                              trim(format_integer(c.part_time, "@n6"))});
+        count_ = nullptr;
     }
 }
 
@@ -491,16 +845,8 @@ void PrintPREarnings::rebuild_for_states() {
 
 void PrintPREarnings::print_paycheck() {
     // Employee header, once per employee, a new page before it when asked (never before the first).
-    if (format_ == 'D' && (!have_last_employee_ || last_employee_ != PRTR.EmployeeID)) {
-        if (def_.LOCALTAX == 1 && header_printed_) print("?PAGEBREAK");
-        print("?PRTR:EMPLOYEEID:HDR");
-        export_employee_header();
-        header_printed_ = true;
-        if (def_.INCLUDEADDRESSINFO == 1) {
-            print("?ADDRESS");
-            export_row("Phone: " + PRE.Phone.clip() + "   " + address_);
-        }
-    }
+    if (format_ == 'D' && (!have_last_employee_ || last_employee_ != PRTR.EmployeeID))
+        print_employee_header();
     have_last_employee_ = true;
     last_employee_ = PRTR.EmployeeID;
 

@@ -24,7 +24,8 @@ class DesktopKeysTest : public qal::testing::ModuleTest {
     DesktopKeysTest() {
         core::register_core_procedures();
         SETUPREADONLY = 0;
-        for (const auto& [id, name] : {std::pair{"AL", "Alabama"}, std::pair{"MD", "Maryland"}, std::pair{"OH", "Ohio"}}) {
+        for (const auto& [id, name] :
+             {std::pair{"AL", "Alabama"}, std::pair{"MD", "Maryland"}, std::pair{"OH", "Ohio"}}) {
             PRS = PRStateRecord{};
             PRS.StateID = id;
             PRS.StateName = name;
@@ -58,7 +59,8 @@ TEST_F(DesktopKeysTest, DownEnterAndEscapeWorkTheListAndItsForm) {
     });
     SessionScope scope(desktop);
     open("BrowsePRState");
-    EXPECT_EQ(seen, (std::vector<std::string>{"BrowsePRState State Setup", "UpdatePRState Changing a State  (Ohio)"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"BrowsePRState State Setup",
+                                              "UpdatePRState Changing a State  (Ohio)"}));
 }
 
 TEST(DesktopProgress, CancelAsksItsQuestionAndEndsTheJobOnlyWhenConfirmed) {
@@ -87,7 +89,8 @@ TEST(DesktopProgress, CancelAsksItsQuestionAndEndsTheJobOnlyWhenConfirmed) {
     EXPECT_EQ(w.run_process(), framework::ProcessWindow::Outcome::Cancelled);
     EXPECT_EQ(clicks, 2);
     EXPECT_GT(done, 0);
-    EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stop?: Do you wish to stop?", "Stop?: Do you wish to stop?"}));
+    EXPECT_EQ(desktop.messages,
+              (std::vector<std::string>{"Stop?: Do you wish to stop?", "Stop?: Do you wish to stop?"}));
 }
 
 // The group a window's item is under: the caption of the bar's menu holding it.
@@ -105,12 +108,16 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     fill_main_menu(bar, owner);
     QStringList titles;
     for (auto* a : bar.actions()) titles << a->text();
-    EXPECT_EQ(titles,
-              (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "Emp&loyees' Reports"}));
-    for (const auto& [procedure, group] : std::vector<std::pair<const char*, QString>>{
-             {"BrowseEmpTimeOff", "&Employees"}, {"BrowsePrintPayStubs", "&Paychecks"},
-             {"BrowsePRBatch", "&Timesheets"}, {"BrowsePREmp", "&Employees"}, {"BrowsePRState", "&Set-up"},
-             {"BrowseVacationReportLimits", "Emp&loyees' Reports"}})
+    EXPECT_EQ(titles, (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "&Reports",
+                                   "Emp&loyees' Reports"}));
+    for (const auto& [procedure, group] :
+         std::vector<std::pair<const char*, QString>>{{"BrowseEmpTimeOff", "&Employees"},
+                                                      {"BrowsePrintPayStubs", "&Paychecks"},
+                                                      {"BrowseEarningsDetailLimits", "&Reports"},
+                                                      {"BrowsePRBatch", "&Timesheets"},
+                                                      {"BrowsePREmp", "&Employees"},
+                                                      {"BrowsePRState", "&Set-up"},
+                                                      {"BrowseVacationReportLimits", "Emp&loyees' Reports"}})
         EXPECT_EQ(group_of(bar, procedure), group) << procedure;
     QAction* states = nullptr;
     for (auto* a : bar.findChildren<QAction*>()) {

@@ -11,8 +11,10 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/framework/keys.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -335,6 +337,177 @@ TEST_F(EarningsReportTest, ATaxStateFilterRebuildsThePaycheckFromItsLinesOfThatS
     Decimal gross;
     for (const auto& r : EarningsModule().EarningsListQueue) gross += r.gross;
     EXPECT_EQ(gross, Decimal(5300));
+}
+
+}  // namespace
+}  // namespace qal::reports
+
+namespace qal::reports {
+namespace {
+
+class EarningsDefinitionsTest : public EarningsReportTest {
+  protected:
+    void open_list(framework::ScriptedSession::Handler h) {
+        session.next_window("BrowseEarningsDetailLimits", std::move(h));
+        (void)open("BrowseEarningsDetailLimits");
+    }
+    static PRLimitsRecord stored(std::uint32_t id) {
+        PRLIM.LimitID = id;
+        EXPECT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+        return PRLIM;
+    }
+};
+
+TEST_F(EarningsDefinitionsTest, ANewDefinitionTakesTheFamilysDefaultsAndAnIdRangeIsKeptInOrder) {
+    session.next_window("UpdateEarningsDetailLimits", [](WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Adding an Earnings Detail Report  (New)");
+        EXPECT_TRUE(d.checked("?PRLIM:PAIDEARNINGS"));
+        EXPECT_TRUE(d.checked("?PRLIM:UNPAIDEARNINGS"));
+        EXPECT_TRUE(d.checked("?PRLIM:PRINTINACTIVE"));
+        d.type("?PRLIM:REPORTTITLE", "By Id");
+        d.choose("?PRLIM:PRINTORDER", "By Employee ID");
+        d.choose("?PRLIM:SELECTEDEMPLOYEES", "Range");
+        d.type("?PRLIM:EMPLOYEEFROM", "3").type("?PRLIM:EMPLOYEETO", "1");
+        d.press("?OK");
+    });
+    open_list([](WindowDriver& d) {
+        d.press("?INSERT");
+        d.close();
+    });
+    const PRLimitsRecord def = stored(1);
+    EXPECT_EQ(def.Report.clip(), "Earnings Detail");
+    EXPECT_EQ(def.USERID.clip(), "ADM");
+    EXPECT_EQ(def.LABELFORMAT.clip(), "D");
+    EXPECT_EQ(def.ORIENTATION.clip(), "P");
+    EXPECT_EQ(def.SKIPNOEARNINGS, 1);
+    EXPECT_EQ(def.WCREPORTTYPE, 1);
+    EXPECT_EQ(def.W2Filename.clip(), "");  // kept only by the distribution format
+    EXPECT_EQ(def.EMPLOYEEFROM, 1u);
+    EXPECT_EQ(def.EMPLOYEETO, 3u);
+    EXPECT_EQ(def.MODIFYDATE, today());
+}
+
+TEST_F(EarningsDefinitionsTest, ViewFromTheListEndsInTheListingAndAnOlderFormatStaysAsStored) {
+    add_definition([] { PRLIM.LABELFORMAT = "M"; });
+    int rows = -1;
+    session.next_window("PrintPREarnings", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.next_window("ListPREarnings", [&rows](WindowDriver& d) {
+        rows = d.rows("?EARNINGSLIST");
+        d.close();
+    });
+    open_list([](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?VIEW");
+        d.close();
+    });
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(EarningsModule().ShowEarningsList, 0);
+    EXPECT_EQ(stored(1).LABELFORMAT.clip(), "M");
+    // An empty list views nothing and leaves no request behind.
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+    ASSERT_EQ(Access_PRLimits().TryDelete(), Level::Benign);
+    session.expect_message("No Report Format Selected", "OK");
+    open_list([](WindowDriver& d) {
+        d.press("?VIEW");
+        d.close();
+    });
+    EXPECT_EQ(EarningsModule().ShowEarningsList, 0);
+}
+
+TEST_F(EarningsDefinitionsTest, TheRepairChordOfTheListFindsNoZeroLinesHere) {
+    open_list([](WindowDriver& d) {
+        d.press_key(framework::key::Shift + framework::key::Alt + 'W');
+        d.close();
+    });
+}
+
+}  // namespace
+}  // namespace qal::reports
+
+namespace qal::reports {
+namespace {
+
+TEST_F(EarningsReportTest, EachFormatPrintsItsTotalsAndTheW2SummaryFootsToThePostedWages) {
+    Decimal fed_wages, federal, ss, mc, gross, net;
+    Access_PRTrans().Set(PRTR_KEYTRANSID);
+    while (Access_PRTrans().Next() == Level::Benign) {
+        fed_wages += PRTR.FedWages;
+        federal += PRTR.Federal;
+        ss += PRTR.SSWithheld;
+        mc += PRTR.MCWithheld;
+        gross += PRTR.GrossPay;
+        net += PRTR.NetPay;
+    }
+    const auto money = [](const Decimal& v) { return trim(format(v, "@n-19.2")); };
+    const std::string file = (company.folder() / "earnings.txt").string();
+    session.on_file_dialog("Export Report", file);
+    const auto rows_of = [] {
+        std::vector<std::string> rows;
+        for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
+        return rows;
+    };
+    const auto has_row_starting = [](const std::vector<std::string>& rows, const std::string& start) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const std::string& r) { return r.starts_with(start); });
+    };
+
+    const auto w2 = add_definition([] { PRLIM.LABELFORMAT = "W"; });
+    auto pages = print(w2, true);
+    EXPECT_TRUE(any_has(pages, "Earnings W-2 Summary Report"));
+    EXPECT_TRUE(any_has(pages, "Report Total"));
+    auto rows = rows_of();
+    EXPECT_EQ(
+        rows[3],
+        "Emp ID\tEmployee Name\tCheck #\tPeriod End\tReg Hrs\tOvtHrs\tGross Pay\tFederal\tState\tLocal\tSoc "
+        "Sec\tMedicare\tNet Pay");
+    const auto total = std::find_if(rows.begin(), rows.end(),
+                                    [](const std::string& r) { return r.starts_with("\t\tReport Total"); });
+    ASSERT_NE(total, rows.end());
+    const auto cells = split_tabs(*total);
+    ASSERT_EQ(cells.size(), 13u);
+    EXPECT_EQ(cells[6], money(fed_wages));
+    EXPECT_EQ(cells[7], money(federal));
+    EXPECT_EQ(cells[10], money(ss));
+    EXPECT_EQ(cells[11], money(mc));
+    EXPECT_EQ(cells[12], money(net));
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const std::string& r) { return r.starts_with("\t\tEmployee Total"); }),
+              3);
+
+    const auto summary = add_definition([] {
+        PRLIM.LABELFORMAT = "S";
+        PRLIM.SELECTEDWCID = 1;
+    });
+    pages = print(summary, true);
+    EXPECT_TRUE(any_has(pages, "Earnings Summary Report"));
+    EXPECT_TRUE(any_has(pages, "Totals for"));
+    EXPECT_FALSE(any_has(pages, "PAID CK#"));  // no paycheck bands in the summary
+    EXPECT_TRUE(any_has(pages, "Employee Count"));
+    rows = rows_of();
+    EXPECT_TRUE(has_row_starting(rows, "(2) Bob Baker"));
+    const auto grand = std::find_if(rows.begin(), rows.end(),
+                                    [](const std::string& r) { return r.starts_with("Grand Totals\t"); });
+    ASSERT_NE(grand, rows.end());
+    EXPECT_EQ(split_tabs(*grand)[6], money(gross));
+    EXPECT_EQ(split_tabs(*grand)[12], money(net));
+    // Salaried staff without hours count in no pay period.
+    EXPECT_FALSE(has_row_starting(rows, "\t06/14/24"));
+
+    const auto totals = add_definition([] {
+        PRLIM.LABELFORMAT = "T";
+        PRLIM.NONTAXDEDUCTIONS = 1;
+    });
+    pages = print(totals, true);
+    EXPECT_TRUE(any_has(pages, "Earnings Total Report"));
+    EXPECT_FALSE(any_has(pages, "Totals for"));
+    rows = rows_of();
+    const auto bare = std::find_if(rows.begin(), rows.end(),
+                                   [](const std::string& r) { return r.starts_with("Grand Totals\t"); });
+    ASSERT_NE(bare, rows.end());
+    EXPECT_EQ(*bare, "Grand Totals\t\t\tGross:\t" + money(gross) + "\tNet:\t" + money(net));
 }
 
 }  // namespace

@@ -155,8 +155,7 @@ class EarningsListingTest : public qal::testing::ModuleTest {
     }
     static std::vector<int> gross_column(WindowDriver& d) {
         std::vector<int> out;
-        for (int r = 1; r <= d.rows("?EARNINGSLIST"); ++r)
-        {
+        for (int r = 1; r <= d.rows("?EARNINGSLIST"); ++r) {
             std::string cell = d.cell("?EARNINGSLIST", r, 7);
             std::erase(cell, ',');
             out.push_back(static_cast<int>(Decimal::from_text(cell).to_int64()));
