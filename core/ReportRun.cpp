@@ -69,15 +69,8 @@ std::string text(DisplayString which) {
     return display_string(which);
 }
 
-std::vector<std::string> export_rows() {
-    std::vector<std::string> rows;
-    rows.reserve(RXQUEUE.records());
-    for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
-    return rows;
-}
-
-void add_export(std::string_view row) {
-    RXQUEUE.add(ExportRow{std::string(row.substr(0, ReportRun::kExportRowWidth))});
+void add_export(std::vector<std::string>& rows, std::string_view row) {
+    rows.emplace_back(row.substr(0, ReportRun::kExportRowWidth));
 }
 
 }  // namespace
@@ -142,7 +135,9 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     void start() {
         data::FileManager& file = run_.definitions();
         total_ = file.Records();
-        wanted_ = handed_over_definition(run_.definition_handover());
+        wanted_ = run_.definition_handover() == IdHandover::DecimalVariable
+                      ? run_.values_.definition
+                      : text_number(run_.values_.filter).to_int64();
         view_ = std::make_unique<data::View>(file);
         if (&file == &Access_PRLimits()) view_->Order(PRLIM_KEYLIMITID);
         if (view_->Open() != data::Level::Benign) {
@@ -230,10 +225,12 @@ int ReportRun::run() {
     outcome_ = Outcome::Running;
     bar_count_ = 0;
     limits_.clear();
+    taken_ = ReportRunValues::take();
+    values_ = taken_;
     // Each run starts from no output choices and no export rows: what an earlier run's
     // previewer chose, or exported, is not carried into this one.
-    reset_output_choices();
-    RXQUEUE.free();
+    values_.clear_choices();
+    export_rows_.clear();
 
     struct Cleanup {
         ReportRun& run;
@@ -274,7 +271,7 @@ void ReportRun::open_report() {
     if (l.title.empty()) l.title = procedure_;
     if (l.collate) l.copies = 1;
     report_ = std::make_unique<report::Report>(std::move(l));
-    if (MAKEPDF) report_->set_page_file_namer([](int page) { return MakePageFileName(page); });
+    if (values_.make_pdf) report_->set_page_file_namer([](int page) { return MakePageFileName(page); });
     bind_standard_controls();
 }
 
@@ -284,7 +281,7 @@ void ReportRun::bind_standard_controls() {
     r.bind("?LOC:REPORTTITLE", [this] { return Value(title_); });
     r.bind("?REPORTRUNDATE", [this] { return Value(run_date_); });
     r.bind("?REPORTRUNTIME", [this] { return Value(run_time_); });
-    r.bind("?REPORTFOOTERMESSAGE", [] { return Value(REPORTFOOTERMESSAGE); });
+    r.bind("?REPORTFOOTERMESSAGE", [this] { return Value(values_.footer_message); });
     for (int n = 1; n <= kLimitLines; ++n)
         r.bind(limit_control(n), [this, n] { return Value(limit_text_[n - 1]); });
 }
@@ -299,17 +296,17 @@ void ReportRun::produce() {
     }
     if (definition_landscape()) turn_to_landscape(report_->layout());
     apply_user_font(*report_, USR.ReportFontName.view(), USR.ReportFontSize);
-    apply_report_colours(*report_);
+    apply_report_colours(*report_, values_.colours);
     bar_colour_ = definition_bar_colour();
     bars_ = bar_colour_ > 0;
-    EXPORTME = 0;
+    values_.export_rows = 0;
 
     title_ = cut(report_title(), 50);
-    RXQUEUE.free();
-    add_export(clip(COMPANYNAME));
-    add_export(clip(export_title()));
-    add_export("");
-    for (const std::string& h : export_headings()) add_export(h);
+    export_rows_.clear();
+    add_export(export_rows_, clip(COMPANYNAME));
+    add_export(export_rows_, clip(export_title()));
+    add_export(export_rows_, "");
+    for (const std::string& h : export_headings()) add_export(export_rows_, h);
     limits_.clear();
     add_limits();
     for (int n = 0; n < kLimitLines; ++n)
@@ -404,7 +401,7 @@ void ReportRun::add_limit_line(std::string_view line) {
 }
 
 void ReportRun::export_row(std::string_view row) {
-    add_export(row);
+    add_export(export_rows_, row);
 }
 
 void ReportRun::export_cells(std::span<const std::string> cells) {
@@ -413,7 +410,7 @@ void ReportRun::export_cells(std::span<const std::string> cells) {
         if (i) row += '\t';
         row += cells[i];
     }
-    add_export(row);
+    add_export(export_rows_, row);
 }
 
 bool ReportRun::has_pages() const {
@@ -424,13 +421,6 @@ bool ReportRun::failed() const {
     return report_ && report_->failed();
 }
 
-void ReportRun::reset_output_choices() {
-    MAKEPDF = 0;
-    VIEWPDF = 0;
-    EmailMe = 0;
-    EXPORTME = 0;
-}
-
 void ReportRun::output() {
     if (outcome_ == Outcome::Cancelled) return;  // stopped without output
     if (report_) {
@@ -438,7 +428,7 @@ void ReportRun::output() {
         pages_ = report_->take_pages();
         if (report_->failed()) {
             // Nothing of a report with a lost page is shown, printed or exported.
-            EXPORTME = 0;
+            values_.export_rows = 0;
             message("The report could not be made.||" + report_->error(), "Report Not Made",
                     Icon::Exclamation);
             return;
@@ -450,15 +440,15 @@ void ReportRun::output() {
         return;
     }
     if (!shows_pages()) {
-        EXPORTME = 0;
+        values_.export_rows = 0;
         return;
     }
     const report::ReportLayout& l = report_->layout();
     if (quiet_pdf()) {
-        EmailMe = 0;
-        MAKEPDF = 1;
-        VIEWPDF = 0;
-        if (!report_pdf_maker().make({clip(PDFFILENAME), pages_, false})) MAKEPDF = 0;
+        values_.email = 0;
+        values_.make_pdf = 1;
+        values_.view_pdf = 0;
+        if (!report_pdf_maker().make({clip(values_.pdf_file), pages_, false})) values_.make_pdf = 0;
         return;
     }
     if (preview_) {
@@ -467,9 +457,9 @@ void ReportRun::output() {
         request.title = l.title;
         request.zoom = GLO.PREVIEWZOOM > 1 ? GLO.PREVIEWZOOM : 100;
         const report::PreviewAnswer a = report::preview_pages(request);
-        if (a.export_rows) EXPORTME = 1;
-        if (a.make_pdf) MAKEPDF = 1;
-        if (a.email) EmailMe = 1;
+        if (a.export_rows) values_.export_rows = 1;
+        if (a.make_pdf) values_.make_pdf = 1;
+        if (a.email) values_.email = 1;
         if (a.print) report::print_pages(pages_, l.copies, l.title, l.collate);
     } else {
         report::print_pages(pages_, l.copies, l.title, l.collate);
@@ -478,23 +468,23 @@ void ReportRun::output() {
 }
 
 void ReportRun::make_pdf(const std::vector<std::string>& pages) {
-    VIEWPDF = 0;
-    if (EmailMe == 1) {
-        MAKEPDF = 1;
-    } else if (MAKEPDF == 1) {
+    values_.view_pdf = 0;
+    if (values_.email == 1) {
+        values_.make_pdf = 1;
+    } else if (values_.make_pdf == 1) {
         const auto chosen = report::ask_save_file(
-            {"PDF File Name and Location", "PDF Files|*.pdf|All Files|*.*", PDFFILENAME});
+            {"PDF File Name and Location", "PDF Files|*.pdf|All Files|*.*", values_.pdf_file});
         if (!chosen) {
-            MAKEPDF = 0;
+            values_.make_pdf = 0;
         } else {
-            PDFFILENAME = *chosen;
+            values_.pdf_file = *chosen;
             if (message("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
                         "&Yes|&No", 1) == 1)
-                VIEWPDF = 1;
+                values_.view_pdf = 1;
         }
     }
-    if (MAKEPDF != 1 || pages.empty()) return;
-    const std::string file = clip(PDFFILENAME);
+    if (values_.make_pdf != 1 || pages.empty()) return;
+    const std::string file = clip(values_.pdf_file);
     if (file.empty()) {
         message("The PDF file has no name, so it was not made.", "PDF File", Icon::Exclamation);
         return;
@@ -507,24 +497,26 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
                 Icon::Exclamation);
         return;
     }
-    if (!report_pdf_maker().make({file, pages, VIEWPDF == 1})) return;
-    if (EmailMe == 1) report_mailer().send({file, MM.TOADDRESS, MM.TONAME, MM.SUBJECT, mail_message()});
+    if (!report_pdf_maker().make({file, pages, values_.view_pdf == 1})) return;
+    if (values_.email == 1)
+        report_mailer().send(
+            {file, values_.mail.TOADDRESS, values_.mail.TONAME, values_.mail.SUBJECT, mail_message()});
 }
 
 void ReportRun::finish() {
-    if (EXPORTME == 1) {
-        add_export("");
-        add_export("Report Parameters:");
+    if (values_.export_rows == 1) {
+        add_export(export_rows_, "");
+        add_export(export_rows_, "Report Parameters:");
         for (int n = 0; n < exported_limit_lines() && n < static_cast<int>(limits_.size()); ++n)
             if (!clip(limits_[static_cast<std::size_t>(n)]).empty())
-                add_export(clip(limits_[static_cast<std::size_t>(n)]));
-        const std::vector<std::string> rows = export_rows();
-        report_export(rows);
+                add_export(export_rows_, clip(limits_[static_cast<std::size_t>(n)]));
+        report_export(export_rows_, {.owner_only = export_owner_only()});
     }
     report::delete_page_files(pages_);
     pages_.clear();
     if (report_) report_->delete_page_files();
-    reset_output_choices();
+    values_.clear_choices();
+    values_.hand_back(taken_, &export_rows_);
 }
 
 // ----- layout helpers -----
@@ -561,20 +553,20 @@ void ReportRun::apply_user_font(report::Report& r, std::string_view name, int si
     });
 }
 
-void ReportRun::apply_report_colours(report::Report& r) {
+void ReportRun::apply_report_colours(report::Report& r, const ReportColours& colours) {
     for (std::string_view n : kTitleColoured)
-        if (report::Control* c = r.control(n)) c->font.color = REPORTTITLECOLOR;
+        if (report::Control* c = r.control(n)) c->font.color = colours.title;
     if (report::Control* shading = r.control("?HEADERSHADING")) {
-        shading->hide = REPORTSHADINGCOLOR == report::kNoColor;
+        shading->hide = colours.shading == report::kNoColor;
         if (!shading->hide) {
-            shading->fill = REPORTSHADINGCOLOR;
-            shading->color = REPORTSHADINGCOLOR;
+            shading->fill = colours.shading;
+            shading->color = colours.shading;
         }
     }
     for (std::string_view n : kFooterColoured)
-        if (report::Control* c = r.control(n)) c->font.color = REPORTFOOTERCOLOR;
+        if (report::Control* c = r.control(n)) c->font.color = colours.footer;
     for (int n = 1; n <= kLimitLines; ++n)
-        if (report::Control* c = r.control(limit_control(n))) c->font.color = REPORTFOOTERCOLOR;
+        if (report::Control* c = r.control(limit_control(n))) c->font.color = colours.footer;
 }
 
 void ReportRun::add_standard_bands(report::ReportLayout& l) {

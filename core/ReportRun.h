@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ReportRunValues.h"
 #include "core/ReportServer.h"
 #include "platform/report/report.h"
 #include "platform/runtime/datetime.h"
@@ -20,10 +21,6 @@ class FileManager;
 }
 
 namespace qal::core {
-
-// Module-wide output flags shared by every report procedure.
-inline std::uint8_t MAKEPDF = 0;  // a PDF of the pages is wanted
-inline std::uint8_t VIEWPDF = 0;  // open the PDF once it is made
 
 class ReportRun {
   public:
@@ -47,7 +44,8 @@ class ReportRun {
     // font name; a size other than 0 or 8 replaces the size of every control printed at 8.
     static void apply_user_font(report::Report& r, std::string_view name, int size);
     // REPORTTITLECOLOR, REPORTSHADINGCOLOR and REPORTFOOTERCOLOR on the standard controls.
-    static void apply_report_colours(report::Report& r);
+    static void apply_report_colours(report::Report& r,
+                                     const ReportColours& colours = ReportColours::current());
     // The header (shading, company name, title, run date and time) and the footer ("Page:",
     // page number, twelve limit lines in three columns, footer message) every report prints.
     static void add_standard_bands(report::ReportLayout& layout);
@@ -72,6 +70,8 @@ class ReportRun {
     virtual int exported_limit_lines() const { return kExportedLimitLines; }
     // Column headings of the export, one row each (tab-separated).
     virtual std::vector<std::string> export_headings() { return {}; }
+    // Whether the export holds social security numbers: its file is then the user's own (0600).
+    virtual bool export_owner_only() const { return false; }
     // Adds the definition's limit lines (add_limit_line).
     virtual void add_limits() {}
     // Selects the records and prints their bands, with export rows, for the definition in the
@@ -89,7 +89,7 @@ class ReportRun {
     virtual bool definition_landscape() const;
     virtual std::int32_t definition_bar_colour() const;
     // A run made for another procedure rather than for the person: nothing is previewed, printed
-    // or told, and its pages become the PDF at PDFFILENAME without a question.
+    // or told, and its pages become the PDF named in the run's values without a question.
     virtual bool quiet_pdf() const { return false; }
     // False for a run whose pages a window on screen stands in for (a listing of what it
     // selected): nothing is then previewed, printed, made into a PDF or exported.
@@ -103,6 +103,9 @@ class ReportRun {
     bool previewing() const { return preview_; }
     const std::string& title() const { return title_; }
     const std::string& procedure() const { return procedure_; }
+    // The run's own copy of the report values (ReportRunValues), taken when it started: a family
+    // that names its PDF or the e-mail's recipient in a hook sets them here.
+    ReportRunValues& run_values() { return values_; }
     Day run_date() const { return run_date_; }
     // Prints a band; print_bar first gives it the next readability bar (three shaded, three plain)
     // when the definition asks for bars.
@@ -129,12 +132,14 @@ class ReportRun {
     void finish();
     bool has_pages() const;
     bool failed() const;
-    static void reset_output_choices();
 
     std::string procedure_;
     std::unique_ptr<report::Report> report_;
     std::vector<std::string> pages_;
     std::vector<std::string> limits_;
+    std::vector<std::string> export_rows_;
+    ReportRunValues taken_;   // as the globals stood when the run started
+    ReportRunValues values_;  // what the run reads and changes
     std::string title_;
     std::string limit_text_[kLimitLines];
     Day run_date_ = 0;

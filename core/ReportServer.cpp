@@ -50,7 +50,8 @@ bool run_report_server(std::string_view report_name, std::span<const ReportServe
         const std::string folder = report_pdf_folder();
         // Without a folder the name would point at the root of the file system; the run then
         // refuses the nameless PDF instead.
-        PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(report_name) + ".pdf";
+        const std::string_view name = clip(r.pdf_name).empty() ? report_name : r.pdf_name;
+        PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(name) + ".pdf";
         EmailMe = 0;
         return !std::holds_alternative<CallError>(ProcedureTable::instance().call(r.procedure));
     }

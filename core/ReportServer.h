@@ -1,6 +1,6 @@
 #pragma once
-// The server of a family with several reports: names the PDF after the report, clears the e-mail
-// flag and runs the report procedure that matches the definition's type.
+// The server of a family with several reports: names the PDF after the report or the route,
+// clears the e-mail flag and runs the report procedure that matches the definition's type.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,8 +21,9 @@ void hand_over_definition(IdHandover how, std::uint32_t id);
 std::int64_t handed_over_definition(IdHandover how);
 
 struct ReportServerRoute {
-    std::string_view type;       // the definition's type as type_of gives it, or kEveryOtherType
-    std::string_view procedure;  // the report procedure to call
+    std::string_view type;           // the definition's type as type_of gives it, or kEveryOtherType
+    std::string_view procedure;      // the report procedure to call
+    std::string_view pdf_name = {};  // its own PDF name (no folder, no ".pdf"); blank: the server's
 };
 
 // The folder of report PDFs: PDFPATH without trailing blanks. A blank PDFPATH is given its
@@ -34,9 +35,10 @@ std::string report_pdf_folder();
 using DefinitionType = std::string (*)();
 std::string definition_report_type();
 
-// Reads the definition whose id was handed over (ReportFilter unless told), sets PDFFILENAME to the PDF
-// folder + "\" + report name + ".pdf", clears EmailMe and calls the matching procedure. False when the
-// definition or a route for its type is missing (nothing is run).
+// Reads the definition whose id was handed over (ReportFilter unless told), sets PDFFILENAME to
+// the PDF folder + "\" + the route's PDF name (report_name when it has none) + ".pdf", clears
+// EmailMe and calls the matching procedure. False when the definition or a route for its type is
+// missing (nothing is run).
 bool run_report_server(std::string_view report_name, std::span<const ReportServerRoute> routes,
                        DefinitionType type_of = &definition_report_type,
                        IdHandover how = IdHandover::ReportFilter);

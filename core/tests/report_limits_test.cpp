@@ -353,6 +353,34 @@ TEST_F(ReportLimitsTest, ServerPatternNamesThePdfAndClearsEmail) {
     EXPECT_EQ(session_.previews.size(), 1u);
 }
 
+// A route may name its own PDF; one that names none takes the server's report name.
+TEST_F(ReportLimitsTest, EachServerRouteNamesItsOwnPdf) {
+    PDFPATH = "/tmp/pdfs";
+    add_employees(1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return report::PreviewAnswer{}; };
+    static constexpr ReportServerRoute kRoutes[] = {
+        {"Quarter Summary", "PrintTestReport", "Quarter-End Summary"},
+        {"Quarter Detail", "PrintTestReport"},
+    };
+    const struct {
+        const char* type;
+        const char* pdf;
+    } cases[] = {
+        {"Quarter Summary", "/tmp/pdfs\\Quarter-End Summary.pdf"},
+        {"Quarter Detail", "/tmp/pdfs\\Quarter Reports.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ReportFilter = std::to_string(add_definition("Served", 1, 1, "ABC", c.type));
+        PDFFILENAME = "left by another report.pdf";
+        EXPECT_TRUE(run_report_server("Quarter Reports", kRoutes));
+        EXPECT_EQ(PDFFILENAME, c.pdf);
+    }
+    EXPECT_EQ(session_.previews.size(), 2u);
+    PDFPATH.clear();
+}
+
 TEST_F(ReportLimitsTest, ListLocatesOnTheTitleAndItsKeysPressAddAndClose) {
     for (const char* title : {"Alpha", "Beta", "Gamma", "Delta"}) add_definition(title, 1, 1);
     session_.ui.on_window("UpdateTestReportLimits", [](framework::WindowDriver& d) {

@@ -296,9 +296,6 @@ void PrintPayStubsRun::add_limits() {
         (void)remove_file(PayStubPdfFile());
         def_.PRIORYEAR = 1;  // each employee's stubs start a page of their own, so the pages can be cut
     }
-    EXPORTME = 0;
-    EmailMe = 0;
-    core::MAKEPDF = 0;
     skipped_executives_ = 0;
     counted_employees_ = 0;
     last_employee_ = 0;
@@ -311,7 +308,7 @@ void PrintPayStubsRun::add_limits() {
         return;
     }
     fica_caption_ = SYS.PAYROLLTYPE == 1 ? "RR Tax" : "FICA";
-    PDFFILENAME = PayStubPdfFile();
+    run_values().pdf_file = PayStubPdfFile();
     (void)make_folder(CheckFileFolder());  // the PDF is offered there
     add_limit_line("Report Title: " + def_.ReportTitle.clip());
     if (def_.SELECTEDEMPLOYEES == 1) {
@@ -413,14 +410,15 @@ void PrintPayStubsRun::print_rows(const std::vector<std::uint32_t>& rows) {
 }
 
 void PrintPayStubsRun::prepare_recipient() {
+    MailFields& mail = run_values().mail;
     if (counted_employees_ == 1 && fetch_employee(last_employee_)) {
-        MM.TOADDRESS = PRE.Email.clip().empty() ? "..." : PRE.Email.clip();
-        MM.TONAME = PRE.FirstName.clip() + " " + PRE.LastName.clip();
+        mail.TOADDRESS = PRE.Email.clip().empty() ? "..." : PRE.Email.clip();
+        mail.TONAME = PRE.FirstName.clip() + " " + PRE.LastName.clip();
     } else {
-        MM.TOADDRESS = "...";
-        MM.TONAME = "";
+        mail.TOADDRESS = "...";
+        mail.TONAME = "";
     }
-    MM.SUBJECT = "Historical check stub information";
+    mail.SUBJECT = "Historical check stub information";
 }
 
 void PrintPayStubsRun::scan() {

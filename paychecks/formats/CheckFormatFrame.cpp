@@ -347,7 +347,7 @@ int CheckFormatFrame::output() {
 }
 
 int CheckFormatFrame::finish_pdf(int) {
-    if (!keeper_.pages().empty() && core::MAKEPDF == 1) (void)keeper_.MakePDF(PDFFILENAME);
+    if (!keeper_.pages().empty() && run_values_.make_pdf == 1) (void)keeper_.MakePDF(run_values_.pdf_file);
     return 1;
 }
 
@@ -364,6 +364,8 @@ int CheckFormatFrame::run() {
     employees.Open();
     systems.Open();
     PRE = PREmpRecord{};
+    taken_ = core::ReportRunValues::take();
+    run_values_ = taken_;
     int response = 1;
     if (driving_rows()) {
         report_ = std::make_unique<report::Report>(BuildFormatLayout(spec_));
@@ -373,11 +375,11 @@ int CheckFormatFrame::run() {
         systems.Set();
         if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
         first_step();
-        PDFFILENAME = PassPdfFile();
-        core::MAKEPDF = 1;
+        run_values_.pdf_file = PassPdfFile();
+        run_values_.make_pdf = 1;
         produce();
         response = output();
-        if (m.ReplacementPDFRun == 1) core::VIEWPDF = 0;
+        if (m.ReplacementPDFRun == 1) run_values_.view_pdf = 0;
         response = finish_pdf(response);
         if (keeper_.pages().empty()) no_pages();
         report_.reset();
@@ -387,6 +389,7 @@ int CheckFormatFrame::run() {
     rows.Close();
     employees.Close();
     systems.Close();
+    run_values_.hand_back(taken_);
     GLOBALRESPONSE = response;
     return response;
 }

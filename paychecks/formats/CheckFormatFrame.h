@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ReportRunValues.h"
 #include "platform/report/report.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/value.h"
@@ -218,6 +219,8 @@ class CheckFormatFrame {
     Value value_of(std::string_view source) const;
     const FormatSpec& spec() const { return spec_; }
     PreviewPageKeeper& keeper() { return keeper_; }
+    // The run's PDF, in its own copy of the report values (taken when it started).
+    const std::string& pdf_file() const { return run_values_.pdf_file; }
 
   private:
     bool driving_rows();
@@ -228,6 +231,7 @@ class CheckFormatFrame {
     std::unique_ptr<report::Report> report_;
     PreviewPageKeeper keeper_;
     std::map<std::string, Value, std::less<>> values_;
+    core::ReportRunValues taken_, run_values_;
 };
 
 // The working values of the 6100 stub: regular and overtime earnings of pay lines 1 to 6 by the

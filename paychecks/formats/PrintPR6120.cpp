@@ -64,7 +64,7 @@ class PrintPR6120Report final : public CheckFormatFrame {
         if (response == 2)
             make = message("Report Not Printed||Create PDF anyway?", "Create PDF?", Icon::Question,
                            BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
-        if (make) (void)keeper().MakePDF(PDFFILENAME);
+        if (make) (void)keeper().MakePDF(pdf_file());
         return response;
     }
 };

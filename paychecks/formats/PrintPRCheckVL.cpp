@@ -118,9 +118,11 @@ void CheckLayoutProcedure::Run() {
     (void)report_.set_dictionary(CheckLayoutDictionaryText());
     report_.LEVELSTRING = CheckLayoutDictionaryText();
 
-    PDFFILENAME = CheckLayoutPdfFile();
+    run_.Taken = core::ReportRunValues::take();
+    run_.Values = run_.Taken;
+    run_.Values.pdf_file = CheckLayoutPdfFile();
     run_.PdfRequested = true;
-    EmailMe = 0;
+    run_.Values.email = 0;
     run_.DisplayFlag = PreviewDisplayFlag(GLO.PREVIEWZOOM);
     if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
 
@@ -129,6 +131,7 @@ void CheckLayoutProcedure::Run() {
     else
         (void)DesignCheckLayout();
     (void)CloseCheckLayoutFiles();
+    run_.Values.hand_back(run_.Taken);
 }
 
 bool CheckLayoutProcedure::OpenCheckLayoutFiles() {
@@ -296,9 +299,9 @@ void CheckLayoutReport::restore_previous() {
 void CheckLayoutReport::open_output() {
     auto& pdf = run_.Pdf;
     if (REPORT) {
-        pdf.Init(*REPORT, PDFFILENAME, "");
+        pdf.Init(*REPORT, run_.Values.pdf_file, "");
     } else {
-        pdf.Init(layout().page.orientation == report::Orientation::Landscape, PDFFILENAME, "");
+        pdf.Init(layout().page.orientation == report::Orientation::Landscape, run_.Values.pdf_file, "");
     }
     const rw::LayoutPage& page = layout().page;
     const int landscape = page.orientation == report::Orientation::Landscape ? 1 : 0;
@@ -347,10 +350,11 @@ void CheckLayoutReport::preview_report() {
         }
     }
     if (run_.PdfRequested) {
-        if (file_exists(PDFFILENAME)) (void)remove_file(PDFFILENAME);
+        const std::string& file = run_.Values.pdf_file;
+        if (file_exists(file)) (void)remove_file(file);
         run_.Pdf.SetOpenAfter(0);
         if (!pages.empty()) {
-            (void)make_folder(split_path(PDFFILENAME).folder);
+            (void)make_folder(split_path(file).folder);
             (void)run_.Pdf.Generate(pages);
         }
     }

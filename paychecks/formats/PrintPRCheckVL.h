@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PDFReportGenerator.h"
+#include "core/ReportRunValues.h"
 #include "paychecks/formats/CheckLayoutDictionary.h"
 #include "platform/components/report_writer/runtime_report.h"
 #include "platform/data/records/PRCPrint.h"
@@ -20,8 +21,10 @@ namespace qal::paychecks {
 struct CheckLayoutRun {
     std::uint16_t PreviousRecord = 0;  // bound; changes only when a look-back copy is restored
     std::int32_t Response = rw::kResponseCancelled;
-    bool PdfRequested = false;  // the pages are always kept as the run's PDF
-    int DisplayFlag = 0;        // the previewer's display flag from the stored zoom
+    bool PdfRequested = false;     // the pages are always kept as the run's PDF
+    core::ReportRunValues Taken;   // the report values when the call started
+    core::ReportRunValues Values;  // the call's own: its PDF name
+    int DisplayFlag = 0;           // the previewer's display flag from the stored zoom
     core::PDFReportGenerator Pdf;
 };
 

@@ -130,7 +130,7 @@ void SelfBuiltCheckFormat::one_check(const SelfBuiltCheck& check) {
 int SelfBuiltCheckFormat::finish_pdf(int response) {
     if (PaycheckModule().ReplacementPDFRun == 1) {
         // A replacement-PDF run makes the pass's PDF and never prints or shows real checks.
-        if (!keeper().pages().empty()) (void)keeper().MakePDF(PDFFILENAME);
+        if (!keeper().pages().empty()) (void)keeper().MakePDF(pdf_file());
         return 1;
     }
     PaycheckModule().SelfPrintedChecks.clear();  // no PDF to cut

@@ -220,7 +220,7 @@ void SheetCheckFormat::print_row() {
 
 // An earlier run's file never stands for this one, even when this one made no page.
 int SheetCheckFormat::finish_pdf(int response) {
-    (void)remove_file(PDFFILENAME);
+    (void)remove_file(pdf_file());
     return CheckFormatFrame::finish_pdf(response);
 }
 

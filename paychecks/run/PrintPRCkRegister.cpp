@@ -290,12 +290,9 @@ bool fetch_employee(std::uint32_t id) {
 
 void PrintPRCkRegister::add_limits() {
     def_ = GLL;
-    // The register names its own PDF and never carries an earlier run's export or e-mail choice.
-    EXPORTME = 0;
-    EmailMe = 0;
-    core::MAKEPDF = 0;
+    // The register names its own PDF; the run starts from no export or e-mail choice.
     const std::string folder = core::report_pdf_folder();
-    PDFFILENAME = folder.empty() ? std::string() : join_path(folder, "Payroll Check Register.pdf");
+    run_values().pdf_file = folder.empty() ? std::string() : join_path(folder, "Payroll Check Register.pdf");
     Access_Systems().Set();
     railroad_ = Access_Systems().Next() == Level::Benign && SYS.PAYROLLTYPE == 1;
     if (report::Control* c = report().control("?HEAD2_5")) c->text = railroad_ ? "RR Tax" : "Soc Sec";

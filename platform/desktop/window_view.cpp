@@ -5,6 +5,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
@@ -1355,10 +1356,32 @@ bool WindowView::drag_and_drop(QObject* watched, QEvent* event, int n) {
     }
 }
 
+bool WindowView::ctrl_click(QEvent* event, int n) {
+    bool right = false;
+    if (event->type() == QEvent::ContextMenu) {
+        if (!(static_cast<QContextMenuEvent*>(event)->modifiers() & Qt::ControlModifier)) return false;
+        right = true;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() != Qt::LeftButton || !(m->modifiers() & Qt::ControlModifier)) return false;
+    } else {
+        return false;
+    }
+    auto& c = driver_.manager().window().control(n);
+    if (!c.alerted(key::Ctrl + (right ? key::MouseRight : key::MouseLeft))) return false;
+    // what was typed counts first; a text the window refused keeps the person there
+    if (!hand_over_typing()) return true;
+    if (!driver_.is_open()) return true;
+    const std::string name = c.name();
+    act([&](auto& d) { d.ctrl_click(name, right); });
+    return true;
+}
+
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (syncing_) return QDialog::eventFilter(watched, event);
     auto& win = driver_.manager().window();
     const int n = number_of(watched);
+    if (n > 0 && driver_.is_open() && !busy_ && ctrl_click(event, n)) return true;
     if (n > 0 && driver_.is_open() && drag_and_drop(watched, event, n)) return true;
     if (event->type() == QEvent::FocusIn && n > 0 && !busy_ && driver_.is_open()) {
         auto& c = win.control(n);

@@ -84,6 +84,9 @@ class WindowView final : public QDialog {
     void adopt_new_controls();
     // Rows dragged between the window's lists and controls, files dropped from the desktop.
     bool drag_and_drop(QObject* watched, QEvent* event, int control);
+    // Ctrl with the left or right button on a control that asks for that click as a key (a case
+    // menu, a restore): the click goes to the window instead of the widget.
+    bool ctrl_click(QEvent* event, int control);
     void keep_place();
     QSize dialog_unit() const;  // a character's average width and height
     void sync_one(framework::Control& c);

@@ -208,6 +208,18 @@ WindowDriver& WindowDriver::right_click(std::string_view list, int row) {
     return *this;
 }
 
+WindowDriver& WindowDriver::ctrl_click(std::string_view control, bool right_button) {
+    auto& c = usable(control, "Ctrl-click");
+    const int code = key::Ctrl + (right_button ? key::MouseRight : key::MouseLeft);
+    w_.window().set_focus(c.number());
+    if (c.alerted(code))
+        w_.post(event::AlertKey, c.number(), code);
+    else if (w_.window().alerted(code))
+        w_.post(event::AlertKey, 0, code);
+    w_.pump();
+    return *this;
+}
+
 WindowDriver& WindowDriver::header_click(std::string_view list, int column) {
     auto& c = usable(list, "click header of");
     c.mouse_down_row = 0;

@@ -33,6 +33,9 @@ class WindowDriver {
     WindowDriver& double_click(std::string_view list, int row);
     // A list's row (row 0 for an entry: the entry's popup menu).
     WindowDriver& right_click(std::string_view control, int row = 0);
+    // Ctrl with the left (or right) button on a control: it takes the focus and gets the click as
+    // a key when it or the window asks for that key; otherwise the click does nothing.
+    WindowDriver& ctrl_click(std::string_view control, bool right_button = false);
     WindowDriver& header_click(std::string_view list, int column);
     // Drags the row of one list onto a control (and its row, for a list).
     WindowDriver& drag(std::string_view from_list, int row, std::string_view to, int to_row = 0);

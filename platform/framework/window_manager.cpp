@@ -131,8 +131,8 @@ int WindowManager::init() {
     open();
     if (preserve_position)
         if (const auto at = saved_window_position(procedure_)) window_.at = *at;
-    for (const auto& [control, field] : case_fields_) {
-        const std::string code = remembered_case(field);  // nothing remembered: the entry's own stands
+    for (const auto& [control, memory] : case_fields_) {
+        const std::string code = remembered_case(memory.field);  // nothing remembered: the entry's own stands
         for (const auto& k : kCases)
             if (code == k.code) {
                 window_.control(control).upper = k.upper;
@@ -334,34 +334,46 @@ int WindowManager::take_new_selection() {
 }
 
 int WindowManager::take_field_event() {
-    if (event() == event::AlertKey && keycode() == key::MouseRight && window_.control(field()).enterable())
+    if (event() != event::AlertKey || !window_.control(field()).enterable()) return Benign;
+    const auto memory = case_fields_.find(field());
+    if (memory != case_fields_.end() && keycode() == memory->second.click)
+        case_popup(field(), memory->second);
+    else if (keycode() == key::MouseRight)
         entry_popup(field());
     return Benign;
 }
 
-void WindowManager::add_case_memory(std::string_view control, std::string field) {
-    case_fields_[window_.number(control)] = std::move(field);
+void WindowManager::add_case_memory(std::string_view control, std::string field, CaseMenuClick click) {
+    const int n = window_.number(control);
+    const int code = click == CaseMenuClick::CtrlLeft    ? key::Ctrl + key::MouseLeft
+                     : click == CaseMenuClick::CtrlRight ? key::Ctrl + key::MouseRight
+                                                         : key::MouseRight;
+    case_fields_[n] = {std::move(field), code};
+    // A Ctrl click reaches the entry only when it asks for it; the right button always does.
+    if (code != key::MouseRight && n > 0 && !window_.control(n).alerted(code))
+        window_.control(n).alerted_keys.push_back(code);
+}
+
+void WindowManager::case_popup(int f, const CaseMemory& memory) {
+    auto& c = window_.control(f);
+    PopupMenu menu;
+    for (const auto& k : kCases) {
+        menu.add_item(k.item, k.code);
+        menu.find(k.code)->checked = c.upper == k.upper && c.capitalized == k.capitalized;
+    }
+    const std::string chosen = menu.ask(*this);
+    for (const auto& k : kCases)
+        if (chosen == k.code) {
+            c.upper = k.upper;
+            c.capitalized = k.capitalized;
+            (void)ProcedureTable::instance().call("GETCASE",
+                                                  std::vector<Value>{Value(chosen + memory.field)});
+        }
 }
 
 void WindowManager::entry_popup(int f) {
     auto& c = window_.control(f);
     PopupMenu menu;
-    const auto memory = case_fields_.find(f);
-    if (memory != case_fields_.end()) {
-        for (const auto& k : kCases) {
-            menu.add_item(k.item, k.code);
-            menu.find(k.code)->checked = c.upper == k.upper && c.capitalized == k.capitalized;
-        }
-        const std::string chosen = menu.ask(*this);
-        for (const auto& k : kCases)
-            if (chosen == k.code) {
-                c.upper = k.upper;
-                c.capitalized = k.capitalized;
-                (void)ProcedureTable::instance().call("GETCASE",
-                                                      std::vector<Value>{Value(chosen + memory->second)});
-            }
-        return;
-    }
     const bool editable = !c.read_only && !window_.really_disabled(f);
     menu.add_item("Copy", "Copy");
     menu.add_item("Cut", "Cut");

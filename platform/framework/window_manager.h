@@ -109,10 +109,14 @@ class WindowManager {
     void spell_check_focus();
     void calculate_focus();
 
-    // Right mouse button on an entry shows Copy/Cut/Paste; on an entry given a case memory it
-    // offers "small text", "Capitalized Text" and "ALL CAPS" instead, the choice remembered for
-    // the field through GETCASE and applied when the window opens.
-    void add_case_memory(std::string_view control, std::string field);
+    // Right mouse button on an entry shows Copy/Cut/Paste. An entry given a case memory offers
+    // "small text", "Capitalized Text" and "ALL CAPS" on the click the window chose (the right
+    // button unless it chose Ctrl with the left or right button, the right button then keeping
+    // Copy/Cut/Paste), the choice remembered for the field through GETCASE and applied when the
+    // window opens.
+    enum class CaseMenuClick { RightButton, CtrlLeft, CtrlRight };
+    void add_case_memory(std::string_view control, std::string field,
+                         CaseMenuClick click = CaseMenuClick::RightButton);
     virtual void entry_popup(int control);
     // Where the focus goes when the window opens: the first usable list, else the first entry.
     virtual int first_focus() const;
@@ -165,7 +169,12 @@ class WindowManager {
     std::string help_topic_;
     std::string drop_id_;
     std::map<int, std::function<void()>> updates_;
-    std::map<int, std::string> case_fields_;  // control, field its case is remembered under
+    struct CaseMemory {
+        std::string field;  // its case is remembered under
+        int click = 0;      // the key code of the click that opens the case menu
+    };
+    std::map<int, CaseMemory> case_fields_;  // by control
+    void case_popup(int control, const CaseMemory& memory);
     std::map<int, std::vector<int>> key_presses_;  // key, controls it presses
     std::vector<Lookup> lookups_;
     const Lookup* lookup_of(int control, bool button) const;

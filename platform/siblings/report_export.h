@@ -1,10 +1,18 @@
 #pragma once
 // REPORTEXPORT: writes a report's export rows (tab-separated columns, one row per line) to the
 // file the user chooses through the session. Lines end in CR LF, as the suite's text files do.
+// The file is written whole: the rows go to a new file beside the chosen one, which then
+// replaces it, so a write that fails leaves the earlier file as it was.
 #include <span>
 #include <string>
 
 namespace qal {
+
+struct ReportExportOptions {
+    // Only the user may read the file (mode 0600), for exports that hold social security
+    // numbers; otherwise an existing file keeps its mode and a new one takes the default.
+    bool owner_only = false;
+};
 
 struct ReportExportResult {
     bool written = false;  // false when the user cancelled or the file could not be written
@@ -12,6 +20,6 @@ struct ReportExportResult {
     std::string error;
 };
 
-ReportExportResult report_export(std::span<const std::string> rows);
+ReportExportResult report_export(std::span<const std::string> rows, const ReportExportOptions& options = {});
 
 }  // namespace qal

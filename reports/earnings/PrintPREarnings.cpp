@@ -528,10 +528,9 @@ void PrintPREarnings::add_limits() {
     format_ = earnings_format();
     // Every run names its own PDF and starts from no output choices.
     const std::string folder = core::report_pdf_folder();
-    PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(kEarningsPdfName) + ".pdf";
-    EXPORTME = 0;
-    EmailMe = 0;
-    core::MAKEPDF = 0;
+    run_values().pdf_file =
+        folder.empty() ? std::string() : folder + "\\" + std::string(kEarningsPdfName) + ".pdf";
+    run_values().clear_choices();
     set_labels();
 
     std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 
 #include "platform/framework/browse_list.h"
@@ -115,6 +116,46 @@ TEST(EntryMenu, TextCaseIsOfferedAppliedAndRemembered) {
         d.close();
     });
     make()->run();
+    ProcedureTable::instance().remove("GETCASE");
+}
+
+// The case menu opens on the click the window chose; the right button otherwise keeps Copy, Cut
+// and Paste, and a Ctrl click the window did not choose does nothing.
+TEST(EntryMenu, TheCaseMenuOpensOnTheClickTheWindowChose) {
+    ProcedureTable::instance().add({"GETCASE", ProcedureKind::Function, "(STRING)", &fake_get_case});
+    using Click = WindowManager::CaseMenuClick;
+    const std::function<void(WindowDriver&)> clicks[] = {
+        [](WindowDriver& d) { d.right_click("?PRLO:LOCALNAME"); },
+        [](WindowDriver& d) { d.ctrl_click("?PRLO:LOCALNAME"); },
+        [](WindowDriver& d) { d.ctrl_click("?PRLO:LOCALNAME", true); },
+    };
+    for (const Click chosen : {Click::RightButton, Click::CtrlLeft, Click::CtrlRight}) {
+        SCOPED_TRACE(static_cast<int>(chosen));
+        cases.clear();
+        clipboard().clear();
+        WindowManager w("UpdatePRLocal");
+        w.window().add(K::Entry, "?PRLO:LOCALNAME").picture = "@s30";
+        w.add_case_memory("?PRLO:LOCALNAME", "PRLO:LocalName", chosen);
+        ScriptedSession session;
+        session.next_window("UpdatePRLocal", [&](WindowDriver& d) {
+            d.type("?PRLO:LOCALNAME", "portland");
+            for (int k = 0; k < 3; ++k) {
+                if (k == static_cast<int>(chosen))
+                    session.next_popup("UPR");
+                else if (k == 0)
+                    session.next_popup("Copy");  // an unscripted menu would fail the test
+                clicks[k](d);
+            }
+            d.type("?PRLO:LOCALNAME", "salem");
+            EXPECT_EQ(d.text("?PRLO:LOCALNAME"), "SALEM");
+            d.close();
+        });
+        SessionScope scope(session);
+        w.run();
+        EXPECT_EQ(cases["PRLO:LocalName"], "UPR");
+        EXPECT_EQ(clipboard(), chosen == Click::RightButton ? "" : "portland");
+        EXPECT_TRUE(session.problems().empty());
+    }
     ProcedureTable::instance().remove("GETCASE");
 }
 

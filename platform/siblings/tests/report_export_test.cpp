@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -56,6 +59,73 @@ TEST(ReportExport, CancelWritesNothingAndAnUnwritableFileIsReported) {
     EXPECT_FALSE(r.error.empty());
     ASSERT_EQ(session.seen().size(), 1u);
     EXPECT_EQ(session.seen()[0].caption, "Export Report");
+}
+
+// The export's mode as read back from the file system, new and over an earlier file.
+TEST(ReportExport, OwnerOnlyExportsAreTheUsersAloneOthersKeepTheirMode) {
+    const mode_t mask = ::umask(022);
+    struct Case {
+        bool owner_only;
+        int earlier_mode;  // 0: no earlier file
+        int mode;
+    } const cases[] = {
+        {true, 0, 0600},
+        {true, 0644, 0600},
+        {false, 0, 0644},  // the default: 0666 less the umask
+        {false, 0640, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owner_only) + " over " + std::to_string(c.earlier_mode));
+        qal::testing::TempFolder dir;
+        const auto file = dir / "export.txt";
+        if (c.earlier_mode) {
+            std::ofstream(file) << "earlier\r\n";
+            ASSERT_EQ(::chmod(file.c_str(), static_cast<mode_t>(c.earlier_mode)), 0);
+        }
+        report::ScriptedReportSession session;
+        SessionScope scope(session);
+        session.on_save_file(
+            [&](const report::SaveFileQuestion&) { return std::optional<std::string>(file.string()); });
+        ASSERT_TRUE(
+            report_export(std::vector<std::string>{"123-45-6789"}, {.owner_only = c.owner_only}).written);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, static_cast<mode_t>(c.mode));
+        EXPECT_EQ(read_all(file), "123-45-6789\r\n");
+    }
+    ::umask(mask);
+}
+
+// A write that fails halfway (here the file-size limit, as a full disk would) leaves the earlier
+// export whole and no part-written file beside it.
+TEST(ReportExport, AWriteFailingMidwayLeavesTheEarlierFile) {
+    qal::testing::TempFolder dir;
+    const auto file = dir / "export.txt";
+    std::ofstream(file, std::ios::binary) << "earlier export\r\n";
+    report::ScriptedReportSession session;
+    session.expect("Export Report", "OK");
+    SessionScope scope(session);
+    session.on_save_file(
+        [&](const report::SaveFileQuestion&) { return std::optional<std::string>(file.string()); });
+    const std::vector<std::string> rows(2000, std::string(60, 'x'));
+
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+    const auto kept_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = kept;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ReportExportResult r = report_export(rows);
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, kept_signal);
+
+    EXPECT_FALSE(r.written);
+    EXPECT_NE(r.error.find(file.string()), std::string::npos) << r.error;
+    ASSERT_EQ(session.seen().size(), 1u);
+    EXPECT_EQ(read_all(file), "earlier export\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 }  // namespace
