@@ -208,18 +208,20 @@ report::ReportLayout PrintPREarnings::layout() {
         Align align;
     };
     static constexpr Heading kHeadings[] = {
-        {"?HEAD:CHECK", 0, 1300, "Check Info", Align::Left},
-        {"?HEAD:PERIOD", 1300, 650, "Period End", Align::Left},
-        {"?HEAD:HOURS", 1950, 550, "Hours", Align::Right},
-        {"?HEAD:HOURLY", 2500, 650, "Hourly", Align::Right},
-        {"?HEAD:OTHER", 3150, 700, "Other", Align::Right},
-        {"?HEAD:NONTAX", 3850, 650, "Non Tax", Align::Right},
-        {"?HEAD:GROSS", 4500, 700, "Gross Pay", Align::Right},
-        {"?HEAD:TAXABLE", 5200, 750, "Taxable Gross", Align::Right},
-        {"?HEAD:WITHHOLDINGS", 5950, 900, "Withholdings", Align::Center},
+        {"?HEAD:CHECK", 0, 1100, "Check Info", Align::Left},
+        {"?HEAD:PERIOD", 1100, 550, "Period End", Align::Left},
+        {"?HEAD:HOURS", 1650, 500, "Hours", Align::Right},
+        {"?HEAD:HOURLY", 2150, 600, "Hourly", Align::Right},
+        {"?HEAD:OTHER", 2750, 600, "Other", Align::Right},
+        {"?HEAD:NONTAX", 3350, 550, "Non Tax", Align::Right},
+        {"?HEAD:GROSS", 3900, 600, "Gross Pay", Align::Right},
+        {"?HEAD:TAXABLE", 4500, 600, "Gross", Align::Right},
+        {"?HEAD:WITHHOLDINGS", 5100, 1750, "Withholdings", Align::Center},
         {"?HEAD:NET", 6850, 650, "Net Pay", Align::Right},
     };
     for (const auto& h : kHeadings) header.string(h.name, {h.x, 800, h.w, kLine}, h.text).aligned(h.align);
+    header.string("?HEAD:TAXABLE2", {4500, 800 - kLine, 600, kLine}, "Taxable").aligned(Align::Right);
+    header.string("?HEAD:EARNINGS", {2150, 800 - kLine, 1750, kLine}, "Earnings").aligned(Align::Center);
     header.line("?HEAD:RULE", {0, 980, 7500, 0});
     l.page_break("?PAGEBREAK");
 
@@ -243,15 +245,15 @@ report::ReportLayout PrintPREarnings::layout() {
     };
     report::Band& d = l.detail("?DETAILBAND", 4 * kLine + 60);
     d.line("?DETAILRULE", {0, 20, 7500, 0});
-    d.field("?PAIDUNPAID", {0, 40, 1300, kLine}, "@s25", [this] { return Value(check_.paid_unpaid); });
-    d.field("?PRTR:PERIODENDDATE", {1300, 40, 650, kLine}, "@d1",
+    d.field("?PAIDUNPAID", {0, 40, 1100, kLine}, "@s25", [this] { return Value(check_.paid_unpaid); });
+    d.field("?PRTR:PERIODENDDATE", {1100, 40, 550, kLine}, "@d1",
             [] { return Value(static_cast<long long>(PRTR.PeriodEndDate)); });
-    amount(d, "?PRTR:REGHOURS", 1950, 40, 550, "@n-10.2", [] { return Value(PRTR.RegHours.value()); });
-    amount(d, "?PRTR:REGEARNINGS", 2500, 40, 650, "@n-11.2", [] { return Value(PRTR.RegEarnings.value()); });
-    amount(d, "?OTHEREARNINGS", 3150, 40, 700, "@n-15.2", [this] { return Value(check_.other_earnings); });
-    amount(d, "?PRTR:NONTAXPAY", 3850, 40, 650, "@n-11.2", [] { return Value(PRTR.NonTaxPay.value()); });
-    amount(d, "?NEWGROSS", 4500, 40, 700, "@n-15.2", [this] { return Value(check_.new_gross); });
-    amount(d, "?TAXABLEGROSS", 5200, 40, 750, "@n-15.2", [this] { return Value(check_.taxable_gross); });
+    amount(d, "?PRTR:REGHOURS", 1650, 40, 500, "@n-10.2", [] { return Value(PRTR.RegHours.value()); });
+    amount(d, "?PRTR:REGEARNINGS", 2150, 40, 600, "@n-11.2", [] { return Value(PRTR.RegEarnings.value()); });
+    amount(d, "?OTHEREARNINGS", 2750, 40, 600, "@n-15.2", [this] { return Value(check_.other_earnings); });
+    amount(d, "?PRTR:NONTAXPAY", 3350, 40, 550, "@n-11.2", [] { return Value(PRTR.NonTaxPay.value()); });
+    amount(d, "?NEWGROSS", 3900, 40, 600, "@n-15.2", [this] { return Value(check_.new_gross); });
+    amount(d, "?TAXABLEGROSS", 4500, 40, 600, "@n-15.2", [this] { return Value(check_.taxable_gross); });
     struct Tax {
         const char* prompt_name;
         const char* prompt;
@@ -277,21 +279,21 @@ report::ReportLayout PrintPREarnings::layout() {
     for (const auto& t : kTaxes) {
         column = t.line == last_line ? column + 1 : 0;
         last_line = t.line;
-        const Mils x = 5950 + column * 450;
+        const Mils x = 5100 + column * 875;
         const Mils y = 40 + t.line * kLine;
-        d.string(t.prompt_name, {x, y, 250, kLine}, t.prompt);
-        amount(d, t.name, x + 150, y, 300, t.picture, [v = t.value] { return Value(v()); });
+        d.string(t.prompt_name, {x + 10, y, 440, kLine}, t.prompt);
+        amount(d, t.name, x + 450, y, 425, t.picture, [v = t.value] { return Value(v()); });
     }
     amount(d, "?PRTR:NETPAY", 6850, 40, 650, "@n-15.2", [] { return Value(PRTR.NetPay.value()); });
-    d.field("?PRTR:CHECKDATE", {1300, 40 + kLine, 650, kLine}, "@d1b",
+    d.field("?PRTR:CHECKDATE", {1100, 40 + kLine, 650, kLine}, "@d1b",
             [] { return Value(static_cast<long long>(PRTR.CheckDate)); });
-    amount(d, "?PRTR:OVTHOURS", 1950, 40 + kLine, 550, "@n-10.2",
+    amount(d, "?PRTR:OVTHOURS", 1650, 40 + kLine, 500, "@n-10.2",
            [] { return Value(PRTR.OvtHours.value()); });
-    amount(d, "?PRTR:OVTEARNINGS", 2500, 40 + kLine, 650, "@n-11.2",
+    amount(d, "?PRTR:OVTEARNINGS", 2150, 40 + kLine, 600, "@n-11.2",
            [] { return Value(PRTR.OvtEarnings.value()); });
-    amount(d, "?PRTR:PREMIUMHOURS", 1950, 40 + 2 * kLine, 550, "@n-10.2b",
+    amount(d, "?PRTR:PREMIUMHOURS", 1650, 40 + 2 * kLine, 500, "@n-10.2b",
            [] { return Value(PRTR.PremiumHours.value()); });
-    amount(d, "?PRTR:PREMIUMEARNINGS", 2500, 40 + 2 * kLine, 650, "@n-11.2b",
+    amount(d, "?PRTR:PREMIUMEARNINGS", 2150, 40 + 2 * kLine, 600, "@n-11.2b",
            [] { return Value(PRTR.PremiumEarnings.value()); });
 
     report::Band& bare = l.detail("?BAREEMPHEADER", kLine + 60);
@@ -364,17 +366,17 @@ void PrintPREarnings::add_total_bands(report::ReportLayout& l, report::Band& hea
             const char* picture;
         };
         static constexpr Cell kCells[] = {
-            {"REGHOURS", 1950, 550, 0, &EarningsTotals::reg_hours, "@n-15.2"},
-            {"REGEARN", 2500, 650, 0, &EarningsTotals::reg_earn, "@n-15.2"},
-            {"OTHER", 3150, 700, 0, &EarningsTotals::other_earnings, "@n-15.2"},
-            {"NONTAX", 3850, 650, 0, &EarningsTotals::nontax, "@n-15.2"},
-            {"GROSS", 4500, 700, 0, &EarningsTotals::gross, "@n-15.2"},
-            {"TAXABLE", 5200, 750, 0, &EarningsTotals::taxable_gross, "@n-15.2"},
+            {"REGHOURS", 1650, 500, 0, &EarningsTotals::reg_hours, "@n-15.2"},
+            {"REGEARN", 2150, 600, 0, &EarningsTotals::reg_earn, "@n-15.2"},
+            {"OTHER", 2750, 600, 0, &EarningsTotals::other_earnings, "@n-15.2"},
+            {"NONTAX", 3350, 550, 0, &EarningsTotals::nontax, "@n-15.2"},
+            {"GROSS", 3900, 600, 0, &EarningsTotals::gross, "@n-15.2"},
+            {"TAXABLE", 4500, 600, 0, &EarningsTotals::taxable_gross, "@n-15.2"},
             {"NET", 6850, 650, 0, &EarningsTotals::net, "@n-15.2"},
-            {"OVRHOURS", 1950, 550, 1, &EarningsTotals::ovt_hours, "@n-15.2"},
-            {"OVREARN", 2500, 650, 1, &EarningsTotals::ovt_earn, "@n-15.2"},
-            {"PREMHOURS", 1950, 550, 2, &EarningsTotals::prem_hours, "@n-15.2b"},
-            {"PREMEARN", 2500, 650, 2, &EarningsTotals::prem_earn, "@n-15.2b"},
+            {"OVRHOURS", 1650, 500, 1, &EarningsTotals::ovt_hours, "@n-15.2"},
+            {"OVREARN", 2150, 600, 1, &EarningsTotals::ovt_earn, "@n-15.2"},
+            {"PREMHOURS", 1650, 500, 2, &EarningsTotals::prem_hours, "@n-15.2b"},
+            {"PREMEARN", 2150, 600, 2, &EarningsTotals::prem_earn, "@n-15.2b"},
         };
         for (const Cell& c : kCells)
             amount(b, name + ":" + c.suffix, c.x, 40 + (c.line + 1) * kLine, c.w, c.picture,
@@ -396,11 +398,11 @@ void PrintPREarnings::add_total_bands(report::ReportLayout& l, report::Band& hea
         };
         int n = 0;
         for (const TaxCell& c : kTaxCells) {
-            const Mils x = 5950 + c.column * 450;
+            const Mils x = 5100 + c.column * 875;
             const Mils y = 40 + (c.line + 1) * kLine;
             ++n;
-            b.string(name + ":PROMPT" + std::to_string(n), {x, y, 250, kLine}, c.prompt);
-            amount(b, name + ":TAX" + std::to_string(n), x + 150, y, 300, c.picture,
+            b.string(name + ":PROMPT" + std::to_string(n), {x + 10, y, 440, kLine}, c.prompt);
+            amount(b, name + ":TAX" + std::to_string(n), x + 450, y, 425, c.picture,
                    [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); });
         }
     };
