@@ -512,3 +512,43 @@ TEST_F(EarningsReportTest, EachFormatPrintsItsTotalsAndTheW2SummaryFootsToThePos
 
 }  // namespace
 }  // namespace qal::reports
+
+namespace qal::reports {
+namespace {
+
+TEST_F(EarningsReportTest, EmployeeCountsSplitEachPayPeriodAtThirtyHours) {
+    // A second week paid by the hour: 30.00 hours, 29.99 hours, and two timesheets of 20.
+    const Day week = make_date(6, 21, 2024);
+    const auto hours = [](const char* h) {
+        posting::sample::SampleLine l;
+        l.type = 1;
+        l.hours = Decimal::from_text(h);
+        l.rate = Decimal(20);
+        l.amount = l.hours * l.rate;
+        return l;
+    };
+    ASSERT_NE(posting::sample::write_timesheet(2, 1, week, {hours("30.00")}), 0u);
+    ASSERT_NE(posting::sample::write_timesheet(2, 2, week, {hours("29.99")}), 0u);
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, week, {hours("20.00")}), 0u);
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, week, {hours("20.00")}), 0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    POSTTYPE = 0;
+    const std::string file = (company.folder() / "earnings.txt").string();
+    session.on_file_dialog("Export Report", file);
+    const auto id = add_definition([] {
+        PRLIM.LABELFORMAT = "T";
+        PRLIM.SELECTEDWCID = 1;
+    });
+    const auto pages = print(id, true);
+    EXPECT_TRUE(any_has(pages, "Employee Count"));
+    std::vector<std::string> counts;
+    for (const ExportRow& r : RXQUEUE)
+        if (r.Line.starts_with("\t06/")) counts.push_back(r.Line);
+    // The salaried week has no hours and no line.
+    EXPECT_EQ(counts, (std::vector<std::string>{"\t06/21/2024\t\t2\t\t1"}));
+}
+
+}  // namespace
+}  // namespace qal::reports
