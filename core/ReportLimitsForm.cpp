@@ -3,8 +3,10 @@
 #include "core/AccessRights.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/LimList.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
@@ -14,6 +16,22 @@ namespace qal::core {
 
 namespace {
 constexpr std::string_view kEmployeeList = "EmployeeID";
+constexpr std::string_view kDefinitionsFile = "PRLimits";
+
+// The LimList rows of a definition, by row id.
+std::set<std::uint32_t> definition_list_rows(std::uint32_t id) {
+    std::set<std::uint32_t> rows;
+    auto& ll = Access_LimList();
+    const LimListRecord saved = LL;
+    ll.Clear();
+    LL.LimitsFile = kDefinitionsFile;
+    LL.LimitID = id;
+    ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
+    while (ll.Next() == data::Level::Benign && LL.LimitsFile == kDefinitionsFile && LL.LimitID == id)
+        rows.insert(LL.RecordID);
+    LL = saved;
+    return rows;
+}
 }  // namespace
 
 ReportLimitsForm::ReportLimitsForm(std::string procedure, const ReportFamily& family, std::string noun)
@@ -148,6 +166,37 @@ int ReportLimitsForm::take_completed() {
     return UpdateForm::take_completed();
 }
 
+bool ReportLimitsForm::save() {
+    if (dropped_lists_.empty()) return UpdateForm::save();
+    data::UnitOfWork work({&Access_PRLimits(), &Access_LimList()});
+    if (!work) return false;
+    if (!UpdateForm::save()) return false;
+    for (std::uint32_t row : dropped_lists_) {
+        LL.RecordID = row;
+        if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
+        if (work.Delete(Access_LimList()) != data::Level::Benign) {
+            message(data::error() + " Deleting LimList");
+            return false;
+        }
+    }
+    if (work.Commit() != data::Level::Benign) {
+        message(data::error() + " Saving PRLimits");
+        return false;
+    }
+    dropped_lists_.clear();
+    return true;
+}
+
+bool ReportLimitsForm::write_definition(bool adding) {
+    if (!dropped_lists_.empty()) return save();
+    const auto outcome = adding ? primary().insert() : primary().update();
+    if (!outcome.ok()) {
+        message(outcome.detail + (adding ? " Inserting PRLimits" : " Updating PRLimits"));
+        return false;
+    }
+    return true;
+}
+
 void ReportLimitsForm::save_and_print() {
     window_.update();
     if (keeps_stored_definition()) {
@@ -161,11 +210,7 @@ void ReportLimitsForm::save_and_print() {
     if (dates_on_save_and_print()) PRLIM.MODIFYDATE = today();
     // The row is written now (added first when the form is adding), so the run finds it.
     const bool adding = request == framework::InsertRecord;
-    const auto outcome = adding ? primary().insert() : primary().update();
-    if (!outcome.ok()) {
-        message(outcome.detail + (adding ? " Inserting PRLimits" : " Updating PRLimits"));
-        return;
-    }
+    if (!write_definition(adding)) return;
     if (adding) request = framework::ChangeRecord;
     print_definition(PRLIM.LimitID, print_procedure(), family_.handover);
     PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(family_.handover));
@@ -187,7 +232,9 @@ void ReportLimitsForm::ask_load_defaults() {
     PRLIM.ReportTitle = title;
     PRLIM.Report = family_.report;
     load_defaults();
-    delete_definition_lists(id);
+    // Removed when the form is saved; Cancel keeps them.
+    const auto rows = definition_list_rows(id);
+    dropped_lists_.insert(rows.begin(), rows.end());
     window_.display();
 }
 

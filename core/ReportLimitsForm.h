@@ -3,9 +3,11 @@
 // owner is the current user when blank, another user's lock shows the fields read-only and keeps
 // the definition as stored (OK writes nothing, Save and Print prints the stored definition), OK
 // dates the definition, Save and Print saves and runs it while the form stays open, and Load
-// Defaults resets it to the family's defaults keeping its id, owner and title and emptying its
-// lists. A family that refuses read-only users refuses their writes the same way, with the message.
+// Defaults resets it to the family's defaults keeping its id, owner and title; the lists it had
+// are removed when the form saves (in the save's transaction), so Cancel keeps them. A family
+// that refuses read-only users refuses their writes the same way, with the message.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "core/ReportLimitsList.h"
@@ -26,6 +28,10 @@ class ReportLimitsForm : public framework::UpdateForm {
     int take_completed() override;
     int take_window_event() override;
 
+    // LimList rows (by LL:RecordID) that Load Defaults dropped and the next save removes; a
+    // family's on-screen list leaves them out.
+    const std::set<std::uint32_t>& dropped_list_rows() const { return dropped_lists_; }
+
   protected:
     const ReportFamily& family() const { return family_; }
     // A new definition: PRLIM:Report is set; a family sets its own starting values.
@@ -38,6 +44,8 @@ class ReportLimitsForm : public framework::UpdateForm {
     // The procedure Save and Print runs for the definition in the PRLIM buffer; the family's own
     // by default, a family whose definitions choose between two runs answers per definition.
     virtual std::string print_procedure() const { return std::string(family_.print); }
+    // The definition and, after Load Defaults, the removal of its former lists, in one transaction.
+    bool save() override;
     void save_and_print();
     // Whether the definition is another user's and locked (its fields are disabled).
     bool locked() const { return locked_; }
@@ -55,8 +63,11 @@ class ReportLimitsForm : public framework::UpdateForm {
     void choose_colour();
 
   private:
+    bool write_definition(bool inserting);
+
     const ReportFamily& family_;
     std::string noun_;
+    std::set<std::uint32_t> dropped_lists_;
     bool locked_ = false;
     framework::FormRecord::Image shown_;
 };

@@ -141,7 +141,9 @@ class ReportRun::Progress final : public framework::ProcessWindow {
         }
         data::FileManager& file = run_.definitions();
         total_ = file.Records();
-        wanted_ = text_number(run_.values_.filter).to_int64();
+        wanted_ = run_.definition_handover() == IdHandover::DecimalVariable
+                      ? run_.values_.definition
+                      : text_number(run_.values_.filter).to_int64();
         view_ = std::make_unique<data::View>(file);
         if (&file == &Access_PRLimits()) view_->Order(PRLIM_KEYLIMITID);
         if (view_->Open() != data::Level::Benign) {
@@ -446,6 +448,10 @@ void ReportRun::output() {
     response_ = framework::RequestCompleted;
     if (pages_.empty()) {
         if (!quiet_pdf()) tell_nothing_to_print(preview_, primary_records());
+        return;
+    }
+    if (!shows_pages()) {
+        values_.export_rows = 0;
         return;
     }
     const report::ReportLayout& l = report_->layout();

@@ -94,6 +94,9 @@ class ReportRun {
     // A report of what the caller holds rather than of a saved definition: it is produced once,
     // whatever the definition file holds, always previewed, and writes no export rows.
     virtual bool without_definition() const { return false; }
+    // False for a run whose pages a window on screen stands in for (a listing of what it
+    // selected): nothing is then previewed, printed, made into a PDF or exported.
+    virtual bool shows_pages() const { return true; }
     // The text of the e-mail that carries the PDF ("Email Report (pdf)"): the user's own message
     // by default.
     virtual std::string mail_message() const;

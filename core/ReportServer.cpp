@@ -46,7 +46,7 @@ bool run_report_server(std::string_view report_name, std::span<const ReportServe
     if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != data::Level::Benign) return false;
     const std::string type = type_of();
     for (const ReportServerRoute& r : routes) {
-        if (!text_equal(r.type, type)) continue;
+        if (r.type != kEveryOtherType && !text_equal(r.type, type)) continue;
         const std::string folder = report_pdf_folder();
         // Without a folder the name would point at the root of the file system; the run then
         // refuses the nameless PDF instead.

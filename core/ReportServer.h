@@ -8,6 +8,9 @@
 
 namespace qal::core {
 
+// A route of this type takes every type that no route before it names.
+inline constexpr std::string_view kEveryOtherType = "*";
+
 // Where a family hands the id of the definition to run over to its report (or server): the text
 // ReportFilter, or DECIMALVARIABLE for the families that call their report themselves.
 enum class IdHandover { ReportFilter, DecimalVariable };
@@ -18,7 +21,7 @@ void hand_over_definition(IdHandover how, std::uint32_t id);
 std::int64_t handed_over_definition(IdHandover how);
 
 struct ReportServerRoute {
-    std::string_view type;           // the definition's type as type_of gives it
+    std::string_view type;           // the definition's type as type_of gives it, or kEveryOtherType
     std::string_view procedure;      // the report procedure to call
     std::string_view pdf_name = {};  // its own PDF name (no folder, no ".pdf"); blank: the server's
 };

@@ -296,6 +296,48 @@ TEST_F(ReportLimitsTest, LoadDefaultsKeepsIdOwnerAndTitleAndEmptiesTheLists) {
     EXPECT_EQ(count(Access_LimList()), 0);
 }
 
+TEST_F(ReportLimitsTest, LoadDefaultsThenCancelKeepsTheListsAndListsAddedAfterwardStay) {
+    const auto id = add_definition("Keep Lists", 3, 4);
+    const auto add_row = [id](std::uint32_t value) {
+        Access_LimList().Clear();
+        ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);
+        LL.LimitsFile = "PRLimits";
+        LL.LimitID = id;
+        LL.ListName = "EmployeeID";
+        LL.Numeric = value;
+        ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    };
+    add_row(4);
+    add_row(9);
+    const auto open_form = [this](framework::ScriptedSession::Handler h) {
+        session_.ui.next_window("UpdateTestReportLimits", std::move(h));
+        open_list([](framework::WindowDriver& d) {
+            d.select_row("?BROWSE:1", 1);
+            d.press("?CHANGE");
+            d.close();
+        });
+    };
+    session_.ui.expect_message("Confirm Loading Default Limits", "Yes");
+    session_.ui.always_message("Update Cancelled", "Yes");
+    open_form([](framework::WindowDriver& d) {
+        d.press("?DEFAULTS");
+        d.press("?CANCEL");
+    });
+    EXPECT_EQ(count(Access_LimList()), 2);
+    // Loaded again and saved: the two go, a value listed after Load Defaults stays.
+    session_.ui.expect_message("Confirm Loading Default Limits", "Yes");
+    open_form([&add_row](framework::WindowDriver& d) {
+        d.press("?DEFAULTS");
+        add_row(12);
+        d.press("?OK");
+    });
+    EXPECT_EQ(count(Access_LimList()), 1);
+    Access_LimList().Set(LL_KEYRECORDID);
+    ASSERT_EQ(Access_LimList().Next(), data::Level::Benign);
+    EXPECT_EQ(LL.Numeric, 12u);
+    EXPECT_TRUE(session_.ui.unused_expectations().empty());
+}
+
 TEST_F(ReportLimitsTest, ServerPatternNamesThePdfAndClearsEmail) {
     PDFPATH = "/tmp/pdfs";
     EmailMe = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
+#include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
 #include "core/ReportServer.h"
 #include "platform/data/error_manager.h"
@@ -280,12 +281,6 @@ std::vector<std::uint32_t> PrintPRCkRegister::list_values(std::string_view list)
     return values;
 }
 
-std::string period_label(std::uint16_t period) {
-    GLF.FiscalPeriod = period;
-    if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) return {};
-    return GLF.Description.clip().substr(0, 5);
-}
-
 bool fetch_employee(std::uint32_t id) {
     PRE.EmployeeID = id;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) return true;
@@ -309,11 +304,7 @@ void PrintPRCkRegister::add_limits() {
     if (def_.SELECTEDFP) {
         const auto from = static_cast<std::uint16_t>(def_.FPFROM.value().to_int64());
         const auto to = static_cast<std::uint16_t>(def_.FPTO.value().to_int64());
-        if (from != to)
-            add_limit_line("Fiscal Periods from (" + std::to_string(from) + ")" + period_label(from) +
-                           " to (" + std::to_string(to) + ")" + period_label(to));
-        else
-            add_limit_line("Fiscal Period (" + std::to_string(from) + ")" + period_label(from));
+        add_limit_line(core::fiscal_period_line("", from, to));
     }
     if (!EXECPR) add_limit_line("Executive Payroll Records Excluded");
     columns_.clear();
@@ -355,16 +346,7 @@ void PrintPRCkRegister::add_limits() {
             text += " (" + std::to_string(id) + ") " + PRE.FirstName.clip() + " " + PRE.LastName.clip();
             if (!PRE.Suffix.clip().empty()) text += ", " + PRE.Suffix.clip();
         }
-        if (text.size() >= 100) {
-            std::size_t at = 100;
-            for (std::size_t i = 89; i < 100; ++i)
-                if (text[i] == ' ') {
-                    at = i;
-                    break;
-                }
-            text = text.substr(0, at) + "...";
-        }
-        add_limit_line(text);
+        add_limit_line(core::cut_limit_line(std::move(text)));
     }
 }
 

@@ -2,7 +2,8 @@
 // definition selects (employees, deductions), and READABILITYBARS, the colour of its readability
 // bars. UPDATELIMLIST is called with JOBFIELD = the definitions' file ("PRLimits") and
 // ReportFilter = the list's name while the definition is in that file's record buffer; it keeps
-// one LimList row per value, the value in LL:Numeric. READABILITYBARS takes the colour in
+// one LimList row per value, the value in LL:Numeric, or in LL:String for the lists of text ids
+// (kTextLists: jobs, equipment). READABILITYBARS takes the colour in
 // DECIMALVARIABLE and leaves the chosen one there (unchanged when cancelled).
 #include <memory>
 #include <string>
@@ -25,11 +26,20 @@ namespace {
 
 using framework::ControlKind;
 
+// Lists whose values are text ids; every other list holds numbers.
+constexpr std::string_view kTextLists[] = {"JobID", "EquipmentID"};
+
+bool is_text_list(std::string_view name) {
+    for (auto l : kTextLists)
+        if (iequal(clip(name), l)) return true;
+    return false;
+}
+
 class UpdateLimList final : public framework::WindowManager {
   public:
     UpdateLimList() : WindowManager("UPDATELIMLIST", "LISTWINDOW") {
         static constexpr framework::ControlSpec kControls[] = {
-            {ControlKind::List, "?BROWSE:1"},         {ControlKind::Entry, "?LOC:VALUE", "", "", "@n_10"},
+            {ControlKind::List, "?BROWSE:1"},         {ControlKind::Entry, "?LOC:VALUE", "", "", "@s30"},
             {ControlKind::Button, "?INSERT", "&Add"}, {ControlKind::Button, "?DELETE", "&Delete"},
             {ControlKind::Button, "?CLOSE", "Close"},
         };
@@ -42,12 +52,15 @@ class UpdateLimList final : public framework::WindowManager {
         name_ = clip(ReportFilter.view());
         // The definition is in the buffer of the file named: the check register keeps its own.
         id_ = file_ == "GLLimits" ? GLL.LimitID : PRLIM.LimitID;
+        text_ = is_text_list(name_);
         window_.title = "Report List: " + name_;
+        if (!text_) control("?LOC:VALUE").picture = "@n_10";
         Access_LimList().UseFile();
         rows_ = std::make_unique<framework::ViewSource>(Access_LimList());
         list_ = std::make_unique<framework::BrowseList>(*this, "?BROWSE:1", *rows_);
-        list_->add_sort_order(framework::SortOrder::by_key(Access_LimList().KeyName(LL_KEYNUMERIC)));
-        list_->add_fields({{"LL:Numeric"}});
+        list_->add_sort_order(
+            framework::SortOrder::by_key(Access_LimList().KeyName(text_ ? LL_KEYSTRING : LL_KEYNUMERIC)));
+        list_->add_fields({{text_ ? "LL:String" : "LL:Numeric"}});
         bind_name("LOC:File", [this] { return Value(file_); });
         bind_name("LOC:LimitID", [this] { return Value(id_); });
         bind_name("LOC:ListName", [this] { return Value(name_); });
@@ -69,8 +82,9 @@ class UpdateLimList final : public framework::WindowManager {
 
   private:
     void add() {
-        const auto value = static_cast<std::uint32_t>(text_number(control("?LOC:VALUE").text).to_int64());
-        if (value == 0) return;
+        const std::string typed = trim(control("?LOC:VALUE").text);
+        const auto value = static_cast<std::uint32_t>(text_number(typed).to_int64());
+        if (text_ ? typed.empty() : value == 0) return;
         Access_LimList().Clear();
         if (Access_LimList().TryPrimeAutoInc() != data::Level::Benign) {
             message(data::error() + " Autoincrementing LimList");
@@ -79,7 +93,10 @@ class UpdateLimList final : public framework::WindowManager {
         LL.LimitsFile = file_;
         LL.LimitID = id_;
         LL.ListName = name_;
-        LL.Numeric = value;
+        if (text_)
+            LL.String = typed;
+        else
+            LL.Numeric = value;
         if (Access_LimList().TryInsert() != data::Level::Benign)
             message(data::error() + " Inserting LimList");
         control("?LOC:VALUE").text.clear();
@@ -95,6 +112,7 @@ class UpdateLimList final : public framework::WindowManager {
     std::string file_;
     std::string name_;
     std::uint32_t id_ = 0;
+    bool text_ = false;
     std::unique_ptr<framework::ViewSource> rows_;
     std::unique_ptr<framework::BrowseList> list_;
 };

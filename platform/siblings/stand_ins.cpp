@@ -34,6 +34,8 @@ void register_stand_ins() {
     register_paycheck_run_stand_ins();
     register_display_map();
     register_update_health_coverage_detail();
+    register_user_defined_tests();
+    register_ov_view_pr_trans();
 }
 
 }  // namespace qal::siblings

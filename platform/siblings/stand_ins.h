@@ -28,6 +28,8 @@ void register_column_name();      // GETCOLUMNNAME
 void register_browse_eq_header();
 void register_display_map();                    // DISPLAYMAP
 void register_update_health_coverage_detail();  // UpdateHealthCoverageDetail
+void register_user_defined_tests();             // USERDEFTEST, BROWSELIMLISTUD (user_defined_tests.h)
+void register_ov_view_pr_trans();               // OVVIEWPRTRANS
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

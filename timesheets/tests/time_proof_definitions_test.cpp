@@ -153,7 +153,7 @@ TEST_F(TimeProofTest, LoadDefaultsKeepsTheTitleAndDropsTheLists) {
     LL.LimitID = id;
     Access_LimList().Set(LL_KEYLIMIT, LL_KEYLIMIT);
     const bool any = Access_LimList().Next() == data::Level::Benign && LL.LimitID == id;
-    EXPECT_FALSE(any);  // gone at once, though the form was cancelled
+    EXPECT_TRUE(any);  // kept: the lists go only when the form saves the defaults
 }
 
 TEST_F(TimeProofTest, SaveAndPrintWritesTheValuesAndKeepsTheDate) {

@@ -113,6 +113,7 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     for (const auto& [procedure, group] :
          std::vector<std::pair<const char*, QString>>{{"BrowseEmpTimeOff", "&Employees"},
                                                       {"BrowsePrintPayStubs", "&Paychecks"},
+                                                      {"BrowseEarningsDetailLimits", "&Reports"},
                                                       {"BrowsePRBatch", "&Timesheets"},
                                                       {"BrowsePREmp", "&Employees"},
                                                       {"BrowsePRState", "&Set-up"},

@@ -1,0 +1,71 @@
+#pragma once
+// The walk of the employees a saved definition selects, shared by the report families: all, a
+// range of ids or of names, or a list; the definition's user-defined tests (USERDEFTEST); the
+// executive, status and state filters. A family fills an EmployeeSelection from its own fields.
+//
+// A name range bounded by an employee that no longer exists ends at the employee who now holds
+// the definition's stored name of that end (PRLIM:NameFrom, PRLIM:NameTo) when the family stores
+// one; with none, start() tells the person which employee is missing and the run stops: a range
+// never quietly selects nothing, nor more than it named.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace qal::core {
+
+struct EmployeeSelection {
+    enum class Mode : std::uint8_t { All = 0, Range = 1, List = 2 };
+    Mode mode = Mode::All;
+    bool by_id = false;  // print order "N": the id key, and the range is of ids
+    std::uint32_t from_id = 0, to_id = 0;
+    // The family's stored names of the range's ends, when it keeps them (blank otherwise).
+    std::string stored_name_from, stored_name_to;
+    // The definition's LimList rows: limits file, id, the list of employees and the user-defined tests.
+    std::string_view limits_file = "PRLimits";
+    std::uint32_t limit_id = 0;
+    std::string_view list_name = "EmployeeID";
+    std::string_view user_defined_list = "PREmpUD";
+    bool include_inactive = true;  // else only PRE:Status 1
+    std::string residence_state;   // PRE:TaxState must equal it when not blank
+};
+
+class EmployeeWalk {
+  public:
+    explicit EmployeeWalk(EmployeeSelection selection);
+
+    // Reads the range's ends and the list; false (after telling the person) when a name range's
+    // end no longer exists and no stored name stands for it.
+    bool start();
+    // The next kept employee into the PRE buffer; false at the end.
+    bool next();
+
+    // How many employees the walk expects to look at, for the progress bar (0 is possible).
+    std::int64_t expected() const { return expected_; }
+    // Executive employees left out because the user lacks the executive right.
+    int executives_skipped() const { return executives_skipped_; }
+    bool has_user_defined_tests() const { return user_tests_; }
+
+  private:
+    struct NameEnd {
+        std::string last, first, middle, suffix;
+    };
+    bool read_end(std::uint32_t id, const std::string& stored, NameEnd& end);
+    bool passes_range_and_list() const;
+    bool passes_filters();
+
+    EmployeeSelection s_;
+    NameEnd low_, high_;
+    std::string high_key_;
+    std::set<std::uint32_t> listed_;
+    bool user_tests_ = false;
+    bool started_ = false;
+    std::int64_t expected_ = 0;
+    int executives_skipped_ = 0;
+};
+
+// The name of an employee by id ("" when there is none); the PRE buffer is left as it was.
+std::string employee_full_name(std::uint32_t id);
+
+}  // namespace qal::core

@@ -1,0 +1,388 @@
+// The form of one earnings definition: employees by id or name, payment status, format and
+// layout, the fiscal periods posted and paid, pay-period and check dates, the data to include and
+// the state filters; Save and View shows the run's paychecks in the earnings listing.
+#include <array>
+
+#include "core/ProcedureRegistration.h"
+#include "core/ReportLimitsForm.h"
+#include "employees/BrowsePREmp.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRState.h"
+#include "platform/framework/dialogs.h"
+#include "platform/framework/event.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/lookup.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "reports/earnings/EarningsDefinition.h"
+#include "reports/earnings/EarningsModule.h"
+
+namespace qal::reports {
+
+namespace {
+
+using framework::ControlKind;
+
+constexpr framework::ControlSpec kEarningsControls[] = {
+    {ControlKind::Option, "?PRLIM:SELECTEDEMPLOYEES", "Employees", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO1", "All", "?PRLIM:SELECTEDEMPLOYEES"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO2", "List", "?PRLIM:SELECTEDEMPLOYEES"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO3", "Range", "?PRLIM:SELECTEDEMPLOYEES"},
+    {ControlKind::Group, "?EMPLOYEEGROUP", "Employees", "?DISABLEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:EMPLOYEEFROM:PROMPT", "From", "?EMPLOYEEGROUP"},
+    {ControlKind::Entry, "?PRLIM:EMPLOYEEFROM", "", "?EMPLOYEEGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEEFROM", "", "?EMPLOYEEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:EMPLOYEETO:PROMPT", "To", "?EMPLOYEEGROUP"},
+    {ControlKind::Entry, "?PRLIM:EMPLOYEETO", "", "?EMPLOYEEGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEETO", "", "?EMPLOYEEGROUP"},
+    {ControlKind::Group, "?GROUP9", "Employees", "?DISABLEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:NAMEFROM:PROMPT", "From", "?GROUP9"},
+    {ControlKind::Entry, "?PRLIM:NAMEFROM", "", "?GROUP9", "@s50"},
+    {ControlKind::Button, "?CALLLOOKUP:NAMEFROM", "", "?GROUP9"},
+    {ControlKind::Prompt, "?PRLIM:NAMETO:PROMPT", "To", "?GROUP9"},
+    {ControlKind::Entry, "?PRLIM:NAMETO", "", "?GROUP9", "@s50"},
+    {ControlKind::Button, "?CALLLOOKUP:NAMETO", "", "?GROUP9"},
+    {ControlKind::Check, "?PRLIM:PRINTINACTIVE", "Print Inactive Employees", "?DISABLEGROUP"},
+    {ControlKind::Button, "?EDITLIST", "Edit List", "?DISABLEGROUP"},
+    {ControlKind::Button, "?USERDEFINED", "User Defined", "?DISABLEGROUP"},
+    {ControlKind::Group, "?PAYMENTGROUP", "Payment Status", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:PAIDEARNINGS", "Print Paid Earnings", "?PAYMENTGROUP"},
+    {ControlKind::Check, "?PRLIM:UNPAIDEARNINGS", "Print Unpaid Earnings", "?PAYMENTGROUP"},
+    {ControlKind::Option, "?PRLIM:PRINTORDER", "Print Order", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO1", "By Employee Name", "?PRLIM:PRINTORDER"},
+    {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO2", "By Employee ID", "?PRLIM:PRINTORDER"},
+    {ControlKind::Check, "?PRLIM:LOCALTAX", "New Page per Employee", "?DISABLEGROUP"},
+    {ControlKind::Option, "?PRLIM:LABELFORMAT", "Format", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:LABELFORMAT:RADIO1", "Detail", "?PRLIM:LABELFORMAT"},
+    {ControlKind::Radio, "?PRLIM:LABELFORMAT:RADIO2", "Summary", "?PRLIM:LABELFORMAT"},
+    {ControlKind::Radio, "?PRLIM:LABELFORMAT:RADIO3", "W-2 Summary", "?PRLIM:LABELFORMAT"},
+    {ControlKind::Radio, "?PRLIM:LABELFORMAT:RADIO4", "Grand Totals", "?PRLIM:LABELFORMAT"},
+    {ControlKind::Radio, "?PRLIM:LABELFORMAT:RADIO5", "Transaction Distribution", "?PRLIM:LABELFORMAT"},
+    {ControlKind::Check, "?PRLIM:NONTAXDEDUCTIONS", "Simplified", "?DISABLEGROUP"},
+    {ControlKind::Group, "?FPPOSTEDGROUP", "Fiscal Period Posted", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:SELECTEDFP", "Select Fiscal Periods:", "?FPPOSTEDGROUP"},
+    {ControlKind::Prompt, "?PRLIM:FPFROM:PROMPT", "From", "?FPPOSTEDGROUP"},
+    {ControlKind::Entry, "?PRLIM:FPFROM", "", "?FPPOSTEDGROUP", "@n_5b"},
+    {ControlKind::Prompt, "?PRLIM:FPTO:PROMPT", "To", "?FPPOSTEDGROUP"},
+    {ControlKind::Entry, "?PRLIM:FPTO", "", "?FPPOSTEDGROUP", "@n_5b"},
+    {ControlKind::Group, "?FPPAIDGROUP", "Fiscal Period Paid", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:SELECTEDREF", "Select Fiscal Periods:", "?FPPAIDGROUP"},
+    {ControlKind::Prompt, "?PRLIM:REFFROM:PROMPT", "From", "?FPPAIDGROUP"},
+    {ControlKind::Entry, "?PRLIM:REFFROM", "", "?FPPAIDGROUP", "@n_5b"},
+    {ControlKind::Prompt, "?PRLIM:REFTO:PROMPT", "To", "?FPPAIDGROUP"},
+    {ControlKind::Entry, "?PRLIM:REFTO", "", "?FPPAIDGROUP", "@n_5b"},
+    {ControlKind::Group, "?DATEGROUP", "Pay Period Ending Dates", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:SELECTEDDATES", "Select Dates:", "?DATEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:DATEFROM:PROMPT", "From", "?DATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:DATEFROM", "", "?DATEGROUP", "@d1b"},
+    {ControlKind::Prompt, "?PRLIM:DATETO:PROMPT", "To", "?DATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:DATETO", "", "?DATEGROUP", "@d1b"},
+    {ControlKind::Group, "?CHECKDATEGROUP", "Check Dates", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:SELECTEDCHECKDATES", "Select Dates:", "?CHECKDATEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:CHECKDATEFROM:PROMPT", "From", "?CHECKDATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:CHECKDATEFROM", "", "?CHECKDATEGROUP", "@d1b"},
+    {ControlKind::Prompt, "?PRLIM:CHECKDATETO:PROMPT", "To", "?CHECKDATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:CHECKDATETO", "", "?CHECKDATEGROUP", "@d1b"},
+    {ControlKind::Group, "?INCLUDEGROUP", "Data to Include", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEADDRESSINFO", "Employee Address ", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEFRINGES", "Fringe Benefits", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEOTHER", "Other Accruals", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:DEFERREDCOMPENSATION", "Payroll Detail", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEDEDUCTIONSUMMARY", "Deductions", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:PRIORYEAR", "Include Non-Taxable Pay in Gross", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:OTHERINCOME", "Social Security Number", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:BURDEN", "Time Off Accruals", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:SELECTEDWCID", "Employee Count (Full/Part Time)", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:QUARTER", "Summary by Pay Type", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEGL", "Omit Voided Timesheets", "?INCLUDEGROUP"},
+    {ControlKind::Group, "?STATEGROUP", "State", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:SELECTEDSTATE", "Select State of Residence:", "?STATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:STATEID", "", "?STATEGROUP", "@s2"},
+    {ControlKind::Button, "?CALLLOOKUP:STATEID", "", "?STATEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEUNIONFRINGES", "Select Tax State (Detail):", "?STATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:ACCOUNTFROM", "", "?STATEGROUP", "@s2"},
+    {ControlKind::Button, "?CALLLOOKUP:ACCOUNTFROM", "", "?STATEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDETAXDEFERRED", "Select Unemp State (Detail):", "?STATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:ACCOUNTTO", "", "?STATEGROUP", "@s2"},
+    {ControlKind::Button, "?CALLLOOKUP:ACCOUNTTO", "", "?STATEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDELOCALITYSUMMARY", "Select Work Comp State (Detail):", "?STATEGROUP"},
+    {ControlKind::Entry, "?PRLIM:GROUPS", "", "?STATEGROUP", "@s2"},
+    {ControlKind::Button, "?CALLLOOKUP:GROUPS", "", "?STATEGROUP"},
+    {ControlKind::Option, "?PRLIM:W2YEAR", "Transaction Print Order", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:W2YEAR:RADIO1", "Newest to Oldest", "?PRLIM:W2YEAR"},
+    {ControlKind::Radio, "?PRLIM:W2YEAR:RADIO2", "Oldest to Newest", "?PRLIM:W2YEAR"},
+    {ControlKind::Button, "?VIEW", "Save and &View"},
+};
+
+constexpr framework::FormField kEarningsFields[] = {
+    {"?PRLIM:SELECTEDEMPLOYEES", "PRLIM:SELECTEDEMPLOYEES"},
+    {"?PRLIM:EMPLOYEEFROM", "PRLIM:EMPLOYEEFROM"},
+    {"?PRLIM:EMPLOYEETO", "PRLIM:EMPLOYEETO"},
+    {"?PRLIM:NAMEFROM", "PRLIM:NameFrom"},
+    {"?PRLIM:NAMETO", "PRLIM:NameTo"},
+    {"?PRLIM:PRINTINACTIVE", "PRLIM:PRINTINACTIVE"},
+    {"?PRLIM:PAIDEARNINGS", "PRLIM:PAIDEARNINGS"},
+    {"?PRLIM:UNPAIDEARNINGS", "PRLIM:UNPAIDEARNINGS"},
+    {"?PRLIM:PRINTORDER", "PRLIM:PRINTORDER"},
+    {"?PRLIM:LOCALTAX", "PRLIM:LOCALTAX"},
+    {"?PRLIM:LABELFORMAT", "PRLIM:LABELFORMAT"},
+    {"?PRLIM:NONTAXDEDUCTIONS", "PRLIM:NONTAXDEDUCTIONS"},
+    {"?PRLIM:SELECTEDFP", "PRLIM:SELECTEDFP"},
+    {"?PRLIM:FPFROM", "PRLIM:FPFROM"},
+    {"?PRLIM:FPTO", "PRLIM:FPTO"},
+    {"?PRLIM:SELECTEDREF", "PRLIM:SELECTEDREF"},
+    {"?PRLIM:REFFROM", "PRLIM:REFFROM"},
+    {"?PRLIM:REFTO", "PRLIM:REFTO"},
+    {"?PRLIM:SELECTEDDATES", "PRLIM:SELECTEDDATES"},
+    {"?PRLIM:DATEFROM", "PRLIM:DATEFROM"},
+    {"?PRLIM:DATETO", "PRLIM:DATETO"},
+    {"?PRLIM:SELECTEDCHECKDATES", "PRLIM:SELECTEDCHECKDATES"},
+    {"?PRLIM:CHECKDATEFROM", "PRLIM:CHECKDATEFROM"},
+    {"?PRLIM:CHECKDATETO", "PRLIM:CHECKDATETO"},
+    {"?PRLIM:INCLUDEADDRESSINFO", "PRLIM:INCLUDEADDRESSINFO"},
+    {"?PRLIM:INCLUDEFRINGES", "PRLIM:INCLUDEFRINGES"},
+    {"?PRLIM:INCLUDEOTHER", "PRLIM:INCLUDEOTHER"},
+    {"?PRLIM:DEFERREDCOMPENSATION", "PRLIM:DEFERREDCOMPENSATION"},
+    {"?PRLIM:INCLUDEDEDUCTIONSUMMARY", "PRLIM:INCLUDEDEDUCTIONSUMMARY"},
+    {"?PRLIM:PRIORYEAR", "PRLIM:PRIORYEAR"},
+    {"?PRLIM:OTHERINCOME", "PRLIM:OTHERINCOME"},
+    {"?PRLIM:BURDEN", "PRLIM:BURDEN"},
+    {"?PRLIM:SELECTEDWCID", "PRLIM:SELECTEDWCID"},
+    {"?PRLIM:QUARTER", "PRLIM:QUARTER"},
+    {"?PRLIM:INCLUDEGL", "PRLIM:INCLUDEGL"},
+    {"?PRLIM:SELECTEDSTATE", "PRLIM:SELECTEDSTATE"},
+    {"?PRLIM:STATEID", "PRLIM:StateID"},
+    {"?PRLIM:INCLUDEUNIONFRINGES", "PRLIM:INCLUDEUNIONFRINGES"},
+    {"?PRLIM:ACCOUNTFROM", "PRLIM:AccountFrom"},
+    {"?PRLIM:INCLUDETAXDEFERRED", "PRLIM:INCLUDETAXDEFERRED"},
+    {"?PRLIM:ACCOUNTTO", "PRLIM:AccountTo"},
+    {"?PRLIM:INCLUDELOCALITYSUMMARY", "PRLIM:INCLUDELOCALITYSUMMARY"},
+    {"?PRLIM:GROUPS", "PRLIM:Groups"},
+    {"?PRLIM:W2YEAR", "PRLIM:W2YEAR"},
+};
+
+// A check and the controls it enables.
+struct Switch {
+    const char* check;
+    std::array<const char*, 4> controls;
+};
+constexpr Switch kSwitches[] = {
+    {"?PRLIM:SELECTEDFP", {"?PRLIM:FPFROM:PROMPT", "?PRLIM:FPFROM", "?PRLIM:FPTO:PROMPT", "?PRLIM:FPTO"}},
+    {"?PRLIM:SELECTEDREF",
+     {"?PRLIM:REFFROM:PROMPT", "?PRLIM:REFFROM", "?PRLIM:REFTO:PROMPT", "?PRLIM:REFTO"}},
+    {"?PRLIM:SELECTEDDATES",
+     {"?PRLIM:DATEFROM:PROMPT", "?PRLIM:DATEFROM", "?PRLIM:DATETO:PROMPT", "?PRLIM:DATETO"}},
+    {"?PRLIM:SELECTEDCHECKDATES",
+     {"?PRLIM:CHECKDATEFROM:PROMPT", "?PRLIM:CHECKDATEFROM", "?PRLIM:CHECKDATETO:PROMPT",
+      "?PRLIM:CHECKDATETO"}},
+    {"?PRLIM:SELECTEDSTATE", {"?PRLIM:STATEID", "?CALLLOOKUP:STATEID", nullptr, nullptr}},
+    {"?PRLIM:INCLUDEUNIONFRINGES", {"?PRLIM:ACCOUNTFROM", "?CALLLOOKUP:ACCOUNTFROM", nullptr, nullptr}},
+    {"?PRLIM:INCLUDETAXDEFERRED", {"?PRLIM:ACCOUNTTO", "?CALLLOOKUP:ACCOUNTTO", nullptr, nullptr}},
+    {"?PRLIM:INCLUDELOCALITYSUMMARY", {"?PRLIM:GROUPS", "?CALLLOOKUP:GROUPS", nullptr, nullptr}},
+};
+
+bool employee_found(const Value& v) {
+    Access_PREmp().Clear();
+    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
+    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
+}
+
+bool state_found(const Value& v) {
+    Access_PRState().Clear();
+    PRS.StateID = cut(trim(v.as_text()), 2);
+    return Access_PRState().TryFetch(PRS_KEYSTATEID) == data::Level::Benign;
+}
+
+void prime_earnings_defaults() {
+    PRLIM.LABELFORMAT = "D";
+    PRLIM.ORIENTATION = "P";
+    PRLIM.PRINTORDER = "A";
+    PRLIM.PAIDEARNINGS = 1;
+    PRLIM.UNPAIDEARNINGS = 1;
+    PRLIM.SKIPNOEARNINGS = 1;
+    PRLIM.PRINTINACTIVE = 1;
+    PRLIM.WCREPORTTYPE = 1;
+    PRLIM.W2Filename = "All";
+}
+
+}  // namespace
+
+class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
+  public:
+    UpdateEarningsDetailLimits()
+        : ReportLimitsForm("UpdateEarningsDetailLimits", kEarningsFamily, "Earnings Detail Report") {
+        window_.add_controls(kEarningsControls);
+        const std::pair<const char*, Value> kRadios[] = {
+            {"?PRLIM:SELECTEDEMPLOYEES:RADIO1", Value(0)},
+            {"?PRLIM:SELECTEDEMPLOYEES:RADIO2", Value(2)},
+            {"?PRLIM:SELECTEDEMPLOYEES:RADIO3", Value(1)},
+            {"?PRLIM:PRINTORDER:RADIO1", Value("A")},
+            {"?PRLIM:PRINTORDER:RADIO2", Value("N")},
+            {"?PRLIM:LABELFORMAT:RADIO1", Value("D")},
+            {"?PRLIM:LABELFORMAT:RADIO2", Value("S")},
+            {"?PRLIM:LABELFORMAT:RADIO3", Value("W")},
+            {"?PRLIM:LABELFORMAT:RADIO4", Value("T")},
+            {"?PRLIM:LABELFORMAT:RADIO5", Value("A")},
+            {"?PRLIM:W2YEAR:RADIO1", Value(0)},
+            {"?PRLIM:W2YEAR:RADIO2", Value(1)},
+        };
+        for (const auto& [radio, value] : kRadios) control(radio).radio_value = value;
+        control("?VIEW").icon = "viewreport.ico";
+        bind_fields(kEarningsFields);
+        for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO"}) {
+            const std::string entry = std::string("?PRLIM:") + side;
+            add_lookup({.entry = entry,
+                        .find = [](const Value& v) { return v.as_decimal().is_zero() || employee_found(v); },
+                        .picker = "BrowsePREmp",
+                        .picked = [] { return Value(PRE.EmployeeID); },
+                        .button = std::string("?CALLLOOKUP:") + side,
+                        .position =
+                            [](const Value& v) {
+                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
+                            }});
+        }
+        for (const char* field : {"STATEID", "ACCOUNTFROM", "ACCOUNTTO", "GROUPS"}) {
+            add_lookup({.entry = std::string("?PRLIM:") + field,
+                        .find = [](const Value& v) { return trim(v.as_text()).empty() || state_found(v); },
+                        .picker = "BrowsePRState",
+                        .picked = [] { return Value(PRS.StateID.clip()); },
+                        .button = std::string("?CALLLOOKUP:") + field,
+                        .position = [](const Value& v) { PRS.StateID = cut(trim(v.as_text()), 2); }});
+        }
+        for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO", "?CALLLOOKUP:NAMEFROM",
+                              "?CALLLOOKUP:NAMETO", "?CALLLOOKUP:STATEID", "?CALLLOOKUP:ACCOUNTFROM",
+                              "?CALLLOOKUP:ACCOUNTTO", "?CALLLOOKUP:GROUPS"})
+            control(b).icon = "Lookup.ico";
+    }
+
+    int init() override {
+        // A format outside the family's (the older "M" stays) runs and opens as Detail.
+        const std::string f = PRLIM.LABELFORMAT.clip();
+        if (f.size() != 1 || std::string_view("DSTMAW").find(f[0]) == std::string_view::npos)
+            PRLIM.LABELFORMAT = "D";
+        const int rc = ReportLimitsForm::init();
+        set_help("?HELP", "html/PR_Earnings_Detail.htm#pr_insert_or_change_an_earnings_detail_report");
+        if (request == framework::InsertRecord) window_.title = "Adding an Earnings Detail Report  (New)";
+        if (request == framework::ChangeRecord)
+            window_.title = "Changing an Earnings Detail Report  (" + PRLIM.ReportTitle.clip() + ")";
+        apply_rules();
+        note_shown();
+        return rc;
+    }
+
+    int kill() override {
+        employees::EMPPICKERNOTOP = 0;
+        return ReportLimitsForm::kill();
+    }
+
+    int take_accepted() override {
+        const std::string& name = window_.control(field()).name();
+        if (name == "?VIEW") {
+            EarningsModule().ShowEarningsList = 1;
+            save_and_print();
+            EarningsModule().ShowEarningsList = 0;
+            return framework::Notify;
+        }
+        if (name == "?USERDEFINED") {
+            window_.update();
+            JOBFIELD = "PRLimits";
+            DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(PRLIM.LimitID));
+            ReportFilter = "PREmpUD";
+            ProcedureTable::instance().call("BROWSELIMLISTUD");
+            return framework::Notify;
+        }
+        if (name == "?CALLLOOKUP:NAMEFROM" || name == "?CALLLOOKUP:NAMETO") {
+            pick_name(name == "?CALLLOOKUP:NAMEFROM");
+            return framework::Notify;
+        }
+        const int rc = ReportLimitsForm::take_accepted();
+        window_.update();
+        apply_rules();
+        return rc;
+    }
+
+    int take_selected() override {
+        // An empty To takes the From as the person reaches it.
+        const std::string& name = window_.control(field()).name();
+        window_.update();
+        if (name == "?PRLIM:EMPLOYEETO" && PRLIM.EMPLOYEETO == 0) {
+            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+            PRLIM.NameTo = PRLIM.NameFrom;
+        } else if (name == "?PRLIM:NAMETO" && PRLIM.NameTo.clip().empty()) {
+            PRLIM.NameTo = PRLIM.NameFrom;
+            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+        } else if (name == "?PRLIM:DATETO" && PRLIM.DATETO == 0) {
+            PRLIM.DATETO = PRLIM.DATEFROM;
+        } else if (name == "?PRLIM:CHECKDATETO" && PRLIM.CHECKDATETO == 0) {
+            PRLIM.CHECKDATETO = PRLIM.CHECKDATEFROM;
+        } else if (name == "?PRLIM:ACCOUNTTO" && PRLIM.AccountTo.clip().empty()) {
+            PRLIM.AccountTo = PRLIM.AccountFrom.clip();
+        }
+        window_.display();
+        return ReportLimitsForm::take_selected();
+    }
+
+    int take_completed() override {
+        window_.update();
+        if (PRLIM.PRINTORDER == "N" && PRLIM.SELECTEDEMPLOYEES == 1 && PRLIM.EMPLOYEEFROM > PRLIM.EMPLOYEETO)
+            std::swap(PRLIM.EMPLOYEEFROM, PRLIM.EMPLOYEETO);
+        if (PRLIM.LABELFORMAT != "A") {
+            PRLIM.FieldList = "";
+            PRLIM.Filename = "";
+            PRLIM.W2Filename = "";
+        }
+        return ReportLimitsForm::take_completed();
+    }
+
+  protected:
+    void prime_fields() override {
+        ReportLimitsForm::prime_fields();
+        prime_earnings_defaults();
+    }
+    void load_defaults() override {
+        ReportLimitsForm::load_defaults();
+        prime_earnings_defaults();
+    }
+
+  private:
+    void apply_rules() {
+        const bool range = PRLIM.SELECTEDEMPLOYEES == 1;
+        const bool by_id = PRLIM.PRINTORDER != "A";
+        employees::EMPPICKERNOTOP = by_id ? 1 : 0;
+        control("?EMPLOYEEGROUP").hidden = !by_id;
+        control("?GROUP9").hidden = by_id;
+        control("?EMPLOYEEGROUP").disabled = !range;
+        control("?GROUP9").disabled = !range;
+        control("?EDITLIST").disabled = PRLIM.SELECTEDEMPLOYEES != 2;
+        const bool distribution = PRLIM.LABELFORMAT == "A";
+        control("?INCLUDEGROUP").hidden = distribution;
+        control("?STATEGROUP").hidden = distribution;
+        for (const Switch& s : kSwitches) {
+            const bool on = control(s.check).checked;
+            for (const char* c : s.controls)
+                if (c) control(c).disabled = !on;
+        }
+        window_.display();
+    }
+
+    void pick_name(bool from) {
+        window_.update();
+        std::uint32_t& id = from ? PRLIM.EMPLOYEEFROM : PRLIM.EMPLOYEETO;
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
+        framework::global_request() = framework::SelectRecord;
+        ProcedureTable::instance().call("BrowsePREmp");
+        // Whatever the answer, the side shows the employee in the buffer.
+        (from ? PRLIM.NameFrom : PRLIM.NameTo) = PRE.FullName.clip();
+        id = PRE.EmployeeID;
+        window_.display();
+    }
+};
+
+QALPR_WINDOW(UpdateEarningsDetailLimits, Form);
+
+}  // namespace qal::reports

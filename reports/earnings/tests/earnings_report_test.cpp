@@ -1,0 +1,554 @@
+// The earnings detail report over paychecks the posting controller posted and paid: the Detail
+// bands and export rows, the selections, the limit lines and the view mode that ends in the
+// earnings listing.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/window_driver.h"
+#include "platform/report/wmf_reader.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "platform/siblings/stand_ins.h"
+#include "reports/earnings/EarningsModule.h"
+#include "testing/module/fresh_company.h"
+
+namespace qal::reports {
+namespace {
+
+using data::Level;
+using framework::WindowDriver;
+
+std::vector<std::string> page_texts(const std::string& file) {
+    std::vector<std::string> out;
+    const auto page = report::WmfPage::load(file);
+    if (!page) return out;
+    for (const report::PageText& t : report::read_page_texts(*page)) out.push_back(t.text);
+    return out;
+}
+
+class EarningsReportTest : public qal::testing::ModuleTest {
+  protected:
+    EarningsReportTest() {
+        siblings::register_stand_ins();
+        posting::register_posting_control();
+        PDFPATH = company.folder().string();
+        GLO.PRINTPREVIEW = 1;
+        EXECPR = 1;
+        EXPECT_TRUE(posting::sample::write_setup());
+        const char* names[] = {"Ann Able", "Bob Baker", "Cy Cole"};
+        for (std::uint32_t e = 1; e <= 3; ++e) {
+            posting::sample::SampleEmployee emp{e, names[e - 1]};
+            EXPECT_TRUE(posting::sample::write_employee(emp));
+        }
+        post_and_pay();
+        EarningsModule() = {};
+        // Views that select nothing are told so before the empty listing opens.
+        session.always_message("Your Limits have excluded", "Ok");
+    }
+    ~EarningsReportTest() override {
+        GLO.PRINTPREVIEW = 0;
+        EXECPR = 0;
+        PDFPATH.clear();
+        RXQUEUE.free();
+        POSTTYPE = 0;
+        EarningsModule() = {};
+    }
+    // Salaries of 2000, 1500 and 1800 for the week ending 6/14/2024; Ann and Bob paid with checks
+    // 1000 and 1001, Cy's paycheck left unpaid.
+    void post_and_pay() {
+        const Decimal amounts[] = {Decimal(2000), Decimal(1500), Decimal(1800)};
+        for (std::uint32_t e = 1; e <= 3; ++e) {
+            posting::sample::SampleLine l;
+            l.amount = amounts[e - 1];
+            ASSERT_NE(posting::sample::write_timesheet(1, e, make_date(6, 14, 2024), {l}), 0u);
+        }
+        posting::sample::tag_batches({1});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        auto* backend = data::thread_backend();
+        ASSERT_TRUE(backend->begin(5000).ok());
+        auto& tr = Access_PRTrans();
+        std::vector<std::int64_t> rows;
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign)
+            if (PRTR.EmployeeID != 3) rows.push_back(tr.Position());
+        for (std::int64_t row : rows) {
+            ASSERT_EQ(tr.Reget(row), Level::Benign);
+            PRTR.CheckNo = PRTR.EmployeeID == 1 ? "1000" : "1001";
+            PRTR.Paid = 2;
+            PRTR.CheckDate = make_date(6, 20, 2024);
+            ASSERT_EQ(tr.Update(), Level::Benign);
+        }
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{0};
+        SELECTEDFISCALPERIOD = posting::sample::kPeriod;
+        ACCOUNTFIELD = posting::sample::kChecking;
+        GLOBALDATE = make_date(6, 20, 2024);
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+    }
+    // A new definition as the form makes it, changed by the case.
+    static std::uint32_t add_definition(const std::function<void()>& change = {}) {
+        Access_PRLimits().UseFile();
+        EXPECT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
+        PRLIM.Report = "Earnings Detail";
+        PRLIM.ReportTitle = "Weekly";
+        PRLIM.USERID = "ADM";
+        PRLIM.LABELFORMAT = "D";
+        PRLIM.ORIENTATION = "P";
+        PRLIM.PRINTORDER = "A";
+        PRLIM.PAIDEARNINGS = 1;
+        PRLIM.UNPAIDEARNINGS = 1;
+        PRLIM.SKIPNOEARNINGS = 1;
+        PRLIM.PRINTINACTIVE = 1;
+        PRLIM.WCREPORTTYPE = 1;
+        PRLIM.W2Filename = "All";
+        if (change) change();
+        EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+        return PRLIM.LimitID;
+    }
+    // Runs the family's server for the definition; answers the texts of the pages previewed.
+    std::vector<std::vector<std::string>> print(std::uint32_t id, bool export_rows = false) {
+        pages_.clear();
+        session.on_window("PrintPREarnings", [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+        session.on_preview("", [this, export_rows](const report::PreviewRequest& r) {
+            for (const std::string& p : *r.pages) pages_.push_back(page_texts(p));
+            return report::PreviewAnswer{.export_rows = export_rows};
+        });
+        PRLIM.LimitID = id;
+        EXPECT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+        DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
+        ProcedureTable::instance().call("PRINTPREARNINGSSERVER");
+        return pages_;
+    }
+    // A view-mode run: the employees of the listed paychecks, in the listing's order.
+    std::vector<std::uint32_t> view(std::uint32_t id) {
+        EarningsModule().ShowEarningsList = 1;
+        session.on_window("PrintPREarnings", [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+        session.on_window("ListPREarnings", [](WindowDriver& d) { d.close(); });
+        PRLIM.LimitID = id;
+        EXPECT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+        DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
+        ProcedureTable::instance().call("PRINTPREARNINGSSERVER");
+        std::vector<std::uint32_t> ids;
+        for (const auto& r : EarningsModule().EarningsListQueue) ids.push_back(r.employee_id);
+        return ids;
+    }
+    static bool any_has(const std::vector<std::vector<std::string>>& pages, const std::string& text) {
+        for (const auto& p : pages)
+            for (const auto& t : p)
+                if (t.find(text) != std::string::npos) return true;
+        return false;
+    }
+    static std::vector<std::string> split_tabs(const std::string& row) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (;;) {
+            const auto tab = row.find('\t', start);
+            cells.push_back(row.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) return cells;
+            start = tab + 1;
+        }
+    }
+
+    std::vector<std::vector<std::string>> pages_;
+};
+
+TEST_F(EarningsReportTest, DetailPrintsEveryPaycheckAndItsExportRowsFootToThePostedGross) {
+    const auto id = add_definition();
+    const std::string file = (company.folder() / "earnings.txt").string();
+    session.on_file_dialog("Export Report", file);
+    const auto pages = print(id, true);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(any_has(pages, "Earnings Detail Report"));
+    EXPECT_TRUE(any_has(pages, "PAID CK# 1000"));
+    EXPECT_TRUE(any_has(pages, "UNPAID"));
+    EXPECT_TRUE(any_has(pages, "Report Title: Weekly"));
+    EXPECT_FALSE(any_has(pages, "Tier II Tax:"));  // no railroad payroll
+    Decimal exported, posted;
+    int checks = 0;
+    std::vector<std::string> rows;
+    for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(rows[1], "Earnings Detail Report");
+    EXPECT_EQ(rows[4],
+              "Check Info\tPeriod End\tHours\tHourly\tOther\tNon Tax\tGross Pay\tTaxable "
+              "Gross\t\t\tWithholdings\t\tNet "
+              "Pay");
+    for (const auto& row : rows) {
+        const auto cells = split_tabs(row);
+        if (cells.size() == 13 && (cells[0].starts_with("PAID CK#") || cells[0] == "UNPAID")) {
+            std::string gross = cells[6];
+            std::erase(gross, ',');
+            exported += Decimal::from_text(gross);
+            ++checks;
+        }
+    }
+    Access_PRTrans().Set(PRTR_KEYTRANSID);
+    while (Access_PRTrans().Next() == Level::Benign) posted += PRTR.GrossPay;
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(exported, posted);
+    EXPECT_EQ(exported, Decimal(5300));
+    // The parameters follow the rows.
+    const auto at = std::find(rows.begin(), rows.end(), "Report Parameters:");
+    ASSERT_NE(at, rows.end());
+    EXPECT_EQ(*(at + 1), "Payroll > Reports > Earnings Detail");
+}
+
+TEST_F(EarningsReportTest, SelectionsKeepTheRightPaychecks) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::uint32_t> employees;
+    };
+    const Case cases[] = {
+        {"all, by name", {}, {1, 2, 3}},
+        {"id range by id",
+         [] {
+             PRLIM.PRINTORDER = "N";
+             PRLIM.SELECTEDEMPLOYEES = 1;
+             PRLIM.EMPLOYEEFROM = 2;
+             PRLIM.EMPLOYEETO = 3;
+         },
+         {2, 3}},
+        {"list", [] { PRLIM.SELECTEDEMPLOYEES = 2; }, {}},
+        {"paid only", [] { PRLIM.UNPAIDEARNINGS = 0; }, {1, 2}},
+        {"unpaid only", [] { PRLIM.PAIDEARNINGS = 0; }, {3}},
+        {"neither paid nor unpaid: all",
+         [] {
+             PRLIM.PAIDEARNINGS = 0;
+             PRLIM.UNPAIDEARNINGS = 0;
+         },
+         {1, 2, 3}},
+        {"check dates with an open end",
+         [] {
+             PRLIM.SELECTEDCHECKDATES = 1;
+             PRLIM.CHECKDATEFROM = make_date(6, 15, 2024);
+         },
+         {1, 2}},
+        {"fiscal periods posted from 12, open end",
+         [] {
+             PRLIM.SELECTEDFP = 1;
+             PRLIM.FPFROM = posting::sample::kPeriod;
+         },
+         {1, 2, 3}},
+        {"fiscal periods posted past the posting",
+         [] {
+             PRLIM.SELECTEDFP = 1;
+             PRLIM.FPFROM = posting::sample::kPeriod + 1;
+         },
+         {}},
+        {"pay period ends before the week",
+         [] {
+             PRLIM.SELECTEDDATES = 1;
+             PRLIM.DATEFROM = make_date(6, 1, 2024);
+             PRLIM.DATETO = make_date(6, 13, 2024);
+         },
+         {}},
+        {"state of residence elsewhere",
+         [] {
+             PRLIM.SELECTEDSTATE = 1;
+             PRLIM.StateID = "NV";
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        const auto id = add_definition(c.change);
+        EXPECT_EQ(view(id), c.employees) << c.what;
+        EXPECT_EQ(EarningsModule().ShowEarningsList, 0) << c.what;
+    }
+}
+
+TEST_F(EarningsReportTest, ARangeEndingAtAnEmployeeWhoIsGoneStopsWithAMessage) {
+    const auto id = add_definition([] {
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = 1;
+        PRLIM.EMPLOYEETO = 9;
+    });
+    session.expect_message("Employee Not Found", "OK");
+    EXPECT_TRUE(view(id).empty());
+    // With the name of the range's end stored, the employee holding it ends the range.
+    const auto named = add_definition([] {
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = 1;
+        PRLIM.EMPLOYEETO = 9;
+        PRLIM.NameTo = "Bob Baker";
+    });
+    EXPECT_EQ(view(named), (std::vector<std::uint32_t>{1, 2}));
+}
+
+TEST_F(EarningsReportTest, LimitLinesShowTheDefinitionAsStoredAndItIsNotWritten) {
+    const auto id = add_definition([] {
+        PRLIM.LABELFORMAT = "M";
+        PRLIM.PAIDEARNINGS = 0;
+        PRLIM.SELECTEDFP = 1;
+        PRLIM.FPFROM = 5;
+        PRLIM.QUARTER = 1;
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.PRINTORDER = "N";
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = 3;
+        PRLIM.EMPLOYEETO = 3;
+    });
+    const auto pages = print(id);
+    EXPECT_TRUE(any_has(pages, "Earnings Detail Report"));
+    EXPECT_EQ(EarningsModule().ReportLimitQueue,
+              (std::vector<std::string>{"Payroll > Reports > Earnings Detail", "Report Title: Weekly",
+                                        "Do NOT Print Paid Earnings", "Fiscal Periods from (5)P5 to (0)",
+                                        "Non-Taxable Pay Excluded from Gross", "Includes Summry by Pay Type",
+                                        "Voided Timesheets are excluded", "Employee: (3) Cy Cole"}));
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(PRLIM.LABELFORMAT.clip(), "M");
+    EXPECT_EQ(PRLIM.FPTO, 0);
+}
+
+TEST_F(EarningsReportTest, ATaxStateFilterRebuildsThePaycheckFromItsLinesOfThatState) {
+    const auto elsewhere = add_definition([] {
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+        PRLIM.AccountFrom = "CA";
+    });
+    ASSERT_EQ(view(elsewhere).size(), 3u);
+    for (const auto& r : EarningsModule().EarningsListQueue) {
+        EXPECT_EQ(r.gross, Decimal(0));
+        EXPECT_EQ(r.net_pay, Decimal(0));
+    }
+    const auto texas = add_definition([] {
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+        PRLIM.AccountFrom = "TX";
+    });
+    ASSERT_EQ(view(texas).size(), 3u);
+    Decimal gross;
+    for (const auto& r : EarningsModule().EarningsListQueue) gross += r.gross;
+    EXPECT_EQ(gross, Decimal(5300));
+}
+
+}  // namespace
+}  // namespace qal::reports
+
+namespace qal::reports {
+namespace {
+
+class EarningsDefinitionsTest : public EarningsReportTest {
+  protected:
+    void open_list(framework::ScriptedSession::Handler h) {
+        session.next_window("BrowseEarningsDetailLimits", std::move(h));
+        (void)open("BrowseEarningsDetailLimits");
+    }
+    static PRLimitsRecord stored(std::uint32_t id) {
+        PRLIM.LimitID = id;
+        EXPECT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+        return PRLIM;
+    }
+};
+
+TEST_F(EarningsDefinitionsTest, ANewDefinitionTakesTheFamilysDefaultsAndAnIdRangeIsKeptInOrder) {
+    session.next_window("UpdateEarningsDetailLimits", [](WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Adding an Earnings Detail Report  (New)");
+        EXPECT_TRUE(d.checked("?PRLIM:PAIDEARNINGS"));
+        EXPECT_TRUE(d.checked("?PRLIM:UNPAIDEARNINGS"));
+        EXPECT_TRUE(d.checked("?PRLIM:PRINTINACTIVE"));
+        d.type("?PRLIM:REPORTTITLE", "By Id");
+        d.choose("?PRLIM:PRINTORDER", "By Employee ID");
+        d.choose("?PRLIM:SELECTEDEMPLOYEES", "Range");
+        d.type("?PRLIM:EMPLOYEEFROM", "3").type("?PRLIM:EMPLOYEETO", "1");
+        d.press("?OK");
+    });
+    open_list([](WindowDriver& d) {
+        d.press("?INSERT");
+        d.close();
+    });
+    const PRLimitsRecord def = stored(1);
+    EXPECT_EQ(def.Report.clip(), "Earnings Detail");
+    EXPECT_EQ(def.USERID.clip(), "ADM");
+    EXPECT_EQ(def.LABELFORMAT.clip(), "D");
+    EXPECT_EQ(def.ORIENTATION.clip(), "P");
+    EXPECT_EQ(def.SKIPNOEARNINGS, 1);
+    EXPECT_EQ(def.WCREPORTTYPE, 1);
+    EXPECT_EQ(def.W2Filename.clip(), "");  // kept only by the distribution format
+    EXPECT_EQ(def.EMPLOYEEFROM, 1u);
+    EXPECT_EQ(def.EMPLOYEETO, 3u);
+    EXPECT_EQ(def.MODIFYDATE, today());
+}
+
+TEST_F(EarningsDefinitionsTest, ViewFromTheListEndsInTheListingAndAnOlderFormatStaysAsStored) {
+    add_definition([] { PRLIM.LABELFORMAT = "M"; });
+    int rows = -1;
+    session.next_window("PrintPREarnings", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.next_window("ListPREarnings", [&rows](WindowDriver& d) {
+        rows = d.rows("?EARNINGSLIST");
+        d.close();
+    });
+    open_list([](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?VIEW");
+        d.close();
+    });
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(EarningsModule().ShowEarningsList, 0);
+    EXPECT_EQ(stored(1).LABELFORMAT.clip(), "M");
+    // An empty list views nothing and leaves no request behind.
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+    ASSERT_EQ(Access_PRLimits().TryDelete(), Level::Benign);
+    session.expect_message("No Report Format Selected", "OK");
+    open_list([](WindowDriver& d) {
+        d.press("?VIEW");
+        d.close();
+    });
+    EXPECT_EQ(EarningsModule().ShowEarningsList, 0);
+}
+
+TEST_F(EarningsDefinitionsTest, TheRepairChordOfTheListFindsNoZeroLinesHere) {
+    open_list([](WindowDriver& d) {
+        d.press_key(framework::key::Shift + framework::key::Alt + 'W');
+        d.close();
+    });
+}
+
+}  // namespace
+}  // namespace qal::reports
+
+namespace qal::reports {
+namespace {
+
+TEST_F(EarningsReportTest, EachFormatPrintsItsTotalsAndTheW2SummaryFootsToThePostedWages) {
+    Decimal fed_wages, federal, ss, mc, gross, net;
+    Access_PRTrans().Set(PRTR_KEYTRANSID);
+    while (Access_PRTrans().Next() == Level::Benign) {
+        fed_wages += PRTR.FedWages;
+        federal += PRTR.Federal;
+        ss += PRTR.SSWithheld;
+        mc += PRTR.MCWithheld;
+        gross += PRTR.GrossPay;
+        net += PRTR.NetPay;
+    }
+    const auto money = [](const Decimal& v) { return trim(format(v, "@n-19.2")); };
+    const std::string file = (company.folder() / "earnings.txt").string();
+    session.on_file_dialog("Export Report", file);
+    const auto rows_of = [] {
+        std::vector<std::string> rows;
+        for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
+        return rows;
+    };
+    const auto has_row_starting = [](const std::vector<std::string>& rows, const std::string& start) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const std::string& r) { return r.starts_with(start); });
+    };
+
+    const auto w2 = add_definition([] { PRLIM.LABELFORMAT = "W"; });
+    auto pages = print(w2, true);
+    EXPECT_TRUE(any_has(pages, "Earnings W-2 Summary Report"));
+    EXPECT_TRUE(any_has(pages, "Report Total"));
+    auto rows = rows_of();
+    EXPECT_EQ(
+        rows[3],
+        "Emp ID\tEmployee Name\tCheck #\tPeriod End\tReg Hrs\tOvtHrs\tGross Pay\tFederal\tState\tLocal\tSoc "
+        "Sec\tMedicare\tNet Pay");
+    const auto total = std::find_if(rows.begin(), rows.end(),
+                                    [](const std::string& r) { return r.starts_with("\t\tReport Total"); });
+    ASSERT_NE(total, rows.end());
+    const auto cells = split_tabs(*total);
+    ASSERT_EQ(cells.size(), 13u);
+    EXPECT_EQ(cells[6], money(fed_wages));
+    EXPECT_EQ(cells[7], money(federal));
+    EXPECT_EQ(cells[10], money(ss));
+    EXPECT_EQ(cells[11], money(mc));
+    EXPECT_EQ(cells[12], money(net));
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const std::string& r) { return r.starts_with("\t\tEmployee Total"); }),
+              3);
+
+    const auto summary = add_definition([] {
+        PRLIM.LABELFORMAT = "S";
+        PRLIM.SELECTEDWCID = 1;
+    });
+    pages = print(summary, true);
+    EXPECT_TRUE(any_has(pages, "Earnings Summary Report"));
+    EXPECT_TRUE(any_has(pages, "Totals for"));
+    EXPECT_FALSE(any_has(pages, "PAID CK#"));  // no paycheck bands in the summary
+    EXPECT_TRUE(any_has(pages, "Employee Count"));
+    rows = rows_of();
+    EXPECT_TRUE(has_row_starting(rows, "(2) Bob Baker"));
+    const auto grand = std::find_if(rows.begin(), rows.end(),
+                                    [](const std::string& r) { return r.starts_with("Grand Totals\t"); });
+    ASSERT_NE(grand, rows.end());
+    EXPECT_EQ(split_tabs(*grand)[6], money(gross));
+    EXPECT_EQ(split_tabs(*grand)[12], money(net));
+    // Salaried staff without hours count in no pay period.
+    EXPECT_FALSE(has_row_starting(rows, "\t06/14/24"));
+
+    const auto totals = add_definition([] {
+        PRLIM.LABELFORMAT = "T";
+        PRLIM.NONTAXDEDUCTIONS = 1;
+    });
+    pages = print(totals, true);
+    EXPECT_TRUE(any_has(pages, "Earnings Total Report"));
+    EXPECT_FALSE(any_has(pages, "Totals for"));
+    rows = rows_of();
+    const auto bare = std::find_if(rows.begin(), rows.end(),
+                                   [](const std::string& r) { return r.starts_with("Grand Totals\t"); });
+    ASSERT_NE(bare, rows.end());
+    EXPECT_EQ(*bare, "Grand Totals\t\t\tGross:\t" + money(gross) + "\tNet:\t" + money(net));
+}
+
+}  // namespace
+}  // namespace qal::reports
+
+namespace qal::reports {
+namespace {
+
+TEST_F(EarningsReportTest, EmployeeCountsSplitEachPayPeriodAtThirtyHours) {
+    // A second week paid by the hour: 30.00 hours, 29.99 hours, and two timesheets of 20.
+    const Day week = make_date(6, 21, 2024);
+    const auto hours = [](const char* h) {
+        posting::sample::SampleLine l;
+        l.type = 1;
+        l.hours = Decimal::from_text(h);
+        l.rate = Decimal(20);
+        l.amount = l.hours * l.rate;
+        return l;
+    };
+    ASSERT_NE(posting::sample::write_timesheet(2, 1, week, {hours("30.00")}), 0u);
+    ASSERT_NE(posting::sample::write_timesheet(2, 2, week, {hours("29.99")}), 0u);
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, week, {hours("20.00")}), 0u);
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, week, {hours("20.00")}), 0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    POSTTYPE = 0;
+    const std::string file = (company.folder() / "earnings.txt").string();
+    session.on_file_dialog("Export Report", file);
+    const auto id = add_definition([] {
+        PRLIM.LABELFORMAT = "T";
+        PRLIM.SELECTEDWCID = 1;
+    });
+    const auto pages = print(id, true);
+    EXPECT_TRUE(any_has(pages, "Employee Count"));
+    std::vector<std::string> counts;
+    for (const ExportRow& r : RXQUEUE)
+        if (r.Line.starts_with("\t06/")) counts.push_back(r.Line);
+    // The salaried week has no hours and no line.
+    EXPECT_EQ(counts, (std::vector<std::string>{"\t06/21/2024\t\t2\t\t1"}));
+}
+
+}  // namespace
+}  // namespace qal::reports
