@@ -141,9 +141,7 @@ class ReportRun::Progress final : public framework::ProcessWindow {
         }
         data::FileManager& file = run_.definitions();
         total_ = file.Records();
-        wanted_ = run_.definition_handover() == IdHandover::DecimalVariable
-                      ? run_.values_.definition
-                      : text_number(run_.values_.filter).to_int64();
+        wanted_ = text_number(run_.values_.filter).to_int64();
         view_ = std::make_unique<data::View>(file);
         if (&file == &Access_PRLimits()) view_->Order(PRLIM_KEYLIMITID);
         if (view_->Open() != data::Level::Benign) {

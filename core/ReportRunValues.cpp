@@ -26,7 +26,6 @@ ReportRunValues ReportRunValues::take() {
     const std::lock_guard lock(values_mutex());
     ReportRunValues v;
     v.filter = ReportFilter.str();
-    v.definition = DECIMALVARIABLE.to_int64();
     v.pdf_file = PDFFILENAME;
     v.email = EmailMe;
     v.make_pdf = MAKEPDF;

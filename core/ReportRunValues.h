@@ -25,7 +25,6 @@ struct ReportColours {
 
 struct ReportRunValues {
     std::string filter;            // ReportFilter: the id of the definition to print
-    std::int64_t definition = 0;   // DECIMALVARIABLE: the id, for the families that hand it there
     std::string pdf_file;          // PDFFILENAME
     std::uint8_t email = 0;        // EmailMe
     std::uint8_t make_pdf = 0;     // MAKEPDF
