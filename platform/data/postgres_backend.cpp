@@ -130,6 +130,41 @@ std::string read_expr(const std::string& column, const FieldDef& f) {
     return "(" + column + " * 1" + std::string(f.places, '0') + ")::bigint";
 }
 
+// The column's value as a row load reads it: a scaled decimal as the number the server writes
+// (scaled on this side: a wide row of them is read without a multiplication and cast a value).
+std::string load_expr(const std::string& column, const FieldDef& f) {
+    return scaled_decimal(f) ? column : read_expr(column, f);
+}
+
+// numeric(p,s) as the server writes it, every place shown ("-12.50"): its digits are the
+// scaled integer. A value with more places than the field (written by another program) is
+// rounded half away from zero, as the cast to bigint rounds.
+Cell scaled_cell(const PGresult* r, int row, int column, int places) {
+    if (PQgetisnull(r, row, column)) return Cell{};
+    const char* v = PQgetvalue(r, row, column);
+    const bool negative = *v == '-';
+    if (*v == '-' || *v == '+') ++v;
+    std::int64_t m = 0;
+    int decimals = -1;  // places read after the point
+    bool up = false;
+    for (; *v; ++v) {
+        if (*v == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (*v < '0' || *v > '9') break;
+        if (decimals == places) {
+            up = *v >= '5';
+            break;
+        }
+        if (decimals >= 0) ++decimals;
+        m = m * 10 + (*v - '0');
+    }
+    for (int d = std::max(decimals, 0); d < places; ++d) m *= 10;
+    if (up) ++m;
+    return Cell::of(negative ? -m : m);
+}
+
 // Folds as the embedded engine's NOCASE does: ASCII letters only.
 std::string fold(std::string_view s) {
     std::string out(s);
@@ -249,7 +284,10 @@ void load_columns(const PGresult* r, int row, int first, const FileDef& file, vo
     int i = first;
     for (const Column& c : columns_of(file)) {
         const FieldDef& f = file.fields[c.field];
-        f.codec->from_cell(f.element(record, c.element), f, cell_at(r, row, i++, kind_of(f)));
+        const int at = i++;
+        f.codec->from_cell(
+            f.element(record, c.element), f,
+            scaled_decimal(f) ? scaled_cell(r, row, at, f.places) : cell_at(r, row, at, kind_of(f)));
     }
 }
 
@@ -359,7 +397,7 @@ class PostgresBackend final : public Backend {
     std::string select_list(const FileDef& file, std::string_view alias) const {
         std::string sql = std::string(alias) + "." + kRowColumn;
         for (const Column& c : columns_of(file))
-            sql += ", " + read_expr(std::string(alias) + "." + quote(c.name), file.fields[c.field]);
+            sql += ", " + load_expr(std::string(alias) + "." + quote(c.name), file.fields[c.field]);
         return sql;
     }
     std::string key_expr(const FileDef& file, const KeyDef& k, const KeyPart& p) const {
