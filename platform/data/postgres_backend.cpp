@@ -331,6 +331,8 @@ class PostgresBackend final : public Backend {
     Outcome insert_rows(const FileDef& file, std::span<const void* const> records,
                         std::vector<std::int64_t>& rows) override;
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
+    Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
+                           const void* stored) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
@@ -447,6 +449,7 @@ class PostgresBackend final : public Backend {
         std::erase_if(highest_, [&](const auto& e) { return e.first.file == &file; });
     }
     void note_inserted(const FileDef& file, const void* record);
+    Outcome update_row(const FileDef& file, std::int64_t row, const void* record);
     std::map<std::string, std::string> signatures_;          // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
@@ -903,8 +906,27 @@ void PostgresBackend::note_inserted(const FileDef& file, const void* record) {
 }
 
 Outcome PostgresBackend::update(const FileDef& file, std::int64_t row, const void* record) {
-    settle();
     forget_numbers(file);
+    return update_row(file, row, record);
+}
+
+// Given the row as stored, the numbers kept stand unless the update changes a numbered field.
+Outcome PostgresBackend::update_changed(const FileDef& file, std::int64_t row, const void* record,
+                                        const void* stored) {
+    if (!stored) return update(file, row, record);
+    for (const auto& [id, highest] : highest_) {
+        if (id.file != &file) continue;
+        const FieldDef& f = file.fields[file.keys[static_cast<std::size_t>(id.key)].parts.back().field];
+        if (f.codec->compare(f.element(record, 0), f.element(stored, 0)) != 0) {
+            forget_numbers(file);
+            break;
+        }
+    }
+    return update_row(file, row, record);
+}
+
+Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const void* record) {
+    settle();
     Params p;
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
     p.add(row);
