@@ -7,10 +7,10 @@
 
 #include "core/module_entry.h"
 #include "platform/components/spell_checker_hunspell.h"
-#include "platform/runtime/procedures.h"
 #include "platform/data/database.h"
 #include "platform/desktop/desktop_session.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/procedures.h"
 #include "qalpr/demo.h"
 #include "qalpr/host_api.h"
 #include "qalpr/host_script.h"
@@ -110,8 +110,10 @@ int qalpr_copy_company(const char* from, const char* to) {
         std::fprintf(stderr, "qalpr: the company was not copied: %s\n", report.why.c_str());
         return 1;
     }
-    std::printf("copied %zu files, %lld rows from %s to %s; every row compared equal\n", report.files,
-                static_cast<long long>(report.rows), from, to);
+    std::printf(
+        "copied %zu data files, %lld rows and %zu files of the folder from %s to %s; every row compared "
+        "equal\n",
+        report.files, static_cast<long long>(report.rows), report.folder_files, from, to);
     return 0;
 }
 
@@ -127,7 +129,8 @@ int qalpr_gui(const char* folder, const char* procedure, const char* user) {
                      name.c_str());
         return 1;
     }
-    if (const int rc = qal::host::open_company(where, user && *user ? user : "ADM", stderr); rc != 0) return rc;
+    if (const int rc = qal::host::open_company(where, user && *user ? user : "ADM", stderr); rc != 0)
+        return rc;
     int rc = 0;
     try {
         rc = qal::desktop::run_desktop(name);

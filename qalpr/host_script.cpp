@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/data/database.h"
+#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
@@ -257,7 +258,8 @@ std::variant<bool, ScriptError> load_script(const std::string& path, ScriptedMes
     auto parsed = read_script(path);
     if (auto* e = std::get_if<ScriptError>(&parsed)) return *e;
     const auto& script = std::get<Script>(parsed);
-    if (!script.windows.empty() || !script.files.empty() || !script.previews.empty() || !script.dialogs.empty())
+    if (!script.windows.empty() || !script.files.empty() || !script.previews.empty() ||
+        !script.dialogs.empty())
         return ScriptError{0, "this caller answers messages only"};
     for (const auto& m : script.messages) {
         if (m.always)
@@ -566,7 +568,8 @@ void run_step(const WindowStep& s, framework::WindowDriver& w) {
         case Kind::SelectText: {
             // The first row showing the text in any of its columns.
             int row = 0;
-            for (int column = 1; column <= kMaxListColumns && !row; ++column) row = w.find_row(s.control, column, s.text);
+            for (int column = 1; column <= kMaxListColumns && !row; ++column)
+                row = w.find_row(s.control, column, s.text);
             if (!row) throw StepFailure("no row of " + s.control + " shows '" + s.text + "'");
             w.select_row(s.control, row);
             break;
@@ -727,12 +730,16 @@ int open_company(const std::string& folder, const std::string& user, std::FILE* 
     }
     const auto& c = std::get<CompanySettings>(company);
     if (const int code = sign_in(c.who, c.settings); code != 0) {
-        std::fprintf(err, "qalpr: cannot open the company in '%s' (error %d)\n", folder.c_str(), code);
+        // The data layer's reason (a password in clear, a server that refused, ...), not the code alone.
+        const std::string why = data::fileerror().empty() ? data::error() : data::fileerror();
+        std::fprintf(err, "qalpr: cannot open the company in '%s': %s (error %d)\n", folder.c_str(),
+                     why.c_str(), code);
         return 1;
     }
     if (!is_company_user(user)) {  // leaves the user's row in USR
         data::close_thread_connection();
-        std::fprintf(err, "qalpr: user %s is not a user of the company in %s\n", user.c_str(), folder.c_str());
+        std::fprintf(err, "qalpr: user %s is not a user of the company in %s\n", user.c_str(),
+                     folder.c_str());
         return 1;
     }
     COSTCODELEN = c.cost_code_length;

@@ -1,6 +1,7 @@
 // The host's call, end to end: a script file opens, drives and closes windows of a list and a
 // form over a data file, answers the messages, and the call prints what the windows showed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdint>
@@ -99,13 +100,12 @@ const RegisterProcedure r2{{"UpdateNote", ProcedureKind::Form, "", &framework::w
 // What the procedure sees of its user and company.
 Value show_sign_in(std::span<const Value>) {
     return Value("user " + UserID.clip() + " (" + USR.UserName.clip() + ") of " + COMPANYID.clip() + "/" +
-                 COMPANYNAME + "/" + COUNTRY + ", log " + std::to_string(GLO.LOGUSERACTIVITY) +
-                 ", preview " + std::to_string(GLO.PRINTPREVIEW) +
-                 ", cost code " + std::to_string(COSTCODELEN) + ", read-only " + std::to_string(PRREADONLY) +
-                 std::to_string(SETUPREADONLY) + std::to_string(APREADONLY) + ", executive " +
-                 std::to_string(EXECPR) + ", labels " + GLO.VACATIONTITLE + "/" + GLO.SICKTITLE + "/" +
-                 GLO.PENSIONTITLE + ", period " + std::to_string(CURRENTFISCALPERIOD) + " " +
-                 CURRENTFPLABEL.clip());
+                 COMPANYNAME + "/" + COUNTRY + ", log " + std::to_string(GLO.LOGUSERACTIVITY) + ", preview " +
+                 std::to_string(GLO.PRINTPREVIEW) + ", cost code " + std::to_string(COSTCODELEN) +
+                 ", read-only " + std::to_string(PRREADONLY) + std::to_string(SETUPREADONLY) +
+                 std::to_string(APREADONLY) + ", executive " + std::to_string(EXECPR) + ", labels " +
+                 GLO.VACATIONTITLE + "/" + GLO.SICKTITLE + "/" + GLO.PENSIONTITLE + ", period " +
+                 std::to_string(CURRENTFISCALPERIOD) + " " + CURRENTFPLABEL.clip());
 }
 Value echo(std::span<const Value> args) {
     std::string s;
@@ -343,7 +343,8 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
         const char* label;
         int from, to;  // days from today
     };
-    for (const Period& p : {Period{4, "APR26", -60, -31}, Period{5, "MAY26", -30, 0}, Period{6, "JUN26", 1, 30}}) {
+    for (const Period& p :
+         {Period{4, "APR26", -60, -31}, Period{5, "MAY26", -30, 0}, Period{6, "JUN26", 1, 30}}) {
         GLF = GLFISCALRecord{};
         GLF.FiscalPeriod = p.number;
         GLF.Description = p.label;
@@ -354,11 +355,10 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     }
     data::close_thread_connection();
     ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
-    EXPECT_EQ(
-        out,
-        "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
-        "cost code 6, "
-        "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26\n");
+    EXPECT_EQ(out,
+              "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
+              "cost code 6, "
+              "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26\n");
 
     // A setting the suite cannot hold stops the call before anything runs.
     ASSERT_TRUE(
@@ -367,6 +367,36 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     EXPECT_NE(err.find("[User ADM] Setup Read Only is 'yes', not a number from 0 to 1"), std::string::npos)
         << err;
     EXPECT_EQ(out, "");
+}
+
+// A database setting the company folder cannot be opened with is refused with its reason, not a
+// bare error number, and nothing runs.
+TEST_F(HostCallTest, ARefusedDatabaseSettingIsShownWithItsReason) {
+    const std::string password_file = (folder_ / "db-password").string();
+    std::ofstream(password_file) << "s3cret\n";
+    ASSERT_EQ(::chmod(password_file.c_str(), 0644), 0);
+    struct Case {
+        std::string lines;  // the [Database] section's
+        const char* reason;
+    };
+    const std::string server = "Engine=PostgreSQL\nURL=postgresql://clerk@db/payroll\n";
+    const Case cases[] = {
+        {server + "Schema=acme\nPassword=s3cret\n", "holds a database password in clear"},
+        {"Engine=PostgreSQL\nURL=postgresql://clerk:s3cret@db/payroll\nSchema=acme\n",
+         "URL holds a password in clear"},
+        {server + "Schema=acme\nPasswordFile=" + password_file + "\n", "no one else may read or write"},
+        {server + "Schema=acme; DROP\n", "schema \"acme; DROP\" is not a plain name"},
+        {server, "schema is missing"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder_ / data::kCompanyIniName) << "[Database]\n" << c.lines;
+        EXPECT_EQ(call("window BrowseNotes\n  close\n"), 1) << c.lines;
+        EXPECT_EQ(err.rfind("qalpr: cannot open the company in '" + folder_.path().string() + "': ", 0), 0u)
+            << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(err.find("s3cret"), std::string::npos) << "the password is shown: " << err;
+        EXPECT_EQ(out, "");
+    }
 }
 
 TEST_F(HostCallTest, ArgumentsMustSuitTheProceduresSignature) {

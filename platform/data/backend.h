@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,19 +87,55 @@ class RowReader {
 
 class Backend {
   public:
+    static constexpr int kInsertRowsWaitMs = 5000;
     virtual ~Backend() = default;
 
     // Creates or upgrades the table and indexes of a file; table overrides the file's name.
     virtual Outcome ensure_file(const FileDef& file, std::string_view table = {}) = 0;
     virtual Outcome insert(const FileDef& file, const void* record, std::int64_t& row) = 0;
+    // New rows written together, all or none; rows gets each one's row number. A backend that
+    // can sends them in few statements; this one writes them one by one inside a savepoint (or
+    // a transaction of its own).
+    virtual Outcome insert_rows(const FileDef& file, std::span<const void* const> records,
+                                std::vector<std::int64_t>& rows) {
+        rows.clear();
+        const bool nested = in_transaction();
+        if (Outcome o = nested ? savepoint() : begin(kInsertRowsWaitMs); !o.ok()) return o;
+        Outcome o;
+        for (const void* record : records) {
+            std::int64_t row = 0;
+            if (o = insert(file, record, row); !o.ok()) break;
+            rows.push_back(row);
+        }
+        if (o.ok()) o = nested ? release_savepoint() : commit();
+        if (o.ok()) return o;
+        (void)(nested ? rollback_to_savepoint() : rollback());
+        rows.clear();
+        return o;
+    }
     virtual Outcome update(const FileDef& file, std::int64_t row, const void* record) = 0;
     // The same write, given the row as it is stored now: a backend may write only the columns
     // that differ from it.
-    virtual Outcome update_changed(const FileDef& file, std::int64_t row, const void* record, const void* stored) {
+    virtual Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
+                                   const void* stored) {
         (void)stored;
         return update(file, row, record);
     }
     virtual Outcome erase(const FileDef& file, std::int64_t row) = 0;
+    // Rows deleted together, all or none (kRecordNotFound when one is gone). A backend that can
+    // deletes them in one statement; this one one by one inside a savepoint (or a transaction of
+    // its own).
+    virtual Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) {
+        const bool nested = in_transaction();
+        if (Outcome o = nested ? savepoint() : begin(kInsertRowsWaitMs); !o.ok()) return o;
+        Outcome o;
+        for (const std::int64_t row : rows)
+            if (o = erase(file, row); !o.ok()) break;
+        if (o.ok()) o = nested ? release_savepoint() : commit();
+        if (o.ok()) return o;
+        (void)(nested ? rollback_to_savepoint() : rollback());
+        return o;
+    }
     // kRecordNotFound when there is no such row.
     virtual Outcome read(const FileDef& file, std::int64_t row, void* record) = 0;
     // The first row in key order whose components equal those of key_values (a record).

@@ -132,7 +132,7 @@ Outcome open_company(const std::string& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         Outcome o{kFileNotFound, {}, "folder not found: " + folder, {}};
-        set_error(kFileNotFound, folder);
+        set_error(kFileNotFound, folder, "", o.driver_message);
         return o;
     }
     CompanyConnection connection;
@@ -150,7 +150,13 @@ Outcome open_company(const std::string& folder) {
     if (!b) return Outcome{errorcode(), fileerrorcode(), fileerror(), {}};
     for (const FileDef* f : declared_files()) {
         Outcome o = ensure_file(*f);
-        if (!o.ok()) return o;
+        if (!o.ok()) {
+            // The caller may only pass on the code: the reason stays readable in fileerror().
+            set_error(o.code, f->name, o.driver_code,
+                      o.driver_message.empty() ? std::string(f->name) + ": " + std::string(error_text(o.code))
+                                               : std::string(f->name) + ": " + o.driver_message);
+            return o;
+        }
     }
     clear_error();
     return {};
@@ -167,7 +173,7 @@ bool read_connection(const std::string& folder, CompanyConnection& out, std::str
     }
     out.postgres = true;
     out.pg.url = ini.read(kDatabaseSection, "URL");
-    out.pg.schema = ini.read(kDatabaseSection, "Schema", "public");
+    out.pg.schema = ini.read(kDatabaseSection, "Schema");
     if (ini.find(kDatabaseSection, "Password")) {
         why =
             "the company's INI file holds a database password in clear; keep it in a password file readable "
@@ -184,6 +190,14 @@ bool read_connection(const std::string& folder, CompanyConnection& out, std::str
     }
     if (!valid) {
         why = "the company's database URL cannot be read: " + out.pg.url;
+        return false;
+    }
+    if (out.pg.schema.empty()) {
+        // Without a schema of its own every such company would work in the server's default one,
+        // on the same tables as the others.
+        why =
+            "the company's database schema is missing: name one of this company's own (Schema=), "
+            "which no other company folder names";
         return false;
     }
     if (!valid_schema(out.pg.schema)) {
@@ -234,221 +248,6 @@ std::unique_ptr<Backend> open_company_backend(const std::string& folder, Outcome
         return nullptr;
     }
     return open_backend(folder, connection, outcome);
-}
-
-namespace {
-
-constexpr int kCopyPage = 1000;
-constexpr int kCopyWaitMs = 10000;
-
-// The rows of a file in row order, a page at a time: each(row, record) until it answers false.
-Outcome each_row(Backend& b, const FileDef& file, void* record,
-                 const std::function<bool(std::int64_t, const void*)>& each) {
-    Query q;
-    q.file = &file;
-    q.limit = kCopyPage;
-    for (;;) {
-        int seen = 0;
-        bool more = true;
-        std::int64_t last = 0;
-        Outcome o = b.select(q, [&](const RowReader& r) {
-            ++seen;
-            last = r.row_number(0);
-            r.load(0, file, record);
-            more = each(last, record);
-            return more;
-        });
-        if (!o.ok() || !more || seen < kCopyPage) return o;
-        q.position_row = last;
-    }
-}
-
-struct RecordBuffer {
-    const FileDef& file;
-    void* p;
-    explicit RecordBuffer(const FileDef& f) : file(f), p(f.ops.create()) {}
-    ~RecordBuffer() { file.ops.destroy(p); }
-    RecordBuffer(const RecordBuffer&) = delete;
-    RecordBuffer& operator=(const RecordBuffer&) = delete;
-};
-
-std::string outcome_text(const Outcome& o) {
-    std::string t = std::string(error_text(o.code)) + " (" + std::to_string(o.code) + ")";
-    if (!o.driver_message.empty()) t += ": " + o.driver_message;
-    return t;
-}
-
-// The same database under two folders, or one PostgreSQL schema named twice.
-bool same_database(const std::string& a, const std::string& b, const CompanyConnection& ca,
-                   const CompanyConnection& cb) {
-    std::error_code ec;
-    if (!ca.postgres && !cb.postgres) return std::filesystem::equivalent(a, b, ec);
-    return ca.postgres && cb.postgres && ca.pg.url == cb.pg.url && ca.pg.schema == cb.pg.schema;
-}
-
-}  // namespace
-
-std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows) {
-    std::int64_t compared = 0;
-    for (const FileDef* f : declared_files()) {
-        std::int64_t na = 0, nb = 0;
-        if (Outcome o = a.count(*f, na); !o.ok()) return std::string(f->name) + ": " + outcome_text(o);
-        if (Outcome o = b.count(*f, nb); !o.ok()) return std::string(f->name) + ": " + outcome_text(o);
-        if (na != nb)
-            return std::string(f->name) + ": " + std::to_string(na) + " rows against " + std::to_string(nb);
-        // Both walked in row order, a page of the second at a time beside the first.
-        RecordBuffer ra(*f);
-        std::string differs;
-        std::int64_t index = 0;
-        std::vector<std::unique_ptr<RecordBuffer>> other;
-        Query q;
-        q.file = f;
-        q.limit = kCopyPage;
-        std::size_t at = 0;
-        bool done_b = false;
-        Outcome o = each_row(a, *f, ra.p, [&](std::int64_t, const void* record) {
-            if (at == other.size()) {
-                if (done_b) {
-                    differs = "more rows than the copy";
-                    return false;
-                }
-                other.clear();
-                at = 0;
-                int seen = 0;
-                std::int64_t last = 0;
-                const Outcome ob = b.select(q, [&](const RowReader& r) {
-                    ++seen;
-                    last = r.row_number(0);
-                    auto buffer = std::make_unique<RecordBuffer>(*f);
-                    r.load(0, *f, buffer->p);
-                    other.push_back(std::move(buffer));
-                    return true;
-                });
-                if (!ob.ok()) {
-                    differs = outcome_text(ob);
-                    return false;
-                }
-                done_b = seen < kCopyPage;
-                q.position_row = last;
-                if (other.empty()) {
-                    differs = "more rows than the copy";
-                    return false;
-                }
-            }
-            ++index;
-            if (compare_records(*f, record, other[at++]->p) != 0) {
-                differs = "row " + std::to_string(index) + " differs";
-                return false;
-            }
-            ++compared;
-            return true;
-        });
-        if (!o.ok()) return std::string(f->name) + ": " + outcome_text(o);
-        if (!differs.empty()) return std::string(f->name) + ": " + differs;
-    }
-    if (rows) *rows = compared;
-    return {};
-}
-
-bool copy_company(const std::string& from, const std::string& to, CopyReport& report) {
-    report = {};
-    CompanyConnection cf, ct;
-    std::error_code ec;
-    for (const std::string* folder : {&from, &to})
-        if (!std::filesystem::is_directory(*folder, ec)) {
-            report.why = "the folder " + *folder + " does not exist";
-            return false;
-        }
-    if (!read_connection(from, cf, report.why) || !read_connection(to, ct, report.why)) return false;
-    if (same_database(from, to, cf, ct)) {
-        report.why = "the two folders name the same company database";
-        return false;
-    }
-    Outcome o;
-    std::unique_ptr<Backend> source = open_backend(from, cf, o);
-    if (!source) {
-        report.why = "the company in " + from + " cannot be opened: " + outcome_text(o);
-        return false;
-    }
-    std::unique_ptr<Backend> target = open_backend(to, ct, o);
-    if (!target) {
-        report.why = "the company in " + to + " cannot be opened: " + outcome_text(o);
-        return false;
-    }
-    const auto fail = [&](const std::string& why) {
-        report.why = why;
-        if (target->in_transaction()) (void)target->rollback();
-        if (source->in_transaction()) (void)source->rollback();
-        return false;
-    };
-    for (const FileDef* f : declared_files()) {
-        if (Outcome e = source->ensure_file(*f); !e.ok())
-            return fail(std::string(f->name) + ": " + outcome_text(e));
-        if (Outcome e = target->ensure_file(*f); !e.ok())
-            return fail(std::string(f->name) + ": " + outcome_text(e));
-        std::int64_t rows = 0;
-        if (Outcome e = target->count(*f, rows); !e.ok())
-            return fail(std::string(f->name) + ": " + outcome_text(e));
-        if (rows)
-            return fail("the company in " + to + " already holds data (" + std::string(f->name) +
-                        "); copy into a new company");
-    }
-    // The source is held still (no other station writes) while it is read, and the copy is
-    // written whole or not at all.
-    if (Outcome e = source->begin(kCopyWaitMs); !e.ok())
-        return fail("the company in " + from + " is busy: " + outcome_text(e));
-    if (Outcome e = target->begin(kCopyWaitMs); !e.ok())
-        return fail("the company in " + to + " is busy: " + outcome_text(e));
-    for (const FileDef* f : declared_files()) {
-        RecordBuffer record(*f);
-        Outcome written;
-        Outcome e = each_row(*source, *f, record.p, [&](std::int64_t, const void* r) {
-            std::int64_t row = 0;
-            written = target->insert(*f, r, row);
-            return written.ok();
-        });
-        if (!e.ok()) return fail(std::string(f->name) + ": " + outcome_text(e));
-        if (!written.ok()) return fail(std::string(f->name) + ": " + outcome_text(written));
-        ++report.files;
-    }
-    if (Outcome e = target->commit(); !e.ok())
-        return fail("the copy could not be committed: " + outcome_text(e));
-    std::int64_t compared = 0;
-    const std::string differs = compare_companies(*source, *target, &compared);
-    (void)source->rollback();
-    if (!differs.empty()) {
-        // A copy that is not the company is not left to be taken for it.
-        if (target->begin(kCopyWaitMs).ok()) {
-            for (const FileDef* f : declared_files()) (void)target->empty(*f);
-            (void)target->commit();
-        }
-        report.why = "the copy differs from the company: " + differs;
-        return false;
-    }
-    report.rows = compared;
-    // The company's own settings come along; the target keeps its database setting.
-    for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
-        const auto& path = entry.path();
-        if (!entry.is_regular_file(ec) || path.extension() != ".ini" || path.filename() == kCompanyIniName)
-            continue;
-        std::filesystem::copy_file(path, std::filesystem::path(to) / path.filename(),
-                                   std::filesystem::copy_options::skip_existing, ec);
-        if (ec) {
-            report.why = "the company's settings could not be copied: " + ec.message();
-            return false;
-        }
-    }
-    const IniFile in(ini_path(from)), out(ini_path(to));
-    for (const std::string& section : in.sections()) {
-        if (iequal(section, kDatabaseSection)) continue;
-        for (const std::string& key : in.keys(section))
-            if (!out.find(section, key))
-                if (auto w = out.write(section, key, in.read(section, key)); !w.ok()) {
-                    report.why = "the company's settings could not be copied: " + w.message;
-                    return false;
-                }
-    }
-    return true;
 }
 
 std::uint64_t company_epoch() {

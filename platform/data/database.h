@@ -19,7 +19,7 @@ inline constexpr const char* kDatabaseFileName = "company.db";
 //   [Database]
 //   Engine=PostgreSQL             (absent or SQLite: the database file in the folder)
 //   URL=postgresql://clerk@dbhost:5432/payroll
-//   Schema=acme                   (letters, digits and _; default public)
+//   Schema=acme                   (required: letters, digits and _, one per company)
 //   PasswordFile=/home/clerk/.acme-db   (optional; readable by its owner only)
 // The password is never in the INI: it comes from the password file, or from the environment
 // and files the PostgreSQL client reads itself (PGPASSWORD, ~/.pgpass).
@@ -36,7 +36,7 @@ struct CompanyConnection {
     PostgresSetting pg;
 };
 // The company folder's setting; false, with why for the person, when it is refused (a password
-// in clear, a password file others may read, a bad schema name).
+// in clear, a password file others may read, a missing or bad schema name).
 bool read_connection(const std::string& folder, CompanyConnection& out, std::string& why);
 // Sets the company folder's INI to keep its data in PostgreSQL at url (no password in it).
 bool write_postgres_connection(const std::string& folder, const std::string& url, const std::string& schema,
@@ -53,11 +53,14 @@ std::unique_ptr<Backend> open_company_backend(const std::string& folder, Outcome
 Outcome open_company(const std::string& folder);
 // Copies every row of every declared file of the company in from into the company in to (each
 // on the backend its folder's INI names), which must hold no rows yet, then compares every row
-// of both. The company's INI settings other than its database come along. False, with why,
-// when anything was refused, failed or differs; the target's copy is then not kept.
+// of both. The folder's own files (stored check PDFs, attachments, layouts; not the database,
+// nor a key folder) come along, and so do the company's INI settings other than its database;
+// stored texts that name something inside the old folder name it inside the new one. False,
+// with why, when anything was refused, failed or differs; the target's copy is then not kept.
 struct CopyReport {
-    std::size_t files = 0;
-    std::int64_t rows = 0;  // copied, and compared equal
+    std::size_t files = 0;         // data files
+    std::size_t folder_files = 0;  // files of the company folder
+    std::int64_t rows = 0;         // copied, and compared equal
     std::string why;
 };
 bool copy_company(const std::string& from, const std::string& to, CopyReport& report);

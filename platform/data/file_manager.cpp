@@ -251,6 +251,109 @@ Level FileManager::TryInsert() {
     }
 }
 
+Level InsertBatch::Add() {
+    FileManager& f = file_;
+    if (f.held_by_units_ > 0) return f.refuse_held_write();
+    if (f.UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    if (const Level l = f.check_storable(); l != Level::Benign) return l;
+    const FileDef& def = f.file_;
+    for (std::size_t i = 0; i < def.keys.size(); ++i) {
+        const KeyDef& k = def.keys[i];
+        if (!k.autonumber() || k.parts.empty()) continue;
+        const FieldDef& last = def.fields[k.parts.back().field];
+        const auto number_of = [&](const void* record) {
+            return last.codec->get(last.element(record), last).as_decimal().to_int64();
+        };
+        std::int64_t number = number_of(f.buffer_);
+        if (number == 0) {
+            if (Outcome o = b->next_number(def, static_cast<int>(i), f.buffer_, number); !o.ok()) {
+                const Level l = f.fail(o.code, o.driver_code, o.driver_message);
+                error_manager().ReportFileError("Autoincrementing", f.name_);
+                return l;
+            }
+        } else if (!f.primed_number_) {
+            continue;  // a number the caller chose
+        }
+        // The table does not hold the waiting rows yet: the number goes past theirs.
+        for (const RecordImage& r : rows_) {
+            bool same = true;
+            for (std::size_t p = 0; p + 1 < k.parts.size() && same; ++p) {
+                const FieldDef& lead = def.fields[k.parts[p].field];
+                same = lead.codec->compare(lead.element(r.get()), lead.element(f.buffer_)) == 0;
+            }
+            if (same) number = std::max(number, number_of(r.get()) + 1);
+        }
+        last.codec->set(last.element(f.buffer_), last, Value(Decimal(number)));
+    }
+    f.primed_number_ = false;
+    RecordImage image(def);
+    def.ops.copy(image.get(), f.buffer_);
+    rows_.push_back(std::move(image));
+    clear_error();
+    return rows_.size() >= kRows ? Flush() : Level::Benign;
+}
+
+Level InsertBatch::Flush() {
+    if (rows_.empty()) return Level::Benign;
+    FileManager& f = file_;
+    std::vector<RecordImage> rows = std::move(rows_);
+    rows_.clear();
+    if (f.held_by_units_ > 0) return f.refuse_held_write();
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    std::vector<const void*> records;
+    records.reserve(rows.size());
+    for (const RecordImage& r : rows) records.push_back(r.get());
+    std::vector<std::int64_t> numbers;
+    if (Outcome o = b->insert_rows(f.file_, records, numbers); !o.ok()) {
+        std::string file = f.name_;
+        if (o.code == kDuplicateKey && !o.key.empty()) file = f.prefix_ + ":" + o.key;
+        const Level l = f.fail(o.code, o.driver_code, o.driver_message, file);
+        if (errorcode() == kDuplicateKey)
+            error_manager().ReportDuplicateKey(errorfile());
+        else
+            error_manager().ReportFileError("Inserting", f.name_);
+        return l;
+    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        note_write(f.file_, WriteKind::Insert, numbers[i], records[i]);
+    clear_error();
+    return Level::Benign;
+}
+
+Level DeleteBatch::Add() {
+    FileManager& f = file_;
+    if (f.held_by_units_ > 0) return f.refuse_held_write();
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    if (f.row_ == 0 || !b->in_transaction() || !f.unchanged_since_read()) return f.Delete();
+    rows_.push_back(f.row_);
+    f.row_ = 0;
+    clear_error();
+    return rows_.size() >= InsertBatch::kRows ? Flush() : Level::Benign;
+}
+
+Level DeleteBatch::Flush() {
+    if (rows_.empty()) return Level::Benign;
+    FileManager& f = file_;
+    std::vector<std::int64_t> rows = std::move(rows_);
+    rows_.clear();
+    if (f.held_by_units_ > 0) return f.refuse_held_write();
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    if (Outcome o = b->erase_rows(f.file_, rows); !o.ok()) {
+        const Level l =
+            f.fail(o.code == kRecordNotFound ? kRecordChanged : o.code, o.driver_code, o.driver_message);
+        error_manager().ReportFileError("Deleting", f.name_);
+        return l;
+    }
+    for (std::int64_t row : rows) note_write(f.file_, WriteKind::Delete, row);
+    clear_error();
+    return Level::Benign;
+}
+
 Level FileManager::Insert() {
     const Level l = TryInsert();
     if (l != Level::Benign) {
@@ -285,11 +388,13 @@ Level FileManager::write_checked(bool deleting) {
         file_.ops.copy(scratch_.get(), saved_.get());
     } else {
         o = b->read(file_, row_, scratch_.get());
-        if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0) o.code = kRecordChanged;
+        if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
+            o.code = kRecordChanged;
         if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
     }
     // scratch_ now holds the row as stored.
-    if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, scratch_.get());
+    if (o.ok())
+        o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, scratch_.get());
     if (!o.ok()) {
         if (work) (void)work->Rollback();
         std::string file = name_;

@@ -137,6 +137,8 @@ class FileManager {
 
   private:
     friend class UnitOfWork;
+    friend class InsertBatch;
+    friend class DeleteBatch;
     // Writes refused while a unit of work over this file could not begin.
     Level refuse_held_write();
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
@@ -169,6 +171,45 @@ class FileManager {
     std::unique_ptr<ReadAhead> walk_;
     bool primed_number_ = false;
     int held_by_units_ = 0;  // units over this file that could not begin, still in scope
+};
+
+// New rows of one file written together, in as few statements as the backend can (a posting's
+// ledger and paycheck lines): Add takes the buffer as it stands, numbered as Insert numbers it
+// (past the rows still waiting), and writes the waiting rows once there are many; Flush writes
+// the rest. Each write takes all its rows or none. Rows still waiting when the batch goes are
+// not written, so the work that adds them flushes before it commits. Failures are reported as
+// Insert reports them.
+class InsertBatch {
+  public:
+    static constexpr std::size_t kRows = 256;  // waiting rows written at once
+    explicit InsertBatch(FileManager& file) : file_(file) {}
+    InsertBatch(const InsertBatch&) = delete;
+    InsertBatch& operator=(const InsertBatch&) = delete;
+    Level Add();
+    Level Flush();
+    std::size_t waiting() const { return rows_.size(); }
+
+  private:
+    FileManager& file_;
+    std::vector<RecordImage> rows_;
+};
+
+// Rows of one file deleted together (a posting's timesheets): Add takes the current row, as
+// Delete would; a row read in the open transaction and not written since (so no station can have
+// changed it) waits to go with the others, written once there are many, any other is deleted at
+// once with Delete's check. Flush deletes those waiting. A scan of the file before Flush still
+// sees them; rows still waiting when the batch goes are not deleted.
+class DeleteBatch {
+  public:
+    explicit DeleteBatch(FileManager& file) : file_(file) {}
+    DeleteBatch(const DeleteBatch&) = delete;
+    DeleteBatch& operator=(const DeleteBatch&) = delete;
+    Level Add();
+    Level Flush();
+
+  private:
+    FileManager& file_;
+    std::vector<std::int64_t> rows_;
 };
 
 // The file manager of a prefix ("PRE", "PRE1") on the calling thread, among those created.

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,8 @@ namespace {
 
 constexpr int kDefaultWaitMs = 5000;
 constexpr const char* kRowColumn = "qal_row";
-constexpr std::size_t kMaxIdentifier = 63;  // longer names are cut by the server
+constexpr std::size_t kMaxIdentifier = 63;     // longer names are cut by the server
+constexpr std::size_t kMaxParameters = 65535;  // the protocol's limit for one statement
 // What the embedded engine answers when its write lock cannot be had in time; callers and
 // people see the same on either backend.
 constexpr const char* kBusyCode = "5";
@@ -126,6 +128,41 @@ std::string read_expr(const std::string& column, const FieldDef& f) {
     if (f.decimal_as_text()) return column + "::text";
     if (!scaled_decimal(f)) return column + "::bigint";
     return "(" + column + " * 1" + std::string(f.places, '0') + ")::bigint";
+}
+
+// The column's value as a row load reads it: a scaled decimal as the number the server writes
+// (scaled on this side: a wide row of them is read without a multiplication and cast a value).
+std::string load_expr(const std::string& column, const FieldDef& f) {
+    return scaled_decimal(f) ? column : read_expr(column, f);
+}
+
+// numeric(p,s) as the server writes it, every place shown ("-12.50"): its digits are the
+// scaled integer. A value with more places than the field (written by another program) is
+// rounded half away from zero, as the cast to bigint rounds.
+Cell scaled_cell(const PGresult* r, int row, int column, int places) {
+    if (PQgetisnull(r, row, column)) return Cell{};
+    const char* v = PQgetvalue(r, row, column);
+    const bool negative = *v == '-';
+    if (*v == '-' || *v == '+') ++v;
+    std::int64_t m = 0;
+    int decimals = -1;  // places read after the point
+    bool up = false;
+    for (; *v; ++v) {
+        if (*v == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (*v < '0' || *v > '9') break;
+        if (decimals == places) {
+            up = *v >= '5';
+            break;
+        }
+        if (decimals >= 0) ++decimals;
+        m = m * 10 + (*v - '0');
+    }
+    for (int d = std::max(decimals, 0); d < places; ++d) m *= 10;
+    if (up) ++m;
+    return Cell::of(negative ? -m : m);
 }
 
 // Folds as the embedded engine's NOCASE does: ASCII letters only.
@@ -247,7 +284,10 @@ void load_columns(const PGresult* r, int row, int first, const FileDef& file, vo
     int i = first;
     for (const Column& c : columns_of(file)) {
         const FieldDef& f = file.fields[c.field];
-        f.codec->from_cell(f.element(record, c.element), f, cell_at(r, row, i++, kind_of(f)));
+        const int at = i++;
+        f.codec->from_cell(
+            f.element(record, c.element), f,
+            scaled_decimal(f) ? scaled_cell(r, row, at, f.places) : cell_at(r, row, at, kind_of(f)));
     }
 }
 
@@ -288,8 +328,13 @@ class PostgresBackend final : public Backend {
 
     Outcome ensure_file(const FileDef& file, std::string_view table_override) override;
     Outcome insert(const FileDef& file, const void* record, std::int64_t& row) override;
+    Outcome insert_rows(const FileDef& file, std::span<const void* const> records,
+                        std::vector<std::int64_t>& rows) override;
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
+    Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
+                           const void* stored) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
+    Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
     Outcome find(const FileDef& file, int key, const void* key_values, void* record,
                  std::int64_t& row) override;
@@ -331,7 +376,7 @@ class PostgresBackend final : public Backend {
     std::vector<Result> exchange(const std::vector<Step>& steps);
 
   private:
-    enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
+    enum Op { kInsert, kInsertLocked, kInsertRows, kUpdate, kErase, kRead, kFind, kCount, kNumber };
     struct OpKey {
         const FileDef* file;
         int op;
@@ -354,7 +399,7 @@ class PostgresBackend final : public Backend {
     std::string select_list(const FileDef& file, std::string_view alias) const {
         std::string sql = std::string(alias) + "." + kRowColumn;
         for (const Column& c : columns_of(file))
-            sql += ", " + read_expr(std::string(alias) + "." + quote(c.name), file.fields[c.field]);
+            sql += ", " + load_expr(std::string(alias) + "." + quote(c.name), file.fields[c.field]);
         return sql;
     }
     std::string key_expr(const FileDef& file, const KeyDef& k, const KeyPart& p) const {
@@ -368,6 +413,13 @@ class PostgresBackend final : public Backend {
     Outcome check_real_table(const FileDef& file, const std::string& table_name,
                              const std::vector<std::pair<std::string, std::string>>& indexes);
     Outcome in_own_transaction(const std::function<Outcome()>& work);
+    Outcome ensure_copy_tables();
+    Outcome copy_is_current(const FileDef& file, std::string_view to, bool& current);
+    Outcome copy_whole_file(const FileDef& file, std::string_view to);
+    Outcome copy_changed_rows(const FileDef& file, std::string_view to);
+    Outcome advance_row_numbers(std::string_view to);
+    std::string copy_trigger_name(const FileDef& file, std::string_view to) const;
+    std::string copy_columns(const FileDef& file) const;
     // Ends the short transaction a renumbering insert holds the lock in (see next_number).
     void settle() {
         renumbering_ = false;
@@ -384,8 +436,20 @@ class PostgresBackend final : public Backend {
     bool in_transaction_ = false;
     std::uint64_t transactions_ = 0;
     bool schema_loaded_ = false;
+    bool copy_tables_ready_ = false;
     bool renumbering_ = false;  // the last insert lost its auto-number to another station
     bool numbering_ = false;    // the lock is held from a next number to its insert
+    // The highest number of each single-part numbered key, kept while this connection holds the
+    // company lock in a transaction: every other station's write waits for the lock then, so the
+    // largest number only moves through this connection's own inserts. Anything else that may
+    // change the table forgets it.
+    std::unordered_map<OpKey, std::int64_t, OpKeyHash> highest_;
+    void forget_numbers() { highest_.clear(); }
+    void forget_numbers(const FileDef& file) {
+        std::erase_if(highest_, [&](const auto& e) { return e.first.file == &file; });
+    }
+    void note_inserted(const FileDef& file, const void* record);
+    Outcome update_row(const FileDef& file, std::int64_t row, const void* record);
     std::map<std::string, std::string> signatures_;          // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
@@ -464,6 +528,19 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
             return "WITH company_lock AS MATERIALIZED (SELECT pg_advisory_xact_lock($1::bigint)) INSERT "
                    "INTO " +
                    table + "(" + names + ") SELECT " + marks + " FROM company_lock" + tail;
+        }
+        case kInsertRows: {
+            // key rows of values in one statement; a refused row refuses them all.
+            std::string names, values;
+            int n = 0;
+            for (const Column& c : cols) names += (names.empty() ? "" : ", ") + quote(c.name);
+            for (int r = 0; r < key; ++r) {
+                std::string marks;
+                for (const Column& c : cols)
+                    marks += (marks.empty() ? "" : ", ") + mark(++n, file.fields[c.field]);
+                values += (r ? ", (" : "(") + marks + ")";
+            }
+            return "INSERT INTO " + table + "(" + names + ") VALUES " + values + " RETURNING " + kRowColumn;
         }
         case kUpdate: {
             std::string sets;
@@ -743,6 +820,10 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
     Result r = execute(op_sql(file, locked ? kInsertLocked : kInsert, 0), p);
     const bool inserted = r.ok() && r.rows() == 1;
     if (inserted) row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    if (inserted)
+        note_inserted(file, record);
+    else
+        forget_numbers(file);
     Outcome o = !r.ok() ? failure(r, &file)
                 : inserted
                     ? Outcome{}
@@ -766,7 +847,85 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
     return o;
 }
 
+// The rows go in statements of a power of two rows each (so few statement texts are kept
+// prepared), all sent in one exchange inside a savepoint: a refused row leaves none of them.
+Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* const> records,
+                                     std::vector<std::int64_t>& rows) {
+    settle();
+    rows.clear();
+    if (records.empty()) return {};
+    if (!in_transaction_) return in_own_transaction([&] { return insert_rows(file, records, rows); });
+    const auto& cols = columns_of(file);
+    const std::size_t most =
+        std::clamp<std::size_t>(kMaxParameters / std::max<std::size_t>(cols.size(), 1), 1, 256);
+    std::vector<std::pair<std::size_t, std::size_t>> chunks;  // first, count
+    for (std::size_t at = 0; at < records.size();) {
+        std::size_t n = 1;
+        while (n * 2 <= std::min(most, records.size() - at)) n *= 2;
+        chunks.emplace_back(at, n);
+        at += n;
+    }
+    std::vector<Params> params(chunks.size());
+    std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        const auto [first, count] = chunks[c];
+        for (std::size_t i = first; i < first + count; ++i)
+            for (const Column& col : cols) params[c].add_field(file, records[i], col.field, col.element);
+        steps.push_back({op_sql(file, kInsertRows, static_cast<int>(count)), &params[c]});
+    }
+    steps.push_back({"RELEASE SAVEPOINT qal_rows"});
+    std::vector<Result> r = exchange(steps);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].ok()) continue;
+        Outcome o = failure(r[i], &file);
+        if (i > 0) (void)run("ROLLBACK TO SAVEPOINT qal_rows; RELEASE SAVEPOINT qal_rows");
+        forget_numbers(file);
+        return o;
+    }
+    // Each statement numbers its rows in the order given.
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        std::vector<std::int64_t> numbers;
+        for (int i = 0; i < r[c + 1].rows(); ++i)
+            numbers.push_back(std::strtoll(PQgetvalue(r[c + 1].r, i, 0), nullptr, 10));
+        std::sort(numbers.begin(), numbers.end());
+        rows.insert(rows.end(), numbers.begin(), numbers.end());
+    }
+    for (const void* record : records) note_inserted(file, record);
+    return {};
+}
+
+void PostgresBackend::note_inserted(const FileDef& file, const void* record) {
+    for (auto it = highest_.begin(); it != highest_.end(); ++it) {
+        if (it->first.file != &file) continue;
+        const FieldDef& f =
+            file.fields[file.keys[static_cast<std::size_t>(it->first.key)].parts.back().field];
+        Cell c;
+        f.codec->to_cell(f.element(record, 0), f, c);
+        it->second = std::max(it->second, c.integer);  // a whole-number field: kept only for those
+    }
+}
+
 Outcome PostgresBackend::update(const FileDef& file, std::int64_t row, const void* record) {
+    forget_numbers(file);
+    return update_row(file, row, record);
+}
+
+// Given the row as stored, the numbers kept stand unless the update changes a numbered field.
+Outcome PostgresBackend::update_changed(const FileDef& file, std::int64_t row, const void* record,
+                                        const void* stored) {
+    if (!stored) return update(file, row, record);
+    for (const auto& [id, highest] : highest_) {
+        if (id.file != &file) continue;
+        const FieldDef& f = file.fields[file.keys[static_cast<std::size_t>(id.key)].parts.back().field];
+        if (f.codec->compare(f.element(record, 0), f.element(stored, 0)) != 0) {
+            forget_numbers(file);
+            break;
+        }
+    }
+    return update_row(file, row, record);
+}
+
+Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const void* record) {
     settle();
     Params p;
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
@@ -833,12 +992,37 @@ Result PostgresBackend::guarded(const std::string& sql, Params& params) {
 
 Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
     settle();
+    forget_numbers(file);
     Params p;
     p.add(row);
     Result r = execute(op_sql(file, kErase, 0), p);
     if (!r.ok()) return failure(r, &file);
     if (std::strcmp(PQcmdTuples(r.r), "0") == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     return {};
+}
+
+// One statement for all the rows, inside a savepoint sent with it: a row gone undoes the rest.
+Outcome PostgresBackend::erase_rows(const FileDef& file, std::span<const std::int64_t> rows) {
+    settle();
+    forget_numbers(file);
+    if (rows.empty()) return {};
+    if (!in_transaction_) return in_own_transaction([&] { return erase_rows(file, rows); });
+    std::string list = "{";
+    for (std::size_t i = 0; i < rows.size(); ++i) list += (i ? "," : "") + std::to_string(rows[i]);
+    Params p;
+    p.add(list + "}");
+    p.add(static_cast<std::int64_t>(rows.size()));
+    // The count is checked by the statement itself, so that a shortfall fails it and the savepoint
+    // takes back what it did delete.
+    Result r =
+        guarded("WITH gone AS (DELETE FROM " + quote(file.name) + " WHERE " + kRowColumn +
+                    " = ANY($1::bigint[]) RETURNING 1) SELECT CASE WHEN count(*) = $2::bigint THEN 0 ELSE "
+                    "1 / (count(*) - count(*)) END FROM gone",
+                p);
+    if (r.ok()) return {};
+    Outcome o = failure(r, &file);
+    if (r.sqlstate() == "22012") o = Outcome{kRecordNotFound, {}, {}, {}};  // a row was gone
+    return o;
 }
 
 Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* record) {
@@ -1068,6 +1252,15 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
         numbering_ = true;
     }
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    const FieldDef& last = file.fields[k.parts.back().field];
+    const bool keep = in_transaction_ && k.parts.size() == 1 && kind_of(last) == Kind::Integer &&
+                      last.type != FieldType::Decimal;
+    const OpKey id{&file, kNumber, key};
+    if (keep)
+        if (const auto it = highest_.find(id); it != highest_.end()) {
+            number = it->second + 1;
+            return {};
+        }
     Params p;
     for (std::size_t i = 0; i + 1 < k.parts.size(); ++i) {
         const FieldDef& f = file.fields[k.parts[i].field];
@@ -1077,31 +1270,172 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
     }
     Result r = execute(op_sql(file, kNumber, key), p);
     if (!r.ok()) return failure(r, &file);
-    number = (PQgetisnull(r.r, 0, 0) ? 0 : std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10)) + 1;
+    const std::int64_t highest =
+        PQgetisnull(r.r, 0, 0) ? 0 : std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+    number = highest + 1;
+    if (keep) highest_[id] = highest;
     return {};
 }
 
 Outcome PostgresBackend::empty(const FileDef& file) {
     settle();
+    forget_numbers(file);
     return exec("DELETE FROM " + quote(file.name), &file);
 }
 
 Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
     settle();
+    forget_numbers(file);
     return exec("REINDEX TABLE " + quote(file.name), &file);
 }
 
+// A copy keeps the row numbers of its source. After the first whole copy, a trigger on the source
+// notes every row any station inserts, changes or deletes, so a later copy rewrites only those
+// rows: the copy costs what changed, not the size of the file. A change of the source's layout,
+// a missing trigger or an emptied copy brings back a whole copy. All of it runs under the
+// company lock, so two stations never copy at once.
 Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
     settle();
+    forget_numbers();
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_file(file, to); !o.ok()) return o;
-        if (Outcome o = exec("DELETE FROM " + quote(to)); !o.ok()) return o;
-        std::string names;
-        for (const Column& c : columns_of(file)) names += (names.empty() ? "" : ", ") + quote(c.name);
-        return exec("INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " +
-                        quote(file.name) + " ORDER BY " + kRowColumn,
-                    &file);
+        if (Outcome o = ensure_copy_tables(); !o.ok()) return o;
+        bool current = false;
+        if (Outcome o = copy_is_current(file, to, current); !o.ok()) return o;
+        return current ? copy_changed_rows(file, to) : copy_whole_file(file, to);
     });
+}
+
+Outcome PostgresBackend::ensure_copy_tables() {
+    if (copy_tables_ready_) return {};
+    Result present =
+        run("SELECT to_regclass('\"_qal_copies\"') IS NOT NULL AND to_regclass('\"_qal_copy_log\"') IS NOT "
+            "NULL AND "
+            "to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL");
+    if (!present.ok()) return failure(present);
+    if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") != 0) {
+        if (Outcome o = ensure_schema_table(); !o.ok()) return o;
+        for (const char* sql :
+             {"CREATE TABLE IF NOT EXISTS \"_qal_copies\"(target text PRIMARY KEY, source text NOT NULL, "
+              "signature text NOT NULL)",
+              "CREATE TABLE IF NOT EXISTS \"_qal_copy_log\"(target text NOT NULL, row bigint NOT NULL, "
+              "PRIMARY KEY(target, row))",
+              // The copy's name comes as the trigger's argument; a changed row number leaves its
+              // old number behind as well.
+              "CREATE OR REPLACE FUNCTION \"_qal_copy_note\"() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF TG_OP <> 'DELETE' THEN INSERT INTO \"_qal_copy_log\"(target, row) VALUES(TG_ARGV[0], "
+              "NEW.qal_row) ON CONFLICT DO NOTHING; END IF; IF TG_OP <> 'INSERT' THEN INSERT INTO "
+              "\"_qal_copy_log\"(target, row) VALUES(TG_ARGV[0], OLD.qal_row) ON CONFLICT DO NOTHING; END "
+              "IF; "
+              "RETURN NULL; END $$"})
+            if (Outcome o = exec(sql); !o.ok()) return o;
+    }
+    copy_tables_ready_ = true;
+    return {};
+}
+
+// Whether the copy stands as the last copy left it, with the source's changes noted since:
+// made from this source of this layout, its trigger in place, not emptied from outside.
+Outcome PostgresBackend::copy_is_current(const FileDef& file, std::string_view to, bool& current) {
+    Params p;
+    p.add(std::string(to));
+    p.add(std::string(file.name));
+    p.add(quote(file.name));
+    p.add(copy_trigger_name(file, to));
+    Result r = execute(
+        "SELECT EXISTS(SELECT 1 FROM \"_qal_copies\" c JOIN \"_qal_schema\" s ON s.name = c.source WHERE "
+        "c.target = $1::text AND c.source = $2::text AND c.signature = s.signature) AND EXISTS(SELECT 1 FROM "
+        "pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname = $4::text)",
+        p);
+    if (!r.ok()) return failure(r, &file);
+    current = std::strcmp(PQgetvalue(r.r, 0, 0), "t") == 0;
+    if (!current) return {};
+    Result rows =
+        run("SELECT EXISTS(SELECT 1 FROM " + quote(to) + "), EXISTS(SELECT 1 FROM " + quote(file.name) + ")");
+    if (!rows.ok()) return failure(rows, &file);
+    current =
+        std::strcmp(PQgetvalue(rows.r, 0, 0), "t") == 0 || std::strcmp(PQgetvalue(rows.r, 0, 1), "f") == 0;
+    return {};
+}
+
+std::string PostgresBackend::copy_trigger_name(const FileDef& file, std::string_view to) const {
+    return identifier(std::string(file.name) + ".copy." + std::string(to));
+}
+
+std::string PostgresBackend::copy_columns(const FileDef& file) const {
+    std::string names = kRowColumn;
+    for (const Column& c : columns_of(file)) names += ", " + quote(c.name);
+    return names;
+}
+
+// Rows copied with their numbers: the copy's own numbering is moved past them, never back, so
+// a row inserted into the copy later cannot take a number one of them holds.
+Outcome PostgresBackend::advance_row_numbers(std::string_view to) {
+    Params p;
+    p.add(quote(to));
+    Result r = execute(
+        "SELECT setval(s, GREATEST((SELECT COALESCE(max(" + std::string(kRowColumn) + "), 0) FROM " +
+            quote(to) +
+            "), COALESCE(pg_sequence_last_value(s), 0), 1)) FROM (SELECT pg_get_serial_sequence($1::text, '" +
+            kRowColumn + "')::regclass AS s) q",
+        p);
+    return r.ok() ? Outcome{} : failure(r);
+}
+
+Outcome PostgresBackend::copy_whole_file(const FileDef& file, std::string_view to) {
+    const std::string trigger = quote(copy_trigger_name(file, to));
+    std::string target = "'";
+    for (char c : to) target += c == '\'' ? std::string("''") : std::string(1, c);
+    target += "'";
+    const std::string names = copy_columns(file);
+    for (const std::string& sql :
+         {"CREATE OR REPLACE TRIGGER " + trigger + " AFTER INSERT OR UPDATE OR DELETE ON " +
+              quote(file.name) + " FOR EACH ROW EXECUTE FUNCTION \"_qal_copy_note\"(" + target + ")",
+          "DELETE FROM " + quote(to),
+          "INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
+              " ORDER BY " + kRowColumn})
+        if (Outcome o = exec(sql, &file); !o.ok()) return o;
+    if (Outcome o = advance_row_numbers(to); !o.ok()) return o;
+    Params target_only, p;
+    target_only.add(std::string(to));
+    p.add(std::string(to));
+    p.add(std::string(file.name));
+    std::vector<Result> r = exchange(
+        {{"DELETE FROM \"_qal_copy_log\" WHERE target = $1::text", &target_only},
+         {"INSERT INTO \"_qal_copies\"(target, source, signature) SELECT $1::text, $2::text, signature FROM "
+          "\"_qal_schema\" WHERE name = $2::text ON CONFLICT (target) DO UPDATE SET source = "
+          "EXCLUDED.source, "
+          "signature = EXCLUDED.signature",
+          &p}});
+    for (const Result& one : r)
+        if (!one.ok()) return failure(one, &file);
+    return {};
+}
+
+// The noted rows are taken from the log first, so a change another station makes meanwhile is
+// noted again for the next copy; they go from the copy and come back as the source holds them
+// now, all deleted before any is inserted, so unique keys meet no clash between rows still to come.
+Outcome PostgresBackend::copy_changed_rows(const FileDef& file, std::string_view to) {
+    Params p;
+    p.add(std::string(to));
+    Result noted = execute(
+        "WITH n AS (DELETE FROM \"_qal_copy_log\" WHERE target = $1::text RETURNING row) SELECT "
+        "COALESCE(array_agg(row), '{}')::text FROM n",
+        p);
+    if (!noted.ok()) return failure(noted, &file);
+    const std::string rows = PQgetvalue(noted.r, 0, 0);
+    if (rows == "{}") return {};
+    Params changed;
+    changed.add(rows);
+    const std::string names = copy_columns(file);
+    std::vector<Result> r = exchange(
+        {{"DELETE FROM " + quote(to) + " WHERE " + kRowColumn + " = ANY($1::bigint[])", &changed},
+         {"INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
+              " WHERE " + kRowColumn + " = ANY($1::bigint[]) ORDER BY " + kRowColumn,
+          &changed}});
+    for (const Result& one : r)
+        if (!one.ok()) return failure(one, &file);
+    return advance_row_numbers(to);
 }
 
 // The copy is an embedded database file of the same tables and rows, taken in one snapshot,
@@ -1168,7 +1502,8 @@ Outcome PostgresBackend::backup(const std::string& path) {
             kinds.push_back(k);
         }
         // The embedded engine records its own table layouts: the copy's are made on its first open.
-        if (table == "_qal_schema") continue;
+        // What the copies of tables noted here belongs to this database; the copy starts afresh.
+        if (table == "_qal_schema" || table == "_qal_copies" || table == "_qal_copy_log") continue;
         o = copy_exec(create + ")");
         std::string list, marks;
         for (const std::string& n : names) {
@@ -1221,6 +1556,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
 
 Outcome PostgresBackend::begin(int wait_ms) {
     settle();
+    forget_numbers();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
     // The company-wide lock stands for the embedded engine's database write lock: one writer's
     // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
@@ -1258,8 +1594,10 @@ Outcome PostgresBackend::begin(int wait_ms) {
 
 Outcome PostgresBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    forget_numbers();
     in_transaction_ = false;
     Result r = run("COMMIT");
+    if (!r.ok() || std::strcmp(PQcmdStatus(r.r), "COMMIT") != 0) copy_tables_ready_ = false;
     if (!r.ok()) {
         Outcome o = failure(r);
         (void)run("ROLLBACK");
@@ -1274,6 +1612,8 @@ Outcome PostgresBackend::commit() {
 
 Outcome PostgresBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    forget_numbers();
+    copy_tables_ready_ = false;  // they may have been made in what is undone
     in_transaction_ = false;
     return exec("ROLLBACK");
 }
@@ -1291,6 +1631,8 @@ Outcome PostgresBackend::release_savepoint() {
 
 Outcome PostgresBackend::rollback_to_savepoint() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    forget_numbers();
+    copy_tables_ready_ = false;
     if (Outcome o = exec("ROLLBACK TO SAVEPOINT qal_nested"); !o.ok()) return o;
     return exec("RELEASE SAVEPOINT qal_nested");
 }

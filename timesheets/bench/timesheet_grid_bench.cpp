@@ -26,7 +26,7 @@ namespace {
 constexpr int kLines = 200;
 
 // One company, one batch, one timesheet of 200 hour lines over 7 days and 29 jobs.
-void company() {
+void grid_company() {
     static qal::testing::TempFolder* folder = [] {
         auto* f = new qal::testing::TempFolder;
         SignIn who;
@@ -75,7 +75,7 @@ void company() {
 }
 
 void BM_LoadAndWriteBack200Lines(benchmark::State& state) {
-    company();
+    grid_company();
     for (auto _ : state) {
         PRB.BatchID = 1;
         (void)Access_PRBatch().TryFetch(PRB_KEYBATCHID);

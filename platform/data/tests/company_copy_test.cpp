@@ -1,7 +1,11 @@
 // A company copied to the other backend and back, and the pre-posting backup, hold every row.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/data/backend.h"
+#include "platform/data/records/GLBank.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/tests/data_fixture.h"
 
@@ -34,7 +38,7 @@ class CompanyCopyTest : public DataTest {
     }
     // A new company folder on the given backend; "" when there is no server for it.
     std::string Folder(const std::string& name, Engine engine) {
-        const auto path = folder_.path() / name;
+        const auto path = others_.path() / name;  // beside the company, never inside it
         std::filesystem::create_directories(path);
         if (engine == Engine::PostgreSQL) {
             const std::string schema = UsePostgres(path);
@@ -44,6 +48,7 @@ class CompanyCopyTest : public DataTest {
         return path.string();
     }
 
+    qal::testing::TempFolder others_;
     std::vector<std::string> schemas_;
 };
 
@@ -84,6 +89,116 @@ TEST_P(CompanyCopyTest, TheCompareFindsAChangedRow) {
     ASSERT_TRUE(original && copied) << o.driver_message;
     EXPECT_NE(data::compare_companies(*original, *copied).find("PRTaxTbl: row 19 differs"),
               std::string::npos);
+}
+
+// The company folder's own files come along, and stored paths into the old folder point into
+// the new one; a path elsewhere, or a text that only looks like one, stays as it was.
+TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {
+    namespace fs = std::filesystem;
+    const fs::path from = folder_.path();
+    const auto write = [](const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    write(from / "Attachments" / "00000001.pdf", "%PDF-1.4 attachment");
+    write(from / "Checks" / "ADM" / "Paycheck.pdf", "%PDF-1.4 checks");
+    write(from / "PrintPRCheckVL.rpt", "<layout/>");
+    write(from / "suite.ini", "[Company]\nCompany ID=ACME\nLogo=" + (from / "logo.png").string() + "\n");
+    write(from / "logo.png", "png");
+    fs::create_directories(from / "Checks" / "Empty");
+    const struct {
+        const char* caption;
+        std::string file;
+        std::string after;  // "" when it stays
+    } images[] = {
+        {"in the folder", (from / "Attachments" / "00000001.pdf").string(), "Attachments/00000001.pdf"},
+        {"the folder itself", from.string(), "."},
+        {"elsewhere", "/srv/shared/scan.pdf", ""},
+        {"a sibling folder", from.string() + "-old/x.pdf", ""},
+    };
+    for (const auto& i : images) {
+        Access_Images().Clear();
+        ASSERT_EQ(Access_Images().PrimeAutoInc(), Level::Benign);
+        IMG.CAPTION = i.caption;
+        IMG.FILENAME = i.file;
+        ASSERT_EQ(Access_Images().TryInsert(), Level::Benign) << data::error();
+    }
+    Access_GLBank().Clear();
+    GLBK.Account = "1000";
+    GLBK.LayoutFile = (from / "PrintPRCheckVL.rpt").string();
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign) << data::error();
+
+    const std::string copy = Folder("copy", GetParam());
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(from.string(), copy, report)) << report.why;
+    EXPECT_EQ(report.folder_files, 4u);  // the attachment, the checks, the layout, the logo
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    for (const char* name :
+         {"Attachments/00000001.pdf", "Checks/ADM/Paycheck.pdf", "PrintPRCheckVL.rpt", "logo.png"})
+        EXPECT_EQ(read(fs::path(copy) / name), read(from / name)) << name;
+    EXPECT_NE(read(fs::path(copy) / "suite.ini").find("Logo=" + (fs::path(copy) / "logo.png").string()),
+              std::string::npos)
+        << read(fs::path(copy) / "suite.ini");
+    EXPECT_FALSE(fs::exists(fs::path(copy) / "Attachments" / "00000001.pdf.part"));
+    EXPECT_TRUE(fs::is_directory(fs::path(copy) / "Checks" / "Empty"));
+
+    ASSERT_TRUE(data::open_company(copy).ok());
+    for (const auto& i : images) {
+        Access_Images().Set(IMG_KEYRECORDID);
+        std::string stored;
+        while (Access_Images().Next() == Level::Benign)
+            if (IMG.CAPTION.clip() == i.caption) stored = IMG.FILENAME.clip();
+        const std::string want = i.after.empty()  ? i.file
+                                 : i.after == "." ? copy
+                                                  : (fs::path(copy) / i.after).string();
+        EXPECT_EQ(stored, want) << i.caption;
+    }
+    GLBK.Account = "1000";
+    ASSERT_EQ(Access_GLBank().TryFetch(GLBK_KEYACCOUNT), Level::Benign);
+    EXPECT_EQ(GLBK.LayoutFile.clip(), (fs::path(copy) / "PrintPRCheckVL.rpt").string());
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(from.string()).ok());
+}
+
+// A copy that cannot stand whole writes nothing: a folder file the new folder already holds, a
+// path that would not fit its field there.
+TEST_P(CompanyCopyTest, ACopyThatCannotStandWholeLeavesTheNewFolderAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path from = folder_.path();
+    fs::create_directories(from / "Attachments");
+    std::ofstream(from / "Attachments" / "00000001.pdf") << "mine";
+    std::ofstream(from / "notes.txt") << "notes";
+    const std::string taken = Folder("taken", GetParam());
+    std::ofstream(fs::path(taken) / "notes.txt") << "theirs";
+    data::CopyReport report;
+    EXPECT_FALSE(data::copy_company(from.string(), taken, report));
+    EXPECT_NE(report.why.find("already holds notes.txt"), std::string::npos) << report.why;
+    EXPECT_FALSE(fs::exists(fs::path(taken) / "Attachments"));
+
+    fs::remove(from / "notes.txt");
+    // 250 characters fit the field here, not under a longer folder name.
+    Access_GLBank().Clear();
+    GLBK.Account = "1000";
+    const std::string layout = (from / std::string(249 - from.string().size(), 'x')).string();
+    ASSERT_EQ(layout.size(), 250u);
+    GLBK.LayoutFile = layout;
+    ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign) << data::error();
+    const std::string longer = Folder("a-folder-with-a-longer-name", GetParam());
+    EXPECT_FALSE(data::copy_company(from.string(), longer, report));
+    EXPECT_NE(report.why.find("longer than its field LayoutFile"), std::string::npos) << report.why;
+    EXPECT_FALSE(fs::exists(fs::path(longer) / "Attachments"));
+    data::Outcome o;
+    auto copy = data::open_company_backend(longer, o);
+    ASSERT_TRUE(copy) << o.driver_message;
+    std::int64_t rows = -1;
+    ASSERT_TRUE(copy->ensure_file(GLBank_file).ok());
+    ASSERT_TRUE(copy->count(GLBank_file, rows).ok());
+    EXPECT_EQ(rows, 0);
 }
 
 // The backup before a posting is an embedded database file that opens as the company.

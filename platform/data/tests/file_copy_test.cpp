@@ -111,8 +111,7 @@ TEST_P(FileCopyTest, AnEmptiedSourceEmptiesTheCopy) {
     ExpectCopyEqualsSource();
 }
 
-// The copy brought up to date from the changed rows is the embedded engine's.
-INSTANTIATE_TEST_SUITE_P(Embedded, FileCopyTest, ::testing::Values(Engine::SQLite), EngineName);
+QAL_ON_EVERY_BACKEND(FileCopyTest);
 
 }  // namespace
 }  // namespace qal::test

@@ -124,6 +124,8 @@ bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal) {
     auto& gl = Access_GLTrans();
     auto& bal = Access_GLBal();
     std::map<std::pair<std::string, std::uint16_t>, Decimal> balances;
+    // A journal runs to thousands of lines: they go to the database together.
+    data::InsertBatch lines(gl);
     for (const LedgerRow& r : rows) {
         if (gl.PrimeRecord() != Level::Benign) return false;
         GLT.JournalNo = Decimal{static_cast<std::int64_t>(journal)};
@@ -138,9 +140,10 @@ bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal) {
         GLT.JobID = r.job;
         GLT.CostCode = r.cost_code;
         GLT.SourceKind = 0;
-        if (gl.Insert() != Level::Benign) return false;
+        if (lines.Add() != Level::Benign) return false;
         balances[{r.account, r.period}] += r.amount;
     }
+    if (lines.Flush() != Level::Benign) return false;
     for (const auto& [key, amount] : balances) {
         bal.Clear();
         GLB.Account = key.first;
@@ -184,8 +187,8 @@ bool raise_next_number(const std::string& account, const std::string& number, bo
     return voucher ? advance(GLM.NextVoucherNumber) : advance(GLM.NextCheckNumber);
 }
 
-void add_funds_transfer(std::vector<LedgerRow>& rows, const std::string& wages_payable, const std::string& source,
-                        Day date, std::uint16_t period) {
+void add_funds_transfer(std::vector<LedgerRow>& rows, const std::string& wages_payable,
+                        const std::string& source, Day date, std::uint16_t period) {
     std::map<std::string, Decimal> drawn;
     for (const LedgerRow& r : rows)
         if (r.employee != 0 && r.account != wages_payable) drawn[r.account] -= r.amount;

@@ -74,7 +74,8 @@ std::string overflow_line(const FigureOverflow& f) {
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = f.employee;
-    const std::string name = emp.TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign ? " " + PRE.FullName.clip() : "";
+    const std::string name =
+        emp.TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign ? " " + PRE.FullName.clip() : "";
     return "Figure " + f.figure + " of (" + std::to_string(f.employee) + ")" + name + " would be " +
            f.value.to_string(2) + ", more than the field holds.";
 }
@@ -88,8 +89,9 @@ std::vector<std::uint32_t> tagged_batches() {
 }
 
 // Headers of the tagged batches, read by the batch id as text (while it reads as the number).
-std::vector<PRTimHdRecord> read_headers(const std::vector<std::uint32_t>& batches,
-                                        std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>* positions = nullptr) {
+std::vector<PRTimHdRecord> read_headers(
+    const std::vector<std::uint32_t>& batches,
+    std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>* positions = nullptr) {
     std::vector<PRTimHdRecord> out;
     auto& hd = Access_PRTimHd();
     for (std::uint32_t id : batches) {
@@ -106,7 +108,7 @@ std::vector<PRTimHdRecord> read_headers(const std::vector<std::uint32_t>& batche
 
 // The paycheck rows of one computed paycheck.
 void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetRecord& d, std::uint32_t trans_id,
-                  std::uint8_t paid, std::uint32_t& detail_id) {
+                  std::uint8_t paid, std::uint32_t& detail_id, data::InsertBatch& lines) {
     auto& det = Access_PRDetail();
     (void)det.PrimeRecord();
     PRDET.TransID = static_cast<std::int32_t>(trans_id);
@@ -192,7 +194,7 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     set(PRDET.LBEmple, r.lb_employee);
     set(PRDET.FRTotal, r.fringe_total);
     set(PRDET.TaxableFRTotal, r.taxable_fringe_total);
-    if (det.Insert() != Level::Benign) throw WriteFailed{};
+    if (lines.Add() != Level::Benign) throw WriteFailed{};
     detail_id = PRDET.DETAILID;
 }
 
@@ -264,7 +266,8 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
 
 // Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows, kept in rows as
 // written.
-std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, PaycheckRows& rows) {
+std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx,
+                             PaycheckRows& rows) {
     auto& tr = Access_PRTrans();
     if (tr.PrimeRecord() != Level::Benign) throw WriteFailed{};
     fill_trans(p, c);
@@ -285,10 +288,12 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     const auto trans_id = static_cast<std::uint32_t>(PRTR.TransID);
     std::vector<std::uint32_t> detail_ids(p.lines.size());
     rows.lines.reserve(p.lines.size());
+    data::InsertBatch lines(Access_PRDetail());
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
-        write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i]);
+        write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i], lines);
         rows.lines.push_back(PRDET);
     }
+    if (lines.Flush() != Level::Benign) throw WriteFailed{};
     pay_commissions(p.commissions, trans_id, detail_ids);
     auto& ded = Access_PRTDed();
     std::map<std::uint16_t, std::pair<Decimal, Decimal>> by_number;
@@ -350,52 +355,62 @@ struct ReadRows {
 // in this transaction and not written since, it cannot have been).
 template <class Record>
 void delete_as_read(data::FileManager& f, Record& buffer, const Record& read, std::int64_t row,
-                    const data::ReadStamp& stamp) {
+                    const data::ReadStamp& stamp, data::DeleteBatch& batch) {
     buffer = read;
     f.SetCurrentRow(row, stamp);
-    if (f.Delete() != Level::Benign) throw WriteFailed{};
+    if (batch.Add() != Level::Benign) throw WriteFailed{};
 }
+
+// The notes and attachments of timesheets, by timesheet: one pass over each file's key for the
+// whole posting rather than a look-up per timesheet.
+struct TimesheetAttachments {
+    std::map<std::string, std::vector<std::int64_t>> notes;     // by the timesheet id as text
+    std::map<std::uint32_t, std::vector<std::int64_t>> images;  // by the timesheet id
+    TimesheetAttachments() {
+        auto& n = Access_Notes();
+        n.Clear();
+        NOTE.Filename = "PRTimHd";
+        n.Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
+        while (n.Next() == Level::Benign && NOTE.Filename.clip() == "PRTimHd")
+            notes[NOTE.EntityID.clip()].push_back(n.Position());
+        auto& i = Access_Images();
+        i.Clear();
+        IMG.Type = "PRTimHd";
+        i.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
+        while (i.Next() == Level::Benign && IMG.Type.clip() == "PRTimHd")
+            images[IMG.NUMERICID].push_back(i.Position());
+    }
+};
 
 // A posted timesheet's notes and attachments go to its paycheck; those of one that made none (a
 // void) go with it. Timesheet numbers are used again: a later timesheet must not find them.
-void move_attachments(std::uint32_t timesheet, std::optional<std::uint32_t> paycheck) {
+void move_attachments(std::uint32_t timesheet, std::optional<std::uint32_t> paycheck,
+                      const TimesheetAttachments& attached) {
     auto& notes = Access_Notes();
     const std::string id = std::to_string(timesheet);
-    std::vector<std::int64_t> rows;
-    notes.Clear();
-    NOTE.Filename = "PRTimHd";
-    NOTE.EntityID = id;
-    notes.Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
-    while (notes.Next() == Level::Benign && NOTE.Filename.clip() == "PRTimHd" && NOTE.EntityID.clip() == id)
-        rows.push_back(notes.Position());
-    for (auto row : rows) {
-        if (notes.Reget(row) != Level::Benign) throw WriteFailed{};
-        if (!paycheck) {
-            if (notes.Delete() != Level::Benign) throw WriteFailed{};
-            continue;
+    if (const auto found = attached.notes.find(id); found != attached.notes.end())
+        for (auto row : found->second) {
+            if (notes.Reget(row) != Level::Benign) throw WriteFailed{};
+            if (!paycheck) {
+                if (notes.Delete() != Level::Benign) throw WriteFailed{};
+                continue;
+            }
+            NOTE.Filename = "PRTrans";
+            NOTE.EntityID = std::to_string(*paycheck);
+            if (notes.Update() != Level::Benign) throw WriteFailed{};
         }
-        NOTE.Filename = "PRTrans";
-        NOTE.EntityID = std::to_string(*paycheck);
-        if (notes.Update() != Level::Benign) throw WriteFailed{};
-    }
     auto& images = Access_Images();
-    rows.clear();
-    images.Clear();
-    IMG.Type = "PRTimHd";
-    IMG.NUMERICID = timesheet;
-    images.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
-    while (images.Next() == Level::Benign && IMG.Type.clip() == "PRTimHd" && IMG.NUMERICID == timesheet)
-        rows.push_back(images.Position());
-    for (auto row : rows) {
-        if (images.Reget(row) != Level::Benign) throw WriteFailed{};
-        if (!paycheck) {
-            if (images.Delete() != Level::Benign) throw WriteFailed{};
-            continue;
+    if (const auto found = attached.images.find(timesheet); found != attached.images.end())
+        for (auto row : found->second) {
+            if (images.Reget(row) != Level::Benign) throw WriteFailed{};
+            if (!paycheck) {
+                if (images.Delete() != Level::Benign) throw WriteFailed{};
+                continue;
+            }
+            IMG.Type = "PRTrans";
+            IMG.NUMERICID = *paycheck;
+            if (images.Update() != Level::Benign) throw WriteFailed{};
         }
-        IMG.Type = "PRTrans";
-        IMG.NUMERICID = *paycheck;
-        if (images.Update() != Level::Benign) throw WriteFailed{};
-    }
 }
 
 void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::uint32_t>& repeating,
@@ -415,6 +430,12 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
         remove_rows(f, rows);
     };
     std::set<std::uint32_t> emptied;
+    const TimesheetAttachments attached;
+    // Rows read in this transaction go together; a scan of the file sees the ones before it gone.
+    data::DeleteBatch lines(det), sheets(hd);
+    const auto flushed = [](data::DeleteBatch& batch) {
+        if (batch.Flush() != Level::Benign) throw WriteFailed{};
+    };
     for (const PRTimHdRecord& h : headers) {
         const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
         if (repeating.count(batch) && h.TYPE.clip() == "T") continue;
@@ -422,22 +443,27 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
         if (const auto it = read.lines.find(h.TimesheetID); it != read.lines.end()) {
             const PaycheckData& p = *it->second;
             for (std::size_t i = 0; i < p.lines.size(); ++i)
-                delete_as_read(det, PRTD, p.lines[i], p.line_positions[i], p.line_reads[i]);
+                delete_as_read(det, PRTD, p.lines[i], p.line_positions[i], p.line_reads[i], lines);
         } else {
+            flushed(lines);
             det.Clear();
             PRTD.TIMESHEETID = h.TimesheetID;
             remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
         }
         if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
-            delete_as_read(hd, PRTH, h, it->second.first, it->second.second);
+            delete_as_read(hd, PRTH, h, it->second.first, it->second.second, sheets);
         } else {
+            flushed(sheets);
             hd.Clear();
             PRTH.TimesheetID = h.TimesheetID;
             remove_children(hd, PRTH_KEYTIMESHEETID, [&] { return PRTH.TimesheetID == h.TimesheetID; });
         }
         const auto it = paid.find(h.TimesheetID);
-        move_attachments(h.TimesheetID, it == paid.end() ? std::nullopt : std::optional(it->second));
+        move_attachments(h.TimesheetID, it == paid.end() ? std::nullopt : std::optional(it->second),
+                         attached);
     }
+    flushed(lines);
+    flushed(sheets);
     if (emptied.empty()) return;
     // Handcheck deductions of every emptied timesheet, in one pass over their key.
     std::vector<std::int64_t> rows;
@@ -475,12 +501,14 @@ void post_timesheets() {
     POSTTYPE = 0;
     if (clip(BADTYPE) == "!") {
         refuse(kCaption1, "Nothing was posted.",
-               {"A void in the tagged batches belongs to a closed fiscal period. Open the period or take the void out "
+               {"A void in the tagged batches belongs to a closed fiscal period. Open the period or take the "
+                "void out "
                 "of the batch."});
         return;
     }
     if (COUNTRY == "Canada") {
-        refuse(kCaption1, "Nothing was posted.", {"Canadian payroll is not calculated by this posting controller."});
+        refuse(kCaption1, "Nothing was posted.",
+               {"Canadian payroll is not calculated by this posting controller."});
         return;
     }
     const auto batches = tagged_batches();
@@ -494,7 +522,8 @@ void post_timesheets() {
     for (const auto& h : headers)
         if (h.TYPE.clip() == "T" && month_of(h.ENDDATE) == 12 && day_of(h.ENDDATE) >= 18) {
             const unsigned answer = message(
-                "Some timesheets of this posting end late in December.|Will their checks be dated in January of the "
+                "Some timesheets of this posting end late in December.|Will their checks be dated in January "
+                "of the "
                 "new year or in December?",
                 "Year-End Tax Calculation", Icon::Question, "&January|&December|&Cancel");
             if (answer == 3 || answer == 0) return;
@@ -504,7 +533,8 @@ void post_timesheets() {
 
     data::Transaction t({&Access_PRTrans(), &Access_PRDetail(), &Access_PRTimHd(), &Access_PRTimDet()}, 5);
     if (!t.active()) {
-        refuse(kCaption1, "Nothing was posted.", {"Another posting is in progress. Try again when it has finished."});
+        refuse(kCaption1, "Nothing was posted.",
+               {"Another posting is in progress. Try again when it has finished."});
         return;
     }
     // Read again under the lock: a station that waited sees what the first one left. A stored
@@ -546,7 +576,8 @@ void post_timesheets() {
             continue;
         }
         if (type != "T" && type != "H") {
-            setup.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type + "\".");
+            setup.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type +
+                          "\".");
             continue;
         }
         PaycheckData p = setup.paycheck(h, mark);
@@ -570,13 +601,14 @@ void post_timesheets() {
         if (p.handcheck) {
             const Decimal entered = p.entered_net;
             if (entered != results.back().net)
-                setup.problem("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " + p.name +
-                              " does not balance: computed " + results.back().net.to_string(2) + ", entered " +
-                              entered.to_string(2) + ".");
+                setup.problem("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " +
+                              p.name + " does not balance: computed " + results.back().net.to_string(2) +
+                              ", entered " + entered.to_string(2) + ".");
         }
     }
     std::vector<Ledger> ledgers(paychecks.size());
-    for (std::size_t i = 0; i < paychecks.size(); ++i) setup.ledger_entries(paychecks[i], results[i], ctx, ledgers[i]);
+    for (std::size_t i = 0; i < paychecks.size(); ++i)
+        setup.ledger_entries(paychecks[i], results[i], ctx, ledgers[i]);
     setup.check_accounts();
     if (data::unreadable_values_read() != unreadable_before) setup.problem(data::last_unreadable_value());
     if (!problems.empty()) {
@@ -655,7 +687,8 @@ void post_check_run() {
     const auto refuse_run = [&](const std::string& line) {
         finish(false);
         refuse(kCaption7,
-               "Nothing was posted.|The checks of this run were printed but not recorded. Destroy them and print the "
+               "Nothing was posted.|The checks of this run were printed but not recorded. Destroy them and "
+               "print the "
                "run again.",
                {line});
     };
@@ -702,10 +735,12 @@ void post_check_run() {
             deposits.paid(paid, paid_year(paid));
             setup.apply_payment(paid);
             const std::string cash = voucher && !FORCEPAYCHECKS ? clip(DDCASHACCOUNT) : ctx.checking;
-            setup.payment_rows(paid, cash, voucher && !FORCEPAYCHECKS ? "Direct Deposit" : "Payroll Check", date,
-                               ctx, rows);
-            deposit_rows(paid, setup.system().WAGESPAYABLE.clip(), clip(DDCASHACCOUNT), date, ctx.period, rows);
-            if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS)) throw WriteFailed{};
+            setup.payment_rows(paid, cash, voucher && !FORCEPAYCHECKS ? "Direct Deposit" : "Payroll Check",
+                               date, ctx, rows);
+            deposit_rows(paid, setup.system().WAGESPAYABLE.clip(), clip(DDCASHACCOUNT), date, ctx.period,
+                         rows);
+            if (!raise_next_number(cash, paid.CheckNo.clip(), voucher && !FORCEPAYCHECKS))
+                throw WriteFailed{};
             net_total += paid.NetPay;
         }
         setup.clear_pending_pay(paid_employees);
@@ -728,8 +763,8 @@ void post_check_run() {
     if (!finish(true)) return;
     POSTTYPE = 99;
     if (const std::string failed = export_reconciliation(rows, ctx.checking); !failed.empty())
-        message("The account reconciliation file could not be written: " + failed, "Account Reconciliation File",
-                Icon::Exclamation, BUTTON_OK);
+        message("The account reconciliation file could not be written: " + failed,
+                "Account Reconciliation File", Icon::Exclamation, BUTTON_OK);
     show_missing(missing);
 }
 
@@ -742,18 +777,19 @@ Value posting_control_entry(std::span<const Value>) {
 
 void PostingControl() {
     switch (POSTTYPE) {
-    case 1:
-        post_timesheets();
-        break;
-    case 7:
-        post_check_run();
-        break;
-    default: {
-        const int kind = POSTTYPE;
-        POSTTYPE = 0;
-        message("Unknown posting kind " + std::to_string(kind) + ".", kCaption1, Icon::Exclamation, BUTTON_OK);
-        break;
-    }
+        case 1:
+            post_timesheets();
+            break;
+        case 7:
+            post_check_run();
+            break;
+        default: {
+            const int kind = POSTTYPE;
+            POSTTYPE = 0;
+            message("Unknown posting kind " + std::to_string(kind) + ".", kCaption1, Icon::Exclamation,
+                    BUTTON_OK);
+            break;
+        }
     }
 }
 

@@ -1,0 +1,448 @@
+// A company copied into another company folder, either backend to either: every row of every
+// declared file, then compared row by row, and the folder's own files (stored check PDFs,
+// attachments, designed layouts, settings). Stored paths that point inside the old folder are
+// made to point at the same file inside the new one.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/errors.h"
+#include "platform/runtime/ini_file.h"
+#include "platform/runtime/text.h"
+
+namespace qal::data {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCopyPage = 1000;
+constexpr int kCopyWaitMs = 10000;
+
+// The rows of a file in row order, a page at a time: each(row, record) until it answers false.
+Outcome each_row(Backend& b, const FileDef& file, void* record,
+                 const std::function<bool(std::int64_t, const void*)>& each) {
+    Query q;
+    q.file = &file;
+    q.limit = kCopyPage;
+    for (;;) {
+        int seen = 0;
+        bool more = true;
+        std::int64_t last = 0;
+        Outcome o = b.select(q, [&](const RowReader& r) {
+            ++seen;
+            last = r.row_number(0);
+            r.load(0, file, record);
+            more = each(last, record);
+            return more;
+        });
+        if (!o.ok() || !more || seen < kCopyPage) return o;
+        q.position_row = last;
+    }
+}
+
+struct RecordBuffer {
+    const FileDef& file;
+    void* p;
+    explicit RecordBuffer(const FileDef& f) : file(f), p(f.ops.create()) {}
+    ~RecordBuffer() { file.ops.destroy(p); }
+    RecordBuffer(const RecordBuffer&) = delete;
+    RecordBuffer& operator=(const RecordBuffer&) = delete;
+};
+
+std::string outcome_text(const Outcome& o) {
+    std::string t = std::string(error_text(o.code)) + " (" + std::to_string(o.code) + ")";
+    if (!o.driver_message.empty()) t += ": " + o.driver_message;
+    return t;
+}
+
+// The same database under two folders, or one PostgreSQL schema named twice.
+bool same_database(const std::string& a, const std::string& b, const CompanyConnection& ca,
+                   const CompanyConnection& cb) {
+    std::error_code ec;
+    if (!ca.postgres && !cb.postgres) return fs::equivalent(a, b, ec);
+    return ca.postgres && cb.postgres && ca.pg.url == cb.pg.url && ca.pg.schema == cb.pg.schema;
+}
+
+std::string without_trailing_slash(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+// Where the old folder's paths go: a stored text naming the old folder, or a file or folder
+// inside it, names the same inside the new one. The old folder is known by its absolute
+// spellings; a path stored relative to where the company was opened from counts only when it
+// names something that is inside the old folder.
+class FolderMove {
+  public:
+    FolderMove(const std::string& from, const std::string& to) {
+        std::error_code ec;
+        from_ = fs::absolute(from, ec).lexically_normal();
+        for (const fs::path& p : {from_, fs::weakly_canonical(from_, ec)}) add_absolute(p.string());
+        const fs::path given = fs::path(from).lexically_normal();
+        if (given.is_relative() && given != ".") relative_ = without_trailing_slash(given.string());
+        to_ = without_trailing_slash(fs::absolute(to, ec).lexically_normal().string());
+    }
+
+    // The stored text as it reads in the new folder; nullopt when it names nothing inside the old.
+    std::optional<std::string> moved(std::string_view value) const {
+        for (const std::string& s : absolute_)
+            if (value == s || (value.starts_with(s) && value[s.size()] == '/'))
+                return to_ + std::string(value.substr(s.size()));
+        if (!relative_.empty() && value.size() > relative_.size() + 1 && value.starts_with(relative_) &&
+            value[relative_.size()] == '/') {
+            std::error_code ec;
+            const std::string_view rest = value.substr(relative_.size());
+            if (fs::exists(from_ / std::string(rest.substr(1)), ec)) return to_ + std::string(rest);
+        }
+        return std::nullopt;
+    }
+
+    // Rewrites the record's text fields that name something in the old folder; false, with why,
+    // when the new path does not fit its field.
+    bool move_record(const FileDef& file, void* record, std::string& why) const {
+        for (const FieldDef& f : file.fields) {
+            if (f.type != FieldType::Text) continue;
+            for (int e = 0; e < f.dim; ++e) {
+                Cell c;
+                f.codec->to_cell(f.element(record, e), f, c);
+                const auto now = moved(c.text);
+                if (!now) continue;
+                if (now->size() > f.size) {
+                    why = std::string(file.name) + ": the path " + std::string(c.text) + " would read " +
+                          *now + " in the new folder, longer than its field " + std::string(f.name) +
+                          " holds (" + std::to_string(f.size) +
+                          " characters); copy into a folder with a shorter path";
+                    return false;
+                }
+                f.codec->from_cell(f.element(record, e), f, Cell::of_text(*now));
+            }
+        }
+        return true;
+    }
+
+    const fs::path& from() const { return from_; }
+
+  private:
+    void add_absolute(std::string s) {
+        s = without_trailing_slash(std::move(s));
+        if (s.empty() || s == "/") return;
+        for (const std::string& a : absolute_)
+            if (a == s) return;
+        absolute_.push_back(std::move(s));
+    }
+
+    fs::path from_;
+    std::vector<std::string> absolute_;
+    std::string relative_;
+    std::string to_;
+};
+
+bool database_file(const fs::path& name) {
+    const std::string db = kDatabaseFileName;
+    const std::string n = name.string();
+    return n == db || n == db + "-wal" || n == db + "-shm" || n == db + "-journal";
+}
+
+// The folder's files that travel with the company, relative to it: everything but the database
+// (copied row by row), the top folder's settings and their lock files (merged), and the secrets' key folder a
+// company made before kept there (a copy of the folder never carries a key).
+bool company_files(const fs::path& from, const fs::path& to, std::vector<fs::path>& files,
+                   std::vector<fs::path>& folders, std::string& why) {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(from, ec), end;
+    if (ec) {
+        why = "the folder " + from.string() + " cannot be read: " + ec.message();
+        return false;
+    }
+    for (; it != end; it.increment(ec)) {
+        if (ec) {
+            why = "the folder " + from.string() + " cannot be read: " + ec.message();
+            return false;
+        }
+        const fs::path rel = it->path().lexically_relative(from);
+        if (it.depth() == 0) {
+            if ((it->is_directory(ec) && rel == "Keys") || database_file(rel)) {
+                if (it->is_directory(ec)) it.disable_recursion_pending();
+                continue;
+            }
+            const std::string name = rel.string();
+            if (it->is_regular_file(ec) && (name.ends_with(".ini") || name.ends_with(".ini.lock"))) continue;
+        }
+        if (it->is_directory(ec) && !it->is_symlink(ec)) {
+            folders.push_back(rel);  // an empty one comes along too
+            continue;
+        }
+        if (!it->is_regular_file(ec)) continue;
+        if (fs::exists(to / rel, ec)) {
+            why = "the folder " + to.string() + " already holds " + rel.string() +
+                  "; copy into a new company folder";
+            return false;
+        }
+        files.push_back(rel);
+    }
+    return true;
+}
+
+// Files and folders made in the new folder, removed again when the copy does not stand.
+struct MadeFiles {
+    std::vector<fs::path> files, folders;
+    bool kept = false;
+    ~MadeFiles() {
+        if (kept) return;
+        std::error_code ec;
+        for (const fs::path& f : files) fs::remove(f, ec);
+        for (auto it = folders.rbegin(); it != folders.rend(); ++it) fs::remove(*it, ec);  // only if empty
+    }
+};
+
+// Each file written beside its place and renamed into it once whole.
+bool copy_whole(const fs::path& source, const fs::path& target, MadeFiles& made, std::string& why) {
+    std::error_code ec;
+    for (fs::path folder = target.parent_path(); !fs::exists(folder, ec); folder = folder.parent_path()) {
+        made.folders.insert(made.folders.begin(), folder);
+        if (folder == folder.parent_path()) break;
+    }
+    fs::create_directories(target.parent_path(), ec);
+    const fs::path part = target.string() + ".part";
+    if (!ec) fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(part, target, ec);
+    if (ec) {
+        fs::remove(part, ec);
+        why = "the file " + source.string() + " could not be copied: " + ec.message();
+        return false;
+    }
+    made.files.push_back(target);
+    return true;
+}
+
+// The values of an INI file that name something in the old folder, made to name the new.
+bool move_ini_paths(const IniFile& ini, const FolderMove& move, std::string& why) {
+    for (const std::string& section : ini.sections())
+        for (const std::string& key : ini.keys(section))
+            if (const auto now = move.moved(ini.read(section, key)))
+                if (auto w = ini.write(section, key, *now); !w.ok()) {
+                    why = "the company's settings could not be copied: " + w.message;
+                    return false;
+                }
+    return true;
+}
+
+std::string compare_rows(Backend& a, Backend& b, std::int64_t* rows, const FolderMove* move) {
+    std::int64_t compared = 0;
+    for (const FileDef* f : declared_files()) {
+        std::int64_t na = 0, nb = 0;
+        if (Outcome o = a.count(*f, na); !o.ok()) return std::string(f->name) + ": " + outcome_text(o);
+        if (Outcome o = b.count(*f, nb); !o.ok()) return std::string(f->name) + ": " + outcome_text(o);
+        if (na != nb)
+            return std::string(f->name) + ": " + std::to_string(na) + " rows against " + std::to_string(nb);
+        // Both walked in row order, a page of the second at a time beside the first.
+        RecordBuffer ra(*f), expected(*f);
+        std::string differs;
+        std::int64_t index = 0;
+        std::vector<std::unique_ptr<RecordBuffer>> other;
+        Query q;
+        q.file = f;
+        q.limit = kCopyPage;
+        std::size_t at = 0;
+        bool done_b = false;
+        Outcome o = each_row(a, *f, ra.p, [&](std::int64_t, const void* record) {
+            if (at == other.size()) {
+                if (done_b) {
+                    differs = "more rows than the copy";
+                    return false;
+                }
+                other.clear();
+                at = 0;
+                int seen = 0;
+                std::int64_t last = 0;
+                const Outcome ob = b.select(q, [&](const RowReader& r) {
+                    ++seen;
+                    last = r.row_number(0);
+                    auto buffer = std::make_unique<RecordBuffer>(*f);
+                    r.load(0, *f, buffer->p);
+                    other.push_back(std::move(buffer));
+                    return true;
+                });
+                if (!ob.ok()) {
+                    differs = outcome_text(ob);
+                    return false;
+                }
+                done_b = seen < kCopyPage;
+                q.position_row = last;
+                if (other.empty()) {
+                    differs = "more rows than the copy";
+                    return false;
+                }
+            }
+            ++index;
+            const void* want = record;
+            if (move) {
+                f->ops.copy(expected.p, record);
+                std::string why;
+                if (!move->move_record(*f, expected.p, why)) {
+                    differs = why;
+                    return false;
+                }
+                want = expected.p;
+            }
+            if (compare_records(*f, want, other[at++]->p) != 0) {
+                differs = "row " + std::to_string(index) + " differs";
+                return false;
+            }
+            ++compared;
+            return true;
+        });
+        if (!o.ok()) return std::string(f->name) + ": " + outcome_text(o);
+        if (!differs.empty()) return std::string(f->name) + ": " + differs;
+    }
+    if (rows) *rows = compared;
+    return {};
+}
+
+}  // namespace
+
+std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows) {
+    return compare_rows(a, b, rows, nullptr);
+}
+
+bool copy_company(const std::string& from, const std::string& to, CopyReport& report) {
+    report = {};
+    CompanyConnection cf, ct;
+    std::error_code ec;
+    for (const std::string* folder : {&from, &to})
+        if (!fs::is_directory(*folder, ec)) {
+            report.why = "the folder " + *folder + " does not exist";
+            return false;
+        }
+    if (!read_connection(from, cf, report.why) || !read_connection(to, ct, report.why)) return false;
+    if (same_database(from, to, cf, ct)) {
+        report.why = "the two folders name the same company database";
+        return false;
+    }
+    const FolderMove move(from, to);
+    const fs::path source_folder = fs::weakly_canonical(from, ec),
+                   target_folder = fs::weakly_canonical(to, ec);
+    if (const fs::path rel = target_folder.lexically_relative(source_folder);
+        !rel.empty() && *rel.begin() != "..") {
+        report.why = "the folder " + to + " is inside the company's folder " + from;
+        return false;
+    }
+    std::vector<fs::path> files, folders;
+    if (!company_files(source_folder, target_folder, files, folders, report.why)) return false;
+
+    Outcome o;
+    std::unique_ptr<Backend> source = open_company_backend(from, o);
+    if (!source) {
+        report.why = "the company in " + from + " cannot be opened: " + outcome_text(o);
+        return false;
+    }
+    std::unique_ptr<Backend> target = open_company_backend(to, o);
+    if (!target) {
+        report.why = "the company in " + to + " cannot be opened: " + outcome_text(o);
+        return false;
+    }
+    const auto fail = [&](const std::string& why) {
+        report.why = why;
+        if (target->in_transaction()) (void)target->rollback();
+        if (source->in_transaction()) (void)source->rollback();
+        return false;
+    };
+    for (const FileDef* f : declared_files()) {
+        if (Outcome e = source->ensure_file(*f); !e.ok())
+            return fail(std::string(f->name) + ": " + outcome_text(e));
+        if (Outcome e = target->ensure_file(*f); !e.ok())
+            return fail(std::string(f->name) + ": " + outcome_text(e));
+        std::int64_t rows = 0;
+        if (Outcome e = target->count(*f, rows); !e.ok())
+            return fail(std::string(f->name) + ": " + outcome_text(e));
+        if (rows)
+            return fail("the company in " + to + " already holds data (" + std::string(f->name) +
+                        "); copy into a new company");
+    }
+
+    // The folder's files first, each written whole; they go again if the rows do not stand.
+    MadeFiles made;
+    for (const fs::path& rel : folders) {  // parents before their folders
+        if (fs::exists(target_folder / rel, ec)) continue;
+        if (!fs::create_directory(target_folder / rel, ec))
+            return fail("the folder " + (target_folder / rel).string() +
+                        " could not be made: " + ec.message());
+        made.folders.push_back(target_folder / rel);
+    }
+    for (const fs::path& rel : files)
+        if (std::string why; !copy_whole(source_folder / rel, target_folder / rel, made, why))
+            return fail(why);
+    for (const auto& entry : fs::directory_iterator(source_folder, ec)) {
+        const fs::path& path = entry.path();
+        if (!entry.is_regular_file(ec) || path.extension() != ".ini" || path.filename() == kCompanyIniName)
+            continue;
+        const fs::path there = target_folder / path.filename();
+        if (fs::exists(there, ec)) continue;  // the new company's own settings stay
+        std::string why;
+        if (!copy_whole(path, there, made, why) || !move_ini_paths(IniFile(there.string()), move, why))
+            return fail("the company's settings could not be copied: " + why);
+    }
+    if (ec) return fail("the folder " + from + " cannot be read: " + ec.message());
+
+    // The source is held still (no other station writes) while it is read, and the copy is
+    // written whole or not at all.
+    if (Outcome e = source->begin(kCopyWaitMs); !e.ok())
+        return fail("the company in " + from + " is busy: " + outcome_text(e));
+    if (Outcome e = target->begin(kCopyWaitMs); !e.ok())
+        return fail("the company in " + to + " is busy: " + outcome_text(e));
+    for (const FileDef* f : declared_files()) {
+        RecordBuffer record(*f), copy(*f);
+        Outcome written;
+        std::string why;
+        Outcome e = each_row(*source, *f, record.p, [&](std::int64_t, const void* r) {
+            f->ops.copy(copy.p, r);
+            if (!move.move_record(*f, copy.p, why)) return false;
+            std::int64_t row = 0;
+            written = target->insert(*f, copy.p, row);
+            return written.ok();
+        });
+        if (!e.ok()) return fail(std::string(f->name) + ": " + outcome_text(e));
+        if (!why.empty()) return fail(why);
+        if (!written.ok()) return fail(std::string(f->name) + ": " + outcome_text(written));
+        ++report.files;
+    }
+    if (Outcome e = target->commit(); !e.ok())
+        return fail("the copy could not be committed: " + outcome_text(e));
+    std::int64_t compared = 0;
+    const std::string differs = compare_rows(*source, *target, &compared, &move);
+    (void)source->rollback();
+    if (!differs.empty()) {
+        // A copy that is not the company is not left to be taken for it.
+        if (target->begin(kCopyWaitMs).ok()) {
+            for (const FileDef* f : declared_files()) (void)target->empty(*f);
+            (void)target->commit();
+        }
+        report.why = "the copy differs from the company: " + differs;
+        return false;
+    }
+    made.kept = true;
+    report.rows = compared;
+    report.folder_files = files.size();
+    // The company's own settings come along; the target keeps its database setting.
+    const IniFile in((source_folder / kCompanyIniName).string()),
+        out((target_folder / kCompanyIniName).string());
+    for (const std::string& section : in.sections()) {
+        if (iequal(section, kDatabaseSection)) continue;
+        for (const std::string& key : in.keys(section)) {
+            if (out.find(section, key)) continue;
+            const std::string value = in.read(section, key);
+            if (auto w = out.write(section, key, move.moved(value).value_or(value)); !w.ok()) {
+                report.why = "the company's settings could not be copied: " + w.message;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace qal::data

@@ -1,0 +1,274 @@
+// The payroll processing window opening on a company of 3,007 timesheets (30 batches of 100 and
+// one of 7, two lines each), on either backend: the embedded database file, and a schema of the
+// PostgreSQL server QALPR_PG_URL names (skipped without one); beside raw libpq reading what the
+// window shows (the batches, the first batch's timesheets by employee). Each opening also
+// brings the timesheet files' backup copies up to date; "AfterAChange" opens after another
+// station changed a timesheet. The last case prints the server's times against the others'.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "testing/temp_folder.h"
+
+namespace qal::timesheets {
+namespace {
+
+constexpr int kFullBatches = 30;
+constexpr int kPerBatch = 100;
+constexpr int kLastBatch = 7;
+constexpr int kEmployees = 300;
+
+std::string window_server_url() {
+    const char* url = std::getenv("QALPR_PG_URL");
+    return url ? url : "";
+}
+
+// One company per backend, made once and signed in to before each case.
+struct WindowCompany {
+    qal::testing::TempFolder folder;
+    std::string schema;
+    explicit WindowCompany(bool postgres) {
+        if (postgres) {
+            schema = "bench_window_" + std::to_string(::getpid());
+            std::string why;
+            if (!data::write_postgres_connection(folder.path().string(), window_server_url(), schema, why))
+                std::abort();
+        }
+        sign();
+        USR = UserFileRecord{};
+        USR.USERID = "ADM";
+        USR.ViewWageRatesRight = 1;
+        USR.PostTimesheetsRight = 1;
+        if (Access_UserFile().TryInsert() != data::Level::Benign) std::abort();
+        auto& emp = Access_PREmp();
+        auto& batches = Access_PRBatch();
+        auto& headers = Access_PRTimHd();
+        auto& lines = Access_PRTimDet();
+        data::Transaction t({&emp, &batches, &headers, &lines}, 5);
+        for (int i = 1; i <= kEmployees; ++i) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = static_cast<std::uint32_t>(i);
+            PRE.LastName = "Worker" + std::to_string(i);
+            PRE.FirstName = "Pat";
+            PRE.FullName = "Pat Worker" + std::to_string(i);
+            PRE.Status = 1;
+            if (emp.TryInsert() != data::Level::Benign) std::abort();
+        }
+        const Day end = make_date(3, 14, 2026);
+        std::uint32_t timesheet = 0, line = 0;
+        for (int b = 1; b <= kFullBatches + 1; ++b) {
+            PRB = PRBatchRecord{};
+            PRB.BatchID = static_cast<std::uint16_t>(b);
+            PRB.SortID = static_cast<std::uint32_t>(b);
+            PRB.Description = "Week " + std::to_string(b);
+            PRB.UserID = "ADM";
+            if (batches.TryInsert() != data::Level::Benign) std::abort();
+            for (int n = 0; n < (b <= kFullBatches ? kPerBatch : kLastBatch); ++n) {
+                headers.Clear();
+                PRTH.TimesheetID = ++timesheet;
+                PRTH.BatchID = std::to_string(b);
+                PRTH.EmployeeID = static_cast<std::uint32_t>(1 + (timesheet % kEmployees));
+                PRTH.TYPE = "T";
+                PRTH.ENDDATE = end;
+                if (headers.TryInsert() != data::Level::Benign) std::abort();
+                for (int l = 0; l < 2; ++l) {
+                    lines.Clear();
+                    PRTD.DetailID = ++line;
+                    PRTD.TIMESHEETID = timesheet;
+                    PRTD.EmployeeID = PRTH.EmployeeID;
+                    PRTD.BATCHID = static_cast<std::uint16_t>(b);
+                    PRTD.RecordType = 1;
+                    PRTD.Date = end - l;
+                    PRTD.REGHOURS = Decimal{8};
+                    if (lines.TryInsert() != data::Level::Benign) std::abort();
+                }
+            }
+        }
+        if (t.Commit() != data::Level::Benign) std::abort();
+    }
+    ~WindowCompany() {
+        data::close_thread_connection();
+        if (schema.empty()) return;
+        const std::string url = window_server_url();
+        const char* keys[] = {"dbname", nullptr};
+        const char* values[] = {url.c_str(), nullptr};
+        PGconn* c = PQconnectdbParams(keys, values, 1);
+        PQclear(PQexec(
+            c,
+            ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+        PQfinish(c);
+    }
+    void sign() const {
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BENCH";
+        who.data_path = folder.path().string();
+        who.ini_path = (folder.path() / "qalpr.ini").string();
+        if (sign_in(who) != 0) std::abort();
+    }
+};
+
+WindowCompany& window_company(bool postgres) {
+    static std::unique_ptr<WindowCompany> made[2];
+    auto& c = made[postgres ? 1 : 0];
+    if (!c) c = std::make_unique<WindowCompany>(postgres);
+    c->sign();
+    return *c;
+}
+
+std::map<std::string, double> window_seconds;  // each case's median, for the closing ratios
+
+using Clock = std::chrono::steady_clock;
+
+bool window_skipped(benchmark::State& state, bool postgres) {
+    if (!postgres || !window_server_url().empty()) return false;
+    state.SkipWithError("QALPR_PG_URL is not set: no PostgreSQL server to measure");
+    for (auto _ : state) {
+    }
+    return true;
+}
+
+// Opens the window and closes it at once; answers the seconds, or -1 when no entries showed.
+double window_open_once() {
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    int entries = 0;
+    session.on_window("BrowsePRBatch", [&](framework::WindowDriver& w) {
+        entries = w.rows("?LIST:TIMEBYEMPLOYEE");
+        w.close();
+    });
+    framework::global_request() = framework::NoRequest;
+    const auto start = Clock::now();
+    const auto called = ProcedureTable::instance().call("BrowsePRBatch");
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    return std::holds_alternative<CallError>(called) || entries == 0 ? -1 : took;
+}
+
+void window_opens(benchmark::State& state, bool postgres, bool after_change, const std::string& name) {
+    if (window_skipped(state, postgres)) return;
+    (void)window_company(postgres);
+    (void)window_open_once();  // the first opening makes the backup copies whole
+    std::vector<double> runs;
+    std::uint32_t changed = 0;
+    for (auto _ : state) {
+        if (after_change) {
+            // Another station's change: its own connection, as another program would have.
+            std::thread other([&] {
+                PRTH.TimesheetID = 1 + (changed++ % 3000);
+                if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) != data::Level::Benign) std::abort();
+                PRTH.TOTALHOURS = Decimal(static_cast<std::int64_t>(changed % 40));
+                if (Access_PRTimHd().TryUpdate() != data::Level::Benign) std::abort();
+                data::close_thread_connection();
+            });
+            other.join();
+        }
+        const double took = window_open_once();
+        if (took < 0) {
+            state.SkipWithError("the window did not open with its entries");
+            break;
+        }
+        state.SetIterationTime(took);
+        runs.push_back(took);
+    }
+    std::sort(runs.begin(), runs.end());
+    if (!runs.empty()) window_seconds[name] = runs[runs.size() / 2];
+}
+
+void BM_WindowOpens3007_SQLite(benchmark::State& state) {
+    window_opens(state, false, false, "SQLite");
+}
+BENCHMARK(BM_WindowOpens3007_SQLite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_WindowOpens3007_PostgreSQL(benchmark::State& state) {
+    window_opens(state, true, false, "PostgreSQL");
+}
+BENCHMARK(BM_WindowOpens3007_PostgreSQL)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_WindowOpens3007AfterAChange_SQLite(benchmark::State& state) {
+    window_opens(state, false, true, "SQLite after a change");
+}
+BENCHMARK(BM_WindowOpens3007AfterAChange_SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+
+void BM_WindowOpens3007AfterAChange_PostgreSQL(benchmark::State& state) {
+    window_opens(state, true, true, "PostgreSQL after a change");
+}
+BENCHMARK(BM_WindowOpens3007AfterAChange_PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+
+// Raw libpq reading what the window shows: every batch, and the first batch's timesheets with
+// their employees' names in the list's order.
+void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
+    if (window_skipped(state, true)) return;
+    const WindowCompany& c = window_company(true);
+    const std::string url = window_server_url();
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* raw = PQconnectdbParams(keys, values, 1);
+    PQclear(PQexec(raw, ("SET search_path TO \"" + c.schema + "\"").c_str()));
+    std::vector<double> runs;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        PGresult* b = PQexec(raw, "SELECT * FROM \"PRBatch\" ORDER BY \"SortID\"");
+        const char* first[] = {"1"};
+        PGresult* t = PQexecParams(raw,
+                                   "SELECT h.*, e.\"FullName\" FROM \"PRTimHd\" h LEFT JOIN \"PREmp\" e ON "
+                                   "e.\"EmployeeID\" = h.\"EmployeeID\" WHERE h.\"BatchID\" = $1 ORDER BY "
+                                   "e.\"FullName\", h.qal_row",
+                                   1, nullptr, first, nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(PQntuples(b) + PQntuples(t));
+        PQclear(b);
+        PQclear(t);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        runs.push_back(took);
+    }
+    PQfinish(raw);
+    std::sort(runs.begin(), runs.end());
+    if (!runs.empty()) window_seconds["RawLibpq"] = runs[runs.size() / 2];
+}
+BENCHMARK(BM_WindowOpens3007_RawLibpq)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_WindowOpens3007_Ratios(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    const auto ratio = [&](const char* a, const char* b, const char* label) {
+        const auto x = window_seconds.find(a), y = window_seconds.find(b);
+        if (x != window_seconds.end() && y != window_seconds.end() && y->second > 0)
+            state.counters[label] = x->second / y->second;
+    };
+    ratio("PostgreSQL", "SQLite", "PostgreSQL/SQLite");
+    ratio("PostgreSQL after a change", "SQLite after a change", "after a change: PostgreSQL/SQLite");
+    ratio("PostgreSQL", "RawLibpq", "PostgreSQL/raw libpq");
+}
+BENCHMARK(BM_WindowOpens3007_Ratios)->Iterations(1);
+
+}  // namespace
+}  // namespace qal::timesheets
