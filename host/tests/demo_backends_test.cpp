@@ -23,6 +23,21 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 
+// A path an import definition keeps in two fields, the first filled to its width, as one: where
+// it is cut depends on the folder's length.
+void join_continued_path(const data::FileDef& file, std::vector<std::string>& row) {
+    if (std::string_view(file.name) != "PRLimits") return;
+    std::size_t at = 0, first = row.size(), second = row.size(), width = 0;
+    for (const data::FieldDef& f : file.fields) {
+        if (std::string_view(f.name) == "W2Filename") first = at, width = f.size;
+        if (std::string_view(f.name) == "Filename") second = at;
+        at += static_cast<std::size_t>(f.dim);
+    }
+    if (first >= row.size() || second >= row.size() || row[first].size() != width) return;
+    row[first] += row[second];
+    row[second].clear();
+}
+
 // Every row of a file in row order, each field as text: a time of day as "time", the folder's
 // path as "FOLDER", a loopback port (in a text or a field of its own) as "PORT".
 std::vector<std::vector<std::string>> rows_of(data::Backend& b, const data::FileDef& file,
@@ -52,11 +67,14 @@ std::vector<std::vector<std::string>> rows_of(data::Backend& b, const data::File
                         row.push_back("port");
                         continue;
                     }
-                    std::string text = f.codec->get(f.element(record.get(), e), f).as_text();
-                    for (std::size_t at; (at = text.find(absolute)) != std::string::npos;)
-                        text.replace(at, absolute.size(), "FOLDER");
-                    row.push_back(std::regex_replace(text, port, "$1:PORT"));
+                    row.push_back(f.codec->get(f.element(record.get(), e), f).as_text());
                 }
+            join_continued_path(file, row);
+            for (std::string& text : row) {
+                for (std::size_t at; (at = text.find(absolute)) != std::string::npos;)
+                    text.replace(at, absolute.size(), "FOLDER");
+                text = std::regex_replace(text, port, "$1:PORT");
+            }
             out.push_back(std::move(row));
             return true;
         });

@@ -105,8 +105,10 @@ class FolderMove {
     // Rewrites the record's text fields that name something in the old folder; false, with why,
     // when the new path does not fit its field.
     bool move_record(const FileDef& file, void* record, std::string& why) const {
+        const FieldDef* continued = nullptr;
+        if (!move_continued_path(file, record, continued, why)) return false;
         for (const FieldDef& f : file.fields) {
-            if (f.type != FieldType::Text) continue;
+            if (f.type != FieldType::Text || &f == continued) continue;
             for (int e = 0; e < f.dim; ++e) {
                 Cell c;
                 f.codec->to_cell(f.element(record, e), f, c);
@@ -128,6 +130,46 @@ class FolderMove {
     const fs::path& from() const { return from_; }
 
   private:
+    // A path longer than one field that a file keeps in two, the first one filled to its width
+    // and the rest in the second (an import definition's file name). Rewritten as one path and
+    // split again; `second` is the field it took, when it did.
+    bool move_continued_path(const FileDef& file, void* record, const FieldDef*& second,
+                             std::string& why) const {
+        static constexpr struct {
+            std::string_view file, first, second;
+        } kContinued[] = {{"PRLimits", "W2Filename", "Filename"}};
+        for (const auto& k : kContinued) {
+            if (file.name != k.file) continue;
+            const FieldDef* a = nullptr;
+            const FieldDef* b = nullptr;
+            for (const FieldDef& f : file.fields) {
+                if (f.name == k.first) a = &f;
+                if (f.name == k.second) b = &f;
+            }
+            if (!a || !b) continue;
+            Cell ca, cb;
+            a->codec->to_cell(a->element(record, 0), *a, ca);
+            b->codec->to_cell(b->element(record, 0), *b, cb);
+            if (ca.text.size() != a->size || cb.text.empty()) continue;  // not one path in two
+            const std::string joined = std::string(ca.text) + std::string(cb.text);
+            const auto now = moved(joined);
+            if (!now) continue;
+            if (now->size() > a->size + b->size) {
+                why = std::string(file.name) + ": the path " + joined + " would read " + *now +
+                      " in the new folder, longer than its fields " + std::string(k.first) + " and " +
+                      std::string(k.second) + " hold (" + std::to_string(a->size + b->size) +
+                      " characters); copy into a folder with a shorter path";
+                return false;
+            }
+            const std::string head = now->substr(0, a->size);
+            const std::string rest = now->size() > a->size ? now->substr(a->size) : std::string();
+            a->codec->from_cell(a->element(record, 0), *a, Cell::of_text(head));
+            b->codec->from_cell(b->element(record, 0), *b, Cell::of_text(rest));
+            second = b;
+        }
+        return true;
+    }
+
     void add_absolute(std::string s) {
         s = without_trailing_slash(std::move(s));
         if (s.empty() || s == "/") return;

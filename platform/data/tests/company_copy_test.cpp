@@ -6,6 +6,7 @@
 #include "platform/data/backend.h"
 #include "platform/data/records/GLBank.h"
 #include "platform/data/records/Images.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/tests/data_fixture.h"
 
@@ -128,6 +129,15 @@ TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {
     GLBK.LayoutFile = (from / "PrintPRCheckVL.rpt").string();
     ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign) << data::error();
 
+    // An import definition keeps a long file name in two fields, the first filled to its width.
+    const std::string long_name = (from / "Imports" / (std::string(70, 'x') + ".txt")).string();
+    Access_PRLimits().Clear();
+    ASSERT_EQ(Access_PRLimits().PrimeAutoInc(), Level::Benign);
+    PRLIM.W2Filename = long_name.substr(0, 60);
+    PRLIM.Filename = long_name.substr(60);
+    ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign) << data::error();
+    const auto definition = PRLIM.LimitID;
+
     const std::string copy = Folder("copy", GetParam());
     data::CopyReport report;
     ASSERT_TRUE(data::copy_company(from.string(), copy, report)) << report.why;
@@ -161,6 +171,10 @@ TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {
     GLBK.Account = "1000";
     ASSERT_EQ(Access_GLBank().TryFetch(GLBK_KEYACCOUNT), Level::Benign);
     EXPECT_EQ(GLBK.LayoutFile.clip(), (fs::path(copy) / "PrintPRCheckVL.rpt").string());
+    PRLIM.LimitID = definition;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(std::string(PRLIM.W2Filename.view()) + PRLIM.Filename.clip(),
+              (fs::path(copy) / "Imports" / (std::string(70, 'x') + ".txt")).string());
     data::close_thread_connection();
     ASSERT_TRUE(data::open_company(from.string()).ok());
 }
