@@ -1203,7 +1203,7 @@ struct DetailColumn {
 };
 constexpr DetailColumn kRegularColumns[] = {
     {"DATE", 4, "", "Date"},
-    {"JOB", 14, "", "Pay Distribution"},
+    {"JOB", 12, "", "Pay Distribution"},
     {"REGH", 5, "Regular", "Hours"},
     {"REGR", 5, "", "Rate"},
     {"OVTH", 5, "Overtime", "Hours"},
@@ -1213,13 +1213,13 @@ constexpr DetailColumn kRegularColumns[] = {
     {"STATE", 2, "", ""},
     {"FEDUN", 5, "Unemployment", "Federal"},
     {"STUN", 5, "", "State"},
-    {"WC", 5, "Workers", "Comp"},
-    {"UNST", 2, "", ""},
-    {"WCCODE", 8, "", ""},
-    {"FRTABLE", 3, "Union", "Fringe"},
+    {"WC", 6, "Workers", "Comp"},
+    {"UNST", 3, "", ""},
+    {"WCCODE", 5, "", ""},
+    {"FRTABLE", 4, "Union", "Fringe"},
     {"FRTOTAL", 5, "", "Amount"},
-    {"LIAB", 5, "General", "Liability"},
-    {"CERT", 4, "Certified", "Craft"},
+    {"LIAB", 6, "General", "Liability"},
+    {"CERT", 6, "Certified", "Craft"},
     {"TOTAL", 6, "Total", "Accrual"},
 };
 constexpr DetailColumn kPremiumColumns[] = {
@@ -1385,8 +1385,14 @@ void PrintPREarnings::add_detail_bands(report::ReportLayout& l) {
         b.line(name + ":RULE", {0, kLine, 7500, 0});
         for (const DetailColumn& c : cols) {
             const auto [x, w] = column_place(cols, c.id);
+            // A heading over a pair of columns (hours and rate, federal and state) spans both.
+            const bool pair =
+                std::string_view(c.upper) == "Regular" || std::string_view(c.upper) == "Overtime" ||
+                std::string_view(c.upper) == "Premium" || std::string_view(c.upper) == "Unemployment" ||
+                std::string_view(c.upper) == "Union";
+            const auto [ux, uw] = column_place(cols, c.id, pair ? 2 : 1);
             if (*c.upper)
-                b.string(name + ":U" + c.id, {x, kLine + 20, w, kLine}, c.upper).aligned(Align::Right);
+                b.string(name + ":U" + c.id, {ux, kLine + 20, uw, kLine}, c.upper).aligned(Align::Center);
             if (*c.lower)
                 b.string(name + ":L" + c.id, {x, 2 * kLine + 20, w, kLine}, c.lower).aligned(Align::Right);
         }
@@ -1515,7 +1521,10 @@ void PrintPREarnings::add_section_bands(report::ReportLayout& l) {
     dh.string("?GRANDPRDETAILHEADING:TITLE", {0, 30, 1000, kLine}, "Transaction Detail");
     for (std::size_t i = 0; i < kDistributionFigures; ++i) {
         const std::string id = std::to_string(i + 1);
-        if (*kDistUpper[i])
+        if (i == kFedUn)  // over federal and state
+            dh.string("?GRANDPRDETAILHEADING:U" + id, {dist_x(i), 30 + kLine, 2 * 590, kLine}, kDistUpper[i])
+                .aligned(Align::Center);
+        else if (*kDistUpper[i])
             dh.string("?GRANDPRDETAILHEADING:U" + id, {dist_x(i), 30 + kLine, 590, kLine}, kDistUpper[i])
                 .aligned(Align::Right);
         report::Control& lower =
