@@ -14,6 +14,7 @@
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
@@ -795,6 +796,82 @@ TEST_F(EarningsSectionsTest, TheFaultsOfTheSectionsStayMended) {
                                                              return r.starts_with("\tTotals:\t") &&
                                                                     r.find("\t1.50\t") != std::string::npos;
                                                          })},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
+}
+
+TEST_F(EarningsSectionsTest, DistributionLinesShowWhereTheyWereChargedAndTheirLayout) {
+    // Ann's second week: the line that is not pay has premium hours and lies in another state.
+    change_lines([] { return PRDET.RecordType == 5; },
+                 [] {
+                     PRDET.PremiumHours = Decimal(1);
+                     PRDET.State = "CA";
+                 });
+    change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(bob_); },
+                 [] {
+                     PRDET.WCID = "5403";
+                     PRDET.WCState = "CA";
+                     PRDET.WCEmplrRate = 3.5;
+                 });
+    change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(cy_); },
+                 [] {
+                     PRDET.WCID = "8810";
+                     PRDET.WCState = "TX";
+                     PRDET.WCEmplrRate = 0.25;
+                 });
+    auto& states = Access_PRState();
+    PRS.StateID = "TX";
+    ASSERT_EQ(states.TryFetch(PRS_KEYSTATEID), Level::Benign);
+    PRS.WCBase = 3;  // an amount per hour
+    ASSERT_EQ(states.Update(), Level::Benign);
+    auto& sys = Access_Systems();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), Level::Benign);
+    SYS.SickTitle = "Sick";
+    SYS.SICKPAY2 = "8888";
+    ASSERT_EQ(sys.Update(), Level::Benign);
+    fringe(cy_, 4, "", "5.00");
+    fringe(cy_, 4, "", "-5.00");
+
+    const auto texas = run([] {
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+        PRLIM.AccountFrom = "TX";
+    });
+    const auto rows = run({});
+    const auto summary_alone = run([] { PRLIM.DEFERREDCOMPENSATION = 0; });
+    const auto neither = run([] {
+        PRLIM.DEFERREDCOMPENSATION = 0;
+        PRLIM.QUARTER = 0;
+    });
+    const auto ann_week2 = between(texas, "UNPAID\t6/21/24", "PAID CK# 1000");
+    const auto cy = between(rows, "(3) Cy Cole", "Totals for");
+    const auto count_rows = [](const std::vector<std::string>& r, const std::string& start) {
+        return std::count_if(r.begin(), r.end(), [&](const std::string& x) { return x.starts_with(start); });
+    };
+    struct Case {
+        const char* what;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a premium line filtered out by the state still turns the paycheck to the premium layout",
+         has(ann_week2,
+             "\t\tRegular\t\tOvertime\t\tPremium\t\t\t\t\tUnemployment\t\t\t\t\tUnion\t\t\tCraft\tTotal")},
+        {"... its totals carry the premium column and leave the filtered line out",
+         has(ann_week2,
+             "\tTotals:\t0.00\t\t0.00\t\t0.00\t\t500.00\t\t38.25\t3.00\t0.00\t\t0.00\t\t\t0.00\t0.00\t\t41."
+             "25")},
+        {"a rate per hundred dollars is a percentage", any_contains(rows, "\t(5403 - 3.5%)\t")},
+        {"a rate per hour is in dollars", any_contains(rows, "\t(8810 - $0.25)\t")},
+        {"a line charged to the second sick pay account is named by the sick title",
+         any_contains(rows, "\tSick 8888A\t")},
+        {"a salary line exports no date", any_contains(rows, "\t6000A\t0.00\tSalary\t")},
+        {"union transactions adding up to nothing print no fringes",
+         std::find(cy.begin(), cy.end(), std::string(41, '-') + " Fringes " + std::string(41, '-')) ==
+             cy.end()},
+        {"the summary by pay type alone prints a totals row of zeros under each paycheck",
+         count_rows(summary_alone, "\tTotals:\t0.00\t\t0.00\t\t0.00\t") == 4 &&
+             !any_contains(summary_alone, "Date\tJob Account")},
+        {"with neither option no totals row prints", count_rows(neither, "\tTotals:\t") == 0},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
 }
