@@ -876,5 +876,39 @@ TEST_F(EarningsSectionsTest, DistributionLinesShowWhereTheyWereChargedAndTheirLa
     for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
 }
 
+TEST_F(EarningsSectionsTest, EachFormatPrintsTheSectionsItKeeps) {
+    const std::string fringes = std::string(41, '-') + " Fringes " + std::string(41, '-');
+    const std::string deductions = std::string(41, '-') + " Deductions " + std::string(41, '-');
+    const auto summary = run([] { PRLIM.LABELFORMAT = "S"; });
+    const auto totals = run([] { PRLIM.LABELFORMAT = "T"; });
+    const auto simplified = run([] {
+        PRLIM.LABELFORMAT = "T";
+        PRLIM.NONTAXDEDUCTIONS = 1;
+    });
+    const auto summary_bob = between(summary, "(2) Bob Baker", "(3) Cy Cole");
+    const auto simplified_grand = between(simplified, "Grand Totals", "Report Parameters:");
+    struct Case {
+        const char* what;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the summary prints no paycheck lines",
+         !any_contains(summary, "PAID CK#") && !any_contains(summary, "Date\tJob Account")},
+        {"... but each employee's deduction and fringe totals",
+         has(summary_bob, "\tSavings bond:\t\t\t12.00") && has(summary_bob, "\tCARP Fringe:\t\t\t8.00")},
+        {"grand totals print only the report's sections", !any_contains(totals, "Totals for") &&
+                                                              has(totals, "\tGarnishment:\t\t\t7.00") &&
+                                                              has(totals, "\tPension match:\t\t\t20.10")},
+        {"the simplified grand totals print no deduction totals",
+         std::find(simplified_grand.begin(), simplified_grand.end(), deductions) == simplified_grand.end() &&
+             !any_contains(simplified_grand, "\tGarnishment:")},
+        {"... but export the fringe totals without their heading",
+         has(simplified_grand, "\tHealth:\t\t\t42.00") &&
+             std::find(simplified_grand.begin(), simplified_grand.end(), fringes) == simplified_grand.end()},
+        {"... and the distribution with its gross", has(simplified_grand, "\tG/L Accounts:\t\t\t5,800.00")},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
+}
+
 }  // namespace
 }  // namespace qal::reports
