@@ -650,6 +650,8 @@ class EarningsSectionsTest : public EarningsReportTest {
         withheld(bob_, 1, "75.00");
         withheld(bob_, 1, "25.00");
         withheld(bob_, 258, "7.00");
+        deduction(9, "Retirement savings plan A");  // fills its 25 characters
+        withheld(cy_, 9, "15.00");
         change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(ann_); },
                      [] {
                          PRDET.WCEmple = Decimal::from_text("3.50");
@@ -748,6 +750,7 @@ TEST_F(EarningsSectionsTest, TheFaultsOfTheSectionsStayMended) {
     const auto bob_totals = between(bob, "Totals for", std::string(140, '='));
     const auto grand = between(rows, "Grand Totals", "Report Parameters:");
     const auto simplified = run([] { PRLIM.NONTAXDEDUCTIONS = 1; });
+    const auto without_deductions = run([] { PRLIM.INCLUDEDEDUCTIONSUMMARY = 0; });
     auto& sys = Access_Systems();
     sys.Set();
     ASSERT_EQ(sys.Next(), Level::Benign);
@@ -777,6 +780,12 @@ TEST_F(EarningsSectionsTest, TheFaultsOfTheSectionsStayMended) {
         {"one Deductions heading over deductions and computed lines",
          std::count(bob.begin(), bob.end(), std::string(41, '-') + " Deductions " + std::string(41, '-')) ==
              2},
+        {"a description of 25 characters prints on the paycheck without its colon",
+         has(cy, "\tRetirement savings plan A\t\t\t15.00")},
+        {"... and with it in the report's totals", has(grand, "\tRetirement savings plan A:\t\t\t15.00")},
+        {"with Deductions off no deduction prints",
+         !any_contains(without_deductions, std::string(41, '-') + " Deductions ") &&
+             !any_contains(without_deductions, "Savings bond")},
         {"simplified deduction lines have their export rows",
          any_contains(simplified, "\tSavings bond:\t\t\t12.00")},
         {"simplified computed lines have their export rows",
