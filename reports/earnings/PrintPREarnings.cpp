@@ -1957,13 +1957,16 @@ void PrintPREarnings::print_sections() {
         {"Unemployment Deduction", "256", "259", [] { return PRDET.StateUnempWith.value(); }},
         {"Liability Ins. Deduction", "257", "260", [] { return PRDET.LBEmple.value(); }},
     };
-    for (const Computed& c : kComputed) {
-        Decimal sum;
-        auto& lines = Access_PRDetail();
-        lines.Clear();
-        PRDET.TransID = PRTR.TransID;
-        lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID) sum += c.amount();
+    std::array<Decimal, std::size(kComputed)> sums;
+    auto& lines = Access_PRDetail();
+    lines.Clear();
+    PRDET.TransID = PRTR.TransID;
+    lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID)
+        for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += kComputed[i].amount();
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        const Computed& c = kComputed[i];
+        const Decimal& sum = sums[i];
         if (sum == Decimal(0)) continue;
         const std::string label = std::string(c.label) + ":";
         add_section_entry(employee_deductions_, c.employee_id, true, label, sum, false);
