@@ -1,19 +1,29 @@
 // The earnings detail report over paychecks the posting controller posted and paid: the Detail
 // bands and export rows, the selections, the limit lines and the view mode that ends in the
-// earnings listing.
+// earnings listing; the sections under each paycheck and their totals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
 #include <set>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnTran.h"
+#include "platform/data/records/Systems.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -548,6 +558,365 @@ TEST_F(EarningsReportTest, EmployeeCountsSplitEachPayPeriodAtThirtyHours) {
         if (r.Line.starts_with("\t06/")) counts.push_back(r.Line);
     // The salaried week has no hours and no line.
     EXPECT_EQ(counts, (std::vector<std::string>{"\t06/21/2024\t\t2\t\t1"}));
+}
+
+}  // namespace
+}  // namespace qal::reports
+
+namespace qal::reports {
+namespace {
+
+// The sections under each paycheck and their totals, over the posted week with deductions,
+// employer accruals, union fringes, workers comp withheld and time off added to its paychecks,
+// and a second week for Ann with a line that is not pay.
+class EarningsSectionsTest : public EarningsReportTest {
+  protected:
+    EarningsSectionsTest() {
+        post_second_week();
+        add_section_rows();
+    }
+    void post_second_week() {
+        posting::sample::SampleLine salary;
+        salary.amount = Decimal(500);
+        posting::sample::SampleLine other;
+        other.type = 5;
+        other.amount = Decimal(10);
+        other.deduction = 2;
+        ASSERT_NE(posting::sample::write_timesheet(2, 1, make_date(6, 21, 2024), {salary, other}), 0u);
+        posting::sample::tag_batches({2});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+        // The line that is not pay carries an employer cost of its own.
+        change_lines([] { return PRDET.RecordType == 5; },
+                     [] { PRDET.LBEmplr = Decimal::from_text("1.50"); });
+    }
+    static void change_lines(const std::function<bool()>& which, const std::function<void()>& change) {
+        auto& lines = Access_PRDetail();
+        std::vector<std::int64_t> rows;
+        for (lines.Set(); lines.Next() == Level::Benign;)
+            if (which()) rows.push_back(lines.Position());
+        ASSERT_FALSE(rows.empty());
+        for (std::int64_t row : rows) {
+            ASSERT_EQ(lines.Reget(row), Level::Benign);
+            change();
+            ASSERT_EQ(lines.Update(), Level::Benign);
+        }
+    }
+    static std::uint32_t first_paycheck(std::uint32_t employee) {
+        auto& tr = Access_PRTrans();
+        for (tr.Set(PRTR_KEYTRANSID); tr.Next() == Level::Benign;)
+            if (PRTR.EmployeeID == employee) return static_cast<std::uint32_t>(PRTR.TransID);
+        return 0;
+    }
+    static void deduction(std::uint16_t number, const char* description, std::uint8_t accrual = 0,
+                          std::uint8_t exempt = 0) {
+        Access_PRDed().Clear();
+        PRD.DEDNUMBER = number;
+        PRD.Description = description;
+        PRD.ACCRUAL = accrual;
+        PRD.EXEMPTFEDTAX = exempt;
+        ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    }
+    static void withheld(std::uint32_t check, std::uint16_t number, const char* amount,
+                         const char* employer = "0") {
+        Access_PRTDed().Clear();
+        PRTRD.TRANSID = check;
+        PRTRD.DEDNUMBER = number;
+        PRTRD.AMOUNT = Decimal::from_text(amount);
+        PRTRD.EMPLOYERAMOUNT = Decimal::from_text(employer);
+        ASSERT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+    }
+    static void fringe(std::uint32_t check, std::uint16_t id, const char* craft, const char* amount) {
+        Access_PRUnTran().Clear();
+        PRUNTR.TRANSID = check;
+        PRUNTR.FringeID = id;
+        PRUNTR.CertifiedCraft = craft;
+        PRUNTR.AMOUNT = Decimal::from_text(amount);
+        ASSERT_EQ(Access_PRUnTran().TryInsert(), Level::Benign);
+    }
+    void add_section_rows() {
+        ann_ = first_paycheck(1);
+        bob_ = first_paycheck(2);
+        cy_ = first_paycheck(3);
+        deduction(7, "Pension match", 1);
+        deduction(8, "Exempt match", 1, 1);
+        deduction(255, "Savings bond");
+        deduction(258, "Garnishment");
+        // Ann: employer accruals only; Bob: deductions numbered like the computed lines.
+        withheld(ann_, 7, "0", "20.10");
+        withheld(ann_, 8, "0", "5.00");
+        withheld(bob_, 255, "12.00");
+        withheld(bob_, 1, "75.00");
+        withheld(bob_, 1, "25.00");
+        withheld(bob_, 258, "7.00");
+        deduction(9, "Retirement savings plan A");  // fills its 25 characters
+        withheld(cy_, 9, "15.00");
+        change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(ann_); },
+                     [] {
+                         PRDET.WCEmple = Decimal::from_text("3.50");
+                         PRDET.AddWCEmple = Decimal::from_text("0.25");
+                     });
+        change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(bob_); },
+                     [] {
+                         PRDET.WCEmple = Decimal::from_text("2.00");
+                         PRDET.LBEmple = Decimal::from_text("1.10");
+                         PRDET.GLAccount = "8888";  // not in the chart of accounts
+                     });
+        Access_PRFringe().Clear();
+        PRF.FRINGEID = 4;
+        PRF.Description = "Health";
+        ASSERT_EQ(Access_PRFringe().TryInsert(), Level::Benign);
+        fringe(ann_, 4, "", "30.00");
+        fringe(ann_, 7, "", "5.00");
+        fringe(bob_, 0, "CARP", "8.00");
+        fringe(bob_, 0, "ELEC", "9.00");
+        fringe(bob_, 4, "", "12.00");
+        // Cy took a day of vacation and has no fringes.
+        auto& tr = Access_PRTrans();
+        PRTR.TransID = static_cast<std::int32_t>(cy_);
+        ASSERT_EQ(tr.TryFetch(PRTR_KEYTRANSID), Level::Benign);
+        PRTR.VacationHours = Decimal(8);
+        PRTR.VacationPay = Decimal(100);
+        PRTR.SickHours = Decimal(4);
+        ASSERT_EQ(tr.Update(), Level::Benign);
+    }
+    // A run of every section; answers its export rows, the file kept as `copy`.
+    std::vector<std::string> run(const std::function<void()>& change, const std::string& copy = {}) {
+        const auto id = add_definition([&change] {
+            PRLIM.INCLUDEDEDUCTIONSUMMARY = 1;
+            PRLIM.INCLUDEOTHER = 1;
+            PRLIM.INCLUDEFRINGES = 1;
+            PRLIM.DEFERREDCOMPENSATION = 1;
+            PRLIM.QUARTER = 1;
+            if (change) change();
+        });
+        const std::string file = (company.folder() / "earnings.txt").string();
+        session.on_file_dialog("Export Report", file);
+        pages_of_run_ = print(id, true);
+        if (!copy.empty())
+            std::filesystem::copy_file(file, company.folder() / copy,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::vector<std::string> rows;
+        for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
+        return rows;
+    }
+    static bool has(const std::vector<std::string>& rows, const std::string& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+    static bool any_contains(const std::vector<std::string>& rows, const std::string& text) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const std::string& r) { return r.find(text) != std::string::npos; });
+    }
+    // The rows from the first that starts with `from` to the next that starts with `to`.
+    static std::vector<std::string> between(const std::vector<std::string>& rows, const std::string& from,
+                                            const std::string& to) {
+        auto start =
+            std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(from); });
+        if (start == rows.end()) return {};
+        auto end =
+            std::find_if(start + 1, rows.end(), [&](const std::string& r) { return r.starts_with(to); });
+        return {start, end};
+    }
+
+    std::uint32_t ann_ = 0, bob_ = 0, cy_ = 0;
+    std::vector<std::vector<std::string>> pages_of_run_;
+};
+
+TEST_F(EarningsSectionsTest, TheSectionsCrossFootWithThePostedRows) {
+    const auto rows = run({}, "sections.txt");
+    ASSERT_FALSE(pages_of_run_.empty());
+    EXPECT_TRUE(any_has(pages_of_run_, "Transaction Detail"));
+    EXPECT_TRUE(any_has(pages_of_run_, "Taxable Employer Accruals"));
+    EXPECT_TRUE(any_has(pages_of_run_, "Summary by Pay Type"));
+    std::string out;
+    const std::string script = std::string(QALPR_EARNINGS_TESTS_DIR) + "/earnings_sections_crossfoot.py";
+    const int rc = run_and_capture({"python3", script, join_path(DATAPATH, data::kDatabaseFileName),
+                                    (company.folder() / "sections.txt").string()},
+                                   out, true);
+    EXPECT_EQ(rc, 0) << out;
+    for (const char* figure : {"deduction Workers Comp Deduction: report total",
+                               "employer accrual Pension match:", "fringe CARP Fringe: report total",
+                               "distribution G/L Accounts: report totals",
+                               "accrual Social Security: report total", "time off used report totals"})
+        EXPECT_NE(out.find(figure), std::string::npos) << figure << "\n" << out;
+}
+
+TEST_F(EarningsSectionsTest, TheFaultsOfTheSectionsStayMended) {
+    const auto rows = run({});
+    const auto ann = between(rows, "(1) Ann Able", "(2) Bob Baker");
+    const auto bob = between(rows, "(2) Bob Baker", "(3) Cy Cole");
+    const auto cy = between(rows, "(3) Cy Cole", "Grand Totals");
+    const auto bob_totals = between(bob, "Totals for", std::string(140, '='));
+    const auto grand = between(rows, "Grand Totals", "Report Parameters:");
+    const auto simplified = run([] { PRLIM.NONTAXDEDUCTIONS = 1; });
+    const auto without_deductions = run([] { PRLIM.INCLUDEDEDUCTIONSUMMARY = 0; });
+    auto& sys = Access_Systems();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), Level::Benign);
+    SYS.PAYROLLTYPE = 1;
+    ASSERT_EQ(sys.Update(), Level::Benign);
+    const auto railroad = run({});
+    const auto railroad_ann = between(railroad, "(1) Ann Able", "Totals for");
+    struct Case {
+        const char* what;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"an employer accrual of a paycheck without employee deductions prints under the paycheck",
+         has(ann, "\tPension match:\t\t\t20.10")},
+        {"... and in the report's totals", has(grand, "\tPension match:\t\t\t20.10")},
+        {"an employer accrual exempt from federal tax prints nowhere", !any_contains(rows, "Exempt match")},
+        {"two rows of one deduction make one line", has(bob, "\t401(k):\t\t\t100.00")},
+        {"time off used prints for a paycheck without fringes", any_contains(cy, "Hours Used:\t\t8.00")},
+        {"crafts without digits keep lines of their own",
+         has(bob_totals, "\tCARP Fringe:\t\t\t8.00") && has(bob_totals, "\tELEC Fringe:\t\t\t9.00")},
+        {"a fringe not defined is named so", has(grand, "\tFringe 7 (Not Defined):\t\t\t5.00")},
+        {"a standard deduction 255 keeps its own employee line",
+         has(bob_totals, "\tSavings bond:\t\t\t12.00") &&
+             has(bob_totals, "\tWorkers Comp Deduction:\t\t\t2.00")},
+        {"a standard deduction 258 keeps its own report line",
+         has(grand, "\tGarnishment:\t\t\t7.00") && has(grand, "\tWorkers Comp Deduction:\t\t\t5.75")},
+        {"one Deductions heading over deductions and computed lines",
+         std::count(bob.begin(), bob.end(), std::string(41, '-') + " Deductions " + std::string(41, '-')) ==
+             2},
+        {"a description of 25 characters prints on the paycheck without its colon",
+         has(cy, "\tRetirement savings plan A\t\t\t15.00")},
+        {"... and with it in the report's totals", has(grand, "\tRetirement savings plan A:\t\t\t15.00")},
+        {"with Deductions off no deduction prints",
+         !any_contains(without_deductions, std::string(41, '-') + " Deductions ") &&
+             !any_contains(without_deductions, "Savings bond")},
+        {"simplified deduction lines have their export rows",
+         any_contains(simplified, "\tSavings bond:\t\t\t12.00")},
+        {"simplified computed lines have their export rows",
+         any_contains(simplified, "\tLiability Ins. Deduction\t\t\t1.10")},
+        {"a line whose account is missing shows no stale description",
+         any_contains(simplified, "\t8888 - \t\t\t1,500.00")},
+        {"a found account shows its description", any_contains(simplified, "\t6000 - Wages\t\t\t2,000.00")},
+        {"the railroad paycheck accruals have their Tier II row",
+         any_contains(railroad_ann, "\tTier II Tax:\t\t\t")},
+        {"the railroad accrual rows are renamed",
+         any_contains(railroad_ann, "\tTier I Tax:\t\t\t") && any_contains(railroad_ann, "\tRUIA:\t\t\t")},
+        {"the summary by pay type lists Ann's salary of both weeks",
+         any_contains(ann, "Salary\t\tHours:") && any_contains(rows, "\t\tPay:\t0.00\t0.00\t0.00\t2,500.00")},
+        {"a line that is not pay keeps its employer cost in the totals with the summary on",
+         any_contains(ann, "\tTotals:\t") && std::any_of(ann.begin(), ann.end(),
+                                                         [](const std::string& r) {
+                                                             return r.starts_with("\tTotals:\t") &&
+                                                                    r.find("\t1.50\t") != std::string::npos;
+                                                         })},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
+}
+
+TEST_F(EarningsSectionsTest, DistributionLinesShowWhereTheyWereChargedAndTheirLayout) {
+    // Ann's second week: the line that is not pay has premium hours and lies in another state.
+    change_lines([] { return PRDET.RecordType == 5; },
+                 [] {
+                     PRDET.PremiumHours = Decimal(1);
+                     PRDET.State = "CA";
+                 });
+    change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(bob_); },
+                 [] {
+                     PRDET.WCID = "5403";
+                     PRDET.WCState = "CA";
+                     PRDET.WCEmplrRate = 3.5;
+                 });
+    change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(cy_); },
+                 [] {
+                     PRDET.WCID = "8810";
+                     PRDET.WCState = "TX";
+                     PRDET.WCEmplrRate = 0.25;
+                 });
+    auto& states = Access_PRState();
+    PRS.StateID = "TX";
+    ASSERT_EQ(states.TryFetch(PRS_KEYSTATEID), Level::Benign);
+    PRS.WCBase = 3;  // an amount per hour
+    ASSERT_EQ(states.Update(), Level::Benign);
+    auto& sys = Access_Systems();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), Level::Benign);
+    SYS.SickTitle = "Sick";
+    SYS.SICKPAY2 = "8888";
+    ASSERT_EQ(sys.Update(), Level::Benign);
+    fringe(cy_, 4, "", "5.00");
+    fringe(cy_, 4, "", "-5.00");
+
+    const auto texas = run([] {
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+        PRLIM.AccountFrom = "TX";
+    });
+    const auto rows = run({});
+    const auto summary_alone = run([] { PRLIM.DEFERREDCOMPENSATION = 0; });
+    const auto neither = run([] {
+        PRLIM.DEFERREDCOMPENSATION = 0;
+        PRLIM.QUARTER = 0;
+    });
+    const auto ann_week2 = between(texas, "UNPAID\t6/21/24", "PAID CK# 1000");
+    const auto cy = between(rows, "(3) Cy Cole", "Totals for");
+    const auto count_rows = [](const std::vector<std::string>& r, const std::string& start) {
+        return std::count_if(r.begin(), r.end(), [&](const std::string& x) { return x.starts_with(start); });
+    };
+    struct Case {
+        const char* what;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a premium line filtered out by the state still turns the paycheck to the premium layout",
+         has(ann_week2,
+             "\t\tRegular\t\tOvertime\t\tPremium\t\t\t\t\tUnemployment\t\t\t\t\tUnion\t\t\tCraft\tTotal")},
+        {"... its totals carry the premium column and leave the filtered line out",
+         has(ann_week2,
+             "\tTotals:\t0.00\t\t0.00\t\t0.00\t\t500.00\t\t38.25\t3.00\t0.00\t\t0.00\t\t\t0.00\t0.00\t\t41."
+             "25")},
+        {"a rate per hundred dollars is a percentage", any_contains(rows, "\t(5403 - 3.5%)\t")},
+        {"a rate per hour is in dollars", any_contains(rows, "\t(8810 - $0.25)\t")},
+        {"a line charged to the second sick pay account is named by the sick title",
+         any_contains(rows, "\tSick 8888A\t")},
+        {"a salary line exports no date", any_contains(rows, "\t6000A\t0.00\tSalary\t")},
+        {"union transactions adding up to nothing print no fringes",
+         std::find(cy.begin(), cy.end(), std::string(41, '-') + " Fringes " + std::string(41, '-')) ==
+             cy.end()},
+        {"the summary by pay type alone prints a totals row of zeros under each paycheck",
+         count_rows(summary_alone, "\tTotals:\t0.00\t\t0.00\t\t0.00\t") == 4 &&
+             !any_contains(summary_alone, "Date\tJob Account")},
+        {"with neither option no totals row prints", count_rows(neither, "\tTotals:\t") == 0},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
+}
+
+TEST_F(EarningsSectionsTest, EachFormatPrintsTheSectionsItKeeps) {
+    const std::string fringes = std::string(41, '-') + " Fringes " + std::string(41, '-');
+    const std::string deductions = std::string(41, '-') + " Deductions " + std::string(41, '-');
+    const auto summary = run([] { PRLIM.LABELFORMAT = "S"; });
+    const auto totals = run([] { PRLIM.LABELFORMAT = "T"; });
+    const auto simplified = run([] {
+        PRLIM.LABELFORMAT = "T";
+        PRLIM.NONTAXDEDUCTIONS = 1;
+    });
+    const auto summary_bob = between(summary, "(2) Bob Baker", "(3) Cy Cole");
+    const auto simplified_grand = between(simplified, "Grand Totals", "Report Parameters:");
+    struct Case {
+        const char* what;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the summary prints no paycheck lines",
+         !any_contains(summary, "PAID CK#") && !any_contains(summary, "Date\tJob Account")},
+        {"... but each employee's deduction and fringe totals",
+         has(summary_bob, "\tSavings bond:\t\t\t12.00") && has(summary_bob, "\tCARP Fringe:\t\t\t8.00")},
+        {"grand totals print only the report's sections", !any_contains(totals, "Totals for") &&
+                                                              has(totals, "\tGarnishment:\t\t\t7.00") &&
+                                                              has(totals, "\tPension match:\t\t\t20.10")},
+        {"the simplified grand totals print no deduction totals",
+         std::find(simplified_grand.begin(), simplified_grand.end(), deductions) == simplified_grand.end() &&
+             !any_contains(simplified_grand, "\tGarnishment:")},
+        {"... but export the fringe totals without their heading",
+         has(simplified_grand, "\tHealth:\t\t\t42.00") &&
+             std::find(simplified_grand.begin(), simplified_grand.end(), fringes) == simplified_grand.end()},
+        {"... and the distribution with its gross", has(simplified_grand, "\tG/L Accounts:\t\t\t5,800.00")},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
 }
 
 }  // namespace
