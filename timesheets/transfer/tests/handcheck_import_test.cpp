@@ -2,6 +2,7 @@
 // inputs), the definition form's two layouts, and the import window writing a check into a
 // batch that the handcheck form then opens and the posting controller posts like a typed one.
 #include <fstream>
+#include <random>
 
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRLimits.h"
@@ -11,6 +12,7 @@
 #include "timesheets/tests/handcheck_fixture.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/HandcheckImport.h"
+#include "timesheets/transfer/import/ImportFileReader.h"
 
 namespace qal::transfer {
 namespace {
@@ -148,6 +150,31 @@ TEST_F(HandcheckImportTest, FilesOfOneKindAndOfTwoGiveTheirChecksAndLines) {
             reader.LoadHandcheckFile(p);
         }
         EXPECT_EQ(summary(p), c.expected);
+        ASSERT_EQ(Access_PRLimits().TryDelete(), Level::Benign);
+    }
+}
+
+TEST_F(HandcheckImportTest, RandomAndCutOffFilesNeverCrash) {
+    std::mt19937 random(45);
+    const std::string good = "H,1,\"C,1\",01/15/2024,100,1,2,3,y\r\nD,T,01/15/2024,100,6000,WAGE,2\r\n";
+    const char alphabet[] = "0123456789,\t\"\r\nHhDd/-. ";
+    for (int round = 0; round < 120; ++round) {
+        std::string text;
+        if (round % 2 == 0) {
+            for (int i = 0; i < 4; ++i) text += good;
+            text.resize(random() % text.size());
+        } else {
+            const auto n = random() % 300;
+            for (std::size_t i = 0; i < n; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
+        }
+        const char* format = round % 3 == 0 ? "F" : round % 3 == 1 ? "C" : "T";
+        add_definition(1 + round % 2, format, "*05E03C08K10$09F04Y04M04H02", "*02@02D10A09G04C05702");
+        const auto lines = SplitImportLines(text);
+        HandcheckPreview p;
+        HandcheckReader reader(PRLIM);
+        reader.ReadOneFile(lines, p);
+        reader.ReadHeaderLines(lines, p);
+        reader.ReadDetailLines(lines, p);
         ASSERT_EQ(Access_PRLimits().TryDelete(), Level::Benign);
     }
 }
