@@ -281,7 +281,9 @@ void HandcheckReader::cut_header(std::string_view line, HandcheckHeaderRow& r) c
     const auto values = SplitImportValues(line, format == 'C' || format == 'T' ? format : 'F', header_);
     const int shift = definition_.PRIORYEAR;
     const std::string date_format = definition_.JobFrom.clip();
-    bool fits = true;
+    const auto checked = [&r](bool fits, std::string_view v) {
+        if (!fits && r.ValueError.empty()) r.ValueError = "The value \"" + clip(v) + "\" is too large";
+    };
     for (std::size_t k = 0; k < header_.size(); ++k) {
         const std::string_view v = k < values.size() ? std::string_view(values[k]) : std::string_view();
         switch (header_[k].code) {
@@ -289,10 +291,10 @@ void HandcheckReader::cut_header(std::string_view line, HandcheckHeaderRow& r) c
                 r.IQRECORDTYPE = v;
                 break;
             case 'I':
-                fits &= put_hc_id(r.IQRECORDID, v);
+                checked(put_hc_id(r.IQRECORDID, v), v);
                 break;
             case 'E':
-                fits &= put_hc_id(r.IQEMPLOYEEID, v);
+                checked(put_hc_id(r.IQEMPLOYEEID, v), v);
                 break;
             case 'N':
                 r.IQEMPLOYEENAME = v;
@@ -310,28 +312,28 @@ void HandcheckReader::cut_header(std::string_view line, HandcheckHeaderRow& r) c
                 r.IQENDDATE = ReadHandcheckDate(v, date_format);
                 break;
             case '$':
-                fits &= put_hc_amount(r.IQNETPAY, v, shift);
+                checked(put_hc_amount(r.IQNETPAY, v, shift), v);
                 break;
             case 'F':
-                fits &= put_hc_amount(r.IQFEDTAX, v, shift);
+                checked(put_hc_amount(r.IQFEDTAX, v, shift), v);
                 break;
             case 'S':
-                fits &= put_hc_amount(r.IQSTATETAX, v, shift);
+                checked(put_hc_amount(r.IQSTATETAX, v, shift), v);
                 break;
             case '1':
-                fits &= put_hc_amount(r.IQLOCALTAX, v, shift);
+                checked(put_hc_amount(r.IQLOCALTAX, v, shift), v);
                 break;
             case 'Y':
-                fits &= put_hc_amount(r.IQSOCIALSECURITY, v, shift);
+                checked(put_hc_amount(r.IQSOCIALSECURITY, v, shift), v);
                 break;
             case 'M':
-                fits &= put_hc_amount(r.IQMEDICARE, v, shift);
+                checked(put_hc_amount(r.IQMEDICARE, v, shift), v);
                 break;
             case 'D':
-                fits &= put_hc_amount(r.IQDISABILITY, v, shift);
+                checked(put_hc_amount(r.IQDISABILITY, v, shift), v);
                 break;
             case 'G':
-                fits &= put_hc_amount(r.IQGROSS, v, shift);
+                checked(put_hc_amount(r.IQGROSS, v, shift), v);
                 break;
             case 'H':
                 r.IQFORCEFICAMATCH = v;
@@ -340,8 +342,6 @@ void HandcheckReader::cut_header(std::string_view line, HandcheckHeaderRow& r) c
                 break;
         }
     }
-    // a value too large for its field refuses the check (marked by an impossible record type)
-    if (!fits) r.IQRECORDTYPE = "!";
 }
 
 void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) const {
@@ -349,7 +349,9 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
     const auto values = SplitImportValues(line, format == 'C' || format == 'T' ? format : 'F', detail_);
     const int shift = definition_.PRIORYEAR;
     const std::string date_format = definition_.JobFrom.clip();
-    bool fits = true;
+    const auto checked = [&r](bool fits, std::string_view v) {
+        if (!fits && r.ValueError.empty()) r.ValueError = "The value \"" + clip(v) + "\" is too large";
+    };
     for (std::size_t k = 0; k < detail_.size(); ++k) {
         const std::string_view v = k < values.size() ? std::string_view(values[k]) : std::string_view();
         switch (detail_[k].code) {
@@ -357,7 +359,7 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
                 r.DQRECORDTYPE = v;
                 break;
             case 'I':
-                fits &= put_hc_id(r.DQRECORDID, v);
+                checked(put_hc_id(r.DQRECORDID, v), v);
                 break;
             case '@':
                 r.DQTYPE = v;
@@ -366,19 +368,19 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
                 r.DQDATE = ReadHandcheckDate(v, date_format);
                 break;
             case 'R':
-                fits &= put_hc_amount(r.DQREGHRS, v, shift);
+                checked(put_hc_amount(r.DQREGHRS, v, shift), v);
                 break;
             case 'O':
-                fits &= put_hc_amount(r.DQOVTHRS, v, shift);
+                checked(put_hc_amount(r.DQOVTHRS, v, shift), v);
                 break;
             case 'P':
-                fits &= put_hc_amount(r.DQPREMHRS, v, shift);
+                checked(put_hc_amount(r.DQPREMHRS, v, shift), v);
                 break;
             case 'A':
-                fits &= put_hc_amount(r.DQAMOUNT, v, shift);
+                checked(put_hc_amount(r.DQAMOUNT, v, shift), v);
                 break;
             case 'W':
-                fits &= put_hc_amount(r.DQPIECEWORKUNITS, v, shift);
+                checked(put_hc_amount(r.DQPIECEWORKUNITS, v, shift), v);
                 break;
             case 'S':
                 r.DQSTARTTIME = static_cast<Time>(ReadImportNumber(v).to_int64());
@@ -408,10 +410,10 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
                 r.DQDESCRIPTION = v;
                 break;
             case '6':
-                fits &= put_hc_byte(r.DQTIMESHEETTYPE, v);
+                checked(put_hc_byte(r.DQTIMESHEETTYPE, v), v);
                 break;
             case '7':
-                fits &= put_hc_byte(r.DQDEDUCTION, v);
+                checked(put_hc_byte(r.DQDEDUCTION, v), v);
                 break;
             case '8':
                 r.DQCERTID = v;
@@ -438,18 +440,19 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
                 r.DQLOCAL = v;
                 break;
             case '#':
-                fits &= put_hc_byte(r.DQFRINGETABLE, v);
+                checked(put_hc_byte(r.DQFRINGETABLE, v), v);
                 break;
             default:
                 break;
         }
     }
-    if (!fits) r.DQRECORDTYPE = "!";
 }
 
 bool HandcheckReader::IdentifyHandcheckEmployee(HandcheckHeaderRow& r, std::string& message) const {
-    if (r.IQRECORDTYPE == "!") {
-        message = "A value is too large for its field";
+    if (!r.ValueError.empty()) {
+        message =
+            r.ValueError + ", Employee " +
+            (r.IQEXTERNALEMPLOYEEID.empty() ? std::to_string(r.IQEMPLOYEEID) : r.IQEXTERNALEMPLOYEEID.clip());
         return false;
     }
     const EmployeeIndex::Entry* e = nullptr;
@@ -483,8 +486,8 @@ bool HandcheckReader::IdentifyHandcheckEmployee(HandcheckHeaderRow& r, std::stri
 }
 
 bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& message) const {
-    if (r.DQRECORDTYPE == "!") {
-        message = "A value is too large for its field";
+    if (!r.ValueError.empty()) {
+        message = r.ValueError;
         return false;
     }
     // a deduction of the file must be one of the company's, or the check would post short

@@ -55,7 +55,8 @@ struct HandcheckHeaderRow {
     FixedString<1> IQFORCEFICAMATCH;
     FixedString<20> IQEXTERNALEMPLOYEEID;
     std::uint32_t IQRECNO = 0;
-    long Background = -1;  // every column's normal background
+    long Background = -1;    // every column's normal background
+    std::string ValueError;  // a value of the line too large for its field: the check is refused
 };
 
 struct HandcheckDetailRow {
@@ -86,6 +87,7 @@ struct HandcheckDetailRow {
     FixedString<5> DQLOCAL;
     std::uint8_t DQFRINGETABLE = 0;
     std::uint32_t DQRECNO = 0;
+    std::string ValueError;  // a value of the line too large for its field: the line is refused
 };
 
 struct HandcheckPreview {

@@ -124,6 +124,10 @@ const ReadCase kReadCases[] = {
      "ANN01CK0000010000098765  2\r\nZZZ99CK0000020000000100  1\r\n", "  0001000\r\n",
      "H0:1:CK000001:987.65:987.65::- D0::10.00:2:0 "
      "E2:External Employee: ZZZ99 "},
+    {"a value too large refuses its check or its line, naming it", 1, "C", "*00E00$00", "*00@00A00",
+     "H,1,99999999999999\r\nD,T,1\r\nH,2,500\r\nD,T,99999999999\r\n", "",
+     "H1:2::5.00:5.00::- D0:T:0.01:2:0 E1:The value \"99999999999999\" is too large, Employee 1 "
+     "E3:The value \"99999999999\" is too large "},
 };
 
 TEST_F(HandcheckImportTest, FilesOfOneKindAndOfTwoGiveTheirChecksAndLines) {
