@@ -17,6 +17,7 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/update_form.h"
 #include "platform/framework/view_source.h"
+#include "platform/runtime/message.h"
 #include "timesheets/transfer/LayoutListEditor.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/HandcheckImport.h"
@@ -49,7 +50,7 @@ constexpr ControlSpec kCheckImportControls[] = {
     {K::Sheet, "?SHEET"},
     {K::Tab, "?TAB:HEADER", "Handcheck Header File", "?SHEET"},
     {K::Prompt, "?PRLIM:W2FILENAME:PROMPT", "File to be Imported:", "?TAB:HEADER"},
-    {K::Entry, "?PRLIM:W2FILENAME", "", "?TAB:HEADER", "@s60"},
+    {K::Entry, "?PRLIM:W2FILENAME", "", "?TAB:HEADER", "@s255"},
     {K::Button, "?LOOKUPHEADERFILE", "", "?TAB:HEADER"},
     {K::List, "?FIELDLIST", "", "?TAB:HEADER"},
     {K::Button, "?ADDFIELD", "&Add", "?TAB:HEADER"},
@@ -58,7 +59,7 @@ constexpr ControlSpec kCheckImportControls[] = {
     {K::Tab, "?TAB:DETAIL", "Timesheet Detail File", "?SHEET"},
     {K::Group, "?DETAILFILE", "", "?TAB:DETAIL"},
     {K::Prompt, "?PRLIM:FILENAME:PROMPT", "File to be Imported:", "?DETAILFILE"},
-    {K::Entry, "?PRLIM:FILENAME", "", "?DETAILFILE", "@s100"},
+    {K::Entry, "?PRLIM:FILENAME", "", "?DETAILFILE", "@s255"},
     {K::Button, "?LOOKUPDETAILFILE", "", "?DETAILFILE"},
     {K::List, "?DETAILLIST", "", "?TAB:DETAIL"},
     {K::Button, "?ADDDETAIL", "&Add", "?TAB:DETAIL"},
@@ -81,8 +82,7 @@ constexpr ControlSpec kCheckImportControls[] = {
 constexpr FormField kCheckImportFields[] = {
     {"?PRLIM:REPORTTITLE", "PRLIM:ReportTitle"}, {"?PRLIM:QUARTER", "PRLIM:QUARTER"},
     {"?PRLIM:REPORTTYPE", "PRLIM:REPORTTYPE"},   {"?PRLIM:JOBFROM", "PRLIM:JobFrom"},
-    {"?PRLIM:PRIORYEAR", "PRLIM:PRIORYEAR"},     {"?PRLIM:W2FILENAME", "PRLIM:W2Filename"},
-    {"?PRLIM:FILENAME", "PRLIM:Filename"},
+    {"?PRLIM:PRIORYEAR", "PRLIM:PRIORYEAR"},
 };
 
 void decode_into(std::vector<ImportFieldRow>& rows, std::string_view layout, bool detail) {
@@ -124,6 +124,9 @@ class UpdateCheckImport final : public UpdateForm {
             {.heading = "Import Code", .width = 100, .picture = "@s50"},
             {.heading = "Tarnock Equivalent", .width = 120, .picture = "@s40"}};
         bind_fields(kCheckImportFields);
+        // typed whole, so a name too long for the definition is told instead of cut
+        control("?PRLIM:W2FILENAME").bind(bind(header_file_));
+        control("?PRLIM:FILENAME").bind(bind(detail_file_));
         const auto fixed = [] { return PRLIM.REPORTTYPE == "F"; };
         header_.emplace(*this, "?FIELDLIST", fixed);
         detail_.emplace(*this, "?DETAILLIST", fixed, &TransferModuleState::ImportDetailFieldQueue,
@@ -167,6 +170,8 @@ class UpdateCheckImport final : public UpdateForm {
                 window_.title = "Electronic Timesheet Device  (" + name + ")";
                 break;
         }
+        header_file_ = PRLIM.W2Filename.clip();
+        detail_file_ = PRLIM.Filename.clip();
         auto& module = TransferModule();
         module.ImportFieldQueue.clear();
         module.ImportDetailFieldQueue.clear();
@@ -218,14 +223,9 @@ class UpdateCheckImport final : public UpdateForm {
             const bool header = name == "?LOOKUPHEADERFILE";
             FileDialogRequest r;
             r.title = "Select a Filename";
-            r.file = header ? PRLIM.W2Filename.clip() : PRLIM.Filename.clip();
+            r.file = header ? header_file_ : detail_file_;
             r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
-            if (const auto chosen = file_dialog(r)) {
-                if (header)
-                    PRLIM.W2Filename = *chosen;
-                else
-                    PRLIM.Filename = *chosen;
-            }
+            if (const auto chosen = file_dialog(r)) (header ? header_file_ : detail_file_) = *chosen;
             window_.display();
             return Benign;
         }
@@ -244,6 +244,22 @@ class UpdateCheckImport final : public UpdateForm {
   protected:
     bool save() override {
         window_.update();
+        if (request == InsertRecord || request == ChangeRecord) {
+            const bool header_long = header_file_.size() > PRLIM.W2Filename.width;
+            if (header_long || detail_file_.size() > PRLIM.Filename.width) {
+                message(std::string("The ") + (header_long ? "header" : "detail") +
+                            " file name is longer than the " +
+                            std::to_string(header_long ? PRLIM.W2Filename.width : PRLIM.Filename.width) +
+                            " characters a definition keeps.|Please choose a file with a shorter path.",
+                        "File Name Too Long", Icon::Exclamation);
+                control("?SHEET").choice = header_long ? 1 : 2;
+                show_tab();
+                select(header_long ? "?PRLIM:W2FILENAME" : "?PRLIM:FILENAME");
+                return false;
+            }
+            PRLIM.W2Filename = header_file_;
+            PRLIM.Filename = detail_file_;
+        }
         auto& module = TransferModule();
         PRLIM.FieldList = encode_from(module.ImportFieldQueue, false);
         StoreHandcheckDetailLayout(PRLIM, encode_from(module.ImportDetailFieldQueue, true));
@@ -295,6 +311,7 @@ class UpdateCheckImport final : public UpdateForm {
         window_.display();
     }
 
+    std::string header_file_, detail_file_;
     std::optional<LayoutListEditor> header_, detail_;
     std::unique_ptr<ViewSource> translations_source_;
     std::unique_ptr<BrowseList> translations_;

@@ -329,8 +329,15 @@ TEST_F(HandcheckImportTest, TheDefinitionFormStoresBothLayoutsAndRenamesTheRecor
         for (int i = 0; i < 3; ++i) w.press("?ADDDETAIL");
         w.press("?MOVETOP");  // the last detail row (Date) goes first
         w.choose("?PRLIM:QUARTER", "One File");
+        // a name longer than the definition keeps is told, not cut
+        w.choose("?SHEET", 1);
+        w.type("?PRLIM:W2FILENAME", "/" + std::string(70, 'a') + ".csv");
+        w.press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.type("?PRLIM:W2FILENAME", "/tmp/checks.csv");
         w.press("?OK");
     });
+    session.expect_message("The header file name is longer than the 60 characters", "OK");
     EXPECT_EQ(open("UpdateCheckImport", framework::InsertRecord), framework::RequestCompleted);
     PRLIM = PRLimitsRecord{};
     PRLIM.Report = kHandcheckImportFamily;
@@ -340,6 +347,7 @@ TEST_F(HandcheckImportTest, TheDefinitionFormStoresBothLayoutsAndRenamesTheRecor
     EXPECT_EQ(PRLIM.NameFrom.clip(), "D00*00A00");
     EXPECT_EQ(PRLIM.QUARTER, 1);
     EXPECT_EQ(PRLIM.REPORTTYPE.clip(), "C");
+    EXPECT_EQ(PRLIM.W2Filename.clip(), "/tmp/checks.csv");
 }
 
 }  // namespace
