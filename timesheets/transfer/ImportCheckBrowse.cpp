@@ -209,6 +209,13 @@ class ImportCheckBrowse final : public WindowManager {
         r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
         const auto chosen = file_dialog(r);
         if (!chosen) return false;
+        const std::size_t width = header ? PRLIM.W2Filename.width : PRLIM.Filename.width;
+        if (chosen->size() > width) {
+            message("The " + kind + " file name is longer than the " + std::to_string(width) +
+                        " characters a definition keeps.|Please choose a file with a shorter path.",
+                    "File Name Too Long", Icon::Exclamation);
+            return false;
+        }
         if (header)
             PRLIM.W2Filename = *chosen;
         else

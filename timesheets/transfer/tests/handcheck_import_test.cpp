@@ -301,6 +301,34 @@ TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeave
     EXPECT_EQ(Access_PRTimDet().Records(), 0);
 }
 
+TEST_F(HandcheckImportTest, AMissingFileIsAskedForAndTheChosenOneKeptInTheDefinition) {
+    add_definition(1, "C", "*00E00C00$00", "*00", 0);
+    PRLIM.W2Filename = (company.folder() / "gone.csv").string();
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), Level::Benign);
+    write(header_file_, "H,1,777,100\r\n");
+    use_batch(1);
+    session.expect_message("Header File Not Found", "&No");
+    session.expect_message("Header File Not Found", "&Yes");
+    session.on_file_dialog("Select An Import File", header_file_);
+    session.next_window("ImportCheckBrowse", [](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 1);
+        w.press("?PREVIEW");  // No: nothing changes
+        EXPECT_EQ(w.rows("?PREVIEWLIST"), 0);
+        EXPECT_TRUE(w.enabled("?PREVIEW"));
+        w.press("?PREVIEW");  // Yes: the chosen file is read
+        EXPECT_EQ(w.rows("?PREVIEWLIST"), 1);
+        EXPECT_TRUE(w.enabled("?IMPORT"));
+        w.close();
+    });
+    (void)open("ImportCheckBrowse");
+    PRLIM = PRLimitsRecord{};
+    PRLIM.Report = kHandcheckImportFamily;
+    PRLIM.ReportTitle = "Service";
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYREPORT), Level::Benign);
+    EXPECT_EQ(PRLIM.W2Filename.clip(), header_file_);
+    EXPECT_TRUE(entries(1).empty());
+}
+
 TEST_F(HandcheckImportTest, ReadOnlyUsersAreRefused) {
     PRREADONLY = 1;
     session.expect_message("read only privileges", "OK");
