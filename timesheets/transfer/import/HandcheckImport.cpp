@@ -663,8 +663,10 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
     timesheets::LineEditorContext ctx(timesheets::LineEditor::JobTime);
     const std::string batch_text = timesheets::BatchText(batch);
     bool ok = true;
+    std::string why;  // a failure that is no write's
     for (const HandcheckHeaderRow& h : p.HandcheckHeaderQueue) {
         if (!timesheets::FetchEmployee(h.IQEMPLOYEEID)) {
+            why = "employee " + std::to_string(h.IQEMPLOYEEID) + " is no longer on file";
             ok = false;
             break;
         }
@@ -698,7 +700,8 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
             if (d.DQRECORDID != h.IQRECORDID) continue;
             if (d.DQTYPE == "D") {
                 if (!hc_deduction_on_file(d.DQDEDUCTION)) {
-                    ok = false;  // taken away since the preview
+                    why = "deduction " + std::to_string(d.DQDEDUCTION) + " is no longer on file";
+                    ok = false;
                     break;
                 }
                 PRHCD = PRHCkDetRecord{};
@@ -782,8 +785,9 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
     }
     if (!ok || work.Commit() != Level::Benign) {
         HandcheckPostResult failed;
-        failed.failure = data::errorcode() != 0 ? data::warning_error_text() + " " + data::errorfile()
-                                                : "a record could not be numbered or read";
+        failed.failure = !why.empty()             ? why
+                         : data::errorcode() != 0 ? data::warning_error_text() + " " + data::errorfile()
+                                                  : "a record could not be numbered or read";
         (void)work.Rollback();
         return failed;
     }
