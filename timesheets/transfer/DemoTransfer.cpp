@@ -9,6 +9,7 @@
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/PRTimHd.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/files.h"
@@ -27,6 +28,9 @@ using framework::WindowDriver;
 
 constexpr const char* kTimeBatch = "Imported time clock";
 constexpr const char* kCsvBatch = "Imported timesheet CSV";
+constexpr const char* kCheckBatch = "Imported handchecks";
+constexpr const char* kCheckDefinition = "Demo outside checks";
+constexpr const char* kWagesAccount = "6000";
 constexpr const char* kDevice = "Demo time clock";
 constexpr const char* kPeriodEnd = "12/26/2026";
 
@@ -44,6 +48,14 @@ std::vector<std::uint32_t> hourly_staff() {
     for (e.Set(PRE_KEYEMPLOYEEID); e.Next() == Level::Benign && ids.size() < 3;)
         if (PRE.Status == 1 && PRE.PayType == "Hourly" && PRE.Executive == 0) ids.push_back(PRE.EmployeeID);
     return ids;
+}
+
+long handchecks_of(std::uint16_t batch) {
+    long n = 0;
+    auto& h = Access_PRTimHd();
+    for (h.Set(); h.Next() == Level::Benign;)
+        if (PRTH.TYPE == "H" && timesheets::BatchNumber(PRTH.BatchID.clip()) == batch) ++n;
+    return n;
 }
 
 long lines_of(std::uint16_t batch) {
@@ -81,12 +93,21 @@ bool DemoTransfer(std::string& report) {
     }
     const std::string time_file = join_path(folder, "Demo time clock.csv");
     const std::string csv_file = join_path(folder, "Demo timesheets.csv");
+    // a handcheck definition keeps 60 characters of its file's name: the data folder's is the shorter
+    const std::string check_file =
+        join_path(clip(DATAPATH).empty() ? folder : clip(DATAPATH), "Handchecks.csv");
     {
         std::ofstream out(time_file, std::ios::binary | std::ios::trunc);
         for (const auto id : staff)
             for (int day = 21; day <= 25; ++day)
                 out << id << ",12/" << day << "/2026," << (day == 25 ? "10" : "8.5")
                     << ",\"Framing, \"\"east\"\" wing\"\r\n";
+    }
+    {
+        // one check written elsewhere: 1,000.00 of wages less its taxes
+        std::ofstream out(check_file, std::ios::binary | std::ios::trunc);
+        out << "H," << staff.front() << ",9001,12/24/2026," << kPeriodEnd << ",828.50,95.00,62.00,14.50\r\n"
+            << "D,T,12/24/2026,1000.00," << kWagesAccount << "\r\n";
     }
     ScriptedSession session;
     const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
@@ -175,6 +196,50 @@ bool DemoTransfer(std::string& report) {
             }
         });
         w.press("?IMPORT");
+        // a handcheck file of one check, read through a definition of its own into a third batch
+        add_batch(session, kCheckBatch);
+        w.press("?ADD:BATCH");
+        highlight(w, kCheckBatch, 2);
+        session.next_window("ImportCheckBrowse", [&](WindowDriver& i) {
+            session.next_window("UpdateCheckImport", [&](WindowDriver& d) {
+                const char* header_fields[] = {"Record Type (H)", "Employee ID",         "Check Number",
+                                               "Check Date",      "Pay Period End Date", "Net Pay",
+                                               "Federal Tax",     "Social Security",     "Medicare"};
+                const char* detail_fields[] = {"Record Type (D)", "(T)ime or (D)eduction", "Date", "Amount",
+                                               "GL Account"};
+                const auto pick = [&session](const char* editor, const char* name) {
+                    session.next_window(editor, [name](WindowDriver& item) {
+                        item.choose("?CONTENTS", name);
+                        item.press("?OK");
+                    });
+                };
+                for (const char* f : header_fields) pick("UpdateTimeImportItem", f);
+                for (const char* f : detail_fields) pick("UpdateTimeImportItem2", f);
+                d.type("?PRLIM:REPORTTITLE", kCheckDefinition)
+                    .choose("?PRLIM:QUARTER", "One File")
+                    .type("?PRLIM:W2FILENAME", check_file)
+                    .choose("?PRLIM:JOBFROM", "MM/DD/YYYY");
+                for (int n = 0; n < 9; ++n) d.press("?ADDFIELD");
+                d.choose("?SHEET", "Timesheet Detail File");
+                for (int n = 0; n < 5; ++n) d.press("?ADDDETAIL");
+                d.press("?OK");
+                if (d.is_open()) {
+                    fail("the handcheck definition was not saved");
+                    d.press("?CANCEL");
+                }
+            });
+            i.press("?INSERT");
+            i.select_row("?BROWSE:1", std::max(1, i.find_row("?BROWSE:1", 1, kCheckDefinition)));
+            session.expect_message("The handchecks have been successfully imported.", "OK");
+            i.press("?PREVIEW");
+            if (i.is_open() && i.enabled("?IMPORT")) i.press("?IMPORT");
+            if (i.is_open()) {
+                fail("the handcheck file gave nothing to import");
+                i.close();
+            }
+        });
+        w.choose("?SHEET1", 3);
+        w.press("?IMPORTHANDCHECKS");
         w.close();
     });
     SessionScope scope(session);
@@ -194,6 +259,13 @@ bool DemoTransfer(std::string& report) {
     report += "Transfer: " + std::to_string(imported) + " lines imported from " + time_file + "\n";
     report += "Transfer: exported to ADP_Time_Export.csv, the Paychex file and " + csv_file + "\n";
     report += "Transfer: " + std::to_string(read_back) + " lines read back from the timesheet CSV\n";
+    const auto third = batch_named(kCheckBatch);
+    const long checks = third ? handchecks_of(*third) : 0;
+    report += "Transfer: " + std::to_string(checks) + " handcheck imported from " + check_file + "\n";
+    if (checks != 1) {
+        report += "Transfer: the handcheck file did not give its check\n";
+        return false;
+    }
     if (imported == 0 || read_back != imported) {
         report += "Transfer: the timesheet CSV did not give back the imported lines\n";
         return false;

@@ -22,8 +22,13 @@ void RenumberFieldList(std::vector<ImportFieldRow>& rows) {
     }
 }
 
-LayoutListEditor::LayoutListEditor(WindowManager& w, std::string list, std::function<bool()> fixed)
-    : window_(w), list_(std::move(list)), fixed_(std::move(fixed)) {
+LayoutListEditor::LayoutListEditor(WindowManager& w, std::string list, std::function<bool()> fixed, Rows rows,
+                                   std::string item_editor)
+    : window_(w),
+      list_(std::move(list)),
+      fixed_(std::move(fixed)),
+      queue_(rows),
+      item_editor_(std::move(item_editor)) {
     rows_.emplace(w, list_);
 }
 
@@ -34,7 +39,7 @@ bool LayoutListEditor::take_accepted(const std::string& name) {
         edit('C');
     } else if (name == "?DELETEFIELD") {
         if (const int at = rows_->selected(); at > 0) {
-            auto& rows = TransferModule().ImportFieldQueue;
+            auto& rows = (TransferModule().*queue_);
             rows.erase(rows.begin() + (at - 1));
             show(std::min(at, static_cast<int>(rows.size())));
         }
@@ -57,14 +62,14 @@ void LayoutListEditor::edit(char action) {
     module.ItemAction = action;
     module.ItemPosition = action == 'C' ? static_cast<std::size_t>(at) : 0;
     module.NewFieldNumber =
-        static_cast<std::uint8_t>(std::min<std::size_t>(module.ImportFieldQueue.size() + 1, 255));
+        static_cast<std::uint8_t>(std::min<std::size_t>((module.*queue_).size() + 1, 255));
     window_.window().update();
-    (void)ProcedureTable::instance().call("UpdateTimeImportItem");
-    show(action == 'C' ? at : static_cast<int>(module.ImportFieldQueue.size()));
+    (void)ProcedureTable::instance().call(item_editor_);
+    show(action == 'C' ? at : static_cast<int>((module.*queue_).size()));
 }
 
 void LayoutListEditor::move(const std::string& how) {
-    auto& rows = TransferModule().ImportFieldQueue;
+    auto& rows = (TransferModule().*queue_);
     const int at = rows_->selected();
     const int n = static_cast<int>(rows.size());
     if (at <= 0) return;
@@ -81,7 +86,7 @@ void LayoutListEditor::move(const std::string& how) {
 }
 
 void LayoutListEditor::show(int highlight) {
-    auto& rows = TransferModule().ImportFieldQueue;
+    auto& rows = (TransferModule().*queue_);
     RenumberFieldList(rows);
     const bool fixed = fixed_();
     auto& list = window_.control(list_);

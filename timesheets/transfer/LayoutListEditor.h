@@ -21,7 +21,12 @@ class LayoutListEditor {
   public:
     // The list control and its buttons ("?ADDFIELD", "?CHANGEFIELD", "?DELETEFIELD", "?MOVETOP",
     // "?MOVEUP", "?MOVEDOWN", "?MOVEBOTTOM"); fixed tells whether the file has fixed positions.
-    LayoutListEditor(framework::WindowManager& w, std::string list, std::function<bool()> fixed);
+    // The rows are the thread's ImportFieldQueue edited through UpdateTimeImportItem unless a
+    // layout of its own and its item editor are named.
+    using Rows = std::vector<ImportFieldRow> TransferModuleState::*;
+    LayoutListEditor(framework::WindowManager& w, std::string list, std::function<bool()> fixed,
+                     Rows rows = &TransferModuleState::ImportFieldQueue,
+                     std::string item_editor = "UpdateTimeImportItem");
     // Handles a press of one of the buttons; false for any other control.
     bool take_accepted(const std::string& control);
     // A double-click on the list changes the row, as "Change" does.
@@ -34,6 +39,8 @@ class LayoutListEditor {
     framework::WindowManager& window_;
     std::string list_;
     std::function<bool()> fixed_;
+    Rows queue_;
+    std::string item_editor_;
     std::optional<framework::QueueList> rows_;
 };
 

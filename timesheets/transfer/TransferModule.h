@@ -46,6 +46,9 @@ struct TransferModuleState {
     std::uint8_t ErrQueFinish = 0;  // 1 Finish, 0 Undo
     std::vector<ImportFieldRow> ImportFieldQueue;
     std::vector<std::string> ImportFieldNameQueue;
+    // The second layout of a handcheck definition (its detail lines) and its pick list.
+    std::vector<ImportFieldRow> ImportDetailFieldQueue;
+    std::vector<std::string> ImportDetailFieldNameQueue;
     // The layout item editor's task: 'I' add, 'C' change the row at ItemPosition (1-based).
     char ItemAction = 0;
     std::uint8_t NewFieldNumber = 0;

@@ -1,7 +1,9 @@
-// "Changing an Import Item": one row of a layout list (the thread's ImportFieldQueue) added or
-// changed on OK; Cancel leaves the list as it was. The length shows for fixed-position files only.
+// "Changing an Import Item": one row of a layout list added or changed on OK; Cancel leaves the
+// list as it was. The length shows for fixed-position files only. UpdateTimeImportItem edits the
+// thread's ImportFieldQueue, UpdateTimeImportItem2 the detail layout of a handcheck definition.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/PRLimits.h"
@@ -25,9 +27,13 @@ constexpr ControlSpec kItemControls[] = {
     {K::Button, "?CANCEL", "&Cancel"},
 };
 
-class UpdateTimeImportItem final : public WindowManager {
+using ItemRows = std::vector<ImportFieldRow> TransferModuleState::*;
+using ItemNames = std::vector<std::string> TransferModuleState::*;
+
+class ImportItemEditor : public WindowManager {
   public:
-    UpdateTimeImportItem() : WindowManager("UpdateTimeImportItem") {
+    ImportItemEditor(const char* procedure, ItemRows rows, ItemNames names)
+        : WindowManager(procedure), queue_(rows), names_(names) {
         window_.title = "Changing an Import Item";
         window_.add_controls(kItemControls);
         auto& length = control("?LENGTH");
@@ -42,11 +48,11 @@ class UpdateTimeImportItem final : public WindowManager {
     int init() override {
         take_request();
         auto& module = TransferModule();
-        for (const auto& n : module.ImportFieldNameQueue) control("?CONTENTS").items.push_back({n, Value(n)});
+        for (const auto& n : (module.*names_)) control("?CONTENTS").items.push_back({n, Value(n)});
         const bool change = module.ItemAction == 'C' && module.ItemPosition > 0 &&
-                            module.ItemPosition <= module.ImportFieldQueue.size();
+                            module.ItemPosition <= (module.*queue_).size();
         if (change) {
-            const auto& row = module.ImportFieldQueue[module.ItemPosition - 1];
+            const auto& row = (module.*queue_)[module.ItemPosition - 1];
             contents_ = row.Contents.clip();
             length_ = row.Length;
         }
@@ -63,10 +69,10 @@ class UpdateTimeImportItem final : public WindowManager {
             row.Contents = contents_.empty() ? std::string("Unused") : contents_;
             row.Length = static_cast<std::uint8_t>(std::clamp(length_, 0, 99));
             if (module.ItemAction == 'C' && module.ItemPosition > 0 &&
-                module.ItemPosition <= module.ImportFieldQueue.size())
-                module.ImportFieldQueue[module.ItemPosition - 1] = row;
+                module.ItemPosition <= (module.*queue_).size())
+                (module.*queue_)[module.ItemPosition - 1] = row;
             else
-                module.ImportFieldQueue.push_back(row);
+                (module.*queue_).push_back(row);
             close(RequestCompleted);
             return Benign;
         }
@@ -74,12 +80,29 @@ class UpdateTimeImportItem final : public WindowManager {
     }
 
   private:
+    ItemRows queue_;
+    ItemNames names_;
     std::string contents_ = "Unused";
     int length_ = 0;
+};
+
+class UpdateTimeImportItem final : public ImportItemEditor {
+  public:
+    UpdateTimeImportItem()
+        : ImportItemEditor("UpdateTimeImportItem", &TransferModuleState::ImportFieldQueue,
+                           &TransferModuleState::ImportFieldNameQueue) {}
+};
+
+class UpdateTimeImportItem2 final : public ImportItemEditor {
+  public:
+    UpdateTimeImportItem2()
+        : ImportItemEditor("UpdateTimeImportItem2", &TransferModuleState::ImportDetailFieldQueue,
+                           &TransferModuleState::ImportDetailFieldNameQueue) {}
 };
 
 }  // namespace
 
 QALPR_WINDOW(UpdateTimeImportItem, Window);
+QALPR_WINDOW(UpdateTimeImportItem2, Window);
 
 }  // namespace qal::transfer

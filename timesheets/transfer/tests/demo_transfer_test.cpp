@@ -1,6 +1,7 @@
 // The demo's time transfer on a company the earlier demo steps set up and paid: the time clock's
 // file imported into a batch with the daily rule, the three exports in the output folder, and
-// the timesheet CSV giving back every line in a second batch.
+// the timesheet CSV giving back every line in a second batch, and a handcheck file's check in a
+// third.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +34,7 @@ TEST_F(DemoTransferTest, ImportsExportsAndReadsTheExportBack) {
     std::string report;
     ASSERT_TRUE(DemoTransfer(report)) << report;
     EXPECT_NE(report.find("lines read back"), std::string::npos) << report;
+    EXPECT_NE(report.find("1 handcheck imported"), std::string::npos) << report;
     std::string again;
     EXPECT_TRUE(DemoTransfer(again)) << again;  // a second run leaves the company as it is
     EXPECT_NE(again.find("on file already"), std::string::npos) << again;
