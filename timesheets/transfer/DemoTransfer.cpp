@@ -1,5 +1,7 @@
 #include "timesheets/transfer/DemoTransfer.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -93,9 +95,14 @@ bool DemoTransfer(std::string& report) {
     }
     const std::string time_file = join_path(folder, "Demo time clock.csv");
     const std::string csv_file = join_path(folder, "Demo timesheets.csv");
-    // a handcheck definition keeps 60 characters of its file's name: the data folder's is the shorter
-    const std::string check_file =
-        join_path(clip(DATAPATH).empty() ? folder : clip(DATAPATH), "Handchecks.csv");
+    // A handcheck definition keeps 60 characters of its file's name, which a company folder's path
+    // can take alone: the file is written in this user's own temporary folder, whatever the folder.
+    const std::string check_folder = private_folder("qalpr-demo");
+    const std::string check_file = join_path(check_folder, "Handchecks.csv");
+    if (check_folder.empty()) {
+        report += "Transfer: no temporary folder of this user's own for the handcheck file\n";
+        return false;
+    }
     {
         std::ofstream out(time_file, std::ios::binary | std::ios::trunc);
         for (const auto id : staff)
@@ -104,10 +111,16 @@ bool DemoTransfer(std::string& report) {
                     << ",\"Framing, \"\"east\"\" wing\"\r\n";
     }
     {
-        // one check written elsewhere: 1,000.00 of wages less its taxes
-        std::ofstream out(check_file, std::ios::binary | std::ios::trunc);
-        out << "H," << staff.front() << ",9001,12/24/2026," << kPeriodEnd << ",828.50,95.00,62.00,14.50\r\n"
-            << "D,T,12/24/2026,1000.00," << kWagesAccount << "\r\n";
+        // one check written elsewhere: 1,000.00 of wages less its taxes; written whole and renamed,
+        // since two demos may share the temporary folder's file
+        const std::string part = check_file + "." + std::to_string(::getpid()) + ".part";
+        {
+            std::ofstream out(part, std::ios::binary | std::ios::trunc);
+            out << "H," << staff.front() << ",9001,12/24/2026," << kPeriodEnd
+                << ",828.50,95.00,62.00,14.50\r\n"
+                << "D,T,12/24/2026,1000.00," << kWagesAccount << "\r\n";
+        }
+        (void)rename_file(part, check_file);
     }
     ScriptedSession session;
     const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
