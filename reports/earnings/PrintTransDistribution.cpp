@@ -144,7 +144,7 @@ report::ReportLayout PrintTransDistribution::layout() {
         {"Day", 0, 600, "Day"},        {"Employee", 650, 2200, "Employee"},
         {"Hours", 2850, 500, "Hours"}, {"Gross", 3350, 750, "Gross"},
         {"FICA", 4100, 650, "FICA"},   {"FUTA", 4750, 650, "FUTA"},
-        {"SUTA", 5400, 850, "SUTA"},   {"WComp", 6250, 1150, "WComp"},
+        {"SUTA", 5400, 650, "SUTA"},   {"WComp", 6250, 650, "WComp"},
         {"Other", 7400, 650, "Other"}, {"NonTax", 8050, 650, "Non-Tax"},
         {"Total", 8700, 750, "Total"}, {"Equipment", 9500, 700, "Equipment"},
     };

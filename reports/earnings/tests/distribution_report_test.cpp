@@ -321,5 +321,32 @@ TEST_F(DistributionReportTest, ListsAndExecutivesLeftOut) {
     EXPECT_TRUE(has(texts, "Jobs: J100"));
 }
 
+TEST_F(DistributionReportTest, SaveAndPrintPrintsTheFormsValues) {
+    add_definition();
+    std::vector<std::string> texts;
+    session.on_window("PrintTransDistribution", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", [&texts](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const report::PageText& t : report::read_page_texts(*page)) texts.push_back(t.text);
+        return report::PreviewAnswer{};
+    });
+    session.next_window("UpdateEarningsDetailLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Costs by job");
+        d.press("?PRINT");
+        d.press("?CANCEL");
+    });
+    session.next_window("BrowseEarningsDetailLimits", [](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?CHANGE");
+        d.close();
+    });
+    (void)open("BrowseEarningsDetailLimits");
+    EXPECT_TRUE(has(texts, "Report Title: Costs by job"));
+    EXPECT_TRUE(has(texts, "Transaction Distribution Report"));
+}
+
 }  // namespace
 }  // namespace qal::reports
