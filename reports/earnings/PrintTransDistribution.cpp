@@ -1,0 +1,627 @@
+// The transaction distribution: what the selected paychecks cost the employer, one row per
+// employee, day and account, job cost code or equipment category, with totals per code, per job
+// or piece of equipment, per section and for the report.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "core/EmployeeWalk.h"
+#include "core/ProcedureRegistration.h"
+#include "core/ReportLimitLines.h"
+#include "core/ReportRun.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/EQCODE.h"
+#include "platform/data/records/EQHEADER.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/GLMaster.h"
+#include "platform/data/records/JCCOST.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/LimList.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserDef.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "reports/earnings/EarningsDefinition.h"
+#include "reports/earnings/EarningsModule.h"
+
+namespace qal::reports {
+
+namespace {
+
+using data::Level;
+using report::Align;
+using report::Mils;
+
+constexpr Mils kDistLine = 160;
+constexpr Day kDistOpenDateDays = 1000;
+
+// hours, gross, FICA, FUTA, SUTA, work comp, other, non-taxable, total
+constexpr std::size_t kDistFigures = 9;
+using DistFigures = std::array<Decimal, kDistFigures>;
+enum : std::size_t { kTdHours, kTdGross, kTdFica, kTdFuta, kTdSuta, kTdWComp, kTdOther, kTdReimb, kTdTotal };
+
+struct DistributionRow {
+    std::uint32_t employee_id = 0;
+    std::string employee_name, sort_name;
+    DistFigures f;
+    std::string suta_state, wcomp_state, wcomp_code, equipment_used;
+    std::string job, cost_code, account, equipment, category;
+    Day date = 0;
+    void add_total() {
+        f[kTdTotal] =
+            f[kTdGross] + f[kTdReimb] + f[kTdFica] + f[kTdFuta] + f[kTdSuta] + f[kTdOther] + f[kTdWComp];
+    }
+};
+
+using DistKey = std::tuple<std::uint32_t, std::string, std::string, std::string, Day, std::string,
+                           std::string, std::string, std::string, std::string>;
+
+std::string dist_number(const Decimal& v) {
+    return trim(format(v, "@n-11.2"));
+}
+
+}  // namespace
+
+class PrintTransDistribution final : public core::ReportRun {
+  public:
+    PrintTransDistribution() : ReportRun("PrintTransDistribution") {}
+
+  protected:
+    report::ReportLayout layout() override;
+    void open_files() override {
+        for (auto* f : files()) f->Open();
+    }
+    void close_files() override {
+        for (auto* f : files()) f->Close();
+    }
+    std::string report_title() override { return "Transaction Distribution Report"; }
+    std::string export_title() override { return "Transaction Distribution"; }
+    std::vector<std::string> export_headings() override {
+        return {
+            "Employee\t\tDay\tHours\tGross\tFICA\tFUTA\tSUTA\tWComp\tState\tCode\tOther\tNon-"
+            "Tax\tTotal\tEquipment"};
+    }
+    void add_limits() override;
+    void scan() override;
+    std::int64_t primary_records() override { return Access_PRTrans().Records(); }
+    core::IdHandover definition_handover() const override { return kEarningsFamily.handover; }
+
+  private:
+    static std::initializer_list<data::RelationManager*> files() {
+        static const std::initializer_list<data::RelationManager*> all = {
+            &Relate_GLFISCAL(), &Relate_PRDetail(), &Relate_UserDef(), &Relate_PREmp(),    &Relate_PRTrans(),
+            &Relate_GLMaster(), &Relate_JCHeader(), &Relate_JCCOST(),  &Relate_EQHEADER(), &Relate_EQCODE()};
+        return all;
+    }
+    bool paycheck_selected() const;
+    bool line_selected() const;
+    void add_line();
+    void print_rows();
+    void print_detail(const DistributionRow& r);
+    void header(const std::string& text);
+    void code_totals(const std::string& text);
+    void group_totals(const std::string& text, const DistFigures& f);
+    void space(int n = 1);
+    void group_break(bool printed_before);
+    // A blank upper end reaches past every id, as the earnings formats' open ends do.
+    static bool in_text_range(std::string_view v, std::string_view from, std::string_view to, bool open) {
+        const std::string c = clip(v);
+        return c >= clip(from) && (open || c <= clip(to));
+    }
+
+    PRLimitsRecord def_;
+    bool jobs_open_ = false, equipment_open_ = false;
+    std::set<std::string> jobs_, equipment_;
+    std::map<DistKey, std::size_t> index_;
+    std::vector<DistributionRow> rows_;
+    DistFigures code_{}, group_{}, section_{}, report_{};
+    const DistributionRow* shown_ = nullptr;
+    std::string total_text_;
+    const DistFigures* totals_shown_ = &code_;
+    std::string header_text_;
+};
+
+report::ReportLayout PrintTransDistribution::layout() {
+    report::ReportLayout l;
+    l.font.name = "Arial Narrow";
+    l.font.size = 8;
+    add_standard_bands(l);
+    turn_to_landscape(l);
+    report::Band& head = *l.band("?HEADER");
+    struct Col {
+        const char* name;
+        Mils x, w;
+        const char* text;
+    };
+    static constexpr Col kCols[] = {
+        {"Day", 0, 600, "Day"},        {"Employee", 650, 2200, "Employee"},
+        {"Hours", 2850, 500, "Hours"}, {"Gross", 3350, 750, "Gross"},
+        {"FICA", 4100, 650, "FICA"},   {"FUTA", 4750, 650, "FUTA"},
+        {"SUTA", 5400, 650, "SUTA"},   {"WComp", 6250, 650, "WComp"},
+        {"Other", 7400, 650, "Other"}, {"NonTax", 8050, 650, "Non-Tax"},
+        {"Total", 8700, 750, "Total"}, {"Equipment", 9500, 700, "Equipment"},
+    };
+    for (const Col& c : kCols)
+        head.string(std::string("?HEAD:") + c.name, {c.x, 800, c.w, kDistLine}, c.text)
+            .aligned(c.x >= 2850 && c.x < 9500 ? Align::Right : Align::Left);
+    head.line("?HEAD:RULE", {0, 980, 10300, 0});
+    l.page_break("?PAGEBREAK");
+
+    const auto fig = [this](std::size_t i) {
+        return [this, i] { return Value(shown_ ? shown_->f[i] : Decimal(0)); };
+    };
+    const auto text = [this](std::string DistributionRow::*m) {
+        return [this, m] { return Value(shown_ ? shown_->*m : std::string()); };
+    };
+    report::Band& d = l.detail("?DETAIL", kDistLine);
+    d.field("?DQDATE", {0, 0, 600, kDistLine}, "@d1b",
+            [this] { return Value(static_cast<long long>(shown_ ? shown_->date : 0)); });
+    d.field("?DQEMPLOYEEID", {650, 0, 400, kDistLine}, "@n_6",
+            [this] { return Value(static_cast<long long>(shown_ ? shown_->employee_id : 0)); });
+    d.field("?DQEMPLOYEENAME", {1100, 0, 1750, kDistLine}, "@s40", text(&DistributionRow::employee_name));
+    struct Num {
+        const char* name;
+        std::size_t i;
+        Mils x, w;
+        const char* picture;
+    };
+    static constexpr Num kNums[] = {
+        {"?DQHOURS", kTdHours, 2850, 500, "@n-7.2"},  {"?DQGROSS", kTdGross, 3350, 750, "@n-11.2"},
+        {"?DQFICA", kTdFica, 4100, 650, "@n-10.2"},   {"?DQFUTA", kTdFuta, 4750, 650, "@n-10.2"},
+        {"?DQSUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"?DQWCOMP", kTdWComp, 6250, 650, "@n-10.2"},
+        {"?DQOTHER", kTdOther, 7400, 650, "@n-10.2"}, {"?DQREIMB", kTdReimb, 8050, 650, "@n-10.2"},
+        {"?DQTOTAL", kTdTotal, 8700, 750, "@n-11.2"},
+    };
+    for (const Num& n : kNums)
+        d.field(n.name, {n.x, 0, n.w, kDistLine}, n.picture, fig(n.i)).aligned(Align::Right);
+    d.field("?DQSUTASTATE", {6060, 0, 180, kDistLine}, "@s2", text(&DistributionRow::suta_state));
+    d.field("?DQWCOMPSTATE", {6910, 0, 180, kDistLine}, "@s2", text(&DistributionRow::wcomp_state));
+    d.field("?DQWCOMPCODE", {7090, 0, 310, kDistLine}, "@s5", text(&DistributionRow::wcomp_code));
+    d.field("?DQEQUIPMENTUSED", {9500, 0, 700, kDistLine}, "@s10", text(&DistributionRow::equipment_used));
+
+    l.detail("?GROUPHEADER", kDistLine + 40)
+        .field("?HEADERSTRING", {0, 20, 7000, kDistLine}, "@s100", [this] { return Value(header_text_); })
+        .with_font({"Arial Narrow", 8, report::kBlack, report::FONT_BOLD});
+    static constexpr Num kTotals[] = {
+        {"HOURS", kTdHours, 2850, 500, "@n-12.2"}, {"GROSS", kTdGross, 3350, 750, "@n-11.2"},
+        {"FICA", kTdFica, 4100, 650, "@n-10.2"},   {"FUTA", kTdFuta, 4750, 650, "@n-10.2"},
+        {"SUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"WCOMP", kTdWComp, 6250, 650, "@n-10.2"},
+        {"OTHER", kTdOther, 7400, 650, "@n-10.2"}, {"REIMB", kTdReimb, 8050, 650, "@n-10.2"},
+        {"TOTAL", kTdTotal, 8700, 750, "@n-11.2"},
+    };
+    const std::pair<const char*, const char*> kTotalBands[] = {{"?CODETOTALS", "?TOTAL"},
+                                                               {"?JOBTOTALS", "?JOBTOTAL"}};
+    for (const auto& [band, prefix] : kTotalBands) {
+        report::Band& b = l.detail(band, kDistLine + 40);
+        b.field(std::string(band) == "?CODETOTALS" ? "?TOTALSTRING" : "?TOTALSTRING:2",
+                {0, 20, 2800, kDistLine}, "@s50", [this] { return Value(total_text_); });
+        b.line(std::string(band) + ":RULE", {2850, 10, 6600, 0});
+        const bool code = std::string(band) == "?CODETOTALS";
+        for (const Num& n : kTotals)
+            b.field(std::string(prefix) + n.name, {n.x, 20, n.w, kDistLine}, n.picture,
+                    [this, code, i = n.i] { return Value((code ? code_ : *totals_shown_)[i]); })
+                .aligned(Align::Right);
+    }
+    l.detail("?SPACE", kDistLine).string("?SPACETEXT", {0, 0, 100, kDistLine}, "");
+    return l;
+}
+
+void PrintTransDistribution::add_limits() {
+    def_ = PRLIM;
+    const std::string folder = core::report_pdf_folder();
+    run_values().pdf_file = folder.empty() ? std::string() : folder + "\\Transaction Distribution Report.pdf";
+    run_values().clear_choices();
+
+    std::vector<std::string> lines;
+    lines.push_back("Payroll > Reports > Earnings Detail");
+    lines.push_back("Report Title: " + def_.ReportTitle.clip());
+    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1) lines.push_back("Do NOT Print Paid Earnings");
+    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0) lines.push_back("Do NOT Print Unpaid Earnings");
+    if (def_.SELECTEDFP == 1) lines.push_back(core::fiscal_period_line("", def_.FPFROM, def_.FPTO));
+    if (def_.SELECTEDREF == 1)
+        lines.push_back("Paid FPs: " + trim(format(def_.REFFROM.value(), "@n-15")) + " TO " +
+                        trim(format(def_.REFTO.value(), "@n-15")));
+    if (def_.SELECTEDDATES == 1)
+        lines.push_back("Pay Period Ending Dates: " + format_date(def_.DATEFROM, "@d01") + " TO " +
+                        format_date(def_.DATETO, "@d01"));
+    if (def_.SELECTEDCHECKDATES == 1)
+        lines.push_back("Check Dates: " + format_date(def_.CHECKDATEFROM, "@d01") + " TO " +
+                        format_date(def_.CHECKDATETO, "@d01"));
+    const core::EmployeeSelection selection = earnings_employee_selection();
+    core::EmployeeLineStyle style;
+    style.sort_line = false;
+    for (auto& line : core::employee_selection_lines(selection, style)) lines.push_back(std::move(line));
+    for (auto& line : core::user_defined_lines(selection)) lines.push_back(std::move(line));
+
+    // The job and equipment lists of the definition.
+    jobs_.clear();
+    equipment_.clear();
+    auto& ll = Access_LimList();
+    ll.Clear();
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = def_.LimitID;
+    ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
+    while (ll.Next() == Level::Benign && text_equal(LL.LimitsFile.view(), "PRLimits") &&
+           LL.LimitID == def_.LimitID) {
+        if (text_equal(LL.ListName.view(), "JobID")) jobs_.insert(LL.String.clip());
+        if (text_equal(LL.ListName.view(), "EquipmentID")) equipment_.insert(LL.String.clip());
+    }
+    const auto list_line = [](const char* lead, const std::set<std::string>& ids) {
+        std::string s = lead;
+        for (const auto& id : ids) s += " " + id;
+        return core::cut_limit_line(s);
+    };
+    if (def_.SELECTEDJOBS == 1)
+        lines.push_back(def_.JobFrom.clip() == def_.JobTo.clip()
+                            ? "Job: " + def_.JobFrom.clip()
+                            : "Jobs: " + def_.JobFrom.clip() + " TO " + def_.JobTo.clip());
+    if (def_.SELECTEDJOBS == 2) lines.push_back(list_line("Jobs:", jobs_));
+    if (def_.SELECTEDEQUIPMENT == 1)
+        lines.push_back(def_.EquipmentFrom.clip() == def_.EquipmentTo.clip()
+                            ? "Equipment: " + def_.EquipmentFrom.clip()
+                            : "Equipment: " + def_.EquipmentFrom.clip() + " TO " + def_.EquipmentTo.clip());
+    if (def_.SELECTEDEQUIPMENT == 2) lines.push_back(list_line("Equipment:", equipment_));
+    const auto set = [](const std::string& v) { return !v.empty() && !iequal(v, "All"); };
+    if (set(def_.W2Filename.clip())) lines.push_back("Job Classification: " + def_.W2Filename.clip());
+    if (set(def_.FieldList.clip())) lines.push_back("Equipment Class Code: " + def_.FieldList.clip());
+    if (!EXECPR) lines.push_back("Executive Payroll Records Excluded");
+
+    auto& queue = EarningsModule().ReportLimitQueue;
+    queue.clear();
+    for (const auto& line : lines) {
+        queue.push_back(cut(line, core::kLimitLineWidth));
+        add_limit_line(line);
+    }
+}
+
+bool PrintTransDistribution::paycheck_selected() const {
+    if (def_.SELECTEDDATES == 1 && (PRTR.PeriodEndDate < def_.DATEFROM || PRTR.PeriodEndDate > def_.DATETO))
+        return false;
+    if (def_.SELECTEDCHECKDATES == 1 &&
+        (PRTR.CheckDate < def_.CHECKDATEFROM || PRTR.CheckDate > def_.CHECKDATETO))
+        return false;
+    if (def_.SELECTEDFP == 1 && (PRTR.FPPosted < def_.FPFROM || PRTR.FPPosted > def_.FPTO)) return false;
+    if (def_.SELECTEDREF == 1 && (Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) < def_.REFFROM.value() ||
+                                  Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) > def_.REFTO.value()))
+        return false;
+    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0 && PRTR.Paid != 1) return false;
+    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1 && PRTR.Paid == 1) return false;
+    return true;
+}
+
+bool PrintTransDistribution::line_selected() const {
+    if (PRDET.RecordType == 5) return false;
+    if (text_equal(PRDET.DetailType.view(), "Job")) {
+        const std::string job = PRDET.JobID.clip();
+        if (def_.SELECTEDJOBS == 1 && !in_text_range(job, def_.JobFrom.view(), def_.JobTo.view(), jobs_open_))
+            return false;
+        if (def_.SELECTEDJOBS == 2 && !jobs_.count(job)) return false;
+        return true;
+    }
+    if (text_equal(PRDET.DetailType.view(), "Equipment")) {
+        const std::string eq = PRDET.EquipmentID.clip();
+        if (def_.SELECTEDEQUIPMENT == 1 &&
+            !in_text_range(eq, def_.EquipmentFrom.view(), def_.EquipmentTo.view(), equipment_open_))
+            return false;
+        if (def_.SELECTEDEQUIPMENT == 2 && !equipment_.count(eq)) return false;
+        return true;
+    }
+    return def_.WCREPORTTYPE != 0;
+}
+
+void PrintTransDistribution::add_line() {
+    const bool job = text_equal(PRDET.DetailType.view(), "Job");
+    const bool eq = text_equal(PRDET.DetailType.view(), "Equipment");
+    std::string cost_code;
+    if (job) {
+        const std::string code = left_justify(PRDET.CostCode.view());
+        cost_code = clip(sub(code, 1, COSTCODELEN) + sub(code, 11, 4));
+    }
+    DistributionRow r;
+    r.employee_id = PRDET.EmployeeID;
+    r.job = job ? PRDET.JobID.clip() : "";
+    r.cost_code = cost_code;
+    r.account = clip(sub(PRDET.GLAccount.view(), 1, 10));
+    r.date = PRDET.Date;
+    r.equipment = eq ? PRDET.EquipmentID.clip() : "";
+    r.category = eq ? PRDET.CostCategory.clip() : "";
+    r.suta_state = PRDET.UnempState.clip();
+    r.wcomp_state = PRDET.WCState.clip();
+    r.wcomp_code = clip(sub(PRDET.WCID.view(), 1, 5));
+    DistFigures f{};
+    f[kTdHours] = PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+    (PRDET.RecordType == 4 ? f[kTdReimb] : f[kTdGross]) = PRDET.Amount;
+    f[kTdFica] = Decimal::from_double(PRDET.SSAccrual + PRDET.MCAccrual, 2);
+    f[kTdFuta] = PRDET.FedUnempAccr;
+    f[kTdSuta] = PRDET.StateUnempAccr;
+    f[kTdWComp] = PRDET.WCEmplr;
+    f[kTdOther] = PRDET.LBEmplr.value() + PRDET.FRTotal.value() + PRDET.MatchAmount.value();
+    const DistKey key{r.employee_id, r.job,      r.cost_code,  r.account,     r.date,
+                      r.equipment,   r.category, r.suta_state, r.wcomp_state, r.wcomp_code};
+    auto [it, fresh] = index_.try_emplace(key, rows_.size());
+    if (fresh) {
+        r.employee_name = cut(PRE.FullName.clip(), 40);
+        r.sort_name = cut(PRE.LastName.view(), 20) + (PRE.PreferredName.clip().empty()
+                                                          ? cut(PRE.FirstName.view(), 20)
+                                                          : cut(PRE.PreferredName.view(), 20));
+        r.equipment_used = PRDET.EquipmentUsed.clip();
+        rows_.push_back(std::move(r));
+    }
+    DistributionRow& row = rows_[it->second];
+    for (std::size_t i = 0; i < kTdTotal; ++i) row.f[i] += f[i];
+    row.add_total();
+}
+
+void PrintTransDistribution::scan() {
+    // Open ends of the ranges reach as far as the earnings formats' do, for this run only.
+    if (def_.SELECTEDFP == 1 && def_.FPTO == 0) def_.FPTO = 57599;
+    if (def_.SELECTEDREF == 1 && def_.REFTO.value() == Decimal(0)) def_.REFTO = Decimal(99999999);
+    if (def_.SELECTEDDATES == 1 && def_.DATETO == 0) def_.DATETO = today() + kDistOpenDateDays;
+    if (def_.SELECTEDCHECKDATES == 1 && def_.CHECKDATETO == 0) def_.CHECKDATETO = today() + kDistOpenDateDays;
+    jobs_open_ = def_.SELECTEDJOBS == 1 && def_.JobTo.clip().empty();
+    equipment_open_ = def_.SELECTEDEQUIPMENT == 1 && def_.EquipmentTo.clip().empty();
+    rows_.clear();
+    index_.clear();
+
+    // The id range whatever the print order; the walk keeps the list, the user-defined tests and
+    // the executive right.
+    core::EmployeeSelection selection = earnings_employee_selection();
+    selection.by_id = true;
+    selection.include_inactive = true;
+    selection.residence_state.clear();
+    core::EmployeeWalk walk(selection);
+    if (!walk.start()) return;
+    auto& tr = Access_PRTrans();
+    auto& lines = Access_PRDetail();
+    while (walk.next()) {
+        std::vector<std::int32_t> paychecks;
+        tr.Clear();
+        PRTR.EmployeeID = PRE.EmployeeID;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRE.EmployeeID)
+            if (paycheck_selected()) paychecks.push_back(PRTR.TransID);
+        for (std::int32_t id : paychecks) {
+            lines.Clear();
+            PRDET.TransID = id;
+            lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+            while (lines.Next() == Level::Benign && PRDET.TransID == id)
+                if (line_selected()) add_line();
+        }
+    }
+    print_rows();
+}
+
+// ----- printing -----
+
+void PrintTransDistribution::print_detail(const DistributionRow& r) {
+    shown_ = &r;
+    print("?DETAIL");
+    export_cells(std::vector<std::string>{
+        std::to_string(r.employee_id), r.employee_name, trim(format_date(r.date, "@d1b")),
+        trim(format(r.f[kTdHours], "@n-7.2")), dist_number(r.f[kTdGross]), dist_number(r.f[kTdFica]),
+        dist_number(r.f[kTdFuta]), dist_number(r.f[kTdSuta]), dist_number(r.f[kTdWComp]), r.wcomp_state,
+        r.wcomp_code, dist_number(r.f[kTdOther]), dist_number(r.f[kTdReimb]), dist_number(r.f[kTdTotal]),
+        r.equipment_used});
+    for (DistFigures* t : {&code_, &group_, &section_, &report_})
+        for (std::size_t i = 0; i < kDistFigures; ++i) (*t)[i] += r.f[i];
+}
+
+void PrintTransDistribution::header(const std::string& text) {
+    header_text_ = clip(text);
+    print("?GROUPHEADER");
+    export_row(header_text_);
+}
+
+void PrintTransDistribution::group_totals(const std::string& text, const DistFigures& f) {
+    total_text_ = text;
+    totals_shown_ = &f;
+    print("?JOBTOTALS");
+    export_cells(std::vector<std::string>{
+        text, "", "", trim(format(f[kTdHours], "@n-7.2")), dist_number(f[kTdGross]), dist_number(f[kTdFica]),
+        dist_number(f[kTdFuta]), dist_number(f[kTdSuta]), dist_number(f[kTdWComp]), "", "",
+        dist_number(f[kTdOther]), dist_number(f[kTdReimb]), dist_number(f[kTdTotal])});
+}
+
+void PrintTransDistribution::code_totals(const std::string& text) {
+    total_text_ = text;
+    print("?CODETOTALS");
+    const DistFigures& f = code_;
+    export_cells(std::vector<std::string>{
+        text, "", "", trim(format(f[kTdHours], "@n-7.2")), dist_number(f[kTdGross]), dist_number(f[kTdFica]),
+        dist_number(f[kTdFuta]), dist_number(f[kTdSuta]), dist_number(f[kTdWComp]), "", "",
+        dist_number(f[kTdOther]), dist_number(f[kTdReimb]), dist_number(f[kTdTotal])});
+}
+
+void PrintTransDistribution::space(int n) {
+    for (int i = 0; i < n; ++i) {
+        print("?SPACE");
+        export_row("");
+    }
+}
+
+void PrintTransDistribution::group_break(bool printed_before) {
+    if (printed_before && def_.INCLUDEPERSONALDATA == 1)
+        print("?PAGEBREAK");
+    else
+        space(3);
+}
+
+namespace {
+
+std::string account_caption(const std::string& account) {
+    auto& gl = Access_GLMaster();
+    gl.Clear();
+    GLM.Account = account;
+    return gl.TryFetch(GLM_KEYACCOUNT) == Level::Benign ? GLM.Description.clip() : std::string();
+}
+std::string job_caption(const std::string& job) {
+    auto& jc = Access_JCHeader();
+    jc.Clear();
+    JCH.JOBID = job;
+    return jc.TryFetch(JCH_KEYJOBID) == Level::Benign ? JCH.JOBNAME.clip() : std::string();
+}
+std::string cost_code_caption(const std::string& job, const std::string& code) {
+    auto& cc = Access_JCCOST();
+    cc.Clear();
+    JCC.JobID = job;
+    JCC.COSTCODE = code;
+    cc.Set(JCC_KEYJOBCODETYPE, JCC_KEYJOBCODETYPE);
+    if (cc.Next() == Level::Benign && JCC.JobID.clip() == job && JCC.COSTCODE.clip() == code)
+        return JCC.DESCRIPTION.clip();
+    return {};
+}
+std::string equipment_caption(const std::string& eq) {
+    auto& e = Access_EQHEADER();
+    e.Clear();
+    EQH.EquipmentID = eq;
+    return e.TryFetch(EQH_KEYEQUIPMENTID) == Level::Benign ? EQH.Description.clip() : std::string();
+}
+std::string category_caption(const std::string& category) {
+    auto& c = Access_EQCODE();
+    c.Clear();
+    EQD.CategoryID = category;
+    return c.TryFetch(EQD_KEYCATEGORYID) == Level::Benign ? EQD.Description.clip() : "Code Not In Dictionary";
+}
+
+}  // namespace
+
+void PrintTransDistribution::print_rows() {
+    std::vector<const DistributionRow*> sorted;
+    sorted.reserve(rows_.size());
+    for (const auto& r : rows_) sorted.push_back(&r);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const DistributionRow* a, const DistributionRow* b) {
+        return std::tie(a->job, a->cost_code, a->equipment, a->category, a->account, a->sort_name, a->date) <
+               std::tie(b->job, b->cost_code, b->equipment, b->category, b->account, b->sort_name, b->date);
+    });
+    code_ = group_ = section_ = report_ = DistFigures{};
+
+    // G/L accounts.
+    std::string account;
+    bool accounts = false;
+    for (const DistributionRow* r : sorted) {
+        if (!r->job.empty() || !r->equipment.empty()) continue;
+        if (!accounts || r->account != account) {
+            if (accounts) {
+                code_totals("Account " + account + " Totals:");
+                space();
+                code_ = {};
+            }
+            account = r->account;
+            accounts = true;
+            header("Account: " + account + " " + account_caption(account));
+        }
+        print_detail(*r);
+    }
+    if (accounts) {
+        code_totals("Account " + account + " Totals:");
+        space();
+        group_totals("Totals for All GL Accounts:", section_);
+        section_ = {};
+    }
+    group_ = code_ = {};
+
+    // Jobs, by cost code.
+    std::string job, code;
+    bool jobs = false;
+    for (const DistributionRow* r : sorted) {
+        if (r->job.empty()) continue;
+        if (!jobs) {
+            group_break(accounts);
+            header("Job: " + r->job + " " + job_caption(r->job));
+            header("Cost Code: " + r->cost_code + " " + cost_code_caption(r->job, r->cost_code));
+        } else if (r->job != job) {
+            code_totals("Cost Code " + code + " Totals:");
+            space();
+            group_totals("Job " + job + " Totals:", group_);
+            group_break(true);
+            group_ = {};
+            header("Job: " + r->job + " " + job_caption(r->job));
+            code_ = {};
+            header("Cost Code: " + r->cost_code + " " + cost_code_caption(r->job, r->cost_code));
+        } else if (r->cost_code != code) {
+            code_totals("Cost Code " + code + " Totals:");
+            space();
+            code_ = {};
+            header("Job: " + r->job + "  Cost Code: " + r->cost_code + " " +
+                   cost_code_caption(r->job, r->cost_code));
+        }
+        job = r->job;
+        code = r->cost_code;
+        jobs = true;
+        print_detail(*r);
+    }
+    if (jobs) {
+        code_totals("Cost Code " + code + " Totals:");
+        space();
+        group_totals("Job " + job + " Totals:", group_);
+        group_ = code_ = {};
+        space();
+        group_totals("Totals for All Jobs:", section_);
+        section_ = {};
+    }
+    group_ = code_ = {};
+
+    // Equipment, by category.
+    std::string eq, category;
+    bool equipment = false;
+    for (const DistributionRow* r : sorted) {
+        if (r->equipment.empty() || !r->job.empty()) continue;
+        if (!equipment) {
+            group_break(accounts || jobs);
+            header("Equipment: " + r->equipment + " " + equipment_caption(r->equipment));
+            header("Category: " + r->category + " " + category_caption(r->category));
+        } else if (r->equipment != eq) {
+            code_totals("Category " + category + " Totals:");
+            space();
+            group_totals("Equipment " + eq + " Totals:", group_);
+            group_break(true);
+            group_ = {};
+            header("Equipment: " + r->equipment + " " + equipment_caption(r->equipment));
+            code_ = {};
+            header("Category: " + r->category + " " + category_caption(r->category));
+        } else if (r->category != category) {
+            code_totals("Category " + category + " Totals:");
+            space();
+            code_ = {};
+            header("Category: " + r->category + " " + category_caption(r->category));
+        }
+        eq = r->equipment;
+        category = r->category;
+        equipment = true;
+        print_detail(*r);
+    }
+    if (equipment) {
+        code_totals("Category " + category + " Totals:");
+        space();
+        group_totals("Equipment " + eq + " Totals:", group_);
+        space();
+        group_totals("Totals for All Equipment:", section_);
+    }
+
+    if (accounts || jobs || equipment) {
+        space(2);
+        group_totals("Report Totals:", report_);
+    }
+}
+
+namespace {
+
+Value PrintTransDistributionEntry(std::span<const Value>) {
+    PrintTransDistribution r;
+    const int response = r.run();
+    framework::global_response() = framework::RequestCompleted;
+    return Value(response);
+}
+
+}  // namespace
+
+QALPR_PROCEDURE(PrintTransDistribution, Report, "", &PrintTransDistributionEntry);
+
+}  // namespace qal::reports
