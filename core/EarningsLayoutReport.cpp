@@ -174,6 +174,7 @@ void EarningsLayoutReport::open_view() {
                 "", Icon::Hand);
     const std::string filter = prepare_filter();
     if (view_->Filter(filter) != data::Level::Benign) (void)view_->Filter("0 = 1");
+    rows_read_ = 0;
     (void)view_->Open();
 }
 
@@ -185,11 +186,14 @@ void EarningsLayoutReport::next_record() {
     while (view_ && view_->Next() == data::Level::Benign) {
         // Executive pay stays with users who hold the executive right.
         if (has_employee && !executives && PRE.Executive == 1) continue;
+        ++rows_read_;
         FETCHERRORCODE = 0;
         return;
     }
     FETCHERRORCODE = data::kRecordNotAvailable;
-    if (RECORDCOUNTER == 0)
+    // The writer counts a row once it has printed it, after reading the next: a set of one row
+    // must not be told it has none.
+    if (RECORDCOUNTER == 0 && rows_read_ == 0)
         message(REPORTNAME.str() + "\r\n\r\n" +
                     rw::NLS("No records found!", "Не найдено ни одной записи!", "Message", "NoRecordsFound"),
                 rw::NLS("Report", "Отчет", "Caption", "NoRecordsFound"), Icon::Hand);

@@ -101,6 +101,7 @@ class EarningsLayoutReport final : public rw::RuntimeReport {
 
     EarningsLayoutCall& call_;
     std::unique_ptr<data::View> view_;
+    std::uint32_t rows_read_ = 0;  // rows this run's view has given
     Snapshot current_, previous_;
 };
 
