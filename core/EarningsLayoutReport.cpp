@@ -173,7 +173,15 @@ void EarningsLayoutReport::open_view() {
         message("The layout's sort order " + clip(ORDER.view()) + " names a field the report does not hold.",
                 "", Icon::Hand);
     const std::string filter = prepare_filter();
-    if (view_->Filter(filter) != data::Level::Benign) (void)view_->Filter("0 = 1");
+    // The view reads the stored fields; a user without the confidential right must not find
+    // employees by their numbers, so such a filter is decided here over the bound names.
+    filter_here_ = !UserHasRight(&UserFileRecord::ViewConfidential) &&
+                   upper(filter).find("PRE:SSN") != std::string::npos;
+    if (filter_here_) {
+        (void)view_->Filter("");
+    } else if (view_->Filter(filter) != data::Level::Benign) {
+        (void)view_->Filter("0 = 1");
+    }
     rows_read_ = 0;
     (void)view_->Open();
 }
@@ -186,6 +194,7 @@ void EarningsLayoutReport::next_record() {
     while (view_ && view_->Next() == data::Level::Benign) {
         // Executive pay stays with users who hold the executive right.
         if (has_employee && !executives && PRE.Executive == 1) continue;
+        if (filter_here_ && !row_passes()) continue;
         ++rows_read_;
         FETCHERRORCODE = 0;
         return;

@@ -102,6 +102,7 @@ class EarningsLayoutReport final : public rw::RuntimeReport {
     EarningsLayoutCall& call_;
     std::unique_ptr<data::View> view_;
     std::uint32_t rows_read_ = 0;  // rows this run's view has given
+    bool filter_here_ = false;     // the filter is decided over the bound names, not by the view
     Snapshot current_, previous_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/ReportMailer.h"
 #include "core/tests/pdf_test_files.h"
 #include "platform/components/report_writer/layout.h"
 #include "platform/components/report_writer/runtime_report.h"
@@ -15,7 +16,9 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -285,6 +288,101 @@ TEST_F(EarningsLayoutRunTest, TheLayoutsFilterReadsTheBoundNamesOnly) {
         EXPECT_TRUE(session.unused_expectations().empty());
         EXPECT_EQ(rows != 0, c.rows != 0);
     }
+}
+
+class EarningsLayoutMailer final : public core::ReportMailer {
+  public:
+    bool send(const core::ReportMailJob& job) override {
+        jobs.push_back(job);
+        exists.push_back(file_exists(job.pdf));
+        return true;
+    }
+    std::vector<core::ReportMailJob> jobs;
+    std::vector<bool> exists;
+};
+
+TEST_F(EarningsLayoutRunTest, EmailFromThePreviewMakesTheNamedPdfWithoutOpeningItAndMailsIt) {
+    EarningsLayoutMailer mailer;
+    core::ReportMailer* previous = core::set_report_mailer(&mailer);
+    MM.TOADDRESS = "owner@example.com";
+    MM.TONAME = "Owner";
+    MM.SUBJECT = "Federal figures";
+    use_sample("PrintFedEarningsVL");
+    session.on_preview("", report::PreviewAnswer{.email = true});
+    PrintFedEarningsVL();  // no "View PDF?" question: e-mail never opens the PDF
+    core::set_report_mailer(previous);
+    ASSERT_EQ(mailer.jobs.size(), 1u);
+    EXPECT_EQ(mailer.jobs[0].pdf, pdf("Federal Earnings.pdf"));
+    EXPECT_TRUE(mailer.exists[0]);
+    EXPECT_EQ(mailer.jobs[0].to_address, "owner@example.com");
+    EXPECT_EQ(mailer.jobs[0].subject, "Federal figures");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    MM = {};
+}
+
+class EarningsLayoutPrinter final : public report::ReportPrinter {
+  public:
+    bool ready(std::string&) const override { return true; }
+    report::PrintResult print(const report::PrintJob& job) override {
+        copies.push_back(job.copies);
+        return {true, {}};
+    }
+    std::vector<int> copies;
+};
+
+TEST_F(EarningsLayoutRunTest, PrintingFromThePreviewPrintsTheLayoutsCopies) {
+    rw::Layout layout = rw::new_layout("PrintStateEarningsVL", "Copies");
+    layout.copies = 3;
+    for (auto& b : layout.bands) {
+        if (b.kind != rw::BandKind::Detail) continue;
+        rw::LayoutObject o;
+        o.kind = rw::ObjectKind::Field;
+        o.name = layout.unused_name("Field");
+        o.text = "PRPS:StateID";
+        o.at = {0, 0, 2000, 200};
+        b.objects.push_back(o);
+    }
+    ASSERT_FALSE(rw::save_layout_file(layout, (company.folder() / "copies.rpt").string()));
+    name_layout("copies.rpt");
+    EarningsLayoutPrinter printer;
+    report::PrinterScope scope(printer);
+    session.on_preview("", report::PreviewAnswer{.print = true});
+    PrintStateEarningsVL();
+    ASSERT_EQ(printer.copies.size(), 1u);
+    EXPECT_EQ(printer.copies[0], 3);
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+TEST_F(EarningsLayoutRunTest, ExecutivesAndSocialSecurityNumbersFollowTheUsersRights) {
+    auto& emp = Access_PREmp();
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(emp.TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Executive = 1;
+    PRE.SSN = 123456789;
+    ASSERT_EQ(emp.Update(), Level::Benign);
+    // The signed-in user (when the company has a row for it) lacks the confidential right.
+    Access_UserFile().UseFile();
+    USR.USERID = UserID.view();
+    if (Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign) {
+        USR.ViewConfidential = 0;
+        ASSERT_EQ(Access_UserFile().Update(), Level::Benign);
+    }
+    EXECPR = 0;
+    save_layout("PrintFedEarningsVL", "PRE:LastName", "PRE:SSN = 0");
+    std::size_t pages = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = r.pages->size();
+        return report::PreviewAnswer{};
+    });
+    // Without the executive right employee 2 is left out; every number reads 0, so no filter on
+    // it can tell one employee's from another's.
+    PrintFedEarningsVL();
+    EXPECT_EQ(pages, 1u);
+    save_layout("PrintFedEarningsVL", "PRE:LastName", "PRE:SSN = 123456789");
+    EXECPR = 1;
+    session.expect_message("No records found!", 1u).expect_message("Nothing to Preview.", 1u);
+    PrintFedEarningsVL();
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 }  // namespace
