@@ -6,11 +6,6 @@ namespace {
 
 constexpr framework::MenuEntry kEarningsMenuEntries[] = {
     {"BrowseEarningsDetailLimits", "Earnings Detail Report", framework::MenuGroup::Reports},
-    // The designed layouts: run, or opened in the designer when the writer's edit action is set.
-    {"PrintLocalEarningsVL", "Local Earnings Layout", framework::MenuGroup::Reports},
-    {"PrintStateEarningsVL", "State Earnings Layout", framework::MenuGroup::Reports},
-    {"PrintFedEarningsVL", "Federal Earnings Layout", framework::MenuGroup::Reports},
-    {"PrintEarningsDetailVL", "Earnings Detail Layout", framework::MenuGroup::Reports},
 };
 const framework::RegisterMenuEntries kEarningsMenuRegistration{kEarningsMenuEntries};
 
