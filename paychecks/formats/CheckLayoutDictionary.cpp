@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/LayoutDictionaryText.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "platform/data/records/PRCPrint.h"
@@ -205,13 +206,7 @@ const std::unordered_map<std::string, std::size_t>& name_index() {
     return index;
 }
 
-void add_record(std::string& text, std::string_view caption, std::string_view kind, std::string_view level,
-                std::string_view name, std::string_view picture) {
-    for (std::string_view item : {caption, kind, level, name, picture}) {
-        text += item;
-        text += '|';
-    }
-}
+constexpr auto add_record = core::AddDictionaryEntry;
 
 std::string build_dictionary() {
     std::string text;

@@ -34,8 +34,6 @@ namespace {
 
 using data::Level;
 
-constexpr std::size_t kLayoutPathWidth = 144;
-
 // The procedure's texts, looked up in the writer's language.
 std::string different_type_caption() {
     return rw::NLS("Different report type", "", "ReportTypeCaption", "ReportManager");
@@ -370,25 +368,9 @@ Value PrintPRCheckVLEntry(std::span<const Value>) {
 
 }  // namespace
 
-std::string CheckLayoutPath(std::string_view folder, std::string_view file) {
-    const std::string f = clip(folder);
-    const std::string name = clip(file);
-    std::string path = name;
-    if (!f.empty() && !name.empty()) {
-        const bool separated = f.back() == '\\' || f.back() == '/';
-        path = f + (separated ? "" : "/") + name;
-    }
-    return path.substr(0, std::min(path.size(), kLayoutPathWidth));
-}
-
 std::string CheckLayoutPdfFile() {
     const bool vouchers = text_equal(PaycheckModule().VoucherPrefix.view(), "DD");
     return CheckFileFolder() + (vouchers ? kVouchersPdf : kChecksPdf);
-}
-
-int PreviewDisplayFlag(std::int32_t zoom) {
-    if (zoom == 0) return 0;
-    return zoom == 1 ? 16 : 8;
 }
 
 void PrintPRCheckVL() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LayoutDictionaryText.h"
 #include "core/PDFReportGenerator.h"
 #include "core/ReportRunValues.h"
 #include "paychecks/formats/CheckLayoutDictionary.h"
@@ -65,13 +66,13 @@ class CheckLayoutReport final : public rw::RuntimeReport {
 
 void PrintPRCheckVL();
 
-// The layout file: folder and file name joined by one separator when both are given, else the
-// file name alone; at most 144 characters.
-std::string CheckLayoutPath(std::string_view folder, std::string_view file);
+// The layout file and the previewer's display flag are those of every designed-layout report.
+inline std::string CheckLayoutPath(std::string_view folder, std::string_view file) {
+    return core::LayoutFilePath(folder, file);
+}
+using core::PreviewDisplayFlag;
 // The run's PDF: "Vouchers.pdf" in the user's check folder for the "DD" voucher numbering, else
 // "Paychecks.pdf".
 std::string CheckLayoutPdfFile();
-// The previewer's display flag for a stored zoom: 0 none, 1 gives 16, any other value 8.
-int PreviewDisplayFlag(std::int32_t zoom);
 
 }  // namespace qal::paychecks

@@ -192,11 +192,13 @@ constexpr SampleObject kFedObjects[] = {
     {B::ReportFooter, O::Field, "PRP:YTDMedicareUser", 6400, 0, 1000, T::Sum},
 };
 
+// The detail layout's rows are the paychecks' distribution lines: it prints and totals the lines'
+// amounts, which foot to the paychecks' gross however many lines each has.
 constexpr SampleField kDetailFields[] = {
     {"PRTR:EmployeeID", "Employee ID", "@n13"}, {"PRTR:CheckDate", "Check Date", "@d17"},
-    {"PRTR:CheckNo", "Check No", "@s15"},       {"PRTR:GrossPay", "Gross Pay", "@n-12.2"},
-    {"PRTR:Federal", "Federal", "@n-12.2"},     {"PRTR:NetPay", "Net Pay", "@n-12.2"},
-    {"PRE:LastName", "Last Name", "@s20"},      {"CompanyName", "Company Name", "@s50"},
+    {"PRTR:CheckNo", "Check No", "@s15"},       {"PRDET:JobID", "Job ID", "@s10"},
+    {"PRDET:Amount", "Amount", "@n-12.2"},      {"PRE:LastName", "Last Name", "@s20"},
+    {"CompanyName", "Company Name", "@s50"},
 };
 constexpr SampleObject kDetailObjects[] = {
     {B::PageHeader, O::Field, "CompanyName", 0, 0, 4000},
@@ -205,16 +207,12 @@ constexpr SampleObject kDetailObjects[] = {
     {B::GroupHeader, O::Field, "PRE:LastName", 1300, 0, 2500},
     {B::Detail, O::Field, "PRTR:CheckDate", 500, 0, 1200},
     {B::Detail, O::Field, "PRTR:CheckNo", 1800, 0, 1500},
-    {B::Detail, O::Field, "PRTR:GrossPay", 3400, 0, 1300},
-    {B::Detail, O::Field, "PRTR:Federal", 4800, 0, 1300},
-    {B::Detail, O::Field, "PRTR:NetPay", 6200, 0, 1300},
+    {B::Detail, O::Field, "PRDET:JobID", 3400, 0, 1300},
+    {B::Detail, O::Field, "PRDET:Amount", 4800, 0, 1300},
     {B::GroupFooter, O::Text, "Employee total", 500, 0, 2000},
-    {B::GroupFooter, O::Field, "PRTR:GrossPay", 3400, 0, 1300, T::Sum},
-    {B::GroupFooter, O::Field, "PRTR:Federal", 4800, 0, 1300, T::Sum},
-    {B::GroupFooter, O::Field, "PRTR:NetPay", 6200, 0, 1300, T::Sum},
+    {B::GroupFooter, O::Field, "PRDET:Amount", 4800, 0, 1300, T::Sum},
     {B::ReportFooter, O::Text, "Report total", 500, 0, 2000},
-    {B::ReportFooter, O::Field, "PRTR:GrossPay", 3400, 0, 1300, T::Sum},
-    {B::ReportFooter, O::Field, "PRTR:NetPay", 6200, 0, 1300, T::Sum},
+    {B::ReportFooter, O::Field, "PRDET:Amount", 4800, 0, 1300, T::Sum},
 };
 
 constexpr SampleField kEmployeeFields[] = {
