@@ -1,5 +1,7 @@
 #include "core/ReportLimitsList.h"
 
+#include "platform/data/transaction.h"
+
 #include <vector>
 
 #include "core/AccessRights.h"
@@ -9,6 +11,7 @@
 #include "platform/data/records/MemLimit.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
@@ -62,10 +65,7 @@ std::optional<std::uint32_t> duplicate_definition(std::uint32_t id) {
     PRLIM.USERID = UserID.view();
     PRLIM.MODIFYDATE = today();
     PRLIM.LOCKED = 0;
-    if (Access_PRLimits().TryInsert() != data::Level::Benign) {
-        file_error(" Inserting PRLimits");
-        return std::nullopt;
-    }
+    const PRLimitsRecord copy = PRLIM;
     // The rows are gathered first: adding while reading the same key would meet the new rows.
     std::vector<LimListRecord> rows;
     Access_LimList().Clear();
@@ -74,14 +74,32 @@ std::optional<std::uint32_t> duplicate_definition(std::uint32_t id) {
     Access_LimList().Set(LL_KEYLIMIT, LL_KEYLIMIT);
     while (Access_LimList().Next() == data::Level::Benign && LL.LimitsFile == kLimitsFile && LL.LimitID == id)
         rows.push_back(LL);
+    // The copy and its rows are written together: a copy missing some of its rows is never left.
+    data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRLimits(), &Access_LimList()});
+    if (!work) {
+        file_error(" Inserting PRLimits");
+        return std::nullopt;
+    }
+    PRLIM = copy;
+    if (work.Insert(Access_PRLimits()) != data::Level::Benign) {
+        file_error(" Inserting PRLimits");
+        return std::nullopt;
+    }
     for (const LimListRecord& row : rows) {
         LL = row;
         LL.LimitID = new_id;
         if (Access_LimList().TryPrimeAutoInc() != data::Level::Benign) {
             file_error(" Autoincrementing LimList");
-            continue;
+            return std::nullopt;
         }
-        if (Access_LimList().TryInsert() != data::Level::Benign) file_error(" Inserting LimList");
+        if (work.Insert(Access_LimList()) != data::Level::Benign) {
+            file_error(" Inserting LimList");
+            return std::nullopt;
+        }
+    }
+    if (work.Commit() != data::Level::Benign) {
+        file_error(" Inserting PRLimits");
+        return std::nullopt;
     }
     return new_id;
 }

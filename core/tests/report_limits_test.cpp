@@ -7,6 +7,7 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::core::test {
 namespace {
@@ -206,6 +207,27 @@ TEST_F(ReportLimitsTest, DuplicateCopiesTheDefinitionAndItsListRows) {
     EXPECT_EQ(PRLIM.MODIFYDATE, today());
     EXPECT_EQ(PRLIM.EMPLOYEETO, 2u);
     EXPECT_EQ(count(Access_LimList()), 4);  // the copied definition keeps its own rows
+}
+
+TEST_F(ReportLimitsTest, ADuplicateWhoseListRowsFailLeavesNoCopy) {
+    const auto id = add_definition("Weekly", 1, 2);
+    Access_LimList().Clear();
+    ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = "EmployeeID";
+    LL.Numeric = 4;
+    ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    ASSERT_EQ(qal::testing::refuse_writes(folder_.path(), "LimList", "INSERT"), "");
+    session_.ui.expect_message("the disk refused the write Inserting LimList", "OK");
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?DUPLICATE");
+        EXPECT_EQ(d.rows("?BROWSE:1"), 1);
+        d.close();
+    });
+    EXPECT_EQ(count(Access_PRLimits()), 1);
+    EXPECT_EQ(count(Access_LimList()), 1);
 }
 
 TEST_F(ReportLimitsTest, FavouriteIsAddedOncePerUser) {

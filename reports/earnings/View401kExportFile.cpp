@@ -1,0 +1,634 @@
+// The 401k information window: the rows of both layouts, built once when it opens, and Export,
+// which writes the layout of the tab shown.
+#include "reports/earnings/View401kExportFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <tuple>
+
+#include "core/AccessRights.h"
+#include "core/EmployeeWalk.h"
+#include "core/ProcedureRegistration.h"
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpTrm.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/queue_list.h"
+#include "platform/framework/window_manager.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+
+namespace qal::reports {
+
+namespace {
+
+using data::Level;
+constexpr const char* k401kTitle = "401k Information";
+
+std::string digits_of(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
+// Nine digits with their leading zeros; empty when there is none or the user may not see it.
+std::string ssn_text(std::int32_t ssn, bool allowed, std::string_view picture) {
+    if (!allowed || ssn <= 0) return {};
+    return trim(format_integer(ssn, picture));
+}
+
+// The last day a year or quarter selection covers; a date range ends at its To date.
+Day pay_date_of(const PRLimitsRecord& def) {
+    if (def.QUARTER == 0) return make_date(12, 31, def.W2YEAR);
+    if (def.QUARTER <= 4) {
+        const int month = def.QUARTER * 3;
+        return make_date(month + 1 > 12 ? 1 : month + 1, 1, month + 1 > 12 ? def.W2YEAR + 1 : def.W2YEAR) - 1;
+    }
+    return def.DATETO;
+}
+
+bool in_year(const PRLimitsRecord& def) {
+    if (def.QUARTER == 5) return year_of(PRTR.PeriodEndDate) == year_of(def.DATETO);
+    if (def.QUARTER == 6) return year_of(PRTR.CheckDate) == year_of(def.DATETO);
+    return year_of(PRTR.CheckDate) == def.W2YEAR;
+}
+
+bool in_period(const PRLimitsRecord& def) {
+    if (def.QUARTER == 0) return true;
+    if (def.QUARTER <= 4) {
+        const int first = (def.QUARTER - 1) * 3 + 1;
+        return year_of(PRTR.CheckDate) == def.W2YEAR && month_of(PRTR.CheckDate) >= first &&
+               month_of(PRTR.CheckDate) <= first + 2;
+    }
+    const Day d = def.QUARTER == 5 ? PRTR.PeriodEndDate : PRTR.CheckDate;
+    return d >= def.DATEFROM && d <= def.DATETO;
+}
+
+// The rate of the employee's percent deduction, or the marker 99.99 for any other kind.
+void take_rate(Decimal& style1_rate, Decimal& style2_rate, std::uint32_t employee, std::uint16_t ded) {
+    if (style1_rate != Decimal(0)) return;
+    if (trim(PRD.TYPE.view()) != "Percent of Gross") {
+        style1_rate = Decimal::from_text("99.99");
+        style2_rate = Decimal(0);
+        return;
+    }
+    Access_PREmpD().Clear();
+    PRED.EmployeeID = employee;
+    PRED.DedNumber = ded;
+    if (Access_PREmpD().TryFetch(PRED_KEYEMPLOYEEDED) != Level::Benign) return;
+    style1_rate = style2_rate = Decimal::from_double(PRED.RATE, 2);
+}
+
+void add_paycheck(const PRLimitsRecord& def, Style1Row& a, Style2Row& b) {
+    const Decimal hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+    const Decimal gross = PRTR.GrossPay;
+    a.ytd_hours = a.ytd_hours + hours;
+    a.ytd_gross = a.ytd_gross + gross;
+    if (!in_period(def)) return;
+    a.period_gross = a.period_gross + gross;
+    a.period_hours = a.period_hours + hours;
+    b.gross = b.gross + gross;
+    b.hours = b.hours + hours;
+    const Decimal fringe_table = def.REFFROM;
+    if (fringe_table != Decimal(0)) {
+        auto& lines = Access_PRDetail();
+        lines.Clear();
+        PRDET.TransID = PRTR.TransID;
+        lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID)
+            if (Decimal(static_cast<std::int64_t>(PRDET.FRTable)) == fringe_table &&
+                PRDET.FRTotal != Decimal(0)) {
+                a.match = a.match + PRDET.FRTotal;
+                b.match = b.match + PRDET.FRTotal;
+            }
+    }
+    auto& deds = Access_PRTDed();
+    deds.Clear();
+    PRTRD.TRANSID = static_cast<std::uint32_t>(PRTR.TransID);
+    deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    while (deds.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(PRTR.TransID)) {
+        Access_PRDed().Clear();
+        PRD.DEDNUMBER = PRTRD.DEDNUMBER;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
+        const std::string code = upper(trim(PRD.BOX12CODE.view()));
+        if (code == "D" || code == "AA") {
+            const bool pretax = code == "D";
+            (pretax ? a.pretax : a.roth) = (pretax ? a.pretax : a.roth) + PRTRD.AMOUNT;
+            (pretax ? b.pretax : b.roth) = (pretax ? b.pretax : b.roth) + PRTRD.AMOUNT;
+            if (pretax)
+                take_rate(a.pretax_rate, b.pretax_rate, a.employee_id, PRTRD.DEDNUMBER);
+            else
+                take_rate(a.roth_rate, b.roth_rate, a.employee_id, PRTRD.DEDNUMBER);
+            a.match = a.match + PRTRD.EMPLOYERAMOUNT;
+            b.match = b.match + PRTRD.EMPLOYERAMOUNT;
+        } else if (Decimal(static_cast<std::int64_t>(PRTRD.DEDNUMBER)) == def.REFTO.value()) {
+            a.loans = a.loans + PRTRD.AMOUNT;
+        }
+    }
+}
+
+// Latest hire date among the employee's employment periods (0 when none).
+Day latest_hire(std::uint32_t employee) {
+    auto& terms = Access_PREmpTrm();
+    terms.Clear();
+    PRET.EMPLOYEEID = employee;
+    terms.Set(PRET_KEYEMPLOYEEID, PRET_KEYEMPLOYEEID);
+    Day hire = 0;
+    while (terms.Next() == Level::Benign && PRET.EMPLOYEEID == employee) hire = std::max(hire, PRET.HireDate);
+    return hire;
+}
+
+void add_employee(const PRLimitsRecord& def, bool show_ssn, const std::string& company_phone,
+                  Export401kRows& rows) {
+    Style1Row a;
+    Style2Row b;
+    a.employee_id = b.employee_id = PRE.EmployeeID;
+    a.plan = clip(def.JobFrom.view());
+    a.ssn = ssn_text(PRE.SSN, show_ssn, "@p#########pb");
+    b.ssn = ssn_text(PRE.SSN, show_ssn, "@p###-##-####pb");
+    a.pay_date = pay_date_of(def);
+    a.last = b.last = clip(PRE.LastName.view());
+    a.first = b.first = clip(PRE.FirstName.view());
+    b.middle = clip(cut(PRE.Middle.view(), 10));
+    a.full_name = b.full_name = clip(PRE.FullName.view());
+    const std::string sex = trim(PRE.Sex.view());
+    a.gender = sex.empty() ? std::string() : sex.substr(0, 1);
+    a.birth = b.birth = PRE.BirthDate;
+    a.hire = b.hire = latest_hire(PRE.EmployeeID);
+    a.termination = a.hire != 0 ? PRE.TerminationDate : 0;
+    a.rehire = PRE.ReHireDate;
+    a.address1 = clip(cut(PRE.Address1.view(), 40));
+    a.address2 = clip(cut(PRE.Address2.view(), 40));
+    a.city = clip(cut(PRE.City.view(), 28));
+    b.address1 = clip(PRE.Address1.view());
+    b.address2 = clip(PRE.Address2.view());
+    b.city = clip(PRE.City.view());
+    a.state = b.state = clip(PRE.State.view());
+    a.zip = b.zip = clip(PRE.Zip.view());
+    a.marital = PRE.MaritalStatus != 0 ? "M" : "S";
+    a.phone = digits_of(PRE.Phone2.view());
+    a.work_phone = company_phone;
+    a.email = clip(PRE.Email.view());
+    const std::string pay_type = trim(PRE.PayType.view());
+    if (text_equal(pay_type, "Salary"))
+        b.salary = PRE.YearlySalary;
+    else if (text_equal(pay_type, "Hourly"))
+        b.salary = Decimal::from_double(PRE.RegularRate, 4) * Decimal(2080);
+    b.salary = b.salary.rounded(2);
+
+    auto& checks = Access_PRTrans();
+    checks.Clear();
+    PRTR.EmployeeID = PRE.EmployeeID;
+    checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (checks.Next() == Level::Benign && PRTR.EmployeeID == a.employee_id)
+        if (in_year(def)) add_paycheck(def, a, b);
+    rows.style1.push_back(std::move(a));
+    rows.style2.push_back(std::move(b));
+}
+
+}  // namespace
+
+bool Build401kRows(Export401kRows& rows) {
+    rows = {};
+    Access_PRLimits().UseFile();
+    Access_PRLimits().Clear();
+    PRLIM.LimitID = static_cast<std::uint32_t>(std::strtoul(trim(ReportFilter.view()).c_str(), nullptr, 10));
+    if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != Level::Benign) {
+        message("The report definition " + trim(ReportFilter.view()) + " no longer exists.", k401kTitle,
+                Icon::Exclamation);
+        return false;
+    }
+    const PRLimitsRecord def = PRLIM;
+    const bool show_ssn = core::UserHasRight(&UserFileRecord::ViewConfidential);
+    const std::string company_phone = digits_of(SYS.PHONE.view());
+    for (auto* f : {&Access_PREmp(), &Access_PREmpTrm(), &Access_PRTrans(), &Access_PRDetail(),
+                    &Access_PRTDed(), &Access_PRDed(), &Access_PREmpD()})
+        f->UseFile();
+
+    core::EmployeeSelection s;
+    s.mode = static_cast<core::EmployeeSelection::Mode>(std::min<int>(def.SELECTEDEMPLOYEES, 2));
+    s.by_id = trim(def.PRINTORDER.view()) == "N";
+    s.from_id = def.EMPLOYEEFROM;
+    s.to_id = def.EMPLOYEETO;
+    s.stored_name_from = clip(def.NameFrom.view());
+    s.stored_name_to = clip(def.NameTo.view());
+    s.limit_id = def.LimitID;
+    s.include_inactive = def.PRINTINACTIVE == 1;
+    core::EmployeeWalk walk(s);
+    if (!walk.start()) return false;
+    while (walk.next()) {
+        // Executives come only when the definition asks for them, and only to a user who may see them.
+        if (PRE.Executive == 1 && def.OTHERINCOME != 1) continue;
+        const PREmpRecord employee = PRE;
+        add_employee(def, show_ssn, company_phone, rows);
+        PRE = employee;
+    }
+    std::erase_if(rows.style1, [](const Style1Row& r) { return r.ytd_hours == Decimal(0); });
+    std::stable_sort(rows.style1.begin(), rows.style1.end(), [](const Style1Row& x, const Style1Row& y) {
+        return std::tie(x.last, x.first) < std::tie(y.last, y.first);
+    });
+    std::stable_sort(rows.style2.begin(), rows.style2.end(), [](const Style2Row& x, const Style2Row& y) {
+        return std::tie(x.last, x.first, x.middle) < std::tie(y.last, y.first, y.middle);
+    });
+    return true;
+}
+
+// ----- the file's fields, one table per layout -----
+
+namespace {
+
+std::string csv_field_401k(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        out += c;
+        if (c == '"') out += '"';  // a quote inside a field is doubled, so readers keep the columns
+    }
+    return out + "\"";
+}
+
+std::string date_field(Day d) {
+    return trim(format_date(d, "@d02b"));
+}
+std::string amount_field(const Decimal& v) {
+    return trim(format(v, "@n-18.2"));
+}
+std::string rate_field(const Decimal& v) {
+    return trim(format(v, "@n-18.2b"));
+}
+
+template <typename Row>
+struct FileField {
+    const char* header;
+    std::string (*text)(const Row&);
+};
+
+using F1 = FileField<Style1Row>;
+constexpr F1 kStyle1Fields[] = {
+    {"Plan Number", [](const Style1Row& r) { return r.plan; }},
+    {"Social Security Number", [](const Style1Row& r) { return r.ssn; }},
+    {"Pay Date", [](const Style1Row& r) { return date_field(r.pay_date); }},
+    {"Employee Last Name", [](const Style1Row& r) { return r.last; }},
+    {"Employee First Name", [](const Style1Row& r) { return r.first; }},
+    {"Gender", [](const Style1Row& r) { return r.gender; }},
+    {"Birth Date", [](const Style1Row& r) { return date_field(r.birth); }},
+    {"Original Hire Date", [](const Style1Row& r) { return date_field(r.hire); }},
+    {"Termination Date", [](const Style1Row& r) { return date_field(r.termination); }},
+    {"Rehire Date", [](const Style1Row& r) { return date_field(r.rehire); }},
+    {"Address Line 1", [](const Style1Row& r) { return r.address1; }},
+    {"Address Line 2", [](const Style1Row& r) { return r.address2; }},
+    {"City", [](const Style1Row& r) { return r.city; }},
+    {"State Code", [](const Style1Row& r) { return r.state; }},
+    {"Zip Code", [](const Style1Row& r) { return r.zip; }},
+    {"Marital Status", [](const Style1Row& r) { return r.marital; }},
+    {"Division", [](const Style1Row&) { return std::string("0001"); }},
+    {"Statement Language Indicator", [](const Style1Row&) { return std::string(); }},
+    {"Excluded Class", [](const Style1Row&) { return std::string(); }},
+    {"Excluded Class Effective Date", [](const Style1Row&) { return std::string(); }},
+    {"Union Member", [](const Style1Row&) { return std::string(); }},
+    {"Union Member Effective Date", [](const Style1Row&) { return std::string(); }},
+    {"Home/Cellular Telephone Number", [](const Style1Row& r) { return r.phone; }},
+    {"Work Telephone Number", [](const Style1Row& r) { return r.work_phone; }},
+    {"Email Address", [](const Style1Row& r) { return r.email; }},
+    {"Worksite Web Access Indicator", [](const Style1Row&) { return std::string("Y"); }},
+    {"Period Plan Compensation", [](const Style1Row& r) { return amount_field(r.period_gross); }},
+    {"Period Gross Compensation", [](const Style1Row& r) { return amount_field(r.period_gross); }},
+    {"Period Taxable Compensation", [](const Style1Row&) { return amount_field(Decimal(0)); }},
+    {"Period Plan Hours", [](const Style1Row& r) { return amount_field(r.period_hours); }},
+    {"YTD Plan Compensation", [](const Style1Row& r) { return amount_field(r.ytd_gross); }},
+    {"YTD Gross Compensation", [](const Style1Row& r) { return amount_field(r.ytd_gross); }},
+    {"YTD Taxable Compensation", [](const Style1Row&) { return amount_field(Decimal(0)); }},
+    {"YTD Plan Hours", [](const Style1Row& r) { return amount_field(r.ytd_hours); }},
+    {"EE Pre-tax Deferral Rate", [](const Style1Row& r) { return rate_field(r.pretax_rate); }},
+    {"EE Pre-tax Deferral Amount", [](const Style1Row& r) { return amount_field(r.pretax); }},
+    {"EE Roth(k) After-tax Deferral Rate", [](const Style1Row& r) { return rate_field(r.roth_rate); }},
+    {"EE Roth(k) After-tax Deferral Amount", [](const Style1Row& r) { return amount_field(r.roth); }},
+    {"ER Safe Harbor Match", [](const Style1Row& r) { return amount_field(r.match); }},
+    {"ER Profit Sharing Amount", [](const Style1Row&) { return amount_field(Decimal(0)); }},
+    {"Loan Number", [](const Style1Row&) { return std::string(); }},
+    {"Loan Repayments", [](const Style1Row& r) { return amount_field(r.loans); }},
+};
+
+using F2 = FileField<Style2Row>;
+constexpr F2 kStyle2Fields[] = {
+    {"SSN", [](const Style2Row& r) { return r.ssn; }},
+    {"Employee Name", [](const Style2Row& r) { return r.full_name; }},
+    {"Birth Date", [](const Style2Row& r) { return date_field(r.birth); }},
+    {"Hire Date", [](const Style2Row& r) { return date_field(r.hire); }},
+    {"Annual Salary", [](const Style2Row& r) { return amount_field(r.salary); }},
+    {"Hours", [](const Style2Row& r) { return amount_field(r.hours); }},
+    {"Total Comp", [](const Style2Row& r) { return amount_field(r.gross); }},
+    {"Eligible Comp", [](const Style2Row& r) { return amount_field(r.gross); }},
+    {"PreTax Contribution", [](const Style2Row& r) { return amount_field(r.pretax); }},
+    {"Roth Contribution", [](const Style2Row& r) { return amount_field(r.roth); }},
+    {"Employer Match", [](const Style2Row& r) { return amount_field(r.match); }},
+    {"Prevailing Wage Contribution", [](const Style2Row&) { return amount_field(Decimal(0)); }},
+    {"PreTax Contribution Rate", [](const Style2Row& r) { return amount_field(r.pretax_rate); }},
+    {"Roth Contribution Rate", [](const Style2Row& r) { return amount_field(r.roth_rate); }},
+    {"Address 1", [](const Style2Row& r) { return r.address1; }},
+    {"Address 2", [](const Style2Row& r) { return r.address2; }},
+    {"City", [](const Style2Row& r) { return r.city; }},
+    {"State", [](const Style2Row& r) { return r.state; }},
+    {"Zip", [](const Style2Row& r) { return r.zip; }},
+};
+
+template <typename Row, std::size_t N>
+std::vector<std::string> file_lines(const FileField<Row> (&fields)[N], const std::vector<Row>& rows,
+                                    bool header) {
+    std::vector<std::string> lines;
+    auto join = [&](auto&& cell) {
+        std::string line;
+        for (std::size_t i = 0; i < N; ++i)
+            line += std::string(i ? "," : "") + csv_field_401k(trim(cell(fields[i])));
+        lines.push_back(std::move(line));
+    };
+    if (header) join([](const FileField<Row>& f) { return std::string(f.header); });
+    for (const Row& r : rows) join([&r](const FileField<Row>& f) { return f.text(r); });
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> Style1Lines(const std::vector<Style1Row>& rows, bool header) {
+    return file_lines(kStyle1Fields, rows, header);
+}
+std::vector<std::string> Style2Lines(const std::vector<Style2Row>& rows, bool header) {
+    return file_lines(kStyle2Fields, rows, header);
+}
+
+// ----- the window -----
+
+namespace {
+
+// The list columns: heading (empty = kept at zero width), picture, width.
+struct ListColumn {
+    const char* heading;
+    const char* picture;
+    int width;
+};
+
+constexpr ListColumn kList1Columns[] = {
+    {"Plan Number", "@s20", 50},
+    {"SSN", "@s12", 45},
+    {"Pay Date", "@d02", 45},
+    {"Last Name", "@s20", 60},
+    {"First Name", "@s20", 60},
+    {"Gender", "@s1", 25},
+    {"Birth Date", "@d02b", 45},
+    {"Hire Date", "@d02b", 45},
+    {"Termination Date", "@d02b", 45},
+    {"Rehire Date", "@d02b", 45},
+    {"Address 1", "@s40", 80},
+    {"Address 2", "@s40", 80},
+    {"City", "@s28", 60},
+    {"State", "@s2", 25},
+    {"Zip", "@s10", 40},
+    {"Marital Status", "@s1", 25},
+    {"", "@s4", 0},
+    {"", "@s10", 0},
+    {"", "@s10", 0},
+    {"", "@d02b", 0},
+    {"", "@s10", 0},
+    {"", "@d02b", 0},
+    {"Phone", "@s20", 50},
+    {"", "@s20", 0},
+    {"Email", "@s100", 80},
+    {"", "@s10", 0},
+    {"Period Plan Comp", "@n-11.2", 50},
+    {"Period Gross", "@n-11.2", 50},
+    {"", "@n-11.2", 0},
+    {"Period Hours", "@n-11.2", 50},
+    {"YTD Plan Comp", "@n-11.2", 50},
+    {"YTD Gross", "@n-11.2", 50},
+    {"", "@s20", 0},
+    {"YTD Hours", "@n-11.2", 50},
+    {"401k Rate", "@s8", 35},
+    {"401k Amount", "@n-11.2", 50},
+    {"Roth 401k Rate", "@s8", 35},
+    {"Roth 401k Amount", "@n-11.2", 50},
+    {"Employer Match", "@n-11.2", 50},
+    {"Profit Sharing", "@n-11.2", 50},
+    {"", "@n_5", 0},
+    {"Loan Repayments", "@n-11.2", 50},
+};
+
+constexpr ListColumn kList2Columns[] = {
+    {"SSN", "@s11", 45},
+    {"Full Name", "@s60", 80},
+    {"Birth Date", "@d01b", 45},
+    {"Hire Date", "@d01b", 45},
+    {"Annual Salary", "@n-21.2b", 55},
+    {"Hours", "@n-21.2b", 50},
+    {"Total Comp", "@n-21.2b", 55},
+    {"Eligible Comp", "@n-21.2b", 55},
+    {"Pre Tax Contribution", "@n-21.2b", 55},
+    {"Roth Contribution", "@n-21.2b", 55},
+    {"Employer Match", "@n-21.2b", 55},
+    {"Prevailing Wage Contribution", "@n-21.2b", 55},
+    {"Contribution Rate Pre Tax", "@n-21.2b", 55},
+    {"Contribution Rate Roth", "@n-21.2b", 55},
+    {"Address 1", "@s50", 80},
+    {"Address 2", "@s50", 80},
+    {"City", "@s50", 60},
+    {"State", "@s2", 25},
+    {"Zip", "@s10", 40},
+};
+
+std::string list_rate(const Decimal& v) {
+    return v == Decimal(0) ? std::string() : trim(format(v, "@n7.2")) + "%";
+}
+
+std::vector<Value> list1_values(const Style1Row& r) {
+    const Decimal zero(0);
+    return {Value(r.plan),
+            Value(r.ssn),
+            Value(static_cast<long long>(r.pay_date)),
+            Value(r.last),
+            Value(r.first),
+            Value(r.gender),
+            Value(static_cast<long long>(r.birth)),
+            Value(static_cast<long long>(r.hire)),
+            Value(static_cast<long long>(r.termination)),
+            Value(static_cast<long long>(r.rehire)),
+            Value(r.address1),
+            Value(r.address2),
+            Value(r.city),
+            Value(r.state),
+            Value(r.zip),
+            Value(r.marital),
+            Value(std::string("0001")),
+            Value(std::string()),
+            Value(std::string()),
+            Value(0LL),
+            Value(std::string()),
+            Value(0LL),
+            Value(r.phone),
+            Value(r.work_phone),
+            Value(r.email),
+            Value(std::string("Y")),
+            Value(r.period_gross),
+            Value(r.period_gross),
+            Value(zero),
+            Value(r.period_hours),
+            Value(r.ytd_gross),
+            Value(r.ytd_gross),
+            Value(std::string()),
+            Value(r.ytd_hours),
+            Value(list_rate(r.pretax_rate)),
+            Value(r.pretax),
+            Value(list_rate(r.roth_rate)),
+            Value(r.roth),
+            Value(r.match),
+            Value(zero),
+            Value(0LL),
+            Value(r.loans)};
+}
+
+std::vector<Value> list2_values(const Style2Row& r) {
+    return {Value(r.ssn),
+            Value(r.full_name),
+            Value(static_cast<long long>(r.birth)),
+            Value(static_cast<long long>(r.hire)),
+            Value(r.salary),
+            Value(r.hours),
+            Value(r.gross),
+            Value(r.gross),
+            Value(r.pretax),
+            Value(r.roth),
+            Value(r.match),
+            Value(Decimal(0)),
+            Value(r.pretax_rate),
+            Value(r.roth_rate),
+            Value(r.address1),
+            Value(r.address2),
+            Value(r.city),
+            Value(r.state),
+            Value(r.zip)};
+}
+
+std::string local_path(std::string_view name) {
+    std::string p = clip(name);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+// Writes the lines beside the target and puts the whole file in its place, readable by its owner
+// only (it holds Social Security numbers). False after telling the person why nothing was written.
+bool write_export_file(const std::string& path, const std::vector<std::string>& lines) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (fs::exists(st)) {
+        if (!fs::is_regular_file(st)) {
+            message(path + " is not a plain file: the 401k file is not written there.", k401kTitle,
+                    Icon::Exclamation);
+            return false;
+        }
+        if (message("The file " + path + " already exists.||Replace it?", k401kTitle, Icon::Question,
+                    "&Yes|&No", 2) != 1)
+            return false;
+    }
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    const std::string folder = fs::path(path).parent_path().string();
+    const std::string temp = unique_temp_file(".401k-", ".tmp", folder.empty() ? "." : folder);
+    FileResult r = temp.empty() ? file_error_from_errno(errno, path) : remove_file(temp);
+    if (r.ok()) r = write_new_file(temp, bytes);
+    if (r.ok()) {
+        fs::rename(temp, path, ec);
+        if (ec) r = {FILE_SYSTEM_ERROR, ec.message()};
+    }
+    if (!r.ok()) {
+        if (!temp.empty()) (void)remove_file(temp);
+        message(r.message + " Creating File", k401kTitle, Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class View401kExportFile final : public framework::WindowManager {
+  public:
+    View401kExportFile() : WindowManager("View401kExportFile", "P68$WINDOW") {
+        using framework::ControlKind;
+        window_.title = k401kTitle;
+        const int sheet = window_.add(ControlKind::Sheet, "?SHEET1").number();
+        const int tab1 = window_.add(ControlKind::Tab, "?TAB1", "Style 1", sheet).number();
+        window_.add(ControlKind::List, "?LIST1", "", tab1);
+        const int tab2 = window_.add(ControlKind::Tab, "?TAB2", "Style 2", sheet).number();
+        window_.add(ControlKind::List, "?LIST2", "", tab2);
+        window_.add(ControlKind::Check, "?EXPORTHEADER", "Export a Header Record");
+        window_.add(ControlKind::Button, "?EXPORT", "&Export");
+        window_.add(ControlKind::Button, "?CLOSE", "&Close");
+        for (const auto& c : kList1Columns)
+            control("?LIST1").columns.push_back(
+                {.heading = c.heading, .width = c.width, .picture = c.picture});
+        for (const auto& c : kList2Columns)
+            control("?LIST2").columns.push_back(
+                {.heading = c.heading, .width = c.width, .picture = c.picture});
+        control("?EXPORTHEADER").bind(framework::bind(header_));
+        set_close_control("?CLOSE");
+        press_on_key(framework::key::F10, "?CLOSE");
+    }
+
+    int init() override {
+        const int rc = WindowManager::init();
+        list1_ = std::make_unique<framework::QueueList>(*this, "?LIST1");
+        list2_ = std::make_unique<framework::QueueList>(*this, "?LIST2");
+        if (Build401kRows(rows_)) {
+            export_name_ = local_path(PRLIM.W2Filename.view());
+            for (const auto& r : rows_.style1) list1_->add({list1_values(r), {}});
+            for (const auto& r : rows_.style2) list2_->add({list2_values(r), {}});
+            if (list1_->size() > 0) list1_->select(1);
+        }
+        return rc;
+    }
+
+    int take_accepted() override {
+        if (window_.control(field()).name() == "?EXPORT") export_file();
+        return WindowManager::take_accepted();
+    }
+
+  private:
+    void export_file() {
+        window_.update();
+        if (export_name_.empty()) {
+            message("The definition names no file for the 401k information.", k401kTitle, Icon::Exclamation);
+            return;
+        }
+        const bool style2 = control("?SHEET1").choice == 2;
+        const auto lines =
+            style2 ? Style2Lines(rows_.style2, header_ != 0) : Style1Lines(rows_.style1, header_ != 0);
+        if (!write_export_file(export_name_, lines)) return;
+        const LaunchResult opened = open_document(export_name_);
+        if (!opened.ok())
+            message(opened.message.empty() ? "The file " + export_name_ + " could not be opened."
+                                           : opened.message,
+                    k401kTitle, Icon::Exclamation);
+    }
+
+    Export401kRows rows_;
+    std::unique_ptr<framework::QueueList> list1_, list2_;
+    std::string export_name_;
+    std::uint8_t header_ = 1;
+};
+
+QALPR_WINDOW(View401kExportFile, Window);
+
+}  // namespace qal::reports

@@ -1,0 +1,310 @@
+// The 401k information window over paychecks the posting controller posted: both file layouts
+// re-read by Python's csv module, and the cases where the file must not be written or must differ.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/window_driver.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "platform/siblings/stand_ins.h"
+#include "reports/earnings/View401kExportFile.h"
+#include "testing/module/fresh_company.h"
+
+namespace qal::reports {
+namespace {
+
+using data::Level;
+using framework::WindowDriver;
+namespace fs = std::filesystem;
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Export401kTest : public qal::testing::ModuleTest {
+  protected:
+    Export401kTest() {
+        siblings::register_stand_ins();
+        posting::register_posting_control();
+        EXECPR = 1;
+        EXPECT_TRUE(posting::sample::write_setup());
+        // 401(k) as the pre-tax deferral, the flat union dues standing in for a Roth one.
+        for (auto [number, code] : {std::pair{1, "D"}, std::pair{2, "AA"}}) {
+            Access_PRDed().Clear();
+            PRD.DEDNUMBER = static_cast<std::uint16_t>(number);
+            EXPECT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), Level::Benign);
+            PRD.BOX12CODE = code;
+            EXPECT_EQ(Access_PRDed().Update(), Level::Benign);
+        }
+        posting::sample::SampleEmployee ann{1, "Ann \"Annie\" Able"};
+        ann.k401 = ann.union_dues = true;
+        posting::sample::SampleEmployee bob{2, "Bob Baker"};
+        bob.k401 = true;
+        posting::sample::SampleEmployee cy{3, "Cy Cole"};
+        for (const auto& e : {ann, bob, cy}) EXPECT_TRUE(posting::sample::write_employee(e));
+        set_employee(1, [] {
+            PRE.SSN = 12345678;  // 012-34-5678
+            PRE.FirstName = "Ann";
+            PRE.LastName = "Able \"Annie\"";
+        });
+        set_employee(2, [] { PRE.SSN = 987654321; });
+        post({{1, 40, 50}, {2, 40, 30}});
+        user_right(1);
+        export_file = (company.folder() / "k401.csv").string();
+    }
+    ~Export401kTest() override {
+        EXECPR = 0;
+        POSTTYPE = 0;
+    }
+    static void set_employee(std::uint32_t id, const std::function<void()>& change) {
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        change();
+        ASSERT_EQ(Access_PREmp().Update(), Level::Benign);
+    }
+    static void user_right(std::uint8_t on) {
+        Access_UserFile().UseFile();
+        Access_UserFile().Clear();
+        USR.USERID = UserID.str();
+        const bool found = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
+        if (!found) {
+            USR = UserFileRecord{};
+            USR.USERID = UserID.str();
+        }
+        USR.ViewConfidential = on;
+        ASSERT_EQ(found ? Access_UserFile().Update() : Access_UserFile().TryInsert(), Level::Benign);
+    }
+    struct Hours {
+        std::uint32_t employee;
+        int hours, rate;
+    };
+    // Hours for the week ending 6/14/2024, checks dated 6/20/2024.
+    static void post(const std::vector<Hours>& work) {
+        for (const auto& w : work) {
+            posting::sample::SampleLine l;
+            l.type = 1;
+            l.hours = Decimal(w.hours);
+            l.rate = Decimal(w.rate);
+            l.amount = Decimal(w.hours * w.rate);
+            ASSERT_NE(posting::sample::write_timesheet(1, w.employee, make_date(6, 14, 2024), {l}), 0u);
+        }
+        posting::sample::tag_batches({1});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+        auto& tr = Access_PRTrans();
+        std::vector<std::int64_t> rows;
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign) rows.push_back(tr.Position());
+        for (std::int64_t row : rows) {
+            ASSERT_EQ(tr.Reget(row), Level::Benign);
+            PRTR.CheckDate = make_date(6, 20, 2024);
+            ASSERT_EQ(tr.Update(), Level::Benign);
+        }
+    }
+    std::uint32_t add_definition(const std::function<void()>& change = {}) {
+        Access_PRLimits().UseFile();
+        EXPECT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
+        PRLIM.Report = "Deduction Report";
+        PRLIM.ReportTitle = "401k";
+        PRLIM.USERID = "ADM";
+        PRLIM.PRINTORDER = "A";
+        PRLIM.PRINTINACTIVE = 1;
+        PRLIM.JobFrom = "PLAN-7";
+        PRLIM.W2Filename = export_file;
+        PRLIM.QUARTER = 6;
+        PRLIM.DATEFROM = make_date(6, 1, 2024);
+        PRLIM.DATETO = make_date(6, 30, 2024);
+        PRLIM.W2YEAR = 2024;
+        if (change) change();
+        EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+        return PRLIM.LimitID;
+    }
+    // Opens the window for the definition and exports the tabs asked, in that order.
+    void export_tabs(std::uint32_t id, std::vector<int> tabs, bool header = true) {
+        ReportFilter = std::to_string(id);
+        session.next_window("View401kExportFile", [tabs, header](WindowDriver& d) {
+            d.check("?EXPORTHEADER", header);
+            for (int tab : tabs) {
+                d.window().control("?SHEET1").choice = tab;
+                d.press("?EXPORT");
+            }
+            d.press("?CLOSE");
+        });
+        LauncherScope launcher([this](const LaunchRequest& r) {
+            opened.push_back(r.argv.empty() ? std::string() : r.argv.front());
+            return LaunchResult{};
+        });
+        open("View401kExportFile");
+    }
+    // The file as Python's csv module reads it: one line per row, fields joined by "|".
+    static std::string csv_rows(const std::string& file) {
+        const std::string script =
+            "import csv,sys\nfor r in csv.reader(open(sys.argv[1], newline='')):\n"
+            "    print(str(len(r)) + ':' + '|'.join(r))\n";
+        std::string out;
+        EXPECT_EQ(run_and_capture({"python3", "-c", script, file}, out), 0);
+        return out;
+    }
+    std::string export_file;
+    std::vector<std::string> opened;
+};
+
+TEST_F(Export401kTest, BothLayoutsReadBackWithTheirHeadersAndFigures) {
+    const std::uint32_t id = add_definition();
+    const std::string style1 = export_file + ".1", style2 = export_file + ".2";
+    export_tabs(id, {1});
+    fs::rename(export_file, style1);
+    export_tabs(id, {2});
+    fs::rename(export_file, style2);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], export_file);
+    EXPECT_EQ(fs::status(style1).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    std::istringstream rows1(csv_rows(style1));
+    std::string header, ann, bob, extra;
+    std::getline(rows1, header);
+    std::getline(rows1, ann);
+    std::getline(rows1, bob);
+    EXPECT_FALSE(std::getline(rows1, extra)) << extra;  // Cy has no hours this year
+    EXPECT_EQ(
+        header,
+        "42:Plan Number|Social Security Number|Pay Date|Employee Last Name|Employee First Name|Gender|"
+        "Birth Date|Original Hire Date|Termination Date|Rehire Date|Address Line 1|Address Line 2|City|"
+        "State Code|Zip Code|Marital Status|Division|Statement Language Indicator|Excluded Class|Excluded "
+        "Class Effective Date|Union Member|Union Member Effective Date|Home/Cellular Telephone Number|Work "
+        "Telephone Number|Email Address|Worksite Web Access Indicator|Period Plan Compensation|Period Gross "
+        "Compensation|Period Taxable Compensation|Period Plan Hours|YTD Plan Compensation|YTD Gross "
+        "Compensation|YTD Taxable Compensation|YTD Plan Hours|EE Pre-tax Deferral Rate|EE Pre-tax Deferral "
+        "Amount|EE Roth(k) After-tax Deferral Rate|EE Roth(k) After-tax Deferral Amount|ER Safe Harbor "
+        "Match|ER Profit Sharing Amount|Loan Number|Loan Repayments");
+    // Ann: 5% of 2,000.00 pre-tax at her own rate; the flat dues as Roth keep the 99.99 marker.
+    EXPECT_EQ(
+        ann,
+        "42:PLAN-7|012345678|06/30/2024|Able \"Annie\"|Ann|||||||||||S|0001|||||||||Y|2,000.00|2,000.00|"
+        "0.00|40.00|2,000.00|2,000.00|0.00|40.00|5.00|100.00|99.99|25.00|0.00|0.00||0.00");
+    EXPECT_EQ(bob.substr(0, 28), "42:PLAN-7|987654321|06/30/20");
+
+    std::istringstream rows2(csv_rows(style2));
+    std::vector<std::string> lines2;
+    for (std::string l; std::getline(rows2, l);) lines2.push_back(l);
+    ASSERT_EQ(lines2.size(), 4u);  // header, Ann, Bob, Cy
+    EXPECT_EQ(
+        lines2[0],
+        "19:SSN|Employee Name|Birth Date|Hire Date|Annual Salary|Hours|Total Comp|Eligible Comp|PreTax "
+        "Contribution|Roth Contribution|Employer Match|Prevailing Wage Contribution|PreTax Contribution "
+        "Rate|Roth Contribution Rate|Address 1|Address 2|City|State|Zip");
+    EXPECT_EQ(
+        lines2[1],
+        "19:012-34-5678|Ann \"Annie\" Able|||0.00|40.00|2,000.00|2,000.00|100.00|25.00|0.00|0.00|5.00|0.00|"
+        "||||");
+    EXPECT_EQ(lines2[3].substr(0, 13), "19:|Cy Cole||");
+}
+
+// What the file holds or whether it is written, case by case.
+TEST_F(Export401kTest, EdgeCases) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> definition;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"without the SSN right both SSN columns are empty",
+         [this] { user_right(0); },
+         {},
+         [this] {
+             const std::string rows = csv_rows(export_file);
+             EXPECT_NE(rows.find("42:PLAN-7||06/30/2024|Able"), std::string::npos) << rows;
+         }},
+        {"a quarter selection pays on the quarter's last day",
+         {},
+         [] {
+             PRLIM.QUARTER = 2;
+             PRLIM.DATETO = make_date(1, 15, 2024);
+         },
+         [this] { EXPECT_NE(csv_rows(export_file).find("|012345678|06/30/2024|"), std::string::npos); }},
+        {"a year selection pays on 31 December",
+         {},
+         [] { PRLIM.QUARTER = 0; },
+         [this] { EXPECT_NE(csv_rows(export_file).find("|012345678|12/31/2024|"), std::string::npos); }},
+        {"a period without the paycheck keeps the year's figures",
+         {},
+         [] {
+             PRLIM.DATEFROM = make_date(7, 1, 2024);
+             PRLIM.DATETO = make_date(7, 31, 2024);
+         },
+         [this] {
+             EXPECT_NE(csv_rows(export_file)
+                           .find("|Y|0.00|0.00|0.00|0.00|2,000.00|2,000.00|0.00|40.00||0.00||0.00|"),
+                       std::string::npos);
+         }},
+        {"an existing file is replaced when the person agrees",
+         [this] {
+             std::ofstream(export_file) << "old\n";
+             session.expect_message("already exists", "&Yes");
+         },
+         {},
+         [this] { EXPECT_EQ(read_text(export_file).find("old"), std::string::npos); }},
+        {"an existing file is kept when the person declines",
+         [this] {
+             std::ofstream(export_file) << "old\n";
+             session.expect_message("already exists", "&No");
+         },
+         {},
+         [this] {
+             EXPECT_EQ(read_text(export_file), "old\n");
+             EXPECT_TRUE(opened.empty());
+         }},
+        {"a folder in the file's place is refused",
+         [this] {
+             fs::create_directory(export_file);
+             session.expect_message("is not a plain file", "Ok");
+         },
+         {},
+         [this] { EXPECT_TRUE(opened.empty()); }},
+        {"a file that cannot be created stops with the reason",
+         [this] {
+             export_file = (company.folder() / "missing" / "k401.csv").string();
+             session.expect_message("Creating File", "Ok");
+         },
+         {},
+         [this] {
+             EXPECT_TRUE(opened.empty());
+             EXPECT_FALSE(fs::exists(export_file));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string kept = export_file;
+        opened.clear();
+        std::error_code ec;
+        fs::remove_all(export_file, ec);
+        if (c.before) c.before();
+        export_tabs(add_definition(c.definition), {1});
+        c.check();
+        fs::remove_all(export_file, ec);
+        export_file = kept;
+        user_right(1);
+    }
+}
+
+}  // namespace
+}  // namespace qal::reports
