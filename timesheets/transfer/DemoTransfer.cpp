@@ -35,6 +35,8 @@ constexpr const char* kCheckDefinition = "Demo outside checks";
 constexpr const char* kWagesAccount = "6000";
 constexpr const char* kDevice = "Demo time clock";
 constexpr const char* kPeriodEnd = "12/26/2026";
+// remaining vacation, sick and pension hours the time-off file gives the first hourly employee
+constexpr double kTimeOffHours[] = {56.5, 24, 8};
 
 std::optional<std::uint16_t> batch_named(const char* name) {
     auto& b = Access_PRBatch();
@@ -121,6 +123,15 @@ bool DemoTransfer(std::string& report) {
                 << "D,T,12/24/2026,1000.00," << kWagesAccount << "\r\n";
         }
         (void)rename_file(part, check_file);
+    }
+    const std::string time_off_file = join_path(folder, "Demo time off.csv");
+    {
+        // the remaining hours an outside time-off tracker keeps, with its header line
+        std::ofstream out(time_off_file, std::ios::binary | std::ios::trunc);
+        out << "Employee,Vacation,Sick,Pension\r\n";
+        for (std::size_t n = 0; n < staff.size(); ++n)
+            out << staff[n] << ',' << kTimeOffHours[0] - static_cast<double>(n * 8) << ',' << kTimeOffHours[1]
+                << ',' << kTimeOffHours[2] << "\r\n";
     }
     ScriptedSession session;
     const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
@@ -255,10 +266,31 @@ bool DemoTransfer(std::string& report) {
         w.press("?IMPORTHANDCHECKS");
         w.close();
     });
+    // the time-off file read the way a clerk does: from the employees' time-off list, with the
+    // company's definition given the file's name
+    session.next_window("BrowseEmpTimeOff", [&](WindowDriver& w) {
+        session.next_window("ImportTimeOff", [&](WindowDriver& i) {
+            i.type("?FILENAME", time_off_file);
+            i.press("?PREVIEW");
+            if (!i.enabled("?IMPORT")) {
+                fail("the time-off file gave nothing to import");
+            } else {
+                session.expect_message("The values have been successfully imported.", "OK");
+                i.press("?IMPORT");
+            }
+            i.press("?OK");
+            if (i.is_open()) i.press("?CANCEL");
+        });
+        w.press("?IMPORT");
+        w.close();
+    });
     SessionScope scope(session);
     try {
-        const auto called = ProcedureTable::instance().call("BrowsePRBatch");
-        if (std::holds_alternative<CallError>(called)) fail("the payroll processing window did not open");
+        for (const char* window : {"BrowsePRBatch", "BrowseEmpTimeOff"}) {
+            const auto called = ProcedureTable::instance().call(window);
+            if (std::holds_alternative<CallError>(called))
+                fail(std::string("the window ") + window + " did not open");
+        }
     } catch (const std::exception& e) {
         fail(e.what());
     }
@@ -275,6 +307,17 @@ bool DemoTransfer(std::string& report) {
     const auto third = batch_named(kCheckBatch);
     const long checks = third ? handchecks_of(*third) : 0;
     report += "Transfer: " + std::to_string(checks) + " handcheck imported from " + check_file + "\n";
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = staff.front();
+    const bool hours_read = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign &&
+                            PRE.VacEarned == kTimeOffHours[0] && PRE.SickEarned == kTimeOffHours[1] &&
+                            PRE.PenEarned == kTimeOffHours[2];
+    report += "Transfer: remaining time off of " + std::to_string(staff.size()) +
+              " employees imported from " + time_off_file + "\n";
+    if (!hours_read) {
+        report += "Transfer: the time-off file did not give its hours\n";
+        return false;
+    }
     if (checks != 1) {
         report += "Transfer: the handcheck file did not give its check\n";
         return false;

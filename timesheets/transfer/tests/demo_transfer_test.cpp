@@ -1,7 +1,7 @@
 // The demo's time transfer on a company the earlier demo steps set up and paid: the time clock's
 // file imported into a batch with the daily rule, the three exports in the output folder, and
 // the timesheet CSV giving back every line in a second batch, and a handcheck file's check in a
-// third.
+// third, and a time-off file's remaining hours in the employees.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/runtime/files.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "setup/DemoCodeDictionaries.h"
@@ -35,6 +36,13 @@ TEST_F(DemoTransferTest, ImportsExportsAndReadsTheExportBack) {
     ASSERT_TRUE(DemoTransfer(report)) << report;
     EXPECT_NE(report.find("lines read back"), std::string::npos) << report;
     EXPECT_NE(report.find("1 handcheck imported"), std::string::npos) << report;
+    EXPECT_NE(report.find("remaining time off of"), std::string::npos) << report;
+    // the hours went in through the import window, nothing posted: the batches keep their lines
+    long vacation = 0;
+    auto& emp = Access_PREmp();
+    for (emp.Set(PRE_KEYEMPLOYEEID); emp.Next() == data::Level::Benign;)
+        if (PRE.VacEarned == 56.5) ++vacation;
+    EXPECT_EQ(vacation, 1);
     std::string again;
     EXPECT_TRUE(DemoTransfer(again)) << again;  // a second run leaves the company as it is
     EXPECT_NE(again.find("on file already"), std::string::npos) << again;

@@ -1,0 +1,317 @@
+// A time clock's file of 50,000 lines (500 employees, 100 lines each) previewed and imported into
+// an empty batch, beside raw SQLite reading each line's employee and writing the same rows; lines
+// naming employees by name only, found through the in-memory index; and each payroll-service
+// export of a 10,000-line batch. Lines per second are reported; the goal is within 3x of raw
+// SQLite, and each export under a second.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/framework/window_driver.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "testing/temp_folder.h"
+#include "timesheets/TimesheetGlobals.h"
+#include "timesheets/transfer/import/PostTimeImport.h"
+#include "timesheets/transfer/import/TimeImportRows.h"
+
+namespace qal::transfer {
+namespace {
+
+constexpr int kEmployees = 500;
+constexpr int kLinesEach = 100;
+constexpr int kLines = kEmployees * kLinesEach;
+constexpr int kExportLines = 10'000;
+
+struct BenchCompany {
+    qal::testing::TempFolder folder;
+    std::string by_id, by_name;
+    std::uint16_t next_batch = 1;
+    std::uint16_t export_batch = 0;
+};
+
+void write_time_file(const std::string& file, bool names) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (int e = 1; e <= kEmployees; ++e)
+        for (int n = 0; n < kLinesEach; ++n) {
+            if (names)
+                out << "Pat,Worker" << e;
+            else
+                out << e;
+            // a day of its own per line, so that no two lines merge
+            out << ',' << 1 + n / 28 << '/' << 1 + n % 28 << "/2026," << (n % 3 == 0 ? "8.5" : "4")
+                << ",\"Framing, east wing\"\r\n";
+        }
+}
+
+BenchCompany& bench_company() {
+    static BenchCompany* c = [] {
+        auto* made = new BenchCompany;
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BENCH";
+        who.data_path = made->folder.path().string();
+        who.ini_path = (made->folder.path() / "qalpr.ini").string();
+        if (sign_in(who) != 0) std::abort();
+        USR = UserFileRecord{};
+        USR.USERID = "ADM";
+        USR.ViewWageRatesRight = 1;
+        if (Access_UserFile().TryInsert() != data::Level::Benign) std::abort();
+        EXECPR = 1;
+        Access_Systems().Clear();
+        SYS.REGULARHOURLIMIT = Decimal(40);
+        if (Access_Systems().TryInsert() != data::Level::Benign) std::abort();
+        {
+            auto& emp = Access_PREmp();
+            data::Transaction t({&emp}, 5);
+            for (int i = 1; i <= kEmployees; ++i) {
+                PRE = PREmpRecord{};
+                PRE.EmployeeID = static_cast<std::uint32_t>(i);
+                PRE.FirstName = "Pat";
+                PRE.LastName = "Worker" + std::to_string(i);
+                PRE.FullName = "Pat Worker" + std::to_string(i);
+                PRE.PayType = "Hourly";
+                PRE.RegularRate = 25;
+                PRE.PayPeriods = Decimal(52);
+                PRE.Status = 1;
+                if (emp.TryInsert() != data::Level::Benign) std::abort();
+            }
+            if (t.Commit() != data::Level::Benign) std::abort();
+        }
+        made->by_id = (made->folder.path() / "clock.csv").string();
+        made->by_name = (made->folder.path() / "clock_names.csv").string();
+        write_time_file(made->by_id, false);
+        write_time_file(made->by_name, true);
+        return made;
+    }();
+    return *c;
+}
+
+TimeImportDefinition definition(const std::string& file, bool names) {
+    TimeImportDefinition d;
+    d.Title = "Bench clock";
+    d.File = file;
+    d.Format = 'C';
+    d.DateFormat = "MM/DD/YYYY";
+    if (names)
+        d.Layout = {{'<', 0}, {'>', 0}, {'D', 0}, {'R', 0}, {'5', 0}};
+    else
+        d.Layout = {{'E', 0}, {'D', 0}, {'R', 0}, {'5', 0}};
+    return d;
+}
+
+std::uint16_t new_batch() {
+    auto& c = bench_company();
+    PRB = PRBatchRecord{};
+    PRB.BatchID = c.next_batch++;
+    PRB.Description = "Bench import";
+    if (Access_PRBatch().TryInsert() != data::Level::Benign) std::abort();
+    return PRB.BatchID;
+}
+
+void import_file(benchmark::State& state, bool names) {
+    auto& c = bench_company();
+    const auto d = definition(names ? c.by_name : c.by_id, names);
+    framework::ScriptedSession session;
+    session.always_message("", "OK");
+    SessionScope scope(session);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto batch = new_batch();
+        state.ResumeTiming();
+        auto preview = LoadImportFile(d);
+        if (preview.failed || preview.rows.size() != static_cast<std::size_t>(kLines)) {
+            state.SkipWithError("the preview lost lines");
+            return;
+        }
+        PostedTime posted;
+        if (!PostImportedTime(preview.rows, d, batch, make_date(12, 31, 2026), preview, posted) ||
+            posted.lines != kLines) {
+            state.SkipWithError("the import did not write every line");
+            return;
+        }
+    }
+    state.counters["lines/s"] = benchmark::Counter(
+        static_cast<double>(kLines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The preview alone: the file read, each line's employee found, completed and checked.
+void BM_PreviewOnly(benchmark::State& state) {
+    auto& c = bench_company();
+    const auto d = definition(c.by_id, false);
+    framework::ScriptedSession session;
+    session.always_message("", "OK");
+    SessionScope scope(session);
+    for (auto _ : state) benchmark::DoNotOptimize(LoadImportFile(d).rows.size());
+    state.counters["lines/s"] = benchmark::Counter(
+        static_cast<double>(kLines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_PreviewAndImport(benchmark::State& state) {
+    import_file(state, false);
+}
+void BM_PreviewAndImportByName(benchmark::State& state) {
+    import_file(state, true);
+}
+
+// The floor: per line, the employee read by id, then the line and (per employee) a header
+// written, all in one transaction, through prepared statements of plain SQLite.
+void BM_RawSqlite(benchmark::State& state) {
+    auto& c = bench_company();
+    const std::string db_file = (c.folder.path() / "raw.sqlite").string();
+    sqlite3* db = nullptr;
+    if (sqlite3_open(db_file.c_str(), &db) != SQLITE_OK) std::abort();
+    const char* schema =
+        "create table emp(id integer primary key, first text, last text, full text, rate real, status int);"
+        "create table hd(id integer primary key, emp int, batch text, enddate int);"
+        "create table det(id integer primary key, hd int, emp int, batch int, date int, reg real, ovt real,"
+        " rate real, earn real, descr text, gl text, job text, cost text);"
+        "create index det_hd on det(hd);";
+    if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    for (int i = 1; i <= kEmployees; ++i) {
+        const std::string sql = "insert into emp values(" + std::to_string(i) + ",'Pat','Worker" +
+                                std::to_string(i) + "','Pat Worker" + std::to_string(i) + "',25,1)";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    sqlite3_stmt *read = nullptr, *header = nullptr, *line = nullptr;
+    sqlite3_prepare_v2(db, "select first, last, full, rate, status from emp where id = ?", -1, &read,
+                       nullptr);
+    sqlite3_prepare_v2(db, "insert into hd(emp, batch, enddate) values(?, ?, 0)", -1, &header, nullptr);
+    sqlite3_prepare_v2(db,
+                       "insert into det(hd, emp, batch, date, reg, ovt, rate, earn, descr, gl, job, cost)"
+                       " values(?, ?, ?, ?, ?, 0, ?, ?, ?, '6000', '', '')",
+                       -1, &line, nullptr);
+    int batch = 0;
+    for (auto _ : state) {
+        ++batch;
+        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+        sqlite3_int64 hd = 0;
+        for (int n = 0; n < kLines; ++n) {
+            const int emp = 1 + n / kLinesEach;
+            sqlite3_bind_int(read, 1, emp);
+            if (sqlite3_step(read) != SQLITE_ROW) std::abort();
+            const double rate = sqlite3_column_double(read, 3);
+            sqlite3_reset(read);
+            if (n % kLinesEach == 0) {
+                sqlite3_bind_int(header, 1, emp);
+                sqlite3_bind_int(header, 2, batch);
+                sqlite3_step(header);
+                sqlite3_reset(header);
+                hd = sqlite3_last_insert_rowid(db);
+            }
+            const double hours = n % 3 == 0 ? 8.5 : 4;
+            sqlite3_bind_int64(line, 1, hd);
+            sqlite3_bind_int(line, 2, emp);
+            sqlite3_bind_int(line, 3, batch);
+            sqlite3_bind_int(line, 4, n % kLinesEach);
+            sqlite3_bind_double(line, 5, hours);
+            sqlite3_bind_double(line, 6, rate);
+            sqlite3_bind_double(line, 7, hours * rate);
+            sqlite3_bind_text(line, 8, "Framing, east wing", -1, SQLITE_STATIC);
+            if (sqlite3_step(line) != SQLITE_DONE) std::abort();
+            sqlite3_reset(line);
+        }
+        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(header);
+    sqlite3_finalize(line);
+    sqlite3_close(db);
+    state.counters["lines/s"] = benchmark::Counter(
+        static_cast<double>(kLines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// A batch of 10,000 imported lines, tagged for the exports.
+std::uint16_t export_batch() {
+    auto& c = bench_company();
+    if (c.export_batch) return c.export_batch;
+    framework::ScriptedSession session;
+    session.always_message("", "OK");
+    SessionScope scope(session);
+    const auto d = definition(c.by_id, false);
+    auto preview = LoadImportFile(d);
+    preview.rows.resize(kExportLines);
+    c.export_batch = new_batch();
+    PostedTime posted;
+    if (!PostImportedTime(preview.rows, d, c.export_batch, make_date(12, 31, 2026), preview, posted))
+        std::abort();
+    return c.export_batch;
+}
+
+void export_with(benchmark::State& state, const char* procedure) {
+    const auto batch = export_batch();
+    const std::string folder = bench_company().folder.path().string();
+    framework::ScriptedSession session;
+    session.always_message("", "OK");
+    const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
+    const std::string csv = folder + "/bench_timesheets.csv";
+    session.on_window(procedure, [&](framework::WindowDriver& w) {
+        if (std::string(procedure) == "ExportTimesheets") {
+            w.type("?FILENAME", csv).check("?PREVIEW", false).check("?HEADER", true).press("?PROCEED");
+            w.press("?CANCEL");
+            return;
+        }
+        w.type("?FOLDER", folder);
+        if (std::string(procedure) == "ExportPaychex") w.type("?COMPANY", "BENCH");
+        w.press("?PROCEED");
+        w.close();
+    });
+    SessionScope scope(session);
+    for (auto _ : state) {
+        TAGQUE.free();
+        TAGQUE.buffer().RecordID = batch;
+        TAGQUE.add();
+        PRB = PRBatchRecord{};
+        PRB.BatchID = batch;
+        (void)ProcedureTable::instance().call(procedure);
+    }
+    for (const auto& p : session.problems()) state.SkipWithError(p.c_str());
+    const std::string written = std::string(procedure) == "ExportTimesheets" ? csv
+                                : std::string(procedure) == "ExportADP"      ? folder + "/ADP_Time_Export.csv"
+                                                                             : std::string();
+    if (!written.empty()) {
+        std::ifstream in(written);
+        long lines = 0;
+        for (std::string l; std::getline(in, l);) ++lines;
+        state.counters["file lines"] = static_cast<double>(lines);
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(kExportLines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+void BM_ExportADP(benchmark::State& state) {
+    export_with(state, "ExportADP");
+}
+void BM_ExportPaychex(benchmark::State& state) {
+    export_with(state, "ExportPaychex");
+}
+void BM_ExportTimesheets(benchmark::State& state) {
+    export_with(state, "ExportTimesheets");
+}
+
+BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviewOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviewAndImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviewAndImportByName)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportADP)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportPaychex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportTimesheets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace qal::transfer
