@@ -15,6 +15,23 @@
 
 namespace qal::core {
 
+// The definition's period ranges as their forms bind them: fiscal periods, paid periods, pay
+// period ending dates and check dates.
+inline constexpr framework::FormField kPeriodRangeFields[] = {
+    {"?PRLIM:SELECTEDFP", "PRLIM:SELECTEDFP"},
+    {"?PRLIM:FPFROM", "PRLIM:FPFROM"},
+    {"?PRLIM:FPTO", "PRLIM:FPTO"},
+    {"?PRLIM:SELECTEDREF", "PRLIM:SELECTEDREF"},
+    {"?PRLIM:REFFROM", "PRLIM:REFFROM"},
+    {"?PRLIM:REFTO", "PRLIM:REFTO"},
+    {"?PRLIM:SELECTEDDATES", "PRLIM:SELECTEDDATES"},
+    {"?PRLIM:DATEFROM", "PRLIM:DATEFROM"},
+    {"?PRLIM:DATETO", "PRLIM:DATETO"},
+    {"?PRLIM:SELECTEDCHECKDATES", "PRLIM:SELECTEDCHECKDATES"},
+    {"?PRLIM:CHECKDATEFROM", "PRLIM:CHECKDATEFROM"},
+    {"?PRLIM:CHECKDATETO", "PRLIM:CHECKDATETO"},
+};
+
 class ReportLimitsForm : public framework::UpdateForm {
   public:
     static constexpr std::int32_t kDefaultBarColour = 14155735;  // light green

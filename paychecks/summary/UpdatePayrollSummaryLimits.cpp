@@ -74,19 +74,8 @@ constexpr framework::ControlSpec kSummaryControls[] = {
     {ControlKind::Radio, "?PRLIM:GENERAL:RADIO2", "Summary", "?PRLIM:GENERAL"},
 };
 
+// Bound after the period ranges (core::kPeriodRangeFields).
 constexpr framework::FormField kSummaryFields[] = {
-    {"?PRLIM:SELECTEDFP", "PRLIM:SELECTEDFP"},
-    {"?PRLIM:FPFROM", "PRLIM:FPFROM"},
-    {"?PRLIM:FPTO", "PRLIM:FPTO"},
-    {"?PRLIM:SELECTEDREF", "PRLIM:SELECTEDREF"},
-    {"?PRLIM:REFFROM", "PRLIM:REFFROM"},
-    {"?PRLIM:REFTO", "PRLIM:REFTO"},
-    {"?PRLIM:SELECTEDDATES", "PRLIM:SELECTEDDATES"},
-    {"?PRLIM:DATEFROM", "PRLIM:DATEFROM"},
-    {"?PRLIM:DATETO", "PRLIM:DATETO"},
-    {"?PRLIM:SELECTEDCHECKDATES", "PRLIM:SELECTEDCHECKDATES"},
-    {"?PRLIM:CHECKDATEFROM", "PRLIM:CHECKDATEFROM"},
-    {"?PRLIM:CHECKDATETO", "PRLIM:CHECKDATETO"},
     {"?PRLIM:INCLUDESTATESSUMMARY", "PRLIM:INCLUDESTATESSUMMARY"},
     {"?PRLIM:INCLUDEDEDUCTIONSUMMARY", "PRLIM:INCLUDEDEDUCTIONSUMMARY"},
     {"?PRLIM:DEFERREDCOMPENSATION", "PRLIM:DEFERREDCOMPENSATION"},
@@ -180,6 +169,7 @@ class UpdatePayrollSummaryLimits final : public core::ReportLimitsForm {
         control("?PRLIM:GENERAL:RADIO2").radio_value = Value(1);
         // The template's readability bars are not offered by this report.
         for (const char* c : {"?PRLIM:COLORBARS", "?COLORBOX", "?COLORREGION"}) control(c).hidden = true;
+        bind_fields(core::kPeriodRangeFields);
         bind_fields(kSummaryFields);
         for (const SummaryDate& d : kSummaryDates) {
             control(d.button).icon = "calendar.ico";

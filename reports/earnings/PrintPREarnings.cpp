@@ -32,6 +32,7 @@
 #include "platform/runtime/text.h"
 #include "reports/earnings/EarningsDefinition.h"
 #include "reports/earnings/EarningsModule.h"
+#include "reports/earnings/EarningsRun.h"
 
 namespace qal::reports {
 
@@ -42,7 +43,6 @@ using report::Align;
 using report::Mils;
 
 constexpr Mils kLine = 160;
-constexpr Day kOpenDateDays = 1000;
 
 Decimal cents(double v) {
     return Decimal::from_double(v, 2);
@@ -683,22 +683,10 @@ void PrintPREarnings::add_limits() {
     run_values().clear_choices();
     set_labels();
 
-    std::vector<std::string> lines;
-    lines.push_back("Payroll > Reports > Earnings Detail");
-    lines.push_back("Report Title: " + def_.ReportTitle.clip());
-    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1) lines.push_back("Do NOT Print Paid Earnings");
-    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0) lines.push_back("Do NOT Print Unpaid Earnings");
-    if (def_.SELECTEDFP == 1) lines.push_back(core::fiscal_period_line("", def_.FPFROM, def_.FPTO));
-    if (def_.SELECTEDREF == 1)
-        lines.push_back(core::fiscal_period_line("Paid ",
-                                                 static_cast<std::uint16_t>(def_.REFFROM.value().to_int64()),
-                                                 static_cast<std::uint16_t>(def_.REFTO.value().to_int64())));
-    if (def_.SELECTEDDATES == 1)
-        lines.push_back("Pay Period Ending Dates: " + format_date(def_.DATEFROM, "@d01") + " TO " +
-                        format_date(def_.DATETO, "@d01"));
-    if (def_.SELECTEDCHECKDATES == 1)
-        lines.push_back("Check Dates: " + format_date(def_.CHECKDATEFROM, "@d01") + " TO " +
-                        format_date(def_.CHECKDATETO, "@d01"));
+    std::vector<std::string> lines = earnings_range_lines(def_, [this] {
+        return core::fiscal_period_line("Paid ", static_cast<std::uint16_t>(def_.REFFROM.value().to_int64()),
+                                        static_cast<std::uint16_t>(def_.REFTO.value().to_int64()));
+    });
     if (def_.SELECTEDSTATE == 1 && !def_.StateID.clip().empty())
         lines.push_back(core::state_line("State of Residence: ", def_.StateID.view()));
     if (def_.INCLUDEUNIONFRINGES == 1 && !def_.AccountFrom.clip().empty())
@@ -716,39 +704,18 @@ void PrintPREarnings::add_limits() {
     for (auto& line : core::employee_selection_lines(selection)) lines.push_back(std::move(line));
     for (auto& line : core::user_defined_lines(selection)) lines.push_back(std::move(line));
     if (!EXECPR) lines.push_back("Executive Payroll Records Excluded");
-
-    auto& queue = EarningsModule().ReportLimitQueue;
-    queue.clear();
-    for (const auto& line : lines) {
-        queue.push_back(cut(line, core::kLimitLineWidth));
-        add_limit_line(line);
-    }
+    queue_limit_lines(lines, [this](std::string_view line) { add_limit_line(line); });
 }
 
 // ----- the walk -----
 
 bool PrintPREarnings::paycheck_selected() const {
-    if (def_.SELECTEDDATES == 1 && (PRTR.PeriodEndDate < def_.DATEFROM || PRTR.PeriodEndDate > def_.DATETO))
-        return false;
-    if (def_.SELECTEDCHECKDATES == 1 &&
-        (PRTR.CheckDate < def_.CHECKDATEFROM || PRTR.CheckDate > def_.CHECKDATETO))
-        return false;
-    if (def_.SELECTEDFP == 1 && (PRTR.FPPosted < def_.FPFROM || PRTR.FPPosted > def_.FPTO)) return false;
-    if (def_.SELECTEDREF == 1 && (Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) < def_.REFFROM.value() ||
-                                  Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) > def_.REFTO.value()))
-        return false;
-    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0 && PRTR.Paid != 1) return false;
-    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1 && PRTR.Paid == 1) return false;
-    if (def_.INCLUDEGL == 1 && PRTR.Voided != 0) return false;
-    return true;
+    // Voided paychecks stay out when the definition excludes voids.
+    return earnings_paycheck_in_ranges(def_) && !(def_.INCLUDEGL == 1 && PRTR.Voided != 0);
 }
 
 void PrintPREarnings::scan() {
-    // Open ends of the ranges, for this run only (the definition is not written).
-    if (def_.SELECTEDFP == 1 && def_.FPTO == 0) def_.FPTO = 57599;
-    if (def_.SELECTEDREF == 1 && def_.REFTO.value() == Decimal(0)) def_.REFTO = Decimal(99999999);
-    if (def_.SELECTEDDATES == 1 && def_.DATETO == 0) def_.DATETO = today() + kOpenDateDays;
-    if (def_.SELECTEDCHECKDATES == 1 && def_.CHECKDATETO == 0) def_.CHECKDATETO = today() + kOpenDateDays;
+    widen_open_ranges(def_);
     if (view_mode_) EarningsModule().EarningsListQueue.clear();
     list_rows_ = 0;
     header_printed_ = false;
@@ -775,16 +742,12 @@ void PrintPREarnings::print_employee() {
                    PRE.State.clip() + "  " + PRE.Zip.clip();
     employee_totals_ = {};
     have_last_employee_ = false;
-    std::vector<std::int32_t> paychecks;
+    std::vector<std::int32_t> paychecks = employee_paychecks([this] {
+        if (!paycheck_selected()) return false;
+        count_hours();
+        return true;
+    });
     auto& tr = Access_PRTrans();
-    tr.Clear();
-    PRTR.EmployeeID = PRE.EmployeeID;
-    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-    while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRE.EmployeeID)
-        if (paycheck_selected()) {
-            paychecks.push_back(PRTR.TransID);
-            count_hours();
-        }
     std::sort(paychecks.begin(), paychecks.end());
     if (def_.W2YEAR != 1) std::reverse(paychecks.begin(), paychecks.end());
     for (std::int32_t id : paychecks) {

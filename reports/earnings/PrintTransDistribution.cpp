@@ -30,6 +30,7 @@
 #include "platform/runtime/text.h"
 #include "reports/earnings/EarningsDefinition.h"
 #include "reports/earnings/EarningsModule.h"
+#include "reports/earnings/EarningsRun.h"
 
 namespace qal::reports {
 
@@ -40,7 +41,6 @@ using report::Align;
 using report::Mils;
 
 constexpr Mils kDistLine = 160;
-constexpr Day kDistOpenDateDays = 1000;
 
 // hours, gross, FICA, FUTA, SUTA, work comp, other, non-taxable, total
 constexpr std::size_t kDistFigures = 9;
@@ -100,7 +100,6 @@ class PrintTransDistribution final : public core::ReportRun {
             &Relate_GLMaster(), &Relate_JCHeader(), &Relate_JCCOST(),  &Relate_EQHEADER(), &Relate_EQCODE()};
         return all;
     }
-    bool paycheck_selected() const;
     bool line_selected() const;
     void add_line();
     void print_rows();
@@ -219,21 +218,10 @@ void PrintTransDistribution::add_limits() {
     run_values().pdf_file = folder.empty() ? std::string() : folder + "\\Transaction Distribution Report.pdf";
     run_values().clear_choices();
 
-    std::vector<std::string> lines;
-    lines.push_back("Payroll > Reports > Earnings Detail");
-    lines.push_back("Report Title: " + def_.ReportTitle.clip());
-    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1) lines.push_back("Do NOT Print Paid Earnings");
-    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0) lines.push_back("Do NOT Print Unpaid Earnings");
-    if (def_.SELECTEDFP == 1) lines.push_back(core::fiscal_period_line("", def_.FPFROM, def_.FPTO));
-    if (def_.SELECTEDREF == 1)
-        lines.push_back("Paid FPs: " + trim(format(def_.REFFROM.value(), "@n-15")) + " TO " +
-                        trim(format(def_.REFTO.value(), "@n-15")));
-    if (def_.SELECTEDDATES == 1)
-        lines.push_back("Pay Period Ending Dates: " + format_date(def_.DATEFROM, "@d01") + " TO " +
-                        format_date(def_.DATETO, "@d01"));
-    if (def_.SELECTEDCHECKDATES == 1)
-        lines.push_back("Check Dates: " + format_date(def_.CHECKDATEFROM, "@d01") + " TO " +
-                        format_date(def_.CHECKDATETO, "@d01"));
+    std::vector<std::string> lines = earnings_range_lines(def_, [this] {
+        return "Paid FPs: " + trim(format(def_.REFFROM.value(), "@n-15")) + " TO " +
+               trim(format(def_.REFTO.value(), "@n-15"));
+    });
     const core::EmployeeSelection selection = earnings_employee_selection();
     core::EmployeeLineStyle style;
     style.sort_line = false;
@@ -272,28 +260,7 @@ void PrintTransDistribution::add_limits() {
     if (set(def_.W2Filename.clip())) lines.push_back("Job Classification: " + def_.W2Filename.clip());
     if (set(def_.FieldList.clip())) lines.push_back("Equipment Class Code: " + def_.FieldList.clip());
     if (!EXECPR) lines.push_back("Executive Payroll Records Excluded");
-
-    auto& queue = EarningsModule().ReportLimitQueue;
-    queue.clear();
-    for (const auto& line : lines) {
-        queue.push_back(cut(line, core::kLimitLineWidth));
-        add_limit_line(line);
-    }
-}
-
-bool PrintTransDistribution::paycheck_selected() const {
-    if (def_.SELECTEDDATES == 1 && (PRTR.PeriodEndDate < def_.DATEFROM || PRTR.PeriodEndDate > def_.DATETO))
-        return false;
-    if (def_.SELECTEDCHECKDATES == 1 &&
-        (PRTR.CheckDate < def_.CHECKDATEFROM || PRTR.CheckDate > def_.CHECKDATETO))
-        return false;
-    if (def_.SELECTEDFP == 1 && (PRTR.FPPosted < def_.FPFROM || PRTR.FPPosted > def_.FPTO)) return false;
-    if (def_.SELECTEDREF == 1 && (Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) < def_.REFFROM.value() ||
-                                  Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) > def_.REFTO.value()))
-        return false;
-    if (def_.PAIDEARNINGS == 1 && def_.UNPAIDEARNINGS == 0 && PRTR.Paid != 1) return false;
-    if (def_.PAIDEARNINGS == 0 && def_.UNPAIDEARNINGS == 1 && PRTR.Paid == 1) return false;
-    return true;
+    queue_limit_lines(lines, [this](std::string_view line) { add_limit_line(line); });
 }
 
 bool PrintTransDistribution::line_selected() const {
@@ -361,10 +328,7 @@ void PrintTransDistribution::add_line() {
 
 void PrintTransDistribution::scan() {
     // Open ends of the ranges reach as far as the earnings formats' do, for this run only.
-    if (def_.SELECTEDFP == 1 && def_.FPTO == 0) def_.FPTO = 57599;
-    if (def_.SELECTEDREF == 1 && def_.REFTO.value() == Decimal(0)) def_.REFTO = Decimal(99999999);
-    if (def_.SELECTEDDATES == 1 && def_.DATETO == 0) def_.DATETO = today() + kDistOpenDateDays;
-    if (def_.SELECTEDCHECKDATES == 1 && def_.CHECKDATETO == 0) def_.CHECKDATETO = today() + kDistOpenDateDays;
+    widen_open_ranges(def_);
     jobs_open_ = def_.SELECTEDJOBS == 1 && def_.JobTo.clip().empty();
     equipment_open_ = def_.SELECTEDEQUIPMENT == 1 && def_.EquipmentTo.clip().empty();
     rows_.clear();
@@ -378,15 +342,10 @@ void PrintTransDistribution::scan() {
     selection.residence_state.clear();
     core::EmployeeWalk walk(selection);
     if (!walk.start()) return;
-    auto& tr = Access_PRTrans();
     auto& lines = Access_PRDetail();
     while (walk.next()) {
-        std::vector<std::int32_t> paychecks;
-        tr.Clear();
-        PRTR.EmployeeID = PRE.EmployeeID;
-        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRE.EmployeeID)
-            if (paycheck_selected()) paychecks.push_back(PRTR.TransID);
+        const std::vector<std::int32_t> paychecks =
+            employee_paychecks([this] { return earnings_paycheck_in_ranges(def_); });
         for (std::int32_t id : paychecks) {
             lines.Clear();
             PRDET.TransID = id;

@@ -130,18 +130,10 @@ constexpr framework::FormField kEarningsFields[] = {
     {"?PRLIM:LOCALTAX", "PRLIM:LOCALTAX"},
     {"?PRLIM:LABELFORMAT", "PRLIM:LABELFORMAT"},
     {"?PRLIM:NONTAXDEDUCTIONS", "PRLIM:NONTAXDEDUCTIONS"},
-    {"?PRLIM:SELECTEDFP", "PRLIM:SELECTEDFP"},
-    {"?PRLIM:FPFROM", "PRLIM:FPFROM"},
-    {"?PRLIM:FPTO", "PRLIM:FPTO"},
-    {"?PRLIM:SELECTEDREF", "PRLIM:SELECTEDREF"},
-    {"?PRLIM:REFFROM", "PRLIM:REFFROM"},
-    {"?PRLIM:REFTO", "PRLIM:REFTO"},
-    {"?PRLIM:SELECTEDDATES", "PRLIM:SELECTEDDATES"},
-    {"?PRLIM:DATEFROM", "PRLIM:DATEFROM"},
-    {"?PRLIM:DATETO", "PRLIM:DATETO"},
-    {"?PRLIM:SELECTEDCHECKDATES", "PRLIM:SELECTEDCHECKDATES"},
-    {"?PRLIM:CHECKDATEFROM", "PRLIM:CHECKDATEFROM"},
-    {"?PRLIM:CHECKDATETO", "PRLIM:CHECKDATETO"},
+};
+
+// Bound after the period ranges (core::kPeriodRangeFields).
+constexpr framework::FormField kEarningsOptionFields[] = {
     {"?PRLIM:INCLUDEADDRESSINFO", "PRLIM:INCLUDEADDRESSINFO"},
     {"?PRLIM:INCLUDEFRINGES", "PRLIM:INCLUDEFRINGES"},
     {"?PRLIM:INCLUDEOTHER", "PRLIM:INCLUDEOTHER"},
@@ -232,6 +224,8 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         for (const auto& [radio, value] : kRadios) control(radio).radio_value = value;
         control("?VIEW").icon = "viewreport.ico";
         bind_fields(kEarningsFields);
+        bind_fields(core::kPeriodRangeFields);
+        bind_fields(kEarningsOptionFields);
         for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO"}) {
             const std::string entry = std::string("?PRLIM:") + side;
             add_lookup({.entry = entry,

@@ -1,0 +1,29 @@
+#pragma once
+// What the reports over an earnings definition share when they run: the leading limit lines, the
+// open ends of the ranges, which paychecks the ranges take and the limit lines' hand-over.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/records/PRLimits.h"
+
+namespace qal::reports {
+
+// The path, title, paid/unpaid and range lines; paid_periods words the paid-period range, which
+// each report shows its own way.
+std::vector<std::string> earnings_range_lines(const PRLimitsRecord& def,
+                                              const std::function<std::string()>& paid_periods);
+// Blank upper ends of the ranges, for this run only (the definition is not written).
+void widen_open_ranges(PRLimitsRecord& def);
+// Whether the paycheck in the PRTR buffer falls in the definition's ranges and paid choice.
+bool earnings_paycheck_in_ranges(const PRLimitsRecord& def);
+// The TransIDs of the paychecks of the employee in the PRE buffer that selected() takes (it
+// sees each paycheck in the PRTR buffer), in key order.
+std::vector<std::int32_t> employee_paychecks(const std::function<bool()>& selected);
+// Fills the module's limit queue with the lines and hands each to add.
+void queue_limit_lines(const std::vector<std::string>& lines,
+                       const std::function<void(std::string_view)>& add);
+
+}  // namespace qal::reports
