@@ -21,6 +21,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/TimesheetGlobals.h"
+#include "timesheets/transfer/ImportDefinitionWindow.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/HandcheckImport.h"
 #include "timesheets/transfer/import/TimeImportDefinitions.h"
@@ -30,8 +31,6 @@ namespace {
 
 using namespace framework;
 using K = ControlKind;
-
-constexpr int kCheckDefinitionForm = 1;
 
 constexpr ControlSpec kImportCheckControls[] = {
     {K::Button, "?PREVIEW", "&Preview"},
@@ -80,88 +79,25 @@ const HandcheckListColumn* check_preview_column(std::string_view name) {
     return nullptr;
 }
 
-class ImportCheckBrowse final : public WindowManager {
+class ImportCheckBrowse final : public ImportDefinitionWindow {
   public:
-    ImportCheckBrowse() : WindowManager("ImportCheckBrowse") {
-        window_.title = "Import Payroll Handchecks";
-        window_.add_controls(kImportCheckControls);
-        control("?BROWSE:1").columns = {{.heading = "Source", .width = 160, .picture = "@s40"}};
-        control("?IMPORT").disabled = true;
-        preview_list_.emplace(*this, "?PREVIEWLIST");
-        set_close_control("?CLOSE");
-        set_help("?HELP", "html/PR_Import_Handchecks.htm");
-        press_on_key(key::Insert, "?INSERT");
-        press_on_key(key::AltI, "?INSERT");
-        press_on_key(key::F10, "?CLOSE");
-        set_update(kCheckDefinitionForm, "UpdateCheckImport");
-    }
-
-    int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-        if (PRREADONLY) {
-            take_request();
-            (void)core::RefusePayrollReadOnly();
-            response = RequestCancelled;
-            return Notify;
-        }
-        batch_ = PRB.BatchID;
-        EnsureBuiltInDevices();
-        Access_PRLimits().UseFile();
-        source_ = std::make_unique<ViewSource>(Access_PRLimits());
-        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *source_);
-        list_->add_sort_order(framework::SortOrder::by_key(Access_PRLimits().KeyName(PRLIM_KEYREPORT)));
-        list_->add_fields({{"PRLIM:ReportTitle"}});
-        bind_name("LOC:CheckFamily", [] { return Value(std::string(kHandcheckImportFamily)); });
-        list_->add_range(1, "PRLIM:Report", "LOC:CheckFamily");
-        list_->set_green_bar(static_cast<long>(GLO.LISTBOXGREENBAR));
-        list_->set_update_number(kCheckDefinitionForm);
-        const int rc = WindowManager::init();
-        if (rc != Benign) return rc;
-        build_columns();
-        return rc;
-    }
-
-    int take_new_selection() override {
-        const int rc = WindowManager::take_new_selection();
-        if (field() == window_.number("?BROWSE:1")) build_columns();
-        return rc;
-    }
-
-    int take_accepted() override {
-        const std::string name = field() ? window_.control(field()).name() : std::string();
-        if (name == "?PREVIEW") {
-            preview();
-            return Benign;
-        }
-        if (name == "?IMPORT") {
-            import_checks();
-            return Benign;
-        }
-        if (name == "?INSERT" || name == "?CHANGE" || name == "?DELETE") {
-            edit_definition(name == "?INSERT"   ? InsertRecord
-                            : name == "?CHANGE" ? ChangeRecord
-                                                : DeleteRecord);
-            return Benign;
-        }
-        return WindowManager::take_accepted();
-    }
+    ImportCheckBrowse()
+        : ImportDefinitionWindow({.procedure = "ImportCheckBrowse",
+                                  .label = {},
+                                  .title = "Import Payroll Handchecks",
+                                  .controls = kImportCheckControls,
+                                  .help = "html/PR_Import_Handchecks.htm",
+                                  .update = "UpdateCheckImport"}) {}
 
   private:
-    bool highlighted() { return list_ && list_->update_view_record(); }
-
-    void edit_definition(int request) {
-        if (request != InsertRecord && !highlighted()) return;
-        if (request == DeleteRecord && PRLIM.ReportTitle == kTarnockDevice) {
-            message("This Import Type cannot be deleted.", "Cannot Delete", Icon::Information);
-            return;
-        }
-        TransferModule().ImportFieldQueue.clear();
+    std::string_view family() const override { return kHandcheckImportFamily; }
+    std::uint16_t batch() const override { return PRB.BatchID; }
+    void forget_fields() override {
+        ImportDefinitionWindow::forget_fields();
         TransferModule().ImportDetailFieldQueue.clear();
-        list_->ask(request);
-        build_columns();
     }
 
-    void build_columns() {
+    void build_columns() override {
         columns_.clear();
         if (highlighted()) columns_ = BuildHandcheckFieldList(PRLIM);
         auto& list = control("?PREVIEWLIST");
@@ -225,7 +161,7 @@ class ImportCheckBrowse final : public WindowManager {
         return true;
     }
 
-    void preview() {
+    void preview() override {
         if (!highlighted()) return;
         if (!check_file(true)) return;
         if (PRLIM.QUARTER == 2 && !check_file(false)) return;
@@ -255,7 +191,7 @@ class ImportCheckBrowse final : public WindowManager {
         build_columns();
     }
 
-    void import_checks() {
+    void import() override {
         if (preview_.HandcheckHeaderQueue.empty()) return;
         const HandcheckPostResult posted = PostHandchecks(batch_, preview_);
         if (!posted.ok) {
@@ -274,12 +210,7 @@ class ImportCheckBrowse final : public WindowManager {
         close(RequestCompleted);
     }
 
-    std::unique_ptr<ViewSource> source_;
-    std::unique_ptr<BrowseList> list_;
-    std::optional<QueueList> preview_list_;
-    std::vector<std::string> columns_;
     HandcheckPreview preview_;
-    std::uint16_t batch_ = 0;
 };
 
 }  // namespace

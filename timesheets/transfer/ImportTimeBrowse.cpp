@@ -20,6 +20,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/TimesheetGlobals.h"
+#include "timesheets/transfer/ImportDefinitionWindow.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/EmployeeInfoImport.h"
 #include "timesheets/transfer/import/PostTimeImport.h"
@@ -31,8 +32,6 @@ namespace {
 
 using namespace framework;
 using K = ControlKind;
-
-constexpr int kDefinitionForm = 1;
 
 constexpr ControlSpec kImportTimeControls[] = {
     {K::Button, "?PREVIEW", "&Preview"},
@@ -56,100 +55,35 @@ std::string record_count_text(std::size_t n) {
     return clip(left_justify(format(static_cast<long long>(n), "@n20"))) + (n == 1 ? " Record" : " Records");
 }
 
-class ImportTimeBrowse final : public WindowManager {
+class ImportTimeBrowse final : public ImportDefinitionWindow {
   public:
-    ImportTimeBrowse() : WindowManager("ImportTimeBrowse", "P109$WINDOW") {
-        window_.title = "Import Payroll Timesheets";
-        window_.add_controls(kImportTimeControls);
-        control("?BROWSE:1").columns = {{.heading = "Source", .width = 160, .picture = "@s40"}};
+    ImportTimeBrowse()
+        : ImportDefinitionWindow({.procedure = "ImportTimeBrowse",
+                                  .label = "P109$WINDOW",
+                                  .title = "Import Payroll Timesheets",
+                                  .controls = kImportTimeControls,
+                                  .help = "html/PR_Electronic_Timesheet_Import.htm",
+                                  .update = "UpdateTimeImport"}) {
         auto& training = control("?TRAINING");
         training.icon = "training.ico";
         training.tip = "Play training video";
-        control("?IMPORT").disabled = true;
         control("?PROCESSCOMPLETE").hidden = true;
         control("?PROGRESS:PCTTEXT").hidden = true;
         control("?PROGRESS:THERMOMETER").hidden = true;
-        preview_list_.emplace(*this, "?PREVIEWLIST");
-        set_close_control("?CLOSE");
-        set_help("?HELP", "html/PR_Electronic_Timesheet_Import.htm");
-        press_on_key(key::Insert, "?INSERT");
-        press_on_key(key::AltI, "?INSERT");
-        press_on_key(key::F10, "?CLOSE");
-        set_update(kDefinitionForm, "UpdateTimeImport");
-    }
-
-    int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-        if (PRREADONLY) {
-            take_request();
-            (void)core::RefusePayrollReadOnly();
-            response = RequestCancelled;
-            return Notify;
-        }
-        batch_ = static_cast<std::uint16_t>(timesheets::HeldBatchID);
-        control("?LOC:RECORDCOUNTDISPLAY").hidden = GLO.RECORDCOUNTS == 0;
-        EnsureBuiltInDevices();
-        Access_PRLimits().UseFile();
-        source_ = std::make_unique<ViewSource>(Access_PRLimits());
-        list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *source_);
-        list_->add_sort_order(framework::SortOrder::by_key(Access_PRLimits().KeyName(PRLIM_KEYREPORT)));
-        list_->add_fields({{"PRLIM:ReportTitle"}});
-        bind_name("LOC:Family", [] { return Value(std::string(kTimeImportFamily)); });
-        list_->add_range(1, "PRLIM:Report", "LOC:Family");
-        list_->set_green_bar(static_cast<long>(GLO.LISTBOXGREENBAR));
-        list_->set_update_number(kDefinitionForm);
-        const int rc = WindowManager::init();
-        if (rc != Benign) return rc;
-        build_columns();
-        return rc;
-    }
-
-    int take_new_selection() override {
-        const int rc = WindowManager::take_new_selection();
-        if (field() == window_.number("?BROWSE:1")) build_columns();
-        return rc;
-    }
-
-    int take_accepted() override {
-        const std::string name = field() ? window_.control(field()).name() : std::string();
-        if (name == "?PREVIEW") {
-            preview();
-            return Benign;
-        }
-        if (name == "?IMPORT") {
-            import_rows();
-            return Benign;
-        }
-        if (name == "?INSERT" || name == "?CHANGE" || name == "?DELETE") {
-            edit_definition(name == "?INSERT"   ? InsertRecord
-                            : name == "?CHANGE" ? ChangeRecord
-                                                : DeleteRecord);
-            return Benign;
-        }
-        if (name == "?TRAINING") {
-            const Value topic("PRETime");
-            (void)ProcedureTable::instance().call("PLAYTRAINING", std::span<const Value>(&topic, 1));
-            return Benign;
-        }
-        return WindowManager::take_accepted();
     }
 
   private:
-    // The highlighted definition into PRLIM; false when the list is empty.
-    bool highlighted() { return list_ && list_->update_view_record(); }
-
-    void edit_definition(int request) {
-        if (request != InsertRecord && !highlighted()) return;
-        if (request == DeleteRecord && PRLIM.ReportTitle == kTarnockDevice) {
-            message("This Import Type cannot be deleted.", "Cannot Delete", Icon::Information);
-            return;
-        }
-        TransferModule().ImportFieldQueue.clear();
-        list_->ask(request);
-        build_columns();
+    std::string_view family() const override { return kTimeImportFamily; }
+    std::uint16_t batch() const override { return static_cast<std::uint16_t>(timesheets::HeldBatchID); }
+    void prepare_controls() override { control("?LOC:RECORDCOUNTDISPLAY").hidden = GLO.RECORDCOUNTS == 0; }
+    bool take_extra_button(std::string_view name) override {
+        if (name != "?TRAINING") return false;
+        const Value topic("PRETime");
+        (void)ProcedureTable::instance().call("PLAYTRAINING", std::span<const Value>(&topic, 1));
+        return true;
     }
 
-    void build_columns() {
+    void build_columns() override {
         columns_.clear();
         if (highlighted()) columns_ = BuildImportFieldList(PRLIM);
         auto& list = control("?PREVIEWLIST");
@@ -203,7 +137,7 @@ class ImportTimeBrowse final : public WindowManager {
         return true;
     }
 
-    void preview() {
+    void preview() override {
         const bool any = highlighted();
         if (any && !file_ready()) return;
         if (!any) {
@@ -258,7 +192,7 @@ class ImportTimeBrowse final : public WindowManager {
         if (choice == 1) std::erase_if(rows_, non_labour);
     }
 
-    void import_rows() {
+    void import() override {
         if (rows_.empty() || !highlighted()) return;
         (void)ProcedureTable::instance().call("GetPeriodEndDate");
         const Day period_end = TransferModule().ImportPeriodEndDate;
@@ -281,13 +215,8 @@ class ImportTimeBrowse final : public WindowManager {
         close(RequestCompleted);
     }
 
-    std::unique_ptr<ViewSource> source_;
-    std::unique_ptr<BrowseList> list_;
-    std::optional<QueueList> preview_list_;
-    std::vector<std::string> columns_;
     std::vector<ImportRow> rows_;
     TimeImportPreview preview_;  // the tips types the reading found
-    std::uint16_t batch_ = 0;
 };
 
 }  // namespace

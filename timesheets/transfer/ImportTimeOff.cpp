@@ -139,11 +139,7 @@ class ImportTimeOff final : public UpdateForm {
         if (fields_->take_accepted(name)) return Benign;
         if (name == "?LOOKUPFILE") {
             window_.update();
-            FileDialogRequest r;
-            r.title = "Select a Filename";
-            r.file = file_name_;
-            r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
-            if (const auto chosen = file_dialog(r)) file_name_ = *chosen;
+            ChooseImportFile(file_name_);
             window_.display();
             return Benign;
         }

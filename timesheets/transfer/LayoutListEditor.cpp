@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "platform/data/globals.h"
+#include "platform/framework/dialogs.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/column_name.h"
 
 namespace qal::transfer {
+
+void ChooseImportFile(std::string& file) {
+    framework::FileDialogRequest r;
+    r.title = "Select a Filename";
+    r.file = file;
+    r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
+    if (const auto chosen = framework::file_dialog(r)) file = *chosen;
+}
 
 using namespace framework;
 

@@ -14,6 +14,9 @@
 
 namespace qal::transfer {
 
+// The import file of a definition form, or another the person picks from the text files.
+void ChooseImportFile(std::string& file);
+
 // Numbers, columns and start positions in list order.
 void RenumberFieldList(std::vector<ImportFieldRow>& rows);
 

@@ -220,12 +220,7 @@ class UpdateCheckImport final : public UpdateForm {
         if (header_->take_accepted(name)) return Benign;
         if (name == "?LOOKUPHEADERFILE" || name == "?LOOKUPDETAILFILE") {
             window_.update();
-            const bool header = name == "?LOOKUPHEADERFILE";
-            FileDialogRequest r;
-            r.title = "Select a Filename";
-            r.file = header ? header_file_ : detail_file_;
-            r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
-            if (const auto chosen = file_dialog(r)) (header ? header_file_ : detail_file_) = *chosen;
+            ChooseImportFile(name == "?LOOKUPHEADERFILE" ? header_file_ : detail_file_);
             window_.display();
             return Benign;
         }

@@ -1,0 +1,101 @@
+#include "timesheets/transfer/ImportDefinitionWindow.h"
+
+#include "core/AccessRights.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/framework/dialogs.h"
+#include "platform/framework/keys.h"
+#include "platform/runtime/message.h"
+#include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/ImportLayout.h"
+#include "timesheets/transfer/import/TimeImportDefinitions.h"
+
+namespace qal::transfer {
+
+using namespace framework;
+
+namespace {
+constexpr int kImportDefinitionForm = 1;
+}
+
+ImportDefinitionWindow::ImportDefinitionWindow(const ImportWindowShape& shape)
+    : WindowManager(shape.procedure, shape.label) {
+    window_.title = shape.title;
+    window_.add_controls(shape.controls);
+    control("?BROWSE:1").columns = {{.heading = "Source", .width = 160, .picture = "@s40"}};
+    control("?IMPORT").disabled = true;
+    preview_list_.emplace(*this, "?PREVIEWLIST");
+    set_close_control("?CLOSE");
+    set_help("?HELP", shape.help);
+    press_on_key(key::Insert, "?INSERT");
+    press_on_key(key::AltI, "?INSERT");
+    press_on_key(key::F10, "?CLOSE");
+    set_update(kImportDefinitionForm, shape.update);
+}
+
+int ImportDefinitionWindow::init() {
+    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    if (PRREADONLY) {
+        take_request();
+        (void)core::RefusePayrollReadOnly();
+        response = RequestCancelled;
+        return Notify;
+    }
+    batch_ = batch();
+    prepare_controls();
+    EnsureBuiltInDevices();
+    Access_PRLimits().UseFile();
+    source_ = std::make_unique<ViewSource>(Access_PRLimits());
+    list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *source_);
+    list_->add_sort_order(framework::SortOrder::by_key(Access_PRLimits().KeyName(PRLIM_KEYREPORT)));
+    list_->add_fields({{"PRLIM:ReportTitle"}});
+    bind_name("LOC:Family", [this] { return Value(std::string(family())); });
+    list_->add_range(1, "PRLIM:Report", "LOC:Family");
+    list_->set_green_bar(static_cast<long>(GLO.LISTBOXGREENBAR));
+    list_->set_update_number(kImportDefinitionForm);
+    const int rc = WindowManager::init();
+    if (rc != Benign) return rc;
+    build_columns();
+    return rc;
+}
+
+int ImportDefinitionWindow::take_new_selection() {
+    const int rc = WindowManager::take_new_selection();
+    if (field() == window_.number("?BROWSE:1")) build_columns();
+    return rc;
+}
+
+int ImportDefinitionWindow::take_accepted() {
+    const std::string name = field() ? window_.control(field()).name() : std::string();
+    if (name == "?PREVIEW") {
+        preview();
+        return Benign;
+    }
+    if (name == "?IMPORT") {
+        import();
+        return Benign;
+    }
+    if (name == "?INSERT" || name == "?CHANGE" || name == "?DELETE") {
+        edit_definition(name == "?INSERT" ? InsertRecord : name == "?CHANGE" ? ChangeRecord : DeleteRecord);
+        return Benign;
+    }
+    if (take_extra_button(name)) return Benign;
+    return WindowManager::take_accepted();
+}
+
+void ImportDefinitionWindow::forget_fields() {
+    TransferModule().ImportFieldQueue.clear();
+}
+
+void ImportDefinitionWindow::edit_definition(int request) {
+    if (request != InsertRecord && !highlighted()) return;
+    if (request == DeleteRecord && PRLIM.ReportTitle == kTarnockDevice) {
+        message("This Import Type cannot be deleted.", "Cannot Delete", Icon::Information);
+        return;
+    }
+    forget_fields();
+    list_->ask(request);
+    build_columns();
+}
+
+}  // namespace qal::transfer
