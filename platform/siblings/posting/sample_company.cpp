@@ -20,6 +20,12 @@
 
 namespace qal::posting::sample {
 namespace {
+// The data module primes a new line's item type from DECIMALVARIABLE, which a report run may
+// have left holding its definition's id: the sample's lines are plain brackets.
+void prime_bracket_line(data::FileManager& lines) {
+    (void)lines.PrimeRecord();
+    PRTI.Type = 0;
+}
 
 using data::Level;
 
@@ -32,11 +38,21 @@ struct Account {
     const char* description;
 };
 constexpr Account kAccounts[] = {
-    {"1000", "Payroll checking"},         {"1010", "Direct deposit cash"},    {"2100", "Federal withholding"},
-    {"2110", "Social Security payable"},  {"2120", "Medicare payable"},       {"2130", "FUTA payable"},
-    {"2140", "State withholding"},        {"2150", "SUTA payable"},           {"2160", "Local withholding"},
-    {"2170", "401(k) payable"},           {"2180", "Union dues payable"},     {"2190", "Wages payable"},
-    {"6000", "Wages"},                    {"6100", "Job cost clearing"},      {"9999", "Missing accounts"},
+    {"1000", "Payroll checking"},
+    {"1010", "Direct deposit cash"},
+    {"2100", "Federal withholding"},
+    {"2110", "Social Security payable"},
+    {"2120", "Medicare payable"},
+    {"2130", "FUTA payable"},
+    {"2140", "State withholding"},
+    {"2150", "SUTA payable"},
+    {"2160", "Local withholding"},
+    {"2170", "401(k) payable"},
+    {"2180", "Union dues payable"},
+    {"2190", "Wages payable"},
+    {"6000", "Wages"},
+    {"6100", "Job cost clearing"},
+    {"9999", "Missing accounts"},
 };
 
 // 2024 annual tables of Publication 15-T: Standard (schedule 0), Step 2 checkbox (1); the
@@ -143,7 +159,7 @@ bool write_setup() {
         for (const Table& t : kTables2024) {
             if (std::string(t.name) != name) continue;
             for (int i = 0; i < 7; ++i) {
-                (void)ti.PrimeRecord();
+                prime_bracket_line(ti);
                 PRTI.TableID = id;
                 PRTI.SecondaryTable = static_cast<std::uint8_t>(t.schedule);
                 PRTI.PayPeriod = "Annual";
@@ -164,7 +180,7 @@ bool write_setup() {
     if (!insert(tt)) return false;
     const auto ca = PRTT.TABLEID;
     for (auto [minimum, rate] : {std::pair{0, 1}, std::pair{20'000, 2}}) {
-        (void)ti.PrimeRecord();
+        prime_bracket_line(ti);
         PRTI.TableID = ca;
         PRTI.Minimum = Decimal{minimum};
         PRTI.RATE = rate;
@@ -186,7 +202,7 @@ bool write_setup() {
     PRLO.Cumulative = 1;
     PRLO.WithholdingAccount = "2160";
     if (!insert(lo)) return false;
-    (void)ti.PrimeRecord();
+    prime_bracket_line(ti);
     PRTI.LOCALID = "LA";
     PRTI.Minimum = Decimal{0};
     PRTI.RATE = 1;

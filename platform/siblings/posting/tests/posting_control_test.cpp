@@ -343,8 +343,8 @@ TEST_F(PostTimesheets, TheLedgerDetailFollowsTheSetUp) {
         ASSERT_EQ(POSTTYPE, 99);
         const auto rows = pay_rows();
         const std::vector<Decimal> added(rows.begin() + static_cast<std::ptrdiff_t>(before), rows.end());
-        const std::vector<Decimal> want =
-            detail == 2 ? std::vector<Decimal>{D("1200.00"), D("800.00")} : std::vector<Decimal>{D("2000.00")};
+        const std::vector<Decimal> want = detail == 2 ? std::vector<Decimal>{D("1200.00"), D("800.00")}
+                                                      : std::vector<Decimal>{D("2000.00")};
         EXPECT_EQ(added, want);
         EXPECT_EQ(ledger_total(), Decimal{});
     }
@@ -380,7 +380,8 @@ TEST_F(PostTimesheets, LateDecemberAsksWhichYearTheChecksBelongTo) {
     messages.expect("Posting Not Completed", 1u);
     post();
     EXPECT_EQ(POSTTYPE, 0);
-    EXPECT_NE(messages.seen().back().text.find("Federal tax figures of 2025 are missing."), std::string::npos);
+    EXPECT_NE(messages.seen().back().text.find("Federal tax figures of 2025 are missing."),
+              std::string::npos);
     // December: 2024, posted with the mark.
     messages.expect("Year-End Tax Calculation", 2u);
     post();
@@ -606,9 +607,10 @@ TEST_F(PostTimesheets, AHandcheckTakesTheEnteredAmountsAndIsPaidAtPosting) {
     messages.expect("Posting Not Completed", 1u);
     post();
     EXPECT_EQ(POSTTYPE, 0);
-    EXPECT_NE(messages.seen().back().text.find("Handcheck 777 of (1) Ann Able does not balance: computed 1697.00, "
-                                               "entered 1600.00."),
-              std::string::npos)
+    EXPECT_NE(
+        messages.seen().back().text.find("Handcheck 777 of (1) Ann Able does not balance: computed 1697.00, "
+                                         "entered 1600.00."),
+        std::string::npos)
         << messages.seen().back().text;
     EXPECT_EQ(Access_PRTrans().Records(), 0);
 
@@ -684,6 +686,32 @@ TEST_F(PostTimesheets, AHandchecksTypedLineWithholdingsReplaceTheCalculatedOnes)
     EXPECT_EQ(pc.LiabWithheld, D("2.00"));
     EXPECT_EQ(pc.NetPay, D("1687.00"));
     EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+// A report run leaves its definition's id in DECIMALVARIABLE, from which new tax-table lines take
+// their item type: a company set up afterwards still withholds its state's tax.
+TEST(SampleCompanyAfterAReport, TaxTableLinesStayBracketLines) {
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    register_posting_control();
+    qal::testing::TempFolder folder;
+    ASSERT_TRUE(qal::testing::copy_fresh_database(folder.path()));
+    ASSERT_EQ(open_company(folder.path().string()), 0);
+    DECIMALVARIABLE = Decimal{2};
+    EXPECT_TRUE(sample::write_setup());
+    DECIMALVARIABLE = Decimal{};
+    sample::SampleEmployee bob{2, "Bob Baker"};
+    ASSERT_TRUE(sample::write_employee(bob));
+    ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("2000.00", "CA")}), 0u);
+    sample::tag_batches({1});
+    PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    // 2,000 x 26 - 2,600 = 49,400: 200 + 588 = 788 / 26.
+    auto& tr = Access_PRTrans();
+    tr.Set();
+    ASSERT_EQ(tr.Next(), Level::Benign);
+    EXPECT_EQ(PRTR.State, D("30.31"));
+    data::close_thread_connection();
 }
 
 }  // namespace
