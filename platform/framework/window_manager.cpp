@@ -230,8 +230,7 @@ void WindowManager::post_completed() {
     accept_all_ = true;
     for (int n = 1; n <= window_.size(); ++n) {
         const auto& c = window_.control(n);
-        if (c.enterable() && !c.read_only && window_.usable(n))
-            post(event::Accepted, n);
+        if (c.enterable() && !c.read_only && window_.usable(n)) post(event::Accepted, n);
     }
     post(event::Completed);
 }
@@ -357,7 +356,8 @@ void WindowManager::add_case_memory(std::string_view control, std::string field,
 
 void WindowManager::keep_type_ahead(std::initializer_list<std::string_view> entries) {
     type_ahead_.emplace();
-    for (auto e : entries) type_ahead_->push_back(window_.control(e).number());  // a missing one is a wiring fault
+    for (auto e : entries)
+        type_ahead_->push_back(window_.control(e).number());  // a missing one is a wiring fault
 }
 
 void WindowManager::case_popup(int f, const CaseMemory& memory) {
@@ -472,7 +472,8 @@ std::optional<Value> WindowManager::open_picker(const Lookup& l) {
         global_request() = SelectRecord;
         global_response() = NoResponse;
         const auto r = ProcedureTable::instance().call(l.picker);
-        if (std::holds_alternative<CallError>(r)) throw UnexpectedInteraction("picker not found: " + l.picker);
+        if (std::holds_alternative<CallError>(r))
+            throw UnexpectedInteraction("picker not found: " + l.picker);
         completed = global_response() == RequestCompleted;
     }
     if (!completed) return std::nullopt;

@@ -178,7 +178,7 @@ class WindowManager {
         std::string field;  // its case is remembered under
         int click = 0;      // the key code of the click that opens the case menu
     };
-    std::map<int, CaseMemory> case_fields_;  // by control
+    std::map<int, CaseMemory> case_fields_;       // by control
     std::optional<std::vector<int>> type_ahead_;  // the entries keeping type-ahead, when named
     void case_popup(int control, const CaseMemory& memory);
     std::map<int, std::vector<int>> key_presses_;  // key, controls it presses

@@ -333,7 +333,8 @@ class UpdateTranslateTable final : public UpdateForm {
         if (name == "?PRTX:JOBID" && !PRTX.JOBID.empty()) {
             // a job typed by the start of its id or a part of its name
             const auto& at = control("?PRTX:JOBID").at;
-            const auto found = timesheets::line_lookups::FindJobByText(PRTX.JOBID.clip(), window_.at.x + at.x + 5);
+            const auto found =
+                timesheets::line_lookups::FindJobByText(PRTX.JOBID.clip(), window_.at.x + at.x + 5);
             if (!found) {
                 PRTX.JOBID = "";
                 select("?PRTX:JOBID");

@@ -133,7 +133,8 @@ const ReadCase kReadCases[] = {
     {"a check without a pay period end is refused, as the handcheck form would", 1, "C", "*00E00C00P00",
      "*00@00A00", "H,1,C1,\r\nD,T,100\r\nH,2,C2,13/45/2024\r\nH,2,C3,6/14/2024\r\nD,T,200\r\n", "",
      "H1:2:C3:0.00:0.00::- D0:T:1.00:2:0 D1:T:2.00:2:0 "
-     "E1:Missing or Invalid Pay Period End Date, Employee 1 E2:Missing or Invalid Pay Period End Date, Employee 2 "},
+     "E1:Missing or Invalid Pay Period End Date, Employee 1 E2:Missing or Invalid Pay Period End Date, "
+     "Employee 2 "},
 };
 
 TEST_F(HandcheckImportTest, FilesOfOneKindAndOfTwoGiveTheirChecksAndLines) {
@@ -166,7 +167,8 @@ TEST_F(HandcheckImportTest, FilesOfOneKindAndOfTwoGiveTheirChecksAndLines) {
 
 TEST_F(HandcheckImportTest, RandomAndCutOffFilesNeverCrash) {
     std::mt19937 random(45);
-    const std::string good = "H,1,\"C,1\",01/15/2024,01/14/2024,100,1,2,3,y\r\nD,T,01/15/2024,100,6000,WAGE,2\r\n";
+    const std::string good =
+        "H,1,\"C,1\",01/15/2024,01/14/2024,100,1,2,3,y\r\nD,T,01/15/2024,100,6000,WAGE,2\r\n";
     const char alphabet[] = "0123456789,\t\"\r\nHhDd/-. ";
     for (int round = 0; round < 120; ++round) {
         std::string text;

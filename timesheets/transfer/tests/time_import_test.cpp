@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "platform/data/globals.h"
-#include "platform/framework/keys.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
@@ -20,6 +19,7 @@
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/picture.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/company_sql.h"
