@@ -323,15 +323,19 @@ void EarningsDetailReport::add_total_bands(report::ReportLayout& l, report::Band
                    [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); });
         }
     };
-    totals_band("?PRTR:EMPLOYEEID:FTR", "Totals for ", true);
+    if (newer_)
+        totals_band("?PRTR:EMPLOYEEID:FTR", "Employee Totals:", false);
+    else
+        totals_band("?PRTR:EMPLOYEEID:FTR", "Totals for ", true);
     totals_band("?GRANDTOTAL", "Grand Totals", false);
     l.detail("?THICKLINE", 60).line("?THICKRULE", {0, 20, 7500, 0}, 30);
 
     const auto bare_totals = [&](const std::string& name, bool named) {
         report::Band& b = l.detail(name, kLine + 60);
         if (named)
-            b.field(name + ":NAME", {0, 20, 2700, kLine}, "@s60",
-                    [] { return Value("Totals for " + PRE.FullName.clip()); });
+            b.field(name + ":NAME", {0, 20, 2700, kLine}, "@s60", [this] {
+                return Value(newer_ ? std::string("Employee Totals:") : "Totals for " + PRE.FullName.clip());
+            });
         else
             b.string(name + ":NAME", {0, 20, 2700, kLine}, "Grand Totals");
         b.string(name + ":GROSSPROMPT", {2700, 20, 400, kLine}, "Gross:");
@@ -345,7 +349,34 @@ void EarningsDetailReport::add_total_bands(report::ReportLayout& l, report::Band
     bare_totals("?BAREEMPTOTALS", true);
     bare_totals("?BAREGRANDTOTAL", false);
 
-    // The W-2 Summary: its columns under headings of its own.
+    if (!newer_) add_w2_bands(l, header);
+
+    // The full-time and part-time employees of each pay period.
+    l.detail("?SPACE", kLine).string("?SPACETEXT", {0, 0, 100, kLine}, "");
+    report::Band& ch = l.detail("?EMPLOYEECOUNTHEADER", 3 * kLine + 40);
+    ch.line("?COUNTRULE", {0, 20, 7500, 0});
+    ch.string("?COUNTTITLE", {0, 40, 2000, kLine}, "Employee Count");
+    ch.string("?COUNTHEAD1", {0, 40 + kLine, 1200, kLine}, "Pay Period");
+    ch.string("?COUNTHEAD1B", {0, 40 + 2 * kLine, 1200, kLine}, "End Date");
+    ch.string("?COUNTHEAD2", {1300, 40 + kLine, 1800, kLine}, "Full-Time Employees");
+    ch.string("?COUNTHEAD2B", {1300, 40 + 2 * kLine, 1800, kLine}, "(30 or More Hours)");
+    ch.string("?COUNTHEAD3", {3200, 40 + kLine, 1800, kLine}, "Part-Time Employees");
+    ch.string("?COUNTHEAD3B", {3200, 40 + 2 * kLine, 1800, kLine}, "(Fewer than 30 Hours)");
+    report::Band& cd = l.detail("?EMPLOYEECOUNTDETAIL", kLine);
+    cd.field("?ECQ:PERIODENDDATE", {0, 0, 1200, kLine}, "@d02b",
+             [this] { return Value(static_cast<long long>(count_ ? count_->period_end : 0)); });
+    amount(cd, "?ECQ:FULLTIME", 1300, 0, 800, "@n7",
+           [this] { return Value(static_cast<long long>(count_ ? count_->full_time : 0)); });
+    amount(cd, "?ECQ:PARTTIME", 3200, 0, 800, "@n7",
+           [this] { return Value(static_cast<long long>(count_ ? count_->part_time : 0)); });
+}
+
+// The W-2 Summary: its columns under headings of its own. The newer report has none.
+void EarningsDetailReport::add_w2_bands(report::ReportLayout& l, report::Band& header) {
+    const auto amount = [](report::Band& b, const std::string& name, Mils x, Mils y, Mils w,
+                           const char* picture, std::function<Value()> v) {
+        b.field(name, {x, y, w, kLine}, picture, std::move(v)).aligned(Align::Right);
+    };
     static constexpr Mils kW2Columns[] = {2300, 2850, 3400, 4000, 4550, 5100, 5650, 6200, 6800};
     static constexpr const char* kW2Headings[] = {"Reg Hrs", "Ovt Hours",  "Gross Pay", "Federal", "State",
                                                   "Local",   "Social Sec", "Medicare",  "Net Pay"};
@@ -378,25 +409,6 @@ void EarningsDetailReport::add_total_bands(report::ReportLayout& l, report::Band
         w2_values(b, std::string(band) + ":VALUE", 10);
         b.line(std::string(band) + ":RULE", {0, 20 + kLine, 7500, 0});
     }
-
-    // The full-time and part-time employees of each pay period.
-    l.detail("?SPACE", kLine).string("?SPACETEXT", {0, 0, 100, kLine}, "");
-    report::Band& ch = l.detail("?EMPLOYEECOUNTHEADER", 3 * kLine + 40);
-    ch.line("?COUNTRULE", {0, 20, 7500, 0});
-    ch.string("?COUNTTITLE", {0, 40, 2000, kLine}, "Employee Count");
-    ch.string("?COUNTHEAD1", {0, 40 + kLine, 1200, kLine}, "Pay Period");
-    ch.string("?COUNTHEAD1B", {0, 40 + 2 * kLine, 1200, kLine}, "End Date");
-    ch.string("?COUNTHEAD2", {1300, 40 + kLine, 1800, kLine}, "Full-Time Employees");
-    ch.string("?COUNTHEAD2B", {1300, 40 + 2 * kLine, 1800, kLine}, "(30 or More Hours)");
-    ch.string("?COUNTHEAD3", {3200, 40 + kLine, 1800, kLine}, "Part-Time Employees");
-    ch.string("?COUNTHEAD3B", {3200, 40 + 2 * kLine, 1800, kLine}, "(Fewer than 30 Hours)");
-    report::Band& cd = l.detail("?EMPLOYEECOUNTDETAIL", kLine);
-    cd.field("?ECQ:PERIODENDDATE", {0, 0, 1200, kLine}, "@d02b",
-             [this] { return Value(static_cast<long long>(count_ ? count_->period_end : 0)); });
-    amount(cd, "?ECQ:FULLTIME", 1300, 0, 800, "@n7",
-           [this] { return Value(static_cast<long long>(count_ ? count_->full_time : 0)); });
-    amount(cd, "?ECQ:PARTTIME", 3200, 0, 800, "@n7",
-           [this] { return Value(static_cast<long long>(count_ ? count_->part_time : 0)); });
 }
 
 void EarningsDetailReport::add_detail_bands(report::ReportLayout& l) {
@@ -472,14 +484,19 @@ void EarningsDetailReport::add_detail_bands(report::ReportLayout& l) {
               {});
     line_band("?PRDETAILPREMIUM", true,
               with({"DATE", "JOB", "REGH", "REGR", "OVTH", "OVTR", "PREMH", "PREMR", "GROSS", "STATE"}), {});
+    // Only hourly lines show their date in the newer report.
+    const auto dated = [this](std::vector<std::string> ids) {
+        if (!newer_) ids.insert(ids.begin(), "DATE");
+        return ids;
+    };
     for (bool premium : {false, true}) {
         const std::string p = premium ? "PREMIUM" : "";
-        line_band("?SALARY" + p, premium, with({"DATE", "JOB", "REGH", "OVTH", "GROSS"}),
+        line_band("?SALARY" + p, premium, with(dated({"JOB", "REGH", "OVTH", "GROSS"})),
                   {{"REGR", 1, "Salary"}});
-        line_band("?TAXABLEOTHER" + p, premium, with({"DATE", "JOB", "REGH", "GROSS"}),
+        line_band("?TAXABLEOTHER" + p, premium, with(dated({"JOB", "REGH", "GROSS"})),
                   {{"REGR", 3, nullptr}});
     }
-    line_band("?OTHERPAY", false, {"DATE", "JOB", "REGH", "GROSS", "TOTAL"},
+    line_band("?OTHERPAY", false, dated({"JOB", "REGH", "GROSS", "TOTAL"}),
               {{"REGR", 3, nullptr}, {"FICA", 6, "(Other Non-Taxable Income)"}});
 
     // Headings and totals of the layouts.
@@ -497,8 +514,13 @@ void EarningsDetailReport::add_detail_bands(report::ReportLayout& l) {
             const auto [ux, uw] = column_place(cols, c.id, pair ? 2 : 1);
             if (*c.upper)
                 b.string(name + ":U" + c.id, {ux, kLine + 20, uw, kLine}, c.upper).aligned(Align::Center);
-            if (*c.lower)
+            if (newer_ && std::string_view(c.id) == "JOB") {
+                // "Job" where the older layout reads "Pay Distribution", then "Account".
+                b.string(name + ":LJOB", {x, 2 * kLine + 20, w / 2, kLine}, "Job");
+                b.string(name + ":LACCOUNT", {x + w / 2, 2 * kLine + 20, w / 2, kLine}, "Account");
+            } else if (*c.lower) {
                 b.string(name + ":L" + c.id, {x, 2 * kLine + 20, w, kLine}, c.lower).aligned(Align::Right);
+            }
         }
     };
     heading("?PRDETAILHEADING", kRegularColumns);

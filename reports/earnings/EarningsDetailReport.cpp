@@ -44,8 +44,19 @@ std::initializer_list<data::RelationManager*> EarningsDetailReport::files() {
     return all;
 }
 
+char EarningsDetailReport::definition_format() const {
+    const char f = earnings_format();
+    if (newer_ && f != 'S' && f != 'T') return 'D';
+    return f;
+}
+
+std::string EarningsDetailReport::section_heading(std::string_view title) const {
+    if (!newer_) return dashed(title == "Taxable Employer Accruals" ? 36 : 41, title);
+    return dashed(title == "Taxable Employer Accruals" ? 3 : 8, title);
+}
+
 std::vector<std::string> EarningsDetailReport::export_headings() {
-    if (earnings_format() == 'W')
+    if (definition_format() == 'W')
         return {
             "Emp ID\tEmployee Name\tCheck #\tPeriod End\tReg Hrs\tOvtHrs\tGross "
             "Pay\tFederal\tState\tLocal\tSoc "
@@ -68,7 +79,7 @@ void EarningsDetailReport::set_labels() {
     } else if (report::Control* c = r.control("?T2PROMPT")) {
         c->hide = true;
     }
-    if (earnings_format() == 'W') {
+    if (definition_format() == 'W') {
         for (const char* h :
              {"?HEAD:CHECK", "?HEAD:PERIOD", "?HEAD:HOURS", "?HEAD:HOURLY", "?HEAD:OTHER", "?HEAD:NONTAX",
               "?HEAD:GROSS", "?HEAD:TAXABLE", "?HEAD:WITHHOLDINGS", "?HEAD:NET"})
@@ -89,7 +100,7 @@ void EarningsDetailReport::set_labels() {
 
 void EarningsDetailReport::add_limits() {
     def_ = PRLIM;
-    format_ = earnings_format();
+    format_ = definition_format();
     // Every run names its own PDF and starts from no output choices.
     const std::string folder = core::report_pdf_folder();
     run_values().pdf_file =
@@ -113,7 +124,7 @@ void EarningsDetailReport::add_limits() {
     lines.push_back(def_.PRIORYEAR != 0 ? "Non-Taxable Pay Included in Gross"
                                         : "Non-Taxable Pay Excluded from Gross");
     if (def_.QUARTER != 0) lines.push_back("Includes Summry by Pay Type");
-    if (def_.INCLUDEGL == 1) lines.push_back("Voided Timesheets are excluded");
+    if (def_.INCLUDEGL == 1 && !newer_) lines.push_back("Voided Timesheets are excluded");
     const core::EmployeeSelection selection = earnings_employee_selection();
     for (auto& line : core::employee_selection_lines(selection)) lines.push_back(std::move(line));
     for (auto& line : core::user_defined_lines(selection)) lines.push_back(std::move(line));
@@ -124,8 +135,8 @@ void EarningsDetailReport::add_limits() {
 // ----- the walk -----
 
 bool EarningsDetailReport::paycheck_selected() const {
-    // Voided paychecks stay out when the definition excludes voids.
-    return earnings_paycheck_in_ranges(def_) && !(def_.INCLUDEGL == 1 && PRTR.Voided != 0);
+    // Voided paychecks stay out when the definition excludes voids; the newer report keeps them.
+    return earnings_paycheck_in_ranges(def_) && !(!newer_ && def_.INCLUDEGL == 1 && PRTR.Voided != 0);
 }
 
 void EarningsDetailReport::scan() {
@@ -248,15 +259,20 @@ void EarningsDetailReport::end_employee() {
             totals_ = &employee_totals_;
             if (simplified) {
                 print("?BAREEMPTOTALS");
-                export_row(std::string(93, '-'));
-                export_cells(std::vector<std::string>{"Totals for " + PRE.FullName.clip(), "", "",
-                                                      "Gross:", number_cell(employee_totals_.gross),
-                                                      "Net:", number_cell(employee_totals_.net)});
+                if (!newer_) {  // the newer report's simplified layout is not exported
+                    export_row(std::string(93, '-'));
+                    export_cells(std::vector<std::string>{"Totals for " + PRE.FullName.clip(), "", "",
+                                                          "Gross:", number_cell(employee_totals_.gross),
+                                                          "Net:", number_cell(employee_totals_.net)});
+                }
             } else {
                 print("?PRTR:EMPLOYEEID:FTR");
                 export_row("");
                 export_row(std::string(256, '-'));
-                export_totals("Totals for", employee_totals_, PRE.FullName.clip());
+                if (newer_)
+                    export_totals("Employee Totals:", employee_totals_, "");
+                else
+                    export_totals("Totals for", employee_totals_, PRE.FullName.clip());
             }
             end_employee_sections();
         }
@@ -285,7 +301,7 @@ void EarningsDetailReport::end_employee_sections() {
         accruals_shown_ = nullptr;
         print_employer_accruals(employee_deductions_, "?EMPTOTDEDUCTIONS");
     }
-    if (regular) print_fringe_totals(employee_fringes_, "?EMPTOTFRINGESHEAD", "?EMPTOTFRINGES", true);
+    if (regular) print_fringe_totals(employee_fringes_, "?EMPTOTFRINGESHEAD", "?EMPTOTFRINGES", true, false);
     if (employee_time_off_.any()) print_time_off("?EMPTOTVSPUSED", employee_time_off_, 100);
     time_off_shown_ = nullptr;
     if (def_.QUARTER != 0) print_pay_types();
@@ -297,16 +313,17 @@ void EarningsDetailReport::end_employee_sections() {
 
 void EarningsDetailReport::end_report_sections() {
     const bool regular = def_.NONTAXDEDUCTIONS != 1;
-    print_distribution(grand_distribution_, "?GRANDPRDETAILTOTALS", !regular);
+    // The newer report's simplified layout ends without the distribution totals.
+    if (regular || !newer_) print_distribution(grand_distribution_, "?GRANDPRDETAILTOTALS", !regular);
     if (def_.INCLUDEDEDUCTIONSUMMARY == 1 && regular)
-        print_deduction_totals(grand_deductions_, "?GRANDDEDUCTHEAD", "?GRANDDEDUCT", false);
+        print_deduction_totals(grand_deductions_, "?GRANDDEDUCTHEAD", "?GRANDDEDUCT", newer_);
     if (def_.INCLUDEOTHER == 1) {
         print_accruals("?GRANDACCRUALS", grand_accruals_);
         accruals_shown_ = nullptr;
         print_employer_accruals(grand_deductions_, "?GRANDDEDUCT");
     }
     // The report's fringe rows are exported in both layouts.
-    print_fringe_totals(grand_fringes_, "?GRANDFRINGEHEAD", "?GRANDFRINGE", regular);
+    print_fringe_totals(grand_fringes_, "?GRANDFRINGEHEAD", "?GRANDFRINGE", regular, newer_);
     if (regular && grand_time_off_.any()) print_time_off("?GRANDVSPUSED", grand_time_off_, 30);
     time_off_shown_ = nullptr;
 }
@@ -321,7 +338,9 @@ void EarningsDetailReport::end_report() {
         return;
     }
     totals_ = &grand_totals_;
-    if (def_.NONTAXDEDUCTIONS == 1) {
+    if (def_.NONTAXDEDUCTIONS == 1 && newer_) {
+        // The newer report's simplified layout ends without its grand total.
+    } else if (def_.NONTAXDEDUCTIONS == 1) {
         print("?BAREGRANDTOTAL");
         export_row(std::string(93, '-'));
         export_cells(std::vector<std::string>{"Grand Totals", "", "",
@@ -341,10 +360,13 @@ void EarningsDetailReport::print_employee_counts() {
     export_row("");
     print("?EMPLOYEECOUNTHEADER");
     export_row("---------------------------------- Employee Count ----------------------------------");
-    export_cells(
-        std::vector<std::string>{"", "Pay Period", "", "Full-Time Employees", "", "Part-Time Employees"});
-    export_cells(
-        std::vector<std::string>{"", "End Date", "", "(30 or More Hours)", "", "(Fewer than 30 Hours)"});
+    // The newer report's rows start without the empty cell.
+    const auto cells = [this](std::vector<std::string> c) {
+        if (newer_) c.erase(c.begin());
+        export_cells(c);
+    };
+    cells({"", "Pay Period", "", "Full-Time Employees", "", "Part-Time Employees"});
+    cells({"", "End Date", "", "(30 or More Hours)", "", "(Fewer than 30 Hours)"});
     std::vector<Day> periods;
     for (const PeriodHours& p : period_hours_)
         if (p.period_end != 0 && std::find(periods.begin(), periods.end(), p.period_end) == periods.end())
@@ -356,9 +378,8 @@ void EarningsDetailReport::print_employee_counts() {
             if (p.period_end == d) (p.hours < Decimal(kFullTimeHours) ? c.part_time : c.full_time) += 1;
         count_ = &c;
         print("?EMPLOYEECOUNTDETAIL");
-        export_cells(std::vector<std::string>{"", trim(format_date(d, "@d02b")), "",
-                                              trim(format_integer(c.full_time, "@n6")), "",
-                                              trim(format_integer(c.part_time, "@n6"))});
+        cells({"", trim(format_date(d, "@d02b")), "", trim(format_integer(c.full_time, "@n6")), "",
+               trim(format_integer(c.part_time, "@n6"))});
         count_ = nullptr;
     }
 }
@@ -444,7 +465,7 @@ void EarningsDetailReport::print_paycheck() {
     if (format_ == 'D') {
         if (def_.NONTAXDEDUCTIONS == 1) {
             print("?BAREEMPHEADER");
-            export_bare();
+            if (!newer_) export_bare();
         } else {
             print("?DETAILBAND");
             export_detail();
@@ -491,7 +512,7 @@ void EarningsDetailReport::add_list_row() {
 // ----- export rows -----
 
 void EarningsDetailReport::export_employee_header() {
-    export_row("");
+    if (!newer_) export_row("");
     std::string cell = "(" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip();
     if (show_ssn_ && PRE.SSN != 0) cell += "  " + ssn_picture(PRE.SSN);
     export_row(cell);
@@ -556,6 +577,19 @@ void EarningsDetailReport::export_bare() {
 }
 
 void EarningsDetailReport::export_time_off() {
+    if (newer_) {
+        export_row(section_heading("Time Off Accrued / Used"));
+        export_cells(std::vector<std::string>{"", SYS.VacationTitle.clip(), SYS.SickTitle.clip(),
+                                              SYS.PensionTitle.clip()});
+        export_cells(std::vector<std::string>{"Hours Accrued:", number_cell(PRTR.VacationAccrued),
+                                              number_cell(PRTR.SickAccrued),
+                                              number_cell(PRTR.PensionAccrued)});
+        export_cells(std::vector<std::string>{"Hours Taken:", number_cell(PRTR.VacationHours),
+                                              number_cell(PRTR.SickHours), number_cell(PRTR.PensionHours)});
+        export_cells(std::vector<std::string>{"Amount Paid:", number_cell(PRTR.VacationPay),
+                                              number_cell(PRTR.SickPay), number_cell(PRTR.PensionPay)});
+        return;
+    }
     export_row(std::string(41, '-') + " Time Off Accrued / Used " + std::string(41, '-'));
     export_cells(std::vector<std::string>{"", "", SYS.VacationTitle.clip(), SYS.SickTitle.clip(),
                                           SYS.PensionTitle.clip()});

@@ -222,7 +222,7 @@ class EarningsDetailReport : public core::ReportRun {
     void close_files() override {
         for (auto* f : files()) f->Close();
     }
-    std::string report_title() override { return earnings_title(earnings_format()); }
+    std::string report_title() override { return earnings_title(definition_format()); }
     std::vector<std::string> export_headings() override;
     void add_limits() override;
     void scan() override;
@@ -234,6 +234,12 @@ class EarningsDetailReport : public core::ReportRun {
 
   private:
     static std::initializer_list<data::RelationManager*> files();
+    // The definition's format as this variant reads it: the newer report knows "D", "S" and "T"
+    // only and runs every other as "D" (the stored definition stays as it is: the older report
+    // still reads it).
+    char definition_format() const;
+    // A section's heading row of the export.
+    std::string section_heading(std::string_view title) const;
     void set_labels();
     bool paycheck_selected() const;
     void print_employee();
@@ -245,6 +251,7 @@ class EarningsDetailReport : public core::ReportRun {
     void print_employee_counts();
     void print_employee_header();
     void add_total_bands(report::ReportLayout& l, report::Band& header);
+    void add_w2_bands(report::ReportLayout& l, report::Band& header);
     void export_totals(const char* label, const EarningsTotals& t, const std::string& second);
     void rebuild_for_states();
     bool line_in_states() const;
@@ -269,7 +276,7 @@ class EarningsDetailReport : public core::ReportRun {
     void print_distribution(DistributionQueue& q, const char* band, bool simplified);
     void print_deduction_totals(SectionQueue& q, const char* head, const char* band, bool by_id);
     void print_employer_accruals(const SectionQueue& q, const char* band);
-    void print_fringe_totals(SectionQueue& q, const char* head, const char* band, bool printed);
+    void print_fringe_totals(SectionQueue& q, const char* head, const char* band, bool printed, bool by_id);
     void print_pay_types();
     void end_employee_sections();
     void end_report_sections();

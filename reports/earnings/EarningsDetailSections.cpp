@@ -98,8 +98,10 @@ void EarningsDetailReport::print_transaction_detail() {
                 heading_pending = false;
                 if (simplified) {
                     print("?BAREHEADING");
-                    export_row(dashed(35, "Transaction Detail"));
-                    export_cells(std::vector<std::string>{"", "Description", "", "", "Amount"});
+                    if (!newer_) {
+                        export_row(dashed(35, "Transaction Detail"));
+                        export_cells(std::vector<std::string>{"", "Description", "", "", "Amount"});
+                    }
                 } else {
                     print(premium_layout_ ? "?PRDETAILHEADINGPREMIUM" : "?PRDETAILHEADING");
                     export_row(std::string(100, '-') + " Transaction Detail " + std::string(100, '-'));
@@ -172,7 +174,18 @@ void EarningsDetailReport::print_detail_line() {
     };
     const std::string type = PRDET.DetailType.clip();
     std::string label;
-    if (type == "Job") {
+    if (newer_) {
+        // Charged-to texts as they are: no time-off titles, the whole cost code, no change order.
+        if (type == "Job")
+            label = " " + PRDET.JobID.clip() + " " + PRDET.CostCode.clip();
+        else if (type == "G/L Account")
+            label = PRDET.GLAccount.clip() + "A";
+        else if (type == "Equipment")
+            label = PRDET.EquipmentID.clip() + " " + PRDET.CostCategory.clip();
+        else if (type == "Inventory")
+            label = "Inventory " + PRDET.GLAccount.clip() + "A";
+        if (type == "Job" && !PRDET.JobID.clip().empty()) label.erase(0, 1);
+    } else if (type == "Job") {
         const std::string code =
             std::string(PRDET.CostCode.view().substr(0, std::min<std::size_t>(COSTCODELEN, 14))) +
             std::string(sub(PRDET.CostCode.view(), 11, 4));
@@ -223,10 +236,13 @@ void EarningsDetailReport::print_detail_line() {
             account_desc_ = PRDET.GLAccount.clip() + " - " + (found ? GLM.Description.clip() : std::string());
             bare_amount_ = PRDET.Amount;
             print("?BAREDETAIL");
-            export_pair(account_desc_, bare_amount_);
+            if (!newer_) export_pair(account_desc_, bare_amount_);
         } else {
             const char* band = nullptr;
-            pay_description_ = cut(PRDET.Description.clip(), 20);
+            // The newer report names other pay by its type only.
+            pay_description_ = newer_ && (PRDET.RecordType == 3 || PRDET.RecordType == 4)
+                                   ? std::string()
+                                   : cut(PRDET.Description.clip(), 20);
             if (PRDET.RecordType == 3 || PRDET.RecordType == 4) {
                 if (pay_description_.empty()) {
                     PRO.RECORDID = PRDET.OtherPayID;
@@ -352,8 +368,10 @@ void EarningsDetailReport::print_detail_totals() {
     if (def_.NONTAXDEDUCTIONS == 1) {
         bare_amount_ = check_detail_[kGross];
         print("?BARETOTALS");
-        export_cells(std::vector<std::string>{"", "", "", "", "------------"});
-        export_pair("Total:", bare_amount_);
+        if (!newer_) {
+            export_cells(std::vector<std::string>{"", "", "", "", "------------"});
+            export_pair("Total:", bare_amount_);
+        }
         return;
     }
     const auto n = [this](DistributionFigure f) { return number_cell(check_detail_[f]); };
@@ -367,7 +385,10 @@ void EarningsDetailReport::print_detail_totals() {
 }
 
 void EarningsDetailReport::export_pair(const std::string& label, const Decimal& amount) {
-    export_cells(std::vector<std::string>{"", label, "", "", number_cell(amount)});
+    if (newer_)
+        export_cells(std::vector<std::string>{label, number_cell(amount)});
+    else
+        export_cells(std::vector<std::string>{"", label, "", "", number_cell(amount)});
 }
 
 void EarningsDetailReport::print_deduction_line(const std::string& label, const Decimal& amount,
@@ -376,12 +397,12 @@ void EarningsDetailReport::print_deduction_line(const std::string& label, const 
         account_desc_ = label;
         bare_amount_ = amount;
         print("?BAREDETAIL");
-        export_pair(label, amount);  // every printed line has its row
+        if (!newer_) export_pair(label, amount);  // every printed line has its row
         return;
     }
     if (!deductions_head_) {
         print("?DEDUCTIONSHEAD");
-        export_row(dashed(41, "Deductions"));
+        export_row(section_heading("Deductions"));
         deductions_head_ = true;
     }
     shown_label_ = cut(label, 25);
@@ -393,7 +414,7 @@ void EarningsDetailReport::print_deduction_line(const std::string& label, const 
 void EarningsDetailReport::print_accruals(const char* band, const Accruals& a) {
     accruals_shown_ = &a;
     print(band);
-    export_row(dashed(41, "Accruals"));
+    export_row(section_heading("Accruals"));
     const Decimal values[] = {a.ss, a.mc, a.wc, a.liab, a.fed_unemp, a.state_unemp, a.tier2};
     for (int i = 0; i < (railroad_ ? 7 : 6); ++i) export_pair(accrual_prompt(i), values[i]);
 }
@@ -435,7 +456,10 @@ void EarningsDetailReport::print_sections() {
         for (SectionQueue* q : {&check_deductions_, &grand_deductions_, &employee_deductions_})
             add_section_entry(*q, id, false, label, amount, accrual);
     }
-    sort_by_description(check_deductions_);
+    if (newer_)
+        sort_by_id(check_deductions_);
+    else
+        sort_by_description(check_deductions_);
     for (const SectionEntry& e : check_deductions_)
         if (!e.accrual && deductions) print_deduction_line(e.description, e.amount, simplified);
 
@@ -483,7 +507,7 @@ void EarningsDetailReport::print_sections() {
                 if (!e.accrual) continue;
                 if (!head) {
                     print("?EMPLOYERACCRUALSHEAD");
-                    export_row(dashed(36, "Taxable Employer Accruals"));
+                    export_row(section_heading("Taxable Employer Accruals"));
                     head = true;
                 }
                 shown_label_ = cut(e.description, 25);
@@ -510,17 +534,18 @@ void EarningsDetailReport::print_sections() {
         if (total != Decimal(0)) {
             if (printing) {
                 print("?FRINGEHEAD");
-                export_row(dashed(41, "Fringes"));
+                export_row(section_heading("Fringes"));
             }
             walk([this, printing] {
                 std::string label, shown, id;
                 if (PRUNTR.FringeID != 0) {
                     PRF.FRINGEID = PRUNTR.FringeID;
                     if (Access_PRFringe().TryFetch(PRF_KEYFRINGEID) == Level::Benign) {
-                        label = PRF.Description.clip() + ":";
+                        label = PRF.Description.clip() + (newer_ ? "" : ":");
                         shown = PRF.Description.clip();
                     } else {
-                        label = "Fringe " + std::to_string(PRUNTR.FringeID) + " (Not Defined):";
+                        label = "Fringe " + std::to_string(PRUNTR.FringeID) +
+                                (newer_ ? " (Not Defined)" : " (Not Defined):");
                         shown = label;
                     }
                     id = "F" + std::to_string(PRUNTR.FringeID);
@@ -535,8 +560,9 @@ void EarningsDetailReport::print_sections() {
                     print("?FRINGES");
                     export_pair(cut(shown, 20), PRUNTR.AMOUNT);
                 }
-                add_section_entry(employee_fringes_, id, false, cut(label, 40), PRUNTR.AMOUNT, false);
-                add_section_entry(grand_fringes_, id, false, cut(label, 40), PRUNTR.AMOUNT, false);
+                const std::string description = cut(label, newer_ ? 20 : 40);
+                add_section_entry(employee_fringes_, id, false, description, PRUNTR.AMOUNT, false);
+                add_section_entry(grand_fringes_, id, false, description, PRUNTR.AMOUNT, false);
             });
         }
     }
@@ -596,7 +622,7 @@ void EarningsDetailReport::print_deduction_totals(SectionQueue& q, const char* h
         if (e.accrual) continue;
         if (!printed_head) {
             print(head);
-            export_row(dashed(41, "Deductions"));
+            export_row(section_heading("Deductions"));
             printed_head = true;
         }
         shown_label_ = e.description;
@@ -612,7 +638,7 @@ void EarningsDetailReport::print_employer_accruals(const SectionQueue& q, const 
         if (!e.accrual) continue;
         if (!head) {
             print("?EMPLOYERACCRUALSHEAD");
-            export_row(dashed(36, "Taxable Employer Accruals"));
+            export_row(section_heading("Taxable Employer Accruals"));
             head = true;
         }
         shown_label_ = e.description;
@@ -623,14 +649,19 @@ void EarningsDetailReport::print_employer_accruals(const SectionQueue& q, const 
 }
 
 void EarningsDetailReport::print_fringe_totals(SectionQueue& q, const char* head, const char* band,
-                                               bool printed) {
-    sort_by_description(q);
+                                               bool printed, bool by_id) {
+    if (by_id)  // the fringe id or the craft as text, whichever keyed the line
+        std::stable_sort(q.begin(), q.end(), [](const SectionEntry& a, const SectionEntry& b) {
+            return a.id.substr(1) < b.id.substr(1);
+        });
+    else
+        sort_by_description(q);
     bool printed_head = false;
     for (const SectionEntry& e : q) {
         if (printed) {
             if (!printed_head) {
                 print(head);
-                export_row(dashed(41, "Fringes"));
+                export_row(section_heading("Fringes"));
                 printed_head = true;
             }
             shown_label_ = e.description;
@@ -647,13 +678,16 @@ void EarningsDetailReport::print_pay_types() {
         if (e.employee != PRE.EmployeeID) continue;
         if (!head) {
             print("?TOTALBYTYPEHEADER");
-            export_row(dashed(32, "Summary by Pay Type"));
-            export_cells(
-                std::vector<std::string>{"", "", "", "Regular", "Overtime", "Premium Time", "Total"});
             head = true;
+            if (!newer_) {
+                export_row(dashed(32, "Summary by Pay Type"));
+                export_cells(
+                    std::vector<std::string>{"", "", "", "Regular", "Overtime", "Premium Time", "Total"});
+            }
         }
         pay_type_shown_ = &e;
         print("?TOTALBYTYPEDETAIL");
+        if (newer_) continue;  // the newer report does not export the summary
         std::vector<std::string> hours = {e.pay_type, "", "Hours:"};
         std::vector<std::string> pay = {"", "", "Pay:"};
         for (std::size_t i = 0; i < 4; ++i) {
