@@ -167,7 +167,7 @@ int ReportLimitsForm::take_completed() {
 }
 
 bool ReportLimitsForm::save() {
-    if (dropped_lists_.empty()) return UpdateForm::save();
+    if (dropped_lists_.empty() && !writes_lists()) return UpdateForm::save();
     data::UnitOfWork work({&Access_PRLimits(), &Access_LimList()});
     if (!work) return false;
     if (!UpdateForm::save()) return false;
@@ -179,6 +179,7 @@ bool ReportLimitsForm::save() {
             return false;
         }
     }
+    if (!save_lists()) return false;
     if (work.Commit() != data::Level::Benign) {
         message(data::error() + " Saving PRLimits");
         return false;
@@ -188,7 +189,7 @@ bool ReportLimitsForm::save() {
 }
 
 bool ReportLimitsForm::write_definition(bool adding) {
-    if (!dropped_lists_.empty()) return save();
+    if (!dropped_lists_.empty() || writes_lists()) return save();
     const auto outcome = adding ? primary().insert() : primary().update();
     if (!outcome.ok()) {
         message(outcome.detail + (adding ? " Inserting PRLimits" : " Updating PRLimits"));

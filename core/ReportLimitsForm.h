@@ -63,6 +63,11 @@ class ReportLimitsForm : public framework::UpdateForm {
     virtual std::string print_procedure() const { return std::string(family_.print); }
     // The definition and, after Load Defaults, the removal of its former lists, in one transaction.
     bool save() override;
+    // A family whose form writes LimList rows of its own (a list on the form) answers true and
+    // writes them in save_lists(), inside the save's transaction (OK and Save and Print alike);
+    // false from save_lists() undoes the whole save.
+    virtual bool writes_lists() const { return false; }
+    virtual bool save_lists() { return true; }
     void save_and_print();
     // Whether the definition is another user's and locked (its fields are disabled).
     bool locked() const { return locked_; }

@@ -132,7 +132,7 @@ class EarningsReportTest : public qal::testing::ModuleTest {
     // Runs the family's server for the definition; answers the texts of the pages previewed.
     std::vector<std::vector<std::string>> print(std::uint32_t id, bool export_rows = false) {
         pages_.clear();
-        session.on_window("PrintPREarnings", [](WindowDriver& d) {
+        session.on_window(newer_run_ ? "PrintPREarningsNew" : "PrintPREarnings", [](WindowDriver& d) {
             while (d.is_open()) d.tick();
         });
         session.on_preview("", [this, export_rows](const report::PreviewRequest& r) {
@@ -142,7 +142,8 @@ class EarningsReportTest : public qal::testing::ModuleTest {
         PRLIM.LimitID = id;
         EXPECT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
         DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
-        ProcedureTable::instance().call("PRINTPREARNINGSSERVER");
+        // The newer report is started by the host itself, never through the server.
+        ProcedureTable::instance().call(newer_run_ ? "PrintPREarningsNew" : "PRINTPREARNINGSSERVER");
         return pages_;
     }
     // A view-mode run: the employees of the listed paychecks, in the listing's order.
@@ -178,6 +179,7 @@ class EarningsReportTest : public qal::testing::ModuleTest {
     }
 
     std::vector<std::vector<std::string>> pages_;
+    bool newer_run_ = false;  // print() runs the newer earnings report
 };
 
 TEST_F(EarningsReportTest, DetailPrintsEveryPaycheckAndItsExportRowsFootToThePostedGross) {
@@ -915,6 +917,96 @@ TEST_F(EarningsSectionsTest, EachFormatPrintsTheSectionsItKeeps) {
          has(simplified_grand, "\tHealth:\t\t\t42.00") &&
              std::find(simplified_grand.begin(), simplified_grand.end(), fringes) == simplified_grand.end()},
         {"... and the distribution with its gross", has(simplified_grand, "\tG/L Accounts:\t\t\t5,800.00")},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
+}
+
+TEST_F(EarningsSectionsTest, TheNewerReportKeepsItsOwnOrderLabelsAndRows) {
+    // Deductions numbered 2, 9 and 10 on Cy's paycheck; Cy's paycheck voided; a job line charged to
+    // the vacation cost code on Ann's first week.
+    deduction(10, "Uniforms");
+    withheld(cy_, 2, "3.00");
+    withheld(cy_, 10, "4.00");
+    auto& sys = Access_Systems();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), Level::Benign);
+    SYS.VacationTitle = "Vacation";
+    SYS.VACATIONPAYCOSTCODE = "100-200";
+    ASSERT_EQ(sys.Update(), Level::Benign);
+    change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(ann_); },
+                 [] {
+                     PRDET.DetailType = "Job";
+                     PRDET.JobID = "J1";
+                     PRDET.CostCode = "100-200";
+                 });
+    auto& tr = Access_PRTrans();
+    PRTR.TransID = static_cast<std::int32_t>(cy_);
+    ASSERT_EQ(tr.TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    PRTR.Voided = 1;
+    ASSERT_EQ(tr.Update(), Level::Benign);
+    const auto older = run([] { PRLIM.INCLUDEGL = 1; });
+    // A view request stays for the older report: the newer one neither reads nor clears it.
+    EarningsModule().ShowEarningsList = 1;
+    EarningsModule().EarningsListQueue.push_back({});
+    newer_run_ = true;
+    const auto rows = run([] {
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.LABELFORMAT = "W";
+        PRLIM.SELECTEDWCID = 1;
+    });
+    const auto newer_pages = pages_of_run_;
+    const auto simplified = run([] { PRLIM.NONTAXDEDUCTIONS = 1; });
+    const auto simplified_pages = pages_of_run_;
+    newer_run_ = false;
+    const auto cy = between(rows, "(3) Cy Cole", "Employee Totals:");
+    const auto bob = between(rows, "(2) Bob Baker", "(3) Cy Cole");
+    const auto grand = between(rows, "Grand Totals", "Report Parameters:");
+    const auto index = [](const std::vector<std::string>& r, const std::string& row) {
+        return std::find(r.begin(), r.end(), row) - r.begin();
+    };
+    PRLIM.Report = "Earnings Detail";
+    bool stored_w = false;
+    for (Access_PRLimits().Set(); Access_PRLimits().Next() == Level::Benign;)
+        if (PRLIM.LABELFORMAT == "W" && PRLIM.SELECTEDWCID == 1) stored_w = true;
+    struct Case {
+        const char* what;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the older report leaves the voided paycheck out", !any_contains(older, "(3) Cy Cole")},
+        {"the newer report keeps it and says nothing of voids",
+         !cy.empty() && !any_has(newer_pages, "Voided Timesheets are excluded")},
+        {"a W-2 Summary definition runs as a detail report",
+         rows.size() > 4 && rows[1] == "Earnings Detail Report" && rows[2].empty() &&
+             rows[3] == "\t\t\tEarnings" && any_has(newer_pages, "Employee Totals:")},
+        {"... and stays a W-2 Summary definition for the older report", stored_w},
+        {"deductions 2, 9 and 10 of a paycheck print in text order 10, 2, 9",
+         has(cy, "Uniforms:\t4.00") && index(cy, "Uniforms:\t4.00") < index(cy, "Union dues:\t3.00") &&
+             index(cy, "Union dues:\t3.00") < index(cy, "Retirement savings plan A\t15.00")},
+        {"... and in the report totals",
+         index(grand, "Uniforms:\t4.00") < index(grand, "Union dues:\t13.00") &&
+             index(grand, "Union dues:\t13.00") < index(grand, "Retirement savings plan A:\t15.00") &&
+             has(grand, "Uniforms:\t4.00")},
+        {"section headings use short rules", has(bob, "-------- Deductions --------") &&
+                                                 has(bob, "-------- Fringes --------") &&
+                                                 has(bob, "-------- Accruals --------")},
+        {"a fringe found on file has no colon, crafts keep rows of their own",
+         has(bob, "Health\t12.00") && has(bob, "CARP Fringe:\t8.00") && has(bob, "ELEC Fringe:\t9.00")},
+        {"employee totals are not named",
+         any_contains(rows, "Employee Totals:\t\t") && !any_contains(rows, "Totals for")},
+        {"the summary by pay type prints without export rows",
+         any_has(newer_pages, "Summary by Pay Type") && !any_contains(rows, "Summary by Pay Type")},
+        {"a job line on a time-off cost code shows no title and the whole code",
+         any_contains(rows, "\tJ1 100-200\t") && !any_contains(rows, "\tVacation J1")},
+        {"the employee count headings start with the period",
+         has(rows, "Pay Period\t\tFull-Time Employees\t\tPart-Time Employees")},
+        {"the simplified layout exports no paycheck, line or totals rows",
+         !any_contains(simplified, "Gross:") && !any_contains(simplified, "Total:") &&
+             !any_contains(simplified, "Transaction Detail") && !any_contains(simplified, "Savings bond")},
+        {"... and ends without distribution totals and grand total",
+         !any_has(simplified_pages, "Grand Totals") && !any_has(simplified_pages, "G/L Accounts")},
+        {"the view request and the listing's rows are left as they were",
+         EarningsModule().ShowEarningsList == 1 && EarningsModule().EarningsListQueue.size() == 1},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
 }

@@ -118,23 +118,29 @@ class Export401kTest : public qal::testing::ModuleTest {
             ASSERT_EQ(tr.Update(), Level::Benign);
         }
     }
-    std::uint32_t add_definition(const std::function<void()>& change = {}) {
-        Access_PRLimits().UseFile();
-        EXPECT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
-        PRLIM.Report = "Deduction Report";
-        PRLIM.ReportTitle = "401k";
-        PRLIM.USERID = "ADM";
-        PRLIM.PRINTORDER = "A";
-        PRLIM.PRINTINACTIVE = 1;
-        PRLIM.JobFrom = "PLAN-7";
-        PRLIM.W2Filename = export_file;
-        PRLIM.QUARTER = 6;
-        PRLIM.DATEFROM = make_date(6, 1, 2024);
-        PRLIM.DATETO = make_date(6, 30, 2024);
-        PRLIM.W2YEAR = 2024;
-        if (change) change();
-        EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
-        return PRLIM.LimitID;
+    // A 401k definition added through the list and its form, changed by the case on the form.
+    std::uint32_t add_definition(const std::function<void(WindowDriver&)>& change = {}) {
+        session.next_window("UpdateDeductionReportLimits", [this, change](WindowDriver& d) {
+            d.type("?PRLIM:REPORTTITLE", "401k");
+            d.choose("?PRLIM:INCLUDEOTHER",
+                     "Export 401k Audit Information (Deductions with W-2 box 12 \"D\" or \"AA\")");
+            d.type("?PRLIM:JOBFROM", "PLAN-7").type("?PRLIM:W2FILENAME", export_file);
+            d.type("?PRLIM:W2YEAR", "2024");
+            d.choose("?PRLIM:QUARTER", "Range of Check Dates");
+            d.type("?PRLIM:DATEFROM", "6/1/2024").type("?PRLIM:DATETO", "6/30/2024");
+            if (change) change(d);
+            d.press("?OK");
+        });
+        session.next_window("BrowseDeductionReportLimits", [](WindowDriver& d) {
+            d.press("?INSERT");
+            d.close();
+        });
+        (void)open("BrowseDeductionReportLimits");
+        std::uint32_t id = 0;
+        for (Access_PRLimits().Set(PRLIM_KEYLIMITID); Access_PRLimits().Next() == Level::Benign;)
+            id = std::max(id, PRLIM.LimitID);
+        EXPECT_NE(id, 0u);
+        return id;
     }
     // Opens the window for the definition and exports the tabs asked, in that order.
     void export_tabs(std::uint32_t id, std::vector<int> tabs, bool header = true) {
@@ -223,7 +229,7 @@ TEST_F(Export401kTest, EdgeCases) {
     struct Case {
         const char* name;
         std::function<void()> before;
-        std::function<void()> definition;
+        std::function<void(WindowDriver&)> definition;
         std::function<void()> check;
     };
     const Case cases[] = {
@@ -236,21 +242,18 @@ TEST_F(Export401kTest, EdgeCases) {
          }},
         {"a quarter selection pays on the quarter's last day",
          {},
-         [] {
-             PRLIM.QUARTER = 2;
-             PRLIM.DATETO = make_date(1, 15, 2024);
+         [](WindowDriver& d) {
+             d.type("?PRLIM:DATETO", "1/15/2024");
+             d.choose("?PRLIM:QUARTER", "2nd Quarter");
          },
          [this] { EXPECT_NE(csv_rows(export_file).find("|012345678|06/30/2024|"), std::string::npos); }},
         {"a year selection pays on 31 December",
          {},
-         [] { PRLIM.QUARTER = 0; },
+         [](WindowDriver& d) { d.choose("?PRLIM:QUARTER", "Entire Year"); },
          [this] { EXPECT_NE(csv_rows(export_file).find("|012345678|12/31/2024|"), std::string::npos); }},
         {"a period without the paycheck keeps the year's figures",
          {},
-         [] {
-             PRLIM.DATEFROM = make_date(7, 1, 2024);
-             PRLIM.DATETO = make_date(7, 31, 2024);
-         },
+         [](WindowDriver& d) { d.type("?PRLIM:DATEFROM", "7/1/2024").type("?PRLIM:DATETO", "7/31/2024"); },
          [this] {
              EXPECT_NE(csv_rows(export_file)
                            .find("|Y|0.00|0.00|0.00|0.00|2,000.00|2,000.00|0.00|40.00||0.00||0.00|"),
