@@ -101,6 +101,28 @@ std::string different_type_text(std::string_view path, std::string_view found, s
            std::string(required) + "\"!";
 }
 
+// The layout's sort order without its terms on the employee's number: for a user without the
+// confidential right every number reads 0, so sorting on it orders nothing, and the stored
+// numbers must not order the rows either.
+std::string order_without_ssn(std::string_view order) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= order.size()) {
+        std::size_t end = order.find(',', start);
+        if (end == std::string_view::npos) end = order.size();
+        const std::string_view term = order.substr(start, end - start);
+        std::string name = upper(trim(term));
+        if (!name.empty() && (name.front() == '+' || name.front() == '-')) name = trim(name.substr(1));
+        if (name.starts_with("UPPER(") && name.ends_with(')')) name = trim(name.substr(6, name.size() - 7));
+        if (name != "PRE:SSN" && !trim(term).empty()) {
+            if (!out.empty()) out += ',';
+            out += trim(term);
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string_view EarningsLayoutField::field() const {
@@ -169,14 +191,15 @@ void EarningsLayoutReport::open_view() {
         else
             (void)view_->Join(f.access(), {f.links[0], f.links[1]});
     }
-    if (!clip(ORDER.view()).empty() && view_->Order(ORDER.view()) != data::Level::Benign)
+    const bool ssn_right = UserHasRight(&UserFileRecord::ViewConfidential);
+    const std::string order = ssn_right ? clip(ORDER.view()) : order_without_ssn(clip(ORDER.view()));
+    if (!order.empty() && view_->Order(order) != data::Level::Benign)
         message("The layout's sort order " + clip(ORDER.view()) + " names a field the report does not hold.",
                 "", Icon::Hand);
     const std::string filter = prepare_filter();
     // The view reads the stored fields; a user without the confidential right must not find
     // employees by their numbers, so such a filter is decided here over the bound names.
-    filter_here_ = !UserHasRight(&UserFileRecord::ViewConfidential) &&
-                   upper(filter).find("PRE:SSN") != std::string::npos;
+    filter_here_ = !ssn_right && upper(filter).find("PRE:SSN") != std::string::npos;
     if (filter_here_) {
         (void)view_->Filter("");
     } else if (view_->Filter(filter) != data::Level::Benign) {

@@ -68,6 +68,10 @@ struct Query {
     // one, from the first row at or after the values.
     std::vector<Cell> position;
     std::optional<std::int64_t> position_row;
+    // With position_row: the joined files' row numbers of that row (0 where an outer join found
+    // none), so the rows a joined file gives one primary row are each read once. They end the
+    // order after the primary file's row number.
+    std::vector<std::int64_t> position_join_rows;
     bool backwards = false;
     int limit = 0;                         // 0: no limit
     std::vector<Condition> conditions;     // further conditions, all of which hold

@@ -1159,6 +1159,16 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
         };
         if (strict)
             parts.push_back({"t0." + std::string(kRowColumn), !q.backwards, &row_cell, nullptr, false});
+        std::vector<Cell> join_cells;
+        if (strict && q.position_join_rows.size() == q.joins.size()) {
+            join_cells.reserve(q.joins.size());
+            for (std::size_t j = 0; j < q.joins.size(); ++j) {
+                join_cells.push_back(Cell::of(q.position_join_rows[j]));
+                parts.push_back(
+                    {"COALESCE(" + alias(static_cast<int>(j + 1)) + "." + std::string(kRowColumn) + ", 0)",
+                     !q.backwards, &join_cells.back(), nullptr, false});
+            }
+        }
         bool same = true;
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
         if (same) {
@@ -1192,6 +1202,10 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     for (const OrderPart& p : q.order)
         sql += order_expr(p) + ((p.descending != q.backwards) ? " DESC, " : ", ");
     sql += "t0." + std::string(kRowColumn) + (q.backwards ? " DESC" : "");
+    // The rows a joined file gives one primary row, in a fixed order a position can resume in.
+    for (std::size_t j = 0; j < q.joins.size(); ++j)
+        sql += ", COALESCE(" + alias(static_cast<int>(j + 1)) + "." + std::string(kRowColumn) + ", 0)" +
+               (q.backwards ? " DESC" : "");
     if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
     return sql;
 }

@@ -122,6 +122,7 @@ void ReadAhead::reset() {
     have_position_ = false;
     position_.clear();
     position_row_.reset();
+    position_join_rows_.clear();
     resolve_row_ = false;
     batch_ = first_batch_;
 }
@@ -266,6 +267,7 @@ Level ReadAhead::fetch(bool backwards) {
         for (std::size_t i = 0; i < position_.size() && i < q.order.size(); ++i)
             q.position.push_back(position_[i].cell());
         q.position_row = position_row_;
+        if (position_row_) q.position_join_rows = position_join_rows_;
     }
     q.backwards = backwards;
     q.limit = batch_;
@@ -328,6 +330,7 @@ void ReadAhead::deliver(Ahead& a) {
     }
     position_ = std::move(a.key);
     position_row_ = a.rows[0];
+    position_join_rows_.assign(a.rows.begin() + 1, a.rows.end());
     have_position_ = true;
     resolve_row_ = false;
     row_ = a.rows[0];

@@ -90,6 +90,7 @@ class ReadAhead {
 
     std::vector<StoredCell> position_;
     std::optional<std::int64_t> position_row_;
+    std::vector<std::int64_t> position_join_rows_;  // the joined files' rows of that row
     bool have_position_ = false;
     bool resolve_row_ = false;  // position_row_ given from outside: take its stored values
 

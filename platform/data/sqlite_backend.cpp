@@ -884,6 +884,10 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
             parts.push_back({order_expr(q.order[i]), q.order[i].descending == q.backwards, q.position[i]});
         const bool strict = q.position_row.has_value();
         if (strict) parts.push_back({"t0.rowid", !q.backwards, Cell::of(*q.position_row)});
+        if (strict && q.position_join_rows.size() == q.joins.size())
+            for (std::size_t j = 0; j < q.joins.size(); ++j)
+                parts.push_back({"IFNULL(" + alias(static_cast<int>(j + 1)) + ".rowid, 0)", !q.backwards,
+                                 Cell::of(q.position_join_rows[j])});
         bool same = true;
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
         if (same) {
@@ -928,6 +932,9 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
     for (const OrderPart& p : q.order)
         sql += order_expr(p) + ((p.descending != q.backwards) ? " DESC, " : ", ");
     sql += q.backwards ? "t0.rowid DESC" : "t0.rowid";
+    // The rows a joined file gives one primary row, in a fixed order a position can resume in.
+    for (std::size_t j = 0; j < q.joins.size(); ++j)
+        sql += ", IFNULL(" + alias(static_cast<int>(j + 1)) + ".rowid, 0)" + (q.backwards ? " DESC" : "");
     if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
     return sql;
 }

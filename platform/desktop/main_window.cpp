@@ -1,5 +1,6 @@
 // The main window of `qalpr gui` without a procedure: File, then the module's windows by group of
-// the menu table and by title; each item opens its window under the desktop session.
+// the menu table and by title; each item opens its window under the desktop session (a designed
+// layout's report runs the company's layout, which the menu names first).
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
@@ -10,9 +11,10 @@
 #include <exception>
 #include <map>
 
+#include "platform/components/report_writer/sample_layouts.h"
+#include "platform/data/globals.h"
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/main_window.h"
-#include "platform/data/globals.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/main_menu.h"
 #include "platform/framework/window_registry.h"
@@ -31,12 +33,28 @@ const char* kind_menu(ProcedureKind kind) {
             return "Forms";
         case ProcedureKind::Picker:
             return "Pickers";
+        case ProcedureKind::Report:
+            return "Reports";
         default:
             return "Windows";
     }
 }
 
+// What the menu lists: the windows, and the designed-layout reports with their layouts.
+bool listed(const framework::MenuEntry& m, const ProcedureEntry& e) {
+    return framework::is_window_kind(e.kind) || (m.layout && e.kind == ProcedureKind::Report);
+}
+
 }  // namespace
+
+int open_menu_entry(const framework::MenuEntry& m, int request) {
+    if (m.layout) {
+        // As the suite's menus do: the report writer's settings name the company's layout first.
+        std::string why;
+        if (!rw::name_layout(DATAPATH, m.layout, why)) throw std::runtime_error(why);
+    }
+    return open_procedure(m.procedure, request);
+}
 
 int open_procedure(const std::string& name, int request) {
     framework::global_request() = request;
@@ -50,12 +68,13 @@ void fill_main_menu(QMenuBar& bar, QWidget& owner) {
     auto* file = bar.addMenu("&File");
     file->addAction("E&xit", &owner, [&owner] { owner.close(); });
     // group, then kind, then the windows by title
-    std::map<framework::MenuGroup, std::map<std::string, std::map<std::string, ProcedureEntry>>> groups;
-    std::map<std::string, std::string> titles;
+    std::map<framework::MenuGroup,
+             std::map<std::string, std::map<std::string, std::pair<ProcedureEntry, framework::MenuEntry>>>>
+        groups;
     for (const auto& m : framework::menu_entries()) {
         const auto e = ProcedureTable::instance().find(m.procedure);
-        if (!e || !framework::is_window_kind(e->kind)) continue;
-        groups[m.group][kind_menu(e->kind)][m.title] = *e;
+        if (!e || !listed(m, *e)) continue;
+        groups[m.group][kind_menu(e->kind)].insert_or_assign(m.title, std::pair{*e, m});
     }
     for (const auto& g : framework::menu_groups()) {
         const auto it = groups.find(g.group);
@@ -63,17 +82,18 @@ void fill_main_menu(QMenuBar& bar, QWidget& owner) {
         auto* menu = bar.addMenu(QString::fromUtf8(g.caption));
         for (const auto& [kind, entries] : it->second) {
             auto* sub = menu->addMenu(QString::fromStdString(kind));
-            for (const auto& [title, e] : entries) {
+            for (const auto& [title, listing] : entries) {
+                const auto& [e, m] = listing;
                 QString caption = QString::fromStdString(title);
                 auto* a = sub->addAction(caption.replace('&', "&&"));
                 a->setObjectName(QString::fromStdString(e.name));
-                const std::string name = e.name;
                 const int request = framework::default_request(e.kind);
-                QObject::connect(a, &QAction::triggered, &owner, [name, title, request, &owner] {
+                QObject::connect(a, &QAction::triggered, &owner, [m, title, request, &owner] {
                     try {
-                        (void)open_procedure(name, request);
+                        (void)open_menu_entry(m, request);
                     } catch (const std::exception& ex) {
-                        QMessageBox::critical(&owner, QString::fromStdString(title), QString::fromUtf8(ex.what()));
+                        QMessageBox::critical(&owner, QString::fromStdString(title),
+                                              QString::fromUtf8(ex.what()));
                     }
                 });
             }

@@ -2,6 +2,8 @@
 // The main window's menu of the module's windows, and opening one by name.
 #include <string>
 
+#include "platform/framework/main_menu.h"
+
 class QMenuBar;
 class QString;
 class QWidget;
@@ -14,5 +16,9 @@ void fill_main_menu(QMenuBar& bar, QWidget& owner);
 QString main_title();
 // Calls the window procedure with the request (GLOBALREQUEST) and answers its response.
 int open_procedure(const std::string& name, int request);
+// Calls a menu entry's procedure as its menu item does: a designed-layout report has its layout
+// named in the report writer's settings first (the sample copied into the company's folder when it
+// has none). Throws std::runtime_error when the layout cannot be named.
+int open_menu_entry(const framework::MenuEntry& entry, int request);
 
 }  // namespace qal::desktop

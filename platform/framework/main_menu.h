@@ -1,6 +1,7 @@
 #pragma once
 // The main menu of the desktop as one table each module folder adds its windows to: the group a
-// window is listed under and the title it is listed by (the window's own). The groups are fixed
+// window is listed under and the title it is listed by (the window's own), and the designed-layout
+// reports with the layout each runs. The groups are fixed
 // here, in the menu's order, so the report folders file their windows under groups that exist.
 #include <span>
 #include <vector>
@@ -30,6 +31,9 @@ struct MenuEntry {
     const char* procedure;
     const char* title;
     MenuGroup group;
+    // A designed-layout report: the layout file (in the company's data folder) the desktop names
+    // in the report writer's settings before it calls the procedure, as the suite's menus do.
+    const char* layout = nullptr;
 };
 
 // A module folder's entries, added when the program starts (one static object per folder).

@@ -7,6 +7,11 @@ namespace {
 constexpr framework::MenuEntry kEarningsMenuEntries[] = {
     {"BrowseEarningsDetailLimits", "Earnings Detail Report", framework::MenuGroup::Reports},
     {"BrowseDeductionReportLimits", "Deduction Report", framework::MenuGroup::Reports},
+    // The designed layouts, each run on the company's layout of its own name.
+    {"PrintLocalEarningsVL", "Local Earnings", framework::MenuGroup::Reports, "PrintLocalEarningsVL.rpt"},
+    {"PrintStateEarningsVL", "State Earnings", framework::MenuGroup::Reports, "PrintStateEarningsVL.rpt"},
+    {"PrintFedEarningsVL", "Federal Earnings", framework::MenuGroup::Reports, "PrintFedEarningsVL.rpt"},
+    {"PrintEarningsDetailVL", "Earnings Detail", framework::MenuGroup::Reports, "PrintEarningsDetailVL.rpt"},
 };
 const framework::RegisterMenuEntries kEarningsMenuRegistration{kEarningsMenuEntries};
 

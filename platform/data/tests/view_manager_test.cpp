@@ -1,7 +1,9 @@
-#include "platform/data/view_manager.h"
+#include <set>
+
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
 #include "platform/data/transaction.h"
+#include "platform/data/view_manager.h"
 
 namespace qal::test {
 namespace {
@@ -72,6 +74,32 @@ TEST_P(ViewTest, OuterAndInnerJoins) {
     ASSERT_EQ(inner.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}, true), Level::Benign);
     ASSERT_EQ(inner.Open(), Level::Benign);
     EXPECT_EQ(Read(inner).size(), 40u);
+}
+
+// A primary row with many joined rows spans the reads of several batches: each joined row comes
+// once, whichever way the view walks, however the batches fall.
+TEST_P(ViewTest, EveryJoinedRowOfAPrimaryRowIsReadOnceAcrossBatches) {
+    for (const char* order : {"", "+UPPER(PER:LastName)"}) {
+        SCOPED_TRACE(order);
+        View v(Access_Person());
+        ASSERT_EQ(v.Join(Access_Line(), {{"LIN:PersonID", "PER:PersonID"}}), Level::Benign);
+        if (*order) {
+            ASSERT_EQ(v.Order(order), Level::Benign);
+        }
+        ASSERT_EQ(v.Open(), Level::Benign);
+        std::set<std::string> seen;
+        std::size_t rows = 0;
+        while (v.Next() == Level::Benign) {
+            ++rows;
+            seen.insert(std::to_string(PER.PersonID) + "/" + std::to_string(day_of(LIN.Date)));
+        }
+        EXPECT_EQ(rows, 40u);  // persons 1..4, ten lines each
+        EXPECT_EQ(seen.size(), 40u);
+        v.Reset();
+        rows = 0;
+        while (v.Previous() == Level::Benign) ++rows;
+        EXPECT_EQ(rows, 40u);
+    }
 }
 
 TEST_P(ViewTest, OrderTextAcrossJoinedFiles) {

@@ -61,8 +61,12 @@ class AnsweringDesktop : public DesktopSession {
         popups.push_back(items);
         return {};
     }
-    std::optional<std::string> choose_save_file(const report::SaveFileQuestion&) override { return std::nullopt; }
+    std::optional<std::string> choose_save_file(const report::SaveFileQuestion&) override {
+        return std::nullopt;
+    }
+    std::vector<std::string> previewed;  // the title of each preview asked for
     report::PreviewAnswer preview(const report::PreviewRequest& r) override {
+        previewed.push_back(r.title);
         if (previews_on_screen) return DesktopSession::preview(r);
         return {};
     }

@@ -16,7 +16,10 @@
 #include <map>
 
 #include "core/module_entry.h"
+#include "employees/DemoEmployees.h"
+#include "platform/data/globals.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/desktop/main_window.h"
 #include "platform/desktop/tests/desktop_fixture.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/main_menu.h"
@@ -29,7 +32,6 @@
 #include "setup/DemoPayrollOptions.h"
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
-#include "employees/DemoEmployees.h"
 #include "testing/module/demo_company.h"
 
 namespace qal::desktop::testing {
@@ -66,8 +68,8 @@ std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& vie
         const QRect in_view(b->mapTo(&view, QPoint(0, 0)), b->size());
         if (!view.rect().contains(in_view)) fault(caption.toStdString() + " lies outside the window");
         for (QWidget* p = b->parentWidget(); p && p != &view; p = p->parentWidget())
-            if (auto* scroll = qobject_cast<QScrollArea*>(p); scroll && scroll->widget() &&
-                                                              scroll->verticalScrollBar()->maximum() > 0)
+            if (auto* scroll = qobject_cast<QScrollArea*>(p);
+                scroll && scroll->widget() && scroll->verticalScrollBar()->maximum() > 0)
                 fault(caption.toStdString() + " scrolls with the window's content");
     }
     // the windows of a payroll (an employee added, a timesheet typed, the batch posted) show all
@@ -100,7 +102,8 @@ std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& vie
             for (int i = 0; i < t->count(); ++i) shown.push_back(t->tabText(i));
     for (const auto& text : shown) {
         const QString t = without_access_keys(text);
-        if (!t.isEmpty() && names.count(t) && !captions.count(t)) fault("shows its internal name " + t.toStdString());
+        if (!t.isEmpty() && names.count(t) && !captions.count(t))
+            fault("shows its internal name " + t.toStdString());
     }
     return faults;
 }
@@ -137,10 +140,12 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
     const int days = w.procedure() == "UpdatePRTempQ" ? 7 : w.procedure() == "UpdatePRTempQ14" ? 14 : 0;
     for (int d = 1; d < days; ++d) {
         const std::string n = std::to_string(d), next = std::to_string(d + 1);
-        const QRect hours = at("?QREGHOURS" + n), later = at("?QREGHOURS" + next), date = at("?DAY" + n + "DATE");
+        const QRect hours = at("?QREGHOURS" + n), later = at("?QREGHOURS" + next),
+                    date = at("?DAY" + n + "DATE");
         if (later.left() <= hours.right() || later.top() != hours.top())
             faults.push_back(w.procedure() + ": day " + next + " is not in the column after day " + n);
-        if (date.bottom() >= hours.top() || date.center().x() < hours.left() || date.center().x() > hours.right())
+        if (date.bottom() >= hours.top() || date.center().x() < hours.left() ||
+            date.center().x() > hours.right())
             faults.push_back(w.procedure() + ": day " + n + "'s date does not head its column");
     }
     return faults;
@@ -153,8 +158,7 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
     // the demo's set-up and its staff (its later steps post and pay)
     ASSERT_NO_FATAL_FAILURE(
         run_steps({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
-                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages,
-                     &employees::DemoEmployees}));
+                   &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &employees::DemoEmployees}));
     const auto folder = picture_folder();
     AnsweringDesktop desktop;
     std::vector<std::string> failures;
@@ -170,11 +174,13 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
             if (child->objectName().startsWith('?') && child->isVisible()) ++controls;
         // a window whose model has no controls (a place-holder of a later subsystem) is drawn empty
         if (w.window().size() > 0 && (image.isNull() || colours(image) < 2 || controls == 0))
-            failures.push_back(w.procedure() + ": an empty window (" + std::to_string(controls) + " controls)");
+            failures.push_back(w.procedure() + ": an empty window (" + std::to_string(controls) +
+                               " controls)");
         for (auto& f : screen_faults(w, widget)) failures.push_back(std::move(f));
         for (auto& f : placement_faults(w, view)) failures.push_back(std::move(f));
         const int n = ++pictures[w.procedure()];
-        image.save(QString::fromStdString((folder / (w.procedure() + (n > 1 ? "-" + std::to_string(n) : "") + ".png")).string()));
+        image.save(QString::fromStdString(
+            (folder / (w.procedure() + (n > 1 ? "-" + std::to_string(n) : "") + ".png")).string()));
         view.act([](framework::WindowDriver& d) { d.close(); });
         if (w.is_open()) view.done(0);  // refused to close: the manager reports it left open
     });
@@ -186,10 +192,38 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
         framework::global_response() = framework::NoResponse;
         try {
             const auto r = ProcedureTable::instance().call(e.name);
-            if (const auto* err = std::get_if<CallError>(&r)) failures.push_back(e.name + ": " + err->message);
+            if (const auto* err = std::get_if<CallError>(&r))
+                failures.push_back(e.name + ": " + err->message);
         } catch (const std::exception& ex) {
             failures.push_back(e.name + ": " + ex.what());
         }
+    }
+    // the designed layouts, called as their menu items call them: the company's layout is named
+    // (the writer's sample given to it), so each runs over its records: its preview, or on this
+    // company, which has paid no one yet, its own "No records found!", never the writer's message
+    // about a missing layout file
+    for (const auto& m : framework::menu_entries()) {
+        if (!m.layout) continue;
+        const std::size_t messages = desktop.messages.size(), previews = desktop.previewed.size();
+        try {
+            (void)open_menu_entry(m, framework::NoRequest);
+        } catch (const std::exception& ex) {
+            failures.push_back(std::string(m.procedure) + ": " + ex.what());
+            continue;
+        }
+        bool empty_set = false;
+        for (std::size_t i = messages; i < desktop.messages.size(); ++i) {
+            if (desktop.messages[i].find("No records found!") != std::string::npos) empty_set = true;
+            if (desktop.messages[i].find(m.layout) != std::string::npos)
+                failures.push_back(std::string(m.procedure) + ": " + desktop.messages[i]);
+        }
+        if (desktop.previewed.size() > previews)
+            titles.emplace(m.procedure, desktop.previewed[previews]);
+        else if (empty_set)
+            titles.emplace(m.procedure, m.title);
+        if (!std::filesystem::exists(std::filesystem::path(DATAPATH) / m.layout))
+            failures.push_back(std::string(m.procedure) + ": no layout " + m.layout +
+                               " in the company's folder");
     }
     // the main menu lists each window by the title it shows (which may add what it shows to it)
     for (const auto& m : framework::menu_entries())

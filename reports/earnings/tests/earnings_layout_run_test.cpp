@@ -3,23 +3,32 @@
 // refused, the designer's edit path, the stored zoom and the layout's filters.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
 
+#include "core/MailSettings.h"
 #include "core/ReportMailer.h"
 #include "core/tests/pdf_test_files.h"
+#include "platform/components/local_smtp_server.h"
 #include "platform/components/report_writer/layout.h"
 #include "platform/components/report_writer/runtime_report.h"
 #include "platform/data/backend.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpL.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/printer.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
@@ -48,6 +57,8 @@ class EarningsLayoutRunTest : public qal::testing::ModuleTest {
             EXPECT_TRUE(posting::sample::write_employee({e, names[e - 1]}));
             posting::sample::SampleLine l;
             l.amount = amounts[e - 1];
+            l.state = "CA";
+            l.locality = "LA";
             EXPECT_NE(posting::sample::write_timesheet(1, e, make_date(6, 14, 2024), {l}), 0u);
         }
         posting::sample::tag_batches({1});
@@ -105,9 +116,11 @@ class EarningsLayoutRunTest : public qal::testing::ModuleTest {
         s.REPORTFILENAME = file;
     }
     // A layout of the given type listing one field per row, with the filter given.
-    std::string save_layout(const char* type, const char* field, const char* filter = "") {
+    std::string save_layout(const char* type, const char* field, const char* filter = "",
+                            const char* order = "") {
         rw::Layout layout = rw::new_layout(type, "Test layout");
         layout.filter = filter;
+        layout.order = order;
         for (auto& b : layout.bands) {
             if (b.kind != rw::BandKind::Detail) continue;
             rw::LayoutObject o;
@@ -136,6 +149,13 @@ Decimal sum_fed_gross() {
     while (f.Next() == Level::Benign) total += PRP.YTDFedGrossUser;
     return total;
 }
+Decimal sum_local_gross() {
+    Decimal total;
+    auto& f = Access_PRPriorL();
+    f.Set();
+    while (f.Next() == Level::Benign) total += PRPL.YTDLocalGrossUser;
+    return total;
+}
 Decimal sum_state_gross() {
     Decimal total;
     auto& f = Access_PRPriorS();
@@ -161,6 +181,7 @@ struct SampleCase {
 
 TEST_F(EarningsLayoutRunTest, EachSampleLayoutMakesItsPdfWithTotalsThatFootToTheDatabase) {
     const SampleCase cases[] = {
+        {"PrintLocalEarningsVL", &PrintLocalEarningsVL, "Local Earnings.pdf", &sum_local_gross},
         {"PrintFedEarningsVL", &PrintFedEarningsVL, "Federal Earnings.pdf", &sum_fed_gross},
         {"PrintStateEarningsVL", &PrintStateEarningsVL, "State Earnings.pdf", &sum_state_gross},
         {"PrintEarningsDetailVL", &PrintEarningsDetailVL, "Earnings Detail Report.pdf", &sum_detail_gross},
@@ -290,34 +311,56 @@ TEST_F(EarningsLayoutRunTest, TheLayoutsFilterReadsTheBoundNamesOnly) {
     }
 }
 
-class EarningsLayoutMailer final : public core::ReportMailer {
-  public:
-    bool send(const core::ReportMailJob& job) override {
-        jobs.push_back(job);
-        exists.push_back(file_exists(job.pdf));
-        return true;
-    }
-    std::vector<core::ReportMailJob> jobs;
-    std::vector<bool> exists;
-};
-
 TEST_F(EarningsLayoutRunTest, EmailFromThePreviewMakesTheNamedPdfWithoutOpeningItAndMailsIt) {
-    EarningsLayoutMailer mailer;
-    core::ReportMailer* previous = core::set_report_mailer(&mailer);
+    if (components::LocalSmtpServer::python().empty())
+        GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
+    components::LocalSmtpOptions options;
+    options.folder = (company.folder() / "mail").string();
+    std::string error;
+    auto server = components::LocalSmtpServer::start(options, &error);
+    ASSERT_TRUE(server) << error;
+    // The signed-in user sends through the loopback server, with a message text of their own.
+    USR = UserFileRecord{};
+    USR.USERID = UserID.view();
+    const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
+    USR.FirstName = "Ada";
+    USR.LastName = "Moss";
+    USR.EmailText = "The federal figures are attached.";
+    ASSERT_EQ(known ? Access_UserFile().Update() : Access_UserFile().Insert(), Level::Benign);
+    core::mail::SenderSettings sender;
+    sender.server = "localhost";
+    sender.port = static_cast<std::uint16_t>(server->port());
+    sender.method = "SMTP";
+    sender.address = "payroll@example.com";
+    ASSERT_TRUE(core::mail::StoreSenderSettings(sender));
+    std::vector<std::string> opened;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        opened.insert(opened.end(), r.argv.begin(), r.argv.end());
+        return LaunchResult{};
+    });
+
     MM.TOADDRESS = "owner@example.com";
     MM.TONAME = "Owner";
     MM.SUBJECT = "Federal figures";
     use_sample("PrintFedEarningsVL");
     session.on_preview("", report::PreviewAnswer{.email = true});
     PrintFedEarningsVL();  // no "View PDF?" question: e-mail never opens the PDF
-    core::set_report_mailer(previous);
-    ASSERT_EQ(mailer.jobs.size(), 1u);
-    EXPECT_EQ(mailer.jobs[0].pdf, pdf("Federal Earnings.pdf"));
-    EXPECT_TRUE(mailer.exists[0]);
-    EXPECT_EQ(mailer.jobs[0].to_address, "owner@example.com");
-    EXPECT_EQ(mailer.jobs[0].subject, "Federal figures");
-    EXPECT_TRUE(session.unused_expectations().empty());
     MM = {};
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(file_exists(pdf("Federal Earnings.pdf")));
+    ASSERT_TRUE(server->wait_for(1, 20000));
+    const auto mail = components::ReceivedMail::read(server->messages().at(0));
+    EXPECT_EQ(mail.get("rcpt"), "owner@example.com");
+    EXPECT_EQ(mail.get("to"), "Owner <owner@example.com>");
+    EXPECT_EQ(mail.get("from"), "Ada Moss <payroll@example.com>");
+    EXPECT_EQ(mail.get("subject"), "Federal figures");
+    EXPECT_NE(mail.body.find("The federal figures are attached."), std::string::npos) << mail.body;
+    EXPECT_EQ(mail.attachment_name(), "Federal Earnings.pdf");
+    if (core::test::have_pdftotext()) {
+        EXPECT_NE(core::test::pdf_text(mail.attachment_path()).find(trim(format(sum_fed_gross(), "@n-14.2"))),
+                  std::string::npos);
+    }
 }
 
 class EarningsLayoutPrinter final : public report::ReportPrinter {
@@ -383,6 +426,176 @@ TEST_F(EarningsLayoutRunTest, ExecutivesAndSocialSecurityNumbersFollowTheUsersRi
     session.expect_message("No records found!", 1u).expect_message("Nothing to Preview.", 1u);
     PrintFedEarningsVL();
     EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+TEST_F(EarningsLayoutRunTest, ALocalityFigureWithoutItsEmployeeLocalityPrintsWithBlankEmployeeFields) {
+    // Employee 3's locality record is gone; the figures of the locality stay.
+    PREL.EmployeeID = 3;
+    PREL.LocalityID = "LA";
+    ASSERT_EQ(Access_PREmpL().TryFetch(PREL_KEYEMPLOYEELOCALITY), Level::Benign);
+    ASSERT_EQ(Access_PREmpL().Delete(), Level::Benign);
+    PRPL.EmployeeID = 3;
+    PRPL.LocalityID = "LA";
+    PRPL.EarningsYear = 2024;
+    ASSERT_EQ(Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR), Level::Benign);
+    const Decimal orphan = PRPL.YTDLocalGrossUser;
+    ASSERT_GT(orphan, Decimal(0));
+
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.always_message("view the PDF", 2u);
+    // Only that row has a blank employee, locality record and locality definition.
+    save_layout(
+        "PrintLocalEarningsVL", "PRPL:YTDLocalGrossUser",
+        "PRE:EmployeeID = 0 AND PREL:LocalityID = '' AND PRLO:LocalName = '' AND PRPL:EmployeeID = 3");
+    PrintLocalEarningsVL();
+    ASSERT_TRUE(file_exists(pdf("Local Earnings.pdf")));
+    if (core::test::have_pdftotext()) {
+        EXPECT_NE(core::test::pdf_text(pdf("Local Earnings.pdf")).find(trim(format(orphan, "@n-14.2"))),
+                  std::string::npos);
+    }
+    // The sample still totals every locality figure, the orphan's included.
+    (void)remove_file(pdf("Local Earnings.pdf"));
+    use_sample("PrintLocalEarningsVL");
+    PrintLocalEarningsVL();
+    ASSERT_TRUE(file_exists(pdf("Local Earnings.pdf")));
+    if (core::test::have_pdftotext()) {
+        EXPECT_NE(
+            core::test::pdf_text(pdf("Local Earnings.pdf")).find(trim(format(sum_local_gross(), "@n-14.2"))),
+            std::string::npos);
+    }
+}
+
+TEST_F(EarningsLayoutRunTest, ASortOnTheSocialSecurityNumberOrdersNothingForAUserWithoutTheRight) {
+    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    // Number order (3, 2, 1) runs against name order (1, 2, 3).
+    auto& emp = Access_PREmp();
+    for (std::uint32_t e = 1; e <= 3; ++e) {
+        PRE.EmployeeID = e;
+        ASSERT_EQ(emp.TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.SSN = static_cast<std::int32_t>(400000000 - e * 100000000);
+        ASSERT_EQ(emp.Update(), Level::Benign);
+    }
+    save_layout("PrintFedEarningsVL", "PRE:LastName", "", "+PRE:SSN,+PRE:LastName");
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.always_message("view the PDF", 2u);
+    const auto names_in_order = [&] {
+        (void)remove_file(pdf("Federal Earnings.pdf"));
+        PrintFedEarningsVL();
+        const std::string text = core::test::pdf_text(pdf("Federal Earnings.pdf"));
+        const auto ann = text.find("Ann Able"), cy = text.find("Cy Cole");
+        EXPECT_NE(ann, std::string::npos) << text;
+        EXPECT_NE(cy, std::string::npos) << text;
+        return ann < cy ? std::string("Ann, Cy") : std::string("Cy, Ann");
+    };
+    const auto set_right = [](std::uint8_t right) {
+        USR = UserFileRecord{};
+        USR.USERID = UserID.view();
+        const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
+        USR.ViewConfidential = right;
+        ASSERT_EQ(known ? Access_UserFile().Update() : Access_UserFile().Insert(), Level::Benign);
+    };
+    set_right(1);
+    EXPECT_EQ(names_in_order(), "Cy, Ann");
+    set_right(0);
+    EXPECT_EQ(names_in_order(), "Ann, Cy");
+}
+
+// A point one thread reaches and another waits for; a wait gives up after a while rather than
+// hang the suite.
+class EarningsLayoutGate {
+  public:
+    void open() {
+        {
+            std::lock_guard lock(m_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+    bool wait() {
+        std::unique_lock lock(m_);
+        return cv_.wait_for(lock, std::chrono::seconds(60), [this] { return open_; });
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+class EarningsLayoutMailRecorder final : public core::ReportMailer {
+  public:
+    bool send(const core::ReportMailJob& job) override {
+        std::lock_guard lock(m_);
+        jobs.push_back(job);
+        return true;
+    }
+    std::vector<core::ReportMailJob> jobs;
+
+  private:
+    std::mutex m_;
+};
+
+struct EarningsLayoutThreadRun {
+    report::PreviewAnswer choice;
+    const char* view_answer = "No";
+    std::function<void()> in_preview;
+    std::vector<std::string> opened;
+    std::vector<std::string> view_questions;
+};
+
+TEST_F(EarningsLayoutRunTest, TwoRunsOnTwoThreadsKeepTheirOwnPdfChoiceAndFile) {
+    EarningsLayoutMailRecorder mailer;
+    core::ReportMailer* previous = core::set_report_mailer(&mailer);
+    const auto run_on_thread = [](void (*procedure)(), EarningsLayoutThreadRun& run) {
+        return std::thread([procedure, &run] {
+            framework::ScriptedSession s;
+            SessionScope scope(s);
+            LauncherScope launcher([&run](const LaunchRequest& r) {
+                run.opened.insert(run.opened.end(), r.argv.begin(), r.argv.end());
+                return LaunchResult{};
+            });
+            s.on_preview("", [&run](const report::PreviewRequest&) {
+                if (run.in_preview) run.in_preview();
+                return run.choice;
+            });
+            s.always_message("view the PDF", run.view_answer);
+            procedure();
+            for (const auto& m : s.message_transcript()) run.view_questions.push_back(m);
+            data::close_thread_connection();
+        });
+    };
+    // The federal run asks for a PDF to view, but first waits in its preview while the state run
+    // mails its own PDF from start to end.
+    use_sample("PrintFedEarningsVL");
+    EarningsLayoutGate fed_in_preview, state_done;
+    EarningsLayoutThreadRun fed, state;
+    fed.choice.make_pdf = true;
+    fed.view_answer = "Yes";
+    fed.in_preview = [&] {
+        fed_in_preview.open();
+        EXPECT_TRUE(state_done.wait());
+    };
+    state.choice.email = true;
+    MM = {"state@example.com", "State", "State figures"};
+    std::thread ft = run_on_thread(&PrintFedEarningsVL, fed);
+    ASSERT_TRUE(fed_in_preview.wait());
+    use_sample("PrintStateEarningsVL");
+    std::thread st = run_on_thread(&PrintStateEarningsVL, state);
+    st.join();
+    state_done.open();
+    ft.join();
+    core::set_report_mailer(previous);
+    MM = {};
+
+    EXPECT_TRUE(file_exists(pdf("Federal Earnings.pdf")));
+    EXPECT_TRUE(file_exists(pdf("State Earnings.pdf")));
+    ASSERT_EQ(mailer.jobs.size(), 1u);
+    EXPECT_EQ(mailer.jobs[0].pdf, pdf("State Earnings.pdf"));
+    EXPECT_EQ(mailer.jobs[0].to_address, "state@example.com");
+    EXPECT_EQ(fed.opened, std::vector<std::string>{pdf("Federal Earnings.pdf")});
+    EXPECT_TRUE(state.opened.empty());
+    EXPECT_EQ(fed.view_questions.size(), 1u);
+    EXPECT_TRUE(state.view_questions.empty());  // a mailed PDF is made without asking
 }
 
 }  // namespace
