@@ -6,7 +6,7 @@ namespace {
 
 constexpr framework::MenuEntry kEarningsMenuEntries[] = {
     {"BrowseEarningsDetailLimits", "Earnings Detail Report", framework::MenuGroup::Reports},
-    {"BrowseDeductionReportLimits", "Deduction Report", framework::MenuGroup::Reports},
+    {"BrowseDeductionReportLimits", "Payroll Deduction Report", framework::MenuGroup::Reports},
     // The designed layouts, each run on the company's layout of its own name.
     {"PrintLocalEarningsVL", "Local Earnings", framework::MenuGroup::Reports, "PrintLocalEarningsVL.rpt"},
     {"PrintStateEarningsVL", "State Earnings", framework::MenuGroup::Reports, "PrintStateEarningsVL.rpt"},
