@@ -169,6 +169,7 @@ class UpdatePayrollSummaryLimits final : public core::ReportLimitsForm {
         control("?PRLIM:GENERAL:RADIO2").radio_value = Value(1);
         // The template's readability bars are not offered by this report.
         for (const char* c : {"?PRLIM:COLORBARS", "?COLORBOX", "?COLORREGION"}) control(c).hidden = true;
+        add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle");
         bind_fields(core::kPeriodRangeFields);
         bind_fields(kSummaryFields);
         for (const SummaryDate& d : kSummaryDates) {

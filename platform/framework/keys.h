@@ -24,6 +24,7 @@ inline constexpr int Right = 0x27;
 inline constexpr int Down = 0x28;
 inline constexpr int Insert = 0x2D;
 inline constexpr int Delete = 0x2E;
+inline constexpr int Keypad0 = 0x60;  // the keypad's digits follow: Keypad0 + 5 is its 5
 inline constexpr int KeypadMultiply = 0x6A;
 inline constexpr int KeypadPlus = 0x6B;
 inline constexpr int KeypadMinus = 0x6D;

@@ -215,7 +215,8 @@ bool WindowManager::accept_typed(int f, std::string_view text) {
         post(event::Rejected, f);
         return false;
     }
-    remember_typed(procedure_ + c.name(), c);
+    if (!type_ahead_ || std::find(type_ahead_->begin(), type_ahead_->end(), f) != type_ahead_->end())
+        remember_typed(procedure_ + c.name(), c);
     post(event::Accepted, f);
     return true;
 }
@@ -352,6 +353,12 @@ void WindowManager::add_case_memory(std::string_view control, std::string field,
     // A Ctrl click reaches the entry only when it asks for it; the right button always does.
     if (code != key::MouseRight && n > 0 && !window_.control(n).alerted(code))
         window_.control(n).alerted_keys.push_back(code);
+}
+
+void WindowManager::keep_type_ahead(std::initializer_list<std::string_view> entries) {
+    type_ahead_.emplace();
+    for (auto e : entries)
+        type_ahead_->push_back(window_.control(e).number());  // a missing one is a wiring fault
 }
 
 void WindowManager::case_popup(int f, const CaseMemory& memory) {

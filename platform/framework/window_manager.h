@@ -3,8 +3,10 @@
 // changes, calling the base operation of the same name. The base owns the control flow: Init,
 // the accept loop (the user's turn goes through the thread's session), Kill.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,9 @@ class WindowManager {
     enum class CaseMenuClick { RightButton, CtrlLeft, CtrlRight };
     void add_case_memory(std::string_view control, std::string field,
                          CaseMenuClick click = CaseMenuClick::RightButton);
+    // Type-ahead history (type_ahead.h): every entry keeps what was accepted in it, under the
+    // procedure's name, unless the window names the entries that keep it (none: keeps nothing).
+    void keep_type_ahead(std::initializer_list<std::string_view> entries);
     virtual void entry_popup(int control);
     // Where the focus goes when the window opens: the first usable list, else the first entry.
     virtual int first_focus() const;
@@ -173,7 +178,8 @@ class WindowManager {
         std::string field;  // its case is remembered under
         int click = 0;      // the key code of the click that opens the case menu
     };
-    std::map<int, CaseMemory> case_fields_;  // by control
+    std::map<int, CaseMemory> case_fields_;       // by control
+    std::optional<std::vector<int>> type_ahead_;  // the entries keeping type-ahead, when named
     void case_popup(int control, const CaseMemory& memory);
     std::map<int, std::vector<int>> key_presses_;  // key, controls it presses
     std::vector<Lookup> lookups_;

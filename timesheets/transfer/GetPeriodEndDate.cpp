@@ -34,6 +34,7 @@ class GetPeriodEndDate final : public WindowManager {
         date.alerted_keys.push_back(key::F2);
         set_close_control("?OK");
         press_on_key(key::F10, "?OK");
+        keep_type_ahead({});
     }
 
     int init() override {

@@ -77,7 +77,7 @@ class ImportTimeOff final : public UpdateForm {
         control("?FORMAT:FIXED").radio_value = Value("F");
         control("?LOOKUPFILE").icon = "lookup.ico";
         control("?FILENAME").bind(bind(file_name_));
-        control("?FILENAME").alerted_keys.push_back(key::F2);
+        add_lookup(ImportFileLookup("?FILENAME", "?LOOKUPFILE", file_name_));
         const char* tips[] = {"Move to Top", "Move Up", "Move Down", "Move to Bottom"};
         const char* moves[] = {"?MOVETOP", "?MOVEUP", "?MOVEDOWN", "?MOVEBOTTOM"};
         for (int i = 0; i < 4; ++i) control(moves[i]).tip = tips[i];
@@ -137,12 +137,6 @@ class ImportTimeOff final : public UpdateForm {
     int take_accepted() override {
         const std::string name = field() ? window_.control(field()).name() : std::string();
         if (fields_->take_accepted(name)) return Benign;
-        if (name == "?LOOKUPFILE") {
-            window_.update();
-            ChooseImportFile(file_name_);
-            window_.display();
-            return Benign;
-        }
         if (name == "?PREVIEW") {
             window_.update();
             read_preview();
@@ -155,14 +149,6 @@ class ImportTimeOff final : public UpdateForm {
         const int rc = UpdateForm::take_accepted();
         if (name == "?PRLIM:REPORTTYPE") fields_->show();
         return rc;
-    }
-
-    int take_field_event() override {
-        if (event() == event::AlertKey && keycode() == key::F2 && field() == window_.number("?FILENAME")) {
-            (void)press("?LOOKUPFILE");
-            return Benign;
-        }
-        return UpdateForm::take_field_event();
     }
 
   protected:

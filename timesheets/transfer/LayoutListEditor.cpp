@@ -10,12 +10,19 @@
 
 namespace qal::transfer {
 
-void ChooseImportFile(std::string& file) {
-    framework::FileDialogRequest r;
-    r.title = "Select a Filename";
-    r.file = file;
-    r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
-    if (const auto chosen = framework::file_dialog(r)) file = *chosen;
+framework::Lookup ImportFileLookup(std::string entry, std::string button, std::string& file, bool f2) {
+    return {.entry = std::move(entry),
+            .find = {},  // a typed name stands as typed
+            .button = std::move(button),
+            .f2 = f2,
+            .choose = [&file]() -> std::optional<Value> {
+                framework::FileDialogRequest r;
+                r.title = "Select a Filename";
+                r.file = file;
+                r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
+                if (const auto chosen = framework::file_dialog(r)) return Value(*chosen);
+                return std::nullopt;
+            }};
 }
 
 using namespace framework;

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/lookup.h"
 #include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "timesheets/transfer/TransferModule.h"
 
 namespace qal::transfer {
 
-// The import file of a definition form, or another the person picks from the text files.
-void ChooseImportFile(std::string& file);
+// The import file entry of a definition form: its button (and F2 in it, unless f2 is false)
+// picks another from the text files; a typed name stands as typed. file is the entry's binding.
+framework::Lookup ImportFileLookup(std::string entry, std::string button, std::string& file, bool f2 = true);
 
 // Numbers, columns and start positions in list order.
 void RenumberFieldList(std::vector<ImportFieldRow>& rows);

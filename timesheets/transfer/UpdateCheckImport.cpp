@@ -127,6 +127,9 @@ class UpdateCheckImport final : public UpdateForm {
         // typed whole, so a name too long for the definition is told instead of cut
         control("?PRLIM:W2FILENAME").bind(bind(header_file_));
         control("?PRLIM:FILENAME").bind(bind(detail_file_));
+        add_lookup(ImportFileLookup("?PRLIM:W2FILENAME", "?LOOKUPHEADERFILE", header_file_));
+        add_lookup(ImportFileLookup("?PRLIM:FILENAME", "?LOOKUPDETAILFILE", detail_file_, false));
+        keep_type_ahead({"?PRLIM:REPORTTITLE", "?PRLIM:W2FILENAME", "?PRLIM:FILENAME"});
         const auto fixed = [] { return PRLIM.REPORTTYPE == "F"; };
         header_.emplace(*this, "?FIELDLIST", fixed);
         detail_.emplace(*this, "?DETAILLIST", fixed, &TransferModuleState::ImportDetailFieldQueue,
@@ -218,12 +221,6 @@ class UpdateCheckImport final : public UpdateForm {
             (name == "?MOVETOP" || name == "?MOVEUP" || name == "?MOVEDOWN" || name == "?MOVEBOTTOM"))
             return take_detail(name);
         if (header_->take_accepted(name)) return Benign;
-        if (name == "?LOOKUPHEADERFILE" || name == "?LOOKUPDETAILFILE") {
-            window_.update();
-            ChooseImportFile(name == "?LOOKUPHEADERFILE" ? header_file_ : detail_file_);
-            window_.display();
-            return Benign;
-        }
         const int rc = UpdateForm::take_accepted();
         if (name == "?PRLIM:QUARTER") {
             rename_record_type();

@@ -99,6 +99,8 @@ class UpdateTimeImport final : public UpdateForm {
         const char* moves[] = {"?MOVETOP", "?MOVEUP", "?MOVEDOWN", "?MOVEBOTTOM"};
         for (int i = 0; i < 4; ++i) control(moves[i]).tip = tips[i];
         control("?FILENAME").bind(bind(file_name_));
+        add_lookup(ImportFileLookup("?FILENAME", "?LOOKUPFILE", file_name_));
+        keep_type_ahead({"?PRLIM:REPORTTITLE", "?FILENAME"});
         control("?TRANSLATIONLIST").columns = {
             {.heading = "Import Code", .width = 100, .picture = "@s50"},
             {.heading = "Tarnock Equivalent", .width = 120, .picture = "@s40"}};
@@ -192,12 +194,6 @@ class UpdateTimeImport final : public UpdateForm {
             return Benign;
         }
         if (fields_->take_accepted(name)) return Benign;
-        if (name == "?LOOKUPFILE") {
-            window_.update();
-            ChooseImportFile(file_name_);
-            window_.display();
-            return Benign;
-        }
         const int rc = UpdateForm::take_accepted();
         if (name == "?PRLIM:REPORTTYPE") fields_->show();
         return rc;

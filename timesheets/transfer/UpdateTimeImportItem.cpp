@@ -43,6 +43,7 @@ class ImportItemEditor : public WindowManager {
         length.bind(bind(length_));
         set_cancel("?CANCEL");
         press_on_key(key::F10, "?OK");
+        keep_type_ahead({});
     }
 
     int init() override {

@@ -23,6 +23,7 @@
 #include "platform/framework/update_form.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/UpdatePRTempQLookups.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/ImportTranslation.h"
 
@@ -98,6 +99,17 @@ constexpr const char* kLookupOf[][2] = {
     {"?DICTCATEGORY", "?LOOKUPDICTCATEGORY"},
 };
 
+// Keypad keys in the kinds list that choose a kind at once.
+struct KindKey {
+    int key;
+    const char* shown;
+};
+constexpr KindKey kKindKeys[] = {
+    {key::Keypad0 + 5, "Job ID & Cost Code"},
+    {key::Keypad0 + 6, "G/L Account"},
+    {key::KeypadDecimal, "Equipment ID & Cost Category"},
+};
+
 std::string first20(std::string_view s) {
     return clip(sub(s, 1, 20));
 }
@@ -127,8 +139,10 @@ class UpdateTranslateTable final : public UpdateForm {
             control(button).icon = "lookup.ico";
             control(entry).alerted_keys.push_back(key::F2);
         }
+        for (const auto& k : kKindKeys) control("?KIND").alerted_keys.push_back(k.key);
         bind_fields(kTranslateFields);
         add_case_memory("?PRTX:IMPORTCODE", "PRTX:ImportCode");
+        keep_type_ahead({});
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Electronic_Timesheet_Import.htm#su_eti_dctt_insert_or_change_the_table");
@@ -185,6 +199,13 @@ class UpdateTranslateTable final : public UpdateForm {
     }
 
     int take_field_event() override {
+        if (event() == event::AlertKey && field() == window_.number("?KIND"))
+            for (const auto& k : kKindKeys)
+                if (keycode() == k.key) {
+                    kind_ = k.shown;
+                    show_kind();
+                    return Benign;
+                }
         if (event() == event::AlertKey && keycode() == key::F2) {
             const std::string name = window_.control(field()).name();
             for (const auto& [entry, button] : kLookupOf)
@@ -310,7 +331,17 @@ class UpdateTranslateTable final : public UpdateForm {
     // gets "L", and a value not on file opens its picker.
     void entered(const std::string& name) {
         if (name == "?PRTX:JOBID" && !PRTX.JOBID.empty()) {
-            std::string job = PRTX.JOBID.clip();
+            // a job typed by the start of its id or a part of its name
+            const auto& at = control("?PRTX:JOBID").at;
+            const auto found =
+                timesheets::line_lookups::FindJobByText(PRTX.JOBID.clip(), window_.at.x + at.x + 5);
+            if (!found) {
+                PRTX.JOBID = "";
+                select("?PRTX:JOBID");
+                describe();
+                return;
+            }
+            std::string job = *found;
             if (job.size() < JOBIDLEN) job = std::string(JOBIDLEN - job.size(), '0') + job;
             PRTX.JOBID = job;
             JOBFIELD = job;

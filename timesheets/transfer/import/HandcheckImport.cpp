@@ -477,6 +477,11 @@ bool HandcheckReader::IdentifyHandcheckEmployee(HandcheckHeaderRow& r, std::stri
                   std::to_string(e->EmployeeID);
         return false;
     }
+    // the handcheck form saves no check without one, so the preview refuses it here
+    if (!is_valid_date(r.IQENDDATE)) {
+        message = "Missing or Invalid Pay Period End Date, Employee " + std::to_string(e->EmployeeID);
+        return false;
+    }
     const std::string match = upper(r.IQFORCEFICAMATCH.clip());
     r.IQFORCEFICAMATCH = match == "Y" || match == "T" || match == "1" || match == "X" ? "1" : "";
     if (r.IQGROSS.is_zero())

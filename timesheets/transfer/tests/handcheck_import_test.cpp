@@ -7,6 +7,8 @@
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTIMX.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/type_ahead.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/company_sql.h"
 #include "timesheets/tests/handcheck_fixture.h"
@@ -100,34 +102,39 @@ struct ReadCase {
 
 const ReadCase kReadCases[] = {
     {"one file: lines belong to the check above; quotes keep commas; translated values are checked", 1, "C",
-     "*00E00C00K00$00F00Y00M00H00", "*00@00D00A00G00C00700",
-     "H,1,\"CK,2500\",01/15/2024,167200,15000,12400,2900,y\r\n"
+     "*00E00C00K00P00$00F00Y00M00H00", "*00@00D00A00G00C00700",
+     "H,1,\"CK,2500\",01/15/2024,01/14/2024,167200,15000,12400,2900,y\r\n"
      "D,T,01/15/2024,200000,6000,,\r\n"
      "D,D,,2500,,,2\r\n"
      "\r\n"
      "D,T,,1000,,WAGE,\r\n"
-     "H,99,C2,01/15/2024,100,,,,\r\n"
+     "H,99,C2,01/15/2024,01/14/2024,100,,,,\r\n"
      "D,T,,500,6000,,\r\n"
-     "h,2,C3,1/5/2024,10000,,,,n\r\n"
+     "h,2,C3,1/5/2024,1/4/2024,10000,,,,n\r\n"
      "D,T,,10000,,NOJOB,\r\n"
      "D,D,,100,,,9\r\n",
      "",
      "H1:1:CK,2500:1672.00:1975.00:1: 1/15/2024 H2:2:C3:100.00:100.00:: 1/05/2024 "
      "D1:T:2000.00:26000:0 D1:D:25.00:0:2 D1:T:10.00:26000:0 D0:T:5.00:26000:0 "
      "E5:Employee: 99 E7:Non-Existent Job: NOPE E8:Ded. 9 does not exist "},
-    {"two files tied by record id, details sorted by it", 2, "C", "I00E00C00$00", "I00@00A00G00700",
-     "5,2,778,10000\r\n6,1,777,98765\r\n7,1,779,abc\r\n",
+    {"two files tied by record id, details sorted by it", 2, "C", "I00E00C00P00$00", "I00@00A00G00700",
+     "5,2,778,6/14/2024,10000\r\n6,1,777,6/14/2024,98765\r\n7,1,779,6/14/2024,abc\r\n",
      "6,T,5000,6000,0\r\n5,T,200000,6000,0\r\n6,D,2500,,2\r\n5,T,100,8888,0\r\n",
      "H6:1:777:987.65:987.65::- H7:1:779:0.00:0.00::- H5:2:778:100.00:100.00::- "
      "D5:T:2000.00:26000:0 D6:T:50.00:26000:0 D6:D:25.00:0:2 E4:GL Account: 8888 "},
-    {"fixed positions and an external id taking precedence", 2, "F", "X05C08$10E03", "I03A06",
-     "ANN01CK0000010000098765  2\r\nZZZ99CK0000020000000100  1\r\n", "  0001000\r\n",
+    {"fixed positions and an external id taking precedence", 2, "F", "X05C08$10E03P10", "I03A06",
+     "ANN01CK0000010000098765  206/14/2024\r\nZZZ99CK0000020000000100  106/14/2024\r\n", "  0001000\r\n",
      "H0:1:CK000001:987.65:987.65::- D0::10.00:2:0 "
      "E2:External Employee: ZZZ99 "},
-    {"a value too large refuses its check or its line, naming it", 1, "C", "*00E00$00", "*00@00A00",
-     "H,1,99999999999999\r\nD,T,1\r\nH,2,500\r\nD,T,99999999999\r\n", "",
+    {"a value too large refuses its check or its line, naming it", 1, "C", "*00E00$00P00", "*00@00A00",
+     "H,1,99999999999999,6/14/2024\r\nD,T,1\r\nH,2,500,6/14/2024\r\nD,T,99999999999\r\n", "",
      "H1:2::5.00:5.00::- D0:T:0.01:2:0 E1:The value \"99999999999999\" is too large, Employee 1 "
      "E3:The value \"99999999999\" is too large "},
+    {"a check without a pay period end is refused, as the handcheck form would", 1, "C", "*00E00C00P00",
+     "*00@00A00", "H,1,C1,\r\nD,T,100\r\nH,2,C2,13/45/2024\r\nH,2,C3,6/14/2024\r\nD,T,200\r\n", "",
+     "H1:2:C3:0.00:0.00::- D0:T:1.00:2:0 D1:T:2.00:2:0 "
+     "E1:Missing or Invalid Pay Period End Date, Employee 1 E2:Missing or Invalid Pay Period End Date, "
+     "Employee 2 "},
 };
 
 TEST_F(HandcheckImportTest, FilesOfOneKindAndOfTwoGiveTheirChecksAndLines) {
@@ -160,7 +167,8 @@ TEST_F(HandcheckImportTest, FilesOfOneKindAndOfTwoGiveTheirChecksAndLines) {
 
 TEST_F(HandcheckImportTest, RandomAndCutOffFilesNeverCrash) {
     std::mt19937 random(45);
-    const std::string good = "H,1,\"C,1\",01/15/2024,100,1,2,3,y\r\nD,T,01/15/2024,100,6000,WAGE,2\r\n";
+    const std::string good =
+        "H,1,\"C,1\",01/15/2024,01/14/2024,100,1,2,3,y\r\nD,T,01/15/2024,100,6000,WAGE,2\r\n";
     const char alphabet[] = "0123456789,\t\"\r\nHhDd/-. ";
     for (int round = 0; round < 120; ++round) {
         std::string text;
@@ -172,7 +180,7 @@ TEST_F(HandcheckImportTest, RandomAndCutOffFilesNeverCrash) {
             for (std::size_t i = 0; i < n; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
         }
         const char* format = round % 3 == 0 ? "F" : round % 3 == 1 ? "C" : "T";
-        add_definition(1 + round % 2, format, "*05E03C08K10$09F04Y04M04H02", "*02@02D10A09G04C05702");
+        add_definition(1 + round % 2, format, "*05E03C08K10P10$09F04Y04M04H02", "*02@02D10A09G04C05702");
         const auto lines = SplitImportLines(text);
         HandcheckPreview p;
         HandcheckReader reader(PRLIM);
@@ -184,9 +192,9 @@ TEST_F(HandcheckImportTest, RandomAndCutOffFilesNeverCrash) {
 }
 
 TEST_F(HandcheckImportTest, ACodeWithItemsOnlyForOtherDefinitionsIsUnknown) {
-    const auto id = add_definition(1, "C", "*00E00", "*00@00A00C00");
+    const auto id = add_definition(1, "C", "*00E00P00", "*00@00A00C00");
     add_item(id + 1, "OTHER", "Account", sample::kWagesExpense);
-    write(header_file_, "H,1\r\nD,T,100,OTHER\r\n");
+    write(header_file_, "H,1,6/14/2024\r\nD,T,100,OTHER\r\n");
     HandcheckPreview p;
     HandcheckReader(PRLIM).LoadHandcheckFile(p);
     ASSERT_EQ(TransferModule().ErrQue.size(), 1u);
@@ -200,8 +208,8 @@ TEST_F(HandcheckImportTest, AnExecutiveIsRefusedWithoutTheExecutiveRight) {
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
     PRE.Executive = 1;
     ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-    add_definition(1, "C", "*00E00", "*00");
-    write(header_file_, "H,1\r\nH,2\r\n");
+    add_definition(1, "C", "*00E00P00", "*00");
+    write(header_file_, "H,1,6/14/2024\r\nH,2,6/14/2024\r\n");
     HandcheckPreview p;
     HandcheckReader(PRLIM).LoadHandcheckFile(p);
     ASSERT_EQ(p.HandcheckHeaderQueue.size(), 1u);
@@ -267,8 +275,8 @@ TEST_F(HandcheckImportTest, AnImportedHandcheckOpensInTheFormAndPostsLikeATypedO
 }
 
 TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeavesTheBatchEmpty) {
-    add_definition(1, "C", "*00E00C00$00", "*00@00A00G00", 0);
-    write(header_file_, "H,1,777,100\r\nD,T,60,6000\r\nD,T,40,6000\r\nH,99,778,1\r\n");
+    add_definition(1, "C", "*00E00C00$00P00", "*00@00A00G00", 0);
+    write(header_file_, "H,1,777,100,6/14/2024\r\nD,T,60,6000\r\nD,T,40,6000\r\nH,99,778,1,6/14/2024\r\n");
     use_batch(1);
     session.next_window("BrowseErrQue", [](WindowDriver& w) { w.press("?UNDO"); });
     session.next_window("ImportCheckBrowse", [](WindowDriver& w) {
@@ -302,10 +310,10 @@ TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeave
 }
 
 TEST_F(HandcheckImportTest, AMissingFileIsAskedForAndTheChosenOneKeptInTheDefinition) {
-    add_definition(1, "C", "*00E00C00$00", "*00", 0);
+    add_definition(1, "C", "*00E00C00$00P00", "*00", 0);
     PRLIM.W2Filename = (company.folder() / "gone.csv").string();
     ASSERT_EQ(Access_PRLimits().TryUpdate(), Level::Benign);
-    write(header_file_, "H,1,777,100\r\n");
+    write(header_file_, "H,1,777,100,6/14/2024\r\n");
     use_batch(1);
     session.expect_message("Header File Not Found", "&No");
     session.expect_message("Header File Not Found", "&Yes");
@@ -362,11 +370,19 @@ TEST_F(HandcheckImportTest, TheDefinitionFormStoresBothLayoutsAndRenamesTheRecor
         w.type("?PRLIM:W2FILENAME", "/" + std::string(70, 'a') + ".csv");
         w.press("?OK");
         EXPECT_TRUE(w.is_open());
-        w.type("?PRLIM:W2FILENAME", "/tmp/checks.csv");
+        w.focus("?PRLIM:W2FILENAME").press_key(framework::key::F2);  // the file dialog, as the button
+        EXPECT_EQ(w.text("?PRLIM:W2FILENAME"), "/tmp/checks.csv");
         w.press("?OK");
     });
     session.expect_message("The header file name is longer than the 60 characters", "OK");
+    session.on_file_dialog("Select a Filename", std::string("/tmp/checks.csv"));
+    framework::forget_typed_history();
     EXPECT_EQ(open("UpdateCheckImport", framework::InsertRecord), framework::RequestCompleted);
+    // the import name and the file entries keep what was typed; the item editors nothing
+    EXPECT_EQ(framework::typed_history("UpdateCheckImport?PRLIM:REPORTTITLE", "S"),
+              std::vector<std::string>{"Service"});
+    EXPECT_FALSE(framework::typed_history("UpdateCheckImport?PRLIM:W2FILENAME", "/").empty());
+    EXPECT_TRUE(framework::typed_history("UpdateTimeImportItem?CONTENTS", "").empty());
     PRLIM = PRLimitsRecord{};
     PRLIM.Report = kHandcheckImportFamily;
     PRLIM.ReportTitle = "Service";

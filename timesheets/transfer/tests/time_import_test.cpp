@@ -19,6 +19,7 @@
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/picture.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/company_sql.h"
@@ -247,8 +248,11 @@ TEST_F(TimeImportTest, ReadOnlyUsersAreRefused) {
 }
 
 TEST_F(TimeImportTest, TheDefinitionFormStoresItsLayout) {
+    session.on_file_dialog("Select a Filename", std::string("/tmp/clock.csv"));
     session.next_window("UpdateTimeImport", [](WindowDriver& w) {
         w.type("?PRLIM:REPORTTITLE", "Clock");
+        w.focus("?FILENAME").press_key(framework::key::F2);  // the file dialog, as the button
+        EXPECT_EQ(w.text("?FILENAME"), "/tmp/clock.csv");
         for (int i = 0; i < 3; ++i) w.press("?ADDFIELD");
         w.press("?MOVETOP");              // the last one added is highlighted
         w.double_click("?FIELDLIST", 3);  // changed as "Change" would
@@ -267,6 +271,7 @@ TEST_F(TimeImportTest, TheDefinitionFormStoresItsLayout) {
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYREPORT), data::Level::Benign);
     EXPECT_EQ(PRLIM.NameFrom.clip(), "D00R00O00");
     EXPECT_EQ(PRLIM.REPORTTYPE.clip(), "C");
+    EXPECT_EQ(PRLIM.W2Filename.clip(), "/tmp/clock.csv");
 }
 
 TEST_F(TimeImportTest, TwoThreadsKeepTheirErrorListsApart) {

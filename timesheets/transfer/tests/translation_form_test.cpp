@@ -9,6 +9,8 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTIMX.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/type_ahead.h"
 #include "platform/runtime/picture.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
@@ -75,6 +77,47 @@ TEST_F(TranslationFormTest, ItemsAreCompletedCheckedAndAddedOneAfterAnother) {
     EXPECT_EQ(PRTX.PRLIMITID, PRLIM.LimitID);
 }
 
+// A job typed by a part of its name: one match is taken, several are offered, none chosen leaves
+// the job blank; the keypad chooses a kind at once, and nothing typed is kept for type-ahead.
+TEST_F(TranslationFormTest, AJobIsFoundByItsNameAndTheKeypadChoosesAKind) {
+    const std::pair<const char*, const char*> jobs[] = {
+        {"000200", "North Bridge"}, {"000300", "North Tower"}, {"000400", "South Road"}};
+    for (const auto& [id, name] : jobs) {
+        JCH = JCHeaderRecord{};
+        JCH.JOBID = id;
+        JCH.JOBNAME = name;
+        JCH.Active = 1;
+        ASSERT_EQ(Access_JCHeader().TryInsert(), data::Level::Benign);
+    }
+    JOBSEARCHQ.free();
+    framework::forget_typed_history();
+    session.next_window("SELECTJOBBYNAME", [](WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST"), 2);
+        w.select_row("?LIST", 2).press("?SELECT");
+    });
+    session.next_window("SELECTJOBBYNAME", [](WindowDriver& w) { w.press("?CANCEL"); });
+    session.next_window("UpdateTranslateTable", [](WindowDriver& w) {
+        w.type("?PRTX:IMPORTCODE", "N1").focus("?KIND").press_key(framework::key::Keypad0 + 6);
+        EXPECT_TRUE(w.visible("?PRTX:GLACCOUNT"));
+        w.focus("?KIND").press_key(framework::key::Keypad0 + 5);
+        EXPECT_TRUE(w.visible("?PRTX:JOBID"));
+        EXPECT_FALSE(w.visible("?PRTX:GLACCOUNT"));
+        w.type("?PRTX:JOBID", "south");
+        EXPECT_EQ(w.text("?PRTX:JOBID"), "000400");
+        w.type("?PRTX:JOBID", "north");
+        EXPECT_EQ(w.text("?PRTX:JOBID"), "000300");
+        w.type("?PRTX:JOBID", "north");  // the choice cancelled
+        EXPECT_EQ(w.text("?PRTX:JOBID"), "");
+        w.focus("?KIND").press_key(framework::key::KeypadDecimal);
+        EXPECT_TRUE(w.visible("?PRTX:EQUIPMENTID"));
+        EXPECT_TRUE(w.visible("?PRTX:CATEGORY"));
+        w.press("?CANCEL");
+    });
+    open("UpdateTranslateTable", framework::InsertRecord);
+    EXPECT_TRUE(framework::typed_history("UpdateTranslateTable?PRTX:IMPORTCODE", "").empty());
+    JOBSEARCHQ.free();
+}
+
 TEST_F(TranslationFormTest, ThePeriodEndStartsFromTodayAndSurvivesTheCloseBox) {
     TransferModule().ImportPeriodEndDate = make_date(1, 1, 2020);
     session.next_window("GetPeriodEndDate", [](WindowDriver& w) {
@@ -82,8 +125,10 @@ TEST_F(TranslationFormTest, ThePeriodEndStartsFromTodayAndSurvivesTheCloseBox) {
         w.type("?IMPORTPERIODENDDATE", "12/26/26");
         w.close();
     });
+    framework::forget_typed_history();
     open("GetPeriodEndDate");
     EXPECT_EQ(TransferModule().ImportPeriodEndDate, make_date(12, 26, 2026));
+    EXPECT_TRUE(framework::typed_history("GetPeriodEndDate?IMPORTPERIODENDDATE", "").empty());
 }
 
 }  // namespace
