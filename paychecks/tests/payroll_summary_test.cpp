@@ -17,6 +17,7 @@
 #include "platform/data/records/PRWC.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/type_ahead.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
@@ -526,6 +527,34 @@ TEST_F(PayrollSummaryTest, TheListAndFormKeepDefinitions) {
     });
     (void)open("BrowsePRSummaryLimits");
     EXPECT_EQ(GLOBALREPORTLIMIT, 0u);
+}
+
+// The title keeps the text case chosen for it and offers what was typed in it again.
+TEST_F(PayrollSummaryTest, TheTitleKeepsItsTextCaseAndTypedHistory) {
+    framework::forget_typed_history();
+    session.next_popup("UPR");
+    session.next_window("UpdatePayrollSummaryLimits", [](WindowDriver& d) {
+        d.right_click("?PRLIM:REPORTTITLE").type("?PRLIM:REPORTTITLE", "weekly summary");
+        EXPECT_EQ(d.text("?PRLIM:REPORTTITLE"), "WEEKLY SUMMARY");
+        d.press("?OK");
+    });
+    session.next_window("UpdatePayrollSummaryLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "second run");  // the case remembered applies at once
+        EXPECT_EQ(d.text("?PRLIM:REPORTTITLE"), "SECOND RUN");
+        d.press("?CANCEL");
+    });
+    session.next_window("BrowsePRSummaryLimits", [](WindowDriver& d) {
+        d.press("?INSERT");
+        d.press("?INSERT");
+        d.close();
+    });
+    (void)open("BrowsePRSummaryLimits");
+    Access_PRLimits().Set();
+    ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "WEEKLY SUMMARY");
+    EXPECT_EQ(framework::typed_history("UpdatePayrollSummaryLimits?PRLIM:REPORTTITLE", "s"),
+              std::vector<std::string>{"SECOND RUN"});
+    EXPECT_EQ(framework::typed_history("UpdatePayrollSummaryLimits?PRLIM:REPORTTITLE", "").size(), 2u);
 }
 
 TEST_F(PayrollSummaryTest, AReadOnlyUserPrintsButWritesNothing) {
