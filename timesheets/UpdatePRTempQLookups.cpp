@@ -206,10 +206,16 @@ std::optional<std::string> FindJobByText(const std::string& typed, int chooser_x
     } else {
         RXQUEUE.get(1);
     }
-    const std::string& row = RXQUEUE.buffer().Line;
-    const std::string chosen = clip(row.substr(0, std::min<std::size_t>(JOBIDLEN ? JOBIDLEN : 10, row.size())));
+    const std::string chosen = JobOfSearchRow(RXQUEUE.buffer().Line);
     if (chosen.empty()) return std::nullopt;
     return chosen;
+}
+
+std::string JobOfSearchRow(const std::string& row) {
+    std::string job = row.substr(0, std::min<std::size_t>(JOBIDLEN ? JOBIDLEN : 10, row.size()));
+    // a job id shorter than the company's width: the name's part is not the job's
+    if (const auto dash = job.find(" - "); dash != std::string::npos) job.resize(dash);
+    return clip(left_justify(job));
 }
 
 }  // namespace qal::timesheets::line_lookups

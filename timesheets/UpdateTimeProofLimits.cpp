@@ -20,6 +20,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "timesheets/PrintTimeProof.h"
+#include "timesheets/UpdatePRTempQLookups.h"
 
 namespace qal::timesheets {
 
@@ -204,9 +205,7 @@ std::size_t find_jobs(const std::string& typed) {
 
 // The job id at the start of the current RXQUEUE row.
 std::string chosen_job() {
-    const std::string& line = RXQUEUE.buffer().Line;
-    if (JOBIDLEN > 0) return clip(left_justify(line.substr(0, std::min<std::size_t>(JOBIDLEN, line.size()))));
-    return clip(line.substr(0, line.find(" - ")));
+    return line_lookups::JobOfSearchRow(RXQUEUE.buffer().Line);
 }
 
 void prime_defaults() {

@@ -59,6 +59,22 @@ constexpr FlagButton kFlagButtons[] = {
     {BUTTON_CANCEL, "Cancel", QMessageBox::RejectRole}, {BUTTON_HELP, "&Help", QMessageBox::HelpRole},
 };
 
+// A question asked while the wait cursor shows: the normal cursor over it until it is answered.
+class NormalCursor {
+  public:
+    NormalCursor() : busy_(QApplication::overrideCursor() != nullptr) {
+        if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalCursor() {
+        if (busy_) QApplication::restoreOverrideCursor();
+    }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+  private:
+    bool busy_;
+};
+
 }  // namespace
 
 void ensure_application() {
@@ -92,7 +108,15 @@ void DesktopSession::process_turn(framework::WindowManager&) {
     QApplication::processEvents();  // a Cancel clicked between slices is seen before the next
 }
 
+void DesktopSession::show_busy(framework::WindowManager&, bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 unsigned DesktopSession::answer_message(const MessageRequest& m) {
+    const NormalCursor normal;
     QMessageBox box(active());
     box.setWindowTitle(qs(m.caption));
     box.setText(qs(m.text).replace('|', '\n'));
@@ -147,6 +171,7 @@ void DesktopSession::beep() {
 }
 
 std::optional<std::string> DesktopSession::ask_file(const framework::FileDialogRequest& r) {
+    const NormalCursor normal;
     QString chosen;
     const QString start = qs(r.folder.empty() ? r.file : r.folder + "/" + r.file);
     switch (r.kind) {

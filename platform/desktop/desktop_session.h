@@ -36,6 +36,7 @@ class DesktopSession : public framework::UiSession,
     // UiSession
     void run_window(framework::WindowManager& w) override;
     void process_turn(framework::WindowManager& w) override;
+    void show_busy(framework::WindowManager& w, bool busy) override;
     std::optional<std::string> ask_file(const framework::FileDialogRequest& r) override;
     std::optional<long> ask_colour(const framework::ColourRequest& r) override;
     std::optional<framework::PrinterChoice> ask_printer(const framework::PrinterRequest& r) override;

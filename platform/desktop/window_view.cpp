@@ -1397,7 +1397,15 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         return !hand_over_typing();
     } else if (event->type() == QEvent::KeyPress && driver_.is_open()) {
         auto* k = static_cast<QKeyEvent*>(event);
-        const int code = key_code(k->key(), static_cast<int>(k->modifiers()));
+        int code = key_code(k->key(), static_cast<int>(k->modifiers()));
+        // a keypad digit is a key of its own to a control or window that asks for it
+        if ((k->modifiers() & Qt::KeypadModifier) && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9) {
+            const int pad = key::Keypad0 + (k->key() - Qt::Key_0);
+            const int f = win.focus();
+            if (win.alerted(pad) || (n > 0 && win.control(n).alerted(pad)) ||
+                (f > 0 && win.control(f).alerted(pad)))
+                code = pad;
+        }
         if (!code) return QDialog::eventFilter(watched, event);
         const bool entry_alerts = n > 0 && win.control(n).alerted(code);  // a cell edited in place ends on Enter
         if (code == key::Enter && !win.alerted(code) && !entry_alerts) {

@@ -69,6 +69,8 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::vector<std::string> message_transcript() const { return messages_.transcript(); }
     std::vector<std::string> unused_expectations() const;
     int beeps() const { return messages_.beeps(); }
+    // "ImportTimeBrowse: busy", then "ImportTimeBrowse: normal", for each wait cursor shown.
+    const std::vector<std::string>& busy_cursors() const { return busy_; }
 
     // UiSession
     void run_window(WindowManager& w) override;
@@ -78,6 +80,10 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
         opened_.push_back(w.procedure());
     }
     void process_turn(WindowManager& w) override;
+    void show_busy(WindowManager& w, bool busy) override {
+        std::lock_guard lock(mutex_);
+        busy_.push_back(w.procedure() + (busy ? ": busy" : ": normal"));
+    }
     std::optional<long> ask_colour(const ColourRequest& r) override;
     std::optional<PrinterChoice> ask_printer(const PrinterRequest& r) override;
     std::optional<std::string> ask_file(const FileDialogRequest& r) override;
@@ -134,7 +140,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::vector<std::string> changes_;
     std::vector<std::unique_ptr<WindowWatch>> watches_;  // each lives as long as the session
     mutable std::mutex mutex_;  // windows on several threads share the session
-    std::vector<std::string> windows_, opened_, problems_, help_, previews_, file_dialogs_;
+    std::vector<std::string> windows_, opened_, problems_, help_, previews_, file_dialogs_, busy_;
 };
 
 }  // namespace qal::framework

@@ -75,6 +75,11 @@ class UiSession : public Session {
     // A turn before each tick of a window driven by its timer (a process window, process_window.h):
     // a person may press Cancel.
     virtual void process_turn(WindowManager& w) { (void)w; }
+    // The wait cursor on (busy) and off again while the window works (busy_cursor.h).
+    virtual void show_busy(WindowManager& w, bool busy) {
+        (void)w;
+        (void)busy;
+    }
     virtual std::optional<std::string> ask_file(const FileDialogRequest& r) = 0;
     // Several files at once; by default one answer naming them joined by "|".
     virtual std::optional<std::vector<std::string>> ask_files(const FileDialogRequest& r);

@@ -12,6 +12,7 @@
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/framework/browse_list.h"
+#include "platform/framework/busy_cursor.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/queue_list.h"
@@ -168,12 +169,15 @@ class ImportCheckBrowse final : public ImportDefinitionWindow {
         const PRLimitsRecord definition = PRLIM;
         columns_ = BuildHandcheckFieldList(definition);
         preview_ = HandcheckPreview{};
-        HandcheckReader reader(definition);
-        if (definition.QUARTER == 2) {
-            reader.LoadHandcheckHeaderFile(preview_);
-            reader.LoadHandcheckDetailFile(preview_);
-        } else {
-            reader.LoadHandcheckFile(preview_);
+        {
+            const BusyCursor busy(*this);
+            HandcheckReader reader(definition);
+            if (definition.QUARTER == 2) {
+                reader.LoadHandcheckHeaderFile(preview_);
+                reader.LoadHandcheckDetailFile(preview_);
+            } else {
+                reader.LoadHandcheckFile(preview_);
+            }
         }
         PRLIM = definition;
         auto& module = TransferModule();
@@ -193,7 +197,11 @@ class ImportCheckBrowse final : public ImportDefinitionWindow {
 
     void import() override {
         if (preview_.HandcheckHeaderQueue.empty()) return;
-        const HandcheckPostResult posted = PostHandchecks(batch_, preview_);
+        HandcheckPostResult posted;
+        {
+            const BusyCursor busy(*this);
+            posted = PostHandchecks(batch_, preview_);
+        }
         if (!posted.ok) {
             // nothing reached the batch: the person may preview again
             message("The handchecks could not be imported: " + posted.failure +

@@ -11,6 +11,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/framework/browse_list.h"
+#include "platform/framework/busy_cursor.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/queue_list.h"
@@ -145,12 +146,14 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
             return;
         }
         const PRLimitsRecord definition = PRLIM;
-        ImportEmployeeInfo(definition);
-        PRLIM = definition;
-        columns_ = BuildImportFieldList(definition);
-        rows_.clear();
-        const TimeImportDefinition d = ReadTimeImportDefinition(definition);
-        preview_ = LoadImportFile(d);
+        {
+            const BusyCursor busy(*this);
+            ImportEmployeeInfo(definition);
+            PRLIM = definition;
+            columns_ = BuildImportFieldList(definition);
+            rows_.clear();
+            preview_ = LoadImportFile(ReadTimeImportDefinition(definition));
+        }
         if (preview_.failed) {
             build_columns();
             return;
@@ -199,7 +202,11 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         const TimeImportDefinition d = ReadTimeImportDefinition(PRLIM);
         TransferModule().OverBudgetQueue.clear();
         PostedTime posted;
-        const bool written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted);
+        bool written = false;
+        {
+            const BusyCursor busy(*this);
+            written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted);
+        }
         rows_.clear();
         if (!written) {
             // nothing reached the batch: the person may preview again

@@ -14,6 +14,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/binding.h"
+#include "platform/framework/busy_cursor.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/queue_list.h"
@@ -279,6 +280,7 @@ class ImportTimeOff final : public UpdateForm {
 
     void import_hours() {
         if (rows_.empty()) return;
+        const BusyCursor busy(*this);
         data::UnitOfWork work({&Access_PREmp()});
         if (!work) return;
         double PREmpRecord::*fields[] = {&PREmpRecord::VacEarned, &PREmpRecord::SickEarned,

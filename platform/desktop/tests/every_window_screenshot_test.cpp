@@ -137,6 +137,18 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
         if (button.left() < entry.right() || button.center().y() != entry.center().y())
             faults.push_back(w.procedure() + ": " + b.button + " is not beside " + b.entry);
     }
+    // a line of values keeps its prompt and the lower-case prompts between its values on one row
+    if (w.procedure() == "UpdatePRTimHd" && view.widget_of("?TOTALREGHOURS") &&
+        view.widget_of("?TOTALREGHOURS")->isVisible()) {
+        const char* line[] = {"?PROMPT15", "?TOTALREGHOURS", "?HOURSPROMPT1", "?TOTALREGEARNINGS"};
+        for (int i = 1; i < 4; ++i) {
+            const QRect before = at(line[i - 1]), after = at(line[i]);
+            if (after.left() <= before.right() || after.top() >= before.bottom() ||
+                before.top() >= after.bottom())
+                faults.push_back(std::string("UpdatePRTimHd: ") + line[i] + " is not on the row of " +
+                                 line[i - 1]);
+        }
+    }
     const int days = w.procedure() == "UpdatePRTempQ" ? 7 : w.procedure() == "UpdatePRTempQ14" ? 14 : 0;
     for (int d = 1; d < days; ++d) {
         const std::string n = std::to_string(d), next = std::to_string(d + 1);

@@ -97,5 +97,49 @@ TEST(DesktopKeys, DateKeysMoveTheDateTypedAndOtherEntriesTakeTheirCharacters) {
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
 }
 
+// A keypad digit is a key of its own to a control that asks for it (a kinds list's shortcut), and
+// a digit like any other where nothing asks for it.
+class KeypadWindow final : public framework::WindowManager {
+  public:
+    KeypadWindow() : WindowManager("DesktopKeypadTest") {
+        window_.add(K::Entry, "?KIND").picture = "@s20";
+        window_.add(K::Entry, "?NAME").picture = "@s20";
+        control("?KIND").alerted_keys.push_back(key::Keypad0 + 5);
+        control("?NAME").bind(framework::bind(name));
+    }
+    int take_event() override {
+        if (event() == framework::event::AlertKey) alerts.push_back(keycode());
+        return WindowManager::take_event();
+    }
+    std::vector<int> alerts;
+    std::string name;
+};
+
+TEST(DesktopKeys, KeypadDigitsAreKeysOfTheirOwnWhereAControlAsksForThem) {
+    AnsweringDesktop desktop;
+    KeypadWindow w;
+    desktop.on_shown([&](framework::WindowManager&, QWidget& widget) {
+        auto& view = static_cast<WindowView&>(widget);
+        view.activateWindow();
+        QApplication::setActiveWindow(&view);
+        auto* kind = qobject_cast<QLineEdit*>(view.widget_of("?KIND"));
+        auto* typed = qobject_cast<QLineEdit*>(view.widget_of("?NAME"));
+        ASSERT_TRUE(kind && typed);
+        QTest::mouseClick(kind, Qt::LeftButton);
+        QTest::keyClick(kind, Qt::Key_5, Qt::KeypadModifier);
+        QTest::keyClick(kind, Qt::Key_6, Qt::KeypadModifier);  // not asked for: typed
+        EXPECT_EQ(kind->text(), "6");
+        QTest::mouseClick(typed, Qt::LeftButton);
+        QTest::keyClicks(typed, "A");
+        QTest::keyClick(typed, Qt::Key_5, Qt::KeypadModifier);
+        QTest::keyClick(typed, Qt::Key_Tab);
+        view.act([](framework::WindowDriver& d) { d.close(); });
+    });
+    SessionScope scope(desktop);
+    w.run();
+    EXPECT_EQ(w.alerts, std::vector<int>{key::Keypad0 + 5});
+    EXPECT_EQ(w.name, "A5");
+}
+
 }  // namespace
 }  // namespace qal::desktop::testing

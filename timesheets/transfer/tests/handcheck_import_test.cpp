@@ -235,6 +235,9 @@ TEST_F(HandcheckImportTest, AnImportedHandcheckOpensInTheFormAndPostsLikeATypedO
         w.press("?IMPORT");
     });
     ASSERT_EQ(open("ImportCheckBrowse"), framework::RequestCompleted);
+    const std::vector<std::string> cursors{"ImportCheckBrowse: busy", "ImportCheckBrowse: normal",
+                                           "ImportCheckBrowse: busy", "ImportCheckBrowse: normal"};
+    EXPECT_EQ(session.busy_cursors(), cursors);  // while the file is read, while the checks are written
 
     const auto batch = entries(1);
     ASSERT_EQ(batch.size(), 1u);

@@ -236,6 +236,10 @@ TEST_F(TimeImportTest, AWriteRefusedMidwayLeavesTheBatchEmpty) {
     import(make_date(12, 19, 2025), [](WindowDriver&){});
     EXPECT_EQ(Access_PRTimDet().Records(), 0);
     EXPECT_EQ(Access_PRTimHd().Records(), 0);
+    // the wait cursor while the file is read and while the rows are written, gone after the failure
+    const std::vector<std::string> cursors{"ImportTimeBrowse: busy", "ImportTimeBrowse: normal",
+                                           "ImportTimeBrowse: busy", "ImportTimeBrowse: normal"};
+    EXPECT_EQ(session.busy_cursors(), cursors);
 }
 
 TEST_F(TimeImportTest, ReadOnlyUsersAreRefused) {

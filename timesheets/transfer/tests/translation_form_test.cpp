@@ -80,8 +80,10 @@ TEST_F(TranslationFormTest, ItemsAreCompletedCheckedAndAddedOneAfterAnother) {
 // A job typed by a part of its name: one match is taken, several are offered, none chosen leaves
 // the job blank; the keypad chooses a kind at once, and nothing typed is kept for type-ahead.
 TEST_F(TranslationFormTest, AJobIsFoundByItsNameAndTheKeypadChoosesAKind) {
-    const std::pair<const char*, const char*> jobs[] = {
-        {"000200", "North Bridge"}, {"000300", "North Tower"}, {"000400", "South Road"}};
+    const std::pair<const char*, const char*> jobs[] = {{"000200", "North Bridge"},
+                                                        {"000300", "North Tower"},
+                                                        {"000400", "South Road"},
+                                                        {"1001", "Lakeside"}};
     for (const auto& [id, name] : jobs) {
         JCH = JCHeaderRecord{};
         JCH.JOBID = id;
@@ -108,6 +110,10 @@ TEST_F(TranslationFormTest, AJobIsFoundByItsNameAndTheKeypadChoosesAKind) {
         EXPECT_EQ(w.text("?PRTX:JOBID"), "000300");
         w.type("?PRTX:JOBID", "north");  // the choice cancelled
         EXPECT_EQ(w.text("?PRTX:JOBID"), "");
+        JOBIDLEN = 0;  // a company whose job ids have no set width: the id is the row's up to its name
+        w.type("?PRTX:JOBID", "lakeside");
+        EXPECT_EQ(w.text("?PRTX:JOBID"), "1001");
+        JOBIDLEN = 6;
         w.focus("?KIND").press_key(framework::key::KeypadDecimal);
         EXPECT_TRUE(w.visible("?PRTX:EQUIPMENTID"));
         EXPECT_TRUE(w.visible("?PRTX:CATEGORY"));
