@@ -11,6 +11,7 @@
 #include "platform/data/records/PRPayPak.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/job_cost_pickers.h"
 #include "setup/CodeDictionaryForm.h"
 #include "setup/SetupLookups.h"
 
@@ -212,7 +213,7 @@ class UpdatePRPayItm final : public CodeDictionaryForm {
                     GLO.INCREMENT = window_.at.x + entry.x + 5;
                     (void)call("SELECTJOBBYNAME");
                 }
-                const std::string chosen = clip(left_justify(sub(RXQUEUE.buffer().Line, 1, JOBIDLEN)));
+                const std::string chosen = siblings::JobOfSearchRow(RXQUEUE.buffer().Line);
                 if (chosen.empty()) {
                     select("?PRPI:JOBID");
                     return false;

@@ -16,6 +16,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTmpQ.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/job_cost_pickers.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetModule.h"
 
@@ -206,16 +207,9 @@ std::optional<std::string> FindJobByText(const std::string& typed, int chooser_x
     } else {
         RXQUEUE.get(1);
     }
-    const std::string chosen = JobOfSearchRow(RXQUEUE.buffer().Line);
+    const std::string chosen = siblings::JobOfSearchRow(RXQUEUE.buffer().Line);
     if (chosen.empty()) return std::nullopt;
     return chosen;
-}
-
-std::string JobOfSearchRow(const std::string& row) {
-    std::string job = row.substr(0, std::min<std::size_t>(JOBIDLEN ? JOBIDLEN : 10, row.size()));
-    // a job id shorter than the company's width: the name's part is not the job's
-    if (const auto dash = job.find(" - "); dash != std::string::npos) job.resize(dash);
-    return clip(left_justify(job));
 }
 
 }  // namespace qal::timesheets::line_lookups

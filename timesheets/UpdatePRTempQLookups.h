@@ -79,7 +79,5 @@ framework::Lookup EquipmentLookup(std::string entry, int number, std::string but
 // names; several candidates are offered in a list that opens at chooser_x. The job to keep (the
 // typed text when it names a job or nothing matched), or nullopt when the person chose none.
 std::optional<std::string> FindJobByText(const std::string& typed, int chooser_x);
-// The job id of a job search row ("id - name"): its first JOBIDLEN characters, up to the " - ".
-std::string JobOfSearchRow(const std::string& row);
 
 }  // namespace qal::timesheets::line_lookups

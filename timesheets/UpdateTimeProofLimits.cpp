@@ -18,6 +18,7 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/lookup.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/job_cost_pickers.h"
 #include "platform/runtime/text.h"
 #include "timesheets/PrintTimeProof.h"
 #include "timesheets/UpdatePRTempQLookups.h"
@@ -205,7 +206,7 @@ std::size_t find_jobs(const std::string& typed) {
 
 // The job id at the start of the current RXQUEUE row.
 std::string chosen_job() {
-    return line_lookups::JobOfSearchRow(RXQUEUE.buffer().Line);
+    return siblings::JobOfSearchRow(RXQUEUE.buffer().Line);
 }
 
 void prime_defaults() {

@@ -4,6 +4,8 @@
 // JOBSEARCHQ with every job), SELECTJOBBYNAME (picks one of the rows the caller put in RXQUEUE, leaving it
 // current), BROWSEJCCOST (a job's cost codes), LOOKUPCHANGEORDER (a job's change-order details) and
 // BROWSEEQCOST (a piece of equipment's cost categories).
+#include <string>
+
 namespace qal::siblings {
 
 void register_browse_jc_header();
@@ -14,6 +16,10 @@ void register_browse_jc_cost();
 void register_lookup_change_order();
 void register_browse_eq_cost();
 void register_browse_eq_code();  // BROWSEEQCODE, the cost category dictionary
+
+// The job id of a job search row ("id - name"): its first JOBIDLEN characters (10 when the company
+// sets no width), up to the " - ".
+std::string JobOfSearchRow(const std::string& row);
 
 // All of them; a second call changes nothing.
 void register_job_cost_pickers();

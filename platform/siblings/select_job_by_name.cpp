@@ -1,9 +1,12 @@
 // SELECTJOBBYNAME of the job-cost module: the rows the caller put in RXQUEUE ("id - name"), one
 // to pick. Select leaves the picked row current in RXQUEUE; Cancel leaves a blank row current.
+#include <algorithm>
+
 #include "platform/data/globals.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/text.h"
 #include "platform/siblings/job_cost_pickers.h"
 #include "platform/siblings/sibling_picker.h"
 
@@ -63,6 +66,13 @@ class SelectJobByName final : public WindowManager {
 void register_select_job_by_name() {
     ProcedureTable::instance().add(
         {"SELECTJOBBYNAME", ProcedureKind::Window, "", &run_stand_in<SelectJobByName>});
+}
+
+std::string JobOfSearchRow(const std::string& row) {
+    std::string job = row.substr(0, std::min<std::size_t>(JOBIDLEN ? JOBIDLEN : 10, row.size()));
+    // a job id shorter than the company's width: the name's part is not the job's
+    if (const auto dash = job.find(" - "); dash != std::string::npos) job.resize(dash);
+    return clip(left_justify(job));
 }
 
 }  // namespace qal::siblings

@@ -37,8 +37,8 @@ TEST_F(PayPackageTest, NewPackageKeepsItsItemsAndListsTheirRates) {
     PRO.Description = "Per Diem";
     ASSERT_EQ(Access_PROther().TryInsert(), data::Level::Benign);
     const std::string per_diem = "Per Diem (Other Pay Type " + std::to_string(PRO.RECORDID) + ")";
-    const std::string expected = "1:Labor:Hour:25:0|1:Truck:Flat:1234.5:" + std::to_string(PRO.RECORDID) +
-                                 "|1:Nothing:Hour:0:0";
+    const std::string expected =
+        "1:Labor:Hour:25:0|1:Truck:Flat:1234.5:" + std::to_string(PRO.RECORDID) + "|1:Nothing:Hour:0:0";
     session.on_window("BrowsePRPayPak", [](WindowDriver& w) {
         w.press("?INSERT");
         ASSERT_EQ(w.rows("?BROWSE:1"), 1);
@@ -124,7 +124,7 @@ TEST_F(PayPackageTest, ReadOnlyUserMayLookButSavesNothing) {
 
 TEST_F(PayPackageTest, TypedJobIsCompletedFromTheJobList) {
     for (auto [id, name] : {std::pair{"120000", "Harbor Bridge"}, std::pair{"130000", "City Hall"},
-                            std::pair{"131000", "City Park"}}) {
+                            std::pair{"131000", "City Park"}, std::pair{"1001", "Lakeside Clinic"}}) {
         JCH.JOBID = id;
         JCH.JOBNAME = name;
         ASSERT_EQ(Access_JCHeader().TryInsert(), data::Level::Benign);
@@ -144,6 +144,10 @@ TEST_F(PayPackageTest, TypedJobIsCompletedFromTheJobList) {
         EXPECT_EQ(i.text("?PRPI:JOBID"), "120000");
         i.type("?PRPI:JOBID", "13");  // two ids begin so: the user picks
         EXPECT_EQ(i.text("?PRPI:JOBID"), "131000");
+        JOBIDLEN = 0;  // no set width: the id is the search row's up to its name
+        i.type("?PRPI:JOBID", "lakeside");
+        EXPECT_EQ(i.text("?PRPI:JOBID"), "1001");
+        JOBIDLEN = 6;
         i.press("?OK");
     });
     EXPECT_EQ(open("UpdatePRPayItm", InsertRecord), RequestCompleted);
