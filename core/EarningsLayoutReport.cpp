@@ -10,6 +10,7 @@
 #include "core/LayoutDictionaryText.h"
 #include "core/PDFDocumentClass.h"
 #include "core/ReportMailer.h"
+#include "core/ReportServer.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -369,7 +370,10 @@ void EarningsLayoutProcedure::Run() {
 
     call_.taken = ReportRunValues::take();
     call_.values = call_.taken;
-    call_.values.pdf_file = clip(PDFPATH) + "/" + std::string(call_.row.pdf_name);
+    // Without a PDF folder the file would land in the file system's root: the user's report
+    // folder takes its place.
+    const std::string pdf_folder = clip(PDFPATH).empty() ? report_pdf_folder() : clip(PDFPATH);
+    call_.values.pdf_file = pdf_folder + "/" + std::string(call_.row.pdf_name);
     call_.values.clear_choices();
 
     USR.USERID = UserID.view();

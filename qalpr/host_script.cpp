@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/components/report_writer/sample_layouts.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -14,6 +15,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/main_menu.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
@@ -786,6 +788,14 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     SessionScope scope(session);
     framework::global_request() = framework::NoRequest;
     framework::global_response() = framework::NoResponse;
+    // A designed-layout report of the menu table runs the company's layout, as from the menu.
+    for (const auto& m : framework::menu_entries()) {
+        if (!m.layout || !text_equal(m.procedure, r.procedure)) continue;
+        if (std::string why; !rw::name_layout(DATAPATH, m.layout, why)) {
+            std::fprintf(err, "qalpr: %s\n", why.c_str());
+            return 1;
+        }
+    }
     int rc = 0;
     try {
         auto result = ProcedureTable::instance().call(r.procedure, std::get<std::vector<Value>>(args));

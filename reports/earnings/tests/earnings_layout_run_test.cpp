@@ -203,6 +203,19 @@ TEST_F(EarningsLayoutRunTest, EachSampleLayoutMakesItsPdfWithTotalsThatFootToThe
     }
 }
 
+TEST_F(EarningsLayoutRunTest, WithoutAPdfFolderThePdfGoesToTheUsersReportFolder) {
+    PDFPATH.clear();
+    const std::string app_data = APPDATAFOLDER;
+    APPDATAFOLDER = (company.folder() / "user").string();
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.always_message("view the PDF", 2u);
+    use_sample("PrintFedEarningsVL");
+    PrintFedEarningsVL();
+    EXPECT_TRUE(file_exists((company.folder() / "user" / "PDF" / "Federal Earnings.pdf").string()));
+    EXPECT_FALSE(file_exists("/Federal Earnings.pdf"));
+    APPDATAFOLDER = app_data;
+}
+
 TEST_F(EarningsLayoutRunTest, ALayoutOfAnotherReportIsRefusedOnTheRunPathAndOpenedOnTheEditPath) {
     const std::string path = save_layout("PrintStateEarningsVL", "PRPS:StateID");
     session.expect_message(path +
