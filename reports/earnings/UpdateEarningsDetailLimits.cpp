@@ -78,14 +78,18 @@ constexpr framework::ControlSpec kEarningsControls[] = {
     {ControlKind::Check, "?PRLIM:SELECTEDDATES", "Select Dates:", "?DATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:DATEFROM:PROMPT", "From", "?DATEGROUP"},
     {ControlKind::Entry, "?PRLIM:DATEFROM", "", "?DATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:DATEFROM", "", "?DATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:DATETO:PROMPT", "To", "?DATEGROUP"},
     {ControlKind::Entry, "?PRLIM:DATETO", "", "?DATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:DATETO", "", "?DATEGROUP"},
     {ControlKind::Group, "?CHECKDATEGROUP", "Check Dates", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:SELECTEDCHECKDATES", "Select Dates:", "?CHECKDATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:CHECKDATEFROM:PROMPT", "From", "?CHECKDATEGROUP"},
     {ControlKind::Entry, "?PRLIM:CHECKDATEFROM", "", "?CHECKDATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:CHECKDATEFROM", "", "?CHECKDATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:CHECKDATETO:PROMPT", "To", "?CHECKDATEGROUP"},
     {ControlKind::Entry, "?PRLIM:CHECKDATETO", "", "?CHECKDATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:CHECKDATETO", "", "?CHECKDATEGROUP"},
     {ControlKind::Group, "?INCLUDEGROUP", "Data to Include", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:INCLUDEADDRESSINFO", "Employee Address ", "?INCLUDEGROUP"},
     {ControlKind::Check, "?PRLIM:INCLUDEFRINGES", "Fringe Benefits", "?INCLUDEGROUP"},
@@ -159,17 +163,18 @@ constexpr framework::FormField kEarningsOptionFields[] = {
 // A check and the controls it enables.
 struct Switch {
     const char* check;
-    std::array<const char*, 4> controls;
+    std::array<const char*, 6> controls;
 };
 constexpr Switch kSwitches[] = {
     {"?PRLIM:SELECTEDFP", {"?PRLIM:FPFROM:PROMPT", "?PRLIM:FPFROM", "?PRLIM:FPTO:PROMPT", "?PRLIM:FPTO"}},
     {"?PRLIM:SELECTEDREF",
      {"?PRLIM:REFFROM:PROMPT", "?PRLIM:REFFROM", "?PRLIM:REFTO:PROMPT", "?PRLIM:REFTO"}},
     {"?PRLIM:SELECTEDDATES",
-     {"?PRLIM:DATEFROM:PROMPT", "?PRLIM:DATEFROM", "?PRLIM:DATETO:PROMPT", "?PRLIM:DATETO"}},
+     {"?PRLIM:DATEFROM:PROMPT", "?PRLIM:DATEFROM", "?PRLIM:DATETO:PROMPT", "?PRLIM:DATETO",
+      "?CALENDAR:DATEFROM", "?CALENDAR:DATETO"}},
     {"?PRLIM:SELECTEDCHECKDATES",
      {"?PRLIM:CHECKDATEFROM:PROMPT", "?PRLIM:CHECKDATEFROM", "?PRLIM:CHECKDATETO:PROMPT",
-      "?PRLIM:CHECKDATETO"}},
+      "?PRLIM:CHECKDATETO", "?CALENDAR:CHECKDATEFROM", "?CALENDAR:CHECKDATETO"}},
     {"?PRLIM:SELECTEDSTATE", {"?PRLIM:STATEID", "?CALLLOOKUP:STATEID", nullptr, nullptr}},
     {"?PRLIM:INCLUDEUNIONFRINGES", {"?PRLIM:ACCOUNTFROM", "?CALLLOOKUP:ACCOUNTFROM", nullptr, nullptr}},
     {"?PRLIM:INCLUDETAXDEFERRED", {"?PRLIM:ACCOUNTTO", "?CALLLOOKUP:ACCOUNTTO", nullptr, nullptr}},
@@ -250,6 +255,11 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
                               "?CALLLOOKUP:NAMETO", "?CALLLOOKUP:STATEID", "?CALLLOOKUP:ACCOUNTFROM",
                               "?CALLLOOKUP:ACCOUNTTO", "?CALLLOOKUP:GROUPS"})
             control(b).icon = "Lookup.ico";
+        for (const char* f : {"DATEFROM", "DATETO", "CHECKDATEFROM", "CHECKDATETO"})
+            add_date_entry(std::string("?PRLIM:") + f, std::string("?CALENDAR:") + f,
+                           std::string("PRLIM:") + f);
+        // Ctrl and a left click on the title: its text case, remembered.
+        add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle", CaseMenuClick::CtrlLeft);
     }
 
     int init() override {
