@@ -87,6 +87,13 @@ std::string pages_text(int pages) {
 
 }  // namespace
 
+std::string demo_401k_file(int style) {
+    // A definition keeps 60 characters of its file's name, which a company folder's path can take
+    // alone: the files (they hold SSNs) go to this user's own temporary folder.
+    const std::string folder = private_folder("qalpr-demo");
+    return folder.empty() ? std::string() : join_path(folder, kDemo401kFiles[style - 1]);
+}
+
 std::string demo_earnings_pdf(const std::string& format) {
     return "Demo Earnings Report (" + format + ").pdf";
 }
@@ -145,7 +152,8 @@ bool DemoEarningsReports(std::string& report) {
     // The 401k file: one definition per style, the window's tab of that style exported.
     LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });  // no viewer in the demo
     for (int style : {1, 2}) {
-        const std::string file = join_path(folder, kDemo401kFiles[style - 1]);
+        const std::string file = demo_401k_file(style);
+        if (file.empty()) return stop("no temporary folder of this user's own for the 401k files");
         (void)remove_file(file);
         ScriptedSession s;
         s.next_window("View401kExportFile", [style](WindowDriver& d) {

@@ -12,6 +12,8 @@ inline constexpr const char* kDemoEarningsFormats[] = {"Detail", "Summary", "W-2
 inline constexpr const char* kDemoDeductionPdf = "Demo Deduction Report.pdf";
 inline constexpr const char* kDemo401kFiles[] = {"Demo 401k Style 1.csv", "Demo 401k Style 2.csv"};
 
+// The 401k file of style 1 or 2, in this user's own temporary folder ("" when there is none).
+std::string demo_401k_file(int style);
 // "Demo Earnings Report (Detail).pdf" and the like.
 std::string demo_earnings_pdf(const std::string& format);
 

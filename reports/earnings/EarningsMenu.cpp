@@ -6,7 +6,7 @@ namespace {
 
 constexpr framework::MenuEntry kEarningsMenuEntries[] = {
     {"BrowseEarningsDetailLimits", "Earnings Detail Report", framework::MenuGroup::Reports},
-    {"BrowseDeductionReportLimits", "Deduction Report", framework::MenuGroup::Reports},
+    {"BrowseDeductionReportLimits", "Payroll Deduction Report", framework::MenuGroup::Reports},
 };
 const framework::RegisterMenuEntries kEarningsMenuRegistration{kEarningsMenuEntries};
 

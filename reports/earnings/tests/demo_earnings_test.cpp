@@ -47,8 +47,9 @@ TEST_F(DemoEarningsTest, PrintsEveryFormatTheDeductionReportAndBoth401kStyles) {
         EXPECT_NE(text.find(title), std::string::npos) << pdf << "\n" << text;
     }
     // Both 401k files: the header and a row per employee of the year, as Python's csv module reads them.
-    for (const auto& [file, fields] : {std::pair{kDemo401kFiles[0], 42}, std::pair{kDemo401kFiles[1], 19}}) {
-        const std::string path = join_path(folder, file);
+    for (const auto& [style, fields] : {std::pair{1, 42}, std::pair{2, 19}}) {
+        const std::string path = demo_401k_file(style);
+        const std::string file = kDemo401kFiles[style - 1];
         ASSERT_TRUE(file_exists(path)) << path;
         std::string out;
         ASSERT_EQ(run_and_capture({"python3", "-c",
