@@ -7,10 +7,13 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/field_editors.h"
 
 namespace qal::core {
 
@@ -105,8 +108,50 @@ int ReportLimitsForm::init() {
     return rc;
 }
 
+void ReportLimitsForm::add_date_entry(std::string entry, std::string button, std::string field) {
+    auto& keys = control(entry).alerted_keys;
+    for (int k : siblings::kDateKeys) keys.push_back(k);
+    keys.push_back(framework::key::F2);
+    control(button).icon = "Calendar.ico";
+    date_entries_.push_back({std::move(entry), std::move(button), std::move(field)});
+}
+
+const ReportLimitsForm::DateEntry* ReportLimitsForm::date_of(std::string_view control, bool button) const {
+    for (const DateEntry& d : date_entries_)
+        if ((button ? d.button : d.entry) == control) return &d;
+    return nullptr;
+}
+
+int ReportLimitsForm::take_field_event() {
+    if (event() == framework::event::AlertKey)
+        if (const DateEntry* d = date_of(window_.control(field()).name(), false)) {
+            if (keycode() == framework::key::F2) {
+                post(framework::event::Accepted, d->button);
+                return framework::Benign;
+            }
+            if (request == framework::ViewRecord || locked_) return framework::Benign;
+            window_.update();
+            const Value day = primary().get(d->field).value_or(Value(0));
+            const auto r = ProcedureTable::instance().call(
+                "EDITDATE", std::vector<Value>{day, Value(std::to_string(keycode()))});
+            if (const auto* v = std::get_if<Value>(&r)) (void)primary().set(d->field, Value(v->as_int()));
+            window_.display();
+            return framework::Benign;
+        }
+    return UpdateForm::take_field_event();
+}
+
 int ReportLimitsForm::take_accepted() {
     const std::string& name = window_.control(field()).name();
+    if (const DateEntry* d = date_of(name, true)) {
+        if (request == framework::ViewRecord || locked_) return framework::Benign;
+        window_.update();
+        const Day now = static_cast<Day>(primary().get(d->field).value_or(Value(0)).as_int());
+        if (const auto chosen = framework::calendar("Select a Date", now))
+            (void)primary().set(d->field, Value(static_cast<long long>(*chosen)));
+        window_.display();
+        return framework::Benign;
+    }
     if (name == "?PRINT")
         save_and_print();
     else if (name == "?DEFAULTS")

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/ReportLimitsList.h"
 #include "platform/framework/update_form.h"
@@ -44,6 +46,7 @@ class ReportLimitsForm : public framework::UpdateForm {
     int take_accepted() override;
     int take_completed() override;
     int take_window_event() override;
+    int take_field_event() override;
 
     // LimList rows (by LL:RecordID) that Load Defaults dropped and the next save removes; a
     // family's on-screen list leaves them out.
@@ -83,9 +86,19 @@ class ReportLimitsForm : public framework::UpdateForm {
     void fill_owner_list();
     // ?COLORREGION: the bar colour through READABILITYBARS, shown in ?COLORBOX.
     void choose_colour();
+    // A date entry of the definition with its calendar button: the button opens the calendar
+    // ("Select a Date"), F2 in the entry presses it, and the date keys go to EDITDATE with the
+    // entry's date. field names the PRLimits field ("PRLIM:DATEFROM"). Call from the constructor.
+    void add_date_entry(std::string entry, std::string button, std::string field);
 
   private:
     bool write_definition(bool inserting);
+    struct DateEntry {
+        std::string entry, button, field;
+    };
+    const DateEntry* date_of(std::string_view control, bool button) const;
+
+    std::vector<DateEntry> date_entries_;
 
     const ReportFamily& family_;
     std::string noun_;

@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/earnings/DemoEarningsReports.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
@@ -58,6 +59,7 @@ constexpr DemoStep kSteps[] = {
     {"Paychecks", &paychecks::DemoPaychecks},     // that payroll paid, and its check register
     {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
+    {"Earnings reports", &reports::DemoEarningsReports},           // its earnings, deductions and 401k file
     {"Designed layouts", &reports::DemoEarningsLayouts},  // its earnings on the sample layouts, to PDF
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid

@@ -38,6 +38,10 @@ namespace qal::reports::earnings_detail {
 
 namespace {
 
+// The withholding prompts share their column with the amount: the narrow face keeps "Social Sec:"
+// and "Tier II Tax:" whole beside five-figure amounts.
+const report::Font kWithholdingPromptFont{"Arial Narrow", 8, report::kBlack, report::FONT_REGULAR};
+
 // A column of the transaction detail: its place (by weight across the page), what the line shows
 // and the headings above it.
 struct DetailColumn {
@@ -196,7 +200,7 @@ report::ReportLayout EarningsDetailReport::layout() {
         last_line = t.line;
         const Mils x = 5100 + column * 875;
         const Mils y = 40 + t.line * kLine;
-        d.string(t.prompt_name, {x + 10, y, 440, kLine}, t.prompt);
+        d.string(t.prompt_name, {x + 10, y, 440, kLine}, t.prompt).with_font(kWithholdingPromptFont);
         amount(d, t.name, x + 450, y, 425, t.picture, [v = t.value] { return Value(v()); });
     }
     amount(d, "?PRTR:NETPAY", 6850, 40, 650, "@n-15.2", [] { return Value(PRTR.NetPay.value()); });
@@ -318,7 +322,8 @@ void EarningsDetailReport::add_total_bands(report::ReportLayout& l, report::Band
             const Mils x = 5100 + c.column * 875;
             const Mils y = 40 + (c.line + 1) * kLine;
             ++n;
-            b.string(name + ":PROMPT" + std::to_string(n), {x + 10, y, 440, kLine}, c.prompt);
+            b.string(name + ":PROMPT" + std::to_string(n), {x + 10, y, 440, kLine}, c.prompt)
+                .with_font(kWithholdingPromptFont);
             amount(b, name + ":TAX" + std::to_string(n), x + 450, y, 425, c.picture,
                    [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); });
         }

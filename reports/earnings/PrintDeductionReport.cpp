@@ -86,6 +86,11 @@ std::string day_cell(Day d) {
     return trim(format_date(d, "@d1b"));
 }
 
+// The number as the SSN picture shows it; blank without one.
+std::string ssn_text(const std::string& ssn) {
+    return ssn.empty() ? std::string() : trim(format_integer(std::stoll(ssn), "@p###-##-####p"));
+}
+
 const std::string* user_field(int n) {
     const FixedString<40>* fields[] = {&PRE.UD1,  &PRE.UD2,  &PRE.UD3,  &PRE.UD4,  &PRE.UD5,
                                        &PRE.UD6,  &PRE.UD7,  &PRE.UD8,  &PRE.UD9,  &PRE.UD10,
@@ -164,9 +169,9 @@ report::ReportLayout PrintDeductionReport::layout() {
     header.field("?DATERANGEINDICATOR", {1500, 520, 4500, 140}, "@s50", [this] { return Value(range_text_); })
         .aligned(Align::Center);
     header
-        .field("?MULTIPLEDEDUCTIONINDICATOR", {0, 670, 7500, 140}, "@s255",
+        .field("?MULTIPLEDEDUCTIONINDICATOR", {500, 670, 6500, 140}, "@s255",
                [this] { return Value(multiple_text_); })
-        .aligned(Align::Center);
+        .aligned(Align::Left);  // the picture pads it: centred, it would start off the page
     struct Column {
         const char* id;
         Mils x, w;
@@ -176,17 +181,17 @@ report::ReportLayout PrintDeductionReport::layout() {
         Align align;
     };
     static constexpr Column kColumns[] = {
-        {"NAME", 0, 1500, "", "Employee Name", "@s50", Align::Left},
-        {"SSN", 1500, 700, "", "SSN", "@p###-##-####p", Align::Left},
-        {"BIRTH", 2200, 520, "", "Birth Date", "@d1b", Align::Left},
-        {"HIRE", 2720, 520, "", "Hire Date", "@d1b", Align::Left},
-        {"TERM", 3240, 520, "Termination", "Date", "@d1b", Align::Left},
-        {"QUAL", 3760, 600, "Qualifying", "Wages", "@n14.2b", Align::Right},
-        {"GROSS", 4360, 600, "Gross", "Wages", "@n14.2b", Align::Right},
-        {"DED", 4960, 600, "Employee", "Deduction", "@n14.2b", Align::Right},
-        {"MATCH", 5560, 600, "Employer", "Match", "@n14.2b", Align::Right},
-        {"HOURS", 6160, 500, "Hours", "Worked", "@n11.2b", Align::Right},
-        {"NOTE", 6700, 800, "", "Notes", "@s20", Align::Left},
+        {"NAME", 0, 1400, "", "Employee Name", "@s50", Align::Left},
+        {"SSN", 1400, 650, "", "SSN", "@s12", Align::Left},
+        {"BIRTH", 2050, 550, "", "Birth Date", "@d1b", Align::Left},
+        {"HIRE", 2600, 550, "", "Hire Date", "@d1b", Align::Left},
+        {"TERM", 3150, 600, "Termination", "Date", "@d1b", Align::Left},
+        {"QUAL", 3750, 620, "Qualifying", "Wages", "@n14.2b", Align::Right},
+        {"GROSS", 4370, 620, "Gross", "Wages", "@n14.2b", Align::Right},
+        {"DED", 4990, 620, "Employee", "Deduction", "@n14.2b", Align::Right},
+        {"MATCH", 5610, 600, "Employer", "Match", "@n14.2b", Align::Right},
+        {"HOURS", 6210, 500, "Hours", "Worked", "@n11.2b", Align::Right},
+        {"NOTE", 6750, 750, "", "Notes", "@s20", Align::Left},
     };
     for (const Column& c : kColumns) {
         if (*c.upper)
@@ -200,10 +205,7 @@ report::ReportLayout PrintDeductionReport::layout() {
     const auto value = [this](std::string_view id) -> std::function<Value()> {
         const auto of = [this](auto get) { return [this, get] { return shown_ ? get(*shown_) : Value(); }; };
         if (id == "NAME") return of([](const DeductionRow& r) { return Value(r.name); });
-        if (id == "SSN")
-            return of([](const DeductionRow& r) {
-                return r.ssn.empty() ? Value() : Value(static_cast<long long>(std::stoll(r.ssn)));
-            });
+        if (id == "SSN") return of([](const DeductionRow& r) { return Value(ssn_text(r.ssn)); });
         if (id == "BIRTH")
             return of([](const DeductionRow& r) { return Value(static_cast<long long>(r.birth)); });
         if (id == "HIRE")
@@ -222,7 +224,7 @@ report::ReportLayout PrintDeductionReport::layout() {
         d.field(std::string("?PQ:") + c.id, {c.x, 10, c.w, kDeductionLine}, c.picture, value(c.id))
             .aligned(c.align);
     report::Band& t = l.detail("?TOTALS", 2 * kDeductionLine + 20);
-    t.line("?TOTALS:RULE", {3760, 10, 2900, 0});
+    t.line("?TOTALS:RULE", {3750, 10, 2960, 0});
     t.string("?TOTALS:TITLE", {0, 40, 1500, kDeductionLine}, "Totals:");
     for (const Column& c : kColumns)
         if (std::string_view(c.picture).starts_with("@n"))
@@ -447,9 +449,8 @@ void PrintDeductionReport::print_row(const DeductionRow& r) {
     shown_ = &r;
     print_bar("?DETAIL");
     shown_ = nullptr;
-    std::vector<std::string> cells = {
-        r.name, r.ssn.empty() ? "" : trim(format_integer(std::stoll(r.ssn), "@p###-##-####p")),
-        day_cell(r.birth), day_cell(r.hire), day_cell(r.termination)};
+    std::vector<std::string> cells = {r.name, ssn_text(r.ssn), day_cell(r.birth), day_cell(r.hire),
+                                      day_cell(r.termination)};
     if (qualifying_on()) cells.push_back(amount_cell(r.qualifying));
     for (const Decimal* v : {&r.gross, &r.deduction, &r.match, &r.hours}) cells.push_back(amount_cell(*v));
     cells.push_back(r.note);

@@ -221,7 +221,9 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
                               "?CALLLOOKUP:NAMETO", "?CALLLOOKUP:REFTO", "?CALLLOOKUP:REFFROM"})
             control(b).icon = "Lookup.ico";
         control("?LOOKUPFILE").icon = "Open.ico";
-        for (const char* b : {"?CALENDARFROM", "?CALENDARTO"}) control(b).icon = "Calendar.ico";
+        add_date_entry("?PRLIM:DATEFROM", "?CALENDARFROM", "PRLIM:DATEFROM");
+        add_date_entry("?PRLIM:DATETO", "?CALENDARTO", "PRLIM:DATETO");
+        add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle");
     }
 
     int init() override {
@@ -274,13 +276,6 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
             r.file = PRLIM.W2Filename.clip();
             r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
             if (auto chosen = framework::file_dialog(r)) PRLIM.W2Filename = cut(*chosen, 60);
-            window_.display();
-            return framework::Notify;
-        }
-        if (name == "?CALENDARFROM" || name == "?CALENDARTO") {
-            window_.update();
-            Day& date = name == "?CALENDARFROM" ? PRLIM.DATEFROM : PRLIM.DATETO;
-            if (auto chosen = framework::calendar("Select a Date", date)) date = *chosen;
             window_.display();
             return framework::Notify;
         }

@@ -4,9 +4,14 @@
 #include <array>
 
 #include "core/ProcedureRegistration.h"
+#include "core/ReportLimitLines.h"
 #include "core/ReportLimitsForm.h"
 #include "employees/BrowsePREmp.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/DROPLIST.h"
+#include "platform/data/records/EQHEADER.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRState.h"
@@ -15,6 +20,7 @@
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/lookup.h"
+#include "platform/framework/queue_list.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "reports/earnings/EarningsDefinition.h"
@@ -66,26 +72,70 @@ constexpr framework::ControlSpec kEarningsControls[] = {
     {ControlKind::Check, "?PRLIM:SELECTEDFP", "Select Fiscal Periods:", "?FPPOSTEDGROUP"},
     {ControlKind::Prompt, "?PRLIM:FPFROM:PROMPT", "From", "?FPPOSTEDGROUP"},
     {ControlKind::Entry, "?PRLIM:FPFROM", "", "?FPPOSTEDGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:FPFROM", "", "?FPPOSTEDGROUP"},
+    {ControlKind::String, "?FPFROMDESC", "", "?FPPOSTEDGROUP"},
     {ControlKind::Prompt, "?PRLIM:FPTO:PROMPT", "To", "?FPPOSTEDGROUP"},
     {ControlKind::Entry, "?PRLIM:FPTO", "", "?FPPOSTEDGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:FPTO", "", "?FPPOSTEDGROUP"},
+    {ControlKind::String, "?FPTODESC", "", "?FPPOSTEDGROUP"},
     {ControlKind::Group, "?FPPAIDGROUP", "Fiscal Period Paid", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:SELECTEDREF", "Select Fiscal Periods:", "?FPPAIDGROUP"},
     {ControlKind::Prompt, "?PRLIM:REFFROM:PROMPT", "From", "?FPPAIDGROUP"},
     {ControlKind::Entry, "?PRLIM:REFFROM", "", "?FPPAIDGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:REFFROM", "", "?FPPAIDGROUP"},
+    {ControlKind::String, "?REFFROMDESC", "", "?FPPAIDGROUP"},
     {ControlKind::Prompt, "?PRLIM:REFTO:PROMPT", "To", "?FPPAIDGROUP"},
     {ControlKind::Entry, "?PRLIM:REFTO", "", "?FPPAIDGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:REFTO", "", "?FPPAIDGROUP"},
+    {ControlKind::String, "?REFTODESC", "", "?FPPAIDGROUP"},
     {ControlKind::Group, "?DATEGROUP", "Pay Period Ending Dates", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:SELECTEDDATES", "Select Dates:", "?DATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:DATEFROM:PROMPT", "From", "?DATEGROUP"},
     {ControlKind::Entry, "?PRLIM:DATEFROM", "", "?DATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:DATEFROM", "", "?DATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:DATETO:PROMPT", "To", "?DATEGROUP"},
     {ControlKind::Entry, "?PRLIM:DATETO", "", "?DATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:DATETO", "", "?DATEGROUP"},
     {ControlKind::Group, "?CHECKDATEGROUP", "Check Dates", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:SELECTEDCHECKDATES", "Select Dates:", "?CHECKDATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:CHECKDATEFROM:PROMPT", "From", "?CHECKDATEGROUP"},
     {ControlKind::Entry, "?PRLIM:CHECKDATEFROM", "", "?CHECKDATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:CHECKDATEFROM", "", "?CHECKDATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:CHECKDATETO:PROMPT", "To", "?CHECKDATEGROUP"},
     {ControlKind::Entry, "?PRLIM:CHECKDATETO", "", "?CHECKDATEGROUP", "@d1b"},
+    {ControlKind::Button, "?CALENDAR:CHECKDATETO", "", "?CHECKDATEGROUP"},
+    {ControlKind::Group, "?DISTRIBUTIONGROUP", "Report Settings", "?DISABLEGROUP"},
+    {ControlKind::Option, "?PRLIM:SELECTEDJOBS", "Jobs", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDJOBS:RADIO1", "All Jobs", "?PRLIM:SELECTEDJOBS"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDJOBS:RADIO2", "Range", "?PRLIM:SELECTEDJOBS"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDJOBS:RADIO3", "List", "?PRLIM:SELECTEDJOBS"},
+    {ControlKind::Group, "?JOBRANGE", "", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Prompt, "?PRLIM:JOBFROM:PROMPT", "From", "?JOBRANGE"},
+    {ControlKind::Entry, "?PRLIM:JOBFROM", "", "?JOBRANGE", "@s10"},
+    {ControlKind::Button, "?CALLLOOKUP:JOBFROM", "", "?JOBRANGE"},
+    {ControlKind::Prompt, "?PRLIM:JOBTO:PROMPT", "To", "?JOBRANGE"},
+    {ControlKind::Entry, "?PRLIM:JOBTO", "", "?JOBRANGE", "@s10"},
+    {ControlKind::Button, "?CALLLOOKUP:JOBTO", "", "?JOBRANGE"},
+    {ControlKind::Button, "?EDITJOBLIST", "Edit Job List", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Prompt, "?CLASSLIST:PROMPT", "Classification", "?DISTRIBUTIONGROUP"},
+    {ControlKind::List, "?CLASSLIST", "", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Option, "?PRLIM:SELECTEDEQUIPMENT", "Equipment", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEQUIPMENT:RADIO1", "All Equipment", "?PRLIM:SELECTEDEQUIPMENT"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEQUIPMENT:RADIO2", "Range", "?PRLIM:SELECTEDEQUIPMENT"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEQUIPMENT:RADIO3", "List", "?PRLIM:SELECTEDEQUIPMENT"},
+    {ControlKind::Group, "?EQUIPMENTRANGE", "", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Prompt, "?PRLIM:EQUIPMENTFROM:PROMPT", "From", "?EQUIPMENTRANGE"},
+    {ControlKind::Entry, "?PRLIM:EQUIPMENTFROM", "", "?EQUIPMENTRANGE", "@s10"},
+    {ControlKind::Button, "?CALLLOOKUP:EQUIPMENTFROM", "", "?EQUIPMENTRANGE"},
+    {ControlKind::Prompt, "?PRLIM:EQUIPMENTTO:PROMPT", "To", "?EQUIPMENTRANGE"},
+    {ControlKind::Entry, "?PRLIM:EQUIPMENTTO", "", "?EQUIPMENTRANGE", "@s10"},
+    {ControlKind::Button, "?CALLLOOKUP:EQUIPMENTTO", "", "?EQUIPMENTRANGE"},
+    {ControlKind::Button, "?EDITEQUIPMENTLIST", "Edit Equipment List", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Prompt, "?CLASSCODELIST:PROMPT", "Class Code", "?DISTRIBUTIONGROUP"},
+    {ControlKind::List, "?CLASSCODELIST", "", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Check, "?PRLIM:WCREPORTTYPE", "Print GL Account Distributions", "?DISTRIBUTIONGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEPERSONALDATA", "New Page for Each Job / Equipment",
+     "?DISTRIBUTIONGROUP"},
     {ControlKind::Group, "?INCLUDEGROUP", "Data to Include", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:INCLUDEADDRESSINFO", "Employee Address ", "?INCLUDEGROUP"},
     {ControlKind::Check, "?PRLIM:INCLUDEFRINGES", "Fringe Benefits", "?INCLUDEGROUP"},
@@ -134,6 +184,14 @@ constexpr framework::FormField kEarningsFields[] = {
 
 // Bound after the period ranges (core::kPeriodRangeFields).
 constexpr framework::FormField kEarningsOptionFields[] = {
+    {"?PRLIM:SELECTEDJOBS", "PRLIM:SELECTEDJOBS"},
+    {"?PRLIM:JOBFROM", "PRLIM:JobFrom"},
+    {"?PRLIM:JOBTO", "PRLIM:JobTo"},
+    {"?PRLIM:SELECTEDEQUIPMENT", "PRLIM:SELECTEDEQUIPMENT"},
+    {"?PRLIM:EQUIPMENTFROM", "PRLIM:EquipmentFrom"},
+    {"?PRLIM:EQUIPMENTTO", "PRLIM:EquipmentTo"},
+    {"?PRLIM:WCREPORTTYPE", "PRLIM:WCREPORTTYPE"},
+    {"?PRLIM:INCLUDEPERSONALDATA", "PRLIM:INCLUDEPERSONALDATA"},
     {"?PRLIM:INCLUDEADDRESSINFO", "PRLIM:INCLUDEADDRESSINFO"},
     {"?PRLIM:INCLUDEFRINGES", "PRLIM:INCLUDEFRINGES"},
     {"?PRLIM:INCLUDEOTHER", "PRLIM:INCLUDEOTHER"},
@@ -159,17 +217,18 @@ constexpr framework::FormField kEarningsOptionFields[] = {
 // A check and the controls it enables.
 struct Switch {
     const char* check;
-    std::array<const char*, 4> controls;
+    std::array<const char*, 6> controls;
 };
 constexpr Switch kSwitches[] = {
     {"?PRLIM:SELECTEDFP", {"?PRLIM:FPFROM:PROMPT", "?PRLIM:FPFROM", "?PRLIM:FPTO:PROMPT", "?PRLIM:FPTO"}},
     {"?PRLIM:SELECTEDREF",
      {"?PRLIM:REFFROM:PROMPT", "?PRLIM:REFFROM", "?PRLIM:REFTO:PROMPT", "?PRLIM:REFTO"}},
     {"?PRLIM:SELECTEDDATES",
-     {"?PRLIM:DATEFROM:PROMPT", "?PRLIM:DATEFROM", "?PRLIM:DATETO:PROMPT", "?PRLIM:DATETO"}},
+     {"?PRLIM:DATEFROM:PROMPT", "?PRLIM:DATEFROM", "?PRLIM:DATETO:PROMPT", "?PRLIM:DATETO",
+      "?CALENDAR:DATEFROM", "?CALENDAR:DATETO"}},
     {"?PRLIM:SELECTEDCHECKDATES",
      {"?PRLIM:CHECKDATEFROM:PROMPT", "?PRLIM:CHECKDATEFROM", "?PRLIM:CHECKDATETO:PROMPT",
-      "?PRLIM:CHECKDATETO"}},
+      "?PRLIM:CHECKDATETO", "?CALENDAR:CHECKDATEFROM", "?CALENDAR:CHECKDATETO"}},
     {"?PRLIM:SELECTEDSTATE", {"?PRLIM:STATEID", "?CALLLOOKUP:STATEID", nullptr, nullptr}},
     {"?PRLIM:INCLUDEUNIONFRINGES", {"?PRLIM:ACCOUNTFROM", "?CALLLOOKUP:ACCOUNTFROM", nullptr, nullptr}},
     {"?PRLIM:INCLUDETAXDEFERRED", {"?PRLIM:ACCOUNTTO", "?CALLLOOKUP:ACCOUNTTO", nullptr, nullptr}},
@@ -218,6 +277,12 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
             {"?PRLIM:LABELFORMAT:RADIO3", Value("W")},
             {"?PRLIM:LABELFORMAT:RADIO4", Value("T")},
             {"?PRLIM:LABELFORMAT:RADIO5", Value("A")},
+            {"?PRLIM:SELECTEDJOBS:RADIO1", Value(0)},
+            {"?PRLIM:SELECTEDJOBS:RADIO2", Value(1)},
+            {"?PRLIM:SELECTEDJOBS:RADIO3", Value(2)},
+            {"?PRLIM:SELECTEDEQUIPMENT:RADIO1", Value(0)},
+            {"?PRLIM:SELECTEDEQUIPMENT:RADIO2", Value(1)},
+            {"?PRLIM:SELECTEDEQUIPMENT:RADIO3", Value(2)},
             {"?PRLIM:W2YEAR:RADIO1", Value(0)},
             {"?PRLIM:W2YEAR:RADIO2", Value(1)},
         };
@@ -246,10 +311,55 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
                         .button = std::string("?CALLLOOKUP:") + field,
                         .position = [](const Value& v) { PRS.StateID = cut(trim(v.as_text()), 2); }});
         }
+        // Fiscal periods: the picker from the button or F2; a typed period is not looked up.
+        for (const char* f : {"FPFROM", "FPTO", "REFFROM", "REFTO"})
+            add_lookup({.entry = std::string("?PRLIM:") + f,
+                        .find = [](const Value&) { return true; },
+                        .picker = "BROWSEGLFISCAL",
+                        .picked = [] { return Value(static_cast<long long>(GLF.FiscalPeriod)); },
+                        .button = std::string("?CALLLOOKUP:") + f,
+                        .position =
+                            [](const Value& v) {
+                                Access_GLFISCAL().Clear();
+                                GLF.FiscalPeriod = static_cast<std::uint16_t>(v.as_decimal().to_int64());
+                            },
+                        .after = [this] { show_period_texts(); }});
+        const auto text_lookup = [this](const char* field, const char* picker, data::FileManager& file,
+                                        const data::Key& key, auto* id) {
+            add_lookup({.entry = std::string("?PRLIM:") + field,
+                        .find =
+                            [&file, key, id](const Value& v) {
+                                if (trim(v.as_text()).empty()) return true;
+                                file.Clear();
+                                *id = cut(trim(v.as_text()), 10);
+                                return file.TryFetch(key) == data::Level::Benign;
+                            },
+                        .picker = picker,
+                        .picked = [id] { return Value(id->clip()); },
+                        .button = std::string("?CALLLOOKUP:") + field,
+                        .position = [id](const Value& v) { *id = cut(trim(v.as_text()), 10); }});
+        };
+        for (const char* f : {"JOBFROM", "JOBTO"})
+            text_lookup(f, "BROWSEJCHEADER", Access_JCHeader(), JCH_KEYJOBID, &JCH.JOBID);
+        for (const char* f : {"EQUIPMENTFROM", "EQUIPMENTTO"})
+            text_lookup(f, "BROWSEEQHEADER", Access_EQHEADER(), EQH_KEYEQUIPMENTID, &EQH.EquipmentID);
+        for (const char* list : {"?CLASSLIST", "?CLASSCODELIST"})
+            control(list).columns = {{.heading = "", .picture = "@s30"}};
+        class_list_ = std::make_unique<framework::QueueList>(*this, "?CLASSLIST");
+        class_code_list_ = std::make_unique<framework::QueueList>(*this, "?CLASSCODELIST");
+        for (const char* b : {"?CALLLOOKUP:FPFROM", "?CALLLOOKUP:FPTO", "?CALLLOOKUP:REFFROM",
+                              "?CALLLOOKUP:REFTO", "?CALLLOOKUP:JOBFROM", "?CALLLOOKUP:JOBTO",
+                              "?CALLLOOKUP:EQUIPMENTFROM", "?CALLLOOKUP:EQUIPMENTTO"})
+            control(b).icon = "Lookup.ico";
         for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO", "?CALLLOOKUP:NAMEFROM",
                               "?CALLLOOKUP:NAMETO", "?CALLLOOKUP:STATEID", "?CALLLOOKUP:ACCOUNTFROM",
                               "?CALLLOOKUP:ACCOUNTTO", "?CALLLOOKUP:GROUPS"})
             control(b).icon = "Lookup.ico";
+        for (const char* f : {"DATEFROM", "DATETO", "CHECKDATEFROM", "CHECKDATETO"})
+            add_date_entry(std::string("?PRLIM:") + f, std::string("?CALENDAR:") + f,
+                           std::string("PRLIM:") + f);
+        // Ctrl and a left click on the title: its text case, remembered.
+        add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle", CaseMenuClick::CtrlLeft);
     }
 
     int init() override {
@@ -262,6 +372,9 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         if (request == framework::InsertRecord) window_.title = "Adding an Earnings Detail Report  (New)";
         if (request == framework::ChangeRecord)
             window_.title = "Changing an Earnings Detail Report  (" + PRLIM.ReportTitle.clip() + ")";
+        fill_class_list(*class_list_, "JCH Classification", PRLIM.W2Filename.clip());
+        fill_class_list(*class_code_list_, "EQH Class Code", PRLIM.FieldList.clip());
+        show_period_texts();
         apply_rules();
         note_shown();
         return rc;
@@ -290,6 +403,12 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         }
         if (name == "?CALLLOOKUP:NAMEFROM" || name == "?CALLLOOKUP:NAMETO") {
             pick_name(name == "?CALLLOOKUP:NAMEFROM");
+            return framework::Notify;
+        }
+        if (name == "?EDITJOBLIST" || name == "?EDITEQUIPMENTLIST") {
+            window_.update();
+            if (!core::refuse_read_only_write(kEarningsFamily))
+                core::edit_definition_list(name == "?EDITJOBLIST" ? "JobID" : "EquipmentID");
             return framework::Notify;
         }
         const int rc = ReportLimitsForm::take_accepted();
@@ -323,7 +442,10 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         window_.update();
         if (PRLIM.PRINTORDER == "N" && PRLIM.SELECTEDEMPLOYEES == 1 && PRLIM.EMPLOYEEFROM > PRLIM.EMPLOYEETO)
             std::swap(PRLIM.EMPLOYEEFROM, PRLIM.EMPLOYEETO);
-        if (PRLIM.LABELFORMAT != "A") {
+        if (PRLIM.LABELFORMAT == "A") {
+            PRLIM.W2Filename = cut(selected_class(*class_list_), 30);
+            PRLIM.FieldList = cut(selected_class(*class_code_list_), 30);
+        } else {
             PRLIM.FieldList = "";
             PRLIM.Filename = "";
             PRLIM.W2Filename = "";
@@ -342,6 +464,43 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
     }
 
   private:
+    // "All" and the suite's values of the drop list, the stored value highlighted (else "All").
+    static void fill_class_list(framework::QueueList& list, std::string_view field,
+                                const std::string& stored) {
+        list.clear();
+        const auto add = [&list](const std::string& text) {
+            framework::QueueRow row;
+            row.values = {Value(text)};
+            return list.add(std::move(row));
+        };
+        add("All");
+        int chosen = 1;
+        auto& dl = Access_DROPLIST();
+        dl.Clear();
+        DPL.FIELDNAME = field;
+        dl.Set(DPL_KEYFIELDNAME, DPL_KEYFIELDNAME);
+        while (dl.Next() == data::Level::Benign && text_equal(DPL.FIELDNAME.clip(), field)) {
+            const int at = add(cut(DPL.STRINGVAL.clip(), 30));
+            if (!stored.empty() && text_equal(DPL.STRINGVAL.clip(), stored)) chosen = at;
+        }
+        list.select(chosen);
+    }
+    static std::string selected_class(const framework::QueueList& list) {
+        const int at = list.selected();
+        return at < 1 ? std::string("All") : list.at(at).values.front().as_text();
+    }
+    void show_period_texts() {
+        window_.update();
+        const std::pair<const char*, std::uint16_t> kTexts[] = {
+            {"?FPFROMDESC", PRLIM.FPFROM},
+            {"?FPTODESC", PRLIM.FPTO},
+            {"?REFFROMDESC", static_cast<std::uint16_t>(PRLIM.REFFROM.value().to_int64())},
+            {"?REFTODESC", static_cast<std::uint16_t>(PRLIM.REFTO.value().to_int64())}};
+        for (const auto& [c, period] : kTexts)
+            control(c).text = period ? core::fiscal_period_label(period) : "";
+        window_.display();
+    }
+
     void apply_rules() {
         const bool range = PRLIM.SELECTEDEMPLOYEES == 1;
         const bool by_id = PRLIM.PRINTORDER != "A";
@@ -352,6 +511,11 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         control("?GROUP9").disabled = !range;
         control("?EDITLIST").disabled = PRLIM.SELECTEDEMPLOYEES != 2;
         const bool distribution = PRLIM.LABELFORMAT == "A";
+        control("?DISTRIBUTIONGROUP").hidden = !distribution;
+        control("?JOBRANGE").hidden = PRLIM.SELECTEDJOBS != 1;
+        control("?EDITJOBLIST").hidden = PRLIM.SELECTEDJOBS != 2;
+        control("?EQUIPMENTRANGE").hidden = PRLIM.SELECTEDEQUIPMENT != 1;
+        control("?EDITEQUIPMENTLIST").hidden = PRLIM.SELECTEDEQUIPMENT != 2;
         control("?INCLUDEGROUP").hidden = distribution;
         control("?STATEGROUP").hidden = distribution;
         for (const Switch& s : kSwitches) {
@@ -361,6 +525,8 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         }
         window_.display();
     }
+
+    std::unique_ptr<framework::QueueList> class_list_, class_code_list_;
 
     void pick_name(bool from) {
         window_.update();

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <system_error>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
@@ -80,12 +82,68 @@ bool in_period(const PRLimitsRecord& def) {
     return d >= def.DATEFROM && d <= def.DATETO;
 }
 
+// What the rows look up for every employee, read once per file: the deductions' W-2 codes and
+// kinds, and each employee's latest hire date among the employment periods.
+struct Lookups401k {
+    struct Deduction {
+        std::string box12, type;
+    };
+    std::map<std::uint16_t, Deduction> deductions;
+    std::unordered_map<std::uint32_t, Day> hires;
+    // For many employees the year's paychecks and the period's deductions are read in one pass
+    // each, rather than a read per employee and per paycheck.
+    struct Paycheck {
+        PRTransRecord check;
+        std::vector<PRTDedRecord> deductions;
+    };
+    bool whole_file = false;
+    std::unordered_map<std::uint32_t, std::vector<Paycheck>> paychecks;
+    std::map<std::pair<std::uint32_t, std::uint16_t>, double> rates;  // the employees' deduction rates
+
+    void read() {
+        for (Access_PRDed().Set(PRD_KEYDEDNUMBER); Access_PRDed().Next() == Level::Benign;)
+            deductions[PRD.DEDNUMBER] = {upper(trim(PRD.BOX12CODE.view())), trim(PRD.TYPE.view())};
+        for (Access_PREmpTrm().Set(PRET_KEYEMPLOYEEID); Access_PREmpTrm().Next() == Level::Benign;) {
+            Day& hire = hires[PRET.EMPLOYEEID];
+            hire = std::max(hire, PRET.HireDate);
+        }
+    }
+    void read_paychecks(const PRLimitsRecord& def) {
+        whole_file = true;
+        for (Access_PREmpD().Set(PRED_KEYEMPLOYEEDED); Access_PREmpD().Next() == Level::Benign;)
+            rates.emplace(std::pair{PRED.EmployeeID, PRED.DedNumber}, PRED.RATE);  // the first, as a fetch
+        std::unordered_map<std::int32_t, Paycheck*> in_the_period;
+        for (Access_PRTrans().Set(PRTR_KEYEMPLOYEEID); Access_PRTrans().Next() == Level::Benign;)
+            if (in_year(def)) paychecks[PRTR.EmployeeID].push_back({PRTR, {}});
+        for (auto& [employee, list] : paychecks)
+            for (Paycheck& p : list) {
+                PRTR = p.check;
+                if (in_period(def)) in_the_period[p.check.TransID] = &p;
+            }
+        for (Access_PRTDed().Set(PRTRD_KEYTRANSID); Access_PRTDed().Next() == Level::Benign;)
+            if (const auto at = in_the_period.find(static_cast<std::int32_t>(PRTRD.TRANSID));
+                at != in_the_period.end())
+                at->second->deductions.push_back(PRTRD);
+    }
+    // Latest hire date among the employee's employment periods (0 when none).
+    Day latest_hire(std::uint32_t employee) const {
+        const auto at = hires.find(employee);
+        return at == hires.end() ? 0 : at->second;
+    }
+};
+
 // The rate of the employee's percent deduction, or the marker 99.99 for any other kind.
-void take_rate(Decimal& style1_rate, Decimal& style2_rate, std::uint32_t employee, std::uint16_t ded) {
+void take_rate(const Lookups401k& lookups, Decimal& style1_rate, Decimal& style2_rate, std::uint32_t employee,
+               std::uint16_t ded, const std::string& type) {
     if (style1_rate != Decimal(0)) return;
-    if (trim(PRD.TYPE.view()) != "Percent of Gross") {
+    if (type != "Percent of Gross") {
         style1_rate = Decimal::from_text("99.99");
         style2_rate = Decimal(0);
+        return;
+    }
+    if (lookups.whole_file) {
+        if (const auto at = lookups.rates.find({employee, ded}); at != lookups.rates.end())
+            style1_rate = style2_rate = Decimal::from_double(at->second, 2);
         return;
     }
     Access_PREmpD().Clear();
@@ -95,7 +153,9 @@ void take_rate(Decimal& style1_rate, Decimal& style2_rate, std::uint32_t employe
     style1_rate = style2_rate = Decimal::from_double(PRED.RATE, 2);
 }
 
-void add_paycheck(const PRLimitsRecord& def, Style1Row& a, Style2Row& b) {
+// The paycheck in the PRTR buffer; its deductions are read unless the caller holds them.
+void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1Row& a, Style2Row& b,
+                  const std::vector<PRTDedRecord>* deductions = nullptr) {
     const Decimal hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
     const Decimal gross = PRTR.GrossPay;
     a.ytd_hours = a.ytd_hours + hours;
@@ -118,44 +178,43 @@ void add_paycheck(const PRLimitsRecord& def, Style1Row& a, Style2Row& b) {
                 b.match = b.match + PRDET.FRTotal;
             }
     }
-    auto& deds = Access_PRTDed();
-    deds.Clear();
-    PRTRD.TRANSID = static_cast<std::uint32_t>(PRTR.TransID);
-    deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (deds.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(PRTR.TransID)) {
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = PRTRD.DEDNUMBER;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
-        const std::string code = upper(trim(PRD.BOX12CODE.view()));
+    const auto add_deduction = [&] {
+        const auto ded = lookups.deductions.find(PRTRD.DEDNUMBER);
+        if (ded == lookups.deductions.end()) return;
+        const std::string& code = ded->second.box12;
         if (code == "D" || code == "AA") {
             const bool pretax = code == "D";
             (pretax ? a.pretax : a.roth) = (pretax ? a.pretax : a.roth) + PRTRD.AMOUNT;
             (pretax ? b.pretax : b.roth) = (pretax ? b.pretax : b.roth) + PRTRD.AMOUNT;
             if (pretax)
-                take_rate(a.pretax_rate, b.pretax_rate, a.employee_id, PRTRD.DEDNUMBER);
+                take_rate(lookups, a.pretax_rate, b.pretax_rate, a.employee_id, PRTRD.DEDNUMBER,
+                          ded->second.type);
             else
-                take_rate(a.roth_rate, b.roth_rate, a.employee_id, PRTRD.DEDNUMBER);
+                take_rate(lookups, a.roth_rate, b.roth_rate, a.employee_id, PRTRD.DEDNUMBER,
+                          ded->second.type);
             a.match = a.match + PRTRD.EMPLOYERAMOUNT;
             b.match = b.match + PRTRD.EMPLOYERAMOUNT;
         } else if (Decimal(static_cast<std::int64_t>(PRTRD.DEDNUMBER)) == def.REFTO.value()) {
             a.loans = a.loans + PRTRD.AMOUNT;
         }
+    };
+    if (deductions) {
+        for (const PRTDedRecord& d : *deductions) {
+            PRTRD = d;
+            add_deduction();
+        }
+        return;
     }
+    auto& deds = Access_PRTDed();
+    deds.Clear();
+    PRTRD.TRANSID = static_cast<std::uint32_t>(PRTR.TransID);
+    deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    while (deds.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(PRTR.TransID))
+        add_deduction();
 }
 
-// Latest hire date among the employee's employment periods (0 when none).
-Day latest_hire(std::uint32_t employee) {
-    auto& terms = Access_PREmpTrm();
-    terms.Clear();
-    PRET.EMPLOYEEID = employee;
-    terms.Set(PRET_KEYEMPLOYEEID, PRET_KEYEMPLOYEEID);
-    Day hire = 0;
-    while (terms.Next() == Level::Benign && PRET.EMPLOYEEID == employee) hire = std::max(hire, PRET.HireDate);
-    return hire;
-}
-
-void add_employee(const PRLimitsRecord& def, bool show_ssn, const std::string& company_phone,
-                  Export401kRows& rows) {
+void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool show_ssn,
+                  const std::string& company_phone, Export401kRows& rows) {
     Style1Row a;
     Style2Row b;
     a.employee_id = b.employee_id = PRE.EmployeeID;
@@ -170,7 +229,7 @@ void add_employee(const PRLimitsRecord& def, bool show_ssn, const std::string& c
     const std::string sex = trim(PRE.Sex.view());
     a.gender = sex.empty() ? std::string() : sex.substr(0, 1);
     a.birth = b.birth = PRE.BirthDate;
-    a.hire = b.hire = latest_hire(PRE.EmployeeID);
+    a.hire = b.hire = lookups.latest_hire(PRE.EmployeeID);
     a.termination = a.hire != 0 ? PRE.TerminationDate : 0;
     a.rehire = PRE.ReHireDate;
     a.address1 = clip(cut(PRE.Address1.view(), 40));
@@ -192,19 +251,27 @@ void add_employee(const PRLimitsRecord& def, bool show_ssn, const std::string& c
         b.salary = Decimal::from_double(PRE.RegularRate, 4) * Decimal(2080);
     b.salary = b.salary.rounded(2);
 
-    auto& checks = Access_PRTrans();
-    checks.Clear();
-    PRTR.EmployeeID = PRE.EmployeeID;
-    checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-    while (checks.Next() == Level::Benign && PRTR.EmployeeID == a.employee_id)
-        if (in_year(def)) add_paycheck(def, a, b);
+    if (lookups.whole_file) {
+        if (const auto at = lookups.paychecks.find(a.employee_id); at != lookups.paychecks.end())
+            for (const Lookups401k::Paycheck& p : at->second) {
+                PRTR = p.check;
+                add_paycheck(def, lookups, a, b, &p.deductions);
+            }
+    } else {
+        auto& checks = Access_PRTrans();
+        checks.Clear();
+        PRTR.EmployeeID = PRE.EmployeeID;
+        checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (checks.Next() == Level::Benign && PRTR.EmployeeID == a.employee_id)
+            if (in_year(def)) add_paycheck(def, lookups, a, b);
+    }
     rows.style1.push_back(std::move(a));
     rows.style2.push_back(std::move(b));
 }
 
 }  // namespace
 
-bool Build401kRows(Export401kRows& rows) {
+bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     rows = {};
     Access_PRLimits().UseFile();
     Access_PRLimits().Clear();
@@ -230,13 +297,16 @@ bool Build401kRows(Export401kRows& rows) {
     s.stored_name_to = clip(def.NameTo.view());
     s.limit_id = def.LimitID;
     s.include_inactive = def.PRINTINACTIVE == 1;
+    Lookups401k lookups;
+    lookups.read();
     core::EmployeeWalk walk(s);
     if (!walk.start()) return false;
+    if (walk.expected() >= one_pass_from) lookups.read_paychecks(def);
     while (walk.next()) {
         // Executives come only when the definition asks for them, and only to a user who may see them.
         if (PRE.Executive == 1 && def.OTHERINCOME != 1) continue;
         const PREmpRecord employee = PRE;
-        add_employee(def, show_ssn, company_phone, rows);
+        add_employee(def, lookups, show_ssn, company_phone, rows);
         PRE = employee;
     }
     std::erase_if(rows.style1, [](const Style1Row& r) { return r.ytd_hours == Decimal(0); });

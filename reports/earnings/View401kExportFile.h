@@ -35,8 +35,10 @@ struct Export401kRows {
 };
 
 // The rows of the definition whose id ReportFilter holds; false (after telling the person) when the
-// employee range cannot be walked.
-bool Build401kRows(Export401kRows& rows);
+// employee range cannot be walked. From one_pass_from employees on, the paychecks and their
+// deductions are read in one pass over each file instead of by employee.
+inline constexpr std::int64_t k401kOnePassFrom = 200;
+bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from = k401kOnePassFrom);
 
 // The lines of the file: the header (when asked) and one line per row, every field quoted.
 std::vector<std::string> Style1Lines(const std::vector<Style1Row>& rows, bool header);

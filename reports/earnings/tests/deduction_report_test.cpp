@@ -10,6 +10,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/framework/keys.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/procedures.h"
@@ -242,15 +243,27 @@ TEST_F(DeductionReportTest, TheReportListsEachEmployeesDeductionsAndTotals) {
 }
 
 TEST_F(DeductionReportTest, PrintOfA401kDefinitionOpensThe401kWindow) {
+    session.on_date("Select a Date", make_date(6, 3, 2024));
     through_list(true, [](WindowDriver& d) {
         d.type("?PRLIM:REPORTTITLE", "401k");
         d.choose("?PRLIM:INCLUDEOTHER",
                  "Export 401k Audit Information (Deductions with W-2 box 12 \"D\" or \"AA\")");
         EXPECT_TRUE(d.visible("?PRLIM:W2FILENAME"));
         EXPECT_EQ(d.text("?PRLIM:REFTO:PROMPT"), "Loan Repayment Deduction");
-        d.press("?OK");  // no deduction needed
+        // The dates: the calendar (also on F2) and the date keys; the year while a year or quarter.
+        EXPECT_FALSE(d.enabled("?CALENDARFROM"));
+        d.choose("?PRLIM:QUARTER", "Range of Pay Period End Dates");
+        EXPECT_FALSE(d.enabled("?PRLIM:W2YEAR"));
+        d.press("?CALENDARFROM");
+        d.focus("?PRLIM:DATETO").press_key(framework::key::F2);
+        d.press_key('H');  // the month's last day
+        d.press("?OK");    // no deduction needed
     });
     EXPECT_EQ(deduction_rows(1), (std::vector<std::uint32_t>{0}));
+    PRLIM.LimitID = 1;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(PRLIM.DATEFROM, make_date(6, 3, 2024));
+    EXPECT_EQ(PRLIM.DATETO, make_date(6, 30, 2024));
     bool opened = false;
     session.next_window("View401kExportFile", [&opened](WindowDriver& d) {
         opened = true;

@@ -10,6 +10,9 @@
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/DROPLIST.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRFringe.h"
@@ -427,6 +430,58 @@ TEST_F(EarningsDefinitionsTest, ViewFromTheListEndsInTheListingAndAnOlderFormatS
         d.close();
     });
     EXPECT_EQ(EarningsModule().ShowEarningsList, 0);
+}
+
+TEST_F(EarningsDefinitionsTest, TheDistributionSettingsPeriodPickersAndDatesAreKept) {
+    // What the job and equipment modules and the suite's drop lists hold.
+    Access_JCHeader().Clear();
+    JCH.JOBID = "J100";
+    ASSERT_EQ(Access_JCHeader().TryInsert(), Level::Benign);
+    for (const char* value : {"Commercial", "Residential"}) {
+        Access_DROPLIST().Clear();
+        DPL.FIELDNAME = "JCH Classification";
+        DPL.STRINGVAL = value;
+        ASSERT_EQ(Access_DROPLIST().TryInsert(), Level::Benign);
+    }
+    session.on_date("Select a Date", make_date(6, 3, 2024));
+    session.next_window("BROWSEGLFISCAL",
+                        [](WindowDriver& w) { w.select_row("?BROWSE:1", 2).press("?SELECT"); });
+    session.next_window("BROWSEJCHEADER",
+                        [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?SELECT"); });
+    session.next_window("UpdateEarningsDetailLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Jobs");
+        EXPECT_FALSE(d.visible("?DISTRIBUTIONGROUP"));
+        d.choose("?PRLIM:LABELFORMAT", "Transaction Distribution");
+        EXPECT_TRUE(d.visible("?DISTRIBUTIONGROUP"));
+        EXPECT_FALSE(d.visible("?PRLIM:JOBFROM"));
+        d.choose("?PRLIM:SELECTEDJOBS", "Range");
+        d.press("?CALLLOOKUP:JOBFROM");
+        EXPECT_EQ(d.text("?PRLIM:JOBFROM"), "J100");
+        EXPECT_EQ(d.rows("?CLASSLIST"), 3);
+        d.select_row("?CLASSLIST", 3);
+        d.check("?PRLIM:SELECTEDREF", true);
+        d.press("?CALLLOOKUP:REFFROM");
+        EXPECT_FALSE(d.text("?REFFROMDESC").empty());
+        d.check("?PRLIM:SELECTEDCHECKDATES", true);
+        d.press("?CALENDAR:CHECKDATEFROM");
+        d.focus("?PRLIM:CHECKDATETO").press_key(framework::key::F2).press_key('H');
+        d.press("?OK");
+    });
+    open_list([](WindowDriver& d) {
+        d.press("?INSERT");
+        d.close();
+    });
+    const PRLimitsRecord def = stored(1);
+    EXPECT_EQ(def.SELECTEDJOBS, 1);
+    EXPECT_EQ(def.JobFrom.clip(), "J100");
+    EXPECT_EQ(def.W2Filename.clip(), "Residential");
+    EXPECT_EQ(def.FieldList.clip(), "All");
+    Access_GLFISCAL().Set(GLF_KEYFISCALPERIODUP);
+    ASSERT_EQ(Access_GLFISCAL().Next(), Level::Benign);
+    ASSERT_EQ(Access_GLFISCAL().Next(), Level::Benign);
+    EXPECT_EQ(def.REFFROM.value(), Decimal(GLF.FiscalPeriod));
+    EXPECT_EQ(def.CHECKDATEFROM, make_date(6, 3, 2024));
+    EXPECT_EQ(def.CHECKDATETO, make_date(6, 30, 2024));
 }
 
 TEST_F(EarningsDefinitionsTest, TheRepairChordOfTheListFindsNoZeroLinesHere) {

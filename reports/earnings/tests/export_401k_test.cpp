@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/data/globals.h"
@@ -222,6 +223,16 @@ TEST_F(Export401kTest, BothLayoutsReadBackWithTheirHeadersAndFigures) {
         "19:012-34-5678|Ann \"Annie\" Able|||0.00|40.00|2,000.00|2,000.00|100.00|25.00|0.00|0.00|5.00|0.00|"
         "||||");
     EXPECT_EQ(lines2[3].substr(0, 13), "19:|Cy Cole||");
+}
+
+TEST_F(Export401kTest, OnePassOverTheFilesMakesTheSameRows) {
+    ReportFilter = std::to_string(add_definition());
+    Export401kRows by_employee, one_pass;
+    ASSERT_TRUE(Build401kRows(by_employee, std::numeric_limits<std::int64_t>::max()));
+    ASSERT_TRUE(Build401kRows(one_pass, 0));
+    ASSERT_FALSE(by_employee.style1.empty());
+    EXPECT_EQ(Style1Lines(one_pass.style1, true), Style1Lines(by_employee.style1, true));
+    EXPECT_EQ(Style2Lines(one_pass.style2, true), Style2Lines(by_employee.style2, true));
 }
 
 // What the file holds or whether it is written, case by case.

@@ -1,0 +1,334 @@
+// The earnings reports over a year of weekly payrolls: 500 employees, 52 weeks (26,000 paychecks,
+// about 100,000 distribution lines), and the 401k file over 10,000 employees paid on one date.
+// The earnings report in Detail format with every section is made into a PDF and reports its pages
+// a second and the peak resident memory, to set beside the raw cairo anchor of the report bench,
+// which runs in the same binary (at least half its pages a second, the peak flat); the transaction
+// distribution over the same year; the 401k rows beside a raw SQLite read of the same paychecks
+// (within twice it) and the whole file (under a second).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "platform/siblings/stand_ins.h"
+#include "reports/earnings/View401kExportFile.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace qal;
+
+constexpr int kEmployees = 500;
+constexpr int kWeeks = 52;
+constexpr int k401kEmployees = 10000;
+
+struct Company {
+    qal::testing::TempFolder folder;
+    std::uint32_t detail = 0, distribution = 0, k401 = 0;
+    Day pay_date = 0;
+};
+
+std::uint32_t add_definition(const char* report, const std::function<void()>& fill) {
+    Access_PRLimits().UseFile();
+    if (Access_PRLimits().PrimeRecord() != data::Level::Benign) std::abort();
+    PRLIM.Report = report;
+    PRLIM.ReportTitle = "The year";
+    PRLIM.USERID = "ADM";
+    PRLIM.PRINTORDER = "N";
+    PRLIM.PRINTINACTIVE = 1;
+    fill();
+    if (Access_PRLimits().TryInsert() != data::Level::Benign) std::abort();
+    return PRLIM.LimitID;
+}
+
+// One week posted through the posting controller, copied into the other 51 weeks; then 9,500
+// more employees with the first week's paychecks, for the 401k file.
+Company& company() {
+    static Company* c = [] {
+        auto* made = new Company;
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BNCH";
+        who.data_path = made->folder.path().string();
+        who.app_data_folder = who.data_path;
+        who.ini_path = who.data_path;
+        if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
+        siblings::register_stand_ins();
+        posting::register_posting_control();
+        PRD.DEDNUMBER = 1;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) std::abort();
+        PRD.BOX12CODE = "D";
+        if (Access_PRDed().Update() != data::Level::Benign) std::abort();
+        for (int e = 1; e <= kEmployees; ++e) {
+            posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e),
+                                                "Employee " + std::to_string(e)};
+            emp.k401 = e % 3 == 0;
+            emp.union_dues = e % 4 == 0;
+            if (!posting::sample::write_employee(emp)) std::abort();
+            std::vector<posting::sample::SampleLine> lines;
+            for (int l = 0; l < 4; ++l) {
+                posting::sample::SampleLine line;
+                line.type = 1;
+                line.hours = Decimal{10};
+                line.rate = Decimal{18 + (e + l) % 9};
+                line.state = l % 2 ? "TX" : "CA";
+                lines.push_back(line);
+            }
+            if (!posting::sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(1, 5, 2024),
+                                                  lines))
+                std::abort();
+        }
+        posting::sample::tag_batches({1});
+        posting::PostingControl();
+        if (POSTTYPE != 99) std::abort();
+        POSTTYPE = 0;
+
+        std::vector<PRTransRecord> checks;
+        std::vector<PRDetailRecord> lines;
+        std::vector<PRTDedRecord> deductions;
+        std::vector<PREmpRecord> employees;
+        std::vector<std::int64_t> posted;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) {
+            posted.push_back(Access_PRTrans().Position());
+            PRTR.Paid = 2;
+            PRTR.FPPaid = 1;
+            PRTR.CheckNo = std::to_string(1000 + PRTR.TransID);
+            PRTR.CheckDate = PRTR.PeriodEndDate + 4;
+            checks.push_back(PRTR);
+        }
+        for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;)
+            lines.push_back(PRDET);
+        for (Access_PRTDed().Set(); Access_PRTDed().Next() == data::Level::Benign;)
+            deductions.push_back(PRTRD);
+        for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;) employees.push_back(PRE);
+        made->pay_date = checks.front().CheckDate;
+        std::int32_t top_trans = 0;
+        std::uint32_t top_detail = 0;
+        for (const auto& p : checks) top_trans = std::max(top_trans, p.TransID);
+        for (const auto& d : lines) top_detail = std::max(top_detail, d.DETAILID);
+        auto* backend = data::thread_backend();
+        if (!backend->begin(60000).ok()) std::abort();
+        // The 52 weeks; "copy" 0 keeps the week posted, paid on its check date.
+        const auto copy_week = [&](int w, std::int32_t trans_shift, std::uint32_t employee_shift) {
+            for (PRTransRecord p : checks) {
+                p.TransID += trans_shift;
+                p.EmployeeID += employee_shift;
+                p.PostedJournalNo += w;
+                p.PeriodEndDate += 7 * w;
+                p.CheckDate = p.PeriodEndDate + 4;
+                p.FPPaid = static_cast<std::uint16_t>(1 + w * 12 / kWeeks);
+                PRTR = p;
+                if (Access_PRTrans().TryInsert() != data::Level::Benign) std::abort();
+            }
+            for (PRDetailRecord d : lines) {
+                d.TransID += trans_shift;
+                d.EmployeeID += employee_shift;
+                d.DETAILID += static_cast<std::uint32_t>(trans_shift / top_trans) * top_detail;
+                PRDET = d;
+                if (Access_PRDetail().TryInsert() != data::Level::Benign) std::abort();
+            }
+            for (PRTDedRecord t : deductions) {
+                t.TRANSID += static_cast<std::uint32_t>(trans_shift);
+                PRTRD = t;
+                if (Access_PRTDed().TryInsert() != data::Level::Benign) std::abort();
+            }
+        };
+        for (std::int64_t row : posted) {  // the posted week paid
+            if (Access_PRTrans().Reget(row) != data::Level::Benign) std::abort();
+            for (const auto& p : checks)
+                if (p.TransID == PRTR.TransID) PRTR = p;
+            if (Access_PRTrans().Update() != data::Level::Benign) std::abort();
+        }
+        for (int w = 1; w < kWeeks; ++w) copy_week(w, w * top_trans, 0);
+        // 9,500 more employees, each with the first week's paycheck of an employee above.
+        for (std::uint32_t block = 1; block * kEmployees < k401kEmployees; ++block) {
+            for (PREmpRecord e : employees) {
+                e.EmployeeID += block * kEmployees;
+                e.LastName = "Employee " + std::to_string(e.EmployeeID);
+                PRE = e;
+                if (Access_PREmp().TryInsert() != data::Level::Benign) std::abort();
+            }
+            copy_week(0, static_cast<std::int32_t>(kWeeks + block) * top_trans, block * kEmployees);
+        }
+        if (!backend->commit().ok()) std::abort();
+
+        made->detail = add_definition("Earnings Detail", [] {
+            PRLIM.LABELFORMAT = "D";
+            PRLIM.PAIDEARNINGS = PRLIM.UNPAIDEARNINGS = 1;
+            PRLIM.SELECTEDEMPLOYEES = 1;
+            PRLIM.EMPLOYEEFROM = 1;
+            PRLIM.EMPLOYEETO = kEmployees;
+            for (std::uint8_t PRLimitsRecord::*s :
+                 {&PRLimitsRecord::INCLUDEADDRESSINFO, &PRLimitsRecord::INCLUDEFRINGES,
+                  &PRLimitsRecord::INCLUDEOTHER, &PRLimitsRecord::DEFERREDCOMPENSATION,
+                  &PRLimitsRecord::INCLUDEDEDUCTIONSUMMARY, &PRLimitsRecord::BURDEN,
+                  &PRLimitsRecord::SELECTEDWCID, &PRLimitsRecord::QUARTER})
+                PRLIM.*s = 1;
+        });
+        made->distribution = add_definition("Earnings Detail", [] {
+            PRLIM.LABELFORMAT = "A";
+            PRLIM.WCREPORTTYPE = 1;  // the lines charged to accounts too, as the form starts
+            PRLIM.PAIDEARNINGS = PRLIM.UNPAIDEARNINGS = 1;
+            PRLIM.SELECTEDEMPLOYEES = 1;
+            PRLIM.EMPLOYEEFROM = 1;
+            PRLIM.EMPLOYEETO = kEmployees;
+        });
+        const Day pay_date = made->pay_date;
+        made->k401 = add_definition("Deduction Report", [pay_date] {
+            PRLIM.INCLUDEOTHER = 2;
+            PRLIM.QUARTER = 6;
+            PRLIM.DATEFROM = PRLIM.DATETO = pay_date;
+            PRLIM.W2YEAR = static_cast<std::uint16_t>(year_of(pay_date));
+            PRLIM.OTHERINCOME = 1;
+            PRLIM.JobFrom = "PLAN-1";
+        });
+        PDFPATH = who.data_path;
+        GLO.PRINTPREVIEW = 1;
+        EXECPR = 1;
+        return made;
+    }();
+    return *c;
+}
+
+double peak_rss_mb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+// The earnings server for the definition, its pages made into a PDF; pages a second and the peak.
+void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
+    const std::uint32_t id = distribution ? company().distribution : company().detail;
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    for (const char* run : {"PrintPREarnings", "PrintTransDistribution"})
+        session.on_window(run, [](framework::WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+    int pages = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = static_cast<int>(r.pages->size());
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    const std::string pdf = join_path(company().folder.path().string(), "earnings.pdf");
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.always_message("View PDF?", "No");
+    long total = 0;
+    for (auto _ : state) {
+        DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
+        (void)ProcedureTable::instance().call("PRINTPREARNINGSSERVER");
+        total += pages;
+    }
+    if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the report made no PDF");
+    state.counters["pages"] = pages;
+    state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK_CAPTURE(BM_EarningsServerToPdf, DetailEverySection, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_EarningsServerToPdf, Distribution, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The employees with their paychecks, and the deductions of the pay date's paychecks, read raw.
+void BM_RawReadOf401kPaychecks(benchmark::State& state) {
+    (void)company();
+    sqlite3* db = nullptr;
+    const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_stmt *emps = nullptr, *checks = nullptr, *deds = nullptr;
+    sqlite3_prepare_v2(db, "SELECT EmployeeID, SSN, LastName, FirstName, BirthDate, HireDate FROM PREmp", -1,
+                       &emps, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT TransID, GrossPay, RegHours, OvtHours, PremiumHours, CheckDate FROM PRTrans"
+                       " WHERE EmployeeID = ?",
+                       -1, &checks, nullptr);
+    sqlite3_prepare_v2(db, "SELECT DEDNUMBER, AMOUNT, EMPLOYERAMOUNT FROM PRTDed WHERE TRANSID = ?", -1,
+                       &deds, nullptr);
+    const Day day = company().pay_date;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        sqlite3_reset(emps);
+        while (sqlite3_step(emps) == SQLITE_ROW) {
+            sqlite3_reset(checks);
+            sqlite3_bind_int64(checks, 1, sqlite3_column_int64(emps, 0));
+            while (sqlite3_step(checks) == SQLITE_ROW) {
+                // The year's paychecks for the year's figures, the pay date's deductions.
+                for (int c = 1; c < 5; ++c) sum += sqlite3_column_int64(checks, c);
+                if (sqlite3_column_int64(checks, 5) != day) continue;
+                sqlite3_reset(deds);
+                sqlite3_bind_int64(deds, 1, sqlite3_column_int64(checks, 0));
+                while (sqlite3_step(deds) == SQLITE_ROW) sum += sqlite3_column_int64(deds, 1);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    for (sqlite3_stmt* s : {emps, checks, deds}) sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawReadOf401kPaychecks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_401kRows(benchmark::State& state) {
+    (void)company();
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        ReportFilter = std::to_string(company().k401);
+        reports::Export401kRows built;
+        if (!reports::Build401kRows(built)) state.SkipWithError("no rows");
+        rows = built.style1.size();
+    }
+    state.counters["employees"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_401kRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole file from the window: the rows, the lines and the file written beside and renamed.
+void BM_401kFileFromTheWindow(benchmark::State& state) {
+    (void)company();
+    const std::string file = join_path(company().folder.path().string(), "k401.csv");
+    PRLIM.LimitID = company().k401;
+    if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != data::Level::Benign) std::abort();
+    PRLIM.W2Filename = file;
+    if (Access_PRLimits().Update() != data::Level::Benign) std::abort();
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });
+    session.on_window("View401kExportFile", [](framework::WindowDriver& d) {
+        d.press("?EXPORT");
+        d.press("?CLOSE");
+    });
+    session.always_message("already exists", "&Yes");
+    for (auto _ : state) {
+        ReportFilter = std::to_string(company().k401);
+        (void)ProcedureTable::instance().call("View401kExportFile");
+    }
+    if (!file_exists(file)) state.SkipWithError("no file");
+}
+BENCHMARK(BM_401kFileFromTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
