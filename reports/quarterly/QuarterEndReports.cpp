@@ -1,0 +1,34 @@
+#include "reports/quarterly/QuarterEndReports.h"
+
+#include <vector>
+
+#include "platform/runtime/text.h"
+
+namespace qal::reports {
+
+namespace {
+
+// Add a row per report; the state formats go by their format number.
+const std::vector<QuarterEndReportRow> kQuarterEndReports = {};
+
+const bool kQuarterEndRegistered = [] {
+    for (const QuarterEndReportRow& r : kQuarterEndReports)
+        ProcedureTable::instance().add({r.name, ProcedureKind::Report, "", r.run});
+    return true;
+}();
+
+}  // namespace
+
+std::span<const QuarterEndReportRow> quarter_end_reports() {
+    (void)kQuarterEndRegistered;
+    return kQuarterEndReports;
+}
+
+const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string_view format) {
+    for (const QuarterEndReportRow& r : kQuarterEndReports)
+        if (text_equal(r.type, type) && (text_equal(r.type, "S") ? text_equal(r.format, clip(format)) : true))
+            return &r;
+    return nullptr;
+}
+
+}  // namespace qal::reports
