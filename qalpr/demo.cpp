@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -59,6 +60,7 @@ constexpr DemoStep kSteps[] = {
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
+    {"State quarter end", &reports::DemoStateQuarterEnd},  // the quarter's state reports and wage files
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

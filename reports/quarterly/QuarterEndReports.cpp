@@ -9,7 +9,13 @@ namespace qal::reports {
 namespace {
 
 // Add a row per report; the state formats go by their format number.
-const std::vector<QuarterEndReportRow> kQuarterEndReports = {};
+const std::vector<QuarterEndReportRow> kQuarterEndReports = {
+    {"PrintStateEndofQuarter", "S", "1", &PrintStateEndofQuarterEntry},
+    {"PrintStateEndofQuarter2", "S", "2", &PrintStateEndofQuarter2Entry},
+    {"PrintStateEndofQuarter3", "S", "3", &PrintStateEndofQuarter3Entry},
+    {"PrintStateEndofQuarter4", "S", "4", &PrintStateEndofQuarter4Entry},
+    {"PrintStateEndofQuarter5", "S", "5", &PrintStateEndofQuarter5Entry},
+};
 
 const bool kQuarterEndRegistered = [] {
     for (const QuarterEndReportRow& r : kQuarterEndReports)

@@ -22,5 +22,10 @@ std::span<const QuarterEndReportRow> quarter_end_reports();
 const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string_view format);
 
 // Entries of the reports (each defined in its report's file).
+Value PrintStateEndofQuarterEntry(std::span<const Value>);
+Value PrintStateEndofQuarter2Entry(std::span<const Value>);
+Value PrintStateEndofQuarter3Entry(std::span<const Value>);
+Value PrintStateEndofQuarter4Entry(std::span<const Value>);
+Value PrintStateEndofQuarter5Entry(std::span<const Value>);
 
 }  // namespace qal::reports
