@@ -39,12 +39,12 @@ constexpr StateHeading kStandardHeadings[] = {
     {"?HEADNAME", 0, 930, 600, "Name"},
     {"?HEADID", 1320, 930, 330, "ID"},
     {"?HEADSSN", 1700, 930, 750, "Social Security Number"},
-    {"?HEADYEAR", 2450, 930, 800, "Year"},
-    {"?HEADSTATEUNEMP", 4250, 820, 900, "State Unemployment"},
-    {"?HEADTAXABLEWAGES", 4250, 930, 900, "Taxable Wages"},
-    {"?HEADSTATE", 5150, 820, 800, "State"},
-    {"?HEADWITHHOLDING", 5150, 930, 800, "Withholding"},
-    {"?HEADLOCALWITHHOLDING", 6050, 930, 800, "Withholding"},
+    {"?HEADYEAR", 2450, 930, 800, "Year", true},
+    {"?HEADSTATEUNEMP", 4250, 820, 900, "State Unemployment", true},
+    {"?HEADTAXABLEWAGES", 4250, 930, 900, "Taxable Wages", true},
+    {"?HEADSTATE", 5150, 820, 800, "State", true},
+    {"?HEADWITHHOLDING", 5150, 930, 800, "Withholding", true},
+    {"?HEADLOCALWITHHOLDING", 6050, 930, 800, "Withholding", true},
 };
 
 class PrintStateEndofQuarter final : public StateQuarterEndRun {
@@ -70,9 +70,12 @@ class PrintStateEndofQuarter final : public StateQuarterEndRun {
         h.field("?PERIODLABEL", {3350, 930, 800, 120}, "@s10", [this] {
              return Value(period().label);
          }).aligned(report::Align::Right);
-        h.field("?STWAGELIMITSTRING", {4250, 1040, 900, 0}, "@s16",
-                [] { return Value(QuarterEndDispatch().state_limit); });
-        h.field("?LOCALSDI", {6050, 820, 800, 120}, "@s5", [this] { return Value(local_heading()); });
+        h.field("?STWAGELIMITSTRING", {4250, 1040, 900, 120}, "@s16", [] {
+             return Value(QuarterEndDispatch().state_limit);
+         }).aligned(report::Align::Right);
+        h.field("?LOCALSDI", {6050, 820, 800, 120}, "@s5", [this] {
+             return Value(local_heading());
+         }).aligned(report::Align::Right);
     }
 
     std::string local_heading() const { return current_state().id == "CA" ? "SDI" : "Local"; }

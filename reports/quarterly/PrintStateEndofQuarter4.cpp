@@ -35,14 +35,14 @@ constexpr StateColumn kWageReportColumns[] = {
 
 constexpr StateHeading kWageReportHeadings[] = {
     {"?HEADEMPLOYEE", 1479, 820, 500, "Employee"},
-    {"?HEADGROSS", 4510, 820, 900, "Gross Wages **"},
-    {"?HEADSTATE", 6292, 820, 500, "State"},
+    {"?HEADGROSS", 4510, 820, 900, "Gross Wages **", true},
+    {"?HEADSTATE", 6292, 820, 500, "State", true},
     {"?HEADNAME", 0, 930, 500, "Name"},
     {"?HEADID", 1854, 930, 200, "ID"},
     {"?HEADSSN", 2135, 930, 850, "Social Security"},
-    {"?HEADYEAR", 4385, 930, 400, "Year"},
-    {"?HEADWITHHOLDING", 6156, 930, 700, "Withholding"},
-    {"?HEADLOCALWITHHOLDING", 6927, 930, 570, "Withholding"},
+    {"?HEADYEAR", 4385, 930, 400, "Year", true},
+    {"?HEADWITHHOLDING", 6156, 930, 700, "Withholding", true},
+    {"?HEADLOCALWITHHOLDING", 6927, 930, 570, "Withholding", true},
 };
 
 class PrintStateEndofQuarter4 final : public StateQuarterEndRun {
@@ -72,8 +72,9 @@ class PrintStateEndofQuarter4 final : public StateQuarterEndRun {
         h.field("?RESIDENTPROMPT", {3031, 930, 700, 120}, "@s12",
                 [] { return Value(PRLIM.StateID.clip() + " Resident"); });
         h.field("?PERIODLABEL", {5000, 930, 600, 120}, "@s7", [this] { return Value(period().label); });
-        h.field("?LOCALSDI", {7021, 820, 479, 120}, "@s5",
-                [] { return Value(std::string(PRLIM.StateID.clip() == "CA" ? "SDI" : "Local")); });
+        h.field("?LOCALSDI", {7021, 820, 479, 120}, "@s5", [] {
+             return Value(std::string(PRLIM.StateID.clip() == "CA" ? "SDI" : "Local"));
+         }).aligned(report::Align::Right);
     }
 
     std::string note(int n) const {

@@ -34,13 +34,13 @@ constexpr StateHeading kHealthHeadings[] = {
     {"?HEADNAME", 0, 930, 500, "Name"},
     {"?HEADID", 1375, 930, 400, "ID"},
     {"?HEADSSN", 1792, 930, 900, "Social Security"},
-    {"?HEADGROSS", 2771, 930, 900, "Gross Wages"},
-    {"?HEADOTHER", 3760, 930, 900, "Other Pay"},
-    {"?HEADDEDUCTIONS", 4750, 930, 850, "Deductions"},
-    {"?HEADSUBJECT1", 5688, 820, 850, "Wages Subject"},
-    {"?HEADSUBJECT2", 5688, 930, 850, "to HIC"},
-    {"?HEADNOTSUBJECT1", 6604, 820, 880, "Wages Not"},
-    {"?HEADNOTSUBJECT2", 6604, 930, 880, "Subject to HIC"},
+    {"?HEADGROSS", 2771, 930, 900, "Gross Wages", true},
+    {"?HEADOTHER", 3760, 930, 900, "Other Pay", true},
+    {"?HEADDEDUCTIONS", 4750, 930, 850, "Deductions", true},
+    {"?HEADSUBJECT1", 5688, 820, 850, "Wages Subject", true},
+    {"?HEADSUBJECT2", 5688, 930, 850, "to HIC", true},
+    {"?HEADNOTSUBJECT1", 6604, 820, 880, "Wages Not", true},
+    {"?HEADNOTSUBJECT2", 6604, 930, 880, "Subject to HIC", true},
 };
 
 class PrintStateEndofQuarter5 final : public StateQuarterEndRun {

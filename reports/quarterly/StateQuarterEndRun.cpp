@@ -168,16 +168,17 @@ report::ReportLayout StateQuarterEndRun::state_layout(const char* title) {
     l.font = {"Arial Narrow", 8};
     add_standard_bands(l);
     report::Band& h = *l.band("?HEADER");
-    h.at.h = 1050;
-    l.body.y = 1320;
-    l.body.h = 8700;
+    h.at.h = 1180;
+    l.body.y = 1450;
+    l.body.h = 8570;
     h.field("?REPORTSTATETITLE", {0, 660, 7500, 140}, "@s100", [this] {
          return Value(QuarterEndDispatch().state_title);
      }).aligned(Align::Center);
-    for (const StateHeading& t : headings()) h.string(t.control, {t.x, t.y, t.w, 120}, t.text);
+    for (const StateHeading& t : headings())
+        h.string(t.control, {t.x, t.y, t.w, 120}, t.text).aligned(t.right ? Align::Right : Align::Left);
     add_header_fields(h);
     h.line("?HEADRULE1", {0, 805, 7500, 0});
-    h.line("?HEADRULE2", {0, 1045, 7500, 0});
+    h.line("?HEADRULE2", {0, 1170, 7500, 0});
 
     report::Band& d = l.detail("?DETAIL", 150);
     report::Band& t = l.detail("?TOTALS", 220);

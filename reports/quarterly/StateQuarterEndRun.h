@@ -61,6 +61,7 @@ struct StateHeading {
     const char* control;
     report::Mils x, y, w;
     const char* text;
+    bool right = false;  // over a column of amounts
 };
 
 class StateQuarterEndRun : public QuarterEndRun {

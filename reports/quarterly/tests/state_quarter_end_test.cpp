@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/data/records/LimList.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
@@ -60,10 +61,11 @@ class StateQuarterEndTest : public StateQuarterTest {
     void SetUp() override {
         StateQuarterTest::SetUp();
         GLO.PRINTPREVIEW = 1;
-        if (accruing_dues_) edit_deduction(2, [] {
-            PRD.ACCRUAL = 1;
-            PRD.MatchGLAccount = sample::kWagesExpense;
-        });
+        if (accruing_dues_)
+            edit_deduction(2, [] {
+                PRD.ACCRUAL = 1;
+                PRD.MatchGLAccount = sample::kWagesExpense;
+            });
         post_quarter();
         PRS = PRStateRecord{};
         PRS.StateID = "CA";
@@ -130,6 +132,11 @@ class StateQuarterEndTest : public StateQuarterTest {
         for (const std::string& r : rows)
             if (r.rfind(start, 0) == 0) return &r;
         return nullptr;
+    }
+    // The limit lines the export ends with, after "Report Parameters:".
+    static std::vector<std::string> limit_rows(const std::vector<std::string>& rows) {
+        const auto at = std::find(rows.begin(), rows.end(), "Report Parameters:");
+        return at == rows.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, rows.end());
     }
     bool page_has(const std::string& text) const {
         return std::any_of(pages_.begin(), pages_.end(),
@@ -329,6 +336,52 @@ TEST_F(StateQuarterEndAccrualTest, StandardGrossAddsTheAccrualsWhichAReadOnlyUse
         EXPECT_EQ(split_tabs(*bob)[4], money(gross + accrued));
         EXPECT_EQ(prior(2, "CA", &PRPriorSRecord::Q2TaxableAccrualUser), read_only ? typed : accrued);
     }
+}
+
+TEST_F(StateQuarterEndTest, AllStatesGrossAndEmployeeCounts) {
+    const auto rows = run("PrintStateEndofQuarter", add_definition("1", [] {
+                              PRLIM.INCLUDEGL = 1;
+                              PRLIM.OTHERINCOME = 1;
+                          }));
+    const std::string* bob = row_of(rows, "Baker, Bob\t");
+    ASSERT_NE(bob, nullptr);
+    const Decimal all =
+        prior(2, "CA", &PRPriorSRecord::Q2StateGrossUser) + prior(2, "TX", &PRPriorSRecord::Q2StateGrossUser);
+    EXPECT_EQ(split_tabs(*bob)[4], money(all)) << "California's line carries Texas's wages too";
+    EXPECT_EQ(split_tabs(*bob)[6], money(prior(2, "CA", &PRPriorSRecord::Q2StateTaxUser)));
+    const auto limits = limit_rows(rows);
+    EXPECT_NE(std::find(limits.begin(), limits.end(),
+                        "Year to date and Quarter to date Gross Wages include wages earned in ALL STATES"),
+              limits.end());
+    EXPECT_NE(row_of(rows, "\tTotal Number of Employees:\t"), nullptr);
+    EXPECT_TRUE(page_has("Gross Wages - All States"));
+}
+
+TEST_F(StateQuarterEndTest, WageReportResidentRowCarriesEveryStatesWagesAndTheStatesWithholding) {
+    for (std::uint32_t id : {1u, 2u}) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.TaxState = id == 2 ? "CA" : "TX";
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    const auto rows = run("PrintStateEndofQuarter4", add_definition("4"));
+    const std::string* bob = row_of(rows, "Baker, Bob\t");
+    const std::string* ann = row_of(rows, "Able, Ann Q\t");
+    ASSERT_NE(bob, nullptr);
+    ASSERT_NE(ann, nullptr);
+    const auto b = split_tabs(*bob), a = split_tabs(*ann);
+    ASSERT_EQ(b.size(), 8u) << *bob;
+    EXPECT_EQ(b[3], "Yes");
+    EXPECT_EQ(a[3], "No");
+    const Decimal bob_all =
+        prior(2, "CA", &PRPriorSRecord::Q2StateGrossUser) + prior(2, "TX", &PRPriorSRecord::Q2StateGrossUser);
+    EXPECT_EQ(b[5], money(bob_all));
+    EXPECT_EQ(b[6], money(prior(2, "CA", &PRPriorSRecord::Q2StateTaxUser)));
+    EXPECT_EQ(a[5], money(prior(1, "CA", &PRPriorSRecord::Q2StateGrossUser)));
+    EXPECT_NE(
+        row_of(rows, "\t**\tIf Employee is a Resident of California, then Wage amounts include all states."),
+        nullptr);
 }
 
 }  // namespace
