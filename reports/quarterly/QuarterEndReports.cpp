@@ -9,18 +9,22 @@ namespace qal::reports {
 namespace {
 
 // Add a row per report; the state formats go by their format number.
-const std::vector<QuarterEndReportRow> kQuarterEndReports = {};
+const std::vector<QuarterEndReportRow> kQuarterEndReports = {
+    {"PrintFedEndOfQuarter", "F", "", &PrintFedEndOfQuarterEntry},
+};
 
-const bool kQuarterEndRegistered = [] {
-    for (const QuarterEndReportRow& r : kQuarterEndReports)
-        ProcedureTable::instance().add({r.name, ProcedureKind::Report, "", r.run});
-    return true;
-}();
+// Every row is a procedure of the table, called by its name.
+struct QuarterEndRegistrar {
+    QuarterEndRegistrar() {
+        for (const QuarterEndReportRow& r : kQuarterEndReports)
+            ProcedureTable::instance().add({r.name, ProcedureKind::Report, "", r.run});
+    }
+};
+const QuarterEndRegistrar kQuarterEndRegistered;
 
 }  // namespace
 
 std::span<const QuarterEndReportRow> quarter_end_reports() {
-    (void)kQuarterEndRegistered;
     return kQuarterEndReports;
 }
 

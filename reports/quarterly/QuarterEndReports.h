@@ -22,5 +22,6 @@ std::span<const QuarterEndReportRow> quarter_end_reports();
 const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string_view format);
 
 // Entries of the reports (each defined in its report's file).
+Value PrintFedEndOfQuarterEntry(std::span<const Value>);
 
 }  // namespace qal::reports
