@@ -11,6 +11,7 @@ namespace {
 // Add a row per report; the state formats go by their format number.
 const std::vector<QuarterEndReportRow> kQuarterEndReports = {
     {"PrintFedEndOfQuarter", "F", "", &PrintFedEndOfQuarterEntry},
+    {"PrintLocalEndOfQuarter", "L", "", &PrintLocalEndOfQuarterEntry},
 };
 
 // Every row is a procedure of the table, called by its name.

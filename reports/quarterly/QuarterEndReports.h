@@ -23,5 +23,6 @@ const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string
 
 // Entries of the reports (each defined in its report's file).
 Value PrintFedEndOfQuarterEntry(std::span<const Value>);
+Value PrintLocalEndOfQuarterEntry(std::span<const Value>);
 
 }  // namespace qal::reports

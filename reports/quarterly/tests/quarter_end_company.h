@@ -100,6 +100,7 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
         GLO.PRINTPREVIEW = 0;
         EXECPR = 0;
         PRREADONLY = 0;
+        CURRENTFISCALPERIOD = 0;
         PDFPATH.clear();
         RXQUEUE.free();
         POSTTYPE = 0;
@@ -137,11 +138,12 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
             }
             if (!any) continue;
             posting::sample::tag_batches({static_cast<std::uint16_t>(month)});
-            SELECTEDFISCALPERIOD = month;
+            CURRENTFISCALPERIOD = month;
             posting::PostingControl();
             ASSERT_EQ(POSTTYPE, 99) << "posting of month " << month;
             POSTTYPE = 0;
         }
+        CURRENTFISCALPERIOD = 6;
     }
 
     static std::uint32_t add_definition(const char* type, const std::function<void()>& change = {}) {
@@ -168,12 +170,18 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
         session.on_window(procedure, [](framework::WindowDriver& d) {
             while (d.is_open()) d.tick();
         });
-        session.on_preview("", [this, answer](const report::PreviewRequest& r) {
-            for (const std::string& p : *r.pages)
-                if (const auto page = report::WmfPage::load(p))
-                    for (const report::PageText& t : report::read_page_texts(*page)) texts_.push_back(t.text);
-            return answer;
-        });
+        answer_ = answer;
+        if (!preview_scripted_) {
+            // One handler for every run: the first handler that matches answers.
+            session.on_preview("", [this](const report::PreviewRequest& r) {
+                for (const std::string& p : *r.pages)
+                    if (const auto page = report::WmfPage::load(p))
+                        for (const report::PageText& t : report::read_page_texts(*page))
+                            texts_.push_back(t.text);
+                return answer_;
+            });
+            preview_scripted_ = true;
+        }
         if (answer.export_rows)
             session.on_file_dialog("Export Report", (company.folder() / "report.txt").string());
         ReportFilter = std::to_string(id);
@@ -206,6 +214,8 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
     }
 
     std::vector<std::string> texts_;
+    report::PreviewAnswer answer_;
+    bool preview_scripted_ = false;
 };
 
 }  // namespace qal::reports::testing
