@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/quarterly/DemoQuarterEnd.h"
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
@@ -58,9 +59,10 @@ constexpr DemoStep kSteps[] = {
     {"Paychecks", &paychecks::DemoPaychecks},     // that payroll paid, and its check register
     {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
+    {"Quarter-end reports", &reports::DemoQuarterEnd},  // the quarter of that payroll: federal and local
+    {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
-    {"State quarter end", &reports::DemoStateQuarterEnd},  // the quarter's state reports and wage files
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

@@ -7,10 +7,8 @@
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
-#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
-#include "platform/data/records/UserFile.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -41,40 +39,6 @@ constexpr DemoStateReport kDemoStateReports[] = {
     {"PrintStateEndofQuarter3", "3", "Demo State Unemployment", kDemoStateUnemploymentPdf,
      "Demo State Unemployment Report.txt"},
 };
-
-// The right to see Social Security numbers, and a number for every employee without one.
-bool give_identity_numbers(std::string& report) {
-    USR = UserFileRecord{};
-    USR.USERID = UserID.view();
-    if (Access_UserFile().TryFetch(USR_KEYUSERID) != Level::Benign) {
-        report += "State quarter end: the demo user cannot be read\n";
-        return false;
-    }
-    if (USR.ViewConfidential != 1) {
-        USR.ViewConfidential = 1;
-        if (Access_UserFile().TryUpdate() != Level::Benign) {
-            report += "State quarter end: the right could not be given: " + data::error() + "\n";
-            return false;
-        }
-    }
-    std::vector<std::uint32_t> ids;
-    auto& emp = Access_PREmp();
-    emp.Clear();
-    emp.Set(PRE_KEYEMPLOYEEID);
-    while (emp.Next() == Level::Benign)
-        if (PRE.SSN == 0) ids.push_back(PRE.EmployeeID);
-    for (std::uint32_t id : ids) {
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = id;
-        if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
-        PRE.SSN = static_cast<std::int32_t>(900700000 + id);  // numbers never issued to a person
-        if (emp.TryUpdate() != Level::Benign) {
-            report += "State quarter end: employee " + std::to_string(id) + " kept no number\n";
-            return false;
-        }
-    }
-    return true;
-}
 
 struct PaidQuarter {
     int quarter = 0, year = 0;
@@ -152,7 +116,6 @@ std::string print_report(const DemoStateReport& r, std::uint32_t id, const std::
 }  // namespace
 
 bool DemoStateQuarterEnd(std::string& report) {
-    if (!give_identity_numbers(report)) return false;
     const PaidQuarter paid = paid_quarter();
     const int quarter = paid.quarter, year = paid.year;
     if (quarter == 0 || paid.state.empty()) {

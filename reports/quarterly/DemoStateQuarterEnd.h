@@ -1,8 +1,8 @@
 #pragma once
 // The demo company's state quarter-end reports for the quarter of its posted payroll: the
 // standard state report with its wage CSV and the state unemployment report with its ICESA-style
-// wage file, each printed to a PDF with its text export. The demo's user is first given the right
-// to see Social Security numbers and its employees numbers of their own, which the files carry.
+// wage file, each printed to a PDF with its text export. It follows the federal and local step,
+// which gave the demo's user the right to see Social Security numbers and the staff their numbers.
 #include <string>
 
 namespace qal::reports {

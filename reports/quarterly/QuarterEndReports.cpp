@@ -10,6 +10,8 @@ namespace {
 
 // Add a row per report; the state formats go by their format number.
 const std::vector<QuarterEndReportRow> kQuarterEndReports = {
+    {"PrintFedEndOfQuarter", "F", "", &PrintFedEndOfQuarterEntry},
+    {"PrintLocalEndOfQuarter", "L", "", &PrintLocalEndOfQuarterEntry},
     {"PrintStateEndofQuarter", "S", "1", &PrintStateEndofQuarterEntry},
     {"PrintStateEndofQuarter2", "S", "2", &PrintStateEndofQuarter2Entry},
     {"PrintStateEndofQuarter3", "S", "3", &PrintStateEndofQuarter3Entry},
@@ -17,16 +19,18 @@ const std::vector<QuarterEndReportRow> kQuarterEndReports = {
     {"PrintStateEndofQuarter5", "S", "5", &PrintStateEndofQuarter5Entry},
 };
 
-const bool kQuarterEndRegistered = [] {
-    for (const QuarterEndReportRow& r : kQuarterEndReports)
-        ProcedureTable::instance().add({r.name, ProcedureKind::Report, "", r.run});
-    return true;
-}();
+// Every row is a procedure of the table, called by its name.
+struct QuarterEndRegistrar {
+    QuarterEndRegistrar() {
+        for (const QuarterEndReportRow& r : kQuarterEndReports)
+            ProcedureTable::instance().add({r.name, ProcedureKind::Report, "", r.run});
+    }
+};
+const QuarterEndRegistrar kQuarterEndRegistered;
 
 }  // namespace
 
 std::span<const QuarterEndReportRow> quarter_end_reports() {
-    (void)kQuarterEndRegistered;
     return kQuarterEndReports;
 }
 

@@ -22,6 +22,8 @@ std::span<const QuarterEndReportRow> quarter_end_reports();
 const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string_view format);
 
 // Entries of the reports (each defined in its report's file).
+Value PrintFedEndOfQuarterEntry(std::span<const Value>);
+Value PrintLocalEndOfQuarterEntry(std::span<const Value>);
 Value PrintStateEndofQuarterEntry(std::span<const Value>);
 Value PrintStateEndofQuarter2Entry(std::span<const Value>);
 Value PrintStateEndofQuarter3Entry(std::span<const Value>);

@@ -202,14 +202,6 @@ std::string QuarterEndRun::employee_name() {
     return clip(name);
 }
 
-bool QuarterEndRun::may_see_ssn() {
-    return core::UserHasRight(&UserFileRecord::ViewConfidential);
-}
-
-std::int32_t QuarterEndRun::shown_ssn() {
-    return may_see_ssn() ? PRE.SSN : 0;
-}
-
 bool QuarterEndRun::read_fiscal_period(std::uint16_t period) {
     Access_GLFISCAL().Clear();
     GLF.FiscalPeriod = period;
@@ -274,6 +266,11 @@ void QuarterEndRun::add_limits() {
     counts_.clear();
     marker_.clear();
     marker_message_.clear();
+    {
+        const UserFileRecord user = USR;
+        ssn_right_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
+        USR = user;
+    }
     walk_.emplace(employee_selection());
     work_out_period();
     add_family_limit_lines();

@@ -18,6 +18,7 @@
 
 #include "core/EmployeeWalk.h"
 #include "core/ReportRun.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/report/report.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
@@ -128,9 +129,9 @@ class QuarterEndRun : public core::ReportRun {
     bool employee_taken() { return walk_->takes(); }
     // "Last, First Middle" and ", Suffix" when there is one.
     static std::string employee_name();
-    // PRE:SSN when the signed-in user may see it, else 0.
-    static std::int32_t shown_ssn();
-    static bool may_see_ssn();
+    // PRE:SSN when the signed-in user may see it, else 0 (the right as the run found it).
+    std::int32_t shown_ssn() const { return ssn_right_ ? PRE.SSN : 0; }
+    bool may_see_ssn() const { return ssn_right_; }
     // The GLFISCAL row of a period into the buffer; false when there is none.
     static bool read_fiscal_period(std::uint16_t period);
     // Employee counts of the run and their band.
@@ -164,6 +165,7 @@ class QuarterEndRun : public core::ReportRun {
     EmployeeCounts counts_;
     std::string marker_, marker_message_;
     EmployeeCounts::Counts shown_counts_;
+    bool ssn_right_ = false;
 };
 
 // The entry of a quarter-end report procedure: runs it and answers its response.
