@@ -331,6 +331,21 @@ std::map<std::uint32_t, std::array<bool, 3>> icesa_month_flags(int year, int qua
     return flags;
 }
 
+// The quarter figures of every PRPriorS row of the state and year, by employee, in one pass.
+std::map<std::uint32_t, std::vector<std::array<Decimal, 4>>> icesa_prior_rows(const std::string& state,
+                                                                              int year) {
+    std::map<std::uint32_t, std::vector<std::array<Decimal, 4>>> rows;
+    auto& priors = Access_PRPriorS();
+    priors.UseFile();
+    priors.Clear();
+    priors.Set(PRPS_KEYEMPLOYEESTATEYEAR);
+    while (priors.Next() == Level::Benign)
+        if (PRPS.EarningsYear == year && PRPS.StateID.clip() == state)
+            rows[PRPS.EmployeeID].push_back({quarter_gross_of(PRPS, 1), quarter_gross_of(PRPS, 2),
+                                             quarter_gross_of(PRPS, 3), quarter_gross_of(PRPS, 4)});
+    return rows;
+}
+
 }  // namespace
 
 std::string_view fips_code(std::string_view state) {
@@ -377,32 +392,36 @@ IcesaInput gather_icesa_input(std::string_view state, int year, int quarter, std
     }
 
     const auto flags = icesa_month_flags(year, quarter);
+    if (quarter < 1 || quarter > 4) return in;  // refused by the layout
+    const auto priors = icesa_prior_rows(in.state, year);
+    // The employees' names and numbers, read in one pass.
+    struct Person {
+        std::int32_t ssn = 0;
+        std::string last, first, middle;
+    };
+    std::map<std::uint32_t, Person> people;
     auto& employees = Access_PREmp();
-    auto& priors = Access_PRPriorS();
     employees.UseFile();
-    priors.UseFile();
+    employees.Clear();
+    employees.Set(PRE_KEYEMPLOYEEID);
+    while (employees.Next() == Level::Benign)
+        if (priors.count(PRE.EmployeeID))
+            people[PRE.EmployeeID] = {PRE.SSN, PRE.LastName.clip(), PRE.FirstName.clip(), PRE.Middle.clip()};
     for (const IcesaEntry& e : entries) {
-        employees.Clear();
-        PRE.EmployeeID = e.employee;
-        if (employees.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
-        priors.Clear();
-        PRPS.EmployeeID = e.employee;
-        PRPS.StateID = in.state;
-        PRPS.EarningsYear = static_cast<std::uint16_t>(year);
-        priors.Set(PRPS_KEYEMPLOYEESTATEYEAR, PRPS_KEYEMPLOYEESTATEYEAR);
-        while (priors.Next() == Level::Benign && PRPS.EmployeeID == e.employee &&
-               PRPS.StateID.clip() == in.state && PRPS.EarningsYear == year) {
+        const auto rows = priors.find(e.employee);
+        const auto person = people.find(e.employee);
+        if (rows == priors.end() || person == people.end()) continue;
+        for (const std::array<Decimal, 4>& gross : rows->second) {
+            if (std::all_of(gross.begin(), gross.end(), [](const Decimal& g) { return g.is_zero(); }))
+                continue;
             Decimal year_gross;
-            bool any = false;
-            for (int q = 1; q <= 4; ++q) any = any || !quarter_gross_of(PRPS, q).is_zero();
-            if (!any) continue;
-            for (int q = 1; q <= quarter; ++q) year_gross += quarter_gross_of(PRPS, q);
+            for (int q = 1; q <= quarter; ++q) year_gross += gross[static_cast<std::size_t>(q - 1)];
             IcesaWorker w;
-            w.ssn = PRE.SSN;
-            w.last = PRE.LastName.clip();
-            w.first = PRE.FirstName.clip();
-            w.middle = PRE.Middle.clip();
-            w.quarter_gross = quarter_gross_of(PRPS, quarter);
+            w.ssn = person->second.ssn;
+            w.last = person->second.last;
+            w.first = person->second.first;
+            w.middle = person->second.middle;
+            w.quarter_gross = gross[static_cast<std::size_t>(quarter - 1)];
             w.taxable = icesa_taxable_wages(w.quarter_gross, year_gross, limit);
             w.excess = e.excess;
             if (const auto f = flags.find(e.employee); f != flags.end()) w.worked = f->second;

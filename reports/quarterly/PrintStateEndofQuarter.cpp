@@ -38,7 +38,7 @@ constexpr StateHeading kStandardHeadings[] = {
     {"?HEADEMPLOYEE", 1320, 820, 500, "Employee"},
     {"?HEADNAME", 0, 930, 600, "Name"},
     {"?HEADID", 1320, 930, 330, "ID"},
-    {"?HEADSSN", 1700, 930, 750, "Social Security Number"},
+    {"?HEADSSN", 1700, 930, 1000, "Social Security Number"},
     {"?HEADYEAR", 2450, 930, 800, "Year", true},
     {"?HEADSTATEUNEMP", 4250, 820, 900, "State Unemployment", true},
     {"?HEADTAXABLEWAGES", 4250, 930, 900, "Taxable Wages", true},
