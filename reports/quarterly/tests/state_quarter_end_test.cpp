@@ -384,5 +384,47 @@ TEST_F(StateQuarterEndTest, WageReportResidentRowCarriesEveryStatesWagesAndTheSt
         nullptr);
 }
 
+TEST_F(StateQuarterEndTest, MonthToDateAndFiscalRangeRunsReportTheirOwnPeriodAndQuarter) {
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    struct Case {
+        const char* what;
+        std::uint8_t kind;
+        std::uint16_t from, to;
+        const char* title;
+        const char* payments;  // Ann's paychecks counted
+    };
+    const Case cases[] = {
+        {"fiscal periods 5 to 6", 6, 5, 6, "State (California) Unemployment Tax Report", "2"},
+        {"current month (May)", 5, 0, 0,
+         "State (California) Unemployment Tax Report for Current Month to Date", "1"},
+    };
+    CURRENTFISCALPERIOD = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(company.folder() / "Wages_Q2.txt");
+        session.expect_message("Export File Created", 1u);
+        const auto rows = run("PrintStateEndofQuarter3", add_definition("3", [&] {
+                                  PRLIM.QUARTER = c.kind;
+                                  PRLIM.FPFROM = c.from;
+                                  PRLIM.FPTO = c.to;
+                                  PRLIM.PRIORYEAR = 1;
+                                  PRLIM.INCLUDEEQUIPMENT = 1;
+                              }));
+        EXPECT_NE(row_of(rows, c.title), nullptr);
+        const std::string* ann = row_of(rows, "Able, Ann Q\t");
+        ASSERT_NE(ann, nullptr);
+        EXPECT_EQ(split_tabs(*ann)[3], c.payments);
+        // The file carries the quarter the run reported: the second.
+        const fs::path file = company.folder() / "Wages_Q2.txt";
+        ASSERT_TRUE(fs::exists(file));
+        std::string out;
+        ASSERT_EQ(
+            run_python({std::string(QALPR_QUARTERLY_TESTS_DIR) + "/icesa_parse.py", file.string()}, out), 0)
+            << out;
+        EXPECT_NE(out.find("E.1.qmonth=06"), std::string::npos) << out;
+    }
+    CURRENTFISCALPERIOD = 0;
+}
+
 }  // namespace
 }  // namespace qal::reports_test

@@ -14,6 +14,7 @@
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpS.h"
@@ -54,6 +55,16 @@ class StateQuarterTest : public qal::testing::ModuleTest {
         posting::register_posting_control();
         EXECPR = 1;
         ASSERT_TRUE(sample::write_setup());
+        // The ledger's periods: one a month of 2024.
+        for (std::uint16_t p = 1; p <= 12; ++p) {
+            GLF = GLFISCALRecord{};
+            GLF.FiscalPeriod = p;
+            ASSERT_EQ(Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP), Level::Benign);
+            GLF.StartDate = make_date(p, 1, 2024);
+            GLF.EndDate = last_day_of_month(p, 2024);
+            GLF.Quarter = static_cast<std::uint8_t>((p + 2) / 3);
+            ASSERT_EQ(Access_GLFISCAL().TryUpdate(), Level::Benign);
+        }
         sample::SampleEmployee ann{1, "Able"};
         sample::SampleEmployee bob{2, "Baker"};
         bob.k401 = bob.union_dues = true;
@@ -132,7 +143,7 @@ class StateQuarterTest : public qal::testing::ModuleTest {
         }
         POSTTYPE = 7;
         DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
+        SELECTEDFISCALPERIOD = month_of(date);  // paid in the month's period
         ACCOUNTFIELD = sample::kChecking;
         DDCASHACCOUNT = "1010";
         GLOBALDATE = date;
