@@ -321,7 +321,7 @@ report::ReportLayout PrintFedEndOfQuarter::layout() {
         {"?OVERTIMETIPSQTD", 3938, 560, kAmount, &fed_.tips_qtd},
         {"?QTDNONTAX", 4677, 400, "@n-11.2", &fed_.qtd_nontax},
         {"?QTDFEDTAX", 5094, 560, kAmount, &fed_.qtd_fedtax},
-        {"?EMPFUTAABLE", 5833, 500, "@n-10.2", &fed_.ytd_futa},
+        {"?EMPFUTAABLE", 5740, 593, "@n-10.2", &fed_.ytd_futa},
         {"?QTDFUTA", 6354, 400, "@n-10.2", &fed_.qtd_futa},
         {"?QTDNONTAXINCOME", 6760, 700, kAmount, &fed_.qtd_nontax_income},
     };
@@ -338,7 +338,7 @@ report::ReportLayout PrintFedEndOfQuarter::layout() {
         {"?OVERTIMETIPSQTDTOTAL", 3938, 560, kAmount, &fed_totals_.tips_qtd},
         {"?TOTQTDNONTAX", 4542, 540, kAmount, &fed_totals_.qtd_nontax},
         {"?TOTQTDFEDTAX", 5094, 560, kAmount, &fed_totals_.qtd_fedtax},
-        {"?TOTYTDFUTA:2", 5646, 520, kAmount, &fed_totals_.ytd_futa},
+        {"?TOTYTDFUTA:2", 5576, 590, kAmount, &fed_totals_.ytd_futa},
         {"?TOTQTDFUTA", 6167, 590, kAmount, &fed_totals_.qtd_futa},
         {"?TOTQTDNONTAXINCOME", 6760, 700, kAmount, &fed_totals_.qtd_nontax_income},
     };
@@ -462,7 +462,7 @@ report::ReportLayout PrintFedEndOfQuarter::layout() {
             fu.field(c.name, {c.x, c.y, room(c.x, 800), 150}, "@s16", text(c.text));
     }
     fu.string("?NOTEPROMPT", {10, 990, 420, 150}, "NOTE:  ");
-    fu.field("?LOC:NOTETEXT", {437, 990, 4073, 480}, "@s800", [this] { return Value(note_); });
+    fu.field("?LOC:NOTETEXT", {437, 990, 4073, 480}, "@s800", [this] { return Value(note_); }).wrapped();
     return l;
 }
 

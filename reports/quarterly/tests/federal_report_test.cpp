@@ -3,6 +3,9 @@
 // repair of stored wages, and its periods.
 #include "reports/quarterly/tests/quarter_end_company.h"
 
+#include <atomic>
+#include <thread>
+
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
@@ -100,6 +103,70 @@ TEST_F(FederalReportTest, StoredFutaWagesOfHandchecksAreRepairedAndAReadOnlyUser
             EXPECT_EQ(PRDET.FUTAWages, D("1000.00"));
         }
     cross_foot("federal_crossfoot.py", rows(), {"2024", "2"});
+}
+
+TEST_F(FederalReportTest, TwoRunsOnTwoThreadsKeepTheirPdfsAndListsApart) {
+    // Ann's June line accrued past the limit, so the second quarter lists her; the first does not.
+    auto& det = Access_PRDetail();
+    std::vector<std::int64_t> june;
+    for (det.Set(); det.Next() == Level::Benign;)
+        if (PRDET.EmployeeID == 1 && month_of(PRDET.PeriodEndDate) == 6) june.push_back(det.Position());
+    ASSERT_EQ(june.size(), 1u);
+    ASSERT_EQ(det.Reget(june[0]), Level::Benign);
+    PRDET.FedUnempAccr = D("18.00");
+    ASSERT_EQ(det.Update(), Level::Benign);
+    const auto second = add_definition("F");
+    const auto first = add_definition("F", [] { PRLIM.QUARTER = 1; });
+    const std::string pdf_a = (company.folder() / "second.pdf").string(),
+                      pdf_b = (company.folder() / "first.pdf").string();
+
+    // The second run starts once the first has taken its values, and the first goes on once both run.
+    std::atomic<bool> a_running = false, b_running = false;
+    std::vector<std::string> b_texts, b_problems;
+    std::size_t b_over_limit = 99;
+    std::thread other([&] {
+        while (!a_running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        framework::ScriptedSession s;
+        s.on_window("PrintFedEndOfQuarter", [&](framework::WindowDriver& d) {
+            b_running = true;
+            while (d.is_open()) d.tick();
+        });
+        s.on_preview("", [&](const report::PreviewRequest& r) {
+            for (const std::string& p : *r.pages)
+                if (const auto page = report::WmfPage::load(p))
+                    for (const report::PageText& t : report::read_page_texts(*page))
+                        b_texts.push_back(t.text);
+            return report::PreviewAnswer{.make_pdf = true};
+        });
+        s.on_file_dialog("PDF File Name and Location", pdf_b);
+        s.always_message("View PDF?", "No");
+        SessionScope scope(s);
+        ReportFilter = std::to_string(first);
+        PDFFILENAME = pdf_b;
+        ProcedureTable::instance().call("PrintFedEndOfQuarter");
+        b_over_limit = FUTAOverLimitQ().size();
+        b_problems = s.problems();
+        data::close_thread_connection();
+    });
+    session.on_window("PrintFedEndOfQuarter", [&](framework::WindowDriver& d) {
+        a_running = true;
+        while (!b_running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (d.is_open()) d.tick();
+    });
+    session.on_file_dialog("PDF File Name and Location", pdf_a);
+    session.always_message("View PDF?", "No");
+    const auto texts = print("PrintFedEndOfQuarter", second, {.make_pdf = true});
+    other.join();
+    EXPECT_TRUE(b_problems.empty()) << b_problems.front();
+    EXPECT_TRUE(has(texts, "Second Quarter - 2024"));
+    EXPECT_FALSE(has(texts, "First Quarter - 2024"));
+    EXPECT_TRUE(has(b_texts, "First Quarter - 2024"));
+    EXPECT_FALSE(has(b_texts, "Second Quarter - 2024"));
+    EXPECT_TRUE(read_binary(pdf_a).bytes.starts_with("%PDF-"));
+    EXPECT_TRUE(read_binary(pdf_b).bytes.starts_with("%PDF-"));
+    ASSERT_EQ(FUTAOverLimitQ().size(), 1u);
+    EXPECT_EQ(FUTAOverLimitQ()[0].FOQEMPLOYEEID, 1u);
+    EXPECT_EQ(b_over_limit, 0u);
 }
 
 TEST_F(FederalReportTest, PeriodTextsOfMonthAndFiscalRanges) {

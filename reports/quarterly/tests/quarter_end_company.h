@@ -38,15 +38,68 @@ inline Decimal D(const char* s) {
     return Decimal::from_text(s);
 }
 
+struct Pay {
+    std::uint32_t employee;
+    int month, day;
+    const char* amount;
+    const char *federal = "0", *local = "0";
+};
+
+// The ledger's periods: one a month of 2024.
+inline void set_fiscal_months() {
+    auto& fp = Access_GLFISCAL();
+    for (std::uint16_t p = 1; p <= 12; ++p) {
+        GLF.FiscalPeriod = p;
+        ASSERT_EQ(fp.TryFetch(GLF_KEYFISCALPERIODUP), data::Level::Benign);
+        GLF.StartDate = make_date(p, 1, 2024);
+        GLF.EndDate = last_day_of_month(p, 2024);
+        GLF.Quarter = static_cast<std::uint8_t>((p + 2) / 3);
+        ASSERT_EQ(fp.Update(), data::Level::Benign);
+    }
+}
+
+// Handchecks of one month each go in a batch of their own, posted to that month's period. Employee 2
+// is paid in California and Los Angeles, the others in Texas.
+inline void post_handchecks(const std::vector<Pay>& pays) {
+    static int check = 5000;
+    for (int month = 1; month <= 12; ++month) {
+        bool any = false;
+        for (const Pay& p : pays) {
+            if (p.month != month) continue;
+            posting::sample::SampleLine l;
+            l.type = 2;
+            l.hours = Decimal(40);
+            l.rate = D(p.amount) / 40;
+            l.state = p.employee == 2 ? "CA" : "TX";
+            l.locality = p.employee == 2 ? "LA" : "";
+            const Day date = make_date(month, p.day, 2024);
+            const auto id = posting::sample::write_timesheet(static_cast<std::uint16_t>(month), p.employee,
+                                                             date, {l}, "H");
+            ASSERT_NE(id, 0u);
+            auto& hd = Access_PRTimHd();
+            hd.Clear();
+            PRTH.TimesheetID = id;
+            ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+            PRTH.CheckNo = std::to_string(++check);
+            PRTH.CHECKDATE = date;
+            PRTH.FEDERAL = D(p.federal);
+            PRTH.LOCAL = D(p.local);
+            PRTH.NETPAY = D(p.amount) - D(p.federal) - D(p.local);
+            ASSERT_EQ(hd.Update(), data::Level::Benign);
+            any = true;
+        }
+        if (!any) continue;
+        posting::sample::tag_batches({static_cast<std::uint16_t>(month)});
+        CURRENTFISCALPERIOD = month;
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99) << "posting of month " << month;
+        POSTTYPE = 0;
+    }
+    CURRENTFISCALPERIOD = 6;
+}
+
 class QuarterEndCompany : public qal::testing::ModuleTest {
   protected:
-    struct Pay {
-        std::uint32_t employee;
-        int month, day;
-        const char* amount;
-        const char *federal = "0", *local = "0";
-    };
-
     void SetUp() override {
         siblings::register_stand_ins();
         posting::register_posting_control();
@@ -54,15 +107,7 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
         GLO.PRINTPREVIEW = 1;
         EXECPR = 1;
         ASSERT_TRUE(posting::sample::write_setup());
-        auto& fp = Access_GLFISCAL();
-        for (std::uint16_t p = 1; p <= 12; ++p) {
-            GLF.FiscalPeriod = p;
-            ASSERT_EQ(fp.TryFetch(GLF_KEYFISCALPERIODUP), data::Level::Benign);
-            GLF.StartDate = make_date(p, 1, 2024);
-            GLF.EndDate = last_day_of_month(p, 2024);
-            GLF.Quarter = static_cast<std::uint8_t>((p + 2) / 3);
-            ASSERT_EQ(fp.Update(), data::Level::Benign);
-        }
+        ASSERT_NO_FATAL_FAILURE(set_fiscal_months());
         struct Person {
             std::uint32_t id;
             const char *last, *first, *sex;
@@ -94,7 +139,7 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
             pays.push_back({2, month, day, "1000.00", "0", "10.00"});
             pays.push_back({3, month, day, "500.00"});
         }
-        post(pays);
+        ASSERT_NO_FATAL_FAILURE(post_handchecks(pays));
     }
     void TearDown() override {
         GLO.PRINTPREVIEW = 0;
@@ -105,45 +150,6 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
         RXQUEUE.free();
         POSTTYPE = 0;
         ModuleTest::TearDown();
-    }
-
-    // Handchecks of one month each go in a batch of their own, posted to that month's period.
-    void post(const std::vector<Pay>& pays) {
-        static int check = 5000;
-        for (int month = 1; month <= 12; ++month) {
-            bool any = false;
-            for (const Pay& p : pays) {
-                if (p.month != month) continue;
-                posting::sample::SampleLine l;
-                l.type = 2;
-                l.hours = Decimal(40);
-                l.rate = D(p.amount) / 40;
-                l.state = p.employee == 2 ? "CA" : "TX";
-                l.locality = p.employee == 2 ? "LA" : "";
-                const Day date = make_date(month, p.day, 2024);
-                const auto id = posting::sample::write_timesheet(static_cast<std::uint16_t>(month),
-                                                                 p.employee, date, {l}, "H");
-                ASSERT_NE(id, 0u);
-                auto& hd = Access_PRTimHd();
-                hd.Clear();
-                PRTH.TimesheetID = id;
-                ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
-                PRTH.CheckNo = std::to_string(++check);
-                PRTH.CHECKDATE = date;
-                PRTH.FEDERAL = D(p.federal);
-                PRTH.LOCAL = D(p.local);
-                PRTH.NETPAY = D(p.amount) - D(p.federal) - D(p.local);
-                ASSERT_EQ(hd.Update(), data::Level::Benign);
-                any = true;
-            }
-            if (!any) continue;
-            posting::sample::tag_batches({static_cast<std::uint16_t>(month)});
-            CURRENTFISCALPERIOD = month;
-            posting::PostingControl();
-            ASSERT_EQ(POSTTYPE, 99) << "posting of month " << month;
-            POSTTYPE = 0;
-        }
-        CURRENTFISCALPERIOD = 6;
     }
 
     static std::uint32_t add_definition(const char* type, const std::function<void()>& change = {}) {
