@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include "platform/data/database.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/previewer.h"
 #include "platform/report/wmf_reader.h"
@@ -424,6 +429,68 @@ TEST_F(StateQuarterEndTest, MonthToDateAndFiscalRangeRunsReportTheirOwnPeriodAnd
         EXPECT_NE(out.find("E.1.qmonth=06"), std::string::npos) << out;
     }
     CURRENTFISCALPERIOD = 0;
+}
+
+TEST_F(StateQuarterEndTest, TwoFormatsOnTwoThreadsKeepTheirTitlesAndPdfsApart) {
+    const auto standard = add_definition("1");
+    const auto unemployment = add_definition("3");
+    const std::string pdf_a = (company.folder() / "standard.pdf").string(),
+                      pdf_b = (company.folder() / "unemployment.pdf").string();
+    // The second run starts once the first has taken its values, and the first goes on once both run.
+    std::atomic<bool> a_running = false, b_running = false;
+    std::vector<std::string> b_texts, b_problems;
+    std::thread other([&] {
+        while (!a_running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        framework::ScriptedSession s;
+        s.on_window("PrintStateEndofQuarter3", [&](WindowDriver& d) {
+            b_running = true;
+            while (d.is_open()) d.tick();
+        });
+        s.on_preview("", [&](const report::PreviewRequest& r) {
+            for (const std::string& p : *r.pages)
+                if (const auto page = report::WmfPage::load(p))
+                    for (const report::PageText& t : report::read_page_texts(*page))
+                        b_texts.push_back(t.text);
+            return report::PreviewAnswer{.make_pdf = true};
+        });
+        s.on_file_dialog("PDF File Name and Location", pdf_b);
+        s.always_message("View PDF?", "No");
+        SessionScope scope(s);
+        ReportFilter = std::to_string(unemployment);
+        PDFFILENAME = pdf_b;
+        ProcedureTable::instance().call("PrintStateEndofQuarter3");
+        b_problems = s.problems();
+        data::close_thread_connection();
+    });
+    std::vector<std::string> a_texts;
+    session.on_window("PrintStateEndofQuarter", [&](WindowDriver& d) {
+        a_running = true;
+        while (!b_running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const report::PageText& t : report::read_page_texts(*page)) a_texts.push_back(t.text);
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    session.on_file_dialog("PDF File Name and Location", pdf_a);
+    session.always_message("View PDF?", "No");
+    ReportFilter = std::to_string(standard);
+    PDFFILENAME = pdf_a;
+    (void)open("PrintStateEndofQuarter");
+    other.join();
+    EXPECT_TRUE(b_problems.empty()) << b_problems.front();
+    const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& x) { return x.find(t) != std::string::npos; });
+    };
+    EXPECT_TRUE(has(a_texts, "End-of-Quarter Report"));
+    EXPECT_FALSE(has(a_texts, "Unemployment Tax Report"));
+    EXPECT_TRUE(has(b_texts, "Unemployment Tax Report"));
+    EXPECT_FALSE(has(b_texts, "End-of-Quarter Report"));
+    EXPECT_TRUE(read_binary(pdf_a).bytes.starts_with("%PDF-"));
+    EXPECT_TRUE(read_binary(pdf_b).bytes.starts_with("%PDF-"));
 }
 
 }  // namespace
