@@ -66,6 +66,7 @@ class StateQuarterEndTest : public StateQuarterTest {
     void SetUp() override {
         StateQuarterTest::SetUp();
         GLO.PRINTPREVIEW = 1;
+        if (exempt_401k_) edit_deduction(1, [] { PRD.EXEMPTSTATETAX = 1; });
         if (accruing_dues_)
             edit_deduction(2, [] {
                 PRD.ACCRUAL = 1;
@@ -150,6 +151,7 @@ class StateQuarterEndTest : public StateQuarterTest {
     std::vector<std::string> pages_;
     std::vector<LaunchRequest> launched_;
     bool accruing_dues_ = false;  // the union dues posted as the employer's accrual
+    bool exempt_401k_ = false;    // the 401(k) escapes state tax
 };
 
 class StateQuarterEndAccrualTest : public StateQuarterEndTest {
@@ -491,6 +493,45 @@ TEST_F(StateQuarterEndTest, TwoFormatsOnTwoThreadsKeepTheirTitlesAndPdfsApart) {
     EXPECT_FALSE(has(b_texts, "End-of-Quarter Report"));
     EXPECT_TRUE(read_binary(pdf_a).bytes.starts_with("%PDF-"));
     EXPECT_TRUE(read_binary(pdf_b).bytes.starts_with("%PDF-"));
+}
+
+class StateQuarterEndExemptTest : public StateQuarterEndTest {
+  protected:
+    void SetUp() override {
+        exempt_401k_ = true;
+        StateQuarterEndTest::SetUp();
+    }
+};
+
+TEST_F(StateQuarterEndExemptTest, EarningsRegisterSplitsTaxableFromNonTaxable) {
+    const Decimal gross = prior(2, "CA", &PRPriorSRecord::Q2StateGrossUser);
+    const Decimal exempt = prior(2, "CA", &PRPriorSRecord::Q2StateNonTaxableDedUser);
+    ASSERT_FALSE(exempt.is_zero());
+    // The union dues (taxable by the state) of Bob's three paychecks, California's 600.00 of 900.00.
+    Decimal dues;
+    auto& d = Access_PRTDed();
+    d.Set(PRTRD_KEYTRANSID);
+    while (d.Next() == Level::Benign)
+        if (PRTRD.DEDNUMBER == 2) dues += (Decimal(PRTRD.AMOUNT) * Decimal(600) / Decimal(900)).rounded(2);
+    struct Case {
+        std::uint8_t deferred;
+        Decimal taxable;
+    };
+    for (const Case& c : {Case{0, gross - exempt}, Case{1, gross}}) {
+        SCOPED_TRACE(int{c.deferred});
+        const auto rows = run("PrintStateEndofQuarter2",
+                              add_definition("2", [&] { PRLIM.INCLUDETAXDEFERRED = c.deferred; }));
+        const std::string* bob = row_of(rows, "Baker, Bob\t");
+        ASSERT_NE(bob, nullptr);
+        const auto cells = split_tabs(*bob);
+        ASSERT_EQ(cells.size(), 10u) << *bob;
+        EXPECT_EQ(cells[3], money(gross)) << "the gross column keeps the whole gross";
+        EXPECT_EQ(cells[4], "0.00") << "no taxable other pay posted";
+        EXPECT_EQ(cells[6], money(dues));
+        EXPECT_EQ(cells[7], money(exempt));
+        EXPECT_EQ(cells[8], money(c.taxable));
+        EXPECT_EQ(cells[9], money(prior(2, "CA", &PRPriorSRecord::Q2StateTaxUser)));
+    }
 }
 
 }  // namespace
