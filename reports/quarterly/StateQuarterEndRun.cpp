@@ -267,7 +267,8 @@ void StateQuarterEndRun::produce_report() {
     current_quarter_ = 0;
     if (read_fiscal_period(static_cast<std::uint16_t>(CURRENTFISCALPERIOD))) current_quarter_ = GLF.Quarter;
     if (PRLIM.OTHERINCOME == 1 || period().fiscal_run)
-        counts().find_fiscal_months(period().quarter, PRLIM.W2YEAR);
+        // A month-to-date run belongs to no quarter's months: its counts stay empty.
+        counts().find_fiscal_months(kind() == kMonthToDate ? 0 : period().quarter, PRLIM.W2YEAR);
     read_states();
     gather();
     if (PRLIM.INCLUDEGL == 1) all_states_pass();
