@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/quarterly/forms/DemoFederalForms.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -58,7 +59,8 @@ constexpr DemoStep kSteps[] = {
     {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
     {"W-2 preview", &employees::DemoW2Preview},
-    {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
+    {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
+    {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
 };
 
 std::vector<std::string> split_lines(const std::string& text) {
