@@ -1,5 +1,8 @@
 #include "reports/quarterly/forms/FederalFormSetup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
@@ -11,6 +14,7 @@
 #include "platform/framework/popup_menu.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/field_editors.h"
 
 namespace qal::forms {
 
@@ -33,6 +37,18 @@ int FederalFormSetup::init() {
 int FederalFormSetup::take_event() {
     if (navigation_.TakeEvent()) return Notify;
     const EventRecord& e = current();
+    if (e.event == event::AlertKey && e.keycode != key::F2)
+        for (const auto& [entry, date] : date_entries_)
+            if (e.field == entry && std::find(std::begin(siblings::kDateKeys), std::end(siblings::kDateKeys),
+                                              e.keycode) != std::end(siblings::kDateKeys)) {
+                window_.update();
+                const std::vector<Value> args{Value(static_cast<long long>(*date)),
+                                              Value(std::to_string(e.keycode))};
+                const auto r = ProcedureTable::instance().call("EDITDATE", args);
+                if (const Value* v = std::get_if<Value>(&r)) *date = static_cast<Day>(v->as_int());
+                window_.display();
+                return Benign;
+            }
     if (e.event == event::AlertKey && e.keycode == key::MouseRight)
         for (const std::string& b : print_buttons_)
             if (e.field == window_.number(b)) {
@@ -90,8 +106,14 @@ void FederalFormSetup::designee_group(bool ticked) {
     control("?GROUP2").disabled = !ticked;
 }
 
-void FederalFormSetup::date_button(std::string_view entry, std::string_view button, Day& date) {
+void FederalFormSetup::date_button(std::string_view entry, std::string_view button, Day& date,
+                                   bool date_keys) {
     Day* d = &date;
+    // The date keys go to the shared date editor; F2 is the look-up's, which presses the button.
+    if (date_keys) {
+        for (const int k : siblings::kDateKeys) control(entry).alerted_keys.push_back(k);
+        date_entries_.emplace_back(window_.number(entry), d);
+    }
     add_lookup({.entry = std::string(entry),
                 .find = [](const Value&) { return true; },
                 .button = std::string(button),

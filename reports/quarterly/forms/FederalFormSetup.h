@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/KeyNavigationClass.h"
@@ -36,8 +37,9 @@ class FederalFormSetup : public framework::WindowManager {
     void read_company_header(bool second_line);
     // "?GROUP2" enabled while the designee box is ticked.
     void designee_group(bool ticked);
-    // An entry's calendar button: the date replaces the field's only when confirmed.
-    void date_button(std::string_view entry, std::string_view button, Day& date);
+    // An entry's calendar button: the date replaces the field's only when confirmed; with
+    // date_keys, the entry's date keys go to the shared date editor (EDITDATE).
+    void date_button(std::string_view entry, std::string_view button, Day& date, bool date_keys = true);
     // The right button on these buttons offers preview, direct print or nothing.
     void print_buttons(std::vector<std::string> buttons);
     // The apply and refund marks of an overpayment: by the option, else asked.
@@ -58,6 +60,7 @@ class FederalFormSetup : public framework::WindowManager {
   private:
     const MailingRule& rule_;
     std::vector<std::string> print_buttons_;
+    std::vector<std::pair<int, Day*>> date_entries_;  // entries whose date keys go to EDITDATE
 };
 
 }  // namespace qal::forms

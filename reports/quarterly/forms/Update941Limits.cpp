@@ -331,7 +331,7 @@ class Update941Limits final : public FederalFormSetup {
         }
         date_button("?MODFINALWAGEDATE", "?CALENDAR:2", f.ModFinalWageDate);
         date_button("?DATESIGNED", "?CALENDAR", g.DateSigned);
-        date_button("?MOD:PPDATE", "?CALENDAR:MOD:PPDATE", f.PPDate);
+        date_button("?MOD:PPDATE", "?CALENDAR:MOD:PPDATE", f.PPDate, false);
         print_buttons({"?PRINT", "?BUTTON8"});
         set_help("?HELP", "html/PR_Quarter_End_Reports.htm#pr_qer_federal_form_941");
         press_on_key(key::F10, "?CLOSE");
