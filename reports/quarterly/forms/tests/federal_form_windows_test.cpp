@@ -3,10 +3,13 @@
 // the 944 and 940 figures on rows written for their rules; the 940 chooser's empty 940-EZ.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <span>
 
 #include "core/FormFiguresFile.h"
 #include "core/tests/pdf_test_files.h"
+#include "core/tests/png_compare.h"
 #include "platform/data/backend.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -386,6 +389,72 @@ TEST_F(FederalFormWindowsTest, Form944AndForm940PrintTheirPages) {
     for (const char* expected : {"940 for 2024:", "30,000.00", "Schedule A (Form 940) for 2024", "12,000.00",
                                  "x .021", "252.00", "Form 940-V"})
         EXPECT_NE(t940.find(expected), std::string::npos) << expected << "\n" << t940;
+}
+
+// Every page of each form as its golden picture (30 dpi, at most 1% of the pixels differing);
+// QALPR_REGENERATE_GOLDEN=1 rewrites them beside this file, in golden/.
+TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
+    if (!file_exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    FederalForms& g = Forms();
+    g.ModYear = 2025;
+    g.ModCompanyName = "Dornvale Builders";
+    g.ModAddress = "100 Quarry Road";
+    g.ModCity = "Columbus";
+    g.ModState = "OH";
+    g.ModZip = "43004";
+    g.ModEmployerID = "12-3456789";
+    g.TaxID = EinBoxes(g.ModEmployerID.view());
+    g.ThirdPartyYes = "X";
+    g.DesigneeName = "Pat Designee";
+    g.DesigneePIN = "12345";
+    g.PrintedNameTitle = "Lee Owner";
+    g.DateSigned = make_date(4, 15, 2025);
+    Form941Figures& f = g.f941;
+    f.ModQuarter = 1;
+    f.QuarterMark[0] = "X";
+    f.DepositSchedule = "S";
+    ResetDayLists(f);
+    f.days[0][9].amount = D("1200.00");
+    f.days[1][19].amount = D("1300.00");
+    f.L1 = 4;
+    f.L2 = D("20000.00");
+    f.L3 = D("2000.00");
+    f.L5a1 = f.L5c1 = D("20000.00");
+    Recompute941Lines(f);
+    TotalScheduleB(f);
+    g.f944.L1 = D("80000.00");
+    g.f944.L9 = D("12000.00");
+    g.f940.YearText = "2025";
+    g.f940.Part2 = "X";
+    g.f940.TotalPayments = D("80000.00");
+    BuildCreditReductionQ(g.f940);
+
+    const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
+    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden";
+    for (const char* procedure : {"Print941", "Print944", "Print940", "Print940EZ"}) {
+        SCOPED_TRACE(procedure);
+        (void)print_pdf(procedure);
+        const std::string prefix = (company.folder() / procedure).string();
+        const std::string cmd = "pdftoppm -q -r 30 -png '" + pdf("printed.pdf") + "' '" + prefix + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        for (int page = 1;; ++page) {
+            const std::string png = prefix + "-" + std::to_string(page) + ".png";
+            if (!file_exists(png)) {
+                EXPECT_GT(page, 1);
+                break;
+            }
+            const std::filesystem::path expected =
+                golden / (std::string(procedure) + "-" + std::to_string(page) + ".png");
+            if (regenerate) {
+                std::filesystem::create_directories(golden);
+                std::filesystem::copy_file(png, expected, std::filesystem::copy_options::overwrite_existing);
+                continue;
+            }
+            ASSERT_TRUE(file_exists(expected.string()))
+                << expected << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
+            EXPECT_LT(core::test::png_difference(png, expected.string()), 0.01) << expected;
+        }
+    }
 }
 
 }  // namespace
