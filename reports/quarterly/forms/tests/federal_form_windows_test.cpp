@@ -457,5 +457,76 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
     }
 }
 
+TEST_F(FederalFormWindowsTest, Form944RefusesUnmatchedLiabilitiesAndPrintsItsVoucher) {
+    const std::uint16_t year =
+        static_cast<std::uint16_t>(month_of(today()) >= 10 ? year_of(today()) : year_of(today()) - 1);
+    ASSERT_EQ(Access_PREmp().PrimeRecord(), Level::Benign);
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+    ASSERT_EQ(Access_PRPrior().PrimeRecord(), Level::Benign);
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = year;
+    PRP.YTDFedGrossUser = D("100000.00");
+    PRP.YTDFedTaxUser = D("15000.00");
+    ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    session.on_window("Update944Limits", [](WindowDriver& w) {
+        w.press("?PRINT");  // line 9 of 2,500.00 or more with no monthly liabilities
+        w.press("?PRINTVOUCHER");
+        w.press("?CLOSE");
+    });
+    session.expect_message("must match the figure in line 9", 1u);
+    const std::string voucher = pdf("printed.pdf");
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.on_file_dialog("PDF File Name and Location", voucher);
+    session.always_message("view the PDF", 2u);
+    open("Update944Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_EQ(money(Forms().f944.L1), "100,000.00");
+    EXPECT_EQ(ReportFilter.clip(), "");
+    ASSERT_TRUE(file_exists(voucher));
+    const IniFile ini(core::FormsIniFile());
+    EXPECT_EQ(ini.read("944", "Mod944_1"), "100000");
+    EXPECT_EQ(ini.read("944", "Mod944Year"), std::to_string(year));
+    if (core::test::have_pdftotext()) {
+        EXPECT_NE(core::test::pdf_text(voucher).find("Form 944-V"), std::string::npos);
+    }
+}
+
+TEST_F(FederalFormWindowsTest, Form940AsksWhenLine17DiffersFromLine12) {
+    year_figures(2024, "7000");
+    employee(1, "10000.00");
+    session.on_window("Update940Limits", [](WindowDriver& w) {
+        w.choose("?SHEET1", "Part 3").type("?PART3_9", "10.00");
+        w.press("?PRINT");  // line 12 is 52.00, line 17 42.00: the user goes back
+        w.type("?PART3_9", "0.00");
+        w.press("?PRINT");
+        w.press("?CLOSE");
+    });
+    session.expect_message("differs from line 12", 2u);
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.on_file_dialog("PDF File Name and Location", pdf("Form 940.pdf"));
+    session.always_message("view the PDF", 2u);
+    open("Update940Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    const Form940Figures& f = Forms().f940;
+    EXPECT_EQ(money(f.TotalPayments), "10,000.00");
+    EXPECT_EQ(money(f.PaymentsOver7000), "3,000.00");
+    EXPECT_EQ(money(f.TotalFUTATax), "42.00");
+    EXPECT_EQ(money(f.TotalLiability), "42.00");
+    ASSERT_TRUE(file_exists(pdf("Form 940.pdf")));
+    EXPECT_EQ(IniFile(core::FormsIniFile()).read("940", "TotalPayments"), "10000");
+    EXPECT_EQ(session.previews().size(), 1u) << "the refused print printed nothing";
+}
+
+TEST_F(FederalFormWindowsTest, TheCloseBoxKeepsNothing) {
+    year_figures(2024, "7000");
+    for (const char* window : {"Update941Limits", "Update944Limits", "Update940Limits"}) {
+        SCOPED_TRACE(window);
+        session.next_window(window, [](WindowDriver& w) { w.close(); });
+        open(window);
+        EXPECT_FALSE(file_exists(core::FormsIniFile()));
+    }
+}
+
 }  // namespace
 }  // namespace qal::forms
