@@ -184,5 +184,23 @@ TEST_F(FederalFormGuardsTest, TheCreditReductionRowChangesOnlyOnOk) {
     EXPECT_EQ(money(vi->RQTAXABLEWAGES), "1,000.00");
 }
 
+TEST_F(FederalFormGuardsTest, TheEnvelopeCarriesTheAuthoritysAddress) {
+    session.on_window("Update941Limits", [](WindowDriver& w) {
+        w.choose("?LOC:PAYMENTINCLUDED", "With a payment");
+        w.press("?ENVELOPE").press("?CLOSE");
+    });
+    std::string shown[3];
+    session.on_window("BROWSEENVELOPE", [&shown](WindowDriver& w) {
+        shown[0] = clip(w.text("?ADDRESSEE"));
+        shown[1] = clip(w.text("?ADDRESS2"));
+        shown[2] = clip(w.text("?CITYSTATEZIP"));
+        w.close();
+    });
+    open("Update941Limits");
+    EXPECT_EQ(shown[0], "Internal Revenue Service");
+    EXPECT_EQ(shown[1], "P.O. Box 804522");
+    EXPECT_EQ(shown[2], "Cincinnati, OH 45280-6532");  // a company without a state
+}
+
 }  // namespace
 }  // namespace qal::forms
