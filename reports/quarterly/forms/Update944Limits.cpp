@@ -132,9 +132,6 @@ constexpr ControlSpec k944Head[] = {
     {K::String, "?LOC:IRSADDRESS2", "", "?TAB:HEADER", "@s50"},
     {K::String, "?LOC:IRSADDRESS3", "", "?TAB:HEADER", "@s50"},
     {K::Tab, "?TAB:LINES1", "Lines 1-7", "?SHEET1"},
-    {K::Check, "?MOD944_3",
-     "3 No wages, tips, and other compensation are subject to social security or Medicare tax",
-     "?TAB:LINES1"},
     {K::Tab, "?TAB:LINES8", "Lines 8-10", "?SHEET1"},
     {K::Tab, "?TAB:LINES11", "Lines 11-19", "?SHEET1"},
     {K::Option, "?MOD944_12CHECK", "", "?TAB:LINES11"},
@@ -190,6 +187,12 @@ class Update944Limits final : public FederalFormSetup {
                                                   std::string_view(line.control).starts_with("?MOD944_6")
                                               ? "@n-21.2"
                                               : "@n-15.2"}});
+            // Line 3's box sits after line 2.
+            if (std::string_view(line.control) == "?MOD944_2")
+                window_.add_controls(std::vector<ControlSpec>{{K::Check, "?MOD944_3",
+                                                               "3 No wages, tips, and other compensation are "
+                                                               "subject to social security or Medicare tax",
+                                                               "?TAB:LINES1"}});
         }
         FederalForms& g = Forms();
         Form944Figures& f = g.f944;
