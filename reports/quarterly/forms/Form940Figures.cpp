@@ -17,6 +17,7 @@
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
 #include "reports/quarterly/forms/KeptFigures.h"
+#include "reports/quarterly/forms/PayrollYearRows.h"
 
 namespace qal::forms {
 namespace {
@@ -106,76 +107,51 @@ std::optional<std::string> Compute940FromHistory(Form940Figures& f, std::uint16_
         }
 
     std::array<Decimal, 4> taxable{};
-    std::vector<std::uint32_t> employees;
-    auto& emp = Access_PREmp();
-    emp.Set(PRE_KEYEMPLOYEENAME);
-    while (emp.Next() == Level::Benign) employees.push_back(PRE.EmployeeID);
-
-    for (const std::uint32_t id : employees) {
-        PRP = PRPriorRecord{};
-        PRP.EmployeeID = id;
-        PRP.EarningsYear = year;
-        if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) continue;
-        const PRPriorRecord prior = PRP;
+    const PayrollYearRows rows = ReadPayrollYearRows(year, PRE_KEYEMPLOYEENAME, true);
+    for (const std::uint32_t id : rows.employees) {
+        const auto found = rows.prior.find(id);
+        if (found == rows.prior.end()) continue;
+        const PRPriorRecord& prior = found->second;
         f.TotalPayments = f.TotalPayments + prior.YTDFedGrossUser;
         const Decimal futa_gross = prior.YTDFedGrossUser - prior.YTDNonFUTAUser;
         if (futa_gross >= base) f.PaymentsOver7000 = f.PaymentsOver7000 + (futa_gross - base);
 
-        if (lowest <= highest) {
-            std::vector<PRTransRecord> checks;
-            auto& tr = Access_PRTrans();
-            PRTR = PRTransRecord{};
-            PRTR.EmployeeID = id;
-            PRTR.FPPaid = lowest;
-            tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID);
-            while (tr.Next() == Level::Benign && PRTR.EmployeeID == id && PRTR.FPPaid <= highest)
-                checks.push_back(PRTR);
-            for (const PRTransRecord& check : checks) {
-                f.TotalFUTADeposited = f.TotalFUTADeposited + check.FedUnemp;
-                const std::size_t q = static_cast<std::size_t>((month_of(check.CheckDate) - 1) / 3);
-                auto& det = Access_PRDetail();
-                PRDET = PRDetailRecord{};
-                PRDET.TransID = check.TransID;
-                det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-                while (det.Next() == Level::Benign && PRDET.TransID == check.TransID) {
-                    const std::string state = PRDET.UnempState.clip();
+        if (const auto checks = rows.checks.find(id); checks != rows.checks.end() && lowest <= highest)
+            for (const PaycheckFigures& check : checks->second) {
+                if (check.fp_paid < lowest || check.fp_paid > highest) continue;
+                f.TotalFUTADeposited = f.TotalFUTADeposited + check.fed_unemp;
+                const std::size_t q = static_cast<std::size_t>((month_of(check.check_date) - 1) / 3);
+                const auto lines = rows.futa_lines.find(check.trans);
+                if (lines == rows.futa_lines.end()) continue;
+                for (const auto& [state, wages] : lines->second) {
                     auto row = std::find_if(
                         f.CreditReductionQ.begin(), f.CreditReductionQ.end(),
                         [&](const CreditReductionRow& r) { return r.RQSTATEID.clip() == state; });
                     if (row == f.CreditReductionQ.end()) continue;
-                    row->RQTAXABLEWAGES = row->RQTAXABLEWAGES + PRDET.FUTAWages;
-                    row->RQQAMOUNT[q] = row->RQQAMOUNT[q] + PRDET.FUTAWages;
+                    row->RQTAXABLEWAGES = row->RQTAXABLEWAGES + wages;
+                    row->RQQAMOUNT[q] = row->RQQAMOUNT[q] + wages;
                     row->RQTAGGED = 1;
                     row->RQTAGGEDICON = 2;
                 }
             }
-        }
 
         std::array<Decimal, 4> exemption{};
-        auto& pd = Access_PRPriorD();
-        PRPD = PRPriorDRecord{};
-        PRPD.EmployeeID = id;
-        PRPD.EARNINGSYEAR = year;
-        pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
-        std::vector<PRPriorDRecord> rows;
-        while (pd.Next() == Level::Benign && PRPD.EmployeeID == id && PRPD.EARNINGSYEAR == year)
-            rows.push_back(PRPD);
-        for (const PRPriorDRecord& row : rows) {
-            PRD = PRDedRecord{};
-            PRD.DEDNUMBER = static_cast<std::uint16_t>(row.DedNumber.to_int64());
-            if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
-            const Decimal quarter[] = {row.QUARTER1USER, row.QUARTER2USER, row.QUARTER3USER,
-                                       row.QUARTER4USER};
-            const Decimal match[] = {row.MATCHQUARTER1USER, row.MATCHQUARTER2USER, row.MATCHQUARTER3USER,
-                                     row.MATCHQUARTER4USER};
-            if (PRD.ACCRUAL == 0 && PRD.EXEMPTFEDUNEMP == 1) {
-                for (std::size_t q = 0; q < 4; ++q) exemption[q] += quarter[q];
-                f.ExemptPayments = f.ExemptPayments + row.YEARUSER;
-            } else if (PRD.ACCRUAL == 1 && PRD.EXEMPTFEDUNEMP == 0) {
-                for (std::size_t q = 0; q < 4; ++q) exemption[q] -= match[q];
-                f.TotalPayments = f.TotalPayments + row.MATCHYEARUSER;
+        if (const auto ded = rows.deductions.find(id); ded != rows.deductions.end())
+            for (const PRPriorDRecord& row : ded->second) {
+                const auto rule = rows.rules.find(static_cast<std::uint16_t>(row.DedNumber.to_int64()));
+                if (rule == rows.rules.end()) continue;
+                const Decimal quarter[] = {row.QUARTER1USER, row.QUARTER2USER, row.QUARTER3USER,
+                                           row.QUARTER4USER};
+                const Decimal match[] = {row.MATCHQUARTER1USER, row.MATCHQUARTER2USER, row.MATCHQUARTER3USER,
+                                         row.MATCHQUARTER4USER};
+                if (rule->second.accrual == 0 && rule->second.exempt_futa == 1) {
+                    for (std::size_t q = 0; q < 4; ++q) exemption[q] += quarter[q];
+                    f.ExemptPayments = f.ExemptPayments + row.YEARUSER;
+                } else if (rule->second.accrual == 1 && rule->second.exempt_futa == 0) {
+                    for (std::size_t q = 0; q < 4; ++q) exemption[q] -= match[q];
+                    f.TotalPayments = f.TotalPayments + row.MATCHYEARUSER;
+                }
             }
-        }
         const Decimal gross[] = {prior.Q1FedGrossUser, prior.Q2FedGrossUser, prior.Q3FedGrossUser,
                                  prior.Q4FedGrossUser};
         Decimal before;

@@ -1,5 +1,6 @@
 #include "reports/quarterly/forms/Form941Figures.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "reports/quarterly/forms/KeptFigures.h"
+#include "reports/quarterly/forms/PayrollYearRows.h"
 
 namespace qal::forms {
 namespace {
@@ -50,10 +52,6 @@ Decimal below_limit(const Decimal& w, const Decimal& s, const Decimal& limit) {
     if (s > limit) return Decimal{};
     if (s + w <= limit) return w;
     return limit - s;
-}
-
-Decimal liability_of(const PRTransRecord& t) {
-    return t.Federal + t.SSWithheld + t.SSAccrued + t.MCWithheld + t.MCAccrued;
 }
 
 // Whether a pay period end lies from the 12th of the quarter's last month to the 18th.
@@ -155,37 +153,34 @@ HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool in
     for (DayList& list : f.days)
         for (DayEntry& e : list) e.amount = Decimal{};
 
-    std::vector<std::uint32_t> employees;
-    auto& emp = Access_PREmp();
-    emp.Set(PRE_KEYEMPLOYEEID);
-    while (emp.Next() == Level::Benign) employees.push_back(PRE.EmployeeID);
+    const PayrollYearRows rows = ReadPayrollYearRows(year, PRE_KEYEMPLOYEEID);
+    const std::vector<PaycheckFigures> none;
+    auto paychecks = [&](std::uint32_t id) -> const std::vector<PaycheckFigures>& {
+        const auto it = rows.checks.find(id);
+        return it == rows.checks.end() ? none : it->second;
+    };
+    auto in_quarter = [&](const PaycheckFigures& c) {
+        return c.paid != 0 && c.voided == 0 && year_of(c.check_date) == year &&
+               (month_of(c.check_date) + 2) / 3 == n;
+    };
 
-    const double step = employees.empty() ? 0.0 : 100.0 / static_cast<double>(employees.size());
+    const double step = rows.employees.empty() ? 0.0 : 100.0 / static_cast<double>(rows.employees.size());
     double done = 0;
-    for (const std::uint32_t id : employees) {
+    for (const std::uint32_t id : rows.employees) {
         done += step;
         if (progress) progress(done);
-        PRP = PRPriorRecord{};
-        PRP.EmployeeID = id;
-        PRP.EarningsYear = year;
-        const bool has_prior = Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign;
-        if (!has_prior) {
+        const auto found = rows.prior.find(id);
+        if (found == rows.prior.end()) {
             // Nothing of this employee counts; one with paid paychecks in the quarter is named.
-            auto& tr = Access_PRTrans();
-            PRTR = PRTransRecord{};
-            PRTR.EmployeeID = id;
-            tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-            while (tr.Next() == Level::Benign && PRTR.EmployeeID == id)
-                if (quarter_ok && PRTR.Paid != 0 && PRTR.Voided == 0 && year_of(PRTR.CheckDate) == year &&
-                    (month_of(PRTR.CheckDate) + 2) / 3 == n) {
-                    pass.without_prior.push_back(id);
-                    break;
-                }
+            if (quarter_ok) {
+                const auto& checks = paychecks(id);
+                if (std::any_of(checks.begin(), checks.end(), in_quarter)) pass.without_prior.push_back(id);
+            }
             continue;
         }
         if (!quarter_ok) continue;
         const std::size_t q = static_cast<std::size_t>(n - 1);
-        const PRPriorRecord prior = PRP;
+        const PRPriorRecord& prior = found->second;
         Decimal s, t;
         for (std::size_t k = 0; k < q; ++k) {
             s += prior.*kSSWage[k];
@@ -204,34 +199,21 @@ HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool in
                 f.L5d1 = f.L5d1 + (t + m - add_threshold);
         }
 
-        auto& pd = Access_PRPriorD();
-        PRPD = PRPriorDRecord{};
-        PRPD.EmployeeID = id;
-        PRPD.EARNINGSYEAR = year;
-        pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
-        std::vector<PRPriorDRecord> rows;
-        while (pd.Next() == Level::Benign && PRPD.EmployeeID == id && PRPD.EARNINGSYEAR == year)
-            rows.push_back(PRPD);
-        for (const PRPriorDRecord& row : rows) {
-            PRD = PRDedRecord{};
-            PRD.DEDNUMBER = static_cast<std::uint16_t>(row.DedNumber.to_int64());
-            if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
-            if (PRD.ACCRUAL == 1 && PRD.EXEMPTFEDTAX == 0)
-                f.L2 = f.L2 + row.*kMatchQuarter[q];
-            else if (PRD.ACCRUAL == 0 && PRD.EXEMPTFEDTAX == 1 && !include_tax_deferred)
-                f.L2 = f.L2 - row.*kDedQuarter[q];
-        }
+        if (const auto ded = rows.deductions.find(id); ded != rows.deductions.end())
+            for (const PRPriorDRecord& row : ded->second) {
+                const auto rule = rows.rules.find(static_cast<std::uint16_t>(row.DedNumber.to_int64()));
+                if (rule == rows.rules.end()) continue;
+                if (rule->second.accrual == 1 && rule->second.exempt_fed == 0)
+                    f.L2 = f.L2 + row.*kMatchQuarter[q];
+                else if (rule->second.accrual == 0 && rule->second.exempt_fed == 1 && !include_tax_deferred)
+                    f.L2 = f.L2 - row.*kDedQuarter[q];
+            }
 
         bool counted = false;
-        auto& tr = Access_PRTrans();
-        PRTR = PRTransRecord{};
-        PRTR.EmployeeID = id;
-        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (tr.Next() == Level::Benign && PRTR.EmployeeID == id) {
-            if (PRTR.Paid == 0 || PRTR.Voided != 0) continue;
-            if (year_of(PRTR.CheckDate) != year || (month_of(PRTR.CheckDate) + 2) / 3 != n) continue;
-            AddLiability(f, PRTR.CheckDate, liability_of(PRTR));
-            if (!counted && includes_twelfth(PRTR.PeriodEndDate, n)) counted = true;
+        for (const PaycheckFigures& c : paychecks(id)) {
+            if (!in_quarter(c)) continue;
+            AddLiability(f, c.check_date, c.liability);
+            if (!counted && includes_twelfth(c.period_end, n)) counted = true;
         }
         if (counted) ++f.L1;
     }

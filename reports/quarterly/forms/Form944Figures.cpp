@@ -12,6 +12,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/procedures.h"
 #include "reports/quarterly/forms/KeptFigures.h"
+#include "reports/quarterly/forms/PayrollYearRows.h"
 
 namespace qal::forms {
 namespace {
@@ -38,52 +39,32 @@ void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
     f.L3 = "";
     const Decimal base = f.SSWageBase;
 
-    std::vector<std::uint32_t> employees;
-    auto& emp = Access_PREmp();
-    emp.Set();
-    while (emp.Next() == Level::Benign) employees.push_back(PRE.EmployeeID);
-
-    for (const std::uint32_t id : employees) {
-        PRP = PRPriorRecord{};
-        PRP.EmployeeID = id;
-        PRP.EarningsYear = year;
-        if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) PRP = PRPriorRecord{};
-        const PRPriorRecord prior = PRP;
+    const PayrollYearRows rows = ReadPayrollYearRows(year, PRE_KEYEMPLOYEEID);
+    const PRPriorRecord empty;
+    for (const std::uint32_t id : rows.employees) {
+        const auto found = rows.prior.find(id);
+        const PRPriorRecord& prior = found == rows.prior.end() ? empty : found->second;
         f.L1 = f.L1 + prior.YTDFedGrossUser;
         f.L2 = f.L2 + prior.YTDFedTaxUser;
         f.L4b1 = f.L4b1 + prior.YTDTipsUser;
         f.L4c1 = f.L4c1 + prior.YTDFedGrossUser + prior.YTDTipsUser;
         Decimal ss = prior.YTDFedGrossUser;
-
-        auto& pd = Access_PRPriorD();
-        PRPD = PRPriorDRecord{};
-        PRPD.EmployeeID = id;
-        PRPD.EARNINGSYEAR = year;
-        pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
-        std::vector<PRPriorDRecord> rows;
-        while (pd.Next() == Level::Benign && PRPD.EmployeeID == id && PRPD.EARNINGSYEAR == year)
-            rows.push_back(PRPD);
-        for (const PRPriorDRecord& row : rows) {
-            PRD = PRDedRecord{};
-            PRD.DEDNUMBER = static_cast<std::uint16_t>(row.DedNumber.to_int64());
-            if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
-            if (PRD.EXEMPTSS) ss -= row.YEARUSER;
-            if (PRD.EXEMPTMC) f.L4c1 = f.L4c1 - row.YEARUSER;
-            if (PRD.EXEMPTFEDTAX) f.L1 = f.L1 - row.YEARUSER;
-        }
+        if (const auto ded = rows.deductions.find(id); ded != rows.deductions.end())
+            for (const PRPriorDRecord& row : ded->second) {
+                const auto rule = rows.rules.find(static_cast<std::uint16_t>(row.DedNumber.to_int64()));
+                if (rule == rows.rules.end()) continue;
+                if (rule->second.exempt_ss) ss -= row.YEARUSER;
+                if (rule->second.exempt_mc) f.L4c1 = f.L4c1 - row.YEARUSER;
+                if (rule->second.exempt_fed) f.L1 = f.L1 - row.YEARUSER;
+            }
         f.L4a1 = f.L4a1 + (base <= ss ? base : ss);
-
-        auto& tr = Access_PRTrans();
-        PRTR = PRTransRecord{};
-        PRTR.EmployeeID = id;
-        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (tr.Next() == Level::Benign && PRTR.EmployeeID == id) {
-            // A voided paycheck owes nothing: its void carries the reversal.
-            if (PRTR.Paid == 0 || PRTR.Voided != 0 || year_of(PRTR.CheckDate) != year) continue;
-            Money& month = f.L13[static_cast<std::size_t>(month_of(PRTR.CheckDate) - 1)];
-            month =
-                month + PRTR.Federal + PRTR.SSWithheld + PRTR.SSAccrued + PRTR.MCWithheld + PRTR.MCAccrued;
-        }
+        if (const auto checks = rows.checks.find(id); checks != rows.checks.end())
+            for (const PaycheckFigures& c : checks->second) {
+                // A voided paycheck owes nothing: its void carries the reversal.
+                if (c.paid == 0 || c.voided != 0 || year_of(c.check_date) != year) continue;
+                Money& month = f.L13[static_cast<std::size_t>(month_of(c.check_date) - 1)];
+                month = month + c.liability;
+            }
     }
     Decimal year_total;
     for (std::size_t m = 0; m < 12; ++m) year_total += f.L13[m];
