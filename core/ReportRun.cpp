@@ -113,7 +113,7 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     bool step() override {
         if (!reading_) return false;
         for (int i = 0; i < rows_per_tick_; ++i) {
-            if (run_.definition_id() == wanted_) run_.produce();
+            if (!run_.after_definitions() && run_.definition_id() == wanted_) run_.produce();
             if (run_.failed()) {
                 end(Outcome::Failed);
                 fail("the report could not be made");
@@ -122,6 +122,15 @@ class ReportRun::Progress final : public framework::ProcessWindow {
             ++read_;
             show_count();
             if (!read_next()) {
+                // A form of what the caller holds prints once the rows have ended (or a read failed).
+                if (run_.after_definitions()) {
+                    run_.produce();
+                    if (run_.failed()) {
+                        end(Outcome::Failed);
+                        fail("the report could not be made");
+                        return false;
+                    }
+                }
                 end(Outcome::Completed);
                 return false;
             }
@@ -311,7 +320,7 @@ void ReportRun::produce() {
 
     title_ = cut(report_title(), 50);
     export_rows_.clear();
-    if (!without_definition() && export_heading_rows()) {
+    if (!without_definition() && !after_definitions() && export_heading_rows()) {
         add_export(export_rows_, clip(COMPANYNAME));
         add_export(export_rows_, clip(export_title()));
         add_export(export_rows_, "");
@@ -514,7 +523,7 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
 }
 
 void ReportRun::finish() {
-    if (values_.export_rows == 1) {
+    if (values_.export_rows == 1 && !after_definitions()) {
         add_export(export_rows_, "");
         add_export(export_rows_, "Report Parameters:");
         for (int n = 0; n < exported_limit_lines() && n < static_cast<int>(limits_.size()); ++n)

@@ -99,6 +99,9 @@ class ReportRun {
     // A report of what the caller holds rather than of a saved definition: it is produced once,
     // whatever the definition file holds, always previewed, and writes no export rows.
     virtual bool without_definition() const { return false; }
+    // A form of what the caller holds, printed once when the progress loop has stepped through
+    // every definition (nothing when the file holds none); it writes no text export.
+    virtual bool after_definitions() const { return false; }
     // False for a run whose pages a window on screen stands in for (a listing of what it
     // selected): nothing is then previewed, printed, made into a PDF or exported.
     virtual bool shows_pages() const { return true; }

@@ -31,6 +31,7 @@
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
 #include "reports/quarterly/DemoStateQuarterEnd.h"
+#include "reports/quarterly/forms/DemoFederalForms.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -66,7 +67,8 @@ constexpr DemoStep kSteps[] = {
     {"Quarter-end reports", &reports::DemoQuarterEnd},  // the quarter of that payroll: federal and local
     {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"W-2 preview", &employees::DemoW2Preview},
-    {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
+    {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
+    {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   postgresql libpq-dev
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fontconfig fonts-liberation fonts-dejavu-core
-  libqpdf-dev qpdf poppler-utils cups-client
+  libqpdf-dev qpdf poppler-utils cups-client libxml2-utils
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-en-us

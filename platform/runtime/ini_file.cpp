@@ -211,26 +211,43 @@ std::string IniFile::read(std::string_view section, std::string_view key,
     return v ? std::move(*v) : std::string(default_value);
 }
 
+namespace {
+
+// Sets one key in the document; false when it already held the value.
+bool set_key(Document& doc, std::string_view section, std::string_view key, const std::string& v) {
+    const std::size_t h = doc.find_section(section);
+    if (h == Document::npos) {
+        doc.insert(doc.lines.size(), "[" + std::string(section) + "]");
+        doc.insert(doc.lines.size(), std::string(key) + "=" + v);
+    } else if (const std::size_t k = doc.find_key(h, key); k != Document::npos) {
+        Line& line = doc.lines[k];
+        if (line.value == v) return false;
+        line = parse_line(line.name + "=" + v, line.eol);
+    } else {
+        // After the section's last key, so trailing blank lines and comments stay before the next
+        // section.
+        std::size_t at = h + 1;
+        for (std::size_t i = h + 1, end = doc.section_end(h); i < end; ++i)
+            if (doc.lines[i].kind == Kind::Key) at = i + 1;
+        doc.insert(at, std::string(key) + "=" + v);
+    }
+    return true;
+}
+
+}  // namespace
+
 FileResult IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
     const std::string v = one_line(value);
+    return change(path_, [&](Document& doc) { return set_key(doc, section, key, v); });
+}
+
+FileResult IniFile::write_all(std::string_view section,
+                              std::span<const std::pair<std::string, std::string>> values) const {
     return change(path_, [&](Document& doc) {
-        const std::size_t h = doc.find_section(section);
-        if (h == Document::npos) {
-            doc.insert(doc.lines.size(), "[" + std::string(section) + "]");
-            doc.insert(doc.lines.size(), std::string(key) + "=" + v);
-        } else if (const std::size_t k = doc.find_key(h, key); k != Document::npos) {
-            Line& line = doc.lines[k];
-            if (line.value == v) return false;
-            line = parse_line(line.name + "=" + v, line.eol);
-        } else {
-            // After the section's last key, so trailing blank lines and comments stay before the next
-            // section.
-            std::size_t at = h + 1;
-            for (std::size_t i = h + 1, end = doc.section_end(h); i < end; ++i)
-                if (doc.lines[i].kind == Kind::Key) at = i + 1;
-            doc.insert(at, std::string(key) + "=" + v);
-        }
-        return true;
+        bool changed = false;
+        for (const auto& [key, value] : values)
+            changed = set_key(doc, section, key, one_line(value)) || changed;
+        return changed;
     });
 }
 
@@ -261,6 +278,17 @@ std::vector<std::string> IniFile::sections() const {
     if (!load(path_, doc).ok()) return out;
     for (const auto& l : doc.lines)
         if (l.kind == Kind::Section) out.push_back(l.name);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::values(std::string_view section) const {
+    Document doc;
+    std::vector<std::pair<std::string, std::string>> out;
+    if (!load(path_, doc).ok()) return out;
+    const std::size_t h = doc.find_section(section);
+    if (h == Document::npos) return out;
+    for (std::size_t i = h + 1, end = doc.section_end(h); i < end; ++i)
+        if (doc.lines[i].kind == Kind::Key) out.emplace_back(doc.lines[i].name, doc.lines[i].value);
     return out;
 }
 

@@ -6,8 +6,10 @@
 // then replaces the original, so the file is written completely or not at all. Writers in other
 // processes wait for each other on a lock file beside it (the INI file's name + ".lock").
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/files.h"
@@ -26,12 +28,18 @@ class IniFile {
     // Replaces the key's value, or adds the key at the end of its section, or adds the section at
     // the end of the file, or makes the file. Line breaks in value become blanks.
     FileResult write(std::string_view section, std::string_view key, std::string_view value) const;
+    // Writes every key of the list into one section as write() would, in one change of the file:
+    // all of them or, when the file cannot be written, none.
+    FileResult write_all(std::string_view section,
+                         std::span<const std::pair<std::string, std::string>> values) const;
     // Nothing to remove is not a failure.
     FileResult remove(std::string_view section, std::string_view key) const;
     FileResult remove_section(std::string_view section) const;
 
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
+    // The section's keys with their values, as find() reads them, in file order.
+    std::vector<std::pair<std::string, std::string>> values(std::string_view section) const;
 
   private:
     std::string path_;

@@ -14,11 +14,24 @@
 namespace qal::siblings {
 namespace {
 
-// The envelope and label printer of the shared module, on the owner and record in ReportFilter.
+// The envelope and label printer of the shared module, on the owner and record in ReportFilter. A
+// "Custom" record carries its address at fixed places: two lines of 50 (each followed by 50
+// blanks), then city (50), state (2) and ZIP (10).
 class BrowseEnvelope final : public SiblingWindow {
   public:
     BrowseEnvelope() : SiblingWindow("BROWSEENVELOPE", "Print Envelopes and Labels") {
-        window_.add(framework::ControlKind::String, "?ADDRESSEE", ReportFilter.clip());
+        const std::string record = ReportFilter.str();
+        if (record.rfind("Custom", 0) != 0) {
+            window_.add(framework::ControlKind::String, "?ADDRESSEE", ReportFilter.clip());
+            return;
+        }
+        auto piece = [&record](std::size_t at, std::size_t width) {
+            return at < record.size() ? clip(record.substr(at, width)) : std::string();
+        };
+        window_.add(framework::ControlKind::String, "?ADDRESSEE", piece(10, 50));
+        window_.add(framework::ControlKind::String, "?ADDRESS2", piece(110, 50));
+        window_.add(framework::ControlKind::String, "?CITYSTATEZIP",
+                    piece(210, 50) + ", " + piece(260, 2) + " " + piece(262, 10));
     }
 };
 

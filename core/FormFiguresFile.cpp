@@ -1,0 +1,132 @@
+#include "core/FormFiguresFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/EmployeeSecrets.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/ini_file.h"
+#include "platform/runtime/secrets.h"
+#include "platform/runtime/text.h"
+
+namespace qal::core {
+namespace {
+
+constexpr const char* kZipSection = "1094C_ZipCodes";
+
+bool same_key(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The sealed value is bound to the company file and its key, so it opens nowhere else.
+std::string seal_context(std::string_view key) {
+    return "forms.ini:" + std::string(key);
+}
+
+}  // namespace
+
+std::string FormsIniFile() {
+    return join_path(clip(DATAPATH), "forms.ini");
+}
+
+void FormFiguresWriter::text(std::string_view key, std::string_view value) {
+    values_.emplace_back(std::string(key), clip(std::string(value)));
+}
+
+void FormFiguresWriter::count(std::string_view key, std::int64_t value) {
+    values_.emplace_back(std::string(key), std::to_string(value));
+}
+
+void FormFiguresWriter::amount(std::string_view key, const Decimal& value) {
+    values_.emplace_back(std::string(key), value.to_string());
+}
+
+void FormFiguresWriter::date(std::string_view key, Day value) {
+    values_.emplace_back(std::string(key), std::to_string(static_cast<long long>(value)));
+}
+
+bool FormFiguresWriter::secret(std::string_view key, std::string_view value) {
+    const std::string clear = clip(std::string(value));
+    if (clear.empty()) {
+        values_.emplace_back(std::string(key), "");
+        return true;
+    }
+    auto sealed = secrets::seal(clear, voucher_password::KeyFile(), seal_context(key));
+    // Never written in the clear: without the key the value is not kept.
+    values_.emplace_back(std::string(key), sealed ? *sealed : std::string());
+    return sealed.has_value();
+}
+
+FileResult FormFiguresWriter::save() const {
+    return IniFile(FormsIniFile()).write_all(section_, values_);
+}
+
+FormFiguresReader::FormFiguresReader(std::string_view section)
+    : values_(IniFile(FormsIniFile()).values(section)) {}
+
+std::optional<std::string> FormFiguresReader::find(std::string_view key) const {
+    for (const auto& [k, v] : values_)
+        if (same_key(k, key)) return v;
+    return std::nullopt;
+}
+
+bool FormFiguresReader::has(std::string_view key) const {
+    return find(key).has_value();
+}
+
+std::string FormFiguresReader::text(std::string_view key) const {
+    return find(key).value_or("");
+}
+
+std::int64_t FormFiguresReader::count(std::string_view key) const {
+    return Decimal::from_text(text(key)).to_int64();
+}
+
+Decimal FormFiguresReader::amount(std::string_view key) const {
+    const Decimal d = Decimal::from_text(text(key));
+    return d.overflowed() ? Decimal{} : d;
+}
+
+Day FormFiguresReader::date(std::string_view key) const {
+    const std::int64_t n = count(key);
+    return n > 0 && n < 10'000'000 ? static_cast<Day>(n) : 0;
+}
+
+std::string FormFiguresReader::secret(std::string_view key) const {
+    const std::string v = text(key);
+    if (v.empty() || !secrets::is_sealed(v)) return v;
+    return secrets::unseal(v, voucher_password::KeyFile(), seal_context(key)).value_or("");
+}
+
+CoverageZipCodes ReadCoverageZipCodes(std::uint32_t employee) {
+    CoverageZipCodes zips;
+    const std::string value =
+        IniFile(FormsIniFile()).read(kZipSection, "Emp" + std::to_string(employee), ",,,,,,,,,,,,");
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < zips.size(); ++n) {
+        const std::size_t comma = value.find(',', at);
+        const std::string piece =
+            value.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        zips[n] = clip(piece).substr(0, 10);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return zips;
+}
+
+FileResult WriteCoverageZipCodes(std::uint32_t employee, const CoverageZipCodes& zips) {
+    std::string value;
+    for (std::size_t n = 0; n < zips.size(); ++n) {
+        if (n) value += ',';
+        // A comma inside a ZIP code would shift every later month.
+        std::string zip = clip(zips[n]).substr(0, 10);
+        std::replace(zip.begin(), zip.end(), ',', ' ');
+        value += clip(zip);
+    }
+    return IniFile(FormsIniFile()).write(kZipSection, "Emp" + std::to_string(employee), value);
+}
+
+}  // namespace qal::core

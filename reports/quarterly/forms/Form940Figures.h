@@ -1,0 +1,30 @@
+#pragma once
+// The Form 940 figures: the credit-reduction list, the year from the payroll history, the derived
+// lines, and the figures kept in section "940" of "forms.ini".
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/files.h"
+#include "reports/quarterly/forms/FederalForms.h"
+
+namespace qal::forms {
+
+// The list rebuilt from the states: each state record's rate (5.4 less its FUTA credit, as a
+// fraction), the other states, DC and PR at 0, VI at 0.021; sorted by state, untagged.
+void BuildCreditReductionQ(Form940Figures& f);
+// The name shown for a state code (blank for one outside the 50 states, DC and PR).
+std::string CreditReductionStateName(std::string_view state);
+
+// The year's figures from history; nothing when the year has no federal figures (the answer names
+// the year).
+std::optional<std::string> Compute940FromHistory(Form940Figures& f, std::uint16_t year);
+void Recompute940Lines(Form940Figures& f);
+
+// The row the credit-reduction window edits (its position in the list, 0-based).
+std::size_t& CreditReductionCurrent();
+
+FileResult Save940Figures();
+void Restore940Figures();
+
+}  // namespace qal::forms

@@ -1,0 +1,52 @@
+#include "reports/quarterly/forms/PayrollYearRows.h"
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/runtime/text.h"
+
+namespace qal::forms {
+
+PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order, bool with_lines) {
+    using data::Level;
+    PayrollYearRows rows;
+    auto& emp = Access_PREmp();
+    emp.Set(employee_order);
+    while (emp.Next() == Level::Benign) rows.employees.push_back(PRE.EmployeeID);
+
+    auto& prior = Access_PRPrior();
+    prior.Set(PRP_KEYEMPLOYEEYEAR);
+    while (prior.Next() == Level::Benign)
+        if (PRP.EarningsYear == year) rows.prior.try_emplace(PRP.EmployeeID, PRP);
+
+    auto& pd = Access_PRPriorD();
+    pd.Set(PRPD_KEYEMPLOYEEYEAR);
+    while (pd.Next() == Level::Benign)
+        if (PRPD.EARNINGSYEAR == year) rows.deductions[PRPD.EmployeeID].push_back(PRPD);
+
+    auto& ded = Access_PRDed();
+    ded.Set(PRD_KEYDEDNUMBER);
+    while (ded.Next() == Level::Benign)
+        rows.rules.try_emplace(PRD.DEDNUMBER, DeductionRules{PRD.ACCRUAL, PRD.EXEMPTFEDTAX,
+                                                             PRD.EXEMPTFEDUNEMP, PRD.EXEMPTSS, PRD.EXEMPTMC});
+
+    auto& tr = Access_PRTrans();
+    tr.Set(PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign)
+        rows.checks[PRTR.EmployeeID].push_back(
+            {PRTR.TransID, PRTR.Paid, PRTR.Voided, PRTR.CheckDate, PRTR.PeriodEndDate, PRTR.FPPaid,
+             PRTR.Federal + PRTR.SSWithheld + PRTR.SSAccrued + PRTR.MCWithheld + PRTR.MCAccrued,
+             PRTR.FedUnemp});
+
+    if (with_lines) {
+        auto& det = Access_PRDetail();
+        det.Set(PRDET_KEYTRANSID);
+        while (det.Next() == Level::Benign)
+            rows.futa_lines[PRDET.TransID].emplace_back(PRDET.UnempState.clip(), PRDET.FUTAWages);
+    }
+    return rows;
+}
+
+}  // namespace qal::forms

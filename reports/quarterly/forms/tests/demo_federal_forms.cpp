@@ -1,0 +1,52 @@
+// The demo's federal forms step on a company the earlier demo steps set up and paid: the quarter's
+// Form 941 and the year's Form 940 printed to their PDFs through their set-up windows, with the
+// 941's wages those of the prior figures.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "employees/DemoEmployees.h"
+#include "paychecks/DemoPaychecks.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/picture.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "reports/quarterly/forms/DemoFederalForms.h"
+#include "reports/quarterly/forms/FederalForms.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/demo_company.h"
+#include "timesheets/DemoTimesheets.h"
+
+namespace qal::forms::testing {
+namespace {
+
+using DemoFederalFormsTest = qal::testing::DemoCompanyTest;
+
+TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForm940) {
+    ASSERT_TRUE(company.ok());
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    std::string report;
+    ASSERT_TRUE(DemoFederalForms(report)) << report;
+    EXPECT_FALSE(Forms().f941.L2.is_zero()) << report;
+    for (const char* pdf : {kDemo941Pdf, kDemo940Pdf}) {
+        const std::string file = join_path(clip(PDFPATH), pdf);
+        ASSERT_TRUE(file_exists(file)) << file;
+        std::string text;
+        if (run_and_capture({"pdftotext", "-layout", file, "-"}, text) != 0) continue;  // no poppler here
+        EXPECT_NE(text.find(std::string(pdf) == kDemo941Pdf ? trim(format(Value(Forms().f941.L2), "@n-15.2"))
+                                                            : std::string("Form 940-V")),
+                  std::string::npos)
+            << text;
+    }
+}
+
+}  // namespace
+}  // namespace qal::forms::testing
