@@ -27,8 +27,8 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
-#include "reports/earnings/DemoEarningsReports.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
+#include "reports/earnings/DemoEarningsReports.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "reports/quarterly/forms/DemoFederalForms.h"
@@ -63,8 +63,8 @@ constexpr DemoStep kSteps[] = {
     {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
     {"Earnings reports", &reports::DemoEarningsReports},           // its earnings, deductions and 401k file
-    {"Designed layouts", &reports::DemoEarningsLayouts},  // its earnings on the sample layouts, to PDF
-    {"Quarter-end reports", &reports::DemoQuarterEnd},  // the quarter of that payroll: federal and local
+    {"Designed layouts", &reports::DemoEarningsLayouts},   // its earnings on the sample layouts, to PDF
+    {"Quarter-end reports", &reports::DemoQuarterEnd},     // the quarter of that payroll: federal and local
     {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
