@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
@@ -215,6 +216,9 @@ class PrintFedEndOfQuarter final : public QuarterEndRun {
     Decimal futa_limit_, futa_rate_, ss_limit_, mc_limit_, ss_withholding_rate_, ss_accrual_rate_;
     std::vector<FedEmployee> employees_;
     std::vector<FedPaycheck> paychecks_;
+    // The lines and FUTA-exempt deductions of the listed paychecks, taken as each is repaired.
+    std::unordered_map<std::int32_t, std::vector<FutaLine>> lines_by_check_;
+    std::unordered_map<std::int32_t, Decimal> futa_exempt_by_check_;
     std::map<std::uint16_t, PRDedRecord> deductions_;
     FutaAccumulation futa_;
     // FUTA repairs kept in memory and written together after the employees.
@@ -644,6 +648,27 @@ void PrintFedEndOfQuarter::build_paychecks() {
     std::sort(paychecks_.begin(), paychecks_.end(), [](const FedPaycheck& a, const FedPaycheck& b) {
         return a.employee != b.employee ? a.employee < b.employee : a.trans_id < b.trans_id;
     });
+    // The paychecks' lines and FUTA-exempt deductions, each file read once in key order.
+    std::vector<std::int32_t> ids;
+    ids.reserve(paychecks_.size());
+    for (const FedPaycheck& c : paychecks_) ids.push_back(c.trans_id);
+    std::sort(ids.begin(), ids.end());
+    const auto listed = [&](std::int32_t id) { return std::binary_search(ids.begin(), ids.end(), id); };
+    lines_by_check_.clear();
+    futa_exempt_by_check_.clear();
+    auto& det = Access_PRDetail();
+    for (det.Set(PRDET_KEYTRANSID); det.Next() == Level::Benign;)
+        if (listed(PRDET.TransID))
+            lines_by_check_[PRDET.TransID].push_back({det.Position(), PRDET.RecordType, PRDET.Amount,
+                                                      PRDET.FUTAWages, PRDET.FedUnempAccr,
+                                                      PRDET.UnempState.clip()});
+    auto& ded = Access_PRTDed();
+    for (ded.Set(PRTRD_KEYTRANSID); ded.Next() == Level::Benign;) {
+        const auto id = static_cast<std::int32_t>(PRTRD.TRANSID);
+        const auto d = deductions_.find(PRTRD.DEDNUMBER);
+        if (d != deductions_.end() && d->second.EXEMPTFEDUNEMP != 0 && listed(id))
+            futa_exempt_by_check_[id] += PRTRD.AMOUNT;
+    }
 }
 
 std::pair<std::vector<FedPaycheck>::iterator, std::vector<FedPaycheck>::iterator>
@@ -847,24 +872,13 @@ void PrintFedEndOfQuarter::repair_and_accumulate(std::uint32_t id) {
     const auto& months = period().months;
     for (auto c = lo; c != hi; ++c) {
         std::vector<FutaLine> lines;
-        auto& det = Access_PRDetail();
-        det.Clear();
-        PRDET.TransID = c->trans_id;
-        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (det.Next() == Level::Benign && PRDET.TransID == c->trans_id)
-            lines.push_back({det.Position(), PRDET.RecordType, PRDET.Amount, PRDET.FUTAWages,
-                             PRDET.FedUnempAccr, PRDET.UnempState.clip()});
-        Decimal exempt;
-        if (!lines.empty() && lines.front().record_type == 2) {
-            auto& ded = Access_PRTDed();
-            ded.Clear();
-            PRTRD.TRANSID = static_cast<std::uint32_t>(c->trans_id);
-            ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-            while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(c->trans_id)) {
-                const auto d = deductions_.find(PRTRD.DEDNUMBER);
-                if (d != deductions_.end() && d->second.EXEMPTFEDUNEMP != 0) exempt += PRTRD.AMOUNT;
-            }
+        if (const auto it = lines_by_check_.find(c->trans_id); it != lines_by_check_.end()) {
+            lines = std::move(it->second);
+            lines_by_check_.erase(it);
         }
+        Decimal exempt;
+        if (const auto it = futa_exempt_by_check_.find(c->trans_id); it != futa_exempt_by_check_.end())
+            exempt = it->second;
         if (const auto futa = repair_futa(c->gross, exempt, lines); futa && *futa != c->futa_wages) {
             c->futa_wages = *futa;
             trans_repairs_.push_back({c->row, *futa});

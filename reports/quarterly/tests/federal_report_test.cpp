@@ -182,6 +182,18 @@ TEST_F(FederalReportTest, PeriodTextsOfMonthAndFiscalRanges) {
         {"a range across quarters", 6, 2, 4, "Federal End-Of-Quarter Report - February to April - 2024",
          "Months: February to April", "Period"},
     };
+    // Month to date: this month, in the year of the current fiscal period (June of 2024).
+    {
+        static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+        const std::string month = kMonths[month_of(today()) - 1];
+        const auto id = add_definition("F", [] { PRLIM.QUARTER = 5; });
+        const auto texts = print("PrintFedEndOfQuarter", id);
+        EXPECT_TRUE(has(texts, "Federal End-Of-Quarter Report - " + month + " - 2024"));
+        EXPECT_TRUE(has(texts, "Month: " + month));
+        EXPECT_TRUE(has(texts, "Month"));
+    }
     for (const Case& c : cases) {
         const auto id = add_definition("F", [&] {
             PRLIM.QUARTER = c.kind;

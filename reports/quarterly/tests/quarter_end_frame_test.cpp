@@ -162,6 +162,27 @@ TEST_F(QuarterEndFrameTest, LimitLinesComeInTheFamilysOrder) {
     EXPECT_EQ(probe.seen.title_with_year(), "Second Quarter - 2024");
 }
 
+TEST_F(QuarterEndFrameTest, FourteenLimitLinesAreHeldAndALongEmployeeListIsCut) {
+    for (std::uint32_t id = 5; id <= 30; ++id)
+        ASSERT_TRUE(posting::sample::write_employee({id, "Workman" + std::to_string(id)}));
+    const auto id = add_definition([] {
+        PRLIM.SELECTEDEMPLOYEES = 2;
+        PRLIM.PRINTINACTIVE = 1;
+    });
+    for (std::uint32_t e = 5; e <= 30; ++e) add_list_row(id, "EmployeeID", e);
+    for (int n = 0; n < 12; ++n) add_list_row(id, "PREmpUD", 99, "");
+    FrameProbe probe(QuarterFamily::State);
+    run(probe, id);
+    // Path, title, inactive, period, the employees and nine of the twelve user-defined lines.
+    ASSERT_EQ(probe.lines.size(), 14u);
+    const std::string& employees = probe.lines[4];
+    EXPECT_TRUE(employees.starts_with("Employees: (5)  Workman5 (6)  Workman6")) << employees;
+    EXPECT_TRUE(employees.ends_with("...")) << employees;
+    EXPECT_LE(employees.size(), 100u);
+    EXPECT_TRUE(employees.ends_with(" Workman10...")) << employees;  // cut at a blank, whole names kept
+    EXPECT_EQ(probe.lines[13], "Employee User Defined:");
+}
+
 TEST_F(QuarterEndFrameTest, EmployeeSelectionByNameRangeListAndStatus) {
     struct Case {
         const char* what;
