@@ -3,7 +3,7 @@
 // BROWSEJCHEADER (the job picker), BROWSEJCCODE (the cost code picker), FILLJOBSEARCHQ (fills
 // JOBSEARCHQ with every job), SELECTJOBBYNAME (picks one of the rows the caller put in RXQUEUE, leaving it
 // current), BROWSEJCCOST (a job's cost codes), LOOKUPCHANGEORDER (a job's change-order details) and
-// BROWSEEQCOST (a piece of equipment's cost categories).
+// BROWSEEQCOST (a piece of equipment's cost categories), GETFIRSTPAYPERIOD.
 namespace qal::siblings {
 
 void register_browse_jc_header();
@@ -14,6 +14,7 @@ void register_browse_jc_cost();
 void register_lookup_change_order();
 void register_browse_eq_cost();
 void register_browse_eq_code();  // BROWSEEQCODE, the cost category dictionary
+void register_get_first_pay_period();  // GETFIRSTPAYPERIOD: the earliest period end posted to a job
 
 // All of them; a second call changes nothing.
 void register_job_cost_pickers();
