@@ -311,5 +311,28 @@ TEST_F(CertifiedTest, TheListPrintsUnderTheDateRuleAndAddressesTheAuthority) {
     EXPECT_EQ(addressee, "JCHeaderC 1001");
 }
 
+TEST_F(CertifiedTest, SaveAndPrintKeepsTheFormOpenAndTheDefinitionSaved) {
+    session.on_window("PrintMonthlyProgressReport", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.expect_message("The primary file has no records!", "OK");
+    session.next_window("UpdateCertifiedLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Printed first");
+        d.choose("?PRLIM:REPORTTYPE", "Monthly Progress Report");
+        d.type("?PRLIM:DATEFROM", "06/01/24");
+        d.type("?PRLIM:DATETO", "06/03/24");  // under a week: printed and kept as one period end
+        d.press("?PRINT");
+        ASSERT_TRUE(d.is_open());
+        EXPECT_EQ(d.text("?PRLIM:DATEFROM"), d.text("?PRLIM:DATETO"));
+        d.press("?CANCEL");
+    });
+    open("UpdateCertifiedLimits", framework::InsertRecord);
+    const PRLimitsRecord saved = stored("Printed first");
+    ASSERT_NE(saved.LimitID, 0u);
+    EXPECT_EQ(saved.DATEFROM, make_date(6, 3, 2024));
+    EXPECT_EQ(saved.DATETO, make_date(6, 3, 2024));
+    EXPECT_EQ(GLO.PRINTPREVIEW, 1);
+}
+
 }  // namespace
 }  // namespace qal::reports::certified::testing
