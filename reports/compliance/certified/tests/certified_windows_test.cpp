@@ -1,7 +1,9 @@
 // The small windows of the certified reports: the payroll numbers raised after a run, the first
 // period end of a job, the payment date, the deduction columns and the benefit programs.
 #include "platform/data/records/APLimits.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "reports/compliance/certified/CertifiedJobWeeks.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/PayrollNumbers.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
@@ -220,6 +222,53 @@ TEST_F(CertifiedTest, AJobIsNumberedBeforeItPrintsAndEachWeekGetsItsNumber) {
         EXPECT_EQ(week_payroll_number(first + c.days_after_first, c.several, 12, c.weeks_before), c.number)
             << int(c.manual) << " " << c.days_after_first;
     }
+}
+
+}  // namespace
+}  // namespace qal::reports::certified::testing
+
+namespace qal::reports::certified::testing {
+namespace {
+
+TEST_F(CertifiedTest, ARunWalksTheSelectedCertifiedJobsWeekByWeek) {
+    add_job({"1000", "Pier", 1, 1, 12});
+    add_job({"1001", "Wall", 1, 0, 0});
+    add_job({"1002", "Shed", 0, 1, 0});  // not certified
+    add_job({"1003", "Mill", 1, 1, 0});
+    JCH.JOBID = "1001";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.FirstPeriodEnd = make_date(1, 3, 2026);
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    JCH.JOBID = "1003";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.Closed = 1;
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+
+    PRLIM = PRLimitsRecord{};
+    PRLIM.REPORTTYPE = "W25";
+    PRLIM.DATEFROM = make_date(1, 10, 2026);  // a Saturday
+    PRLIM.DATETO = make_date(1, 24, 2026);
+    PRLIM.W2YEAR = 7;
+    PRLIM.SELECTEDJOBS = 1;
+    PRLIM.JobFrom = "1000";  // no upper end
+    PRLIM.NONTAXDEDUCTIONS = 1;
+    std::vector<std::string> seen;
+    const LineSelection selection = LineSelection::of_definition();
+    walk_job_weeks(selection, [&seen](const JobWeek& w) {
+        seen.push_back(w.job + " " + format_date(w.dates[6], "@d01") + " #" +
+                       (w.payroll_number ? std::to_string(*w.payroll_number) : std::string("none")));
+        if (seen.size() == 1) {
+            EXPECT_EQ(w.headings[0], "S 01/04");
+            EXPECT_EQ(w.headings[6], "S 01/10");
+            EXPECT_EQ(w.weekdays[1], "M");  // one letter on the current WH-347
+            EXPECT_EQ(w.title, "Certification Report for Period Ending 1/10/26");
+        }
+    });
+    // The numbered job counts from the starting number, the other from its first period end;
+    // the shed is not certified and the mill is closed.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1000 01/10/26 #7", "1000 01/17/26 #8", "1000 01/24/26 #9",
+                                              "1001 01/10/26 #2", "1001 01/17/26 #3", "1001 01/24/26 #4"}));
+    EXPECT_EQ(day_headings({make_date(1, 4, 2026)}, false)[0], "01/04/26");
 }
 
 }  // namespace
