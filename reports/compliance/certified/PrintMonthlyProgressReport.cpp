@@ -77,14 +77,14 @@ class PrintMonthlyProgressReport final : public core::ReportRun {
     report::ReportLayout layout() override {
         report::ReportLayout l;
         l.title = "Monthly Progress Report";
-        l.body = {500, 1750, 7500, 8250};
+        l.body = {500, 1850, 7500, 8150};
         add_standard_bands(l);
         report::Band& h = *l.band("?HEADER");
-        h.at.h = 1450;
-        h.field("?DATERANGESTR", {1500, 560, 4500, 170}, "", [this] {
+        h.at.h = 1550;
+        h.field("?DATERANGESTR", {1500, 700, 4500, 170}, "", [this] {
              return Value(date_range_);
          }).aligned(Align::Center);
-        h.field("?JQ:PROJECTSTR", {0, 760, 7500, 180}, "", [this] { return Value(project_); });
+        h.field("?JQ:PROJECTSTR", {0, 900, 7500, 180}, "", [this] { return Value(project_); });
         struct Heading {
             const char* name;
             Mils x, w;
@@ -100,14 +100,14 @@ class PrintMonthlyProgressReport final : public core::ReportRun {
             {"?HEADHOURS", 6500, 450, "Total"},
             {"?HEADRATE", 7000, 500, "Hourly"},
         };
-        for (const Heading& x : headings) h.string(x.name, {x.x, 1000, x.w, 170}, x.text);
-        h.string("?HEADHIRE2", {5900, 1170, 550, 170}, "Employ");
-        h.string("?HEADHOURS2", {6500, 1170, 450, 170}, "Hours");
-        h.string("?HEADRATE2", {7000, 1170, 500, 170}, "Rate");
+        for (const Heading& x : headings) h.string(x.name, {x.x, 1120, x.w, 170}, x.text);
+        h.string("?HEADHIRE2", {5900, 1290, 550, 170}, "Employ");
+        h.string("?HEADHOURS2", {6500, 1290, 450, 170}, "Hours");
+        h.string("?HEADRATE2", {7000, 1290, 500, 170}, "Rate");
         for (int n = 0; n < 7; ++n)
-            h.string(std::string("?HDR") + kMarks[n], {mark_x(n), 1170, 180, 170},
+            h.string(std::string("?HDR") + kMarks[n], {mark_x(n), 1290, 180, 170},
                      std::string(1, kMarks[n][0]));
-        h.line("?HEADLINE", {0, 1380, 7500, 0});
+        h.line("?HEADLINE", {0, 1500, 7500, 0});
 
         auto address = [this] { return Value(address_); };
         auto& d = l.detail("?DETAILBAND", 190);
