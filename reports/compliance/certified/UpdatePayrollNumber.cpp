@@ -5,6 +5,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/LimList.h"
@@ -43,7 +44,8 @@ constexpr framework::ControlSpec kIncreaseControls[] = {
 class RunJobSelection {
   public:
     RunJobSelection() {
-        PRLIM.LimitID = static_cast<std::uint32_t>(std::stoul("0" + clip(ReportFilter.view())));
+        PRLIM.LimitID =
+            static_cast<std::uint32_t>(core::handed_over_definition(core::IdHandover::ReportFilter));
         found_ = Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) == data::Level::Benign;
     }
     bool selects(const std::string& job) const {
