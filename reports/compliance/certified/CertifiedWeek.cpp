@@ -316,4 +316,20 @@ std::pair<std::uint16_t, std::uint16_t> WeekCollection::column_deductions() cons
             order.size() > 1 ? order[1].deduction : std::uint16_t{0}};
 }
 
+std::pair<std::string, std::string> WeekCollection::column_captions() const {
+    const auto caption = [](std::uint16_t deduction) {
+        if (deduction == 0) return std::string();
+        const PRDedRecord saved = PRD;
+        Access_PRDed().Clear();
+        PRD.DEDNUMBER = deduction;
+        const std::string text = Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign
+                                     ? upper(cut(PRD.Abbreviation.clip(), 6))
+                                     : "";
+        PRD = saved;
+        return text;
+    };
+    const auto [first, second] = column_deductions();
+    return {caption(first), caption(second)};
+}
+
 }  // namespace qal::reports::certified

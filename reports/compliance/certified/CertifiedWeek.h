@@ -98,6 +98,8 @@ class WeekCollection {
     const std::vector<DeductionCount>& deduction_counts() const { return deductions_; }
     // The two deductions heading the columns (0 for none), most counted first unless chosen.
     std::pair<std::uint16_t, std::uint16_t> column_deductions() const;
+    // Their captions: each deduction's abbreviation in capitals, blank for none.
+    std::pair<std::string, std::string> column_captions() const;
 
   private:
     void add_line(const std::string& job, Day first, Day last);

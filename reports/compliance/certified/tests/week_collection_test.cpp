@@ -2,6 +2,7 @@
 // merged by worker, paycheck, craft and day, lines without a craft left out, the week's
 // statement entry with its payment date and the job's exceptions, and the fringe types.
 #include "platform/data/records/JCEXCEPT.h"
+#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
@@ -43,8 +44,15 @@ class WeekCollectionTest : public CertifiedTest {
         posting::register_posting_control();
         EXECPR = 1;
         EXPECT_TRUE(posting::sample::write_setup());
-        EXPECT_TRUE(posting::sample::write_employee({1, "Ann Able"}));
-        EXPECT_TRUE(posting::sample::write_employee({2, "Bob Baker"}));
+        EXPECT_TRUE(
+            posting::sample::write_employee({.id = 1, .name = "Ann Able", .k401 = true, .union_dues = true}));
+        EXPECT_TRUE(posting::sample::write_employee({.id = 2, .name = "Bob Baker", .union_dues = true}));
+        for (const auto& [number, abbreviation] : {std::pair{1, "401k"}, std::pair{2, "Union"}}) {
+            PRD.DEDNUMBER = static_cast<std::uint16_t>(number);
+            EXPECT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
+            PRD.Abbreviation = abbreviation;
+            EXPECT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
+        }
         add_job({"1000", "Harbor Pier"});
         const auto hours = [](int h, const char* craft, const char* job = "1000") {
             SampleLine l;
@@ -110,8 +118,15 @@ TEST_F(WeekCollectionTest, TheWeeksLinesAreMergedAndItsStatementEntryMade) {
     EXPECT_EQ(statements[0].payment_date, PRTR.CheckDate);
     EXPECT_EQ(CertifiedModule().PAYMENTDATE, PRTR.CheckDate);
 
-    // Deduction 2 (union dues) is on neither paycheck: nothing to head the columns with.
-    EXPECT_EQ(week.column_deductions(), (std::pair<std::uint16_t, std::uint16_t>{0, 0}));
+    // Union dues are on both paychecks, the 401(k) on Ann's only: the dues head the first column.
+    EXPECT_EQ(week.column_deductions(), (std::pair<std::uint16_t, std::uint16_t>{2, 1}));
+    EXPECT_EQ(week.column_captions(), (std::pair<std::string, std::string>{"UNION", "401K"}));
+    // Chosen deductions head the columns whatever the counts.
+    PRLIM.Filename = "0000100002";
+    WeekCollection chosen(selection, {.deduction_columns = true});
+    chosen.start_job("1000");
+    ASSERT_TRUE(chosen.collect("1000", week_end()));
+    EXPECT_EQ(chosen.column_deductions(), (std::pair<std::uint16_t, std::uint16_t>{1, 2}));
     // A week without lines collects nothing.
     EXPECT_FALSE(week.collect("1000", week_end() + 7));
     EXPECT_TRUE(week.day_lines().empty());
