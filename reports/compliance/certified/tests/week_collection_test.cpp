@@ -8,7 +8,9 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/CertifiedWeek.h"
+#include "reports/compliance/certified/PaycheckFigures.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::reports::certified::testing {
 namespace {
@@ -130,6 +132,29 @@ TEST_F(WeekCollectionTest, TheWeeksLinesAreMergedAndItsStatementEntryMade) {
     // A week without lines collects nothing.
     EXPECT_FALSE(week.collect("1000", week_end() + 7));
     EXPECT_TRUE(week.day_lines().empty());
+}
+
+TEST_F(WeekCollectionTest, APaychecksFiguresCrossFootWithWhatWasPosted) {
+    PRLIM = PRLimitsRecord{};
+    const LineSelection selection = LineSelection::of_definition();
+    WeekCollection week(selection, {});
+    ASSERT_TRUE(week.collect("1000", week_end()));
+    const std::uint32_t ann = week.day_lines()[0].trans;
+    const auto f = paycheck_figures(ann, 2, 1);
+    ASSERT_TRUE(f);
+    // The test's own sum of what the controller posted (amounts are kept in cents).
+    const auto sql = [this, ann](const std::string& q) {
+        return qal::testing::company_value(company.folder(),
+                                           q + " WHERE \"TRANSID\" = " + std::to_string(ann));
+    };
+    const std::string deducted = sql("SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\"");
+    EXPECT_EQ(f->deductions.to_string(2), deducted);
+    EXPECT_EQ((f->deduction3 + f->deduction4).to_string(2), deducted);  // dues and 401(k) only
+    EXPECT_TRUE(f->other_deductions.is_zero());
+    EXPECT_EQ(f->gross - f->fica - f->federal - f->state - f->local_sdi - f->deductions, f->net);
+    EXPECT_EQ(f->check_number, "Not Yet Paid");  // posted, not yet paid
+    EXPECT_EQ(f->local_caption, "Local");        // neither local tax nor disability insurance
+    EXPECT_FALSE(paycheck_figures(999999));
 }
 
 }  // namespace
