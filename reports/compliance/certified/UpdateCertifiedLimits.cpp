@@ -366,6 +366,9 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
         if (name == "?BENEFITPROGRAMS" || name == "?SELECTSTANDARDDEDUCTIONSBUTTON") {
             window_.update();
             write_window_values();
+            // A definition opened to be looked at shows its programs read-only.
+            framework::global_request() =
+                request == framework::ViewRecord ? framework::ViewRecord : framework::NoRequest;
             (void)ProcedureTable::instance().call(
                 name == "?BENEFITPROGRAMS" ? "BrowseBenefitPrograms" : "UpdateCertLimitsSelectDeductions");
             window_.display();
