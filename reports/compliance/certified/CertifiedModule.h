@@ -37,6 +37,14 @@ struct StatementEntry {
     std::uint32_t id = 0;
 };
 
+// A deduction of a week's paychecks on a job, for its statement (DQ).
+struct StatementDeduction {
+    std::uint16_t deduction = 0;
+    std::string job;
+    Decimal amount;
+    std::uint32_t statement = 0;  // the StatementEntry's id
+};
+
 struct CertifiedModuleState {
     std::uint8_t PayrollNumberPending = 0;  // a job numbered in the job was printed by the last run
     Day FIRSTPERIODENDDATE = 0;             // the first period end being confirmed for a job
@@ -45,6 +53,7 @@ struct CertifiedModuleState {
     JobIds WorkedJobs;                      // printed by the last run with work
     std::vector<StatementEntry> SCQ;        // the statements of the last run
     std::uint32_t StatementCount = 0;       // their numbering within the run
+    std::vector<StatementDeduction> DQ;     // the statements' deductions
 };
 
 CertifiedModuleState& CertifiedModule();

@@ -9,6 +9,7 @@
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/CertifiedWeek.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
+#include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
 
@@ -155,6 +156,46 @@ TEST_F(WeekCollectionTest, APaychecksFiguresCrossFootWithWhatWasPosted) {
     EXPECT_EQ(f->check_number, "Not Yet Paid");  // posted, not yet paid
     EXPECT_EQ(f->local_caption, "Local");        // neither local tax nor disability insurance
     EXPECT_FALSE(paycheck_figures(999999));
+}
+
+TEST_F(WeekCollectionTest, TheStatementKeepsAssessmentsDeductionsAndWeeksWithoutWork) {
+    PRD.DEDNUMBER = 2;  // union dues count as the job's assessments
+    ASSERT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
+    PRD.CERTPRASSESSMENT = 1;
+    ASSERT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
+    PRLIM = PRLimitsRecord{};
+    const LineSelection selection = LineSelection::of_definition();
+    WeekCollection week(selection, {});
+    ASSERT_TRUE(week.collect("1000", week_end()));
+    for (const CraftRates& c : week.craft_rates()) add_statement_deductions(c.trans, "1000");
+    close_worked_week("1000", Decimal(10), Decimal(20), Decimal(3), Decimal::from_text("1.50"));
+    close_week_without_work("1000", week_end() + 1, week_end() + 7);
+
+    const auto& mod = CertifiedModule();
+    ASSERT_EQ(mod.SCQ.size(), 2u);
+    EXPECT_TRUE(mod.WorkedJobs.has("1000"));
+    EXPECT_TRUE(mod.NoWorkJobs.has("1000"));
+    EXPECT_TRUE(mod.SCQ[1].no_work);
+    EXPECT_EQ(mod.SCQ[1].id, mod.SCQ[0].id + 1);
+    const auto lines = statement_lines(mod.SCQ[0]);
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0].text, "LOCAL WH");
+    EXPECT_EQ(lines[1].text, "ASSESMENTS");
+    EXPECT_EQ(lines[1].amount.to_string(2), "50.00");  // both workers' dues
+    EXPECT_EQ(lines[2].text, "401(k)");
+    EXPECT_EQ(lines[3].text, "");  // a free line, drawn blank by the page
+
+    // More deductions than a Florida page's fifteen lines: the rest is summed into the last.
+    StatementEntry many;
+    many.job = "2000";
+    many.id = 99;
+    for (std::uint16_t d = 1; d <= 20; ++d) CertifiedModule().DQ.push_back({d, "2000", Decimal(d), 99});
+    const auto florida = statement_lines(many, 15);
+    ASSERT_EQ(florida.size(), 15u);
+    EXPECT_EQ(florida[14].text, "OTHER DEDUCTIONS");
+    Decimal all;
+    for (const StatementLine& l : florida) all += l.amount;
+    EXPECT_EQ(all, Decimal(210));  // 1 + 2 + ... + 20: nothing dropped
 }
 
 }  // namespace
