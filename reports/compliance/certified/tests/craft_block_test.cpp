@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/compliance/certified/CraftBlock.h"
+#include "reports/compliance/certified/JobTotals.h"
 
 namespace qal::reports::certified {
 namespace {
@@ -75,6 +76,33 @@ TEST(CertifiedCraftBlock, HoursPayFringesAndRatesByTheFringeDisplay) {
     const CraftBlock spread = craft_block(row, lines, fringes, week(), {.fringe_display = 2});
     EXPECT_EQ(spread.fringe_reg.to_string(2), "25.71");
     EXPECT_EQ(spread.fringe_ovt.to_string(2), "4.29");
+}
+
+TEST(CertifiedJobTotals, APaychecksFiguresCountOnceHoursAndPayEveryBlock) {
+    CraftBlock first, later;
+    first.reg[1] = Decimal(8);
+    first.hours = Decimal(8);
+    first.gross = Decimal(240);
+    later.reg[1] = Decimal(2);
+    later.hours = Decimal(2);
+    later.gross = Decimal(50);
+    PaycheckFigures f;
+    f.gross = Decimal(290);
+    f.federal = Decimal(20);
+    f.fica = Decimal(22);
+    f.net = Decimal(230);
+    f.total_deductions = Decimal(60);
+    JobTotals t;
+    t.add_first_block(first, f, Decimal(3), Decimal(1));
+    t.add_later_block(later);
+    EXPECT_EQ(t.reg[1], Decimal(10));
+    EXPECT_EQ(t.hours, Decimal(10));
+    EXPECT_EQ(t.gross, Decimal(290));
+    EXPECT_EQ(t.trans_gross, Decimal(290));
+    EXPECT_EQ(t.fed, Decimal(20));
+    EXPECT_EQ(t.local, Decimal(4));  // local tax and disability insurance together
+    EXPECT_EQ(t.sdi, Decimal(3));
+    EXPECT_EQ(t.net, Decimal(230));
 }
 
 }  // namespace
