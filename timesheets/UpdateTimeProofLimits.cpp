@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/JobSearch.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/errors.h"
@@ -18,10 +19,8 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/lookup.h"
 #include "platform/runtime/procedures.h"
-#include "platform/siblings/job_cost_pickers.h"
 #include "platform/runtime/text.h"
 #include "timesheets/PrintTimeProof.h"
-#include "timesheets/UpdatePRTempQLookups.h"
 
 namespace qal::timesheets {
 
@@ -184,31 +183,6 @@ bool job_exists(const Value& v) {
     return Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign;
 }
 
-// Jobs of the search list whose id begins with the typed text, else whose name holds it, as
-// "id - name" rows of RXQUEUE; answers how many.
-std::size_t find_jobs(const std::string& typed) {
-    if (JOBSEARCHQ.records() == 0)
-        (void)ProcedureTable::instance().call("FILLJOBSEARCHQ");
-    else
-        JOBSEARCHQ.sort(asc(&JobSearchRow::JobID));
-    RXQUEUE.free();
-    const auto add = [](const JobSearchRow& r) { RXQUEUE.add(ExportRow{r.JobID.clip() + " - " + r.JobName.clip()}); };
-    for (const JobSearchRow& r : JOBSEARCHQ)
-        if (left_justify(r.JobID.str()).starts_with(typed)) add(r);
-    if (RXQUEUE.records() == 0) {
-        JOBSEARCHQ.sort(asc(&JobSearchRow::JobName));
-        const std::string wanted = upper(typed);
-        for (const JobSearchRow& r : JOBSEARCHQ)
-            if (upper(r.JobName.str()).find(wanted) != std::string::npos) add(r);
-    }
-    return RXQUEUE.records();
-}
-
-// The job id at the start of the current RXQUEUE row.
-std::string chosen_job() {
-    return siblings::JobOfSearchRow(RXQUEUE.buffer().Line);
-}
-
 void prime_defaults() {
     PRLIM.Report = kTimeProofFamily.report;
     PRLIM.INCLUDEGL = 1;
@@ -369,7 +343,7 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
         window_.update();
         const std::string typed = field.clip();
         if (typed.empty() || job_exists(Value(typed))) return true;
-        const std::size_t found = find_jobs(typed);
+        const std::size_t found = core::find_jobs(typed);
         if (found == 0) return true;  // the job picker follows
         if (found > 1) {
             const auto& at = control(entry).at;
@@ -379,7 +353,7 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
         } else {
             (void)RXQUEUE.get(1);
         }
-        field = chosen_job();
+        field = core::chosen_job();
         window_.display();
         if (field.clip().empty()) {
             select(entry);

@@ -24,6 +24,7 @@ void register_job_cost_pickers() {
     register_browse_jc_header();
     register_browse_jc_code();
     register_fill_job_search_q();
+    register_get_first_pay_period();
     register_select_job_by_name();
     register_browse_jc_cost();
     register_lookup_change_order();

@@ -3,7 +3,7 @@
 // BROWSEJCHEADER (the job picker), BROWSEJCCODE (the cost code picker), FILLJOBSEARCHQ (fills
 // JOBSEARCHQ with every job), SELECTJOBBYNAME (picks one of the rows the caller put in RXQUEUE, leaving it
 // current), BROWSEJCCOST (a job's cost codes), LOOKUPCHANGEORDER (a job's change-order details) and
-// BROWSEEQCOST (a piece of equipment's cost categories).
+// BROWSEEQCOST (a piece of equipment's cost categories), GETFIRSTPAYPERIOD.
 #include <string>
 
 namespace qal::siblings {
@@ -16,6 +16,7 @@ void register_browse_jc_cost();
 void register_lookup_change_order();
 void register_browse_eq_cost();
 void register_browse_eq_code();  // BROWSEEQCODE, the cost category dictionary
+void register_get_first_pay_period();  // GETFIRSTPAYPERIOD: the earliest period end posted to a job
 
 // The job id of a job search row ("id - name"): its first JOBIDLEN characters (10 when the company
 // sets no width), up to the " - ".

@@ -15,6 +15,12 @@ namespace qal {
 struct JCHeaderRecord {
     qal::FixedString<10> JOBID;
     qal::FixedString<50> JOBNAME;
+    qal::FixedString<20> ProjectID;
+    qal::FixedString<30> CONTRACTNO;
+    qal::FixedString<30> WAGEDECISIONNO;
+    qal::FixedString<40> SUBMITTERNAME;
+    qal::FixedString<30> SUBMITTERTITLE;
+    qal::FixedString<300> CERTIFIEDREMARKS;
     qal::FixedString<2> TaxState;
     qal::FixedString<2> UnempState;
     qal::FixedString<2> WCState;
@@ -27,12 +33,22 @@ struct JCHeaderRecord {
     std::uint8_t InsuranceExempt = 0;
     std::uint8_t Active = 0;
     std::uint8_t Closed = 0;
+    std::uint8_t ManualPayrollNumber = 0;
+    std::int16_t PayrollNumber = 0;
+    qal::Day FirstPeriodEnd = 0;
+    qal::FixedString<50> AuthorityName;
 };
 
 data::FileManager& Access_JCHeader();
 inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::JOBID>("JOBID", data::FieldType::Text, 10),
     data::field<&JCHeaderRecord::JOBNAME>("JOBNAME", data::FieldType::Text, 50),
+    data::field<&JCHeaderRecord::ProjectID>("ProjectID", data::FieldType::Text, 20),
+    data::field<&JCHeaderRecord::CONTRACTNO>("CONTRACTNO", data::FieldType::Text, 30),
+    data::field<&JCHeaderRecord::WAGEDECISIONNO>("WAGEDECISIONNO", data::FieldType::Text, 30),
+    data::field<&JCHeaderRecord::SUBMITTERNAME>("SUBMITTERNAME", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::SUBMITTERTITLE>("SUBMITTERTITLE", data::FieldType::Text, 30),
+    data::field<&JCHeaderRecord::CERTIFIEDREMARKS>("CERTIFIEDREMARKS", data::FieldType::Text, 300),
     data::field<&JCHeaderRecord::TaxState>("TaxState", data::FieldType::Text, 2),
     data::field<&JCHeaderRecord::UnempState>("UnempState", data::FieldType::Text, 2),
     data::field<&JCHeaderRecord::WCState>("WCState", data::FieldType::Text, 2),
@@ -45,6 +61,10 @@ inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::InsuranceExempt>("InsuranceExempt", data::FieldType::Byte),
     data::field<&JCHeaderRecord::Active>("Active", data::FieldType::Byte),
     data::field<&JCHeaderRecord::Closed>("Closed", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::ManualPayrollNumber>("ManualPayrollNumber", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::PayrollNumber>("PayrollNumber", data::FieldType::Short),
+    data::field<&JCHeaderRecord::FirstPeriodEnd>("FirstPeriodEnd", data::FieldType::Date),
+    data::field<&JCHeaderRecord::AuthorityName>("AuthorityName", data::FieldType::Text, 50),
 };
 inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCHeader_keys[] = {

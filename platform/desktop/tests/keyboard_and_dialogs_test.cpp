@@ -109,7 +109,7 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     QStringList titles;
     for (auto* a : bar.actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "&Reports",
-                                   "&Quarterly", "Emp&loyees' Reports"}));
+                                   "&Quarterly", "Co&mpliance", "Emp&loyees' Reports"}));
     for (const auto& [procedure, group] :
          std::vector<std::pair<const char*, QString>>{{"BrowseEmpTimeOff", "&Employees"},
                                                       {"BrowsePrintPayStubs", "&Paychecks"},
@@ -120,7 +120,8 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
                                                       {"BrowseVacationReportLimits", "Emp&loyees' Reports"},
                                                       {"BrowsePRSummaryLimits", "&Reports"},
                                                       {"PayFederalTaxes", "&Reports"},
-                                                      {"Temp940Menu", "&Quarterly"}})
+                                                      {"Temp940Menu", "&Quarterly"},
+                                                      {"BrowseCertifiedLimits", "Co&mpliance"}})
         EXPECT_EQ(group_of(bar, procedure), group) << procedure;
     QAction* states = nullptr;
     for (auto* a : bar.findChildren<QAction*>()) {

@@ -306,6 +306,8 @@ std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day p
         PRTD.DEDNUMBER = l.deduction;
         PRTD.UNEMPEMPLRRATE = l.suta_rate.to_double();
         PRTD.OTHERPAYID = l.other_pay;
+        PRTD.CertID = l.craft;
+        PRTD.CostCode = l.cost_code;
         PRTD.DETAILTYPE = l.job.empty() ? "G/L Account" : "Job";
         if (!insert(det)) return 0;
     }

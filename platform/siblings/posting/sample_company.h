@@ -43,6 +43,7 @@ struct SampleLine {
     std::uint16_t deduction = 0;
     Decimal suta_rate;              // the employer's unemployment rate the line carries
     std::uint32_t other_pay = 0;    // its other-pay type (PROther id)
+    std::string craft, cost_code;   // its certified craft (PRCert id) and cost code
 };
 // A "T" timesheet of the batch (created when missing); answers the timesheet id, 0 on failure.
 std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day period_end,
