@@ -1,0 +1,65 @@
+#include "core/W2ErrorQ.h"
+
+#include <mutex>
+
+#include "platform/siblings/w2_error_list.h"
+
+namespace qal::core {
+namespace {
+
+std::mutex& w2_error_lock() {
+    static std::mutex m;
+    return m;
+}
+std::vector<W2ErrorQRow>& w2_error_rows() {
+    static std::vector<W2ErrorQRow> rows;
+    return rows;
+}
+std::uint32_t w2_records_tested = 0;
+
+// The error window of the wage-file module shows this list.
+const bool w2_error_source_set = [] {
+    siblings::set_w2_error_source([] {
+        std::vector<siblings::W2ErrorLine> lines;
+        for (const auto& r : W2ErrorQ::Rows())
+            lines.push_back({r.ERRNUM, r.ERRORSSN.clip(), r.REFERENCE.clip(), r.USERENTRY.clip(),
+                             r.ERRORDESCRIPTION.clip(), r.ERRRECORDNUMBER, r.RECORDINDICATORCODE.clip()});
+        return lines;
+    });
+    return true;
+}();
+
+}  // namespace
+
+void W2ErrorQ::Free() {
+    std::lock_guard g(w2_error_lock());
+    w2_error_rows().clear();
+}
+
+void W2ErrorQ::Add(W2ErrorQRow row) {
+    std::lock_guard g(w2_error_lock());
+    row.ERRNUM = static_cast<std::uint32_t>(w2_error_rows().size() + 1);
+    w2_error_rows().push_back(std::move(row));
+}
+
+std::vector<W2ErrorQRow> W2ErrorQ::Rows() {
+    std::lock_guard g(w2_error_lock());
+    return w2_error_rows();
+}
+
+std::size_t W2ErrorQ::Records() {
+    std::lock_guard g(w2_error_lock());
+    return w2_error_rows().size();
+}
+
+void W2ErrorQ::SetRecordsTested(std::uint32_t n) {
+    std::lock_guard g(w2_error_lock());
+    w2_records_tested = n;
+}
+
+std::uint32_t W2ErrorQ::RecordsTested() {
+    std::lock_guard g(w2_error_lock());
+    return w2_records_tested;
+}
+
+}  // namespace qal::core

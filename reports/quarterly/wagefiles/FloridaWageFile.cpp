@@ -1,0 +1,153 @@
+// The Florida reemployment tax file: RA (submitter), RE (employer), one RS per employee with
+// Florida figures in the quarter and RT (totals), 512 characters each followed by CR LF.
+#include <set>
+#include <utility>
+
+#include "core/W2ErrorQ.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "reports/quarterly/wagefiles/StateWageWriters.h"
+
+namespace qal::quarterly {
+namespace {
+
+using F = WageFill;
+
+constexpr WageField kFloridaRA[] = {
+    {1, 2, F::Text, "=RA"},       {3, 9, F::Text, "id"},          {12, 1, F::Text, "=E"},
+    {13, 7, F::Text, "account7"}, {38, 57, F::Text, "name"},      {396, 27, F::Text, "contact"},
+    {423, 15, F::Text, "phone"},  {438, 5, F::Text, "extension"}, {446, 40, F::Text, "email"},
+    {489, 10, F::Text, "fax"},
+};
+constexpr WageField kFloridaRE[] = {
+    {1, 2, F::Text, "=RE"},       {8, 9, F::Text, "id"},      {40, 57, F::Text, "name"},
+    {119, 22, F::Text, "street"}, {141, 22, F::Text, "city"}, {163, 2, F::Text, "state"},
+    {165, 9, F::Text, "zip"},
+};
+constexpr WageField kFloridaRS[] = {
+    {1, 2, F::Text, "=RS"},
+    {3, 2, F::Text, "=12"},
+    {10, 9, F::Zeros, "ssn"},
+    {19, 15, F::Text, "first"},
+    {34, 15, F::Text, "middle"},
+    {49, 20, F::Text, "last"},
+    {69, 4, F::Text, "suffix"},
+    {197, 6, F::Text, "period"},
+    {203, 11, F::Zeros, "State Gross Wages"},
+    {214, 11, F::Zeros, "Unemployment Wages"},
+    {248, 20, F::Text, "taxid"},
+};
+constexpr WageField kFloridaRT[] = {
+    {1, 2, F::Text, "=RT"},
+    {10, 15, F::Zeros, "Total Gross Wages"},
+    {481, 11, F::Zeros, "Contributions Due"},
+    {492, 7, F::Zeros, "month1"},
+    {499, 7, F::Zeros, "month2"},
+    {506, 7, F::Zeros, "month3"},
+};
+
+constexpr WageRecordLayout kFloridaRecords[] = {
+    {"RA", 512, kFloridaRA}, {"RE", 512, kFloridaRE}, {"RS", 512, kFloridaRS}, {"RT", 512, kFloridaRT}};
+
+}  // namespace
+
+WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
+    core::W2ErrorQ::Free();
+    WageFileWork work(true);
+    const WageEmployer er = ReadWageEmployer("FL");
+    std::string zip = er.zip;
+    if (const auto dash = zip.find('-'); dash != std::string::npos) zip.erase(dash, 1);
+    zip = clip(zip);
+    zip.resize(10, '9');
+    const std::string period = QuarterMonth(in.quarter) + std::to_string(in.year);
+
+    // The quarter's months by the fiscal periods starting on their first days.
+    std::uint16_t months[3] = {0, 0, 0};
+    for (const auto& p : MonthPeriods(false))
+        for (int m = 0; m < 3; ++m)
+            if (in.quarter >= 1 && in.quarter <= 4 &&
+                p.start == make_date((in.quarter - 1) * 3 + m + 1, 1, in.year))
+                months[m] = p.number;
+
+    WageValues ra;
+    ra.text = {{"id", er.id},
+               {"account7", er.state_account.substr(0, 7)},
+               {"name", er.name},
+               {"contact", in.contact_name},
+               {"phone", DigitsOnly(in.contact_phone)},
+               {"extension", in.contact_extension},
+               {"email", in.contact_email},
+               {"fax", DigitsOnly(in.contact_fax).substr(0, 10)}};
+    (void)work.write(kFloridaRecords[0], ra, er.id, "the submitter");
+    if (clip(in.contact_name).empty())
+        work.add_error(er.id, "Contact Name [Position 396 through 422]", "[" + std::string(27, ' ') + "]",
+                       "RA");
+
+    WageValues re;
+    re.text = {{"id", er.id},     {"name", er.name},   {"street", er.street},
+               {"city", er.city}, {"state", er.state}, {"zip", zip.substr(0, 9)}};
+    (void)work.write(kFloridaRecords[1], re, er.id, "the employer");
+    if (er.city.empty())
+        work.add_error(er.id, "City [Position 141 through 162]", "[" + std::string(22, ' ') + "]", "RE");
+    if (er.state.empty()) work.add_error(er.id, "State [Position 163 through 164]", "[  ]", "RE");
+
+    Decimal total_gross, total_unemployment;
+    std::set<std::pair<std::uint32_t, int>> paid;
+    for (const auto& w : StateWageEmployees("FL", in.year, in.quarter)) {
+        if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = w.id;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = w.id;
+        }
+        const std::string ssn = std::to_string(PRE.SSN < 0 ? 0 : PRE.SSN);
+        const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
+        const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);
+        WageValues rs;
+        rs.text = {{"ssn", ssn},
+                   {"first", first},
+                   {"middle", cut(WithoutFirstPeriod(upper(PRE.Middle.clip())), 15)},
+                   {"last", last},
+                   {"suffix", cut(WithoutFirstPeriod(PRE.Suffix.clip()), 4)},
+                   {"period", period},
+                   {"taxid", er.state_tax_id}};
+        rs.amount = {{"State Gross Wages", w.gross}, {"Unemployment Wages", w.unemployment}};
+        const std::string ssn9 = std::string(ssn.size() < 9 ? 9 - ssn.size() : 0, '0') + ssn;
+        if (!work.write(kFloridaRecords[2], rs, ssn9, "employee " + std::to_string(w.id))) continue;
+        total_gross += w.gross;
+        total_unemployment += w.unemployment;
+        if (clip(first).empty())
+            work.add_error(ssn9, "Employee First Name [Position 19 through 33]",
+                           "[" + left_justify(first, 15) + "]", "RS");
+        if (clip(last).empty())
+            work.add_error(ssn9, "Employee Last Name [Position 49 through 68]",
+                           "[" + left_justify(last, 20) + "]", "RS");
+        auto& t = Access_PRTrans();
+        t.Clear();
+        PRTR = PRTransRecord{};
+        PRTR.EmployeeID = w.id;
+        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (t.Next() == data::Level::Benign && PRTR.EmployeeID == w.id)
+            for (int m = 0; m < 3; ++m)
+                if (months[m] != 0 && PRTR.FPPaid == months[m]) paid.insert({w.id, m});
+    }
+    int counts[3] = {0, 0, 0};
+    for (const auto& [id, m] : paid) ++counts[m];
+
+    // Both unemployment rates on the total, to the nearest cent.
+    const Decimal due =
+        ((er.employer_rate + er.employee_rate) * total_unemployment / Decimal(100)).rounded(2);
+    WageValues rt;
+    rt.amount = {{"Total Gross Wages", total_gross}, {"Contributions Due", due}};
+    rt.text = {{"month1", std::to_string(counts[0])},
+               {"month2", std::to_string(counts[1])},
+               {"month3", std::to_string(counts[2])}};
+    (void)work.write(kFloridaRecords[3], rt, er.id, "the totals");
+    return FinishWageFile(work, "File1.txt", in);
+}
+
+}  // namespace qal::quarterly

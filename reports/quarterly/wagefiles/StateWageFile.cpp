@@ -1,0 +1,266 @@
+#include "reports/quarterly/wagefiles/StateWageFile.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/W2ErrorQ.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/Systems.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+
+namespace qal::quarterly {
+namespace {
+
+using data::Level;
+
+constexpr const char* kWageMandatory =
+    "Must NOT be blank.  This is a mandatory field and must contain valid data.";
+
+Decimal rate_of(double percent) {
+    return Decimal::from_double(percent, 5);
+}
+
+}  // namespace
+
+std::string QuarterMonth(std::uint8_t quarter) {
+    static constexpr const char* kMonths[] = {"03", "06", "09", "12"};
+    return quarter >= 1 && quarter <= 4 ? kMonths[quarter - 1] : "00";
+}
+
+std::string DigitsOnly(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
+std::string WithoutFirstPeriod(const std::string& s) {
+    std::string out = s;
+    if (const auto p = out.find('.'); p != std::string::npos) out.erase(p, 1);
+    return out;
+}
+
+WageEmployer ReadWageEmployer(const std::string& state) {
+    WageEmployer e;
+    auto& sys = Access_Systems();
+    sys.Clear();
+    SYS = SystemsRecord{};
+    sys.Set();
+    if (sys.Next() != Level::Benign) SYS = SystemsRecord{};
+    e.id = upper(clip(DigitsOnly(SYS.FedTaxID.clip())));
+    e.name = upper(clip(COMPANYNAME));
+    e.street = cut(upper(SYS.ADDRESS1.clip()) + " " + upper(SYS.ADDRESS2.clip()), 22);
+    e.street = cut(clip(e.street), 22);
+    e.city = cut(upper(SYS.CITY.clip()), 22);
+    e.state = cut(upper(SYS.STATE.clip()), 2);
+    e.zip = SYS.ZIP.clip();
+    PRS = PRStateRecord{};
+    PRS.StateID = state;
+    if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) {
+        e.state_tax_id = PRS.TaxID.clip();
+        e.state_account = cut(DigitsOnly(e.state_tax_id), 8);
+        e.employer_rate = rate_of(PRS.UnempEmployerRate);
+        e.employee_rate = rate_of(PRS.UnempEmployeeRate);
+    }
+    return e;
+}
+
+std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint16_t year,
+                                             std::uint8_t quarter) {
+    std::vector<std::uint32_t> ids;
+    auto& es = Access_PREmpS();
+    es.Clear();
+    PRES = PREmpSRecord{};
+    PRES.StateID = state;
+    es.Set(PRES_KEYSTATEID, PRES_KEYSTATEID);
+    while (es.Next() == Level::Benign && PRES.StateID.clip() == state) ids.push_back(PRES.EmployeeID);
+    std::vector<WageEmployee> out;
+    for (const auto id : ids) {
+        PRPS = PRPriorSRecord{};
+        PRPS.EmployeeID = id;
+        PRPS.StateID = state;
+        PRPS.EarningsYear = year;
+        if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
+        WageEmployee w;
+        w.id = id;
+        switch (quarter) {
+            case 1:
+                w.gross = PRPS.Q1StateGrossUser, w.unemployment = PRPS.Q1UnemploymentWagesUser;
+                break;
+            case 2:
+                w.gross = PRPS.Q2StateGrossUser, w.unemployment = PRPS.Q2UnemploymentWagesUser;
+                break;
+            case 3:
+                w.gross = PRPS.Q3StateGrossUser, w.unemployment = PRPS.Q3UnemploymentWagesUser;
+                break;
+            case 4:
+                w.gross = PRPS.Q4StateGrossUser, w.unemployment = PRPS.Q4UnemploymentWagesUser;
+                break;
+            default:
+                break;
+        }
+        out.push_back(w);
+    }
+    return out;
+}
+
+std::vector<WagePeriod> MonthPeriods(bool downward) {
+    std::vector<WagePeriod> out;
+    auto& f = Access_GLFISCAL();
+    f.Clear();
+    GLF = GLFISCALRecord{};
+    if (downward) {
+        GLF.FiscalPeriod = static_cast<std::uint16_t>(CURRENTFISCALPERIOD);
+        f.Set(GLF_KEYFISCALPERIODDOWN, GLF_KEYFISCALPERIODDOWN);
+    } else {
+        f.Set(GLF_KEYFISCALPERIODUP);
+    }
+    while (f.Next() == Level::Benign) {
+        if (GLF.StartDate == GLF.EndDate) continue;  // a closing or adjusting period, no month
+        out.push_back({GLF.FiscalPeriod, GLF.StartDate, GLF.EndDate, GLF.Quarter});
+    }
+    return out;
+}
+
+std::optional<std::string> CentsText(const Decimal& dollars) {
+    if (dollars.sign() < 0 || dollars.overflowed()) return std::nullopt;
+    const Decimal cents = (dollars * Decimal(100)).rounded(0);
+    return cents.to_string(0);
+}
+
+bool WageFileWork::write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
+                         const std::string& who) {
+    std::string record(static_cast<std::size_t>(layout.length), ' ');
+    for (const auto& f : layout.fields) {
+        std::string v;
+        const std::string source = f.source;
+        bool amount = false;
+        if (source.starts_with("=")) {
+            v = source.substr(1);
+        } else if (const auto a = values.amount.find(source); a != values.amount.end()) {
+            amount = true;
+            const auto cents = CentsText(a->second);
+            if (!cents || static_cast<int>(cents->size()) > f.width) {
+                const std::string what = a->second.to_string(2) + " of " + who + " (positions " +
+                                         std::to_string(f.from) + " through " +
+                                         std::to_string(f.from + f.width - 1) + ")";
+                if (validates_) {
+                    add_error(
+                        id,
+                        source + " [Position " + std::to_string(f.from) + " through " +
+                            std::to_string(f.from + f.width - 1) + "]",
+                        "[" + a->second.to_string(2) + "]", layout.kind,
+                        "Must NOT be negative or wider than the field.  The amount cannot be reported.");
+                    blocked_ = true;
+                } else {
+                    refused_ = "The amount " + what + " cannot be written in the file: it is " +
+                               (cents ? "wider than its field." : "negative.") + "|No file was written.";
+                }
+                return false;
+            }
+            v = *cents;
+        } else if (const auto t = values.text.find(source); t != values.text.end()) {
+            v = t->second;
+        }
+        std::string placed;
+        if (f.fill == WageFill::Zeros) {
+            if (static_cast<int>(v.size()) > f.width) {
+                refused_ = "The value " + v + " of " + who + " is wider than its field.|No file was written.";
+                if (validates_) {
+                    add_error(id, source, "[" + v + "]", layout.kind, "Must NOT be wider than the field.");
+                    blocked_ = true;
+                }
+                return false;
+            }
+            (void)amount;
+            placed = std::string(static_cast<std::size_t>(f.width) - v.size(), '0') + v;
+        } else {
+            placed = v.substr(0, static_cast<std::size_t>(f.width));
+            placed.resize(static_cast<std::size_t>(f.width), ' ');
+        }
+        record.replace(static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width), placed);
+    }
+    records_.push_back(std::move(record));
+    return true;
+}
+
+void WageFileWork::add_error(const std::string& id, const std::string& reference, const std::string& entry,
+                             const std::string& kind, const std::string& description) {
+    core::W2ErrorQRow r;
+    r.ERRORSSN = id;
+    r.REFERENCE = reference;
+    r.USERENTRY = entry;
+    r.ERRORDESCRIPTION = description.empty() ? kWageMandatory : description;
+    r.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_.size());
+    r.RECORDINDICATORCODE = kind;
+    core::W2ErrorQ::Add(std::move(r));
+}
+
+std::string WageFileWork::bytes() const {
+    std::string out;
+    for (const auto& r : records_) out += r + "\r\n";
+    return out;
+}
+
+namespace {
+
+// Writes bytes as path, whole or not at all: a new owner-only file beside it, renamed over it.
+FileResult write_wage_file_whole(const std::string& path, const std::string& bytes) {
+    const std::string temp = path + ".part" + std::to_string(::getpid());
+    (void)remove_file(temp);
+    if (auto r = write_new_file(temp, bytes); !r.ok()) return r;
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        (void)remove_file(temp);
+        return file_error_from_errno(ec.value(), path);
+    }
+    return {};
+}
+
+}  // namespace
+
+WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input) {
+    const std::string work_file = join_path(DATAPATH, work_name);
+    (void)remove_file(work_file);
+    if (const auto r = write_new_file(work_file, work.bytes()); !r.ok())
+        message(r.message + " Creating File", "", Icon::Exclamation);
+    if (work.validates() && core::W2ErrorQ::Records() > 0) {
+        core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(work.records()));
+        message("File Export found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).", "NOTE...",
+                Icon::Exclamation);
+        (void)ProcedureTable::instance().call("BrowseW2Errors");
+        const bool go_on =
+            !work.blocked() && message("Do you wish to continue File Export at this time?", "Question",
+                                       Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
+        if (!go_on) {
+            message(
+                "Export Process was halted due to errors.  Please make the necessary corrections before "
+                "reporting again.",
+                "NOTE...", Icon::Exclamation);
+            (void)remove_file(work_file);
+            return WageFileEnd::Halted;
+        }
+    }
+    const auto copied = read_binary(work_file);
+    FileResult r = copied.result;
+    if (r.ok()) r = write_wage_file_whole(clip(input.file_name), copied.bytes);
+    if (!r.ok()) message(r.message + " Copying File", "", Icon::Exclamation);
+    (void)remove_file(work_file);
+    if (!r.ok()) return WageFileEnd::Refused;
+    message("File Export is now complete.", "File Export Complete", Icon::Information);
+    const auto parts = split_path(clip(input.file_name));
+    (void)open_document(parts.folder.empty() ? current_folder() : parts.folder);
+    return WageFileEnd::Written;
+}
+
+}  // namespace qal::quarterly
