@@ -78,7 +78,11 @@ bool EmployeeWalk::start() {
     emp.Clear();
     switch (s_.mode) {
         case EmployeeSelection::Mode::Range:
-            if (s_.by_id) {
+            if (s_.range_by_stored_names) {
+                expected_ = emp.Records();
+                emp.Clear();
+                emp.Set(s_.by_id ? PRE_KEYEMPLOYEEID : PRE_KEYEMPLOYEENAME);
+            } else if (s_.by_id) {
                 expected_ = s_.to_id >= s_.from_id ? static_cast<std::int64_t>(s_.to_id - s_.from_id) : 0;
                 PRE.EmployeeID = s_.from_id;
                 emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
@@ -112,7 +116,28 @@ bool EmployeeWalk::start() {
 
 bool EmployeeWalk::passes_range_and_list() const {
     if (s_.mode == EmployeeSelection::Mode::List) return listed_.count(PRE.EmployeeID) > 0;
+    if (s_.mode == EmployeeSelection::Mode::Range && s_.range_by_stored_names) {
+        const std::string name = upper(range_name(s_.names_with_suffix));
+        return text_compare(name, upper(s_.stored_name_from)) >= 0 &&
+               text_compare(name, upper(s_.stored_name_to)) <= 0;
+    }
     return true;
+}
+
+std::string EmployeeWalk::range_name(bool with_suffix) {
+    std::string name = PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " " + PRE.Middle.clip();
+    if (with_suffix && !PRE.Suffix.clip().empty()) name += ", " + PRE.Suffix.clip();
+    return clip(name);
+}
+
+bool EmployeeWalk::takes() {
+    if (!passes_range_and_list()) return false;
+    // Each employee is counted once among the executives left out, however often it is asked about.
+    const int skipped = executives_skipped_;
+    const bool kept = passes_filters();
+    if (executives_skipped_ > skipped && !counted_executives_.insert(PRE.EmployeeID).second)
+        executives_skipped_ = skipped;
+    return kept;
 }
 
 bool EmployeeWalk::passes_filters() {
@@ -137,7 +162,7 @@ bool EmployeeWalk::next() {
     if (!started_) return false;
     auto& emp = Access_PREmp();
     while (emp.Next() == Level::Benign) {
-        if (s_.mode == EmployeeSelection::Mode::Range) {
+        if (s_.mode == EmployeeSelection::Mode::Range && !s_.range_by_stored_names) {
             if (s_.by_id && PRE.EmployeeID > s_.to_id) break;
             if (!s_.by_id &&
                 walk_name_key(PRE.LastName.view(), PRE.FirstName.view(), PRE.Middle.view()) > high_key_)

@@ -29,6 +29,11 @@ struct EmployeeSelection {
     std::string_view user_defined_list = "PREmpUD";
     bool include_inactive = true;  // else only PRE:Status 1
     std::string residence_state;   // PRE:TaxState must equal it when not blank
+    // A name range whose ends are the stored names themselves ("Last, First Middle"), compared
+    // with each employee's name in that form (with ", " + suffix when names_with_suffix), both ends
+    // included; the ids of the ends are not read.
+    bool range_by_stored_names = false;
+    bool names_with_suffix = false;
 };
 
 class EmployeeWalk {
@@ -40,6 +45,11 @@ class EmployeeWalk {
     bool start();
     // The next kept employee into the PRE buffer; false at the end.
     bool next();
+    // Whether the employee in the PRE buffer is one the selection keeps (after start()), for a
+    // family that reaches its employees through other files.
+    bool takes();
+    // The name an employee is compared with in a range of stored names.
+    static std::string range_name(bool with_suffix);
 
     // How many employees the walk expects to look at, for the progress bar (0 is possible).
     std::int64_t expected() const { return expected_; }
@@ -59,6 +69,7 @@ class EmployeeWalk {
     NameEnd low_, high_;
     std::string high_key_;
     std::set<std::uint32_t> listed_;
+    std::set<std::uint32_t> counted_executives_;
     bool user_tests_ = false;
     bool started_ = false;
     std::int64_t expected_ = 0;

@@ -74,16 +74,18 @@ std::vector<std::string> employee_selection_lines(const EmployeeSelection& s, Em
                 std::string n = employee_full_name(id);
                 return style.range_name_width ? clip(cut(n, style.range_name_width)) : n;
             };
-            if (s.from_id != s.to_id) {
+            if (s.from_id != s.to_id || !style.single_employee_line) {
                 sort_line();
                 lines.push_back("Employees: (" + std::to_string(s.from_id) + ") " + name(s.from_id) +
-                                " TO (" + std::to_string(s.to_id) + ") " + name(s.to_id));
+                                std::string(style.range_joiner) + "(" + std::to_string(s.to_id) + ") " +
+                                name(s.to_id));
             } else {
                 lines.push_back("Employee: (" + std::to_string(s.from_id) + ") " + name(s.from_id));
             }
-        } else if (!text_equal(s.stored_name_from, s.stored_name_to)) {
+        } else if (!text_equal(s.stored_name_from, s.stored_name_to) || !style.single_employee_line) {
             sort_line();
-            lines.push_back("Employees: " + clip(s.stored_name_from) + " TO " + clip(s.stored_name_to));
+            lines.push_back("Employees: " + clip(s.stored_name_from) + std::string(style.range_joiner) +
+                            clip(s.stored_name_to));
         } else {
             lines.push_back("Employee: " + clip(s.stored_name_from));
         }

@@ -24,8 +24,10 @@ std::string state_line(std::string_view caption, std::string_view state);
 std::string cut_limit_line(std::string text);
 
 struct EmployeeLineStyle {
-    bool sort_line = true;             // "Sort by Employee ID" / "Sort by Employee Name" first
-    std::size_t range_name_width = 0;  // names of an id range cut to this width (0: whole)
+    bool sort_line = true;                   // "Sort by Employee ID" / "Sort by Employee Name" first
+    std::size_t range_name_width = 0;        // names of an id range cut to this width (0: whole)
+    std::string_view range_joiner = " TO ";  // between the two ends of a range
+    bool single_employee_line = true;        // a range of one: "Employee: (4) name"
 };
 // The lines of the employee selection: none for all employees; for a range of ids "Employees: (4)
 // name TO (9) name" (one employee: "Employee: (4) name"); for a range of names the stored names;

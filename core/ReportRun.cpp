@@ -267,6 +267,7 @@ int ReportRun::run() {
     }
     definitions().SendHint("QUICKSCAN=off");
     output();
+    if (outcome_ != Outcome::Cancelled && !failed()) after_output();
     finish();
     GLOBALRESPONSE = response_;
     return response_;
@@ -310,7 +311,7 @@ void ReportRun::produce() {
 
     title_ = cut(report_title(), 50);
     export_rows_.clear();
-    if (!without_definition()) {
+    if (!without_definition() && export_heading_rows()) {
         add_export(export_rows_, clip(COMPANYNAME));
         add_export(export_rows_, clip(export_title()));
         add_export(export_rows_, "");

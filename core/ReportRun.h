@@ -70,6 +70,11 @@ class ReportRun {
     virtual int exported_limit_lines() const { return kExportedLimitLines; }
     // Column headings of the export, one row each (tab-separated).
     virtual std::vector<std::string> export_headings() { return {}; }
+    // False for a family that writes its own heading rows (company, title, headings) as it goes.
+    virtual bool export_heading_rows() const { return true; }
+    // Work after the pages were shown, printed, made into a PDF and mailed, before the export is
+    // written (a wage file of the report's lines); not after a cancelled run.
+    virtual void after_output() {}
     // Whether the export holds social security numbers: its file is then the user's own (0600).
     virtual bool export_owner_only() const { return false; }
     // Adds the definition's limit lines (add_limit_line).
@@ -114,6 +119,8 @@ class ReportRun {
     // when the definition asks for bars.
     bool print(std::string_view band);
     bool print_bar(std::string_view band);
+    // The next bar starts again with the first shaded line (a section of its own).
+    void restart_bars() { bar_count_ = 0; }
     // Lines 1 to 12 go to ?LIMIT1..?LIMIT12, 13 and 14 are held, later lines are dropped.
     void add_limit_line(std::string_view line);
     const std::vector<std::string>& limit_lines() const { return limits_; }

@@ -28,6 +28,7 @@
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
+#include "reports/quarterly/DemoQuarterEnd.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -59,6 +60,7 @@ constexpr DemoStep kSteps[] = {
     {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
     {"Designed layouts", &reports::DemoEarningsLayouts},  // its earnings on the sample layouts, to PDF
+    {"Quarter-end reports", &reports::DemoQuarterEnd},  // the quarter of that payroll: federal and local
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
 };

@@ -1,0 +1,560 @@
+// The local quarter-end report: for each state its localities and, under each, the employees
+// assigned to it with their local gross wages and withholding of the year, of the quarter (or the
+// fiscal periods chosen) and of one month, with totals per locality and per state.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+#include "reports/quarterly/QuarterEndReports.h"
+#include "reports/quarterly/QuarterEndRun.h"
+
+namespace qal::reports {
+
+namespace {
+
+using data::Level;
+using report::Align;
+using report::Mils;
+
+constexpr Mils kLocalLine = 170;
+
+using LocalQuarterField = qal::DecimalField<15, 2> PRPriorLRecord::*;
+constexpr LocalQuarterField kLocalGross[] = {
+    &PRPriorLRecord::Q1LocalGrossUser, &PRPriorLRecord::Q2LocalGrossUser, &PRPriorLRecord::Q3LocalGrossUser,
+    &PRPriorLRecord::Q4LocalGrossUser};
+constexpr LocalQuarterField kLocalTax[] = {&PRPriorLRecord::Q1LocalTaxUser, &PRPriorLRecord::Q2LocalTaxUser,
+                                           &PRPriorLRecord::Q3LocalTaxUser, &PRPriorLRecord::Q4LocalTaxUser};
+constexpr LocalQuarterField kLocalNonTax[] = {
+    &PRPriorLRecord::Q1LocalNonTaxableDedUser, &PRPriorLRecord::Q2LocalNonTaxableDedUser,
+    &PRPriorLRecord::Q3LocalNonTaxableDedUser, &PRPriorLRecord::Q4LocalNonTaxableDedUser};
+
+// Year gross, quarter gross, month gross, year withholding, quarter withholding, month withholding.
+using LocalSix = std::array<Decimal, 6>;
+enum : std::size_t { kYtdGross, kQtdGross, kMtdGross, kYtdTax, kQtdTax, kMtdTax };
+
+struct LocalEntry {
+    std::string state, local_id, state_name, locality, name;
+    std::uint32_t employee = 0;
+    std::int32_t ssn = 0;
+    LocalSix f{};
+};
+
+std::string local_cell(const Decimal& v) {
+    return trim(format(v, "@n-19.2"));
+}
+
+std::string ssn_text(std::int32_t ssn) {
+    return format(static_cast<long long>(ssn), "@p###-##-####p");
+}
+
+bool all_zero(const LocalSix& f) {
+    return std::all_of(f.begin(), f.end(), [](const Decimal& d) { return d.is_zero(); });
+}
+
+// The typed localities, upper case, one per comma-separated item.
+std::vector<std::string> locality_items(std::string_view typed) {
+    std::vector<std::string> items;
+    const std::string text = upper(sub(std::string(typed), 1, 60));
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item =
+            trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!item.empty()) items.push_back(item);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return items;
+}
+
+}  // namespace
+
+class PrintLocalEndOfQuarter final : public QuarterEndRun {
+  public:
+    PrintLocalEndOfQuarter() : QuarterEndRun("PrintLocalEndOfQuarter", QuarterFamily::Local) {}
+
+  protected:
+    report::ReportLayout layout() override;
+    void open_files() override {
+        for (auto* f : files()) f->Open();
+    }
+    void close_files() override {
+        for (auto* f : files()) f->Close();
+    }
+    void work_out_period() override;
+    bool export_owner_only() const override { return may_see_ssn(); }
+    void produce_report() override;
+
+  private:
+    static std::initializer_list<data::RelationManager*> files() {
+        static const std::initializer_list<data::RelationManager*> all = {
+            &Relate_GLFISCAL(), &Relate_PRState(),  &Relate_PRLocal(), &Relate_PREmpL(),
+            &Relate_PREmp(),    &Relate_PRPriorL(), &Relate_PRTrans(), &Relate_PRDetail()};
+        return all;
+    }
+    static std::vector<GLFISCALRecord> fiscal_periods();
+    std::string period_description(std::uint16_t period) const;
+    bool locality_passes() const;
+    void gather_locality(const PRStateRecord& state, const PRLocalRecord& local);
+    bool quarter_figures(LocalEntry& e);
+    void month_figures(LocalEntry& e);
+    void range_figures(LocalEntry& e);
+    void print_state(const PRStateRecord& state);
+    void print_locality_totals();
+    void add_to_totals(LocalSix& totals, const LocalSix& f) {
+        for (std::size_t i = 0; i < 6; ++i) totals[i] += f[i];
+    }
+    void export_figures(std::string head, const LocalSix& f);
+
+    std::vector<std::string> localities_;
+    std::string period_text_, month_heading_ = "Month", state_title_;
+    int month_ = 0;  // month number of the month columns, 0 for none
+    Day ytd_start_ = 0;
+    bool have_ytd_start_ = false;
+    std::vector<LocalEntry> entries_;
+    // What the bands print.
+    LocalEntry shown_;
+    LocalSix local_totals_{}, state_totals_{};
+    std::string local_caption_, state_caption_, err_message_;
+    std::string last_local_;
+};
+
+report::ReportLayout PrintLocalEndOfQuarter::layout() {
+    report::ReportLayout l;
+    l.font.name = "Arial Narrow";
+    l.font.size = 8;
+    add_standard_bands(l);
+    report::Band& head = *l.band("?HEADER");
+    head.at.h = 1200;
+    l.body.y += 300;
+    l.body.h -= 300;
+    if (report::Control* t = l.control("?LOC:REPORTTITLE")) t->at = {0, 313, 7490, 220};
+    struct Heading {
+        const char* name;
+        Mils x, y;
+        const char* text;
+    };
+    static constexpr Heading kHeadings[] = {
+        {"?H:EMP", 1479, 865, "Employee"},
+        {"?H:GROSS", 3781, 865, "Local Gross Wages"},
+        {"?H:WITH", 6083, 865, "Local Withholding"},
+        {"?H:LOCALITY", 125, 1021, "Locality"},
+        {"?H:NAME", 740, 1021, "Name"},
+        {"?H:ID", 2281, 1021, "ID"},
+        {"?H:SSN", 2521, 1021, "Social Security"},
+        {"?H:YEAR", 3635, 1021, "Year"},
+        {"?H:QUARTER", 4260, 1021, "Quarter"},
+        {"?H:YEAR2", 5833, 1021, "Year"},
+        {"?H:QUARTER2", 6448, 1021, "Quarter"},
+    };
+    for (const Heading& h : kHeadings)
+        head.string(h.name, {h.x, h.y, std::min<Mils>(1100, 7490 - h.x), 150}, h.text);
+    head.field("?MONTHSTRING1", {4646, 1021, 600, 150}, "@s10", [this] { return Value(month_heading_); });
+    head.field("?MONTHSTRING2", {6896, 1021, 594, 150}, "@s10", [this] { return Value(month_heading_); });
+    head.line("?HEADRULE", {0, 1198, 7500, 0});
+
+    l.detail("?LOCALITY", kLocalLine).field("?EMQ:LOCALITY", {0, 0, 3000, kLocalLine}, "@s30", [this] {
+        return Value(shown_.locality);
+    });
+    const auto six = [](const LocalSix* f, std::size_t i) { return [f, i] { return Value((*f)[i]); }; };
+    constexpr Mils kX[] = {3104, 3833, 4583, 5292, 6021, 6740};
+    report::Band& d = l.detail("?DETAIL", kLocalLine);
+    d.field("?EMQ:EMPLOYEENAME", {656, 0, 1390, kLocalLine}, "@s50", [this] { return Value(shown_.name); });
+    d.field("?EMQ:EMPLOYEEID", {2063, 0, 300, kLocalLine}, "@n_5",
+            [this] { return Value(static_cast<long long>(shown_.employee)); });
+    d.field("?EMQ:SSN", {2583, 0, 520, kLocalLine}, "@p###-##-####p",
+            [this] { return Value(static_cast<long long>(shown_.ssn)); });
+    for (std::size_t i = 0; i < 6; ++i)
+        d.field("?EMQ:FIGURE" + std::to_string(i), {kX[i], 0, 700, kLocalLine}, "@n-14.2B", six(&shown_.f, i))
+            .aligned(Align::Right);
+    d.field("?ERR", {3844, 0, 60, kLocalLine}, "@s2", [this] { return Value(marker()); });
+
+    report::Band& lt = l.detail("?LOCALTOTALS", kLocalLine + 60);
+    lt.line("?LOCALTOTALS:RULE", {3104, 20, 4386, 0});
+    lt.field("?LOCALTOTALSTRING", {1406, 50, 1690, kLocalLine}, "@s30",
+             [this] { return Value(local_caption_); });
+    constexpr Mils kTotalX[] = {3104, 3833, 4563, 5292, 6021, 6740};
+    for (std::size_t i = 0; i < 6; ++i)
+        lt.field("?LOCALTOT" + std::to_string(i), {kTotalX[i], 50, 700, kLocalLine}, "@n-14.2",
+                 six(&local_totals_, i))
+            .aligned(Align::Right);
+    report::Band& st = l.detail("?TOTALS", kLocalLine + 60);
+    st.field("?STATETOTALSTRING", {1406, 50, 1690, kLocalLine}, "@s30",
+             [this] { return Value(state_caption_); });
+    st.line("?TOTALS:RULE", {3104, 20, 4386, 0});
+    for (std::size_t i = 0; i < 6; ++i)
+        st.field("?TOT" + std::to_string(i), {kTotalX[i], 50, 700, kLocalLine}, "@n-14.2",
+                 six(&state_totals_, i))
+            .aligned(Align::Right);
+    l.detail("?ERR:2", kLocalLine).field("?ERRMSG", {3844, 0, 3640, kLocalLine}, "@s90", [this] {
+        return Value(err_message_);
+    });
+    l.page_break("?PAGEBREAK");
+    return l;
+}
+
+std::vector<GLFISCALRecord> PrintLocalEndOfQuarter::fiscal_periods() {
+    std::vector<GLFISCALRecord> periods;
+    auto& fp = Access_GLFISCAL();
+    fp.Set(GLF_KEYFISCALPERIODUP);
+    while (fp.Next() == Level::Benign) periods.push_back(GLF);
+    return periods;
+}
+
+std::string PrintLocalEndOfQuarter::period_description(std::uint16_t period) const {
+    return read_fiscal_period(period) ? GLF.Description.clip() : std::string();
+}
+
+void PrintLocalEndOfQuarter::work_out_period() {
+    QuarterPeriod& p = period();
+    p = {};
+    p.kind = PRLIM.QUARTER;
+    p.year = PRLIM.W2YEAR;
+    month_ = 0;
+    month_heading_ = "Month";
+    have_ytd_start_ = false;
+    std::vector<GLFISCALRecord> periods = fiscal_periods();
+    if (p.kind >= 1 && p.kind <= 4) {
+        p.quarter = p.kind;
+        p.start = make_date(3 * p.quarter - 2, 1, p.year);
+        p.end = last_day_of_month(3 * p.quarter, p.year);
+        p.line = quarter_line(p.quarter);
+        period_text_ = quarter_title(p.quarter);
+        if (PRLIM.SELECTEDREF >= 1 && PRLIM.SELECTEDREF <= 3) {
+            month_ = 3 * (p.quarter - 1) + PRLIM.SELECTEDREF;
+            month_heading_ = month_name(month_);
+        }
+        // The paid periods of the quarter bound the paychecks read for the month column.
+        PRLIM.FPFROM = PRLIM.FPTO = 0;
+        std::sort(periods.begin(), periods.end(),
+                  [](const auto& a, const auto& b) { return a.FiscalPeriod > b.FiscalPeriod; });
+        for (const GLFISCALRecord& g : periods) {
+            if (g.StartDate == g.EndDate) continue;
+            if (PRLIM.FPFROM == 0 && g.StartDate == p.start) PRLIM.FPFROM = g.FiscalPeriod;
+            if (PRLIM.FPTO == 0 && g.EndDate == p.end) PRLIM.FPTO = g.FiscalPeriod;
+            if (PRLIM.FPFROM != 0 && PRLIM.FPTO != 0) break;
+        }
+        if (PRLIM.FPFROM == 0) PRLIM.FPFROM = 1;
+        if (PRLIM.FPTO == 0) PRLIM.FPTO = 1;
+        return;
+    }
+    if (p.kind == kMonthToDate)
+        PRLIM.FPFROM = PRLIM.FPTO = static_cast<std::uint16_t>(CURRENTFISCALPERIOD & 0xFFFF);
+    const std::string first = period_description(PRLIM.FPFROM), last = period_description(PRLIM.FPTO);
+    if (PRLIM.FPFROM == PRLIM.FPTO) {
+        p.line = "Period: " + first;
+        period_text_ = first;
+    } else {
+        p.line = "Periods: " + first + " to " + last;
+        period_text_ = first + " - " + last;
+    }
+    // Month to date is the current period as a range of one.
+    const bool from = read_fiscal_period(PRLIM.FPFROM);
+    p.start = from ? GLF.StartDate : 0;
+    const bool to = read_fiscal_period(PRLIM.FPTO);
+    p.end = to ? GLF.EndDate : 0;
+    if (!from || !to) return;
+    const int final_year = year_of(GLF.EndDate);
+    for (const GLFISCALRecord& g : periods)
+        if (g.EndDate != 0 && year_of(g.EndDate) == final_year && month_of(g.EndDate) == 1) {
+            ytd_start_ = g.StartDate;
+            have_ytd_start_ = true;
+            break;
+        }
+}
+
+bool PrintLocalEndOfQuarter::locality_passes() const {
+    if (localities_.empty()) return true;
+    const std::string id = upper(trim(PRLO.LocalID.clip())), name = upper(trim(PRLO.LocalName.clip()));
+    return std::any_of(localities_.begin(), localities_.end(),
+                       [&](const std::string& item) { return item == id || item == name; });
+}
+
+void PrintLocalEndOfQuarter::produce_report() {
+    localities_ = locality_items(PRLIM.W2Filename.view());
+    report().bind("?LOC:REPORTTITLE", [this] { return Value(state_title_); });
+    std::vector<PRStateRecord> states;
+    auto& s = Access_PRState();
+    s.Clear();
+    const std::string only = PRLIM.StateID.clip();
+    PRS.StateID = only;
+    s.Set(PRS_KEYSTATEID, PRS_KEYSTATEID);
+    while (s.Next() == Level::Benign) {
+        if (!only.empty() && !text_equal(PRS.StateID.view(), only)) break;
+        states.push_back(PRS);
+    }
+    for (const PRStateRecord& state : states) {
+        entries_.clear();
+        state_title_ =
+            cut("Local " + clip(period_text_) + " Report for the State of " + state.StateName.clip(), 100);
+        std::vector<PRLocalRecord> locals;
+        auto& lo = Access_PRLocal();
+        lo.Clear();
+        PRLO.StateID = state.StateID;
+        lo.Set(PRLO_KEYSTATEID, PRLO_KEYSTATEID);
+        while (lo.Next() == Level::Benign && text_equal(PRLO.StateID.view(), state.StateID.view()))
+            if (locality_passes()) locals.push_back(PRLO);
+        if (locals.empty()) continue;
+        export_row(clip(COMPANYNAME));
+        export_row(clip(state_title_));
+        export_row("");
+        export_row("\tEmployee\t\t\tLocal Gross Wages\t\t\tLocal Withholding");
+        export_row("Locality\tName\tID\tSSN\tYear\tQuarter\tMonth\tYear\tQuarter\tMonth");
+        for (const PRLocalRecord& local : locals) gather_locality(state, local);
+        print_state(state);
+    }
+}
+
+void PrintLocalEndOfQuarter::gather_locality(const PRStateRecord& state, const PRLocalRecord& local) {
+    std::vector<std::uint32_t> assigned;
+    auto& el = Access_PREmpL();
+    el.Clear();
+    PREL.LocalityID = local.LocalID;
+    el.Set(PREL_KEYLOCALID, PREL_KEYLOCALID);
+    while (el.Next() == Level::Benign && text_equal(PREL.LocalityID.view(), local.LocalID.view()))
+        assigned.push_back(PREL.EmployeeID);
+    const int kind = period().kind;
+    for (std::uint32_t id : assigned) {
+        PRE.EmployeeID = id;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
+        if (!employee_taken()) continue;
+        LocalEntry e;
+        e.state = state.StateID.clip();
+        e.local_id = local.LocalID.clip();
+        e.state_name = state.StateName.clip();
+        e.locality = cut("(" + local.LocalID.clip() + ") " + local.LocalName.clip(), 30);
+        e.name = cut(employee_name(), 50);
+        e.employee = id;
+        e.ssn = shown_ssn();
+        if (kind >= 1 && kind <= 4) {
+            if (!quarter_figures(e)) continue;
+            entries_.push_back(e);
+            continue;
+        }
+        range_figures(e);
+        if (e.f[kQtdGross].is_zero() && e.f[kQtdTax].is_zero()) continue;
+        const auto same = std::find_if(entries_.begin(), entries_.end(), [&](const LocalEntry& x) {
+            return x.employee == e.employee && x.local_id == e.local_id && x.state == e.state;
+        });
+        if (same == entries_.end()) {
+            entries_.push_back(e);
+        } else {
+            same->f[kQtdGross] += e.f[kQtdGross];
+            same->f[kQtdTax] += e.f[kQtdTax];
+            for (std::size_t i : {kYtdGross, kMtdGross, kYtdTax, kMtdTax}) same->f[i] = e.f[i];
+        }
+    }
+}
+
+bool PrintLocalEndOfQuarter::quarter_figures(LocalEntry& e) {
+    Access_PRPriorL().Clear();
+    PRPL.EmployeeID = e.employee;
+    PRPL.LocalityID = e.local_id;
+    PRPL.EarningsYear = PRLIM.W2YEAR;
+    if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) != Level::Benign) return false;
+    const PRPriorLRecord p = PRPL;
+    const int q = period().quarter;
+    const auto through = [&](const LocalQuarterField* f) {
+        Decimal sum;
+        for (int k = 0; k < q; ++k) sum += p.*f[k];
+        return sum;
+    };
+    Decimal all_quarters;
+    for (int k = 0; k < 4; ++k) all_quarters += p.*kLocalGross[k];
+    const bool agree = all_quarters == Decimal(p.YTDLocalGrossUser);
+    e.f[kQtdGross] = p.*kLocalGross[q - 1];
+    e.f[kQtdTax] = p.*kLocalTax[q - 1];
+    const bool summed = PRLIM.LABOR == 0 && agree;
+    e.f[kYtdGross] = summed ? through(kLocalGross) : Decimal(p.YTDLocalGrossUser);
+    e.f[kYtdTax] = summed ? through(kLocalTax) : Decimal(p.YTDLocalTaxUser);
+    if (PRLIM.INCLUDETAXDEFERRED == 0) {
+        e.f[kQtdGross] -= p.*kLocalNonTax[q - 1];
+        if (!summed)
+            e.f[kYtdGross] -= p.YTDLocalNonTaxableDedUser;
+        else if (!e.f[kYtdGross].is_zero())
+            e.f[kYtdGross] -= through(kLocalNonTax);
+    }
+    if (month_ != 0) month_figures(e);
+    return true;
+}
+
+void PrintLocalEndOfQuarter::month_figures(LocalEntry& e) {
+    std::vector<std::int32_t> checks;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = e.employee;
+    PRTR.FPPaid = static_cast<std::uint16_t>(PRLIM.FPFROM > 0 ? PRLIM.FPFROM - 1 : 0);
+    tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.employee && PRTR.FPPaid <= PRLIM.FPTO + 1)
+        if (PRTR.CheckDate >= period().start && PRTR.CheckDate <= period().end &&
+            month_of(PRTR.CheckDate) == month_)
+            checks.push_back(PRTR.TransID);
+    auto& det = Access_PRDetail();
+    for (std::int32_t id : checks) {
+        det.Clear();
+        PRDET.TransID = id;
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (det.Next() == Level::Benign && PRDET.TransID == id) {
+            if (text_equal(PRDET.Locality.view(), e.local_id)) {
+                e.f[kMtdGross] += PRDET.LocWages;
+                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(PRDET.LocWith, 4)).rounded(2);
+            }
+            if (text_equal(PRDET.Locality2.view(), e.local_id)) {
+                e.f[kMtdGross] += PRDET.Loc2Wages;
+                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(PRDET.Loc2With, 4)).rounded(2);
+            }
+        }
+    }
+}
+
+void PrintLocalEndOfQuarter::range_figures(LocalEntry& e) {
+    if (!have_ytd_start_ || period().start == 0) return;
+    // The paid period before the year's first.
+    std::uint16_t first = 0;
+    for (const GLFISCALRecord& g : fiscal_periods())
+        if (g.StartDate == ytd_start_) {
+            first = g.FiscalPeriod;
+            break;
+        }
+    struct Check {
+        std::int32_t id;
+        Day date;
+    };
+    std::vector<Check> checks;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = e.employee;
+    PRTR.FPPaid = static_cast<std::uint16_t>(first > 0 ? first - 1 : 0);
+    tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.employee && PRTR.FPPaid <= PRLIM.FPTO + 1)
+        checks.push_back({PRTR.TransID, PRTR.CheckDate});
+    double ytd_tax = 0, qtd_tax = 0, mtd_tax = 0;
+    auto& det = Access_PRDetail();
+    const int start_month = month_of(period().start);
+    for (const Check& c : checks) {
+        if (c.date < ytd_start_ || c.date > period().end) continue;
+        det.Clear();
+        PRDET.TransID = c.id;
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (det.Next() == Level::Benign && PRDET.TransID == c.id) {
+            Decimal wages;
+            double with = 0;
+            if (text_equal(PRDET.Locality.view(), e.local_id)) {
+                wages = PRDET.LocWages;
+                with = PRDET.LocWith;
+            } else if (text_equal(PRDET.Locality2.view(), e.local_id)) {
+                wages = PRDET.Loc2Wages;
+                with = PRDET.Loc2With;
+            } else {
+                continue;
+            }
+            e.f[kYtdGross] += wages;
+            ytd_tax += with;
+            if (c.date >= period().start) {
+                e.f[kQtdGross] += wages;
+                qtd_tax += with;
+                if (month_of(c.date) == start_month) {
+                    e.f[kMtdGross] += wages;
+                    mtd_tax += with;
+                }
+            }
+        }
+    }
+    e.f[kYtdTax] = Decimal::from_double(ytd_tax, 2);
+    e.f[kQtdTax] = Decimal::from_double(qtd_tax, 2);
+    e.f[kMtdTax] = Decimal::from_double(mtd_tax, 2);
+}
+
+void PrintLocalEndOfQuarter::export_figures(std::string head, const LocalSix& f) {
+    for (const Decimal& d : f) head += "\t" + local_cell(d);
+    export_row(head);
+}
+
+void PrintLocalEndOfQuarter::print_locality_totals() {
+    PRLO.LocalID = last_local_;
+    local_caption_ = cut((Access_PRLocal().TryFetch(PRLO_KEYLOCALID) == Level::Benign ? PRLO.LocalName.clip()
+                                                                                      : std::string()) +
+                             " Totals:",
+                         30);
+    print_bar("?LOCALTOTALS");
+    export_figures("\t\t" + clip(local_caption_) + "\t", local_totals_);
+    export_row("");
+    local_totals_ = {};
+}
+
+void PrintLocalEndOfQuarter::print_state(const PRStateRecord& state) {
+    const std::string order = upper(PRLIM.PRINTORDER.clip());
+    const auto by = [&](const LocalEntry& a, const LocalEntry& b) {
+        if (a.state != b.state) return a.state < b.state;
+        if (a.local_id != b.local_id) return a.local_id < b.local_id;
+        if (order == "I") return a.employee < b.employee;
+        if (order == "S") return a.ssn < b.ssn;
+        return upper(a.name) < upper(b.name);
+    };
+    if (order == "N" || order == "I" || order == "S") std::stable_sort(entries_.begin(), entries_.end(), by);
+    local_totals_ = state_totals_ = {};
+    err_message_.clear();
+    last_local_.clear();
+    bool printed = false;
+    for (const LocalEntry& e : entries_) {
+        clear_marker();
+        Access_PRPriorL().Clear();
+        PRPL.EmployeeID = e.employee;
+        PRPL.LocalityID = e.local_id;
+        PRPL.EarningsYear = PRLIM.W2YEAR;
+        if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) == Level::Benign) {
+            Decimal quarters;
+            for (int k = 0; k < 4; ++k) quarters += PRPL.*kLocalGross[k];
+            if (quarters != Decimal(PRPL.YTDLocalGrossUser)) {
+                set_marker();
+                err_message_ = std::string(kMarkerMessage);
+            }
+        }
+        if (all_zero(e.f)) continue;
+        shown_ = e;
+        if (!printed) {
+            print_bar("?LOCALITY");
+            export_row(clip(e.locality));
+        } else if (e.local_id != last_local_) {
+            print_locality_totals();
+            print_bar("?LOCALITY");
+            export_row(clip(e.locality));
+        }
+        printed = true;
+        last_local_ = e.local_id;
+        print_bar("?DETAIL");
+        export_figures("\t" + clip(e.name) + "\t" + std::to_string(e.employee) + "\t" + ssn_text(e.ssn), e.f);
+        add_to_totals(local_totals_, e.f);
+        add_to_totals(state_totals_, e.f);
+    }
+    clear_marker();
+    if (!entries_.empty() && printed) {
+        print_locality_totals();
+        state_caption_ = cut(state.StateName.clip() + " Totals:", 30);
+        print_bar("?TOTALS");
+        export_figures("\t\t" + clip(state_caption_) + "\t", state_totals_);
+        export_row("");
+        print("?ERR:2");
+        err_message_.clear();
+        print("?PAGEBREAK");
+    }
+    local_totals_ = state_totals_ = {};
+}
+
+Value PrintLocalEndOfQuarterEntry(std::span<const Value> args) {
+    return run_quarter_end_report<PrintLocalEndOfQuarter>(args);
+}
+
+}  // namespace qal::reports

@@ -1,0 +1,28 @@
+#pragma once
+// The quarter-end reports by name: one row per report procedure with the definition's report type
+// (PRLIM:STATEFEDERAL) and state format (PRLIM:REPORTTYPE) it prints. Every row is registered in
+// the procedure table under its name; the quarter-end dispatcher finds its report here.
+#include <span>
+#include <string_view>
+
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/value.h"
+
+namespace qal::reports {
+
+struct QuarterEndReportRow {
+    const char* name;
+    const char* type;    // "F", "S" or "L"
+    const char* format;  // "1" to "5" for the state formats, "" otherwise
+    ProcedureFn run;
+};
+
+std::span<const QuarterEndReportRow> quarter_end_reports();
+// The row of a definition's type and state format; nullptr when no report prints it.
+const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string_view format);
+
+// Entries of the reports (each defined in its report's file).
+Value PrintFedEndOfQuarterEntry(std::span<const Value>);
+Value PrintLocalEndOfQuarterEntry(std::span<const Value>);
+
+}  // namespace qal::reports
