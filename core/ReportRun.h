@@ -119,6 +119,8 @@ class ReportRun {
     // when the definition asks for bars.
     bool print(std::string_view band);
     bool print_bar(std::string_view band);
+    // Whether the run made pages (a file step writes nothing after a run without any).
+    bool has_pages() const;
     // The next bar starts again with the first shaded line (a section of its own).
     void restart_bars() { bar_count_ = 0; }
     // Lines 1 to 12 go to ?LIMIT1..?LIMIT12, 13 and 14 are held, later lines are dropped.
@@ -140,7 +142,6 @@ class ReportRun {
     void output();
     void make_pdf(const std::vector<std::string>& pages);
     void finish();
-    bool has_pages() const;
     bool failed() const;
 
     std::string procedure_;

@@ -29,6 +29,7 @@
 #include "qalpr/host_script.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
+#include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -61,6 +62,7 @@ constexpr DemoStep kSteps[] = {
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
     {"Designed layouts", &reports::DemoEarningsLayouts},  // its earnings on the sample layouts, to PDF
     {"Quarter-end reports", &reports::DemoQuarterEnd},  // the quarter of that payroll: federal and local
+    {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
 };

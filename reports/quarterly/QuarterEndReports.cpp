@@ -12,6 +12,11 @@ namespace {
 const std::vector<QuarterEndReportRow> kQuarterEndReports = {
     {"PrintFedEndOfQuarter", "F", "", &PrintFedEndOfQuarterEntry},
     {"PrintLocalEndOfQuarter", "L", "", &PrintLocalEndOfQuarterEntry},
+    {"PrintStateEndofQuarter", "S", "1", &PrintStateEndofQuarterEntry},
+    {"PrintStateEndofQuarter2", "S", "2", &PrintStateEndofQuarter2Entry},
+    {"PrintStateEndofQuarter3", "S", "3", &PrintStateEndofQuarter3Entry},
+    {"PrintStateEndofQuarter4", "S", "4", &PrintStateEndofQuarter4Entry},
+    {"PrintStateEndofQuarter5", "S", "5", &PrintStateEndofQuarter5Entry},
 };
 
 // Every row is a procedure of the table, called by its name.

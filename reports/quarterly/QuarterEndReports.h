@@ -24,5 +24,10 @@ const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string
 // Entries of the reports (each defined in its report's file).
 Value PrintFedEndOfQuarterEntry(std::span<const Value>);
 Value PrintLocalEndOfQuarterEntry(std::span<const Value>);
+Value PrintStateEndofQuarterEntry(std::span<const Value>);
+Value PrintStateEndofQuarter2Entry(std::span<const Value>);
+Value PrintStateEndofQuarter3Entry(std::span<const Value>);
+Value PrintStateEndofQuarter4Entry(std::span<const Value>);
+Value PrintStateEndofQuarter5Entry(std::span<const Value>);
 
 }  // namespace qal::reports

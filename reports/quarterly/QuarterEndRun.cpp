@@ -286,6 +286,7 @@ void QuarterEndRun::add_family_limit_lines() {
     if (PRLIM.LABOR == 1) add_limit_line("Year to Date Reported is Current for the Selected Quarter");
     add_own_limit_lines(LimitSlot::AfterLabor);
     if (!EXECPR) add_limit_line("Executive Payroll Records Excluded");
+    add_own_limit_lines(LimitSlot::AfterExecutive);
     if (family_ == QuarterFamily::State && PRLIM.WCREPORTTYPE == 1)
         add_limit_line("Section 125 Deductions Excluded from Gross Pay");
     const core::EmployeeSelection s = employee_selection();

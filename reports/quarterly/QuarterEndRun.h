@@ -108,8 +108,9 @@ class QuarterEndRun : public core::ReportRun {
     virtual void work_out_period();
     // Limit lines of the report's own at the places the family leaves for them.
     enum class LimitSlot {
-        AfterPeriod,  // after the period line (the all-states line of state formats 2 to 5)
-        AfterLabor,   // after "Year to Date Reported is Current ..." (format 1, the federal report)
+        AfterPeriod,     // after the period line (the all-states line of state formats 2 to 5)
+        AfterLabor,      // after "Year to Date Reported is Current ..." (format 1, the federal report)
+        AfterExecutive,  // after "Executive Payroll Records Excluded" (format 3's 401k line)
     };
     virtual void add_own_limit_lines(LimitSlot) {}
     // Where the state formats' fiscal-period range is turned into its quarter (before the

@@ -1,0 +1,160 @@
+// The state wage files of 10,000 employees (their California prior figures of the year and three
+// distribution lines each in the quarter), each beside a raw SQLite read of the same rows: the
+// ICESA-style file and the CSV file should stay within three times their read.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "reports/quarterly/IcesaWageFile.h"
+#include "reports/quarterly/StateWageCsv.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace qal;
+
+constexpr int kWageFileEmployees = 10'000;
+
+struct WageCompany {
+    qal::testing::TempFolder folder;
+    std::vector<reports::IcesaEntry> entries;
+};
+
+WageCompany& wage_company() {
+    static WageCompany* c = [] {
+        auto* made = new WageCompany;
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BNCH";
+        who.data_path = made->folder.path().string();
+        who.app_data_folder = who.data_path;
+        who.ini_path = who.data_path;
+        if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
+        auto* backend = data::thread_backend();
+        if (!backend->begin(60000).ok()) std::abort();
+        const Day ends[] = {make_date(4, 12, 2024), make_date(5, 17, 2024), make_date(6, 14, 2024)};
+        for (int e = 1; e <= kWageFileEmployees; ++e) {
+            const auto id = static_cast<std::uint32_t>(e);
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = id;
+            PRE.LastName = "Employee" + std::to_string(e);
+            PRE.FirstName = "First";
+            PRE.Middle = "M";
+            PRE.SSN = 100'000'000 + e;
+            PRE.Status = 1;
+            if (Access_PREmp().TryInsert() != data::Level::Benign) std::abort();
+            PRPS = PRPriorSRecord{};
+            PRPS.EmployeeID = id;
+            PRPS.StateID = "CA";
+            PRPS.EarningsYear = 2024;
+            PRPS.Q1StateGrossUser = Decimal(3000 + e % 7000);
+            PRPS.Q2StateGrossUser = Decimal(2500 + e % 3000);
+            PRPS.Q2StateTaxUser = Decimal(25);
+            if (Access_PRPriorS().TryInsert() != data::Level::Benign) std::abort();
+            for (Day end : ends) {
+                PRDET = PRDetailRecord{};
+                PRDET.EmployeeID = id;
+                PRDET.PeriodEndDate = end;
+                PRDET.State = "CA";
+                if (Access_PRDetail().TryInsert() != data::Level::Benign) std::abort();
+            }
+            made->entries.push_back({id, Decimal()});
+        }
+        if (!backend->commit().ok()) std::abort();
+        return made;
+    }();
+    return *c;
+}
+
+std::string wage_database() {
+    return join_path(wage_company().folder.path().string(), data::kDatabaseFileName);
+}
+
+// What the two files read, read raw: each employee's record and prior figures by key, and the
+// distribution lines of the quarter's window.
+void BM_RawReadOfTheWageFilesRows(benchmark::State& state) {
+    (void)wage_company();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(wage_database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        std::abort();
+    sqlite3_stmt *emp = nullptr, *prior = nullptr, *lines = nullptr;
+    sqlite3_prepare_v2(db, "SELECT SSN, LastName, FirstName, Middle FROM PREmp WHERE EmployeeID = ?", -1,
+                       &emp, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT Q1StateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser, "
+        "Q2StateTaxUser FROM PRPriorS WHERE EmployeeID = ? AND StateID = 'CA' AND EarningsYear = 2024",
+        -1, &prior, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT EmployeeID, PeriodEndDate FROM PRDetail WHERE PeriodEndDate BETWEEN ? AND ?",
+                       -1, &lines, nullptr);
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (int e = 1; e <= kWageFileEmployees; ++e) {
+            for (sqlite3_stmt* s : {emp, prior}) {
+                sqlite3_reset(s);
+                sqlite3_bind_int64(s, 1, e);
+                while (sqlite3_step(s) == SQLITE_ROW) {
+                    sum += sqlite3_column_int64(s, 0);
+                    sum += static_cast<std::int64_t>(sqlite3_column_bytes(s, 1));
+                }
+            }
+        }
+        sqlite3_reset(lines);
+        sqlite3_bind_int64(lines, 1, make_date(4, 12, 2024));
+        sqlite3_bind_int64(lines, 2, make_date(6, 18, 2024));
+        while (sqlite3_step(lines) == SQLITE_ROW) sum += sqlite3_column_int64(lines, 0);
+        benchmark::DoNotOptimize(sum);
+    }
+    for (sqlite3_stmt* s : {emp, prior, lines}) sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawReadOfTheWageFilesRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_IcesaFileOf10000Employees(benchmark::State& state) {
+    const WageCompany& c = wage_company();
+    const std::string file = join_path(c.folder.path().string(), "Wages_Q2.txt");
+    for (auto _ : state) {
+        const reports::IcesaText t =
+            reports::icesa_file_text(reports::gather_icesa_input("CA", 2024, 2, "ACCT", c.entries));
+        if (!t.ok() || !write_binary(file, t.text).ok()) state.SkipWithError("the file was not made");
+    }
+}
+BENCHMARK(BM_IcesaFileOf10000Employees)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StateWageCsvOf10000Employees(benchmark::State& state) {
+    const WageCompany& c = wage_company();
+    const std::string file = join_path(c.folder.path().string(), "State_Wages_Q2_2024.csv");
+    for (auto _ : state) {
+        std::string text;
+        for (const reports::IcesaEntry& e : c.entries) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = e.employee;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
+            PRPS = PRPriorSRecord{};
+            PRPS.EmployeeID = e.employee;
+            PRPS.StateID = "CA";
+            PRPS.EarningsYear = 2024;
+            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != data::Level::Benign) continue;
+            text += reports::state_wage_csv_line({PRE.SSN, PRE.FirstName.clip(),
+                                                  PRE.Middle.clip().substr(0, 1), PRE.LastName.clip(),
+                                                  PRPS.Q2StateGrossUser, PRPS.Q2StateTaxUser}) +
+                    "\r\n";
+        }
+        if (!write_binary(file, text).ok()) state.SkipWithError("the file was not made");
+    }
+}
+BENCHMARK(BM_StateWageCsvOf10000Employees)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
