@@ -99,7 +99,7 @@ constexpr framework::ControlSpec kQuarterEndControls[] = {
     {ControlKind::Radio, "?PRLIM:QUARTER:RADIO5", "Current Month to Date", "?PRLIM:QUARTER"},
     {ControlKind::Radio, "?PRLIM:QUARTER:RADIO6", "Fiscal Period Range:", "?PRLIM:QUARTER"},
     {ControlKind::Prompt, "?PRLIM:W2YEAR:PROMPT", "Year", "?DISABLEGROUP"},
-    {ControlKind::Spin, "?PRLIM:W2YEAR", "", "?DISABLEGROUP", "@n4"},
+    {ControlKind::Entry, "?PRLIM:W2YEAR", "", "?DISABLEGROUP", "@n_4"},
     {ControlKind::Prompt, "?PRLIM:FPFROM:PROMPT", "From"},
     {ControlKind::Spin, "?PRLIM:FPFROM", "", "", "@n_5b"},
     {ControlKind::Button, "?CALLLOOKUP:FPFROM", ""},
