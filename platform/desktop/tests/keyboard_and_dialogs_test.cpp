@@ -109,7 +109,7 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     QStringList titles;
     for (auto* a : bar.actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "&Reports",
-                                   "Emp&loyees' Reports"}));
+                                   "&Quarterly", "Emp&loyees' Reports"}));
     for (const auto& [procedure, group] :
          std::vector<std::pair<const char*, QString>>{{"BrowseEmpTimeOff", "&Employees"},
                                                       {"BrowsePrintPayStubs", "&Paychecks"},
@@ -119,7 +119,8 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
                                                       {"BrowsePRState", "&Set-up"},
                                                       {"BrowseVacationReportLimits", "Emp&loyees' Reports"},
                                                       {"BrowsePRSummaryLimits", "&Reports"},
-                                                      {"PayFederalTaxes", "&Reports"}})
+                                                      {"PayFederalTaxes", "&Reports"},
+                                                      {"BrowseQuarterEndLimits", "&Quarterly"}})
         EXPECT_EQ(group_of(bar, procedure), group) << procedure;
     QAction* states = nullptr;
     for (auto* a : bar.findChildren<QAction*>()) {
