@@ -303,5 +303,34 @@ TEST_F(QuarterEndSetupTest, FormatsFourAndFiveNeedAStateAndTheControlsFollowTheT
     EXPECT_EQ(PRLIM.QUARTER, 4);
 }
 
+TEST_F(QuarterEndSetupTest, LoadDefaultsKeepsTheIdAndTitleAndClearsTheRest) {
+    const auto id = add_definition("S", [] {
+        PRLIM.REPORTTYPE = "3";
+        PRLIM.StateID = "TX";
+        PRLIM.NONTAXDEDUCTIONS = 21;
+    });
+    session.next_window("UpdateQuarterEndLimits", [](WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Changing a Quarter End Report  (Second quarter)");
+        d.press("?DEFAULTS");
+        d.press("?OK");
+    });
+    session.expect_message("Confirm Loading Default Limits", "&Yes");
+    session.on_window("BrowseQuarterEndLimits", [](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?CHANGE");
+        d.close();
+    });
+    ProcedureTable::instance().call("BrowseQuarterEndLimits");
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "Second quarter");
+    EXPECT_EQ(PRLIM.STATEFEDERAL.clip(), "F");
+    EXPECT_EQ(PRLIM.REPORTTYPE.clip(), "1");
+    EXPECT_EQ(PRLIM.StateID.clip(), "");
+    EXPECT_EQ(PRLIM.NONTAXDEDUCTIONS, 0);
+    EXPECT_EQ(PRLIM.PRINTINACTIVE, 1);
+    EXPECT_EQ(PRLIM.REFFROM, D("14000"));
+}
+
 }  // namespace
 }  // namespace qal::reports::testing
