@@ -121,6 +121,7 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
                                                       {"BrowsePRSummaryLimits", "&Reports"},
                                                       {"PayFederalTaxes", "&Reports"},
                                                       {"Temp940Menu", "&Quarterly"},
+                                                      {"BrowseQuarterEndLimits", "&Quarterly"},
                                                       {"BrowseCertifiedLimits", "Co&mpliance"}})
         EXPECT_EQ(group_of(bar, procedure), group) << procedure;
     QAction* states = nullptr;
