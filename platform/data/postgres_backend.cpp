@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -280,9 +281,10 @@ Cell cell_at(const PGresult* r, int row, int column, Kind k) {
     return Cell{};
 }
 
-void load_columns(const PGresult* r, int row, int first, const FileDef& file, void* record) {
+void load_columns(const PGresult* r, int row, int first, const FileDef& file, void* record,
+                  const std::vector<Column>& columns) {
     int i = first;
-    for (const Column& c : columns_of(file)) {
+    for (const Column& c : columns) {
         const FieldDef& f = file.fields[c.field];
         const int at = i++;
         f.codec->from_cell(
@@ -293,8 +295,9 @@ void load_columns(const PGresult* r, int row, int first, const FileDef& file, vo
 
 class PgRowReader final : public RowReader {
   public:
-    PgRowReader(const PGresult* r, const std::vector<int>& offsets, const std::vector<Kind>& order_kinds)
-        : r_(r), offsets_(offsets), order_kinds_(order_kinds) {}
+    PgRowReader(const PGresult* r, const std::vector<int>& offsets, const std::vector<Kind>& order_kinds,
+                const std::vector<Column>& first)
+        : r_(r), offsets_(offsets), order_kinds_(order_kinds), first_(first) {}
     void at(int row) { row_ = row; }
     std::int64_t row_number(int table) const override {
         const int c = offsets_[static_cast<std::size_t>(table)];
@@ -304,7 +307,8 @@ class PgRowReader final : public RowReader {
         return !PQgetisnull(r_, row_, offsets_[static_cast<std::size_t>(table)]);
     }
     void load(int table, const FileDef& file, void* record) const override {
-        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record);
+        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record,
+                     table == 0 ? first_ : columns_of(file));
     }
     Cell order_value(int part) const override {
         return cell_at(r_, row_, offsets_.back() + part, order_kinds_[static_cast<std::size_t>(part)]);
@@ -314,6 +318,7 @@ class PgRowReader final : public RowReader {
     const PGresult* r_;
     const std::vector<int>& offsets_;
     const std::vector<Kind>& order_kinds_;
+    const std::vector<Column>& first_;  // the primary file's columns read
     int row_ = 0;
 };
 
@@ -333,6 +338,7 @@ class PostgresBackend final : public Backend {
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
     Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
                            const void* stored) override;
+    Outcome defer_updates(bool on) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
@@ -376,7 +382,18 @@ class PostgresBackend final : public Backend {
     std::vector<Result> exchange(const std::vector<Step>& steps);
 
   private:
-    enum Op { kInsert, kInsertLocked, kInsertRows, kUpdate, kErase, kRead, kFind, kCount, kNumber };
+    enum Op {
+        kInsert,
+        kInsertLocked,
+        kInsertRows,
+        kUpdate,
+        kUpdateRows,
+        kErase,
+        kRead,
+        kFind,
+        kCount,
+        kNumber
+    };
     struct OpKey {
         const FileDef* file;
         int op;
@@ -397,8 +414,12 @@ class PostgresBackend final : public Backend {
     }
     std::string make_op_sql(const FileDef& file, Op op, int key) const;
     std::string select_list(const FileDef& file, std::string_view alias) const {
+        return select_list(file, columns_of(file), alias);
+    }
+    std::string select_list(const FileDef& file, const std::vector<Column>& columns,
+                            std::string_view alias) const {
         std::string sql = std::string(alias) + "." + kRowColumn;
-        for (const Column& c : columns_of(file))
+        for (const Column& c : columns)
             sql += ", " + load_expr(std::string(alias) + "." + quote(c.name), file.fields[c.field]);
         return sql;
     }
@@ -449,8 +470,33 @@ class PostgresBackend final : public Backend {
         std::erase_if(highest_, [&](const auto& e) { return e.first.file == &file; });
     }
     void note_inserted(const FileDef& file, const void* record);
-    Outcome update_row(const FileDef& file, std::int64_t row, const void* record);
-    std::map<std::string, std::string> signatures_;          // table: signature, as recorded
+    Outcome update_row(const FileDef& file, std::int64_t row, const void* record,
+                       const void* stored = nullptr);
+    // Updates waiting to be written together (defer_updates): the latest record of each row.
+    struct WaitingRows {
+        const FileDef* file = nullptr;
+        std::map<std::int64_t, void*> rows;
+        bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
+        explicit WaitingRows(const FileDef* f) : file(f) {}
+        WaitingRows(const WaitingRows&) = delete;
+        WaitingRows& operator=(const WaitingRows&) = delete;
+        ~WaitingRows() {
+            for (auto& [row, record] : rows) file->ops.destroy(record);
+        }
+    };
+    // Writes the updates waiting for file (all files when null) before anything else uses it.
+    Outcome write_waiting(const FileDef* file);
+    // Before a new row: only when a waiting update changes what a new row could clash with.
+    Outcome write_waiting_for_insert(const FileDef& file) {
+        const auto it = waiting_.find(&file);
+        return it != waiting_.end() && it->second.keys_changed ? write_waiting(&file) : Outcome{};
+    }
+    Outcome write_waiting(const Query& q);
+    Outcome update_rows_now(const FileDef& file, const std::map<std::int64_t, void*>& rows);
+    bool deferring_ = false;
+    std::map<const FileDef*, WaitingRows> waiting_;
+    std::optional<Outcome> spoilt_;                  // a waiting update failed: the transaction cannot commit
+    std::map<std::string, std::string> signatures_;  // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
 };
@@ -541,6 +587,28 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
                 values += (r ? ", (" : "(") + marks + ")";
             }
             return "INSERT INTO " + table + "(" + names + ") VALUES " + values + " RETURNING " + kRowColumn;
+        }
+        case kUpdateRows: {
+            // key rows written in one statement; the count is checked by the statement itself, so
+            // a row gone fails it (and the savepoint around it takes back the others).
+            std::string sets, names, values;
+            int n = 0, i = 0;
+            for (const Column& c : cols) {
+                const std::string v = "c" + std::to_string(i++);
+                sets += (sets.empty() ? "" : ", ") + quote(c.name) + " = v." + v;
+                names += v + ", ";
+            }
+            names += "qal_r";
+            for (int r = 0; r < key; ++r) {
+                std::string marks;
+                for (const Column& c : cols) marks += mark(++n, file.fields[c.field]) + ", ";
+                marks += "$" + std::to_string(++n) + "::bigint";
+                values += (r ? ", (" : "(") + marks + ")";
+            }
+            return "WITH done AS (UPDATE " + table + " SET " + sets + " FROM (VALUES " + values + ") AS v(" +
+                   names + ") WHERE " + table + "." + kRowColumn +
+                   " = v.qal_r RETURNING 1) SELECT CASE WHEN " + "count(*) = " + std::to_string(key) +
+                   " THEN 0 ELSE 1 / (count(*) - count(*)) END FROM done";
         }
         case kUpdate: {
             std::string sets;
@@ -651,6 +719,7 @@ Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string
 }
 
 Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
@@ -813,6 +882,7 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
 }
 
 Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
+    if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     const bool locked = !in_transaction_ && !numbering_;
     Params p;
     if (locked) p.add(lock_key_);
@@ -851,6 +921,7 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
 // prepared), all sent in one exchange inside a savepoint: a refused row leaves none of them.
 Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* const> records,
                                      std::vector<std::int64_t>& rows) {
+    if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     settle();
     rows.clear();
     if (records.empty()) return {};
@@ -922,11 +993,28 @@ Outcome PostgresBackend::update_changed(const FileDef& file, std::int64_t row, c
             break;
         }
     }
-    return update_row(file, row, record);
+    return update_row(file, row, record, stored);
 }
 
-Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const void* record) {
+Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const void* record,
+                                    const void* stored) {
     settle();
+    if (in_transaction_ && deferring_) {
+        if (spoilt_) return *spoilt_;
+        auto& waiting = waiting_.try_emplace(&file, &file).first->second;
+        for (const KeyDef& k : file.keys) {
+            if (waiting.keys_changed || (!k.unique() && !k.autonumber())) continue;
+            for (const KeyPart& part : k.parts) {
+                const FieldDef& f = file.fields[part.field];
+                if (!stored || f.codec->compare(f.element(record, 0), f.element(stored, 0)) != 0)
+                    waiting.keys_changed = true;
+            }
+        }
+        void*& kept = waiting.rows[row];
+        if (!kept) kept = file.ops.create();
+        file.ops.copy(kept, record);
+        return {};
+    }
     Params p;
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
     p.add(row);
@@ -935,6 +1023,73 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
     Result r = in_transaction_ ? guarded(op_sql(file, kUpdate, 0), p) : execute(op_sql(file, kUpdate, 0), p);
     if (!r.ok()) return failure(r, &file);
     if (std::strcmp(PQcmdTuples(r.r), "0") == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    return {};
+}
+
+Outcome PostgresBackend::defer_updates(bool on) {
+    Outcome o = write_waiting(nullptr);
+    deferring_ = on;
+    return o;
+}
+
+Outcome PostgresBackend::write_waiting(const FileDef* file) {
+    if (waiting_.empty()) return {};
+    Outcome o;
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (file && it->first != file) {
+            ++it;
+            continue;
+        }
+        if (o.ok()) o = update_rows_now(*it->first, it->second.rows);
+        it = waiting_.erase(it);
+    }
+    if (!o.ok()) {
+        waiting_.clear();
+        spoilt_ = o;
+    }
+    return o;
+}
+
+Outcome PostgresBackend::write_waiting(const Query& q) {
+    if (waiting_.empty()) return {};
+    if (Outcome o = write_waiting(q.file); !o.ok()) return o;
+    for (const JoinDef& j : q.joins)
+        if (Outcome o = write_waiting(j.file); !o.ok()) return o;
+    return {};
+}
+
+// In statements of a power of two rows each, sent in one exchange inside a savepoint.
+Outcome PostgresBackend::update_rows_now(const FileDef& file, const std::map<std::int64_t, void*>& rows) {
+    if (rows.empty()) return {};
+    const auto& cols = columns_of(file);
+    const std::size_t most = std::clamp<std::size_t>(kMaxParameters / (cols.size() + 1), 1, 256);
+    std::vector<std::pair<std::int64_t, const void*>> all(rows.begin(), rows.end());
+    std::vector<std::pair<std::size_t, std::size_t>> chunks;  // first, count
+    for (std::size_t at = 0; at < all.size();) {
+        std::size_t n = 1;
+        while (n * 2 <= std::min(most, all.size() - at)) n *= 2;
+        chunks.emplace_back(at, n);
+        at += n;
+    }
+    std::vector<Params> params(chunks.size());
+    std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        const auto [first, count] = chunks[c];
+        for (std::size_t i = first; i < first + count; ++i) {
+            for (const Column& col : cols) params[c].add_field(file, all[i].second, col.field, col.element);
+            params[c].add(all[i].first);
+        }
+        steps.push_back({op_sql(file, kUpdateRows, static_cast<int>(count)), &params[c]});
+    }
+    steps.push_back({"RELEASE SAVEPOINT qal_rows"});
+    std::vector<Result> r = exchange(steps);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].ok()) continue;
+        Outcome o = failure(r[i], &file);
+        if (r[i].sqlstate() == "22012") o = Outcome{kRecordChanged, {}, {}, {}};  // a row was gone
+        if (i > 0) (void)run("ROLLBACK TO SAVEPOINT qal_rows; RELEASE SAVEPOINT qal_rows");
+        return o;
+    }
     return {};
 }
 
@@ -991,6 +1146,7 @@ Result PostgresBackend::guarded(const std::string& sql, Params& params) {
 }
 
 Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     Params p;
@@ -1003,6 +1159,7 @@ Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
 
 // One statement for all the rows, inside a savepoint sent with it: a row gone undoes the rest.
 Outcome PostgresBackend::erase_rows(const FileDef& file, std::span<const std::int64_t> rows) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     if (rows.empty()) return {};
@@ -1026,18 +1183,20 @@ Outcome PostgresBackend::erase_rows(const FileDef& file, std::span<const std::in
 }
 
 Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* record) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     Params p;
     p.add(row);
     Result r = execute(op_sql(file, kRead, 0), p);
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
-    load_columns(r.r, 0, 1, file, record);
+    load_columns(r.r, 0, 1, file, record, columns_of(file));
     return {};
 }
 
 Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_values, void* record,
                               std::int64_t& row) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
     Params p;
@@ -1051,7 +1210,7 @@ Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_valu
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
-    load_columns(r.r, 0, 1, file, record);
+    load_columns(r.r, 0, 1, file, record, columns_of(file));
     return {};
 }
 
@@ -1086,9 +1245,10 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     } else {
         int next = 0;
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            sql += (t ? ", " : "") + select_list(*tables[t], alias(static_cast<int>(t)));
+            const std::vector<Column> read = t == 0 ? columns_of(*q.file, q.fields) : columns_of(*tables[t]);
+            sql += (t ? ", " : "") + select_list(*tables[t], read, alias(static_cast<int>(t)));
             offsets.push_back(next);
-            next += 1 + static_cast<int>(columns_of(*tables[t]).size());
+            next += 1 + static_cast<int>(read.size());
         }
         offsets.push_back(next);
         for (const OrderPart& p : q.order) {
@@ -1197,6 +1357,7 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
 }
 
 Outcome PostgresBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    if (Outcome w = write_waiting(q); !w.ok()) return w;
     settle();
     Params params;
     std::vector<int> offsets;
@@ -1206,7 +1367,8 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
     // connection again for each row.
     Result r = execute(sql, params);
     if (!r.ok()) return failure(r, q.file);
-    PgRowReader reader(r.r, offsets, order_kinds);
+    const std::vector<Column> first = columns_of(*q.file, q.fields);
+    PgRowReader reader(r.r, offsets, order_kinds, first);
     for (int i = 0, n = r.rows(); i < n; ++i) {
         reader.at(i);
         if (!each(reader)) break;
@@ -1215,6 +1377,7 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
 }
 
 Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
+    if (Outcome w = write_waiting(q); !w.ok()) return w;
     settle();
     Params params;
     std::vector<int> offsets;
@@ -1226,6 +1389,7 @@ Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
 }
 
 Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     Params p;
     Result r = execute(op_sql(file, kCount, 0), p);
@@ -1235,6 +1399,7 @@ Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
 }
 
 Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* record, std::int64_t& number) {
+    if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     if (renumbering_ && !numbering_ && !in_transaction_) {
         renumbering_ = false;
         if (Outcome o = exec("BEGIN; SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)); !o.ok()) {
@@ -1278,12 +1443,14 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
 }
 
 Outcome PostgresBackend::empty(const FileDef& file) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     return exec("DELETE FROM " + quote(file.name), &file);
 }
 
 Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     return exec("REINDEX TABLE " + quote(file.name), &file);
@@ -1295,6 +1462,7 @@ Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
 // a missing trigger or an emptied copy brings back a whole copy. All of it runs under the
 // company lock, so two stations never copy at once.
 Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     settle();
     forget_numbers();
     return in_own_transaction([&]() -> Outcome {
@@ -1441,6 +1609,7 @@ Outcome PostgresBackend::copy_changed_rows(const FileDef& file, std::string_view
 // The copy is an embedded database file of the same tables and rows, taken in one snapshot,
 // written beside the target and renamed into place once complete.
 Outcome PostgresBackend::backup(const std::string& path) {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     settle();
     const std::string part = path + ".part";
     std::remove(part.c_str());
@@ -1558,6 +1727,8 @@ Outcome PostgresBackend::begin(int wait_ms) {
     settle();
     forget_numbers();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
+    waiting_.clear();
+    spoilt_.reset();
     // The company-wide lock stands for the embedded engine's database write lock: one writer's
     // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
     const int wait = wait_ms > 0 ? wait_ms : 0;
@@ -1594,6 +1765,12 @@ Outcome PostgresBackend::begin(int wait_ms) {
 
 Outcome PostgresBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok() || spoilt_) {
+        Outcome o = spoilt_ ? *spoilt_ : w;
+        (void)rollback();
+        o.code = kTransactionFailed;
+        return o;
+    }
     forget_numbers();
     in_transaction_ = false;
     Result r = run("COMMIT");
@@ -1612,6 +1789,8 @@ Outcome PostgresBackend::commit() {
 
 Outcome PostgresBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    waiting_.clear();
+    spoilt_.reset();
     forget_numbers();
     copy_tables_ready_ = false;  // they may have been made in what is undone
     in_transaction_ = false;
@@ -1620,16 +1799,19 @@ Outcome PostgresBackend::rollback() {
 
 // One name serves every level: the server releases and rolls back to the innermost of that name.
 Outcome PostgresBackend::savepoint() {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     return exec("SAVEPOINT qal_nested");
 }
 
 Outcome PostgresBackend::release_savepoint() {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     return exec("RELEASE SAVEPOINT qal_nested");
 }
 
 Outcome PostgresBackend::rollback_to_savepoint() {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     forget_numbers();
     copy_tables_ready_ = false;
