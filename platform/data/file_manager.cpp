@@ -427,14 +427,19 @@ bool KeptRows::trusted(const Kept& k) const {
 // Keys may repeat: a fetch finds the lowest row of the key, so a row is kept only where it is that
 // one. Found: it is. Walked: the first met of its key in a forward walk is. Written (by any
 // manager of the file): the row written is when it was kept for its key before, in this
-// transaction, or is lower than the one kept (its key changed to that one's).
+// transaction, is lower than the one kept (its key changed to that one's), or is the only one of
+// a key no row had when every row is known.
 void KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read, How how) {
     if (row == 0 || read.transaction == 0) return;
     const std::string key = key_of(record);
     auto it = rows_.find(key);
     if (how == Walked && it != rows_.end() && trusted(it->second)) return;
     if (how == Written) {
-        if (it == rows_.end()) return;
+        // A key no row had: the row is the only one with it when every row is known.
+        if (it == rows_.end() && !complete()) return;
+        if (it == rows_.end()) how = Found;
+    }
+    if (how == Written) {
         const Kept& k = it->second;
         const bool same =
             k.row == row && k.stamp.transaction == read.transaction && k.stamp.rollbacks == read.rollbacks;
@@ -639,8 +644,13 @@ ReadAhead& FileManager::walk() {
             q.fields = read_fields_;
             if (order_ != Order::Key) return;
             const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
-            for (const KeyPart& p : k.parts)
+            for (const KeyPart& p : k.parts) {
                 q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
+                // The walk finds its place again by its key's values.
+                if (!q.fields.empty() &&
+                    std::find(q.fields.begin(), q.fields.end(), p.field) == q.fields.end())
+                    q.fields.push_back(p.field);
+            }
         });
     }
     return *walk_;

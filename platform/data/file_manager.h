@@ -266,9 +266,9 @@ class KeptRows {
     ReadStamp walk_from_;
 };
 
-// While in scope, walks of the file's manager read only the fields named ("TransID", "State"), the
-// others left clear: a report over many rows reads what it shows. A row so read is no row to
-// write: Update and Delete refuse it.
+// While in scope, walks of the file's manager read only the fields named ("TransID", "State") and
+// those of the key they walk by, the others left clear: a report over many rows reads what it shows. A row so
+// read is no row to write: Update and Delete refuse it.
 class FieldsRead {
   public:
     FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields);

@@ -307,8 +307,9 @@ class PgRowReader final : public RowReader {
         return !PQgetisnull(r_, row_, offsets_[static_cast<std::size_t>(table)]);
     }
     void load(int table, const FileDef& file, void* record) const override {
-        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record,
-                     table == 0 ? first_ : columns_of(file));
+        const std::vector<Column>& columns = table == 0 ? first_ : columns_of(file);
+        if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
+        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, columns);
     }
     Cell order_value(int part) const override {
         return cell_at(r_, row_, offsets_.back() + part, order_kinds_[static_cast<std::size_t>(part)]);
@@ -386,6 +387,7 @@ class PostgresBackend final : public Backend {
         kInsert,
         kInsertLocked,
         kInsertRows,
+        kInsertNumbered,
         kUpdate,
         kUpdateRows,
         kErase,
@@ -476,12 +478,14 @@ class PostgresBackend final : public Backend {
     struct WaitingRows {
         const FileDef* file = nullptr;
         std::map<std::int64_t, void*> rows;
+        std::map<std::int64_t, void*> inserts;  // new rows, by the row numbers they were given
         bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
         explicit WaitingRows(const FileDef* f) : file(f) {}
         WaitingRows(const WaitingRows&) = delete;
         WaitingRows& operator=(const WaitingRows&) = delete;
         ~WaitingRows() {
             for (auto& [row, record] : rows) file->ops.destroy(record);
+            for (auto& [row, record] : inserts) file->ops.destroy(record);
         }
     };
     // Writes the updates waiting for file (all files when null) before anything else uses it.
@@ -492,7 +496,13 @@ class PostgresBackend final : public Backend {
         return it != waiting_.end() && it->second.keys_changed ? write_waiting(&file) : Outcome{};
     }
     Outcome write_waiting(const Query& q);
-    Outcome update_rows_now(const FileDef& file, const std::map<std::int64_t, void*>& rows);
+    Outcome write_rows_now(const WaitingRows& w);
+    // A new row may wait when nothing can refuse it: each unique key of the file is a number
+    // above the highest one known in this transaction. Row numbers are taken from the table's
+    // own in blocks, kept for the transaction.
+    bool insert_can_wait(const FileDef& file, const void* record) const;
+    Outcome take_row_number(const FileDef& file, std::int64_t& row);
+    std::unordered_map<const FileDef*, std::vector<std::int64_t>> row_numbers_;  // unused, highest first
     bool deferring_ = false;
     std::map<const FileDef*, WaitingRows> waiting_;
     std::optional<Outcome> spoilt_;                  // a waiting update failed: the transaction cannot commit
@@ -587,6 +597,18 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
                 values += (r ? ", (" : "(") + marks + ")";
             }
             return "INSERT INTO " + table + "(" + names + ") VALUES " + values + " RETURNING " + kRowColumn;
+        }
+        case kInsertNumbered: {
+            // key rows with the row numbers given, in one statement.
+            std::string names = kRowColumn, values;
+            int n = 0;
+            for (const Column& c : cols) names += ", " + quote(c.name);
+            for (int r = 0; r < key; ++r) {
+                std::string marks = "$" + std::to_string(++n) + "::bigint";
+                for (const Column& c : cols) marks += ", " + mark(++n, file.fields[c.field]);
+                values += (r ? ", (" : "(") + marks + ")";
+            }
+            return "INSERT INTO " + table + "(" + names + ") VALUES " + values;
         }
         case kUpdateRows: {
             // key rows written in one statement; the count is checked by the statement itself, so
@@ -882,6 +904,19 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
 }
 
 Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
+    if (in_transaction_ && deferring_ && !spoilt_ && insert_can_wait(file, record)) {
+        std::int64_t number = 0;
+        if (take_row_number(file, number).ok()) {
+            void* copy = file.ops.create();
+            file.ops.copy(copy, record);
+            waiting_.try_emplace(&file, &file).first->second.inserts.emplace(number, copy);
+            row = number;
+            note_inserted(file, record);
+            return {};
+        }
+    }
+    // Rows numbered by the table itself come after the numbers kept: those are given up.
+    row_numbers_.erase(&file);
     if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     const bool locked = !in_transaction_ && !numbering_;
     Params p;
@@ -921,6 +956,7 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
 // prepared), all sent in one exchange inside a savepoint: a refused row leaves none of them.
 Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* const> records,
                                      std::vector<std::int64_t>& rows) {
+    row_numbers_.erase(&file);
     if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     settle();
     rows.clear();
@@ -1002,6 +1038,22 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
     if (in_transaction_ && deferring_) {
         if (spoilt_) return *spoilt_;
         auto& waiting = waiting_.try_emplace(&file, &file).first->second;
+        if (const auto it = waiting.inserts.find(row); it != waiting.inserts.end()) {
+            // A row not written yet is written as it is now, while its unique keys stay.
+            bool same = true;
+            for (const KeyDef& k : file.keys)
+                for (const KeyPart& part : k.parts) {
+                    const FieldDef& f = file.fields[part.field];
+                    if (k.unique() && f.codec->compare(f.element(record, 0), f.element(it->second, 0)) != 0)
+                        same = false;
+                }
+            if (!same) {
+                if (Outcome w = write_waiting(&file); !w.ok()) return w;
+                return update_row(file, row, record, stored);
+            }
+            file.ops.copy(it->second, record);
+            return {};
+        }
         for (const KeyDef& k : file.keys) {
             if (waiting.keys_changed || (!k.unique() && !k.autonumber())) continue;
             for (const KeyPart& part : k.parts) {
@@ -1040,7 +1092,7 @@ Outcome PostgresBackend::write_waiting(const FileDef* file) {
             ++it;
             continue;
         }
-        if (o.ok()) o = update_rows_now(*it->first, it->second.rows);
+        if (o.ok()) o = write_rows_now(it->second);
         it = waiting_.erase(it);
     }
     if (!o.ok()) {
@@ -1058,29 +1110,40 @@ Outcome PostgresBackend::write_waiting(const Query& q) {
     return {};
 }
 
-// In statements of a power of two rows each, sent in one exchange inside a savepoint.
-Outcome PostgresBackend::update_rows_now(const FileDef& file, const std::map<std::int64_t, void*>& rows) {
-    if (rows.empty()) return {};
+// New rows, then updates, in statements of a power of two rows each, sent in one exchange inside a
+// savepoint.
+Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
+    const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
     const std::size_t most = std::clamp<std::size_t>(kMaxParameters / (cols.size() + 1), 1, 256);
-    std::vector<std::pair<std::int64_t, const void*>> all(rows.begin(), rows.end());
-    std::vector<std::pair<std::size_t, std::size_t>> chunks;  // first, count
-    for (std::size_t at = 0; at < all.size();) {
-        std::size_t n = 1;
-        while (n * 2 <= std::min(most, all.size() - at)) n *= 2;
-        chunks.emplace_back(at, n);
-        at += n;
-    }
-    std::vector<Params> params(chunks.size());
-    std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
-    for (std::size_t c = 0; c < chunks.size(); ++c) {
-        const auto [first, count] = chunks[c];
-        for (std::size_t i = first; i < first + count; ++i) {
-            for (const Column& col : cols) params[c].add_field(file, all[i].second, col.field, col.element);
-            params[c].add(all[i].first);
+    std::vector<std::vector<std::pair<std::int64_t, const void*>>> chunks[2];
+    const std::map<std::int64_t, void*>* sources[2] = {&w.inserts, &w.rows};
+    for (int s = 0; s < 2; ++s) {
+        std::vector<std::pair<std::int64_t, const void*>> all(sources[s]->begin(), sources[s]->end());
+        for (std::size_t at = 0; at < all.size();) {
+            std::size_t n = 1;
+            while (n * 2 <= std::min(most, all.size() - at)) n *= 2;
+            chunks[s].emplace_back(all.begin() + static_cast<std::ptrdiff_t>(at),
+                                   all.begin() + static_cast<std::ptrdiff_t>(at + n));
+            at += n;
         }
-        steps.push_back({op_sql(file, kUpdateRows, static_cast<int>(count)), &params[c]});
     }
+    if (chunks[0].empty() && chunks[1].empty()) return {};
+    std::vector<Params> params(chunks[0].size() + chunks[1].size());
+    std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
+    std::size_t p = 0;
+    for (int s = 0; s < 2; ++s)
+        for (const auto& chunk : chunks[s]) {
+            for (const auto& [row, record] : chunk) {
+                if (s == 0) params[p].add(row);
+                for (const Column& col : cols) params[p].add_field(file, record, col.field, col.element);
+                if (s == 1) params[p].add(row);
+            }
+            steps.push_back(
+                {op_sql(file, s == 0 ? kInsertNumbered : kUpdateRows, static_cast<int>(chunk.size())),
+                 &params[p]});
+            ++p;
+        }
     steps.push_back({"RELEASE SAVEPOINT qal_rows"});
     std::vector<Result> r = exchange(steps);
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -1090,6 +1153,38 @@ Outcome PostgresBackend::update_rows_now(const FileDef& file, const std::map<std
         if (i > 0) (void)run("ROLLBACK TO SAVEPOINT qal_rows; RELEASE SAVEPOINT qal_rows");
         return o;
     }
+    return {};
+}
+
+bool PostgresBackend::insert_can_wait(const FileDef& file, const void* record) const {
+    for (std::size_t k = 0; k < file.keys.size(); ++k) {
+        const KeyDef& key = file.keys[k];
+        if (!key.unique()) continue;
+        if (!key.autonumber() || key.parts.size() != 1) return false;
+        const auto it = highest_.find(OpKey{&file, kNumber, static_cast<int>(k)});
+        if (it == highest_.end()) return false;
+        const FieldDef& f = file.fields[key.parts[0].field];
+        Cell c;
+        f.codec->to_cell(f.element(record, 0), f, c);
+        if (c.kind != Cell::Kind::Integer || c.integer <= it->second) return false;
+    }
+    return true;
+}
+
+Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row) {
+    auto& free = row_numbers_[&file];
+    if (free.empty()) {
+        Params p;
+        p.add(quote(file.name));
+        Result r = execute(std::string("SELECT nextval(pg_get_serial_sequence($1::text, '") + kRowColumn +
+                               "')) FROM generate_series(1, 64) ORDER BY 1 DESC",
+                           p);
+        if (!r.ok()) return failure(r, &file);
+        for (int i = 0; i < r.rows(); ++i) free.push_back(std::strtoll(PQgetvalue(r.r, i, 0), nullptr, 10));
+        if (free.empty()) return Outcome{kDriverError, {}, "no row number", {}};
+    }
+    row = free.back();
+    free.pop_back();
     return {};
 }
 
@@ -1463,6 +1558,7 @@ Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
 // company lock, so two stations never copy at once.
 Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
     if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
+    row_numbers_.clear();
     settle();
     forget_numbers();
     return in_own_transaction([&]() -> Outcome {
@@ -1610,6 +1706,7 @@ Outcome PostgresBackend::copy_changed_rows(const FileDef& file, std::string_view
 // written beside the target and renamed into place once complete.
 Outcome PostgresBackend::backup(const std::string& path) {
     if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
+    row_numbers_.clear();
     settle();
     const std::string part = path + ".part";
     std::remove(part.c_str());
@@ -1729,6 +1826,7 @@ Outcome PostgresBackend::begin(int wait_ms) {
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
     waiting_.clear();
     spoilt_.reset();
+    row_numbers_.clear();
     // The company-wide lock stands for the embedded engine's database write lock: one writer's
     // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
     const int wait = wait_ms > 0 ? wait_ms : 0;
@@ -1765,6 +1863,7 @@ Outcome PostgresBackend::begin(int wait_ms) {
 
 Outcome PostgresBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    row_numbers_.clear();
     if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok() || spoilt_) {
         Outcome o = spoilt_ ? *spoilt_ : w;
         (void)rollback();
@@ -1791,6 +1890,7 @@ Outcome PostgresBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     waiting_.clear();
     spoilt_.reset();
+    row_numbers_.clear();
     forget_numbers();
     copy_tables_ready_ = false;  // they may have been made in what is undone
     in_transaction_ = false;

@@ -157,8 +157,10 @@ class SqliteRowReader final : public RowReader {
         return sqlite3_column_type(s_, offsets_[static_cast<std::size_t>(table)]) != SQLITE_NULL;
     }
     void load(int table, const FileDef& file, void* record) const override {
+        const std::vector<Column>& columns = table == 0 ? first_ : columns_of(file);
+        if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
         load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, row_number(table),
-                     table == 0 ? first_ : columns_of(file));
+                     columns);
     }
     Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
 

@@ -195,6 +195,50 @@ TEST_P(KeptRowsTest, AWaitingUpdateThatFailsUndoesTheWholeTransaction) {
     EXPECT_EQ(PER.Rate.to_string(2), "30.00");
 }
 
+// New rows written together: each gets its own number at once, a change before they are written
+// goes with them, every later read sees them, the commit keeps them and a rollback none.
+TEST_P(KeptRowsTest, NewRowsWrittenTogetherAreReadBackAndCommittedOrUndone) {
+    auto& lines = Access_Line();
+    const auto add = [&](std::uint32_t person, const char* memo) {
+        lines.Clear();
+        LIN.PersonID = person;
+        LIN.Memo = memo;
+        ASSERT_EQ(lines.TryInsert(), Level::Benign) << data::error();
+    };
+    const auto memos = [&] {
+        std::string out;
+        lines.Set(LIN_KEYLINEID);
+        while (lines.Next() == Level::Benign) out += std::to_string(LIN.LineID) + LIN.Memo.clip() + " ";
+        return out;
+    };
+    {
+        data::Transaction t({&lines}, 5);
+        data::DeferredUpdates deferred;
+        add(1, "a");
+        add(1, "b");
+        LIN.Memo = "b2";  // the row just written, changed again
+        ASSERT_EQ(lines.TryUpdate(), Level::Benign) << data::error();
+        add(2, "c");
+        EXPECT_EQ(LIN.LineID, 3u);
+        EXPECT_EQ(memos(), "1a 2b2 3c ");
+        add(2, "d");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    {
+        data::Transaction t({&lines}, 5);
+        data::DeferredUpdates deferred;
+        add(3, "e");
+        EXPECT_EQ(LIN.LineID, 5u);
+        ASSERT_EQ(t.Rollback(), Level::Benign);
+    }
+    EXPECT_EQ(memos(), "1a 2b2 3c 4d ");
+    EXPECT_EQ(lines.Records(), 4);
+    data::Transaction t({&lines}, 5);
+    add(3, "f");
+    EXPECT_EQ(LIN.LineID, 5u);
+    ASSERT_EQ(t.Commit(), Level::Benign);
+}
+
 QAL_ON_EVERY_BACKEND(KeptRowsTest);
 
 }  // namespace
