@@ -176,6 +176,9 @@ class PayFederalTaxes final : public framework::WindowManager {
         rows_data_.clear();
         const auto [low, high] = federal_tax_periods(CURRENTFISCALPERIOD);
         auto& trans = Access_PRTrans();
+        // The list shows these alone.
+        const data::FieldsRead fields(trans, {"FPPosted", "PeriodEndDate", "Federal", "SSAccrued",
+                                              "SSWithheld", "MCAccrued", "MCWithheld", "FedUnemp"});
         trans.Clear();
         PRTR.FPPosted = low;
         trans.Set(PRTR_KEYFPPOSTED, PRTR_KEYFPPOSTED);

@@ -130,6 +130,13 @@ void PayrollSummary::gather() {
     const bool deducting = choices_.deductions || choices_.accruals;
     auto& ded = Access_PRTDed();
     auto& det = Access_PRDetail();
+    // Of the many lines only what the tables take is read.
+    const data::FieldsRead deduction_fields(ded, {"TRANSID", "DEDNUMBER", "AMOUNT", "EMPLOYERAMOUNT"});
+    const data::FieldsRead line_fields(
+        det, {"TransID",     "State",          "UnempState",     "Locality",    "Locality2", "WCState",
+              "WCID",        "LBState",        "LiabID",         "StateWith",   "LocWith",   "Loc2With",
+              "SDIWithheld", "StateUnempAccr", "StateUnempWith", "WCEmplr",     "WCEmple",   "LBEmplr",
+              "LBEmple",     "RegHours",       "OvtHours",       "PremiumHours"});
     if (checks.size() * 20 < static_cast<std::size_t>(std::max<std::int64_t>(det.Records(), 1))) {
         for (const PRTransRecord& c : checks) {
             const auto id = static_cast<std::uint32_t>(c.TransID);

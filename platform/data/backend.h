@@ -76,6 +76,9 @@ struct Query {
     int limit = 0;                         // 0: no limit
     std::vector<Condition> conditions;     // further conditions, all of which hold
     std::optional<std::int64_t> only_row;  // that row of the primary file alone
+    // Fields of the primary file read (by index); the others are left as they are in the record
+    // loaded. Empty: every field.
+    std::vector<std::uint16_t> fields;
 };
 
 class RowReader {
@@ -124,6 +127,14 @@ class Backend {
                                    const void* stored) {
         (void)stored;
         return update(file, row, record);
+    }
+    // While on, updates inside the open transaction may wait to be written together with later
+    // ones of the same file: any other use of that file, a savepoint and the commit write them
+    // first, a rollback drops them. A waiting write that fails spoils the transaction: the commit
+    // then fails and rolls back. Turning it off writes what waits. This one writes at once.
+    virtual Outcome defer_updates(bool on) {
+        (void)on;
+        return {};
     }
     virtual Outcome erase(const FileDef& file, std::int64_t row) = 0;
     // Rows deleted together, all or none (kRecordNotFound when one is gone). A backend that can

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr int kWriteWaitSeconds = 5;
 constexpr int kFirstBatch = 8;
 constexpr int kMaxBatch = 256;
+
+std::vector<KeptRows*>& kept_rows() {
+    thread_local std::vector<KeptRows*> list;
+    return list;
+}
 
 std::vector<FileManager*>& managers() {
     thread_local std::vector<FileManager*> list;
@@ -171,6 +177,7 @@ Level FileManager::PrimeAutoInc() {
 }
 
 void FileManager::remember(std::int64_t row, const ReadStamp& read) {
+    partial_ = false;
     row_ = row;
     stamp_ = read;
     if (!saved_) saved_ = RecordImage(file_);
@@ -201,10 +208,19 @@ Level FileManager::TryFetch(Key key) {
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
+    if (kept_ && kept_->key_ == key.index) {
+        const KeptRows::Answer a = kept_->serve();
+        if (a == KeptRows::Absent) return fail(kRecordNotFound);
+        if (a == KeptRows::Served) {
+            clear_error();
+            return Level::Benign;
+        }
+    }
     std::int64_t row = 0;
     Outcome o = b->find(file_, key.index, buffer_, buffer_, row);
     if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
     remember(row, StampNow());
+    if (kept_ && kept_->key_ == key.index) kept_->keep(buffer_, row_, stamp_, KeptRows::Found);
     clear_error();
     return Level::Benign;
 }
@@ -354,6 +370,183 @@ Level DeleteBatch::Flush() {
     return Level::Benign;
 }
 
+KeptRows::KeptRows(FileManager& file, Key key)
+    : file_(file), outer_(file.kept_), key_(key.index), seen_(write_count(file.file_)) {
+    file_.kept_ = this;
+    kept_rows().push_back(this);
+}
+
+KeptRows::~KeptRows() {
+    file_.kept_ = outer_;
+    auto& list = kept_rows();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::string KeptRows::key_of(const void* record) const {
+    const FileDef& def = file_.file_;
+    const KeyDef& k = def.keys[static_cast<std::size_t>(key_)];
+    std::string out;
+    for (const KeyPart& p : k.parts) {
+        const FieldDef& f = def.fields[p.field];
+        Cell c;
+        f.codec->to_cell(f.element(const_cast<void*>(record)), f, c);
+        switch (c.kind) {
+            case Cell::Kind::Null:
+                out += 'n';
+                break;
+            case Cell::Kind::Integer:
+                out += 'i' + std::to_string(c.integer);
+                break;
+            case Cell::Kind::Real: {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "r%.17g", c.real);
+                out += buf;
+                break;
+            }
+            case Cell::Kind::Text:
+            case Cell::Kind::Blob: {
+                std::string t(c.text);
+                while (!t.empty() && t.back() == ' ') t.pop_back();
+                if (k.nocase())
+                    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                out += 't' + std::to_string(t.size()) + ':' + t;
+                break;
+            }
+        }
+        out += '\x1f';
+    }
+    return out;
+}
+
+bool KeptRows::trusted(const Kept& k) const {
+    const Backend* b = thread_backend();
+    return b && k.stamp.transaction != 0 && k.stamp.transaction == b->transaction_number() &&
+           k.stamp.rollbacks == rollback_count() && !row_written_since(file_.file_, k.row, k.stamp.writes);
+}
+
+// Keys may repeat: a fetch finds the lowest row of the key, so a row is kept only where it is that
+// one. Found: it is. Walked: the first met of its key in a forward walk is. Written (by any
+// manager of the file): the row written is when it was kept for its key before, in this
+// transaction, is lower than the one kept (its key changed to that one's), or is the only one of
+// a key no row had when every row is known.
+void KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read, How how) {
+    if (row == 0 || read.transaction == 0) return;
+    const std::string key = key_of(record);
+    auto it = rows_.find(key);
+    if (how == Walked && it != rows_.end() && trusted(it->second)) return;
+    if (how == Written) {
+        // A key no row had: the row is the only one with it when every row is known.
+        if (it == rows_.end() && !complete()) return;
+        if (it == rows_.end()) how = Found;
+    }
+    if (how == Written) {
+        const Kept& k = it->second;
+        const bool same =
+            k.row == row && k.stamp.transaction == read.transaction && k.stamp.rollbacks == read.rollbacks;
+        if (k.row == row && !same) {
+            rows_.erase(it);
+            return;
+        }
+        if (!same && row > k.row) return;
+    }
+    Kept& k = it == rows_.end() ? rows_[key] : it->second;
+    k.row = row;
+    k.stamp = read;
+    if (!k.image) k.image = RecordImage(file_.file_);
+    file_.file_.ops.copy(k.image.get(), record);
+}
+
+KeptRows::Answer KeptRows::serve() {
+    catch_up();
+    const auto it = rows_.find(key_of(file_.buffer_));
+    if (it == rows_.end()) return complete() ? Absent : Unknown;
+    if (!trusted(it->second)) return Unknown;
+    const Kept& k = it->second;
+    file_.file_.ops.copy(file_.buffer_, k.image.get());
+    file_.remember(k.row, k.stamp);
+    return Served;
+}
+
+bool KeptRows::complete() const {
+    const Backend* b = thread_backend();
+    return complete_ && b && complete_stamp_.transaction == b->transaction_number() &&
+           complete_stamp_.rollbacks == rollback_count();
+}
+
+// This thread's writes of the file since last looked at: new rows and changed keys are taken in
+// (a row new to its key is the one a fetch finds when every row is known); a write not known
+// row by row, or one the log no longer holds, leaves the rows no longer all known.
+void KeptRows::catch_up() {
+    const std::uint64_t now = write_count(file_.file_);
+    if (now == seen_) return;
+    std::vector<const WriteNote*> notes;
+    const bool told = writes_since(file_.file_, seen_, notes);
+    seen_ = now;
+    if (!told) {
+        complete_ = false;
+        return;
+    }
+    const Backend* b = thread_backend();
+    for (const WriteNote* n : notes) {
+        if (n->kind == WriteKind::Delete) continue;  // the row kept is no longer trusted
+        if (!n->after || n->kind == WriteKind::Unknown) {
+            complete_ = false;
+            continue;
+        }
+        const ReadStamp stamp{b ? b->transaction_number() : 0, n->number, rollback_count()};
+        if (n->kind == WriteKind::Update) {
+            keep(n->after, n->row, stamp, Written);
+        } else if (complete() && !rows_.count(key_of(n->after))) {
+            keep(n->after, n->row, stamp, Found);
+        }
+    }
+}
+
+void KeptRows::walk_began() {
+    walk_from_ = file_.StampNow();
+    walking_ = true;
+}
+
+void KeptRows::walk_ended() {
+    if (!walking_) return;
+    walking_ = false;
+    const ReadStamp now = file_.StampNow();
+    // Every row was met, and none written meanwhile.
+    if (now.transaction == 0 || now.transaction != walk_from_.transaction ||
+        now.writes != walk_from_.writes || now.rollbacks != walk_from_.rollbacks)
+        return;
+    catch_up();
+    complete_ = true;
+    complete_stamp_ = now;
+}
+
+FieldsRead::FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields)
+    : file_(file), outer_(file.read_fields_) {
+    std::vector<std::uint16_t> read;
+    const auto& all = file.file_.fields;
+    for (std::string_view name : fields) {
+        const auto it =
+            std::find_if(all.begin(), all.end(), [&](const FieldDef& f) { return iequal(f.name, name); });
+        if (it == all.end()) throw std::logic_error("no field " + std::string(name) + " in " + file.name_);
+        read.push_back(static_cast<std::uint16_t>(it - all.begin()));
+    }
+    file_.read_fields_ = std::move(read);
+    if (file_.walk_) file_.walk_->reset();
+}
+
+FieldsRead::~FieldsRead() {
+    file_.read_fields_ = std::move(outer_);
+    if (file_.walk_) file_.walk_->reset();
+}
+
+DeferredUpdates::DeferredUpdates() {
+    if (Backend* b = thread_backend()) on_ = b->defer_updates(true).ok();
+}
+
+DeferredUpdates::~DeferredUpdates() {
+    if (Backend* b = thread_backend(); b && on_) (void)b->defer_updates(false);
+}
+
 Level FileManager::Insert() {
     const Level l = TryInsert();
     if (l != Level::Benign) {
@@ -373,7 +566,7 @@ Level FileManager::write_checked(bool deleting) {
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
-    if (row_ == 0) return fail(kRecordNotAvailable);
+    if (row_ == 0 || partial_) return fail(kRecordNotAvailable);
     if (!deleting)
         if (const Level l = check_storable(); l != Level::Benign) return l;
     // Inside a transaction the lock is held already and one statement needs no undo of its own.
@@ -408,6 +601,8 @@ Level FileManager::write_checked(bool deleting) {
     } else {
         note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
         remember(row_, StampNow());
+        for (KeptRows* k : kept_rows())
+            if (&k->file_.file_ == &file_) k->keep(buffer_, row_, stamp_, KeptRows::Written);
     }
     clear_error();
     return Level::Benign;
@@ -446,10 +641,16 @@ ReadAhead& FileManager::walk() {
         walk_ = std::make_unique<ReadAhead>(std::vector<FileManager*>{this});
         walk_->set_batches(kFirstBatch, kMaxBatch, 4);
         walk_->set_shape([this](Query& q) {
+            q.fields = read_fields_;
             if (order_ != Order::Key) return;
             const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
-            for (const KeyPart& p : k.parts)
+            for (const KeyPart& p : k.parts) {
                 q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
+                // The walk finds its place again by its key's values.
+                if (!q.fields.empty() &&
+                    std::find(q.fields.begin(), q.fields.end(), p.field) == q.fields.end())
+                    q.fields.push_back(p.field);
+            }
         });
     }
     return *walk_;
@@ -458,12 +659,14 @@ ReadAhead& FileManager::walk() {
 void FileManager::Set() {
     order_ = Order::File;
     walk().reset();
+    if (kept_) kept_->walk_began();
 }
 
 void FileManager::Set(Key key) {
     Set();
     order_ = Order::Key;
     key_ = key.index;
+    if (kept_) kept_->walking_ = false;
 }
 
 void FileManager::Set(Key key, Key) {
@@ -485,13 +688,26 @@ std::int64_t FileManager::RowsRead() const {
 Level FileManager::Next() {
     if (order_ == Order::None) return fail(kRecordNotAvailable);
     if (UseFile() != Level::Benign) return Level::Fatal;
-    return walk().step(false);
+    const Level l = walk().step(false);
+    if (l == Level::Benign && !read_fields_.empty()) {
+        partial_ = true;
+        if (kept_) kept_->walking_ = false;
+    } else if (l == Level::Benign && kept_ && (order_ == Order::File || key_ == kept_->key_)) {
+        // In record order, or the kept key's, the first row met of each key is the one a fetch finds.
+        kept_->keep(buffer_, row_, stamp_, KeptRows::Walked);
+    } else if (kept_ && l != Level::Benign && order_ == Order::File && errorcode() == kRecordNotAvailable) {
+        kept_->walk_ended();
+    }
+    return l;
 }
 
 Level FileManager::Previous() {
     if (order_ == Order::None) return fail(kRecordNotAvailable);
     if (UseFile() != Level::Benign) return Level::Fatal;
-    return walk().step(true);
+    const Level l = walk().step(true);
+    if (l == Level::Benign && !read_fields_.empty()) partial_ = true;
+    if (kept_) kept_->walking_ = false;
+    return l;
 }
 
 Level FileManager::Reget(std::int64_t position) {

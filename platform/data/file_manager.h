@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/field_table.h"
@@ -23,6 +24,8 @@
 namespace qal::data {
 
 class ReadAhead;
+class KeptRows;
+class FieldsRead;
 
 enum class Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
 
@@ -139,6 +142,8 @@ class FileManager {
     friend class UnitOfWork;
     friend class InsertBatch;
     friend class DeleteBatch;
+    friend class KeptRows;
+    friend class FieldsRead;
     // Writes refused while a unit of work over this file could not begin.
     Level refuse_held_write();
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
@@ -171,6 +176,9 @@ class FileManager {
     std::unique_ptr<ReadAhead> walk_;
     bool primed_number_ = false;
     int held_by_units_ = 0;  // units over this file that could not begin, still in scope
+    KeptRows* kept_ = nullptr;
+    std::vector<std::uint16_t> read_fields_;  // what walks read (FieldsRead); empty: every field
+    bool partial_ = false;                    // the current row was read in part
 };
 
 // New rows of one file written together, in as few statements as the backend can (a posting's
@@ -210,6 +218,81 @@ class DeleteBatch {
   private:
     FileManager& file_;
     std::vector<std::int64_t> rows_;
+};
+
+// Rows of one file kept in memory by a key while in scope (a posting's employees and their states):
+// rows the file's manager fetches by that key, walks forward in record or that key's order, or
+// writes over a kept row, are kept; a fetch by the key answers from the row kept when it was read
+// or written in the open transaction and this thread has not written it since (so no station can
+// have changed it). Anything else reads the database.
+class KeptRows {
+  public:
+    KeptRows(FileManager& file, Key key);
+    ~KeptRows();
+    KeptRows(const KeptRows&) = delete;
+    KeptRows& operator=(const KeptRows&) = delete;
+    std::size_t size() const { return rows_.size(); }
+
+  private:
+    friend class FileManager;
+    // Served: the row of the buffer's key values is in the buffer, as a fetch puts it. Absent:
+    // every row of the file is known and none has those values. Unknown: the database must tell.
+    enum Answer { Served, Absent, Unknown };
+    Answer serve();
+    bool complete() const;
+    void catch_up();
+    // A walk in record order from the start, and its end: met whole with nothing written
+    // meanwhile, every row of the file is known.
+    void walk_began();
+    void walk_ended();
+    enum How { Found, Walked, Written };
+    void keep(const void* record, std::int64_t row, const ReadStamp& read, How how);
+    std::string key_of(const void* record) const;
+
+    struct Kept {
+        std::int64_t row = 0;
+        ReadStamp stamp;
+        RecordImage image;
+    };
+    bool trusted(const Kept& k) const;
+    FileManager& file_;
+    KeptRows* outer_;
+    int key_;
+    std::unordered_map<std::string, Kept> rows_;
+    std::uint64_t seen_ = 0;  // this thread's writes of the file looked at
+    bool complete_ = false;
+    ReadStamp complete_stamp_;
+    bool walking_ = false;
+    ReadStamp walk_from_;
+};
+
+// While in scope, walks of the file's manager read only the fields named ("TransID", "State") and
+// those of the key they walk by, the others left clear: a report over many rows reads what it shows. A row so
+// read is no row to write: Update and Delete refuse it.
+class FieldsRead {
+  public:
+    FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields);
+    ~FieldsRead();
+    FieldsRead(const FieldsRead&) = delete;
+    FieldsRead& operator=(const FieldsRead&) = delete;
+
+  private:
+    FileManager& file_;
+    std::vector<std::uint16_t> outer_;
+};
+
+// While in scope, updates in the open transaction may wait to be written together (on a server,
+// one statement for many rows): any other use of the file, a savepoint and the commit write them
+// first; a failed one makes the commit fail. Leaving the scope writes what waits.
+class DeferredUpdates {
+  public:
+    DeferredUpdates();
+    ~DeferredUpdates();
+    DeferredUpdates(const DeferredUpdates&) = delete;
+    DeferredUpdates& operator=(const DeferredUpdates&) = delete;
+
+  private:
+    bool on_ = false;
 };
 
 // The file manager of a prefix ("PRE", "PRE1") on the calling thread, among those created.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -280,9 +281,10 @@ Cell cell_at(const PGresult* r, int row, int column, Kind k) {
     return Cell{};
 }
 
-void load_columns(const PGresult* r, int row, int first, const FileDef& file, void* record) {
+void load_columns(const PGresult* r, int row, int first, const FileDef& file, void* record,
+                  const std::vector<Column>& columns) {
     int i = first;
-    for (const Column& c : columns_of(file)) {
+    for (const Column& c : columns) {
         const FieldDef& f = file.fields[c.field];
         const int at = i++;
         f.codec->from_cell(
@@ -293,8 +295,9 @@ void load_columns(const PGresult* r, int row, int first, const FileDef& file, vo
 
 class PgRowReader final : public RowReader {
   public:
-    PgRowReader(const PGresult* r, const std::vector<int>& offsets, const std::vector<Kind>& order_kinds)
-        : r_(r), offsets_(offsets), order_kinds_(order_kinds) {}
+    PgRowReader(const PGresult* r, const std::vector<int>& offsets, const std::vector<Kind>& order_kinds,
+                const std::vector<Column>& first)
+        : r_(r), offsets_(offsets), order_kinds_(order_kinds), first_(first) {}
     void at(int row) { row_ = row; }
     std::int64_t row_number(int table) const override {
         const int c = offsets_[static_cast<std::size_t>(table)];
@@ -304,7 +307,9 @@ class PgRowReader final : public RowReader {
         return !PQgetisnull(r_, row_, offsets_[static_cast<std::size_t>(table)]);
     }
     void load(int table, const FileDef& file, void* record) const override {
-        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record);
+        const std::vector<Column>& columns = table == 0 ? first_ : columns_of(file);
+        if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
+        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, columns);
     }
     Cell order_value(int part) const override {
         return cell_at(r_, row_, offsets_.back() + part, order_kinds_[static_cast<std::size_t>(part)]);
@@ -314,6 +319,7 @@ class PgRowReader final : public RowReader {
     const PGresult* r_;
     const std::vector<int>& offsets_;
     const std::vector<Kind>& order_kinds_;
+    const std::vector<Column>& first_;  // the primary file's columns read
     int row_ = 0;
 };
 
@@ -333,6 +339,7 @@ class PostgresBackend final : public Backend {
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
     Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
                            const void* stored) override;
+    Outcome defer_updates(bool on) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
@@ -376,7 +383,19 @@ class PostgresBackend final : public Backend {
     std::vector<Result> exchange(const std::vector<Step>& steps);
 
   private:
-    enum Op { kInsert, kInsertLocked, kInsertRows, kUpdate, kErase, kRead, kFind, kCount, kNumber };
+    enum Op {
+        kInsert,
+        kInsertLocked,
+        kInsertRows,
+        kInsertNumbered,
+        kUpdate,
+        kUpdateRows,
+        kErase,
+        kRead,
+        kFind,
+        kCount,
+        kNumber
+    };
     struct OpKey {
         const FileDef* file;
         int op;
@@ -397,8 +416,12 @@ class PostgresBackend final : public Backend {
     }
     std::string make_op_sql(const FileDef& file, Op op, int key) const;
     std::string select_list(const FileDef& file, std::string_view alias) const {
+        return select_list(file, columns_of(file), alias);
+    }
+    std::string select_list(const FileDef& file, const std::vector<Column>& columns,
+                            std::string_view alias) const {
         std::string sql = std::string(alias) + "." + kRowColumn;
-        for (const Column& c : columns_of(file))
+        for (const Column& c : columns)
             sql += ", " + load_expr(std::string(alias) + "." + quote(c.name), file.fields[c.field]);
         return sql;
     }
@@ -449,8 +472,41 @@ class PostgresBackend final : public Backend {
         std::erase_if(highest_, [&](const auto& e) { return e.first.file == &file; });
     }
     void note_inserted(const FileDef& file, const void* record);
-    Outcome update_row(const FileDef& file, std::int64_t row, const void* record);
-    std::map<std::string, std::string> signatures_;          // table: signature, as recorded
+    Outcome update_row(const FileDef& file, std::int64_t row, const void* record,
+                       const void* stored = nullptr);
+    // Updates waiting to be written together (defer_updates): the latest record of each row.
+    struct WaitingRows {
+        const FileDef* file = nullptr;
+        std::map<std::int64_t, void*> rows;
+        std::map<std::int64_t, void*> inserts;  // new rows, by the row numbers they were given
+        bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
+        explicit WaitingRows(const FileDef* f) : file(f) {}
+        WaitingRows(const WaitingRows&) = delete;
+        WaitingRows& operator=(const WaitingRows&) = delete;
+        ~WaitingRows() {
+            for (auto& [row, record] : rows) file->ops.destroy(record);
+            for (auto& [row, record] : inserts) file->ops.destroy(record);
+        }
+    };
+    // Writes the updates waiting for file (all files when null) before anything else uses it.
+    Outcome write_waiting(const FileDef* file);
+    // Before a new row: only when a waiting update changes what a new row could clash with.
+    Outcome write_waiting_for_insert(const FileDef& file) {
+        const auto it = waiting_.find(&file);
+        return it != waiting_.end() && it->second.keys_changed ? write_waiting(&file) : Outcome{};
+    }
+    Outcome write_waiting(const Query& q);
+    Outcome write_rows_now(const WaitingRows& w);
+    // A new row may wait when nothing can refuse it: each unique key of the file is a number
+    // above the highest one known in this transaction. Row numbers are taken from the table's
+    // own in blocks, kept for the transaction.
+    bool insert_can_wait(const FileDef& file, const void* record) const;
+    Outcome take_row_number(const FileDef& file, std::int64_t& row);
+    std::unordered_map<const FileDef*, std::vector<std::int64_t>> row_numbers_;  // unused, highest first
+    bool deferring_ = false;
+    std::map<const FileDef*, WaitingRows> waiting_;
+    std::optional<Outcome> spoilt_;                  // a waiting update failed: the transaction cannot commit
+    std::map<std::string, std::string> signatures_;  // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
 };
@@ -541,6 +597,40 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
                 values += (r ? ", (" : "(") + marks + ")";
             }
             return "INSERT INTO " + table + "(" + names + ") VALUES " + values + " RETURNING " + kRowColumn;
+        }
+        case kInsertNumbered: {
+            // key rows with the row numbers given, in one statement.
+            std::string names = kRowColumn, values;
+            int n = 0;
+            for (const Column& c : cols) names += ", " + quote(c.name);
+            for (int r = 0; r < key; ++r) {
+                std::string marks = "$" + std::to_string(++n) + "::bigint";
+                for (const Column& c : cols) marks += ", " + mark(++n, file.fields[c.field]);
+                values += (r ? ", (" : "(") + marks + ")";
+            }
+            return "INSERT INTO " + table + "(" + names + ") VALUES " + values;
+        }
+        case kUpdateRows: {
+            // key rows written in one statement; the count is checked by the statement itself, so
+            // a row gone fails it (and the savepoint around it takes back the others).
+            std::string sets, names, values;
+            int n = 0, i = 0;
+            for (const Column& c : cols) {
+                const std::string v = "c" + std::to_string(i++);
+                sets += (sets.empty() ? "" : ", ") + quote(c.name) + " = v." + v;
+                names += v + ", ";
+            }
+            names += "qal_r";
+            for (int r = 0; r < key; ++r) {
+                std::string marks;
+                for (const Column& c : cols) marks += mark(++n, file.fields[c.field]) + ", ";
+                marks += "$" + std::to_string(++n) + "::bigint";
+                values += (r ? ", (" : "(") + marks + ")";
+            }
+            return "WITH done AS (UPDATE " + table + " SET " + sets + " FROM (VALUES " + values + ") AS v(" +
+                   names + ") WHERE " + table + "." + kRowColumn +
+                   " = v.qal_r RETURNING 1) SELECT CASE WHEN " + "count(*) = " + std::to_string(key) +
+                   " THEN 0 ELSE 1 / (count(*) - count(*)) END FROM done";
         }
         case kUpdate: {
             std::string sets;
@@ -651,6 +741,7 @@ Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string
 }
 
 Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
@@ -813,6 +904,20 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
 }
 
 Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
+    if (in_transaction_ && deferring_ && !spoilt_ && insert_can_wait(file, record)) {
+        std::int64_t number = 0;
+        if (take_row_number(file, number).ok()) {
+            void* copy = file.ops.create();
+            file.ops.copy(copy, record);
+            waiting_.try_emplace(&file, &file).first->second.inserts.emplace(number, copy);
+            row = number;
+            note_inserted(file, record);
+            return {};
+        }
+    }
+    // Rows numbered by the table itself come after the numbers kept: those are given up.
+    row_numbers_.erase(&file);
+    if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     const bool locked = !in_transaction_ && !numbering_;
     Params p;
     if (locked) p.add(lock_key_);
@@ -851,6 +956,8 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
 // prepared), all sent in one exchange inside a savepoint: a refused row leaves none of them.
 Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* const> records,
                                      std::vector<std::int64_t>& rows) {
+    row_numbers_.erase(&file);
+    if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     settle();
     rows.clear();
     if (records.empty()) return {};
@@ -922,11 +1029,44 @@ Outcome PostgresBackend::update_changed(const FileDef& file, std::int64_t row, c
             break;
         }
     }
-    return update_row(file, row, record);
+    return update_row(file, row, record, stored);
 }
 
-Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const void* record) {
+Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const void* record,
+                                    const void* stored) {
     settle();
+    if (in_transaction_ && deferring_) {
+        if (spoilt_) return *spoilt_;
+        auto& waiting = waiting_.try_emplace(&file, &file).first->second;
+        if (const auto it = waiting.inserts.find(row); it != waiting.inserts.end()) {
+            // A row not written yet is written as it is now, while its unique keys stay.
+            bool same = true;
+            for (const KeyDef& k : file.keys)
+                for (const KeyPart& part : k.parts) {
+                    const FieldDef& f = file.fields[part.field];
+                    if (k.unique() && f.codec->compare(f.element(record, 0), f.element(it->second, 0)) != 0)
+                        same = false;
+                }
+            if (!same) {
+                if (Outcome w = write_waiting(&file); !w.ok()) return w;
+                return update_row(file, row, record, stored);
+            }
+            file.ops.copy(it->second, record);
+            return {};
+        }
+        for (const KeyDef& k : file.keys) {
+            if (waiting.keys_changed || (!k.unique() && !k.autonumber())) continue;
+            for (const KeyPart& part : k.parts) {
+                const FieldDef& f = file.fields[part.field];
+                if (!stored || f.codec->compare(f.element(record, 0), f.element(stored, 0)) != 0)
+                    waiting.keys_changed = true;
+            }
+        }
+        void*& kept = waiting.rows[row];
+        if (!kept) kept = file.ops.create();
+        file.ops.copy(kept, record);
+        return {};
+    }
     Params p;
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
     p.add(row);
@@ -935,6 +1075,116 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
     Result r = in_transaction_ ? guarded(op_sql(file, kUpdate, 0), p) : execute(op_sql(file, kUpdate, 0), p);
     if (!r.ok()) return failure(r, &file);
     if (std::strcmp(PQcmdTuples(r.r), "0") == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    return {};
+}
+
+Outcome PostgresBackend::defer_updates(bool on) {
+    Outcome o = write_waiting(nullptr);
+    deferring_ = on;
+    return o;
+}
+
+Outcome PostgresBackend::write_waiting(const FileDef* file) {
+    if (waiting_.empty()) return {};
+    Outcome o;
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (file && it->first != file) {
+            ++it;
+            continue;
+        }
+        if (o.ok()) o = write_rows_now(it->second);
+        it = waiting_.erase(it);
+    }
+    if (!o.ok()) {
+        waiting_.clear();
+        spoilt_ = o;
+    }
+    return o;
+}
+
+Outcome PostgresBackend::write_waiting(const Query& q) {
+    if (waiting_.empty()) return {};
+    if (Outcome o = write_waiting(q.file); !o.ok()) return o;
+    for (const JoinDef& j : q.joins)
+        if (Outcome o = write_waiting(j.file); !o.ok()) return o;
+    return {};
+}
+
+// New rows, then updates, in statements of a power of two rows each, sent in one exchange inside a
+// savepoint.
+Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
+    const FileDef& file = *w.file;
+    const auto& cols = columns_of(file);
+    const std::size_t most = std::clamp<std::size_t>(kMaxParameters / (cols.size() + 1), 1, 256);
+    std::vector<std::vector<std::pair<std::int64_t, const void*>>> chunks[2];
+    const std::map<std::int64_t, void*>* sources[2] = {&w.inserts, &w.rows};
+    for (int s = 0; s < 2; ++s) {
+        std::vector<std::pair<std::int64_t, const void*>> all(sources[s]->begin(), sources[s]->end());
+        for (std::size_t at = 0; at < all.size();) {
+            std::size_t n = 1;
+            while (n * 2 <= std::min(most, all.size() - at)) n *= 2;
+            chunks[s].emplace_back(all.begin() + static_cast<std::ptrdiff_t>(at),
+                                   all.begin() + static_cast<std::ptrdiff_t>(at + n));
+            at += n;
+        }
+    }
+    if (chunks[0].empty() && chunks[1].empty()) return {};
+    std::vector<Params> params(chunks[0].size() + chunks[1].size());
+    std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
+    std::size_t p = 0;
+    for (int s = 0; s < 2; ++s)
+        for (const auto& chunk : chunks[s]) {
+            for (const auto& [row, record] : chunk) {
+                if (s == 0) params[p].add(row);
+                for (const Column& col : cols) params[p].add_field(file, record, col.field, col.element);
+                if (s == 1) params[p].add(row);
+            }
+            steps.push_back(
+                {op_sql(file, s == 0 ? kInsertNumbered : kUpdateRows, static_cast<int>(chunk.size())),
+                 &params[p]});
+            ++p;
+        }
+    steps.push_back({"RELEASE SAVEPOINT qal_rows"});
+    std::vector<Result> r = exchange(steps);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].ok()) continue;
+        Outcome o = failure(r[i], &file);
+        if (r[i].sqlstate() == "22012") o = Outcome{kRecordChanged, {}, {}, {}};  // a row was gone
+        if (i > 0) (void)run("ROLLBACK TO SAVEPOINT qal_rows; RELEASE SAVEPOINT qal_rows");
+        return o;
+    }
+    return {};
+}
+
+bool PostgresBackend::insert_can_wait(const FileDef& file, const void* record) const {
+    for (std::size_t k = 0; k < file.keys.size(); ++k) {
+        const KeyDef& key = file.keys[k];
+        if (!key.unique()) continue;
+        if (!key.autonumber() || key.parts.size() != 1) return false;
+        const auto it = highest_.find(OpKey{&file, kNumber, static_cast<int>(k)});
+        if (it == highest_.end()) return false;
+        const FieldDef& f = file.fields[key.parts[0].field];
+        Cell c;
+        f.codec->to_cell(f.element(record, 0), f, c);
+        if (c.kind != Cell::Kind::Integer || c.integer <= it->second) return false;
+    }
+    return true;
+}
+
+Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row) {
+    auto& free = row_numbers_[&file];
+    if (free.empty()) {
+        Params p;
+        p.add(quote(file.name));
+        Result r = execute(std::string("SELECT nextval(pg_get_serial_sequence($1::text, '") + kRowColumn +
+                               "')) FROM generate_series(1, 64) ORDER BY 1 DESC",
+                           p);
+        if (!r.ok()) return failure(r, &file);
+        for (int i = 0; i < r.rows(); ++i) free.push_back(std::strtoll(PQgetvalue(r.r, i, 0), nullptr, 10));
+        if (free.empty()) return Outcome{kDriverError, {}, "no row number", {}};
+    }
+    row = free.back();
+    free.pop_back();
     return {};
 }
 
@@ -991,6 +1241,7 @@ Result PostgresBackend::guarded(const std::string& sql, Params& params) {
 }
 
 Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     Params p;
@@ -1003,6 +1254,7 @@ Outcome PostgresBackend::erase(const FileDef& file, std::int64_t row) {
 
 // One statement for all the rows, inside a savepoint sent with it: a row gone undoes the rest.
 Outcome PostgresBackend::erase_rows(const FileDef& file, std::span<const std::int64_t> rows) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     if (rows.empty()) return {};
@@ -1026,18 +1278,20 @@ Outcome PostgresBackend::erase_rows(const FileDef& file, std::span<const std::in
 }
 
 Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* record) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     Params p;
     p.add(row);
     Result r = execute(op_sql(file, kRead, 0), p);
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
-    load_columns(r.r, 0, 1, file, record);
+    load_columns(r.r, 0, 1, file, record, columns_of(file));
     return {};
 }
 
 Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_values, void* record,
                               std::int64_t& row) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
     Params p;
@@ -1051,7 +1305,7 @@ Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_valu
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
-    load_columns(r.r, 0, 1, file, record);
+    load_columns(r.r, 0, 1, file, record, columns_of(file));
     return {};
 }
 
@@ -1086,9 +1340,10 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     } else {
         int next = 0;
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            sql += (t ? ", " : "") + select_list(*tables[t], alias(static_cast<int>(t)));
+            const std::vector<Column> read = t == 0 ? columns_of(*q.file, q.fields) : columns_of(*tables[t]);
+            sql += (t ? ", " : "") + select_list(*tables[t], read, alias(static_cast<int>(t)));
             offsets.push_back(next);
-            next += 1 + static_cast<int>(columns_of(*tables[t]).size());
+            next += 1 + static_cast<int>(read.size());
         }
         offsets.push_back(next);
         for (const OrderPart& p : q.order) {
@@ -1211,6 +1466,7 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
 }
 
 Outcome PostgresBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    if (Outcome w = write_waiting(q); !w.ok()) return w;
     settle();
     Params params;
     std::vector<int> offsets;
@@ -1220,7 +1476,8 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
     // connection again for each row.
     Result r = execute(sql, params);
     if (!r.ok()) return failure(r, q.file);
-    PgRowReader reader(r.r, offsets, order_kinds);
+    const std::vector<Column> first = columns_of(*q.file, q.fields);
+    PgRowReader reader(r.r, offsets, order_kinds, first);
     for (int i = 0, n = r.rows(); i < n; ++i) {
         reader.at(i);
         if (!each(reader)) break;
@@ -1229,6 +1486,7 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
 }
 
 Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
+    if (Outcome w = write_waiting(q); !w.ok()) return w;
     settle();
     Params params;
     std::vector<int> offsets;
@@ -1240,6 +1498,7 @@ Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
 }
 
 Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     Params p;
     Result r = execute(op_sql(file, kCount, 0), p);
@@ -1249,6 +1508,7 @@ Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
 }
 
 Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* record, std::int64_t& number) {
+    if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     if (renumbering_ && !numbering_ && !in_transaction_) {
         renumbering_ = false;
         if (Outcome o = exec("BEGIN; SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)); !o.ok()) {
@@ -1292,12 +1552,14 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
 }
 
 Outcome PostgresBackend::empty(const FileDef& file) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     return exec("DELETE FROM " + quote(file.name), &file);
 }
 
 Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     forget_numbers(file);
     return exec("REINDEX TABLE " + quote(file.name), &file);
@@ -1309,6 +1571,8 @@ Outcome PostgresBackend::rebuild_keys(const FileDef& file) {
 // a missing trigger or an emptied copy brings back a whole copy. All of it runs under the
 // company lock, so two stations never copy at once.
 Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
+    row_numbers_.clear();
     settle();
     forget_numbers();
     return in_own_transaction([&]() -> Outcome {
@@ -1455,6 +1719,8 @@ Outcome PostgresBackend::copy_changed_rows(const FileDef& file, std::string_view
 // The copy is an embedded database file of the same tables and rows, taken in one snapshot,
 // written beside the target and renamed into place once complete.
 Outcome PostgresBackend::backup(const std::string& path) {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
+    row_numbers_.clear();
     settle();
     const std::string part = path + ".part";
     std::remove(part.c_str());
@@ -1572,6 +1838,9 @@ Outcome PostgresBackend::begin(int wait_ms) {
     settle();
     forget_numbers();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
+    waiting_.clear();
+    spoilt_.reset();
+    row_numbers_.clear();
     // The company-wide lock stands for the embedded engine's database write lock: one writer's
     // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
     const int wait = wait_ms > 0 ? wait_ms : 0;
@@ -1608,6 +1877,13 @@ Outcome PostgresBackend::begin(int wait_ms) {
 
 Outcome PostgresBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    row_numbers_.clear();
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok() || spoilt_) {
+        Outcome o = spoilt_ ? *spoilt_ : w;
+        (void)rollback();
+        o.code = kTransactionFailed;
+        return o;
+    }
     forget_numbers();
     in_transaction_ = false;
     Result r = run("COMMIT");
@@ -1626,6 +1902,9 @@ Outcome PostgresBackend::commit() {
 
 Outcome PostgresBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    waiting_.clear();
+    spoilt_.reset();
+    row_numbers_.clear();
     forget_numbers();
     copy_tables_ready_ = false;  // they may have been made in what is undone
     in_transaction_ = false;
@@ -1634,16 +1913,19 @@ Outcome PostgresBackend::rollback() {
 
 // One name serves every level: the server releases and rolls back to the innermost of that name.
 Outcome PostgresBackend::savepoint() {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     return exec("SAVEPOINT qal_nested");
 }
 
 Outcome PostgresBackend::release_savepoint() {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     return exec("RELEASE SAVEPOINT qal_nested");
 }
 
 Outcome PostgresBackend::rollback_to_savepoint() {
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     forget_numbers();
     copy_tables_ready_ = false;

@@ -1,5 +1,6 @@
 #include "platform/data/sql_columns.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -22,6 +23,15 @@ const std::vector<Column>& columns_of(const FileDef& file) {
         }
     }
     return it->second;
+}
+
+std::vector<Column> columns_of(const FileDef& file, const std::vector<std::uint16_t>& fields) {
+    const auto& all = columns_of(file);
+    if (fields.empty()) return all;
+    std::vector<Column> out;
+    for (const Column& c : all)
+        if (std::find(fields.begin(), fields.end(), c.field) != fields.end()) out.push_back(c);
+    return out;
 }
 
 int column_index(const FileDef& file, int field, int element) {

@@ -18,6 +18,9 @@ struct Column {
 // Columns of a file: one per field, one per element of an array field (Name_1, Name_2 ...).
 const std::vector<Column>& columns_of(const FileDef& file);
 
+// The columns of those fields (by index) alone, in the same order; every column when none.
+std::vector<Column> columns_of(const FileDef& file, const std::vector<std::uint16_t>& fields);
+
 // Index of the column of a field element in columns_of(file).
 int column_index(const FileDef& file, int field, int element);
 

@@ -135,9 +135,10 @@ std::optional<Outcome> take_unreadable() {
 }
 
 // Loads a row's columns, starting at column first of the statement, into a record.
-void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, std::int64_t row) {
+void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, std::int64_t row,
+                  const std::vector<Column>& columns) {
     int i = first;
-    for (const Column& c : columns_of(file)) {
+    for (const Column& c : columns) {
         const FieldDef& f = file.fields[c.field];
         const Cell cell = column_cell(s, i++);
         check_number(file, c, row, cell);
@@ -147,7 +148,8 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
 
 class SqliteRowReader final : public RowReader {
   public:
-    SqliteRowReader(sqlite3_stmt* s, const std::vector<int>& offsets) : s_(s), offsets_(offsets) {}
+    SqliteRowReader(sqlite3_stmt* s, const std::vector<int>& offsets, const std::vector<Column>& first)
+        : s_(s), offsets_(offsets), first_(first) {}
     std::int64_t row_number(int table) const override {
         return sqlite3_column_int64(s_, offsets_[static_cast<std::size_t>(table)]);
     }
@@ -155,13 +157,17 @@ class SqliteRowReader final : public RowReader {
         return sqlite3_column_type(s_, offsets_[static_cast<std::size_t>(table)]) != SQLITE_NULL;
     }
     void load(int table, const FileDef& file, void* record) const override {
-        load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, row_number(table));
+        const std::vector<Column>& columns = table == 0 ? first_ : columns_of(file);
+        if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
+        load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, row_number(table),
+                     columns);
     }
     Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
 
   private:
     sqlite3_stmt* s_;
     const std::vector<int>& offsets_;
+    const std::vector<Column>& first_;  // the primary file's columns read
 };
 
 class SqliteBackend final : public Backend {
@@ -252,8 +258,11 @@ class SqliteBackend final : public Backend {
     }
     std::string op_sql(const FileDef& file, Op op, int key) const;
     std::string select_list(const FileDef& file, std::string_view alias) const {
+        return select_list(columns_of(file), alias);
+    }
+    std::string select_list(const std::vector<Column>& columns, std::string_view alias) const {
         std::string sql = std::string(alias) + ".rowid";
-        for (const Column& c : columns_of(file)) sql += ", " + std::string(alias) + "." + quote(c.name);
+        for (const Column& c : columns) sql += ", " + std::string(alias) + "." + quote(c.name);
         return sql;
     }
     std::string key_order(const FileDef& file, const KeyDef& k, bool reverse) const;
@@ -762,7 +771,7 @@ Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record)
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
-    load_columns(s, 1, file, record, row);
+    load_columns(s, 1, file, record, row, columns_of(file));
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -780,7 +789,7 @@ Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
-    load_columns(s, 1, file, record, row);
+    load_columns(s, 1, file, record, row, columns_of(file));
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -819,9 +828,10 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
     } else {
         int next = 0;
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            sql += (t ? ", " : "") + select_list(*tables[t], alias(static_cast<int>(t)));
+            const std::vector<Column> read = t == 0 ? columns_of(*q.file, q.fields) : columns_of(*tables[t]);
+            sql += (t ? ", " : "") + select_list(read, alias(static_cast<int>(t)));
             offsets.push_back(next);
-            next += 1 + static_cast<int>(columns_of(*tables[t]).size());
+            next += 1 + static_cast<int>(read.size());
         }
         offsets.push_back(next);  // the order values follow the tables' columns
         for (const OrderPart& p : q.order) sql += ", " + column(p.column);
@@ -948,7 +958,8 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
     if (!s) return o;
     Statement st(s);
     for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
-    SqliteRowReader reader(s, offsets);
+    const std::vector<Column> first = columns_of(*q.file, q.fields);
+    SqliteRowReader reader(s, offsets, first);
     for (;;) {
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) return {};

@@ -141,23 +141,29 @@ TEST_P(FileManagerTest, AWriteInTheTransactionOfItsReadStillRefusesEveryChange) 
     };
     const Case cases[] = {
         {"nothing", [] {}, false},
-        {"another row written", [&] {
+        {"another row written",
+         [&] {
              fetch(Access_PERSONALIAS(), PER1, 2);
              PER1.FirstName = "Two";
              ASSERT_EQ(Access_PERSONALIAS().TryUpdate(), Level::Benign);
-         }, false},
-        {"the row written through the alias", [&] {
+         },
+         false},
+        {"the row written through the alias",
+         [&] {
              fetch(Access_PERSONALIAS(), PER1, 1);
              PER1.FirstName = "Alias";
              ASSERT_EQ(Access_PERSONALIAS().TryUpdate(), Level::Benign);
-         }, true},
-        {"its own write rolled back to a savepoint", [&] {
+         },
+         true},
+        {"its own write rolled back to a savepoint",
+         [&] {
              ASSERT_TRUE(backend->savepoint().ok());
              PER.FirstName = "Undone";
              ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
              ASSERT_TRUE(backend->rollback_to_savepoint().ok());
              data::note_rollback();
-         }, true},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,8 +375,8 @@ TEST(FieldsByName, ALayoutAtTheAddressOfAnEarlierOneFindsItsOwnFields) {
         data::FileDef{"Person", "PER", Person_fields, Person_keys, data::record_ops<PersonRecord>(), nullptr};
     EXPECT_EQ(data::find_field(*person, "Rate"), 3);
     person->~FileDef();
-    auto* line =
-        new (room) data::FileDef{"Line", "LIN", Line_fields, Line_keys, data::record_ops<LineRecord>(), nullptr};
+    auto* line = new (room)
+        data::FileDef{"Line", "LIN", Line_fields, Line_keys, data::record_ops<LineRecord>(), nullptr};
     EXPECT_EQ(data::find_field(*line, "Rate"), -1);
     EXPECT_EQ(data::find_field(*line, "memo"), 4);
     line->~FileDef();
@@ -479,6 +485,39 @@ TEST_P(FieldRangeTest, ARecordHoldingAValueItsFieldCannotStoreIsNotWritten) {
     EXPECT_EQ(l.TryInsert(), Level::Fatal);
     EXPECT_EQ(data::errorfile(), "LIN:Hours");
     EXPECT_EQ(l.Records(), 0);
+}
+
+// A walk reading some fields gives those (and its key's) as stored, in the same order, and the
+// others clear; the rows so read are not written back, and after the scope walks read whole rows
+// again.
+TEST_P(FileManagerTest, AWalkOfSomeFieldsReadsThoseAloneAndWritesNothing) {
+    AddPerson(1, "Baker", "Bo", "12.50");
+    AddPerson(2, "Adams", "Ann", "9.75");
+    auto& people = Access_Person();
+    people.Clear();
+    PER.PersonID = 2;
+    ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    PER.Quarter[1] = Decimal::parse("3.25").value();
+    ASSERT_EQ(people.TryUpdate(), Level::Benign);
+    {
+        const data::FieldsRead fields(people, {"LastName", "Quarter"});
+        std::vector<std::string> seen;
+        people.Set(PER_KEYNAME);
+        while (people.Next() == Level::Benign) {
+            seen.push_back(PER.LastName.clip() + " " + PER.Quarter[1].to_string(2) + " " +
+                           PER.FirstName.clip() + PER.Rate.to_string(2) + std::to_string(PER.PersonID));
+            PER.Rate = Decimal{1};
+            EXPECT_NE(people.TryUpdate(), Level::Benign);
+            EXPECT_NE(people.TryDelete(), Level::Benign);
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"Adams 3.25 Ann0.000", "Baker 0.00 Bo0.000"}));
+        EXPECT_THROW(data::FieldsRead(people, {"NoSuchField"}), std::logic_error);
+    }
+    people.Set(PER_KEYNAME);
+    ASSERT_EQ(people.Next(), Level::Benign);
+    EXPECT_EQ(PER.FirstName.clip() + " " + PER.Rate.to_string(2), "Ann 9.75");
+    PER.Rate = Decimal{10};
+    EXPECT_EQ(people.TryUpdate(), Level::Benign) << data::error();
 }
 
 QAL_ON_EVERY_BACKEND(FileManagerTest);

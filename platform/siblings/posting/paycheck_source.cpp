@@ -17,8 +17,8 @@
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
-#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRStWC.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTaxItm.h"
@@ -85,7 +85,8 @@ const std::optional<Record>& cached_row(Cache& cache, const Key& key, data::File
 
 }  // namespace
 
-[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field, const Decimal& value) {
+[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field,
+                                 const Decimal& value) {
     FigureOverflow f;
     f.employee = static_cast<std::uint32_t>(value_of(file, "EmployeeID").to_int64());
     f.figure = file.prefix() + ":" + field;
@@ -151,7 +152,8 @@ void SetupReader::preload() {
     while (ed.Next() == Level::Benign) employee_deductions_.emplace(PRED.EmployeeID, PRED);
     auto& es = Access_PREmpS();
     es.Set();
-    while (es.Next() == Level::Benign) employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()), PRES);
+    while (es.Next() == Level::Benign)
+        employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()), PRES);
     auto& el = Access_PREmpL();
     el.Set();
     while (el.Next() == Level::Benign)
@@ -167,32 +169,92 @@ void SetupReader::preload() {
     }
 }
 
+namespace {
+
+void add_prior_state(YearToDate& y) {
+    const std::string st = PRPS.StateID.clip();
+    y.suta_wages[st] += PRPS.YTDUnemploymentWagesUser;
+    y.suta_employee_wages[st] += PRPS.YTDUnemploymentWagesUser;
+    y.sdi_wages[st] += PRPS.YTDSDIWageUser;
+}
+
+void add_prior_deduction(YearToDate& y) {
+    const auto number = static_cast<std::uint16_t>(PRPD.DedNumber.to_int64());
+    y.deducted[number] += PRPD.YEARUSER;
+    y.matched[number] += PRPD.MATCHYEARUSER;
+    const Decimal months[] = {PRPD.JAN, PRPD.FEB, PRPD.MAR, PRPD.APR, PRPD.MAY, PRPD.JUN,
+                              PRPD.JUL, PRPD.AUG, PRPD.SEP, PRPD.OCT, PRPD.NOV, PRPD.DEC};
+    for (int m = 0; m < 12; ++m) y.deducted_in_month[{m + 1, number}] += months[m];
+}
+
+}  // namespace
+
+void SetupReader::read_years(const std::vector<PRTimHdRecord>& headers) {
+    if (headers.empty()) return;
+    std::set<std::uint32_t> wanted;
+    for (const auto& h : headers) wanted.insert(h.EmployeeID);
+    const std::uint32_t first = *wanted.begin(), last = *wanted.rbegin();
+    // Worth it when the posting's employees fill much of the range the passes read.
+    if (wanted.size() < 32 || wanted.size() * 4 < last - first + 1) return;
+    years_read_ = true;
+    // The employees themselves, kept by the posting for its later look-ups.
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = first;
+    emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
+    while (emp.Next() == Level::Benign && PRE.EmployeeID <= last) {
+    }
+    auto& ps = Access_PRPriorS();
+    ps.Clear();
+    PRPS.EmployeeID = first;
+    ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
+    while (ps.Next() == Level::Benign && PRPS.EmployeeID <= last)
+        if (wanted.count(PRPS.EmployeeID)) add_prior_state(year_rows_[{PRPS.EmployeeID, PRPS.EarningsYear}]);
+    auto& pd = Access_PRPriorD();
+    pd.Clear();
+    PRPD.EmployeeID = first;
+    pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
+    while (pd.Next() == Level::Benign && PRPD.EmployeeID <= last)
+        if (wanted.count(PRPD.EmployeeID))
+            add_prior_deduction(year_rows_[{PRPD.EmployeeID, PRPD.EARNINGSYEAR}]);
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = first;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID <= last)
+        if (wanted.count(PRTR.EmployeeID)) employee_paychecks_[PRTR.EmployeeID].push_back(PRTR);
+}
+
 YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
     preload();
     YearToDate y = prior_ytd_[{employee, year}];
-    auto& ps = Access_PRPriorS();
-    ps.Clear();
-    PRPS.EmployeeID = employee;
-    PRPS.EarningsYear = static_cast<decltype(PRPS.EarningsYear)>(year);
-    ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
-    while (ps.Next() == Level::Benign && PRPS.EmployeeID == employee && PRPS.EarningsYear == year) {
-        const std::string st = PRPS.StateID.clip();
-        y.suta_wages[st] += PRPS.YTDUnemploymentWagesUser;
-        y.suta_employee_wages[st] += PRPS.YTDUnemploymentWagesUser;
-        y.sdi_wages[st] += PRPS.YTDSDIWageUser;
-    }
-    auto& pd = Access_PRPriorD();
-    pd.Clear();
-    PRPD.EmployeeID = employee;
-    PRPD.EARNINGSYEAR = static_cast<decltype(PRPD.EARNINGSYEAR)>(year);
-    pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
-    while (pd.Next() == Level::Benign && PRPD.EmployeeID == employee && PRPD.EARNINGSYEAR == year) {
-        const auto number = static_cast<std::uint16_t>(PRPD.DedNumber.to_int64());
-        y.deducted[number] += PRPD.YEARUSER;
-        y.matched[number] += PRPD.MATCHYEARUSER;
-        const Decimal months[] = {PRPD.JAN, PRPD.FEB, PRPD.MAR, PRPD.APR, PRPD.MAY, PRPD.JUN,
-                                  PRPD.JUL, PRPD.AUG, PRPD.SEP, PRPD.OCT, PRPD.NOV, PRPD.DEC};
-        for (int m = 0; m < 12; ++m) y.deducted_in_month[{m + 1, number}] += months[m];
+    std::vector<PRTransRecord> read;
+    const std::vector<PRTransRecord>* paychecks = &read;
+    if (years_read_) {
+        if (const auto it = year_rows_.find({employee, year}); it != year_rows_.end()) y += it->second;
+        static const std::vector<PRTransRecord> none;
+        const auto it = employee_paychecks_.find(employee);
+        paychecks = it == employee_paychecks_.end() ? &none : &it->second;
+    } else {
+        auto& ps = Access_PRPriorS();
+        ps.Clear();
+        PRPS.EmployeeID = employee;
+        PRPS.EarningsYear = static_cast<decltype(PRPS.EarningsYear)>(year);
+        ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
+        while (ps.Next() == Level::Benign && PRPS.EmployeeID == employee && PRPS.EarningsYear == year)
+            add_prior_state(y);
+        auto& pd = Access_PRPriorD();
+        pd.Clear();
+        PRPD.EmployeeID = employee;
+        PRPD.EARNINGSYEAR = static_cast<decltype(PRPD.EARNINGSYEAR)>(year);
+        pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
+        while (pd.Next() == Level::Benign && PRPD.EmployeeID == employee && PRPD.EARNINGSYEAR == year)
+            add_prior_deduction(y);
+        auto& tr = Access_PRTrans();
+        tr.Clear();
+        PRTR.EmployeeID = employee;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee) read.push_back(PRTR);
     }
     // FUTA wages are those of the year's paid paychecks (a reversal pays its original back): the
     // prior gross counts pay of types exempt from FUTA. Unpaid, unvoided paychecks of the tax year
@@ -202,22 +264,18 @@ YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
         int month;
     };
     std::vector<Unpaid> unpaid;
-    auto& tr = Access_PRTrans();
-    tr.Clear();
-    PRTR.EmployeeID = employee;
-    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-    while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee) {
-        if (PRTR.Paid != 0) {
-            if (year_of(PRTR.CheckDate) == year) y.futa_wages += PRTR.FUTAWages;
+    for (const PRTransRecord& t : *paychecks) {
+        if (t.Paid != 0) {
+            if (year_of(t.CheckDate) == year) y.futa_wages += t.FUTAWages;
             continue;
         }
-        if (PRTR.Voided != 0 || tax_year_of(PRTR.PeriodEndDate, PRTR.PayMonth.clip()) != year) continue;
-        y.gross += PRTR.GrossPay + PRTR.TXFringes;
-        y.ss_wages += PRTR.SSWages;
-        y.mc_wages += PRTR.MCWages;
-        y.futa_wages += PRTR.FUTAWages;
-        y.ss_withheld += PRTR.SSWithheld;
-        unpaid.push_back({PRTR.TransID, month_of(PRTR.PeriodEndDate)});
+        if (t.Voided != 0 || tax_year_of(t.PeriodEndDate, t.PayMonth.clip()) != year) continue;
+        y.gross += t.GrossPay + t.TXFringes;
+        y.ss_wages += t.SSWages;
+        y.mc_wages += t.MCWages;
+        y.futa_wages += t.FUTAWages;
+        y.ss_withheld += t.SSWithheld;
+        unpaid.push_back({t.TransID, month_of(t.PeriodEndDate)});
     }
     auto& det = Access_PRDetail();
     auto& ded = Access_PRTDed();
@@ -244,15 +302,16 @@ YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
 }
 
 bool SetupReader::deduction_row(std::uint16_t number) {
-    const auto& row =
-        cached_row(deductions_, number, Access_PRDed(), PRD_KEYDEDNUMBER, PRD, [&] { PRD.DEDNUMBER = number; });
+    const auto& row = cached_row(deductions_, number, Access_PRDed(), PRD_KEYDEDNUMBER, PRD,
+                                 [&] { PRD.DEDNUMBER = number; });
     if (!row) return false;
     PRD = *row;
     return true;
 }
 
 const PRStateRecord* SetupReader::state_row(const std::string& id) {
-    const auto& row = cached_row(states_, id, Access_PRState(), PRS_KEYSTATEID, PRS, [&] { PRS.StateID = id; });
+    const auto& row =
+        cached_row(states_, id, Access_PRState(), PRS_KEYSTATEID, PRS, [&] { PRS.StateID = id; });
     return row ? &*row : nullptr;
 }
 
@@ -417,7 +476,8 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
         c.Clear();
         PRSW.STATEID = id;
         c.Set(PRSW_KEYSTATEID, PRSW_KEYSTATEID);
-        while (c.Next() == Level::Benign && PRSW.STATEID.clip() == id) limits[PRSW.WCID.clip()] = PRSW.WAGELIMIT;
+        while (c.Next() == Level::Benign && PRSW.STATEID.clip() == id)
+            limits[PRSW.WCID.clip()] = PRSW.WAGELIMIT;
     }
     s.wc_class_limits = wc_class_limits_[id];
     if (!employee) return true;
@@ -467,9 +527,8 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     const Decimal ga[3][3] = {{tt.GAMINIMUM1, tt.GAPERCENT1, tt.GAADD1},
                               {tt.GAMINIMUM2, tt.GAPERCENT2, tt.GAADD2},
                               {tt.GAMINIMUM3, tt.GAPERCENT3, tt.GAADD3}};
-    const Decimal ts[3][2] = {{tt.TSMINIMUM1, tt.TSSURCHARGE1},
-                              {tt.TSMINIMUM2, tt.TSSURCHARGE2},
-                              {tt.TSMINIMUM3, tt.TSSURCHARGE3}};
+    const Decimal ts[3][2] = {
+        {tt.TSMINIMUM1, tt.TSSURCHARGE1}, {tt.TSMINIMUM2, tt.TSSURCHARGE2}, {tt.TSMINIMUM3, tt.TSSURCHARGE3}};
     for (int k = 0; k < 3; ++k) {
         s.ga_min[k] = ga[k][0];
         s.ga_percent[k] = ga[k][1];
@@ -502,7 +561,8 @@ bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetu
 }
 
 // A deduction typed on a timesheet line or a handcheck: taken this once, at the amount typed.
-Deduction SetupReader::one_time_deduction(std::uint16_t number, const Decimal& amount, const std::string& who) {
+Deduction SetupReader::one_time_deduction(std::uint16_t number, const Decimal& amount,
+                                          const std::string& who) {
     Deduction one;
     one.number = number;
     one.rate = amount;
@@ -662,9 +722,9 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             o.Clear();
             PRO.RECORDID = d.OTHERPAYID;
             if (o.TryFetch(PRO_KEYRECORDID) == Level::Benign) {
-                l.exempt = {PRO.EXEMPTFEDTAX == 1, PRO.EXEMPTSOCIALSECURITY == 1, PRO.EXEMPTMEDICARE == 1,
-                            PRO.EXEMPTFUTA == 1,   PRO.EXEMPTSTATETAX == 1,       PRO.EXEMPTSUTA == 1,
-                            PRO.EXEMPTSDI == 1,    PRO.EXEMPTWCOMP == 1,          PRO.EXEMPTLIABILITY == 1,
+                l.exempt = {PRO.EXEMPTFEDTAX == 1,  PRO.EXEMPTSOCIALSECURITY == 1, PRO.EXEMPTMEDICARE == 1,
+                            PRO.EXEMPTFUTA == 1,    PRO.EXEMPTSTATETAX == 1,       PRO.EXEMPTSUTA == 1,
+                            PRO.EXEMPTSDI == 1,     PRO.EXEMPTWCOMP == 1,          PRO.EXEMPTLIABILITY == 1,
                             PRO.EXEMPTLOCALTAX == 1};
                 l.no_deductions = PRO.NODEDUCTIONS == 1;
                 l.no_fringes = l.no_fringes || PRO.NOFRINGES == 1;
@@ -685,7 +745,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
                 at = comma + 1;
             }
         }
-        if (!d.JobID.clip().empty() || !d.EquipmentID.clip().empty()) pay_account = sys_.JobCostAccount.clip();
+        if (!d.JobID.clip().empty() || !d.EquipmentID.clip().empty())
+            pay_account = sys_.JobCostAccount.clip();
         p.pay_accounts.push_back(pay_account);
         if (l.type == LineType::Deduction) {
             l.deduction = static_cast<std::uint16_t>(d.DEDNUMBER);
@@ -745,7 +806,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             f.workers_comp = r.WORKERSCOMP == 1;
             f.deduction = r.DEDNUMBER;
             if (f.paid_by == "Employee" && !deduction_row(f.deduction))
-                problem("Deduction " + std::to_string(f.deduction) + " " + who + " is not in the deduction list.");
+                problem("Deduction " + std::to_string(f.deduction) + " " + who +
+                        " is not in the deduction list.");
             in.fringes.push_back(f);
         }
     }
@@ -756,7 +818,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         for (auto it = first; it != last; ++it) {
             const PREmpDRecord& r = it->second;
             if (!deduction_row(r.DedNumber)) {
-                problem("Deduction " + std::to_string(r.DedNumber) + " " + who + " is not in the deduction list.");
+                problem("Deduction " + std::to_string(r.DedNumber) + " " + who +
+                        " is not in the deduction list.");
                 continue;
             }
             Deduction d;
@@ -786,7 +849,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         PRHCD.TIMESHEETID = h.TimesheetID;
         hc.Set(PRHCD_KEYTIMESHEETID, PRHCD_KEYTIMESHEETID);
         std::vector<PRHCkDetRecord> rows;
-        while (hc.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID) rows.push_back(PRHCD);
+        while (hc.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID)
+            rows.push_back(PRHCD);
         for (const auto& r : rows)
             one_time.push_back(one_time_deduction(static_cast<std::uint16_t>(r.DEDNUMBER), r.AMOUNT, who));
     }
@@ -872,8 +936,8 @@ bool SetupReader::already_posted(const PaycheckData& p) {
     PRTR.PeriodEndDate = p.period_end;
     PRTR.EmployeeID = p.employee.id;
     tr.Set(PRTR_KEYTIMESHEET, PRTR_KEYTIMESHEET);
-    while (tr.Next() == Level::Benign && PRTR.TimesheetID == p.timesheet_id && PRTR.PeriodEndDate == p.period_end &&
-           PRTR.EmployeeID == p.employee.id)
+    while (tr.Next() == Level::Benign && PRTR.TimesheetID == p.timesheet_id &&
+           PRTR.PeriodEndDate == p.period_end && PRTR.EmployeeID == p.employee.id)
         if (PRTR.Voided == 0) return true;
     return false;
 }
@@ -893,8 +957,8 @@ void SetupReader::check_accounts() {
             problem("Account " + key.first + " (" + key.second + ") is not in the chart of accounts.");
 }
 
-void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
-                                 std::uint32_t trans_id) {
+void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx,
+                                 Ledger& ledger, std::uint32_t trans_id) {
     const std::string pe = " PE " + [&] {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", month_of(p.period_end), day_of(p.period_end),
@@ -951,7 +1015,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         row(pay, pay_amount, "Pay", job, cost);
         // Employer costs, by the distribution of their row and the line's kind of time.
         const bool equipment = !d.EquipmentID.clip().empty() && d.JobID.clip().empty();
-        const auto distributed = [&](const std::string& office, const std::string& field, const std::string& equip) {
+        const auto distributed = [&](const std::string& office, const std::string& field,
+                                     const std::string& equip) {
             const std::string& target = equipment ? equip : job_line ? field : office;
             return chart_.count(clip(target)) ? clip(target) : pay;
         };
@@ -970,35 +1035,42 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         row(distributed(sys_.OfficeAccrualsMatch.clip(), sys_.FieldAccrualsMatch.clip(),
                         sys_.EquipmentAccrualsMatch.clip()),
             r.match, "Match", job, cost);
-        row(distributed(sys_.UnionAccrualsNonJob.clip(), sys_.UnionAccruals.clip(), sys_.UnionAccrualsNonJob.clip()),
+        row(distributed(sys_.UnionAccrualsNonJob.clip(), sys_.UnionAccruals.clip(),
+                        sys_.UnionAccrualsNonJob.clip()),
             r.fringe_total, "Fringes", job, cost);
         // Per-line credits of state and local amounts.
-        const auto credit = [&](const std::string& st, FixedString<12> PRStateRecord::*field, const Decimal& amount,
-                                const std::string& role, const std::string& component) {
+        const auto credit = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
+                                const Decimal& amount, const std::string& role,
+                                const std::string& component) {
             if (!amount.is_zero()) row(state_account(st, field, role), -amount, component);
         };
         credit(l.state, &PRStateRecord::WithholdingAccount, r.state_with, "state withholding", "State Tax");
-        credit(l.unemp_state, &PRStateRecord::SDIAccount, r.sdi_withheld + r.sdi_employer, "disability", "SDI");
+        credit(l.unemp_state, &PRStateRecord::SDIAccount, r.sdi_withheld + r.sdi_employer, "disability",
+               "SDI");
         credit(l.unemp_state, &PRStateRecord::UnemEmployeeAcct, r.suta_with, "employee unemployment", "SUTA");
-        credit(l.unemp_state, &PRStateRecord::UnempEmployerAcct, r.suta_accr, "employer unemployment", "SUTA");
-        credit(l.wc_state, &PRStateRecord::WCEmployeeAcct, r.wc_employee, "employee workers comp", "Workers Comp");
-        credit(l.wc_state, &PRStateRecord::WCEmployerAcct, r.wc_employer, "employer workers comp", "Workers Comp");
+        credit(l.unemp_state, &PRStateRecord::UnempEmployerAcct, r.suta_accr, "employer unemployment",
+               "SUTA");
+        credit(l.wc_state, &PRStateRecord::WCEmployeeAcct, r.wc_employee, "employee workers comp",
+               "Workers Comp");
+        credit(l.wc_state, &PRStateRecord::WCEmployerAcct, r.wc_employer, "employer workers comp",
+               "Workers Comp");
         credit(l.wc_state, &PRStateRecord::AddWCEmployeeAcct, r.add_wc_employee,
                "employee additional workers comp", "Workers Comp");
         credit(l.wc_state, &PRStateRecord::AddWCEmployerAcct, r.add_wc_employer,
                "employer additional workers comp", "Workers Comp");
         credit(l.lb_state, &PRStateRecord::LBEmployeeAcct, r.lb_employee, "employee liability", "Liability");
         credit(l.lb_state, &PRStateRecord::LBEmployerAcct, r.lb_employer, "employer liability", "Liability");
-        for (const auto& [loc, with] : {std::pair{l.locality, r.loc_with}, std::pair{l.locality2, r.loc2_with}}) {
+        for (const auto& [loc, with] :
+             {std::pair{l.locality, r.loc_with}, std::pair{l.locality2, r.loc2_with}}) {
             if (with.is_zero()) continue;
             const PRLocalRecord* lr = local_row(loc);
-            row(account_for(lr ? lr->WithholdingAccount.clip() : std::string{}, "local withholding " + loc), -with,
-                "Local Tax");
+            row(account_for(lr ? lr->WithholdingAccount.clip() : std::string{}, "local withholding " + loc),
+                -with, "Local Tax");
         }
     }
     line_rows = false;
-    const auto sys_credit = [&](const FixedString<12>& account, const Decimal& amount, const std::string& role,
-                                const std::string& component) {
+    const auto sys_credit = [&](const FixedString<12>& account, const Decimal& amount,
+                                const std::string& role, const std::string& component) {
         if (!amount.is_zero()) row(account_for(account.clip(), role), -amount, component);
     };
     sys_credit(sys_.FederalTax, c.federal, "federal withholding", "Federal Tax");
@@ -1016,8 +1088,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         if (!d.employee.is_zero())
             row(account_for(own, "deduction " + std::to_string(d.number)), -d.employee, "Deduction");
         if (!d.employer.is_zero())
-            row(account_for(PRD.MatchGLAccount.clip(), "match of deduction " + std::to_string(d.number)), -d.employer,
-                "Match");
+            row(account_for(PRD.MatchGLAccount.clip(), "match of deduction " + std::to_string(d.number)),
+                -d.employer, "Match");
     }
     // Employer fringes not paid in cash are owed to the funds.
     for (const FringeResult& f : c.fringes) {
@@ -1029,9 +1101,11 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
             auto& fr = Access_PRFringe();
             fr.Clear();
             PRF.FRINGEID = f.fringe;
-            fringe_accounts_[f.fringe] = fr.TryFetch(PRF_KEYFRINGEID) == Level::Benign ? PRF.Account.clip() : "";
+            fringe_accounts_[f.fringe] =
+                fr.TryFetch(PRF_KEYFRINGEID) == Level::Benign ? PRF.Account.clip() : "";
         }
-        row(account_for(fringe_accounts_[f.fringe], "fringe " + std::to_string(f.fringe)), -f.amount, "Fringes");
+        row(account_for(fringe_accounts_[f.fringe], "fringe " + std::to_string(f.fringe)), -f.amount,
+            "Fringes");
     }
     sys_credit(sys_.WAGESPAYABLE, c.net, "wages payable", "Net Pay");
     if (p.handcheck) {
@@ -1063,10 +1137,14 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
             const char* field;
             Decimal value;
         } wtd[] = {
-            {"WTDFedGross", c.gross + c.taxable_fringes}, {"WTDFedTax", c.federal},
-            {"WTDSocialSecurity", c.ss_withheld},         {"WTDMedicare", c.mc_withheld},
-            {"WTDRegHours", c.reg_hours},                 {"WTDOvertimeHours", c.ovt_hours},
-            {"WTDPremiumHours", c.prem_hours},            {"WTDOtherPay", c.non_tax_pay},
+            {"WTDFedGross", c.gross + c.taxable_fringes},
+            {"WTDFedTax", c.federal},
+            {"WTDSocialSecurity", c.ss_withheld},
+            {"WTDMedicare", c.mc_withheld},
+            {"WTDRegHours", c.reg_hours},
+            {"WTDOvertimeHours", c.ovt_hours},
+            {"WTDPremiumHours", c.prem_hours},
+            {"WTDOtherPay", c.non_tax_pay},
         };
         if (!p.handcheck)
             for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
@@ -1104,17 +1182,18 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
 }
 
 PaidFigures SetupReader::figures_of(const PRTransRecord& t, const PaycheckRows& rows) {
-    return paid_figures(t, rows, [this](std::uint32_t employee, std::uint16_t number, PRDedRecord& rules,
-                                        bool& ignore_exempt) {
-        if (!deduction_row(number)) return false;
-        rules = PRD;
-        preload();
-        ignore_exempt = false;
-        const auto [first, last] = employee_deductions_.equal_range(employee);
-        for (auto it = first; it != last; ++it)
-            if (it->second.DedNumber == number) ignore_exempt = it->second.IGNOREEXEMPTFLAGS == 1;
-        return true;
-    });
+    return paid_figures(
+        t, rows,
+        [this](std::uint32_t employee, std::uint16_t number, PRDedRecord& rules, bool& ignore_exempt) {
+            if (!deduction_row(number)) return false;
+            rules = PRD;
+            preload();
+            ignore_exempt = false;
+            const auto [first, last] = employee_deductions_.equal_range(employee);
+            for (auto it = first; it != last; ++it)
+                if (it->second.DedNumber == number) ignore_exempt = it->second.IGNOREEXEMPTFLAGS == 1;
+            return true;
+        });
 }
 
 std::string SetupReader::resolve_checking(const std::string& given) {
@@ -1197,9 +1276,9 @@ void SetupReader::apply_payment(const PRTransRecord& t, const PaycheckRows* writ
         const char* figure;
         Decimal value;
     } year_figures[] = {
-        {"NonFUTA", paid.non_futa},    {"NonSS", paid.non_ss},         {"NonMC", paid.non_mc},
-        {"VacHours", t.VacationHours}, {"VacDollars", t.VacationPay},  {"SickHours", t.SickHours},
-        {"SickDollars", t.SickPay},    {"PenHours", t.PensionHours},   {"PenDollars", t.PensionPay},
+        {"NonFUTA", paid.non_futa},    {"NonSS", paid.non_ss},        {"NonMC", paid.non_mc},
+        {"VacHours", t.VacationHours}, {"VacDollars", t.VacationPay}, {"SickHours", t.SickHours},
+        {"SickDollars", t.SickPay},    {"PenHours", t.PensionHours},  {"PenDollars", t.PensionPay},
     };
     for (const auto& f : year_figures) move_year_figure(pr, f.figure, f.value);
     pr.Put("YTDSocialSecurityEmplr", Value{value_of(pr, "YTDSocialSecurityEmplr") + t.SSAccrued});
@@ -1212,7 +1291,8 @@ void SetupReader::apply_payment(const PRTransRecord& t, const PaycheckRows* writ
     PRTRD.TRANSID = static_cast<std::uint32_t>(t.TransID);
     ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
     std::vector<PRTDedRecord> rows;
-    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID)) rows.push_back(PRTRD);
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID))
+        rows.push_back(PRTRD);
     static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     auto& pd = Access_PRPriorD();
@@ -1257,9 +1337,14 @@ void SetupReader::apply_payment(const PRTransRecord& t, const PaycheckRows* writ
         const char* suffix;
         Decimal value;
     } sums[] = {
-        {"FedGross", t.GrossPay + t.TXFringes}, {"FedTax", t.Federal},          {"SocialSecurity", t.SSWithheld},
-        {"Medicare", t.MCWithheld},             {"RegHours", t.RegHours},       {"OvertimeHours", t.OvtHours},
-        {"PremiumHours", t.PremiumHours},       {"OtherPay", t.NonTaxPay},
+        {"FedGross", t.GrossPay + t.TXFringes},
+        {"FedTax", t.Federal},
+        {"SocialSecurity", t.SSWithheld},
+        {"Medicare", t.MCWithheld},
+        {"RegHours", t.RegHours},
+        {"OvertimeHours", t.OvtHours},
+        {"PremiumHours", t.PremiumHours},
+        {"OtherPay", t.NonTaxPay},
     };
     if (PRE.FPLastPaycheckPosted != t.FPPaid) {
         for (const auto& s : sums) emp.Put(std::string("MTD") + s.suffix, Value{Decimal{}});
@@ -1284,10 +1369,14 @@ void SetupReader::add_unpaid(const PRTransRecord& t) {
             const char* field;
             Decimal value;
         } wtd[] = {
-            {"WTDFedGross", t.GrossPay + t.TXFringes}, {"WTDFedTax", t.Federal},
-            {"WTDSocialSecurity", t.SSWithheld},       {"WTDMedicare", t.MCWithheld},
-            {"WTDRegHours", t.RegHours},               {"WTDOvertimeHours", t.OvtHours},
-            {"WTDPremiumHours", t.PremiumHours},       {"WTDOtherPay", t.NonTaxPay},
+            {"WTDFedGross", t.GrossPay + t.TXFringes},
+            {"WTDFedTax", t.Federal},
+            {"WTDSocialSecurity", t.SSWithheld},
+            {"WTDMedicare", t.MCWithheld},
+            {"WTDRegHours", t.RegHours},
+            {"WTDOvertimeHours", t.OvtHours},
+            {"WTDPremiumHours", t.PremiumHours},
+            {"WTDOtherPay", t.NonTaxPay},
         };
         for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
         // A closed reversal gives back the week without leaving anything to pay.
@@ -1316,8 +1405,9 @@ void SetupReader::clear_pending_pay(const std::set<std::uint32_t>& employees) {
     }
 }
 
-void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,
-                               Day date, const PostingContext& ctx, std::vector<LedgerRow>& rows) {
+void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cash,
+                               const std::string& description, Day date, const PostingContext& ctx,
+                               std::vector<LedgerRow>& rows) {
     LedgerRow r;
     r.account = sys_.WAGESPAYABLE.clip();
     r.amount = paid.NetPay;

@@ -41,7 +41,8 @@ struct FigureOverflow {
     Decimal value;
 };
 // Throws FigureOverflow for a field of the current record of file.
-[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field, const Decimal& value);
+[[noreturn]] void throw_overflow(const data::FileManager& file, const std::string& field,
+                                 const Decimal& value);
 
 struct PostingContext {
     std::uint16_t period = 0;
@@ -57,8 +58,8 @@ struct PaycheckData {
     PaycheckInput input;
     std::vector<PRTimDetRecord> lines;
     std::vector<std::int64_t> line_positions;  // rows of the lines, to delete them after posting
-    std::vector<data::ReadStamp> line_reads;     // and how they were read
-    std::vector<std::string> pay_accounts;  // per line: the account its pay goes to
+    std::vector<data::ReadStamp> line_reads;   // and how they were read
+    std::vector<std::string> pay_accounts;     // per line: the account its pay goes to
     Day period_end = 0;
     std::uint32_t timesheet_id = 0;
     std::string batch;
@@ -85,6 +86,9 @@ class SetupReader {
     bool repeating_batch(std::uint32_t batch);
     // Reads the lines of every header at once (a paycheck otherwise reads its own).
     void read_lines(const std::vector<PRTimHdRecord>& headers);
+    // Reads the employees of every header and what their years to date are made of, one pass
+    // over each file for the posting (a paycheck otherwise reads its own).
+    void read_years(const std::vector<PRTimHdRecord>& headers);
     PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
     bool already_posted(const PaycheckData& p);
@@ -118,8 +122,8 @@ class SetupReader {
     void add_unpaid(const PRTransRecord& unpaid);
     // The pending-pay mark of each employee with no unpaid, unvoided paycheck left goes back to 0.
     void clear_pending_pay(const std::set<std::uint32_t>& employees);
-    void payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description, Day date,
-                      const PostingContext& ctx, std::vector<LedgerRow>& rows);
+    void payment_rows(const PRTransRecord& paid, const std::string& cash, const std::string& description,
+                      Day date, const PostingContext& ctx, std::vector<LedgerRow>& rows);
 
   private:
     PaidFigures figures_of(const PRTransRecord& t, const PaycheckRows& rows);
@@ -150,7 +154,8 @@ class SetupReader {
     std::map<std::string, std::optional<PRLocalRecord>> locals_;
     std::map<std::string, std::vector<Bracket>> local_brackets_;
     // A state table and its lines by type (0 bracket, 1 exemption, 2 credit by income).
-    std::map<std::uint16_t, std::optional<std::pair<PRTaxTblRecord, std::vector<std::pair<std::uint8_t, Bracket>>>>>
+    std::map<std::uint16_t,
+             std::optional<std::pair<PRTaxTblRecord, std::vector<std::pair<std::uint8_t, Bracket>>>>>
         tables_;
     std::map<std::string, std::map<std::string, Decimal>> wc_class_limits_;  // by state, class
     // Workers comp and liability wages of an employee's year, by state, from the posted lines.
@@ -168,11 +173,16 @@ class SetupReader {
         std::vector<std::int64_t> positions;
         std::vector<data::ReadStamp> reads;
     };
-    std::map<std::uint32_t, ReadLines> lines_;  // handed over whole to the paycheck
+    std::map<std::uint32_t, ReadLines> lines_;                        // handed over whole to the paycheck
     std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
     std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
     std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
-    std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;    // figures in force
+    std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;  // figures in force
+    bool years_read_ = false;
+    // Of read_years: the state and deduction figures in force by employee and year, and the
+    // employees' paychecks.
+    std::map<std::pair<std::uint32_t, int>, YearToDate> year_rows_;
+    std::map<std::uint32_t, std::vector<PRTransRecord>> employee_paychecks_;
     // The figures in force of the employee's states and deductions, the paid paychecks' FUTA
     // wages and the posted unpaid paychecks of the year.
     YearToDate load_year(std::uint32_t employee, int year);

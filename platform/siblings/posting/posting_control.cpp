@@ -15,6 +15,8 @@
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTFRNG.h"
@@ -264,10 +266,20 @@ void fill_trans(const PaycheckData& p, const Paycheck& c) {
     }
 }
 
+// The paychecks, their lines and deductions of a posting, written together: flushed before
+// anything reads them.
+struct PaycheckBatches {
+    data::InsertBatch paychecks{Access_PRTrans()}, lines{Access_PRDetail()}, deductions{Access_PRTDed()};
+    void flush() {
+        for (data::InsertBatch* b : {&paychecks, &lines, &deductions})
+            if (b->Flush() != Level::Benign) throw WriteFailed{};
+    }
+};
+
 // Writes one paycheck: PRTrans, its lines, deductions, fringes and union rows, kept in rows as
 // written.
 std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx,
-                             PaycheckRows& rows) {
+                             PaycheckRows& rows, PaycheckBatches& batches) {
     auto& tr = Access_PRTrans();
     if (tr.PrimeRecord() != Level::Benign) throw WriteFailed{};
     fill_trans(p, c);
@@ -284,16 +296,15 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRTR.PaidJournalNo = static_cast<std::int32_t>(ctx.journal);
         PRTR.CheckingAccount = ctx.checking;
     }
-    if (tr.Insert() != Level::Benign) throw WriteFailed{};
+    if (batches.paychecks.Add() != Level::Benign) throw WriteFailed{};
     const auto trans_id = static_cast<std::uint32_t>(PRTR.TransID);
     std::vector<std::uint32_t> detail_ids(p.lines.size());
     rows.lines.reserve(p.lines.size());
-    data::InsertBatch lines(Access_PRDetail());
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
-        write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i], lines);
+        write_detail(p, c.lines[i], p.lines[i], trans_id, PRTR.Paid, detail_ids[i], batches.lines);
         rows.lines.push_back(PRDET);
     }
-    if (lines.Flush() != Level::Benign) throw WriteFailed{};
+    if (!p.commissions.empty()) batches.flush();
     pay_commissions(p.commissions, trans_id, detail_ids);
     auto& ded = Access_PRTDed();
     std::map<std::uint16_t, std::pair<Decimal, Decimal>> by_number;
@@ -307,7 +318,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRTRD.DEDNUMBER = number;
         PRTRD.AMOUNT = amounts.first;
         PRTRD.EMPLOYERAMOUNT = amounts.second;
-        if (ded.Insert() != Level::Benign) throw WriteFailed{};
+        if (batches.deductions.Add() != Level::Benign) throw WriteFailed{};
         rows.deductions.push_back(PRTRD);
     }
     auto& fr = Access_PRTFRNG();
@@ -537,6 +548,11 @@ void post_timesheets() {
                {"Another posting is in progress. Try again when it has finished."});
         return;
     }
+    // Employees and their states and localities are read once and their sums written together.
+    data::KeptRows employees(Access_PREmp(), PRE_KEYEMPLOYEEID);
+    data::KeptRows employee_states(Access_PREmpS(), PRES_KEYEMPLOYEESTATE);
+    data::KeptRows employee_locals(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY);
+    data::DeferredUpdates deferred;
     // Read again under the lock: a station that waited sees what the first one left. A stored
     // value that is no number stops the posting, as a figure past its field does.
     const std::uint64_t unreadable_before = data::unreadable_values_read();
@@ -566,6 +582,7 @@ void post_timesheets() {
     for (std::uint32_t b : batches)
         if (setup.repeating_batch(b)) repeating.insert(b);
     setup.read_lines(headers);
+    setup.read_years(headers);
     for (const auto& h : headers) {
         const std::string type = h.TYPE.clip();
         if (type == "V" || type == "S") {
@@ -625,11 +642,14 @@ void post_timesheets() {
         for (const Ledger& l : ledgers) row_count += l.rows().size();
         rows.reserve(row_count);
         std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
+        PaycheckBatches waiting;
         for (std::size_t i = 0; i < paychecks.size(); ++i) {
             PaycheckRows written;
-            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx, written);
+            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx, written, waiting);
             paid[paychecks[i].timesheet_id] = id;
             net_total += results[i].net;
+            // A handcheck's payment reads its paycheck back.
+            if (paychecks[i].handcheck) waiting.flush();
             setup.apply_accumulators(paychecks[i], results[i], ctx, written);
             for (LedgerRow& r : ledgers[i].take()) {
                 r.trans_id = id;
@@ -638,6 +658,7 @@ void post_timesheets() {
             if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
                 throw WriteFailed{};
         }
+        waiting.flush();
         std::vector<RecreatedTimesheet> recreated;
         std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
         for (const auto& [h, targets] : voids) {

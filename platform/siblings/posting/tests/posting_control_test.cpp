@@ -3,12 +3,16 @@
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
 #include <map>
+#include <set>
 #include "platform/data/backend.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTAXYR.h"
@@ -21,6 +25,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
 #include "testing/module/company_sql.h"
 
 namespace qal::posting::testing {
@@ -712,6 +717,70 @@ TEST(SampleCompanyAfterAReport, TaxTableLinesStayBracketLines) {
     ASSERT_EQ(tr.Next(), Level::Benign);
     EXPECT_EQ(PRTR.State, D("30.31"));
     data::close_thread_connection();
+}
+
+// A posting of many employees reads their figures in one pass over each file; one of employees
+// spread thin reads each employee's own. Both give every employee the same paychecks and sums:
+// employee n of the first and 1000 n of the second, over two periods (the first period's unpaid
+// paychecks count in the second's year to date, unemployment wages reach their limit).
+TEST_F(PostingTest, APostingOfManyEmployeesFiguresAsOneOfFewDoes) {
+    constexpr std::uint32_t kMany = 40;
+    const auto lines_of = [](std::uint32_t n) {
+        SampleLine a = salary(n % 2 ? "5200.00" : "3100.00");
+        SampleLine b = salary(n % 3 ? "410.00" : "1250.00", n % 4 ? "TX" : "CA");
+        if (n % 5 == 0) b.locality = "LA";
+        return std::vector<SampleLine>{a, b};
+    };
+    for (std::uint32_t n = 1; n <= kMany; ++n)
+        for (const std::uint32_t id : {n, 1000 * n}) {
+            sample::SampleEmployee e{id, "Worker " + std::to_string(id)};
+            e.k401 = n % 3 == 0;
+            e.union_dues = n % 4 == 1;
+            ASSERT_TRUE(sample::write_employee(e));
+        }
+    const Day ends[] = {kPeriodEnd, kPeriodEnd + 14};
+    std::uint16_t batch = 0;
+    for (const Day end : ends)
+        for (const bool spread : {false, true}) {
+            ++batch;
+            for (std::uint32_t n = 1; n <= kMany; ++n)
+                ASSERT_NE(sample::write_timesheet(batch, spread ? 1000 * n : n, end, lines_of(n)), 0u);
+            sample::tag_batches({batch});
+            (void)ProcedureTable::instance().call("POSTINGCONTROL");
+            ASSERT_EQ(POSTTYPE, 99) << "batch " << batch;
+        }
+    // Every field but the ones naming the employee, the paycheck or its rows.
+    const auto figures = [](const data::FileDef& file, const void* record) {
+        static const std::set<std::string> kNames = {
+            "EMPLOYEEID",  "FULLNAME",  "LASTNAME",        "FIRSTNAME",    "TRANSID",
+            "TIMESHEETID", "BATCHID",   "RECORDID",        "SORTID",       "DETAILID",
+            "SSN",         "CHECKNAME", "POSTEDJOURNALNO", "PAIDJOURNALNO"};
+        std::string out;
+        for (const data::FieldDef& f : file.fields) {
+            if (kNames.count(upper(std::string(f.name)))) continue;
+            out += std::string(f.name) + "=" + data::get_field(file, record, f.name)->as_text() + " ";
+        }
+        return out;
+    };
+    std::map<std::uint32_t, std::vector<std::string>> by_employee;
+    auto& tr = Access_PRTrans();
+    tr.Set(PRTR_KEYTRANSID);
+    while (tr.Next() == Level::Benign) by_employee[PRTR.EmployeeID].push_back(figures(PRTrans_file, &PRTR));
+    auto& emp = Access_PREmp();
+    emp.Set(PRE_KEYEMPLOYEEID);
+    while (emp.Next() == Level::Benign) by_employee[PRE.EmployeeID].push_back(figures(PREmp_file, &PRE));
+    auto& es = Access_PREmpS();
+    es.Set(PRES_KEYEMPLOYEESTATE);
+    while (es.Next() == Level::Benign) by_employee[PRES.EmployeeID].push_back(figures(PREmpS_file, &PRES));
+    auto& el = Access_PREmpL();
+    el.Set(PREL_KEYEMPLOYEELOCALITY);
+    while (el.Next() == Level::Benign) by_employee[PREL.EmployeeID].push_back(figures(PREmpL_file, &PREL));
+    for (std::uint32_t n = 1; n <= kMany; ++n) {
+        ASSERT_EQ(by_employee[n].size(), by_employee[1000 * n].size()) << n;
+        for (std::size_t i = 0; i < by_employee[n].size(); ++i)
+            EXPECT_EQ(by_employee[n][i], by_employee[1000 * n][i]) << "employee " << n << ", row " << i;
+    }
+    EXPECT_GE(by_employee[1].size(), 4u);  // two paychecks, the employee, a state at least
 }
 
 }  // namespace

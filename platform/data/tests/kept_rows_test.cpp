@@ -1,0 +1,245 @@
+// Rows kept in memory by a key, and updates written together, inside a transaction: what a
+// fetch finds is always what the database would give, whoever wrote what in between.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
+
+namespace qal::test {
+namespace {
+
+using data::Level;
+
+class KeptRowsTest : public DataTest {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        if (IsSkipped()) return;
+        // Two people share a name: a fetch by name finds the first row.
+        const char* names[][2] = {{"Adams", "Ann"}, {"Adams", "Ann"}, {"Cole", "Cy"}, {"Dunn", "Di"}};
+        std::uint32_t id = 0;
+        for (const auto& n : names) {
+            Access_Person().Clear();
+            PER.PersonID = ++id;
+            PER.LastName = n[0];
+            PER.FirstName = n[1];
+            PER.Rate = Decimal{static_cast<std::int64_t>(10 * id)};
+            ASSERT_EQ(Access_Person().TryInsert(), Level::Benign) << data::error();
+        }
+    }
+    // The row a fetch by name gives through the kept rows, and as the database gives it (the
+    // alias keeps nothing): "" when none, else "row:rate".
+    static std::string ByName(data::FileManager& f, PersonRecord& buffer, const std::string& last,
+                              const std::string& first) {
+        f.Clear();
+        buffer.LastName = last;
+        buffer.FirstName = first;
+        if (f.TryFetch(PER_KEYNAME) != Level::Benign) return "";
+        return std::to_string(f.Position()) + ":" + buffer.Rate.to_string(2);
+    }
+    static void ExpectSameAsDatabase(const std::string& last, const std::string& first,
+                                     const std::string& when) {
+        const std::string kept = ByName(Access_Person(), PER, last, first);
+        const std::string stored = ByName(Access_PERSONALIAS(), PER1, last, first);
+        EXPECT_EQ(kept, stored) << last << " " << first << ", " << when;
+    }
+};
+
+// Each step writes through the kept file's own manager or the alias; after each, every name
+// fetched through the kept rows gives the row and figures the database gives.
+TEST_P(KeptRowsTest, AFetchGivesWhatTheDatabaseGivesWhateverWasWritten) {
+    auto& people = Access_Person();
+    auto& alias = Access_PERSONALIAS();
+    data::Transaction t({&people}, 5);
+    ASSERT_TRUE(t.active());
+    data::KeptRows kept(people, PER_KEYNAME);
+    data::DeferredUpdates deferred;
+    people.Set();
+    while (people.Next() == Level::Benign) {
+    }
+    EXPECT_EQ(kept.size(), 3u);  // the second Adams is not the one a fetch finds
+    const auto reget = [](data::FileManager& f, PersonRecord& buffer, std::uint32_t id) {
+        f.Clear();
+        buffer.PersonID = id;
+        ASSERT_EQ(f.TryFetch(PER_KEYPERSONID), Level::Benign);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"nothing written", [] {}},
+        {"own rate change",
+         [&] {
+             reget(people, PER, 1);
+             PER.Rate = Decimal{11};
+             ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+         }},
+        {"the alias changes a kept row",
+         [&] {
+             reget(alias, PER1, 3);
+             PER1.Rate = Decimal{33};
+             ASSERT_EQ(alias.TryUpdate(), Level::Benign) << data::error();
+         }},
+        {"the first Adams renamed: the second is found",
+         [&] {
+             reget(people, PER, 1);
+             PER.LastName = "Baker";
+             ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+         }},
+        {"a lower row takes a kept name",
+         [&] {
+             reget(alias, PER1, 2);
+             PER1.LastName = "Dunn";
+             PER1.FirstName = "Di";
+             ASSERT_EQ(alias.TryUpdate(), Level::Benign) << data::error();
+         }},
+        {"a kept row deleted",
+         [&] {
+             reget(people, PER, 3);
+             ASSERT_EQ(people.TryDelete(), Level::Benign) << data::error();
+         }},
+        {"a new row of a kept name",
+         [&] {
+             people.Clear();
+             PER.PersonID = 9;
+             PER.LastName = "Baker";
+             PER.FirstName = "Ann";
+             ASSERT_EQ(people.TryInsert(), Level::Benign) << data::error();
+         }},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        for (const auto* name : {"Adams", "Baker", "Cole", "Dunn"})
+            for (const auto* first : {"Ann", "ANN", "Cy", "Di"}) ExpectSameAsDatabase(name, first, s.what);
+    }
+    ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    EXPECT_EQ(ByName(alias, PER1, "Dunn", "Di").substr(0, 2), "2:");
+}
+
+// After a rollback nothing kept is trusted: the rows come back as stored.
+TEST_P(KeptRowsTest, ARollbackLeavesNothingKept) {
+    auto& people = Access_Person();
+    data::KeptRows kept(people, PER_KEYNAME);
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        ASSERT_EQ(ByName(people, PER, "Cole", "Cy"), "3:30.00");
+        PER.Rate = Decimal{99};
+        ASSERT_EQ(people.TryUpdate(), Level::Benign);
+        EXPECT_EQ(ByName(people, PER, "Cole", "Cy"), "3:99.00");
+        ASSERT_EQ(t.Rollback(), Level::Benign);
+    }
+    data::Transaction t({&people}, 5);
+    EXPECT_EQ(ByName(people, PER, "Cole", "Cy"), "3:30.00");
+}
+
+// Updates written together are seen by every later read and kept by the commit.
+TEST_P(KeptRowsTest, UpdatesWrittenTogetherAreReadBackAndCommitted) {
+    auto& people = Access_Person();
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        for (std::uint32_t id = 1; id <= 4; ++id) {
+            people.Clear();
+            PER.PersonID = id;
+            ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+            PER.Rate += Decimal{1};
+            PER.Quarter[2] = Decimal::parse("0.05").value();
+            ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+        }
+        Decimal total;
+        people.Set(PER_KEYPERSONID);
+        while (people.Next() == Level::Benign) total += PER.Rate + PER.Quarter[2];
+        EXPECT_EQ(total.to_string(2), "104.20");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    Decimal total;
+    auto& alias = Access_PERSONALIAS();
+    alias.Set();
+    while (alias.Next() == Level::Benign) total += PER1.Rate;
+    EXPECT_EQ(total.to_string(2), "104.00");
+}
+
+// An update that waits and then cannot be written (its row deleted by another program meanwhile,
+// or a key it would duplicate) makes the commit fail: nothing of the transaction stays.
+TEST_P(KeptRowsTest, AWaitingUpdateThatFailsUndoesTheWholeTransaction) {
+    if (!postgres()) GTEST_SKIP() << "the embedded engine writes each update at once";
+    auto& people = Access_Person();
+    for (const bool duplicate : {true, false}) {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        people.Clear();
+        PER.PersonID = 20;
+        PER.LastName = "Ford";
+        ASSERT_EQ(people.TryInsert(), Level::Benign);
+        people.Clear();
+        PER.PersonID = 4;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        if (duplicate)
+            PER.PersonID = 3;
+        else
+            Sql("DELETE FROM \"Person\" WHERE \"PersonID\" = 4");
+        PER.Rate = Decimal{1};
+        ASSERT_EQ(people.TryUpdate(), Level::Benign);
+        EXPECT_NE(t.Commit(), Level::Benign) << (duplicate ? "duplicate" : "deleted");
+    }
+    people.Clear();
+    PER.PersonID = 20;
+    EXPECT_NE(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    people.Clear();
+    PER.PersonID = 3;
+    ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.Rate.to_string(2), "30.00");
+}
+
+// New rows written together: each gets its own number at once, a change before they are written
+// goes with them, every later read sees them, the commit keeps them and a rollback none.
+TEST_P(KeptRowsTest, NewRowsWrittenTogetherAreReadBackAndCommittedOrUndone) {
+    auto& lines = Access_Line();
+    const auto add = [&](std::uint32_t person, const char* memo) {
+        lines.Clear();
+        LIN.PersonID = person;
+        LIN.Memo = memo;
+        ASSERT_EQ(lines.TryInsert(), Level::Benign) << data::error();
+    };
+    const auto memos = [&] {
+        std::string out;
+        lines.Set(LIN_KEYLINEID);
+        while (lines.Next() == Level::Benign) out += std::to_string(LIN.LineID) + LIN.Memo.clip() + " ";
+        return out;
+    };
+    {
+        data::Transaction t({&lines}, 5);
+        data::DeferredUpdates deferred;
+        add(1, "a");
+        add(1, "b");
+        LIN.Memo = "b2";  // the row just written, changed again
+        ASSERT_EQ(lines.TryUpdate(), Level::Benign) << data::error();
+        add(2, "c");
+        EXPECT_EQ(LIN.LineID, 3u);
+        EXPECT_EQ(memos(), "1a 2b2 3c ");
+        add(2, "d");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    {
+        data::Transaction t({&lines}, 5);
+        data::DeferredUpdates deferred;
+        add(3, "e");
+        EXPECT_EQ(LIN.LineID, 5u);
+        ASSERT_EQ(t.Rollback(), Level::Benign);
+    }
+    EXPECT_EQ(memos(), "1a 2b2 3c 4d ");
+    EXPECT_EQ(lines.Records(), 4);
+    data::Transaction t({&lines}, 5);
+    add(3, "f");
+    EXPECT_EQ(LIN.LineID, 5u);
+    ASSERT_EQ(t.Commit(), Level::Benign);
+}
+
+QAL_ON_EVERY_BACKEND(KeptRowsTest);
+
+}  // namespace
+}  // namespace qal::test
