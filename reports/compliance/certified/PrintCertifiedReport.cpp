@@ -1,0 +1,441 @@
+// The certified payroll report in the current WH-347 layout: a page per certified job and
+// pay-period week with its workers' day hours, rates, pay, deductions and net pay, the job's
+// totals, and a page for a week without work when the definition asks for it. Afterwards a run
+// of one week offers to raise the jobs' payroll numbers.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "core/ReportRun.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PRCert.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "reports/compliance/certified/CertifiedDefinition.h"
+#include "reports/compliance/certified/CertifiedJobWeeks.h"
+#include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/CertifiedSelection.h"
+#include "reports/compliance/certified/CertifiedWeek.h"
+#include "reports/compliance/certified/CraftBlock.h"
+#include "reports/compliance/certified/JobTotals.h"
+#include "reports/compliance/certified/PaycheckFigures.h"
+#include "reports/compliance/certified/Statements.h"
+
+namespace qal::reports::certified {
+
+namespace {
+
+using report::Align;
+using report::Mils;
+
+// Column positions of the form, left to right.
+constexpr Mils kNameX = 0, kNameW = 1650;
+constexpr Mils kCraftX = 1650, kCraftW = 1000;
+constexpr Mils kKindX = 2650;
+constexpr Mils kDayX = 2850, kDayW = 280;
+constexpr Mils kHoursX = 4810, kHoursW = 430;
+constexpr Mils kRateX = 5240, kRateW = 520;
+constexpr Mils kGrossX = 5760, kGrossW = 700;
+constexpr Mils kBodyW = 10500;
+constexpr Mils kRow = 190;
+
+struct MoneyColumn {
+    const char* name;
+    const char* caption;
+    Mils x, w;
+};
+// The deduction and net pay columns: FICA, withholding, other, total, net.
+constexpr MoneyColumn kMoneyColumns[] = {
+    {"FICA", "FICA", 6460, 650},
+    {"WITHHOLDING", "Withholding Tax", 7110, 700},
+    {"OTHERDEDUCTION", "Other", 7810, 700},
+    {"TOTALDEDUCTIONS", "Total Deductions", 8510, 750},
+    {"ADJUSTEDNETPAY", "Net Wages Paid for Week", 9260, 1240},
+};
+
+// Hours of a day on the form: whole hours without decimals (blank for none), one decimal or two.
+std::string day_picture(const Decimal& hours) {
+    const std::string plain = hours.to_string();
+    const auto point = plain.find('.');
+    if (point == std::string::npos) return "@n5b";
+    return plain.size() - point - 1 == 1 ? "@n5.1" : "@n5.2";
+}
+
+struct MoneyValues {
+    Decimal fica, withholding, other, total, net;
+    const Decimal& at(std::size_t n) const {
+        const Decimal* v[] = {&fica, &withholding, &other, &total, &net};
+        return *v[n];
+    }
+};
+
+class PrintCertifiedReport final : public core::ReportRun {
+  public:
+    PrintCertifiedReport() : ReportRun("PrintCertifiedReport") {}
+
+  protected:
+    report::ReportLayout layout() override {
+        report::ReportLayout l;
+        l.title = "Payroll Certification Report";
+        l.orientation = report::Orientation::Landscape;
+        l.body = {250, 3950, kBodyW, 3200};
+        add_header(l.header({250, 250, kBodyW, 3000}, "?PAGEHEADERGROUP347"));
+        add_form(l.form({250, 3950, kBodyW, 3250}));
+
+        auto& d = l.detail("?CRAFTDETAIL347", 2 * kRow + 40);
+        d.field("?LOC:EMPLOYEENAME", {kNameX, 0, kNameW, 170}, "@s60", [this] { return Value(name_line_); });
+        d.field("?LOC:EMPLOYEEADDRESS", {kNameX, kRow, kNameW, 170}, "@s60",
+                [this] { return Value(address_line_); });
+        d.field("?LOC:CRAFTDESCRIPTION", {kCraftX, 0, kCraftW, 170}, "@s30",
+                [this] { return Value(craft_description_); });
+        d.field("?CQ:CRAFTID", {kCraftX, kRow, kCraftW, 170}, "@s8", [this] { return Value(craft_id_); });
+        add_hour_rows(
+            d, "", [this](std::size_t k, bool ovt) { return ovt ? block_.ovt[k] : block_.reg[k]; },
+            [this](bool ovt) { return ovt ? block_.hours_ovt : block_.hours; });
+        d.field("?RATEOVT", {kRateX, 0, kRateW, 170}, "@n-10.3b", [this] {
+             return Value(block_.rate_ovt);
+         }).aligned(Align::Right);
+        d.field("?RATEREG", {kRateX, kRow, kRateW, 170}, "@n-10.3", [this] {
+             return Value(block_.rate_reg);
+         }).aligned(Align::Right);
+        d.field("?CRAFTGROSS", {kGrossX, 0, kGrossW - 50, 170}, "@n-12.2", [this] {
+             return Value(block_.gross);
+         }).aligned(Align::Right);
+        d.field("?TRANSGROSS", {kGrossX, kRow, kGrossW - 50, 170}, "@n-12.2b", [this] {
+             return Value(first_ ? figures_.form_gross : Decimal());
+         }).aligned(Align::Right);
+        for (std::size_t n = 0; n < std::size(kMoneyColumns); ++n) {
+            const MoneyColumn& c = kMoneyColumns[n];
+            d.field(std::string("?") + c.name, {c.x, 0, c.w - 50, 170}, "@n-12.2b", [this, n] {
+                 return Value(first_ ? line_money_.at(n) : Decimal());
+             }).aligned(Align::Right);
+        }
+        d.field("?CHECKNUMBER", {kMoneyColumns[4].x, kRow, kMoneyColumns[4].w - 50, 170}, "@s25", [this] {
+             return Value(first_ ? figures_.check_number : std::string());
+         }).aligned(Align::Right);
+        d.line("?CRAFTLINE", {0, 2 * kRow + 20, kBodyW, 0});
+
+        auto& t = l.detail("?JOBTOTAL347", 2 * kRow + 80);
+        t.line("?JOBTOTALLINE", {0, 0, kBodyW, 0}, 20);
+        t.field("?JOBTOTALSTR", {kNameX, 40, kNameW + kCraftW, 170}, "@s40",
+                [this] { return Value(std::to_string(totals_.workers) + " Employees  Totals:"); });
+        add_hour_rows(
+            t, "GRAND", [this](std::size_t k, bool ovt) { return ovt ? totals_.ovt[k] : totals_.reg[k]; },
+            [this](bool ovt) { return ovt ? totals_.hours_ovt : totals_.hours; }, 40);
+        t.field("?GRANDCRAFTGROSS", {kGrossX, 40, kGrossW - 50, 170}, "@n-12.2", [this] {
+             return Value(totals_.gross);
+         }).aligned(Align::Right);
+        t.field("?GRANDTRANSGROSS", {kGrossX, 40 + kRow, kGrossW - 50, 170}, "@n-12.2", [this] {
+             return Value(totals_.trans_gross);
+         }).aligned(Align::Right);
+        for (std::size_t n = 0; n < std::size(kMoneyColumns); ++n) {
+            const MoneyColumn& c = kMoneyColumns[n];
+            t.field(std::string("?GRAND") + c.name, {c.x, 40, c.w - 50, 170}, "@n-12.2", [this, n] {
+                 return Value(total_money_.at(n));
+             }).aligned(Align::Right);
+        }
+        auto& none = l.detail("?NOWORKPERFORMED", 300);
+        none.string("?NOWORKSTR", {kDayX, 60, 7 * kDayW + kHoursW, 200}, "No Work Performed")
+            .aligned(Align::Center);
+        l.page_break("?PAGE");
+        return l;
+    }
+
+    std::string report_title() override { return "Payroll Certification Report"; }
+    // The form is laid out on a landscape page of its own.
+    bool definition_landscape() const override { return false; }
+    std::int64_t primary_records() override { return Access_JCHeader().Records(); }
+
+    void scan() override {
+        auto& mod = CertifiedModule();
+        mod.NoWorkJobs.clear();
+        mod.WorkedJobs.clear();
+        mod.SCQ.clear();
+        mod.DQ.clear();
+        mod.StatementCount = 0;
+        mod.PayrollNumberPending = 0;
+        if (PRLIM.INCLUDEJOBS != 1) report().control("?FINALSTRING:347")->hide = true;
+        may_see_ids_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
+        const LineSelection selection = LineSelection::of_definition();
+        WeekCollection collection(selection, {.separate_premium = PRLIM.SELECTEDSTATE != 0});
+        std::string current;
+        walk_job_weeks(selection, [&](const JobWeek& w) {
+            if (w.job != current) {
+                current = w.job;
+                collection.start_job(w.job);
+            }
+            week_ = &w;
+            job_name_ = JCH.JOBNAME.clip();
+            contract_ = JCH.CONTRACTNO.clip();
+            const bool worked = collection.collect(w.job, w.dates[6]);
+            print_week(collection, worked);
+        });
+    }
+
+  private:
+    void add_header(report::Band& h) {
+        h.string("?FORMTITLE347", {0, 0, kBodyW, 220}, "PAYROLL").aligned(Align::Center);
+        h.field("?REPORTTITLE", {0, 230, kBodyW, 200}, "@s80", [this] {
+             return Value(week_ ? week_->title : std::string());
+         }).aligned(Align::Center);
+        h.string("?FINALSTRING:347", {8500, 0, 2000, 220}, "(FINAL)").aligned(Align::Right);
+        h.string("?HEADNAMEPROMPT", {0, 600, 2400, 170}, "Name of Contractor or Subcontractor");
+        h.field("?HEADNAME", {0, 780, 4000, 190}, "@s60", [] { return Value(clip(COMPANYNAME)); });
+        h.string("?PAYROLLNOPROMPT", {4200, 600, 1200, 170}, "Payroll No.");
+        h.field("?LOC:PAYROLLNUMBER", {4200, 780, 1200, 190}, "@s10", [this] {
+            return Value(week_ && week_->payroll_number ? std::to_string(*week_->payroll_number)
+                                                        : std::string());
+        });
+        h.string("?ENDDATEPROMPT", {5600, 600, 1500, 170}, "For Week Ending");
+        h.field("?LOC:ENDDATE", {5600, 780, 1500, 190}, "@d1",
+                [this] { return Value(week_ ? week_->dates[6] : Day{0}); });
+        h.string("?JOBPROMPT", {0, 1050, 2400, 170}, "Project and Location");
+        h.field("?JOBNUMBERNAME", {0, 1230, 5500, 190}, "@s80", [this] { return Value(job_name_); });
+        h.string("?CONTRACTPROMPT", {5600, 1050, 2400, 170}, "Project or Contract No.");
+        h.field("?LOC:CONTRACTNO", {5600, 1230, 3000, 190}, "@s30", [this] { return Value(contract_); });
+
+        const Mils y = 2300;
+        h.line("?HEADTOPLINE", {0, y - 60, kBodyW, 0});
+        h.string("?HEAD1", {kNameX, y, kNameW, 170}, "(1) Name and Individual");
+        h.string("?HEAD1B", {kNameX, y + kRow, kNameW, 170}, "Identifying Number");
+        h.string("?HEAD2", {kCraftX, y, kCraftW, 170}, "(2) Work");
+        h.string("?HEAD2B", {kCraftX, y + kRow, kCraftW, 170}, "Classification");
+        h.string("?HEAD3", {kKindX, y, 200, 170}, "OT");
+        h.string("?HEAD3B", {kKindX, y + kRow, 200, 170}, "ST");
+        for (std::size_t k = 0; k < 7; ++k) {
+            const Mils x = kDayX + static_cast<Mils>(k) * kDayW;
+            h.field("?WEEKDAY_" + std::to_string(k + 1), {x, y, kDayW, 170}, "@s3", [this, k] {
+                 return Value(week_ ? week_->weekdays[k] : std::string());
+             }).aligned(Align::Center);
+            h.field("?DAYNUMBER_" + std::to_string(k + 1), {x, y + kRow, kDayW, 170}, "@s2", [this, k] {
+                 return Value(week_ ? std::to_string(day_of(week_->dates[k])) : std::string());
+             }).aligned(Align::Center);
+        }
+        h.string("?HEAD5", {kHoursX, y, kHoursW, 170}, "(5) Total").aligned(Align::Right);
+        h.string("?HEAD5B", {kHoursX, y + kRow, kHoursW, 170}, "Hours").aligned(Align::Right);
+        h.string("?HEAD6", {kRateX, y, kRateW, 170}, "(6) Rate").aligned(Align::Right);
+        h.string("?HEAD6B", {kRateX, y + kRow, kRateW, 170}, "of Pay").aligned(Align::Right);
+        h.string("?HEAD7", {kGrossX, y, kGrossW - 50, 170}, "(7) Gross").aligned(Align::Right);
+        h.string("?HEAD7B", {kGrossX, y + kRow, kGrossW - 50, 170}, "All Work").aligned(Align::Right);
+        h.string("?HEAD8", {kMoneyColumns[0].x, y - 2 * kRow, 2800, 170}, "(8) Deductions")
+            .aligned(Align::Center);
+        for (const MoneyColumn& c : kMoneyColumns)
+            h.string(std::string("?HEAD") + c.name, {c.x, y, c.w - 50, 2 * kRow + 170}, c.caption)
+                .aligned(Align::Right);
+        h.line("?HEADBOTTOMLINE", {0, y + 2 * kRow + 200, kBodyW, 0});
+    }
+
+    static void add_form(report::Band& f) {
+        const Mils rules[] = {kCraftX, kKindX, kDayX, kHoursX, kRateX, kGrossX};
+        for (Mils x : rules) f.line("?LINEV" + std::to_string(x), {x - 20, 0, 0, 3250});
+        for (const MoneyColumn& c : kMoneyColumns)
+            f.line(std::string("?LINEV") + c.name, {c.x - 20, 0, 0, 3250});
+    }
+
+    // The two rows of hours: overtime above, straight time below, a column per day and the total.
+    template <class DayHours, class TotalHours>
+    void add_hour_rows(report::Band& b, const std::string& prefix, DayHours day, TotalHours total,
+                       Mils top = 0) {
+        for (int row = 0; row < 2; ++row) {
+            const bool ovt = row == 0;
+            const Mils y = top + row * kRow;
+            if (prefix.empty())
+                b.string(ovt ? "?KINDO" : "?KINDS", {kKindX, y, 200, 170}, ovt ? "O" : "S")
+                    .aligned(Align::Center);
+            for (std::size_t k = 0; k < 7; ++k) {
+                const std::string name = "?" + prefix + "DAY" + std::to_string(k + 1) + (ovt ? "O" : "");
+                b.field(name, {kDayX + static_cast<Mils>(k) * kDayW, y, kDayW - 20, 170}, "@n5b",
+                        [day, k, ovt] { return Value(day(k, ovt)); })
+                    .aligned(Align::Right);
+            }
+            b.field("?" + prefix + (ovt ? "CRAFTHOURSO" : "CRAFTHOURS"), {kHoursX, y, kHoursW - 30, 170},
+                    "@n-8.2b", [total, ovt] { return Value(total(ovt)); })
+                .aligned(Align::Right);
+        }
+    }
+
+    // Each day's hours get the picture their fraction needs.
+    void picture_days(const std::string& prefix, const std::array<Decimal, 7>& reg,
+                      const std::array<Decimal, 7>& ovt) {
+        for (std::size_t k = 0; k < 7; ++k) {
+            const std::string n = "?" + prefix + "DAY" + std::to_string(k + 1);
+            report().control(n)->picture = day_picture(reg[k]);
+            report().control(n + "O")->picture = day_picture(ovt[k]);
+        }
+    }
+
+    void identify_employee() {
+        std::string id;
+        if (may_see_ids_) {
+            if (PRLIM.PRIORYEAR == 1)
+                id = std::to_string(PRE.EmployeeID);
+            else  // full or masked: the form shows the last four digits either way
+                id = format_integer(PRE.SSN, "@p###-##-####p").substr(7, 4);
+        }
+        name_line_ = PRE.FullName.clip() + "  (" + id + ")";
+        address_line_.clear();
+        if (PRLIM.INCLUDEADDRESSINFO == 0) {
+            address_line_ = PRE.Address1.clip();
+            if (!PRE.Address2.clip().empty()) address_line_ += "  " + PRE.Address2.clip();
+            std::string city =
+                PRE.City.clip().empty() ? PRE.State.clip() : PRE.City.clip() + ", " + PRE.State.clip();
+            city += " " + PRE.Zip.clip();
+            address_line_ += (address_line_.empty() ? "" : ", ") + trim(city);
+        }
+    }
+
+    void read_craft(const std::string& craft) {
+        Access_PRCert().Clear();
+        PRC.CertifiedID = craft;
+        craft_description_ = Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == data::Level::Benign
+                                 ? PRC.Description.clip()
+                                 : "Not Found";
+        craft_id_ = craft;
+    }
+
+    void export_job_header() {
+        if (job_blocks_begun_)
+            for (int n = 0; n < 3; ++n) export_row("");
+        job_blocks_begun_ = true;
+        const std::string tabs(6, '\t');
+        export_row(week_->title);
+        export_row(clip(COMPANYNAME));
+        export_row("");
+        export_row("");
+        export_row("Contractor: " + clip(COMPANYNAME) + tabs + "Job: " + job_name_ + tabs +
+                   "Payroll Number: " +
+                   (week_->payroll_number ? std::to_string(*week_->payroll_number) : std::string("0")));
+        export_row("Address: " + tabs + "Location: " + tabs +
+                   "Contract Number: " + std::string(JCH.CONTRACTNO.view()));
+        export_row(std::string(160, '='));
+        std::string caption = std::string(47, '=') + " This Job " + std::string(47, '=');
+        if (PRLIM.INCLUDEOTHER == 0)
+            caption += std::string(13, '\t') + std::string(23, '=') + " All Jobs " + std::string(23, '=');
+        export_row(caption);
+    }
+
+    void print_week(WeekCollection& collection, bool worked) {
+        totals_ = JobTotals{};
+        total_money_ = MoneyValues{};
+        const JCHeaderRecord job = JCH;
+        if (!worked) {
+            close_week_without_work(week_->job, week_->dates[0], week_->dates[6]);
+            if (PRLIM.PRINTINACTIVE == 1) {
+                picture_days("GRAND", totals_.reg, totals_.ovt);
+                print("?JOBTOTAL347");
+                print("?NOWORKPERFORMED");
+                print("?PAGE");
+            }
+            return;
+        }
+        export_job_header();
+        CraftBlockOptions options{.separate_premium = PRLIM.SELECTEDSTATE != 0,
+                                  .fringe_display = PRLIM.INCLUDEUNIONFRINGES,
+                                  .wh347 = true,
+                                  .omit_check = PRLIM.INCLUDEOTHER != 0};
+        std::vector<WeekWorker> workers = collection.workers();
+        std::stable_sort(workers.begin(), workers.end(), [](const WeekWorker& a, const WeekWorker& b) {
+            return a.name != b.name ? a.name < b.name : a.employee < b.employee;
+        });
+        std::vector<CraftRates>& rows = collection.craft_rates();
+        std::stable_sort(rows.begin(), rows.end(), [](const CraftRates& a, const CraftRates& b) {
+            return std::tie(a.name, a.employee, a.trans, a.craft, a.labor_class) <
+                   std::tie(b.name, b.employee, b.trans, b.craft, b.labor_class);
+        });
+        Decimal fed, fica, state, local;
+        for (const WeekWorker& worker : workers) {
+            Access_PREmp().Clear();
+            PRE.EmployeeID = worker.employee;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) Access_PREmp().Clear();
+            identify_employee();
+            ++totals_.workers;
+            const CraftRates* previous = nullptr;
+            for (CraftRates& row : rows) {
+                if (row.employee != worker.employee) continue;
+                block_ = craft_block(row, collection.day_lines(), collection.fringe_amounts(), week_->dates,
+                                     options);
+                const bool first = !previous || previous->trans != row.trans || !previous->printed;
+                previous = &row;
+                read_craft(row.craft);
+                if (first) {
+                    const auto f = paycheck_figures(row.trans, 0, 0);
+                    if (!f || block_.gross.is_zero()) continue;
+                    row.printed = true;
+                    figures_ = *f;
+                    first_ = true;
+                    line_money_ = {f->fica, f->withholding, f->other_deductions, f->form_total_deductions,
+                                   f->net};
+                    const Decimal sdi = PRTR.SDIWithheld.value(), local_tax = PRTR.Local.value();
+                    totals_.add_first_block(block_, figures_, sdi, local_tax);
+                    totals_.trans_gross += f->non_tax;  // the form's gross of all work
+                    fed += f->federal;
+                    fica += f->fica;
+                    state += f->state;
+                    local += local_tax + sdi;
+                    add_statement_deductions(row.trans, week_->job);
+                } else {
+                    row.printed = true;
+                    first_ = false;
+                    totals_.add_later_block(block_);
+                }
+                picture_days("", block_.reg, block_.ovt);
+                print("?CRAFTDETAIL347");
+                // The name prints once, on the worker's first block.
+                name_line_.clear();
+                address_line_.clear();
+            }
+        }
+        JCH = job;
+        close_worked_week(week_->job, fed, fica, state, local);
+        total_money_ = {totals_.fica, totals_.withholding,
+                        totals_.trans_gross - totals_.net - totals_.fica - totals_.withholding,
+                        totals_.trans_gross - totals_.net, totals_.net};
+        picture_days("GRAND", totals_.reg, totals_.ovt);
+        print("?JOBTOTAL347");
+        print("?PAGE");
+    }
+
+    const JobWeek* week_ = nullptr;
+    std::string job_name_, contract_, name_line_, address_line_, craft_description_, craft_id_;
+    CraftBlock block_;
+    PaycheckFigures figures_;
+    MoneyValues line_money_, total_money_;
+    JobTotals totals_;
+    bool first_ = false;
+    bool may_see_ids_ = false;
+    bool job_blocks_begun_ = false;
+};
+
+Value PrintCertifiedReportEntry(std::span<const Value>) {
+    PRLIM.LimitID = static_cast<std::uint32_t>(core::handed_over_definition(core::IdHandover::ReportFilter));
+    if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) == data::Level::Benign && !report_type_is(kTypeWh347)) {
+        // Only the current WH-347 layout prints so far; the others are told as before.
+        message("The Procedure PrintCertifiedReport has not been defined.", "Procedure not defined",
+                Icon::Exclamation);
+        return Value(framework::RequestCancelled);
+    }
+    const Day from = PRLIM.DATEFROM;
+    const Day to = PRLIM.DATETO;
+    PrintCertifiedReport report;
+    const Value result(report.run());
+    // A run of one pay period offers to raise the payroll numbers of the jobs numbered in the job.
+    if ((to == 0 || to == from) && CertifiedModule().PayrollNumberPending != 0)
+        (void)ProcedureTable::instance().call("UpdatePayrollNumber");
+    return result;
+}
+
+}  // namespace
+
+QALPR_PROCEDURE(PrintCertifiedReport, Report, "", &PrintCertifiedReportEntry);
+
+}  // namespace qal::reports::certified
