@@ -44,7 +44,7 @@ constexpr Mils kCraftX = 1650, kCraftW = 1000;
 constexpr Mils kKindX = 2650;
 constexpr Mils kDayX = 2850, kDayW = 280;
 constexpr Mils kHoursX = 4810, kHoursW = 430;
-constexpr Mils kRateX = 5240, kRateW = 520;
+constexpr Mils kRateX = 5240, kRateW = 470;
 constexpr Mils kGrossX = 5760, kGrossW = 700;
 constexpr Mils kBodyW = 10500;
 constexpr Mils kRow = 190;
@@ -52,15 +52,16 @@ constexpr Mils kRow = 190;
 struct MoneyColumn {
     const char* name;
     const char* caption;
+    const char* caption2;
     Mils x, w;
 };
 // The deduction and net pay columns: FICA, withholding, other, total, net.
 constexpr MoneyColumn kMoneyColumns[] = {
-    {"FICA", "FICA", 6460, 650},
-    {"WITHHOLDING", "Withholding Tax", 7110, 700},
-    {"OTHERDEDUCTION", "Other", 7810, 700},
-    {"TOTALDEDUCTIONS", "Total Deductions", 8510, 750},
-    {"ADJUSTEDNETPAY", "Net Wages Paid for Week", 9260, 1240},
+    {"FICA", "", "FICA", 6460, 650},
+    {"WITHHOLDING", "Withholding", "Tax", 7110, 700},
+    {"OTHERDEDUCTION", "", "Other", 7810, 700},
+    {"TOTALDEDUCTIONS", "Total", "Deductions", 8510, 750},
+    {"ADJUSTEDNETPAY", "(9) Net Wages", "Paid for Week", 9260, 1240},
 };
 
 // Hours of a day on the form: whole hours without decimals (blank for none), one decimal or two.
@@ -92,10 +93,12 @@ class PrintCertifiedReport final : public core::ReportRun {
         add_header(l.header({250, 250, kBodyW, 3000}, "?PAGEHEADERGROUP347"));
         add_form(l.form({250, 3950, kBodyW, 3250}));
 
-        auto& d = l.detail("?CRAFTDETAIL347", 2 * kRow + 40);
+        auto& d = l.detail("?CRAFTDETAIL347", 3 * kRow + 40);
         d.field("?LOC:EMPLOYEENAME", {kNameX, 0, kNameW, 170}, "@s60", [this] { return Value(name_line_); });
         d.field("?LOC:EMPLOYEEADDRESS", {kNameX, kRow, kNameW, 170}, "@s60",
                 [this] { return Value(address_line_); });
+        d.field("?LOC:EMPLOYEECITY", {kNameX, 2 * kRow, kNameW, 170}, "@s60",
+                [this] { return Value(city_line_); });
         d.field("?LOC:CRAFTDESCRIPTION", {kCraftX, 0, kCraftW, 170}, "@s30",
                 [this] { return Value(craft_description_); });
         d.field("?CQ:CRAFTID", {kCraftX, kRow, kCraftW, 170}, "@s8", [this] { return Value(craft_id_); });
@@ -120,10 +123,10 @@ class PrintCertifiedReport final : public core::ReportRun {
                  return Value(first_ ? line_money_.at(n) : Decimal());
              }).aligned(Align::Right);
         }
-        d.field("?CHECKNUMBER", {kMoneyColumns[4].x, kRow, kMoneyColumns[4].w - 50, 170}, "@s25", [this] {
+        d.field("?CHECKNUMBER", {kMoneyColumns[4].x, kRow, kMoneyColumns[4].w - 50, 170}, "", [this] {
              return Value(first_ ? figures_.check_number : std::string());
          }).aligned(Align::Right);
-        d.line("?CRAFTLINE", {0, 2 * kRow + 20, kBodyW, 0});
+        d.line("?CRAFTLINE", {0, 3 * kRow + 20, kBodyW, 0});
 
         auto& t = l.detail("?JOBTOTAL347", 2 * kRow + 80);
         t.line("?JOBTOTALLINE", {0, 0, kBodyW, 0}, 20);
@@ -221,17 +224,19 @@ class PrintCertifiedReport final : public core::ReportRun {
                  return Value(week_ ? std::to_string(day_of(week_->dates[k])) : std::string());
              }).aligned(Align::Center);
         }
-        h.string("?HEAD5", {kHoursX, y, kHoursW, 170}, "(5) Total").aligned(Align::Right);
+        h.string("?HEAD5", {kHoursX, y, kHoursW, 170}, "Total").aligned(Align::Right);
         h.string("?HEAD5B", {kHoursX, y + kRow, kHoursW, 170}, "Hours").aligned(Align::Right);
-        h.string("?HEAD6", {kRateX, y, kRateW, 170}, "(6) Rate").aligned(Align::Right);
+        h.string("?HEAD6", {kRateX, y, kRateW, 170}, "Rate").aligned(Align::Right);
         h.string("?HEAD6B", {kRateX, y + kRow, kRateW, 170}, "of Pay").aligned(Align::Right);
-        h.string("?HEAD7", {kGrossX, y, kGrossW - 50, 170}, "(7) Gross").aligned(Align::Right);
+        h.string("?HEAD7", {kGrossX, y, kGrossW - 50, 170}, "Gross").aligned(Align::Right);
         h.string("?HEAD7B", {kGrossX, y + kRow, kGrossW - 50, 170}, "All Work").aligned(Align::Right);
         h.string("?HEAD8", {kMoneyColumns[0].x, y - 2 * kRow, 2800, 170}, "(8) Deductions")
             .aligned(Align::Center);
-        for (const MoneyColumn& c : kMoneyColumns)
-            h.string(std::string("?HEAD") + c.name, {c.x, y, c.w - 50, 2 * kRow + 170}, c.caption)
+        for (const MoneyColumn& c : kMoneyColumns) {
+            h.string(std::string("?HEAD") + c.name, {c.x, y, c.w - 50, 170}, c.caption).aligned(Align::Right);
+            h.string(std::string("?HEAD") + c.name + "B", {c.x, y + kRow, c.w - 50, 170}, c.caption2)
                 .aligned(Align::Right);
+        }
         h.line("?HEADBOTTOMLINE", {0, y + 2 * kRow + 200, kBodyW, 0});
     }
 
@@ -276,7 +281,7 @@ class PrintCertifiedReport final : public core::ReportRun {
 
     void identify_employee() {
         std::string id;
-        if (may_see_ids_) {
+        if (may_see_ids_ && (PRLIM.PRIORYEAR == 1 || PRE.SSN != 0)) {
             if (PRLIM.PRIORYEAR == 1)
                 id = std::to_string(PRE.EmployeeID);
             else  // full or masked: the form shows the last four digits either way
@@ -393,6 +398,7 @@ class PrintCertifiedReport final : public core::ReportRun {
                 // The name prints once, on the worker's first block.
                 name_line_.clear();
                 address_line_.clear();
+                city_line_.clear();
             }
         }
         JCH = job;
@@ -406,7 +412,7 @@ class PrintCertifiedReport final : public core::ReportRun {
     }
 
     const JobWeek* week_ = nullptr;
-    std::string job_name_, contract_, name_line_, address_line_, craft_description_, craft_id_;
+    std::string job_name_, contract_, name_line_, address_line_, city_line_, craft_description_, craft_id_;
     CraftBlock block_;
     PaycheckFigures figures_;
     MoneyValues line_money_, total_money_;
