@@ -168,6 +168,14 @@ class PrintCertifiedReport final : public core::ReportRun {
         mod.StatementCount = 0;
         mod.PayrollNumberPending = 0;
         if (PRLIM.INCLUDEJOBS != 1) report().control("?FINALSTRING:347")->hide = true;
+        // Rates with the definition's decimals (three unless two or four are asked for); an
+        // overtime rate of 0 stays blank.
+        if (PRLIM.LABOR == 0) PRLIM.LABOR = 3;
+        if (PRLIM.LABOR == 2 || PRLIM.LABOR == 4) {
+            const std::string picture = PRLIM.LABOR == 2 ? "@n-9.2" : "@n-11.4";
+            report().control("?RATEREG")->picture = picture;
+            report().control("?RATEOVT")->picture = picture + "b";
+        }
         may_see_ids_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
         const LineSelection selection = LineSelection::of_definition();
         WeekCollection collection(selection, {.separate_premium = PRLIM.SELECTEDSTATE != 0});

@@ -152,5 +152,23 @@ TEST_F(CertifiedReportTest, AJobWithoutWorkGetsItsPageAndTheNumbersCanBeRaised) 
     EXPECT_EQ(payroll_number("3000"), 7);
 }
 
+TEST_F(CertifiedReportTest, RatesPrintWithTheDefinitionsDecimals) {
+    struct Case {
+        const char* decimals;
+        const char* rate;
+    };
+    const Case cases[] = {{"2", "30.00"}, {"3", "30.000"}, {"4", "30.0000"}};
+    for (const Case& c : cases) {
+        const std::uint32_t id = add_definition(std::string("Rates ") + c.decimals, [&c](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.type("?PRLIM:LABOR", c.decimals);
+        });
+        print(id);
+        ASSERT_EQ(pages_.size(), 1u) << c.decimals;
+        EXPECT_TRUE(has(pages_[0], c.rate)) << c.decimals;
+    }
+}
+
 }  // namespace
 }  // namespace qal::reports::certified::testing
