@@ -72,6 +72,58 @@ std::string day_picture(const Decimal& hours) {
     return plain.size() - point - 1 == 1 ? "@n5.1" : "@n5.2";
 }
 
+// The statement form of the current WH-347 (PRLIM:GENERAL).
+constexpr std::uint8_t kWh347Statement = 5;
+
+constexpr const char* kParagraph2 =
+    "     (2) That any payrolls otherwise under this contract required to be submitted for the above period "
+    "are "
+    "correct and complete; that the wage rates for laborers or mechanics contained therein are not less than "
+    "the "
+    "applicable wage rates contained in any wage determination incorporated into the contract; that the "
+    "classifications set forth therein for each laborer or mechanic conform with the work he performed.";
+constexpr const char* kParagraph3 =
+    "     (3) That any apprentices employed in the above period are duly registered in a bona fide "
+    "apprenticeship "
+    "program registered with a State apprenticeship agency recognized by the Bureau of Apprenticeship and "
+    "Training, United States Department of Labor, or if no such recognized agency exists in a State, are "
+    "registered with the Bureau of Apprenticeship and Training, United States Department of Labor.";
+constexpr const char* kParagraph4a =
+    "in addition to the basic hourly wage rates paid to each laborer or mechanic listed in the above "
+    "referenced "
+    "payroll, payments of fringe benefits as listed in the contract have been or will be made to appropriate "
+    "programs for the benefit of such employees, except as noted in section 4(c) below.";
+constexpr const char* kParagraph4b =
+    "Each laborer or mechanic listed in the above referenced payroll has been paid, as indicated on the "
+    "payroll, "
+    "an amount not less than the sum of the applicable basic hourly wage rate plus the amount of the "
+    "required "
+    "fringe benefits as listed in the contract, except as noted in section 4(c) below.";
+
+// "14th day of June, 2024".
+std::string day_in_words(Day d) {
+    const int n = day_of(d);
+    const char* suffix = (n == 1 || n == 21 || n == 31) ? "st"
+                         : (n == 2 || n == 22)          ? "nd"
+                         : (n == 3 || n == 23)          ? "rd"
+                                                        : "th";
+    const std::string long_date = trim(format_date(d, "@d4"));
+    return std::to_string(n) + suffix + " day of " + long_date.substr(0, long_date.find(' ')) + ", " +
+           std::to_string(year_of(d));
+}
+
+// The remarks on two lines: 55 characters a line (40 in capitals), broken at the first blank
+// after that, or cut with a "-" when there is none.
+std::pair<std::string, std::string> remark_lines(const std::string& remarks) {
+    const bool capitals =
+        std::none_of(remarks.begin(), remarks.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const std::size_t width = capitals ? 40 : 55;
+    if (remarks.size() <= width + 10) return {remarks, ""};
+    const std::size_t blank = remarks.find(' ', width - 1);
+    if (blank != std::string::npos) return {remarks.substr(0, blank), remarks.substr(blank + 1, 80)};
+    return {remarks.substr(0, width + 10) + "-", remarks.substr(width + 10, 80)};
+}
+
 struct MoneyValues {
     Decimal fica, withholding, other, total, net;
     const Decimal& at(std::size_t n) const {
@@ -150,6 +202,7 @@ class PrintCertifiedReport final : public core::ReportRun {
         auto& none = l.detail("?NOWORKPERFORMED", 300);
         none.string("?NOWORKSTR", {kDayX, 60, 7 * kDayW + kHoursW, 200}, "No Work Performed")
             .aligned(Align::Center);
+        add_statement(l.detail("?COMPLIANCE347", 7600));
         l.page_break("?PAGE");
         return l;
     }
@@ -246,6 +299,96 @@ class PrintCertifiedReport final : public core::ReportRun {
                 .aligned(Align::Right);
         }
         h.line("?HEADBOTTOMLINE", {0, y + 2 * kRow + 200, kBodyW, 0});
+    }
+
+    // The statement of compliance of the WH-347 form, on a page of its own.
+    void add_statement(report::Band& b) {
+        b.field("?STATEMENTDATE", {0, 0, 3000, 190}, "@s30",
+                [this] { return Value("Date: " + trim(format_date(run_date(), "@d1"))); });
+        b.field("?STATEMENTPAYROLLNO", {7500, 0, 3000, 190}, "@s30", [this] {
+             return Value(week_ && week_->payroll_number
+                              ? "Payroll No. " + std::to_string(*week_->payroll_number)
+                              : std::string());
+         }).aligned(Align::Right);
+        b.field("?SUBMITTERLINE", {0, 300, kBodyW, 190}, "@s120", [this] { return Value(submitter_line_); });
+        b.field("?PARAGRAPH1", {0, 550, kBodyW, 1000}, "", [this] { return Value(paragraph1_); }).wrapped();
+        b.field("?PARAGRAPH2AND3", {0, 1600, kBodyW, 1300}, "", [] {
+             return Value(std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
+         }).wrapped();
+        b.string("?PARAGRAPH4", {0, 2950, kBodyW, 190}, "(4) That:");
+        b.field("?PROGYES", {0, 3150, 300, 190}, "@s1", [] { return Value(std::string()); });
+        b.string("?PARAGRAPH4AHEAD", {300, 3150, kBodyW - 300, 190},
+                 "(a) WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS");
+        b.string("?PARAGRAPH4A", {300, 3350, kBodyW - 300, 400}, kParagraph4a).wrapped();
+        b.field("?CASHYES", {0, 3800, 300, 190}, "@s1", [] { return Value(std::string()); });
+        b.string("?PARAGRAPH4BHEAD", {300, 3800, kBodyW - 300, 190},
+                 "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
+        b.string("?PARAGRAPH4B", {300, 4000, kBodyW - 300, 400}, kParagraph4b).wrapped();
+        b.string("?EXCEPTIONSHEAD", {0, 4450, kBodyW, 190}, "(c) EXCEPTIONS");
+        b.string("?EXCEPTIONCRAFTHEAD", {0, 4650, 4000, 190}, "EXCEPTION (CRAFT)");
+        b.string("?EXCEPTIONEXPLANATIONHEAD", {4200, 4650, 6300, 190}, "EXPLANATION");
+        for (std::size_t n = 0; n < 16; ++n) {
+            const Mils y = 4850 + static_cast<Mils>(n / 2) * 170;
+            const Mils x = n % 2 == 0 ? 0 : 2100;
+            b.field("?CRAFT" + std::to_string(n + 1), {x, y, 2000, 160}, "@s40",
+                    [this, n] { return Value(statement_ ? statement_->crafts[n] : std::string()); });
+            b.field("?EXPCRAFT" + std::to_string(n + 1), {4200 + x, y, 3000, 160}, "@s40",
+                    [this, n] { return Value(statement_ ? statement_->explanations[n] : std::string()); });
+        }
+        b.string("?REMARKSHEAD", {0, 6300, 1000, 190}, "REMARKS:");
+        b.field("?REMARKS", {1000, 6300, 9500, 600}, "", [this] { return Value(remarks_); }).wrapped();
+        b.string("?NAMETITLEHEAD", {0, 7000, 4000, 170}, "NAME AND TITLE");
+        b.field("?SUBMITTERNAMETITLE", {0, 7200, 5000, 190}, "@s80", [this] { return Value(submitter_); });
+        b.string("?SIGNATUREHEAD", {5500, 7000, 5000, 170}, "SIGNATURE");
+        b.line("?SIGNATURELINE", {5500, 7400, 5000, 0});
+    }
+
+    // The statement page of the job's week: its header and form put aside, the detail area
+    // taking the page, and everything put back for the next job's pages.
+    void print_statement() {
+        auto& mod = CertifiedModule();
+        statement_ = nullptr;
+        for (auto it = mod.SCQ.rbegin(); it != mod.SCQ.rend(); ++it)
+            if (it->job == week_->job) {
+                statement_ = &*it;
+                break;
+            }
+        if (!statement_) return;
+        const std::string company = clip(COMPANYNAME);
+        submitter_ = JCH.SUBMITTERNAME.clip();
+        if (!JCH.SUBMITTERTITLE.clip().empty()) submitter_ += " (" + JCH.SUBMITTERTITLE.clip() + ")";
+        submitter_line_ = "I, " + submitter_ + ", do hereby state:";
+        paragraph1_ =
+            "     (1) That I pay or supervise the payment of the persons employed by " + company +
+            " on the " + job_name_ + "; that during the payroll period commencing on the " +
+            day_in_words(statement_->first_day) + ", and ending the " + day_in_words(statement_->last_day) +
+            ", all persons employed on said project have been paid the full weekly wages earned, "
+            "that no rebates have been or will be made either directly or indirectly to or on behalf of "
+            "said " +
+            company +
+            " from the full weekly wages earned by any person and that no deductions have been made "
+            "either directly or indirectly from the full wages earned by any person, other than "
+            "permissible deductions as defined in Regulations, Part 3 (29 C.F.R. Subtitle A), issued by "
+            "the Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
+            "Stat. 967; 76 Stat. 357; 40 U.S.C. \xC2\xA7 3145), and described below:";
+        const auto [first, second] = remark_lines(JCH.CERTIFIEDREMARKS.clip());
+        remarks_ = first + (second.empty() ? "" : "\r\n" + second);
+        if (statement_->no_work && !JCH.CERTIFIEDREMARKS.clip().starts_with("NO WORK PERFORMED"))
+            remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+
+        auto& l = report().layout();
+        const report::Rect body = l.body;
+        std::vector<std::pair<report::Band*, bool>> aside;
+        for (report::Band& b : l.bands)
+            if (b.kind == report::BandKind::Header || b.kind == report::BandKind::Form) {
+                aside.emplace_back(&b, b.hide);
+                b.hide = true;
+            }
+        l.body = {250, 500, kBodyW, 7700};
+        print("?COMPLIANCE347");
+        print("?PAGE");
+        l.body = body;
+        for (auto& [band, hidden] : aside) band->hide = hidden;
     }
 
     static void add_form(report::Band& f) {
@@ -348,6 +491,8 @@ class PrintCertifiedReport final : public core::ReportRun {
                 print("?JOBTOTAL347");
                 print("?NOWORKPERFORMED");
                 print("?PAGE");
+                if (PRLIM.PRINTSTATEMENTOFCOMPLIANCE != 0 && PRLIM.GENERAL == kWh347Statement)
+                    print_statement();
             }
             return;
         }
@@ -417,9 +562,12 @@ class PrintCertifiedReport final : public core::ReportRun {
         picture_days("GRAND", totals_.reg, totals_.ovt);
         print("?JOBTOTAL347");
         print("?PAGE");
+        if (PRLIM.PRINTSTATEMENTOFCOMPLIANCE != 0 && PRLIM.GENERAL == kWh347Statement) print_statement();
     }
 
     const JobWeek* week_ = nullptr;
+    const StatementEntry* statement_ = nullptr;
+    std::string submitter_, submitter_line_, paragraph1_, remarks_;
     std::string job_name_, contract_, name_line_, address_line_, city_line_, craft_description_, craft_id_;
     CraftBlock block_;
     PaycheckFigures figures_;

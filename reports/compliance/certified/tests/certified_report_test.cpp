@@ -152,6 +152,39 @@ TEST_F(CertifiedReportTest, AJobWithoutWorkGetsItsPageAndTheNumbersCanBeRaised) 
     EXPECT_EQ(payroll_number("3000"), 7);
 }
 
+TEST_F(CertifiedReportTest, EachJobsWeekGetsItsStatementPage) {
+    JCH.JOBID = "3000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.SUBMITTERNAME = "Pat Lee";
+    JCH.SUBMITTERTITLE = "Owner";
+    JCH.CERTIFIEDREMARKS = "Crane idle all week";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    const std::uint32_t id = add_definition("WH-347 statements", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:PRINTINACTIVE", true);
+        d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+        d.choose("?LOC:STATEMENTOFCOMPLIANCE", "WH-347");
+    });
+    print(id);
+    ASSERT_EQ(pages_.size(), 4u);  // each job's week, then its statement
+    // A wrapped paragraph reads as its lines joined.
+    const auto holds = [](const std::vector<std::string>& page, const std::string& part) {
+        std::string all;
+        for (const std::string& t : page) all += t + " ";
+        return all.find(part) != std::string::npos;
+    };
+    EXPECT_TRUE(has(pages_[0], "Harbor Pier"));
+    EXPECT_TRUE(holds(pages_[1], "Harbor Pier"));
+    EXPECT_TRUE(holds(pages_[1], "8th day of June, 2024"));
+    EXPECT_TRUE(holds(pages_[1], "14th day of June, 2024"));
+    EXPECT_FALSE(holds(pages_[1], "PAYROLL"));  // the form's header stays off the statement
+    EXPECT_TRUE(has(pages_[2], "PAYROLL"));     // and is back on the next job's page
+    EXPECT_TRUE(has(pages_[3], "I, Pat Lee (Owner), do hereby state:"));
+    EXPECT_TRUE(has(pages_[3], "NO WORK PERFORMED."));
+    EXPECT_TRUE(has(pages_[3], "Crane idle all week"));
+}
+
 TEST_F(CertifiedReportTest, RatesPrintWithTheDefinitionsDecimals) {
     struct Case {
         const char* decimals;
