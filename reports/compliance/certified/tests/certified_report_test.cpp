@@ -11,6 +11,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
 
@@ -20,6 +21,24 @@ namespace {
 using posting::sample::SampleLine;
 
 const Day kWeek = make_date(6, 14, 2024);
+
+TEST(CertifiedStatementTexts, DaysInWordsAndRemarksOnTwoLines) {
+    struct Day_ {
+        int day;
+        const char* words;
+    };
+    const Day_ days[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},  {12, "12th"},
+                         {22, "22nd"}, {23, "23rd"}, {31, "31st"}};
+    for (const Day_& d : days)
+        EXPECT_EQ(day_in_words(make_date(3, d.day, 2026)), std::string(d.words) + " day of March, 2026");
+
+    const std::string capitals = std::string(45, 'A') + " " + std::string(24, 'B');  // 70 characters
+    EXPECT_EQ(remark_lines(capitals), (std::pair{std::string(45, 'A'), std::string(24, 'B')}));
+    const std::string short_mixed(65, 'a');
+    EXPECT_EQ(remark_lines(short_mixed), (std::pair{short_mixed, std::string()}));
+    const std::string long_mixed = std::string(50, 'a') + " " + std::string(19, 'b');  // no blank after 55
+    EXPECT_EQ(remark_lines(long_mixed), (std::pair{long_mixed.substr(0, 65) + "-", long_mixed.substr(65)}));
+}
 
 class CertifiedReportTest : public CertifiedTest {
   protected:
