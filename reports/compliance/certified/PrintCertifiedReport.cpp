@@ -220,6 +220,8 @@ class PrintCertifiedReport final : public core::ReportRun {
             const bool worked = collection.collect(w.job, w.dates[6]);
             print_week(collection, worked);
         });
+        // The weeks belong to the walk; nothing printed later reads them.
+        week_ = nullptr;
     }
 
   private:
@@ -365,6 +367,7 @@ class PrintCertifiedReport final : public core::ReportRun {
         print("?PAGE");
         l.body = body;
         for (auto& [band, hidden] : aside) band->hide = hidden;
+        statement_ = nullptr;  // the statement list may grow and move
     }
 
     static void add_form(report::Band& f) {
