@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/data/records/PRCert.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
@@ -202,6 +203,38 @@ TEST_F(CertifiedReportTest, EachJobsWeekGetsItsStatementPage) {
     EXPECT_TRUE(has(pages_[3], "I, Pat Lee (Owner), do hereby state:"));
     EXPECT_TRUE(has(pages_[3], "NO WORK PERFORMED."));
     EXPECT_TRUE(has(pages_[3], "Crane idle all week"));
+}
+
+TEST_F(CertifiedReportTest, TheNameColumnShowsTheLastFourDigitsOrTheEmployeeId) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 123456789;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    struct Case {
+        const char* info;
+        std::uint8_t may_see;
+        const char* name;
+    };
+    const Case cases[] = {{"Full SSN", 1, "Ann Able  (6789)"},
+                          {"Masked SSN", 1, "Ann Able  (6789)"},
+                          {"Employee ID", 1, "Ann Able  (1)"},
+                          {"Full SSN", 0, "Ann Able  ()"}};
+    for (const Case& c : cases) {
+        USR = UserFileRecord{};
+        USR.USERID = UserID.str();
+        const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+        USR.ViewConfidential = c.may_see;
+        ASSERT_EQ(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), data::Level::Benign);
+        const std::uint32_t id =
+            add_definition(std::string(c.info) + std::to_string(c.may_see), [&c](WindowDriver& d) {
+                d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+                d.type("?PRLIM:DATEFROM", "6/14/2024");
+                d.choose("?PRLIM:PRIORYEAR", c.info);
+            });
+        print(id);
+        ASSERT_EQ(pages_.size(), 1u) << c.info;
+        EXPECT_TRUE(has(pages_[0], c.name)) << c.info << " " << int(c.may_see);
+    }
 }
 
 TEST_F(CertifiedReportTest, RatesPrintWithTheDefinitionsDecimals) {
