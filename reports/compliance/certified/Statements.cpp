@@ -5,6 +5,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
 namespace qal::reports::certified {
@@ -109,6 +110,27 @@ std::vector<StatementLine> statement_lines(const StatementEntry& entry, std::siz
     }
     filled.resize(lines);
     return filled;
+}
+
+std::string day_in_words(Day d) {
+    const int n = day_of(d);
+    const char* suffix = (n == 1 || n == 21 || n == 31) ? "st"
+                         : (n == 2 || n == 22)          ? "nd"
+                         : (n == 3 || n == 23)          ? "rd"
+                                                        : "th";
+    const std::string long_date = trim(format_date(d, "@d4"));
+    return std::to_string(n) + suffix + " day of " + long_date.substr(0, long_date.find(' ')) + ", " +
+           std::to_string(year_of(d));
+}
+
+std::pair<std::string, std::string> remark_lines(const std::string& remarks) {
+    const bool capitals =
+        std::none_of(remarks.begin(), remarks.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const std::size_t width = capitals ? 40 : 55;
+    if (remarks.size() <= width + 10) return {remarks, ""};
+    const std::size_t blank = remarks.find(' ', width - 1);
+    if (blank != std::string::npos) return {remarks.substr(0, blank), remarks.substr(blank + 1, 80)};
+    return {remarks.substr(0, width + 10) + "-", remarks.substr(width + 10, 80)};
 }
 
 }  // namespace qal::reports::certified

@@ -4,6 +4,7 @@
 // deduction lines a statement page prints.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/datetime.h"
@@ -31,5 +32,12 @@ struct StatementLine {
 // deductions by description. A page has 17 lines (15 on the Florida form); deductions beyond
 // them are summed into its last line, never dropped.
 std::vector<StatementLine> statement_lines(const StatementEntry& entry, std::size_t lines = 17);
+
+// A statement's day in words: "14th day of June, 2024".
+std::string day_in_words(Day d);
+
+// The job's remarks on a statement's two lines: 55 characters a line (40 when written in
+// capitals), broken at the first blank from there on, else cut ten characters later with a "-".
+std::pair<std::string, std::string> remark_lines(const std::string& remarks);
 
 }  // namespace qal::reports::certified

@@ -7,6 +7,7 @@
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/report/wmf_reader.h"
+#include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
