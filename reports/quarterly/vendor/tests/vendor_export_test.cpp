@@ -18,6 +18,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/quarterly/vendor/VendorExport.h"
+#include "reports/quarterly/vendor/tests/vendor_test_user.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
@@ -97,7 +98,7 @@ class VendorExportTest : public qal::testing::ModuleTest {
         post_and_pay(1, make_date(3, 29, 2024), make_date(4, 1, 2024));
         post_and_pay(2, make_date(6, 28, 2024), make_date(6, 30, 2024));
         post_and_pay(3, make_date(7, 5, 2024), 0);
-        user_right(1);
+        SetConfidentialRight(1);
         vendor = company.folder() / "vendor";
         fs::create_directories(vendor);
         AatrixFolders().data = vendor.string();
@@ -108,18 +109,6 @@ class VendorExportTest : public qal::testing::ModuleTest {
         ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
         change();
         ASSERT_EQ(Access_PREmp().Update(), Level::Benign);
-    }
-    static void user_right(std::uint8_t on) {
-        Access_UserFile().UseFile();
-        Access_UserFile().Clear();
-        USR.USERID = UserID.str();
-        const bool found = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
-        if (!found) {
-            USR = UserFileRecord{};
-            USR.USERID = UserID.str();
-        }
-        USR.ViewConfidential = on;
-        ASSERT_EQ(found ? Access_UserFile().Update() : Access_UserFile().TryInsert(), Level::Benign);
     }
     // Posts a CA timesheet of each employee; paid on check_date unless it is 0.
     static void post_and_pay(std::uint16_t batch, Day period_end, Day check_date) {
@@ -242,7 +231,7 @@ TEST_F(VendorExportTest, RefusalsWriteNoDataFile) {
     EXPECT_EQ(RunVendorExport(definition("Weekly", "")), VendorRunEnd::Refused);
 
     fs::remove(file("config.ini"));
-    user_right(0);
+    SetConfidentialRight(0);
     session.expect_message("Insufficient Access", 1u);
     EXPECT_EQ(RunVendorExport(definition("One Quarter", "2nd Quarter")), VendorRunEnd::Refused);
     EXPECT_FALSE(fs::exists(file("config.ini")));
