@@ -65,11 +65,11 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
                                        "July",    "August",   "September", "October", "November", "December"};
 
 template <class List>
-std::vector<framework::DropItem> DropItems(const List& texts) {
+std::vector<framework::DropItem> DropItems(const List& texts, std::size_t width = 12) {
     std::vector<framework::DropItem> items;
     // Stored as the definition's field holds them (the period keeps ten characters; its first
     // character, or three, are what the run reads).
-    for (const char* t : texts) items.push_back({t, Value(std::string(t).substr(0, 10))});
+    for (const char* t : texts) items.push_back({t, Value(std::string(t).substr(0, width))});
     return items;
 }
 
@@ -225,7 +225,7 @@ class UpdateAatrix final : public core::ReportLimitsForm {
             if (reset) PRLIM.JobFrom = "";
         } else if (type == "One Quarter" || type == "One Month") {
             period.disabled = false;
-            period.items = type == "One Quarter" ? DropItems(kQuarters) : DropItems(kMonthNames);
+            period.items = type == "One Quarter" ? DropItems(kQuarters, 10) : DropItems(kMonthNames, 10);
             if (reset)
                 PRLIM.JobFrom =
                     std::string(type == "One Quarter" ? kQuarters[0] : kMonthNames[0]).substr(0, 10);
