@@ -93,7 +93,8 @@ TEST_F(VendorWindowsTest, AFederalFormChosenFromTheCatalogueIsSavedAndPrints) {
     SetConfidentialRight(1);
     std::ofstream(vendor / "forms.txt") << "CA-DE9\tDE 9\tCA\t\t0\t0\t3\t0\tQuarterly wage report\r\n"
                                         << "941\tForm 941\tFE\t\t0\t0\t3\t0\tEmployer's quarterly return\r\n"
-                                        << "W2\tW-2\tFE\t\t0\t0\t2\t0\tWage statements\r\n";
+                                        << "W2\tW-2\tFE\t\t0\t0\t2\t0\tWage statements\r\n"
+                                        << "OH-UC\tUC-2\tOH\t\t0\t0\t1\t0\tOhio unemployment\r\n";
     // Printing it: a company without a company record or paychecks says so and hands nothing over.
     session.expect_message("Record Not Available", 1u);
     session.expect_message("There are no checks in the date range you selected.", 1u);
@@ -104,6 +105,13 @@ TEST_F(VendorWindowsTest, AFederalFormChosenFromTheCatalogueIsSavedAndPrints) {
     });
     session.next_window("UpdateAatrix", [](WindowDriver& d) {
         d.type("?PRLIM:REPORTTITLE", "Quarterly 941");
+        // A state form allowing any type: the type chosen opens its periods.
+        d.choose("?PRLIM:REPORTTYPE", 1);
+        d.choose("?PRLIM:STATEID", "OH");
+        EXPECT_EQ(d.window().control(d.window().number("?FORMTYPE")).text, "Ohio unemployment");
+        d.choose("?PRLIM:ACCOUNTFROM", "One Month");
+        d.choose("?PRLIM:JOBFROM", "February");
+        EXPECT_EQ(d.window().control(d.window().number("?PRLIM:JOBFROM")).items.size(), 12u);
         d.choose("?PRLIM:REPORTTYPE", 2);  // Federal
         EXPECT_EQ(d.window().control(d.window().number("?FORMLIST")).items.size(), 2u);
         EXPECT_EQ(d.window().control(d.window().number("?FORMTYPE")).text, "Employer's quarterly return");
