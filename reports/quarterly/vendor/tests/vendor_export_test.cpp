@@ -230,6 +230,13 @@ TEST_F(VendorExportTest, RefusalsWriteNoDataFile) {
     session.expect_message("cannot be used", 1u);
     EXPECT_EQ(RunVendorExport(definition("Weekly", "")), VendorRunEnd::Refused);
 
+    // A vendor folder that is not there: the settings cannot be written and the list closes.
+    AatrixFolders().data = (vendor / "missing").string();
+    session.expect_message("Create_AtrxData.auf_file_03", 1u);
+    EXPECT_EQ(RunVendorExport(definition("One Quarter", "2nd Quarter")), VendorRunEnd::HeaderFailed);
+    EXPECT_FALSE(fs::exists(vendor / "missing"));
+    AatrixFolders().data = vendor.string();
+
     fs::remove(file("config.ini"));
     SetConfidentialRight(0);
     session.expect_message("Insufficient Access", 1u);
