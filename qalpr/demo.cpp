@@ -32,6 +32,7 @@
 #include "reports/quarterly/DemoQuarterEnd.h"
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "reports/quarterly/forms/DemoFederalForms.h"
+#include "reports/quarterly/vendor/DemoVendorExport.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -69,6 +70,7 @@ constexpr DemoStep kSteps[] = {
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
     {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
+    {"Forms vendor", &vendor::DemoVendorExport},  // the quarter's paychecks handed to the forms vendor
 };
 
 std::vector<std::string> split_lines(const std::string& text) {
