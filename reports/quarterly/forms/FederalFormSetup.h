@@ -15,6 +15,26 @@
 
 namespace qal::forms {
 
+// The company block that opens the 941 and 944 set-ups' header tab.
+inline constexpr framework::ControlSpec kCompanyHeaderControls[] = {
+    {framework::ControlKind::Sheet, "?SHEET1"},
+    {framework::ControlKind::Tab, "?TAB:HEADER", "Header Information", "?SHEET1"},
+    {framework::ControlKind::Prompt, "?MODCOMPANYNAME:PROMPT", "Name (not your trade name)", "?TAB:HEADER"},
+    {framework::ControlKind::Entry, "?MODCOMPANYNAME", "", "?TAB:HEADER", "@s40"},
+    {framework::ControlKind::Prompt, "?MODTRADENAME:PROMPT", "Trade name (if any)", "?TAB:HEADER"},
+    {framework::ControlKind::Entry, "?MODTRADENAME", "", "?TAB:HEADER", "@s40"},
+    {framework::ControlKind::Prompt, "?MODADDRESS:PROMPT", "Address (number and street)", "?TAB:HEADER"},
+    {framework::ControlKind::Entry, "?MODADDRESS", "", "?TAB:HEADER", "@s50"},
+    {framework::ControlKind::Prompt, "?MODADDRESS2:PROMPT", "Suite or room number", "?TAB:HEADER"},
+    {framework::ControlKind::Entry, "?MODADDRESS2", "", "?TAB:HEADER", "@s50"},
+    {framework::ControlKind::Prompt, "?MODCITY:PROMPT", "City", "?TAB:HEADER"},
+    {framework::ControlKind::Entry, "?MODCITY", "", "?TAB:HEADER", "@s30"},
+    {framework::ControlKind::Prompt, "?MODSTATE:PROMPT", "State", "?TAB:HEADER"},
+    {framework::ControlKind::Entry, "?MODSTATE", "", "?TAB:HEADER", "@s2"},
+    {framework::ControlKind::Prompt, "?MODZIP:PROMPT", "ZIP code", "?TAB:HEADER"},
+    {framework::ControlKind::Entry, "?MODZIP", "", "?TAB:HEADER", "@s10"},
+};
+
 class FederalFormSetup : public framework::WindowManager {
   public:
     FederalFormSetup(std::string procedure, std::string label, const MailingRule& rule);

@@ -34,22 +34,6 @@ using K = ControlKind;
 namespace {
 
 constexpr ControlSpec kControls941[] = {
-    {K::Sheet, "?SHEET1"},
-    {K::Tab, "?TAB:HEADER", "Header Information", "?SHEET1"},
-    {K::Prompt, "?MODCOMPANYNAME:PROMPT", "Name (not your trade name)", "?TAB:HEADER"},
-    {K::Entry, "?MODCOMPANYNAME", "", "?TAB:HEADER", "@s40"},
-    {K::Prompt, "?MODTRADENAME:PROMPT", "Trade name (if any)", "?TAB:HEADER"},
-    {K::Entry, "?MODTRADENAME", "", "?TAB:HEADER", "@s40"},
-    {K::Prompt, "?MODADDRESS:PROMPT", "Address (number and street)", "?TAB:HEADER"},
-    {K::Entry, "?MODADDRESS", "", "?TAB:HEADER", "@s50"},
-    {K::Prompt, "?MODADDRESS2:PROMPT", "Suite or room number", "?TAB:HEADER"},
-    {K::Entry, "?MODADDRESS2", "", "?TAB:HEADER", "@s50"},
-    {K::Prompt, "?MODCITY:PROMPT", "City", "?TAB:HEADER"},
-    {K::Entry, "?MODCITY", "", "?TAB:HEADER", "@s30"},
-    {K::Prompt, "?MODSTATE:PROMPT", "State", "?TAB:HEADER"},
-    {K::Entry, "?MODSTATE", "", "?TAB:HEADER", "@s2"},
-    {K::Prompt, "?MODZIP:PROMPT", "ZIP code", "?TAB:HEADER"},
-    {K::Entry, "?MODZIP", "", "?TAB:HEADER", "@s10"},
     {K::Option, "?MODQUARTER", "Quarter", "?TAB:HEADER"},
     {K::Radio, "?MODQUARTER:1", "1", "?MODQUARTER"},
     {K::Radio, "?MODQUARTER:2", "2", "?MODQUARTER"},
@@ -253,6 +237,7 @@ class Update941Limits final : public FederalFormSetup {
   public:
     Update941Limits() : FederalFormSetup("Update941Limits", "P113$WINDOW", k941Mailing) {
         window_.title = "941 Form Setup (Rev. March 2024)";
+        window_.add_controls(kCompanyHeaderControls);
         window_.add_controls(kControls941);
         FederalForms& g = Forms();
         Form941Figures& f = g.f941;

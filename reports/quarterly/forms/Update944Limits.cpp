@@ -105,22 +105,6 @@ const AmountLine k944Lines[] = {
 #undef LINE
 
 constexpr ControlSpec k944Head[] = {
-    {K::Sheet, "?SHEET1"},
-    {K::Tab, "?TAB:HEADER", "Header Information", "?SHEET1"},
-    {K::Prompt, "?MODCOMPANYNAME:PROMPT", "Name (not your trade name)", "?TAB:HEADER"},
-    {K::Entry, "?MODCOMPANYNAME", "", "?TAB:HEADER", "@s40"},
-    {K::Prompt, "?MODTRADENAME:PROMPT", "Trade name (if any)", "?TAB:HEADER"},
-    {K::Entry, "?MODTRADENAME", "", "?TAB:HEADER", "@s40"},
-    {K::Prompt, "?MODADDRESS:PROMPT", "Address (number and street)", "?TAB:HEADER"},
-    {K::Entry, "?MODADDRESS", "", "?TAB:HEADER", "@s50"},
-    {K::Prompt, "?MODADDRESS2:PROMPT", "Suite or room number", "?TAB:HEADER"},
-    {K::Entry, "?MODADDRESS2", "", "?TAB:HEADER", "@s50"},
-    {K::Prompt, "?MODCITY:PROMPT", "City", "?TAB:HEADER"},
-    {K::Entry, "?MODCITY", "", "?TAB:HEADER", "@s30"},
-    {K::Prompt, "?MODSTATE:PROMPT", "State", "?TAB:HEADER"},
-    {K::Entry, "?MODSTATE", "", "?TAB:HEADER", "@s2"},
-    {K::Prompt, "?MODZIP:PROMPT", "ZIP code", "?TAB:HEADER"},
-    {K::Entry, "?MODZIP", "", "?TAB:HEADER", "@s10"},
     {K::Prompt, "?MODYEAR:PROMPT", "Year", "?TAB:HEADER"},
     {K::Entry, "?MODYEAR", "", "?TAB:HEADER", "@N_4"},
     {K::Prompt, "?MODEMPLOYERID:PROMPT", "Employer identification number", "?TAB:HEADER"},
@@ -176,6 +160,7 @@ class Update944Limits final : public FederalFormSetup {
   public:
     Update944Limits() : FederalFormSetup("Update944Limits", "P157$WINDOW", k944Mailing) {
         window_.title = "944 Form Setup";
+        window_.add_controls(kCompanyHeaderControls);
         window_.add_controls(k944Head);
         // Each amount line: its prompt and entry on its tab, before the tab's own controls.
         for (const AmountLine& line : k944Lines) {
