@@ -15,6 +15,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/relation_manager.h"
 #include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
@@ -301,6 +302,14 @@ void ReportRun::bind_standard_controls() {
     r.bind("?REPORTFOOTERMESSAGE", [this] { return Value(values_.footer_message); });
     for (int n = 1; n <= kLimitLines; ++n)
         r.bind(limit_control(n), [this, n] { return Value(limit_text_[n - 1]); });
+}
+
+void ReportRun::open_files() {
+    for (data::RelationManager* f : own_files()) f->Open();
+}
+
+void ReportRun::close_files() {
+    for (data::RelationManager* f : own_files()) f->Close();
 }
 
 void ReportRun::produce() {

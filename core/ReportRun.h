@@ -17,6 +17,10 @@
 #include "platform/runtime/datetime.h"
 
 namespace qal::data {
+class RelationManager;
+}
+
+namespace qal::data {
 class FileManager;
 }
 
@@ -59,9 +63,11 @@ class ReportRun {
     // ----- what a report family supplies -----
     // The report structure; add_standard_bands gives the common header and footer.
     virtual report::ReportLayout layout() = 0;
-    // Opens and closes the family's own files (PRLimits, Systems, UserFile and LimList are the run's).
-    virtual void open_files() {}
-    virtual void close_files() {}
+    // The family's own files (PRLimits, Systems, UserFile and LimList are the run's): open_files and
+    // close_files open and close them unless a family opens its files otherwise.
+    virtual std::span<data::RelationManager* const> own_files() const { return {}; }
+    virtual void open_files();
+    virtual void close_files();
     // The title printed and exported; the definition's title by default.
     virtual std::string report_title();
     // The title row of the export; the printed title by default.

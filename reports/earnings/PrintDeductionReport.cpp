@@ -109,11 +109,8 @@ class PrintDeductionReport final : public core::ReportRun {
 
   protected:
     report::ReportLayout layout() override;
-    void open_files() override {
-        for (auto* f : files()) f->Open();
-    }
-    void close_files() override {
-        for (auto* f : files()) f->Close();
+    std::span<data::RelationManager* const> own_files() const override {
+        return {files().begin(), files().size()};
     }
     std::string report_title() override;
     std::vector<std::string> export_headings() override;

@@ -157,11 +157,8 @@ class PrintFedEndOfQuarter final : public QuarterEndRun {
 
   protected:
     report::ReportLayout layout() override;
-    void open_files() override {
-        for (auto* f : files()) f->Open();
-    }
-    void close_files() override {
-        for (auto* f : files()) f->Close();
+    std::span<data::RelationManager* const> own_files() const override {
+        return {files().begin(), files().size()};
     }
     void work_out_period() override;
     void add_own_limit_lines(LimitSlot slot) override {

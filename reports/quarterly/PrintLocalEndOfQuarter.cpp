@@ -87,11 +87,8 @@ class PrintLocalEndOfQuarter final : public QuarterEndRun {
 
   protected:
     report::ReportLayout layout() override;
-    void open_files() override {
-        for (auto* f : files()) f->Open();
-    }
-    void close_files() override {
-        for (auto* f : files()) f->Close();
+    std::span<data::RelationManager* const> own_files() const override {
+        return {files().begin(), files().size()};
     }
     void work_out_period() override;
     bool export_owner_only() const override { return may_see_ssn(); }
