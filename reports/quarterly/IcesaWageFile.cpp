@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/AccessRights.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPriorS.h"
@@ -322,6 +323,7 @@ std::map<std::uint32_t, std::array<bool, 3>> icesa_month_flags(int year, int qua
     lines.Clear();
     PRDET.PeriodEndDate = make_date(first_month, 12, year);
     lines.Set(PRDET_KEYPERIODENDDATEJOB, PRDET_KEYPERIODENDDATEJOB);
+    const data::FieldsRead line_fields(lines, {"PeriodEndDate", "EmployeeID"});
     while (lines.Next() == Level::Benign && PRDET.PeriodEndDate <= last) {
         const Day d = PRDET.PeriodEndDate;
         const int m = month_of(d) - first_month;
@@ -404,6 +406,8 @@ IcesaInput gather_icesa_input(std::string_view state, int year, int quarter, std
     employees.UseFile();
     employees.Clear();
     employees.Set(PRE_KEYEMPLOYEEID);
+    const data::FieldsRead employee_fields(employees,
+                                           {"EmployeeID", "SSN", "LastName", "FirstName", "Middle"});
     while (employees.Next() == Level::Benign)
         if (priors.count(PRE.EmployeeID))
             people[PRE.EmployeeID] = {PRE.SSN, PRE.LastName.clip(), PRE.FirstName.clip(), PRE.Middle.clip()};
