@@ -1,6 +1,7 @@
 #include "core/ReportLimitsForm.h"
 
 #include "core/AccessRights.h"
+#include "core/JobSearch.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -287,6 +288,17 @@ void ReportLimitsForm::ask_load_defaults() {
 void ReportLimitsForm::load_defaults() {
     PRLIM.PRINTINACTIVE = 1;
     PRLIM.BarColor = kDefaultBarColour;
+}
+
+bool ReportLimitsForm::search_typed_job(const std::string& entry, FixedString<10>& job) {
+    if (accept_all()) return true;
+    window_.update();
+    const std::string found = search_job(job.clip(), window_.at.x + control(entry).at.x + 5);
+    job = found;
+    window_.display();
+    if (!found.empty()) return true;
+    select(entry);
+    return false;
 }
 
 }  // namespace qal::core

@@ -90,6 +90,11 @@ class ReportLimitsForm : public framework::UpdateForm {
     // ("Select a Date"), F2 in the entry presses it, and the date keys go to EDITDATE with the
     // entry's date. field names the PRLimits field ("PRLIM:DATEFROM"). Call from the constructor.
     void add_date_entry(std::string entry, std::string button, std::string field);
+    // A job entry left with text that is no job id (not while OK accepts every field): the job is
+    // looked for by the start of an id, then by a part of a name, and one match or the user's
+    // choice replaces the text; false when the user chose none (the entry then blank, focused).
+    // No match keeps the text for the entry's own look-up.
+    bool search_typed_job(const std::string& entry, FixedString<10>& job);
 
   private:
     bool write_definition(bool inserting);

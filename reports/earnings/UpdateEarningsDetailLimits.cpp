@@ -411,6 +411,9 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
                 core::edit_definition_list(name == "?EDITJOBLIST" ? "JobID" : "EquipmentID");
             return framework::Notify;
         }
+        if ((name == "?PRLIM:JOBFROM" || name == "?PRLIM:JOBTO") &&
+            !search_typed_job(name, name == "?PRLIM:JOBFROM" ? PRLIM.JobFrom : PRLIM.JobTo))
+            return framework::Notify;
         const int rc = ReportLimitsForm::take_accepted();
         window_.update();
         apply_rules();

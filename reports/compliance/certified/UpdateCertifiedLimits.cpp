@@ -388,17 +388,9 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
                 if (!core::refuse_read_only_write(family())) core::edit_definition_list(s.list_name);
                 return framework::Notify;
             }
-        if (!accept_all() && (name == "?PRLIM:JOBFROM" || name == "?PRLIM:JOBTO")) {
-            window_.update();
-            auto& job = name == "?PRLIM:JOBFROM" ? PRLIM.JobFrom : PRLIM.JobTo;
-            const std::string found = core::search_job(job.clip(), window_.at.x + control(name).at.x + 5);
-            job = found;
-            window_.display();
-            if (found.empty()) {
-                select(name);
-                return framework::Notify;
-            }
-        }
+        if ((name == "?PRLIM:JOBFROM" || name == "?PRLIM:JOBTO") &&
+            !search_typed_job(name, name == "?PRLIM:JOBFROM" ? PRLIM.JobFrom : PRLIM.JobTo))
+            return framework::Notify;
         if (!accept_all() && name == "?PRLIM:DATEFROM") {
             // A typed From is the period end of both sides until To is changed.
             window_.update();

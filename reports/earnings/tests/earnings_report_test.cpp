@@ -484,6 +484,48 @@ TEST_F(EarningsDefinitionsTest, TheDistributionSettingsPeriodPickersAndDatesAreK
     EXPECT_EQ(def.CHECKDATETO, make_date(6, 30, 2024));
 }
 
+// A job entry left with text that is no job id finds the job by the start of its id or a part of
+// its name; several matches are offered, and choosing none leaves the entry blank.
+TEST_F(EarningsDefinitionsTest, JobEntriesFindTheJobByTheStartOfItsIdOrAPartOfItsName) {
+    for (const auto& [id, name] : {std::pair{"J100", "Main Street Bridge"}, std::pair{"J150", "Harbor Wall"},
+                                   std::pair{"K200", "Mill Road"}}) {
+        Access_JCHeader().Clear();
+        JCH.JOBID = id;
+        JCH.JOBNAME = name;
+        ASSERT_EQ(Access_JCHeader().TryInsert(), Level::Benign);
+    }
+    session.next_window("SELECTJOBBYNAME", [](WindowDriver& d) {
+        EXPECT_EQ(d.rows("?LIST"), 2);  // J100 and J150 begin with J1
+        d.select_row("?LIST", 2);
+        d.press("?SELECT");
+    });
+    session.next_window("SELECTJOBBYNAME", [](WindowDriver& d) {
+        EXPECT_EQ(d.rows("?LIST"), 3);  // no id begins with "a"; every name holds one
+        d.press("?CANCEL");
+    });
+    session.next_window("UpdateEarningsDetailLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Jobs");
+        d.choose("?PRLIM:LABELFORMAT", "Transaction Distribution");
+        d.choose("?PRLIM:SELECTEDJOBS", "Range");
+        d.type("?PRLIM:JOBFROM", "J1");
+        EXPECT_EQ(d.text("?PRLIM:JOBFROM"), "J150");
+        d.type("?PRLIM:JOBTO", "MILL");  // one name holds it, in any case: taken at once
+        EXPECT_EQ(d.text("?PRLIM:JOBTO"), "K200");
+        d.type("?PRLIM:JOBTO", "a");  // several, none chosen: blank, the focus kept
+        EXPECT_EQ(d.text("?PRLIM:JOBTO"), "");
+        EXPECT_EQ(d.window().focus(), d.window().number("?PRLIM:JOBTO"));
+        d.type("?PRLIM:JOBTO", "K200");  // a job id is kept as typed
+        d.press("?OK");
+    });
+    open_list([](WindowDriver& d) {
+        d.press("?INSERT");
+        d.close();
+    });
+    const PRLimitsRecord def = stored(1);
+    EXPECT_EQ(def.JobFrom.clip(), "J150");
+    EXPECT_EQ(def.JobTo.clip(), "K200");
+}
+
 TEST_F(EarningsDefinitionsTest, TheRepairChordOfTheListFindsNoZeroLinesHere) {
     open_list([](WindowDriver& d) {
         d.press_key(framework::key::Shift + framework::key::Alt + 'W');
