@@ -15,8 +15,10 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
@@ -624,6 +626,46 @@ TEST_F(EarningsReportTest, EachFormatPrintsItsTotalsAndTheW2SummaryFootsToThePos
 
 namespace qal::reports {
 namespace {
+
+// A paid-only W-2 summary's employee totals are the W-2 boxes 1, 2, 4 and 6 the employee's W-2
+// preview shows for that year.
+TEST_F(EarningsReportTest, TheW2SummaryOfPaidEarningsAgreesWithEachW2Preview) {
+    const auto w2 = add_definition([] {
+        PRLIM.LABELFORMAT = "W";
+        PRLIM.UNPAIDEARNINGS = 0;
+    });
+    session.on_file_dialog("Export Report", (company.folder() / "w2.txt").string());
+    (void)print(w2, true);
+    std::vector<std::vector<std::string>> totals;  // Ann's, then Bob's (by name)
+    for (const ExportRow& r : RXQUEUE)
+        if (std::string(r.Line).starts_with("\t\tEmployee Total")) totals.push_back(split_tabs(r.Line));
+    ASSERT_EQ(totals.size(), 2u);
+    const auto amount = [](std::string text) {
+        std::erase(text, ',');
+        return Decimal::parse(trim(text)).value_or(Decimal(-1));
+    };
+    for (std::uint32_t e = 1; e <= 2; ++e) {
+        SCOPED_TRACE(e);
+        const auto& cells = totals[e - 1];
+        ASSERT_EQ(cells.size(), 13u);
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = e;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRP = PRPriorRecord{};
+        PRP.EmployeeID = e;
+        PRP.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+        session.next_window("UpdatePRPriorW2", [&](WindowDriver& w) {
+            EXPECT_EQ(amount(w.text("?FEDWAGES")), amount(cells[6]));
+            EXPECT_EQ(amount(w.text("?PRP:YTDFEDTAXUSER")), amount(cells[7]));
+            EXPECT_EQ(amount(w.text("?PRP:YTDSOCIALSECURITYUSER")), amount(cells[10]));
+            EXPECT_EQ(amount(w.text("?PRP:YTDMEDICAREUSER")), amount(cells[11]));
+            EXPECT_GT(amount(cells[6]), Decimal(0));
+            w.press("?CLOSE");
+        });
+        (void)open("UpdatePRPriorW2");
+    }
+}
 
 TEST_F(EarningsReportTest, EmployeeCountsSplitEachPayPeriodAtThirtyHours) {
     // A second week paid by the hour: 30.00 hours, 29.99 hours, and two timesheets of 20.
