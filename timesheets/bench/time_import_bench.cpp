@@ -8,8 +8,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
@@ -20,6 +23,7 @@
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
@@ -167,38 +171,74 @@ void BM_PreviewAndImportByName(benchmark::State& state) {
     import_file(state, true);
 }
 
-// The floor: per line, the employee read by id, then the line and (per employee) a header
-// written, all in one transaction, through prepared statements of plain SQLite.
+// A prepared insert of every column of a company table but its row number, each bound to its
+// type's empty value until set by name.
+class RawInsert {
+  public:
+    RawInsert(sqlite3* db, const std::string& table) {
+        sqlite3_stmt* info = nullptr;
+        sqlite3_prepare_v2(db, ("select name, type from pragma_table_info('" + table + "')").c_str(), -1,
+                           &info, nullptr);
+        std::string names, marks;
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+            if (name == "qal_row") continue;
+            types_.push_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+            index_[name] = static_cast<int>(types_.size());
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        sqlite3_finalize(info);
+        const std::string sql = "insert into \"" + table + "\"(" + names + ") values(" + marks + ")";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert_, nullptr) != SQLITE_OK) std::abort();
+    }
+    ~RawInsert() { sqlite3_finalize(insert_); }
+    void clear() {
+        for (std::size_t i = 0; i < types_.size(); ++i) {
+            const int at = static_cast<int>(i) + 1;
+            if (types_[i] == "TEXT")
+                sqlite3_bind_text(insert_, at, "", 0, SQLITE_STATIC);
+            else
+                sqlite3_bind_int(insert_, at, 0);
+        }
+    }
+    void set(const char* name, sqlite3_int64 v) { sqlite3_bind_int64(insert_, at(name), v); }
+    void set(const char* name, double v) { sqlite3_bind_double(insert_, at(name), v); }
+    void set(const char* name, const char* v) { sqlite3_bind_text(insert_, at(name), v, -1, SQLITE_STATIC); }
+    void run() {
+        if (sqlite3_step(insert_) != SQLITE_DONE) std::abort();
+        sqlite3_reset(insert_);
+    }
+
+  private:
+    int at(const char* name) const {
+        const auto it = index_.find(name);
+        if (it == index_.end()) std::abort();
+        return it->second;
+    }
+    sqlite3_stmt* insert_ = nullptr;
+    std::vector<std::string> types_;
+    std::map<std::string, int> index_;
+};
+
+// The floor: per line, the employee read by id from the company's own PREmp, then the line and
+// (per employee) a header written whole into the company's own PRTimDet and PRTimHd, with their
+// keys, all in one transaction, through prepared statements of plain SQLite.
 void BM_RawSqlite(benchmark::State& state) {
     auto& c = bench_company();
-    const std::string db_file = (c.folder.path() / "raw.sqlite").string();
+    const std::string db_file = join_path(c.folder.path().string(), data::kDatabaseFileName);
     sqlite3* db = nullptr;
     if (sqlite3_open(db_file.c_str(), &db) != SQLITE_OK) std::abort();
-    const char* schema =
-        "create table emp(id integer primary key, first text, last text, full text, rate real, status int);"
-        "create table hd(id integer primary key, emp int, batch text, enddate int);"
-        "create table det(id integer primary key, hd int, emp int, batch int, date int, reg real, ovt real,"
-        " rate real, earn real, descr text, gl text, job text, cost text);"
-        "create index det_hd on det(hd);";
-    if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-    for (int i = 1; i <= kEmployees; ++i) {
-        const std::string sql = "insert into emp values(" + std::to_string(i) + ",'Pat','Worker" +
-                                std::to_string(i) + "','Pat Worker" + std::to_string(i) + "',25,1)";
-        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    }
-    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    sqlite3_stmt *read = nullptr, *header = nullptr, *line = nullptr;
-    sqlite3_prepare_v2(db, "select first, last, full, rate, status from emp where id = ?", -1, &read,
-                       nullptr);
-    sqlite3_prepare_v2(db, "insert into hd(emp, batch, enddate) values(?, ?, 0)", -1, &header, nullptr);
-    sqlite3_prepare_v2(db,
-                       "insert into det(hd, emp, batch, date, reg, ovt, rate, earn, descr, gl, job, cost)"
-                       " values(?, ?, ?, ?, ?, 0, ?, ?, ?, '6000', '', '')",
-                       -1, &line, nullptr);
-    int batch = 0;
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(
+        db, "select FirstName, LastName, FullName, RegularRate, Status from PREmp where EmployeeID = ?", -1,
+        &read, nullptr);
+    RawInsert header(db, "PRTimHd"), line(db, "PRTimDet");
+    // numbers far above the imports' own
+    sqlite3_int64 next_header = 50'000'000, next_line = 50'000'000;
     for (auto _ : state) {
-        ++batch;
+        const std::string batch = "RAW" + std::to_string(next_header);
         sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
         sqlite3_int64 hd = 0;
         for (int n = 0; n < kLines; ++n) {
@@ -208,29 +248,32 @@ void BM_RawSqlite(benchmark::State& state) {
             const double rate = sqlite3_column_double(read, 3);
             sqlite3_reset(read);
             if (n % kLinesEach == 0) {
-                sqlite3_bind_int(header, 1, emp);
-                sqlite3_bind_int(header, 2, batch);
-                sqlite3_step(header);
-                sqlite3_reset(header);
-                hd = sqlite3_last_insert_rowid(db);
+                hd = ++next_header;
+                header.clear();
+                header.set("TimesheetID", hd);
+                header.set("EmployeeID", sqlite3_int64{emp});
+                header.set("BatchID", batch.c_str());
+                header.set("TYPE", "T");
+                header.run();
             }
             const double hours = n % 3 == 0 ? 8.5 : 4;
-            sqlite3_bind_int64(line, 1, hd);
-            sqlite3_bind_int(line, 2, emp);
-            sqlite3_bind_int(line, 3, batch);
-            sqlite3_bind_int(line, 4, n % kLinesEach);
-            sqlite3_bind_double(line, 5, hours);
-            sqlite3_bind_double(line, 6, rate);
-            sqlite3_bind_double(line, 7, hours * rate);
-            sqlite3_bind_text(line, 8, "Framing, east wing", -1, SQLITE_STATIC);
-            if (sqlite3_step(line) != SQLITE_DONE) std::abort();
-            sqlite3_reset(line);
+            line.clear();
+            line.set("DetailID", ++next_line);
+            line.set("TIMESHEETID", hd);
+            line.set("EmployeeID", sqlite3_int64{emp});
+            line.set("BATCHID", sqlite3_int64{1});
+            line.set("Date", sqlite3_int64{n % kLinesEach});
+            line.set("REGHOURS", static_cast<sqlite3_int64>(hours * 100));
+            line.set("REGRATE", rate);
+            line.set("REGEARNINGS", static_cast<sqlite3_int64>(hours * rate * 100));
+            line.set("Description", "Framing, east wing");
+            line.set("DETAILTYPE", "G/L Account");
+            line.set("GLAccount", "6000");
+            line.run();
         }
         sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     }
     sqlite3_finalize(read);
-    sqlite3_finalize(header);
-    sqlite3_finalize(line);
     sqlite3_close(db);
     state.counters["lines/s"] = benchmark::Counter(
         static_cast<double>(kLines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
