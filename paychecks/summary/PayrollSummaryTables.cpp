@@ -24,10 +24,6 @@ bool between(Day from, Day value, Day to) {
     return from <= value && value <= to;
 }
 
-RowDates paycheck_dates() {
-    return {PRTR.PostedJournalNo, PRTR.PeriodEndDate, PRTR.CheckDate};
-}
-
 // Rows of a table grouped by journal, in table order.
 template <class Row>
 std::map<std::int32_t, std::vector<std::size_t>> by_journal(const std::vector<Row>& rows) {
@@ -98,14 +94,31 @@ bool PayrollSummary::selects() const {
 }
 
 void PayrollSummary::gather() {
-    std::vector<PRTransRecord> checks;
+    // Each selected paycheck as the tables take it.
+    struct Paycheck {
+        std::int32_t trans = 0, journal = 0;
+        Day period_end = 0, check_date = 0;
+        FederalFigures figures{};
+    };
+    std::vector<Paycheck> checks;
     std::unordered_map<std::int32_t, std::size_t> at;
     auto& trans = Access_PRTrans();
+    // What the selection and the tables take of each paycheck.
+    const data::FieldsRead paycheck_fields(
+        trans, {"TransID", "PeriodEndDate", "CheckDate", "FPPosted", "FPPaid", "Voided", "GrossPay", "NetPay",
+                "RegHours", "OvtHours", "PremiumHours", "Federal", "SSWithheld", "SSAccrued", "MCWithheld",
+                "MCAccrued", "FedUnemp", "PostedJournalNo"});
     trans.Set();
     while (trans.Next() == data::Level::Benign)
         if (selects()) {
             at.emplace(PRTR.TransID, checks.size());
-            checks.push_back(PRTR);
+            checks.push_back(
+                {PRTR.TransID,
+                 PRTR.PostedJournalNo,
+                 PRTR.PeriodEndDate,
+                 PRTR.CheckDate,
+                 {PRTR.GrossPay, PRTR.NetPay, PRTR.RegHours, PRTR.OvtHours, PRTR.PremiumHours, PRTR.Federal,
+                  PRTR.SSWithheld, PRTR.SSAccrued, PRTR.MCWithheld, PRTR.MCAccrued, PRTR.FedUnemp}});
         }
     selected_ = static_cast<std::int64_t>(checks.size());
     std::vector<std::vector<DeductionRow>> deductions(checks.size());
@@ -138,8 +151,8 @@ void PayrollSummary::gather() {
               "SDIWithheld", "StateUnempAccr", "StateUnempWith", "WCEmplr",     "WCEmple",   "LBEmplr",
               "LBEmple",     "RegHours",       "OvtHours",       "PremiumHours"});
     if (checks.size() * 20 < static_cast<std::size_t>(std::max<std::int64_t>(det.Records(), 1))) {
-        for (const PRTransRecord& c : checks) {
-            const auto id = static_cast<std::uint32_t>(c.TransID);
+        for (const Paycheck& c : checks) {
+            const auto id = static_cast<std::uint32_t>(c.trans);
             if (deducting) {
                 ded.Clear();
                 PRTRD.TRANSID = id;
@@ -147,9 +160,9 @@ void PayrollSummary::gather() {
                 while (ded.Next() == data::Level::Benign && PRTRD.TRANSID == id) take_deduction();
             }
             det.Clear();
-            PRDET.TransID = c.TransID;
+            PRDET.TransID = c.trans;
             det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-            while (det.Next() == data::Level::Benign && PRDET.TransID == c.TransID) take_line();
+            while (det.Next() == data::Level::Benign && PRDET.TransID == c.trans) take_line();
         }
     } else if (!checks.empty()) {
         if (deducting) {
@@ -160,24 +173,21 @@ void PayrollSummary::gather() {
         while (det.Next() == data::Level::Benign) take_line();
     }
     for (std::size_t i = 0; i < checks.size(); ++i) {
-        PRTR = checks[i];
-        add_paycheck();
-        if (deducting) add_deductions(deductions[i]);
-        add_distribution(lines[i]);
+        const Paycheck& c = checks[i];
+        const RowDates d{c.journal, c.period_end, c.check_date};
+        add_paycheck(d, c.figures);
+        if (deducting) add_deductions(d, deductions[i]);
+        add_distribution(d, lines[i]);
     }
 }
 
-void PayrollSummary::add_paycheck() {
-    const RowDates d = paycheck_dates();
+void PayrollSummary::add_paycheck(const RowDates& d, const FederalFigures& figures) {
     auto [it, added] = journal_index_.try_emplace(d.journal, journals_.size());
     if (added) {
         JournalLine line;
         static_cast<RowDates&>(line) = d;
         journals_.push_back(line);
     }
-    const FederalFigures figures{PRTR.GrossPay,     PRTR.NetPay,    PRTR.RegHours,   PRTR.OvtHours,
-                                 PRTR.PremiumHours, PRTR.Federal,   PRTR.SSWithheld, PRTR.SSAccrued,
-                                 PRTR.MCWithheld,   PRTR.MCAccrued, PRTR.FedUnemp};
     FederalFigures& amounts = journals_[it->second].amounts;
     for (int i = 0; i < kFederalAmounts; ++i) {
         amounts[i] += figures[i];
@@ -185,8 +195,7 @@ void PayrollSummary::add_paycheck() {
     }
 }
 
-void PayrollSummary::add_deductions(const std::vector<DeductionRow>& rows) {
-    const RowDates d = paycheck_dates();
+void PayrollSummary::add_deductions(const RowDates& d, const std::vector<DeductionRow>& rows) {
     for (const DeductionRow& r : rows) {
         auto [it, added] = deduction_index_.try_emplace({d.journal, r.number}, deductions_.size());
         if (added) {
@@ -274,8 +283,7 @@ void PayrollSummary::add_class_code(bool liability, const RowDates& d, const std
     line.hours += hours;
 }
 
-void PayrollSummary::add_distribution(const std::vector<DistributionRow>& rows) {
-    const RowDates d = paycheck_dates();
+void PayrollSummary::add_distribution(const RowDates& d, const std::vector<DistributionRow>& rows) {
     for (const DistributionRow& r : rows) {
         const bool wc = !r.wc_employee.is_zero() || !r.wc_employer.is_zero();
         const bool lb = !r.lb_employee.is_zero() || !r.lb_employer.is_zero();

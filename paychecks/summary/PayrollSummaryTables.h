@@ -145,7 +145,7 @@ class PayrollSummary {
 
   private:
     bool selects() const;  // the PRTR buffer
-    void add_paycheck();
+    void add_paycheck(const RowDates& d, const FederalFigures& figures);
     // A paycheck's deduction and distribution rows, the fields the summary reads.
     struct DeductionRow {
         std::uint16_t number = 0;
@@ -156,8 +156,8 @@ class PayrollSummary {
         double state_with = 0, loc_with = 0, loc2_with = 0;
         Decimal sdi, unemp_accrued, unemp_withheld, wc_employer, wc_employee, lb_employer, lb_employee, hours;
     };
-    void add_deductions(const std::vector<DeductionRow>& rows);
-    void add_distribution(const std::vector<DistributionRow>& rows);
+    void add_deductions(const RowDates& d, const std::vector<DeductionRow>& rows);
+    void add_distribution(const RowDates& d, const std::vector<DistributionRow>& rows);
     StateLine& state_row(const RowDates& d, const std::string& state);
     void add_local(const RowDates& d, const std::string& locality, double amount);
     using ClassCodeKey = std::tuple<std::int32_t, Day, Day, std::string, std::string>;

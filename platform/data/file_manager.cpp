@@ -180,6 +180,8 @@ void FileManager::remember(std::int64_t row, const ReadStamp& read) {
     partial_ = false;
     row_ = row;
     stamp_ = read;
+    saved_current_ = !walking_in_part_;
+    if (!saved_current_) return;
     if (!saved_) saved_ = RecordImage(file_);
     file_.ops.copy(saved_.get(), buffer_);
 }
@@ -577,11 +579,11 @@ Level FileManager::write_checked(bool deleting) {
     }
     if (!scratch_) scratch_ = RecordImage(file_);
     Outcome o;
-    if (unchanged_since_read() && saved_) {
+    if (unchanged_since_read() && saved_ && saved_current_) {
         file_.ops.copy(scratch_.get(), saved_.get());
     } else {
         o = b->read(file_, row_, scratch_.get());
-        if (o.ok() && saved_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
+        if (o.ok() && saved_ && saved_current_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
             o.code = kRecordChanged;
         if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
     }
@@ -688,7 +690,9 @@ std::int64_t FileManager::RowsRead() const {
 Level FileManager::Next() {
     if (order_ == Order::None) return fail(kRecordNotAvailable);
     if (UseFile() != Level::Benign) return Level::Fatal;
+    walking_in_part_ = !read_fields_.empty();
     const Level l = walk().step(false);
+    walking_in_part_ = false;
     if (l == Level::Benign && !read_fields_.empty()) {
         partial_ = true;
         if (kept_) kept_->walking_ = false;
@@ -704,7 +708,9 @@ Level FileManager::Next() {
 Level FileManager::Previous() {
     if (order_ == Order::None) return fail(kRecordNotAvailable);
     if (UseFile() != Level::Benign) return Level::Fatal;
+    walking_in_part_ = !read_fields_.empty();
     const Level l = walk().step(true);
+    walking_in_part_ = false;
     if (l == Level::Benign && !read_fields_.empty()) partial_ = true;
     if (kept_) kept_->walking_ = false;
     return l;
@@ -780,7 +786,7 @@ bool FileManager::Put(std::string_view field, const Value& value) {
 }
 
 bool FileManager::Changed() const {
-    if (!saved_) return true;
+    if (!saved_ || !saved_current_) return true;
     return compare_records(file_, buffer_, saved_.get()) != 0;
 }
 

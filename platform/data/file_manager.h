@@ -125,7 +125,7 @@ class FileManager {
     // True when the buffer differs from the record as last read or written.
     bool Changed() const;
     // The record as last read or written (nullptr before any).
-    const void* Saved() const { return saved_ ? saved_.get() : nullptr; }
+    const void* Saved() const { return saved_ && saved_current_ ? saved_.get() : nullptr; }
 
     using ReadStamp = data::ReadStamp;
     // The stamp of a read made now.
@@ -179,6 +179,10 @@ class FileManager {
     KeptRows* kept_ = nullptr;
     std::vector<std::uint16_t> read_fields_;  // what walks read (FieldsRead); empty: every field
     bool partial_ = false;                    // the current row was read in part
+    // A walk reading part of each row keeps no image of it (such a row is never written), so
+    // saved_ then holds no row of the buffer's.
+    bool walking_in_part_ = false;
+    bool saved_current_ = false;
 };
 
 // New rows of one file written together, in as few statements as the backend can (a posting's

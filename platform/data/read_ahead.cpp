@@ -110,6 +110,11 @@ void ReadAhead::set_batches(int first, int largest, int growth) {
 void ReadAhead::recycle(Ahead& a) {
     for (std::size_t t = 0; t < a.images.size(); ++t)
         if (a.images[t]) spare_[t].push_back(std::move(a.images[t]));
+    a.rows.clear();
+    a.present.clear();
+    a.images.clear();
+    a.key.clear();
+    spare_rows_.push_back(std::move(a));
 }
 
 void ReadAhead::drop() {
@@ -272,8 +277,13 @@ Level ReadAhead::fetch(bool backwards) {
     q.backwards = backwards;
     q.limit = batch_;
     std::vector<Ahead> rows;
+    rows.reserve(static_cast<std::size_t>(batch_));
     Outcome o = b->select(q, [&](const RowReader& r) {
         Ahead a;
+        if (!spare_rows_.empty()) {
+            a = std::move(spare_rows_.back());
+            spare_rows_.pop_back();
+        }
         for (std::size_t t = 0; t < files_.size(); ++t) {
             const bool present = t == 0 || r.present(static_cast<int>(t));
             a.present.push_back(present);
@@ -328,7 +338,7 @@ void ReadAhead::deliver(Ahead& a) {
         }
         f.SetCurrentRow(a.rows[t], t < fetched_.size() ? fetched_[t] : FileManager::ReadStamp{});
     }
-    position_ = std::move(a.key);
+    position_.swap(a.key);
     position_row_ = a.rows[0];
     position_join_rows_.assign(a.rows.begin() + 1, a.rows.end());
     have_position_ = true;

@@ -82,6 +82,7 @@ class ReadAhead {
     Query last_;                // order and joins of the last read, for judging writes
     std::vector<Ahead> ahead_;  // next row last
     std::vector<std::vector<RecordImage>> spare_;
+    std::vector<Ahead> spare_rows_;  // emptied, their vectors' room kept for the next rows
     bool ahead_backwards_ = false;
     std::vector<std::uint64_t> seen_writes_;
     std::uint64_t seen_rollbacks_ = 0;
