@@ -1,7 +1,9 @@
 #include "paychecks/summary/PayrollSummaryTables.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "platform/data/errors.h"
@@ -122,7 +124,9 @@ void PayrollSummary::gather() {
         }
     selected_ = static_cast<std::int64_t>(checks.size());
     std::vector<std::vector<DeductionRow>> deductions(checks.size());
-    std::vector<std::vector<DistributionRow>> lines(checks.size());
+    // The lines, one after another, each paycheck's together (both walks keep them so).
+    std::vector<DistributionRow> lines;
+    std::vector<std::size_t> line_owner;
     const auto take_deduction = [&] {
         const auto it = at.find(static_cast<std::int32_t>(PRTRD.TRANSID));
         if (it != at.end())
@@ -132,11 +136,12 @@ void PayrollSummary::gather() {
         const auto it = at.find(PRDET.TransID);
         if (it == at.end()) return;
         const PRDetailRecord& d = PRDET;
-        lines[it->second].push_back(
-            {d.State.clip(), d.UnempState.clip(), d.Locality.clip(), d.Locality2.clip(), d.WCState.clip(),
-             d.WCID.clip(), d.LBState.clip(), d.LiabID.clip(), d.StateWith, d.LocWith, d.Loc2With,
-             d.SDIWithheld, d.StateUnempAccr, d.StateUnempWith, d.WCEmplr, d.WCEmple, d.LBEmplr, d.LBEmple,
-             Decimal(d.RegHours) + Decimal(d.OvtHours) + Decimal(d.PremiumHours)});
+        line_owner.push_back(it->second);
+        lines.push_back({d.State.clip(), d.UnempState.clip(), d.Locality.clip(), d.Locality2.clip(),
+                         d.WCState.clip(), d.WCID.clip(), d.LBState.clip(), d.LiabID.clip(), d.StateWith,
+                         d.LocWith, d.Loc2With, d.SDIWithheld, d.StateUnempAccr, d.StateUnempWith, d.WCEmplr,
+                         d.WCEmple, d.LBEmplr, d.LBEmple,
+                         Decimal(d.RegHours) + Decimal(d.OvtHours) + Decimal(d.PremiumHours)});
     };
     // A few paychecks are read by their ids; many, in one pass over each file in the same key
     // order, which costs one read instead of one per paycheck.
@@ -172,12 +177,27 @@ void PayrollSummary::gather() {
         det.Set(PRDET_KEYTRANSID);
         while (det.Next() == data::Level::Benign) take_line();
     }
+    if (!std::is_sorted(line_owner.begin(), line_owner.end())) {
+        // Paychecks whose ids are out of their file order: their lines brought together.
+        std::vector<std::size_t> order(lines.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return line_owner[a] < line_owner[b]; });
+        std::vector<DistributionRow> sorted;
+        sorted.reserve(lines.size());
+        for (std::size_t k : order) sorted.push_back(std::move(lines[k]));
+        lines = std::move(sorted);
+        std::sort(line_owner.begin(), line_owner.end());
+    }
+    std::size_t next_line = 0;
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const Paycheck& c = checks[i];
         const RowDates d{c.journal, c.period_end, c.check_date};
         add_paycheck(d, c.figures);
         if (deducting) add_deductions(d, deductions[i]);
-        add_distribution(d, lines[i]);
+        const std::size_t first = next_line;
+        while (next_line < line_owner.size() && line_owner[next_line] == i) ++next_line;
+        add_distribution(d, std::span<const DistributionRow>(lines).subspan(first, next_line - first));
     }
 }
 
@@ -283,7 +303,7 @@ void PayrollSummary::add_class_code(bool liability, const RowDates& d, const std
     line.hours += hours;
 }
 
-void PayrollSummary::add_distribution(const RowDates& d, const std::vector<DistributionRow>& rows) {
+void PayrollSummary::add_distribution(const RowDates& d, std::span<const DistributionRow> rows) {
     for (const DistributionRow& r : rows) {
         const bool wc = !r.wc_employee.is_zero() || !r.wc_employer.is_zero();
         const bool lb = !r.lb_employee.is_zero() || !r.lb_employer.is_zero();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -157,7 +158,7 @@ class PayrollSummary {
         Decimal sdi, unemp_accrued, unemp_withheld, wc_employer, wc_employee, lb_employer, lb_employee, hours;
     };
     void add_deductions(const RowDates& d, const std::vector<DeductionRow>& rows);
-    void add_distribution(const RowDates& d, const std::vector<DistributionRow>& rows);
+    void add_distribution(const RowDates& d, std::span<const DistributionRow> rows);
     StateLine& state_row(const RowDates& d, const std::string& state);
     void add_local(const RowDates& d, const std::string& locality, double amount);
     using ClassCodeKey = std::tuple<std::int32_t, Day, Day, std::string, std::string>;
