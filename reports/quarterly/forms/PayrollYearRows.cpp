@@ -1,5 +1,6 @@
 #include "reports/quarterly/forms/PayrollYearRows.h"
 
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
@@ -12,7 +13,9 @@ namespace qal::forms {
 PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order, bool with_lines) {
     using data::Level;
     PayrollYearRows rows;
+    // Of the wide files only what the passes take is read.
     auto& emp = Access_PREmp();
+    const data::FieldsRead employee_fields(emp, {"EmployeeID"});
     emp.Set(employee_order);
     while (emp.Next() == Level::Benign) rows.employees.push_back(PRE.EmployeeID);
 
@@ -27,12 +30,17 @@ PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order
         if (PRPD.EARNINGSYEAR == year) rows.deductions[PRPD.EmployeeID].push_back(PRPD);
 
     auto& ded = Access_PRDed();
+    const data::FieldsRead rule_fields(
+        ded, {"DEDNUMBER", "ACCRUAL", "EXEMPTFEDTAX", "EXEMPTFEDUNEMP", "EXEMPTSS", "EXEMPTMC"});
     ded.Set(PRD_KEYDEDNUMBER);
     while (ded.Next() == Level::Benign)
         rows.rules.try_emplace(PRD.DEDNUMBER, DeductionRules{PRD.ACCRUAL, PRD.EXEMPTFEDTAX,
                                                              PRD.EXEMPTFEDUNEMP, PRD.EXEMPTSS, PRD.EXEMPTMC});
 
     auto& tr = Access_PRTrans();
+    const data::FieldsRead paycheck_fields(
+        tr, {"EmployeeID", "TransID", "Paid", "Voided", "CheckDate", "PeriodEndDate", "FPPaid", "Federal",
+             "SSWithheld", "SSAccrued", "MCWithheld", "MCAccrued", "FedUnemp"});
     tr.Set(PRTR_KEYEMPLOYEEID);
     while (tr.Next() == Level::Benign)
         rows.checks[PRTR.EmployeeID].push_back(
@@ -42,6 +50,7 @@ PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order
 
     if (with_lines) {
         auto& det = Access_PRDetail();
+        const data::FieldsRead line_fields(det, {"TransID", "UnempState", "FUTAWages"});
         det.Set(PRDET_KEYTRANSID);
         while (det.Next() == Level::Benign)
             rows.futa_lines[PRDET.TransID].emplace_back(PRDET.UnempState.clip(), PRDET.FUTAWages);
