@@ -75,6 +75,13 @@ bool EmployeeWalk::start() {
     }
     LL = saved_ll;
 
+    if (!s_.fields.empty() && !user_tests_) {
+        std::vector<std::string_view> read = s_.fields;
+        for (std::string_view f :
+             {"EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "Executive", "Status", "TaxState"})
+            read.push_back(f);
+        fields_read_.emplace(emp, std::span<const std::string_view>(read));
+    }
     emp.Clear();
     switch (s_.mode) {
         case EmployeeSelection::Mode::Range:

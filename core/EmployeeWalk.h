@@ -12,6 +12,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/data/file_manager.h"
 
 namespace qal::core {
 
@@ -34,6 +37,10 @@ struct EmployeeSelection {
     // included; the ids of the ends are not read.
     bool range_by_stored_names = false;
     bool names_with_suffix = false;
+    // What the family takes of each employee: when given and the definition has no user-defined
+    // tests, the walk reads only these and what it tests itself (a family over many employees);
+    // empty: whole rows.
+    std::vector<std::string_view> fields;
 };
 
 class EmployeeWalk {
@@ -66,6 +73,7 @@ class EmployeeWalk {
     bool passes_filters();
 
     EmployeeSelection s_;
+    std::optional<data::FieldsRead> fields_read_;
     NameEnd low_, high_;
     std::string high_key_;
     std::set<std::uint32_t> listed_;

@@ -522,7 +522,7 @@ void KeptRows::walk_ended() {
     complete_stamp_ = now;
 }
 
-FieldsRead::FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields)
+FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fields)
     : file_(file), outer_(file.read_fields_) {
     std::vector<std::uint16_t> read;
     const auto& all = file.file_.fields;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -275,7 +276,9 @@ class KeptRows {
 // read is no row to write: Update and Delete refuse it.
 class FieldsRead {
   public:
-    FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields);
+    FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields)
+        : FieldsRead(file, std::span<const std::string_view>(fields.begin(), fields.size())) {}
+    FieldsRead(FileManager& file, std::span<const std::string_view> fields);
     ~FieldsRead();
     FieldsRead(const FieldsRead&) = delete;
     FieldsRead& operator=(const FieldsRead&) = delete;

@@ -65,6 +65,13 @@ Day pay_date_of(const PRLimitsRecord& def) {
     return def.DATETO;
 }
 
+// What the rows take of the paychecks and their deductions.
+const std::initializer_list<std::string_view> k401kPaycheckFields = {
+    "EmployeeID", "TransID",  "CheckDate", "PeriodEndDate",
+    "GrossPay",   "RegHours", "OvtHours",  "PremiumHours"};
+const std::initializer_list<std::string_view> k401kDeductionFields = {"TRANSID", "DEDNUMBER", "AMOUNT",
+                                                                      "EMPLOYERAMOUNT"};
+
 bool in_year(const PRLimitsRecord& def) {
     if (def.QUARTER == 5) return year_of(PRTR.PeriodEndDate) == year_of(def.DATETO);
     if (def.QUARTER == 6) return year_of(PRTR.CheckDate) == year_of(def.DATETO);
@@ -92,15 +99,33 @@ struct Lookups401k {
     std::unordered_map<std::uint32_t, Day> hires;
     // For many employees the year's paychecks and the period's deductions are read in one pass
     // each, rather than a read per employee and per paycheck.
+    // What the rows take of a paycheck (the fields read), and its deductions in the period.
     struct Paycheck {
-        PRTransRecord check;
+        std::int32_t trans = 0;
+        Day check_date = 0, period_end = 0;
+        Decimal gross, reg_hours, ovt_hours, premium_hours;
         std::vector<PRTDedRecord> deductions;
+        static Paycheck of_buffer() {
+            return {PRTR.TransID,  PRTR.CheckDate, PRTR.PeriodEndDate, PRTR.GrossPay,
+                    PRTR.RegHours, PRTR.OvtHours,  PRTR.PremiumHours,  {}};
+        }
+        void to_buffer() const {
+            PRTR.TransID = trans;
+            PRTR.CheckDate = check_date;
+            PRTR.PeriodEndDate = period_end;
+            PRTR.GrossPay = gross;
+            PRTR.RegHours = reg_hours;
+            PRTR.OvtHours = ovt_hours;
+            PRTR.PremiumHours = premium_hours;
+        }
     };
     bool whole_file = false;
     std::unordered_map<std::uint32_t, std::vector<Paycheck>> paychecks;
     std::map<std::pair<std::uint32_t, std::uint16_t>, double> rates;  // the employees' deduction rates
 
     void read() {
+        const data::FieldsRead deduction_fields(Access_PRDed(), {"DEDNUMBER", "BOX12CODE", "TYPE"});
+        const data::FieldsRead period_fields(Access_PREmpTrm(), {"EMPLOYEEID", "HireDate"});
         for (Access_PRDed().Set(PRD_KEYDEDNUMBER); Access_PRDed().Next() == Level::Benign;)
             deductions[PRD.DEDNUMBER] = {upper(trim(PRD.BOX12CODE.view())), trim(PRD.TYPE.view())};
         for (Access_PREmpTrm().Set(PRET_KEYEMPLOYEEID); Access_PREmpTrm().Next() == Level::Benign;) {
@@ -110,15 +135,18 @@ struct Lookups401k {
     }
     void read_paychecks(const PRLimitsRecord& def) {
         whole_file = true;
+        const data::FieldsRead rate_fields(Access_PREmpD(), {"EmployeeID", "DedNumber", "RATE"});
+        const data::FieldsRead paycheck_fields(Access_PRTrans(), k401kPaycheckFields);
+        const data::FieldsRead deduction_fields(Access_PRTDed(), k401kDeductionFields);
         for (Access_PREmpD().Set(PRED_KEYEMPLOYEEDED); Access_PREmpD().Next() == Level::Benign;)
             rates.emplace(std::pair{PRED.EmployeeID, PRED.DedNumber}, PRED.RATE);  // the first, as a fetch
         std::unordered_map<std::int32_t, Paycheck*> in_the_period;
         for (Access_PRTrans().Set(PRTR_KEYEMPLOYEEID); Access_PRTrans().Next() == Level::Benign;)
-            if (in_year(def)) paychecks[PRTR.EmployeeID].push_back({PRTR, {}});
+            if (in_year(def)) paychecks[PRTR.EmployeeID].push_back(Paycheck::of_buffer());
         for (auto& [employee, list] : paychecks)
             for (Paycheck& p : list) {
-                PRTR = p.check;
-                if (in_period(def)) in_the_period[p.check.TransID] = &p;
+                p.to_buffer();
+                if (in_period(def)) in_the_period[p.trans] = &p;
             }
         for (Access_PRTDed().Set(PRTRD_KEYTRANSID); Access_PRTDed().Next() == Level::Benign;)
             if (const auto at = in_the_period.find(static_cast<std::int32_t>(PRTRD.TRANSID));
@@ -168,6 +196,7 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1R
     const Decimal fringe_table = def.REFFROM;
     if (fringe_table != Decimal(0)) {
         auto& lines = Access_PRDetail();
+        const data::FieldsRead line_fields(lines, {"TransID", "FRTable", "FRTotal"});
         lines.Clear();
         PRDET.TransID = PRTR.TransID;
         lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
@@ -206,6 +235,7 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1R
         return;
     }
     auto& deds = Access_PRTDed();
+    const data::FieldsRead deduction_fields(deds, k401kDeductionFields);
     deds.Clear();
     PRTRD.TRANSID = static_cast<std::uint32_t>(PRTR.TransID);
     deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
@@ -254,11 +284,12 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
     if (lookups.whole_file) {
         if (const auto at = lookups.paychecks.find(a.employee_id); at != lookups.paychecks.end())
             for (const Lookups401k::Paycheck& p : at->second) {
-                PRTR = p.check;
+                p.to_buffer();
                 add_paycheck(def, lookups, a, b, &p.deductions);
             }
     } else {
         auto& checks = Access_PRTrans();
+        const data::FieldsRead paycheck_fields(checks, k401kPaycheckFields);
         checks.Clear();
         PRTR.EmployeeID = PRE.EmployeeID;
         checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
@@ -297,6 +328,10 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     s.stored_name_to = clip(def.NameTo.view());
     s.limit_id = def.LimitID;
     s.include_inactive = def.PRINTINACTIVE == 1;
+    s.fields = {"SSN",          "FullName",      "Sex",      "BirthDate", "TerminationDate",
+                "ReHireDate",   "Address1",      "Address2", "City",      "State",
+                "Zip",          "MaritalStatus", "Phone2",   "Email",     "PayType",
+                "YearlySalary", "RegularRate"};
     Lookups401k lookups;
     lookups.read();
     core::EmployeeWalk walk(s);
