@@ -3,6 +3,7 @@
 // for the one definition whose id the dispatch handed over, from that definition and the company
 // record; the forms that print full social security numbers run only for a user with the
 // confidential right.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,21 @@ class BoardFormReport : public RailroadFormReport {
 
     void scan() final;
 };
+
+// A column of a landscape Board form with a row per employee: its place, its heading lines and the
+// record positions of the "For RRB Use Only" row.
+struct BoardColumn {
+    Mils x, w;
+    const char* heading[5];
+    const char* rrb;
+};
+// The headings from top, the shaded record-positions row at rrb_y and the column rules down to the
+// fifteen rows' end.
+void add_board_columns(report::Band& band, std::span<const BoardColumn> columns, Mils top, Mils rrb_y,
+                       Mils rows_end);
+
+inline constexpr Mils kBoardRowsTop = 2300;
+inline constexpr Mils kBoardRowHeight = 300;
+inline constexpr int kBoardRowsPerPage = 15;
 
 }  // namespace qal::reports::railroad

@@ -148,9 +148,10 @@ class RailroadTest : public qal::testing::ModuleTest {
                 if (const auto page = report::WmfPage::load(p))
                     pages.push_back(report::read_page_texts(*page));
             previewed.push_back({r.title, std::move(pages)});
-            return report::PreviewAnswer{};
+            return report::PreviewAnswer{.make_pdf = r.title == make_pdf_of};
         });
     }
+    std::string make_pdf_of;  // the report whose preview asks for its PDF
     struct Previewed {
         std::string title;
         std::vector<std::vector<report::PageText>> pages;
