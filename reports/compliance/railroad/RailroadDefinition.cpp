@@ -51,10 +51,10 @@ const RailroadType* railroad_type(std::string_view code) {
 void RunRailroadDispatch() {
     ReportFilter = std::to_string(PRLIM.LimitID);
     const std::string code = PRLIM.REPORTTYPE.clip();
+    // The sheet's no-sample mark belongs to the BA-11 about to run, never to an earlier one.
+    RailroadModule().IAM2 = "";
     const RailroadType* type = railroad_type(code);
     if (!type) return;
-    // The sheet's no-sample mark belongs to the BA-11 about to run, never to an earlier one.
-    if (type->board_form) RailroadModule().IAM2 = "";
     call(type->procedure);
     if (!type->board_form) return;
     // The sheet accompanies only a form the user was allowed to print.

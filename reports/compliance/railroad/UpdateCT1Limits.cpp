@@ -192,8 +192,9 @@ class UpdateCT1Limits final : public WindowManager {
         for (int k : siblings::kDateKeys) date_keys.push_back(k);
         date_keys.push_back(key::F2);
         keep_type_ahead({"?MODCOMPANYNAME", "?MODEMPLOYERID", "?MODADDRESS", "?MODRRBNUMBER",
-                         "?MODCITYSTATEZIP", "?MODCT1DESIGNEENAME", "?MODCT1DESIGNEEPHONE",
-                         "?MODCT1DESIGNEEPIN", "?MODCT1NAME", "?MODCT1TITLE"});
+                         "?MODCITYSTATEZIP", "?MODCT1DESIGNEENAME", "?MODCT1DESIGNEEPHONE", "?MODCT1NAME",
+                         "?MODCT1TITLE"});
+        // The designee's PIN keeps no type-ahead history: it is never written anywhere.
         press_on_key(key::F10, "?CLOSE");
         set_help("?HELP", "html/PR_CT-1_Form_Setup.htm");
         preserve_position = true;

@@ -82,6 +82,20 @@ TEST_F(RailroadFormsTest, ANewDefinitionStartsAsTheFormSaysAndADc1WaitsForItsQua
     EXPECT_EQ(r.W2YEAR, year_of(today()));
 }
 
+// A read-only user's writes are refused; printing and the CT-1 set-up stay open.
+TEST_F(RailroadFormsTest, AReadOnlyUserPrintsButWritesNothing) {
+    grant_confidential(true);
+    add_definition("BA-6a 2024", "BA6");
+    PRREADONLY = 1;
+    session.expect_message("Insufficient Access", 1u);
+    session.next_window("BrowseRRLimits", [](WindowDriver& d) { d.press("?INSERT").press("?CLOSE"); });
+    EXPECT_EQ(open("BrowseRRLimits"), framework::RequestCompleted);
+    EXPECT_EQ(Access_PRLimits().Records(), 1);
+    print_from_list("BA-6a 2024");
+    EXPECT_NE(preview("PrintFormBA6a"), nullptr);
+    EXPECT_NE(preview("PrintFormG440"), nullptr);
+}
+
 // The Board forms show full social security numbers: a user without the confidential right gets a
 // message, no page and no G-440.
 TEST_F(RailroadFormsTest, BoardFormsNeedTheConfidentialRight) {
