@@ -52,7 +52,7 @@ constexpr FormItem kPage1Head[] = {
     {K::Arrow, {2100, 460, 180, 120}},
     {K::Text, {2350, 450, 3500, 130}, "File with Form 945, CT-1, 944, or Form 944-SS.", "", 7},
     {K::Text, {6200, 60, 1300, 120}, "OMB No. 1545-0029", "", 6, Align::Right},
-    {K::Rule, {0, 780, 7500, 0}},
+    {K::Rule, {0, 760, 7500, 0}},
     {K::Text, {365, 790, 4600, 120}, "Name (as shown on Form 945, CT-1, 944, or Form 944-SS)", "", 6},
     {K::Field, {365, 917, 4600, 160}, "?MODCOMPANYNAME", "@s40"},
     {K::Text, {5292, 790, 2200, 120}, "Employer identification number (EIN)", "", 6},
@@ -117,10 +117,10 @@ void Form945A::add_form(report::ReportLayout& l) {
         for (int d = 1; d <= days_in_list(month); ++d) {
             const report::Rect at = day_box(b, place, d);
             const std::string box = h.stems[m] + std::to_string(d);
-            page.box(box + ":BOX", {kLeft + at.x, kTop + at.y - 10, 1150, at.h + 15}, report::kBlack);
+            page.box(box + ":BOX", {kLeft + at.x, kTop + at.y - 10, 1050, at.h + 15}, report::kBlack);
             page.string(box + ":DAY", {kLeft + at.x + 10, kTop + at.y, 140, at.h}, std::to_string(d))
                 .with_font({"Arial", 6});
-            page.field(box, {kLeft + at.x + 150, kTop + at.y, at.w - 10, at.h}, "@n-15.2b")
+            page.field(box, {kLeft + at.x + 150, kTop + at.y, 880, at.h}, "@n-15.2b")
                 .with_font({"Arial", 8})
                 .aligned(report::Align::Right);
         }

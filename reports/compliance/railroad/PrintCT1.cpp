@@ -60,19 +60,19 @@ constexpr FormItem kCt1Page1[] = {
     {K::Box, {7150, 1620, 180, 180}},
     {K::Field, {7150, 1630, 180, 160}, "?MODFINALRETURN", "@s1", 0, Align::Center},
     // Part I.
-    {K::Shade, {0, 2450, 600, 180}},
-    {K::Bold, {40, 2460, 560, 160}, "Part I", "", 8},
-    {K::Bold, {700, 2460, 3000, 160}, "Railroad Retirement Taxes.", "", 8},
+    {K::Shade, {0, 2380, 600, 180}},
+    {K::Bold, {40, 2390, 560, 160}, "Part I", "", 8},
+    {K::Bold, {700, 2390, 3000, 160}, "Railroad Retirement Taxes.", "", 8},
     {K::Text,
-     {0, 2660, 4000, 130},
+     {0, 2580, 4000, 130},
      "On lines 1-10 below, enter the amount of compensation for each tax.  Then,",
      "",
      7},
-    {K::Text, {0, 2790, 4000, 130}, "multiply it by the rate shown and enter the tax.", "", 7},
-    {K::Bold, {kCompX, 2790, 1000, 130}, "Compensation", "", 7, Align::Center},
-    {K::Bold, {kRateX, 2790, 700, 130}, "Rate", "", 7, Align::Center},
-    {K::Bold, {kTaxX, 2790, 1200, 130}, "Tax", "", 7, Align::Center},
-    {K::Rule, {0, 2940, 7500, 0}},
+    {K::Text, {0, 2700, 4000, 130}, "multiply it by the rate shown and enter the tax.", "", 7},
+    {K::Bold, {kCompX, 2700, 1000, 130}, "Compensation", "", 7, Align::Center},
+    {K::Bold, {kRateX, 2700, 700, 130}, "Rate", "", 7, Align::Center},
+    {K::Bold, {kTaxX, 2700, 1080, 130}, "Tax", "", 7, Align::Center},
+    {K::Rule, {0, 2860, 7500, 0}},
     // Line labels, over one or two rows; each ends on its figures' row.
     {K::Text, {250, 2896, 3700, 130}, "Tier I Employer Tax--Compensation (other than tips and sick", "", 7},
     {K::Text, {250, 3063, 700, 130}, "pay) paid in", "", 7},
@@ -96,7 +96,7 @@ constexpr FormItem kCt1Page1[] = {
     {K::Text, {250, 5250, 2600, 130}, "Tier I Employee Medicare Tax--Sick pay paid in", "", 7},
     // Totals.
     {K::Text, {250, 5417, 4000, 130}, "Total tax based on compensation (add lines 1 through 10)", "", 7},
-    {K::Field, {kTaxX, 5417, 1200, 150}, "?MODCT1LINE11", kAmount, 0, Align::Right},
+    {K::Field, {kTaxX, 5417, 1080, 150}, "?MODCT1LINE11", kAmount, 0, Align::Right},
     {K::Text,
      {250, 5584, 5800, 130},
      "Adjustments to employer and employee railroad retirement taxes based on compensation. See",
@@ -112,22 +112,22 @@ constexpr FormItem kCt1Page1[] = {
     {K::Text, {4100, 5917, 900, 130}, "Other $ __________", "", 7},
     {K::Field, {4500, 5900, 850, 150}, "?MODCT1LINE12OTHER", "@n-13.2b", 0, Align::Right},
     {K::Text, {5450, 5917, 150, 130}, "=", "", 7},
-    {K::Field, {kTaxX, 5917, 1200, 150}, "?MODCT1LINE12TOTAL", kAmount, 0, Align::Right},
+    {K::Field, {kTaxX, 5917, 1080, 150}, "?MODCT1LINE12TOTAL", kAmount, 0, Align::Right},
     {K::Text, {250, 6083, 3100, 130}, "Total railroad retirement taxes based on compensation", "", 7},
     {K::Text, {3400, 6083, 1700, 130}, "(line 11 adjusted by line 12)", "", 7},
-    {K::Field, {kTaxX, 6083, 1200, 150}, "?MODCT1LINE13", kAmount, 0, Align::Right},
+    {K::Field, {kTaxX, 6083, 1080, 150}, "?MODCT1LINE13", kAmount, 0, Align::Right},
     {K::Text,
      {250, 6250, 5800, 130},
      "Total railroad retirement tax deposits (from your records) for the year, including overpayment",
      "",
      7},
     {K::Text, {250, 6417, 2000, 130}, "applied from the prior year", "", 7},
-    {K::Field, {kTaxX, 6417, 1200, 150}, "?MODCT1TOTALLIABILITY", kAmount, 0, Align::Right},
+    {K::Field, {kTaxX, 6417, 1080, 150}, "?MODCT1TOTALLIABILITY", kAmount, 0, Align::Right},
     {K::Bold, {250, 6583, 700, 130}, "Balance due", "", 7},
     {K::Text, {950, 6583, 2200, 130}, "(subtract line 14 from line 13).  Pay to the ", "", 7},
     {K::Bold, {3150, 6583, 1300, 130}, "United States Treasury", "", 7},
     {K::Text, {4450, 6583, 1200, 130}, " (see instructions)", "", 7},
-    {K::Field, {kTaxX, 6583, 1200, 150}, "?MODCT1LINE15", kAmount, 0, Align::Right},
+    {K::Field, {kTaxX, 6583, 1080, 150}, "?MODCT1LINE15", kAmount, 0, Align::Right},
     {K::Text,
      {250, 6750, 5800, 130},
      "Pay using EFTPS or complete Form CT-1(V), Payment Voucher, and enclose with return and payment.",
@@ -254,7 +254,7 @@ class PrintCT1 final : public RailroadFormReport {
             const std::string line = std::to_string(i + 1);
             page.string("?LINENO" + line, {kLeft, y, 200, 130}, line)
                 .with_font({"Arial", 7, 0, report::FONT_BOLD});
-            page.string("?LINENO" + line + ":R", {kLeft + 7300, y, 200, 130}, line)
+            page.string("?LINENO" + line + ":R", {kLeft + 7310, y, 190, 130}, line)
                 .with_font({"Arial", 7, 0, report::FONT_BOLD});
             // The year "paid in", the leader and the dollar sign.
             page.field("?PAIDIN" + line, {kLeft + 3450, y, 350, 130}, "@n_4").with_font({"Arial", 7});
@@ -266,14 +266,14 @@ class PrintCT1 final : public RailroadFormReport {
             page.field("?RATE" + line, {kLeft + kRateX, y, 700, 150}, kRatePictures[kRateOfLine[i]])
                 .aligned(report::Align::Right);
             page.string("?EQ" + line, {kLeft + 6060, y, 100, 130}, "=").with_font({"Arial", 7});
-            page.field("?MODCT1LINE" + line + "TAX", {kLeft + kTaxX, y, 1200, 150}, "@n-15.2b")
+            page.field("?MODCT1LINE" + line + "TAX", {kLeft + kTaxX, y, 1080, 150}, "@n-15.2b")
                 .aligned(report::Align::Right);
         }
         for (int i = 0; i < 6; ++i) {
             const std::string line = std::to_string(i + 11);
             page.string("?LINENO" + line, {kLeft, kTop + kTotalsY[i], 220, 130}, line)
                 .with_font({"Arial", 7, 0, report::FONT_BOLD});
-            page.string("?LINENO" + line + ":R", {kLeft + 7280, kTop + kTotalsY[i], 220, 130}, line)
+            page.string("?LINENO" + line + ":R", {kLeft + 7310, kTop + kTotalsY[i], 190, 130}, line)
                 .with_font({"Arial", 7, 0, report::FONT_BOLD});
         }
         // The designee's PIN, a character a box.
