@@ -248,7 +248,7 @@ void ReportLimitsForm::save_and_print() {
     window_.update();
     if (keeps_stored_definition()) {
         // The run reads the stored definition; the form shows it again afterwards.
-        print_definition(PRLIM.LimitID, print_procedure(), family_.handover);
+        print_definition(PRLIM.LimitID, family_, print_procedure());
         PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(family_.handover));
         Access_PRLimits().TryFetch(PRLIM_KEYLIMITID);
         window_.display();
@@ -259,7 +259,7 @@ void ReportLimitsForm::save_and_print() {
     const bool adding = request == framework::InsertRecord;
     if (!write_definition(adding)) return;
     if (adding) request = framework::ChangeRecord;
-    print_definition(PRLIM.LimitID, print_procedure(), family_.handover);
+    print_definition(PRLIM.LimitID, family_, print_procedure());
     PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(family_.handover));
     Access_PRLimits().TryFetch(PRLIM_KEYLIMITID);
     window_.display();

@@ -145,6 +145,16 @@ void print_definition(std::uint32_t id, std::string_view procedure, IdHandover h
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
 }
 
+void print_definition(std::uint32_t id, const ReportFamily& family, std::string_view procedure) {
+    if (!family.dispatch) {
+        print_definition(id, procedure, family.handover);
+        return;
+    }
+    hand_over_definition(family.handover, id);
+    family.dispatch();
+    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+}
+
 void edit_definition_list(std::string_view list_name) {
     JOBFIELD = kLimitsFile;
     ReportFilter = std::string(list_name);
@@ -293,7 +303,7 @@ void ReportLimitsList::print() {
             "No Report Format Selected", Icon::Exclamation);
         return;
     }
-    print_definition(PRLIM.LimitID, print_procedure(), family_.handover);
+    print_definition(PRLIM.LimitID, family_, print_procedure());
     list_->reset_queue();
 }
 

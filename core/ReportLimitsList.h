@@ -32,6 +32,9 @@ struct ReportFamily {
     // Read-only users (PRREADONLY) may run and print, but every write of the list and the form
     // is refused with the module's read-only message.
     bool refuses_read_only = false;
+    // A routine of the family's own that Print and Save and Print run, with the id handed over,
+    // instead of calling `print` by name (a dispatch that is no procedure of its own).
+    void (*dispatch)() = nullptr;
 };
 
 // True (after telling the user) when the family refuses the signed-in user's writes.
@@ -52,6 +55,8 @@ bool add_favourite(std::string_view favourite_name);
 // is on again.
 void print_definition(std::uint32_t id, std::string_view procedure,
                       IdHandover how = IdHandover::ReportFilter);
+// The same for a definition of the family: its dispatch routine when it has one.
+void print_definition(std::uint32_t id, const ReportFamily& family, std::string_view procedure);
 // Edits the definition's list (LimList rows of that name) through the suite's UPDATELIMLIST,
 // with the definition in the PRLIM buffer.
 void edit_definition_list(std::string_view list_name);

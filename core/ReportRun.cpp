@@ -329,7 +329,7 @@ void ReportRun::produce() {
 
     title_ = cut(report_title(), 50);
     export_rows_.clear();
-    if (!without_definition() && !after_definitions() && export_heading_rows()) {
+    if (!without_definition() && !after_definitions() && writes_export() && export_heading_rows()) {
         add_export(export_rows_, clip(COMPANYNAME));
         add_export(export_rows_, clip(export_title()));
         add_export(export_rows_, "");
@@ -464,7 +464,7 @@ void ReportRun::output() {
     }
     response_ = framework::RequestCompleted;
     if (pages_.empty()) {
-        if (!quiet_pdf()) tell_nothing_to_print(preview_, primary_records());
+        if (!quiet_pdf()) tell_no_pages();
         return;
     }
     if (!shows_pages()) {
@@ -532,7 +532,7 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
 }
 
 void ReportRun::finish() {
-    if (values_.export_rows == 1 && !after_definitions()) {
+    if (values_.export_rows == 1 && !after_definitions() && writes_export()) {
         add_export(export_rows_, "");
         add_export(export_rows_, "Report Parameters:");
         for (int n = 0; n < exported_limit_lines() && n < static_cast<int>(limits_.size()); ++n)
@@ -544,7 +544,7 @@ void ReportRun::finish() {
     pages_.clear();
     if (report_) report_->delete_page_files();
     values_.clear_choices();
-    values_.hand_back(taken_, &export_rows_);
+    values_.hand_back(taken_, writes_export() ? &export_rows_ : nullptr);
 }
 
 // ----- layout helpers -----
@@ -611,6 +611,10 @@ void ReportRun::add_standard_bands(report::ReportLayout& l) {
     }
     footer.add(kFooterControls);
     footer.page_number("?REPORTPAGENO", {7000, 590, 500, 150}).aligned(Align::Right);
+}
+
+void ReportRun::tell_no_pages() {
+    tell_nothing_to_print(preview_, primary_records());
 }
 
 void ReportRun::tell_nothing_to_print(bool preview, std::int64_t records) {

@@ -78,6 +78,9 @@ class ReportRun {
     virtual std::vector<std::string> export_headings() { return {}; }
     // False for a family that writes its own heading rows (company, title, headings) as it goes.
     virtual bool export_heading_rows() const { return true; }
+    // False for a family whose pages are government forms with no text export at all: no rows are
+    // started, and the previewer's export choice writes nothing.
+    virtual bool writes_export() const { return true; }
     // Work after the pages were shown, printed, made into a PDF and mailed, before the export is
     // written (a wage file of the report's lines); not after a cancelled run.
     virtual void after_output() {}
@@ -90,6 +93,9 @@ class ReportRun {
     virtual void scan() = 0;
     // Records of the primary file, counted for the nothing-to-print message.
     virtual std::int64_t primary_records() = 0;
+    // What a run that made no pages tells: the nothing-to-print message over primary_records()
+    // unless the family has a note of its own.
+    virtual void tell_no_pages();
     // The file of saved definitions the run steps through (PRLimits unless the family keeps its
     // definitions elsewhere), the id of the row in its buffer, and what that row asks of the
     // layout: landscape, and the readability bars' colour (0 for none).

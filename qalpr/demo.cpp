@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/compliance/railroad/DemoRailroadForms.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
@@ -71,6 +72,7 @@ constexpr DemoStep kSteps[] = {
     {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
     {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
     {"Forms vendor", &vendor::DemoVendorExport},  // the quarter's paychecks handed to the forms vendor
+    {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

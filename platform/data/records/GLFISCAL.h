@@ -19,6 +19,7 @@ struct GLFISCALRecord {
     qal::Day EndDate = 0;
     qal::FixedString<1> Status;
     std::uint8_t Quarter = 0;
+    std::uint8_t Marker = 0;
 };
 
 data::FileManager& Access_GLFISCAL();
@@ -29,6 +30,7 @@ inline constexpr data::FieldDef GLFISCAL_fields[] = {
     data::field<&GLFISCALRecord::EndDate>("EndDate", data::FieldType::Date),
     data::field<&GLFISCALRecord::Status>("Status", data::FieldType::Text, 1),
     data::field<&GLFISCALRecord::Quarter>("Quarter", data::FieldType::Byte),
+    data::field<&GLFISCALRecord::Marker>("Marker", data::FieldType::Byte),
 };
 inline constexpr data::KeyPart GLFISCAL_key0[] = {{0, false}};
 inline constexpr data::KeyPart GLFISCAL_key1[] = {{0, true}};

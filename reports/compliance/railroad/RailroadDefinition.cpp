@@ -1,0 +1,105 @@
+#include "reports/compliance/railroad/RailroadDefinition.h"
+
+#include <string>
+
+#include "core/AccessRights.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/Systems.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "reports/compliance/railroad/RailroadModule.h"
+
+namespace qal::reports::railroad {
+
+namespace {
+
+// Item 10 of the G-440 for the form just printed: the BA-3 with its regular compensation line,
+// the BA-11 or the BA-6a.
+void mark_report_type(std::string_view code) {
+    RailroadState& m = RailroadModule();
+    for (auto* box : {&m.BOX10A, &m.BOX10A1, &m.BOX10A2, &m.BOX10A3, &m.BOX10B, &m.BOX10B1, &m.BOX10B2,
+                      &m.BOX10C, &m.BOX10D, &m.BOX10E})
+        *box = "";
+    if (code == kTypeBA3) {
+        m.BOX10A = "X";
+        m.BOX10A1 = "X";
+    } else if (code == kTypeBA11) {
+        m.BOX10D = "X";
+    } else if (code == kTypeBA6) {
+        m.BOX10E = "X";
+    }
+}
+
+void call(std::string_view procedure) {
+    if (std::holds_alternative<CallError>(ProcedureTable::instance().call(procedure)))
+        message("The Procedure " + std::string(procedure) + " has not been defined.", "Procedure not defined",
+                Icon::Exclamation);
+}
+
+}  // namespace
+
+const RailroadType* railroad_type(std::string_view code) {
+    for (const RailroadType& t : kRailroadTypes)
+        if (t.code == code) return &t;
+    return nullptr;
+}
+
+void RunRailroadDispatch() {
+    ReportFilter = std::to_string(PRLIM.LimitID);
+    const std::string code = PRLIM.REPORTTYPE.clip();
+    // The sheet's no-sample mark belongs to the BA-11 about to run, never to an earlier one.
+    RailroadModule().IAM2 = "";
+    const RailroadType* type = railroad_type(code);
+    if (!type) return;
+    call(type->procedure);
+    if (!type->board_form) return;
+    // The sheet accompanies only a form the user was allowed to print.
+    if (!may_print_full_ssn()) return;
+    mark_report_type(code);
+    call("PrintFormG440");
+}
+
+void prime_railroad_defaults() {
+    PRLIM.Report = kRailroadReport;
+    PRLIM.REPORTTYPE = kTypeBA11;
+    PRLIM.LABELFORMAT = "Annual";
+    PRLIM.DATEFROM = today();
+    PRLIM.W2YEAR = static_cast<std::uint16_t>(year_of(today()));
+}
+
+bool may_print_full_ssn() {
+    return core::UserHasRight(&UserFileRecord::ViewConfidential);
+}
+
+AddressBlock company_address_block() {
+    const std::string city = SYS.CITY.clip() + ", " + SYS.STATE.clip() + " " + SYS.ZIP.clip();
+    const std::string one = SYS.ADDRESS1.clip();
+    const std::string two = SYS.ADDRESS2.clip();
+    AddressBlock b;
+    if (!one.empty() && !two.empty())
+        b = {{one, two, city}};
+    else if (!one.empty() || !two.empty())
+        b = {{one.empty() ? two : one, city, ""}};
+    else
+        b = {{city, "", ""}};
+    return b;
+}
+
+std::string board_name() {
+    std::string name = PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " ";
+    const std::string middle = trim(PRE.Middle.view());
+    if (!middle.empty()) name += middle.front();
+    return name;
+}
+
+std::string ssn_text(std::int32_t ssn) {
+    std::string digits = std::to_string(ssn < 0 ? -static_cast<long long>(ssn) : static_cast<long long>(ssn));
+    if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
+    return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5);
+}
+
+}  // namespace qal::reports::railroad
