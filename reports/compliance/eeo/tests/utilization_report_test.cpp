@@ -1,0 +1,115 @@
+// The monthly utilization reports over lines the posting controller posted, printed from the list
+// as a clerk prints them: each figure cross-footed with the test's own sums over PRDetail and PREmp,
+// the exceptions, the old import batch's "00" lines and the dispatcher's limit lines.
+#include "platform/data/records/PRTrans.h"
+#include "platform/runtime/procedures.h"
+#include "reports/compliance/eeo/EEODefinition.h"
+#include "reports/compliance/eeo/tests/eeo_fixture.h"
+
+namespace qal::reports::eeo::testing {
+namespace {
+
+const Day kWeek = make_date(6, 14, 2024);
+
+class UtilizationReportTest : public EEOTest {
+  protected:
+    UtilizationReportTest() {
+        const StaffMember staff[] = {
+            {1, "Ann Able", "Female", "African American"},
+            {2, "Bob Baker", "Male", "Hispanic", "6", 1},
+            {3, "Cal Cole", "Male", "Caucasian"},
+            {4, "Dee Dunn", "", "Asian"},
+            {5, "Eve Egan", "Female", ""},
+            {6, "Fay Ford", "Female", "Pacific"},
+        };
+        for (const StaffMember& s : staff) add_staff(s);
+        add_craft("CARP", "Carpenter");
+        add_craft("LAB", "Laborer");
+        post(1, kWeek,
+             {{1, {hours("8", "CARP"), hours("4", "LAB")}},
+              {2, {hours("10", "CARP")}},
+              {3, {hours("6", "LAB")}},
+              {4, {hours("5", "CARP")}},
+              {5, {hours("7", "LAB")}},
+              {6, {hours("3", "CARP")}}});
+    }
+    // The test's own sum of the hours of a trade's lines by the employees' sex (and ethnicity).
+    std::string posted_hours(const char* craft, const char* sex, const char* ethnic = nullptr) const {
+        std::string q =
+            "SELECT printf('%.2f', COALESCE(SUM(d.\"RegHours\" + d.\"OvtHours\" + d.\"PremiumHours\"), 0) / "
+            "100.0) "
+            "FROM \"PRDetail\" d JOIN \"PREmp\" e ON e.\"EmployeeID\" = d.\"EmployeeID\" WHERE d.\"CertID\" "
+            "= '" +
+            std::string(craft) + "' AND e.\"Sex\" = '" + sex + "'";
+        if (ethnic) q += std::string(" AND e.\"EthnicCode\" = '") + ethnic + "'";
+        return sql(q);
+    }
+    std::string distinct_employees(const char* craft, const char* sex) const {
+        return sql("SELECT COUNT(DISTINCT d.\"EmployeeID\") FROM \"PRDetail\" d JOIN \"PREmp\" e ON "
+                   "e.\"EmployeeID\" = "
+                   "d.\"EmployeeID\" WHERE e.\"Sex\" = '" +
+                   std::string(sex) + "'" +
+                   (craft ? std::string(" AND d.\"CertID\" = '") + craft + "'" : "")) +
+               ".00";
+    }
+};
+
+TEST_F(UtilizationReportTest, CombinedReportCrossFootsWithThePostedLines) {
+    add_definition("June");
+    const auto rows = print_row(1, "PrintEEO");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[1], "Monthly Employment Utilization Report");
+    const auto carp = row_of(rows, "CARP");
+    ASSERT_EQ(carp.size(), 20u);
+    EXPECT_EQ(carp[1], "Carpenter");
+    EXPECT_EQ(carp[2], posted_hours("CARP", "Male"));
+    // Dee has no sex: her 5 hours count nowhere.
+    EXPECT_EQ(carp[3], posted_hours("CARP", "Female"));
+    EXPECT_EQ(carp[4], posted_hours("CARP", "Male", "African American"));
+    EXPECT_EQ(carp[5], posted_hours("CARP", "Female", "African American"));
+    EXPECT_EQ(carp[6], posted_hours("CARP", "Male", "Hispanic"));
+    EXPECT_EQ(carp[12], "10.00");   // Bob is a veteran
+    EXPECT_EQ(carp[14], "85.71%");  // 18 of 21 hours
+    EXPECT_EQ(carp[15], "52.38%");  // 11 of 21
+    EXPECT_EQ(carp[16], distinct_employees("CARP", "Male"));
+    EXPECT_EQ(carp[17], distinct_employees("CARP", "Female"));
+    EXPECT_EQ(carp[18], "1.00");
+    EXPECT_EQ(carp[19], "1.00");
+
+    const auto totals = [&] {
+        for (const std::string& r : rows)
+            if (cells(r).size() > 1 && cells(r)[1] == "Total:") return cells(r);
+        return std::vector<std::string>{};
+    }();
+    ASSERT_EQ(totals.size(), 20u);
+    EXPECT_EQ(totals[2],
+              sql("SELECT printf('%.2f', SUM(d.\"RegHours\") / 100.0) FROM \"PRDetail\" d JOIN \"PREmp\" "
+                  "e ON e.\"EmployeeID\" = d.\"EmployeeID\" WHERE e.\"Sex\" = 'Male'"));
+    // Ann worked in both trades and counts once in the total line.
+    EXPECT_EQ(totals[17], distinct_employees(nullptr, "Female"));
+    // Dee (no sex) and Eve (no ethnicity) are listed; Fay (Pacific) is not.
+    EXPECT_NE(std::find(rows.begin(), rows.end(), " (4) Dee Dunn; (5) Eve Egan"), rows.end());
+    // The limit lines close the export.
+    const auto params = std::find(rows.begin(), rows.end(), "Report Parameters:");
+    ASSERT_NE(params, rows.end());
+    EXPECT_EQ(*(params + 1), "Report Title: June");
+    EXPECT_EQ(*(params + 2), "Base Report On Certified Codes");
+}
+
+TEST_F(UtilizationReportTest, OldImportBatchCodeZeroZeroLinesNeverCount) {
+    add_craft("00", "Old import");
+    post(2, kWeek + 7, {{3, {hours("9", "00")}}});
+    ASSERT_EQ(
+        qal::testing::company_sql(
+            company.folder(),
+            "UPDATE \"PRTrans\" SET \"BatchID\" = 'DO3 v12.3' WHERE \"TRANSID\" = (SELECT MAX(\"TRANSID\") "
+            "FROM \"PRTrans\")"),
+        "");
+    add_definition("With old batch");
+    const auto rows = print_row(1, "PrintEEO");
+    EXPECT_TRUE(row_of(rows, "00").empty());
+    EXPECT_FALSE(row_of(rows, "CARP").empty());
+}
+
+}  // namespace
+}  // namespace qal::reports::eeo::testing
