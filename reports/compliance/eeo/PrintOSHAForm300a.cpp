@@ -1,6 +1,7 @@
 // OSHA's Form 300A, the summary of work-related injuries and illnesses of a reporting year: the
 // log's counts of the definition's own cases, the establishment, the hours worked by the selected
 // employees (by month when asked) and their annual average number.
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -89,31 +90,29 @@ class PrintOSHAForm300a final : public core::ReportRun {
         s.limit_id = PRLIM.LimitID;
         core::EmployeeWalk walk(s);
         if (!walk.start()) return;
+        // The employees taken, with their pay periods a year; then their paychecks in one pass.
+        std::map<std::uint32_t, int> taken;
+        while (walk.next()) taken[PRE.EmployeeID] = static_cast<int>(PRE.PayPeriods.value().to_int64());
         const int year = PRLIM.W2YEAR;
-        while (walk.next()) {
-            const std::uint32_t id = PRE.EmployeeID;
-            const int per_year = static_cast<int>(PRE.PayPeriods.value().to_int64());
-            auto& checks = Access_PRTrans();
-            checks.Clear();
-            PRTR.EmployeeID = id;
-            checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-            const data::FieldsRead fields(
-                checks, {"EmployeeID", "PeriodEndDate", "RegHours", "OvtHours", "PremiumHours",
-                         "VacationHours", "SickHours", "PensionHours"});
-            while (checks.Next() == data::Level::Benign && PRTR.EmployeeID == id) {
-                if (year_of(PRTR.PeriodEndDate) != year) continue;
-                if (PRTR.PeriodEndDate > periods.latest) periods.latest = PRTR.PeriodEndDate;
-                if (seen.insert({id, PRTR.PeriodEndDate}).second) {
-                    constexpr int kPerYear[4] = {52, 26, 24, 12};
-                    for (std::size_t f = 0; f < 4; ++f)
-                        if (per_year == kPerYear[f]) ++periods.entries[f];
-                }
-                const Decimal worked =
-                    PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value() -
-                    (PRTR.VacationHours.value() + PRTR.SickHours.value() + PRTR.PensionHours.value());
-                total_ += worked;
-                if (by_month_) months_[static_cast<std::size_t>(month_of(PRTR.PeriodEndDate) - 1)] += worked;
+        auto& checks = Access_PRTrans();
+        checks.Clear();
+        checks.Set(PRTR_KEYEMPLOYEEID);
+        const data::FieldsRead fields(checks, {"EmployeeID", "PeriodEndDate", "RegHours", "OvtHours",
+                                               "PremiumHours", "VacationHours", "SickHours", "PensionHours"});
+        while (checks.Next() == data::Level::Benign) {
+            const auto employee = taken.find(PRTR.EmployeeID);
+            if (employee == taken.end() || year_of(PRTR.PeriodEndDate) != year) continue;
+            if (PRTR.PeriodEndDate > periods.latest) periods.latest = PRTR.PeriodEndDate;
+            if (seen.insert({PRTR.EmployeeID, PRTR.PeriodEndDate}).second) {
+                constexpr int kPerYear[4] = {52, 26, 24, 12};
+                for (std::size_t f = 0; f < 4; ++f)
+                    if (employee->second == kPerYear[f]) ++periods.entries[f];
             }
+            const Decimal worked =
+                PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value() -
+                (PRTR.VacationHours.value() + PRTR.SickHours.value() + PRTR.PensionHours.value());
+            total_ += worked;
+            if (by_month_) months_[static_cast<std::size_t>(month_of(PRTR.PeriodEndDate) - 1)] += worked;
         }
         average_ = average_employees(periods, year);
     }
