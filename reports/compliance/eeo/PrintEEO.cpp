@@ -9,9 +9,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/PRCert.h"
 #include "platform/data/records/PRLimits.h"
-#include "platform/data/records/PRWC.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
@@ -36,19 +34,6 @@ int level_of(const EmployeeClass& e) {
     for (int n = 0; n < 3; ++n)
         if (e.level == kLevels[n]) return n;
     return -1;
-}
-
-// The trade's description from its dictionary; blank without one.
-std::string trade_description(const std::string& code) {
-    if (PRLIM.REPORTBASEDON.clip() == "C") {
-        Access_PRCert().Clear();
-        PRC.CertifiedID = code;
-        return Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == data::Level::Benign ? PRC.Description.clip()
-                                                                                   : "";
-    }
-    Access_PRWC().Clear();
-    PRWC.WCID = code;
-    return Access_PRWC().TryFetch(PRWC_KEYWCID) == data::Level::Benign ? PRWC.DESCRIPTION.clip() : "";
 }
 
 }  // namespace
@@ -167,13 +152,7 @@ class PrintEEO final : public UtilizationRun {
     void exceptions() {
         auto& m = EEOModule();
         if (m.EEOEXCEPTIONQ.empty()) return;
-        std::string text;
-        for (std::uint32_t id : m.EEOEXCEPTIONQ) {
-            const std::string before = clip(text);
-            text = before + (before.empty() ? "" : ";") + " (" + std::to_string(id) + ") " +
-                   employees_.of(id).full_name;
-        }
-        m.EEOEXCEPTIONTEXT = cut(text, 1000);
+        build_exception_text();
         if (form_) {
             print("?EXCEPTION257");
             return;

@@ -3,10 +3,12 @@
 #include <unordered_map>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/PRCert.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRWC.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
@@ -49,6 +51,19 @@ std::int32_t first_paycheck_from(std::uint16_t period, bool& found) {
 }
 
 }  // namespace
+
+std::string trade_description(const std::string& code, std::string_view missing) {
+    if (PRLIM.REPORTBASEDON.clip() == "C") {
+        Access_PRCert().Clear();
+        PRC.CertifiedID = code;
+        return Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == data::Level::Benign ? PRC.Description.clip()
+                                                                                   : std::string(missing);
+    }
+    Access_PRWC().Clear();
+    PRWC.WCID = code;
+    return Access_PRWC().TryFetch(PRWC_KEYWCID) == data::Level::Benign ? PRWC.DESCRIPTION.clip()
+                                                                       : std::string(missing);
+}
 
 const UtilizationRules& rules_of(std::string_view procedure) {
     for (const UtilizationRules& r : kUtilizationRules)

@@ -39,6 +39,9 @@ struct SelectedLine {
 // A definition without dates leaves both dates blank in the buffer.
 void select_lines(const UtilizationRules& rules, const std::function<void(const SelectedLine&)>& take);
 
+// The trade's description from PRCert (basis "C") or PRWC; missing when the code has no row.
+std::string trade_description(const std::string& code, std::string_view missing = {});
+
 enum class Sex : std::uint8_t { None, Male, Female };
 inline constexpr int kNoGroup = -1;
 // What an employee counts as: sex, minority group (0 African American, 1 Hispanic, 2 Asian,

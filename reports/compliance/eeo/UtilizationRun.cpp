@@ -50,6 +50,17 @@ void UtilizationRun::tell_no_detail(bool longer, bool exclamation) {
         "NOTE...", exclamation ? Icon::Exclamation : Icon::Information);
 }
 
+void UtilizationRun::build_exception_text() {
+    auto& m = EEOModule();
+    std::string text;
+    for (std::uint32_t id : m.EEOEXCEPTIONQ) {
+        const std::string before = clip(text);
+        text = before + (before.empty() ? "" : ";") + " (" + std::to_string(id) + ") " +
+               employees_.of(id).full_name;
+    }
+    m.EEOEXCEPTIONTEXT = cut(text, 1000);
+}
+
 std::string export_number(const Decimal& v, std::string_view picture) {
     return clip(trim(format(v, picture)));
 }

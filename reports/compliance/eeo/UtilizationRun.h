@@ -33,6 +33,8 @@ class UtilizationRun : public core::ReportRun {
     static report::Band& tall_header(report::ReportLayout& l, report::Mils height);
     // "There is no detail within the specified limits." and its longer form.
     static void tell_no_detail(bool longer, bool exclamation);
+    // EEOEXCEPTIONTEXT from EEOEXCEPTIONQ: " (id) name" joined by ";", cut at 1,000 characters.
+    void build_exception_text();
     EmployeeClasses employees_;
 
   private:

@@ -169,6 +169,14 @@ class EEOTest : public qal::testing::ModuleTest {
         return {};
     }
 
+    // The export row whose cell n is the text.
+    static std::vector<std::string> row_with(const std::vector<std::string>& rows, std::size_t n,
+                                             const std::string& text) {
+        for (const std::string& r : rows)
+            if (cells(r).size() > n && cells(r)[n] == text) return cells(r);
+        return {};
+    }
+
     std::vector<std::vector<std::string>> pages_;
 };
 

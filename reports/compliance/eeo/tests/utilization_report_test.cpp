@@ -2,6 +2,7 @@
 // as a clerk prints them: each figure cross-footed with the test's own sums over PRDetail and PREmp,
 // the exceptions, the old import batch's "00" lines and the dispatcher's limit lines.
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/runtime/procedures.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
@@ -21,6 +22,7 @@ class UtilizationReportTest : public EEOTest {
             {4, "Dee Dunn", "", "Asian"},
             {5, "Eve Egan", "Female", ""},
             {6, "Fay Ford", "Female", "Pacific"},
+            {7, "Gil Gold", "Male", "Caucasian", "1.1", 0, 1},
         };
         for (const StaffMember& s : staff) add_staff(s);
         add_craft("CARP", "Carpenter");
@@ -31,7 +33,8 @@ class UtilizationReportTest : public EEOTest {
               {3, {hours("6", "LAB")}},
               {4, {hours("5", "CARP")}},
               {5, {hours("7", "LAB")}},
-              {6, {hours("3", "CARP")}}});
+              {6, {hours("3", "CARP")}},
+              {7, {hours("5", "CARP")}}});
     }
     // The test's own sum of the hours of a trade's lines by the employees' sex (and ethnicity).
     std::string posted_hours(const char* craft, const char* sex, const char* ethnic = nullptr) const {
@@ -62,18 +65,18 @@ TEST_F(UtilizationReportTest, CombinedReportCrossFootsWithThePostedLines) {
     const auto carp = row_of(rows, "CARP");
     ASSERT_EQ(carp.size(), 20u);
     EXPECT_EQ(carp[1], "Carpenter");
-    EXPECT_EQ(carp[2], posted_hours("CARP", "Male"));
+    EXPECT_EQ(carp[2], posted_hours("CARP", "Male"));  // the executive's hours count in the filing
     // Dee has no sex: her 5 hours count nowhere.
     EXPECT_EQ(carp[3], posted_hours("CARP", "Female"));
     EXPECT_EQ(carp[4], posted_hours("CARP", "Male", "African American"));
     EXPECT_EQ(carp[5], posted_hours("CARP", "Female", "African American"));
     EXPECT_EQ(carp[6], posted_hours("CARP", "Male", "Hispanic"));
     EXPECT_EQ(carp[12], "10.00");   // Bob is a veteran
-    EXPECT_EQ(carp[14], "85.71%");  // 18 of 21 hours
-    EXPECT_EQ(carp[15], "52.38%");  // 11 of 21
+    EXPECT_EQ(carp[14], "69.23%");  // 18 of 26 hours
+    EXPECT_EQ(carp[15], "42.31%");  // 11 of 26
     EXPECT_EQ(carp[16], distinct_employees("CARP", "Male"));
     EXPECT_EQ(carp[17], distinct_employees("CARP", "Female"));
-    EXPECT_EQ(carp[18], "1.00");
+    EXPECT_EQ(carp[18], "1.00");  // Bob
     EXPECT_EQ(carp[19], "1.00");
 
     const auto totals = [&] {
@@ -109,6 +112,92 @@ TEST_F(UtilizationReportTest, OldImportBatchCodeZeroZeroLinesNeverCount) {
     const auto rows = print_row(1, "PrintEEO");
     EXPECT_TRUE(row_of(rows, "00").empty());
     EXPECT_FALSE(row_of(rows, "CARP").empty());
+}
+
+TEST_F(UtilizationReportTest, SeparateSectionsKeepRegularHoursAndCountEmployeesWithOvertime) {
+    add_definition("Separate", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Separate Overtime from Regular Hours");
+    });
+    const auto rows = print_row(1, "PrintEEOS");
+    const auto regular =
+        std::find(rows.begin(), rows.end(), "---- Regular Hours ---------------------------------");
+    const auto overtime =
+        std::find(rows.begin(), rows.end(), "---- Overtime Hours ---------------------------------");
+    ASSERT_NE(regular, rows.end());
+    ASSERT_NE(overtime, rows.end());
+    const auto carp = cells(*(regular + 1));
+    EXPECT_EQ(carp[0], "CARP");
+    EXPECT_EQ(carp[2], posted_hours("CARP", "Male"));
+    EXPECT_EQ(carp[12], "10.00");
+    const auto carp_overtime = cells(*(overtime + 1));
+    EXPECT_EQ(carp_overtime[2], "0.00");
+    EXPECT_EQ(carp_overtime[12], "0.00");  // veterans' hours are regular hours only
+    EXPECT_EQ(carp_overtime[16], "0.00");  // nobody worked overtime
+    const auto params = std::find(rows.begin(), rows.end(), "Report Parameters:");
+    ASSERT_NE(params, rows.end());
+    EXPECT_NE(std::find(params, rows.end(), "Separate Overtime from Regular Hours"), rows.end());
+}
+
+TEST_F(UtilizationReportTest, EmployeeDetailLeavesExecutivesOutWithoutTheRightAndShowsTheLastFourDigits) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 12345678;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    Access_UserFile().UseFile();
+    (void)Access_UserFile().PrimeRecord();
+    USR.USERID = UserID.view();
+    USR.ViewConfidential = 1;
+    ASSERT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
+    add_definition("By employee", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Employee Detail");
+        EXPECT_TRUE(d.enabled("?PRLIM:INCLUDEPERSONALDATA"));
+        d.choose("?PRLIM:INCLUDEPERSONALDATA", "Last 4 Digits");
+    });
+    for (const bool executive_right : {false, true}) {
+        EXECPR = executive_right ? 1 : 0;
+        const auto rows = print_row(1, "PrintEEOE");
+        ASSERT_GT(rows.size(), 5u);
+        EXPECT_EQ(rows[4], "Employee Name\tEmp SSN\tClassification\tM\tF\tM\tF\tM\tF\tM\tF\tM\tF\t");
+        const auto ann = row_of(rows, "Ann Able");
+        ASSERT_EQ(ann.size(), 13u);
+        EXPECT_EQ(ann[1], "5678");
+        EXPECT_EQ(ann[6], "8.00");                        // African American female
+        EXPECT_TRUE(row_of(rows, "Dee Dunn").empty());    // no sex: no line
+        EXPECT_EQ(row_of(rows, "Fay Ford").size(), 13u);  // Pacific: a line of zeros
+        EXPECT_EQ(row_of(rows, "Gil Gold").empty(), !executive_right);
+        const auto totals = row_with(rows, 2, "Totals:");
+        ASSERT_GE(totals.size(), 4u);
+        EXPECT_EQ(totals[3],
+                  executive_right ? "11.00" : "6.00");  // Cal's 6 hours, and Gil's 5 with the right
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "Executive Payroll Records Excluded") != rows.end(),
+                  !executive_right);
+    }
+}
+
+TEST_F(UtilizationReportTest, WorkforceCountsHoursAndWagesPerTradeAndGroup) {
+    add_definition("Workforce",
+                   [](WindowDriver& d) { d.choose("?PRLIM:REPORTTYPE", "Workforce Utilization"); });
+    const auto rows = print_row(1, "PrintEEOWorkforce");
+    const auto carp = row_of(rows, "CARP");
+    ASSERT_EQ(carp.size(), 32u);
+    // White male: Gil (executive, counted in the filing); Black female: Ann.
+    EXPECT_EQ(carp[2], "1");
+    EXPECT_EQ(carp[3], posted_hours("CARP", "Male", "Caucasian"));
+    EXPECT_EQ(
+        carp[4],
+        sql("SELECT printf('%.2f', SUM(d.\"RegEarnings\" + d.\"OvtEarnings\" + d.\"PremiumEarnings\") / "
+            "100.0) FROM \"PRDetail\" d JOIN \"PREmp\" e ON e.\"EmployeeID\" = d.\"EmployeeID\" WHERE "
+            "d.\"CertID\" = 'CARP' AND e.\"Sex\" = 'Male' AND e.\"EthnicCode\" = 'Caucasian'"));
+    EXPECT_EQ(carp[11], "1");  // Ann, Black female
+    EXPECT_EQ(carp[12], "8.00");
+    const auto lab = row_of(rows, "LAB");
+    ASSERT_EQ(lab.size(), 32u);
+    EXPECT_EQ(lab[2], "1");  // Cal
+    // Ann worked in both trades: once in each row, twice in the totals.
+    const auto totals = row_with(rows, 1, "Totals");
+    ASSERT_EQ(totals.size(), 32u);
+    EXPECT_EQ(totals[1], "Totals");
+    EXPECT_EQ(totals[11], "2");
 }
 
 }  // namespace
