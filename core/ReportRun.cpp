@@ -464,7 +464,7 @@ void ReportRun::output() {
     }
     response_ = framework::RequestCompleted;
     if (pages_.empty()) {
-        if (!quiet_pdf()) tell_nothing_to_print(preview_, primary_records());
+        if (!quiet_pdf() && !told_why_nothing()) tell_nothing_to_print(preview_, primary_records());
         return;
     }
     if (!shows_pages()) {

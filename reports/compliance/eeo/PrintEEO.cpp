@@ -30,6 +30,16 @@ constexpr const char* kLevelRows[4] = {"Journey Worker", "Apprentice", "Trainee"
 constexpr const char* kTotalRows[4] = {"Total Journey Worker", "Total Apprentice", "Total Trainees",
                                        "Grand Total"};
 
+// The form's column heads: 6a to 6e by sex, then 7 to 10.
+std::string column_head(int n) {
+    if (n < 2) return n == 0 ? "6a. All M" : "F";
+    if (n < 10)
+        return n % 2 == 0 ? clip(EEOModule().Headings[static_cast<std::size_t>((n - 2) / 2 + 1)]) + " M"
+                          : "F";
+    constexpr const char* kRest[6] = {"7. Min. %", "8. Fem. %", "9. Emp. M", "F", "10. Min. M", "F"};
+    return kRest[n - 10];
+}
+
 int level_of(const EmployeeClass& e) {
     for (int n = 0; n < 3; ++n)
         if (e.level == kLevels[n]) return n;
@@ -169,10 +179,68 @@ class PrintEEO final : public UtilizationRun {
         funding_agency_ = texts.funding_agency;
         location_ = SYS.COMPANYNAME.clip() + "\r\n" + SYS.ADDRESS1.clip() + "\r\n" + SYS.CITY.clip() + ", " +
                     SYS.STATE.clip() + " " + SYS.ZIP.clip();
+        // The form's own heads replace the columnar report's.
+        report().for_each_control([](report::Control& c) {
+            if (c.name.starts_with("?HEAD") || c.name.starts_with("?MOD:") ||
+                c.name == "?CONSTRUCTIONTRADE" || c.name == "?WORKHOURS" ||
+                c.name.starts_with("?TOTALEMPLOYEES") || c.name == "?TOTALMINORITIES")
+                c.hide = true;
+        });
+        print("?FORMHEADER257");
     }
 
-    // The CC-257 bands: a block of four rows per trade, the four total rows and the exceptions.
+    // The CC-257 bands: the form's heading fields and column heads, a block of four rows per trade,
+    // the four total rows and the exceptions.
     void add_form_bands(report::ReportLayout& l) {
+        auto& f = l.detail("?FORMHEADER257", 1900);
+        f.string("?FORMTITLE257", {0, 0, 4000, 200}, "Monthly Employment Utilization Report")
+            .with_font({"Arial", 10, report::kBlack, report::FONT_BOLD});
+        const char* kAgency[] = {"U.S. Department of Labor", "Employment Standards Administration",
+                                 "Office of Federal Contract Compliance Programs", "OMB No. 1215-01633"};
+        for (int n = 0; n < 4; ++n)
+            f.string("?AGENCY" + std::to_string(n + 1), {4500, n * 150, 3000, 150}, kAgency[n]);
+        f.string("?NOTICE257", {0, 620, 7490, 300},
+                 "This report is required by Executive Order 11246, Sec. 203. Failure to report can result "
+                 "in contracts "
+                 "being cancelled, terminated or suspended in whole or in part and the contractor may be "
+                 "declared "
+                 "ineligible for further Government contracts of federally assisted construction contracts.")
+            .wrapped();
+        struct Heading {
+            const char* label;
+            const char* name;
+            int x, w;
+            std::function<Value()> value;
+            const char* picture;
+        };
+        const Heading headings[] = {
+            {"1. Covered Area (SMSA or EA)", "?LOC:COVEREDAREA", 0, 1500,
+             [this] { return Value(covered_area_); }, "@s24"},
+            {"2. Employers I.D. No.", "?SYS:FEDTAXID", 1550, 1000, [] { return Value(SYS.FedTaxID.clip()); },
+             "@s12"},
+            {"3. Current Goals  Minority", "?PRLIM:REFFROM", 2600, 1100,
+             [] { return Value(PRLIM.REFFROM.value()); }, "@n-7.2~%~b"},
+            {"Female", "?PRLIM:REFTO", 3750, 600, [] { return Value(PRLIM.REFTO.value()); }, "@n-7.2~%~b"},
+            {"4. Reporting Period  From", "?PRLIM:DATEFROM", 4400, 1100,
+             [] { return Value(static_cast<long long>(PRLIM.DATEFROM)); }, "@d1b"},
+            {"To", "?PRLIM:DATETO", 5550, 600, [] { return Value(static_cast<long long>(PRLIM.DATETO)); },
+             "@d1b"},
+            {"Federal Funding Agency", "?LOC:FEDFUNDINGAGENCY", 6200, 1290,
+             [this] { return Value(funding_agency_); }, "@s20"},
+        };
+        for (const Heading& h : headings) {
+            f.string(std::string(h.name) + ":PROMPT", {h.x, 960, h.w, 150}, h.label);
+            f.field(h.name, {h.x, 1110, h.w, 170}, h.picture, h.value);
+        }
+        f.string("?CONTRACTOR257", {0, 1300, 3000, 150}, "Name and Location of Contractor");
+        f.field("?COMPANYNAMELOCATION", {0, 1450, 3500, 450}, "", [this] {
+             return Value(location_);
+         }).wrapped();
+        for (int n = 0; n < 16; ++n)
+            f.field("?CC257HEAD" + std::to_string(n + 1), {1550 + n * 370, 1700, 350, 150}, "", [n] {
+                 return Value(column_head(n));
+             }).aligned(Align::Right);
+        f.string("?TRADE257", {0, 1700, 1500, 150}, "5. Construction Trade / Classification");
         auto& b = l.detail("?DETAIL257", 4 * 170 + 40);
         auto& t = l.detail("?TOTAL257", 4 * 170 + 40);
         b.page_before = false;

@@ -42,6 +42,7 @@ report::Band& UtilizationRun::tall_header(report::ReportLayout& l, report::Mils 
 }
 
 void UtilizationRun::tell_no_detail(bool longer, bool exclamation) {
+    no_detail_ = true;
     message(
         longer
             ? "There is no detail within the specified limits.  Click on the CHANGE button and open up the "

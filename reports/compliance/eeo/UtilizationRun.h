@@ -31,14 +31,17 @@ class UtilizationRun : public core::ReportRun {
     static std::string heading(int n);
     // Header band of a columnar report: the standard header grown to hold column headings.
     static report::Band& tall_header(report::ReportLayout& l, report::Mils height);
-    // "There is no detail within the specified limits." and its longer form.
-    static void tell_no_detail(bool longer, bool exclamation);
+    // "There is no detail within the specified limits." and its longer form; the run then ends
+    // without another note.
+    void tell_no_detail(bool longer, bool exclamation);
+    bool told_why_nothing() const override { return no_detail_; }
     // EEOEXCEPTIONTEXT from EEOEXCEPTIONQ: " (id) name" joined by ";", cut at 1,000 characters.
     void build_exception_text();
     EmployeeClasses employees_;
 
   private:
     const UtilizationRules& rules_;
+    bool no_detail_ = false;
 };
 
 // Formats for the export: numbers by picture, left-justified and clipped.

@@ -114,6 +114,35 @@ TEST_F(UtilizationReportTest, OldImportBatchCodeZeroZeroLinesNeverCount) {
     EXPECT_FALSE(row_of(rows, "CARP").empty());
 }
 
+TEST_F(UtilizationReportTest, FormCC257SplitsEachTradeByLevelOfTraining) {
+    for (const auto& [id, level] : {std::pair{2u, "journeyman"}, std::pair{1u, "Apprentice 2"}}) {
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+        PRE.Classification = level;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    }
+    add_definition("CC-257", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "USDL Form CC-257");
+        EXPECT_TRUE(d.visible("?LOC:CLASSIFICATION"));
+        d.choose("?LOC:CLASSIFICATION", "Classification");
+        d.type("?LOC:COVEREDAREA", "Sacramento").type("?PRLIM:REFFROM", "12.5");
+    });
+    EXPECT_EQ(stored("CC-257").QUARTER, 16);
+    const auto rows = print_row(1, "PrintEEO");
+    ASSERT_EQ(pages_.size(), 1u);
+    EXPECT_TRUE(page_has(0, "Sacramento"));
+    EXPECT_TRUE(page_has(0, "Journey Worker"));
+    EXPECT_TRUE(page_has(0, "Total Journey Worker"));
+    // Bob's 10 carpentry hours are journey-level, Ann's 8 an apprentice's; the sub-total has every
+    // carpenter's: 15 hours of men (Bob, Gil), 11 of women (Ann, Fay).
+    EXPECT_TRUE(page_has(0, "10.00"));
+    EXPECT_TRUE(page_has(0, "8.00"));
+    EXPECT_TRUE(page_has(0, posted_hours("CARP", "Male")));
+    EXPECT_TRUE(page_has(0, posted_hours("CARP", "Female")));
+    // The form exports its header rows and parameters only.
+    EXPECT_TRUE(row_of(rows, "CARP").empty());
+}
+
 TEST_F(UtilizationReportTest, SeparateSectionsKeepRegularHoursAndCountEmployeesWithOvertime) {
     add_definition("Separate", [](WindowDriver& d) {
         d.choose("?PRLIM:REPORTTYPE", "Separate Overtime from Regular Hours");
