@@ -1,5 +1,8 @@
 #include "reports/compliance/eeo/EEO1File.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
@@ -73,7 +76,12 @@ bool write_eeo1_file(const std::string& path, const EEO1Values& v) {
     } else {
         (void)remove_file(work);
         r = write_new_file(work, eeo1_record(v) + "\r\n");
-        if (r.ok()) r = rename_file(work, path);
+        if (r.ok()) {
+            // Renamed over an earlier file of the same name, which is replaced whole.
+            std::error_code ec;
+            std::filesystem::rename(work, path, ec);
+            if (ec) r = {FILE_SYSTEM_ERROR, ec.message()};
+        }
         if (!r.ok()) (void)remove_file(work);
     }
     if (!r.ok()) {

@@ -108,6 +108,7 @@ class PrintEEO final : public UtilizationRun {
             tell_no_detail(false, false);
             return;
         }
+        if (form_) print("?FORMHEADER257");
         auto& m = EEOModule();
         for (const auto& [trade, members] : hours) {
             trade_ = trade;
@@ -186,7 +187,6 @@ class PrintEEO final : public UtilizationRun {
                 c.name.starts_with("?TOTALEMPLOYEES") || c.name == "?TOTALMINORITIES")
                 c.hide = true;
         });
-        print("?FORMHEADER257");
     }
 
     // The CC-257 bands: the form's heading fields and column heads, a block of four rows per trade,

@@ -133,11 +133,14 @@ TEST_F(EEO1ReportTest, CountsTheFileAndTheUnassignedEmployees) {
     (void)remove_file(file);
 }
 
-TEST_F(EEO1ReportTest, APeriodWithoutLinesWritesZerosAndShowsNoWindow) {
+TEST_F(EEO1ReportTest, APeriodWithoutLinesReplacesTheFileWithZerosAndShowsNoWindow) {
     eeo1("EEO-1 empty", "1/1/2023", "1/31/2023");
     const std::string folder = current_folder();
-    (void)print_row(1, "PrintEEO1");
     const std::string file = folder + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    // An earlier file of the same name is replaced, never added to.
+    (void)remove_file(file);
+    ASSERT_TRUE(write_binary(file, "an earlier file\r\n").ok());
+    (void)print_row(1, "PrintEEO1");
     auto f = parsed(file);
     EXPECT_EQ(f["block10"], "0,0,0,0,0,0,0,0,0,0,0,0,0,0;0");
     (void)remove_file(file);
