@@ -49,6 +49,10 @@ std::vector<OSHACase> scan_cases(CaseScan scan, std::uint32_t record) {
         Access_PREmp().Clear();
         PRE.EmployeeID = entry.EMPLOYEEID;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
+        // The walk's test leaves an id range to the walk itself; cases reach employees by id.
+        if (s.mode == core::EmployeeSelection::Mode::Range &&
+            (entry.EMPLOYEEID < s.from_id || entry.EMPLOYEEID > s.to_id))
+            continue;
         if (!walk.takes()) continue;
         cases.push_back({entry, PRE.FullName.clip()});
     }

@@ -216,3 +216,41 @@ TEST_F(OSHAFormsTest, IncidentReportsBlankByDefinitionAndFromTheHistoryForm) {
 
 }  // namespace
 }  // namespace qal::reports::eeo::testing
+
+namespace qal::reports::eeo::testing {
+namespace {
+
+TEST_F(OSHAFormsTest, TheSummaryCountsItsOwnDefinitionsCasesAloneOrAfterAnotherLog) {
+    record_case(1, "24-1", "02/02/24", "Death", "Injury");
+    record_case(2, "24-2", "03/03/24", "Other recordable cases", "Poisoning");
+    add_osha("Ann only", [](WindowDriver& d) {
+        d.type("?PRLIM:W2YEAR", "2024");
+        d.choose("?PRLIM:SELECTEDEMPLOYEES", "Range");
+        d.type("?PRLIM:EMPLOYEEFROM", "1").type("?PRLIM:EMPLOYEETO", "1");
+    });
+    add_osha("Everyone", [](WindowDriver& d) { d.type("?PRLIM:W2YEAR", "2024"); });
+    // The log of everyone first; the summary of Ann's definition then counts one death, not two cases.
+    print_osha(2);
+    for (const auto& [id, deaths, others] : {std::tuple{"1", "1", "0"}, std::tuple{"2", "1", "1"}}) {
+        previews_.clear();
+        ReportFilter = std::string(id);
+        (void)open("PrintOSHAForm300a");
+        ASSERT_EQ(previews_.size(), 1u);
+        const auto& page = previews_[0][0];
+        const auto at = std::find(page.begin(), page.end(), "Number of Cases");
+        ASSERT_NE(at, page.end());
+        EXPECT_EQ(*(at + 1), deaths) << id;
+        const auto other = std::find(page.begin(), page.end(), "(I)");
+        ASSERT_NE(other, page.end());
+        EXPECT_EQ(*(other + 1), others) << id;
+    }
+    // An id that names no definition prints nothing.
+    previews_.clear();
+    session.expect_message("Nothing to", "OK");
+    ReportFilter = "999";
+    (void)open("PrintOSHAForm300a");
+    EXPECT_TRUE(previews_.empty());
+}
+
+}  // namespace
+}  // namespace qal::reports::eeo::testing
