@@ -464,7 +464,7 @@ void ReportRun::output() {
     }
     response_ = framework::RequestCompleted;
     if (pages_.empty()) {
-        if (!quiet_pdf()) tell_no_pages();
+        if (!quiet_pdf() && !told_why_nothing()) tell_no_pages();
         return;
     }
     if (!shows_pages()) {

@@ -117,6 +117,9 @@ class ReportRun {
     // False for a run whose pages a window on screen stands in for (a listing of what it
     // selected): nothing is then previewed, printed, made into a PDF or exported.
     virtual bool shows_pages() const { return true; }
+    // True when the run made no pages and has told the person why itself (a family's "no detail"
+    // message): the run then ends without the nothing-to-print note.
+    virtual bool told_why_nothing() const { return false; }
     // The text of the e-mail that carries the PDF ("Email Report (pdf)"): the user's own message
     // by default.
     virtual std::string mail_message() const;

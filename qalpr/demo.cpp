@@ -28,6 +28,7 @@
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
 #include "reports/compliance/railroad/DemoRailroadForms.h"
+#include "reports/compliance/eeo/DemoEEOReports.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
@@ -73,6 +74,8 @@ constexpr DemoStep kSteps[] = {
     {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
     {"Forms vendor", &vendor::DemoVendorExport},  // the quarter's paychecks handed to the forms vendor
     {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
+    // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
+    {"EEO and OSHA", &reports::eeo::DemoEEOReports},
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

@@ -1,0 +1,35 @@
+#pragma once
+// The EEO-1 data file: one fixed-width record of 1,319 characters ended by CR LF, from the counts
+// and questionnaire of an EEO-1 run.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qal::reports::eeo {
+
+// The count table of an EEO-1 run: rows 1 to 12 (form lines 1.1, 2 to 9, 10 total, 11 previous
+// year, 12 is line 1.2), columns A to N and O (the row's total).
+using EEO1Counts = std::array<std::array<std::uint32_t, 15>, 12>;
+
+struct EEO1Values {
+    std::string company, address1, address2, city, state, zip;  // from Systems
+    bool filed_last_year = false, question1 = false, question2 = false, question3 = false;
+    std::string dun_number;  // PRLIM:CostCodeTo as stored
+    std::string county;      // 18 characters
+    std::string period;      // MMDDYYYYMMDDYYYY (a blank start leaves only the end)
+    std::string naics, official_title, official_name;
+    std::string phone;  // digits only
+    std::string email;
+    std::string ein;  // digits, no hyphen
+    EEO1Counts counts{};
+};
+
+// The record, without its line end.
+std::string eeo1_record(const EEO1Values& v);
+// The file's name in the folder for the year it is written: "File1" + year + "0000001.txt".
+std::string eeo1_file_name(const std::string& folder, int year);
+// Writes the file whole (a new file beside it, renamed over it) and opens it in the desktop's text
+// viewer; a failure is told with the file system's text. True when written.
+bool write_eeo1_file(const std::string& path, const EEO1Values& v);
+
+}  // namespace qal::reports::eeo

@@ -1,0 +1,55 @@
+// The demo's EEO and OSHA step on the company the earlier steps set up and paid: the staff are
+// classified through the employee form, the EEO-1 counts what they posted, and the OSHA forms
+// print the two cases the history form recorded.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "employees/DemoEmployees.h"
+#include "paychecks/DemoPaychecks.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpHst.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "reports/compliance/eeo/DemoEEOReports.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/demo_company.h"
+#include "timesheets/DemoTimesheets.h"
+
+namespace qal::reports::eeo::testing {
+namespace {
+
+using DemoEEOReportsTest = qal::testing::DemoCompanyTest;
+
+TEST_F(DemoEEOReportsTest, ClassifiesTheStaffAndPrintsTheEEO1AndTheOSHAForms) {
+    ASSERT_TRUE(company.ok());
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    std::string report;
+    ASSERT_TRUE(DemoEEOReports(report)) << report;
+    int classified = 0;
+    for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;)
+        if (!PRE.Sex.clip().empty() && !PRE.EEOCategory.value().is_zero()) ++classified;
+    EXPECT_GT(classified, 0);
+    int cases = 0;
+    for (Access_PREmpHst().Set(); Access_PREmpHst().Next() == data::Level::Benign;)
+        if (!PREH.CaseNo.clip().empty()) ++cases;
+    EXPECT_EQ(cases, 2);
+    for (const char* pdf :
+         {"Demo EEO-1.pdf", "Demo OSHA Form 300.pdf", "Demo OSHA Form 300A.pdf", "Demo OSHA Form 301.pdf"})
+        EXPECT_TRUE(file_exists(join_path(PDFPATH, pdf))) << pdf << "\n" << report;
+    EXPECT_NE(report.find("EEO-1 data file written"), std::string::npos) << report;
+    // The data file is written in the current folder; the test leaves none behind.
+    (void)remove_file(
+        join_path(current_folder(), "File1" + std::to_string(year_of(today())) + "0000001.txt"));
+}
+
+}  // namespace
+}  // namespace qal::reports::eeo::testing

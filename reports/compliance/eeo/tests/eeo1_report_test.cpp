@@ -1,0 +1,150 @@
+// The EEO-1 report of a posted period printed from the list: page 2's counts, the data file
+// re-read at its published positions by a script of its own, and the unassigned employees' window.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "reports/compliance/eeo/EEODefinition.h"
+#include "reports/compliance/eeo/tests/eeo_fixture.h"
+
+namespace qal::reports::eeo::testing {
+namespace {
+
+const Day kWeek = make_date(6, 14, 2024);
+
+class EEO1ReportTest : public EEOTest {
+  protected:
+    EEO1ReportTest() {
+        const StaffMember staff[] = {
+            {1, "Ann Able", "Female", "African American", "1.1"},
+            {2, "Bob Baker", "Male", "Hispanic", "6"},
+            {3, "Cal Cole", "Male", "Caucasian", "6"},
+            {4, "Dee Dunn", "Female", "Asian", "8"},
+            {5, "Eve Egan", "female", "Mixed", "1.2"},  // not "Female": counts as female all the same
+            {6, "Fay Ford", "Female", "Other", "6"},    // no column: neither counted nor listed
+            {7, "Gus Gray", "Male", "Pacific", "0"},    // no category: listed
+        };
+        for (const StaffMember& s : staff) add_staff(s);
+        add_craft("CARP", "Carpenter");
+        std::vector<std::pair<std::uint32_t, std::vector<SampleLine>>> sheets;
+        for (std::uint32_t id = 1; id <= 7; ++id)
+            sheets.push_back({id, {hours("8", "CARP"), hours("2", "CARP")}});
+        post(1, kWeek, sheets);
+        Access_Systems().Set();
+        EXPECT_EQ(Access_Systems().Next(), data::Level::Benign);
+        SYS.FedTaxID = "12-3456789";
+        SYS.PHONE = "(555) 123-4567";
+        SYS.NAICS = "236220";
+        EXPECT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+        launches_ = std::make_unique<LauncherScope>([this](const LaunchRequest& r) {
+            opened_.push_back(r.argv);
+            return LaunchResult{};
+        });
+    }
+    std::uint32_t eeo1(const char* title, const char* from = "6/1/2024", const char* to = "6/30/2024") {
+        return add_definition(title, [from, to](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "EEO\u20131");
+            EXPECT_TRUE(d.visible("?LOC:DUNNUMBER"));
+            EXPECT_FALSE(d.visible("?PRLIM:SELECTEDJOBS"));
+            d.check("?PRLIM:SELECTEDDATES", true);
+            d.type("?PRLIM:DATEFROM", from).type("?PRLIM:DATETO", to);
+            d.check("?PRLIM:INCLUDESTATESSUMMARY", true);
+            d.type("?LOC:DUNNUMBER", "987654321");
+            d.type("?LOC:OFFICIALNAME", "Pat Price").type("?LOC:OFFICIALTITLE", "Owner");
+            d.type("?LOC:COUNTY", "Sacramento County");
+            d.check("?PRLIM:INCLUDEOTHER", true);
+        });
+    }
+    std::map<std::string, std::string> parsed(const std::string& file) const {
+        std::string out;
+        EXPECT_EQ(
+            run_and_capture(
+                {"python3", (std::filesystem::path(__FILE__).parent_path() / "eeo1_parse.py").string(), file},
+                out),
+            0);
+        std::map<std::string, std::string> fields;
+        std::size_t at = 0;
+        bool first = true;
+        while (at < out.size()) {
+            const std::size_t nl = out.find('\n', at);
+            const std::string line = out.substr(at, nl - at);
+            at = nl == std::string::npos ? out.size() : nl + 1;
+            if (first) {
+                EXPECT_EQ(line, "ok");
+                first = false;
+                continue;
+            }
+            const std::size_t eq = line.find('=');
+            if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+        return fields;
+    }
+    std::unique_ptr<LauncherScope> launches_;
+    std::vector<std::vector<std::string>> opened_;
+};
+
+TEST_F(EEO1ReportTest, CountsTheFileAndTheUnassignedEmployees) {
+    eeo1("EEO-1 June");
+    const PRLimitsRecord def = stored("EEO-1 June");
+    EXPECT_EQ(def.REPORTTYPE.clip(), "1");
+    EXPECT_EQ(def.CostCodeTo.clip(), "987654321");  // the number typed, not the funding agency
+    std::vector<std::string> unassigned;
+    session.next_window("DisplayUnassignedQ", [&unassigned](WindowDriver& d) {
+        for (int r = 1; r <= d.rows("?LIST1"); ++r)
+            unassigned.push_back(trim(d.cell("?LIST1", r, 1) + " " + d.cell("?LIST1", r, 2)));
+        d.press("?OK");
+    });
+    const std::string folder = current_folder();
+    (void)print_row(1, "PrintEEO1");
+    EXPECT_EQ(unassigned, (std::vector<std::string>{"7 Gray, Gus"}));
+    ASSERT_EQ(pages_.size(), 2u);
+    EXPECT_TRUE(page_has(1, "SF 100 - Page 2"));
+
+    const std::string file = folder + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    ASSERT_TRUE(file_exists(file));
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0].back(), file);
+    auto f = parsed(file);
+    EXPECT_EQ(f["constant"], "1      11");
+    EXPECT_EQ(f["c3"], "1");
+    EXPECT_EQ(f["c1"], "2");
+    EXPECT_EQ(f["dun"], "987654321");
+    EXPECT_EQ(f["county"], "Sacramento County");
+    EXPECT_EQ(f["period"], "0601202406302024");
+    EXPECT_EQ(f["naics"], "236220");
+    EXPECT_EQ(f["official_name"], "Pat Price");
+    EXPECT_EQ(f["official_title"], "Owner");
+    EXPECT_EQ(f["phone"], "5551234567");
+    EXPECT_EQ(f["ein"], "123456789");
+    // Column letters A..N: A Hispanic male, C White male, J Black female, L Asian female, N two or more
+    // female.
+    EXPECT_EQ(f["block1.1"], "0,0,0,0,0,0,0,0,0,1,0,0,0,0;1");
+    EXPECT_EQ(f["block1.2"], "0,0,0,0,0,0,0,0,0,0,0,0,0,1;1");
+    EXPECT_EQ(f["block6"], "1,0,1,0,0,0,0,0,0,0,0,0,0,0;2");
+    EXPECT_EQ(f["block8"], "0,0,0,0,0,0,0,0,0,0,0,1,0,0;1");
+    // The total is a count of the distinct employees with a category and a column.
+    const std::string counted = sql(
+        "SELECT COUNT(DISTINCT d.\"EmployeeID\") FROM \"PRDetail\" d JOIN \"PREmp\" e ON e.\"EmployeeID\" = "
+        "d.\"EmployeeID\" WHERE e.\"EEOCategory\" <> 0 AND e.\"EthnicCode\" <> 'Other'");
+    EXPECT_EQ(f["block10"].substr(f["block10"].find(';') + 1), counted);
+    (void)remove_file(file);
+}
+
+TEST_F(EEO1ReportTest, APeriodWithoutLinesReplacesTheFileWithZerosAndShowsNoWindow) {
+    eeo1("EEO-1 empty", "1/1/2023", "1/31/2023");
+    const std::string folder = current_folder();
+    const std::string file = folder + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    // An earlier file of the same name is replaced, never added to.
+    (void)remove_file(file);
+    ASSERT_TRUE(write_binary(file, "an earlier file\r\n").ok());
+    (void)print_row(1, "PrintEEO1");
+    auto f = parsed(file);
+    EXPECT_EQ(f["block10"], "0,0,0,0,0,0,0,0,0,0,0,0,0,0;0");
+    (void)remove_file(file);
+}
+
+}  // namespace
+}  // namespace qal::reports::eeo::testing

@@ -1,0 +1,233 @@
+// The monthly utilization reports over lines the posting controller posted, printed from the list
+// as a clerk prints them: each figure cross-footed with the test's own sums over PRDetail and PREmp,
+// the exceptions, the old import batch's "00" lines and the dispatcher's limit lines.
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/procedures.h"
+#include "reports/compliance/eeo/EEODefinition.h"
+#include "reports/compliance/eeo/tests/eeo_fixture.h"
+
+namespace qal::reports::eeo::testing {
+namespace {
+
+const Day kWeek = make_date(6, 14, 2024);
+
+class UtilizationReportTest : public EEOTest {
+  protected:
+    UtilizationReportTest() {
+        const StaffMember staff[] = {
+            {1, "Ann Able", "Female", "African American"},
+            {2, "Bob Baker", "Male", "Hispanic", "6", 1},
+            {3, "Cal Cole", "Male", "Caucasian"},
+            {4, "Dee Dunn", "", "Asian"},
+            {5, "Eve Egan", "Female", ""},
+            {6, "Fay Ford", "Female", "Pacific"},
+            {7, "Gil Gold", "Male", "Caucasian", "1.1", 0, 1},
+        };
+        for (const StaffMember& s : staff) add_staff(s);
+        add_craft("CARP", "Carpenter");
+        add_craft("LAB", "Laborer");
+        post(1, kWeek,
+             {{1, {hours("8", "CARP"), hours("4", "LAB")}},
+              {2, {hours("10", "CARP")}},
+              {3, {hours("6", "LAB")}},
+              {4, {hours("5", "CARP")}},
+              {5, {hours("7", "LAB")}},
+              {6, {hours("3", "CARP")}},
+              {7, {hours("5", "CARP")}}});
+    }
+    // The test's own sum of the hours of a trade's lines by the employees' sex (and ethnicity).
+    std::string posted_hours(const char* craft, const char* sex, const char* ethnic = nullptr) const {
+        std::string q =
+            "SELECT printf('%.2f', COALESCE(SUM(d.\"RegHours\" + d.\"OvtHours\" + d.\"PremiumHours\"), 0) / "
+            "100.0) "
+            "FROM \"PRDetail\" d JOIN \"PREmp\" e ON e.\"EmployeeID\" = d.\"EmployeeID\" WHERE d.\"CertID\" "
+            "= '" +
+            std::string(craft) + "' AND e.\"Sex\" = '" + sex + "'";
+        if (ethnic) q += std::string(" AND e.\"EthnicCode\" = '") + ethnic + "'";
+        return sql(q);
+    }
+    std::string distinct_employees(const char* craft, const char* sex) const {
+        return sql("SELECT COUNT(DISTINCT d.\"EmployeeID\") FROM \"PRDetail\" d JOIN \"PREmp\" e ON "
+                   "e.\"EmployeeID\" = "
+                   "d.\"EmployeeID\" WHERE e.\"Sex\" = '" +
+                   std::string(sex) + "'" +
+                   (craft ? std::string(" AND d.\"CertID\" = '") + craft + "'" : "")) +
+               ".00";
+    }
+};
+
+TEST_F(UtilizationReportTest, CombinedReportCrossFootsWithThePostedLines) {
+    add_definition("June");
+    const auto rows = print_row(1, "PrintEEO");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[1], "Monthly Employment Utilization Report");
+    const auto carp = row_of(rows, "CARP");
+    ASSERT_EQ(carp.size(), 20u);
+    EXPECT_EQ(carp[1], "Carpenter");
+    EXPECT_EQ(carp[2], posted_hours("CARP", "Male"));  // the executive's hours count in the filing
+    // Dee has no sex: her 5 hours count nowhere.
+    EXPECT_EQ(carp[3], posted_hours("CARP", "Female"));
+    EXPECT_EQ(carp[4], posted_hours("CARP", "Male", "African American"));
+    EXPECT_EQ(carp[5], posted_hours("CARP", "Female", "African American"));
+    EXPECT_EQ(carp[6], posted_hours("CARP", "Male", "Hispanic"));
+    EXPECT_EQ(carp[12], "10.00");   // Bob is a veteran
+    EXPECT_EQ(carp[14], "69.23%");  // 18 of 26 hours
+    EXPECT_EQ(carp[15], "42.31%");  // 11 of 26
+    EXPECT_EQ(carp[16], distinct_employees("CARP", "Male"));
+    EXPECT_EQ(carp[17], distinct_employees("CARP", "Female"));
+    EXPECT_EQ(carp[18], "1.00");  // Bob
+    EXPECT_EQ(carp[19], "1.00");
+
+    const auto totals = [&] {
+        for (const std::string& r : rows)
+            if (cells(r).size() > 1 && cells(r)[1] == "Total:") return cells(r);
+        return std::vector<std::string>{};
+    }();
+    ASSERT_EQ(totals.size(), 20u);
+    EXPECT_EQ(totals[2],
+              sql("SELECT printf('%.2f', SUM(d.\"RegHours\") / 100.0) FROM \"PRDetail\" d JOIN \"PREmp\" "
+                  "e ON e.\"EmployeeID\" = d.\"EmployeeID\" WHERE e.\"Sex\" = 'Male'"));
+    // Ann worked in both trades and counts once in the total line.
+    EXPECT_EQ(totals[17], distinct_employees(nullptr, "Female"));
+    // Dee (no sex) and Eve (no ethnicity) are listed; Fay (Pacific) is not.
+    EXPECT_NE(std::find(rows.begin(), rows.end(), " (4) Dee Dunn; (5) Eve Egan"), rows.end());
+    // The limit lines close the export.
+    const auto params = std::find(rows.begin(), rows.end(), "Report Parameters:");
+    ASSERT_NE(params, rows.end());
+    EXPECT_EQ(*(params + 1), "Report Title: June");
+    EXPECT_EQ(*(params + 2), "Base Report On Certified Codes");
+}
+
+TEST_F(UtilizationReportTest, OldImportBatchCodeZeroZeroLinesNeverCount) {
+    add_craft("00", "Old import");
+    post(2, kWeek + 7, {{3, {hours("9", "00")}}});
+    ASSERT_EQ(
+        qal::testing::company_sql(
+            company.folder(),
+            "UPDATE \"PRTrans\" SET \"BatchID\" = 'DO3 v12.3' WHERE \"TRANSID\" = (SELECT MAX(\"TRANSID\") "
+            "FROM \"PRTrans\")"),
+        "");
+    add_definition("With old batch");
+    const auto rows = print_row(1, "PrintEEO");
+    EXPECT_TRUE(row_of(rows, "00").empty());
+    EXPECT_FALSE(row_of(rows, "CARP").empty());
+}
+
+TEST_F(UtilizationReportTest, FormCC257SplitsEachTradeByLevelOfTraining) {
+    for (const auto& [id, level] : {std::pair{2u, "journeyman"}, std::pair{1u, "Apprentice 2"}}) {
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+        PRE.Classification = level;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    }
+    add_definition("CC-257", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "USDL Form CC-257");
+        EXPECT_TRUE(d.visible("?LOC:CLASSIFICATION"));
+        d.choose("?LOC:CLASSIFICATION", "Classification");
+        d.type("?LOC:COVEREDAREA", "Sacramento").type("?PRLIM:REFFROM", "12.5");
+    });
+    EXPECT_EQ(stored("CC-257").QUARTER, 16);
+    const auto rows = print_row(1, "PrintEEO");
+    ASSERT_EQ(pages_.size(), 1u);
+    EXPECT_TRUE(page_has(0, "Sacramento"));
+    EXPECT_TRUE(page_has(0, "Journey Worker"));
+    EXPECT_TRUE(page_has(0, "Total Journey Worker"));
+    // Bob's 10 carpentry hours are journey-level, Ann's 8 an apprentice's; the sub-total has every
+    // carpenter's: 15 hours of men (Bob, Gil), 11 of women (Ann, Fay).
+    EXPECT_TRUE(page_has(0, "10.00"));
+    EXPECT_TRUE(page_has(0, "8.00"));
+    EXPECT_TRUE(page_has(0, posted_hours("CARP", "Male")));
+    EXPECT_TRUE(page_has(0, posted_hours("CARP", "Female")));
+    // The form exports its header rows and parameters only.
+    EXPECT_TRUE(row_of(rows, "CARP").empty());
+}
+
+TEST_F(UtilizationReportTest, SeparateSectionsKeepRegularHoursAndCountEmployeesWithOvertime) {
+    add_definition("Separate", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Separate Overtime from Regular Hours");
+    });
+    const auto rows = print_row(1, "PrintEEOS");
+    const auto regular =
+        std::find(rows.begin(), rows.end(), "---- Regular Hours ---------------------------------");
+    const auto overtime =
+        std::find(rows.begin(), rows.end(), "---- Overtime Hours ---------------------------------");
+    ASSERT_NE(regular, rows.end());
+    ASSERT_NE(overtime, rows.end());
+    const auto carp = cells(*(regular + 1));
+    EXPECT_EQ(carp[0], "CARP");
+    EXPECT_EQ(carp[2], posted_hours("CARP", "Male"));
+    EXPECT_EQ(carp[12], "10.00");
+    const auto carp_overtime = cells(*(overtime + 1));
+    EXPECT_EQ(carp_overtime[2], "0.00");
+    EXPECT_EQ(carp_overtime[12], "0.00");  // veterans' hours are regular hours only
+    EXPECT_EQ(carp_overtime[16], "0.00");  // nobody worked overtime
+    const auto params = std::find(rows.begin(), rows.end(), "Report Parameters:");
+    ASSERT_NE(params, rows.end());
+    EXPECT_NE(std::find(params, rows.end(), "Separate Overtime from Regular Hours"), rows.end());
+}
+
+TEST_F(UtilizationReportTest, EmployeeDetailLeavesExecutivesOutWithoutTheRightAndShowsTheLastFourDigits) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 12345678;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    Access_UserFile().UseFile();
+    (void)Access_UserFile().PrimeRecord();
+    USR.USERID = UserID.view();
+    USR.ViewConfidential = 1;
+    ASSERT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
+    add_definition("By employee", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Employee Detail");
+        EXPECT_TRUE(d.enabled("?PRLIM:INCLUDEPERSONALDATA"));
+        d.choose("?PRLIM:INCLUDEPERSONALDATA", "Last 4 Digits");
+    });
+    for (const bool executive_right : {false, true}) {
+        EXECPR = executive_right ? 1 : 0;
+        const auto rows = print_row(1, "PrintEEOE");
+        ASSERT_GT(rows.size(), 5u);
+        EXPECT_EQ(rows[4], "Employee Name\tEmp SSN\tClassification\tM\tF\tM\tF\tM\tF\tM\tF\tM\tF\t");
+        const auto ann = row_of(rows, "Ann Able");
+        ASSERT_EQ(ann.size(), 13u);
+        EXPECT_EQ(ann[1], "5678");
+        EXPECT_EQ(ann[6], "8.00");                        // African American female
+        EXPECT_TRUE(row_of(rows, "Dee Dunn").empty());    // no sex: no line
+        EXPECT_EQ(row_of(rows, "Fay Ford").size(), 13u);  // Pacific: a line of zeros
+        EXPECT_EQ(row_of(rows, "Gil Gold").empty(), !executive_right);
+        const auto totals = row_with(rows, 2, "Totals:");
+        ASSERT_GE(totals.size(), 4u);
+        EXPECT_EQ(totals[3],
+                  executive_right ? "11.00" : "6.00");  // Cal's 6 hours, and Gil's 5 with the right
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "Executive Payroll Records Excluded") != rows.end(),
+                  !executive_right);
+    }
+}
+
+TEST_F(UtilizationReportTest, WorkforceCountsHoursAndWagesPerTradeAndGroup) {
+    add_definition("Workforce",
+                   [](WindowDriver& d) { d.choose("?PRLIM:REPORTTYPE", "Workforce Utilization"); });
+    const auto rows = print_row(1, "PrintEEOWorkforce");
+    const auto carp = row_of(rows, "CARP");
+    ASSERT_EQ(carp.size(), 32u);
+    // White male: Gil (executive, counted in the filing); Black female: Ann.
+    EXPECT_EQ(carp[2], "1");
+    EXPECT_EQ(carp[3], posted_hours("CARP", "Male", "Caucasian"));
+    EXPECT_EQ(
+        carp[4],
+        sql("SELECT printf('%.2f', SUM(d.\"RegEarnings\" + d.\"OvtEarnings\" + d.\"PremiumEarnings\") / "
+            "100.0) FROM \"PRDetail\" d JOIN \"PREmp\" e ON e.\"EmployeeID\" = d.\"EmployeeID\" WHERE "
+            "d.\"CertID\" = 'CARP' AND e.\"Sex\" = 'Male' AND e.\"EthnicCode\" = 'Caucasian'"));
+    EXPECT_EQ(carp[11], "1");  // Ann, Black female
+    EXPECT_EQ(carp[12], "8.00");
+    const auto lab = row_of(rows, "LAB");
+    ASSERT_EQ(lab.size(), 32u);
+    EXPECT_EQ(lab[2], "1");  // Cal
+    // Ann worked in both trades: once in each row, twice in the totals.
+    const auto totals = row_with(rows, 1, "Totals");
+    ASSERT_EQ(totals.size(), 32u);
+    EXPECT_EQ(totals[1], "Totals");
+    EXPECT_EQ(totals[11], "2");
+}
+
+}  // namespace
+}  // namespace qal::reports::eeo::testing
