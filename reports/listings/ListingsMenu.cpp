@@ -6,9 +6,8 @@ namespace {
 
 constexpr framework::MenuEntry kListingsMenuEntries[] = {
     {"BrowseEmployeeListLimits", "Employee Listings", framework::MenuGroup::EmployeeReports},
-    {"PrintTimecard", "Blank Time Card", framework::MenuGroup::EmployeeReports},
     // The designed list runs on the company's layout of its own name.
-    {"PrintEmployeeListVL", "Designed Employee List", framework::MenuGroup::EmployeeReports,
+    {"PrintEmployeeListVL", "Employee List", framework::MenuGroup::EmployeeReports,
      "PrintEmployeeListVL.rpt"},
 };
 const framework::RegisterMenuEntries kListingsMenuRegistration{kListingsMenuEntries};
