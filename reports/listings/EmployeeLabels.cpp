@@ -156,7 +156,7 @@ report::ReportLayout EmployeeStockRun::layout() {
     const Mils h = 150;
     const Mils w = row_.cell_width - row_.left - 40;
     if (row_.stock == Stock::FileFolder) {
-        b.field("?MOD:FULLNAME", {row_.left, row_.name_top, 3917, h}, "@s50", [this] {
+        b.field("?MOD:FULLNAME", {row_.left, row_.name_top, 3917, h}, "", [this] {
              return Value(name_);
          }).aligned(Align::Center);
         return l;
@@ -166,10 +166,10 @@ report::ReportLayout EmployeeStockRun::layout() {
         b.field("?ALINE" + std::to_string(i + 1), {row_.left, row_.line_tops[i], w, h}, "@s60",
                 [this, i] { return Value(lines_[static_cast<std::size_t>(i)]); });
     if (row_.stock == Stock::Rotary) {
-        b.field("?LOC:PHONE2", {2000, 0, 1700, h}, "@s22", [this] {
+        b.field("?LOC:PHONE2", {2000, 0, 1700, h}, "", [this] {
              return Value(mobile_);
          }).aligned(Align::Right);
-        b.field("?LOC:PHONE", {2000, 146, 1700, h}, "@s22", [this] {
+        b.field("?LOC:PHONE", {2000, 146, 1700, h}, "", [this] {
              return Value(home_);
          }).aligned(Align::Right);
         b.field("?LOC:EMAIL", {156, 969, 3600, h}, "@s60", [this] { return Value(email_); });
@@ -183,7 +183,7 @@ report::ReportLayout EmployeeStockRun::layout() {
         b.image("?EMPLOYEEPHOTO", {2167, 385, 1500, 1500}, "");
     } else if (row_.stock == Stock::IdCard) {
         b.image("?LOGO", {135, 146, 1450, 650}, "");
-        b.field("?COMPANYNAME", {10, 167, 3465, 200}, "@s40", [] { return Value(clip(COMPANYNAME)); })
+        b.field("?COMPANYNAME", {10, 167, 3465, 200}, "", [] { return Value(cut(clip(COMPANYNAME), 40)); })
             .aligned(Align::Center)
             .with_font({"Times New Roman", 12, report::kBlack,
                         static_cast<unsigned>(report::FONT_BOLD | report::FONT_ITALIC)});

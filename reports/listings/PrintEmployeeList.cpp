@@ -59,11 +59,12 @@ constexpr std::string_view kMasked = "xxx-xx-xxxx";
 
 using D = qal::DecimalField<15, 2>;
 
+// Figures as their column shows them: without the picture's leading blanks, blank when zero.
 std::string money(const Decimal& d) {
-    return d.is_zero() ? std::string() : format(d, "@n-15.2");
+    return d.is_zero() ? std::string() : trim(format(d, "@n-15.2"));
 }
 std::string hours(const Decimal& d) {
-    return d.is_zero() ? std::string() : format(d, "@n-10.2");
+    return d.is_zero() ? std::string() : trim(format(d, "@n-10.2"));
 }
 std::string date_text(Day d) {
     return d ? format_date(d, "@d1") : std::string();
@@ -431,15 +432,17 @@ report::ReportLayout PrintEmployeeList::layout() {
     }
 
     for (const Grid* g : kGrids) {
-        report::Band& gh = l.detail(std::string(g->band) + "HEADER", kLine + 20);
+        // Headings wrap onto a second line where their column is narrow.
+        report::Band& gh = l.detail(std::string(g->band) + "HEADER", 2 * kLine + 20);
         report::Band& gr = l.detail(std::string(g->band) + "ROW", kLine);
         for (std::size_t c = 0; c < g->columns.size(); ++c) {
             const Column& col = g->columns[c];
             const std::string n = std::to_string(c + 1);
-            gh.string("?HEAD" + n, {col.x, 0, col.width, kText}, col.caption)
+            gh.string("?HEAD" + n, {col.x + 20, 0, col.width - 40, 2 * kLine}, col.caption)
                 .aligned(col.right ? Align::Right : Align::Left)
-                .with_font(bold);
-            gr.field("?CELL" + n, {col.x, 0, col.width, kText}, "@s80", [this, c] {
+                .with_font({"Arial", 7, report::kBlack, report::FONT_BOLD})
+                .wrapped();
+            gr.field("?CELL" + n, {col.x, 0, col.width, kText}, "", [this, c] {
                   return Value(cells_[c]);
               }).aligned(col.right ? Align::Right : Align::Left);
         }
@@ -601,13 +604,11 @@ void PrintEmployeeList::personal_data() {
     pair_row("Tax State:", PRE.TaxState.clip(), "Workers Comp State:", PRE.WCompState.clip());
     export_row("_____________ Wage Rate Information _____________");
     // Pay stays with users who hold the confidential right.
-    const auto rate = [this](double v) {
-        return confidential() ? format(v, "@n-10.4") : format(0.0, "@n-10.4");
-    };
+    const auto rate = [this](double v) { return trim(format(confidential() ? v : 0.0, "@n-10.4")); };
     pair_row("Pay Type:", PRE.PayType.clip(), "Pay Periods:", PRE.PayPeriods.to_string());
     pair_row("Regular Rate:", rate(PRE.RegularRate), "Overtime Rate:", rate(PRE.OvertimeRate));
-    pair_row("Premium Rate:", rate(PRE.PremiumRate),
-             "Yearly Salary:", format(confidential() ? Decimal(PRE.YearlySalary) : Decimal(0), "@n-15.2"));
+    pair_row("Premium Rate:", rate(PRE.PremiumRate), "Yearly Salary:",
+             trim(format(confidential() ? Decimal(PRE.YearlySalary) : Decimal(0), "@n-15.2")));
 }
 
 void PrintEmployeeList::w4_information() {
@@ -855,8 +856,9 @@ void PrintEmployeeList::accruals() {
             r.to_string() + " " + (c.type == "H" ? "Hour" : "Dollar") + (r > Decimal(1) ? "s" : "");
         text += c.frequency <= Decimal(1) ? " per " + c.interval
                                           : " every " + c.frequency.to_string() + " " + c.interval + "s";
-        pair_row(accrual_titles_[k] + " Accrual", text, "Currently Earned:", format(c.earned, "@n-10.2"));
-        pair_row("Limit:", format(c.limit, "@n-10.2"),
+        pair_row(accrual_titles_[k] + " Accrual", text,
+                 "Currently Earned:", trim(format(c.earned, "@n-10.2")));
+        pair_row("Limit:", trim(format(c.limit, "@n-10.2")),
                  "Taken this Year:", hours(c.year_hours) + " Hours  " + money(c.year_dollars));
     }
 }
@@ -878,7 +880,7 @@ void PrintEmployeeList::tenure() {
         }
     }
     pair_row("Pay Periods:", std::to_string(periods.size()), "Months Worked:", std::to_string(months.size()));
-    pair_row("Hours Worked:", format(worked, "@n-15.2"));
+    pair_row("Hours Worked:", trim(format(worked, "@n-15.2")));
     grid_heading(kTenureGrid);
     auto& p = Access_PREmpTrm();
     p.Clear();

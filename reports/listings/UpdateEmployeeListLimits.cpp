@@ -202,6 +202,9 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
         const int rc = ReportLimitsForm::init();
         set_help("?HELP", "html/PR_Employee_Listing.htm#pr_insert_or_change_an_employee_listing_report");
         if (request == framework::DeleteRecord) return rc;
+        if (request == framework::InsertRecord) window_.title = "Adding an Employee Listing  (New)";
+        if (request == framework::ChangeRecord)
+            window_.title = "Changing an Employee Listing  (" + PRLIM.ReportTitle.clip() + ")";
         if (PRLIM.LABELFORMAT.empty()) PRLIM.LABELFORMAT = kNoLabelFormat;
         Access_Systems().Set();
         if (Access_Systems().Next() != data::Level::Benign) Access_Systems().Clear();

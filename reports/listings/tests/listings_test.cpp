@@ -386,7 +386,7 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     const Printed p = print(id, true);
     ASSERT_EQ(p.procedure, "PrintEmployeeList");
     // Each employee's year figures as the posting left them, and the sum of them.
-    Decimal gross;
+    Decimal gross, tax;
     std::vector<std::string> grosses;
     for (std::uint32_t e = 1; e <= 3; ++e) {
         Access_PRPrior().Clear();
@@ -394,12 +394,17 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
         PRP.EarningsYear = kYear;
         ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
         gross += PRP.YTDFedGrossUser;
+        tax += PRP.YTDFedTaxUser;
         grosses.push_back(trim(format(PRP.YTDFedGrossUser.value(), "@n-15.2")));
+        grosses.push_back(trim(format(PRP.YTDFedTaxUser.value(), "@n-15.2")));
     }
     for (const std::string& g : grosses) EXPECT_TRUE(shows(p, g)) << g;
     EXPECT_EQ(gross, Decimal(2000 + 1200 + 800));
     EXPECT_TRUE(shows(p, "(Grand Totals)"));
     EXPECT_TRUE(shows(p, trim(format(gross, "@n-15.2"))));
+    // The federal tax is in the earnings summary alone, so its total is that summary's.
+    ASSERT_GT(tax, Decimal(0));
+    EXPECT_TRUE(shows(p, trim(format(tax, "@n-15.2"))));
     EXPECT_TRUE(shows(p, "Kim Able"));
     EXPECT_TRUE(shows(p, "111-22-3333"));
     EXPECT_TRUE(shows(p, "Forklift"));
