@@ -35,6 +35,9 @@ using report::Rect;
 
 enum class Stock { Address, FileFolder, Rotary, IdCard };
 
+// An ID card's photograph stays above the card's bottom edge.
+constexpr Mils kIdPhotoHeight = 1400;
+
 struct StockRow {
     EmployeeReportKind kind;
     Stock stock;
@@ -88,14 +91,15 @@ const StockRow kStocks[] = {
      156,
      0,
      {146, 292, 437, 583, 740}},
+    // Five rows of cards fit the sheet only at the stock's own 2 inches each.
     {label_kind("PrintIDCards", false),
      Stock::IdCard,
-     {750, 500, 7000, 11000},
+     {750, 500, 7000, 10000},
      3500,
-     2167,
+     2000,
      156,
-     844,
-     {979, 1115, 1250, 1385, 1542}},
+     760,
+     {895, 1030, 1165, 1300, 1435}},
 };
 
 // A picture's natural size in thousandths of an inch, reduced first to the height limit, then to
@@ -187,10 +191,10 @@ report::ReportLayout EmployeeStockRun::layout() {
             .aligned(Align::Center)
             .with_font({"Times New Roman", 12, report::kBlack,
                         static_cast<unsigned>(report::FONT_BOLD | report::FONT_ITALIC)});
-        b.string("?STRING11", {156, 1698, 390, h}, "Hired:");
-        b.field("?PRE:HIREDATE", {552, 1698, 900, h}, "@d1b", [] { return Value(PRE.HireDate); });
-        b.field("?PRE:SSN", {156, 1854, 1500, h}, "@s11", [this] { return Value(ssn_); });
-        b.image("?EMPLOYEEPHOTO", {1875, 552, 1500, 1500}, "");
+        b.string("?STRING11", {156, 1590, 390, h}, "Hired:");
+        b.field("?PRE:HIREDATE", {552, 1590, 900, h}, "@d1b", [] { return Value(PRE.HireDate); });
+        b.field("?PRE:SSN", {156, 1760, 1500, h}, "@s11", [this] { return Value(ssn_); });
+        b.image("?EMPLOYEEPHOTO", {1875, 552, 1500, kIdPhotoHeight}, "");
     }
     return l;
 }
@@ -275,7 +279,9 @@ void EmployeeStockRun::take_employee() {
     if (report::Control* c = report().control("?EMPLOYEEPHOTO")) {
         const std::string file =
             photo ? extract("Employee", PRE.EmployeeID, "Employee Photograph") : std::string();
-        const auto [w, h] = file.empty() ? std::pair<Mils, Mils>{0, 0} : picture_size(file, 1500, 1500);
+        const auto [w, h] =
+            file.empty() ? std::pair<Mils, Mils>{0, 0}
+                         : picture_size(file, 1500, row_.stock == Stock::IdCard ? kIdPhotoHeight : 1500);
         c->hide = w == 0;
         c->image = file;
         c->at.w = w;
