@@ -142,7 +142,7 @@ class DesignIDCards final : public framework::WindowManager {
         const std::string file = trim(logo_file_);
         const bool had = fetch_logo_row();
         if (!had && file.empty()) return true;
-        if (had && file == stored_name_) return true;
+        if (had && file == IMG.FILENAME.clip() && file == stored_name_) return true;
         if (core::refuse_read_only_write(kEmployeeListFamily)) return false;
         siblings::AttachmentStage stage;
         if (!file.empty() && !stage.Prepare(file)) return false;

@@ -827,7 +827,8 @@ void PrintEmployeeList::notes() {
 }
 
 void PrintEmployeeList::accruals() {
-    read_prior(static_cast<std::uint16_t>(year_of(today())));
+    // The time taken in the definition's year, as every other figure of the block.
+    read_prior(year());
     heading(accrual_titles_[0] + ", " + accrual_titles_[1] + ", and " + accrual_titles_[2] + " Accruals");
     struct Kind {
         double rate;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/components/report_writer/layout.h"
@@ -14,6 +15,7 @@
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EXPIRE.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PREmp.h"
@@ -28,6 +30,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/attachment_store.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
@@ -596,6 +599,73 @@ TEST_F(ListingsTest, CancelAtTheTimeCardsQuestionPrintsNothing) {
     session.expect_message("Preview", "&Cancel");
     (void)ProcedureTable::instance().call("PrintTimecard");
     EXPECT_EQ(GLOBALRESPONSE, 2);
+}
+
+// ----- the ID card design -----
+
+TEST_F(ListingsTest, TheLogoIsStoredReplacedAndRemovedWithItsRow) {
+    const std::uint32_t id = add_definition("Cards");
+    const auto logo_rows = [id] {
+        int rows = 0;
+        for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == Level::Benign;)
+            if (IMG.Type.clip() == "PRLimits" && IMG.NUMERICID == id) ++rows;
+        return rows;
+    };
+    const auto design = [this, id](const std::string& file, const char* mode) {
+        load(id);
+        session.next_window("DesignIDCards", [&](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTBASEDON", mode);
+            d.type("?LOGOFILE", file);
+            d.press("?OK");
+            if (d.is_open()) d.close();  // a refused logo leaves the window open
+        });
+        (void)ProcedureTable::instance().call("DesignIDCards");
+    };
+    const std::string first = (company.folder() / "first.bmp").string();
+    const std::string missing = (company.folder() / "gone.bmp").string();
+    {
+        std::ofstream out(first, std::ios::binary);
+        out << "BM not really a picture, but a file to store";
+    }
+    design(first, "Logo Only");
+    ASSERT_EQ(logo_rows(), 1);
+    const std::uint32_t record = IMG.RECORDID;
+    const std::string stored = siblings::StoredAttachment(record);
+    EXPECT_FALSE(stored.empty());
+    // A file that cannot be read keeps the logo the cards had.
+    session.always_message("", 1u);
+    design(missing, "Logo Only");
+    EXPECT_EQ(logo_rows(), 1);
+    Access_Images().Clear();
+    IMG.RECORDID = record;
+    ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), Level::Benign);
+    EXPECT_EQ(IMG.FILENAME.clip(), first);
+    EXPECT_EQ(siblings::StoredAttachment(record), stored);
+    // A blank name removes the row.
+    design("", "Logo Only");
+    EXPECT_EQ(logo_rows(), 0);
+}
+
+TEST_F(ListingsTest, AReadOnlyUserIsRefusedTheLogosWrite) {
+    const std::uint32_t id = add_definition("Cards");
+    const std::string first = (company.folder() / "first.bmp").string();
+    {
+        std::ofstream out(first, std::ios::binary);
+        out << "BM";
+    }
+    PRREADONLY = 1;
+    load(id);
+    session.expect_message("read only", 1u);
+    session.next_window("DesignIDCards", [&](WindowDriver& d) {
+        d.type("?LOGOFILE", first);
+        d.press("?OK");
+        d.close();
+    });
+    (void)ProcedureTable::instance().call("DesignIDCards");
+    PRREADONLY = 0;
+    int rows = 0;
+    for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == Level::Benign;) ++rows;
+    EXPECT_EQ(rows, 0);
 }
 
 // ----- the designed list -----
