@@ -668,6 +668,61 @@ TEST_F(ListingsTest, AReadOnlyUserIsRefusedTheLogosWrite) {
     EXPECT_EQ(rows, 0);
 }
 
+TEST_F(ListingsTest, IdCardsDrawEachPhotographAndLeaveNoWorkingCopy) {
+    // A 96 by 192 pixel bitmap: one inch by two at its natural size.
+    const std::string picture = (company.folder() / "ann.bmp").string();
+    {
+        const int w = 96, h = 192, row = w * 3;
+        std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x80);
+        const auto put = [&b](std::size_t at, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        put(2, static_cast<std::uint32_t>(b.size()));
+        put(6, 0);
+        put(10, 54);
+        put(14, 40);
+        put(18, w);
+        put(22, h);
+        put(26, 1 | (24 << 16));
+        put(30, 0);
+        put(34, static_cast<std::uint32_t>(row * h));
+        for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
+        std::ofstream out(picture, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    Access_Images().Clear();
+    IMG.Type = "Employee";
+    IMG.NUMERICID = 1;
+    IMG.CAPTION = "Employee Photograph";
+    IMG.FILENAME = picture;
+    ASSERT_EQ(Access_Images().TryInsert(), Level::Benign);
+    ASSERT_TRUE(siblings::StoreAttachment(IMG.RECORDID, picture));
+    const std::uint32_t id = add_definition("Cards");
+    change(id, [] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "8371";
+    });
+    std::vector<std::string> images;
+    session.on_window("PrintIDCards", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", [&images](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const std::string& f : report::read_page_images(*page)) images.push_back(f);
+        return report::PreviewAnswer{};
+    });
+    load(id);
+    ReportFilter = std::to_string(id);
+    (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
+    ASSERT_EQ(images.size(), 1u);  // Ann's card alone has a photograph
+    EXPECT_FALSE(std::filesystem::exists(images.front())) << "the run's working copy stays behind";
+    EXPECT_EQ(PDFFILENAME, PDFPATH + "\\Employee ID Cards.pdf");
+}
+
 // ----- the designed list -----
 
 class DesignedListTest : public ListingsTest {
