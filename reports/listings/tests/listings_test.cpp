@@ -300,6 +300,49 @@ TEST_F(ListingsTest, LoadDefaultsThenCancelKeepsTheEmployeeList) {
     EXPECT_EQ(LL.LimitID, id);
 }
 
+TEST_F(ListingsTest, DefinitionsAreDuplicatedMadeFavouritesAndLockedFromOtherUsers) {
+    const std::uint32_t id = add_definition("Office");
+    Access_LimList().Clear();
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = "EmployeeID";
+    LL.Numeric = 3;
+    ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    session.expect_message("Report Added", 1u).expect_message("Report Already Added", 1u);
+    session.next_window("BrowseEmployeeListLimits", [](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?MEMORIZE").press("?MEMORIZE");
+        d.press("?DUPLICATE");
+        d.close();
+    });
+    (void)open("BrowseEmployeeListLimits");
+    const std::uint32_t copy = find("Copy of Office");
+    ASSERT_NE(copy, 0u);
+    int copied = 0;
+    for (Access_LimList().Set(LL_KEYLIMIT); Access_LimList().Next() == Level::Benign;)
+        if (LL.LimitID == copy && LL.Numeric == 3) ++copied;
+    EXPECT_EQ(copied, 1);
+    // Another user's lock: the form shows the definition and writes nothing.
+    change(id, [] {
+        PRLIM.USERID = "ZZZ";
+        PRLIM.LOCKED = 1;
+    });
+    bool disabled = false;
+    session.next_window("UpdateEmployeeListLimits", [&disabled](WindowDriver& d) {
+        disabled = d.window().control("?DISABLEGROUP").disabled;
+        d.press("?OK");
+    });
+    session.next_window("BrowseEmployeeListLimits", [](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 2);
+        d.press("?CHANGE");
+        d.close();
+    });
+    (void)open("BrowseEmployeeListLimits");
+    EXPECT_TRUE(disabled);
+    load(id);
+    EXPECT_EQ(PRLIM.USERID.clip(), "ZZZ");
+}
+
 // ----- the server -----
 
 struct RouteCase {
