@@ -105,7 +105,7 @@ std::string different_type_text(std::string_view path, std::string_view found, s
 // The layout's sort order without its terms on the employee's number: for a user without the
 // confidential right every number reads 0, so sorting on it orders nothing, and the stored
 // numbers must not order the rows either.
-std::string order_without_ssn(std::string_view order) {
+std::string order_without(std::string_view order, const std::vector<std::string>& kept) {
     std::string out;
     std::size_t start = 0;
     while (start <= order.size()) {
@@ -115,13 +115,20 @@ std::string order_without_ssn(std::string_view order) {
         std::string name = upper(trim(term));
         if (!name.empty() && (name.front() == '+' || name.front() == '-')) name = trim(name.substr(1));
         if (name.starts_with("UPPER(") && name.ends_with(')')) name = trim(name.substr(6, name.size() - 7));
-        if (name != "PRE:SSN" && !trim(term).empty()) {
+        if (std::find(kept.begin(), kept.end(), name) == kept.end() && !trim(term).empty()) {
             if (!out.empty()) out += ',';
             out += trim(term);
         }
         start = end + 1;
     }
     return out;
+}
+
+// The names a user without the confidential right may not read, upper case.
+std::vector<std::string> confidential_names(const EarningsLayoutRow& row) {
+    std::vector<std::string> names{"PRE:SSN"};
+    for (std::string_view n : row.confidential) names.push_back(upper(n));
+    return names;
 }
 
 }  // namespace
@@ -166,9 +173,17 @@ void EarningsLayoutReport::bind_fields() {
     for (const EarningsLayoutField& f : call_.fields) {
         data::FileManager& file = call_.row.files[f.file].access();
         const std::string field(f.field());
-        if (&file == &Access_PREmp() && text_equal(field, "SSN") && !ssn_right) {
+        const bool text = f.picture.starts_with("@s") || f.picture.starts_with("@S");
+        if (std::find(call_.row.blank.begin(), call_.row.blank.end(), f.name) != call_.row.blank.end()) {
+            bind(f.name, [] { return Value(std::string()); });
+            continue;
+        }
+        const bool kept = (&file == &Access_PREmp() && text_equal(field, "SSN")) ||
+                          std::find(call_.row.confidential.begin(), call_.row.confidential.end(), f.name) !=
+                              call_.row.confidential.end();
+        if (kept && !ssn_right) {
             // The number is kept from users without the confidential right.
-            bind(f.name, [] { return Value(0); });
+            bind(f.name, [text] { return text ? Value(std::string()) : Value(0); });
             continue;
         }
         bind(f.name, [&file, field] { return file.Get(field).value_or(Value()); });
@@ -193,14 +208,17 @@ void EarningsLayoutReport::open_view() {
             (void)view_->Join(f.access(), {f.links[0], f.links[1]});
     }
     const bool ssn_right = UserHasRight(&UserFileRecord::ViewConfidential);
-    const std::string order = ssn_right ? clip(ORDER.view()) : order_without_ssn(clip(ORDER.view()));
+    const std::vector<std::string> kept = confidential_names(row);
+    const std::string order = ssn_right ? clip(ORDER.view()) : order_without(clip(ORDER.view()), kept);
     if (!order.empty() && view_->Order(order) != data::Level::Benign)
         message("The layout's sort order " + clip(ORDER.view()) + " names a field the report does not hold.",
                 "", Icon::Hand);
     const std::string filter = prepare_filter();
     // The view reads the stored fields; a user without the confidential right must not find
     // employees by their numbers, so such a filter is decided here over the bound names.
-    filter_here_ = !ssn_right && upper(filter).find("PRE:SSN") != std::string::npos;
+    filter_here_ = !ssn_right && std::any_of(kept.begin(), kept.end(), [&](const std::string& n) {
+        return upper(filter).find(n) != std::string::npos;
+    });
     if (filter_here_) {
         (void)view_->Filter("");
     } else if (view_->Filter(filter) != data::Level::Benign) {

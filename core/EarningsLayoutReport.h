@@ -42,6 +42,11 @@ struct EarningsLayoutRow {
     std::string_view pdf_name;     // "Local Earnings.pdf", in PDFPATH
     std::size_t counted = 0;       // the file whose record count goes to the writer
     std::vector<EarningsLayoutFile> files;
+    // Full names of fields kept from users without the confidential right besides PRE:SSN (pay
+    // rates, bank numbers): bound blank or 0, and never used to filter or order the view for them.
+    std::vector<std::string_view> confidential = {};
+    // Fields that always bind blank (a password whose hash is kept elsewhere).
+    std::vector<std::string_view> blank = {};
 };
 
 // One field of a report's dictionary.

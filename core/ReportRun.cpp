@@ -232,7 +232,7 @@ int ReportRun::run() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
-    preview_ = GLO.PRINTPREVIEW != 0 || without_definition();
+    preview_ = without_definition() ? previews_without_definition() : GLO.PRINTPREVIEW != 0;
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     response_ = framework::RequestCancelled;
@@ -277,6 +277,7 @@ int ReportRun::run() {
     }
     definitions().SendHint("QUICKSCAN=off");
     output();
+    if (completes_after_output() && report_) response_ = framework::RequestCompleted;
     if (outcome_ != Outcome::Cancelled && !failed()) after_output();
     finish();
     GLOBALRESPONSE = response_;

@@ -111,6 +111,8 @@ class ReportRun {
     // A report of what the caller holds rather than of a saved definition: it is produced once,
     // whatever the definition file holds, always previewed, and writes no export rows.
     virtual bool without_definition() const { return false; }
+    // Whether such a run is previewed (a report that asks the person itself may print straight).
+    virtual bool previews_without_definition() const { return true; }
     // A form of what the caller holds, printed once when the progress loop has stepped through
     // every definition (nothing when the file holds none); it writes no text export.
     virtual bool after_definitions() const { return false; }
@@ -120,6 +122,9 @@ class ReportRun {
     // True when the run made no pages and has told the person why itself (a family's "no detail"
     // message): the run then ends without the nothing-to-print note.
     virtual bool told_why_nothing() const { return false; }
+    // True for a family whose runs answer completed once they reach their output, cancelled
+    // halfway or not (a cancel before any output still answers cancelled).
+    virtual bool completes_after_output() const { return false; }
     // The text of the e-mail that carries the PDF ("Email Report (pdf)"): the user's own message
     // by default.
     virtual std::string mail_message() const;

@@ -31,6 +31,7 @@
 #include "reports/compliance/eeo/DemoEEOReports.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
+#include "reports/listings/DemoEmployeeListings.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "reports/quarterly/forms/DemoFederalForms.h"
@@ -66,7 +67,8 @@ constexpr DemoStep kSteps[] = {
     {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
     {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
     {"Earnings reports", &reports::DemoEarningsReports},           // its earnings, deductions and 401k file
-    {"Designed layouts", &reports::DemoEarningsLayouts},   // its earnings on the sample layouts, to PDF
+    {"Designed layouts", &reports::DemoEarningsLayouts},  // its earnings on the sample layouts, to PDF
+    {"Employee listings", &reports::listings::DemoEmployeeListings},  // listing, labels, ID cards, time card
     {"Quarter-end reports", &reports::DemoQuarterEnd},     // the quarter of that payroll: federal and local
     {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"W-2 preview", &employees::DemoW2Preview},

@@ -1,7 +1,9 @@
 // SELECTCHECKFORMAT of the check-format module: the picker of check stock layouts. In:
 // FULLNAME = "PR" + the current format, POSTTYPE = its option. Out: FULLNAME = the chosen format
-// code (blank when cancelled) and POSTTYPE = its option.
+// code (blank when cancelled) and POSTTYPE = its option. For the kind "EL" (employee labels) it
+// offers the label and card stocks the employee listings print.
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/data/globals.h"
@@ -32,12 +34,22 @@ constexpr std::array<CheckFormat, 12> kFormats{{
     {"Vellumark", "User-designed layout"},
 }};
 
+constexpr std::array<CheckFormat, 6> kLabelFormats{{
+    {"5160", "Address labels, 3 across, 10 down"},
+    {"5161", "Address labels, 2 across, 10 down"},
+    {"5162", "Address labels, 2 across, 7 down"},
+    {"5366", "File folder labels, 2 across, 15 down"},
+    {"5385", "Rotary cards, 2 across, 3 down"},
+    {"8371", "Photo ID cards, 2 across, 5 down"},
+}};
+
 class FormatRows final : public framework::ListFeed {
   public:
-    int row_count() const override { return static_cast<int>(kFormats.size()); }
+    std::span<const CheckFormat> formats{kFormats};
+    int row_count() const override { return static_cast<int>(formats.size()); }
     std::string cell(int row, int column) const override {
         if (row < 1 || row > row_count()) return {};
-        const auto& f = kFormats[static_cast<std::size_t>(row - 1)];
+        const auto& f = formats[static_cast<std::size_t>(row - 1)];
         return std::string(column == 1 ? f.code : f.description);
     }
     bool marked(int) const override { return false; }
@@ -58,10 +70,14 @@ class SelectCheckFormat final : public framework::WindowManager {
     }
     int init() override {
         const std::string current = FULLNAME.size() > 2 ? FULLNAME.substr(2) : std::string();
+        if (FULLNAME.rfind("EL", 0) == 0) {
+            rows_.formats = kLabelFormats;
+            window_.title = "Select Label Format";
+        }
         option_ = POSTTYPE;
         control("?LIST").choice = 1;
-        for (std::size_t i = 0; i < kFormats.size(); ++i)
-            if (kFormats[i].code == clip(current)) control("?LIST").choice = static_cast<int>(i + 1);
+        for (std::size_t i = 0; i < rows_.formats.size(); ++i)
+            if (rows_.formats[i].code == clip(current)) control("?LIST").choice = static_cast<int>(i + 1);
         FULLNAME.clear();
         return WindowManager::init();
     }

@@ -37,6 +37,7 @@ void register_stand_ins() {
     register_user_defined_tests();
     register_ov_view_pr_trans();
     register_browse_w2_errors();
+    register_file_stamps();
 }
 
 }  // namespace qal::siblings

@@ -1,0 +1,350 @@
+// The form of one employee listing definition: which employees, in which order, the data each
+// employee's block includes, or the label or card stock printed instead of a listing.
+#include <array>
+#include <string>
+
+#include "core/ProcedureRegistration.h"
+#include "core/ReportLimitsForm.h"
+#include "employees/BrowsePREmp.h"
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/Systems.h"
+#include "platform/framework/event.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/keys.h"
+#include "platform/framework/lookup.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "reports/listings/EmployeeListDefinition.h"
+
+namespace qal::reports::listings {
+
+namespace {
+
+using framework::ControlKind;
+
+constexpr framework::ControlSpec kControls[] = {
+    {ControlKind::Option, "?PRLIM:SELECTEDEMPLOYEES", "Employees", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO1", "All", "?PRLIM:SELECTEDEMPLOYEES"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO2", "Range", "?PRLIM:SELECTEDEMPLOYEES"},
+    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO3", "List", "?PRLIM:SELECTEDEMPLOYEES"},
+    {ControlKind::Group, "?IDGROUP", "Employees", "?DISABLEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:EMPLOYEEFROM:PROMPT", "From", "?IDGROUP"},
+    {ControlKind::Entry, "?PRLIM:EMPLOYEEFROM", "", "?IDGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEEFROM", "", "?IDGROUP"},
+    {ControlKind::Prompt, "?PRLIM:EMPLOYEETO:PROMPT", "To", "?IDGROUP"},
+    {ControlKind::Entry, "?PRLIM:EMPLOYEETO", "", "?IDGROUP", "@n_5b"},
+    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEETO", "", "?IDGROUP"},
+    {ControlKind::Group, "?NAMEGROUP", "Employee Names", "?DISABLEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:NAMEFROM:PROMPT", "From", "?NAMEGROUP"},
+    {ControlKind::Entry, "?PRLIM:NAMEFROM", "", "?NAMEGROUP", "@s50"},
+    {ControlKind::Button, "?CALLLOOKUP:NAMEFROM", "", "?NAMEGROUP"},
+    {ControlKind::Prompt, "?PRLIM:NAMETO:PROMPT", "To", "?NAMEGROUP"},
+    {ControlKind::Entry, "?PRLIM:NAMETO", "", "?NAMEGROUP", "@s50"},
+    {ControlKind::Button, "?CALLLOOKUP:NAMETO", "", "?NAMEGROUP"},
+    {ControlKind::Button, "?EDITLIST", "Edit Employee List", "?DISABLEGROUP"},
+    {ControlKind::Button, "?USERDEFINED", "User Defined", "?DISABLEGROUP"},
+    {ControlKind::Option, "?PRLIM:PRINTORDER", "Print Order", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO1", "By Employee Name", "?PRLIM:PRINTORDER"},
+    {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO2", "By Employee ID", "?PRLIM:PRINTORDER"},
+    {ControlKind::Check, "?PRLIM:PRINTINACTIVE", "Print Inactive Employees", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:OTHERINCOME", "Print Executive Employees", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:LOCALTAX", "Only \"Mailing List\" Employees", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:PAIDEARNINGS", "Only Employees with Expired Documents", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:GENERAL", "Use Legal Name Instead of Preferred Name", "?DISABLEGROUP"},
+    {ControlKind::Group, "?EARNINGSYEARGROUP", "Filter by Earnings Year", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", "Show only Employees with earnings",
+     "?EARNINGSYEARGROUP"},
+    {ControlKind::Prompt, "?PRLIM:FPFROM:PROMPT", "during tax year", "?EARNINGSYEARGROUP"},
+    {ControlKind::Entry, "?PRLIM:FPFROM", "", "?EARNINGSYEARGROUP", "@n4_b"},
+    {ControlKind::Option, "?PRLIM:INCLUDEGL", "Social Security Number Printing", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:INCLUDEGL:RADIO1", "Include Full SSN", "?PRLIM:INCLUDEGL"},
+    {ControlKind::Radio, "?PRLIM:INCLUDEGL:RADIO2", "Do Not Print SSN", "?PRLIM:INCLUDEGL"},
+    {ControlKind::Radio, "?PRLIM:INCLUDEGL:RADIO3", "Last 4 Digits of SSN", "?PRLIM:INCLUDEGL"},
+    {ControlKind::Option, "?PRLIM:QUARTER", "Quarter and Year to Date Fields", "?DISABLEGROUP"},
+    {ControlKind::Radio, "?PRLIM:QUARTER:RADIO1", "All Quarters", "?PRLIM:QUARTER"},
+    {ControlKind::Radio, "?PRLIM:QUARTER:RADIO2", "Quarter 1 ", "?PRLIM:QUARTER"},
+    {ControlKind::Radio, "?PRLIM:QUARTER:RADIO3", "Quarter 2", "?PRLIM:QUARTER"},
+    {ControlKind::Radio, "?PRLIM:QUARTER:RADIO4", "Quarter 3", "?PRLIM:QUARTER"},
+    {ControlKind::Radio, "?PRLIM:QUARTER:RADIO5", "Quarter 4", "?PRLIM:QUARTER"},
+    {ControlKind::Prompt, "?PRLIM:W2YEAR:PROMPT", "Year", "?DISABLEGROUP"},
+    {ControlKind::Entry, "?PRLIM:W2YEAR", "", "?DISABLEGROUP", "@n_4b"},
+    {ControlKind::Group, "?INCLUDEGROUP", "Data to Include", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:SELECTEDCERTID", "Phone Number", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEADDRESSINFO", "Employee Address", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEPERSONALDATA", "Personal Data", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEJOBS", "Form W-4 Information", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:UNPAIDEARNINGS", "Form W-2 Printing Options", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEEARNINGSSUMMARY", "Earnings && Tax Summary", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEDEDUCTIONSUMMARY", "Deduction Summary", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:COLORCODING", "Earnings History by Year", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDESTATESSUMMARY", "Summary of States", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDELOCALITYSUMMARY", "Summary of Localities", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEEQUIPMENT", "Employment History", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:WCREPORTTYPE", "Notes", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:NONTAXDEDUCTIONS", "Photograph", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEUNIONFRINGES", "Direct Deposit Settings", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:BURDEN", "User Defined Fields", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEOTHER", "Vacation / Sick Pay / Pension", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:DEFERREDCOMPENSATION", "Hiring History / Tenure", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:STATEFEDERAL", "Documents", "?INCLUDEGROUP"},
+    {ControlKind::Check, "?PRLIM:REPORTBASEDON", "Dependents", "?INCLUDEGROUP"},
+    {ControlKind::Prompt, "?SHORTLISTNOTE",
+     "(If all boxes are unchecked, a short list of names && numbers will print.)", "?INCLUDEGROUP"},
+    {ControlKind::Group, "?LABELGROUP", "Labels", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:PRIORYEAR", "Print Labels", "?LABELGROUP"},
+    {ControlKind::Button, "?SELECTLABEL", "Select Label Format", "?LABELGROUP"},
+    {ControlKind::Button, "?DESIGNIDCARDS", "Design ID Cards", "?LABELGROUP"},
+    {ControlKind::Check, "?PRLIM:NONTAXDEDUCTIONS:2", "Include Photo on Rotary Cards", "?LABELGROUP"},
+};
+
+constexpr framework::FormField kFields[] = {
+    {"?PRLIM:SELECTEDEMPLOYEES", "PRLIM:SELECTEDEMPLOYEES"},
+    {"?PRLIM:EMPLOYEEFROM", "PRLIM:EMPLOYEEFROM"},
+    {"?PRLIM:EMPLOYEETO", "PRLIM:EMPLOYEETO"},
+    {"?PRLIM:NAMEFROM", "PRLIM:NameFrom"},
+    {"?PRLIM:NAMETO", "PRLIM:NameTo"},
+    {"?PRLIM:PRINTORDER", "PRLIM:PRINTORDER"},
+    {"?PRLIM:PRINTINACTIVE", "PRLIM:PRINTINACTIVE"},
+    {"?PRLIM:OTHERINCOME", "PRLIM:OTHERINCOME"},
+    {"?PRLIM:LOCALTAX", "PRLIM:LOCALTAX"},
+    {"?PRLIM:PAIDEARNINGS", "PRLIM:PAIDEARNINGS"},
+    {"?PRLIM:GENERAL", "PRLIM:GENERAL"},
+    {"?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", "PRLIM:PRINTSTATEMENTOFCOMPLIANCE"},
+    {"?PRLIM:FPFROM", "PRLIM:FPFROM"},
+    {"?PRLIM:INCLUDEGL", "PRLIM:INCLUDEGL"},
+    {"?PRLIM:QUARTER", "PRLIM:QUARTER"},
+    {"?PRLIM:W2YEAR", "PRLIM:W2YEAR"},
+    {"?PRLIM:SELECTEDCERTID", "PRLIM:SELECTEDCERTID"},
+    {"?PRLIM:INCLUDEADDRESSINFO", "PRLIM:INCLUDEADDRESSINFO"},
+    {"?PRLIM:INCLUDEPERSONALDATA", "PRLIM:INCLUDEPERSONALDATA"},
+    {"?PRLIM:INCLUDEJOBS", "PRLIM:INCLUDEJOBS"},
+    {"?PRLIM:UNPAIDEARNINGS", "PRLIM:UNPAIDEARNINGS"},
+    {"?PRLIM:INCLUDEEARNINGSSUMMARY", "PRLIM:INCLUDEEARNINGSSUMMARY"},
+    {"?PRLIM:INCLUDEDEDUCTIONSUMMARY", "PRLIM:INCLUDEDEDUCTIONSUMMARY"},
+    {"?PRLIM:COLORCODING", "PRLIM:COLORCODING"},
+    {"?PRLIM:INCLUDESTATESSUMMARY", "PRLIM:INCLUDESTATESSUMMARY"},
+    {"?PRLIM:INCLUDELOCALITYSUMMARY", "PRLIM:INCLUDELOCALITYSUMMARY"},
+    {"?PRLIM:INCLUDEEQUIPMENT", "PRLIM:INCLUDEEQUIPMENT"},
+    {"?PRLIM:WCREPORTTYPE", "PRLIM:WCREPORTTYPE"},
+    {"?PRLIM:NONTAXDEDUCTIONS", "PRLIM:NONTAXDEDUCTIONS"},
+    {"?PRLIM:INCLUDEUNIONFRINGES", "PRLIM:INCLUDEUNIONFRINGES"},
+    {"?PRLIM:BURDEN", "PRLIM:BURDEN"},
+    {"?PRLIM:INCLUDEOTHER", "PRLIM:INCLUDEOTHER"},
+    {"?PRLIM:DEFERREDCOMPENSATION", "PRLIM:DEFERREDCOMPENSATION"},
+    {"?PRLIM:STATEFEDERAL", "PRLIM:STATEFEDERAL"},
+    {"?PRLIM:REPORTBASEDON", "PRLIM:REPORTBASEDON"},
+    {"?PRLIM:PRIORYEAR", "PRLIM:PRIORYEAR"},
+    {"?PRLIM:NONTAXDEDUCTIONS:2", "PRLIM:NONTAXDEDUCTIONS"},
+};
+
+// The boxes "Print Labels" clears and leaves cleared.
+constexpr std::uint8_t PRLimitsRecord::*kClearedByLabels[] = {
+    &PRLimitsRecord::INCLUDEADDRESSINFO,     &PRLimitsRecord::INCLUDEPERSONALDATA,
+    &PRLimitsRecord::INCLUDEEARNINGSSUMMARY, &PRLimitsRecord::INCLUDEDEDUCTIONSUMMARY,
+    &PRLimitsRecord::INCLUDESTATESSUMMARY,   &PRLimitsRecord::INCLUDELOCALITYSUMMARY,
+    &PRLimitsRecord::INCLUDEEQUIPMENT,
+};
+
+constexpr std::array<const char*, 3> kRangeGroups{"?IDGROUP", "?NAMEGROUP", ""};
+
+bool employee_found(const Value& v) {
+    Access_PREmp().Clear();
+    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
+    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
+}
+
+}  // namespace
+
+class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
+  public:
+    UpdateEmployeeListLimits()
+        : ReportLimitsForm("UpdateEmployeeListLimits", kEmployeeListFamily, "Employee Listing") {
+        window_.add_controls(kControls);
+        window_.title = "Employee Listing";
+        for (int i = 0; i < 3; ++i)
+            control("?PRLIM:SELECTEDEMPLOYEES:RADIO" + std::to_string(i + 1)).radio_value = Value(i);
+        control("?PRLIM:PRINTORDER:RADIO1").radio_value = Value("A");
+        control("?PRLIM:PRINTORDER:RADIO2").radio_value = Value("N");
+        for (int i = 0; i < 3; ++i)
+            control("?PRLIM:INCLUDEGL:RADIO" + std::to_string(i + 1)).radio_value = Value(i);
+        for (int i = 0; i < 5; ++i)
+            control("?PRLIM:QUARTER:RADIO" + std::to_string(i + 1)).radio_value = Value(i);
+        // Documents and dependents are one-character texts: "1" when checked.
+        for (const char* c : {"?PRLIM:STATEFEDERAL", "?PRLIM:REPORTBASEDON"}) {
+            control(c).true_value = Value("1");
+            control(c).false_value = Value("");
+        }
+        for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO", "?CALLLOOKUP:NAMEFROM",
+                              "?CALLLOOKUP:NAMETO"})
+            control(b).icon = "Lookup.ico";
+        for (const char* e : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO"})
+            control(e).alerted_keys.push_back(framework::key::F2);
+        bind_fields(kFields);
+        for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO"})
+            add_lookup({.entry = std::string("?PRLIM:") + side,
+                        .find = [](const Value& v) { return v.as_decimal().is_zero() || employee_found(v); },
+                        .picker = "BrowsePREmp",
+                        .picked = [] { return Value(PRE.EmployeeID); },
+                        .button = std::string("?CALLLOOKUP:") + side,
+                        .position =
+                            [](const Value& v) {
+                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
+                            }});
+        keep_type_ahead({"?PRLIM:REPORTTITLE", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO"});
+        add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle", CaseMenuClick::CtrlRight);
+    }
+
+    int init() override {
+        const int rc = ReportLimitsForm::init();
+        set_help("?HELP", "html/PR_Employee_Listing.htm#pr_insert_or_change_an_employee_listing_report");
+        if (request == framework::DeleteRecord) return rc;
+        if (request == framework::InsertRecord) window_.title = "Adding an Employee Listing  (New)";
+        if (request == framework::ChangeRecord)
+            window_.title = "Changing an Employee Listing  (" + PRLIM.ReportTitle.clip() + ")";
+        if (PRLIM.LABELFORMAT.empty()) PRLIM.LABELFORMAT = kNoLabelFormat;
+        Access_Systems().Set();
+        if (Access_Systems().Next() != data::Level::Benign) Access_Systems().Clear();
+        const auto title = [](const FixedString<20>& t, const char* fallback) {
+            return t.empty() ? std::string(fallback) : t.clip();
+        };
+        control("?PRLIM:INCLUDEOTHER").text = title(SYS.VacationTitle, "Vacation") + " / " +
+                                              title(SYS.SickTitle, "Sick Pay") + " / " +
+                                              title(SYS.PensionTitle, "Pension");
+        apply_rules();
+        note_shown();
+        return rc;
+    }
+
+    int kill() override {
+        employees::EMPPICKERNOTOP = 0;
+        return ReportLimitsForm::kill();
+    }
+
+    int take_accepted() override {
+        const std::string& name = window_.control(field()).name();
+        if (name == "?USERDEFINED") {
+            window_.update();
+            if (core::refuse_read_only_write(kEmployeeListFamily)) return framework::Notify;
+            JOBFIELD = "PRLimits";
+            DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(PRLIM.LimitID));
+            ReportFilter = "PREmpUD";
+            (void)ProcedureTable::instance().call("BROWSELIMLISTUD");
+            return framework::Notify;
+        }
+        if (name == "?CALLLOOKUP:NAMEFROM" || name == "?CALLLOOKUP:NAMETO") {
+            pick_name(name == "?CALLLOOKUP:NAMEFROM");
+            return framework::Notify;
+        }
+        if (name == "?SELECTLABEL") {
+            select_label_format();
+            return framework::Notify;
+        }
+        if (name == "?DESIGNIDCARDS") {
+            window_.update();
+            (void)ProcedureTable::instance().call("DesignIDCards");
+            window_.display();
+            return framework::Notify;
+        }
+        if (name == "?PRLIM:PRIORYEAR") {
+            window_.update();
+            if (PRLIM.PRIORYEAR)
+                for (auto box : kClearedByLabels) PRLIM.*box = 0;
+        }
+        const int rc = ReportLimitsForm::take_accepted();
+        window_.update();
+        apply_rules();
+        return rc;
+    }
+
+    int take_selected() override {
+        // An empty To takes the From as the person reaches it.
+        const std::string& name = window_.control(field()).name();
+        window_.update();
+        if ((name == "?PRLIM:EMPLOYEETO" || name == "?CALLLOOKUP:EMPLOYEETO") && PRLIM.EMPLOYEETO == 0) {
+            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+            PRLIM.NameTo = PRLIM.NameFrom.clip();
+            window_.display();
+        } else if ((name == "?PRLIM:NAMETO" || name == "?CALLLOOKUP:NAMETO") && PRLIM.NameTo.empty()) {
+            PRLIM.NameTo = PRLIM.NameFrom.clip();
+            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+            window_.display();
+        }
+        return ReportLimitsForm::take_selected();
+    }
+
+    int take_field_event() override {
+        if (event() == framework::event::AlertKey && keycode() == framework::key::F2) {
+            const std::string& name = window_.control(field()).name();
+            for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO", "NAMEFROM", "NAMETO"})
+                if (name == std::string("?PRLIM:") + side) {
+                    post(framework::event::Accepted, std::string("?CALLLOOKUP:") + side);
+                    return framework::Benign;
+                }
+        }
+        return ReportLimitsForm::take_field_event();
+    }
+
+  protected:
+    void prime_fields() override {
+        ReportLimitsForm::prime_fields();
+        prime_listing_defaults();
+    }
+    void load_defaults() override {
+        prime_listing_defaults();
+        PRLIM.BarColor = kDefaultBarColour;
+    }
+
+  private:
+    void apply_rules() {
+        const int mode = PRLIM.SELECTEDEMPLOYEES;
+        const bool by_id = PRLIM.PRINTORDER == "N";
+        // A range is entered by id when printing by id, by name when printing by name.
+        employees::EMPPICKERNOTOP = by_id ? 1 : 0;
+        control(kRangeGroups[0]).hidden = mode != 1 || !by_id;
+        control(kRangeGroups[1]).hidden = mode != 1 || by_id;
+        control("?EDITLIST").hidden = mode != 2;
+        const bool labels = PRLIM.PRIORYEAR != 0;
+        control("?INCLUDEGROUP").disabled = labels;
+        for (const char* c : {"?SELECTLABEL", "?DESIGNIDCARDS", "?PRLIM:NONTAXDEDUCTIONS:2"})
+            control(c).disabled = !labels;
+        control("?PRLIM:NONTAXDEDUCTIONS:2").hidden =
+            !text_equal(PRLIM.LABELFORMAT.view(), kRotaryCardFormat);
+        control("?DESIGNIDCARDS").hidden = !text_equal(PRLIM.LABELFORMAT.view(), kIdCardFormat);
+        control("?SELECTLABEL").text = "Select Label Format (" + PRLIM.LABELFORMAT.clip() + ")";
+        window_.display();
+    }
+
+    void select_label_format() {
+        window_.update();
+        std::string format = PRLIM.LABELFORMAT.str();
+        format.resize(10, ' ');
+        FULLNAME = "EL" + format;
+        (void)ProcedureTable::instance().call("SELECTCHECKFORMAT");
+        const std::string chosen = trim(FULLNAME);
+        if (!chosen.empty()) PRLIM.LABELFORMAT = chosen;
+        apply_rules();
+    }
+
+    void pick_name(bool from) {
+        window_.update();
+        std::uint32_t& id = from ? PRLIM.EMPLOYEEFROM : PRLIM.EMPLOYEETO;
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
+        framework::global_request() = framework::SelectRecord;
+        (void)ProcedureTable::instance().call("BrowsePREmp");
+        // Whatever the answer, the side names the employee in the buffer.
+        (from ? PRLIM.NameFrom : PRLIM.NameTo) =
+            PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " " + PRE.Middle.clip();
+        id = PRE.EmployeeID;
+        window_.display();
+    }
+};
+
+QALPR_WINDOW(UpdateEmployeeListLimits, Form);
+
+}  // namespace qal::reports::listings

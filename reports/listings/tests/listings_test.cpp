@@ -1,0 +1,877 @@
+// The employee listings over employees the sample company holds and paychecks the posting
+// controller posted: definitions written through the list and its form, the server's choice of
+// report and PDF name, the full listing's sections and totals against the prior figures, the
+// short lists' columns, the label cells on their sheet, the blank time card and the designed list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "platform/components/report_writer/layout.h"
+#include "platform/components/report_writer/runtime_report.h"
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/EXPIRE.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/LimList.h"
+#include "platform/data/records/PRDDep.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpDep.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/window_driver.h"
+#include "platform/report/wmf_reader.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "platform/siblings/attachment_store.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "platform/siblings/stand_ins.h"
+#include "reports/listings/EmployeeListDefinition.h"
+#include "testing/module/fresh_company.h"
+
+namespace qal::reports::listings {
+namespace {
+
+using data::Level;
+using framework::WindowDriver;
+
+constexpr int kYear = 2024;  // the sample company's tax year
+
+struct Printed {
+    std::string procedure;
+    std::vector<report::PageText> texts;
+    std::size_t pages = 0;
+};
+
+class ListingsTest : public qal::testing::ModuleTest {
+  protected:
+    ListingsTest() {
+        siblings::register_stand_ins();
+        posting::register_posting_control();
+        EXECPR = 1;
+        GLO.PRINTPREVIEW = 1;
+        PDFPATH = company.folder().string();
+        EXPECT_TRUE(posting::sample::write_setup());
+        for (const auto& e :
+             {posting::sample::SampleEmployee{1, "Ann Able"}, posting::sample::SampleEmployee{2, "Bob Baker"},
+              posting::sample::SampleEmployee{3, "Cy Cole"}})
+            EXPECT_TRUE(posting::sample::write_employee(e));
+        describe(1, "Able", "Ann", "12 Oak St", "", "Austin", "TX", "78701", 123456789);
+        describe(2, "Baker", "Bob", "", "Unit 4", "Dallas", "TX", "75201", 987654321);
+        describe(3, "Cole", "Cy", "", "", "", "TX", "75001", 0);
+        post();
+        user_right(1);
+    }
+    ~ListingsTest() override {
+        EXECPR = 0;
+        POSTTYPE = 0;
+        GLO.PRINTPREVIEW = 0;
+        PDFPATH.clear();
+        RXQUEUE.free();
+    }
+
+    static void describe(std::uint32_t id, const char* last, const char* first, const char* a1,
+                         const char* a2, const char* city, const char* state, const char* zip,
+                         std::int32_t ssn) {
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.LastName = last;
+        PRE.FirstName = first;
+        PRE.FullName = std::string(first) + " " + last;
+        PRE.Address1 = a1;
+        PRE.Address2 = a2;
+        PRE.City = city;
+        PRE.State = state;
+        PRE.Zip = zip;
+        PRE.SSN = ssn;
+        PRE.Status = 1;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    static void user_right(std::uint8_t on) {
+        Access_UserFile().UseFile();
+        Access_UserFile().Clear();
+        USR.USERID = UserID.str();
+        const bool found = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
+        if (!found) {
+            USR = UserFileRecord{};
+            USR.USERID = UserID.str();
+        }
+        USR.ViewConfidential = on;
+        ASSERT_EQ(found ? Access_UserFile().Update() : Access_UserFile().TryInsert(), Level::Benign);
+    }
+    // 40 hours each in the sample year at 50, 30 and 20 an hour.
+    static void post() {
+        const int rates[] = {50, 30, 20};
+        const Day week = make_date(6, 14, kYear);
+        for (std::uint32_t e = 1; e <= 3; ++e) {
+            posting::sample::SampleLine l;
+            l.type = 1;
+            l.hours = Decimal(40);
+            l.rate = Decimal(rates[e - 1]);
+            l.amount = Decimal(40 * rates[e - 1]);
+            ASSERT_NE(posting::sample::write_timesheet(1, e, week, {l}), 0u);
+        }
+        posting::sample::tag_batches({1});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+        // The checks paid through the controller, which files the prior figures of the year.
+        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
+        auto& tr = Access_PRTrans();
+        std::vector<std::int64_t> rows;
+        for (tr.Set(PRTR_KEYTRANSID); tr.Next() == Level::Benign;) rows.push_back(tr.Position());
+        for (std::int64_t row : rows) {
+            ASSERT_EQ(tr.Reget(row), Level::Benign);
+            PRTR.CheckNo = std::to_string(999 + PRTR.EmployeeID);
+            PRTR.Paid = 2;
+            PRTR.CheckDate = make_date(6, 20, kYear);
+            ASSERT_EQ(tr.Update(), Level::Benign);
+        }
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{0};
+        SELECTEDFISCALPERIOD = posting::sample::kPeriod;
+        ACCOUNTFIELD = posting::sample::kChecking;
+        GLOBALDATE = make_date(6, 20, kYear);
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+    }
+
+    // A definition as the form writes it: Add from the list, the title typed, `fill` on the form.
+    std::uint32_t add_definition(const std::string& title,
+                                 const std::function<void(WindowDriver&)>& fill = {}) {
+        session.next_window("UpdateEmployeeListLimits", [&](WindowDriver& d) {
+            d.type("?PRLIM:REPORTTITLE", title);
+            if (fill) fill(d);
+            d.press("?OK");
+        });
+        session.next_window("BrowseEmployeeListLimits", [](WindowDriver& d) {
+            d.press("?INSERT");
+            d.close();
+        });
+        (void)open("BrowseEmployeeListLimits");
+        return find(title);
+    }
+    static std::uint32_t find(const std::string& title) {
+        auto& f = Access_PRLimits();
+        for (f.Set(PRLIM_KEYLIMITID); f.Next() == Level::Benign;)
+            if (PRLIM.ReportTitle.clip() == title) return PRLIM.LimitID;
+        return 0;
+    }
+    static void load(std::uint32_t id) {
+        Access_PRLimits().Clear();
+        PRLIM.LimitID = id;
+        ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    }
+    static void change(std::uint32_t id, const std::function<void()>& f) {
+        load(id);
+        f();
+        ASSERT_EQ(Access_PRLimits().Update(), Level::Benign);
+    }
+
+    // Runs the server on the definition as the list does; the report that ran and its pages.
+    Printed print(std::uint32_t id, bool export_rows = false) {
+        printed_ = {};
+        export_ = export_rows;
+        if (!handlers_) {
+            handlers_ = true;
+            std::vector<std::string> reports{"PrintEmployeeList", "PrintEmployeeListPhone",
+                                             "PrintEmployeeListNameandNumber",
+                                             "PrintEmployeeListAddressOnly"};
+            for (const auto& s : label_stocks()) reports.emplace_back(s.procedure);
+            for (const std::string& name : reports)
+                session.on_window(name, [this, name](WindowDriver& d) {
+                    printed_.procedure = name;
+                    while (d.is_open()) d.tick();
+                });
+            session.on_preview("", [this](const report::PreviewRequest& r) {
+                printed_.pages = r.pages->size();
+                for (const std::string& p : *r.pages)
+                    if (const auto page = report::WmfPage::load(p))
+                        for (report::PageText t : report::read_page_texts(*page)) {
+                            t.text = trim(t.text);
+                            printed_.texts.push_back(t);
+                        }
+                return report::PreviewAnswer{.export_rows = export_};
+            });
+            session.on_file_dialog("Export", (company.folder() / "listing.txt").string());
+        }
+        load(id);
+        ReportFilter = std::to_string(id);
+        (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
+        return printed_;
+    }
+    Printed printed_;
+    bool export_ = false;
+    bool handlers_ = false;
+
+    static bool shows(const Printed& p, const std::string& text) {
+        return std::any_of(p.texts.begin(), p.texts.end(), [&](const auto& t) { return t.text == text; });
+    }
+    static const report::PageText* text_at(const Printed& p, const std::string& text) {
+        for (const auto& t : p.texts)
+            if (t.text == text) return &t;
+        return nullptr;
+    }
+    static std::vector<std::string> export_rows() {
+        std::vector<std::string> rows;
+        for (const ExportRow& r : RXQUEUE) rows.push_back(r.Line);
+        return rows;
+    }
+    static bool has_row(const std::vector<std::string>& rows, const std::string& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+};
+
+// ----- the definitions -----
+
+TEST_F(ListingsTest, ANewDefinitionStartsWithTheFamilysDefaults) {
+    const std::uint32_t id = add_definition("Staff");
+    ASSERT_NE(id, 0u);
+    load(id);
+    EXPECT_EQ(PRLIM.Report.clip(), "Employee List");
+    EXPECT_EQ(PRLIM.PRINTORDER.clip(), "A");
+    EXPECT_EQ(PRLIM.REPORTBASEDON.clip(), "N");
+    EXPECT_EQ(PRLIM.LABELFORMAT.clip(), "4143");
+    EXPECT_EQ(PRLIM.INCLUDEADDRESSINFO + PRLIM.INCLUDEPERSONALDATA + PRLIM.INCLUDEEARNINGSSUMMARY, 3);
+    EXPECT_EQ(PRLIM.OTHERINCOME, 1);
+    EXPECT_EQ(PRLIM.LABOR + PRLIM.MATERIAL + PRLIM.SUBCONTRACT, 3);
+    EXPECT_EQ(PRLIM.W2YEAR, year_of(today()));
+    EXPECT_EQ(PRLIM.QUARTER, quarter_of_month(month_of(today())));
+    EXPECT_EQ(PRLIM.USERID.clip(), UserID.clip());
+    // Dependents stay off though the field holds the logo mode.
+    EXPECT_FALSE(dependents_on());
+}
+
+TEST_F(ListingsTest, TheLabelFormatIsPickedAndShownOnItsButton) {
+    std::string caption;
+    session.next_window("SELECTCHECKFORMAT", [](WindowDriver& d) {
+        d.select_row("?LIST", 1).press("?SELECT");  // the first label stock
+    });
+    const std::uint32_t id = add_definition("Labels", [&caption](WindowDriver& d) {
+        d.check("?PRLIM:PRIORYEAR", true);
+        d.press("?SELECTLABEL");
+        caption = d.window().control("?SELECTLABEL").text;
+    });
+    load(id);
+    EXPECT_EQ(PRLIM.LABELFORMAT.clip(), "5160");
+    EXPECT_EQ(caption, "Select Label Format (5160)");
+    // Print Labels cleared the listing's boxes.
+    EXPECT_EQ(PRLIM.INCLUDEADDRESSINFO + PRLIM.INCLUDEPERSONALDATA + PRLIM.INCLUDEEARNINGSSUMMARY, 0);
+}
+
+TEST_F(ListingsTest, LoadDefaultsThenCancelKeepsTheEmployeeList) {
+    const std::uint32_t id =
+        add_definition("Listed", [](WindowDriver& d) { d.choose("?PRLIM:SELECTEDEMPLOYEES", 3); });
+    Access_LimList().Clear();
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = "EmployeeID";
+    LL.Numeric = 2;
+    ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    session.expect_message("Confirm Loading Default Limits", "&Yes");
+    session.next_window("UpdateEmployeeListLimits", [](WindowDriver& d) {
+        d.press("?DEFAULTS");
+        d.press("?CANCEL");
+    });
+    session.always_message("", "&Yes");
+    session.next_window("BrowseEmployeeListLimits", [](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?CHANGE");
+        d.close();
+    });
+    (void)open("BrowseEmployeeListLimits");
+    load(id);
+    EXPECT_EQ(PRLIM.SELECTEDEMPLOYEES, 2);
+    Access_LimList().Clear();
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    Access_LimList().Set(LL_KEYLIMIT, LL_KEYLIMIT);
+    EXPECT_EQ(Access_LimList().Next(), Level::Benign);
+    EXPECT_EQ(LL.LimitID, id);
+}
+
+TEST_F(ListingsTest, DefinitionsAreDuplicatedMadeFavouritesAndLockedFromOtherUsers) {
+    const std::uint32_t id = add_definition("Office");
+    Access_LimList().Clear();
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = "EmployeeID";
+    LL.Numeric = 3;
+    ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    session.expect_message("Report Added", 1u).expect_message("Report Already Added", 1u);
+    session.next_window("BrowseEmployeeListLimits", [](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 1);
+        d.press("?MEMORIZE").press("?MEMORIZE");
+        d.press("?DUPLICATE");
+        d.close();
+    });
+    (void)open("BrowseEmployeeListLimits");
+    const std::uint32_t copy = find("Copy of Office");
+    ASSERT_NE(copy, 0u);
+    int copied = 0;
+    for (Access_LimList().Set(LL_KEYLIMIT); Access_LimList().Next() == Level::Benign;)
+        if (LL.LimitID == copy && LL.Numeric == 3) ++copied;
+    EXPECT_EQ(copied, 1);
+    // Another user's lock: the form shows the definition and writes nothing.
+    change(id, [] {
+        PRLIM.USERID = "ZZZ";
+        PRLIM.LOCKED = 1;
+    });
+    bool disabled = false;
+    session.next_window("UpdateEmployeeListLimits", [&disabled](WindowDriver& d) {
+        disabled = d.window().control("?DISABLEGROUP").disabled;
+        d.press("?OK");
+    });
+    session.next_window("BrowseEmployeeListLimits", [](WindowDriver& d) {
+        d.select_row("?BROWSE:1", 2);
+        d.press("?CHANGE");
+        d.close();
+    });
+    (void)open("BrowseEmployeeListLimits");
+    EXPECT_TRUE(disabled);
+    load(id);
+    EXPECT_EQ(PRLIM.USERID.clip(), "ZZZ");
+}
+
+// ----- the server -----
+
+struct RouteCase {
+    const char* name;
+    std::uint8_t labels;
+    const char* format;
+    std::uint8_t address, phone, personal;
+    const char* dependents;
+    const char* procedure;  // "" when nothing runs
+    const char* pdf;
+};
+
+class ServerRouteTest : public ListingsTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(ServerRouteTest, TheDefinitionChoosesItsReportAndPdf) {
+    const RouteCase c = GetParam();
+    const std::uint32_t id = add_definition("Route");
+    change(id, [&] {
+        PRLIM.PRIORYEAR = c.labels;
+        PRLIM.LABELFORMAT = c.format;
+        PRLIM.INCLUDEADDRESSINFO = c.address;
+        PRLIM.SELECTEDCERTID = c.phone;
+        PRLIM.INCLUDEPERSONALDATA = c.personal;
+        PRLIM.INCLUDEEARNINGSSUMMARY = 0;
+        PRLIM.REPORTBASEDON = c.dependents;
+    });
+    if (std::string(c.procedure).empty()) session.expect_message("Label Format Not Printed", 1u);
+    const Printed p = print(id);
+    EXPECT_EQ(p.procedure, c.procedure);
+    EXPECT_EQ(PDFFILENAME, PDFPATH + "\\" + c.pdf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, ServerRouteTest,
+    ::testing::Values(
+        RouteCase{"Labels5160", 1, "5160", 0, 0, 0, "N", "PRAvery5160", "Employee Labels.pdf"},
+        RouteCase{"Labels5161", 1, "5161 ", 0, 0, 0, "N", "PRAvery5161", "Employee Labels.pdf"},
+        RouteCase{"Labels5162", 1, "5162", 0, 0, 0, "N", "PRAvery5162", "Employee Labels.pdf"},
+        RouteCase{"Labels5366", 1, "5366", 0, 0, 0, "N", "PRAvery5366", "Employee Labels.pdf"},
+        RouteCase{"Rotary", 1, "5385", 0, 0, 0, "N", "PRAvery5385", "Employee Labels.pdf"},
+        RouteCase{"IdCards", 1, "8371", 0, 0, 0, "N", "PrintIDCards", "Employee ID Cards.pdf"},
+        RouteCase{"NoStock", 1, "4143", 0, 0, 0, "N", "", "Employee Labels.pdf"},
+        // the whole field: "51601" is no stock
+        RouteCase{"LongerCode", 1, "51601", 0, 0, 0, "N", "", "Employee Labels.pdf"},
+        RouteCase{"AddressOnly", 0, "4143", 1, 0, 0, "N", "PrintEmployeeListAddressOnly",
+                  "Employee Listing.pdf"},
+        RouteCase{"NameAndNumber", 0, "4143", 0, 0, 0, "N", "PrintEmployeeListNameandNumber",
+                  "Employee Listing.pdf"},
+        RouteCase{"Phone", 0, "4143", 0, 1, 0, "N", "PrintEmployeeListPhone", "Employee Listing.pdf"},
+        RouteCase{"AddressAndPhone", 0, "4143", 1, 1, 0, "N", "PrintEmployeeList", "Employee Listing.pdf"},
+        RouteCase{"Dependents", 0, "4143", 1, 0, 0, "1", "PrintEmployeeList", "Employee Listing.pdf"},
+        RouteCase{"Full", 0, "4143", 1, 0, 1, "N", "PrintEmployeeList", "Employee Listing.pdf"}),
+    [](const ::testing::TestParamInfo<RouteCase>& i) { return std::string(i.param.name); });
+
+// ----- the full listing -----
+
+TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
+    const std::uint32_t id = add_definition("Everything");
+    change(id, [] {
+        PRLIM.INCLUDEDEDUCTIONSUMMARY = 1;
+        PRLIM.INCLUDESTATESSUMMARY = 1;
+        PRLIM.STATEFEDERAL = "1";
+        PRLIM.REPORTBASEDON = "1";
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+        PRLIM.QUARTER = 2;
+        PRLIM.W2YEAR = kYear;
+    });
+    // A dependent, a document and a bank account of Ann's.
+    Access_PREmpDep().Clear();
+    PREP.EMPLOYEEID = 1;
+    PREP.FirstName = "Kim";
+    PREP.LastName = "Able";
+    PREP.SSN = "111-22-3333";
+    ASSERT_EQ(Access_PREmpDep().TryInsert(), Level::Benign);
+    Access_EXPIRE().Clear();
+    EXP.EMPLOYEEID = 1;
+    EXP.Document = "Forklift";
+    EXP.EXPIREDATE = today() - 3;
+    ASSERT_EQ(Access_EXPIRE().TryInsert(), Level::Benign);
+    Access_PRDDep().Clear();
+    PRDD.EMPLOYEEID = 1;
+    PRDD.BankName = "First Bank";
+    PRDD.Routing = "111000025";
+    PRDD.Account = "123456789";
+    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+
+    const Printed p = print(id, true);
+    ASSERT_EQ(p.procedure, "PrintEmployeeList");
+    // Each employee's year figures as the posting left them, and the sum of them.
+    Decimal gross, tax;
+    std::vector<std::string> grosses;
+    for (std::uint32_t e = 1; e <= 3; ++e) {
+        Access_PRPrior().Clear();
+        PRP.EmployeeID = e;
+        PRP.EarningsYear = kYear;
+        ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+        gross += PRP.YTDFedGrossUser;
+        tax += PRP.YTDFedTaxUser;
+        grosses.push_back(trim(format(PRP.YTDFedGrossUser.value(), "@n-15.2")));
+        grosses.push_back(trim(format(PRP.YTDFedTaxUser.value(), "@n-15.2")));
+    }
+    for (const std::string& g : grosses) EXPECT_TRUE(shows(p, g)) << g;
+    EXPECT_EQ(gross, Decimal(2000 + 1200 + 800));
+    EXPECT_TRUE(shows(p, "(Grand Totals)"));
+    EXPECT_TRUE(shows(p, trim(format(gross, "@n-15.2"))));
+    // The federal tax is in the earnings summary alone, so its total is that summary's.
+    ASSERT_GT(tax, Decimal(0));
+    EXPECT_TRUE(shows(p, trim(format(tax, "@n-15.2"))));
+    EXPECT_TRUE(shows(p, "Kim Able"));
+    EXPECT_TRUE(shows(p, "111-22-3333"));
+    EXPECT_TRUE(shows(p, "Forklift"));
+    EXPECT_TRUE(shows(p, "123456789"));
+    EXPECT_TRUE(shows(p, "123-45-6789"));
+    const auto rows = export_rows();
+    EXPECT_TRUE(has_row(rows, "_______________________ (Grand Totals) ______________________"));
+    EXPECT_TRUE(has_row(rows, "Report Parameters:"));
+    EXPECT_TRUE(has_row(rows, "Payroll > Reports > Employee Lists"));
+    EXPECT_TRUE(has_row(rows, "Print Quarter to Date fields for Quarter 2"));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "Employee List");
+}
+
+TEST_F(ListingsTest, AUserWithoutTheRightSeesNoPayNumbersOrTotals) {
+    user_right(0);
+    const std::uint32_t id = add_definition("Kept");
+    change(id, [] {
+        PRLIM.REPORTBASEDON = "1";
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+    });
+    Access_PREmpDep().Clear();
+    PREP.EMPLOYEEID = 1;
+    PREP.FirstName = "Kim";
+    PREP.LastName = "Able";
+    PREP.SSN = "111-22-3333";
+    ASSERT_EQ(Access_PREmpDep().TryInsert(), Level::Benign);
+    Access_PRDDep().Clear();
+    PRDD.EMPLOYEEID = 1;
+    PRDD.Routing = "111000025";
+    PRDD.Account = "123456789";
+    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    const Printed p = print(id);
+    EXPECT_FALSE(shows(p, "(Grand Totals)"));
+    EXPECT_FALSE(shows(p, "Earnings and Tax Summary"));
+    EXPECT_FALSE(shows(p, "123-45-6789"));
+    EXPECT_FALSE(shows(p, "111-22-3333"));
+    EXPECT_FALSE(shows(p, "123456789"));
+    EXPECT_TRUE(shows(p, "xxxxx6789"));
+    EXPECT_TRUE(shows(p, "xxx-xx-xxxx"));
+}
+
+TEST_F(ListingsTest, EmployeesOfTheSameNameAllPrintInNameOrder) {
+    describe(3, "Able", "Ann", "", "", "", "TX", "", 0);
+    const std::uint32_t id = add_definition("Twins");
+    const Printed p = print(id);
+    const auto count = std::count_if(p.texts.begin(), p.texts.end(),
+                                     [](const auto& t) { return t.text.starts_with("Ann Able ("); });
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(ListingsTest, ExecutivesPrintOnlyWhenAskedAndAllowed) {
+    Access_PREmp().Clear();
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Executive = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const std::uint32_t id = add_definition("Execs");
+    EXPECT_TRUE(shows(print(id), "Bob Baker (2)"));
+    EXECPR = 0;
+    const Printed kept = print(id);
+    EXPECT_FALSE(shows(kept, "Bob Baker (2)"));
+    EXPECT_TRUE(shows(kept, "Executive Payroll Records Excluded"));
+}
+
+// ----- the short lists -----
+
+struct ColumnCase {
+    int employees;
+    std::vector<int> first_column;  // ids down the first column of the last page
+};
+
+class NameListColumnsTest : public ListingsTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(NameListColumnsTest, TheLastPageEvensItsColumns) {
+    const ColumnCase c = GetParam();
+    for (int e = 4; e <= c.employees; ++e)
+        ASSERT_TRUE(
+            posting::sample::write_employee({static_cast<std::uint32_t>(e), "Emp " + std::to_string(e)}));
+    const std::uint32_t id = add_definition("Names");
+    change(id, [] {
+        PRLIM.INCLUDEADDRESSINFO = 0;
+        PRLIM.INCLUDEPERSONALDATA = 0;
+        PRLIM.INCLUDEEARNINGSSUMMARY = 0;
+        PRLIM.PRINTORDER = "N";
+        PRLIM.PRINTINACTIVE = 1;
+    });
+    const Printed p = print(id, true);
+    ASSERT_EQ(p.procedure, "PrintEmployeeListNameandNumber");
+    // The ids printed in each column of 2.281 inches from the body's left, top to bottom.
+    std::map<report::Mils, std::vector<int>> by_x;
+    for (const auto& t : p.texts)
+        if (!t.text.empty() && std::all_of(t.text.begin(), t.text.end(), ::isdigit) && t.y >= 1250 &&
+            t.y < 10000)
+            by_x[(t.x - 500) / 2281].push_back(std::stoi(t.text));
+    ASSERT_FALSE(by_x.empty());
+    EXPECT_EQ(by_x.begin()->second, c.first_column);
+    // Every employee is exported once, in the order printed.
+    const auto rows = export_rows();
+    EXPECT_EQ(
+        std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.starts_with("1\t"); }),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, NameListColumnsTest,
+                         ::testing::Values(ColumnCase{3, {1}}, ColumnCase{4, {1, 2}}, ColumnCase{5, {1, 2}},
+                                           ColumnCase{7, {1, 2, 3}}));
+
+// ----- labels -----
+
+TEST_F(ListingsTest, LabelsFillTheCellsOfTheirSheet) {
+    for (int e = 4; e <= 5; ++e)
+        ASSERT_TRUE(
+            posting::sample::write_employee({static_cast<std::uint32_t>(e), "Emp " + std::to_string(e)}));
+    const std::uint32_t id = add_definition("Mail");
+    change(id, [] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "5160";
+        PRLIM.PRINTORDER = "N";
+        PRLIM.PRINTINACTIVE = 1;
+    });
+    const Printed p = print(id);
+    ASSERT_EQ(p.procedure, "PRAvery5160");
+    // Cells of 2.750 by 1.000 inch from (0.250, 0.500); the name 0.406 into its cell.
+    const struct {
+        const char* name;
+        int column, row;
+    } cells[] = {{"Ann Able", 0, 0}, {"Bob Baker", 1, 0}, {"Cy Cole", 2, 0}, {"Emp 4", 0, 1}};
+    for (const auto& c : cells) {
+        const report::PageText* t = text_at(p, c.name);
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_NEAR(t->x, 250 + 406 + c.column * 2750, 5) << c.name;
+        EXPECT_GE(t->y, 500 + c.row * 1000) << c.name;
+        EXPECT_LT(t->y, 500 + (c.row + 1) * 1000) << c.name;
+    }
+    // Blank lines close up: Bob's second address line comes first.
+    const report::PageText* unit = text_at(p, "Unit 4");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_LT(unit->y, text_at(p, "Dallas, TX 75201")->y);
+}
+
+TEST_F(ListingsTest, LabelsHonourExpiredDocumentsWhenTicked) {
+    Access_EXPIRE().Clear();
+    EXP.EMPLOYEEID = 2;
+    EXP.Document = "License";
+    EXP.EXPIREDATE = today() - 1;
+    ASSERT_EQ(Access_EXPIRE().TryInsert(), Level::Benign);
+    const std::uint32_t id = add_definition("Expired");
+    change(id, [] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "5161";
+        PRLIM.PAIDEARNINGS = 1;
+    });
+    const Printed p = print(id);
+    EXPECT_TRUE(shows(p, "Bob Baker"));
+    EXPECT_FALSE(shows(p, "Ann Able"));
+}
+
+// ----- the time card -----
+
+class TimecardTest : public ListingsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TimecardTest, OneCardWhateverTheDefinitions) {
+    for (int i = 0; i < GetParam(); ++i) {
+        Access_PRLimits().Clear();
+        PRLIM.Report = "Any";
+        ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+    }
+    session.expect_message("Preview", "&Yes");
+    std::size_t pages = 0;
+    bool signed_box = false;
+    session.on_window("PrintTimecard", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = r.pages->size();
+        if (const auto page = report::WmfPage::load(r.pages->front()))
+            for (const auto& t : report::read_page_texts(*page)) signed_box |= trim(t.text) == "SIGNED";
+        return report::PreviewAnswer{};
+    });
+    (void)ProcedureTable::instance().call("PrintTimecard");
+    EXPECT_EQ(pages, 1u);
+    EXPECT_TRUE(signed_box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, TimecardTest, ::testing::Values(0, 12));
+
+TEST_F(ListingsTest, CancelAtTheTimeCardsQuestionPrintsNothing) {
+    session.expect_message("Preview", "&Cancel");
+    (void)ProcedureTable::instance().call("PrintTimecard");
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+}
+
+// ----- the ID card design -----
+
+TEST_F(ListingsTest, TheLogoIsStoredReplacedAndRemovedWithItsRow) {
+    const std::uint32_t id = add_definition("Cards");
+    const auto logo_rows = [id] {
+        int rows = 0;
+        for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == Level::Benign;)
+            if (IMG.Type.clip() == "PRLimits" && IMG.NUMERICID == id) ++rows;
+        return rows;
+    };
+    const auto design = [this, id](const std::string& file, const char* mode) {
+        load(id);
+        session.next_window("DesignIDCards", [&](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTBASEDON", mode);
+            d.type("?LOGOFILE", file);
+            d.press("?OK");
+            if (d.is_open()) d.close();  // a refused logo leaves the window open
+        });
+        (void)ProcedureTable::instance().call("DesignIDCards");
+    };
+    const std::string first = (company.folder() / "first.bmp").string();
+    const std::string missing = (company.folder() / "gone.bmp").string();
+    {
+        std::ofstream out(first, std::ios::binary);
+        out << "BM not really a picture, but a file to store";
+    }
+    design(first, "Logo Only");
+    ASSERT_EQ(logo_rows(), 1);
+    const std::uint32_t record = IMG.RECORDID;
+    const std::string stored = siblings::StoredAttachment(record);
+    EXPECT_FALSE(stored.empty());
+    // A file that cannot be read keeps the logo the cards had.
+    session.always_message("", 1u);
+    design(missing, "Logo Only");
+    EXPECT_EQ(logo_rows(), 1);
+    Access_Images().Clear();
+    IMG.RECORDID = record;
+    ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), Level::Benign);
+    EXPECT_EQ(IMG.FILENAME.clip(), first);
+    EXPECT_EQ(siblings::StoredAttachment(record), stored);
+    // A blank name removes the row.
+    design("", "Logo Only");
+    EXPECT_EQ(logo_rows(), 0);
+}
+
+TEST_F(ListingsTest, AReadOnlyUserIsRefusedTheLogosWrite) {
+    const std::uint32_t id = add_definition("Cards");
+    const std::string first = (company.folder() / "first.bmp").string();
+    {
+        std::ofstream out(first, std::ios::binary);
+        out << "BM";
+    }
+    PRREADONLY = 1;
+    load(id);
+    session.expect_message("read only", 1u);
+    session.next_window("DesignIDCards", [&](WindowDriver& d) {
+        d.type("?LOGOFILE", first);
+        d.press("?OK");
+        d.close();
+    });
+    (void)ProcedureTable::instance().call("DesignIDCards");
+    PRREADONLY = 0;
+    int rows = 0;
+    for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == Level::Benign;) ++rows;
+    EXPECT_EQ(rows, 0);
+}
+
+TEST_F(ListingsTest, IdCardsDrawEachPhotographAndLeaveNoWorkingCopy) {
+    // A 96 by 192 pixel bitmap: one inch by two at its natural size.
+    const std::string picture = (company.folder() / "ann.bmp").string();
+    {
+        const int w = 96, h = 192, row = w * 3;
+        std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x80);
+        const auto put = [&b](std::size_t at, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        put(2, static_cast<std::uint32_t>(b.size()));
+        put(6, 0);
+        put(10, 54);
+        put(14, 40);
+        put(18, w);
+        put(22, h);
+        put(26, 1 | (24 << 16));
+        put(30, 0);
+        put(34, static_cast<std::uint32_t>(row * h));
+        for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
+        std::ofstream out(picture, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    Access_Images().Clear();
+    IMG.Type = "Employee";
+    IMG.NUMERICID = 1;
+    IMG.CAPTION = "Employee Photograph";
+    IMG.FILENAME = picture;
+    ASSERT_EQ(Access_Images().TryInsert(), Level::Benign);
+    ASSERT_TRUE(siblings::StoreAttachment(IMG.RECORDID, picture));
+    const std::uint32_t id = add_definition("Cards");
+    change(id, [] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "8371";
+    });
+    std::vector<std::string> images;
+    session.on_window("PrintIDCards", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", [&images](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const std::string& f : report::read_page_images(*page)) images.push_back(f);
+        return report::PreviewAnswer{};
+    });
+    load(id);
+    ReportFilter = std::to_string(id);
+    (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
+    ASSERT_EQ(images.size(), 1u);  // Ann's card alone has a photograph
+    EXPECT_FALSE(std::filesystem::exists(images.front())) << "the run's working copy stays behind";
+    EXPECT_EQ(PDFFILENAME, PDFPATH + "\\Employee ID Cards.pdf");
+}
+
+// ----- the designed list -----
+
+class DesignedListTest : public ListingsTest {
+  protected:
+    ~DesignedListTest() override {
+        auto& s = rw::report_writer_settings();
+        s.REPORTEDITACTION = 0;
+        s.REPORTSEARCHPATH = "";
+        s.REPORTFILENAME = "";
+    }
+    void name_layout(const std::string& file) {
+        auto& s = rw::report_writer_settings();
+        s.REPORTSEARCHPATH = company.folder().string();
+        s.REPORTFILENAME = file;
+    }
+    // A layout listing one field per row, with its filter and order.
+    void save_layout(const char* type, const char* field, const char* filter = "", const char* order = "") {
+        rw::Layout layout = rw::new_layout(type, "Test layout");
+        layout.filter = filter;
+        layout.order = order;
+        for (auto& b : layout.bands) {
+            if (b.kind != rw::BandKind::Detail) continue;
+            rw::LayoutObject o;
+            o.kind = rw::ObjectKind::Field;
+            o.name = layout.unused_name("Field");
+            o.text = field;
+            o.at = {0, 0, 4000, 200};
+            b.objects.push_back(o);
+        }
+        EXPECT_FALSE(rw::save_layout_file(layout, (company.folder() / "test.rpt").string()));
+        name_layout("test.rpt");
+    }
+    std::vector<std::string> run() {
+        texts_.clear();
+        if (!previews_) {
+            previews_ = true;
+            session.on_preview("", [this](const report::PreviewRequest& r) {
+                for (const std::string& p : *r.pages)
+                    if (const auto page = report::WmfPage::load(p))
+                        for (const auto& t : report::read_page_texts(*page)) texts_.push_back(trim(t.text));
+                return report::PreviewAnswer{};
+            });
+        }
+        (void)ProcedureTable::instance().call("PrintEmployeeListVL");
+        return texts_;
+    }
+    std::vector<std::string> texts_;
+    bool previews_ = false;
+};
+
+TEST_F(DesignedListTest, TheSampleLayoutListsTheEmployeesInItsOrder) {
+    std::error_code ec;
+    std::filesystem::copy_file(std::filesystem::path(LISTINGS_LAYOUT_SAMPLES) / "PrintEmployeeListVL.rpt",
+                               company.folder() / "PrintEmployeeListVL.rpt",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec);
+    name_layout("PrintEmployeeListVL.rpt");
+    const auto texts = run();
+    const auto at = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
+    ASSERT_LT(at("Able"), static_cast<long>(texts.size()));
+    EXPECT_LT(at("Able"), at("Baker"));
+    EXPECT_LT(at("Baker"), at("Cole"));
+}
+
+TEST_F(DesignedListTest, AFilterAndOrderOfTheLayoutChooseTheRows) {
+    save_layout("PrintEmployeeListVL", "PRE:LastName", "PRE:EmployeeID >= 2", "-PRE:LastName");
+    const auto texts = run();
+    const auto at = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
+    EXPECT_EQ(at("Able"), static_cast<long>(texts.size()));
+    EXPECT_LT(at("Cole"), at("Baker"));
+}
+
+TEST_F(DesignedListTest, ALayoutOfAnotherReportIsRefused) {
+    save_layout("PrintFedEarningsVL", "PRE:LastName");
+    session.expect_message("Required report type: \"PrintEmployeeListVL\"", 1u);
+    (void)ProcedureTable::instance().call("PrintEmployeeListVL");
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_TRUE(session.previews().empty());
+}
+
+TEST_F(DesignedListTest, ABadCalculatedFilterSelectsNoOne) {
+    save_layout("PrintEmployeeListVL", "PRE:LastName", "=1/0");
+    session.always_message("", 1u);
+    const auto texts = run();
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), "Able") == texts.end());
+}
+
+TEST_F(DesignedListTest, PayAndBankFieldsStayBlankWithoutTheRight) {
+    Access_PREmp().Clear();
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDepAccountNumber = "55501234";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    save_layout("PrintEmployeeListVL", "PRE:DirectDepAccountNumber", "PRE:EmployeeID = 1");
+    const auto shown = [](const std::vector<std::string>& texts) {
+        return std::find(texts.begin(), texts.end(), "55501234") != texts.end();
+    };
+    EXPECT_TRUE(shown(run()));
+    user_right(0);
+    EXPECT_FALSE(shown(run()));
+    // Nor can a filter on it find the employee.
+    save_layout("PrintEmployeeListVL", "PRE:LastName", "PRE:DirectDepAccountNumber = '55501234'");
+    session.always_message("No records found!", 1u).always_message("Nothing to Preview.", 1u);
+    const auto texts = run();
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), "Able") == texts.end());
+}
+
+}  // namespace
+}  // namespace qal::reports::listings
