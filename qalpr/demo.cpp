@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/compliance/wcaudit/DemoWCAudit.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
@@ -68,9 +69,10 @@ constexpr DemoStep kSteps[] = {
     {"Quarter-end reports", &reports::DemoQuarterEnd},     // the quarter of that payroll: federal and local
     {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"W-2 preview", &employees::DemoW2Preview},
-    {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
-    {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
-    {"Forms vendor", &vendor::DemoVendorExport},  // the quarter's paychecks handed to the forms vendor
+    {"Time transfer", &transfer::DemoTransfer},    // time imported and exported after the payroll is paid
+    {"Federal forms", &forms::DemoFederalForms},   // the quarter's Form 941 and the year's Form 940
+    {"Forms vendor", &vendor::DemoVendorExport},   // the quarter's paychecks handed to the forms vendor
+    {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
 };
 
 std::vector<std::string> split_lines(const std::string& text) {
