@@ -3,6 +3,7 @@
 // cases, the week groups, the wait message's thread and the form's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -391,6 +392,17 @@ TEST_F(WCAuditTest, MonthlyEmployeeAuditTakesCalendarMonths) {
     EXPECT_NE(dates[4].find("30"), std::string::npos) << dates[4];
     EXPECT_TRUE(dates[5].empty());
     crossfoot("employee30", exported);
+
+    // A span past twelve months prints a further group of months, each with the whole period's totals.
+    (void)print(add_definition(2, [] {
+        PRLIM.INCLUDEEQUIPMENT = 1;
+        PRLIM.SELECTEDDATES = 1;
+        PRLIM.DATEFROM = make_date(1, 1, 2024);
+        PRLIM.DATETO = make_date(3, 31, 2025);
+    }));
+    const auto longer = rows();
+    EXPECT_EQ(std::count(longer.begin(), longer.end(), "\t\t\t\t\t\tGrand Totals"), 2);
+    crossfoot("employee30", longer);
 }
 
 TEST_F(WCAuditTest, JobAndOvertimeAuditsGroupByJobClassAndCode) {
