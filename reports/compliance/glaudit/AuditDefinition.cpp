@@ -185,6 +185,14 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     } else {
         v.Order(PRDET_KEYDATEJOB);
     }
+    if (d_.SELECTEDDATES != 0 && rules_.date == LineDate::PeriodEnd && !payment_dates()) {
+        locals.set("LOC:ENDFROM", Value(d_.DATEFROM));
+        filter += " and PRDET:PeriodEndDate >= LOC:ENDFROM";
+        if (d_.DATETO != 0) {
+            locals.set("LOC:ENDTO", Value(d_.DATETO));
+            filter += " and PRDET:PeriodEndDate <= LOC:ENDTO";
+        }
+    }
     if (d_.SELECTEDSTATE != 0 && !d_.StateID.clip().empty()) {
         locals.set("LOC:STATEID", Value(d_.StateID.clip()));
         filter += " and " + std::string(family_.state_field) + " = LOC:STATEID";
