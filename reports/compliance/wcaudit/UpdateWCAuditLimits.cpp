@@ -230,6 +230,15 @@ class UpdateWCAuditLimits final : public core::ReportLimitsForm {
         radios("?PRLIM:QUARTER", {Value(1), Value(2), Value(3)});
         radios("?PRLIM:SELECTEDJOBS", {Value(0), Value(1), Value(2)});
         radios("?PRLIM:SELECTEDCOSTCODES", {Value(0), Value(1), Value(2)});
+        // The title's case is remembered per field; Ctrl with the left button offers it.
+        add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle", CaseMenuClick::CtrlLeft);
+        keep_type_ahead({"?PRLIM:STATEID", "?PRLIM:WCIDFROM", "?PRLIM:WCIDTO", "?PRLIM:JOBFROM",
+                         "?PRLIM:JOBTO", "?PRLIM:COSTCODEFROM", "?PRLIM:COSTCODETO", "?PRLIM:REPORTTITLE"});
+        for (const char* b : {"?CALLLOOKUP:STATE", "?CALLLOOKUP:FPFROM", "?CALLLOOKUP:FPTO",
+                              "?CALLLOOKUP:WCIDFROM", "?CALLLOOKUP:WCIDTO", "?CALLLOOKUP:EMPLOYEEFROM",
+                              "?CALLLOOKUP:EMPLOYEETO", "?CALLLOOKUP:JOBFROM", "?CALLLOOKUP:JOBTO",
+                              "?CALLLOOKUP:COSTCODEFROM", "?CALLLOOKUP:COSTCODETO"})
+            control(b).icon = "Lookup.ico";
         add_date_entry("?PRLIM:DATEFROM", "?CALENDAR", "PRLIM:DATEFROM");
         add_date_entry("?PRLIM:DATETO", "?CALENDAR:2", "PRLIM:DATETO");
         add_lookups();
