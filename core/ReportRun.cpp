@@ -321,7 +321,7 @@ void ReportRun::produce() {
         Access_UserFile().Clear();
         USR.USERID = UserID.view();
     }
-    if (definition_landscape()) turn_to_landscape(report_->layout());
+    if (definition_landscape()) turn_to_landscape(report_->layout(), landscape_percent());
     apply_user_font(*report_, USR.ReportFontName.view(), USR.ReportFontSize);
     apply_report_colours(*report_, values_.colours);
     bar_colour_ = definition_bar_colour();
@@ -550,7 +550,7 @@ void ReportRun::finish() {
 
 // ----- layout helpers -----
 
-void ReportRun::turn_to_landscape(report::ReportLayout& l) {
+void ReportRun::turn_to_landscape(report::ReportLayout& l, int percent) {
     report::Band* header = l.band("?HEADER");
     report::Band* footer = l.band("?FOOTER");
     const Mils top = l.body.y;
@@ -562,8 +562,8 @@ void ReportRun::turn_to_landscape(report::ReportLayout& l) {
     if (footer) footer->at.y -= kLandscapeGrowth;
     for (report::Band& b : l.bands)
         for (report::Control& c : b.controls) {
-            c.at.x = c.at.x * 13 / 10;
-            if (c.at.w > 10) c.at.w = c.at.w * 13 / 10;
+            c.at.x = c.at.x * percent / 100;
+            if (c.at.w > 10) c.at.w = c.at.w * percent / 100;
         }
     if (header) header->at.x = header_left;
     l.body.y = top;

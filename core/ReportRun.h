@@ -42,8 +42,9 @@ class ReportRun {
     // The whole run; answers the response it leaves in GLOBALRESPONSE (1 completed, 2 cancelled).
     int run();
 
-    // Layout changes a definition asks for, usable on their own.
-    static void turn_to_landscape(report::ReportLayout& layout);
+    // Layout changes a definition asks for, usable on their own. Landscape multiplies every
+    // control's position (and the width of one wider than 10) by percent / 100.
+    static void turn_to_landscape(report::ReportLayout& layout, int percent = 130);
     // The user's report font: a name other than blank or "Arial Narrow" replaces every control's
     // font name; a size other than 0 or 8 replaces the size of every control printed at 8.
     static void apply_user_font(report::Report& r, std::string_view name, int size);
@@ -104,6 +105,8 @@ class ReportRun {
     virtual IdHandover definition_handover() const { return IdHandover::ReportFilter; }
     virtual std::int64_t definition_id() const;
     virtual bool definition_landscape() const;
+    // The factor (in percent) landscape widens a family's layout by.
+    virtual int landscape_percent() const { return 130; }
     virtual std::int32_t definition_bar_colour() const;
     // A run made for another procedure rather than for the person: nothing is previewed, printed
     // or told, and its pages become the PDF named in the run's values without a question.

@@ -27,8 +27,9 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
-#include "reports/compliance/railroad/DemoRailroadForms.h"
 #include "reports/compliance/eeo/DemoEEOReports.h"
+#include "reports/compliance/railroad/DemoRailroadForms.h"
+#include "reports/compliance/wcaudit/DemoWCAudit.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
 #include "reports/listings/DemoEmployeeListings.h"
@@ -78,6 +79,7 @@ constexpr DemoStep kSteps[] = {
     {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
     // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
     {"EEO and OSHA", &reports::eeo::DemoEEOReports},
+    {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

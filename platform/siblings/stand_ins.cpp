@@ -28,6 +28,7 @@ void register_stand_ins() {
     register_update_images();
     register_update_notes();
     register_pre_post_backup();
+    register_display_data_message();
     register_edit_currency();
     register_column_name();
     register_browse_eq_header();

@@ -32,6 +32,7 @@ void register_user_defined_tests();             // USERDEFTEST, BROWSELIMLISTUD 
 void register_ov_view_pr_trans();               // OVVIEWPRTRANS
 void register_browse_w2_errors();               // BrowseW2Errors (w2_error_list.h)
 void register_file_stamps();                    // GETFILEDATE, GETFILETIME
+void register_display_data_message();           // DISPLAYDATAMESSAGE (until CLOSEDATAMESSAGE)
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

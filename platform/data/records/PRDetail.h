@@ -198,6 +198,7 @@ inline constexpr data::KeyPart PRDetail_key2[] = {{6, false}, {30, false}};
 inline constexpr data::KeyPart PRDetail_key3[] = {{51, false}, {30, false}};
 inline constexpr data::KeyPart PRDetail_key4[] = {{12, false}};
 inline constexpr data::KeyPart PRDetail_key5[] = {{30, false}};
+inline constexpr data::KeyPart PRDetail_key6[] = {{79, false}};
 inline constexpr data::KeyDef PRDetail_keys[] = {
     {"KEYDETAILID", PRDetail_key0, data::kUnique | data::kAutoNumber},
     {"KEYTRANSID", PRDetail_key1, data::kDuplicates},
@@ -205,6 +206,7 @@ inline constexpr data::KeyDef PRDetail_keys[] = {
     {"KEYPERIODENDDATEJOB", PRDetail_key3, data::kDuplicates},
     {"KEYEMPLOYEEID", PRDetail_key4, data::kDuplicates},
     {"KEYJOBID", PRDetail_key5, data::kDuplicates},
+    {"KEYWORKERSCOMPSTATE", PRDetail_key6, data::kDuplicates},
 };
 inline constexpr data::FileDef PRDetail_file{
     "PRDetail",      "PRDET", PRDetail_fields, PRDetail_keys, data::record_ops<PRDetailRecord>(),
@@ -215,6 +217,7 @@ inline constexpr data::Key PRDET_KEYDATEJOB{&PRDetail_file, 2};
 inline constexpr data::Key PRDET_KEYPERIODENDDATEJOB{&PRDetail_file, 3};
 inline constexpr data::Key PRDET_KEYEMPLOYEEID{&PRDetail_file, 4};
 inline constexpr data::Key PRDET_KEYJOBID{&PRDetail_file, 5};
+inline constexpr data::Key PRDET_KEYWORKERSCOMPSTATE{&PRDetail_file, 6};
 inline thread_local PRDetailRecord PRDET;
 inline data::FileManager& Access_PRDetail() {
     thread_local data::FileManager m(PRDetail_file, &PRDET, "PRDetail", "PRDET");

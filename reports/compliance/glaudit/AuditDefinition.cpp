@@ -1,0 +1,346 @@
+#include "reports/compliance/glaudit/AuditDefinition.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/ReportLimitLines.h"
+#include "core/ReportServer.h"
+#include "platform/data/error_manager.h"
+#include "platform/data/errors.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/LimList.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/view_manager.h"
+#include "platform/runtime/expression.h"
+#include "platform/runtime/picture.h"
+#include "platform/siblings/user_defined_tests.h"
+
+namespace qal::reports::audit {
+
+namespace {
+
+using data::Level;
+
+constexpr char kLetters[] = "LMSEGB";
+
+// The definition's values of one LimList list, read once for the run.
+std::set<std::string> list_texts(std::uint32_t id, std::string_view list) {
+    std::set<std::string> values;
+    auto& ll = Access_LimList();
+    const LimListRecord saved = LL;
+    ll.Clear();
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = list;
+    ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
+    while (ll.Next() == Level::Benign && LL.LimitsFile == "PRLimits" && LL.LimitID == id &&
+           LL.ListName == list)
+        values.insert(clip(LL.String.view()));
+    LL = saved;
+    return values;
+}
+
+bool has_list_rows(std::uint32_t id, std::string_view list) {
+    return !list_texts(id, list).empty();
+}
+
+core::EmployeeSelection employee_selection(const PRLimitsRecord& d) {
+    core::EmployeeSelection s;
+    s.by_id = true;
+    s.limit_id = d.LimitID;
+    s.include_inactive = true;
+    if (d.SELECTEDEMPLOYEES == 1) {
+        s.mode = core::EmployeeSelection::Mode::Range;
+        s.from_id = d.EMPLOYEEFROM;
+        // An open upper end reaches every id.
+        s.to_id = d.EMPLOYEETO == 0 ? 0xFFFFFFFFu : d.EMPLOYEETO;
+    } else if (d.SELECTEDEMPLOYEES == 2) {
+        s.mode = core::EmployeeSelection::Mode::List;
+    }
+    return s;
+}
+
+std::string range_text(std::string_view from, std::string_view to) {
+    return clip(from) + " TO " + clip(to);
+}
+
+std::string list_line(std::string lead, const std::set<std::string>& values) {
+    for (const std::string& v : values) lead += " " + v;
+    return core::cut_limit_line(lead);
+}
+
+}  // namespace
+
+const AuditRules* rules_for(const AuditFamily& f, std::uint8_t type, bool monthly) {
+    for (const AuditRules& r : f.reports)
+        if (r.type == type && (type != kAuditByEmployee || r.monthly == monthly)) return &r;
+    return nullptr;
+}
+
+std::string cost_code_key(std::string_view cost_code) {
+    const std::string c = left_justify(clip(cost_code));
+    return clip(c.substr(0, std::min<std::size_t>(c.size(), COSTCODELEN ? COSTCODELEN : 10)));
+}
+
+std::string cost_type_letters(const PRLimitsRecord& d) {
+    const std::uint8_t on[] = {d.LABOR, d.MATERIAL, d.SUBCONTRACT, d.EQUIPMENT, d.GENERAL, d.BURDEN};
+    std::string s;
+    for (int i = 0; i < 6; ++i)
+        if (on[i]) s += kLetters[i];
+    s.resize(6, ' ');
+    return s;
+}
+
+// ----- selection -----
+
+AuditSelection::AuditSelection(const AuditFamily& family, const AuditRules& rules, bool user_tests)
+    : family_(family),
+      rules_(rules),
+      d_(PRLIM),
+      letters_(cost_type_letters(PRLIM)),
+      employees_(employee_selection(PRLIM)) {
+    if (d_.SELECTEDJOBS == 2) jobs_ = list_texts(d_.LimitID, "JobID");
+    if (d_.SELECTEDCOSTCODES == 2) cost_codes_ = list_texts(d_.LimitID, "CostCode");
+    (void)user_tests;  // the employee walk reads the definition's tests itself
+    (void)employees_.start();
+}
+
+Day AuditSelection::line_date(const AuditLine& l) const {
+    if (rules_.date == LineDate::Line) return l.date;
+    return payment_dates() ? l.check_date : l.period_end;
+}
+
+bool AuditSelection::in_text_range(std::string_view v, std::string_view from, std::string_view to) const {
+    const std::string value = clip(v);
+    if (text_compare(value, from) < 0) return false;
+    // A blank upper end is no bound, unless the report takes its bounds as stored.
+    if (clip(to).empty() && rules_.type != kAuditByState) return true;
+    return text_compare(value, to) <= 0;
+}
+
+bool AuditSelection::keeps(const AuditLine& l) const {
+    if (!(l.record_type <= 3 || l.record_type == 6)) return false;
+    if (rules_.salary_batch_rule && l.record_type == 6 && text_equal(l.batch, kSkippedSalaryBatch))
+        return false;
+    if (!rules_.blank_class_counts && l.class_key == kBlankClassKey) return false;
+    if (d_.QUARTER == 2 && !l.job_line()) return false;
+    if (d_.QUARTER == 3 && l.job_line()) return false;
+    if (d_.SELECTEDSTATE != 0 && !d_.StateID.clip().empty() && !text_equal(l.class_state, d_.StateID.view()))
+        return false;
+    if (d_.SELECTEDFP != 0) {
+        const std::uint16_t fp = payment_dates() ? l.fp_paid : l.fp_posted;
+        if (fp < d_.FPFROM || (d_.FPTO != 0 && fp > d_.FPTO)) return false;
+    }
+    if (d_.SELECTEDDATES != 0) {
+        const Day d = line_date(l);
+        if (d < d_.DATEFROM || (d_.DATETO != 0 && d > d_.DATETO)) return false;
+    }
+    if (d_.SELECTEDWCID != 0) {
+        const std::string code = l.class_key == kBlankClassKey ? std::string() : l.class_key;
+        if (!in_text_range(code, d_.WCIDFrom.view(), d_.WCIDTo.view())) return false;
+    }
+    if (l.job_line() && d_.QUARTER != 3) {
+        if (d_.SELECTEDJOBS == 1 && !in_text_range(l.job, d_.JobFrom.view(), d_.JobTo.view())) return false;
+        if (d_.SELECTEDJOBS == 2 && !jobs_.count(clip(l.job))) return false;
+        const std::string code = cost_code_key(l.cost_code);
+        if (d_.SELECTEDCOSTCODES == 1 && !in_text_range(code, d_.CostCodeFrom.view(), d_.CostCodeTo.view()))
+            return false;
+        if (d_.SELECTEDCOSTCODES == 2 && !cost_codes_.count(code)) return false;
+        if (letters_ != "LMSEGB") {
+            const char c = l.cost_code.size() >= 11 ? l.cost_code[10] : ' ';
+            if (rules_.cost_type == CostTypeTest::InSelection) {
+                if (letters_.find(c) == std::string::npos) return false;
+            } else if (const char* at = std::strchr(kLetters, c); c != '\0' && at) {
+                if (letters_.find(c) == std::string::npos) return false;
+            }
+        }
+    }
+    // The employee's range or list, user-defined tests and the executive right.
+    return employees_.takes();
+}
+
+void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
+                          const std::function<void(std::int64_t, std::int64_t)>& progress) const {
+    data::View v(Access_PRDetail());
+    v.Join(Access_PRTrans(), {{"PRTR:TransID", "PRDET:TransID"}});
+    v.Join(Access_PREmp(), {{"PRE:EmployeeID", "PRDET:EmployeeID"}});
+    // Candidates only: the definition's values reach the filter as bound values, never as text
+    // of their own, so a quote in a state or class code selects nothing extra.
+    ValueBindings locals;
+    std::string filter = "(PRDET:RecordType <= 3 or PRDET:RecordType = 6)";
+    const bool dated = d_.SELECTEDDATES != 0 && rules_.date == LineDate::Line;
+    if (dated) {
+        v.Order(PRDET_KEYDATEJOB);
+        locals.set("LOC:DATEFROM", Value(d_.DATEFROM));
+        filter += " and PRDET:Date >= LOC:DATEFROM";
+        if (d_.DATETO != 0) {
+            locals.set("LOC:DATETO", Value(d_.DATETO));
+            filter += " and PRDET:Date <= LOC:DATETO";
+        }
+    } else if (d_.SELECTEDSTATE != 0 && !d_.StateID.clip().empty()) {
+        v.Order(PRDET_KEYWORKERSCOMPSTATE);
+    } else if (d_.SELECTEDDATES != 0) {
+        v.Order(PRDET_KEYPERIODENDDATEJOB);
+    } else {
+        v.Order(PRDET_KEYDATEJOB);
+    }
+    if (d_.SELECTEDDATES != 0 && rules_.date == LineDate::PeriodEnd && !payment_dates()) {
+        locals.set("LOC:ENDFROM", Value(d_.DATEFROM));
+        filter += " and PRDET:PeriodEndDate >= LOC:ENDFROM";
+        if (d_.DATETO != 0) {
+            locals.set("LOC:ENDTO", Value(d_.DATETO));
+            filter += " and PRDET:PeriodEndDate <= LOC:ENDTO";
+        }
+    }
+    if (d_.SELECTEDSTATE != 0 && !d_.StateID.clip().empty()) {
+        locals.set("LOC:STATEID", Value(d_.StateID.clip()));
+        filter += " and " + std::string(family_.state_field) + " = LOC:STATEID";
+    }
+    if (d_.SELECTEDEMPLOYEES == 1) {
+        locals.set("LOC:EMPLOYEEFROM", Value(static_cast<long long>(d_.EMPLOYEEFROM)));
+        filter += " and PRDET:EmployeeID >= LOC:EMPLOYEEFROM";
+        if (d_.EMPLOYEETO != 0) {
+            locals.set("LOC:EMPLOYEETO", Value(static_cast<long long>(d_.EMPLOYEETO)));
+            filter += " and PRDET:EmployeeID <= LOC:EMPLOYEETO";
+        }
+    }
+    if (d_.SELECTEDFP != 0 && !payment_dates()) {
+        locals.set("LOC:FPFROM", Value(static_cast<long long>(d_.FPFROM)));
+        filter += " and PRTR:FPPosted >= LOC:FPFROM";
+        if (d_.FPTO != 0) {
+            locals.set("LOC:FPTO", Value(static_cast<long long>(d_.FPTO)));
+            filter += " and PRTR:FPPosted <= LOC:FPTO";
+        }
+    }
+    if (!EXECPR) filter += " and PRE:Executive = 0";
+    if (v.Filter(filter, &locals) != Level::Benign || v.Open() != Level::Benign) {
+        data::error_manager().Warn(36);
+        return;
+    }
+    const std::int64_t expected = Access_PRDetail().Records();
+    std::int64_t read = 0;
+    AuditLine l;
+    while (v.Next() == Level::Benign) {
+        if (progress) progress(++read, expected);
+        l.trans_id = PRDET.TransID;
+        l.employee = PRDET.EmployeeID;
+        l.record_type = PRDET.RecordType;
+        l.date = PRDET.Date;
+        l.period_end = PRDET.PeriodEndDate;
+        l.check_date = PRTR.CheckDate;
+        l.paycheck_period_end = PRTR.PeriodEndDate;
+        l.fp_posted = PRTR.FPPosted;
+        l.fp_paid = PRTR.FPPaid;
+        l.batch = PRTR.BatchID.clip();
+        l.detail_type = PRDET.DetailType.clip();
+        l.job = PRDET.JobID.clip();
+        l.cost_code = PRDET.CostCode.str();
+        l.gl_account = PRDET.GLAccount.clip();
+        l.equipment = PRDET.EquipmentID.clip();
+        l.reg_hours = PRDET.RegHours;
+        l.ovt_hours = PRDET.OvtHours;
+        l.prem_hours = PRDET.PremiumHours;
+        l.reg_earnings = PRDET.RegEarnings;
+        l.ovt_earnings = PRDET.OvtEarnings;
+        l.prem_earnings = PRDET.PremiumEarnings;
+        l.amount = PRDET.Amount;
+        l.taxable_fringes = PRDET.TaxableFRTotal;
+        l.reg_rate = PRDET.RegRate;
+        l.class_key = (PRDET.*family_.class_id).clip();
+        if (l.class_key.empty()) l.class_key = std::string(kBlankClassKey);
+        l.class_state = (PRDET.*family_.class_state).clip();
+        l.class_gross = PRDET.*family_.class_gross;
+        l.employer = PRDET.*family_.employer;
+        l.employee_amount = PRDET.*family_.employee;
+        // The joined employee may be missing: the buffer is then cleared, the id kept.
+        if (PRE.EmployeeID == 0) PRE.EmployeeID = l.employee;
+        if (!keeps(l)) continue;
+        if (!fn(l)) break;
+    }
+    v.Close();
+}
+
+// ----- the dispatch -----
+
+AuditHandOver& audit_hand_over() {
+    thread_local AuditHandOver h;
+    return h;
+}
+
+AuditHandOver take_audit_hand_over() {
+    AuditHandOver h = std::move(audit_hand_over());
+    audit_hand_over() = {};
+    return h;
+}
+
+AuditHandOver build_audit_limits(const AuditFamily& f) {
+    AuditHandOver h;
+    std::vector<std::string>& lines = h.limit_lines;
+    const PRLimitsRecord d = PRLIM;
+    lines.push_back(std::string(f.menu_line));
+    lines.push_back("Report Title: " + d.ReportTitle.clip());
+    if (d.SELECTEDJOBS == 1) lines.push_back("Jobs: " + range_text(d.JobFrom.view(), d.JobTo.view()));
+    if (d.SELECTEDJOBS == 2) lines.push_back(list_line("Jobs:", list_texts(d.LimitID, "JobID")));
+    if (d.SELECTEDCOSTCODES == 1)
+        lines.push_back("Cost Codes: " + range_text(d.CostCodeFrom.view(), d.CostCodeTo.view()));
+    if (d.SELECTEDCOSTCODES == 2)
+        lines.push_back(list_line("Cost Codes:", list_texts(d.LimitID, "CostCode")));
+    if (d.SELECTEDSTATE == 1 && !d.StateID.clip().empty())
+        lines.push_back(core::state_line("State: ", d.StateID.view()));
+    if (d.SELECTEDFP == 1) lines.push_back(core::fiscal_period_line("", d.FPFROM, d.FPTO));
+    if (d.SELECTEDDATES == 1) {
+        const std::string lead = d.WCREPORTTYPE != kAuditByEmployee ? "Timesheet Dates: "
+                                 : d.PRIORYEAR                      ? "Payment Dates: "
+                                                                    : "Period End Dates: ";
+        lines.push_back(lead + format(d.DATEFROM, "@d01") + " TO " + format(d.DATETO, "@d01"));
+    }
+    if (d.SELECTEDWCID == 1)
+        lines.push_back(std::string(f.class_line) + range_text(d.WCIDFrom.view(), d.WCIDTo.view()));
+    if (d.QUARTER == 2) lines.push_back("Include: Job Timesheets Only");
+    if (d.QUARTER == 3) lines.push_back("Include: Non-Job Timesheets Only");
+    const std::string letters = clip(cost_type_letters(d));
+    if (!letters.empty() && letters != "LMSEGB") lines.push_back("Cost Types: " + letters);
+    if (letters.empty() && d.QUARTER == 1) lines.push_back("Cost Types: None");
+    if (!EXECPR) lines.push_back("Executive Payroll Records Excluded");
+    if (d.SELECTEDEMPLOYEES == 1)
+        lines.push_back("Employees: " + std::to_string(d.EMPLOYEEFROM) + " TO " +
+                        std::to_string(d.EMPLOYEETO));
+    if (d.SELECTEDEMPLOYEES == 2) {
+        std::set<std::uint32_t> ids;
+        auto& ll = Access_LimList();
+        ll.Clear();
+        LL.LimitsFile = "PRLimits";
+        LL.LimitID = d.LimitID;
+        LL.ListName = "EmployeeID";
+        ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
+        std::string text = "Employees:";
+        while (ll.Next() == Level::Benign && LL.LimitsFile == "PRLimits" && LL.LimitID == d.LimitID &&
+               LL.ListName == "EmployeeID")
+            text += " " + std::to_string(LL.Numeric);
+        lines.push_back(core::cut_limit_line(text));
+    }
+    core::EmployeeSelection s = employee_selection(d);
+    for (std::string& line : core::user_defined_lines(s)) lines.push_back(std::move(line));
+    h.user_tests = has_list_rows(d.LimitID, "PREmpUD");
+    if (lines.size() > 14) lines.resize(14);
+    PRLIM = d;
+    return h;
+}
+
+bool run_audit_server(const AuditFamily& f) {
+    // Only a definition of this family whose id was handed over runs: a caller that left another
+    // family's definition in the buffer, or a text that is no id, runs nothing.
+    PRLIM.LimitID = static_cast<std::uint32_t>(core::handed_over_definition(core::IdHandover::ReportFilter));
+    if (PRLIM.LimitID == 0 || Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != Level::Benign) return false;
+    if (!text_equal(PRLIM.Report.view(), f.definitions.report)) return false;
+    const AuditRules* r = rules_for(f, PRLIM.WCREPORTTYPE, PRLIM.INCLUDEEQUIPMENT == 1);
+    if (!r) return false;
+    audit_hand_over() = build_audit_limits(f);
+    const core::ReportServerRoute route{"*", r->procedure, r->pdf_name};
+    const bool ran = core::run_report_server(r->pdf_name, std::span(&route, 1));
+    audit_hand_over() = {};
+    return ran;
+}
+
+}  // namespace qal::reports::audit

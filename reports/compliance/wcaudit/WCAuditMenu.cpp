@@ -1,0 +1,13 @@
+// The workers-compensation audits in the desktop's main menu.
+#include "platform/framework/main_menu.h"
+
+namespace qal::reports::wcaudit {
+namespace {
+
+constexpr framework::MenuEntry kWCAuditMenuEntries[] = {
+    {"BrowseWCAuditLimits", "Workers Compensation Audit", framework::MenuGroup::Compliance},
+};
+const framework::RegisterMenuEntries kWCAuditMenuRegistration{kWCAuditMenuEntries};
+
+}  // namespace
+}  // namespace qal::reports::wcaudit

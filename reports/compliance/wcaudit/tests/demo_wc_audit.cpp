@@ -1,0 +1,45 @@
+// The demo's workers-compensation step on a company the earlier demo steps set up and paid: class
+// codes given through the employee form, a week posted through the batch window, the quarter's
+// audits printed to PDF, the state audit's pages holding the posted class.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ReportServer.h"
+#include "employees/DemoEmployees.h"
+#include "paychecks/DemoPaychecks.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "reports/compliance/wcaudit/DemoWCAudit.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/demo_company.h"
+#include "timesheets/DemoTimesheets.h"
+
+namespace qal::reports::wcaudit::testing {
+namespace {
+
+using DemoWCAuditTest = qal::testing::DemoCompanyTest;
+
+TEST_F(DemoWCAuditTest, PostsAWeekWithClassCodesAndPrintsTheQuartersAudits) {
+    ASSERT_TRUE(company.ok());
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    std::string report;
+    ASSERT_TRUE(DemoWCAudit(report)) << report;
+    const std::string pdf = join_path(core::report_pdf_folder(), kDemoWCStatePdf);
+    std::string text;
+    ASSERT_EQ(run_and_capture({"pdftotext", "-layout", pdf, "-"}, text, true), 0) << text;
+    EXPECT_NE(text.find("Workers Compensation Audit by State"), std::string::npos);
+    EXPECT_NE(text.find("Carpentry"), std::string::npos) << text;
+    EXPECT_TRUE(file_exists(join_path(core::report_pdf_folder(), kDemoWCEmployeePdf)));
+}
+
+}  // namespace
+}  // namespace qal::reports::wcaudit::testing
