@@ -636,5 +636,28 @@ TEST_F(CertifiedReportTest, TheTransXmlFileListsTheDaysWorked) {
     }
 }
 
+// A folder that cannot take the file is told before any row; the report still prints and nothing
+// is shown as written.
+TEST_F(CertifiedReportTest, AFileThatCannotBeCreatedIsToldAndNothingIsShown) {
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    const std::string missing = (folder.path() / "gone").string();
+    session.expect_message("Creating XPTFile", "OK");
+    const std::uint32_t id = add_definition("No folder", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "Export CSV file");
+        d.type("?PRLIM:W2FILENAME", missing);
+    });
+    print(id);
+    EXPECT_EQ(pages_.size(), 1u);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 }  // namespace
 }  // namespace qal::reports::certified::testing
