@@ -182,8 +182,9 @@ void CertifiedRun::scan() {
 void CertifiedRun::open_xml(bool worked) {
     california_.reset();
     transxml_.reset();
+    washington_.reset();
     const std::uint8_t kind = PRLIM.MATERIAL;
-    if ((kind != 2 && kind != 3) || (!worked && PRLIM.PRINTINACTIVE != 1)) return;
+    if ((kind != 2 && kind != 3 && kind != 4) || (!worked && PRLIM.PRINTINACTIVE != 1)) return;
     if (JCH.ProjectID.clip().empty()) {
         const std::string job = JCH.JOBID.clip();
         if (std::none_of(jobs_without_project_.begin(), jobs_without_project_.end(),
@@ -194,14 +195,17 @@ void CertifiedRun::open_xml(bool worked) {
     if (kind == 2)
         california_ = std::make_unique<CaliforniaPayroll>(company_, week_->payroll_number.value_or(0),
                                                           week_->dates[6], !worked);
-    else
+    else if (kind == 3)
         transxml_ = std::make_unique<TransXmlPayroll>(company_, week_->dates[6], !worked);
+    else
+        washington_ = std::make_unique<WashingtonPayroll>();
 }
 
 void CertifiedRun::add_xml_entry(const CraftRates& row) {
     if (transxml_ && collection_)
         transxml_->add(row, block_, figures_, shown_all_work(), week_->dates, collection_->day_lines(),
                        may_see_ids_);
+    if (washington_ && collection_) washington_->collect(row, block_, collection_->day_lines());
     if (!california_) return;
     CaliforniaEntry e;
     e.identification = california_identification(PRE.SSN, may_see_ids_, PRLIM.PRIORYEAR == 2);
@@ -226,13 +230,17 @@ void CertifiedRun::add_xml_entry(const CraftRates& row) {
 }
 
 void CertifiedRun::close_xml() {
-    if (!california_ && !transxml_) return;
+    if (!california_ && !transxml_ && !washington_) return;
     const std::string folder = PRLIM.W2Filename.clip();
-    const std::string file = california_ ? CaliforniaPayroll::file_name(folder, company_, week_->dates[6])
-                                         : TransXmlPayroll::file_name(folder, company_, week_->dates[6]);
-    const std::string failed = california_ ? california_->save(file) : transxml_->save(file);
+    const std::string file = transxml_ ? TransXmlPayroll::file_name(folder, company_, week_->dates[6])
+                                       : CaliforniaPayroll::file_name(folder, company_, week_->dates[6]);
+    const std::string failed =
+        california_ ? california_->save(file)
+        : transxml_ ? transxml_->save(file)
+                    : washington_->save(file, week_->dates[6], may_see_ids_, unpack_ethnicity_labels());
     california_.reset();
     transxml_.reset();
+    washington_.reset();
     if (!failed.empty()) {
         message(failed + " Creating File", "Error", Icon::Exclamation);
         return;
@@ -448,7 +456,8 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
                 first_ = false;
                 totals_.add_later_block(block_);
                 print_later_block(row);
-                if (xml_every_block()) add_xml_entry(row);
+                // Washington takes a later block with pay too, once even where every block is listed.
+                if (xml_every_block() || (washington_ && !block_.gross.is_zero())) add_xml_entry(row);
             }
             after_block();
         }

@@ -23,6 +23,7 @@
 #include "reports/compliance/certified/PaycheckFigures.h"
 #include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/TransXml.h"
+#include "reports/compliance/certified/WashingtonXml.h"
 
 namespace qal::reports::certified {
 
@@ -117,6 +118,7 @@ class CertifiedRun : public core::ReportRun {
     std::size_t txt_rows_of_week_ = 0;
     std::unique_ptr<CaliforniaPayroll> california_;
     std::unique_ptr<TransXmlPayroll> transxml_;
+    std::unique_ptr<WashingtonPayroll> washington_;
     const WeekCollection* collection_ = nullptr;
     std::vector<std::pair<std::string, std::string>> jobs_without_project_;  // BJQ: id, name
     bool job_blocks_begun_ = false;

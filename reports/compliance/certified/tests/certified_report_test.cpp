@@ -659,5 +659,42 @@ TEST_F(CertifiedReportTest, AFileThatCannotBeCreatedIsToldAndNothingIsShown) {
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+// The Washington file of the job's week: a worker's blocks merged by trade and rate under one
+// employee, the paycheck's pay written as plain numbers.
+TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "WA-9";
+    JCH.County = "King & Co";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    const std::uint32_t id = add_definition("Washington", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", 6);  // "XML (WA L&I)"
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    const std::filesystem::path file = folder.path() / "_WA-9_061424.xml";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::string output;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", file.string()}, output, true), 0) << output;
+    std::ifstream in(file);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto count = [&xml](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = 0; (at = xml.find(what, at)) != std::string::npos; ++at) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<employee>"), 2u);        // Ann and Bob
+    EXPECT_EQ(count("<tradeHoursWage>"), 3u);  // Ann's CARP and LAB, Bob's LAB
+    EXPECT_NE(xml.find("<county>King &amp; Co</county>"), std::string::npos);
+    EXPECT_NE(xml.find("<endOfWeekDate>2024-06-14</endOfWeekDate>"), std::string::npos);
+    const std::string gross =
+        sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
+    EXPECT_NE(xml.find("<grossPay>" + gross + "</grossPay>"), std::string::npos) << gross;
+}
+
 }  // namespace
 }  // namespace qal::reports::certified::testing
