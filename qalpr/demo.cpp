@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/compliance/certified/DemoCertified.h"
 #include "reports/compliance/eeo/DemoEEOReports.h"
 #include "reports/compliance/railroad/DemoRailroadForms.h"
 #include "reports/compliance/wcaudit/DemoWCAudit.h"
@@ -80,6 +81,7 @@ constexpr DemoStep kSteps[] = {
     // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
     {"EEO and OSHA", &reports::eeo::DemoEEOReports},
     {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
+    {"Certified payroll", &reports::certified::DemoCertified},  // a week on job 1001: forms and files
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

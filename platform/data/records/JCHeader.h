@@ -37,6 +37,27 @@ struct JCHeaderRecord {
     std::int16_t PayrollNumber = 0;
     qal::Day FirstPeriodEnd = 0;
     qal::FixedString<50> AuthorityName;
+    qal::FixedString<50> CertifiedJobName;
+    qal::FixedString<50> Address1;
+    qal::FixedString<50> Address2;
+    qal::FixedString<30> City;
+    qal::FixedString<20> County;
+    qal::FixedString<2> State;
+    qal::FixedString<10> Zip;
+    qal::FixedString<1> ContractorType;
+    qal::FixedString<40> ContractorName;
+    qal::FixedString<40> ContractorAddress;
+    qal::FixedString<30> ContractorCity;
+    qal::FixedString<2> ContractorState;
+    qal::FixedString<10> ContractorZip;
+    std::uint8_t FringesToPlans = 0;
+    std::uint8_t FringesInCash = 0;
+    std::uint32_t SignatureID = 0;
+    qal::FixedString<56> ContractingAgency;
+    qal::FixedString<9> AwardingBodyID;
+    qal::FixedString<50> ProjectNumber;
+    qal::FixedString<25> ContractID;
+    qal::FixedString<60> CertifiedEmail;
 };
 
 data::FileManager& Access_JCHeader();
@@ -65,6 +86,27 @@ inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::PayrollNumber>("PayrollNumber", data::FieldType::Short),
     data::field<&JCHeaderRecord::FirstPeriodEnd>("FirstPeriodEnd", data::FieldType::Date),
     data::field<&JCHeaderRecord::AuthorityName>("AuthorityName", data::FieldType::Text, 50),
+    data::field<&JCHeaderRecord::CertifiedJobName>("CertifiedJobName", data::FieldType::Text, 50),
+    data::field<&JCHeaderRecord::Address1>("Address1", data::FieldType::Text, 50),
+    data::field<&JCHeaderRecord::Address2>("Address2", data::FieldType::Text, 50),
+    data::field<&JCHeaderRecord::City>("City", data::FieldType::Text, 30),
+    data::field<&JCHeaderRecord::County>("County", data::FieldType::Text, 20),
+    data::field<&JCHeaderRecord::State>("State", data::FieldType::Text, 2),
+    data::field<&JCHeaderRecord::Zip>("Zip", data::FieldType::Text, 10),
+    data::field<&JCHeaderRecord::ContractorType>("ContractorType", data::FieldType::Text, 1),
+    data::field<&JCHeaderRecord::ContractorName>("ContractorName", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::ContractorAddress>("ContractorAddress", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::ContractorCity>("ContractorCity", data::FieldType::Text, 30),
+    data::field<&JCHeaderRecord::ContractorState>("ContractorState", data::FieldType::Text, 2),
+    data::field<&JCHeaderRecord::ContractorZip>("ContractorZip", data::FieldType::Text, 10),
+    data::field<&JCHeaderRecord::FringesToPlans>("FringesToPlans", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::FringesInCash>("FringesInCash", data::FieldType::Byte),
+    data::field<&JCHeaderRecord::SignatureID>("SignatureID", data::FieldType::ULong),
+    data::field<&JCHeaderRecord::ContractingAgency>("ContractingAgency", data::FieldType::Text, 56),
+    data::field<&JCHeaderRecord::AwardingBodyID>("AwardingBodyID", data::FieldType::Text, 9),
+    data::field<&JCHeaderRecord::ProjectNumber>("ProjectNumber", data::FieldType::Text, 50),
+    data::field<&JCHeaderRecord::ContractID>("ContractID", data::FieldType::Text, 25),
+    data::field<&JCHeaderRecord::CertifiedEmail>("CertifiedEmail", data::FieldType::Text, 60),
 };
 inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCHeader_keys[] = {

@@ -129,6 +129,8 @@ struct SystemsRecord {
     std::uint32_t LastPostingJournalNo = 0;
     std::uint8_t RATECHANGELINES = 0;
     std::uint8_t WARNDUPLICATESSN = 0;
+    qal::FixedString<5> LicenseType;
+    qal::FixedString<10> PWCRNumber;
 };
 
 data::FileManager& Access_Systems();
@@ -255,6 +257,8 @@ inline constexpr data::FieldDef Systems_fields[] = {
     data::field<&SystemsRecord::LastPostingJournalNo>("LastPostingJournalNo", data::FieldType::ULong),
     data::field<&SystemsRecord::RATECHANGELINES>("RATECHANGELINES", data::FieldType::Byte),
     data::field<&SystemsRecord::WARNDUPLICATESSN>("WARNDUPLICATESSN", data::FieldType::Byte),
+    data::field<&SystemsRecord::LicenseType>("LicenseType", data::FieldType::Text, 5),
+    data::field<&SystemsRecord::PWCRNumber>("PWCRNumber", data::FieldType::Text, 10),
 };
 inline constexpr data::FileDef Systems_file{
     "Systems", "SYS", Systems_fields, {}, data::record_ops<SystemsRecord>(), &Access_Systems};

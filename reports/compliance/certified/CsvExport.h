@@ -1,9 +1,14 @@
 #pragma once
-// The certified payroll's CSV layout: its header line and the row of a worker's paycheck on a
-// job and week, values quoted as RFC 4180 says, numbers as plain numbers.
+// The certified payroll's text files: the CSV layout (41 columns), CSV B (132) and the
+// pipe-separated TXT (MD) layout (62 fields): their header lines, the row of a worker's paycheck
+// on a job and week, and the TXT (MD) row of a week without work. CSV values are quoted as RFC
+// 4180 says, a pipe never stands inside a TXT (MD) value, and numbers are never "######".
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/runtime/datetime.h"
 
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/certified/CraftBlock.h"
@@ -25,5 +30,37 @@ std::string csv_quoted(std::string_view value);
 // The row of one paycheck at its first craft block.
 std::string csv_row(const CsvWorker& worker, const CraftBlock& block, const PaycheckFigures& figures,
                     const Decimal& social_security, const Decimal& medicare);
+
+// A paycheck's deductions as the electronic files list them: in the paycheck's order, employer
+// accruals and direct deposits left out, at most `most` of them.
+struct ExportDeduction {
+    std::string name;
+    Decimal amount;
+};
+std::vector<ExportDeduction> export_deductions(std::uint32_t trans, std::size_t most);
+
+// What the run holds at a paycheck's first printed block. The writers read the worker (PRE), the
+// paycheck (PRTR) and, for TXT (MD), the job (JCH) from their buffers.
+struct ExportRow {
+    std::uint32_t payroll_number = 0;
+    Day week_end = 0;
+    std::string craft;
+    std::string federal_id;  // the company's federal id as stored
+    bool may_see_ssn = false;
+    const CraftBlock* block = nullptr;
+    const PaycheckFigures* figures = nullptr;
+};
+
+// "PayrollNumber,WeekEndDate,AssignedEmpID,..." : 132 columns.
+std::string_view csv_b_header();
+std::string csv_b_row(const ExportRow& row);
+// 62 fields, each followed by "|".
+std::string txt_row(const ExportRow& row);
+std::string txt_no_work_row(std::string_view federal_id, std::string_view wage_decision, Day week_end);
+
+// The federal id's digits: the files' base name and first TXT (MD) field.
+std::string federal_id_digits(std::string_view federal_id);
+// A CSV value quoted only when it holds a comma, a quote or a line end (RFC 4180).
+std::string csv_field(std::string_view value);
 
 }  // namespace qal::reports::certified

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
 
 namespace qal::reports::certified {
 
@@ -63,6 +65,40 @@ std::string next_export_file(const std::string& folder, std::string_view federal
     std::string seq = std::to_string(highest + 1);
     if (seq.size() < 3) seq.insert(0, 3 - seq.size(), '0');
     return (fs::path(folder) / (base + "_" + seq + std::string(extension))).string();
+}
+
+bool CertifiedTextFile::open(const std::string& folder, std::string_view federal_id,
+                             std::string_view extension) {
+    lines_.clear();
+    name_ = next_export_file(folder, federal_id, extension);
+    const FileResult made = write_binary(name_, "");
+    open_ = made.ok();
+    if (!open_) message(made.message + " Creating XPTFile", "Error", Icon::Exclamation);
+    return open_;
+}
+
+void CertifiedTextFile::add(std::string line) {
+    if (!open_) return;
+    if (line.size() > 1500) line.resize(1500);
+    lines_.push_back(std::move(line));
+}
+
+bool CertifiedTextFile::close() {
+    if (!open_) return false;
+    open_ = false;
+    const std::string temp = name_ + ".part";
+    FileResult done = write_lines(temp, lines_, LineEnding::CrLf);
+    lines_.clear();
+    if (done.ok()) {
+        std::error_code ec;
+        fs::rename(temp, name_, ec);  // replaces the empty file the run began with
+        if (!ec) return true;
+        done.message = ec.message();
+    }
+    (void)remove_file(temp);
+    (void)remove_file(name_);
+    message(done.message + " Writing " + name_, "Error", Icon::Exclamation);
+    return false;
 }
 
 }  // namespace qal::reports::certified

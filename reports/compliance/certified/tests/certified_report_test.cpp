@@ -3,10 +3,15 @@
 // workers' hours and pay cross-checked with the posted rows, the job's totals, a no-work page
 // when asked for, the statement data left for the statements, and the payroll numbers offered.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/data/records/PRCert.h"
+#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/Systems.h"
 #include "platform/report/wmf_reader.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -15,6 +20,7 @@
 #include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
+#include "testing/temp_folder.h"
 
 namespace qal::reports::certified::testing {
 namespace {
@@ -253,6 +259,441 @@ TEST_F(CertifiedReportTest, RatesPrintWithTheDefinitionsDecimals) {
         ASSERT_EQ(pages_.size(), 1u) << c.decimals;
         EXPECT_TRUE(has(pages_[0], c.rate)) << c.decimals;
     }
+}
+
+// The government forms over the same posted week: each prints the job's page with its own
+// columns, the totals equal to the posted paychecks' sums.
+TEST_F(CertifiedReportTest, EachGovernmentFormPrintsTheWeekWithItsOwnColumns) {
+    PRD.DEDNUMBER = 1;
+    ASSERT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
+    PRD.Abbreviation = "401k";
+    ASSERT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
+    const auto money = [this](const std::string& q) {
+        return trim(format(Decimal::from_text(sql(q)), "@n-12.2"));
+    };
+    const std::string jobs = " IN (SELECT \"TRANSID\" FROM \"PRDetail\" WHERE \"JobID\" = '1000')";
+    const std::string k401 = money(
+        "SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" = 1 AND "
+        "\"TRANSID\"" +
+        jobs);
+    const std::string fica = money(
+        "SELECT printf('%.2f', (SUM(\"SSWithheld\") + SUM(\"MCWithheld\")) / 100.0) FROM \"PRTrans\" WHERE "
+        "\"TRANSID\"" +
+        jobs);
+    struct Case {
+        const char* type;
+        std::vector<std::string> shown;  // texts only this form prints
+    };
+    const Case cases[] = {
+        {"Form WH-347", {"Paid for Week", "(9) Net Wages"}},
+        {"Form WH-347 Legacy", {"401K", k401, "(10) Net Wages", "Sun"}},
+        {"Form A-1-131 (legal size)", {"PUBLIC WORKS PAYROLL REPORTING FORM", "Pens.", "Health/", "Sun"}},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t id = add_definition(c.type, [&c](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", c.type);
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+        });
+        print(id);
+        ASSERT_EQ(pages_.size(), 1u) << c.type;
+        const auto& p = pages_[0];
+        EXPECT_TRUE(has(p, "Harbor Pier")) << c.type;
+        EXPECT_TRUE(has(p, "2 Employees  Totals:")) << c.type;
+        EXPECT_TRUE(has(p, "19.50")) << c.type;
+        EXPECT_TRUE(has(p, trim(format(Decimal::from_text(posted("GrossPay")), "@n-12.2")))) << c.type;
+        EXPECT_TRUE(has(p, trim(format(Decimal::from_text(posted("NetPay")), "@n-12.2")))) << c.type;
+        EXPECT_TRUE(has(p, fica)) << c.type;
+        for (const std::string& t : c.shown) EXPECT_TRUE(has(p, t)) << c.type << ": " << t;
+    }
+}
+
+// Every statement form prints on its own page after the week, with the week's deductions on its
+// lines and the free lines drawn blank.
+TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
+    const std::string k401 =
+        trim(format(Decimal::from_text(sql(
+                        "SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" "
+                        "= 1 AND \"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRDetail\" WHERE \"JobID\" = "
+                        "'1000')")),
+                    "@n-12.2"));
+    struct Case {
+        const char* form;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Traditional Form", "project or contract #"},
+        {"DD Form 879", "The public reporting burden"},
+        {"WH-347 Legacy", "STATEMENT OF COMPLIANCE"},
+        {"WH-347", "(c) EXCEPTIONS"},
+        {"Florida DOT Form", "700-010-69"},
+        {"California Form A-1-131", "A-1-131"},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t id = add_definition(std::string("Statement ") + c.form, [&c](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+            d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.form);
+        });
+        print(id);
+        ASSERT_EQ(pages_.size(), 2u) << c.form;
+        std::string all;
+        for (const std::string& t : pages_[1]) all += t + " ";
+        EXPECT_NE(all.find("do hereby state"), std::string::npos) << c.form;
+        EXPECT_NE(all.find(c.shown), std::string::npos) << c.form;
+        EXPECT_TRUE(has(pages_[1], "401(k)")) << c.form;
+        EXPECT_TRUE(has(pages_[1], k401)) << c.form;
+        EXPECT_TRUE(has(pages_[1], std::string(40, '_'))) << c.form;
+    }
+}
+
+// The run's CSV B and TXT (MD) files, read back: a row per paycheck with the paycheck's own
+// figures, and for TXT (MD) a row for the job's week without work.
+TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), data::Level::Benign);
+    SYS.FedTaxID = "12-3456789";
+    ASSERT_EQ(sys.TryUpdate(), data::Level::Benign);
+    // A hostile address stays inside its field in both layouts.
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.Address1 = "12 Main, \"B\" |3";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    const auto run = [&](const char* kind, bool no_work) {
+        const std::uint32_t id = add_definition(kind, [&](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            if (no_work) d.check("?PRLIM:PRINTINACTIVE", true);
+            d.choose("?LOC:EXPORTTYPE", kind);
+            d.type("?PRLIM:W2FILENAME", folder.path().string());
+        });
+        print(id);
+    };
+    const auto read = [](const std::string& file) {
+        std::vector<std::string> lines;
+        std::ifstream in(file);
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l.ends_with('\r') ? l.substr(0, l.size() - 1) : l);
+        return lines;
+    };
+    const std::string ann_gross =
+        sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
+
+    run("Export CSV file B", false);
+    const std::string csv_b = (folder.path() / "123456789_001.csv").string();
+    ASSERT_TRUE(std::filesystem::exists(csv_b));
+    ASSERT_EQ(shown, std::vector<std::string>{csv_b});
+    std::string output;
+    const std::string script =
+        (std::filesystem::path(QALPR_COMPLIANCE_TESTS_DIR).parent_path() / "certified/tests/csv_readback.py")
+            .string();
+    ASSERT_EQ(run_and_capture({"python3", script, csv_b}, output, true), 0) << output;
+    EXPECT_TRUE(output.starts_with("132\n")) << output;
+    // Read back by the csv module every row has its 132 fields, the address whole in the 16th.
+    EXPECT_NE(output.find("\n132\t4\t06/14/2024\t1\t"), std::string::npos) << output;
+    EXPECT_NE(output.find("\t12 Main, \"B\" |3\t"), std::string::npos) << output;
+    const std::vector<std::string> b = read(csv_b);
+    ASSERT_EQ(b.size(), 3u);  // header, Ann, Bob
+    EXPECT_TRUE(b[0].starts_with("PayrollNumber,WeekEndDate,AssignedEmpID,"));
+    std::vector<std::string> ann;  // the row past its quoted address
+    const std::string after = b[1].substr(b[1].find("|3\",") + 4);
+    for (std::size_t at = 0, comma;; at = comma + 1) {
+        comma = after.find(',', at);
+        ann.push_back(after.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (comma == std::string::npos) break;
+    }
+    ASSERT_EQ(ann.size(), 132u - 16u);
+    EXPECT_EQ(ann[30 - 16], ann_gross);
+    EXPECT_EQ(ann[33 - 16], "401(k)");
+    EXPECT_EQ(ann[39 - 16], "CARP");
+
+    run("Export TXT file (MD)", true);
+    const std::string txt = (folder.path() / "123456789_001.txt").string();
+    ASSERT_TRUE(std::filesystem::exists(txt));
+    const std::vector<std::string> t = read(txt);
+    ASSERT_EQ(t.size(), 3u);  // Ann and Bob on job 1000, the week without work on job 3000
+    for (const std::string& line : t) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 62) << line;
+        EXPECT_TRUE(line.starts_with("123456789||C|06/08/2024|06/14/2024|")) << line;
+    }
+    EXPECT_EQ(t[2], "123456789||C|06/08/2024|06/14/2024|" + std::string(57, '|'));
+    EXPECT_NE(t[0].find("|" + ann_gross + "|"), std::string::npos) << t[0];
+    EXPECT_NE(t[0].find("|12 Main, \"B\" 3|"), std::string::npos) << t[0];  // its pipe removed
+
+    // The day's second CSV B file takes the next number; the first stays.
+    run("Export CSV file B", false);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "123456789_002.csv"));
+    EXPECT_TRUE(std::filesystem::exists(csv_b));
+}
+
+// The system's own layout: a name line per worker, the craft blocks with the paycheck columns on
+// a paycheck's first block, the itemized deductions, and the job's totals; its export rows carry
+// the same figures. With "Omit Check Information" the paycheck columns go from page and rows.
+TEST_F(CertifiedReportTest, TheCertificationReportPrintsAndExportsTheWeek) {
+    const auto rows = [] {
+        std::vector<std::vector<std::string>> out;
+        for (const ExportRow& r : RXQUEUE) {
+            std::vector<std::string> cells;
+            std::size_t at = 0;
+            for (std::size_t tab; (tab = r.Line.find('\t', at)) != std::string::npos; at = tab + 1)
+                cells.push_back(r.Line.substr(at, tab - at));
+            cells.push_back(r.Line.substr(at));
+            out.push_back(std::move(cells));
+        }
+        return out;
+    };
+    const std::string gross = trim(format(Decimal::from_text(posted("GrossPay")), "@n-12.2"));
+    const std::string net = trim(format(Decimal::from_text(posted("NetPay")), "@n-12.2"));
+    for (const bool omit : {false, true}) {
+        const std::uint32_t id =
+            add_definition(omit ? "Certification omit" : "Certification", [omit](WindowDriver& d) {
+                d.choose("?PRLIM:REPORTTYPE", "Certification Report");
+                d.type("?PRLIM:DATEFROM", "6/14/2024");
+                d.check("?PRLIM:INCLUDEDEDUCTIONSUMMARY", true);
+                d.check("?PRLIM:INCLUDEOTHER", omit);
+            });
+        print(id);
+        ASSERT_EQ(pages_.size(), 1u) << omit;
+        const auto& p = pages_[0];
+        EXPECT_TRUE(has(p, "Job: (1000) Harbor Pier")) << omit;
+        EXPECT_TRUE(has(p, "Ann Able")) << omit;
+        EXPECT_TRUE(has(p, "Carpenter")) << omit;
+        EXPECT_TRUE(has(p, "Not Found")) << omit;
+        EXPECT_TRUE(has(p, "Totals this Job")) << omit;
+        EXPECT_TRUE(has(p, "2 Employees")) << omit;
+        EXPECT_TRUE(has(p, "19.50")) << omit;
+        EXPECT_EQ(has(p, gross), !omit);
+        EXPECT_EQ(has(p, net), !omit);
+        EXPECT_EQ(has(p, "401(k)"), !omit);  // the itemized deduction
+
+        const auto r = rows();
+        const auto totals =
+            std::find_if(r.begin(), r.end(), [](const auto& c) { return c[0] == "Totals this Job"; });
+        ASSERT_NE(totals, r.end()) << omit;
+        ASSERT_LT(std::distance(r.begin(), totals) + 2, static_cast<long>(r.size()));
+        EXPECT_EQ((totals + 1)->at(0), "2 Employees");
+        const auto& regular = *(totals + 2);
+        EXPECT_EQ(regular.at(2), "Regular:");
+        EXPECT_EQ(regular.at(10), "19.50");
+        if (omit) {
+            EXPECT_EQ(regular.size(), 13u);
+        } else {
+            ASSERT_EQ(regular.size(), 20u);
+            EXPECT_EQ(regular[13], gross);
+            EXPECT_EQ(regular[19], net);
+        }
+    }
+}
+
+// The California file of the job's week: valid against the document's elements, every value
+// escaped, the hostile project id kept to a plain name inside the folder, and the job without a
+// project id told at the end.
+TEST_F(CertifiedReportTest, TheCaliforniaFileHoldsTheWeeksWorkers) {
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), data::Level::Benign);
+    SYS.FedTaxID = "12-3456789";
+    SYS.LicenseType = "B";
+    ASSERT_EQ(sys.TryUpdate(), data::Level::Benign);
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "..\\x&<";
+    JCH.ContractingAgency = "Ports & \"Harbors\" <West>";
+    JCH.City = "Oakland";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    session.expect_message("Failed to Generate XML Output", "OK");
+    const std::uint32_t id = add_definition("California", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form A-1-131 (legal size)");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:PRINTINACTIVE", true);
+        d.choose("?LOC:EXPORTTYPE", "XML (CA DIR)");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    const auto told = session.message_transcript();
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().find("3000  Quiet Bridge|"), std::string::npos) << told.back();
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].parent_path(), folder.path());
+    EXPECT_EQ(files[0].extension(), ".xml");
+    EXPECT_TRUE(files[0].filename().string().starts_with("6789_")) << files[0];
+    EXPECT_EQ(shown, std::vector<std::string>{files[0].string()});
+
+    const std::string schema = (std::filesystem::path(QALPR_COMPLIANCE_TESTS_DIR).parent_path() /
+                                "certified/tests/california_schema.xsd")
+                                   .string();
+    std::string output;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", schema, files[0].string()}, output, true), 0)
+        << output;
+    std::ifstream in(files[0]);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find("<CPR:contractAgency>Ports &amp; \"Harbors\" &lt;West&gt;</CPR:contractAgency>"),
+              std::string::npos);
+    EXPECT_NE(xml.find("<CPR:projectID>..\\x&amp;&lt;</CPR:projectID>"), std::string::npos);
+    EXPECT_NE(xml.find("<CPR:statementOfNP>false</CPR:statementOfNP>"), std::string::npos);
+    EXPECT_NE(xml.find("<CPR:payrollNum>4</CPR:payrollNum>"), std::string::npos);
+    EXPECT_NE(xml.find("<CPR:forWeekEnding>2024-06-14</CPR:forWeekEnding>"), std::string::npos);
+    std::size_t workers = 0;
+    for (std::size_t at = 0; (at = xml.find("<CPR:employee>", at)) != std::string::npos; ++at) ++workers;
+    EXPECT_EQ(workers, 3u);  // Ann's two crafts and Bob's one: every block of the A-1-131
+    const std::string net =
+        sql("SELECT printf('%g', \"NetPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 2");
+    EXPECT_NE(xml.find("<CPR:netWagePaidWeek>" + net + "</CPR:netWagePaidWeek>"), std::string::npos) << net;
+}
+
+// A job worked as a subcontractor heads its pages with the contractor kept on the job, and its
+// label carries the job's place; the export's job header rows say the same.
+TEST_F(CertifiedReportTest, ASubcontractedJobIsHeadedByItsContractor) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ContractorType = "S";
+    JCH.ContractorName = "Dock Builders Inc";
+    JCH.ContractorCity = "Alameda";
+    JCH.CertifiedJobName = "Harbor Pier Phase 2";
+    JCH.City = "Oakland";
+    JCH.State = "CA";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    const std::uint32_t id = wh347("Subcontracted");
+    print(id);
+    ASSERT_EQ(pages_.size(), 1u);
+    EXPECT_TRUE(has(pages_[0], "Dock Builders Inc"));
+    EXPECT_TRUE(has(pages_[0], "Alameda"));
+    EXPECT_TRUE(has(pages_[0], "Harbor Pier Phase 2, Oakland CA"));
+    EXPECT_TRUE(has(pages_[0], "Oakland  CA"));  // the job's address
+    bool contractor_row = false;
+    for (const ExportRow& r : RXQUEUE)
+        contractor_row |= r.Line.starts_with("Contractor: Dock Builders Inc\t") &&
+                          r.Line.find("Job: Harbor Pier Phase 2, Oakland CA\t") != std::string::npos;
+    EXPECT_TRUE(contractor_row);
+}
+
+// The TransXML file of the job's week: valid against the payroll elements, one labor hour per day
+// worked, the partial number only for a user who may see identification.
+TEST_F(CertifiedReportTest, TheTransXmlFileListsTheDaysWorked) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "P-7";
+    JCH.ContractID = "C<1>&2";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 123456789;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    const std::string schema = (std::filesystem::path(QALPR_COMPLIANCE_TESTS_DIR).parent_path() /
+                                "certified/tests/transxml_schema.xsd")
+                                   .string();
+    for (const std::uint8_t may_see : {std::uint8_t{1}, std::uint8_t{0}}) {
+        USR = UserFileRecord{};
+        USR.USERID = UserID.str();
+        const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+        USR.ViewConfidential = may_see;
+        ASSERT_EQ(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), data::Level::Benign);
+        qal::testing::TempFolder folder;
+        session.expect_message("Failed to Generate XML Output", "OK");  // job 3000 has no project id
+        const std::uint32_t id = add_definition("TransXML " + std::to_string(may_see), [&](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.check("?PRLIM:PRINTINACTIVE", true);
+            d.choose("?LOC:EXPORTTYPE", "XML (AASHTO)");
+            d.type("?PRLIM:W2FILENAME", folder.path().string());
+        });
+        print(id);
+        const std::filesystem::path file =
+            folder.path() / "_P-7_2024-06-14.xml";  // the sample has no federal id
+        ASSERT_TRUE(std::filesystem::exists(file));
+        std::string output;
+        EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", schema, file.string()}, output, true), 0)
+            << output;
+        std::ifstream in(file);
+        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(xml.find("<contractID>C&lt;1&gt;&amp;2</contractID>"), std::string::npos);
+        EXPECT_NE(xml.find("<payrollNumber>4</payrollNumber>"), std::string::npos);
+        EXPECT_EQ(xml.find("<PartialSsn>6789</PartialSsn>") != std::string::npos, may_see == 1);
+        std::size_t days = 0;
+        for (std::size_t at = 0; (at = xml.find("<PayrollEmployeeLaborHour>", at)) != std::string::npos; ++at)
+            ++days;
+        EXPECT_EQ(days, 2u);  // a paycheck's first block each (Ann and Bob), each worked on one day
+    }
+}
+
+// A folder that cannot take the file is told before any row; the report still prints and nothing
+// is shown as written.
+TEST_F(CertifiedReportTest, AFileThatCannotBeCreatedIsToldAndNothingIsShown) {
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    const std::string missing = (folder.path() / "gone").string();
+    session.expect_message("Creating XPTFile", "OK");
+    const std::uint32_t id = add_definition("No folder", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "Export CSV file");
+        d.type("?PRLIM:W2FILENAME", missing);
+    });
+    print(id);
+    EXPECT_EQ(pages_.size(), 1u);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// The Washington file of the job's week: a worker's blocks merged by trade and rate under one
+// employee, the paycheck's pay written as plain numbers.
+TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "WA-9";
+    JCH.County = "King & Co";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    const std::uint32_t id = add_definition("Washington", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", 6);  // "XML (WA L&I)"
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    const std::filesystem::path file = folder.path() / "_WA-9_061424.xml";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::string output;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", file.string()}, output, true), 0) << output;
+    std::ifstream in(file);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto count = [&xml](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = 0; (at = xml.find(what, at)) != std::string::npos; ++at) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<employee>"), 2u);        // Ann and Bob
+    EXPECT_EQ(count("<tradeHoursWage>"), 3u);  // Ann's CARP and LAB, Bob's LAB
+    EXPECT_NE(xml.find("<county>King &amp; Co</county>"), std::string::npos);
+    EXPECT_NE(xml.find("<endOfWeekDate>2024-06-14</endOfWeekDate>"), std::string::npos);
+    const std::string gross =
+        sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
+    EXPECT_NE(xml.find("<grossPay>" + gross + "</grossPay>"), std::string::npos) << gross;
 }
 
 }  // namespace

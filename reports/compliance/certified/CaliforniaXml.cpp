@@ -1,0 +1,153 @@
+#include "reports/compliance/certified/CaliforniaXml.h"
+
+#include "core/ExportFileName.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+#include "reports/compliance/certified/CsvExport.h"
+
+namespace qal::reports::certified {
+
+namespace {
+
+constexpr const char* kCprNamespace = "http://www.dir.ca.gov/dlse/CPR-Prod-Test/CPR.xsd";
+
+std::string two_digits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+std::string iso_date(Day d) {
+    if (d == 0) return {};
+    return std::to_string(year_of(d)) + "-" + two_digits(month_of(d)) + "-" + two_digits(day_of(d));
+}
+// Amounts and hours as the shortest decimal text.
+std::string plain(const Decimal& d) {
+    return d.to_string();
+}
+// A fringe rate: two decimals; wide values stay whole numbers rather than "#######".
+std::string rate_text(double r) {
+    return Decimal::from_double(r).rounded(2).to_string(2);
+}
+
+std::string joined(const std::string& a, const std::string& sep, const std::string& b) {
+    return clip(trim(a) + sep + trim(b));
+}
+
+}  // namespace
+
+std::string california_identification(std::int64_t ssn, bool may_see, bool masked) {
+    std::string n = may_see && ssn > 0 ? std::to_string(ssn) : std::string();
+    if (n.size() < 9) n.insert(0, 9 - n.size(), '0');
+    if (n.size() == 9 && masked) n = "00000" + n.substr(5, 4);
+    return n;
+}
+
+CaliforniaPayroll::CaliforniaPayroll(const SystemsRecord& company, std::uint32_t payroll_number, Day week_end,
+                                     bool no_work)
+    : doc_("CPR:eCPR"), employees_(doc_.root()), no_work_(no_work) {
+    auto root = doc_.root();
+    root.attribute("xmlns:CPR", kCprNamespace);
+    auto c = root.child("CPR:contractorInfo");
+    c.child("CPR:contractorName", clip(COMPANYNAME));
+    auto license = c.child("CPR:contractorLicense");
+    license.child("CPR:licenseType", company.LicenseType.clip());
+    license.child("CPR:licenseNum", company.LICENSENUMBER.clip());
+    c.child("CPR:contractorPWCR", company.PWCRNumber.clip());
+    c.child("CPR:contractorFEIN", federal_id_digits(company.FedTaxID.clip()));
+    auto address = c.child("CPR:contractorAddress");
+    address.child("CPR:street", joined(company.ADDRESS1.clip(), "  ", company.ADDRESS2.clip()));
+    address.child("CPR:city", company.CITY.clip());
+    address.child("CPR:state", company.STATE.clip());
+    address.child("CPR:zip", clip(company.ZIP.clip().substr(0, 5)));
+    c.child("CPR:insuranceNum", company.WCPOLICYNUMBER.clip());
+    c.child("CPR:contractorEmail", JCH.CertifiedEmail.clip());
+    auto p = root.child("CPR:projectInfo");
+    p.child("CPR:awardingBody");
+    p.child("CPR:contractAgencyID");
+    p.child("CPR:contractAgency", JCH.ContractingAgency.clip());
+    p.child("CPR:projectName");
+    p.child("CPR:projectID", JCH.ProjectID.clip());
+    p.child("CPR:awardingBodyID", JCH.AwardingBodyID.clip());
+    p.child("CPR:projectNum", JCH.ProjectNumber.clip());
+    p.child("CPR:contractID", JCH.ContractID.clip());
+    auto location = p.child("CPR:projectLocation");
+    location.child("CPR:description", JCH.JOBNAME.clip());
+    location.child("CPR:street", joined(JCH.Address1.clip(), " ", JCH.Address2.clip()));
+    location.child("CPR:city", JCH.City.clip());
+    location.child("CPR:county", JCH.County.clip());
+    location.child("CPR:state", JCH.State.clip());
+    location.child("CPR:zip", JCH.Zip.clip());
+    auto week = root.child("CPR:payrollInfo");
+    week.child("CPR:statementOfNP", no_work ? "true" : "false");
+    week.child("CPR:payrollNum", std::to_string(payroll_number));
+    week.child("CPR:amendmentNum");
+    week.child("CPR:forWeekEnding", iso_date(week_end));
+    employees_ = week.child("CPR:employees");
+}
+
+void CaliforniaPayroll::add(const CaliforniaEntry& e) {
+    const CraftBlock& b = *e.block;
+    auto w = employees_.child("CPR:employee");
+    w.child("CPR:name", e.full_name).attribute("id", e.identification + "::" + upper(e.full_name));
+    auto a = w.child("CPR:address");
+    a.child("CPR:street", e.street);
+    a.child("CPR:city", e.city);
+    a.child("CPR:state", e.state);
+    a.child("CPR:zip", e.zip);
+    w.child("CPR:ssn", e.identification);
+    w.child("CPR:numWithholdingExemp", e.exemptions);
+    w.child("CPR:workClass", e.work_class);
+    auto pay = w.child("CPR:payroll");
+    auto days = pay.child("CPR:hrsWorkedEachDay");
+    for (std::size_t k = 0; k < 7; ++k) {
+        auto d = days.child("CPR:day");
+        d.attribute("id", std::to_string(k + 1));
+        d.child("CPR:date", iso_date(e.dates[k]));
+        d.child("CPR:straightTime", plain(b.reg[k]));
+        d.child("CPR:overtime", plain(b.ovt[k]));
+        d.child("CPR:doubletime", plain(b.prem[k]));
+    }
+    auto total = pay.child("CPR:totHrs");
+    total.child("CPR:totHrsStraightTime", plain(b.hours));
+    total.child("CPR:totHrsOvertime", plain(b.hours_ovt));
+    total.child("CPR:totHrsDoubletime", plain(b.hours_prem));
+    auto rates = pay.child("CPR:hrlyPayRate");
+    rates.child("CPR:hrlyPayRateStraightTime", plain(b.rate_reg.rounded(2)));
+    rates.child("CPR:hrlyPayRateOvertime", plain(b.rate_ovt.rounded(2)));
+    rates.child("CPR:hrlyPayRateDoubletime", plain(b.rate_prem.rounded(2)));
+    auto gross = pay.child("CPR:grossAmountEarned");
+    gross.child("CPR:thisProject", plain(b.gross));
+    gross.child("CPR:allWork", plain(e.all_work));
+    auto ded = pay.child("CPR:deductionsContribPay");
+    ded.child("CPR:fedTax", plain(e.federal));
+    ded.child("CPR:FICA", plain(e.fica));
+    ded.child("CPR:stateTax", plain(e.state_tax));
+    ded.child("CPR:SDI", plain(e.sdi));
+    const char* categories[] = {"CPR:vacationHoliday", "CPR:healthWelfare", "CPR:pension",   "CPR:training",
+                                "CPR:fundAdmin",       "CPR:dues",          "CPR:travelSubs"};
+    for (std::size_t n = 0; n < 7; ++n) ded.child(categories[n], rate_text(e.category_rates[n]));
+    ded.child("CPR:savings", "0.00");
+    ded.child("CPR:other", "0.00");
+    ded.child("CPR:total", plain(e.federal + e.fica + e.state_tax + e.sdi));
+    ded.child("CPR:notes");
+    pay.child("CPR:netWagePaidWeek", plain(e.net));
+    pay.child("CPR:checkNum", e.check_number);
+}
+
+std::string CaliforniaPayroll::file_name(const std::string& folder, const SystemsRecord& company,
+                                         Day week_end) {
+    const std::string fein = company.FedTaxID.clip();
+    const std::string last_four = fein.size() > 4 ? fein.substr(fein.size() - 4) : fein;
+    const std::string week =
+        two_digits(month_of(week_end)) + two_digits(day_of(week_end)) + two_digits(year_of(week_end) % 100);
+    const std::string name = core::SafeFileName(last_four + "_" + JCH.ProjectID.clip() + "_" + week + ".xml");
+    const std::string where = clip(folder).empty() ? current_folder() : clip(folder);
+    return join_path(where, name);
+}
+
+std::string CaliforniaPayroll::save(const std::string& path) const {
+    return doc_.save(path);
+}
+
+}  // namespace qal::reports::certified

@@ -1,0 +1,540 @@
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnDet.h"
+#include "platform/data/records/PRUnTran.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+#include "reports/compliance/certified/CertifiedDefinition.h"
+#include "reports/compliance/certified/CertifiedRun.h"
+
+// The government forms of the certified report: WH-347, its legacy layout and the California
+// A-1-131. They differ only by their table row: header group, money columns, geometry and paper.
+namespace qal::reports::certified {
+
+namespace {
+
+using report::Align;
+using report::Mils;
+
+// The parts of a certified form left of its money columns: name, (exemptions,) craft, OT/ST,
+// the seven days, total hours, rate and gross.
+struct LeftColumns {
+    Mils name, exempt, craft, day;
+};
+constexpr Mils kKindW = 200, kHoursW = 430, kRateW = 470, kGrossW = 700;
+constexpr Mils kRow = 190;
+
+// The figures of a paycheck the forms' money columns print (and total).
+enum Figure : std::size_t {
+    kFica,
+    kWithholding,
+    kDeduction3,
+    kDeduction4,
+    kOtherDeduction,
+    kTotalDeductions,
+    kNetPay,
+    kFederal,
+    kStateTax,
+    kSdi,
+    kVacHoliday,  // the union amounts by certification category, 1 to 7
+    kHealthWelfare,
+    kPension,
+    kTraining,
+    kFundAdmin,
+    kDues,
+    kTravelSubs,
+    kSavings,  // never filled: printed blank
+    kOtherDed,
+    kFigureCount
+};
+using Figures = std::array<Decimal, kFigureCount>;
+
+struct MoneyColumn {
+    Figure what;
+    const char* name;
+    const char* caption;  // two caption lines; none: the deduction column's own caption
+    const char* caption2;
+    Mils w;
+};
+constexpr MoneyColumn kWh347Money[] = {
+    {kFica, "FICA", "", "FICA", 650},
+    {kWithholding, "WITHHOLDING", "With-", "holding", 700},
+    {kOtherDeduction, "OTHERDEDUCTION", "", "Other", 700},
+    {kTotalDeductions, "TOTALDEDUCTIONS", "Total", "Deductions", 750},
+    {kNetPay, "ADJUSTEDNETPAY", "(9) Net Wages", "Paid for Week", 1240},
+};
+constexpr MoneyColumn kWh347LegacyMoney[] = {
+    {kFica, "FICA", "", "FICA", 540},
+    {kWithholding, "WITHHOLDING", "With-", "holding", 600},
+    {kDeduction3, "LOC:DEDUCTION3", nullptr, nullptr, 540},
+    {kDeduction4, "LOC:DEDUCTION4", nullptr, nullptr, 540},
+    {kOtherDeduction, "OTHERDEDUCTION", "", "Other", 540},
+    {kTotalDeductions, "TOTALDEDUCTIONS", "Total", "Deduct.", 600},
+    {kNetPay, "ADJUSTEDNETPAY", "(10) Net Wages", "Paid for Week", 1100},
+};
+constexpr MoneyColumn kA1131Money[] = {
+    {kFederal, "LOC:FEDTAX", "Fed", "Tax", 480},
+    {kFica, "FICA", "", "FICA", 480},
+    {kStateTax, "LOC:STATETAX", "State", "Tax", 480},
+    {kSdi, "LOC:SDI", "", "SDI", 440},
+    {kVacHoliday, "LOC:VACHOLIDAY", "Vac./", "Hol.", 480},
+    {kHealthWelfare, "LOC:HEALTHWELFARE", "Health/", "Welf.", 480},
+    {kPension, "LOC:PENSION", "", "Pens.", 480},
+    {kTraining, "LOC:TRAINING", "", "Train.", 480},
+    {kFundAdmin, "LOC:FUNDADMIN", "Fund", "Admin", 440},
+    {kDues, "LOC:DUES", "", "Dues", 440},
+    {kTravelSubs, "LOC:TRAVELSUBS", "Travel/", "Subs.", 440},
+    {kSavings, "LOC:SAVINGS", "", "Sav.", 440},
+    {kOtherDed, "LOC:OTHERDED", "", "Other", 440},
+    {kTotalDeductions, "LOC:TOTALDED", "Total", "Deduct.", 500},
+    {kNetPay, "ADJUSTEDNETPAY", "Net Pay", "for Week", 610},
+};
+
+// The government forms: what a report type shows and where.
+struct FormLayout {
+    std::string_view type;
+    const char* header;  // page header group
+    const char* detail;  // the craft block
+    const char* total;   // the job's totals
+    const char* final_caption;
+    const char* title;
+    const char* subtitle;
+    int paper;
+    report::Rect body;
+    Mils header_height;
+    LeftColumns left;
+    std::span<const MoneyColumn> money;
+    bool fraction_pictures;  // each day's hours with the picture its fraction needs (narrow day columns)
+    bool exemptions;         // the worker's California exemptions beside the name
+};
+constexpr FormLayout kForms[] = {
+    {kTypeWh347,
+     "?PAGEHEADERGROUP347",
+     "?CRAFTDETAIL347",
+     "?JOBTOTAL347",
+     "?FINALSTRING:347",
+     "PAYROLL",
+     "",
+     report::kPaperLetter,
+     {250, 3950, 10500, 3200},
+     3000,
+     {1650, 0, 1000, 280},
+     kWh347Money,
+     true,
+     false},
+    {kTypeWh347Legacy,
+     "?PAGEHEADERGROUP347OLD",
+     "?CRAFTDETAIL347OLD",
+     "?JOBTOTAL347OLD",
+     "?FINALSTRING:347OLD",
+     "PAYROLL",
+     "(For Contractor's Optional Use; See Instructions, Form WH-347 Inst.)",
+     report::kPaperLetter,
+     {250, 2550, 10500, 5000},
+     2300,
+     {1500, 0, 900, 250},
+     kWh347LegacyMoney,
+     true,
+     false},
+    {kTypeA1131,
+     "?PAGEHEADERGROUPDIR",
+     "?CRAFTDETAILDIR",
+     "?JOBTOTALDIR",
+     "?FINALSTRING:DIR",
+     "PUBLIC WORKS PAYROLL REPORTING FORM",
+     "",
+     report::kPaperLegal,
+     {0, 2700, 14000, 5500},
+     2450,
+     {1900, 300, 1000, 270},
+     kA1131Money,
+     true,
+     true},
+};
+
+const FormLayout* form_of(std::string_view type) {
+    for (const FormLayout& f : kForms)
+        if (f.type == type) return &f;
+    return nullptr;
+}
+
+// Where the columns of a form stand.
+struct Geometry {
+    Mils name_x, exempt_x, craft_x, kind_x, day_x, day_w, hours_x, rate_x, gross_x;
+    std::vector<Mils> money_x;
+    Mils width;
+    explicit Geometry(const FormLayout& f) {
+        name_x = 0;
+        exempt_x = f.left.name;
+        craft_x = exempt_x + f.left.exempt;
+        kind_x = craft_x + f.left.craft;
+        day_x = kind_x + kKindW;
+        day_w = f.left.day;
+        hours_x = day_x + 7 * day_w;
+        rate_x = hours_x + kHoursW;
+        gross_x = rate_x + kRateW;
+        Mils x = gross_x + kGrossW;
+        for (const MoneyColumn& c : f.money) {
+            money_x.push_back(x);
+            x += c.w;
+        }
+        width = f.body.w;
+    }
+};
+
+// Hours of a day on the form: whole hours without decimals (blank for none), one decimal or two.
+std::string day_picture(const Decimal& hours) {
+    const std::string plain = hours.to_string();
+    const auto point = plain.find('.');
+    if (point == std::string::npos) return "@n5b";
+    return plain.size() - point - 1 == 1 ? "@n5.1" : "@n5.2";
+}
+
+// The paycheck's union amounts by certification category (1 to 7) of its fringes.
+std::array<Decimal, 7> union_amounts(std::uint32_t trans) {
+    struct Row {
+        std::uint16_t table, fringe;
+        Decimal amount;
+    };
+    std::vector<Row> rows;
+    Access_PRUnTran().Clear();
+    PRUNTR.TRANSID = trans;
+    Access_PRUnTran().Set(PRUNTR_KEYTRANSID, PRUNTR_KEYTRANSID);
+    while (Access_PRUnTran().Next() == data::Level::Benign && PRUNTR.TRANSID == trans)
+        if (PRUNTR.UnionID != 0 && PRUNTR.FringeID != 0)
+            rows.push_back({PRUNTR.UnionID, PRUNTR.FringeID, PRUNTR.AMOUNT.value()});
+    std::array<Decimal, 7> out{};
+    for (const Row& r : rows) {
+        Access_PRUnDet().Clear();
+        PRUD.TABLEID = r.table;
+        Access_PRUnDet().Set(PRUD_KEYTABLEID, PRUD_KEYTABLEID);
+        while (Access_PRUnDet().Next() == data::Level::Benign && PRUD.TABLEID == r.table)
+            if (PRUD.FRINGEID == r.fringe && PRUD.CERTCATEGORY >= 1 && PRUD.CERTCATEGORY <= 7)
+                out[PRUD.CERTCATEGORY - 1] += r.amount;
+    }
+    return out;
+}
+
+// The worker's withholding exemptions in California, blank without a "CA" record.
+std::string california_exemptions(std::uint32_t employee) {
+    Access_PREmpS().Clear();
+    PRES.EmployeeID = employee;
+    PRES.StateID = "CA";
+    if (Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE) != data::Level::Benign) return "";
+    return std::to_string(PRES.EXEMPTIONS);
+}
+
+class FormRun final : public CertifiedRun {
+  public:
+    FormRun(const FormLayout& form, const StatementPage* statement)
+        : CertifiedRun(statement, {form.body.x, 500, form.body.w, 7750}), form_(form), g_(form) {}
+
+  protected:
+    void add_bands(report::ReportLayout& l) override {
+        l.paper = form_.paper;
+        l.body = form_.body;
+        add_header(l.header({form_.body.x, 250, g_.width, form_.header_height}, form_.header));
+        add_form(l.form({form_.body.x, form_.body.y, g_.width, form_.body.h + 50}));
+
+        auto& d = l.detail(form_.detail, 3 * kRow + 40);
+        for (int n = 0; n < 3; ++n)
+            d.field("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1), {g_.name_x, n * kRow, form_.left.name, 170},
+                    "@s60", [this, n] { return Value(employee_block_[static_cast<std::size_t>(n)]); });
+        if (form_.exemptions)
+            d.field("?PRES:EXEMPTIONS", {g_.exempt_x, 0, form_.left.exempt - 30, 170}, "@s3", [this] {
+                 return Value(first_ ? exemptions_ : std::string());
+             }).aligned(Align::Right);
+        d.field("?LOC:CRAFTDESCRIPTION", {g_.craft_x, 0, form_.left.craft, 170}, "@s30",
+                [this] { return Value(craft_description_); });
+        d.field("?CQ:CRAFTID", {g_.craft_x, kRow, form_.left.craft, 170}, "@s8",
+                [this] { return Value(craft_id_); });
+        add_hour_rows(
+            d, "", [this](std::size_t k, bool ovt) { return ovt ? block_.ovt[k] : block_.reg[k]; },
+            [this](bool ovt) { return ovt ? block_.hours_ovt : block_.hours; });
+        d.field("?RATEOVT", {g_.rate_x, 0, kRateW, 170}, "@n-10.3b", [this] {
+             return Value(block_.rate_ovt);
+         }).aligned(Align::Right);
+        d.field("?RATEREG", {g_.rate_x, kRow, kRateW, 170}, "@n-10.3", [this] {
+             return Value(block_.rate_reg);
+         }).aligned(Align::Right);
+        d.field("?CRAFTGROSS", {g_.gross_x, 0, kGrossW - 50, 170}, "@n-12.2", [this] {
+             return Value(block_.gross);
+         }).aligned(Align::Right);
+        d.field("?TRANSGROSS", {g_.gross_x, kRow, kGrossW - 50, 170}, "@n-12.2b", [this] {
+             return Value(first_ ? figures_.form_gross : Decimal());
+         }).aligned(Align::Right);
+        for (std::size_t n = 0; n < form_.money.size(); ++n) {
+            const MoneyColumn& c = form_.money[n];
+            d.field(std::string("?") + c.name, {g_.money_x[n], 0, c.w - 50, 170}, "@n-12.2b",
+                    [this, w = c.what] { return Value(first_ ? line_[w] : Decimal()); })
+                .aligned(Align::Right);
+        }
+        const std::size_t net = form_.money.size() - 1;
+        // The check number may take the column before the net pay too.
+        d.field("?CHECKNUMBER",
+                {g_.money_x[net - 1], kRow, form_.money[net - 1].w + form_.money[net].w - 50, 170}, "",
+                [this] { return Value(first_ ? figures_.check_number : std::string()); })
+            .aligned(Align::Right);
+        d.line("?CRAFTLINE", {0, 3 * kRow + 20, g_.width, 0});
+
+        auto& t = l.detail(form_.total, 2 * kRow + 80);
+        t.line("?JOBTOTALLINE", {0, 0, g_.width, 0}, 20);
+        t.field("?JOBTOTALSTR", {g_.name_x, 40, g_.kind_x, 170}, "@s40",
+                [this] { return Value(std::to_string(totals_.workers) + " Employees  Totals:"); });
+        add_hour_rows(
+            t, "GRAND", [this](std::size_t k, bool ovt) { return ovt ? totals_.ovt[k] : totals_.reg[k]; },
+            [this](bool ovt) { return ovt ? totals_.hours_ovt : totals_.hours; }, 40);
+        t.field("?GRANDCRAFTGROSS", {g_.gross_x, 40, kGrossW - 50, 170}, "@n-12.2", [this] {
+             return Value(totals_.gross);
+         }).aligned(Align::Right);
+        t.field("?GRANDTRANSGROSS", {g_.gross_x, 40 + kRow, kGrossW - 50, 170}, "@n-12.2", [this] {
+             return Value(totals_.trans_gross);
+         }).aligned(Align::Right);
+        for (std::size_t n = 0; n < form_.money.size(); ++n) {
+            const MoneyColumn& c = form_.money[n];
+            t.field(std::string("?GRAND") + c.name, {g_.money_x[n], 40, c.w - 50, 170},
+                    c.what == kSavings || c.what == kOtherDed ? "@n-12.2b" : "@n-12.2",
+                    [this, w = c.what] { return Value(total_[w]); })
+                .aligned(Align::Right);
+        }
+        auto& none = l.detail("?NOWORKPERFORMED", 300);
+        none.string("?NOWORKSTR", {g_.day_x, 60, 7 * g_.day_w + kHoursW, 200}, "No Work Performed")
+            .aligned(Align::Center);
+    }
+
+    const char* final_caption() const override { return form_.final_caption; }
+    bool deduction_columns() const override {
+        return form_.type == kTypeWh347Legacy || form_.type == kTypeA1131;
+    }
+    bool fringe_total_always() const override { return form_.type == kTypeWh347; }
+    Decimal shown_all_work() const override { return figures_.form_gross; }
+    bool xml_every_block() const override { return form_.type == kTypeA1131; }
+
+    void begin_worker() override { identify_employee(); }
+
+    void print_first_block(const CraftRates&) override {
+        fill_line(figures_);
+        totals_.trans_gross += figures_.non_tax;  // the forms' gross of all work
+        picture_days("", block_.reg, block_.ovt);
+        print(form_.detail);
+        forget_name();
+    }
+    void print_later_block(const CraftRates&) override {
+        picture_days("", block_.reg, block_.ovt);
+        print(form_.detail);
+        forget_name();
+    }
+
+    void print_totals(bool worked) override {
+        if (!worked) {
+            total_ = Figures{};
+            picture_days("GRAND", totals_.reg, totals_.ovt);
+            print(form_.total);
+            print("?NOWORKPERFORMED");
+            print("?PAGE");
+            return;
+        }
+        picture_days("GRAND", totals_.reg, totals_.ovt);
+        print(form_.total);
+        print("?PAGE");
+        total_ = Figures{};
+    }
+
+  private:
+    // The name prints once, on the worker's first block.
+    void forget_name() {
+        employee_block_ = {};
+        exemptions_.clear();
+    }
+
+    void add_header(report::Band& h) {
+        const Mils w = g_.width;
+        h.string("?FORMTITLE", {0, 0, w, 220}, form_.title).aligned(Align::Center);
+        h.field("?REPORTTITLE", {0, 230, w, 200}, "@s80", [this] {
+             return Value(week_ ? week_->title : std::string());
+         }).aligned(Align::Center);
+        if (*form_.subtitle)
+            h.string("?FORMSUBTITLE", {0, 430, w, 170}, form_.subtitle).aligned(Align::Center);
+        h.string(form_.final_caption, {w - 2000, 0, 2000, 220}, "(FINAL)").aligned(Align::Right);
+        h.string("?HEADNAMEPROMPT", {0, 600, 2400, 170}, "Name of Contractor or Subcontractor");
+        h.field("?HEADNAME", {0, 780, 4000, 190}, "@s60", [this] { return Value(head_name_); });
+        h.field("?LOC:COMPANYADDRESS", {0, 960, 4000, 170}, "@s150", [this] { return Value(head_address_); });
+        h.field("?LOC:GENERAL", {7300, 600, 250, 190}, "@s1",
+                [this] { return Value(std::string(prime_ ? "X" : "")); });
+        h.string("?GENERALPROMPT", {7600, 600, 1500, 170}, "Prime Contractor");
+        h.field("?LOC:SUB", {7300, 800, 250, 190}, "@s1",
+                [this] { return Value(std::string(prime_ ? "" : "X")); });
+        h.string("?SUBPROMPT", {7600, 800, 1500, 170}, "Subcontractor");
+        h.string("?PAYROLLNOPROMPT", {4200, 600, 1200, 170}, "Payroll No.");
+        h.field("?LOC:PAYROLLNUMBER", {4200, 780, 1200, 190}, "@s10", [this] {
+            return Value(week_ && week_->payroll_number ? std::to_string(*week_->payroll_number)
+                                                        : std::string());
+        });
+        h.string("?ENDDATEPROMPT", {5600, 600, 1500, 170}, "For Week Ending");
+        h.field("?LOC:ENDDATE", {5600, 780, 1500, 190}, "@d1",
+                [this] { return Value(week_ ? week_->dates[6] : Day{0}); });
+        h.string("?JOBPROMPT", {0, 1150, 2400, 170}, "Project and Location");
+        h.field("?JOBNUMBERNAME", {0, 1330, 5500, 190}, "@s80", [this] { return Value(job_label_); });
+        h.field("?JOBADDRESS", {0, 1510, 5500, 170}, "@s120", [this] { return Value(job_address_); });
+        h.string("?CONTRACTPROMPT", {5600, 1150, 2400, 170}, "Project or Contract No.");
+        h.field("?LOC:CONTRACTNO", {5600, 1330, 3000, 190}, "@s30", [this] { return Value(contract_); });
+
+        const Mils y = form_.header_height - 600;
+        h.line("?HEADTOPLINE", {0, y - 60, w, 0});
+        h.string("?HEAD1", {g_.name_x, y, form_.left.name, 170}, "(1) Name and Individual");
+        h.string("?HEAD1B", {g_.name_x, y + kRow, form_.left.name, 170}, "Identifying Number");
+        if (form_.exemptions) {
+            h.string("?HEADEXEMPT", {g_.exempt_x, y, form_.left.exempt, 170}, "No. of");
+            h.string("?HEADEXEMPTB", {g_.exempt_x, y + kRow, form_.left.exempt, 170}, "Exempt.");
+        }
+        h.string("?HEAD2", {g_.craft_x, y, form_.left.craft, 170}, "(2) Work");
+        h.string("?HEAD2B", {g_.craft_x, y + kRow, form_.left.craft, 170}, "Classification");
+        h.string("?HEAD3", {g_.kind_x, y, 200, 170}, "OT");
+        h.string("?HEAD3B", {g_.kind_x, y + kRow, 200, 170}, "ST");
+        for (std::size_t k = 0; k < 7; ++k) {
+            const Mils x = g_.day_x + static_cast<Mils>(k) * g_.day_w;
+            h.field("?WEEKDAY_" + std::to_string(k + 1), {x, y, g_.day_w, 170}, "@s3", [this, k] {
+                 return Value(week_ ? week_->weekdays[k] : std::string());
+             }).aligned(Align::Center);
+            h.field("?DAYNUMBER_" + std::to_string(k + 1), {x, y + kRow, g_.day_w, 170}, "@s2", [this, k] {
+                 return Value(week_ ? std::to_string(day_of(week_->dates[k])) : std::string());
+             }).aligned(Align::Center);
+        }
+        h.string("?HEAD5", {g_.hours_x, y, kHoursW, 170}, "Total").aligned(Align::Right);
+        h.string("?HEAD5B", {g_.hours_x, y + kRow, kHoursW, 170}, "Hours").aligned(Align::Right);
+        h.string("?HEAD6", {g_.rate_x, y, kRateW, 170}, "Rate").aligned(Align::Right);
+        h.string("?HEAD6B", {g_.rate_x, y + kRow, kRateW, 170}, "of Pay").aligned(Align::Right);
+        h.string("?HEAD7", {g_.gross_x, y, kGrossW - 50, 170}, "Gross").aligned(Align::Right);
+        h.string("?HEAD7B", {g_.gross_x, y + kRow, kGrossW - 50, 170}, "All Work").aligned(Align::Right);
+        h.string("?HEAD8", {g_.money_x[0], y - 2 * kRow, g_.width - g_.money_x[0], 170}, "Deductions")
+            .aligned(Align::Center);
+        for (std::size_t n = 0; n < form_.money.size(); ++n) {
+            const MoneyColumn& c = form_.money[n];
+            const report::Rect top{g_.money_x[n], y, c.w - 50, 170};
+            const report::Rect below{g_.money_x[n], y + kRow, c.w - 50, 170};
+            if (c.caption) {
+                h.string(std::string("?HEAD") + c.name, top, c.caption).aligned(Align::Right);
+                h.string(std::string("?HEAD") + c.name + "B", below, c.caption2).aligned(Align::Right);
+            } else {  // a deduction column carries its deduction's abbreviation
+                h.field(std::string("?HEAD") + c.name, below, "@s6", [this, w = c.what] {
+                     return Value(w == kDeduction3 ? captions_.first : captions_.second);
+                 }).aligned(Align::Right);
+            }
+        }
+        h.line("?HEADBOTTOMLINE", {0, y + 2 * kRow + 200, w, 0});
+    }
+
+    void add_form(report::Band& f) const {
+        const Mils h = form_.body.h + 50;
+        const Mils rules[] = {g_.exempt_x, g_.craft_x, g_.kind_x, g_.day_x,
+                              g_.hours_x,  g_.rate_x,  g_.gross_x};
+        for (Mils x : rules)
+            if (x > 0) f.line("?LINEV" + std::to_string(x), {x - 20, 0, 0, h});
+        for (Mils x : g_.money_x) f.line("?LINEVM" + std::to_string(x), {x - 20, 0, 0, h});
+    }
+
+    // The two rows of hours: overtime above, straight time below, a column per day and the total.
+    template <class DayHours, class TotalHours>
+    void add_hour_rows(report::Band& b, const std::string& prefix, DayHours day, TotalHours total,
+                       Mils top = 0) {
+        const std::string picture = form_.fraction_pictures ? "@n5b" : "@n5.2b";
+        for (int row = 0; row < 2; ++row) {
+            const bool ovt = row == 0;
+            const Mils y = top + row * kRow;
+            if (prefix.empty())
+                b.string(ovt ? "?KINDO" : "?KINDS", {g_.kind_x, y, 200, 170}, ovt ? "O" : "S")
+                    .aligned(Align::Center);
+            for (std::size_t k = 0; k < 7; ++k) {
+                const std::string name = "?" + prefix + "DAY" + std::to_string(k + 1) + (ovt ? "O" : "");
+                b.field(name, {g_.day_x + static_cast<Mils>(k) * g_.day_w, y, g_.day_w - 20, 170}, picture,
+                        [day, k, ovt] { return Value(day(k, ovt)); })
+                    .aligned(Align::Right);
+            }
+            b.field("?" + prefix + (ovt ? "CRAFTHOURSO" : "CRAFTHOURS"), {g_.hours_x, y, kHoursW - 30, 170},
+                    "@n-8.2b", [total, ovt] { return Value(total(ovt)); })
+                .aligned(Align::Right);
+        }
+    }
+
+    // Each day's hours get the picture their fraction needs (the current WH-347 only).
+    void picture_days(const std::string& prefix, const std::array<Decimal, 7>& reg,
+                      const std::array<Decimal, 7>& ovt) {
+        if (!form_.fraction_pictures) return;
+        for (std::size_t k = 0; k < 7; ++k) {
+            const std::string n = "?" + prefix + "DAY" + std::to_string(k + 1);
+            report().control(n)->picture = day_picture(reg[k]);
+            report().control(n + "O")->picture = day_picture(ovt[k]);
+        }
+    }
+
+    // The worker's name block: name with identification, then the address lines when asked for;
+    // without them a blank first line and the name.
+    void identify_employee() {
+        std::string id;
+        if (may_see_ids_ && (PRLIM.PRIORYEAR == 1 || PRE.SSN != 0)) {
+            const std::string ssn = format_integer(PRE.SSN, "@p###-##-####p");
+            if (PRLIM.PRIORYEAR == 1)
+                id = std::to_string(PRE.EmployeeID);
+            else if (form_.type == kTypeWh347)  // full or masked: the form shows the last four digits
+                id = ssn.substr(7, 4);
+            else
+                id = PRLIM.PRIORYEAR == 2 ? "xxx-xx-" + ssn.substr(7, 4) : ssn;
+        }
+        const std::string name = PRE.FullName.clip() + "  (" + id + ")";
+        employee_block_ = {"", name, ""};
+        if (PRLIM.INCLUDEADDRESSINFO == 0) {
+            std::string street = PRE.Address1.clip();
+            if (!PRE.Address2.clip().empty()) street += "  " + PRE.Address2.clip();
+            const std::string city =
+                PRE.City.clip().empty() ? PRE.State.clip() : PRE.City.clip() + ", " + PRE.State.clip();
+            employee_block_ = {name, street, trim(city + " " + PRE.Zip.clip())};
+        }
+        exemptions_ = form_.exemptions ? california_exemptions(PRE.EmployeeID) : std::string();
+    }
+
+    // The money columns of a paycheck's first printed block.
+    void fill_line(const PaycheckFigures& f) {
+        line_ = Figures{};
+        line_[kFica] = f.fica;
+        line_[kWithholding] = f.withholding;
+        line_[kDeduction3] = f.deduction3;
+        line_[kDeduction4] = f.deduction4;
+        line_[kOtherDeduction] = f.other_deductions;
+        line_[kTotalDeductions] = f.form_total_deductions;
+        line_[kNetPay] = f.net;
+        line_[kFederal] = f.federal;
+        line_[kStateTax] = f.state;
+        line_[kSdi] = PRTR.SDIWithheld.value();
+        if (form_.type == kTypeA1131) {
+            const std::array<Decimal, 7> by_category =
+                union_amounts(static_cast<std::uint32_t>(PRTR.TransID));
+            for (std::size_t n = 0; n < 7; ++n) line_[kVacHoliday + n] = by_category[n];
+        }
+        for (std::size_t n = 0; n < kFigureCount; ++n) total_[n] += line_[n];
+    }
+
+    const FormLayout& form_;
+    const Geometry g_;
+    std::string exemptions_;
+    std::array<std::string, 3> employee_block_;
+    Figures line_{}, total_{};
+};
+
+}  // namespace
+
+std::unique_ptr<CertifiedRun> make_form_run(std::string_view type, const StatementPage* statement) {
+    const FormLayout* form = form_of(type);
+    if (!form) return nullptr;
+    return std::make_unique<FormRun>(*form, statement);
+}
+
+}  // namespace qal::reports::certified

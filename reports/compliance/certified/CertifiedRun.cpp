@@ -1,0 +1,622 @@
+#include "reports/compliance/certified/CertifiedRun.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <tuple>
+
+#include "core/AccessRights.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PRCert.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+#include "reports/compliance/certified/CertifiedDefinition.h"
+#include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/CertifiedSelection.h"
+#include "reports/compliance/certified/CsvExport.h"
+
+namespace qal::reports::certified {
+
+namespace {
+
+using report::Align;
+using report::Mils;
+
+// The statement of compliance forms (PRLIM:GENERAL), each on a page of its own.
+constexpr StatementPage kStatementPages[] = {
+    {0, "?COMPLIANCELEGACY", "STATEMENT OF COMPLIANCE", true, 17, false},
+    {1, "?COMPLIANCE879", "STATEMENT OF COMPLIANCE  (DD Form 879, APR 1998)", false, 17, true},
+    {2, "?COMPLIANCE347OLD", "STATEMENT OF COMPLIANCE", false, 17, false},
+    {3, "?COMPLIANCEFLORIDA", "STATEMENT OF COMPLIANCE  (Form 700-010-69, 02/11)", false, 15, false},
+    {4, "?COMPLIANCEDIR", "STATEMENT OF COMPLIANCE  (A-1-131)", false, 17, false},
+    {5, "?COMPLIANCE347", "", false, 17, false},
+};
+
+}  // namespace
+
+const StatementPage* statement_page_of(std::uint8_t form) {
+    for (const StatementPage& p : kStatementPages)
+        if (p.form == form) return &p;
+    return nullptr;
+}
+
+namespace {
+
+constexpr const char* kParagraph2 =
+    "     (2) That any payrolls otherwise under this contract required to be submitted for the above period "
+    "are "
+    "correct and complete; that the wage rates for laborers or mechanics contained therein are not less than "
+    "the "
+    "applicable wage rates contained in any wage determination incorporated into the contract; that the "
+    "classifications set forth therein for each laborer or mechanic conform with the work he performed.";
+constexpr const char* kParagraph3 =
+    "     (3) That any apprentices employed in the above period are duly registered in a bona fide "
+    "apprenticeship "
+    "program registered with a State apprenticeship agency recognized by the Bureau of Apprenticeship and "
+    "Training, United States Department of Labor, or if no such recognized agency exists in a State, are "
+    "registered with the Bureau of Apprenticeship and Training, United States Department of Labor.";
+constexpr const char* kParagraph4a =
+    "in addition to the basic hourly wage rates paid to each laborer or mechanic listed in the above "
+    "referenced "
+    "payroll, payments of fringe benefits as listed in the contract have been or will be made to appropriate "
+    "programs for the benefit of such employees, except as noted in section 4(c) below.";
+constexpr const char* kParagraph4b =
+    "Each laborer or mechanic listed in the above referenced payroll has been paid, as indicated on the "
+    "payroll, "
+    "an amount not less than the sum of the applicable basic hourly wage rate plus the amount of the "
+    "required "
+    "fringe benefits as listed in the contract, except as noted in section 4(c) below.";
+
+constexpr const char* kFinePrint =
+    "The public reporting burden for this collection of information is estimated to average 16 minutes per "
+    "response, including the time for reviewing instructions, searching existing data sources, gathering and "
+    "maintaining the data needed, and completing and reviewing the collection of information. Send comments "
+    "regarding this burden estimate or any other aspect of this collection of information, including "
+    "suggestions for reducing the burden, to the Department of Defense. Respondents should be aware that "
+    "notwithstanding any other provision of law, no person shall be subject to any penalty for failing to "
+    "comply with a collection of information if it does not display a currently valid OMB control number.";
+
+const std::string kStatementBlank(40, '_');
+
+std::string day_in_short_words(Day d) {
+    std::string words = day_in_words(d);
+    const std::size_t of = words.find(" day of ") + 8;
+    const std::size_t comma = words.find(',', of);
+    if (comma != std::string::npos && comma - of > 3) words.erase(of + 3, comma - of - 3);
+    return words;
+}
+
+void read_craft_of(const std::string& craft, std::string& description) {
+    Access_PRCert().Clear();
+    PRC.CertifiedID = craft;
+    description = Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == data::Level::Benign ? PRC.Description.clip()
+                                                                                      : "Not Found";
+}
+
+}  // namespace
+
+CertifiedRun::CertifiedRun(const StatementPage* statement, report::Rect statement_area)
+    : ReportRun("PrintCertifiedReport"), statement_page_(statement), statement_area_(statement_area) {}
+
+std::int64_t CertifiedRun::primary_records() {
+    return Access_JCHeader().Records();
+}
+
+std::string CertifiedRun::cell(const Decimal& d) {
+    return trim(format(d, "@n-19.2"));
+}
+std::string CertifiedRun::cell(Day d) {
+    return trim(format_date(d, "@d1b"));
+}
+
+report::ReportLayout CertifiedRun::layout() {
+    report::ReportLayout l;
+    l.title = "Payroll Certification Report";
+    l.orientation = report::Orientation::Landscape;
+    add_bands(l);
+    if (statement_page_) add_statement(l.detail(statement_page_->band, statement_area_.h, statement_area_.w));
+    l.page_break("?PAGE");
+    return l;
+}
+
+void CertifiedRun::scan() {
+    auto& mod = CertifiedModule();
+    mod.NoWorkJobs.clear();
+    mod.WorkedJobs.clear();
+    mod.SCQ.clear();
+    mod.DQ.clear();
+    mod.StatementCount = 0;
+    mod.PayrollNumberPending = 0;
+    if (PRLIM.INCLUDEJOBS != 1)
+        if (report::Control* c = report().control(final_caption())) c->hide = true;
+    // Rates with the definition's decimals (three unless two or four are asked for); an
+    // overtime rate of 0 stays blank.
+    if (PRLIM.LABOR == 0) PRLIM.LABOR = 3;
+    if (PRLIM.LABOR == 2 || PRLIM.LABOR == 4) {
+        const std::string picture = PRLIM.LABOR == 2 ? "@n-9.2" : "@n-11.4";
+        for (const char* name :
+             {"?RATEREG", "?RATEOVT", "?RATEPREM", "?RATEREG:2", "?RATEOVT:2", "?RATEPREM:2"})
+            if (report::Control* c = report().control(name))
+                c->picture = c->picture.ends_with('b') ? picture + "b" : picture;
+    }
+    may_see_ids_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
+    read_company();
+    open_text_file();
+    const LineSelection selection = LineSelection::of_definition();
+    WeekCollection collection(selection, {.separate_premium = PRLIM.SELECTEDSTATE != 0,
+                                          .fringe_rates = PRLIM.MATERIAL == 3 || PRLIM.MATERIAL == 4,
+                                          .deduction_columns = deduction_columns()});
+    collection_ = &collection;
+    std::string current;
+    walk_job_weeks(selection, [&](const JobWeek& w) {
+        if (w.job != current) {
+            current = w.job;
+            collection.start_job(w.job);
+        }
+        week_ = &w;
+        read_job_texts();
+        const bool worked = collection.collect(w.job, w.dates[6]);
+        txt_rows_of_week_ = 0;
+        open_xml(worked);
+        print_week(collection, worked);
+        close_xml();
+        if (PRLIM.MATERIAL == 7 && PRLIM.PRINTINACTIVE == 1 && txt_rows_of_week_ == 0)
+            text_file_.add(txt_no_work_row(federal_id_, JCH.WAGEDECISIONNO.view(), w.dates[6]));
+    });
+    // The weeks belong to the walk; nothing printed later reads them.
+    week_ = nullptr;
+    collection_ = nullptr;
+    close_text_file();
+    tell_jobs_without_project();
+}
+
+// The job's week in the California file, when the job has a project id; jobs without one are
+// told at the end.
+void CertifiedRun::open_xml(bool worked) {
+    california_.reset();
+    transxml_.reset();
+    washington_.reset();
+    const std::uint8_t kind = PRLIM.MATERIAL;
+    if ((kind != 2 && kind != 3 && kind != 4) || (!worked && PRLIM.PRINTINACTIVE != 1)) return;
+    if (JCH.ProjectID.clip().empty()) {
+        const std::string job = JCH.JOBID.clip();
+        if (std::none_of(jobs_without_project_.begin(), jobs_without_project_.end(),
+                         [&job](const auto& j) { return j.first == job; }))
+            jobs_without_project_.emplace_back(job, JCH.JOBNAME.clip());
+        return;
+    }
+    if (kind == 2)
+        california_ = std::make_unique<CaliforniaPayroll>(company_, week_->payroll_number.value_or(0),
+                                                          week_->dates[6], !worked);
+    else if (kind == 3)
+        transxml_ = std::make_unique<TransXmlPayroll>(company_, week_->dates[6], !worked);
+    else
+        washington_ = std::make_unique<WashingtonPayroll>();
+}
+
+void CertifiedRun::add_xml_entry(const CraftRates& row) {
+    if (transxml_ && collection_)
+        transxml_->add(row, block_, figures_, shown_all_work(), week_->dates, collection_->day_lines(),
+                       may_see_ids_);
+    if (washington_ && collection_) washington_->collect(row, block_, collection_->day_lines());
+    if (!california_) return;
+    CaliforniaEntry e;
+    e.identification = california_identification(PRE.SSN, may_see_ids_, PRLIM.PRIORYEAR == 2);
+    e.full_name = PRE.FullName.clip();
+    e.street = clip(PRE.Address1.clip() + "  " + PRE.Address2.clip());
+    e.city = PRE.City.clip();
+    e.state = PRE.State.clip();
+    e.zip = PRE.Zip.clip();
+    e.exemptions = PRE.FedExempt.value().to_string();
+    e.work_class = craft_description_;
+    e.check_number = PRTR.CheckNo.clip();
+    e.dates = week_->dates;
+    e.block = &block_;
+    e.all_work = shown_all_work();
+    e.federal = PRTR.Federal.value();
+    e.fica = PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
+    e.state_tax = PRTR.State.value();
+    e.sdi = PRTR.SDIWithheld.value();
+    e.net = figures_.net;
+    e.category_rates = row.category;
+    california_->add(e);
+}
+
+void CertifiedRun::close_xml() {
+    if (!california_ && !transxml_ && !washington_) return;
+    const std::string folder = PRLIM.W2Filename.clip();
+    const std::string file = transxml_ ? TransXmlPayroll::file_name(folder, company_, week_->dates[6])
+                                       : CaliforniaPayroll::file_name(folder, company_, week_->dates[6]);
+    const std::string failed =
+        california_ ? california_->save(file)
+        : transxml_ ? transxml_->save(file)
+                    : washington_->save(file, week_->dates[6], may_see_ids_, unpack_ethnicity_labels());
+    california_.reset();
+    transxml_.reset();
+    washington_.reset();
+    if (!failed.empty()) {
+        message(failed + " Creating File", "Error", Icon::Exclamation);
+        return;
+    }
+    LaunchRequest show;
+    show.kind = LaunchRequest::Kind::OpenDocument;
+    show.argv = {file};
+    (void)launch(show);
+}
+
+void CertifiedRun::tell_jobs_without_project() const {
+    if (jobs_without_project_.empty()) return;
+    std::string text =
+        "Tarnock has determined that one or more of the selected |jobs have no Project ID assigned:||";
+    for (const auto& [job, name] : jobs_without_project_) text += job + "  " + name + "|";
+    text +=
+        "|No XML file can be created for the listed job(s) until |a Project ID is assigned on the "
+        "\"Certification\" tab in |Job Setup.";
+    message(text, "Failed to Generate XML Output", Icon::Exclamation);
+}
+
+// Parts joined by their separators, blank parts left out, a leading ", " dropped.
+static std::string joined_parts(std::initializer_list<std::pair<const char*, std::string>> parts) {
+    std::string out;
+    for (const auto& [sep, part] : parts)
+        if (!part.empty()) out += (out.empty() && std::string_view(sep) == ", " ? "" : sep) + part;
+    return trim(out);
+}
+
+void CertifiedRun::read_job_texts() {
+    job_name_ = JCH.CertifiedJobName.clip().empty() ? JCH.JOBNAME.clip() : JCH.CertifiedJobName.clip();
+    contract_ = JCH.CONTRACTNO.clip();
+    prime_ = JCH.ContractorType.clip() != "S";
+    job_address_ = joined_parts({{"", JCH.Address1.clip()},
+                                 {", ", JCH.Address2.clip()},
+                                 {", ", JCH.City.clip()},
+                                 {"  ", JCH.State.clip()},
+                                 {"  ", JCH.Zip.clip()}});
+    job_label_ =
+        report_type_is(kTypeCertification)
+            ? "(" + JCH.JOBID.clip() + ") " + job_name_
+            : joined_parts(
+                  {{"", job_name_}, {", ", JCH.City.clip()}, {" ", JCH.State.clip()}, {" ", JCH.Zip.clip()}});
+    if (prime_) {
+        head_name_ = clip(COMPANYNAME);
+        head_address_ = joined_parts({{"", company_.ADDRESS1.clip()},
+                                      {", ", company_.ADDRESS2.clip()},
+                                      {", ", company_.CITY.clip()},
+                                      {"  ", company_.STATE.clip()},
+                                      {"  ", company_.ZIP.clip()}});
+    } else {
+        head_name_ = JCH.ContractorName.clip();
+        head_address_ = joined_parts({{"", JCH.ContractorAddress.clip()},
+                                      {", ", JCH.ContractorCity.clip()},
+                                      {", ", JCH.ContractorState.clip()},
+                                      {" ", JCH.ContractorZip.clip()}});
+    }
+}
+
+void CertifiedRun::read_company() {
+    auto& sys = Access_Systems();
+    sys.Clear();
+    SYS = SystemsRecord{};
+    sys.Set();
+    if (sys.Next() != data::Level::Benign) SYS = SystemsRecord{};
+    company_ = SYS;
+    federal_id_ = SYS.FedTaxID.clip();
+}
+
+// The definition's CSV or TXT file, named and begun before the first job.
+void CertifiedRun::open_text_file() {
+    const std::uint8_t kind = PRLIM.MATERIAL;
+    if (kind != 1 && kind != 5 && kind != 7) return;
+    if (!text_file_.open(PRLIM.W2Filename.clip(), federal_id_, kind == 7 ? ".txt" : ".csv")) return;
+    if (kind == 1) text_file_.add(std::string(csv_header()));
+    if (kind == 5) text_file_.add(std::string(csv_b_header()));
+}
+
+// The finished file is shown in the desktop's editor.
+void CertifiedRun::close_text_file() {
+    if (!text_file_.is_open() || !text_file_.close()) return;
+    LaunchRequest show;
+    show.kind = LaunchRequest::Kind::OpenDocument;
+    show.argv = {text_file_.name()};
+    (void)launch(show);
+}
+
+// The paycheck's row of the text file, at its first printed block.
+void CertifiedRun::write_text_row(const CraftRates& row) {
+    if (!text_file_.is_open()) return;
+    const PRTransRecord paycheck = PRTR;
+    ExportRow r{.payroll_number = week_->payroll_number.value_or(0),
+                .week_end = week_->dates[6],
+                .craft = row.craft,
+                .federal_id = federal_id_,
+                .may_see_ssn = may_see_ids_,
+                .block = &block_,
+                .figures = &figures_};
+    switch (PRLIM.MATERIAL) {
+        case 1: {
+            const CsvWorker w{.first = PRE.FirstName.clip(),
+                              .middle = PRE.Middle.clip(),
+                              .last = PRE.LastName.clip(),
+                              .ssn = PRE.SSN,
+                              .may_see_ssn = may_see_ids_,
+                              .craft = row.craft,
+                              .craft_text = craft_description_};
+            text_file_.add(
+                csv_row(w, block_, figures_, paycheck.SSWithheld.value(), paycheck.MCWithheld.value()));
+            break;
+        }
+        case 5:
+            text_file_.add(csv_b_row(r));
+            break;
+        case 7:
+            text_file_.add(txt_row(r));
+            ++txt_rows_of_week_;
+            break;
+        default:
+            break;
+    }
+    PRTR = paycheck;
+}
+
+void CertifiedRun::export_job_header() {
+    if (job_blocks_begun_)
+        for (int n = 0; n < 3; ++n) export_row("");
+    job_blocks_begun_ = true;
+    const std::string tabs(6, '\t');
+    export_row(week_->title);
+    export_row(clip(COMPANYNAME));
+    export_row(head_address_);
+    export_row("");
+    export_row("Contractor: " + head_name_ + tabs + "Job: " + job_label_ + tabs + "Payroll Number: " +
+               (week_->payroll_number ? std::to_string(*week_->payroll_number) : std::string("0")));
+    export_row("Address: " + head_address_ + tabs + "Location: " + job_address_ + tabs +
+               "Contract Number: " + std::string(JCH.CONTRACTNO.view()));
+    export_row(std::string(160, '='));
+    std::string caption = std::string(47, '=') + " This Job " + std::string(47, '=');
+    if (PRLIM.INCLUDEOTHER == 0)
+        caption += std::string(13, '\t') + std::string(23, '=') + " All Jobs " + std::string(23, '=');
+    export_row(caption);
+}
+
+void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
+    totals_ = JobTotals{};
+    const JCHeaderRecord job = JCH;
+    if (!worked) {
+        close_week_without_work(week_->job, week_->dates[0], week_->dates[6]);
+        if (PRLIM.PRINTINACTIVE == 1) {
+            print_totals(false);
+            print_statement();
+        }
+        return;
+    }
+    export_job_header();
+    captions_ = deduction_columns() ? collection.column_captions() : std::pair<std::string, std::string>{};
+    columns_ =
+        deduction_columns() ? collection.column_deductions() : std::pair<std::uint16_t, std::uint16_t>{};
+    const CraftBlockOptions options{.separate_premium = PRLIM.SELECTEDSTATE != 0,
+                                    .fringe_display = PRLIM.INCLUDEUNIONFRINGES,
+                                    .wh347 = fringe_total_always(),
+                                    .omit_check = PRLIM.INCLUDEOTHER != 0};
+    std::vector<WeekWorker> workers = collection.workers();
+    std::stable_sort(workers.begin(), workers.end(), [](const WeekWorker& a, const WeekWorker& b) {
+        return a.name != b.name ? a.name < b.name : a.employee < b.employee;
+    });
+    std::vector<CraftRates>& rows = collection.craft_rates();
+    std::stable_sort(rows.begin(), rows.end(), [](const CraftRates& a, const CraftRates& b) {
+        return std::tie(a.name, a.employee, a.trans, a.craft, a.labor_class) <
+               std::tie(b.name, b.employee, b.trans, b.craft, b.labor_class);
+    });
+    Decimal fed, fica, state, local;
+    for (const WeekWorker& worker : workers) {
+        Access_PREmp().Clear();
+        PRE.EmployeeID = worker.employee;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) Access_PREmp().Clear();
+        begin_worker();
+        ++totals_.workers;
+        const CraftRates* previous = nullptr;
+        for (CraftRates& row : rows) {
+            if (row.employee != worker.employee) continue;
+            block_ =
+                craft_block(row, collection.day_lines(), collection.fringe_amounts(), week_->dates, options);
+            const bool first = !previous || previous->trans != row.trans || !previous->printed;
+            previous = &row;
+            craft_id_ = row.craft;
+            read_craft_of(row.craft, craft_description_);
+            if (first) {
+                const auto f = paycheck_figures(row.trans, columns_.first, columns_.second);
+                if (!f || block_.gross.is_zero()) {
+                    after_block();
+                    continue;
+                }
+                row.printed = true;
+                figures_ = *f;
+                first_ = true;
+                block_.other += f->non_tax;
+                const Decimal sdi = PRTR.SDIWithheld.value(), local_tax = PRTR.Local.value();
+                totals_.add_first_block(block_, figures_, sdi, local_tax);
+                fed += f->federal;
+                fica += f->fica;
+                state += f->state;
+                local += local_tax + sdi;
+                const PRTransRecord paycheck = PRTR;
+                print_first_block(row);
+                PRTR = paycheck;
+                add_xml_entry(row);
+                write_text_row(row);
+                add_statement_deductions(row.trans, week_->job);
+            } else {
+                row.printed = true;
+                first_ = false;
+                totals_.add_later_block(block_);
+                print_later_block(row);
+                // Washington takes a later block with pay too, once even where every block is listed.
+                if (xml_every_block() || (washington_ && !block_.gross.is_zero())) add_xml_entry(row);
+            }
+            after_block();
+        }
+    }
+    JCH = job;
+    close_worked_week(week_->job, fed, fica, state, local);
+    print_totals(true);
+    print_statement();
+}
+
+// The statement of compliance of the chosen form, on a page of its own.
+void CertifiedRun::add_statement(report::Band& b) {
+    const Mils w = statement_area_.w;
+    const StatementPage& page = *statement_page_;
+    b.field("?STATEMENTDATE", {0, 0, 3000, 190}, "@s30",
+            [this] { return Value("Date: " + trim(format_date(run_date(), "@d1"))); });
+    if (*page.title) b.string("?STATEMENTTITLE", {3000, 0, w - 6000, 190}, page.title).aligned(Align::Center);
+    b.field("?STATEMENTPAYROLLNO", {w - 3000, 0, 3000, 190}, "@s30", [this] {
+         return Value(week_ && week_->payroll_number ? "Payroll No. " + std::to_string(*week_->payroll_number)
+                                                     : std::string());
+     }).aligned(Align::Right);
+    b.field("?SUBMITTERLINE", {0, 250, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
+    b.field("?CONYES", {w - 3600, 250, 250, 190}, "@s3",
+            [this] { return Value(std::string(prime_ ? "X" : "")); });
+    b.string("?CONYESCAPTION", {w - 3300, 250, 1500, 190}, "Prime Contractor");
+    b.field("?SUBYES", {w - 1700, 250, 250, 190}, "@s3",
+            [this] { return Value(std::string(prime_ ? "" : "X")); });
+    b.string("?SUBYESCAPTION", {w - 1400, 250, 1400, 190}, "Subcontractor");
+    b.field("?PARAGRAPH1", {0, 450, w, 1000}, "", [this] { return Value(paragraph1_); }).wrapped();
+    // The week's deductions, three columns of six lines; a free line is drawn blank.
+    for (std::size_t n = 0; n < page.lines; ++n) {
+        const Mils x = static_cast<Mils>(n / 6) * (w / 3);
+        const Mils y = 1480 + static_cast<Mils>(n % 6) * 130;
+        b.field("?DEDUCTION" + std::to_string(n + 1), {x, y, w / 3 - 1300, 130}, "@s40", [this, n] {
+            return Value(n < lines_.size() && !lines_[n].text.empty() ? lines_[n].text : kStatementBlank);
+        });
+        b.field("?AMOUNT" + std::to_string(n + 1), {x + w / 3 - 1250, y, 1100, 130}, "@n-12.2b", [this, n] {
+             return Value(n < lines_.size() ? lines_[n].amount : Decimal());
+         }).aligned(Align::Right);
+    }
+    b.field("?PARAGRAPH2AND3", {0, 2290, w, 1150}, "", [] {
+         return Value(std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
+     }).wrapped();
+    b.string("?PARAGRAPH4", {0, 3460, w, 170}, "(4) That:");
+    b.field("?PROGYES", {0, 3640, 300, 170}, "@s3",
+            [] { return Value(std::string(JCH.FringesToPlans == 1 ? "X" : "")); });
+    b.string("?PARAGRAPH4AHEAD", {300, 3640, w - 300, 170},
+             "(a) WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS");
+    b.string("?PARAGRAPH4A", {300, 3820, w - 300, 380}, kParagraph4a).wrapped();
+    b.field("?CASHYES", {0, 4220, 300, 170}, "@s3",
+            [] { return Value(std::string(JCH.FringesInCash == 1 ? "X" : "")); });
+    b.string("?PARAGRAPH4BHEAD", {300, 4220, w - 300, 170}, "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
+    b.string("?PARAGRAPH4B", {300, 4400, w - 300, 380}, kParagraph4b).wrapped();
+    b.string("?EXCEPTIONSHEAD", {0, 4800, w, 170}, "(c) EXCEPTIONS");
+    b.string("?EXCEPTIONCRAFTHEAD", {0, 4970, 4000, 170}, "EXCEPTION (CRAFT)");
+    b.string("?EXCEPTIONEXPLANATIONHEAD", {4200, 4970, 6300, 170}, "EXPLANATION");
+    const bool blanks = page.traditional;
+    for (std::size_t n = 0; n < 16; ++n) {
+        const Mils y = 5140 + static_cast<Mils>(n / 2) * 160;
+        const Mils x = n % 2 == 0 ? 0 : 2100;
+        const auto shown = [blanks](const std::string& v) {
+            return Value(blanks && v.empty() ? kStatementBlank : v);
+        };
+        b.field("?CRAFT" + std::to_string(n + 1), {x, y, 2000, 150}, "@s40",
+                [this, n, shown] { return shown(statement_ ? statement_->crafts[n] : std::string()); });
+        b.field("?EXPCRAFT" + std::to_string(n + 1), {4200 + x, y, 3000, 150}, "@s40",
+                [this, n, shown] { return shown(statement_ ? statement_->explanations[n] : std::string()); });
+    }
+    b.string("?REMARKSHEAD", {0, 6440, 1000, 170}, "REMARKS:");
+    b.field("?REMARKS", {1000, 6440, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
+    b.string("?NAMETITLEHEAD", {0, 6910, 4000, 170}, "NAME AND TITLE");
+    b.field("?SUBMITTERNAMETITLE", {0, 7080, 5000, 170}, "@s80", [this] { return Value(submitter_); });
+    b.string("?SIGNATUREHEAD", {5500, 6910, 5000, 170}, "SIGNATURE");
+    b.line("?SIGNATURELINE", {5500, 7280, 5000, 0});
+    if (page.fine_print) b.string("?FINEPRINT", {0, 7340, w, 400}, kFinePrint).wrapped();
+}
+
+std::string CertifiedRun::company_line() const {
+    std::string line = clip(COMPANYNAME);
+    for (const std::string& part :
+         {company_.ADDRESS1.clip(), company_.ADDRESS2.clip(), company_.CITY.clip(), company_.STATE.clip()})
+        if (!part.empty()) line += ", " + part;
+    return line + " " + company_.ZIP.clip();
+}
+
+// The statement page of the job's week: its header and form put aside, the detail area
+// taking the page, and everything put back for the next job's pages.
+void CertifiedRun::print_statement() {
+    if (!statement_page_ || PRLIM.PRINTSTATEMENTOFCOMPLIANCE == 0) return;
+    auto& mod = CertifiedModule();
+    statement_ = nullptr;
+    for (auto it = mod.SCQ.rbegin(); it != mod.SCQ.rend(); ++it)
+        if (it->job == week_->job) {
+            statement_ = &*it;
+            break;
+        }
+    if (!statement_) return;
+    lines_ = statement_lines(*statement_, statement_page_->lines);
+    const std::string company = clip(COMPANYNAME);
+    submitter_ = JCH.SUBMITTERNAME.clip();
+    if (!JCH.SUBMITTERTITLE.clip().empty()) submitter_ += " (" + JCH.SUBMITTERTITLE.clip() + ")";
+    submitter_line_ = "I, " + submitter_ + ", do hereby state:";
+    if (statement_page_->traditional)
+        paragraph1_ =
+            "      (1)  That I pay or supervise the payment of the persons employed by " + company_line() +
+            " on the project or location: " + job_name_ + "; project or contract #" + contract_ +
+            "; that during the payroll period commencing on the " +
+            day_in_short_words(statement_->first_day) + ", and ending the " +
+            day_in_short_words(statement_->last_day) +
+            " all persons employed on said project have been paid the full weekly wages earned, that no "
+            "rebates have been or will be made either directly or indirectly to or on behalf of said " +
+            company +
+            " from the full weekly wages earned by any persons and that no deductions have been made "
+            "either directly or indirectly from the full wages earned by any persons, other than "
+            "permissible deductions as defined in Regulations, Part 3 (29 CFR Subtitle A), issued by "
+            "Secretary of Labor under the Copeland Act, as amended (48 Stat. 948; 63 Stat. 108; 72 Stat. "
+            "967; 76 Stat. 357; 40 U.S.C. 3145), and described below:";
+    else
+        paragraph1_ =
+            "     (1) That I pay or supervise the payment of the persons employed by " + company +
+            " on the " + job_name_ + "; that during the payroll period commencing on the " +
+            day_in_words(statement_->first_day) + ", and ending the " + day_in_words(statement_->last_day) +
+            ", all persons employed on said project have been paid the full weekly wages earned, "
+            "that no rebates have been or will be made either directly or indirectly to or on behalf of "
+            "said " +
+            company +
+            " from the full weekly wages earned by any person and that no deductions have been made "
+            "either directly or indirectly from the full wages earned by any person, other than "
+            "permissible deductions" +
+            (company_.STATE.clip() == "OR" ? " as specified in ORS 652.610, and" : "") +
+            " as defined in Regulations, Part 3 (29 C.F.R. Subtitle A), issued by "
+            "the Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
+            "Stat. 967; 76 Stat. 357; 40 U.S.C. \xC2\xA7 3145), and described below:";
+    const auto [first, second] = remark_lines(JCH.CERTIFIEDREMARKS.clip());
+    remarks_ = first + (second.empty() ? "" : "\r\n" + second);
+    if (statement_->no_work && !JCH.CERTIFIEDREMARKS.clip().starts_with("NO WORK PERFORMED"))
+        remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+
+    auto& l = report().layout();
+    const report::Rect body = l.body;
+    std::vector<std::pair<report::Band*, bool>> aside;
+    std::vector<std::pair<report::Control*, bool>> hidden_controls;
+    for (report::Band& b : l.bands)
+        if (b.kind == report::BandKind::Header || b.kind == report::BandKind::Form) {
+            aside.emplace_back(&b, b.hide);
+            b.hide = true;
+        }
+    for (const char* name : {"?PAGEPROMPT", "?REPORTPAGENO", "?REPORTFOOTERMESSAGE"})
+        if (report::Control* c = report().control(name)) {
+            hidden_controls.emplace_back(c, c->hide);
+            c->hide = true;
+        }
+    l.body = statement_area_;
+    print(statement_page_->band);
+    print("?PAGE");
+    l.body = body;
+    for (auto& [band, hidden] : aside) band->hide = hidden;
+    for (auto& [control, hidden] : hidden_controls) control->hide = hidden;
+    statement_ = nullptr;  // the statement list may grow and move
+}
+
+}  // namespace qal::reports::certified
