@@ -10,6 +10,7 @@
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/OSHACases.h"
 #include "reports/compliance/eeo/OSHAForms.h"
