@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/aca/DemoHealthCoverage.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
@@ -71,6 +72,7 @@ constexpr DemoStep kSteps[] = {
     {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
     {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
     {"Forms vendor", &vendor::DemoVendorExport},  // the quarter's paychecks handed to the forms vendor
+    {"Health coverage", &aca::DemoHealthCoverage},  // Forms 1095-C and 1094-C and their upload files
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

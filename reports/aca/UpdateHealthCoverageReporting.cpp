@@ -569,6 +569,15 @@ class UpdateHealthCoverageReporting final : public WindowManager {
     // Stores the shown codes on the loaded employee; a read-only user's changes are not kept.
     void SaveEmployeeCodes() {
         if (!loaded_id_ || PRREADONLY) return;
+        // The row written is the loaded employee's, whatever was read since on this thread.
+        const PREmpRecord shown = PRE;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = loaded_id_;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
+            PRE = shown;
+            return;
+        }
+        PRE = shown;
         PRE.Line14Codes = StoreCodes(series1all_, series1_, start_month_);
         PRE.Line16Codes = StoreCodes(series2all_, series2_);
         (void)Access_PREmp().TryUpdate();
@@ -761,22 +770,26 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         {
             data::UnitOfWork work({&Access_PREmp(), &Access_PREmpDep()});
             if (!work) return;
-            std::vector<PREmpRecord> all;
+            std::vector<std::uint32_t> all;
             auto& emp = Access_PREmp();
             emp.Set();
-            while (emp.Next() == data::Level::Benign) all.push_back(PRE);
-            for (const PREmpRecord& e : all) {
-                PRE = e;
+            while (emp.Next() == data::Level::Benign) all.push_back(PRE.EmployeeID);
+            for (const std::uint32_t id : all) {
+                PRE = PREmpRecord{};
+                PRE.EmployeeID = id;
+                if (emp.TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
                 set();
                 if (work.Update(emp) != data::Level::Benign) message(clip(data::error()) + " saving PREmp");
             }
             if (dependents) {
-                std::vector<PREmpDepRecord> deps;
+                std::vector<std::uint32_t> deps;
                 auto& dep = Access_PREmpDep();
                 dep.Set();
-                while (dep.Next() == data::Level::Benign) deps.push_back(PREP);
-                for (const PREmpDepRecord& d : deps) {
-                    PREP = d;
+                while (dep.Next() == data::Level::Benign) deps.push_back(PREP.RECORDID);
+                for (const std::uint32_t id : deps) {
+                    PREP = PREmpDepRecord{};
+                    PREP.RECORDID = id;
+                    if (dep.TryFetch(PREP_KEYRECORDID) != data::Level::Benign) continue;
                     PREP.CoverageMonths = months;
                     if (work.Update(dep) != data::Level::Benign)
                         message(clip(data::error()) + " saving PREmpDep");

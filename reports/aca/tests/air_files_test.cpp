@@ -192,3 +192,52 @@ TEST_F(AirFilesTest, TheCodeIsKeptAndTheUploadRefusedWithoutItOrTheSsnRight) {
 
 }  // namespace
 }  // namespace qal::aca::test
+
+namespace qal::aca::test {
+namespace {
+
+// A correction read back from an earlier 1095-C upload whose forms list covered individuals.
+TEST_F(AirFilesTest, ACorrectionPairsEachFormsRecordWithItsEmployee) {
+    tag({2, 1});
+    const auto first = transmit("AB1CD");
+    ASSERT_FALSE(first.first.empty());
+    auto& s = HealthCoverage();
+    s.CORRECTED = 1;
+    s.CorrectedReceiptID.clear();
+    session.expect_message("No Receipt ID Entered", "OK");
+    session.expect_message("No Transmision Tagged", "OK");
+    session.next_window("TransmittalCorrectionReceiptID", [](framework::WindowDriver& w) {
+        ASSERT_EQ(w.rows("?TRANSMISSIONLIST"), 1);
+        EXPECT_EQ(w.cell("?TRANSMISSIONLIST", 1, 2), "Form 1094C");
+        EXPECT_EQ(w.cell("?TRANSMISSIONLIST", 1, 3), "2");
+        w.press("?PROCEED");  // no receipt
+        w.type("?MOD:CORRECTEDRECEIPTID", "1094C-25-00124698");
+        w.press("?PROCEED");  // nothing tagged
+        w.select_row("?TRANSMISSIONLIST", 1, 2).press("?TAGBUTTON").press("?PROCEED");
+    });
+    (void)ProcedureTable::instance().call("TransmittalCorrectionReceiptID");
+    EXPECT_EQ(s.CorrectedReceiptID, "1094C-25-00124698");
+    ASSERT_EQ(s.RecordIDQueue.records(), 2u);  // Sean's dependent Ann is not a form
+    EXPECT_EQ(s.RecordIDQueue.at(1).EMPLOYEEID, 2u);
+    EXPECT_EQ(s.RecordIDQueue.at(1).RECORDID, 1u);
+    EXPECT_EQ(s.RecordIDQueue.at(2).EMPLOYEEID, 1u);
+    EXPECT_EQ(s.RecordIDQueue.at(2).RECORDID, 2u);
+
+    // The corrected form of Sean alone names his earlier record.
+    for (const auto& path : {first.first, first.second}) fs::remove(path);
+    tag({1});
+    const auto [request, manifest] = transmit("AB1CD");
+    const std::string r = text_of(request);
+    EXPECT_NE(r.find("<p1:CorrectedUniqueRecordId>1094C-25-00124698|1|2</p1:CorrectedUniqueRecordId>"),
+              std::string::npos);
+    EXPECT_NE(r.find("<p1:CorrectedRecRecipientTIN>123456789</p1:CorrectedRecRecipientTIN>"),
+              std::string::npos);
+    EXPECT_EQ(between(text_of(manifest), "<TransmissionTypeCd>", "<"), "C");
+    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(company.folder() / "xsd");
+    std::string out;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
+        << out;
+}
+
+}  // namespace
+}  // namespace qal::aca::test
