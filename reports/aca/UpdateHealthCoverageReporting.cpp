@@ -971,8 +971,9 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                    LL.ListName == "Tag")
                 old.push_back(LL);
             for (const auto& row : old) {
-                LL = row;
-                (void)work.Delete(ll);
+                LL = LimListRecord{};
+                LL.RecordID = row.RecordID;
+                if (ll.TryFetch(LL_KEYRECORDID) == data::Level::Benign) (void)work.Delete(ll);
             }
             for (const auto& row : HealthCoverage().EmployeeTagQueue) {
                 if (!row.TAG) continue;

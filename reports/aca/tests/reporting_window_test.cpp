@@ -10,6 +10,7 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/runtime/procedures.h"
 #include "reports/aca/tests/aca_company.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::aca::test {
 namespace {
@@ -102,11 +103,25 @@ TEST_F(ReportingWindowTest, LineCodesAreStoredOnTheEmployeeLeftAndShownAgain) {
 }
 
 TEST_F(ReportingWindowTest, TagsAreKeptBetweenOpeningsAndANewYearUntagsThem) {
+    // a list row of another definition, read after the tags' rows, stays as it is
+    for (const char* file : {"Health", "PRLimits"}) {
+        ASSERT_EQ(Access_LimList().PrimeRecord(), data::Level::Benign);
+        LL.LimitsFile = file;
+        LL.LimitID = 1;
+        LL.ListName = std::string(file) == "Health" ? "Tag" : "Employees";
+        LL.Numeric = 3;
+        ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    }
     run_window([](WindowDriver& w) {
+        EXPECT_EQ(HealthCoverage().EmployeeTagQueue.at(3).TAG, 1);  // Carter's stored tag
+        w.select_row("?LIST:EMPLOYEES", 3, 3).press("?TAG");
         w.select_row("?LIST:EMPLOYEES", 2, 3).press("?TAG");
         w.close();  // the close box keeps what OK keeps
     });
     EXPECT_EQ(stored_tags(), std::vector<std::uint32_t>{2});
+    EXPECT_EQ(qal::testing::company_value(company.folder(),
+                                          "select count(*) from LimList where LimitsFile = 'PRLimits'"),
+              "1");
     run_window([&](WindowDriver& w) {
         EXPECT_EQ(HealthCoverage().EmployeeTagQueue.at(2).TAG, 1);
         w.check("?LOC:INCLUDEUNPAID", true);
