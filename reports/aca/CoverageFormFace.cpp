@@ -1,6 +1,10 @@
 #include "reports/aca/CoverageFormFace.h"
 
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpDep.h"
 #include "platform/report/band.h"
+#include "platform/runtime/picture.h"
+#include "reports/aca/HealthCoverageModule.h"
 
 namespace qal::aca {
 
@@ -68,6 +72,79 @@ void PartHeading(report::Band& b, std::string_view name, Mils y, std::string_vie
     b.string(n + ":PART", {40, y + 20, 540, 170}, part)
         .with_font({"Arial", 8, report::kWhite, report::FONT_BOLD});
     Caption(b, n + ":TITLE", {650, y + 20, 6800, 170}, title, 8, true);
+}
+
+namespace {
+constexpr const char* kRowMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+}  // namespace
+
+std::vector<CoveredPerson> CoveredPeople(const PREmpRecord& e, bool may_see_ssn, bool mask) {
+    std::vector<CoveredPerson> people;
+    const auto ssn_or_birth = [&](std::int64_t ssn, Day birth, CoveredPerson& p) {
+        if (ssn > 0 && may_see_ssn) {
+            p.ssn = SsnText(ssn, mask);
+        } else if (birth != 0) {
+            p.birth = format_date(birth, "@d02");
+        }
+    };
+    CoveredPerson me{e.FirstName.clip(),    Chars(e.Middle, 1, 1), e.LastName.clip(), "", "",
+                     e.CoverageMonths.str()};
+    ssn_or_birth(e.SSN, e.BirthDate, me);
+    people.push_back(me);
+    for (const PREmpDepRecord& d : Dependents(e.EmployeeID)) {
+        if (d.CoverageMonths.empty()) continue;
+        CoveredPerson p{d.FirstName.clip(),    d.MiddleInitial.clip(), d.LastName.clip(), "", "",
+                        d.CoverageMonths.str()};
+        ssn_or_birth(SsnDigits(d.SSN), d.BIRTHDATE, p);
+        people.push_back(p);
+    }
+    return people;
+}
+
+void CoveredRows(report::Band& b, FormValues& v, Mils top, int first_number) {
+    constexpr Mils kRow = 500;
+    Caption(b, "?HEAD:A", {0, top, 2600, 150},
+            "(a) Name of covered individual(s) First name, middle initial, last name", 6, true);
+    Caption(b, "?HEAD:B", {2600, top, 900, 150}, "(b) SSN or other TIN", 6, true);
+    Caption(b, "?HEAD:C", {3500, top, 800, 150}, "(c) DOB (if SSN or other TIN is not available)", 6, true);
+    Caption(b, "?HEAD:D", {4300, top, 400, 150}, "(d) All 12", 6, true);
+    for (int m = 1; m <= 12; ++m)
+        Caption(b, "?HEAD:M" + std::to_string(m), {4700 + (m - 1) * 230, top, 230, 150}, kRowMonths[m - 1], 6,
+                true);
+    for (int r = 1; r <= kCoveredRows; ++r) {
+        const Mils y = top + 200 + (r - 1) * kRow;
+        const std::string n = std::to_string(r);
+        Caption(b, "?ROWNUMBER_" + n, {0, y + 150, 300, 170}, std::to_string(r + first_number), 7, true);
+        b.box("?ROW_" + n + ":BOX", {300, y, kFacePageWidth - 300, kRow}, report::kBlack);
+        ValueField(b, v, "?LOC:DEPENDENTFIRST_" + n, {330, y + 150, 1000, 170});
+        ValueField(b, v, "?LOC:DEPENDENTMIDDLE_" + n, {1350, y + 150, 200, 170});
+        ValueField(b, v, "?LOC:DEPENDENTLAST_" + n, {1550, y + 150, 1050, 170});
+        ValueField(b, v, "?LOC:DEPENDENTSSN_" + n, {2600, y + 150, 900, 170});
+        ValueField(b, v, "?LOC:DEPENDENTBIRTHDATE_" + n, {3500, y + 150, 800, 170});
+        MarkBox(b, v, "?LOC:DEPENDENTALLYEAR_" + n, 4420, y + 150);
+        for (int m = 1; m <= 12; ++m)
+            MarkBox(b, v, "?LOC:DEPENDENT" + std::string(kRowMonths[m - 1]) + "_" + n, 4740 + (m - 1) * 230,
+                    y + 150);
+    }
+}
+
+void FillCoveredRows(FormValues& v, const std::vector<CoveredPerson>& people, std::size_t first) {
+    for (int r = 1; r <= kCoveredRows; ++r) {
+        const std::size_t i = first + static_cast<std::size_t>(r) - 1;
+        const CoveredPerson p = i < people.size() ? people[i] : CoveredPerson{};
+        const std::string n = std::to_string(r);
+        v.set("?LOC:DEPENDENTFIRST_" + n, p.first);
+        v.set("?LOC:DEPENDENTMIDDLE_" + n, clip(p.middle));
+        v.set("?LOC:DEPENDENTLAST_" + n, p.last);
+        v.set("?LOC:DEPENDENTSSN_" + n, p.ssn);
+        v.set("?LOC:DEPENDENTBIRTHDATE_" + n, p.birth);
+        const std::string months = Chars(p.months, 1, 13);
+        v.set("?LOC:DEPENDENTALLYEAR_" + n, months[0] == 'X' ? "X" : "");
+        for (int m = 1; m <= 12; ++m)
+            v.set("?LOC:DEPENDENT" + std::string(kRowMonths[m - 1]) + "_" + n,
+                  months[0] != 'X' && months[static_cast<std::size_t>(m)] == 'X' ? "X" : "");
+    }
 }
 
 }  // namespace qal::aca

@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/report/report_layout.h"
+
+namespace qal {
+struct PREmpRecord;
+}
 
 namespace qal::aca {
 
@@ -49,5 +54,17 @@ void MarkBox(report::Band& b, FormValues& v, std::string_view control, report::M
 // A part's dark heading bar ("Part I") with its title beside it.
 void PartHeading(report::Band& b, std::string_view name, report::Mils y, std::string_view part,
                  std::string_view title);
+
+// The covered individuals' rows of Form 1095-C Part III and Form 1095-B Part IV: the employee
+// first, then each dependent with months of coverage; six to a page, the rest on continuation
+// pages. Numbers only for a user who may see them (the date of birth stands in otherwise).
+inline constexpr int kCoveredRows = 6;
+struct CoveredPerson {
+    std::string first, middle, last, ssn, birth, months;
+};
+std::vector<CoveredPerson> CoveredPeople(const PREmpRecord& e, bool may_see_ssn, bool mask);
+// Rows 1 to 6 from top; first_number is the form's line number of row 1 less one.
+void CoveredRows(report::Band& b, FormValues& v, report::Mils top, int first_number);
+void FillCoveredRows(FormValues& v, const std::vector<CoveredPerson>& people, std::size_t first);
 
 }  // namespace qal::aca

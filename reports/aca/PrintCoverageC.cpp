@@ -25,7 +25,6 @@ namespace {
 
 using report::Mils;
 
-constexpr int kCoveredRows = 6;
 constexpr int kMemberRows = 30;
 // Column 13 is "All 12 Months", printed first; 1..12 are the months.
 constexpr const char* kGridHeads[] = {"All 12 Months", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -200,30 +199,7 @@ class PrintCoverageC final : public core::ReportRun {
             b, v_, "?PRE:SELFINSUREDCOVERAGE", 80, 900,
             "If Employer provided self-insured coverage, check the box and enter the information for each "
             "covered individual.");
-        constexpr Mils kTop = 1200, kRow = 500;
-        Caption(b, "?HEAD:A", {0, kTop, 2600, 150},
-                "(a) Name of covered individual(s) First name, middle initial, last name", 6, true);
-        Caption(b, "?HEAD:B", {2600, kTop, 900, 150}, "(b) SSN or other TIN", 6, true);
-        Caption(b, "?HEAD:C", {3500, kTop, 800, 150}, "(c) DOB (if SSN or other TIN is not available)", 6,
-                true);
-        Caption(b, "?HEAD:D", {4300, kTop, 400, 150}, "(d) All 12", 6, true);
-        for (int m = 1; m <= 12; ++m)
-            Caption(b, N("?HEAD:M", m), {4700 + (m - 1) * 230, kTop, 230, 150}, kGridHeads[m], 6, true);
-        for (int r = 1; r <= kCoveredRows; ++r) {
-            const Mils y = kTop + 200 + (r - 1) * kRow;
-            const std::string n = std::to_string(r);
-            Caption(b, "?ROWNUMBER_" + n, {0, y + 150, 300, 170}, std::to_string(r + 17), 7, true);
-            b.box("?ROW_" + n + ":BOX", {300, y, kFacePageWidth - 300, kRow}, report::kBlack);
-            ValueField(b, v_, "?LOC:DEPENDENTFIRST_" + n, {330, y + 150, 1000, 170});
-            ValueField(b, v_, "?LOC:DEPENDENTMIDDLE_" + n, {1350, y + 150, 200, 170});
-            ValueField(b, v_, "?LOC:DEPENDENTLAST_" + n, {1550, y + 150, 1050, 170});
-            ValueField(b, v_, "?LOC:DEPENDENTSSN_" + n, {2600, y + 150, 900, 170});
-            ValueField(b, v_, "?LOC:DEPENDENTBIRTHDATE_" + n, {3500, y + 150, 800, 170});
-            MarkBox(b, v_, "?LOC:DEPENDENTALLYEAR_" + n, 4420, y + 150);
-            for (int m = 1; m <= 12; ++m)
-                MarkBox(b, v_, "?LOC:DEPENDENT" + std::string(kGridHeads[m]) + "_" + n, 4740 + (m - 1) * 230,
-                        y + 150);
-        }
+        CoveredRows(b, v_, 1200, 17);
         ValueField(b, v_, "?YEARSTRING:4", {80, kFacePageHeight - 220, 2000, 170}, 7);
     }
 
@@ -272,48 +248,12 @@ class PrintCoverageC final : public core::ReportRun {
         for (int m = 1; m <= 12; ++m) v_.set(N(stem, m), months[m - 1]);
     }
 
-    struct CoveredPerson {
-        std::string first, middle, last, ssn, birth, months;
-    };
-
     bool print_covered_individuals(bool mask) {
-        std::vector<CoveredPerson> people;
-        const auto ssn_or_birth = [&](std::int64_t ssn, Day birth, CoveredPerson& p) {
-            if (ssn > 0) {
-                p.ssn = may_see_ssn_ ? SsnText(ssn, mask) : "";
-            } else if (birth != 0) {
-                p.birth = format_date(birth, "@d02");
-            }
-        };
-        CoveredPerson me{PRE.FirstName.clip(),    Chars(PRE.Middle, 1, 1), PRE.LastName.clip(), "", "",
-                         PRE.CoverageMonths.str()};
-        ssn_or_birth(PRE.SSN, PRE.BirthDate, me);
-        people.push_back(me);
-        for (const PREmpDepRecord& d : Dependents(PRE.EmployeeID)) {
-            if (d.CoverageMonths.empty()) continue;
-            CoveredPerson p{d.FirstName.clip(),    d.MiddleInitial.clip(), d.LastName.clip(), "", "",
-                            d.CoverageMonths.str()};
-            ssn_or_birth(SsnDigits(d.SSN), d.BIRTHDATE, p);
-            people.push_back(p);
-        }
+        const auto people = CoveredPeople(PRE, may_see_ssn_, mask);
         v_.set("?PRE:SELFINSUREDCOVERAGE", "X");
         for (std::size_t first = 0; first < people.size(); first += kCoveredRows) {
             v_.set("?CONTINUED", first == 0 ? "" : "Continuation of Part III");
-            for (int r = 1; r <= kCoveredRows; ++r) {
-                const std::size_t i = first + static_cast<std::size_t>(r) - 1;
-                const CoveredPerson p = i < people.size() ? people[i] : CoveredPerson{};
-                const std::string n = std::to_string(r);
-                v_.set("?LOC:DEPENDENTFIRST_" + n, p.first);
-                v_.set("?LOC:DEPENDENTMIDDLE_" + n, clip(p.middle));
-                v_.set("?LOC:DEPENDENTLAST_" + n, p.last);
-                v_.set("?LOC:DEPENDENTSSN_" + n, p.ssn);
-                v_.set("?LOC:DEPENDENTBIRTHDATE_" + n, p.birth);
-                const std::string months = Chars(p.months, 1, 13);
-                v_.set("?LOC:DEPENDENTALLYEAR_" + n, Mark(months[0] == 'X'));
-                for (int m = 1; m <= 12; ++m)
-                    v_.set("?LOC:DEPENDENT" + std::string(kGridHeads[m]) + "_" + n,
-                           Mark(months[0] != 'X' && months[static_cast<std::size_t>(m)] == 'X'));
-            }
+            FillCoveredRows(v_, people, first);
             if (!print("?FORM1095C3")) return false;
         }
         return true;

@@ -101,6 +101,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             .bind(bind(s.MASKSSN));
         window_.add(ControlKind::Check, "?MOD:CORRECTED", "CORRECTED").bind(bind(s.CORRECTED));
         const int sheet = window_.add(ControlKind::Sheet, "?SHEET").number();
+        add_1095b(window_.add(ControlKind::Tab, "?TAB:1095B", "Form 1095-B", sheet).number());
         add_1095c(window_.add(ControlKind::Tab, "?TAB:1095C", "Form 1095-C", sheet).number());
         add_1094c(window_.add(ControlKind::Tab, "?TAB:1094C", "Form 1094-C", sheet).number());
         add_1094c_monthly(
@@ -161,6 +162,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         } else if (is("?MOD:INCLUDEEMPLOYEEAGE")) {
             window_.update();
             control("?LOC:EMPLOYEEAGE").hidden = !HealthCoverage().INCLUDEEMPLOYEEAGE;
+        } else if (is("?PROVIDERLOOKUP")) {
+            pick_provider();
         } else if (is("?TAG")) {
             toggle(employees_->selected());
         } else if (is("?TAGALL") || is("?UNTAGALL")) {
@@ -225,6 +228,26 @@ class UpdateHealthCoverageReporting final : public WindowManager {
 
   private:
     // ----- layout -----
+    void add_1095b(int tab) {
+        window_.add(ControlKind::Prompt, "?PRE:POLICYORIGIN:PROMPT",
+                    "8 Enter letter identifying Origin of the Policy (see instructions for codes):", tab);
+        auto& origin = window_.add(ControlKind::DropList, "?PRE:POLICYORIGIN", "", tab);
+        constexpr std::pair<const char*, const char*> kOrigins[] = {
+            {"A", "Small Business Health Options Program (SHOP)."},
+            {"B", "Employer-sponsored coverage."},
+            {"C", "Government-sponsored program."},
+            {"D", "Individual market insurance."},
+            {"E", "Multiemployer plan."},
+            {"F", "Miscellaneous minimum essential coverage."}};
+        for (const auto& [letter, text] : kOrigins)
+            origin.items.push_back({std::string(letter) + " " + text, Value(letter)});
+        origin.bind(bind(PRE.POLICYORIGIN));
+        window_.add(ControlKind::Prompt, "?PRIN:PROVIDERNAME:PROMPT", "16 Issuer or Other Coverage Provider",
+                    tab);
+        window_.add(ControlKind::String, "?PRIN:PROVIDERNAME", "", tab);
+        window_.add(ControlKind::Button, "?PROVIDERLOOKUP", "...", tab);
+    }
+
     void add_1095c(int tab) {
         const std::pair<const char*, const char*> kShown[] = {
             {"?PRE:FULLNAME", "1 Name of employee"},
@@ -603,6 +626,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         put("?SYS:CITY", SYS.CITY.clip());
         put("?SYS:STATE", SYS.STATE.clip());
         put("?LOC:COMPCOUNTRYZIP", company_zip_);
+        if (!ale_) FetchProvider(PRE.ProviderID);
+        put("?PRIN:PROVIDERNAME", ale_ ? std::string() : PRIN.ProviderName.clip());
         const int age = AgeOnJanuaryFirst(PRE.BirthDate, s.REPORTYEAR);
         put("?LOC:EMPLOYEEAGE", std::to_string(age));
         control("?LOC:EMPLOYEEAGE").hidden = !s.INCLUDEEMPLOYEEAGE;
@@ -721,6 +746,17 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         window_.display();
     }
 
+    // The picked provider is the employee's from the next store of the codes.
+    void pick_provider() {
+        window_.update();
+        global_request() = SelectRecord;
+        (void)ProcedureTable::instance().call("BrowsePRInsure");
+        if (global_response() == RequestCompleted && PRIN.RecordID > kFilerRow)
+            PRE.ProviderID = PRIN.RecordID;
+        FetchProvider(PRE.ProviderID);
+        show_employee();
+    }
+
     // ----- global changes -----
     bool confirm_global(const char* question) {
         if (core::RefusePayrollReadOnly()) return false;
@@ -823,6 +859,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             FetchProvider(PRE.ProviderID);
         }
         for (const char* tab : {"?TAB:1095C", "?TAB:1094C", "?TAB:1094CCONT"}) control(tab).hidden = !ale_;
+        control("?TAB:1095B").hidden = ale_ != 0;
+        control("?SHEET").choice = ale_ ? 2 : 1;  // the first tab of the type
         window_.display();
     }
 
@@ -902,11 +940,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                 "printing?",
                 "Nothing Tagged", Icon::Question, "&Cancel|&Proceed") != 2)
             return;
-        if (!ale_) {
-            message("Forms 1095-B and 1094-B are not printed from here.", "Not Available", Icon::Exclamation);
-            return;
-        }
-        (void)ProcedureTable::instance().call("PrintCoverageC");
+        (void)ProcedureTable::instance().call(ale_ ? "PrintCoverageC" : "PrintCoverageB");
         after_run();
     }
 

@@ -150,3 +150,49 @@ TEST_F(PrintCoverageCTest, NothingTaggedPrintsTheTransmittalAlone) {
 
 }  // namespace
 }  // namespace qal::aca::test
+
+namespace qal::aca::test {
+namespace {
+
+class PrintCoverageBTest : public PrintCoverageCTest {};
+
+TEST_F(PrintCoverageBTest, TheProviderAndTheSponsorPrintAsTheOriginSays) {
+    if (!core::test::have_pdftotext()) GTEST_SKIP() << "no pdftotext";
+    ASSERT_EQ(Access_PRInsure().PrimeRecord(), data::Level::Benign);
+    PRIN.ProviderName = "Blue Mesa Health";
+    PRIN.ProviderPhone = "(801) 555-0199";
+    ASSERT_EQ(Access_PRInsure().TryInsert(), data::Level::Benign);
+    const std::uint32_t provider = PRIN.RecordID;
+    add_employee({.id = 1, .first = "Ann", .last = "Archer", .ssn = 111223333, .coverage = "X"});
+    PRE.POLICYORIGIN = "B";
+    PRE.ProviderID = provider;
+    PRE.FirstName1095B = "Ann";
+    PRE.LastName1095B = "Archer";
+    PRE.SSN1095B = 111223333;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    add_employee({.id = 2, .first = "Cy", .last = "Cole"});
+    PRE.POLICYORIGIN = "C";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    tag({1, 2});
+    // the same run as the 1095-C print, through PrintCoverageB
+    const std::string pdf = (company.folder() / "b.pdf").string();
+    session.on_window("PrintCoverageB", RunToEnd);
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.expect_message("View PDF?", "No");
+    (void)ProcedureTable::instance().call("PrintCoverageB");
+    const std::string text = core::test::pdftotext_output(pdf, "-layout ");
+    const std::string first = text.substr(0, text.find('\f'));
+    const std::string second = text.substr(first.size() + 1, text.find('\f', first.size() + 1) - first.size() - 1);
+    EXPECT_TRUE(has(first, "Blue Mesa Health"));
+    EXPECT_TRUE(has(first, "(801) 555-0199"));  // line 18: the provider's telephone
+    EXPECT_TRUE(has(first, "111223333"));
+    EXPECT_TRUE(has(first, "Smith & Sons, Inc."));  // Part II for employer-sponsored coverage
+    EXPECT_FALSE(has(second, "Smith & Sons, Inc."));
+    EXPECT_FALSE(has(second, "Blue Mesa Health"));
+    EXPECT_TRUE(has(text, "Form 1094-B"));
+    EXPECT_TRUE(has(text, "Pat OBrien") || has(text, "Pat O'Brien"));
+}
+
+}  // namespace
+}  // namespace qal::aca::test
