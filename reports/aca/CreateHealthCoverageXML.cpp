@@ -148,6 +148,7 @@ class AirWriter {
         file_stamp_ = stamp;
         for (const auto& row : s.EmployeeTagQueue)
             if (row.TAG) ++forms_;
+        shown_ = PRIN;  // the row the reporting window shows: its signer's title and PIN
     }
 
     AirFiles write() {
@@ -158,12 +159,13 @@ class AirWriter {
         sys.Set();
         if (sys.Next() != data::Level::Benign) SYS = SystemsRecord{};
         const char family = HealthCoverage().FORMFAMILY;
-        if (family != 'C') {
-            out.error = "Only the Forms 1094-C and 1095-C upload is written here.";
+        if (family != 'B' && family != 'C') {
+            out.error = "The form family of the upload is neither B nor C.";
             return out;
         }
-        const std::string request_name = "1094C_Request_" + tcc_ + "_" + file_stamp_ + ".xml";
-        const std::string request = AirText(form_data_c());
+        const std::string request_name =
+            std::string("1094") + family + "_Request_" + tcc_ + "_" + file_stamp_ + ".xml";
+        const std::string request = AirText(family == 'B' ? form_data_b() : form_data_c());
         const std::string manifest_name = request_name + "-Manifest.xml";
         const std::string manifest = AirText(manifest_doc(request, request_name));
         const std::string folder = clip(DATAPATH);
@@ -201,11 +203,11 @@ class AirWriter {
     }
 
     static void person_name(AirNode g, std::string_view first, std::string_view middle, std::string_view last,
-                            std::string_view suffix, bool always_first = true) {
+                            std::string_view suffix, bool always_first = true, bool clean_suffix = true) {
         g.put_if(always_first || !clip(first).empty(), "p1:PersonFirstNm", PersonText(first));
         g.put_if(!clip(middle).empty(), "p1:PersonMiddleNm", PersonText(middle));
         g.put_if(!clip(last).empty(), "p1:PersonLastNm", PersonText(last));
-        g.put_if(!clip(suffix).empty(), "p1:SuffixNm", PersonText(suffix));
+        g.put_if(!clip(suffix).empty(), "p1:SuffixNm", clean_suffix ? PersonText(suffix) : clip(suffix));
     }
 
     pugi::xml_document form_data_c() {
@@ -263,6 +265,131 @@ class AirWriter {
             form_1095c(detail, record);
         }
         return doc;
+    }
+
+    pugi::xml_document form_data_b() {
+        auto& s = HealthCoverage();
+        pugi::xml_document doc;
+        AirNode root(doc.append_child("p:Form109495BTransmittalUpstream"));
+        root_attributes(root, "form1094-1095Btransmitterupstreammessage",
+                        "IRS-Form1094-1095BTransmitterUpstreamMessage.xsd");
+        AirNode detail = root.group("p1:Form1094BUpstreamDetail");
+        detail.attr("lineNum", "0");
+        detail.attr("recordType", "");
+        detail.put("p1:SubmissionId", "1");
+        detail.put("p1:TaxYr", std::to_string(year_));
+        AirNode name = detail.group("p1:BusinessName");
+        name.put("p1:BusinessNameLine1Txt", BusinessText(COMPANYNAME));
+        name.put("p1:BusinessNameLine2Txt", std::to_string(clock_now()));
+        detail.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
+        detail.put("p2:EmployerEIN", Digits(SYS.FedTaxID));
+        person_name(detail.group("p1:ContactNameGrp"), SYS.ACAContactFirst, SYS.ACAContactMiddle,
+                    SYS.ACAContactLast, Chars(SYS.ACAContactSuffix, 1, 5), false);
+        detail.put("p1:ContactPhoneNum", Digits(SYS.PHONE));
+        AirNode a = detail.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+        a.put("p1:AddressLine1Txt", StreetText(SYS.ADDRESS1));
+        a.put("p2:CityNm", StreetText(SYS.CITY));
+        a.put("p1:USStateCd", SYS.STATE.clip());
+        a.put("p2:USZIPCd", SYS.ZIP.clip());
+        detail.put("p1:Form1095BAttachedCnt", std::to_string(forms_));
+        detail.put_if(!shown_.PersonTitle.empty(), "p1:PersonTitleTxt", shown_.PersonTitle.clip());
+        detail.put_if(!shown_.JuratSignaturePIN.empty(), "p1:JuratSignaturePIN",
+                      shown_.JuratSignaturePIN.clip());
+        std::uint32_t record = 0;
+        for (const EmployeeTagRow& row : s.EmployeeTagQueue) {
+            if (!row.TAG) continue;
+            ++record;
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = row.EMPLOYEEID;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
+                PRE = PREmpRecord{};
+                PRE.EmployeeID = row.EMPLOYEEID;
+            }
+            form_1095b(detail, record);
+        }
+        return doc;
+    }
+
+    // The responsible individual of Form 1095-B: a person with first and last name, a business
+    // with a first name alone.
+    static void responsible_name(AirNode g, const char* person_group, const char* business_group) {
+        const bool person = !PRE.FirstName1095B.empty() && !PRE.LastName1095B.empty();
+        const bool business = !PRE.FirstName1095B.empty() && PRE.LastName1095B.empty();
+        if (person) {
+            AirNode n = g.group(person_group);
+            n.put("p1:PersonFirstNm", PersonText(PRE.FirstName1095B));
+            const std::string middle = PersonText(PRE.MiddleName1095B);
+            n.put_if(!middle.empty(), "p1:PersonMiddleNm", middle.substr(0, 1));
+            n.put("p1:PersonLastNm", PersonText(PRE.LastName1095B));
+        } else if (business) {
+            g.group(business_group).put("p1:BusinessNameLine1Txt", BusinessText(PRE.FirstName1095B));
+        }
+    }
+
+    static void business_group(AirNode g, std::string_view name, std::string_view ein, std::string_view phone,
+                               std::string_view street, std::string_view city, std::string_view state,
+                               std::string_view zip, bool address_always) {
+        g.group("p1:BusinessName").put("p1:BusinessNameLine1Txt", BusinessText(name));
+        g.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
+        g.put("p2:EIN", Digits(ein));
+        g.put_if(!clip(phone).empty(), "p1:ContactPhoneNum", Digits(phone));
+        if (!address_always && clip(street).empty() && clip(city).empty() && clip(state).empty() &&
+            clip(zip).empty())
+            return;
+        AirNode a = g.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+        a.put_if(!clip(street).empty(), "p1:AddressLine1Txt", StreetText(street));
+        a.put_if(!clip(city).empty(), "p2:CityNm", StreetText(city));
+        a.put_if(!clip(state).empty(), "p1:USStateCd", clip(state));
+        a.put_if(!clip(zip).empty(), "p2:USZIPCd", Chars(zip, 1, 5));
+        a.put_if(clip(zip).size() > 5, "p2:USZIPExtensionCd", Chars(zip, 7, 4));
+    }
+
+    void form_1095b(AirNode& detail, std::uint32_t record) {
+        auto& s = HealthCoverage();
+        AirNode f = detail.group("p1:Form1095BUpstreamDetail");
+        f.attr("lineNum", "0");
+        f.attr("recordType", "String");
+        f.put("p1:RecordId", std::to_string(record));
+        f.put("p1:CorrectedInd", std::to_string(s.CORRECTED));
+        if (s.CORRECTED == 1) {
+            AirNode c = f.group("p1:CorrectedRecordRecipientGrp");
+            c.put("p1:CorrectedUniqueRecordId",
+                  clip(s.CorrectedReceiptID) + "|1|" + std::to_string(earlier_record(PRE.EmployeeID)));
+            responsible_name(c, "p1:CorrectedRecRecipientPrsnName", "p1:CorrectedRecRecipientName");
+            c.put("p1:CorrectedRecRecipientTIN", NineDigits(PRE.SSN1095B));
+        }
+        f.put("p1:TaxYr", std::to_string(year_));
+        AirNode r = f.group("p1:ResponsibleIndividualGrp");
+        responsible_name(r, "p1:ResponsibleIndividualName", "p1:ResponsibleBusinessName");
+        const bool person = !PRE.FirstName1095B.empty() && !PRE.LastName1095B.empty();
+        const bool business = !PRE.FirstName1095B.empty() && PRE.LastName1095B.empty();
+        if ((person || business) && PRE.SSN1095B != 0) {
+            r.put("p2:TINRequestTypeCd", person ? "INDIVIDUAL_TIN" : "BUSINESS_TIN");
+            r.put("p1:TIN", NineDigits(PRE.SSN1095B));
+        } else if (person && PRE.DATEOFBIRTH1095B != 0) {
+            r.put("p1:BirthDt", AirDate(PRE.DATEOFBIRTH1095B));
+        }
+        AirNode a = r.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+        a.put("p1:AddressLine1Txt", StreetText(PRE.Address1095B));
+        a.put("p2:CityNm", StreetText(PRE.City1095B));
+        a.put("p1:USStateCd", PRE.State1095B.clip());
+        a.put("p2:USZIPCd", PRE.Zip1095B.clip());
+        r.put_if(!PRE.POLICYORIGIN.empty(), "p1:HealthCoverageOriginCd", PRE.POLICYORIGIN.clip());
+        // The upload's sponsoring employer is the provider row, its issuer the company.
+        PRIN = PRInsureRecord{};
+        PRIN.RecordID = PRE.ProviderID;
+        if (PRE.ProviderID != 0 && Access_PRInsure().TryFetch(PRIN_KEYRECORDID) == data::Level::Benign)
+            business_group(f.group("p1:SponsoringEmployerInfoGrp"), PRIN.ProviderName, PRIN.ProviderEIN, "",
+                           PRIN.ProviderAddress, PRIN.ProviderCity, PRIN.ProviderState, PRIN.ProviderZip,
+                           false);
+        business_group(f.group("p1:IssuerInfoGrp"), SYS.COMPANYNAME, SYS.FedTaxID, SYS.PHONE, SYS.ADDRESS1,
+                       SYS.CITY, SYS.STATE, SYS.ZIP, true);
+        covered(f, PRE.FirstName, PRE.Middle, PRE.LastName, PRE.Suffix, PRE.SSN, PRE.BirthDate,
+                PRE.CoverageMonths, false);
+        for (const PREmpDepRecord& d : Dependents(PRE.EmployeeID))
+            if (!d.CoverageMonths.empty())
+                covered(f, d.FirstName, d.MiddleInitial, d.LastName, "", SsnDigits(d.SSN), d.BIRTHDATE,
+                        d.CoverageMonths);
     }
 
     void employer_group(AirNode& detail) {
@@ -453,9 +580,10 @@ class AirWriter {
     }
 
     static void covered(AirNode& form, std::string_view first, std::string_view middle, std::string_view last,
-                        std::string_view suffix, long long ssn, Day birth, std::string_view months) {
+                        std::string_view suffix, long long ssn, Day birth, std::string_view months,
+                        bool clean_suffix = true) {
         AirNode c = form.group("p1:CoveredIndividualGrp");
-        person_name(c.group("p1:CoveredIndividualName"), first, middle, last, suffix);
+        person_name(c.group("p1:CoveredIndividualName"), first, middle, last, suffix, true, clean_suffix);
         if (ssn != 0) {
             c.put("p2:TINRequestTypeCd", "INDIVIDUAL_TIN");
             c.put("p2:SSN", NineDigits(ssn));
@@ -529,6 +657,7 @@ class AirWriter {
     }
 
     std::string tcc_;
+    PRInsureRecord shown_;
     int year_ = 0;
     std::string header_stamp_, file_stamp_;
     unsigned forms_ = 0;

@@ -949,13 +949,20 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         store_all();
         auto& s = HealthCoverage();
         s.FORMFAMILY = ale_ ? 'C' : 'B';
-        if (!ale_) {
-            message("Forms 1094-B and 1095-B are not uploaded from here.", "Not Available",
-                    Icon::Exclamation);
-            return;
+        if (s.CORRECTED && !ale_) {
+            if (!tagged()) {
+                message("You have not tagged an employee for |correction uploading.", "No Tagged Employee",
+                        Icon::Exclamation);
+                return;
+            }
+            if (tagged() > 1) {
+                message("You may only upload a correction for|one employee at a time.",
+                        "Too Many Employees Tagged", Icon::Exclamation);
+                return;
+            }
         }
         if (s.CORRECTED) {
-            if (!tagged() &&
+            if (ale_ && !tagged() &&
                 message("You have not tagged an employee for uploading. Do you|wish to upload just the "
                         "Corrected Form 1094-C?",
                         "Confirm Uploading Without Employee", Icon::Question, "&Yes|&No") != 1)

@@ -68,7 +68,7 @@ class AirFilesTest : public AcaCompanyTest {
         std::string request, manifest;
         for (const auto& e : fs::directory_iterator(DATAPATH)) {
             const std::string name = e.path().filename().string();
-            if (name.rfind("1094C_Request_", 0) != 0) continue;
+            if (name.rfind("1094", 0) != 0 || name.find("_Request_") == std::string::npos) continue;
             (name.find("-Manifest.xml") != std::string::npos ? manifest : request) = e.path().string();
         }
         return {request, manifest};
@@ -237,6 +237,67 @@ TEST_F(AirFilesTest, ACorrectionPairsEachFormsRecordWithItsEmployee) {
     std::string out;
     EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
         << out;
+}
+
+}  // namespace
+}  // namespace qal::aca::test
+
+namespace qal::aca::test {
+namespace {
+
+// A small employer's Form 1094-B upload: the responsible individual as a person or a business,
+// the provider as the sponsoring employer and the company as the issuer, read back for a correction.
+TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
+    ASSERT_EQ(Access_PRInsure().PrimeRecord(), data::Level::Benign);
+    PRIN.ProviderName = "Blue Mesa Health, LLC";
+    PRIN.ProviderEIN = "87-1234567";
+    PRIN.ProviderZip = "84101-1234";
+    ASSERT_EQ(Access_PRInsure().TryInsert(), data::Level::Benign);
+    const std::uint32_t provider = PRIN.RecordID;
+    const auto responsible = [&](std::uint32_t id, const char* first, const char* middle, const char* last) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+        PRE.FirstName1095B = first;
+        PRE.MiddleName1095B = middle;
+        PRE.LastName1095B = last;
+        PRE.SSN1095B = static_cast<std::uint32_t>(PRE.SSN);
+        PRE.ProviderID = provider;
+        PRE.POLICYORIGIN = "B";
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    };
+    responsible(1, "Sean", "Ann", "O'Brien");
+    responsible(2, "Major Holdings", "", "");
+    HealthCoverage().FORMFAMILY = 'B';
+    tag({1, 2});
+    const auto [request, manifest] = transmit("BB123");
+    ASSERT_FALSE(request.empty());
+    EXPECT_EQ(fs::path(request).filename().string().substr(0, 20), "1094B_Request_BB123_");
+    const std::string r = text_of(request);
+    std::string out;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", request}, out, true), 0) << out;
+    EXPECT_EQ(between(r, "<p1:Form1095BAttachedCnt>", "<"), "2");
+    EXPECT_NE(r.find("<p1:PersonMiddleNm>A</p1:PersonMiddleNm>"), std::string::npos);
+    EXPECT_NE(r.find("<p1:ResponsibleBusinessName>"), std::string::npos);
+    EXPECT_NE(r.find("<p1:TIN>123456789</p1:TIN>"), std::string::npos);
+    EXPECT_NE(r.find("<p1:BusinessNameLine1Txt>Blue Mesa Health LLC</p1:BusinessNameLine1Txt>"),
+              std::string::npos);
+    EXPECT_NE(r.find("<p2:USZIPExtensionCd>1234</p2:USZIPExtensionCd>"), std::string::npos);
+    EXPECT_NE(r.find("<p2:USZIPCd>84101-1234</p2:USZIPCd>"), std::string::npos);  // the header's ZIP whole
+    EXPECT_LT(r.find("<p1:SponsoringEmployerInfoGrp>"), r.find("<p1:IssuerInfoGrp>"));
+    EXPECT_EQ(between(text_of(manifest), "<FormTypeCd>", "<"), "1094/1095B");
+
+    auto& s = HealthCoverage();
+    s.CORRECTED = 1;
+    session.next_window("TransmittalCorrectionReceiptID", [](framework::WindowDriver& w) {
+        w.type("?MOD:CORRECTEDRECEIPTID", "1094B-25-0001");
+        w.select_row("?TRANSMISSIONLIST", 1, 2).press("?TAGBUTTON").press("?PROCEED");
+    });
+    (void)ProcedureTable::instance().call("TransmittalCorrectionReceiptID");
+    ASSERT_EQ(s.RecordIDQueue.records(), 2u);
+    EXPECT_EQ(s.RecordIDQueue.at(1).EMPLOYEEID, 1u);
+    EXPECT_EQ(s.RecordIDQueue.at(2).EMPLOYEEID, 2u);
+    EXPECT_EQ(s.RecordIDQueue.at(2).RECORDID, 2u);
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST_F(PrintCoverageBTest, TheProviderAndTheSponsorPrintAsTheOriginSays) {
     (void)ProcedureTable::instance().call("PrintCoverageB");
     const std::string text = core::test::pdftotext_output(pdf, "-layout ");
     const std::string first = text.substr(0, text.find('\f'));
-    const std::string second = text.substr(first.size() + 1, text.find('\f', first.size() + 1) - first.size() - 1);
+    const std::string second =
+        text.substr(first.size() + 1, text.find('\f', first.size() + 1) - first.size() - 1);
     EXPECT_TRUE(has(first, "Blue Mesa Health"));
     EXPECT_TRUE(has(first, "(801) 555-0199"));  // line 18: the provider's telephone
     EXPECT_TRUE(has(first, "111223333"));
