@@ -44,6 +44,15 @@ constexpr const char* kMonthHeads[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 constexpr std::int32_t kInactiveColour = 0x008000, kInactiveSelected = 0x00FF00;
 constexpr std::int32_t kTerminatedColour = 0xFF0000, kTerminatedSelected = 0xFFC8C8;
 
+constexpr const char* kAskApply1095B =
+    "This will take the settings shown in Line 8, Line 9, Part II-Employer|Sponsored Coverage, and Part "
+    "III-Issuer "
+    "or Other Coverage Provider|for the currently highlighted employee and globally apply these settings|to "
+    "ALL "
+    "employees.||If you have made changes to any individual employees, this process|will overwrite your "
+    "changes.||This process CANNOT BE UNDONE. Are you absolutely sure you want to|overwrite the settings for "
+    "all "
+    "employees with the settings for the|currently highlighted employee?";
 constexpr const char* kAskApply1095C =
     "This will take the settings under Part II-Employee Offer and Coverage|for the currently highlighted "
     "employee "
@@ -173,6 +182,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             ChangeCoverage();
         } else if (is("?APPLYALL")) {
             ApplyOfferToAll();
+        } else if (is("?APPLYALLB")) {
+            ApplyProviderToAll();
         } else if (is("?APPLYALLDEP")) {
             ApplyCoverageToAll();
         } else if (is("?MEMBERADD") || is("?MEMBERCHANGE") || is("?MEMBERDELETE")) {
@@ -229,6 +240,25 @@ class UpdateHealthCoverageReporting final : public WindowManager {
   private:
     // ----- layout -----
     void add_1095b(int tab) {
+        struct Entry {
+            const char* control;
+            const char* prompt;
+            FixedStringRef field;
+        };
+        const Entry kLines[] = {
+            {"?PRE:FIRSTNAME1095B", "1 Name of responsible individual-First name", PRE.FirstName1095B},
+            {"?PRE:MIDDLENAME1095B", "Middle name", PRE.MiddleName1095B},
+            {"?PRE:LASTNAME1095B", "Last name", PRE.LastName1095B},
+            {"?PRE:ADDRESS1095B", "4 Street address (including apartment no.)", PRE.Address1095B},
+            {"?PRE:CITY1095B", "5 City or town", PRE.City1095B},
+            {"?PRE:STATE1095B", "6 State or province", PRE.State1095B},
+            {"?PRE:COUNTRY1095B", "7 Country", PRE.Country1095B},
+            {"?PRE:ZIP1095B", "ZIP or foreign postal code", PRE.Zip1095B},
+        };
+        for (const Entry& e : kLines) {
+            window_.add(ControlKind::Prompt, std::string(e.control) + ":PROMPT", e.prompt, tab);
+            window_.add(ControlKind::Entry, e.control, "", tab).bind(e.field.binding());
+        }
         window_.add(ControlKind::Prompt, "?PRE:POLICYORIGIN:PROMPT",
                     "8 Enter letter identifying Origin of the Policy (see instructions for codes):", tab);
         auto& origin = window_.add(ControlKind::DropList, "?PRE:POLICYORIGIN", "", tab);
@@ -246,6 +276,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                     tab);
         window_.add(ControlKind::String, "?PRIN:PROVIDERNAME", "", tab);
         window_.add(ControlKind::Button, "?PROVIDERLOOKUP", "...", tab);
+        window_.add(ControlKind::Button, "?APPLYALLB", "Apply to All Employees", tab);
     }
 
     void add_1095c(int tab) {
@@ -572,6 +603,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         }
         const auto zips = loaded_id_ ? core::ReadCoverageZipCodes(loaded_id_) : core::CoverageZipCodes{};
         for (std::size_t i = 0; i < 13; ++i) s.ZIPS[i] = clip(zips[i]);
+        DefaultResponsibleIndividual();
         LoadEmployeeCodes();
         if (ale_) {
             (void)FetchFilerRow();
@@ -579,6 +611,22 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         }
         BuildCoveredIndividuals();
         show_employee();
+    }
+
+    // An employee without a responsible individual shows the employee's own; it is kept only when
+    // the employee's codes are stored.
+    static void DefaultResponsibleIndividual() {
+        if (!PRE.FirstName1095B.empty() || !PRE.LastName1095B.empty()) return;
+        PRE.FirstName1095B = PRE.FirstName.str();
+        PRE.MiddleName1095B = PRE.Middle.str();
+        PRE.LastName1095B = PRE.LastName.str();
+        PRE.Address1095B = PRE.Address1.str();
+        PRE.City1095B = PRE.City.str();
+        PRE.State1095B = PRE.State.str();
+        PRE.Zip1095B = PRE.Zip.str();
+        PRE.Country1095B = PRE.Country.str();
+        PRE.SSN1095B = PRE.SSN > 0 ? static_cast<std::uint32_t>(PRE.SSN) : 0;
+        PRE.DATEOFBIRTH1095B = PRE.BirthDate;
     }
 
     void LoadEmployeeCodes() {
@@ -775,6 +823,20 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                 PRE.Line16Codes = from.Line16Codes;
                 PRE.LOWPREMIUMALL = from.LOWPREMIUMALL.value();
                 for (std::size_t m = 0; m < 12; ++m) *premium(m) = premium_of(from, m);
+            },
+            false);
+    }
+
+    void ApplyProviderToAll() {
+        window_.update();
+        if (!confirm_global(kAskApply1095B)) return;
+        SaveEmployeeCodes();
+        const PREmpRecord from = PRE;
+        apply_to_all(
+            [&] {
+                PRE.POLICYORIGIN = from.POLICYORIGIN;
+                PRE.SHOPIdentifier = from.SHOPIdentifier;
+                PRE.ProviderID = from.ProviderID;
             },
             false);
     }

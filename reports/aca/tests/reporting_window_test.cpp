@@ -248,3 +248,38 @@ TEST_F(ReportingWindowTest, ThePrintAndTheUploadRunFromTheWindow) {
 
 }  // namespace
 }  // namespace qal::aca::test
+
+namespace qal::aca::test {
+namespace {
+
+TEST_F(ReportingWindowTest, ASmallEmployersProviderIsPickedAndGivenToEveryone) {
+    ASSERT_EQ(Access_PRInsure().PrimeRecord(), data::Level::Benign);
+    PRIN.ProviderName = "Blue Mesa Health";
+    ASSERT_EQ(Access_PRInsure().TryInsert(), data::Level::Benign);
+    const std::uint32_t provider = PRIN.RecordID;
+    session.next_window("BrowsePRInsure",
+                        [](WindowDriver& p) { p.select_row("?BROWSE:1", 1).press("?SELECT"); });
+    session.expect_message("Confirm Global Changes", "Yes");
+    session.expect_message("Process Complete", "OK");
+    run_window([&](WindowDriver& w) {
+        EXPECT_TRUE(w.visible("?TAB:1095B"));
+        w.select_row("?LIST:EMPLOYEES", 2, 3);
+        // shown from the employee, not yet stored
+        EXPECT_EQ(clip(w.text("?PRE:LASTNAME1095B")), "Baker");
+        EXPECT_TRUE(employee(2).LastName1095B.empty());
+        w.choose("?PRE:POLICYORIGIN", "B Employer-sponsored coverage.");
+        w.press("?PROVIDERLOOKUP");
+        EXPECT_EQ(clip(w.text("?PRIN:PROVIDERNAME")), "Blue Mesa Health");
+        w.press("?APPLYALLB");
+        w.press("?OK");
+    });
+    EXPECT_EQ(employee(2).LastName1095B.clip(), "Baker");
+    for (std::uint32_t id : {1u, 2u, 3u, 4u}) {
+        EXPECT_EQ(employee(id).ProviderID, provider) << id;
+        EXPECT_EQ(employee(id).POLICYORIGIN.clip(), "B") << id;
+    }
+    EXPECT_TRUE(employee(4).LastName1095B.empty());  // not listed: never shown, never stored
+}
+
+}  // namespace
+}  // namespace qal::aca::test
