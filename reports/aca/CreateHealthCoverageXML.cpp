@@ -26,7 +26,7 @@ namespace qal::aca {
 
 namespace {
 
-// What the Parts leave to the software's maker; the tax authority assigns the software ids
+// What the software's maker settles for the upload; the tax authority assigns the software ids
 // ("SoftwareId" + family + year), none of which is known here.
 constexpr AirSetting kAirSettings[] = {
     {"TestFileCd", "P"},
