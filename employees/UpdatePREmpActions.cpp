@@ -564,16 +564,15 @@ int EmployeeActionsPart::classification_colour() {
 }
 
 int EmployeeActionsPart::health_coverage() {
-    ReportFilter = padded(PRE.CoveredMonths.str(), 13) + padded(PRE.CoverageOfferCodes.str(), 30).substr(28, 2) +
+    // The same fields the health-coverage reporting window keeps: the months and line 14's
+    // plan start month (characters 29-30).
+    ReportFilter = padded(PRE.CoverageMonths.str(), 13) + padded(PRE.Line14Codes.str(), 30).substr(28, 2) +
                    PRE.FullName.str();
     call("UpdateHealthCoverageDetail");
+    if (ReportFilter.empty()) return Benign;  // cancelled: the window hands back nothing
     const std::string answer = padded(ReportFilter.str(), 15);
-    if (answer.substr(0, 4) == "None") {
-        PRE.CoveredMonths = "";
-    } else if (!ReportFilter.empty()) {
-        PRE.CoveredMonths = answer.substr(0, 13);
-    }
-    PRE.CoverageOfferCodes = padded(PRE.CoverageOfferCodes.str(), 28).substr(0, 28) + answer.substr(13, 2);
+    PRE.CoverageMonths = answer.substr(0, 4) == "None" ? std::string() : answer.substr(0, 13);
+    PRE.Line14Codes = padded(PRE.Line14Codes.str(), 28).substr(0, 28) + answer.substr(13, 2);
     return Benign;
 }
 

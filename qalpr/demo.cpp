@@ -27,6 +27,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
+#include "reports/aca/DemoHealthCoverage.h"
 #include "reports/compliance/certified/DemoCertified.h"
 #include "reports/compliance/eeo/DemoEEOReports.h"
 #include "reports/compliance/railroad/DemoRailroadForms.h"
@@ -74,9 +75,10 @@ constexpr DemoStep kSteps[] = {
     {"Quarter-end reports", &reports::DemoQuarterEnd},     // the quarter of that payroll: federal and local
     {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"W-2 preview", &employees::DemoW2Preview},
-    {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
-    {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
-    {"Forms vendor", &vendor::DemoVendorExport},  // the quarter's paychecks handed to the forms vendor
+    {"Time transfer", &transfer::DemoTransfer},     // time imported and exported after the payroll is paid
+    {"Federal forms", &forms::DemoFederalForms},    // the quarter's Form 941 and the year's Form 940
+    {"Forms vendor", &vendor::DemoVendorExport},    // the quarter's paychecks handed to the forms vendor
+    {"Health coverage", &aca::DemoHealthCoverage},  // Forms 1095-C and 1094-C and their upload files
     {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
     // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
     {"EEO and OSHA", &reports::eeo::DemoEEOReports},

@@ -231,13 +231,13 @@ TEST_F(EmpActFormTest, EmailGoesToTheChosenAddress) {
 
 TEST_F(EmpActFormTest, TheHealthCoverageComesBackThroughTheFilter) {
     count_calls<kCoverage>();
-    PRE.CoveredMonths = "X";
-    PRE.CoverageOfferCodes = std::string(28, '1') + "03";
+    PRE.CoverageMonths = "X";
+    PRE.Line14Codes = std::string(28, '1') + "03";
     ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
     change("Personal", [](WindowDriver& w) {
         w.press("?HEALTHCOVERAGE");  // cancelled: handed back what it was given
-        EXPECT_EQ(PRE.CoveredMonths.clip(), "X");
-        EXPECT_EQ(PRE.CoverageOfferCodes.str().substr(28), "03");
+        EXPECT_EQ(PRE.CoverageMonths.clip(), "X");
+        EXPECT_EQ(PRE.Line14Codes.str().substr(28), "03");
     });
     EXPECT_EQ(EmpActCalls(), std::vector<std::string>{"UpdateHealthCoverageDetail X" + std::string(12, ' ') +
                                                       "03Ada Lovelace "});
@@ -248,8 +248,8 @@ TEST_F(EmpActFormTest, TheHealthCoverageComesBackThroughTheFilter) {
     });
     change("Personal", [](WindowDriver& w) {
         w.press("?HEALTHCOVERAGE");
-        EXPECT_TRUE(PRE.CoveredMonths.empty());
-        EXPECT_EQ(PRE.CoverageOfferCodes.str(), std::string(28, '1') + "07");
+        EXPECT_TRUE(PRE.CoverageMonths.empty());
+        EXPECT_EQ(PRE.Line14Codes.str(), std::string(28, '1') + "07");
     });
 }
 

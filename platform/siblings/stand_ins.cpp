@@ -34,7 +34,6 @@ void register_stand_ins() {
     register_browse_eq_header();
     register_paycheck_run_stand_ins();
     register_display_map();
-    register_update_health_coverage_detail();
     register_user_defined_tests();
     register_ov_view_pr_trans();
     register_browse_w2_errors();

@@ -48,6 +48,7 @@
 #include "platform/data/records/NetUser.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/POLIMITS.h"
+#include "platform/data/records/PRALE.h"
 #include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRCDETAIL.h"
@@ -70,6 +71,7 @@
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRGLDist.h"
 #include "platform/data/records/PRHCkDet.h"
+#include "platform/data/records/PRInsure.h"
 #include "platform/data/records/PRLiab.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRLocal.h"
@@ -133,6 +135,7 @@ const FileDef* const kFiles[] = {
     &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,   &JCPIECE_file,  &JCCOD_file,     &JCCOH_file,
     &EQHEADER_file, &EQCODE_file,    &EQCOST_file,   &PRCPrint_file, &PRCHist_file,   &PRCDETAIL_file,
     &GLBank_file,   &CheckLog_file,  &GLLimits_file, &ARCUST_file,   &EmailLog_file,  &UserSecret_file,
+    &PRInsure_file, &PRALE_file,
 };
 const Accessor kAccessors[] = {
     {"APL", &Access_APLimits},       {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},
@@ -172,7 +175,7 @@ const Accessor kAccessors[] = {
     {"EQC", &Access_EQCOST},         {"PRCP", &Access_PRCPrint},   {"PRCH", &Access_PRCHist},
     {"PRCD", &Access_PRCDETAIL},     {"GLBK", &Access_GLBank},     {"CKL", &Access_CheckLog},
     {"GLL", &Access_GLLimits},       {"ARC", &Access_ARCUST},      {"ELOG", &Access_EmailLog},
-    {"USEC", &Access_UserSecret},
+    {"USEC", &Access_UserSecret},    {"PRIN", &Access_PRInsure},   {"PRA", &Access_PRALE},
 };
 constexpr LinkPair kLinks0[] = {{0, 1}};
 constexpr LinkPair kLinks1[] = {{15, 7}};

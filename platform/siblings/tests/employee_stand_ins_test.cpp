@@ -95,58 +95,6 @@ TEST_F(EmployeeStandInsTest, TheDropListEditorKeepsTheValuesOfItsField) {
     EXPECT_EQ(values("Other Field"), std::vector<std::string>{"Foreman"});
 }
 
-TEST_F(EmployeeStandInsTest, TheCoverageWindowHandsBackTheCoverageAndStartMonth) {
-    const std::string name = "Ada Lovelace";
-    struct Case {
-        const char* given;  // 13 characters of coverage and the start month
-        std::function<void(WindowDriver&)> steps;
-        const char* answer;
-    };
-    const Case cases[] = {
-        {"X            03", [](WindowDriver& w) { EXPECT_TRUE(w.window().control("?MONTH1").disabled); },
-         "X            03"},
-        {"X            03", [](WindowDriver& w) { w.choose("?COVERAGE", "No coverage"); }, "None         03"},
-        {"             01",
-         [](WindowDriver& w) {
-             w.choose("?COVERAGE", "Covered part of year");
-             w.check("?MONTH2", true).check("?MONTH12", true);
-             w.choose("?STARTMONTH", "07");
-         },
-         "  X         X07"},
-        {" X X         05", [](WindowDriver& w) { EXPECT_TRUE(w.checked("?MONTH3")); }, " X X         05"},
-    };
-    for (const auto& c : cases) {
-        ReportFilter = std::string(c.given) + name;
-        session.next_window("UpdateHealthCoverageDetail", [&](WindowDriver& w) {
-            EXPECT_EQ(w.text("?COVEREDINDIVIDUAL"), name);
-            c.steps(w);
-            w.press("?OK");
-        });
-        framework::global_request() = 0;
-        (void)ProcedureTable::instance().call("UpdateHealthCoverageDetail");
-        EXPECT_EQ(ReportFilter.str(), c.answer) << c.given;
-        EXPECT_EQ(framework::global_response(), framework::RequestCompleted);
-    }
-}
-
-TEST_F(EmployeeStandInsTest, TheCoverageWindowRefusesAReadOnlyUserAndCancelChangesNothing) {
-    const std::string given = "X            03Ada Lovelace";
-    ReportFilter = given;
-    PRREADONLY = 1;
-    session.expect_message("Insufficient Access", "OK");
-    session.on_window("UpdateHealthCoverageDetail", [](WindowDriver& w) {
-        w.choose("?COVERAGE", "No coverage");
-        w.press("?OK");
-        EXPECT_TRUE(w.is_open());
-        w.press("?CANCEL");
-    });
-    framework::global_request() = 0;
-    (void)ProcedureTable::instance().call("UpdateHealthCoverageDetail");
-    PRREADONLY = 0;
-    EXPECT_EQ(ReportFilter.str(), given);
-    EXPECT_EQ(framework::global_response(), framework::RequestCancelled);
-}
-
 TEST_F(EmployeeStandInsTest, TheMapShowsTheAddressTheCallerNames) {
     PRE = PREmpRecord{};
     PRE.Address1 = "1 Main St";

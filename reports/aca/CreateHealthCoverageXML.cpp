@@ -1,0 +1,722 @@
+#include "reports/aca/CreateHealthCoverageXML.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "core/FormFiguresFile.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRALE.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpDep.h"
+#include "platform/data/records/PRInsure.h"
+#include "platform/data/records/Systems.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/text.h"
+#include "reports/aca/HealthCoverageModule.h"
+
+namespace qal::aca {
+
+namespace {
+
+// What the software's maker settles for the upload; the tax authority assigns the software ids
+// ("SoftwareId" + family + year), none of which is known here.
+constexpr AirSetting kAirSettings[] = {
+    {"TestFileCd", "P"},
+    {"VendorCd", "V"},
+    {"VendorFirstName", "Dornvale"},
+    {"VendorLastName", "Corporation"},
+    {"VendorPhone", "0000000000"},
+};
+
+constexpr const char* kWssUtility =
+    "docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
+constexpr const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kMonthInd[] = {"p1:JanuaryInd",   "p1:FebruaryInd", "p1:MarchInd",    "p1:AprilInd",
+                                     "p1:MayInd",       "p1:JuneInd",     "p1:JulyInd",     "p1:AugustInd",
+                                     "p1:SeptemberInd", "p1:OctoberInd",  "p1:NovemberInd", "p1:DecemberInd"};
+constexpr const char* kMonthShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kMonthAmount[] = {"p1:JanuaryAmt", "p1:FebruaryAmt", "p1:MarchAmt",
+                                        "p1:AprilAmt",   "p1:MayAmt",      "p1:JuneAmt",
+                                        "p1:JulyAmt",    "p1:AugustAmt",   "p1:SeptemberAmt",
+                                        "p1:OctoberAmt", "p1:NovemberAmt", "p1:DecemberAmt"};
+constexpr const char* kAleMonthGroups[] = {
+    "p1:JanALEMonthlyInfoGrp", "p1:FebALEMonthlyInfoGrp", "p1:MarALEMonthlyInfoGrp",
+    "p1:AprALEMonthlyInfoGrp", "p1:MayALEMonthlyInfoGrp", "p1:JunALEMonthlyInfoGrp",
+    "p1:JulALEMonthlyInfoGrp", "p1:AugALEMonthlyInfoGrp", "p1:SeptALEMonthlyInfoGrp",
+    "p1:OctALEMonthlyInfoGrp", "p1:NovALEMonthlyInfoGrp", "p1:DecALEMonthlyInfoGrp"};
+
+std::string AirReplaceAll(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size())
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// The schema's text patterns admit neither "#" nor a doubled hyphen.
+std::string AirFinish(std::string s) {
+    s = AirReplaceAll(std::move(s), "#", "");
+    while (s.find("--") != std::string::npos) s = AirReplaceAll(std::move(s), "--", "-");
+    return s;
+}
+
+// Elements in order under one node.
+class AirNode {
+  public:
+    explicit AirNode(pugi::xml_node n) : n_(n) {}
+    AirNode group(const char* name) { return AirNode(n_.append_child(name)); }
+    void put(const char* name, std::string_view value) {
+        n_.append_child(name).text().set(std::string(value).c_str());
+    }
+    void put_if(bool when, const char* name, std::string_view value) {
+        if (when) put(name, value);
+    }
+    void attr(const char* name, std::string_view value) {
+        n_.append_attribute(name) = std::string(value).c_str();
+    }
+    pugi::xml_node node() const { return n_; }
+
+  private:
+    pugi::xml_node n_;
+};
+
+std::string AirText(const pugi::xml_document& doc) {
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.str();
+}
+
+std::string Sha256Upper(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string hex;
+    char two[3];
+    for (unsigned i = 0; i < length; ++i) {
+        std::snprintf(two, sizeof two, "%02X", digest[i]);
+        hex += two;
+    }
+    return hex;
+}
+
+std::string RandomUuid() {
+    unsigned char b[16];
+    if (RAND_bytes(b, sizeof b) != 1) return {};
+    b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
+    b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
+    std::string out;
+    char two[3];
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        std::snprintf(two, sizeof two, "%02x", b[i]);
+        out += two;
+    }
+    return out;
+}
+
+std::string AirAmount(const Decimal& d) {
+    return d.to_string(2);
+}
+
+std::string AirDate(Day d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year_of(d), month_of(d), day_of(d));
+    return text;
+}
+
+// The writer of one run.
+class AirWriter {
+  public:
+    explicit AirWriter(std::string_view tcc) : tcc_(Chars(tcc, 1, 5)) {
+        auto& s = HealthCoverage();
+        year_ = s.REPORTYEAR;
+        const Day d = today();
+        const Time t = clock_now();
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02dZ", year_of(d), month_of(d),
+                      day_of(d), hours_of(t), minutes_of(t), seconds_of(t));
+        header_stamp_ = stamp;
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02d000Z", year_of(d), month_of(d),
+                      day_of(d), hours_of(t), minutes_of(t), seconds_of(t));
+        file_stamp_ = stamp;
+        for (const auto& row : s.EmployeeTagQueue)
+            if (row.TAG) ++forms_;
+        shown_ = PRIN;  // the row the reporting window shows: its signer's title and PIN
+    }
+
+    AirFiles write() {
+        AirFiles out;
+        out.forms = forms_;
+        auto& sys = Access_Systems();
+        SYS = SystemsRecord{};
+        sys.Set();
+        if (sys.Next() != data::Level::Benign) SYS = SystemsRecord{};
+        const char family = HealthCoverage().FORMFAMILY;
+        if (family != 'B' && family != 'C') {
+            out.error = "The form family of the upload is neither B nor C.";
+            return out;
+        }
+        const std::string request_name =
+            std::string("1094") + family + "_Request_" + tcc_ + "_" + file_stamp_ + ".xml";
+        const std::string request = AirText(family == 'B' ? form_data_b() : form_data_c());
+        const std::string manifest_name = request_name + "-Manifest.xml";
+        const std::string manifest = AirText(manifest_doc(request, request_name));
+        const std::string folder = clip(DATAPATH);
+        out.request = join_path(folder, request_name);
+        out.manifest = join_path(folder, manifest_name);
+        // Both files whole, or neither: each is written beside its place and renamed into it.
+        const std::string request_tmp = out.request + ".tmp", manifest_tmp = out.manifest + ".tmp";
+        FileResult r = write_binary(request_tmp, request);
+        if (r.ok()) r = write_binary(manifest_tmp, manifest);
+        if (r.ok()) r = rename_file(request_tmp, out.request);
+        if (r.ok()) {
+            r = rename_file(manifest_tmp, out.manifest);
+            if (!r.ok()) (void)remove_file(out.request);
+        }
+        if (!r.ok()) {
+            (void)remove_file(request_tmp);
+            (void)remove_file(manifest_tmp);
+            out.error = r.message;
+            return out;
+        }
+        out.ok = true;
+        return out;
+    }
+
+  private:
+    std::string tax_year_digits() const { return std::to_string(year_ - 2000); }
+
+    void root_attributes(AirNode& root, const char* message, const char* schema) {
+        root.attr("xmlns:p", std::string("urn:us:gov:treasury:irs:msg:") + message);
+        root.attr("xmlns:p1", "urn:us:gov:treasury:irs:ext:aca:air:ty" + tax_year_digits());
+        root.attr("xmlns:p2", "urn:us:gov:treasury:irs:common");
+        root.attr("xmlns:xsi", kXsi);
+        root.attr("xmlns:p3", std::string("https://") + kWssUtility);
+        root.attr("xsi:schemaLocation", std::string("urn:us:gov:treasury:irs:msg:") + message + " " + schema);
+    }
+
+    static void person_name(AirNode g, std::string_view first, std::string_view middle, std::string_view last,
+                            std::string_view suffix, bool always_first = true, bool clean_suffix = true) {
+        g.put_if(always_first || !clip(first).empty(), "p1:PersonFirstNm", PersonText(first));
+        g.put_if(!clip(middle).empty(), "p1:PersonMiddleNm", PersonText(middle));
+        g.put_if(!clip(last).empty(), "p1:PersonLastNm", PersonText(last));
+        g.put_if(!clip(suffix).empty(), "p1:SuffixNm", clean_suffix ? PersonText(suffix) : clip(suffix));
+    }
+
+    pugi::xml_document form_data_c() {
+        auto& s = HealthCoverage();
+        pugi::xml_document doc;
+        AirNode root(doc.append_child("p:Form109495CTransmittalUpstream"));
+        root_attributes(root, "form1094-1095Ctransmitterupstreammessage",
+                        "IRS-Form1094-1095CTransmitterUpstreamMessage.xsd");
+        AirNode detail = root.group("p1:Form1094CUpstreamDetail");
+        detail.attr("lineNum", "0");
+        detail.attr("recordType", "");
+        detail.put("p1:SubmissionId", "1");
+        detail.put("p1:TaxYr", std::to_string(year_));
+        const bool transmittal_only = s.CORRECTED == 1 && forms_ == 0;
+        detail.put("p1:CorrectedInd", transmittal_only ? "1" : "0");
+        if (transmittal_only) {
+            AirNode g = detail.group("p1:CorrectedSubmissionInfoGrp");
+            g.put("p1:CorrectedUniqueSubmissionId", clip(s.CorrectedReceiptID) + "|1");
+            g.group("p1:CorrectedSubmissionPayerName")
+                .put("p1:BusinessNameLine1Txt", BusinessText(COMPANYNAME));
+            g.put("p1:CorrectedSubmissionPayerTIN", Digits(SYS.FedTaxID));
+        }
+        employer_group(detail);
+        PRIN = PRInsureRecord{};
+        PRIN.RecordID = kFilerRow;
+        const bool filer = Access_PRInsure().TryFetch(PRIN_KEYRECORDID) == data::Level::Benign;
+        if (!filer) PRIN = PRInsureRecord{};
+        const PRInsureRecord f = PRIN;
+        if (filer && f.ProviderName == kFilerName) entity_group(detail, f);
+        detail.put("p1:Form1095CAttachedCnt", std::to_string(forms_));
+        detail.put("p1:AuthoritativeTransmittalInd", std::to_string(f.AUTHORITATIVETRANSMITTAL));
+        detail.put("p1:TotalForm1095CALEMemberCnt", std::to_string(f.TOTALALEFORMS));
+        detail.put("p1:AggregatedGroupMemberCd", std::to_string(f.AGGREGATEDGROUP));
+        detail.put_if(f.CERTIFICATIONOFELIGIBILITYA != 0, "p1:QualifyingOfferMethodInd", "1");
+        detail.put_if(f.CERTIFICATIONOFELIGIBILITYD != 0, "p1:NinetyEightPctOfferMethodInd", "1");
+        if (s.CORRECTED == 0) member_information(detail, f);
+        auto& ale = Access_PRALE();
+        ale.Set();
+        while (ale.Next() == data::Level::Benign) {
+            AirNode m = detail.group("p1:OtherALEMembersGrp");
+            m.group("p1:BusinessName").put("p1:BusinessNameLine1Txt", BusinessText(PRA.Name));
+            m.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
+            m.put("p2:EIN", Digits(PRA.EIN));
+        }
+        std::uint32_t record = 0;
+        for (const EmployeeTagRow& row : s.EmployeeTagQueue) {
+            if (!row.TAG) continue;
+            ++record;
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = row.EMPLOYEEID;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
+                PRE = PREmpRecord{};
+                PRE.EmployeeID = row.EMPLOYEEID;
+            }
+            form_1095c(detail, record);
+        }
+        return doc;
+    }
+
+    pugi::xml_document form_data_b() {
+        auto& s = HealthCoverage();
+        pugi::xml_document doc;
+        AirNode root(doc.append_child("p:Form109495BTransmittalUpstream"));
+        root_attributes(root, "form1094-1095Btransmitterupstreammessage",
+                        "IRS-Form1094-1095BTransmitterUpstreamMessage.xsd");
+        AirNode detail = root.group("p1:Form1094BUpstreamDetail");
+        detail.attr("lineNum", "0");
+        detail.attr("recordType", "");
+        detail.put("p1:SubmissionId", "1");
+        detail.put("p1:TaxYr", std::to_string(year_));
+        AirNode name = detail.group("p1:BusinessName");
+        name.put("p1:BusinessNameLine1Txt", BusinessText(COMPANYNAME));
+        name.put("p1:BusinessNameLine2Txt", std::to_string(clock_now()));
+        detail.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
+        detail.put("p2:EmployerEIN", Digits(SYS.FedTaxID));
+        person_name(detail.group("p1:ContactNameGrp"), SYS.ACAContactFirst, SYS.ACAContactMiddle,
+                    SYS.ACAContactLast, Chars(SYS.ACAContactSuffix, 1, 5), false);
+        detail.put("p1:ContactPhoneNum", Digits(SYS.PHONE));
+        AirNode a = detail.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+        a.put("p1:AddressLine1Txt", StreetText(SYS.ADDRESS1));
+        a.put("p2:CityNm", StreetText(SYS.CITY));
+        a.put("p1:USStateCd", SYS.STATE.clip());
+        a.put("p2:USZIPCd", SYS.ZIP.clip());
+        detail.put("p1:Form1095BAttachedCnt", std::to_string(forms_));
+        detail.put_if(!shown_.PersonTitle.empty(), "p1:PersonTitleTxt", shown_.PersonTitle.clip());
+        detail.put_if(!shown_.JuratSignaturePIN.empty(), "p1:JuratSignaturePIN",
+                      shown_.JuratSignaturePIN.clip());
+        std::uint32_t record = 0;
+        for (const EmployeeTagRow& row : s.EmployeeTagQueue) {
+            if (!row.TAG) continue;
+            ++record;
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = row.EMPLOYEEID;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
+                PRE = PREmpRecord{};
+                PRE.EmployeeID = row.EMPLOYEEID;
+            }
+            form_1095b(detail, record);
+        }
+        return doc;
+    }
+
+    // The responsible individual of Form 1095-B: a person with first and last name, a business
+    // with a first name alone.
+    static void responsible_name(AirNode g, const char* person_group, const char* business_group) {
+        const bool person = !PRE.FirstName1095B.empty() && !PRE.LastName1095B.empty();
+        const bool business = !PRE.FirstName1095B.empty() && PRE.LastName1095B.empty();
+        if (person) {
+            AirNode n = g.group(person_group);
+            n.put("p1:PersonFirstNm", PersonText(PRE.FirstName1095B));
+            const std::string middle = PersonText(PRE.MiddleName1095B);
+            n.put_if(!middle.empty(), "p1:PersonMiddleNm", middle.substr(0, 1));
+            n.put("p1:PersonLastNm", PersonText(PRE.LastName1095B));
+        } else if (business) {
+            g.group(business_group).put("p1:BusinessNameLine1Txt", BusinessText(PRE.FirstName1095B));
+        }
+    }
+
+    static void business_group(AirNode g, std::string_view name, std::string_view ein, std::string_view phone,
+                               std::string_view street, std::string_view city, std::string_view state,
+                               std::string_view zip, bool address_always) {
+        g.group("p1:BusinessName").put("p1:BusinessNameLine1Txt", BusinessText(name));
+        g.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
+        g.put("p2:EIN", Digits(ein));
+        g.put_if(!clip(phone).empty(), "p1:ContactPhoneNum", Digits(phone));
+        if (!address_always && clip(street).empty() && clip(city).empty() && clip(state).empty() &&
+            clip(zip).empty())
+            return;
+        AirNode a = g.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+        a.put_if(!clip(street).empty(), "p1:AddressLine1Txt", StreetText(street));
+        a.put_if(!clip(city).empty(), "p2:CityNm", StreetText(city));
+        a.put_if(!clip(state).empty(), "p1:USStateCd", clip(state));
+        a.put_if(!clip(zip).empty(), "p2:USZIPCd", Chars(zip, 1, 5));
+        a.put_if(clip(zip).size() > 5, "p2:USZIPExtensionCd", Chars(zip, 7, 4));
+    }
+
+    void form_1095b(AirNode& detail, std::uint32_t record) {
+        auto& s = HealthCoverage();
+        AirNode f = detail.group("p1:Form1095BUpstreamDetail");
+        f.attr("lineNum", "0");
+        f.attr("recordType", "String");
+        f.put("p1:RecordId", std::to_string(record));
+        f.put("p1:CorrectedInd", std::to_string(s.CORRECTED));
+        if (s.CORRECTED == 1) {
+            AirNode c = f.group("p1:CorrectedRecordRecipientGrp");
+            c.put("p1:CorrectedUniqueRecordId",
+                  clip(s.CorrectedReceiptID) + "|1|" + std::to_string(earlier_record(PRE.EmployeeID)));
+            responsible_name(c, "p1:CorrectedRecRecipientPrsnName", "p1:CorrectedRecRecipientName");
+            c.put("p1:CorrectedRecRecipientTIN", NineDigits(PRE.SSN1095B));
+        }
+        f.put("p1:TaxYr", std::to_string(year_));
+        AirNode r = f.group("p1:ResponsibleIndividualGrp");
+        responsible_name(r, "p1:ResponsibleIndividualName", "p1:ResponsibleBusinessName");
+        const bool person = !PRE.FirstName1095B.empty() && !PRE.LastName1095B.empty();
+        const bool business = !PRE.FirstName1095B.empty() && PRE.LastName1095B.empty();
+        if ((person || business) && PRE.SSN1095B != 0) {
+            r.put("p2:TINRequestTypeCd", person ? "INDIVIDUAL_TIN" : "BUSINESS_TIN");
+            r.put("p1:TIN", NineDigits(PRE.SSN1095B));
+        } else if (person && PRE.DATEOFBIRTH1095B != 0) {
+            r.put("p1:BirthDt", AirDate(PRE.DATEOFBIRTH1095B));
+        }
+        AirNode a = r.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+        a.put("p1:AddressLine1Txt", StreetText(PRE.Address1095B));
+        a.put("p2:CityNm", StreetText(PRE.City1095B));
+        a.put("p1:USStateCd", PRE.State1095B.clip());
+        a.put("p2:USZIPCd", PRE.Zip1095B.clip());
+        r.put_if(!PRE.POLICYORIGIN.empty(), "p1:HealthCoverageOriginCd", PRE.POLICYORIGIN.clip());
+        // The upload's sponsoring employer is the provider row, its issuer the company.
+        PRIN = PRInsureRecord{};
+        PRIN.RecordID = PRE.ProviderID;
+        if (PRE.ProviderID != 0 && Access_PRInsure().TryFetch(PRIN_KEYRECORDID) == data::Level::Benign)
+            business_group(f.group("p1:SponsoringEmployerInfoGrp"), PRIN.ProviderName, PRIN.ProviderEIN, "",
+                           PRIN.ProviderAddress, PRIN.ProviderCity, PRIN.ProviderState, PRIN.ProviderZip,
+                           false);
+        business_group(f.group("p1:IssuerInfoGrp"), SYS.COMPANYNAME, SYS.FedTaxID, SYS.PHONE, SYS.ADDRESS1,
+                       SYS.CITY, SYS.STATE, SYS.ZIP, true);
+        covered(f, PRE.FirstName, PRE.Middle, PRE.LastName, PRE.Suffix, PRE.SSN, PRE.BirthDate,
+                PRE.CoverageMonths, false);
+        for (const PREmpDepRecord& d : Dependents(PRE.EmployeeID))
+            if (!d.CoverageMonths.empty())
+                covered(f, d.FirstName, d.MiddleInitial, d.LastName, "", SsnDigits(d.SSN), d.BIRTHDATE,
+                        d.CoverageMonths);
+    }
+
+    void employer_group(AirNode& detail) {
+        AirNode g = detail.group("p1:EmployerInformationGrp");
+        AirNode name = g.group("p1:BusinessName");
+        name.put("p1:BusinessNameLine1Txt", BusinessText(COMPANYNAME));
+        name.put("p1:BusinessNameLine2Txt", std::to_string(clock_now()));
+        g.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
+        g.put("p2:EmployerEIN", Digits(SYS.FedTaxID));
+        AirNode a = g.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+        a.put("p1:AddressLine1Txt", StreetText(SYS.ADDRESS1));
+        a.put("p2:CityNm", StreetText(SYS.CITY));
+        a.put("p1:USStateCd", SYS.STATE.clip());
+        a.put("p2:USZIPCd", SYS.ZIP.clip());
+        person_name(g.group("p1:ContactNameGrp"), SYS.ACAContactFirst, SYS.ACAContactMiddle,
+                    SYS.ACAContactLast, Chars(SYS.ACAContactSuffix, 1, 5), false);
+        g.put("p1:ContactPhoneNum", Digits(SYS.PHONE));
+    }
+
+    static void entity_group(AirNode& detail, const PRInsureRecord& f) {
+        const bool any = !f.DGEName.empty() || !f.DGEEIN.empty() || !f.DGEAddress.empty() ||
+                         !f.DGECity.empty() || !f.DGEState.empty() || !f.DGEZip.empty() ||
+                         !f.DGEContactFirst.empty() || !f.DGEContactMiddle.empty() ||
+                         !f.DGEContactLast.empty() || !f.DGEContactSuffix.empty() || !f.DGEPhone.empty();
+        if (!any) return;
+        AirNode g = detail.group("p1:GovtEntityEmployerInfoGrp");
+        if (!f.DGEName.empty()) {
+            g.group("p1:BusinessName").put("p1:BusinessNameLine1Txt", BusinessText(f.DGEName));
+            if (!f.DGEEIN.empty()) {
+                g.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
+                g.put("p2:EmployerEIN", Digits(f.DGEEIN));
+            }
+        }
+        if (!f.DGEAddress.empty() || !f.DGECity.empty() || !f.DGEState.empty() || !f.DGEZip.empty()) {
+            AirNode a = g.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+            a.put_if(!f.DGEAddress.empty(), "p1:AddressLine1Txt", StreetText(f.DGEAddress));
+            a.put_if(!f.DGECity.empty(), "p2:CityNm", StreetText(f.DGECity));
+            a.put_if(!f.DGEState.empty(), "p1:USStateCd", f.DGEState.clip());
+            a.put_if(!f.DGEZip.empty(), "p2:USZIPCd", f.DGEZip.clip());
+        }
+        if (!f.DGEContactFirst.empty() || !f.DGEContactMiddle.empty() || !f.DGEContactLast.empty() ||
+            !f.DGEContactSuffix.empty())
+            person_name(g.group("p1:ContactNameGrp"), f.DGEContactFirst, f.DGEContactMiddle, f.DGEContactLast,
+                        f.DGEContactSuffix, false);
+        g.put_if(!f.DGEPhone.empty(), "p1:ContactPhoneNum", Digits(f.DGEPhone));
+    }
+
+    static void member_information(AirNode& detail, const PRInsureRecord& f) {
+        const std::uint16_t full[] = {f.FULLTIMECOUNTJAN, f.FULLTIMECOUNTFEB, f.FULLTIMECOUNTMAR,
+                                      f.FULLTIMECOUNTAPR, f.FULLTIMECOUNTMAY, f.FULLTIMECOUNTJUN,
+                                      f.FULLTIMECOUNTJUL, f.FULLTIMECOUNTAUG, f.FULLTIMECOUNTSEP,
+                                      f.FULLTIMECOUNTOCT, f.FULLTIMECOUNTNOV, f.FULLTIMECOUNTDEC,
+                                      f.FULLTIMECOUNTALL};
+        const std::uint16_t total[] = {f.EMPLOYEECOUNTJAN, f.EMPLOYEECOUNTFEB, f.EMPLOYEECOUNTMAR,
+                                       f.EMPLOYEECOUNTAPR, f.EMPLOYEECOUNTMAY, f.EMPLOYEECOUNTJUN,
+                                       f.EMPLOYEECOUNTJUL, f.EMPLOYEECOUNTAUG, f.EMPLOYEECOUNTSEP,
+                                       f.EMPLOYEECOUNTOCT, f.EMPLOYEECOUNTNOV, f.EMPLOYEECOUNTDEC,
+                                       f.EMPLOYEECOUNTALL};
+        const std::string offer = Chars(f.MinimumOffer, 1, 13),
+                          aggregated = Chars(f.AggregatedIndicator, 1, 13);
+        AirNode g = detail.group("p1:ALEMemberInformationGrp");
+        const auto month = [&](AirNode m, std::size_t i) {
+            m.put("p1:MinEssentialCvrOffrCd", clip(offer.substr(i, 1)));
+            m.put("p1:ALEMemberFTECnt", std::to_string(full[i]));
+            m.put("p1:TotalEmployeeCnt", std::to_string(total[i]));
+            m.put("p1:AggregatedGroupInd", clip(aggregated.substr(i, 1)));
+        };
+        month(g.group("p1:YearlyALEMemberDetail"), 12);
+        for (std::size_t i = 0; i < 12; ++i) month(g.group(kAleMonthGroups[i]), i);
+    }
+
+    // The record id the employee's form had in the transmission being corrected.
+    static std::uint32_t earlier_record(std::uint32_t employee) {
+        for (const RecordIdRow& r : HealthCoverage().RecordIDQueue)
+            if (r.EMPLOYEEID == employee) return r.RECORDID;
+        return 0;
+    }
+
+    void form_1095c(AirNode& detail, std::uint32_t record) {
+        auto& s = HealthCoverage();
+        AirNode f = detail.group("p1:Form1095CUpstreamDetail");
+        f.attr("lineNum", "0");
+        f.attr("recordType", "String");
+        f.put("p1:RecordId", std::to_string(record));
+        f.put("p1:CorrectedInd", std::to_string(s.CORRECTED));
+        if (s.CORRECTED == 1) {
+            AirNode c = f.group("p1:CorrectedRecordRecipientGrp");
+            c.put("p1:CorrectedUniqueRecordId",
+                  clip(s.CorrectedReceiptID) + "|1|" + std::to_string(earlier_record(PRE.EmployeeID)));
+            person_name(c.group("p1:CorrectedRecRecipientPrsnName"), PRE.FirstName, PRE.Middle, PRE.LastName,
+                        PRE.Suffix);
+            c.put("p1:CorrectedRecRecipientTIN", NineDigits(PRE.SSN));
+        }
+        f.put("p1:TaxYr", std::to_string(year_));
+        AirNode e = f.group("p1:EmployeeInfoGrp");
+        person_name(e.group("p1:OtherCompletePersonName"), PRE.FirstName, PRE.Middle, PRE.LastName,
+                    PRE.Suffix);
+        if (PRE.SSN != 0) {
+            e.put("p2:TINRequestTypeCd", "INDIVIDUAL_TIN");
+            e.put("p2:SSN", NineDigits(PRE.SSN));
+        } else if (PRE.BirthDate != 0) {
+            e.put("p1:BirthDt", AirDate(PRE.BirthDate));
+        }
+        if (!PRE.Address1.empty() || !PRE.Address2.empty() || !PRE.City.empty() || !PRE.Zip.empty()) {
+            AirNode a = e.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
+            a.put_if(!PRE.Address1.empty(), "p1:AddressLine1Txt", StreetText(PRE.Address1));
+            a.put_if(!PRE.Address2.empty(), "p1:AddressLine2Txt", StreetText(PRE.Address2));
+            a.put_if(!PRE.City.empty(), "p2:CityNm", StreetText(PRE.City));
+            a.put_if(!PRE.State.empty(), "p1:USStateCd", PRE.State.clip());
+            a.put_if(!PRE.Zip.empty(), "p2:USZIPCd", Chars(PRE.Zip, 1, 5));
+            a.put_if(PRE.Zip.clip().size() > 5, "p2:USZIPExtensionCd", Chars(PRE.Zip, 7, 4));
+        }
+        f.put_if(!SYS.PHONE.empty(), "p1:ALEContactPhoneNum", Digits(SYS.PHONE));
+        const std::string start = Chars(PRE.Line14Codes, 29, 2);
+        f.put_if(!clip(start).empty(), "p1:StartMonthNumberCd", start);
+        const std::string x = Chars(PRE.Line14Codes, 1, 2), y = Chars(PRE.Line16Codes, 1, 2);
+        const bool arrangement = InCodeList(kArrangementCodes, trim(x));
+        if (PRE.BirthDate != 0 && (s.INCLUDEEMPLOYEEAGE || arrangement))
+            f.put("p1:AgeNum", std::to_string(AgeOnJanuaryFirst(PRE.BirthDate, year_)));
+        const auto none = [](const std::string& code) { return code == "No" || clip(code).empty(); };
+        if (!none(x) || !none(y))
+            offer_and_coverage(f.group("p1:EmployeeOfferAndCoverageGrp"), x, y, arrangement);
+        f.put("p1:CoveredIndividualInd", std::to_string(PRE.SELFINSUREDCOVERAGE));
+        if (PRE.SELFINSUREDCOVERAGE == 1) {
+            covered(f, PRE.FirstName, PRE.Middle, PRE.LastName, PRE.Suffix, PRE.SSN, PRE.BirthDate,
+                    PRE.CoverageMonths);
+            for (const PREmpDepRecord& d : Dependents(PRE.EmployeeID))
+                if (!d.CoverageMonths.empty())
+                    covered(f, d.FirstName, d.MiddleInitial, d.LastName, "", SsnDigits(d.SSN), d.BIRTHDATE,
+                            d.CoverageMonths);
+        }
+    }
+
+    static void offer_and_coverage(AirNode g, const std::string& x, const std::string& y, bool arrangement) {
+        const bool by_month_x = x == "Di" || x == "--";  // "--": months entered without an all-year code
+        if (!by_month_x) {
+            g.put("p1:AnnualOfferOfCoverageCd", x == "No" || clip(x).empty() ? std::string("1H") : trim(x));
+            if (PRE.LOWPREMIUMALL.value() != Decimal(0))
+                g.put("p1:AnnlEmployeeRequiredContriAmt", AirAmount(PRE.LOWPREMIUMALL));
+        } else {
+            AirNode m = g.group("p1:MonthlyOfferCoverageGrp");
+            const auto codes = MonthCodes(PRE.Line14Codes);
+            for (std::size_t i = 0; i < 12; ++i)
+                m.put((std::string("p1:") + kMonthShort[i] + "OfferCd").c_str(), Chars(codes[i], 1, 2));
+            const DecimalField<15, 2>* amounts[] = {
+                &PRE.LOWPREMIUMJAN, &PRE.LOWPREMIUMFEB, &PRE.LOWPREMIUMMAR, &PRE.LOWPREMIUMAPR,
+                &PRE.LOWPREMIUMMAY, &PRE.LOWPREMIUMJUN, &PRE.LOWPREMIUMJUL, &PRE.LOWPREMIUMAUG,
+                &PRE.LOWPREMIUMSEP, &PRE.LOWPREMIUMOCT, &PRE.LOWPREMIUMNOV, &PRE.LOWPREMIUMDEC};
+            std::optional<AirNode> contributions;
+            for (std::size_t i = 0; i < 12; ++i) {
+                if (amounts[i]->value() == Decimal(0) || !InCodeList(kContributionCodes, codes[i])) continue;
+                if (!contributions) contributions = WriteContributionGroupStart(g);
+                contributions->put(kMonthAmount[i], AirAmount(*amounts[i]));
+            }
+        }
+        if (y == "Di" || y == "--") {
+            const auto codes = MonthCodes(PRE.Line16Codes);
+            bool any = false;
+            for (const auto& c : codes) any = any || !c.empty();
+            if (any) {
+                AirNode m = g.group("p1:MonthlySafeHarborGrp");
+                for (std::size_t i = 0; i < 12; ++i)
+                    m.put_if(!codes[i].empty(),
+                             (std::string("p1:") + kMonthShort[i] + "SafeHarborCd").c_str(), codes[i]);
+            }
+        } else if (y != "No" && !clip(y).empty()) {
+            g.put("p1:AnnualSafeHarborCd", y);
+        }
+        if (!arrangement) return;
+        const auto zips = core::ReadCoverageZipCodes(PRE.EmployeeID);
+        auto& kept = HealthCoverage().ZIPS;
+        for (std::size_t i = 0; i < 13; ++i) kept[i] = clip(zips[i]);
+        if (!kept[12].empty()) {
+            g.put("p1:AnnualICHRAZipCd", kept[12]);
+            return;
+        }
+        bool any = false;
+        for (std::size_t i = 0; i < 12; ++i) any = any || !kept[i].empty();
+        if (!any) return;
+        AirNode m = g.group("p1:MonthlyICHRAZipCdGrp");
+        for (std::size_t i = 0; i < 12; ++i)
+            m.put_if(!kept[i].empty(), (std::string("p1:") + kMonthShort[i] + "ICHRAZipCd").c_str(), kept[i]);
+    }
+
+    // The group of the monthly required contributions, started before its first month.
+    static AirNode WriteContributionGroupStart(AirNode& offer) {
+        return offer.group("p1:MonthlyEmployeeRequiredContriGrp");
+    }
+
+    static void covered(AirNode& form, std::string_view first, std::string_view middle, std::string_view last,
+                        std::string_view suffix, long long ssn, Day birth, std::string_view months,
+                        bool clean_suffix = true) {
+        AirNode c = form.group("p1:CoveredIndividualGrp");
+        person_name(c.group("p1:CoveredIndividualName"), first, middle, last, suffix, true, clean_suffix);
+        if (ssn != 0) {
+            c.put("p2:TINRequestTypeCd", "INDIVIDUAL_TIN");
+            c.put("p2:SSN", NineDigits(ssn));
+        } else if (birth != 0) {
+            c.put("p1:BirthDt", AirDate(birth));
+        }
+        const std::string m = Chars(months, 1, 13);
+        if (m[0] == 'X') {
+            c.put("p1:CoveredIndividualAnnualInd", "1");
+        } else {
+            AirNode g = c.group("p1:CoveredIndividualMonthlyIndGrp");
+            for (std::size_t i = 0; i < 12; ++i) g.put(kMonthInd[i], m[i + 1] == 'X' ? "1" : "0");
+        }
+    }
+
+    pugi::xml_document manifest_doc(const std::string& request, const std::string& request_name) {
+        auto& s = HealthCoverage();
+        pugi::xml_document doc;
+        AirNode root(doc.append_child("p:ACAUIBusinessHeader"));
+        root.attr("xmlns:p", "urn:us:gov:treasury:irs:msg:acauibusinessheader");
+        root.attr("xmlns:p1", "urn:us:gov:treasury:irs:msg:acabusinessheader");
+        root.attr("xmlns", "urn:us:gov:treasury:irs:ext:aca:air:ty" + tax_year_digits());
+        root.attr("xmlns:irs", "urn:us:gov:treasury:irs:common");
+        root.attr("xmlns:p2", std::string("http://") + kWssUtility);
+        root.attr("xmlns:xsi", kXsi);
+        root.attr("xsi:schemaLocation",
+                  "urn:us:gov:treasury:irs:msg:acauibusinessheader/IRS-ACAUserInterfaceHeaderMessage.xsd ");
+        AirNode header = root.group("p1:ACABusinessHeader");
+        header.attr("p2:Id", "idvalue0");
+        header.put("UniqueTransmissionId", RandomUuid() + ":SYS12:" + tcc_ + "::T");
+        header.put("irs:Timestamp", header_stamp_);
+        AirNode d = root.group("ACATransmitterManifestReqDtl");
+        d.attr("p2:Id", "idvalue1");
+        d.put("PaymentYr", std::to_string(year_));
+        d.put("PriorYearDataInd", "0");
+        d.put("irs:EIN", Digits(SYS.FedTaxID));
+        d.put("TransmissionTypeCd", s.CORRECTED == 1 ? "C" : "O");
+        d.put("TestFileCd", AirSettingValue("TestFileCd"));
+        d.put("TransmitterForeignEntityInd", "0");
+        d.group("TransmitterNameGrp").put("BusinessNameLine1Txt", BusinessText(COMPANYNAME));
+        AirNode company = d.group("CompanyInformationGrp");
+        company.put("CompanyNm", BusinessText(COMPANYNAME));
+        AirNode a = company.group("MailingAddressGrp").group("USAddressGrp");
+        a.put("AddressLine1Txt", StreetText(SYS.ADDRESS1));
+        a.put_if(!SYS.ADDRESS2.empty(), "AddressLine2Txt", StreetText(SYS.ADDRESS2));
+        a.put("irs:CityNm", StreetText(SYS.CITY));
+        a.put("USStateCd", SYS.STATE.clip());
+        a.put("irs:USZIPCd", SYS.ZIP.clip());
+        AirNode contact = company.group("ContactNameGrp");
+        contact.put("PersonFirstNm", PersonText(SYS.ACAContactFirst));
+        contact.put_if(!SYS.ACAContactMiddle.empty(), "PersonMiddleNm", PersonText(SYS.ACAContactMiddle));
+        contact.put("PersonLastNm", PersonText(SYS.ACAContactLast));
+        const std::string suffix = Chars(SYS.ACAContactSuffix, 1, 5);
+        contact.put_if(!clip(suffix).empty(), "SuffixNm", PersonText(suffix));
+        company.put("ContactPhoneNum", Digits(SYS.PHONE));
+        AirNode vendor = d.group("VendorInformationGrp");
+        vendor.put("VendorCd", AirSettingValue("VendorCd"));
+        AirNode vc = vendor.group("ContactNameGrp");
+        vc.put("PersonFirstNm", AirSettingValue("VendorFirstName"));
+        vc.put("PersonLastNm", AirSettingValue("VendorLastName"));
+        vendor.put("ContactPhoneNum", AirSettingValue("VendorPhone"));
+        d.put("TotalPayeeRecordCnt", std::to_string(forms_));
+        d.put("TotalPayerRecordCnt", "1");
+        d.put("SoftwareId", SoftwareId(s.FORMFAMILY, year_));
+        d.put("FormTypeCd", std::string("1094/1095") + s.FORMFAMILY);
+        d.put("irs:BinaryFormatCd", "application/xml");
+        d.put("irs:ChecksumAugmentationNum", Sha256Upper(request));
+        d.put("AttachmentByteSizeNum", std::to_string(request.size()));
+        d.put("DocumentSystemFileNm", request_name);
+        return doc;
+    }
+
+    std::string tcc_;
+    PRInsureRecord shown_;
+    int year_ = 0;
+    std::string header_stamp_, file_stamp_;
+    unsigned forms_ = 0;
+};
+
+}  // namespace
+
+std::string RemoveMarkupChars(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c != '&' && c != '\'' && c != '<' && c != '"' && c != '>') out += c;
+    return out;
+}
+
+std::string NormalizeText(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c != ',' && c != '.') out += c;
+    for (int pass = 0; pass < 2; ++pass) out = AirReplaceAll(out, "  ", " ");
+    return trim(out);
+}
+
+std::string PersonText(std::string_view s) {
+    return AirFinish(NormalizeText(RemoveMarkupChars(clip(s))));
+}
+std::string BusinessText(std::string_view s) {
+    return AirFinish(NormalizeText(clip(s)));
+}
+std::string StreetText(std::string_view s) {
+    return AirFinish(NormalizeText(clip(s)));
+}
+
+std::string Digits(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
+std::string NineDigits(long long n) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%09lld", n < 0 ? 0 : n);
+    return text;
+}
+
+std::string AirSettingValue(std::string_view key) {
+    for (const AirSetting& s : kAirSettings)
+        if (key == s.key) return s.value;
+    return {};
+}
+
+std::string SoftwareId(char family, int year) {
+    const std::string key = std::string("SoftwareId") + family + std::to_string(year % 100);
+    return AirSettingValue(key);
+}
+
+AirFiles CreateHealthCoverageXML(std::string_view tcc) {
+    AirWriter writer(tcc);
+    return writer.write();
+}
+
+}  // namespace qal::aca
