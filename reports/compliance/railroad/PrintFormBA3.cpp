@@ -5,6 +5,7 @@
 // user with the confidential right runs it.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
@@ -291,41 +292,67 @@ class PrintFormBA3 final : public BoardFormReport {
                     "Federal Figures Missing", Icon::Exclamation);
             return false;
         }
+        // The year's paid paychecks and their lines, each file read once, kept by employee and
+        // by paycheck (in key order, as a walk per employee would meet them).
+        struct Check {
+            std::int32_t trans = 0;
+            Day date = 0;
+            Decimal gross;
+        };
+        struct LineMarks {
+            std::uint16_t months = 0;  // bit m-1: a line dated in month m
+            Decimal rate;              // the highest regular rate, to the cent
+        };
+        std::unordered_map<std::uint32_t, std::vector<Check>> checks_of;
+        std::unordered_map<std::int32_t, LineMarks> marks_of;
+        {
+            auto& checks = Access_PRTrans();
+            const data::FieldsRead check_fields(checks,
+                                                {"EmployeeID", "TransID", "Paid", "CheckDate", "GrossPay"});
+            checks.Clear();
+            checks.Set(PRTR_KEYEMPLOYEEID);
+            while (checks.Next() == data::Level::Benign)
+                if (PRTR.Paid != 0 && year_of(PRTR.CheckDate) == year) {
+                    checks_of[PRTR.EmployeeID].push_back({PRTR.TransID, PRTR.CheckDate, PRTR.GrossPay});
+                    marks_of.try_emplace(PRTR.TransID);
+                }
+            auto& lines = Access_PRDetail();
+            const data::FieldsRead line_fields(lines, {"TransID", "Date", "RegRate"});
+            lines.Clear();
+            lines.Set(PRDET_KEYTRANSID);
+            while (lines.Next() == data::Level::Benign) {
+                const auto at = marks_of.find(PRDET.TransID);
+                if (at == marks_of.end()) continue;
+                const int line_month = month_of(PRDET.Date);
+                if (line_month >= 1) at->second.months |= static_cast<std::uint16_t>(1u << (line_month - 1));
+                const Decimal line_rate = Decimal::from_double(PRDET.RegRate).rounded(2);
+                if (line_rate > at->second.rate) at->second.rate = line_rate;
+            }
+        }
         auto& employees = Access_PREmp();
-        auto& checks = Access_PRTrans();
-        auto& lines = Access_PRDetail();
+        const data::FieldsRead employee_fields(employees, {"EmployeeID", "RegularRate"});
         employees.Set(PRE_KEYEMPLOYEENAME);
         while (employees.Next() == data::Level::Benign) {
             CompensationRow row;
             std::array<Decimal, 12> month_gross{};
             Day rate_date = 0;
             Decimal rate;
-            checks.Clear();
-            PRTR.EmployeeID = PRE.EmployeeID;
-            checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-            while (checks.Next() == data::Level::Benign && PRTR.EmployeeID == PRE.EmployeeID) {
-                if (PRTR.Paid == 0 || year_of(PRTR.CheckDate) != year) continue;
-                const int month = month_of(PRTR.CheckDate);
-                month_gross[static_cast<std::size_t>(month - 1)] += PRTR.GrossPay;
-                Decimal r;
-                lines.Clear();
-                PRDET.TransID = PRTR.TransID;
-                lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-                while (lines.Next() == data::Level::Benign && PRDET.TransID == PRTR.TransID) {
-                    const int line_month = month_of(PRDET.Date);
-                    // A December line counts for December only on a check dated in December: the
-                    // first check of the year often pays the last days of the year before.
-                    if (line_month >= 1 && (line_month != 12 || month == 12))
-                        row.months[static_cast<std::size_t>(line_month - 1)] = 1;
-                    const Decimal line_rate = Decimal::from_double(PRDET.RegRate).rounded(2);
-                    if (line_rate > r) r = line_rate;
+            if (const auto found = checks_of.find(PRE.EmployeeID); found != checks_of.end())
+                for (const Check& c : found->second) {
+                    const int month = month_of(c.date);
+                    month_gross[static_cast<std::size_t>(month - 1)] += c.gross;
+                    const LineMarks& m = marks_of[c.trans];
+                    for (int line_month = 1; line_month <= 12; ++line_month)
+                        // A December line counts for December only on a check dated in December: the
+                        // first check of the year often pays the last days of the year before.
+                        if ((m.months & (1u << (line_month - 1))) != 0 && (line_month != 12 || month == 12))
+                            row.months[static_cast<std::size_t>(line_month - 1)] = 1;
+                    // The latest check by date that carries a regular rate gives the daily rate.
+                    if (m.rate > Decimal{} && c.date >= rate_date) {
+                        rate_date = c.date;
+                        rate = m.rate;
+                    }
                 }
-                // The latest check by date that carries a regular rate gives the daily rate.
-                if (r > Decimal{} && PRTR.CheckDate >= rate_date) {
-                    rate_date = PRTR.CheckDate;
-                    rate = r;
-                }
-            }
             Decimal gross, a8, b8;
             for (const Decimal& g : month_gross) {
                 gross += g;
