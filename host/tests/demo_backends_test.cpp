@@ -23,17 +23,17 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 
-// A path an import definition keeps in two fields, the first filled to its width, as one: where
-// it is cut depends on the folder's length.
+// A path an import definition keeps in two fields as one: where it is cut depends on the
+// folder's length. Both backends' rows are joined alike, so rows of other kinds compare as before.
 void join_continued_path(const data::FileDef& file, std::vector<std::string>& row) {
     if (std::string_view(file.name) != "PRLimits") return;
-    std::size_t at = 0, first = row.size(), second = row.size(), width = 0;
+    std::size_t at = 0, first = row.size(), second = row.size();
     for (const data::FieldDef& f : file.fields) {
-        if (std::string_view(f.name) == "W2Filename") first = at, width = f.size;
+        if (std::string_view(f.name) == "W2Filename") first = at;
         if (std::string_view(f.name) == "Filename") second = at;
         at += static_cast<std::size_t>(f.dim);
     }
-    if (first >= row.size() || second >= row.size() || row[first].size() != width) return;
+    if (first >= row.size() || second >= row.size()) return;
     row[first] += row[second];
     row[second].clear();
 }
