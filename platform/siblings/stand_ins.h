@@ -30,7 +30,6 @@ void register_display_map();                    // DISPLAYMAP
 void register_update_health_coverage_detail();  // UpdateHealthCoverageDetail
 void register_user_defined_tests();             // USERDEFTEST, BROWSELIMLISTUD (user_defined_tests.h)
 void register_ov_view_pr_trans();               // OVVIEWPRTRANS
-void register_browse_w2_errors();               // BrowseW2Errors (w2_error_list.h)
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

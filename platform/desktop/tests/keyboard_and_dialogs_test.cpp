@@ -109,7 +109,7 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     QStringList titles;
     for (auto* a : bar.actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "&Reports",
-                                   "&Quarterly", "Co&mpliance", "Emp&loyees' Reports"}));
+                                   "&Quarterly", "&Year-end", "Co&mpliance", "Emp&loyees' Reports"}));
     for (const auto& [procedure, group] :
          std::vector<std::pair<const char*, QString>>{{"BrowseEmpTimeOff", "&Employees"},
                                                       {"BrowsePrintPayStubs", "&Paychecks"},
@@ -122,6 +122,7 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
                                                       {"PayFederalTaxes", "&Reports"},
                                                       {"Temp940Menu", "&Quarterly"},
                                                       {"BrowseQuarterEndLimits", "&Quarterly"},
+                                                      {"BrowseW2Limits", "&Year-end"},
                                                       {"BrowseCertifiedLimits", "Co&mpliance"}})
         EXPECT_EQ(group_of(bar, procedure), group) << procedure;
     QAction* states = nullptr;
