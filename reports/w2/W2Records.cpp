@@ -57,6 +57,7 @@ void add_state_total(const W2StateRow& row, bool with_state_figures) {
 void add_to_state_totals(const W2Record& r) {
     const W2StateRow& a = r.states[0];
     const W2StateRow& b = r.states[1];
+    if (a.state.empty()) return;  // a W-2 without a state row
     auto& totals = W2Run().StateTotalsQueue;
     add_state_total(a, true);
     const auto first =
