@@ -2,6 +2,7 @@
 // employer, the contact person, the year and box options, the state and employees, and the export
 // file with its header settings.
 #include <array>
+#include <tuple>
 
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
@@ -56,14 +57,14 @@ constexpr framework::ControlSpec kW2FormControls[] = {
     {ControlKind::Check, "?PRLIM:PAIDEARNINGS", "Mask SSN (XXX-XX-1234)", "?TAB1"},
     {ControlKind::Check, "?PRLIM:UNPAIDEARNINGS", "Email W-2s to Employees", "?TAB1"},
     {ControlKind::Tab, "?TAB2", "General Information", "?SHEET1"},
-    {ControlKind::Option, "?PRLIM:ORIENTATION", "Kind of Payer", "?TAB2"},
-    {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO1", "Regular (Form 941)", "?PRLIM:ORIENTATION"},
-    {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO2", "Military (Form 941)", "?PRLIM:ORIENTATION"},
-    {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO3", "Agriculture (Form 943)", "?PRLIM:ORIENTATION"},
-    {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO4", "Regular (Form 944)", "?PRLIM:ORIENTATION"},
-    {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO5", "Railroad (CT-1)", "?PRLIM:ORIENTATION"},
-    {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO6", "Household (Schedule H)", "?PRLIM:ORIENTATION"},
-    {ControlKind::Radio, "?PRLIM:ORIENTATION:RADIO7", "Medicare Qualified Government ", "?PRLIM:ORIENTATION"},
+    {ControlKind::Option, "?KINDOFPAYER", "Kind of Payer", "?TAB2"},
+    {ControlKind::Radio, "?KINDOFPAYER:RADIO1", "Regular (Form 941)", "?KINDOFPAYER"},
+    {ControlKind::Radio, "?KINDOFPAYER:RADIO2", "Military (Form 941)", "?KINDOFPAYER"},
+    {ControlKind::Radio, "?KINDOFPAYER:RADIO3", "Agriculture (Form 943)", "?KINDOFPAYER"},
+    {ControlKind::Radio, "?KINDOFPAYER:RADIO4", "Regular (Form 944)", "?KINDOFPAYER"},
+    {ControlKind::Radio, "?KINDOFPAYER:RADIO5", "Railroad (CT-1)", "?KINDOFPAYER"},
+    {ControlKind::Radio, "?KINDOFPAYER:RADIO6", "Household (Schedule H)", "?KINDOFPAYER"},
+    {ControlKind::Radio, "?KINDOFPAYER:RADIO7", "Medicare Qualified Government ", "?KINDOFPAYER"},
     {ControlKind::Option, "?PRLIM:PRINTORDER", "Kind of Employer", "?TAB2"},
     {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO1", "Tax Exempt Employer", "?PRLIM:PRINTORDER"},
     {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO2", "State and Local Government Employer",
@@ -155,7 +156,6 @@ constexpr framework::FormField kW2FormFields[] = {
     {"?PRLIM:STATEFEDERAL", "PRLIM:STATEFEDERAL"},
     {"?PRLIM:PAIDEARNINGS", "PRLIM:PAIDEARNINGS"},
     {"?PRLIM:UNPAIDEARNINGS", "PRLIM:UNPAIDEARNINGS"},
-    {"?PRLIM:ORIENTATION", "PRLIM:ORIENTATION"},
     {"?PRLIM:PRINTORDER", "PRLIM:PRINTORDER"},
     {"?PRLIM:INCLUDEJOBS", "PRLIM:INCLUDEJOBS"},
     {"?PRLIM:REFFROM", "PRLIM:REFFROM"},
@@ -189,8 +189,8 @@ struct RadioValues {
     const char* values;  // one character per radio, in order
 };
 constexpr RadioValues kTextRadios[] = {
-    {"?PRLIM:REPORTTYPE", "NABCD"},    {"?PRLIM:REPORTBASEDON", "NAB"}, {"?PRLIM:STATEFEDERAL", "NABCDE"},
-    {"?PRLIM:ORIENTATION", "RMAFXHQ"}, {"?PRLIM:PRINTORDER", "TSYFN"},
+    {"?PRLIM:REPORTTYPE", "NABCD"}, {"?PRLIM:REPORTBASEDON", "NAB"}, {"?PRLIM:STATEFEDERAL", "NABCDE"},
+    {"?KINDOFPAYER", "RMAFXHQ"},    {"?PRLIM:PRINTORDER", "TSYFN"},
 };
 
 constexpr std::array<const char*, 3> kRangeControls{"?FROMPROMPT", "?PRLIM:EMPLOYEEFROM",
@@ -233,10 +233,25 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         for (const char* e : {"?LOC:FOLDERNAME", "?LOC:FOLDERNAME:2"})
             control(e).alerted_keys.push_back(framework::key::F2);
         bind_fields(kW2FormFields);
-        control("?LOC:FOLDERNAME").bind(framework::bind(folder_));
-        control("?LOC:FOLDERNAME:2").bind(framework::bind(folder_));
-        control("?LOC:FILENAME").bind(framework::bind(file_));
-        control("?LOC:FILENAME:2").bind(framework::bind(file_));
+        // The definition's orientation field holds the kind of payer here; the family's forms'
+        // page settings do not apply to a W-2.
+        control("?PRLIM:ORIENTATION").bind(nullptr);
+        for (const char* c :
+             {"?PRLIM:ORIENTATION", "?PRLIM:COLORBARS", "?COLORBOX", "?COLORREGION", "?DEFAULTS"})
+            control(c).hidden = true;
+        control("?KINDOFPAYER").bind(framework::bind(PRLIM.ORIENTATION));
+        // The two export groups show one folder and file name; only the group shown takes typing.
+        for (const auto& [control_name, value, csv] :
+             {std::tuple{"?LOC:FOLDERNAME", &folder_, false}, std::tuple{"?LOC:FOLDERNAME:2", &folder_, true},
+              std::tuple{"?LOC:FILENAME", &file_, false}, std::tuple{"?LOC:FILENAME:2", &file_, true}}) {
+            std::string* v = value;
+            const bool for_csv = csv;
+            control(control_name)
+                .bind(framework::bind([v] { return Value(*v); },
+                                      [v, for_csv](const Value& x) {
+                                          if ((PRLIM.INCLUDEGL == 2) == for_csv) *v = x.as_text();
+                                      }));
+        }
         control("?SELECTEDSTATE").bind(framework::bind(selected_state_));
         control("?PERSONALIDENTIFICATIONNUMBER").bind(framework::bind(pin_));
         control("?PREFERREDMETHOD").bind(framework::bind(preferred_method_));
@@ -286,7 +301,10 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
                 PRLIM.ORIENTATION = "R";
             if (PRLIM.PRINTORDER.empty()) PRLIM.PRINTORDER = "N";
         }
+        // Another user's lock shows the whole definition read-only.
+        if (locked()) control("?SHEET1").disabled = true;
         ss_limit_ = SocialSecurityWageBase(PRLIM.W2YEAR);
+        shown_year_ = PRLIM.W2YEAR;
         auto& states = control("?SELECTEDSTATE").items;
         states.push_back({"All", Value(std::string("All"))});
         auto& st = Access_PRState();
@@ -321,8 +339,12 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         } else if (name == "?PRLIM:W2YEAR") {
             window_.update();
             if (PRLIM.W2YEAR == 0) PRLIM.W2YEAR = static_cast<std::uint16_t>(year_of(today()) - 1);
-            ss_limit_ = SocialSecurityWageBase(PRLIM.W2YEAR);
-            file_ = DefaultExportFile(PRLIM.W2YEAR);
+            // A new year names the file after it; OK's pass over the fields leaves a typed name.
+            if (PRLIM.W2YEAR != shown_year_) {
+                shown_year_ = PRLIM.W2YEAR;
+                ss_limit_ = SocialSecurityWageBase(PRLIM.W2YEAR);
+                file_ = DefaultExportFile(PRLIM.W2YEAR);
+            }
             window_.display();
         } else if (name == "?PRLIM:EMPLOYEEFROM") {
             window_.update();
@@ -330,10 +352,6 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
                 PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
                 window_.display();
             }
-        } else if (name == "?EDITLIST") {
-            window_.update();
-            core::edit_definition_list("EmployeeID");
-            window_.display();
         } else if (name == "?USERDEFINED") {
             window_.update();
             JOBFIELD = "PRLimits";
@@ -459,6 +477,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
 
     std::string folder_, file_, selected_state_ = "All", pin_, return_email_;
     std::uint8_t preferred_method_ = 0;
+    std::uint16_t shown_year_ = 0;
     Decimal ss_limit_;
 };
 

@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include "core/CheckFileFolder.h"
 #include "core/ComputeW2Preview.h"
+#include "core/EmployeeSecrets.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/runtime/launch.h"
@@ -200,6 +202,44 @@ print('OK')
 )PY";
     std::string out;
     EXPECT_EQ(run_and_capture({"python3", "-c", kCsvCheck, folder_ + "/w2.csv"}, out, true), 0) << out;
+}
+
+// The 4-up copies cut into each employee's own W-2: protected by the employee's password, or the
+// SSN masked for an employee who keeps none; mailed from the user's folder and removed after.
+TEST_F(W2RunTest, EmployeesGetTheirOwnProtectedW2s) {
+    ASSERT_TRUE(core::voucher_password::Store(1, "Ann-Secret-9"));
+    const auto id = add_definition([] {
+        PRLIM.REPORTTYPE = "N";
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.UNPAIDEARNINGS = 1;
+    });
+    session.expect_message("W-2 forms for distribution to employees", "OK");
+    const std::string folder = core::CheckFileFolder();
+    const auto qpdf = [](const std::vector<std::string>& args) {
+        std::string out;
+        std::vector<std::string> argv{"qpdf"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        (void)run_and_capture(argv, out, true);
+        return out;
+    };
+    std::vector<std::uint32_t> tagged;
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        for (const TagQueueRow& t : TAGQUE2) tagged.push_back(t.RecordID);
+        const std::string ann = folder + "W2_Emp_1.pdf", bob = folder + "W2_Emp_2.pdf";
+        EXPECT_NE(qpdf({"--show-encryption", "--password=Ann-Secret-9", ann}).find("AESv3"),
+                  std::string::npos);
+        EXPECT_NE(qpdf({"--check", ann}).find("invalid password"), std::string::npos);  // closed without it
+        EXPECT_EQ(qpdf({"--show-npages", bob}), "1\n");
+        std::string text;
+        (void)run_and_capture({"pdftotext", bob, "-"}, text, true);
+        EXPECT_NE(text.find("XXX-XX-0002"), std::string::npos) << text;
+        EXPECT_EQ(text.find("123-45-0002"), std::string::npos);
+        w.press("?CLOSE");
+    });
+    run(id);
+    EXPECT_EQ(tagged, (std::vector<std::uint32_t>{1, 2, 3}));
+    for (const char* f : {"W2_Emp_1.pdf", "W2_Emp_2.pdf", "W2_Emp_3.pdf", "TempW2s.pdf", "TempW2sMasked.pdf"})
+        EXPECT_FALSE(file_exists(folder + f)) << f;
 }
 
 TEST_F(W2RunTest, ASecondRunAndAnUnknownDefinitionAreRefused) {
