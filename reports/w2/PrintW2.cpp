@@ -14,27 +14,24 @@ class PrintW2 final : public W2FormReport {
   protected:
     void add_bands(report::ReportLayout& l) override {
         const auto record = [this]() -> const W2Record& { return current(); };
-        report::Band& page = l.form({0, 0, 8500, 11000});
-        page.name = "?PAGEFORM";
         const auto year = [] { return W2Run().TAXYEAR; };
-        for (const Mils top : {0, 5062})
-            AddW2Drawing(
-                page, CopyAt(500, top, 1.0, 1.0, 10, top == 0 ? "" : ":2"),
-                "Copy A For Social Security Administration -- Send this entire page with Form W-3 to the "
-                "Social Security Administration; photocopies are not acceptable.",
-                year);
-        page.string("?DONOTCUT", {500, 5010, 7500, 120}, "Do Not Cut, Fold, or Staple Forms on This Page")
-            .with_font({"Arial", 6});
-        page.hide = true;
         AddW2Figures(l.detail("?DETAILBAND", 5000, 8500), CopyAt(500), record);
-        AddW2Figures(l.detail("?PREFORMATTEDDETAIL", 5052, 8500), CopyAt(500, 0, 1.0, 1.0, 10, ":P"), record);
+        // On blank paper each form is drawn with its figures: Copy A's top rule 0.5 in down.
+        report::Band& drawn = l.detail("?PREFORMATTEDDETAIL", 5052, 8500);
+        AddW2Drawing(
+            drawn, CopyAt(500, 0, 1.0, 1.0, 10, ":A"),
+            "Copy A For Social Security Administration -- Send this entire page with Form W-3 to the "
+            "Social Security Administration; photocopies are not acceptable.",
+            year);
+        AddW2Figures(drawn, CopyAt(500, 0, 1.0, 1.0, 10, ":P"), record);
+        drawn.string("?DONOTCUT", {2500, 300, 4000, 150}, "Do Not Cut, Fold, or Staple Forms on This Page")
+            .with_font({"Arial", 6});
         add_spacer_bands(l);
     }
 
     void print_forms() override {
         const W2RunData& run = W2Run();
         const bool preformatted = run.PREFORMATTED == 1;
-        if (preformatted) report().layout().band("?PAGEFORM")->hide = false;
         const std::string height = PrintHeight(PRLIM.JobTo.str());
         const bool masked = PRLIM.PAIDEARNINGS == 1 && run.COPYSET == "Emp";
         int counter = 0;

@@ -50,18 +50,16 @@ class PrintW3 final : public W2FormReport {
 
   protected:
     void add_bands(report::ReportLayout& l) override {
-        report::Band& page = l.form({0, 0, 8500, 11000});
-        page.name = "?PAGEFORM";
-        page.hide = true;
-        draw_form(page);
         add_figures(l.detail("?DETAILBAND", 10000, 8500), "", false);
-        add_figures(l.detail("?PREFORMATTEDDETAIL", 10000, 8500), ":P", true);
+        // On blank paper the form is drawn with its figures.
+        report::Band& drawn = l.detail("?PREFORMATTEDDETAIL", 10000, 8500);
+        draw_form(drawn);
+        add_figures(drawn, ":P", true);
         add_spacer_bands(l);
     }
 
     void print_forms() override {
         const W2RunData& run = W2Run();
-        if (run.PREFORMATTED == 1) report().layout().band("?PAGEFORM")->hide = false;
         payer_ = PRLIM.ORIENTATION.clip();
         employer_ = PRLIM.PRINTORDER.clip();
         sick_pay_ = PRLIM.INCLUDEJOBS == 1 ? "X" : "";
@@ -71,7 +69,7 @@ class PrintW3 final : public W2FormReport {
         auto& systems = Access_Systems();
         systems.Set();
         if (systems.Next() != data::Level::Benign) SYS = SystemsRecord{};
-        company_ = upper(SYS.COMPANYNAME.clip());
+        company_ = upper(clip(std::string(COMPANYNAME).substr(0, 40)));
         address_ = AddressBlock(SYS.ADDRESS1.str(), SYS.ADDRESS2.str(), SYS.CITY.str(), SYS.STATE.str(),
                                 SYS.ZIP.str());
         ein_ = SYS.FedTaxID.clip();
@@ -204,19 +202,19 @@ class PrintW3 final : public W2FormReport {
         const std::size_t contact_width = drawn ? 100 : 30, email_width = drawn ? 100 : 40;
         b.push_back({{"",
                       "Employer's contact person",
-                      {500, 4320, 3800, 330},
-                      {656, 4521, 3600, 170},
+                      {500, 4650, 3800, 330},
+                      {656, 4781, 3600, 170},
                       "?PRLIM:FILENAME"},
                      [this, contact_width] { return Value(contact_.substr(0, contact_width)); }});
         b.push_back(
-            {{"", "Employer's telephone number", {4300, 4320, 1850, 330}, {4450, 4521, 1600, 170}, "?PHONE"},
+            {{"", "Employer's telephone number", {4300, 4650, 1850, 330}, {4450, 4781, 1600, 170}, "?PHONE"},
              [this] { return Value(phone_[0].empty() ? phone_[1] : "(" + phone_[0] + ") " + phone_[1]); }});
-        b.push_back({{"", "Employer's fax number", {6150, 4320, 1850, 330}, {6300, 4854, 1600, 170}, "?FAX"},
+        b.push_back({{"", "Employer's fax number", {6150, 4650, 1850, 330}, {6300, 4781, 1600, 170}, "?FAX"},
                      [this] { return Value(fax_[0].empty() ? fax_[1] : "(" + fax_[0] + ") " + fax_[1]); }});
         b.push_back({{"",
                       "Employer's email address",
-                      {500, 4650, 3800, 330},
-                      {656, 4854, 3600, 170},
+                      {500, 4980, 3800, 330},
+                      {656, 5111, 3600, 170},
                       "?PRLIM:FIELDLIST"},
                      [this, email_width] { return Value(email_.substr(0, email_width)); }});
         return b;
@@ -286,35 +284,35 @@ class PrintW3 final : public W2FormReport {
         page.box("?SICKPAYBOX", {7521, 1281, 160, 160}, report::kBlack);
         page.string("?SICKPAYCAPTION", {7000, 850, 1000, 300}, "Third-party sick pay (Check if applicable)")
             .with_font(caption);
-        page.string("?PERJURY", {500, 5050, 7500, 250},
+        page.string("?PERJURY", {500, 5400, 7500, 250},
                     "Under penalties of perjury, I declare that I have examined this return and accompanying "
                     "documents and, to the best of my knowledge and belief, they are true, correct, and "
                     "complete.")
             .with_font(caption);
-        page.string("?SIGNATURE", {500, 5400, 7500, 150},
+        page.string("?SIGNATURE", {500, 5750, 7500, 150},
                     "Signature                                        Title"
                     "                                        Date")
             .with_font(caption);
-        page.string("?FORMW3", {500, 5650, 4500, 250}, "Form W-3 Transmittal of Wage and Tax Statements")
+        page.string("?FORMW3", {500, 6000, 4500, 250}, "Form W-3 Transmittal of Wage and Tax Statements")
             .with_font({"Arial", 12, report::kBlack, report::FONT_BOLD});
-        page.field("?TAXYEAR", {5200, 5650, 1000, 250}, "", [] { return Value(W2Run().TAXYEAR); })
+        page.field("?TAXYEAR", {5200, 6000, 1000, 250}, "", [] { return Value(W2Run().TAXYEAR); })
             .with_font({"Arial", 14, report::kBlack, report::FONT_BOLD});
-        page.string("?TREASURY", {6300, 5650, 1700, 250},
+        page.string("?TREASURY", {6300, 6000, 1700, 250},
                     "Department of the Treasury Internal Revenue Service")
             .with_font(caption);
-        page.string("?SEND", {500, 6050, 7500, 150},
+        page.string("?SEND", {500, 6400, 7500, 150},
                     "Send this entire page with the entire Copy A page of Form(s) W-2 to the Social Security "
                     "Administration (SSA). Photocopies are not acceptable. Do not send Form W-3 if you filed "
                     "electronically with the SSA.")
             .with_font(caption);
-        page.field("?YEARSTRING", {500, 6300, 7500, 150}, "",
+        page.field("?YEARSTRING", {500, 6600, 7500, 150}, "",
                    [] {
                        return Value("See the " + W2Run().TAXYEAR +
                                     " General Instructions for Forms W-2 and W-3 for "
                                     "information on completing this form.");
                    })
             .with_font(caption);
-        page.field("?YEARSTRING:3", {500, 6500, 7500, 150}, "",
+        page.field("?YEARSTRING:3", {500, 6800, 7500, 150}, "",
                    [] {
                        return Value("Mail Form W-3 with Copy A of Form(s) W-2 by January 31, " + next_year() +
                                     ".");
