@@ -12,9 +12,14 @@
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
@@ -79,6 +84,30 @@ struct Employer {
     ZipParts zip;
 };
 
+// The FIPS numeric codes of the states and the District of Columbia.
+constexpr std::pair<const char*, const char*> kFipsCodes[] = {
+    {"AL", "01"}, {"AK", "02"}, {"AZ", "04"}, {"AR", "05"}, {"CA", "06"}, {"CO", "08"}, {"CT", "09"},
+    {"DE", "10"}, {"DC", "11"}, {"FL", "12"}, {"GA", "13"}, {"HI", "15"}, {"ID", "16"}, {"IL", "17"},
+    {"IN", "18"}, {"IA", "19"}, {"KS", "20"}, {"KY", "21"}, {"LA", "22"}, {"ME", "23"}, {"MD", "24"},
+    {"MA", "25"}, {"MI", "26"}, {"MN", "27"}, {"MS", "28"}, {"MO", "29"}, {"MT", "30"}, {"NE", "31"},
+    {"NV", "32"}, {"NH", "33"}, {"NJ", "34"}, {"NM", "35"}, {"NY", "36"}, {"NC", "37"}, {"ND", "38"},
+    {"OH", "39"}, {"OK", "40"}, {"OR", "41"}, {"PA", "42"}, {"RI", "44"}, {"SC", "45"}, {"SD", "46"},
+    {"TN", "47"}, {"TX", "48"}, {"UT", "49"}, {"VT", "50"}, {"VA", "51"}, {"WA", "53"}, {"WV", "54"},
+    {"WI", "55"}, {"WY", "56"}};
+
+std::string fips_code(std::string_view state) {
+    for (const auto& [s, c] : kFipsCodes)
+        if (state == s) return c;
+    return {};
+}
+
+// The totals of one state over the file's RS records.
+struct StateFileTotal {
+    std::string state;
+    std::uint32_t records = 0;
+    Decimal wages, tax;
+};
+
 std::string two_digits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
@@ -102,6 +131,7 @@ class Efw2Writer {
         }
         rt();
         if (ro_count_ > 0) ru();
+        for (const StateFileTotal& t : state_totals_) rv(t);
         rf();
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
         std::string bytes;
@@ -408,6 +438,7 @@ class Efw2Writer {
         }
         ++rw_count_;
         totals_.add(a);
+        if (def_.INCLUDEOTHER == 1) state_records(r, ssn);
 
         // The checks of the employee's record.
         if (clip(r.field(12, 26)).empty())
@@ -432,6 +463,107 @@ class Efw2Writer {
             const auto bar = n.find('|');
             error(ssn, "RW", n.substr(0, bar), n.substr(bar + 1), "Must not be negative.");
         }
+    }
+
+    // One RS record per state of the employee in the RW buffer, in the employee's state order.
+    void state_records(const Efw2Record& rw, const std::string& ssn) {
+        std::vector<std::string> states;
+        auto& es = Access_PREmpS();
+        es.Clear();
+        PRES.EmployeeID = PRE.EmployeeID;
+        es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
+        while (es.Next() == Level::Benign && PRES.EmployeeID == PRE.EmployeeID)
+            states.push_back(PRES.StateID.clip());
+        for (const std::string& state : states) {
+            if (state.empty() || (!def_.StateID.empty() && def_.StateID.clip() != state)) continue;
+            PRPS = PRPriorSRecord{};
+            PRPS.EmployeeID = PRE.EmployeeID;
+            PRPS.StateID = state;
+            PRPS.EarningsYear = def_.W2YEAR;
+            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
+            const PRPriorSRecord figures = PRPS;
+            const Decimal wages = Decimal(figures.YTDStateGrossUser) - figures.YTDStateNonTaxableDedUser +
+                                  figures.YTDTaxableAccrualUser;
+            const Decimal tax = figures.YTDStateTaxUser;
+            Decimal local_wages, local_tax;
+            std::string locality_code, control;
+            PRS = PRStateRecord{};
+            PRS.StateID = state;
+            (void)Access_PRState().TryFetch(PRS_KEYSTATEID);
+            const std::string account = PRS.TaxID.str();
+            std::vector<PRLocalRecord> localities;
+            auto& lo = Access_PRLocal();
+            lo.Clear();
+            PRLO.StateID = state;
+            lo.Set(PRLO_KEYSTATEID, PRLO_KEYSTATEID);
+            while (lo.Next() == Level::Benign && PRLO.StateID.clip() == state) localities.push_back(PRLO);
+            for (const PRLocalRecord& l : localities) {
+                PRPL = PRPriorLRecord{};
+                PRPL.EmployeeID = PRE.EmployeeID;
+                PRPL.LocalityID = l.LocalID;
+                PRPL.EarningsYear = def_.W2YEAR;
+                if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) != Level::Benign) continue;
+                if (Decimal(PRPL.YTDLocalGrossUser).is_zero() && Decimal(PRPL.YTDLocalTaxUser).is_zero())
+                    continue;
+                if (l.W2BOX14 == 0) {
+                    local_wages = PRPL.YTDLocalGrossUser;
+                    local_tax = PRPL.YTDLocalTaxUser;
+                }
+                locality_code = l.TaxID.str().substr(0, 2);
+                control = clip(account.substr(0, 10)) + "001";
+                break;
+            }
+            if (wages.is_zero() && tax.is_zero() && local_wages.is_zero()) continue;
+            const std::string code = fips_code(state);
+            if (code.empty()) {
+                // A state the code table lacks gets no record rather than another state's code.
+                error(ssn, "RS", "State Code [Position 3 through 4]", state,
+                      "The state is not one of the states of the code table, so its state record was not "
+                      "written.");
+                continue;
+            }
+            Efw2Record r("RS");
+            r.text(3, 4, code).text(10, 149, rw.field(3, 142));
+            static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
+            const int q = def_.QUARTER;
+            if (q >= 1 && q <= 4) {
+                r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
+                const Decimal gross[] = {figures.Q1StateGrossUser, figures.Q2StateGrossUser,
+                                         figures.Q3StateGrossUser, figures.Q4StateGrossUser};
+                const Decimal taxable[] = {figures.Q1UnemploymentWagesUser, figures.Q2UnemploymentWagesUser,
+                                           figures.Q3UnemploymentWagesUser, figures.Q4UnemploymentWagesUser};
+                r.cents(203, 213, gross[q - 1]);
+                r.cents(214, 224, taxable[q - 1]);
+            } else {
+                r.zeros(203, 213).zeros(214, 224);
+            }
+            r.text(248, 267, account).text(274, 275, code);
+            r.cents(276, 286, wages);
+            r.cents(287, 297, tax);
+            r.text(307, 308, locality_code);
+            r.cents(309, 319, local_wages);
+            r.cents(320, 330, local_tax);
+            r.text(331, 343, control);
+            lines_.push_back(r.line());
+            auto t = std::find_if(state_totals_.begin(), state_totals_.end(),
+                                  [&](const StateFileTotal& x) { return x.state == state; });
+            if (t == state_totals_.end()) {
+                state_totals_.push_back({state, 0, {}, {}});
+                t = state_totals_.end() - 1;
+            }
+            ++t->records;
+            t->wages += wages;
+            t->tax += tax;
+        }
+    }
+
+    void rv(const StateFileTotal& t) {
+        Efw2Record r("RV");
+        r.number(3, 9, t.records);
+        r.cents(10, 24, t.wages);
+        r.cents(25, 39, t.tax);
+        r.zeros(40, 512);
+        lines_.push_back(r.line());
     }
 
     void rt() {
@@ -472,6 +604,7 @@ class Efw2Writer {
     Employer e_;
     std::vector<std::string> lines_;
     long rw_count_ = 0, ro_count_ = 0;
+    std::vector<StateFileTotal> state_totals_;
     Amounts totals_;
 };
 

@@ -45,6 +45,20 @@ for box, (a, b) in rw_fields.items():
     total = sum(int(f(r, a, b)) for r in rw)
     assert int(f(rt, *rt_fields[box])) == total, (box, total)
 assert int(f(recs[-1], 8, 16)) == len(rw)
+# State records: after their employee's RW, and one RV per state with the sums of its RS records.
+rs = [r for r in recs if r[:2] == 'RS']
+for i, r in enumerate(recs):
+    if r[:2] == 'RS':
+        assert recs[i - 1][:2] in ('RW', 'RO', 'RS'), ids
+        assert f(r, 10, 18) == f(recs[i - 1], 3, 11) or recs[i - 1][:2] != 'RW'
+rv = [r for r in recs if r[:2] == 'RV']
+assert ids.index('RV') > ids.index('RT'), ids
+codes = sorted(set(f(r, 3, 4) for r in rs))
+assert len(rv) == len(codes), (len(rv), codes)
+assert sum(int(f(r, 3, 9)) for r in rv) == len(rs)
+assert sum(int(f(r, 10, 24)) for r in rv) == sum(int(f(r, 276, 286)) for r in rs)
+for r in rs:
+    print('RS', f(r, 3, 4), f(r, 10, 18), int(f(r, 276, 286)), int(f(r, 309, 319)), int(f(r, 320, 330)))
 for r in rw:
     print(f(r, 3, 11), f(r, 12, 26).strip(), f(r, 42, 61).strip(), int(f(r, 188, 198)), int(f(r, 199, 209)),
           int(f(r, 210, 220)), int(f(r, 232, 242)))
@@ -73,6 +87,7 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
     const auto id = add_definition([] {
         PRLIM.INCLUDEGL = 1;
         PRLIM.LOCALTAX = 1;
+        PRLIM.INCLUDEOTHER = 1;
     });
     expect_run_messages(true);
     const std::vector<std::string> texts = run(id);
@@ -129,6 +144,7 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
     std::string out;
     ASSERT_EQ(run_and_capture({"python3", "-c", kEfw2Check, file}, out, true), 0) << out;
     EXPECT_NE(out.find("123450001 ANN ABLE 1200000 40000 1200000 1200000"), std::string::npos) << out;
+    EXPECT_NE(out.find("RS 06 123450002 400000"), std::string::npos) << out;  // Bob's California wages
     EXPECT_EQ(core::W2ErrorQ::Records(), 0u);
     EXPECT_EQ(opened, (std::vector<std::string>{folder_}));
 }
