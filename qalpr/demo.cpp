@@ -33,6 +33,7 @@
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "reports/quarterly/forms/DemoFederalForms.h"
 #include "reports/quarterly/vendor/DemoVendorExport.h"
+#include "reports/w2/DemoW2.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -71,6 +72,7 @@ constexpr DemoStep kSteps[] = {
     {"Time transfer", &transfer::DemoTransfer},   // time imported and exported after the payroll is paid
     {"Federal forms", &forms::DemoFederalForms},  // the quarter's Form 941 and the year's Form 940
     {"Forms vendor", &vendor::DemoVendorExport},  // the quarter's paychecks handed to the forms vendor
+    {"W-2s", &w2::DemoW2},                        // the year's W-2s, W-3, mailed W-2s and W-2 files
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

@@ -672,8 +672,8 @@ int RunPrintW2Mag() {
     }
     const PRLimitsRecord definition = PRLIM;
     if (definition.INCLUDEGL != 1 && definition.INCLUDEGL != 2) return framework::RequestCompleted;
-    // The files carry every employee's full social security number.
-    if (!core::UserHasRight(&UserFileRecord::ViewConfidential)) {
+    // The electronic file carries every employee's full social security number.
+    if (definition.INCLUDEGL == 1 && !core::UserHasRight(&UserFileRecord::ViewConfidential)) {
         message("User " + clip(UserID.str()) +
                     " may not see social security numbers,|so the W-2 export file "
                     "cannot be written.",
