@@ -14,11 +14,13 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/scripted_session.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Records.h"
 
 namespace qal::w2 {
@@ -141,7 +143,15 @@ bool DemoW2(std::string& report) {
         std::uint8_t file;
         const char* pdf;
     };
-    const std::string text_file = "W2Report" + std::to_string(year) + ".txt";
+    // Short names: the definition keeps folder and file in 60 characters.
+    const std::string text_file = "W2" + std::to_string(year) + ".txt";
+    const std::string csv_file = "W2" + std::to_string(year) + ".csv";
+    bool fits = true;
+    (void)JoinExportPath({folder, text_file}, fits);
+    if (!fits) {
+        report += "W-2s: the folder " + folder + " is too long for a W-2 definition's export path\n";
+        return false;
+    }
     const Run runs[] = {
         {"filing copies", "A", "N", "N", 0, 0, "W2 Report.pdf"},
         {"W-3", "N", "A", "N", 0, 0, "W3 Report.pdf"},
@@ -153,6 +163,7 @@ bool DemoW2(std::string& report) {
     if (limits.PrimeRecord() != Level::Benign) return false;
     PRLIM.Report = "W2";
     PRLIM.ReportTitle = "Demo W-2s";
+    PRLIM.MODIFYDATE = today();
     PRLIM.USERID = UserID.view();
     PRLIM.W2YEAR = year;
     PRLIM.NONTAXDEDUCTIONS = 1;

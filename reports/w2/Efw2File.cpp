@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/runtime/files.h"
 
 #include "platform/runtime/text.h"
 
@@ -44,6 +48,12 @@ bool Efw2Record::cents(int from, int to, const Decimal& dollars) {
 
 std::string Efw2Record::field(int from, int to) const {
     return line_.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
+std::string PutInPlace(const std::string& temp, const std::string& target) {
+    std::error_code ec;
+    std::filesystem::rename(native_path(temp), native_path(target), ec);
+    return ec ? ec.message() : std::string();
 }
 
 std::string DigitsOf(std::string_view s) {

@@ -28,6 +28,10 @@ class Efw2Record {
     std::string line_;
 };
 
+// Puts the finished temp file in the target's place in one step, an earlier target replaced;
+// the error text when it could not ("" when it was done).
+std::string PutInPlace(const std::string& temp, const std::string& target);
+
 // Digits of a text only.
 std::string DigitsOf(std::string_view s);
 // Upper case, clipped, commas removed.

@@ -643,10 +643,10 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     const std::string target = join_path(native_path(clip(path.folder)), clip(path.file));
     const std::string temp = target + ".part";
     const FileResult copied = copy_file(working, temp);
-    const FileResult placed = copied.ok() ? rename_file(temp, target) : copied;
-    if (!placed.ok()) {
+    const std::string placed = copied.ok() ? PutInPlace(temp, target) : copied.message;
+    if (!placed.empty()) {
         (void)remove_file(temp);
-        message(placed.message + " creating upload file " + path.whole() + ".|The file written is kept as " +
+        message(placed + " creating upload file " + path.whole() + ".|The file written is kept as " +
                     working + ".",
                 "W-2 Electronic File", Icon::Exclamation);
         return;

@@ -12,6 +12,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "reports/w2/Efw2File.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2FormReport.h"
 #include "reports/w2/W2Mag.h"
@@ -246,11 +247,11 @@ void WriteW2Csv(const PRLimitsRecord& definition) {
     // reported once and tried again only when the person asks.
     const std::string temp = target + ".part";
     for (;;) {
-        FileResult r = write_binary(temp, text);
-        if (r.ok()) r = rename_file(temp, target);
-        if (r.ok()) break;
+        const FileResult r = write_binary(temp, text);
+        const std::string placed = r.ok() ? PutInPlace(temp, target) : r.message;
+        if (placed.empty()) break;
         (void)remove_file(temp);
-        if (message("The text file cannot be saved at " + path.whole() + "|" + r.message + "|" +
+        if (message("The text file cannot be saved at " + path.whole() + "|" + placed + "|" +
                         "Please close the file and the system will try to save it again.",
                     "Access Denied", Icon::Exclamation, "&Try Again|&Cancel", 1) != 1) {
             message("The CSV text file was NOT successfully created.", "Text File Export Unsuccessful",

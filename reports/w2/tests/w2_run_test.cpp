@@ -89,6 +89,7 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
         PRLIM.LOCALTAX = 1;
         PRLIM.INCLUDEOTHER = 1;
     });
+    ASSERT_TRUE(write_binary(folder_ + "/w2.txt", "last year's upload").ok());  // replaced whole
     expect_run_messages(true);
     const std::vector<std::string> texts = run(id);
 
@@ -201,6 +202,7 @@ TEST_F(W2RunTest, TheCsvFileQuotesWhatNeedsQuoting) {
         PRLIM.STATEFEDERAL = "N";
         PRLIM.W2Filename = folder_ + "^w2.csv";
     });
+    ASSERT_TRUE(write_binary(folder_ + "/w2.csv", "an earlier file").ok());  // replaced whole
     session.expect_message("CSV text file was saved as", "OK");
     run(id);
     constexpr const char* kCsvCheck = R"PY(
