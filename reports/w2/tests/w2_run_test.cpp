@@ -164,15 +164,24 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyKeepsTheWorkingFile) {
         PRLIM.W2Filename = folder_ + "/missing^w2.txt";
     });
     session.expect_message("Electronic Reporting found 1 Error(s).", "OK");
+    session.on_window("PrintW2Errors", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
     session.next_window("BrowseW2Errors", [](WindowDriver& w) {
         EXPECT_EQ(w.rows("?LIST1"), 1);
         EXPECT_EQ(w.cell("?LIST1", 1, 2), "123-45-0003");
         EXPECT_EQ(w.cell("?LIST1", 1, 3), "City [Position 110 through 131]");
+        w.press("?BUTTON1");  // the error report
         w.press("?BUTTON2");
     });
     session.expect_message("Do you wish to continue creating", "Yes");
     session.expect_message("creating upload file", "OK");
-    run(id);
+    const std::vector<std::string> texts = run(id);
+    // The error report: the record, its error and the counts of the file.
+    for (const char* t : {"Magnetic Media Reporting Errors", "Record Number:  ", "SSN:  123-45-0003",
+                          "City [Position 110 through 131]", "Generated From: ", "7 Record(s) tested",
+                          "1 Record(s) with Error(s)", "1 Record(s) found"})
+        EXPECT_TRUE(has(texts, t)) << t;
     // Nothing is called saved, and what was written is kept.
     EXPECT_TRUE(file_exists((company.folder() / "W2.txt").string()));
     EXPECT_TRUE(opened.empty());
