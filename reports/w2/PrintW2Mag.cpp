@@ -105,7 +105,7 @@ std::string fips_code(std::string_view state) {
 struct StateFileTotal {
     std::string state;
     std::uint32_t records = 0;
-    Decimal wages, tax;
+    Decimal wages, tax, local_wages, local_tax, box14_wages, box14_tax;
 };
 
 std::string two_digits(int n) {
@@ -485,8 +485,8 @@ class Efw2Writer {
             const Decimal wages = Decimal(figures.YTDStateGrossUser) - figures.YTDStateNonTaxableDedUser +
                                   figures.YTDTaxableAccrualUser;
             const Decimal tax = figures.YTDStateTaxUser;
-            Decimal local_wages, local_tax;
-            std::string locality_code, control;
+            Decimal local_wages, local_tax, box14_wages, box14_tax;
+            std::string locality_code, control, tax_type;
             PRS = PRStateRecord{};
             PRS.StateID = state;
             (void)Access_PRState().TryFetch(PRS_KEYSTATEID);
@@ -505,11 +505,10 @@ class Efw2Writer {
                 if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) != Level::Benign) continue;
                 if (Decimal(PRPL.YTDLocalGrossUser).is_zero() && Decimal(PRPL.YTDLocalTaxUser).is_zero())
                     continue;
-                if (l.W2BOX14 == 0) {
-                    local_wages = PRPL.YTDLocalGrossUser;
-                    local_tax = PRPL.YTDLocalTaxUser;
-                }
+                (l.W2BOX14 == 0 ? local_wages : box14_wages) = PRPL.YTDLocalGrossUser;
+                (l.W2BOX14 == 0 ? local_tax : box14_tax) = PRPL.YTDLocalTaxUser;
                 locality_code = l.TaxID.str().substr(0, 2);
+                tax_type = l.TAXTYPE == 1 ? "C" : l.TAXTYPE == 2 ? "D" : l.TAXTYPE == 3 ? "E" : "";
                 control = clip(account.substr(0, 10)) + "001";
                 break;
             }
@@ -524,45 +523,83 @@ class Efw2Writer {
             }
             Efw2Record r("RS");
             r.text(3, 4, code).text(10, 149, rw.field(3, 142));
-            static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
-            const int q = def_.QUARTER;
-            if (q >= 1 && q <= 4) {
-                r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
-                const Decimal gross[] = {figures.Q1StateGrossUser, figures.Q2StateGrossUser,
-                                         figures.Q3StateGrossUser, figures.Q4StateGrossUser};
-                const Decimal taxable[] = {figures.Q1UnemploymentWagesUser, figures.Q2UnemploymentWagesUser,
-                                           figures.Q3UnemploymentWagesUser, figures.Q4UnemploymentWagesUser};
-                r.cents(203, 213, gross[q - 1]);
-                r.cents(214, 224, taxable[q - 1]);
-            } else {
-                r.zeros(203, 213).zeros(214, 224);
-            }
             r.text(248, 267, account).text(274, 275, code);
             r.cents(276, 286, wages);
             r.cents(287, 297, tax);
-            r.text(307, 308, locality_code);
-            r.cents(309, 319, local_wages);
-            r.cents(320, 330, local_tax);
-            r.text(331, 343, control);
+            if (state == "OK") {
+                r.text(308, 308, tax_type);
+                r.cents(309, 319, local_wages);
+                r.cents(320, 330, local_tax);
+                r.text(338, 352, account.substr(0, 15));
+                oklahoma_ = true;
+            } else if (state == "OR") {
+                r.cents(348, 358, box14_wages);
+                r.cents(359, 369, box14_tax);
+            } else {
+                static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
+                const int q = def_.QUARTER;
+                if (q >= 1 && q <= 4) {
+                    r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
+                    const Decimal gross[] = {figures.Q1StateGrossUser, figures.Q2StateGrossUser,
+                                             figures.Q3StateGrossUser, figures.Q4StateGrossUser};
+                    const Decimal taxable[] = {
+                        figures.Q1UnemploymentWagesUser, figures.Q2UnemploymentWagesUser,
+                        figures.Q3UnemploymentWagesUser, figures.Q4UnemploymentWagesUser};
+                    r.cents(203, 213, gross[q - 1]);
+                    r.cents(214, 224, taxable[q - 1]);
+                } else {
+                    r.zeros(203, 213).zeros(214, 224);
+                }
+                r.text(307, 308, locality_code);
+                r.cents(309, 319, local_wages);
+                r.cents(320, 330, local_tax);
+                r.text(331, 343, control);
+            }
             lines_.push_back(r.line());
             auto t = std::find_if(state_totals_.begin(), state_totals_.end(),
                                   [&](const StateFileTotal& x) { return x.state == state; });
             if (t == state_totals_.end()) {
-                state_totals_.push_back({state, 0, {}, {}});
+                state_totals_.push_back({state, 0, {}, {}, {}, {}, {}, {}});
                 t = state_totals_.end() - 1;
             }
             ++t->records;
             t->wages += wages;
             t->tax += tax;
+            t->local_wages += local_wages;
+            t->local_tax += local_tax;
+            t->box14_wages += box14_wages;
+            t->box14_tax += box14_tax;
         }
     }
 
+    // A state's totals, in its own layout where it has one.
     void rv(const StateFileTotal& t) {
         Efw2Record r("RV");
-        r.number(3, 9, t.records);
-        r.cents(10, 24, t.wages);
-        r.cents(25, 39, t.tax);
-        r.zeros(40, 512);
+        if (t.state == "OK") {
+            r.text(3, 4, "40").number(5, 11, t.records).text(12, 20, e_.ein);
+            r.cents(42, 56, t.wages);
+            r.cents(57, 71, t.tax);
+            r.cents(72, 86, t.local_wages);
+            r.cents(87, 101, t.local_tax);
+        } else if (t.state == "OR") {
+            r.number(3, 9, t.records);
+            r.cents(10, 24, t.wages);
+            r.cents(25, 39, t.tax);
+            r.cents(40, 54, t.box14_wages);
+            r.cents(55, 69, t.box14_tax);
+        } else if (t.state == "UT") {
+            PRS = PRStateRecord{};
+            PRS.StateID = "UT";
+            (void)Access_PRState().TryFetch(PRS_KEYSTATEID);
+            r.text(1, 4, "RV49").text(10, 29, PRS.TaxID.str()).number(51, 57, t.records);
+            r.cents(58, 72, t.wages);
+            r.cents(73, 87, t.tax);
+        } else {
+            r.number(3, 9, t.records);
+            r.cents(10, 24, t.wages);
+            r.cents(25, 39, t.tax);
+            r.zeros(40, 512);
+        }
         lines_.push_back(r.line());
     }
 
@@ -605,6 +642,11 @@ class Efw2Writer {
     std::vector<std::string> lines_;
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;
+    bool oklahoma_ = false;
+
+  public:
+    bool oklahoma() const { return oklahoma_; }
+    const std::string& ein() const { return e_.ein; }
     Amounts totals_;
 };
 
@@ -655,6 +697,19 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     message("Electronic file was saved as: " + path.whole() + ".|" +
                 "This file can now be uploaded to the Social Security Administration.",
             "Reminder", Icon::Information);
+    if (writer.oklahoma()) {
+        const std::string copy_name =
+            "W2_001_" + std::to_string(d.W2YEAR) + "_" + clip(writer.ein()) + ".txt";
+        const std::string copy = join_path(native_path(clip(path.folder)), copy_name);
+        (void)remove_file(copy);
+        (void)copy_file(target, copy);
+        message(
+            "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
+            "following filename:|" +
+                ExportPath{path.folder, copy_name}.whole() + ".|" +
+                "This file can now be uploaded to the Oklahoma Tax Commission.",
+            "Oklahoma Reporting", Icon::Information);
+    }
     message(
         "Electronic file creation is now complete. Before submitting|your file, you may want to test your "
         "file "

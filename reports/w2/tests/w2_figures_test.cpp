@@ -21,6 +21,8 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "reports/w2/W2Records.h"
 #include "testing/module/fresh_company.h"
@@ -54,6 +56,7 @@ class W2FiguresTest : public qal::testing::ModuleTest {
         USR = UserFileRecord{};
         USR.USERID = UserID;
         USR.ViewConfidential = 1;
+        USR.LastName = "Adams";
         ASSERT_EQ(Access_UserFile().TryInsert(), Level::Benign);
         for (const auto& [state, id] :
              {std::pair{"AZ", "AZ-333"}, std::pair{"CA", "CA-111"}, std::pair{"TX", "TX-222"}}) {
@@ -62,6 +65,16 @@ class W2FiguresTest : public qal::testing::ModuleTest {
             PRS.TaxID = id;
             ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
         }
+        PRS = PRStateRecord{};
+        PRS.StateID = "OK";
+        PRS.TaxID = "OK-4444";
+        ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+        PRLO = PRLocalRecord{};
+        PRLO.LocalID = "TUL";
+        PRLO.LocalName = "Tulsa";
+        PRLO.StateID = "OK";
+        PRLO.TAXTYPE = 1;
+        ASSERT_EQ(Access_PRLocal().TryInsert(), Level::Benign);
         PRLO = PRLocalRecord{};
         PRLO.LocalID = "LA";
         PRLO.LocalName = "Los Angeles";
@@ -309,6 +322,51 @@ TEST_F(W2FiguresTest, RailroadPayrollMovesTheRailroadTaxesToBox14) {
     EXPECT_EQ(r.box14_desc[1].clip() + " " + r.box14_amount[1].to_string(2), "RRTA1 2480.00");
     EXPECT_EQ(r.box14_desc[2].clip() + " " + r.box14_amount[2].to_string(2), "RRTA2 1000.00");
     EXPECT_EQ(r.box14_desc[3].clip() + " " + r.box14_amount[3].to_string(2), "RRTA1M 580.00");
+}
+
+// Oklahoma's own state records: the city tax code and the locality in the RS record, the state's
+// totals in its RV record, and the copy of the file under the name Oklahoma expects.
+TEST_F(W2FiguresTest, OklahomaGetsItsOwnStateRecordsAndACopyOfTheFile) {
+    employee(31, "Okie", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("40000");
+        r.YTDSSWAGEUser = D("40000");
+        r.YTDMCWAGEUser = D("40000");
+    });
+    state(31, "OK", 1, "40000", "1200");
+    locality(31, "TUL", "40000", "150");
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Because Oklahoma wages were reported", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.INCLUDEOTHER = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const std::string file = read_binary(folder + "/w2.txt").bytes;
+    std::vector<std::string> recs;
+    for (std::size_t at = 0; at + 514 <= file.size(); at += 514) recs.push_back(file.substr(at, 512));
+    const auto of = [&](const char* id) {
+        for (const std::string& r : recs)
+            if (r.compare(0, 2, id) == 0) return r;
+        return std::string();
+    };
+    const std::string rs = of("RS"), rv = of("RV");
+    ASSERT_FALSE(rs.empty());
+    EXPECT_EQ(rs.substr(2, 2), "40");
+    EXPECT_EQ(rs.substr(275, 11), "00004000000");  // state wages 276-286
+    EXPECT_EQ(rs.substr(286, 11), "00000120000");  // state tax 287-297
+    EXPECT_EQ(rs.substr(307, 1), "C");             // a city tax
+    EXPECT_EQ(rs.substr(319, 11), "00000015000");  // local tax 320-330
+    EXPECT_EQ(rs.substr(337, 15), "OK-4444        ");
+    ASSERT_FALSE(rv.empty());
+    EXPECT_EQ(rv.substr(2, 9), "400000001");          // "40" and one record
+    EXPECT_EQ(rv.substr(11, 9), "341234567");         // the employer's EIN
+    EXPECT_EQ(rv.substr(41, 15), "000000004000000");  // wages 42-56
+    EXPECT_EQ(read_binary(folder + "/W2_001_2024_341234567.txt").bytes, file);
 }
 
 }  // namespace
