@@ -168,6 +168,9 @@ class Efw2Writer {
         e_.phone_ext = phone.size() > 10 ? phone.substr(10, 5) : "";
         e_.phone_re = phone.substr(0, 15);
         e_.fax = DigitsOf(SYS.FAX.str()).substr(0, 10);
+        nacis_ = SYS.NAICS.str();
+        run_day_ = today();
+        run_time_ = clock_now();
     }
 
     void error(const std::string& id, const char* code, const std::string& reference,
@@ -237,11 +240,7 @@ class Efw2Writer {
             .text(249, 263, e_.phone_re)
             .text(269, 278, e_.fax);
         r.text(279, 318, def_.FieldList.str().substr(0, 40));
-        const Day d = today();
-        const Time t = clock_now();
-        r.text(497, 504, std::to_string(year_of(d)) + two_digits(month_of(d)) + two_digits(day_of(d)));
-        r.text(505, 510, two_digits(hours_of(t)) + two_digits(minutes_of(t)) + two_digits(seconds_of(t)));
-        r.text(511, 512, "00");
+        r.text(497, 512, run_stamp());
         lines_.push_back(r.line());
         address_checks("RE", r, 141, 163, 165, e_.ein);
     }
@@ -526,7 +525,16 @@ class Efw2Writer {
             r.text(248, 267, account).text(274, 275, code);
             r.cents(276, 286, wages);
             r.cents(287, 297, tax);
-            if (state == "OK") {
+            if (state == "MD") {
+                r.text(3, 4, "");
+                quarter_fields(r, figures);
+                r.zeros(298, 307).text(328, 336, e_.ein).text(338, 345, account.substr(0, 8));
+                r.text(346, 356, rw.field(188, 198)).text(357, 367, rw.field(199, 209));
+                r.number(368, 369,
+                         static_cast<std::uint64_t>(
+                             std::max<std::int64_t>(0, Decimal(PRE.StateExempt).to_int64())));
+                r.text(497, 512, run_stamp());
+            } else if (state == "OK") {
                 r.text(308, 308, tax_type);
                 r.cents(309, 319, local_wages);
                 r.cents(320, 330, local_tax);
@@ -536,20 +544,7 @@ class Efw2Writer {
                 r.cents(348, 358, box14_wages);
                 r.cents(359, 369, box14_tax);
             } else {
-                static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
-                const int q = def_.QUARTER;
-                if (q >= 1 && q <= 4) {
-                    r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
-                    const Decimal gross[] = {figures.Q1StateGrossUser, figures.Q2StateGrossUser,
-                                             figures.Q3StateGrossUser, figures.Q4StateGrossUser};
-                    const Decimal taxable[] = {
-                        figures.Q1UnemploymentWagesUser, figures.Q2UnemploymentWagesUser,
-                        figures.Q3UnemploymentWagesUser, figures.Q4UnemploymentWagesUser};
-                    r.cents(203, 213, gross[q - 1]);
-                    r.cents(214, 224, taxable[q - 1]);
-                } else {
-                    r.zeros(203, 213).zeros(214, 224);
-                }
+                quarter_fields(r, figures);
                 r.text(307, 308, locality_code);
                 r.cents(309, 319, local_wages);
                 r.cents(320, 330, local_tax);
@@ -572,10 +567,50 @@ class Efw2Writer {
         }
     }
 
+    // The reporting period and the quarter's wages of the definition's unemployment quarter.
+    void quarter_fields(Efw2Record& r, const PRPriorSRecord& figures) const {
+        static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
+        const int q = def_.QUARTER;
+        if (q < 1 || q > 4) {
+            r.zeros(203, 213).zeros(214, 224);
+            return;
+        }
+        r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
+        const Decimal gross[] = {figures.Q1StateGrossUser, figures.Q2StateGrossUser, figures.Q3StateGrossUser,
+                                 figures.Q4StateGrossUser};
+        const Decimal taxable[] = {figures.Q1UnemploymentWagesUser, figures.Q2UnemploymentWagesUser,
+                                   figures.Q3UnemploymentWagesUser, figures.Q4UnemploymentWagesUser};
+        r.cents(203, 213, gross[q - 1]);
+        r.cents(214, 224, taxable[q - 1]);
+    }
+
+    // The run date yyyymmdd, time hhmmss and "00" of positions 497-512.
+    std::string run_stamp() const {
+        return std::to_string(year_of(run_day_)) + two_digits(month_of(run_day_)) +
+               two_digits(day_of(run_day_)) + two_digits(hours_of(run_time_)) +
+               two_digits(minutes_of(run_time_)) + two_digits(seconds_of(run_time_)) + "00";
+    }
+
     // A state's totals, in its own layout where it has one.
     void rv(const StateFileTotal& t) {
         Efw2Record r("RV");
-        if (t.state == "OK") {
+        if (t.state == "MD") {
+            r.text(1, 9, "RV24MW508").number(10, 13, def_.W2YEAR).text(14, 22, e_.ein);
+            r.text(23, 30, def_.NameFrom.str().substr(0, 8)).text(31, 87, e_.name).text(88, 109, e_.location);
+            r.text(110, 131, e_.city)
+                .text(132, 133, e_.state)
+                .text(134, 138, e_.zip.zip)
+                .text(139, 142, e_.zip.extension);
+            r.number(143, 148, t.records);
+            for (const int at : {149, 161, 173}) r.cents(at, at + 11, t.tax);
+            r.zeros(185, 244);
+            r.cents(245, 256, t.wages);
+            r.zeros(257, 268);
+            r.text(269, 295, e_.contact).text(297, 311, def_.NameTo.str().substr(0, 15));
+            r.text(312, 319, run_stamp().substr(0, 8)).text(320, 329, e_.phone_ra);
+            r.text(330, 332, "YNN").text(333, 338, nacis_);
+            r.text(497, 512, run_stamp());
+        } else if (t.state == "OK") {
             r.text(3, 4, "40").number(5, 11, t.records).text(12, 20, e_.ein);
             r.cents(42, 56, t.wages);
             r.cents(57, 71, t.tax);
@@ -643,6 +678,9 @@ class Efw2Writer {
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;
     bool oklahoma_ = false;
+    std::string nacis_;
+    Day run_day_ = 0;
+    Time run_time_ = 0;
 
   public:
     bool oklahoma() const { return oklahoma_; }

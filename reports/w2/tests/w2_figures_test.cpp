@@ -69,6 +69,10 @@ class W2FiguresTest : public qal::testing::ModuleTest {
         PRS.StateID = "OK";
         PRS.TaxID = "OK-4444";
         ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+        PRS = PRStateRecord{};
+        PRS.StateID = "MD";
+        PRS.TaxID = "MD12345678";
+        ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
         PRLO = PRLocalRecord{};
         PRLO.LocalID = "TUL";
         PRLO.LocalName = "Tulsa";
@@ -334,6 +338,13 @@ TEST_F(W2FiguresTest, OklahomaGetsItsOwnStateRecordsAndACopyOfTheFile) {
     });
     state(31, "OK", 1, "40000", "1200");
     locality(31, "TUL", "40000", "150");
+    // Maryland's layouts beside it: no state code up front, the employer and the exemptions.
+    employee(32, "Mary", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("25000"); });
+    PRE.EmployeeID = 32;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.StateExempt = D("2");
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    state(32, "MD", 1, "25000", "900");
     const std::string folder = (company.folder() / "export").string();
     ASSERT_TRUE(make_folder(folder).ok());
     session.expect_message("Electronic file was saved as", "OK");
@@ -349,12 +360,25 @@ TEST_F(W2FiguresTest, OklahomaGetsItsOwnStateRecordsAndACopyOfTheFile) {
     const std::string file = read_binary(folder + "/w2.txt").bytes;
     std::vector<std::string> recs;
     for (std::size_t at = 0; at + 514 <= file.size(); at += 514) recs.push_back(file.substr(at, 512));
-    const auto of = [&](const char* id) {
+    const auto all = [&](const char* id) {
+        std::vector<std::string> out;
         for (const std::string& r : recs)
-            if (r.compare(0, 2, id) == 0) return r;
-        return std::string();
+            if (r.compare(0, 2, id) == 0) out.push_back(r);
+        return out;
     };
-    const std::string rs = of("RS"), rv = of("RV");
+    ASSERT_EQ(all("RS").size(), 2u);
+    ASSERT_EQ(all("RV").size(), 2u);
+    const std::string md = all("RS")[0], md_rv = all("RV")[0];  // Mary sorts before Okie
+    EXPECT_EQ(md.substr(2, 2), "  ");
+    EXPECT_EQ(md.substr(273, 2), "24");
+    EXPECT_EQ(md.substr(327, 9), "341234567");
+    EXPECT_EQ(md.substr(337, 8), "MD123456");
+    EXPECT_EQ(md.substr(345, 11), "00002500000");  // RW box 1
+    EXPECT_EQ(md.substr(367, 2), "02");
+    EXPECT_EQ(md_rv.substr(0, 13), "RV24MW5082024");
+    EXPECT_EQ(md_rv.substr(142, 6), "000001");
+    EXPECT_EQ(md_rv.substr(244, 12), "000002500000");
+    const std::string rs = all("RS")[1], rv = all("RV")[1];
     ASSERT_FALSE(rs.empty());
     EXPECT_EQ(rs.substr(2, 2), "40");
     EXPECT_EQ(rs.substr(275, 11), "00004000000");  // state wages 276-286
