@@ -147,6 +147,9 @@ class ReportRun {
     bool print_bar(std::string_view band);
     // Whether the run made pages (a file step writes nothing after a run without any).
     bool has_pages() const;
+    // The run's page files once output has taken them (until the run ends), for a family that
+    // makes a file of its own from them in after_output.
+    std::span<const std::string> page_files() const { return pages_; }
     // The next bar starts again with the first shaded line (a section of its own).
     void restart_bars() { bar_count_ = 0; }
     // Lines 1 to 12 go to ?LIMIT1..?LIMIT12, 13 and 14 are held, later lines are dropped.

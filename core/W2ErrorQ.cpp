@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include "platform/siblings/w2_error_list.h"
-
 namespace qal::core {
 namespace {
 
@@ -16,18 +14,6 @@ std::vector<W2ErrorQRow>& w2_error_rows() {
     return rows;
 }
 std::uint32_t w2_records_tested = 0;
-
-// The error window of the wage-file module shows this list.
-const bool w2_error_source_set = [] {
-    siblings::set_w2_error_source([] {
-        std::vector<siblings::W2ErrorLine> lines;
-        for (const auto& r : W2ErrorQ::Rows())
-            lines.push_back({r.ERRNUM, r.ERRORSSN.clip(), r.REFERENCE.clip(), r.USERENTRY.clip(),
-                             r.ERRORDESCRIPTION.clip(), r.ERRRECORDNUMBER, r.RECORDINDICATORCODE.clip()});
-        return lines;
-    });
-    return true;
-}();
 
 }  // namespace
 

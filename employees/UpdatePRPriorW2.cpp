@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/ComputeW2Preview.h"
 #include "core/EmployeeSecrets.h"
 #include "core/KeyNavigationClass.h"
 #include "core/ProcedureRegistration.h"
-#include "employees/ComputeW2Preview.h"
+#include "core/RecomputeQualifiedOvertime2025.h"
 #include "employees/EmployeeRows.h"
 #include "employees/MoveState.h"
-#include "employees/RecomputeQualifiedOvertime2025.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PREmp.h"
@@ -32,6 +32,19 @@
 #include "platform/runtime/text.h"
 
 namespace qal::employees {
+
+// The preview's figures are the W-2 run's own, kept in core.
+using core::Box14Slot;
+using core::Box14Slots;
+using core::ComputeW2Boxes;
+using core::KeepBox12Entries;
+using core::RecomputeQualifiedOvertime2025;
+using core::SetBox14Slots;
+using core::W2Box12;
+using core::W2Boxes;
+using core::W2Options;
+using core::W2State;
+
 namespace {
 
 using namespace framework;
@@ -86,8 +99,8 @@ constexpr std::array<OptionCheck, 6> kOptions{{
      &POLIMITSRecord::PrintLocalTaxInfo},
     {"?LOC:DEDUCTNONSS", "Deduct Non SS Other Pay from Box 3", &W2Options::deduct_non_ss,
      &POLIMITSRecord::DeductNonSS},
-    {"?LOC:INCLUDENONTAXINBOX1", "Include Nontaxable Other Income in Box 1", &W2Options::include_nontax_in_box1,
-     &POLIMITSRecord::IncludeNonTaxInBox1},
+    {"?LOC:INCLUDENONTAXINBOX1", "Include Nontaxable Other Income in Box 1",
+     &W2Options::include_nontax_in_box1, &POLIMITSRecord::IncludeNonTaxInBox1},
     {"?LOC:PRINTDEDUCTIONSINBOX12", "Print Qualified Plan Deductions in Box 12",
      &W2Options::print_deductions_in_box12, &POLIMITSRecord::PrintDeductionsInBox12},
     {"?LOC:DEDUCTNONMC", "Deduct Non MC Other Pay from Box 5", &W2Options::deduct_non_mc,
@@ -153,8 +166,10 @@ class UpdatePRPriorW2 final : public WindowManager {
         for (const auto& o : kOptions)
             window_.add(K::Check, o.control, o.caption, options).bind(bind(options_.*o.value));
         const int which =
-            window_.add(K::Option, "?LOC:OVERRIDEDEFAULT", "When printing this employee's W-2", options).number();
-        window_.add(K::Radio, "?LOC:OVERRIDEDEFAULT:RADIO1", "Use Default W-2 Settings", which).radio_value = Value(0);
+            window_.add(K::Option, "?LOC:OVERRIDEDEFAULT", "When printing this employee's W-2", options)
+                .number();
+        window_.add(K::Radio, "?LOC:OVERRIDEDEFAULT:RADIO1", "Use Default W-2 Settings", which).radio_value =
+            Value(0);
         window_.add(K::Radio, "?LOC:OVERRIDEDEFAULT:RADIO2", "Use the W-2 settings from this preview", which)
             .radio_value = Value(1);
         control("?LOC:OVERRIDEDEFAULT").bind(bind(options_.override_default));
@@ -169,16 +184,17 @@ class UpdatePRPriorW2 final : public WindowManager {
         window_.add(K::Button, "?CANCEL", "Cancel").tip = "Close the window and keep nothing typed here";
 
         control("?BOX12MORE").columns = {{.heading = "Box 12 (more)", .picture = "@s2"},
-                                        {.heading = "Amount", .picture = kMoney, .align = Align::Right}};
+                                         {.heading = "Amount", .picture = kMoney, .align = Align::Right}};
         control("?BOX14LIST").columns = {{.heading = "Description", .picture = "@s20"},
-                                        {.heading = "Amount", .picture = "@n-15.2b", .align = Align::Right}};
-        control("?STATELIST").columns = {{.heading = "State", .picture = "@s2"},
-                                        {.heading = "Employer's State ID", .picture = "@s30"},
-                                        {.heading = "State Wages", .picture = kMoney, .align = Align::Right},
-                                        {.heading = "State Income Tax", .picture = kMoney, .align = Align::Right}};
+                                         {.heading = "Amount", .picture = "@n-15.2b", .align = Align::Right}};
+        control("?STATELIST").columns = {
+            {.heading = "State", .picture = "@s2"},
+            {.heading = "Employer's State ID", .picture = "@s30"},
+            {.heading = "State Wages", .picture = kMoney, .align = Align::Right},
+            {.heading = "State Income Tax", .picture = kMoney, .align = Align::Right}};
         control("?LIST").columns = {{.heading = "Local Wages", .picture = kMoney, .align = Align::Right},
-                                   {.heading = "Local Income Tax", .picture = kMoney, .align = Align::Right},
-                                   {.heading = "Locality", .picture = "@s5"}};
+                                    {.heading = "Local Income Tax", .picture = kMoney, .align = Align::Right},
+                                    {.heading = "Locality", .picture = "@s5"}};
         box12_more_ = std::make_unique<QueueList>(*this, "?BOX12MORE");
         box14_list_ = std::make_unique<QueueList>(*this, "?BOX14LIST");
         state_list_ = std::make_unique<QueueList>(*this, "?STATELIST");
@@ -234,7 +250,8 @@ class UpdatePRPriorW2 final : public WindowManager {
             if (USR.ShowPayInfo == 1) {
                 char text[16];
                 const long n = static_cast<long>(PRE.SSN);
-                std::snprintf(text, sizeof text, "%03ld-%02ld-%04ld", n / 1000000 % 1000, n / 10000 % 100, n % 10000);
+                std::snprintf(text, sizeof text, "%03ld-%02ld-%04ld", n / 1000000 % 1000, n / 10000 % 100,
+                              n % 10000);
                 ssn_ = text;
             } else {
                 ssn_ = "***-**-****";

@@ -39,6 +39,7 @@
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "reports/quarterly/forms/DemoFederalForms.h"
 #include "reports/quarterly/vendor/DemoVendorExport.h"
+#include "reports/w2/DemoW2.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -78,6 +79,7 @@ constexpr DemoStep kSteps[] = {
     {"Time transfer", &transfer::DemoTransfer},     // time imported and exported after the payroll is paid
     {"Federal forms", &forms::DemoFederalForms},    // the quarter's Form 941 and the year's Form 940
     {"Forms vendor", &vendor::DemoVendorExport},    // the quarter's paychecks handed to the forms vendor
+    {"W-2s", &w2::DemoW2},                          // the year's W-2s, W-3, mailed W-2s and W-2 files
     {"Health coverage", &aca::DemoHealthCoverage},  // Forms 1095-C and 1094-C and their upload files
     {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
     // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms

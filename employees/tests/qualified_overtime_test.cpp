@@ -2,7 +2,7 @@
 // record, and the employee stamped so it runs once after 1 December 2025.
 #include <gtest/gtest.h>
 
-#include "employees/RecomputeQualifiedOvertime2025.h"
+#include "core/RecomputeQualifiedOvertime2025.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -13,6 +13,8 @@
 
 namespace qal::employees {
 namespace {
+
+using core::RecomputeQualifiedOvertime2025;
 
 using data::Level;
 
@@ -92,13 +94,14 @@ class QualifiedOvertimeTest : public qal::testing::ModuleTest {
 
 TEST_F(QualifiedOvertimeTest, PaidPaychecksOfTheYearFillBothFieldsOfEachQuarter) {
     prior(2025);
-    paycheck(make_date(3, 14, 2025), 1, {{20, "5", "150.00"}});                 // 150 - 20 x 5 = 50
-    paycheck(make_date(4, 4, 2025), 1, {{20, "0", "0", "3", "90.00"},           // premium: 90 - 60 = 30
-                                        {18.5, "2.25", "62.44"}});              // 62.44 - 41.625 = 20.815
-    paycheck(make_date(12, 31, 2024), 1, {{20, "5", "150.00"}});                // another year
-    paycheck(make_date(5, 2, 2025), 0, {{20, "5", "150.00"}});                  // not paid
-    paycheck(make_date(11, 7, 2025), 1, {});                                    // no lines
-    PRE.FullName = "Ada Stone-Whitby";  // typed on the employee form, not saved yet
+    paycheck(make_date(3, 14, 2025), 1, {{20, "5", "150.00"}});  // 150 - 20 x 5 = 50
+    paycheck(make_date(4, 4, 2025), 1,
+             {{20, "0", "0", "3", "90.00"},                       // premium: 90 - 60 = 30
+              {18.5, "2.25", "62.44"}});                          // 62.44 - 41.625 = 20.815
+    paycheck(make_date(12, 31, 2024), 1, {{20, "5", "150.00"}});  // another year
+    paycheck(make_date(5, 2, 2025), 0, {{20, "5", "150.00"}});    // not paid
+    paycheck(make_date(11, 7, 2025), 1, {});                      // no lines
+    PRE.FullName = "Ada Stone-Whitby";                            // typed on the employee form, not saved yet
     EXPECT_TRUE(RecomputeQualifiedOvertime2025());
 
     const PRPriorRecord r = stored_prior();

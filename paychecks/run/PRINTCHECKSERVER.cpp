@@ -67,7 +67,6 @@ constexpr FormatCodes kFormats[] = {
 // Where the installation keeps its choice of the custom format's variant.
 constexpr const char* kCustomVariantKey = "Custom Check Variant";
 
-
 bool call(const std::string& procedure) {
     return std::holds_alternative<Value>(ProcedureTable::instance().call(procedure));
 }
@@ -148,7 +147,8 @@ void run_format() {
         run_designed_layout();
         return;
     }
-    if (procedure == "PrintPRCkCustom" && get_ini(kSetupSection, kCustomVariantKey, "", CheckSetupIni()) == "KV")
+    if (procedure == "PrintPRCkCustom" &&
+        get_ini(kSetupSection, kCustomVariantKey, "", CheckSetupIni()) == "KV")
         procedure = "PrintPRCkCustomKV";
     if (!call(procedure))
         message("The check format " + procedure + " is not available.", "Check Format", Icon::Exclamation);
@@ -178,7 +178,8 @@ std::vector<PrintedRow> printed_rows() {
     if (!PaycheckModule().SelfPrintedChecks.empty()) {
         for (const SelfPrintedCheck& c : PaycheckModule().SelfPrintedChecks) {
             std::string number = c.Number;
-            std::replace_if(number.begin(), number.end(), [](char ch) { return ch == '/' || ch == '\\'; }, '_');
+            std::replace_if(
+                number.begin(), number.end(), [](char ch) { return ch == '/' || ch == '\\'; }, '_');
             rows.push_back({c.EmployeeID, c.Voucher, number, c.PeriodEndDate});
         }
         return rows;
@@ -194,7 +195,8 @@ std::vector<PrintedRow> printed_rows() {
         const auto digits = number.find_first_not_of('0');
         number.erase(0, digits == std::string::npos ? number.size() : digits);
         // A file name stays in the check folder whatever the number holds.
-        std::replace_if(number.begin(), number.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
+        std::replace_if(
+            number.begin(), number.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
         rows.push_back({PRCP.EmployeeID, PRCP.Type.clip() == "D", clip(number), PRCP.PeriodEndDate});
     }
     return rows;
@@ -292,12 +294,9 @@ std::string CheckSetupIni() {
     return join_path(split_path(ini).folder, "TarnockSetup.ini");
 }
 
-std::string CheckFileFolder() {
-    return join_path(clip(APPDATAFOLDER), "Dornvale") + "/";
-}
-
 std::string PassPdfFile() {
-    return CheckFileFolder() + (PaycheckModule().CheckPrintMode.clip() == "Vouchers" ? kVouchersPdf : kChecksPdf);
+    return CheckFileFolder() +
+           (PaycheckModule().CheckPrintMode.clip() == "Vouchers" ? kVouchersPdf : kChecksPdf);
 }
 
 std::string CheckFormatProcedure(std::string_view code) {
@@ -307,7 +306,6 @@ std::string CheckFormatProcedure(std::string_view code) {
             if (one && c == one) return f.procedure;
     return {};
 }
-
 
 void PrintCheckServer() {
     auto& m = PaycheckModule();
@@ -370,8 +368,12 @@ namespace {
 class SampleRunSettings {
   public:
     SampleRunSettings()
-        : module_(PaycheckModule()), amount_(DECIMALVARIABLE), pdf_(PDFFILENAME), make_pdf_(core::MAKEPDF),
-          view_pdf_(core::VIEWPDF), search_path_(rw::report_writer_settings().REPORTSEARCHPATH.str()),
+        : module_(PaycheckModule()),
+          amount_(DECIMALVARIABLE),
+          pdf_(PDFFILENAME),
+          make_pdf_(core::MAKEPDF),
+          view_pdf_(core::VIEWPDF),
+          search_path_(rw::report_writer_settings().REPORTSEARCHPATH.str()),
           file_name_(rw::report_writer_settings().REPORTFILENAME.str()),
           edit_(rw::report_writer_settings().REPORTEDITACTION.load()) {}
     ~SampleRunSettings() {
@@ -400,9 +402,14 @@ class SampleRunSettings {
   private:
     struct Kept {
         explicit Kept(const PaycheckModuleState& m)
-            : CheckFormat(m.CheckFormat.str()), CheckLayoutFile(m.CheckLayoutFile.str()),
-              ReplacementPDFRun(m.ReplacementPDFRun), AlignmentRun(m.AlignmentRun),
-              CheckPrintMode(m.CheckPrintMode.str()), VoucherPrefix(m.VoucherPrefix.str()), CHECKDATE(m.CHECKDATE), FIRSTCHECK(m.FIRSTCHECK),
+            : CheckFormat(m.CheckFormat.str()),
+              CheckLayoutFile(m.CheckLayoutFile.str()),
+              ReplacementPDFRun(m.ReplacementPDFRun),
+              AlignmentRun(m.AlignmentRun),
+              CheckPrintMode(m.CheckPrintMode.str()),
+              VoucherPrefix(m.VoucherPrefix.str()),
+              CHECKDATE(m.CHECKDATE),
+              FIRSTCHECK(m.FIRSTCHECK),
               SelfPrintedChecks(m.SelfPrintedChecks) {}
         std::string CheckFormat, CheckLayoutFile;
         std::uint8_t ReplacementPDFRun, AlignmentRun;
@@ -460,7 +467,8 @@ bool PrintSampleCheckPdf(const StockFormat& format, const std::string& layout_fi
     if (format.code == kDesignedLayoutCode)
         run_designed_layout();
     else if (!call(format.procedure))
-        message("The check format " + format.procedure + " is not available.", "Check Format", Icon::Exclamation);
+        message("The check format " + format.procedure + " is not available.", "Check Format",
+                Icon::Exclamation);
     remove_limits_row(limits_row);
 
     bool made = false;

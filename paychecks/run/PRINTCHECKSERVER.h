@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CheckFileFolder.h"
 
 namespace qal::paychecks {
 
-// The user's check folder: the application-data folder + "Dornvale/", where the formats write
-// "Paychecks.pdf" and "Vouchers.pdf" and the dispatch the files of single checks.
-std::string CheckFileFolder();
+// The user's check folder, where the formats write "Paychecks.pdf" and "Vouchers.pdf" and the
+// dispatch the files of single checks.
+using core::CheckFileFolder;
 inline constexpr const char* kChecksPdf = "Paychecks.pdf";
 inline constexpr const char* kVouchersPdf = "Vouchers.pdf";
 // The PDF of the pass CheckPrintMode names: the voucher pass writes "Vouchers.pdf", any other

@@ -36,7 +36,6 @@ void register_stand_ins() {
     register_display_map();
     register_user_defined_tests();
     register_ov_view_pr_trans();
-    register_browse_w2_errors();
     register_file_stamps();
 }
 

@@ -29,7 +29,6 @@ void register_browse_eq_header();
 void register_display_map();                    // DISPLAYMAP
 void register_user_defined_tests();             // USERDEFTEST, BROWSELIMLISTUD (user_defined_tests.h)
 void register_ov_view_pr_trans();               // OVVIEWPRTRANS
-void register_browse_w2_errors();               // BrowseW2Errors (w2_error_list.h)
 void register_file_stamps();                    // GETFILEDATE, GETFILETIME
 void register_display_data_message();           // DISPLAYDATAMESSAGE (until CLOSEDATAMESSAGE)
 

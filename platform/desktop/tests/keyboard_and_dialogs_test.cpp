@@ -123,6 +123,7 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
                                                       {"Temp940Menu", "&Quarterly"},
                                                       {"BrowseQuarterEndLimits", "&Quarterly"},
                                                       {"BrowseCertifiedLimits", "Co&mpliance"},
+                                                      {"BrowseW2Limits", "&Year-end"},
                                                       {"UpdateHealthCoverageReporting", "&Year-end"}})
         EXPECT_EQ(group_of(bar, procedure), group) << procedure;
     QAction* states = nullptr;

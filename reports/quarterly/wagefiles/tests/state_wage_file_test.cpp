@@ -354,10 +354,10 @@ TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
         definition("FL", file);
         session.expect_message("File Export found 1 Error(s).", "OK");
         session.next_window("BrowseW2Errors", [](WindowDriver& w) {
-            EXPECT_EQ(w.rows("?LIST"), 1);
-            EXPECT_EQ(w.cell("?LIST", 1, 2), "123-45-6789");
-            EXPECT_EQ(w.cell("?LIST", 1, 3), "Contact Name [Position 396 through 422]");
-            w.press("?CLOSE");
+            EXPECT_EQ(w.rows("?LIST1"), 1);
+            EXPECT_EQ(w.cell("?LIST1", 1, 2), "123-45-6789");
+            EXPECT_EQ(w.cell("?LIST1", 1, 3), "Contact Name [Position 396 through 422]");
+            w.press("?BUTTON2");
         });
         session.expect_message("Do you wish to continue File Export", go_on ? "Yes" : "No");
         session.expect_message(go_on ? "File Export is now complete." : "Export Process was halted", "OK");
@@ -409,8 +409,8 @@ TEST_F(StateWageFileTest, RefusalsWriteNothing) {
     definition("FL", file);
     session.expect_message("File Export found 1 Error(s).", "OK");
     session.next_window("BrowseW2Errors", [](WindowDriver& w) {
-        EXPECT_EQ(w.cell("?LIST", 1, 4), "[-5.00]");
-        w.press("?CLOSE");
+        EXPECT_EQ(w.cell("?LIST1", 1, 4), "[-5.00]");
+        w.press("?BUTTON2");
     });
     session.expect_message("Export Process was halted", "OK");
     session.next_window("ExportStateEOQ", [&](WindowDriver& w) { w.press("?EXPORT"); });

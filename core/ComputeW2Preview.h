@@ -8,7 +8,7 @@
 
 #include "platform/runtime/decimal.h"
 
-namespace qal::employees {
+namespace qal::core {
 
 // The employee's own W-2 options (their row of POLIMITS).
 struct W2Options {
@@ -68,4 +68,4 @@ struct Box14Slot {
 std::vector<Box14Slot> Box14Slots();
 void SetBox14Slots(const std::vector<Box14Slot>& slots);
 
-}  // namespace qal::employees
+}  // namespace qal::core

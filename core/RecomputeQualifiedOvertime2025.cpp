@@ -1,4 +1,4 @@
-#include "employees/RecomputeQualifiedOvertime2025.h"
+#include "core/RecomputeQualifiedOvertime2025.h"
 
 #include <array>
 #include <vector>
@@ -13,7 +13,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
-namespace qal::employees {
+namespace qal::core {
 namespace {
 
 using data::Level;
@@ -95,4 +95,4 @@ bool RecomputeQualifiedOvertime2025() {
     return stamp_employee(today());
 }
 
-}  // namespace qal::employees
+}  // namespace qal::core

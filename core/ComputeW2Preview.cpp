@@ -1,4 +1,4 @@
-#include "employees/ComputeW2Preview.h"
+#include "core/ComputeW2Preview.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/text.h"
 
-namespace qal::employees {
+namespace qal::core {
 namespace {
 
 using data::Level;
@@ -75,7 +75,8 @@ std::vector<Deduction> deductions_of_year() {
 }
 
 void add_box14(std::vector<W2Box14>& rows, const std::string& description, const Decimal& amount, bool once) {
-    if (once && std::any_of(rows.begin(), rows.end(), [&](const W2Box14& r) { return r.description == description; }))
+    if (once &&
+        std::any_of(rows.begin(), rows.end(), [&](const W2Box14& r) { return r.description == description; }))
         return;
     rows.push_back({description, amount});
 }
@@ -134,7 +135,8 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
     const std::vector<Deduction> deductions = deductions_of_year();
     std::vector<W2Box12> computed;
     const auto add_box12 = [&](const std::string& code, const Decimal& amount) {
-        const auto at = std::find_if(computed.begin(), computed.end(), [&](const W2Box12& e) { return e.code == code; });
+        const auto at =
+            std::find_if(computed.begin(), computed.end(), [&](const W2Box12& e) { return e.code == code; });
         if (at != computed.end())
             at->amount += amount;
         else
@@ -143,6 +145,8 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
     for (const Deduction& d : deductions) {
         // An employer accrual was never in gross: only the employee's own deductions come out.
         if (d.ded.EXEMPTFEDTAX == 1 && d.ded.ACCRUAL == 0) b.fed_wages -= d.year;
+        // An employer accrual taxed federally is pay the employee never saw: it joins box 1.
+        if (d.ded.EXEMPTFEDTAX == 0 && d.ded.ACCRUAL != 0) b.fed_wages += d.match;
         bool in_box14 = false;
         const auto place = [&](const std::string& code, const std::string& box14, const Decimal& amount) {
             if (amount.is_zero()) return;
@@ -175,7 +179,8 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
     b.box12.insert(b.box12.end(), kept.begin(), kept.end());
 
     const Decimal no_limit = Decimal::from_text("999999.99");
-    if (!ss_wage_base.is_zero() && ss_wage_base != no_limit && b.ss_wages > ss_wage_base) b.ss_wages = ss_wage_base;
+    if (!ss_wage_base.is_zero() && ss_wage_base != no_limit && b.ss_wages > ss_wage_base)
+        b.ss_wages = ss_wage_base;
     auto& systems = Access_Systems();
     SYS = SystemsRecord{};
     systems.Set();
@@ -190,10 +195,12 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
     PRPS.EmployeeID = PRP.EmployeeID;
     PRPS.EarningsYear = PRP.EarningsYear;
     ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
-    while (ps.Next() == Level::Benign && PRPS.EmployeeID == PRP.EmployeeID && PRPS.EarningsYear == PRP.EarningsYear)
+    while (ps.Next() == Level::Benign && PRPS.EmployeeID == PRP.EmployeeID &&
+           PRPS.EarningsYear == PRP.EarningsYear)
         states.push_back(PRPS);
     for (const PRPriorSRecord& s : states) {
-        if (!s.YTDDisabilityUser.is_zero()) add_box14(b.box14, clip(s.StateID.str()) + " SDI", s.YTDDisabilityUser, false);
+        if (!s.YTDDisabilityUser.is_zero())
+            add_box14(b.box14, clip(s.StateID.str()) + " SDI", s.YTDDisabilityUser, false);
         auto& es = Access_PREmpS();
         es.Clear();
         PRES.EmployeeID = PRP.EmployeeID;
@@ -202,9 +209,11 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
         auto& st = Access_PRState();
         st.Clear();
         PRS.StateID = s.StateID;
-        const std::string id = st.TryFetch(PRS_KEYSTATEID) == Level::Benign ? clip(PRS.TaxID.str()) : std::string();
-        b.states.push_back({clip(s.StateID.str()), id, Decimal(s.YTDStateGrossUser) - s.YTDStateNonTaxableDedUser,
-                            s.YTDStateTaxUser, PRES.RECORDID, PRES.SortID});
+        const std::string id =
+            st.TryFetch(PRS_KEYSTATEID) == Level::Benign ? clip(PRS.TaxID.str()) : std::string();
+        b.states.push_back({clip(s.StateID.str()), id,
+                            Decimal(s.YTDStateGrossUser) - s.YTDStateNonTaxableDedUser, s.YTDStateTaxUser,
+                            PRES.RECORDID, PRES.SortID});
     }
     std::stable_sort(b.states.begin(), b.states.end(),
                      [](const W2State& a, const W2State& c) { return a.pres_sort < c.pres_sort; });
@@ -215,11 +224,13 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
     PRPL.EmployeeID = PRP.EmployeeID;
     PRPL.EarningsYear = PRP.EarningsYear;
     pl.Set(PRPL_KEYEMPLOYEEYEAR, PRPL_KEYEMPLOYEEYEAR);
-    while (pl.Next() == Level::Benign && PRPL.EmployeeID == PRP.EmployeeID && PRPL.EarningsYear == PRP.EarningsYear)
+    while (pl.Next() == Level::Benign && PRPL.EmployeeID == PRP.EmployeeID &&
+           PRPL.EarningsYear == PRP.EarningsYear)
         locals.push_back(PRPL);
     for (const PRPriorLRecord& l : locals) {
         if (o.print_local_tax_info == 1)
-            b.locals.push_back({clip(l.LocalityID.str()), Decimal(l.YTDLocalGrossUser) - l.YTDLocalNonTaxableDedUser,
+            b.locals.push_back({clip(l.LocalityID.str()),
+                                Decimal(l.YTDLocalGrossUser) - l.YTDLocalNonTaxableDedUser,
                                 l.YTDLocalTaxUser});
         auto& lo = Access_PRLocal();
         lo.Clear();
@@ -230,4 +241,4 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
     return b;
 }
 
-}  // namespace qal::employees
+}  // namespace qal::core

@@ -1,0 +1,236 @@
+#include "reports/w2/DemoW2.h"
+
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "core/MailSettings.h"
+#include "core/ReportServer.h"
+#include "platform/components/local_smtp_server.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/EmailLog.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
+#include "reports/w2/W2Definition.h"
+#include "reports/w2/W2Records.h"
+
+namespace qal::w2 {
+namespace {
+
+using data::Level;
+using framework::ScriptedSession;
+using framework::WindowDriver;
+
+std::size_t log_rows() {
+    std::size_t n = 0;
+    auto& f = Access_EmailLog();
+    for (f.Set(); f.Next() == Level::Benign;) ++n;
+    return n;
+}
+
+// An address for every active employee who has none, so each gets the W-2.
+void give_addresses() {
+    auto& emp = Access_PREmp();
+    std::vector<std::int64_t> rows;
+    for (emp.Set(); emp.Next() == Level::Benign;)
+        if (PRE.Email.clip().find('@') == std::string::npos) rows.push_back(emp.Position());
+    for (const std::int64_t r : rows) {
+        if (emp.Reget(r) != Level::Benign) continue;
+        std::string name;
+        for (const char c : PRE.FirstName.clip() + "." + PRE.LastName.clip())
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '.')
+                name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        PRE.Email = name + "@example.com";
+        (void)emp.TryUpdate();
+    }
+}
+
+// One run of the definition from the list; its session's problems are the step's failure.
+std::string run_definition(const std::string& pdf, bool mail) {
+    ScriptedSession s;
+    s.on_window("BrowseW2Limits", [](WindowDriver& d) {
+        d.press("?PRINT");
+        d.press("?CLOSE");
+    });
+    for (const char* w : {"PrintW2Server", "PrintW2", "PrintW3", "PrintW24Up"})
+        s.on_window(w, [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+    s.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    s.on_file_dialog("PDF File Name and Location", pdf);
+    s.always_message("View PDF?", "No");
+    s.always_message("W-2 forms for distribution", "OK");
+    s.always_message("Do you want to create additional W-2s", "Yes");
+    s.always_message("Electronic Reporting found", "OK");
+    s.on_window("BrowseW2Errors", [](WindowDriver& d) { d.press("?BUTTON2"); });
+    s.always_message("Do you wish to continue creating", "Yes");
+    s.always_message("Electronic file was saved as", "OK");
+    s.always_message("Electronic file creation is now complete", "OK");
+    s.always_message("CSV text file was saved as", "OK");
+    if (mail) {
+        s.expect_message("Email(s) Sent Successfully", 1u);
+        s.on_window("EmailVouchers", [&s](WindowDriver& w) {
+            w.press("?SENDEMAIL");
+            for (int i = 0; i < 1200 && !s.unused_expectations().empty(); ++i) {
+                w.tick();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            w.press("?CLOSE");
+        });
+    }
+    SessionScope scope(s);
+    try {
+        if (std::holds_alternative<CallError>(ProcedureTable::instance().call("BrowseW2Limits")))
+            return "the W-2 list did not open";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    for (const auto& p : s.problems()) return p;
+    for (const auto& e : s.unused_expectations()) return "not shown: " + e;
+    return {};
+}
+
+}  // namespace
+
+bool DemoW2(std::string& report) {
+    const std::string folder = core::report_pdf_folder();
+    if (folder.empty()) {
+        report += "W-2s: no folder for their PDFs\n";
+        return false;
+    }
+    Day last = 0;
+    for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;)
+        if (PRTR.Paid != 0 && PRTR.Voided == 0 && PRTR.CheckDate > last) last = PRTR.CheckDate;
+    if (last == 0) {
+        report += "W-2s: no paid paycheck to report\n";
+        return false;
+    }
+    const auto year = static_cast<std::uint16_t>(year_of(last));
+    give_addresses();
+
+    std::string why;
+    components::LocalSmtpOptions options;
+    options.folder = join_path(folder, "Demo W-2 Mail");
+    std::optional<components::LocalSmtpServer> server = components::LocalSmtpServer::start(options, &why);
+    if (server) {
+        core::mail::SenderSettings settings = core::mail::ReadSenderSettings();
+        settings.address = "payroll@example.com";
+        settings.server = "localhost";
+        settings.port = static_cast<std::uint16_t>(server->port());
+        settings.method = "SMTP";
+        if (!core::mail::StoreSenderSettings(settings)) {
+            report += "W-2s: the user's mail settings were not kept\n";
+            return false;
+        }
+    }
+
+    // Each output from its own run of the one definition, so each PDF keeps its own name.
+    struct Run {
+        const char* what;
+        const char* filing;
+        const char* w3;
+        const char* employees;
+        std::uint8_t mail;
+        std::uint8_t file;
+        const char* pdf;
+    };
+    // Short names: the definition keeps folder and file in 60 characters.
+    const std::string text_file = "W2" + std::to_string(year) + ".txt";
+    const std::string csv_file = "W2" + std::to_string(year) + ".csv";
+    bool fits = true;
+    (void)JoinExportPath({folder, text_file}, fits);
+    if (!fits) {
+        report += "W-2s: the folder " + folder + " is too long for a W-2 definition's export path\n";
+        return false;
+    }
+    const Run runs[] = {
+        {"filing copies", "A", "N", "N", 0, 0, "W2 Report.pdf"},
+        {"W-3", "N", "A", "N", 0, 0, "W3 Report.pdf"},
+        {"employee copies", "N", "N", "A", server ? std::uint8_t(1) : std::uint8_t(0), 1,
+         "W2 Employee Copies.pdf"},
+        {"CSV file", "N", "N", "N", 0, 2, ""},
+    };
+    auto& limits = Access_PRLimits();
+    if (limits.PrimeRecord() != Level::Benign) return false;
+    PRLIM.Report = "W2";
+    PRLIM.ReportTitle = "Demo W-2s";
+    PRLIM.MODIFYDATE = today();
+    PRLIM.USERID = UserID.view();
+    PRLIM.W2YEAR = year;
+    PRLIM.NONTAXDEDUCTIONS = 1;
+    PRLIM.LOCALTAX = 1;
+    PRLIM.JobTo = "Normal";
+    PRLIM.ORIENTATION = "R";
+    PRLIM.PRINTORDER = "N";
+    PRLIM.QUARTER = 1;
+    PRLIM.INCLUDEOTHER = 1;
+    PRLIM.LABELFORMAT = "DEMO1234";
+    PRLIM.Filename = "Payroll Office";
+    PRLIM.FieldList = "payroll@example.com";
+    if (limits.TryInsert() != Level::Benign) {
+        report += "W-2s: the definition was not saved\n";
+        return false;
+    }
+    const std::uint32_t id = PRLIM.LimitID;
+    const std::uint8_t preview = GLO.PRINTPREVIEW;
+    GLO.PRINTPREVIEW = 1;
+    std::vector<std::string> opened;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        opened.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    for (const Run& run : runs) {
+        PRLIM.LimitID = id;
+        if (limits.TryFetch(PRLIM_KEYLIMITID) != Level::Benign) break;
+        PRLIM.REPORTTYPE = run.filing;
+        PRLIM.REPORTBASEDON = run.w3;
+        PRLIM.STATEFEDERAL = run.employees;
+        PRLIM.UNPAIDEARNINGS = run.mail;
+        PRLIM.INCLUDEGL = run.file;
+        PRLIM.W2Filename =
+            folder + "^" + (run.file == 2 ? "W2Report" + std::to_string(year) + ".csv" : text_file);
+        (void)limits.TryUpdate();
+        const std::string pdf = *run.pdf ? join_path(folder, run.pdf) : std::string();
+        if (!pdf.empty()) (void)remove_file(pdf);
+        const std::size_t logged = log_rows();
+        const std::string problem = run_definition(pdf, run.mail == 1);
+        if (!problem.empty() || (!pdf.empty() && !file_exists(pdf))) {
+            GLO.PRINTPREVIEW = preview;
+            report += std::string("W-2s: ") + run.what +
+                      " stopped: " + (problem.empty() ? "no PDF at " + pdf : problem) + "\n";
+            return false;
+        }
+        if (!pdf.empty()) report += std::string("W-2s: ") + run.what + " written to " + pdf + "\n";
+        if (run.mail == 1) {
+            const std::size_t sent = log_rows() - logged;
+            if (!server->wait_for(sent, 10000) || sent == 0) {
+                GLO.PRINTPREVIEW = preview;
+                report += "W-2s: the local SMTP server did not receive the W-2s\n";
+                return false;
+            }
+            report += "W-2s: " + std::to_string(sent) +
+                      " employees' W-2s mailed through the local SMTP server on port " +
+                      std::to_string(server->port()) + "\n";
+        }
+        if (run.file == 1)
+            report += "W-2s: electronic file " + join_path(folder, text_file) +
+                      (file_exists(join_path(folder, text_file)) ? " written" : " not written") + "\n";
+        if (run.file == 2) report += "W-2s: CSV file written to " + folder + "\n";
+    }
+    GLO.PRINTPREVIEW = preview;
+    if (!server) report += "W-2s: no local SMTP server (" + why + "); the W-2s were not mailed\n";
+    const W2RunData& w = W2Run();
+    report += "W-2s: " + std::to_string(w.COUNT) + " W-2s for " + std::to_string(year) + "\n";
+    return true;
+}
+
+}  // namespace qal::w2

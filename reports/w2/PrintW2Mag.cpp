@@ -1,0 +1,792 @@
+// The export file of a W-2 run: the electronic filing file (RA, RE, an RW per employee with its
+// RO, RT, RU, RF records of 512 positions), checked as it is written, or the plain CSV file.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "core/W2ErrorQ.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/POLIMITS.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/globals.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/text.h"
+#include "reports/w2/Efw2File.h"
+#include "reports/w2/W2Definition.h"
+#include "reports/w2/W2Mag.h"
+#include "reports/w2/W2Records.h"
+
+namespace qal::w2 {
+namespace {
+
+using data::Level;
+
+constexpr const char* kVendorCode = "QALP";
+constexpr const char* kMustNotBeBlank =
+    "Must NOT be blank.  This is a mandatory field and must contain valid data.";
+constexpr const char* kNumericOrBlank = "Must be numeric or blank.";
+
+// The amounts of one employee, in dollars.
+struct Amounts {
+    Decimal box1, box2, box3, box4, box5, box6, tips, box9, dependent_care;
+    Decimal D, E, F, G, H, W, AA, BB, DD, FF;
+    Decimal nq457, nq_other, hire, prior_w;
+    bool any() const {
+        for (const Decimal* d : {&box1, &box2, &box3, &box4, &box5, &box6, &D, &E, &F, &G, &H, &W, &AA, &BB,
+                                 &hire, &prior_w, &DD, &FF})
+            if (!d->is_zero()) return true;
+        return false;
+    }
+    void add(const Amounts& o) {
+        const auto sum = [](Decimal& a, const Decimal& b) { a += b; };
+        sum(box1, o.box1), sum(box2, o.box2), sum(box3, o.box3), sum(box4, o.box4), sum(box5, o.box5);
+        sum(box6, o.box6), sum(tips, o.tips), sum(box9, o.box9), sum(dependent_care, o.dependent_care);
+        sum(D, o.D), sum(E, o.E), sum(F, o.F), sum(G, o.G), sum(H, o.H), sum(W, o.W), sum(AA, o.AA);
+        sum(BB, o.BB), sum(DD, o.DD), sum(FF, o.FF), sum(nq457, o.nq457), sum(nq_other, o.nq_other);
+        sum(hire, o.hire), sum(prior_w, o.prior_w);
+    }
+};
+
+struct ZipParts {
+    std::string zip, extension;
+};
+ZipParts zip_of(std::string_view zip) {
+    const std::string d = DigitsOf(zip);
+    if (d.size() < 6) return {d.substr(0, 5), "    "};
+    return {d.substr(0, 5), d.substr(5, 4)};
+}
+
+bool zip_ok(const std::string& zip) {
+    return zip.size() == 5 && DigitsOf(zip) == zip;
+}
+
+struct Employer {
+    std::string ein, name, location, delivery, city, state, contact, phone_ra, phone_ext, phone_re, fax;
+    ZipParts zip;
+};
+
+// The FIPS numeric codes of the states and the District of Columbia.
+constexpr std::pair<const char*, const char*> kFipsCodes[] = {
+    {"AL", "01"}, {"AK", "02"}, {"AZ", "04"}, {"AR", "05"}, {"CA", "06"}, {"CO", "08"}, {"CT", "09"},
+    {"DE", "10"}, {"DC", "11"}, {"FL", "12"}, {"GA", "13"}, {"HI", "15"}, {"ID", "16"}, {"IL", "17"},
+    {"IN", "18"}, {"IA", "19"}, {"KS", "20"}, {"KY", "21"}, {"LA", "22"}, {"ME", "23"}, {"MD", "24"},
+    {"MA", "25"}, {"MI", "26"}, {"MN", "27"}, {"MS", "28"}, {"MO", "29"}, {"MT", "30"}, {"NE", "31"},
+    {"NV", "32"}, {"NH", "33"}, {"NJ", "34"}, {"NM", "35"}, {"NY", "36"}, {"NC", "37"}, {"ND", "38"},
+    {"OH", "39"}, {"OK", "40"}, {"OR", "41"}, {"PA", "42"}, {"RI", "44"}, {"SC", "45"}, {"SD", "46"},
+    {"TN", "47"}, {"TX", "48"}, {"UT", "49"}, {"VT", "50"}, {"VA", "51"}, {"WA", "53"}, {"WV", "54"},
+    {"WI", "55"}, {"WY", "56"}};
+
+std::string fips_code(std::string_view state) {
+    for (const auto& [s, c] : kFipsCodes)
+        if (state == s) return c;
+    return {};
+}
+
+// The totals of one state over the file's RS records.
+struct StateFileTotal {
+    std::string state;
+    std::uint32_t records = 0;
+    Decimal wages, tax, local_wages, local_tax, box14_wages, box14_tax;
+};
+
+std::string two_digits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+class Efw2Writer {
+  public:
+    explicit Efw2Writer(const PRLimitsRecord& d) : def_(d) {}
+
+    // False when the run stopped before a file could be offered.
+    bool write(const std::string& working) {
+        core::W2ErrorQ::Free();
+        read_employer();
+        lines_.clear();
+        ra();
+        re();
+        const std::vector<std::uint32_t> employees = employees_of_run();
+        for (const std::uint32_t id : employees) employee(id);
+        if (rw_count_ == 0) {
+            message("No records were found within W2 Printing Limits.", "No File Created", Icon::Exclamation);
+            return false;
+        }
+        rt();
+        if (ro_count_ > 0) ru();
+        for (const StateFileTotal& t : state_totals_) rv(t);
+        rf();
+        core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
+        std::string bytes;
+        for (const std::string& l : lines_) bytes += l + "\r\n";
+        const FileResult written = write_binary(working, bytes);
+        if (!written.ok()) {
+            message(written.message + " Creating File", "W-2 Electronic File", Icon::Exclamation);
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    void read_employer() {
+        auto& systems = Access_Systems();
+        systems.Set();
+        if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+        e_.ein = upper(DigitsOf(SYS.FedTaxID.str()).substr(0, 9));
+        e_.name = FileText(std::string(COMPANYNAME));
+        const std::string location = upper(clip(SYS.ADDRESS2.str()));
+        e_.location = location.empty() ? "." : location;
+        e_.delivery = upper(clip(SYS.ADDRESS1.str()));
+        e_.city = upper(clip(SYS.CITY.str()));
+        e_.state = upper(clip(SYS.STATE.str()));
+        e_.zip = zip_of(SYS.ZIP.str());
+        USR.USERID = UserID;
+        const bool user = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
+        std::string contact =
+            user ? upper(clip(USR.LastName.str()) + " " + clip(USR.FirstName.str())) : std::string();
+        if (const auto comma = contact.find(','); comma != std::string::npos) contact.erase(comma, 1);
+        e_.contact = clip(contact);
+        const std::string phone = DigitsOf(SYS.PHONE.str());
+        e_.phone_ra = phone.substr(0, 10);
+        e_.phone_ext = phone.size() > 10 ? phone.substr(10, 5) : "";
+        e_.phone_re = phone.substr(0, 15);
+        e_.fax = DigitsOf(SYS.FAX.str()).substr(0, 10);
+        nacis_ = SYS.NAICS.str();
+        run_day_ = today();
+        run_time_ = clock_now();
+    }
+
+    void error(const std::string& id, const char* code, const std::string& reference,
+               const std::string& entry, const std::string& description) {
+        core::W2ErrorQRow r;
+        r.ERRORSSN = id;
+        r.REFERENCE = reference;
+        r.USERENTRY = "[" + entry + "]";
+        r.ERRORDESCRIPTION = description;
+        r.ERRRECORDNUMBER = static_cast<std::uint32_t>(lines_.size());
+        r.RECORDINDICATORCODE = code;
+        core::W2ErrorQ::Add(r);
+    }
+
+    void address_checks(const char* code, const Efw2Record& r, int city_at, int state_at, int zip_at,
+                        const std::string& id) {
+        if (clip(r.field(city_at, city_at + 21)).empty())
+            error(id, code,
+                  "City [Position " + std::to_string(city_at) + " through " + std::to_string(city_at + 21) +
+                      "]",
+                  r.field(city_at, city_at + 21), kMustNotBeBlank);
+        if (clip(r.field(state_at, state_at + 1)).empty())
+            error(id, code,
+                  "State [Position " + std::to_string(state_at) + " through " + std::to_string(state_at + 1) +
+                      "]",
+                  r.field(state_at, state_at + 1), kMustNotBeBlank);
+        if (!zip_ok(r.field(zip_at, zip_at + 4)))
+            error(id, code,
+                  "Zip Code [Position " + std::to_string(zip_at) + " through " + std::to_string(zip_at + 4) +
+                      "]",
+                  r.field(zip_at, zip_at + 4), kNumericOrBlank);
+    }
+
+    void employer_block(Efw2Record& r, int at) {
+        r.text(at, at + 56, e_.name)
+            .text(at + 57, at + 78, e_.location)
+            .text(at + 79, at + 100, e_.delivery)
+            .text(at + 101, at + 122, e_.city)
+            .text(at + 123, at + 124, e_.state)
+            .text(at + 125, at + 129, e_.zip.zip)
+            .text(at + 130, at + 133, e_.zip.extension);
+    }
+
+    void ra() {
+        Efw2Record r("RA");
+        r.text(3, 11, e_.ein).text(12, 19, def_.LABELFORMAT.str().substr(0, 8)).text(20, 23, kVendorCode);
+        r.text(29, 29, "0").text(36, 37, "99");
+        employer_block(r, 38);
+        employer_block(r, 217);
+        r.text(396, 422, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);
+        r.text(446, 485, def_.Groups.str() + def_.CostCodeTo.str());
+        r.text(489, 498, e_.fax).text(499, 499, std::to_string(def_.PRIORYEAR % 10)).text(500, 500, "L");
+        lines_.push_back(r.line());
+        if (e_.contact.empty())
+            error(e_.ein, "RA", "Contact Name [Position 396 through 422]", r.field(396, 422),
+                  kMustNotBeBlank);
+        address_checks("RA", r, 139, 161, 163, e_.ein);
+        address_checks("RA", r, 318, 340, 342, e_.ein);
+    }
+
+    void re() {
+        Efw2Record r("RE");
+        r.number(3, 6, def_.W2YEAR).text(8, 16, e_.ein).text(26, 26, "0");
+        employer_block(r, 40);
+        r.text(174, 174, def_.PRINTORDER.clip()).text(219, 219, def_.ORIENTATION.clip()).text(221, 221, "0");
+        r.text(222, 248, def_.Filename.str().substr(0, 27))
+            .text(249, 263, e_.phone_re)
+            .text(269, 278, e_.fax);
+        r.text(279, 318, def_.FieldList.str().substr(0, 40));
+        r.text(497, 512, run_stamp());
+        lines_.push_back(r.line());
+        address_checks("RE", r, 141, 163, 165, e_.ein);
+    }
+
+    // The employees of the run's printed W-2s, in the order printed.
+    static std::vector<std::uint32_t> employees_of_run() {
+        std::vector<std::uint32_t> out;
+        std::set<std::uint32_t> seen;
+        for (const W2Record& r : W2Run().W2Queue)
+            if (r.W2EMPLOYEEID != 0 && seen.insert(r.W2EMPLOYEEID).second) out.push_back(r.W2EMPLOYEEID);
+        return out;
+    }
+
+    W2BoxOptions options() const {
+        W2BoxOptions o;
+        o.print_deductions_in_box12 = def_.NONTAXDEDUCTIONS;
+        o.include_nontax_in_box1 = def_.OTHERINCOME;
+        o.deduct_non_ss = def_.INCLUDEADDRESS;
+        o.deduct_non_mc = def_.INCLUDEPERSONALDATA;
+        POL.Report = "Employee W2 Settings";
+        POL.ReportTitle = std::to_string(PRE.EmployeeID);
+        if (Access_POLIMITS().TryFetch(POL_KEYREPORT) == Level::Benign && POL.OverrideDefault == 1) {
+            o.print_deductions_in_box12 = POL.PrintDeductionsInBox12;
+            o.include_nontax_in_box1 = POL.IncludeNonTaxInBox1;
+            o.deduct_non_ss = POL.DeductNonSS;
+            o.deduct_non_mc = POL.DeductNonMC;
+        }
+        return o;
+    }
+
+    Amounts amounts(const W2BoxOptions& o) {
+        Amounts a;
+        a.box1 = PRP.YTDFedGrossUser;
+        a.box2 = PRP.YTDFedTaxUser;
+        a.box4 = PRP.YTDSocialSecurityUser;
+        a.box6 = PRP.YTDMedicareUser;
+        hire_wages(a);
+        std::vector<PRPriorDRecord> rows;
+        auto& pd = Access_PRPriorD();
+        pd.Clear();
+        PRPD.EmployeeID = PRE.EmployeeID;
+        PRPD.EARNINGSYEAR = def_.W2YEAR;
+        pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
+        while (pd.Next() == Level::Benign && PRPD.EmployeeID == PRE.EmployeeID &&
+               PRPD.EARNINGSYEAR == def_.W2YEAR)
+            rows.push_back(PRPD);
+        for (const PRPriorDRecord& r : rows) {
+            PRD.DEDNUMBER = static_cast<std::uint16_t>(Decimal(r.DedNumber).to_int64());
+            if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
+            if (PRD.ACCRUAL == 0 && PRD.EXEMPTFEDTAX == 1) a.box1 -= r.YEARUSER;
+            if (PRD.ACCRUAL == 1 && PRD.EXEMPTFEDTAX == 0) a.box1 += r.MATCHYEARUSER;
+            if (o.print_deductions_in_box12 == 1) {
+                if (!Decimal(r.YEARUSER).is_zero()) add_code(a, PRD.BOX12CODE.clip(), r.YEARUSER);
+                if (!Decimal(r.MATCHYEARUSER).is_zero())
+                    add_code(a, PRD.BOX12EMPLOYERCODE.clip(), r.MATCHYEARUSER);
+            }
+        }
+        if (o.include_nontax_in_box1 == 1) a.box1 += PRP.YTDOtherPayUser;
+        for (const auto& [code, amount] : {std::pair{PRP.W212aCode.clip(), Decimal(PRP.W212aAmount)},
+                                           std::pair{PRP.W212bCode.clip(), Decimal(PRP.W212bAmount)},
+                                           std::pair{PRP.W212cCode.clip(), Decimal(PRP.W212cAmount)},
+                                           std::pair{PRP.W212dCode.clip(), Decimal(PRP.W212dAmount)}})
+            if (code == "W") a.prior_w += amount;
+        a.box3 = Decimal(PRP.YTDSSWAGEUser) - PRP.YTDSSTipsUser;
+        a.box5 = PRP.YTDMCWAGEUser;
+        a.tips = PRP.YTDSSTipsUser;
+        if (o.deduct_non_ss == 0) a.box3 += PRP.YTDNonSSUser;
+        if (o.deduct_non_mc == 0) a.box5 += PRP.YTDNonMCUser;
+        a.box9 = PRP.W29;
+        a.dependent_care = PRP.W210;
+        a.nq457 = a.G;
+        a.nq_other = Decimal(PRP.W211) - a.G;
+        if (a.nq_other.sign() < 0) a.nq_other = Decimal{};
+        const Decimal no_limit = Decimal::from_text("999999.99");
+        const Decimal ss = W2Run().SSLIMIT, mc = SYS.MedicareWageLimit;
+        if (!ss.is_zero() && ss != no_limit && a.box3 > ss) a.box3 = ss;
+        if (!mc.is_zero() && mc != no_limit && a.box5 > mc) a.box5 = mc;
+        return a;
+    }
+
+    static void add_code(Amounts& a, const std::string& code, const Decimal& amount) {
+        Decimal* to = code == "D"    ? &a.D
+                      : code == "E"  ? &a.E
+                      : code == "F"  ? &a.F
+                      : code == "G"  ? &a.G
+                      : code == "EE" ? &a.G
+                      : code == "H"  ? &a.H
+                      : code == "W"  ? &a.W
+                      : code == "AA" ? &a.AA
+                      : code == "BB" ? &a.BB
+                      : code == "DD" ? &a.DD
+                      : code == "FF" ? &a.FF
+                                     : nullptr;
+        if (to) *to += amount;
+    }
+
+    void hire_wages(Amounts& a) {
+        std::uint16_t first = 0, last = 0;
+        auto& fp = Access_GLFISCAL();
+        fp.Clear();
+        fp.Set(GLF_KEYFISCALPERIODUP);
+        while (fp.Next() == Level::Benign) {
+            if (GLF.EndDate == 0 || year_of(GLF.EndDate) != def_.W2YEAR) continue;
+            if (first == 0) first = GLF.FiscalPeriod;
+            last = GLF.FiscalPeriod;
+        }
+        if (first == 0) return;
+        auto& tr = Access_PRTrans();
+        tr.Clear();
+        PRTR.EmployeeID = PRE.EmployeeID;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRE.EmployeeID) {
+            if (PRTR.FPPaid < first || PRTR.FPPaid > last) continue;
+            if (!Decimal(PRTR.SSAccrued).is_zero()) continue;
+            if (!Decimal(PRTR.SSWithheld).is_zero()) a.hire += PRTR.SSWages;
+        }
+    }
+
+    void employee(std::uint32_t id) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return;
+        PRP = PRPriorRecord{};
+        PRP.EmployeeID = id;
+        PRP.EarningsYear = def_.W2YEAR;
+        if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
+        const Amounts a = amounts(options());
+        if (!a.any()) return;
+
+        char ssn_text[16];
+        std::snprintf(ssn_text, sizeof ssn_text, "%09u", static_cast<unsigned>(PRE.SSN));
+        const std::string ssn = ssn_text;
+        Efw2Record r("RW");
+        std::string suffix = FileText(PRE.Suffix.str()).substr(0, 4);
+        if (const auto dot = suffix.find('.'); dot != std::string::npos) suffix.erase(dot);
+        const ZipParts zip = zip_of(PRE.Zip.str());
+        r.text(3, 11, ssn)
+            .text(12, 26, FileText(PRE.FirstName.str()).substr(0, 15))
+            .text(27, 41, FileText(PRE.Middle.str()).substr(0, 15))
+            .text(42, 61, FileText(PRE.LastName.str()).substr(0, 20))
+            .text(62, 65, suffix)
+            .text(66, 87, upper(clip(PRE.Address2.str())))
+            .text(88, 109, upper(clip(PRE.Address1.str())))
+            .text(110, 131, upper(clip(PRE.City.str())))
+            .text(132, 133, upper(clip(PRE.State.str())))
+            .text(134, 138, zip.zip)
+            .text(139, 142, zip.extension);
+        struct Money {
+            int from;
+            const Decimal* amount;
+            const char* name;
+        };
+        const Money money[] = {{188, &a.box1, "Wages, Tips and Other Compensation"},
+                               {199, &a.box2, "Federal Income Tax Withheld"},
+                               {210, &a.box3, "Social Security Wages"},
+                               {221, &a.box4, "Social Security Tax Withheld"},
+                               {232, &a.box5, "Medicare Wages & Tips"},
+                               {243, &a.box6, "Medicare Tax Withheld"},
+                               {254, &a.tips, "Social Security Tips"},
+                               {265, &a.box9, "Box 9"},
+                               {276, &a.dependent_care, "Dependent Care Benefits"},
+                               {287, &a.D, "Code D"},
+                               {298, &a.E, "Code E"},
+                               {309, &a.F, "Code F"},
+                               {320, &a.G, "Code G"},
+                               {331, &a.H, "Code H"},
+                               {353, &a.nq457, "Nonqualified Plan Section 457"},
+                               {364, &a.W, "Code W"},
+                               {375, &a.nq_other, "Nonqualified Plan Not Section 457"},
+                               {441, &a.AA, "Code AA"},
+                               {452, &a.BB, "Code BB"},
+                               {463, &a.DD, "Code DD"},
+                               {474, &a.FF, "Code FF"}};
+        std::vector<std::string> negative;
+        for (const Money& m : money)
+            if (!r.cents(m.from, m.from + 10, *m.amount))
+                negative.push_back(std::string(m.name) + " [Position " + std::to_string(m.from) +
+                                   " through " + std::to_string(m.from + 10) + "]|" + m.amount->to_string(2));
+        for (const int z : {342, 386, 408, 419, 430}) r.zeros(z, z + 10);
+        r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
+            .text(488, 488, PRE.W213b == 1 ? "1" : "0")
+            .text(489, 489, PRE.W213c == 1 ? "1" : "0");
+        lines_.push_back(r.line());
+        if (!a.hire.is_zero() || !a.prior_w.is_zero()) {
+            Efw2Record o("RO");
+            o.zeros(12, 33);
+            o.cents(34, 44, a.prior_w);
+            o.zeros(45, 99);
+            o.cents(100, 110, a.hire);
+            o.zeros(275, 351);
+            o.zeros(363, 384);
+            lines_.push_back(o.line());
+            ++ro_count_;
+        }
+        ++rw_count_;
+        totals_.add(a);
+        if (def_.INCLUDEOTHER == 1) state_records(r, ssn);
+
+        // The checks of the employee's record.
+        if (clip(r.field(12, 26)).empty())
+            error(ssn, "RW", "Employee First Name [Position 12 through 26]", r.field(12, 26),
+                  kMustNotBeBlank);
+        if (clip(r.field(42, 61)).empty())
+            error(ssn, "RW", "Employee Last Name [Position 42 through 61]", r.field(42, 61), kMustNotBeBlank);
+        address_checks("RW", r, 110, 132, 134, ssn);
+        const Decimal ss_and_tips = a.box3 + a.tips;
+        if (ss_and_tips > a.box5)
+            error(ssn, "RW", "Medicare Wages & Tips [Position 232 through 242]", r.field(232, 242),
+                  "The amount in Medicare Wages & Tips must be greater than or equal to the sum of the "
+                  "amount in "
+                  "Social Security Wages (Position 210 through 220) and the amount in Social Security Tips "
+                  "(Position 254 through 264).");
+        if (ss_and_tips > W2Run().SSLIMIT)
+            error(ssn, "RW", "Current Year Entry", (ss_and_tips * Decimal(100)).rounded(0).to_string(0),
+                  "Social Security Wages and Social Security Tips are greater than current year maximum.  "
+                  "Check "
+                  "current year FICA Maximum.");
+        for (const std::string& n : negative) {
+            const auto bar = n.find('|');
+            error(ssn, "RW", n.substr(0, bar), n.substr(bar + 1), "Must not be negative.");
+        }
+    }
+
+    // One RS record per state of the employee in the RW buffer, in the employee's state order.
+    void state_records(const Efw2Record& rw, const std::string& ssn) {
+        std::vector<std::string> states;
+        auto& es = Access_PREmpS();
+        es.Clear();
+        PRES.EmployeeID = PRE.EmployeeID;
+        es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
+        while (es.Next() == Level::Benign && PRES.EmployeeID == PRE.EmployeeID)
+            states.push_back(PRES.StateID.clip());
+        for (const std::string& state : states) {
+            if (state.empty() || (!def_.StateID.empty() && def_.StateID.clip() != state)) continue;
+            PRPS = PRPriorSRecord{};
+            PRPS.EmployeeID = PRE.EmployeeID;
+            PRPS.StateID = state;
+            PRPS.EarningsYear = def_.W2YEAR;
+            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
+            const PRPriorSRecord figures = PRPS;
+            const Decimal wages = Decimal(figures.YTDStateGrossUser) - figures.YTDStateNonTaxableDedUser +
+                                  figures.YTDTaxableAccrualUser;
+            const Decimal tax = figures.YTDStateTaxUser;
+            Decimal local_wages, local_tax, box14_wages, box14_tax;
+            std::string locality_code, control, tax_type;
+            PRS = PRStateRecord{};
+            PRS.StateID = state;
+            (void)Access_PRState().TryFetch(PRS_KEYSTATEID);
+            const std::string account = PRS.TaxID.str();
+            std::vector<PRLocalRecord> localities;
+            auto& lo = Access_PRLocal();
+            lo.Clear();
+            PRLO.StateID = state;
+            lo.Set(PRLO_KEYSTATEID, PRLO_KEYSTATEID);
+            while (lo.Next() == Level::Benign && PRLO.StateID.clip() == state) localities.push_back(PRLO);
+            for (const PRLocalRecord& l : localities) {
+                PRPL = PRPriorLRecord{};
+                PRPL.EmployeeID = PRE.EmployeeID;
+                PRPL.LocalityID = l.LocalID;
+                PRPL.EarningsYear = def_.W2YEAR;
+                if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) != Level::Benign) continue;
+                if (Decimal(PRPL.YTDLocalGrossUser).is_zero() && Decimal(PRPL.YTDLocalTaxUser).is_zero())
+                    continue;
+                (l.W2BOX14 == 0 ? local_wages : box14_wages) = PRPL.YTDLocalGrossUser;
+                (l.W2BOX14 == 0 ? local_tax : box14_tax) = PRPL.YTDLocalTaxUser;
+                locality_code = l.TaxID.str().substr(0, 2);
+                tax_type = l.TAXTYPE == 1 ? "C" : l.TAXTYPE == 2 ? "D" : l.TAXTYPE == 3 ? "E" : "";
+                control = clip(account.substr(0, 10)) + "001";
+                break;
+            }
+            if (wages.is_zero() && tax.is_zero() && local_wages.is_zero()) continue;
+            const std::string code = fips_code(state);
+            if (code.empty()) {
+                // A state the code table lacks gets no record rather than another state's code.
+                error(ssn, "RS", "State Code [Position 3 through 4]", state,
+                      "The state is not one of the states of the code table, so its state record was not "
+                      "written.");
+                continue;
+            }
+            Efw2Record r("RS");
+            r.text(3, 4, code).text(10, 149, rw.field(3, 142));
+            r.text(248, 267, account).text(274, 275, code);
+            r.cents(276, 286, wages);
+            r.cents(287, 297, tax);
+            if (state == "MD") {
+                r.text(3, 4, "");
+                quarter_fields(r, figures);
+                r.zeros(298, 307).text(328, 336, e_.ein).text(338, 345, account.substr(0, 8));
+                r.text(346, 356, rw.field(188, 198)).text(357, 367, rw.field(199, 209));
+                r.number(368, 369,
+                         static_cast<std::uint64_t>(
+                             std::max<std::int64_t>(0, Decimal(PRE.StateExempt).to_int64())));
+                r.text(497, 512, run_stamp());
+            } else if (state == "OK") {
+                r.text(308, 308, tax_type);
+                r.cents(309, 319, local_wages);
+                r.cents(320, 330, local_tax);
+                r.text(338, 352, account.substr(0, 15));
+                oklahoma_ = true;
+            } else if (state == "OR") {
+                r.cents(348, 358, box14_wages);
+                r.cents(359, 369, box14_tax);
+            } else {
+                quarter_fields(r, figures);
+                r.text(307, 308, locality_code);
+                r.cents(309, 319, local_wages);
+                r.cents(320, 330, local_tax);
+                r.text(331, 343, control);
+            }
+            lines_.push_back(r.line());
+            auto t = std::find_if(state_totals_.begin(), state_totals_.end(),
+                                  [&](const StateFileTotal& x) { return x.state == state; });
+            if (t == state_totals_.end()) {
+                state_totals_.push_back({state, 0, {}, {}, {}, {}, {}, {}});
+                t = state_totals_.end() - 1;
+            }
+            ++t->records;
+            t->wages += wages;
+            t->tax += tax;
+            t->local_wages += local_wages;
+            t->local_tax += local_tax;
+            t->box14_wages += box14_wages;
+            t->box14_tax += box14_tax;
+        }
+    }
+
+    // The reporting period and the quarter's wages of the definition's unemployment quarter.
+    void quarter_fields(Efw2Record& r, const PRPriorSRecord& figures) const {
+        static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
+        const int q = def_.QUARTER;
+        if (q < 1 || q > 4) {
+            r.zeros(203, 213).zeros(214, 224);
+            return;
+        }
+        r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
+        const Decimal gross[] = {figures.Q1StateGrossUser, figures.Q2StateGrossUser, figures.Q3StateGrossUser,
+                                 figures.Q4StateGrossUser};
+        const Decimal taxable[] = {figures.Q1UnemploymentWagesUser, figures.Q2UnemploymentWagesUser,
+                                   figures.Q3UnemploymentWagesUser, figures.Q4UnemploymentWagesUser};
+        r.cents(203, 213, gross[q - 1]);
+        r.cents(214, 224, taxable[q - 1]);
+    }
+
+    // The run date yyyymmdd, time hhmmss and "00" of positions 497-512.
+    std::string run_stamp() const {
+        return std::to_string(year_of(run_day_)) + two_digits(month_of(run_day_)) +
+               two_digits(day_of(run_day_)) + two_digits(hours_of(run_time_)) +
+               two_digits(minutes_of(run_time_)) + two_digits(seconds_of(run_time_)) + "00";
+    }
+
+    // A state's totals, in its own layout where it has one.
+    void rv(const StateFileTotal& t) {
+        Efw2Record r("RV");
+        if (t.state == "MD") {
+            r.text(1, 9, "RV24MW508").number(10, 13, def_.W2YEAR).text(14, 22, e_.ein);
+            r.text(23, 30, def_.NameFrom.str().substr(0, 8)).text(31, 87, e_.name).text(88, 109, e_.location);
+            r.text(110, 131, e_.city)
+                .text(132, 133, e_.state)
+                .text(134, 138, e_.zip.zip)
+                .text(139, 142, e_.zip.extension);
+            r.number(143, 148, t.records);
+            for (const int at : {149, 161, 173}) r.cents(at, at + 11, t.tax);
+            r.zeros(185, 244);
+            r.cents(245, 256, t.wages);
+            r.zeros(257, 268);
+            r.text(269, 295, e_.contact).text(297, 311, def_.NameTo.str().substr(0, 15));
+            r.text(312, 319, run_stamp().substr(0, 8)).text(320, 329, e_.phone_ra);
+            r.text(330, 332, "YNN").text(333, 338, nacis_);
+            r.text(497, 512, run_stamp());
+        } else if (t.state == "OK") {
+            r.text(3, 4, "40").number(5, 11, t.records).text(12, 20, e_.ein);
+            r.cents(42, 56, t.wages);
+            r.cents(57, 71, t.tax);
+            r.cents(72, 86, t.local_wages);
+            r.cents(87, 101, t.local_tax);
+        } else if (t.state == "OR") {
+            r.number(3, 9, t.records);
+            r.cents(10, 24, t.wages);
+            r.cents(25, 39, t.tax);
+            r.cents(40, 54, t.box14_wages);
+            r.cents(55, 69, t.box14_tax);
+        } else if (t.state == "UT") {
+            PRS = PRStateRecord{};
+            PRS.StateID = "UT";
+            (void)Access_PRState().TryFetch(PRS_KEYSTATEID);
+            r.text(1, 4, "RV49").text(10, 29, PRS.TaxID.str()).number(51, 57, t.records);
+            r.cents(58, 72, t.wages);
+            r.cents(73, 87, t.tax);
+        } else {
+            r.number(3, 9, t.records);
+            r.cents(10, 24, t.wages);
+            r.cents(25, 39, t.tax);
+            r.zeros(40, 512);
+        }
+        lines_.push_back(r.line());
+    }
+
+    void rt() {
+        Efw2Record r("RT");
+        r.number(3, 9, static_cast<std::uint64_t>(rw_count_));
+        const Amounts& t = totals_;
+        const std::pair<int, const Decimal*> money[] = {
+            {10, &t.box1},  {25, &t.box2},      {40, &t.box3},
+            {55, &t.box4},  {70, &t.box5},      {85, &t.box6},
+            {100, &t.tips}, {115, &t.box9},     {130, &t.dependent_care},
+            {145, &t.D},    {160, &t.E},        {175, &t.F},
+            {190, &t.G},    {205, &t.H},        {235, &t.nq457},
+            {250, &t.W},    {265, &t.nq_other}, {295, &t.DD},
+            {370, &t.AA},   {385, &t.BB},       {400, &t.FF}};
+        for (const auto& [from, amount] : money) r.cents(from, from + 14, *amount);
+        r.zeros(220, 234).zeros(280, 294).zeros(310, 369);
+        lines_.push_back(r.line());
+    }
+
+    void ru() {
+        Efw2Record r("RU");
+        r.number(3, 9, static_cast<std::uint64_t>(ro_count_));
+        r.zeros(10, 39);
+        r.cents(40, 54, totals_.prior_w);
+        r.zeros(55, 129);
+        r.cents(130, 144, totals_.hire);
+        r.zeros(355, 489);
+        lines_.push_back(r.line());
+    }
+
+    void rf() {
+        Efw2Record r("RF");
+        r.number(8, 16, static_cast<std::uint64_t>(rw_count_));
+        lines_.push_back(r.line());
+    }
+
+    PRLimitsRecord def_;
+    Employer e_;
+    std::vector<std::string> lines_;
+    long rw_count_ = 0, ro_count_ = 0;
+    std::vector<StateFileTotal> state_totals_;
+    bool oklahoma_ = false;
+    std::string nacis_;
+    Day run_day_ = 0;
+    Time run_time_ = 0;
+
+  public:
+    bool oklahoma() const { return oklahoma_; }
+    const std::string& ein() const { return e_.ein; }
+    Amounts totals_;
+};
+
+void show_folder(const std::string& folder) {
+    (void)open_document(folder.empty() ? current_folder() : folder);
+}
+
+}  // namespace
+
+void WriteElectronicFile(const PRLimitsRecord& definition) {
+    PRLimitsRecord d = definition;
+    if (d.W2YEAR < 100) {
+        // A year kept as two digits belongs to this century.
+        d.W2YEAR = static_cast<std::uint16_t>(2000 + d.W2YEAR);
+        PRLIM = d;
+        if (PRREADONLY == 0) (void)Access_PRLimits().TryUpdate();
+    }
+    const ExportPath path = SplitExportPath(d.W2Filename.str());
+    const std::string working = join_path(clip(DATAPATH), "W2.txt");
+    Efw2Writer writer(d);
+    if (!writer.write(working)) return;
+
+    if (core::W2ErrorQ::Records() > 0) {
+        message("Electronic Reporting found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).",
+                "NOTE...", Icon::Information);
+        (void)ProcedureTable::instance().call("BrowseW2Errors");
+        if (message("Do you wish to continue creating the |disk file at this time?", "Question",
+                    Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) != BUTTON_YES) {
+            message(
+                "The electronic file creation process was halted |due to errors. Please make the necessary "
+                "corrections |before reporting again.",
+                "NOTE...", Icon::Information);
+            return;
+        }
+    }
+    const std::string target = join_path(native_path(clip(path.folder)), clip(path.file));
+    const std::string temp = target + ".part";
+    const FileResult copied = copy_file(working, temp);
+    const std::string placed = copied.ok() ? PutInPlace(temp, target) : copied.message;
+    if (!placed.empty()) {
+        (void)remove_file(temp);
+        message(placed + " creating upload file " + path.whole() + ".|The file written is kept as " +
+                    working + ".",
+                "W-2 Electronic File", Icon::Exclamation);
+        return;
+    }
+    (void)remove_file(working);
+    message("Electronic file was saved as: " + path.whole() + ".|" +
+                "This file can now be uploaded to the Social Security Administration.",
+            "Reminder", Icon::Information);
+    if (writer.oklahoma()) {
+        const std::string copy_name =
+            "W2_001_" + std::to_string(d.W2YEAR) + "_" + clip(writer.ein()) + ".txt";
+        const std::string copy = join_path(native_path(clip(path.folder)), copy_name);
+        (void)remove_file(copy);
+        (void)copy_file(target, copy);
+        message(
+            "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
+            "following filename:|" +
+                ExportPath{path.folder, copy_name}.whole() + ".|" +
+                "This file can now be uploaded to the Oklahoma Tax Commission.",
+            "Oklahoma Reporting", Icon::Information);
+    }
+    message(
+        "Electronic file creation is now complete. Before submitting|your file, you may want to test your "
+        "file "
+        "report using the |AccuWage program.",
+        "Electronic File Creation", Icon::Information);
+    show_folder(native_path(clip(path.folder)));
+}
+
+int RunPrintW2Mag() {
+    const std::uint32_t id = HandedId();
+    if (!ReadW2Definition(id)) {
+        message("The W-2 report definition " + std::to_string(id) + " no longer exists.",
+                "W-2 Electronic File", Icon::Exclamation);
+        return framework::RequestCancelled;
+    }
+    const PRLimitsRecord definition = PRLIM;
+    if (definition.INCLUDEGL != 1 && definition.INCLUDEGL != 2) return framework::RequestCompleted;
+    // The electronic file carries every employee's full social security number.
+    if (definition.INCLUDEGL == 1 && !core::UserHasRight(&UserFileRecord::ViewConfidential)) {
+        message("User " + clip(UserID.str()) +
+                    " may not see social security numbers,|so the W-2 export file "
+                    "cannot be written.",
+                "W-2 Electronic File", Icon::Exclamation);
+        return framework::RequestCancelled;
+    }
+    if (definition.INCLUDEGL == 1)
+        WriteElectronicFile(definition);
+    else
+        WriteW2Csv(definition);
+    return framework::RequestCompleted;
+}
+
+namespace {
+Value PrintW2MagEntry(std::span<const Value>) {
+    framework::global_response() = RunPrintW2Mag();
+    return Value(framework::global_response());
+}
+}  // namespace
+
+QALPR_PROCEDURE(PrintW2Mag, Process, "", &PrintW2MagEntry);
+
+}  // namespace qal::w2

@@ -1,0 +1,14 @@
+// The double-wide self-mailer W-2 on pre-printed stock: both copies side by side, the gap closing the page.
+#include "core/ProcedureRegistration.h"
+#include "reports/w2/W2FormReport.h"
+
+namespace qal::w2 {
+
+class PrintW2SelfMailer final : public DoubleWideW2Report {
+  public:
+    PrintW2SelfMailer() : DoubleWideW2Report("PrintW2SelfMailer", {438, 8750, false}) {}
+};
+
+QALPR_WINDOW(PrintW2SelfMailer, Report);
+
+}  // namespace qal::w2

@@ -1,0 +1,13 @@
+// The W-2 work in the desktop's main menu.
+#include "platform/framework/main_menu.h"
+
+namespace qal::w2 {
+namespace {
+
+constexpr framework::MenuEntry kW2MenuEntries[] = {
+    {"BrowseW2Limits", "W-2 Printing", framework::MenuGroup::YearEnd},
+};
+const framework::RegisterMenuEntries kW2MenuRegistration{kW2MenuEntries};
+
+}  // namespace
+}  // namespace qal::w2

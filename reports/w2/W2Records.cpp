@@ -1,0 +1,430 @@
+#include "reports/w2/W2Records.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+#include "core/ComputeW2Preview.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/Systems.h"
+
+namespace qal::w2 {
+namespace {
+
+using data::Level;
+
+std::atomic<bool> g_run_active{false};
+
+std::string upper_clip(std::string_view s) {
+    return upper(clip(std::string(s)));
+}
+
+void add_by_key(std::vector<CodeAmount>& rows, const std::string& key, const Decimal& amount) {
+    const auto at =
+        std::find_if(rows.begin(), rows.end(), [&](const CodeAmount& r) { return r.code == key; });
+    if (at != rows.end())
+        at->amount += amount;
+    else
+        rows.push_back({key, amount});
+}
+
+void add_state_total(const W2StateRow& row, bool with_state_figures) {
+    auto& totals = W2Run().StateTotalsQueue;
+    auto at = std::find_if(totals.begin(), totals.end(),
+                           [&](const StateTotal& t) { return t.QSTATE == row.state; });
+    if (at == totals.end()) {
+        StateTotal t;
+        t.QSTATE = row.state;
+        t.QSTATEID = row.id;
+        totals.push_back(t);
+        at = totals.end() - 1;
+    }
+    if (with_state_figures) {
+        at->QBOX16 += row.wages;
+        at->QBOX17 += row.tax;
+    }
+    at->QBOX18 += row.local_wages;
+    at->QBOX19 += row.local_tax;
+}
+
+// Both state rows of a stored W-2 into the state totals. A second row of the same state (a
+// second locality) adds all of its figures to that state: its wages and tax are the state's too.
+void add_to_state_totals(const W2Record& r) {
+    const W2StateRow& a = r.states[0];
+    const W2StateRow& b = r.states[1];
+    if (a.state.empty()) return;  // a W-2 without a state row
+    auto& totals = W2Run().StateTotalsQueue;
+    add_state_total(a, true);
+    const auto first =
+        std::find_if(totals.begin(), totals.end(), [&](const StateTotal& t) { return t.QSTATE == a.state; });
+    ++first->QCOUNT;
+    if (b.state.empty() || b.state == a.state) {
+        add_state_total({a.state, a.id, b.wages, b.tax, b.local_wages, b.local_tax, {}}, true);
+    } else {
+        add_state_total(b, true);
+        const auto second = std::find_if(totals.begin(), totals.end(),
+                                         [&](const StateTotal& t) { return t.QSTATE == b.state; });
+        ++second->QCOUNT;
+    }
+}
+
+core::W2Options preview_options(const W2BoxOptions& o) {
+    core::W2Options p;
+    p.print_local_tax_info = o.print_local_tax_info;
+    p.deduct_non_ss = o.deduct_non_ss;
+    p.include_nontax_in_box1 = o.include_nontax_in_box1;
+    p.print_deductions_in_box12 = o.print_deductions_in_box12;
+    p.deduct_non_mc = o.deduct_non_mc;
+    p.include_125 = o.include_125;
+    return p;
+}
+
+// The employee's deductions (not accruals) with figures of the year, in key order.
+struct YearDeduction {
+    PRDedRecord ded;
+    Decimal year, match;
+};
+std::vector<YearDeduction> year_deductions() {
+    std::vector<PRPriorDRecord> rows;
+    auto& pd = Access_PRPriorD();
+    pd.Clear();
+    PRPD.EmployeeID = PRE.EmployeeID;
+    PRPD.EARNINGSYEAR = PRP.EarningsYear;
+    pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
+    while (pd.Next() == Level::Benign && PRPD.EmployeeID == PRE.EmployeeID &&
+           PRPD.EARNINGSYEAR == PRP.EarningsYear)
+        rows.push_back(PRPD);
+    std::vector<YearDeduction> out;
+    for (const PRPriorDRecord& r : rows) {
+        auto& d = Access_PRDed();
+        d.Clear();
+        PRD.DEDNUMBER = static_cast<std::uint16_t>(Decimal(r.DedNumber).to_int64());
+        if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign || PRD.ACCRUAL != 0) continue;
+        out.push_back({PRD, r.YEARUSER, r.MATCHYEARUSER});
+    }
+    return out;
+}
+
+// The box-14 queue of one employee with its running priority.
+class Box14Queue {
+  public:
+    explicit Box14Queue(std::vector<Box14Item> items) : items_(std::move(items)) {
+        running_ = items_.empty() ? 0 : items_.back().priority;
+    }
+    // Added with the next priority unless an item of that description exists (whose priority
+    // then becomes the running one).
+    void add_once(const std::string& description, const Decimal& amount) {
+        if (const Box14Item* found = find(description)) {
+            running_ = found->priority;
+            return;
+        }
+        items_.push_back({description, amount, ++running_});
+    }
+    void add_fixed(const std::string& description, const Decimal& amount, int priority) {
+        if (const Box14Item* found = find(description)) {
+            running_ = found->priority;
+            return;
+        }
+        items_.push_back({description, amount, priority});
+        running_ = priority;
+    }
+    void add_next(const std::string& description, const Decimal& amount) {
+        items_.push_back({description, amount, ++running_});
+    }
+    void follow_last() {
+        if (!items_.empty()) running_ = items_.back().priority;
+    }
+    const Box14Item* find(const std::string& description) const {
+        for (const Box14Item& i : items_)
+            if (text_equal(i.description, description)) return &i;
+        return nullptr;
+    }
+    std::vector<Box14Item>& items() { return items_; }
+
+  private:
+    std::vector<Box14Item> items_;
+    int running_ = 0;
+};
+
+}  // namespace
+
+void W2RunData::reset() {
+    *this = W2RunData{};
+}
+
+const W2Record* W2RunData::first_of(std::uint32_t employee) const {
+    for (const W2Record& r : W2Queue)
+        if (r.W2EMPLOYEEID == employee) return &r;
+    return nullptr;
+}
+
+W2RunData& W2Run() {
+    static W2RunData data;
+    return data;
+}
+
+W2RunGuard::W2RunGuard() {
+    bool expected = false;
+    held_ = g_run_active.compare_exchange_strong(expected, true);
+}
+W2RunGuard::~W2RunGuard() {
+    if (held_) g_run_active = false;
+}
+
+std::string ControlNumber(std::uint32_t employee, int state_position, std::uint32_t sequence) {
+    char id[16], seq[16];
+    std::snprintf(id, sizeof id, "%06u", employee);
+    std::snprintf(seq, sizeof seq, "%03u", sequence);
+    return std::string("E") + id + "-S" + std::to_string(state_position) + "-" + seq;
+}
+
+int StatePosition(const std::string& state) {
+    if (clip(state).empty()) return 0;
+    auto& st = Access_PRState();
+    const PRStateRecord kept = PRS;
+    st.Set();
+    int n = 0, found = 0;
+    while (st.Next() == Level::Benign) {
+        ++n;
+        if (PRS.StateID == clip(state)) {
+            found = n;
+            break;
+        }
+    }
+    PRS = kept;
+    return found;
+}
+
+std::string FormatSsn(std::int32_t ssn, bool may_see) {
+    if (ssn == 0 || !may_see) return {};
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%09u", static_cast<unsigned>(ssn));
+    const std::string d(digits);
+    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5, 4);
+}
+
+std::string MaskSsn(const std::string& ssn) {
+    const std::string s = clip(ssn);
+    return "XXX-XX-" + (s.size() >= 4 ? s.substr(s.size() - 4) : std::string());
+}
+
+std::array<std::string, 3> AddressBlock(const std::string& one, const std::string& two,
+                                        const std::string& city, const std::string& state,
+                                        const std::string& zip) {
+    const std::string c = clip(city), s = clip(state), z = clip(zip);
+    const std::string city_line = upper(c.empty() ? s + " " + z : c + ", " + s + " " + z);
+    const std::string a = upper_clip(one), b = upper_clip(two);
+    if (!a.empty() && !b.empty()) return {a, b, city_line};
+    if (!b.empty()) return {b, city_line, ""};
+    if (!a.empty()) return {a, city_line, ""};
+    return {city_line, "", ""};
+}
+
+void FillIdentity(W2Record& r, bool may_see_ssn) {
+    W2RunData& run = W2Run();
+    ++run.COUNT;
+    // The employee's own first state names the state (the last one for a further-state W-2).
+    r.W2CONTROL = ControlNumber(PRE.EmployeeID, StatePosition(r.states[0].state.clip()), run.COUNT);
+    r.W2SSN = FormatSsn(PRE.SSN, may_see_ssn);
+    r.W2SSNMASKED = MaskSsn(r.W2SSN.str());
+    const std::string first = upper_clip(PRE.FirstName.str());
+    const std::string middle = left_justify(PRE.Middle.str());
+    r.W2FIRSTMIDDLE = clip(middle).empty() ? first : first + " " + upper(middle.substr(0, 1)) + ".";
+    r.W2LASTNAME = upper_clip(PRE.LastName.str());
+    r.W2LASTNOSUFFIX = upper_clip(PRE.LastName.str());
+    r.W2SUFFIX = upper_clip(PRE.Suffix.str()).substr(0, 5);
+    r.W2FULLNAME = clip(r.W2FIRSTMIDDLE.clip() + " " + r.W2LASTNAME.clip() + " " + r.W2SUFFIX.clip());
+
+    auto& systems = Access_Systems();
+    SYS = SystemsRecord{};
+    systems.Set();
+    if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+    r.W2COMPANYNAME = upper_clip(std::string(COMPANYNAME).substr(0, 40));
+    r.W2FEDTAXID = SYS.FedTaxID.str();
+    const auto employer =
+        AddressBlock(SYS.ADDRESS1.str(), SYS.ADDRESS2.str(), SYS.CITY.str(), SYS.STATE.str(), SYS.ZIP.str());
+    r.W2COMPANYONE = employer[0];
+    r.W2COMPANYTWO = employer[1];
+    r.W2COMPANYTHREE = employer[2];
+    const auto home =
+        AddressBlock(PRE.Address1.str(), PRE.Address2.str(), PRE.City.str(), PRE.State.str(), PRE.Zip.str());
+    r.W2LINEONE = home[0];
+    r.W2LINETWO = home[1];
+    r.W2LINETHREE = home[2];
+    r.W2EMPLOYEEID = PRE.EmployeeID;
+}
+
+bool AddEmployeeW2(W2Record r, W2Assembly& a) {
+    W2RunData& run = W2Run();
+    FillIdentity(r, a.may_see_ssn);
+
+    r.W2BOX13A = PRE.W213a == 1 ? "x" : "";
+    r.W2BOX13B = PRE.W213b == 1 ? "x" : "";
+    r.W2BOX13C = PRE.W213c == 1 ? "x" : "";
+    r.box[7] = PRP.YTDSSTipsUser;
+    r.box[8] = PRP.W28;
+    r.box[9] = PRP.YTDEICUser;
+    r.box[10] = PRP.W210;
+    r.box[11] = PRP.W211;
+    r.box[2] = PRP.YTDFedTaxUser;
+
+    // Boxes 1, 3 and 5 and the box-12 entries as the employee's W-2 preview works them out.
+    const core::W2Boxes boxes = core::ComputeW2Boxes(preview_options(a.options), run.SSLIMIT);
+    r.box[1] = boxes.fed_wages;
+    if (!a.railroad) {
+        r.box[3] = boxes.ss_wages;
+        r.box[4] = PRP.YTDSocialSecurityUser;
+        r.box[5] = boxes.mc_wages;
+        r.box[6] = PRP.YTDMedicareUser;
+    } else {
+        r.box[3] = r.box[4] = r.box[5] = r.box[6] = r.box[7] = Decimal{};
+    }
+
+    // Box 12: every entry by code; a fifth and further entries join box d.
+    std::vector<core::W2Box12> box12 = boxes.box12;
+    std::stable_sort(box12.begin(), box12.end(),
+                     [](const core::W2Box12& x, const core::W2Box12& y) { return x.code < y.code; });
+    for (std::size_t i = 0; i < box12.size(); ++i) {
+        if (i < 4) {
+            r.box12_code[i] = box12[i].code;
+            r.box12_amount[i] = box12[i].amount;
+        } else {
+            r.box12_code[3] = r.box12_code[3].clip() + " " + box12[i].code;
+            r.box12_amount[3] += box12[i].amount;
+        }
+    }
+
+    // Box 14.
+    if (a.railroad) {
+        const struct {
+            const char* description;
+            Decimal amount;
+        } rrta[] = {{"RRTA1", PRP.YTDSocialSecurityUser},
+                    {"RRTA2", PRP.YTDTier2EmpleUser},
+                    {"RRTA1M", PRP.YTDMedicareUser}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (rrta[i].amount.is_zero()) continue;
+            r.box14_desc[i + 1] = rrta[i].description;
+            r.box14_amount[i + 1] = rrta[i].amount;
+        }
+    } else {
+        Box14Queue q(a.box14);
+        for (const YearDeduction& d : year_deductions()) {
+            if (a.options.print_deductions_in_box12 == 1) {
+                const auto code = [](const FixedString<2>& c) {
+                    return clip(c.str()) == "N" ? std::string() : clip(c.str());
+                };
+                if (!d.year.is_zero() && code(d.ded.BOX12CODE) == "14")
+                    q.add_once(d.ded.Box14Description.clip(), d.year);
+                if (!d.match.is_zero() && code(d.ded.BOX12EMPLOYERCODE) == "14")
+                    q.add_once(d.ded.Box14EmployerDescription.clip(), d.match);
+            }
+            if (a.options.include_125 == 1 && d.ded.SECTION125 == 1)
+                q.add_fixed(clip(d.ded.Description.str().substr(0, 20)), d.year, 5);
+        }
+        // The employee's own box-14 entries; one that repeats an automatic item is left off the
+        // form (the stored entry stays as the person typed it).
+        std::vector<core::Box14Slot> slots = core::Box14Slots();
+        std::vector<bool> dropped(slots.size(), false);
+        for (const Box14Item& item : q.items())
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (!dropped[i] && text_equal(clip(slots[i].description), item.description)) {
+                    dropped[i] = true;
+                    break;
+                }
+        q.follow_last();
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (!dropped[i] && !slots[i].amount.is_zero())
+                q.add_next(clip(slots[i].description), slots[i].amount);
+        std::vector<Box14Item> items = q.items();
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Box14Item& x, const Box14Item& y) { return x.priority < y.priority; });
+        for (std::size_t i = 0; i < items.size() && i < 4; ++i) {
+            r.box14_desc[i] = items[i].description;
+            r.box14_amount[i] = items[i].amount;
+        }
+    }
+
+    bool any = false;
+    for (int b = 1; b <= 6; ++b) any = any || !r.box[static_cast<std::size_t>(b)].is_zero();
+    for (const W2StateRow& s : r.states)
+        any = any || !s.wages.is_zero() || !s.tax.is_zero() || !s.local_wages.is_zero() ||
+              !s.local_tax.is_zero();
+    for (std::size_t i = 0; i < 4; ++i)
+        any = any || !r.box14_amount[i].is_zero() || !r.box12_amount[i].is_zero();
+    if (!any) {
+        --run.COUNT;
+        return false;
+    }
+
+    run.W2Queue.push_back(r);
+    run.W2CREATED = true;
+    add_to_state_totals(r);
+    for (std::size_t b = 1; b <= 11; ++b) run.total[b] += r.box[b];
+    for (const W2StateRow& s : r.states) {
+        run.total[16] += s.wages;
+        run.total[17] += s.tax;
+        run.total[18] += s.local_wages;
+        run.total[19] += s.local_tax;
+    }
+    for (std::size_t i = 0; i < box12.size(); ++i)
+        if (!box12[i].code.empty()) add_by_key(run.Box12Totals, box12[i].code, box12[i].amount);
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!r.box14_amount[i].is_zero())
+            add_by_key(run.Box14Totals, r.box14_desc[i].clip(), r.box14_amount[i]);
+    return true;
+}
+
+void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn) {
+    W2RunData& run = W2Run();
+    W2Record r;
+    if (const W2Record* own = run.first_of(PRE.EmployeeID)) r = *own;
+    r.W2PDFFILENAME = "";
+    r.states[0] = row;
+    r.states[1] = W2StateRow{};
+    FillIdentity(r, may_see_ssn);
+    run.W2Queue.push_back(r);
+    add_to_state_totals(r);
+}
+
+W2Record SummaryW2() {
+    W2RunData& run = W2Run();
+    W2Record r;
+    r.W2CONTROL = "Summary-Total";
+    r.W2SSN = "000-00-0000";
+    r.W2SSNMASKED = MaskSsn(r.W2SSN.str());
+    r.W2FIRSTMIDDLE = "       * * Summary W-2 * *";
+    r.W2FULLNAME = "       * * Summary W-2 * *";
+    for (std::size_t b = 1; b <= 11; ++b) r.box[b] = run.total[b];
+    for (std::size_t i = 0; i < run.Box12Totals.size() && i < 4; ++i) {
+        r.box12_code[i] = run.Box12Totals[i].code;
+        r.box12_amount[i] = run.Box12Totals[i].amount;
+    }
+    for (std::size_t i = 0; i < run.Box14Totals.size() && i < 4; ++i) {
+        r.box14_desc[i] = run.Box14Totals[i].code;
+        r.box14_amount[i] = run.Box14Totals[i].amount;
+    }
+    r.states[0].wages = run.total[16];
+    r.states[0].tax = run.total[17];
+    r.states[0].local_wages = run.total[18];
+    r.states[0].local_tax = run.total[19];
+    return r;
+}
+
+void FormW3Figures() {
+    W2RunData& run = W2Run();
+    run.w3 = W3Figures{};
+    run.w3.W3CONTROL = "Summary-Total";
+    for (std::size_t b = 1; b <= 11; ++b) run.w3.box[b] = run.total[b];
+    static constexpr const char* kDeferred[] = {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE"};
+    for (const CodeAmount& c : run.Box12Totals)
+        if (std::find(std::begin(kDeferred), std::end(kDeferred), c.code) != std::end(kDeferred))
+            run.w3.box[12] += c.amount;
+}
+
+}  // namespace qal::w2

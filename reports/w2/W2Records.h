@@ -1,0 +1,161 @@
+#pragma once
+// The W-2 forms of the latest W-2 run, kept for the process: one row per form in the order
+// stored (the forms print in that order), the totals by state, the W-3 figures and the run's
+// variables. The run clears and builds them; the form reports, the e-mail split and the CSV file
+// read them while the run calls them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+
+namespace qal::w2 {
+
+// Boxes 15 to 20 of one state row.
+struct W2StateRow {
+    FixedString<2> state;
+    FixedString<20> id;  // the employer's id for the state
+    Decimal wages, tax, local_wages, local_tax;
+    FixedString<20> locality;
+};
+
+struct W2Record {
+    FixedString<20> W2CONTROL;
+    FixedString<12> W2FEDTAXID;
+    FixedString<50> W2COMPANYNAME, W2COMPANYONE, W2COMPANYTWO, W2COMPANYTHREE;
+    FixedString<11> W2SSN, W2SSNMASKED;
+    FixedString<40> W2FIRSTMIDDLE, W2LASTNAME;
+    FixedString<30> W2LASTNOSUFFIX;
+    FixedString<5> W2SUFFIX;
+    FixedString<50> W2FULLNAME;
+    FixedString<50> W2LINEONE, W2LINETWO, W2LINETHREE;
+    std::array<Decimal, 12> box{};  // boxes 1 to 11 at their own numbers
+    std::array<FixedString<10>, 4> box12_code;
+    std::array<Decimal, 4> box12_amount{};
+    FixedString<1> W2BOX13A, W2BOX13B, W2BOX13C;
+    std::array<FixedString<20>, 4> box14_desc;
+    std::array<Decimal, 4> box14_amount{};
+    std::array<W2StateRow, 2> states;
+    std::uint32_t W2EMPLOYEEID = 0;  // 0 on the totalling W-2
+    FixedString<250> W2PDFFILENAME;
+};
+
+struct StateTotal {
+    FixedString<2> QSTATE;
+    FixedString<20> QSTATEID;
+    Decimal QBOX16, QBOX17, QBOX18, QBOX19;
+    std::uint16_t QCOUNT = 0;
+};
+
+struct CodeAmount {
+    std::string code;
+    Decimal amount;
+};
+
+struct W3Figures {
+    FixedString<20> W3CONTROL;
+    std::array<Decimal, 15> box{};  // W3BOX1 .. W3BOX14 at their own numbers (9 prints nowhere)
+};
+
+// The six box options in force for the employee being assembled.
+struct W2BoxOptions {
+    std::uint8_t print_local_tax_info = 0;
+    std::uint8_t print_deductions_in_box12 = 1;
+    std::uint8_t include_nontax_in_box1 = 0;
+    std::uint8_t deduct_non_ss = 0;
+    std::uint8_t deduct_non_mc = 0;
+    std::uint8_t include_125 = 0;
+};
+
+// Everything one run leaves for its callees.
+struct W2RunData {
+    std::vector<W2Record> W2Queue;
+    std::vector<StateTotal> StateTotalsQueue;
+    std::vector<CodeAmount> Box12Totals;  // by code over the employee W-2s
+    std::vector<CodeAmount> Box14Totals;  // by description over the employee W-2s
+    W3Figures w3;
+    std::string TAXYEAR;            // the W-2 year, 4 characters
+    Decimal SSLIMIT;                // the Social Security wage base of the year
+    std::string COPYSET = "Fed";    // "Fed" or "Emp" while the forms print
+    std::uint8_t PREFORMATTED = 0;  // 1 = blank paper with the form drawn
+    std::uint32_t COUNT = 0;        // W-2 forms assembled (the totalling W-2 not counted)
+    bool W2CREATED = false;
+    std::array<Decimal, 20> total{};  // run totals of boxes 1 to 11 and 16 to 19
+    // The employee copies' PDF made for the e-mail split (one page a W-2 record), "" when none.
+    std::string employee_pdf;
+    std::string employee_masked_pdf;  // the same pages with every SSN masked
+
+    // A new run: everything empty and zero (the W-3 figures too, so a run without W-2s never
+    // prints an earlier run's figures).
+    void reset();
+    // The first row of the employee (the employee W-2, stored before any further-state W-2).
+    const W2Record* first_of(std::uint32_t employee) const;
+};
+
+// The run's data, one for the process. Only the run that holds the W2RunGuard changes it.
+W2RunData& W2Run();
+
+// Held by a W-2 run while it runs: a second run in the process is refused meanwhile.
+class W2RunGuard {
+  public:
+    W2RunGuard();
+    ~W2RunGuard();
+    W2RunGuard(const W2RunGuard&) = delete;
+    W2RunGuard& operator=(const W2RunGuard&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    bool held_ = false;
+};
+
+// ----- forming a W-2 record -----
+
+// "E000123-S5-007": the employee, the state's position in PRState (0 when none) and the form's
+// sequence; ids over six digits and sequences over 999 are written whole.
+std::string ControlNumber(std::uint32_t employee, int state_position, std::uint32_t sequence);
+// The position of the state among the PRState rows in record order, from 1; 0 when none.
+int StatePosition(const std::string& state);
+// "###-##-####", blank for 0 or a user without the SSN right; "XXX-XX-" + the last four.
+std::string FormatSsn(std::int32_t ssn, bool may_see);
+std::string MaskSsn(const std::string& ssn);
+// The three address lines from two address lines and the city line.
+std::array<std::string, 3> AddressBlock(const std::string& one, const std::string& two,
+                                        const std::string& city, const std::string& state,
+                                        const std::string& zip);
+
+// Identity, employer and address of a W-2 of the employee in the PRE buffer (every kind but the
+// totalling W-2); the first Systems row and COMPANYNAME give the employer. Raises COUNT first.
+void FillIdentity(W2Record& r, bool may_see_ssn);
+
+// The box-14 items of the employee being assembled, each with its priority.
+struct Box14Item {
+    std::string description;
+    Decimal amount;
+    int priority = 0;
+};
+
+// What the run hands AddEmployeeW2 besides the record: the automatic box-14 items it made
+// (overtime, each state's SDI, localities printed in box 14) and the options in force.
+struct W2Assembly {
+    W2BoxOptions options;
+    std::vector<Box14Item> box14;  // with priorities 1, 2, 3 ... as added
+    bool railroad = false;
+    bool may_see_ssn = false;
+};
+
+// Completes and stores the employee W-2 of the PRE buffer from the employee's prior figures of
+// the year in the PRP buffer (an empty record when there is none) and the two state rows already
+// in `r`. Answers false when all its amounts are zero (nothing stored, COUNT lowered again).
+// Writes nothing to the data files.
+bool AddEmployeeW2(W2Record r, W2Assembly& a);
+// A further-state W-2: a copy of the employee's W-2 (or an empty one) with the left-over state row
+// first; a new control number; stored without the zero test, counted in COUNT and the state
+// totals, not in the run totals.
+void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn);
+// The totalling W-2 and, when asked, the W-3 figures; then the run totals are zeroed.
+W2Record SummaryW2();
+void FormW3Figures();
+
+}  // namespace qal::w2

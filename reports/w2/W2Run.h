@@ -1,0 +1,22 @@
+#pragma once
+// The steps of a W-2 run the server procedure takes in turn.
+#include <cstdint>
+
+#include "platform/data/records/PRLimits.h"
+#include "platform/runtime/decimal.h"
+
+namespace qal::w2 {
+
+// The whole run of the definition whose id stands in ReportFilter; answers the response.
+int RunW2Definition();
+// The Social Security wage base of the year as GETSSLIMIT knows it (0 when it knows none).
+Decimal SocialSecurityWageBase(std::uint16_t year);
+// The filing copies, the W-3, the employee copies, the e-mail and the export file, as the
+// definition asks.
+void PrintRunOutputs(const PRLimitsRecord& definition);
+// Splits the employee copies' PDF into each employee's own W-2 PDF in the user's folder,
+// protected by the employee's voucher password, mails them through EmailVouchers ("W2s") and
+// deletes them and the temporary PDF after.
+void EmailEmployeeW2s();
+
+}  // namespace qal::w2

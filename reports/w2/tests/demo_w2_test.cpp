@@ -1,0 +1,46 @@
+// The demo's W-2 step on a company the earlier demo steps set up and paid: the year's filing
+// copies, W-3 and employee copies as PDFs, the employees' W-2s mailed, the electronic and CSV files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "employees/DemoEmployees.h"
+#include "paychecks/DemoPaychecks.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "reports/quarterly/DemoQuarterEnd.h"
+#include "reports/w2/DemoW2.h"
+#include "reports/w2/W2Records.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/demo_company.h"
+#include "timesheets/DemoTimesheets.h"
+
+namespace qal::w2 {
+namespace {
+
+using DemoW2Test = qal::testing::DemoCompanyTest;
+
+TEST_F(DemoW2Test, PrintsMailsAndFilesTheYearsW2s) {
+    ASSERT_TRUE(company.ok());
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    std::string report;
+    ASSERT_TRUE(reports::DemoQuarterEnd(report)) << report;  // the SSN right and the staff's numbers
+    ASSERT_TRUE(DemoW2(report)) << report;
+    for (const char* file : {"W2 Report.pdf", "W3 Report.pdf", "W2 Employee Copies.pdf"})
+        EXPECT_TRUE(file_exists(join_path(clip(PDFPATH), file))) << file << "\n" << report;
+    EXPECT_GT(W2Run().COUNT, 0u);
+    EXPECT_NE(report.find("electronic file"), std::string::npos) << report;
+    EXPECT_NE(report.find(" written\n"), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace qal::w2

@@ -1,0 +1,397 @@
+// The W-2s of a table of employees against W-2s worked out by hand: box 12's fifth code, box 14's
+// priorities, the wage cap, a W-2 of nothing, an executive, two states with a locality and a third
+// state on a W-2 of its own, railroad payroll.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PREmpL.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/window_driver.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "reports/w2/W2Records.h"
+#include "testing/module/fresh_company.h"
+
+namespace qal::w2 {
+namespace {
+
+using data::Level;
+
+Decimal D(const char* s) {
+    return Decimal::from_text(s);
+}
+
+Value WageBase2024(std::span<const Value>) {
+    return Value(168600LL);
+}
+
+class W2FiguresTest : public qal::testing::ModuleTest {
+  protected:
+    void SetUp() override {
+        ProcedureTable::instance().remove("GETSSLIMIT");
+        ProcedureTable::instance().add({"GETSSLIMIT", ProcedureKind::Function, "(USHORT)", &WageBase2024});
+        EXECPR = 0;
+        SYS = SystemsRecord{};
+        SYS.COMPANYNAME = "Stone Builders";
+        SYS.FedTaxID = "34-1234567";
+        SYS.CITY = "Akron";
+        SYS.STATE = "OH";
+        SYS.ZIP = "44308";
+        ASSERT_EQ(Access_Systems().TryInsert(), Level::Benign);
+        USR = UserFileRecord{};
+        USR.USERID = UserID;
+        USR.ViewConfidential = 1;
+        USR.LastName = "Adams";
+        ASSERT_EQ(Access_UserFile().TryInsert(), Level::Benign);
+        for (const auto& [state, id] :
+             {std::pair{"AZ", "AZ-333"}, std::pair{"CA", "CA-111"}, std::pair{"TX", "TX-222"}}) {
+            PRS = PRStateRecord{};
+            PRS.StateID = state;
+            PRS.TaxID = id;
+            ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+        }
+        PRS = PRStateRecord{};
+        PRS.StateID = "OK";
+        PRS.TaxID = "OK-4444";
+        ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+        PRS = PRStateRecord{};
+        PRS.StateID = "MD";
+        PRS.TaxID = "MD12345678";
+        ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+        PRLO = PRLocalRecord{};
+        PRLO.LocalID = "TUL";
+        PRLO.LocalName = "Tulsa";
+        PRLO.StateID = "OK";
+        PRLO.TAXTYPE = 1;
+        ASSERT_EQ(Access_PRLocal().TryInsert(), Level::Benign);
+        PRLO = PRLocalRecord{};
+        PRLO.LocalID = "LA";
+        PRLO.LocalName = "Los Angeles";
+        PRLO.StateID = "CA";
+        ASSERT_EQ(Access_PRLocal().TryInsert(), Level::Benign);
+    }
+    void TearDown() override {
+        EXECPR = 0;
+        GLO.PRINTPREVIEW = 0;
+        ProcedureTable::instance().remove("GETSSLIMIT");
+        ModuleTest::TearDown();
+    }
+
+    static void employee(std::uint32_t id, const char* last, const std::function<void(PRPriorRecord&)>& fill,
+                         std::uint8_t executive = 0) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.LastName = last;
+        PRE.FirstName = "Pat";
+        PRE.SSN = static_cast<std::int32_t>(111220000 + id);
+        PRE.Executive = executive;
+        PRE.City = "Akron";
+        PRE.State = "OH";
+        PRE.Zip = "44308";
+        ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+        PRP = PRPriorRecord{};
+        ASSERT_EQ(Access_PRPrior().TryPrimeAutoInc(), Level::Benign);
+        PRP.EmployeeID = id;
+        PRP.EarningsYear = 2024;
+        fill(PRP);
+        ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    }
+    static void state(std::uint32_t id, const char* st, std::uint32_t sort, const char* wages,
+                      const char* tax, const char* sdi = "0") {
+        ASSERT_EQ(Access_PREmpS().PrimeRecord(), Level::Benign);
+        PRES.EmployeeID = id;
+        PRES.StateID = st;
+        PRES.SortID = sort;
+        ASSERT_EQ(Access_PREmpS().TryInsert(), Level::Benign);
+        ASSERT_EQ(Access_PRPriorS().PrimeRecord(), Level::Benign);
+        PRPS.EmployeeID = id;
+        PRPS.StateID = st;
+        PRPS.EarningsYear = 2024;
+        PRPS.YTDStateGrossUser = D(wages);
+        PRPS.YTDStateTaxUser = D(tax);
+        PRPS.YTDDisabilityUser = D(sdi);
+        ASSERT_EQ(Access_PRPriorS().TryInsert(), Level::Benign);
+    }
+    static void locality(std::uint32_t id, const char* local, const char* wages, const char* tax) {
+        ASSERT_EQ(Access_PREmpL().PrimeRecord(), Level::Benign);
+        PREL.EmployeeID = id;
+        PREL.LocalityID = local;
+        ASSERT_EQ(Access_PREmpL().TryInsert(), Level::Benign);
+        ASSERT_EQ(Access_PRPriorL().PrimeRecord(), Level::Benign);
+        PRPL.EmployeeID = id;
+        PRPL.LocalityID = local;
+        PRPL.EarningsYear = 2024;
+        PRPL.YTDLocalGrossUser = D(wages);
+        PRPL.YTDLocalTaxUser = D(tax);
+        ASSERT_EQ(Access_PRPriorL().TryInsert(), Level::Benign);
+    }
+    static void deduction(std::uint32_t id, std::uint16_t number, const char* code, const char* description,
+                          const char* year, std::uint8_t section125 = 0) {
+        PRD = PRDedRecord{};
+        PRD.DEDNUMBER = number;
+        PRD.Description = description;
+        PRD.BOX12CODE = code;
+        PRD.Box14Description = description;
+        PRD.SECTION125 = section125;
+        if (Access_PRDed().TryInsert() != Level::Benign) (void)Access_PRDed().TryUpdate();
+        ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
+        PRED.EmployeeID = id;
+        PRED.DedNumber = number;
+        ASSERT_EQ(Access_PREmpD().TryInsert(), Level::Benign);
+        ASSERT_EQ(Access_PRPriorD().PrimeRecord(), Level::Benign);
+        PRPD.EmployeeID = id;
+        PRPD.DedNumber = Decimal(static_cast<std::int64_t>(number));
+        PRPD.EARNINGSYEAR = 2024;
+        PRPD.YEAR = PRPD.YEARUSER = D(year);
+        ASSERT_EQ(Access_PRPriorD().TryInsert(), Level::Benign);
+    }
+
+    void run(const std::function<void()>& change = {}) {
+        Access_PRLimits().UseFile();
+        ASSERT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
+        PRLIM.Report = "W2";
+        PRLIM.W2YEAR = 2024;
+        PRLIM.REPORTTYPE = "N";
+        PRLIM.REPORTBASEDON = "A";
+        PRLIM.STATEFEDERAL = "N";
+        PRLIM.NONTAXDEDUCTIONS = 1;
+        PRLIM.LOCALTAX = 1;
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+        PRLIM.ORIENTATION = "R";
+        PRLIM.PRINTORDER = "N";
+        if (change) change();
+        ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+        for (const char* w : {"PrintW2Server", "PrintW3"})
+            session.on_window(w, [](framework::WindowDriver& d) {
+                while (d.is_open()) d.tick();
+            });
+        session.on_preview("", report::PreviewAnswer{});
+        GLO.PRINTPREVIEW = 1;
+        ReportFilter = std::to_string(PRLIM.LimitID);
+        (void)ProcedureTable::instance().call("PrintW2Server");
+    }
+
+    static const W2Record& w2(std::uint32_t id) {
+        const W2Record* r = W2Run().first_of(id);
+        static const W2Record none;
+        EXPECT_NE(r, nullptr) << id;
+        return r ? *r : none;
+    }
+};
+
+// What a W-2 of the table shows, worked out by hand.
+struct Expected {
+    std::uint32_t employee;
+    const char *box1, *box3, *box5;
+    std::vector<std::string> box12;  // "code amount"
+    std::vector<std::string> box14;  // "description amount"
+};
+
+TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
+    // Five box-12 entries: four typed with the prior figures and a deduction coded E.
+    employee(11, "Able", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("50000");
+        r.YTDSSWAGEUser = D("50000");
+        r.YTDMCWAGEUser = D("50000");
+        r.W212aCode = "A";
+        r.W212aAmount = D("10");
+        r.W212bCode = "B";
+        r.W212bAmount = D("20");
+        r.W212cCode = "C";
+        r.W212cAmount = D("30");
+        r.W212dCode = "D";
+        r.W212dAmount = D("40");
+    });
+    deduction(11, 50, "E", "403(b)", "100");
+    // Box 14: overtime, the state's SDI, the section 125 plan (priority 5), a typed entry after it,
+    // and a typed entry repeating the overtime, which is left off the form and kept on file.
+    employee(12, "Baker", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("30000");
+        r.YTDOVERTIMEAMOUNTUser = D("80");
+        r.W214Desc = "Overtime";
+        r.W214Amount = D("7");
+        r.W214Desc2 = "Parking";
+        r.W214Amount2 = D("5");
+    });
+    state(12, "CA", 1, "30000", "900", "100");
+    deduction(12, 60, "", "Cafeteria plan", "0", 1);
+    // Social Security wages above the wage base.
+    employee(13, "Cole", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("200000");
+        r.YTDSSWAGEUser = D("200000");
+        r.YTDMCWAGEUser = D("200000");
+    });
+    // Only dependent care benefits: no W-2.
+    employee(14, "Dunn", [](PRPriorRecord& r) { r.W210 = D("50"); });
+    // An executive, left out without the executive right.
+    employee(
+        15, "Eads", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("90000"); }, 1);
+    // Three states and a locality: CA with Los Angeles and TX on the W-2, AZ on a W-2 of its own.
+    employee(16, "Ford", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("60000"); });
+    state(16, "CA", 1, "30000", "600");
+    state(16, "TX", 2, "20000", "0");
+    state(16, "AZ", 3, "10000", "250");
+    locality(16, "LA", "30000", "300");
+    session.expect_message("Do you want to create additional W-2s", "Yes");
+    run();
+
+    const std::vector<Expected> table = {
+        {11, "50000.00", "50000.00", "50000.00", {"A 10.00", "B 20.00", "C 30.00", "D E 140.00"}, {}},
+        {12,
+         "30000.00",
+         "0.00",
+         "0.00",
+         {},
+         {"Overtime 80.00", "CA SDI 100.00", "Cafeteria plan 0.00", "Parking 5.00"}},
+        {13, "200000.00", "168600.00", "200000.00", {}, {}},
+        {16, "60000.00", "0.00", "0.00", {}, {}},
+    };
+    for (const Expected& e : table) {
+        const W2Record& r = w2(e.employee);
+        EXPECT_EQ(r.box[1].to_string(2), e.box1) << e.employee;
+        EXPECT_EQ(r.box[3].to_string(2), e.box3) << e.employee;
+        EXPECT_EQ(r.box[5].to_string(2), e.box5) << e.employee;
+        std::vector<std::string> box12, box14;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!r.box12_code[i].empty())
+                box12.push_back(r.box12_code[i].clip() + " " + r.box12_amount[i].to_string(2));
+            if (!r.box14_desc[i].empty())
+                box14.push_back(r.box14_desc[i].clip() + " " + r.box14_amount[i].to_string(2));
+        }
+        EXPECT_EQ(box12, e.box12) << e.employee;
+        EXPECT_EQ(box14, e.box14) << e.employee;
+    }
+    EXPECT_EQ(W2Run().first_of(14), nullptr);
+    EXPECT_EQ(W2Run().first_of(15), nullptr);
+    // The repeated entry stays as it was typed.
+    PRP.EmployeeID = 12;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+    EXPECT_EQ(PRP.W214Desc.clip(), "Overtime");
+
+    // Ford: the two states in their order with the locality in its state's row, then AZ alone.
+    const W2Record& ford = w2(16);
+    EXPECT_EQ(ford.states[0].state.clip(), "CA");
+    EXPECT_EQ(ford.states[0].id.clip(), "CA-111");
+    EXPECT_EQ(ford.states[0].locality.clip(), "LOS ANGELES");
+    EXPECT_EQ(ford.states[0].local_tax.to_string(2), "300.00");
+    EXPECT_EQ(ford.states[1].state.clip(), "TX");
+    const W2Record& further = W2Run().W2Queue.back();
+    EXPECT_EQ(further.W2EMPLOYEEID, 16u);
+    EXPECT_EQ(further.states[0].state.clip(), "AZ");
+    EXPECT_EQ(further.states[0].tax.to_string(2), "250.00");
+    EXPECT_EQ(further.W2CONTROL.clip().substr(0, 11), "E000016-S1-");  // AZ is the first state on file
+    EXPECT_EQ(further.box[1].to_string(2), "60000.00");
+    // The employee W-2s count once in the W-3; the state totals take every form.
+    EXPECT_EQ(W2Run().w3.box[1].to_string(2), "340000.00");
+    EXPECT_EQ(W2Run().COUNT, 5u);
+    std::map<std::string, std::string> taxes;
+    for (const StateTotal& t : W2Run().StateTotalsQueue) taxes[t.QSTATE.clip()] = t.QBOX17.to_string(2);
+    EXPECT_EQ(taxes,
+              (std::map<std::string, std::string>{{"AZ", "250.00"}, {"CA", "1500.00"}, {"TX", "0.00"}}));
+}
+
+TEST_F(W2FiguresTest, RailroadPayrollMovesTheRailroadTaxesToBox14) {
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+    SYS.PAYROLLTYPE = 1;
+    ASSERT_EQ(Access_Systems().Update(), Level::Benign);
+    employee(21, "Rail", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("40000");
+        r.YTDSSWAGEUser = D("40000");
+        r.YTDSocialSecurityUser = D("2480");
+        r.YTDTier2EmpleUser = D("1000");
+        r.YTDMedicareUser = D("580");
+        r.YTDSSTipsUser = D("10");
+    });
+    run();
+    const W2Record& r = w2(21);
+    for (const int b : {3, 4, 5, 6, 7}) EXPECT_TRUE(r.box[static_cast<std::size_t>(b)].is_zero()) << b;
+    EXPECT_TRUE(r.box14_desc[0].empty());
+    EXPECT_EQ(r.box14_desc[1].clip() + " " + r.box14_amount[1].to_string(2), "RRTA1 2480.00");
+    EXPECT_EQ(r.box14_desc[2].clip() + " " + r.box14_amount[2].to_string(2), "RRTA2 1000.00");
+    EXPECT_EQ(r.box14_desc[3].clip() + " " + r.box14_amount[3].to_string(2), "RRTA1M 580.00");
+}
+
+// Oklahoma's own state records: the city tax code and the locality in the RS record, the state's
+// totals in its RV record, and the copy of the file under the name Oklahoma expects.
+TEST_F(W2FiguresTest, OklahomaGetsItsOwnStateRecordsAndACopyOfTheFile) {
+    employee(31, "Okie", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("40000");
+        r.YTDSSWAGEUser = D("40000");
+        r.YTDMCWAGEUser = D("40000");
+    });
+    state(31, "OK", 1, "40000", "1200");
+    locality(31, "TUL", "40000", "150");
+    // Maryland's layouts beside it: no state code up front, the employer and the exemptions.
+    employee(32, "Mary", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("25000"); });
+    PRE.EmployeeID = 32;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.StateExempt = D("2");
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    state(32, "MD", 1, "25000", "900");
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Because Oklahoma wages were reported", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.INCLUDEOTHER = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const std::string file = read_binary(folder + "/w2.txt").bytes;
+    std::vector<std::string> recs;
+    for (std::size_t at = 0; at + 514 <= file.size(); at += 514) recs.push_back(file.substr(at, 512));
+    const auto all = [&](const char* id) {
+        std::vector<std::string> out;
+        for (const std::string& r : recs)
+            if (r.compare(0, 2, id) == 0) out.push_back(r);
+        return out;
+    };
+    ASSERT_EQ(all("RS").size(), 2u);
+    ASSERT_EQ(all("RV").size(), 2u);
+    const std::string md = all("RS")[0], md_rv = all("RV")[0];  // Mary sorts before Okie
+    EXPECT_EQ(md.substr(2, 2), "  ");
+    EXPECT_EQ(md.substr(273, 2), "24");
+    EXPECT_EQ(md.substr(327, 9), "341234567");
+    EXPECT_EQ(md.substr(337, 8), "MD123456");
+    EXPECT_EQ(md.substr(345, 11), "00002500000");  // RW box 1
+    EXPECT_EQ(md.substr(367, 2), "02");
+    EXPECT_EQ(md_rv.substr(0, 13), "RV24MW5082024");
+    EXPECT_EQ(md_rv.substr(142, 6), "000001");
+    EXPECT_EQ(md_rv.substr(244, 12), "000002500000");
+    const std::string rs = all("RS")[1], rv = all("RV")[1];
+    ASSERT_FALSE(rs.empty());
+    EXPECT_EQ(rs.substr(2, 2), "40");
+    EXPECT_EQ(rs.substr(275, 11), "00004000000");  // state wages 276-286
+    EXPECT_EQ(rs.substr(286, 11), "00000120000");  // state tax 287-297
+    EXPECT_EQ(rs.substr(307, 1), "C");             // a city tax
+    EXPECT_EQ(rs.substr(319, 11), "00000015000");  // local tax 320-330
+    EXPECT_EQ(rs.substr(337, 15), "OK-4444        ");
+    ASSERT_FALSE(rv.empty());
+    EXPECT_EQ(rv.substr(2, 9), "400000001");          // "40" and one record
+    EXPECT_EQ(rv.substr(11, 9), "341234567");         // the employer's EIN
+    EXPECT_EQ(rv.substr(41, 15), "000000004000000");  // wages 42-56
+    EXPECT_EQ(read_binary(folder + "/W2_001_2024_341234567.txt").bytes, file);
+}
+
+}  // namespace
+}  // namespace qal::w2
