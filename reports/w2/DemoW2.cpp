@@ -146,10 +146,18 @@ bool DemoW2(std::string& report) {
     // Short names: the definition keeps folder and file in 60 characters.
     const std::string text_file = "W2" + std::to_string(year) + ".txt";
     const std::string csv_file = "W2" + std::to_string(year) + ".csv";
+    // A company folder's path can take that alone: the files then go to this user's own
+    // temporary folder, whatever the company folder.
     bool fits = true;
     (void)JoinExportPath({folder, text_file}, fits);
+    std::string files_folder = folder;
     if (!fits) {
-        report += "W-2s: the folder " + folder + " is too long for a W-2 definition's export path\n";
+        files_folder = private_folder("qalpr-demo");
+        fits = !files_folder.empty();
+        if (fits) (void)JoinExportPath({files_folder, text_file}, fits);
+    }
+    if (!fits) {
+        report += "W-2s: no folder short enough for a W-2 definition's export path\n";
         return false;
     }
     const Run runs[] = {
@@ -197,7 +205,7 @@ bool DemoW2(std::string& report) {
         PRLIM.UNPAIDEARNINGS = run.mail;
         PRLIM.INCLUDEGL = run.file;
         PRLIM.W2Filename =
-            folder + "^" + (run.file == 2 ? "W2Report" + std::to_string(year) + ".csv" : text_file);
+            files_folder + "^" + (run.file == 2 ? "W2Report" + std::to_string(year) + ".csv" : text_file);
         (void)limits.TryUpdate();
         const std::string pdf = *run.pdf ? join_path(folder, run.pdf) : std::string();
         if (!pdf.empty()) (void)remove_file(pdf);
@@ -222,9 +230,9 @@ bool DemoW2(std::string& report) {
                       std::to_string(server->port()) + "\n";
         }
         if (run.file == 1)
-            report += "W-2s: electronic file " + join_path(folder, text_file) +
-                      (file_exists(join_path(folder, text_file)) ? " written" : " not written") + "\n";
-        if (run.file == 2) report += "W-2s: CSV file written to " + folder + "\n";
+            report += "W-2s: electronic file " + join_path(files_folder, text_file) +
+                      (file_exists(join_path(files_folder, text_file)) ? " written" : " not written") + "\n";
+        if (run.file == 2) report += "W-2s: CSV file written to " + files_folder + "\n";
     }
     GLO.PRINTPREVIEW = preview;
     if (!server) report += "W-2s: no local SMTP server (" + why + "); the W-2s were not mailed\n";
