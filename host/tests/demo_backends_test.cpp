@@ -27,13 +27,15 @@ std::string env(const char* name) {
 // folder's length. Both backends' rows are joined alike, so rows of other kinds compare as before.
 void join_continued_path(const data::FileDef& file, std::vector<std::string>& row) {
     if (std::string_view(file.name) != "PRLimits") return;
-    std::size_t at = 0, first = row.size(), second = row.size();
+    std::size_t at = 0, first = row.size(), second = row.size(), width = 0;
     for (const data::FieldDef& f : file.fields) {
-        if (std::string_view(f.name) == "W2Filename") first = at;
+        if (std::string_view(f.name) == "W2Filename") first = at, width = f.size;
         if (std::string_view(f.name) == "Filename") second = at;
         at += static_cast<std::size_t>(f.dim);
     }
-    if (first >= row.size() || second >= row.size()) return;
+    if (first >= row.size() || second >= row.size() || row[second].empty()) return;
+    // The first part as stored: filled to its width (a blank at the cut is the path's own).
+    if (row[first].size() < width) row[first].resize(width, ' ');
     row[first] += row[second];
     row[second].clear();
 }
