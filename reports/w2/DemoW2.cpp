@@ -143,21 +143,16 @@ bool DemoW2(std::string& report) {
         std::uint8_t file;
         const char* pdf;
     };
-    // Short names: the definition keeps folder and file in 60 characters.
     const std::string text_file = "W2" + std::to_string(year) + ".txt";
-    const std::string csv_file = "W2" + std::to_string(year) + ".csv";
-    // A company folder's path can take that alone: the files then go to this user's own
-    // temporary folder, whatever the company folder.
-    bool fits = true;
-    (void)JoinExportPath({folder, text_file}, fits);
-    std::string files_folder = folder;
+    const std::string csv_file = "W2Report" + std::to_string(year) + ".csv";
+    // A definition keeps folder and file in 60 characters, which a company folder's path can take
+    // alone: the files go to this user's own temporary folder, whatever the company folder.
+    const std::string files_folder = private_folder("qalpr-demo");
+    bool fits = !files_folder.empty();
+    for (const std::string& name : {text_file, csv_file})
+        if (fits) (void)JoinExportPath({files_folder, name}, fits);
     if (!fits) {
-        files_folder = private_folder("qalpr-demo");
-        fits = !files_folder.empty();
-        if (fits) (void)JoinExportPath({files_folder, text_file}, fits);
-    }
-    if (!fits) {
-        report += "W-2s: no folder short enough for a W-2 definition's export path\n";
+        report += "W-2s: no folder of this user's own short enough for a W-2 definition's export path\n";
         return false;
     }
     const Run runs[] = {
@@ -204,8 +199,7 @@ bool DemoW2(std::string& report) {
         PRLIM.STATEFEDERAL = run.employees;
         PRLIM.UNPAIDEARNINGS = run.mail;
         PRLIM.INCLUDEGL = run.file;
-        PRLIM.W2Filename =
-            files_folder + "^" + (run.file == 2 ? "W2Report" + std::to_string(year) + ".csv" : text_file);
+        PRLIM.W2Filename = files_folder + "^" + (run.file == 2 ? csv_file : text_file);
         (void)limits.TryUpdate();
         const std::string pdf = *run.pdf ? join_path(folder, run.pdf) : std::string();
         if (!pdf.empty()) (void)remove_file(pdf);
