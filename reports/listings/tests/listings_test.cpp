@@ -27,6 +27,7 @@
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -463,6 +464,21 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     EXPECT_TRUE(has_row(rows, "Print Quarter to Date fields for Quarter 2"));
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[1], "Employee List");
+    // The exported file as Python's csv module reads it with tabs: the rows and their fields as
+    // the report made them, in order.
+    const std::string script =
+        "import csv,sys\nfor r in csv.reader(open(sys.argv[1], newline=''), delimiter='\\t'):\n"
+        "    print('|'.join(r))\n";
+    std::string read_back;
+    ASSERT_EQ(
+        run_and_capture({"python3", "-c", script, (company.folder() / "listing.txt").string()}, read_back),
+        0);
+    std::string expected;
+    for (std::string row : rows) {
+        std::replace(row.begin(), row.end(), '\t', '|');
+        expected += row + "\n";
+    }
+    EXPECT_EQ(read_back, expected);
 }
 
 TEST_F(ListingsTest, AUserWithoutTheRightSeesNoPayNumbersOrTotals) {
