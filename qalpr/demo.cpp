@@ -39,6 +39,7 @@
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "reports/quarterly/forms/DemoFederalForms.h"
 #include "reports/quarterly/vendor/DemoVendorExport.h"
+#include "reports/quarterly/wagefiles/DemoStateWageFile.h"
 #include "reports/w2/DemoW2.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
@@ -75,6 +76,7 @@ constexpr DemoStep kSteps[] = {
     {"Employee listings", &reports::listings::DemoEmployeeListings},  // listing, labels, ID cards, time card
     {"Quarter-end reports", &reports::DemoQuarterEnd},     // the quarter of that payroll: federal and local
     {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
+    {"State wage file", &reports::DemoStateWageFile},  // a Florida employee's quarter in that state's file
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},     // time imported and exported after the payroll is paid
     {"Federal forms", &forms::DemoFederalForms},    // the quarter's Form 941 and the year's Form 940

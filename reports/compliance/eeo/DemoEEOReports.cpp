@@ -181,6 +181,18 @@ bool DemoEEOReports(std::string& report) {
     const std::uint8_t preview = GLO.PRINTPREVIEW;
     GLO.PRINTPREVIEW = 1;
     LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });  // no viewer in the demo
+    // The EEO-1 data file is written in the current folder: the demo's goes beside its company,
+    // not wherever the demo was started.
+    struct CurrentFolder {
+        std::string before = current_folder();
+        ~CurrentFolder() { (void)set_current_folder(before); }
+    } restored;
+    const std::string files = join_path(DATAPATH, "EEO Files");
+    if (!make_folder(files).ok() || !set_current_folder(files).ok()) {
+        GLO.PRINTPREVIEW = preview;
+        report += "EEO and OSHA: the folder " + files + " cannot be used\n";
+        return false;
+    }
     const auto stop = [&](const std::string& what) {
         GLO.PRINTPREVIEW = preview;
         report += "EEO and OSHA: stopped: " + what + "\n";
