@@ -533,12 +533,13 @@ FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fiel
         read.push_back(static_cast<std::uint16_t>(it - all.begin()));
     }
     file_.read_fields_ = std::move(read);
-    if (file_.walk_) file_.walk_->reset();
+    // Rows read ahead hold the other fields; the walk goes on from where it stands.
+    if (file_.walk_) file_.walk_->drop();
 }
 
 FieldsRead::~FieldsRead() {
     file_.read_fields_ = std::move(outer_);
-    if (file_.walk_) file_.walk_->reset();
+    if (file_.walk_) file_.walk_->drop();
 }
 
 DeferredUpdates::DeferredUpdates() {

@@ -520,6 +520,42 @@ TEST_P(FileManagerTest, AWalkOfSomeFieldsReadsThoseAloneAndWritesNothing) {
     EXPECT_EQ(people.TryUpdate(), Level::Benign) << data::error();
 }
 
+// A report walks the rows of each employee in turn under one field list: every walk starts where
+// the buffer puts it, not where the walk before it ended.
+TEST_P(FileManagerTest, WalksOfSomeFieldsStartAgainWhereEachIsSet) {
+    AddPerson(1, "Baker", "Bo", "12.50");
+    AddPerson(2, "Adams", "Ann", "9.75");
+    AddPerson(3, "Cole", "Cy", "12.50");
+    AddPerson(4, "Dunn", "Dee", "8.00");
+    auto& people = Access_Person();
+    // Set before the field list and walked beyond it: the list changes what is read, not where.
+    people.Clear();
+    PER.Rate = Decimal{10};
+    people.Set(PER_KEYRATE, PER_KEYRATE);
+    {
+        const data::FieldsRead fields(people, {"LastName"});
+        ASSERT_EQ(people.Next(), Level::Benign);
+        EXPECT_EQ(PER.LastName.clip() + PER.FirstName.clip(), "Adams");
+    }
+    ASSERT_EQ(people.Next(), Level::Benign);
+    EXPECT_EQ(PER.LastName.clip() + PER.FirstName.clip(), "DunnDee");
+    const data::FieldsRead fields(people, {"LastName"});
+    for (int round = 0; round < 2; ++round)
+        for (const char* rate : {"8.00", "12.50", "9.75", "12.50"}) {
+            people.Clear();
+            PER.Rate = Decimal::parse(rate).value();
+            people.Set(PER_KEYRATE, PER_KEYRATE);
+            std::vector<std::string> seen;
+            while (people.Next() == Level::Benign && PER.Rate.to_string(2) == rate)
+                seen.push_back(PER.LastName.clip());
+            const std::vector<std::string> want =
+                std::string(rate) == "12.50"  ? std::vector<std::string>{"Baker", "Cole"}
+                : std::string(rate) == "9.75" ? std::vector<std::string>{"Adams"}
+                                              : std::vector<std::string>{"Dunn"};
+            EXPECT_EQ(seen, want) << rate << " in round " << round;
+        }
+}
+
 QAL_ON_EVERY_BACKEND(FileManagerTest);
 QAL_ON_EVERY_BACKEND(FieldRangeTest);
 
