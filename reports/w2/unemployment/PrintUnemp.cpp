@@ -75,6 +75,12 @@ constexpr UnempHeading kUnempHeadings[] = {
     {"?HEAD:TIPS2", kTipsColumn, 800, "Tips", true},
 };
 
+// What the report reads of a posted line: its walks load only these.
+constexpr std::string_view kLineFields[] = {"TransID",       "EmployeeID",      "RecordType",   "Date",
+                                            "PeriodEndDate", "DetailType",      "GLAccount",    "CostCode",
+                                            "RegHours",      "OvtHours",        "PremiumHours", "UnempState",
+                                            "Amount",        "StateUnempWages", "SDIGross"};
+
 // A number of the export: the picture's text, left-justified and clipped.
 std::string export_number(const Decimal& v, std::string_view picture) {
     return clip(left_justify(format(v, picture)));
@@ -305,6 +311,7 @@ class PrintUnemp final : public core::ReportRun {
             while (es.Next() == Level::Benign) rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
         }
         std::set<std::uint32_t> lines_read;
+        std::map<std::string, Decimal> sdi_rates;
         const int q = PRLIM.QUARTER;
         for (const auto& [employee, state] : rows) {
             Access_PRPriorS().Clear();
@@ -315,10 +322,13 @@ class PrintUnemp final : public core::ReportRun {
             const PRPriorSRecord prior = PRPS;
             read_employee(employee);
             if (excluded_executive()) continue;
-            Access_PRState().Clear();
-            PRS.StateID = state;
-            if (Access_PRState().TryFetch(PRS_KEYSTATEID) != Level::Benign) Access_PRState().Clear();
-            const Decimal sdi_rate = PRS.SDIRate;
+            auto [rate_at, new_state] = sdi_rates.try_emplace(state);
+            if (new_state) {
+                Access_PRState().Clear();
+                PRS.StateID = state;
+                if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) rate_at->second = PRS.SDIRate;
+            }
+            const Decimal sdi_rate = rate_at->second;
             UnempEmployee& entry = employee_entry();
             UnempAmounts& a = amounts_[{employee, 0}];
             if (q >= 1 && q <= 4) {
@@ -343,8 +353,12 @@ class PrintUnemp final : public core::ReportRun {
             PRDET.EmployeeID = employee;
             det.Set(PRDET_KEYEMPLOYEEID, PRDET_KEYEMPLOYEEID);
             while (det.Next() == Level::Benign && PRDET.EmployeeID == employee) lines.push_back(PRDET);
+            // A paycheck's lines share its paid period.
+            std::map<std::int32_t, std::uint16_t> paid_of;
             for (const PRDetailRecord& l : lines) {
-                const std::uint16_t paid = paid_period(l.TransID);
+                auto [at, added] = paid_of.try_emplace(l.TransID, 0);
+                if (added) at->second = paid_period(l.TransID);
+                const std::uint16_t paid = at->second;
                 if (paid < low || paid > high) continue;
                 if (single_state_ && l.UnempState.clip() != state_) continue;
                 if (special_pay(l)) continue;
@@ -360,14 +374,22 @@ class PrintUnemp final : public core::ReportRun {
         PRDET.PeriodEndDate = PRLIM.DATEFROM;
         det.Set(PRDET_KEYPERIODENDDATEJOB, PRDET_KEYPERIODENDDATEJOB);
         std::vector<PRDetailRecord> lines;
-        while (det.Next() == Level::Benign && PRDET.PeriodEndDate <= PRLIM.DATETO) lines.push_back(PRDET);
+        {
+            const data::FieldsRead fields(det, kLineFields);
+            while (det.Next() == Level::Benign && PRDET.PeriodEndDate <= PRLIM.DATETO) lines.push_back(PRDET);
+        }
+        // Each employee read once: whether he is left out, and his entry.
+        std::map<std::uint32_t, UnempEmployee*> kept;
         for (const PRDetailRecord& l : lines) {
             if (single_state_ && l.UnempState.clip() != state_) continue;
             if (l.RecordType == 5) continue;
-            read_employee(l.EmployeeID);
-            if (excluded_executive()) continue;
-            if (special_pay(l)) continue;
-            employee_entry().hours += line_hours(l);
+            auto [at, added] = kept.try_emplace(l.EmployeeID, nullptr);
+            if (added) {
+                read_employee(l.EmployeeID);
+                if (!excluded_executive()) at->second = &employee_entry();
+            }
+            if (!at->second || special_pay(l)) continue;
+            at->second->hours += line_hours(l);
             UnempAmounts& a = amounts_[{l.EmployeeID, l.TransID}];
             add_cents(a.wages, l.Amount);
             add_cents(a.ui, l.StateUnempWages);
