@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/PDFToolsClass.h"
 #include "platform/data/database.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -298,6 +299,58 @@ void BM_W2FourUpPdf(benchmark::State& state) {
     run_case(state, "PrintW2Server", company().four_up, false);
 }
 BENCHMARK(BM_W2FourUpPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Each of the first employees' pages of the 4-up PDF cut into its own file and protected
+// (AES-256), as the W-2 e-mail does, beside qpdf doing the same from the command line.
+constexpr int kSplitPages = 200;
+
+std::string four_up_pdf() {
+    const std::string pdf = (company().folder.path() / "bench.pdf").string();
+    if (!file_exists(pdf)) {
+        long pages = 0;
+        (void)run_once("", "PrintW2Server", company().four_up, pages);
+    }
+    return pdf;
+}
+
+void BM_W2SplitAndProtect(benchmark::State& state) {
+    const std::string pdf = four_up_pdf();
+    const std::string out = (company().folder.path() / "split.pdf").string();
+    const long rss = max_rss_kb();
+    for (auto _ : state) {
+        core::PDFToolsClass source;
+        source.Init();
+        if (source.Read(pdf, false, "") != 0) std::abort();
+        for (int page = 1; page <= kSplitPages; ++page) {
+            core::PDFToolsClass one;
+            one.Init();
+            if (one.InsertPagesFrom(source, -1, page, page) != 0 ||
+                one.SetPassword("voucher", "0123456789abcdef0123456789abcdef", -4, 256) != 0 ||
+                one.Write(out) != 0)
+                std::abort();
+        }
+    }
+    state.counters["pages_per_s"] =
+        benchmark::Counter(static_cast<double>(kSplitPages), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
+}
+BENCHMARK(BM_W2SplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_QpdfSplitAndProtect(benchmark::State& state) {
+    const std::string pdf = four_up_pdf();
+    const std::string out = (company().folder.path() / "split-qpdf.pdf").string();
+    for (auto _ : state)
+        for (int page = 1; page <= kSplitPages; ++page) {
+            std::string output;
+            if (run_and_capture({"qpdf", "--empty", "--pages", pdf, std::to_string(page), "--", "--encrypt",
+                                 "voucher", "0123456789abcdef0123456789abcdef", "256", "--", out},
+                                output, true) != 0)
+                std::abort();
+        }
+    state.counters["pages_per_s"] =
+        benchmark::Counter(static_cast<double>(kSplitPages), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_QpdfSplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_UnemploymentQuarterPdf(benchmark::State& state) {
     run_case(state, "PrintUnemp", company().quarter, false);
