@@ -213,17 +213,19 @@ class UnempReportTest : public qal::testing::ModuleTest {
     }
 
     // Runs the report as the list's Print does; answers the texts of the pages previewed.
-    std::vector<std::string> print(std::uint32_t id) {
+    std::vector<std::string> print(std::uint32_t id, const std::string& export_file = {}) {
         texts_.clear();
+        if (!export_file.empty()) session.on_file_dialog("Export Report", export_file);
         RXQUEUE.free();
         session.on_window("PrintUnemp", [](WindowDriver& d) {
             while (d.is_open()) d.tick();
         });
-        session.on_preview("", [this](const report::PreviewRequest& r) {
+        const bool exports = !export_file.empty();
+        session.on_preview("", [this, exports](const report::PreviewRequest& r) {
             for (const std::string& p : *r.pages)
                 if (const auto page = report::WmfPage::load(p))
                     for (const report::PageText& t : report::read_page_texts(*page)) texts_.push_back(t.text);
-            return report::PreviewAnswer{};
+            return report::PreviewAnswer{.export_rows = exports};
         });
         ReportFilter = std::to_string(id);
         ProcedureTable::instance().call("PrintUnemp");
@@ -310,12 +312,19 @@ TEST_F(UnempReportTest, BothModesAgreeWithTheHandWorkedFiguresAndFootToTheCompan
         EXECPR = c.executives ? 1 : 0;
         set_user(c.ssn_right);
         const auto id = add_definition(c.change);
-        const auto texts = print(id);
+        fs::remove(txt);
+        const auto texts = print(id, txt.string());
         for (const char* t : c.shown) EXPECT_TRUE(has(texts, t)) << t;
         for (const char* t : c.not_shown) EXPECT_FALSE(has(texts, t)) << t;
-        const auto exported = rows();
-        EXPECT_EQ(weeks_and_hours(exported), c.employees);
-        ASSERT_TRUE(write_lines(txt.string(), exported, LineEnding::Lf).ok());
+        EXPECT_EQ(weeks_and_hours(rows()), c.employees);
+        // The exported file itself is cross-footed; holding numbers, it is the user's alone.
+        ASSERT_TRUE(fs::exists(txt));
+        const bool others_may_read =
+            (fs::status(txt).permissions() & fs::perms::others_read) != fs::perms::none;
+        if (c.ssn_right) {
+            EXPECT_FALSE(others_may_read);
+        }
+        EXPECT_EQ(read_binary(txt.string()).bytes.find("123-45-") != std::string::npos, c.ssn_right);
         PRLIM.LimitID = id;
         ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
         std::string out;
