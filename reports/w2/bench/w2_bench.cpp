@@ -214,6 +214,9 @@ Company& company() {
         EXECPR = 1;
         GLO.PRINTPREVIEW = 1;
         PDFPATH = folder;
+        // Its folder (a 10,000-page PDF among its files) goes when the run ends.
+        static Company* made_once = made;
+        std::atexit([] { delete made_once; });
         return made;
     }();
     return *c;
