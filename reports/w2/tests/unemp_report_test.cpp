@@ -403,6 +403,33 @@ TEST_F(UnempDefinitionTest, ANewDefinitionTakesItsQuarterOfItsOwnYearAndNeedsABe
     EXPECT_EQ(r.USERID.clip(), "ADM");
 }
 
+TEST_F(UnempDefinitionTest, SaveAndPrintWritesTheDefinitionAndRunsItWhileTheFormStaysOpen) {
+    GLO.PRINTPREVIEW = 1;
+    session.on_window("PrintUnemp", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    int previews = 0;
+    session.on_preview("", [&previews](const report::PreviewRequest&) {
+        ++previews;
+        return report::PreviewAnswer{};
+    });
+    session.next_window("UpdateUnempLimits", [&previews](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Printed at once");
+        d.press("?PRINT");
+        EXPECT_EQ(previews, 1);
+        ASSERT_TRUE(d.is_open());
+        EXPECT_EQ(d.title(), "Adding an Unemployment Report  (New)");
+        d.press("?CANCEL");
+    });
+    session.next_window("BrowseUnempLimits", [](WindowDriver& d) {
+        d.press("?INSERT");
+        d.press("?CLOSE");
+    });
+    ProcedureTable::instance().call("BrowseUnempLimits");
+    GLO.PRINTPREVIEW = 0;
+    EXPECT_EQ(first_definition().ReportTitle.clip(), "Printed at once");
+}
+
 TEST_F(UnempDefinitionTest, ListPrintWithoutABeginningDateAnotherUsersLockAndAReadOnlyUser) {
     Access_PRLimits().UseFile();
     ASSERT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
