@@ -22,6 +22,7 @@
 #include "platform/runtime/text.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Records.h"
+#include "reports/w2/unemployment/UnempDefinition.h"
 
 namespace qal::w2 {
 namespace {
@@ -99,6 +100,66 @@ std::string run_definition(const std::string& pdf, bool mail) {
     return {};
 }
 
+// The unemployment wage report of the quarter of the latest paycheck, through the list's Print,
+// into "Unemployment Report.pdf".
+bool print_unemployment(Day last, const std::string& folder, std::string& report) {
+    auto& limits = Access_PRLimits();
+    if (limits.PrimeRecord() != Level::Benign) return false;
+    const int quarter = (month_of(last) + 2) / 3;
+    PRLIM.Report = kUnempReport;
+    PRLIM.ReportTitle = "Demo Unemployment";
+    PRLIM.MODIFYDATE = today();
+    PRLIM.USERID = UserID.view();
+    PRLIM.W2YEAR = static_cast<std::uint16_t>(year_of(last));
+    PRLIM.PRINTINACTIVE = kUnempQuarterMode;
+    PRLIM.QUARTER = static_cast<std::uint8_t>(quarter);
+    const DateSpan dates = QuarterDates(quarter, year_of(last));
+    PRLIM.DATEFROM = dates.from;
+    PRLIM.DATETO = dates.to;
+    PRLIM.JobFrom = kAllStates;
+    PRLIM.ORIENTATION = "P";
+    if (limits.TryInsert() != Level::Benign) {
+        report += "Unemployment report: the definition was not saved\n";
+        return false;
+    }
+    const std::string pdf = join_path(folder, "Unemployment Report.pdf");
+    (void)remove_file(pdf);
+    long pages = 0;
+    ScriptedSession s;
+    s.on_window("BrowseUnempLimits", [](WindowDriver& d) {
+        d.press("?PRINT");
+        d.press("?CLOSE");
+    });
+    s.on_window("PrintUnemp", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    s.on_preview("", [&pages](const report::PreviewRequest& r) {
+        pages += static_cast<long>(r.pages->size());
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    s.on_file_dialog("PDF File Name and Location", pdf);
+    s.always_message("View PDF?", "No");
+    {
+        SessionScope scope(s);
+        if (std::holds_alternative<CallError>(ProcedureTable::instance().call("BrowseUnempLimits"))) {
+            report += "Unemployment report: the list did not open\n";
+            return false;
+        }
+    }
+    for (const auto& p : s.problems()) {
+        report += "Unemployment report stopped: " + p + "\n";
+        return false;
+    }
+    if (!file_exists(pdf)) {
+        report += "Unemployment report: no PDF at " + pdf + "\n";
+        return false;
+    }
+    report += "Unemployment report: quarter " + std::to_string(quarter) + " of " +
+              std::to_string(year_of(last)) + ", " + std::to_string(pages) + " page(s), written to " + pdf +
+              "\n";
+    return true;
+}
+
 }  // namespace
 
 bool DemoW2(std::string& report) {
@@ -115,6 +176,13 @@ bool DemoW2(std::string& report) {
         return false;
     }
     const auto year = static_cast<std::uint16_t>(year_of(last));
+    {
+        const std::uint8_t preview = GLO.PRINTPREVIEW;
+        GLO.PRINTPREVIEW = 1;
+        const bool printed = print_unemployment(last, folder, report);
+        GLO.PRINTPREVIEW = preview;
+        if (!printed) return false;
+    }
     give_addresses();
 
     std::string why;

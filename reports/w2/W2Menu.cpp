@@ -1,4 +1,4 @@
-// The W-2 work in the desktop's main menu.
+// The W-2 and unemployment wage work in the desktop's main menu.
 #include "platform/framework/main_menu.h"
 
 namespace qal::w2 {
@@ -6,6 +6,7 @@ namespace {
 
 constexpr framework::MenuEntry kW2MenuEntries[] = {
     {"BrowseW2Limits", "W-2 Printing", framework::MenuGroup::YearEnd},
+    {"BrowseUnempLimits", "Unemployment Reports", framework::MenuGroup::YearEnd},
 };
 const framework::RegisterMenuEntries kW2MenuRegistration{kW2MenuEntries};
 

@@ -1,5 +1,6 @@
-// The demo's W-2 step on a company the earlier demo steps set up and paid: the year's filing
-// copies, W-3 and employee copies as PDFs, the employees' W-2s mailed, the electronic and CSV files.
+// The demo's year-end step on a company the earlier demo steps set up and paid: the quarter's
+// unemployment wage report, the year's filing copies, W-3 and employee copies as PDFs, the
+// employees' W-2s mailed, the electronic and CSV files.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,8 @@ TEST_F(DemoW2Test, PrintsMailsAndFilesTheYearsW2s) {
     std::string report;
     ASSERT_TRUE(reports::DemoQuarterEnd(report)) << report;  // the SSN right and the staff's numbers
     ASSERT_TRUE(DemoW2(report)) << report;
-    for (const char* file : {"W2 Report.pdf", "W3 Report.pdf", "W2 Employee Copies.pdf"})
+    for (const char* file :
+         {"Unemployment Report.pdf", "W2 Report.pdf", "W3 Report.pdf", "W2 Employee Copies.pdf"})
         EXPECT_TRUE(file_exists(join_path(clip(PDFPATH), file))) << file << "\n" << report;
     EXPECT_GT(W2Run().COUNT, 0u);
     EXPECT_NE(report.find("electronic file"), std::string::npos) << report;

@@ -1,0 +1,368 @@
+// The year-end reports over large companies, beside anchors in the same run: the W-2 records and
+// the electronic file of 10,000 employees against raw SQLite reading the same rows, the employee
+// copies four to a page made into a PDF (pages a second, beside the report bench's raw cairo pages
+// linked into this binary), and the unemployment wage report of 500 employees paid weekly for a
+// year (a quarter and a date range, pages a second to PDF). Counters: x_raw_sqlite (the run's
+// time over raw SQLite's), pages_per_s, maxrss_growth_kb (memory kept after the runs).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/PDFToolsClass.h"
+#include "platform/data/database.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "platform/siblings/stand_ins.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace qal;
+using data::Level;
+
+constexpr std::uint32_t kW2Employees = 10000;
+constexpr std::uint32_t kUnempEmployees = 500;
+constexpr int kWeeks = 52;
+constexpr int kLinesPerWeek = 2;
+
+long max_rss_kb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+struct Company {
+    qal::testing::TempFolder folder;
+    std::uint32_t efw2 = 0, four_up = 0, quarter = 0, range = 0;
+};
+
+std::uint32_t definition(const char* report, const std::function<void()>& fill) {
+    (void)Access_PRLimits().PrimeRecord();
+    PRLIM.Report = report;
+    PRLIM.ReportTitle = "Bench";
+    PRLIM.USERID = "ADM";
+    PRLIM.W2YEAR = 2024;
+    fill();
+    if (Access_PRLimits().Insert() != Level::Benign) std::abort();
+    return PRLIM.LimitID;
+}
+
+// The company, made once: the set-up, fiscal periods by month, 10,000 employees with their year's
+// figures in one state, the first 500 of them paid weekly with two lines a week.
+Company& company() {
+    static Company* c = [] {
+        auto* made = new Company;
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BNCH";
+        who.data_path = made->folder.path().string();
+        if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
+        siblings::register_stand_ins();
+        for (std::uint16_t p = 1; p <= 12; ++p) {
+            GLF.FiscalPeriod = p;
+            if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) std::abort();
+            GLF.StartDate = make_date(p, 1, 2024);
+            GLF.EndDate = last_day_of_month(p, 2024);
+            GLF.Quarter = static_cast<std::uint8_t>((p + 2) / 3);
+            if (Access_GLFISCAL().Update() != Level::Benign) std::abort();
+        }
+        Access_Systems().Set();
+        if (Access_Systems().Next() != Level::Benign) std::abort();
+        SYS.FedTaxID = "12-3456789";
+        SYS.ADDRESS1 = "100 Quarry Road";
+        SYS.CITY = "Austin";
+        SYS.STATE = "TX";
+        SYS.ZIP = "78701";
+        if (Access_Systems().Update() != Level::Benign) std::abort();
+        USR = UserFileRecord{};
+        USR.USERID = "ADM";
+        USR.ViewConfidential = 1;
+        USR.ShowPayInfo = 1;
+        if (Access_UserFile().TryInsert() != Level::Benign) std::abort();
+        data::Transaction t({&Access_PREmp(), &Access_PREmpS(), &Access_PRPrior(), &Access_PRPriorS(),
+                             &Access_PRTrans(), &Access_PRDetail()},
+                            5);
+        data::InsertBatch emps(Access_PREmp()), states(Access_PREmpS()), priors(Access_PRPrior()),
+            state_priors(Access_PRPriorS()), checks(Access_PRTrans()), lines(Access_PRDetail());
+        std::int32_t trans = 0;
+        for (std::uint32_t e = 1; e <= kW2Employees; ++e) {
+            const Decimal weekly = Decimal(600 + static_cast<int>(e % 40) * 10);
+            const Decimal year = weekly * kWeeks;
+            (void)Access_PREmp().PrimeRecord();
+            PRE.EmployeeID = e;
+            PRE.FirstName = "Pat";
+            PRE.LastName = "Employee " + std::to_string(e);
+            PRE.FullName = "Pat Employee " + std::to_string(e);
+            PRE.Status = 1;
+            PRE.FICA = 1;
+            PRE.SSN = static_cast<std::int32_t>(200000000 + e);
+            PRE.Address1 = std::to_string(e) + " Main St";
+            PRE.City = "Austin";
+            PRE.State = "TX";
+            PRE.Zip = "78701";
+            if (emps.Add() != Level::Benign) std::abort();
+            (void)Access_PREmpS().PrimeRecord();
+            PRES.EmployeeID = e;
+            PRES.StateID = "TX";
+            if (states.Add() != Level::Benign) std::abort();
+            (void)Access_PRPrior().PrimeRecord();
+            PRP.EmployeeID = e;
+            PRP.EarningsYear = 2024;
+            PRP.YTDFedGrossUser = year;
+            PRP.YTDSSWAGEUser = year;
+            PRP.YTDMCWAGEUser = year;
+            PRP.YTDFedTaxUser = (year / 10).rounded(2);
+            PRP.YTDSocialSecurityUser = (year * Decimal::from_text("0.062")).rounded(2);
+            PRP.YTDMedicareUser = (year * Decimal::from_text("0.0145")).rounded(2);
+            if (priors.Add() != Level::Benign) std::abort();
+            (void)Access_PRPriorS().PrimeRecord();
+            PRPS.EmployeeID = e;
+            PRPS.StateID = "TX";
+            PRPS.EarningsYear = 2024;
+            PRPS.YTDStateGrossUser = year;
+            const Decimal quarter = weekly * 13;
+            PRPS.Q1StateGrossUser = quarter;
+            PRPS.Q2StateGrossUser = quarter;
+            PRPS.Q3StateGrossUser = quarter;
+            PRPS.Q4StateGrossUser = quarter;
+            PRPS.Q2UnemploymentWagesUser = quarter;
+            if (state_priors.Add() != Level::Benign) std::abort();
+            if (e > kUnempEmployees) continue;
+            for (int w = 0; w < kWeeks; ++w) {
+                const Day date = make_date(1, 5, 2024) + 7 * w;
+                (void)Access_PRTrans().PrimeRecord();
+                PRTR.TransID = ++trans;
+                PRTR.EmployeeID = e;
+                PRTR.CheckDate = date;
+                PRTR.PeriodEndDate = date;
+                PRTR.FPPaid = static_cast<std::uint16_t>(month_of(date));
+                PRTR.Paid = 1;
+                PRTR.GrossPay = weekly;
+                if (checks.Add() != Level::Benign) std::abort();
+                for (int l = 0; l < kLinesPerWeek; ++l) {
+                    (void)Access_PRDetail().PrimeRecord();
+                    PRDET.TransID = trans;
+                    PRDET.EmployeeID = e;
+                    PRDET.RecordType = 1;
+                    PRDET.DetailType = "G/L Account";
+                    PRDET.GLAccount = "6000";
+                    PRDET.Date = date - l;
+                    PRDET.PeriodEndDate = date;
+                    PRDET.RegHours = Decimal(20);
+                    PRDET.Amount = weekly / kLinesPerWeek;
+                    PRDET.StateUnempWages = weekly / kLinesPerWeek;
+                    PRDET.UnempState = "TX";
+                    if (lines.Add() != Level::Benign) std::abort();
+                }
+            }
+        }
+        for (auto* b : {&emps, &states, &priors, &state_priors, &checks, &lines})
+            if (b->Flush() != Level::Benign) std::abort();
+        t.Commit();
+        const std::string folder = made->folder.path().string();
+        made->efw2 = definition("W2", [&] {
+            PRLIM.REPORTTYPE = "N";
+            PRLIM.REPORTBASEDON = "N";
+            PRLIM.STATEFEDERAL = "N";
+            PRLIM.JobTo = "Normal";
+            PRLIM.ORIENTATION = "R";
+            PRLIM.PRINTORDER = "N";
+            PRLIM.LABELFORMAT = "AB12CD34";
+            PRLIM.Filename = "Dana Adams";
+            PRLIM.FieldList = "dana@example.com";
+            PRLIM.INCLUDEGL = 1;
+            PRLIM.W2Filename = folder + "^w2.txt";
+        });
+        made->four_up = definition("W2", [&] {
+            PRLIM.REPORTTYPE = "N";
+            PRLIM.REPORTBASEDON = "N";
+            PRLIM.STATEFEDERAL = "A";
+            PRLIM.JobTo = "Normal";
+            PRLIM.ORIENTATION = "R";
+            PRLIM.PRINTORDER = "N";
+        });
+        for (auto [mode, id] : {std::pair{1, &made->quarter}, std::pair{2, &made->range}})
+            *id = definition("Unemployment", [mode] {
+                PRLIM.PRINTINACTIVE = static_cast<std::uint8_t>(mode);
+                PRLIM.QUARTER = 2;
+                PRLIM.DATEFROM = make_date(4, 1, 2024);
+                PRLIM.DATETO = make_date(6, 30, 2024);
+                PRLIM.JobFrom = "All States";
+            });
+        EXECPR = 1;
+        GLO.PRINTPREVIEW = 1;
+        PDFPATH = folder;
+        // Its folder (a 10,000-page PDF among its files) goes when the run ends.
+        static Company* made_once = made;
+        std::atexit([] { delete made_once; });
+        return made;
+    }();
+    return *c;
+}
+
+// Raw SQLite over the rows the W-2 run reads: every employee, its year's figures and its states.
+double raw_w2_seconds() {
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3* db = nullptr;
+    const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+    long long sum = 0;
+    for (const char* sql :
+         {"SELECT EmployeeID, LastName, FirstName, SSN, Address1, City, State, Zip FROM PREmp ORDER BY "
+          "EmployeeID",
+          "SELECT * FROM PRPrior WHERE EarningsYear = 2024 ORDER BY EmployeeID",
+          "SELECT * FROM PREmpS ORDER BY EmployeeID",
+          "SELECT * FROM PRPriorS WHERE EarningsYear = 2024 ORDER BY EmployeeID, StateID"}) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        const int columns = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int i = 0; i < columns; ++i) sum += sqlite3_column_int64(s, i);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs a procedure over a definition with every report answered and made into a PDF; answers its
+// seconds and adds the pages made.
+double run_once(const char* list, const char* procedure, std::uint32_t id, long& pages) {
+    framework::ScriptedSession s;
+    for (const char* w : {"PrintW2Server", "PrintW24Up", "PrintUnemp"})
+        s.on_window(w, [](framework::WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+    s.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.press("?BUTTON2"); });
+    const std::string pdf = (company().folder.path() / "bench.pdf").string();
+    s.on_preview("", [&](const report::PreviewRequest& r) {
+        pages += static_cast<long>(r.pages->size());
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    s.on_file_dialog("PDF File Name and Location", pdf);
+    for (const char* m : {"View PDF?", "W-2 forms for distribution", "Electronic Reporting found",
+                          "Do you wish to continue creating", "Electronic file was saved as",
+                          "Electronic file creation is now complete"})
+        s.always_message(m, std::string(m) == "View PDF?"      ? "No"
+                            : std::string(m).starts_with("Do") ? "Yes"
+                                                               : "OK");
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    SessionScope scope(s);
+    (void)list;
+    ReportFilter = std::to_string(id);
+    const auto start = std::chrono::steady_clock::now();
+    (void)ProcedureTable::instance().call(procedure);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const auto& p : s.problems()) std::fprintf(stderr, "%s: %s\n", procedure, p.c_str());
+    return seconds;
+}
+
+void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, bool against_sqlite) {
+    (void)company();
+    const double raw = against_sqlite ? raw_w2_seconds() : 0;
+    long pages = 0;
+    double seconds = 0;
+    const long rss = max_rss_kb();
+    for (auto _ : state) seconds += run_once("", procedure, id, pages);
+    state.counters["pages_per_s"] = seconds > 0 ? static_cast<double>(pages) / seconds : 0;
+    if (against_sqlite)
+        state.counters["x_raw_sqlite"] =
+            raw > 0 ? seconds / static_cast<double>(state.iterations()) / raw : 0;
+    state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
+}
+
+void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
+    run_case(state, "PrintW2Server", company().efw2, true);
+}
+BENCHMARK(BM_W2RecordsAndElectronicFile)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_W2FourUpPdf(benchmark::State& state) {
+    run_case(state, "PrintW2Server", company().four_up, false);
+}
+BENCHMARK(BM_W2FourUpPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Each of the first employees' pages of the 4-up PDF cut into its own file and protected
+// (AES-256), as the W-2 e-mail does, beside qpdf doing the same from the command line.
+constexpr int kSplitPages = 200;
+
+std::string four_up_pdf() {
+    const std::string pdf = (company().folder.path() / "bench.pdf").string();
+    if (!file_exists(pdf)) {
+        long pages = 0;
+        (void)run_once("", "PrintW2Server", company().four_up, pages);
+    }
+    return pdf;
+}
+
+void BM_W2SplitAndProtect(benchmark::State& state) {
+    const std::string pdf = four_up_pdf();
+    const std::string out = (company().folder.path() / "split.pdf").string();
+    const long rss = max_rss_kb();
+    for (auto _ : state) {
+        core::PDFToolsClass source;
+        source.Init();
+        if (source.Read(pdf, false, "") != 0) std::abort();
+        for (int page = 1; page <= kSplitPages; ++page) {
+            core::PDFToolsClass one;
+            one.Init();
+            if (one.InsertPagesFrom(source, -1, page, page) != 0 ||
+                one.SetPassword("voucher", "0123456789abcdef0123456789abcdef", -4, 256) != 0 ||
+                one.Write(out) != 0)
+                std::abort();
+        }
+    }
+    state.counters["pages_per_s"] =
+        benchmark::Counter(static_cast<double>(kSplitPages), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
+}
+BENCHMARK(BM_W2SplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_QpdfSplitAndProtect(benchmark::State& state) {
+    const std::string pdf = four_up_pdf();
+    const std::string out = (company().folder.path() / "split-qpdf.pdf").string();
+    for (auto _ : state)
+        for (int page = 1; page <= kSplitPages; ++page) {
+            std::string output;
+            if (run_and_capture({"qpdf", "--empty", "--pages", pdf, std::to_string(page), "--", "--encrypt",
+                                 "voucher", "0123456789abcdef0123456789abcdef", "256", "--", out},
+                                output, true) != 0)
+                std::abort();
+        }
+    state.counters["pages_per_s"] =
+        benchmark::Counter(static_cast<double>(kSplitPages), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_QpdfSplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_UnemploymentQuarterPdf(benchmark::State& state) {
+    run_case(state, "PrintUnemp", company().quarter, false);
+}
+BENCHMARK(BM_UnemploymentQuarterPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_UnemploymentDateRangePdf(benchmark::State& state) {
+    run_case(state, "PrintUnemp", company().range, false);
+}
+BENCHMARK(BM_UnemploymentDateRangePdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,455 @@
+// The quarterly state unemployment wage report of one definition: per employee the Social
+// Security number, name, weeks and hours worked and wages paid in the period, then the total
+// wages and the unemployment and disability insurance taxable wages. A quarter takes the wages
+// from the employee's state figures of the year and the weeks and hours from the posted lines of
+// the quarter's paid periods; a date range takes everything from the posted lines whose period
+// ends within it. Special-pay lines (vacation, sick, pension) are left out.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AccessRights.h"
+#include "core/ProcedureRegistration.h"
+#include "core/ReportRun.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+#include "reports/w2/unemployment/UnempDefinition.h"
+
+namespace qal::w2 {
+
+namespace {
+
+using data::Level;
+using report::Align;
+using report::Mils;
+
+constexpr Mils kRow = 160;
+
+// The columns, left to right: x, width.
+struct UnempColumn {
+    Mils x, w;
+};
+constexpr UnempColumn kDeptColumn{0, 350};
+constexpr UnempColumn kSsnColumn{400, 800};
+constexpr UnempColumn kNameColumn{1250, 2550};
+constexpr UnempColumn kWeeksColumn{3850, 500};
+constexpr UnempColumn kHoursColumn{4400, 850};
+constexpr UnempColumn kWagesColumn{5300, 1050};
+constexpr UnempColumn kTipsColumn{6400, 1100};
+
+struct UnempHeading {
+    const char* control;
+    UnempColumn column;
+    Mils y;
+    const char* text;
+    bool right;
+};
+constexpr UnempHeading kUnempHeadings[] = {
+    {"?HEAD:DEPT", kDeptColumn, 670, "Dept", false},
+    {"?HEAD:USE", kDeptColumn, 800, "Use", false},
+    {"?HEAD:SSN", kSsnColumn, 800, "SSN#", false},
+    {"?HEAD:NAME", kNameColumn, 800, "Name", false},
+    {"?HEAD:WEEKS", kWeeksColumn, 670, "Weeks", true},
+    {"?HEAD:WEEKS2", kWeeksColumn, 800, "Worked", true},
+    {"?HEAD:HOURS", kHoursColumn, 670, "Hours", true},
+    {"?HEAD:HOURS2", kHoursColumn, 800, "Worked", true},
+    {"?HEAD:WAGES", kWagesColumn, 670, "Wages Paid", true},
+    {"?HEAD:WAGES2", kWagesColumn, 800, "This Quarter", true},
+    {"?HEAD:TIPS", kTipsColumn, 670, "Disablility Insurance", true},
+    {"?HEAD:TIPS2", kTipsColumn, 800, "Tips", true},
+};
+
+// What the report reads of a posted line: its walks load only these.
+constexpr std::string_view kLineFields[] = {"TransID",       "EmployeeID",      "RecordType",   "Date",
+                                            "PeriodEndDate", "DetailType",      "GLAccount",    "CostCode",
+                                            "RegHours",      "OvtHours",        "PremiumHours", "UnempState",
+                                            "Amount",        "StateUnempWages", "SDIGross"};
+
+// A number of the export: the picture's text, left-justified and clipped.
+std::string export_number(const Decimal& v, std::string_view picture) {
+    return clip(left_justify(format(v, picture)));
+}
+
+struct UnempEmployee {  // EMQ
+    std::uint32_t id = 0;
+    std::string full_name;
+    std::string sort_name;
+    Decimal hours;
+};
+
+struct UnempAmounts {
+    Decimal wages, ui, di;
+};
+
+// Adds into an entry, rounded to cents after each addition.
+void add_cents(Decimal& into, const Decimal& amount) {
+    into = (into + amount).rounded(2);
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, std::min(text.size(), width)));
+    s.resize(width, ' ');
+    return s;
+}
+
+std::string sort_name_of(const PREmpRecord& e) {
+    if (!e.PreferredName.clip().empty())
+        return padded(e.LastName.view(), 20) + padded(e.PreferredName.view(), 20);
+    return padded(e.LastName.view(), 20) + padded(e.FirstName.view(), 20) + padded(e.Middle.view(), 20) +
+           padded(e.Suffix.view(), 8);
+}
+
+}  // namespace
+
+class PrintUnemp final : public core::ReportRun {
+  public:
+    PrintUnemp() : ReportRun("PrintUnemp") {}
+
+  protected:
+    report::ReportLayout layout() override {
+        report::ReportLayout l;
+        l.title = "P39$REPORT";
+        l.font = {"Arial Narrow", 8};
+        add_standard_bands(l);
+        report::Band& h = *l.band("?HEADER");
+        for (const UnempHeading& t : kUnempHeadings)
+            h.string(t.control, {t.column.x, t.y, t.column.w, 120}, t.text)
+                .aligned(t.right ? Align::Right : Align::Left);
+        h.line("?HEAD:RULE", {0, 935, 7500, 0});
+
+        report::Band& d = l.detail("?DETAIL", kRow);
+        d.field("?LOC:SSN", {kSsnColumn.x, 0, kSsnColumn.w, kRow}, "@s12", [this] { return Value(ssn_); });
+        d.field("?EMQ:FULLNAME", {kNameColumn.x, 0, kNameColumn.w, kRow}, "@s50",
+                [this] { return Value(shown_->full_name); });
+        d.field("?WEEKSWORKED", {kWeeksColumn.x, 0, kWeeksColumn.w, kRow}, "@n6", [this] {
+             return Value(static_cast<long long>(weeks_));
+         }).aligned(Align::Right);
+        d.field("?EMQ:HOURSWORKED", {kHoursColumn.x, 0, kHoursColumn.w, kRow}, "@n18.2b", [this] {
+             return Value(shown_->hours);
+         }).aligned(Align::Right);
+        d.field("?EMPLOYEEWAGES", {kWagesColumn.x, 0, kWagesColumn.w, kRow}, "@n-19.2", [this] {
+             return Value(wages_);
+         }).aligned(Align::Right);
+        d.field("?DITIPS", {kTipsColumn.x, 0, kTipsColumn.w, kRow}, "@n-19.2B", [] {
+             return Value(Decimal());
+         }).aligned(Align::Right);
+
+        report::Band& t = l.detail("?TOTALS", 620);
+        t.line("?TOTALRULE", {kWagesColumn.x, 20, kWagesColumn.w, 0});
+        const std::pair<const char*, Decimal PrintUnemp::*> totals[] = {
+            {"Total Wages", &PrintUnemp::total_wages_},
+            {"Unemployment Insurance Taxable Wages", &PrintUnemp::total_ui_},
+            {"Disability Insurance Taxable Wages", &PrintUnemp::total_di_},
+        };
+        const char* controls[] = {"?TOTALWAGES", "?TOTALUNEMPWAGES", "?TOTALDIWAGES"};
+        for (int i = 0; i < 3; ++i) {
+            const Mils y = 60 + i * 180;
+            t.string(std::string(controls[i]) + ":PROMPT", {2800, y, 2400, kRow}, totals[i].first)
+                .aligned(Align::Right);
+            const auto member = totals[i].second;
+            t.field(controls[i], {kWagesColumn.x, y, kWagesColumn.w, kRow}, "@n-19.2", [this, member] {
+                 return Value(this->*member);
+             }).aligned(Align::Right);
+        }
+        return l;
+    }
+
+    void open_files() override {
+        for (auto* f : kFiles()) f->Open();
+    }
+    void close_files() override {
+        for (auto* f : kFiles()) f->Close();
+    }
+
+    std::vector<std::string> export_headings() override {
+        return {"Dept\t\t\tWeeks\tHours\tWages Paid\tDisability Ins.",
+                "Use\tSSN\tName\tWorked\tWorked\tThis Quarter\tTips"};
+    }
+    // With the right to see them the rows carry Social Security numbers: the file is the user's own.
+    bool export_owner_only() const override { return ssn_right_; }
+
+    void add_limits() override {
+        run_values().pdf_file = clip(PDFPATH) + "\\Unemployment Report.pdf";
+        run_values().email = 0;
+        ssn_right_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
+        state_ = PRLIM.JobFrom.clip();
+        if (state_.empty()) state_ = kAllStates;
+        single_state_ = state_ != kAllStates;
+        std::string state_name;
+        if (single_state_) {
+            Access_PRState().Clear();
+            PRS.StateID = state_;
+            if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) state_name = PRS.StateName.clip();
+        }
+        add_limit_line("Payroll > Reports > Unemployment Reports");
+        add_limit_line("Report Title: " + PRLIM.ReportTitle.clip());
+        add_limit_line("Dates: " + format_date(PRLIM.DATEFROM, "@d01") + " TO " +
+                       format_date(PRLIM.DATETO, "@d01"));
+        add_limit_line("Calculate Wages for: " + state_ +
+                       (single_state_ ? " - " + state_name : std::string()));
+        if (!EXECPR) add_limit_line("Executive Payroll Records Excluded");
+    }
+
+    void scan() override {
+        employees_.clear();
+        amounts_.clear();
+        weeks_set_.clear();
+        total_wages_ = total_ui_ = total_di_ = Decimal();
+        year_ = UnempYear(PRLIM.W2YEAR);
+        read_special_pay();
+        if (PRLIM.PRINTINACTIVE == kUnempDateRangeMode)
+            gather_date_range();
+        else if (PRLIM.PRINTINACTIVE == kUnempQuarterMode)
+            gather_quarter();
+        print_employees();
+    }
+
+    std::int64_t primary_records() override { return Access_PREmp().Records(); }
+
+  private:
+    static std::span<data::RelationManager* const> kFiles() {
+        static data::RelationManager* const files[] = {
+            &Relate_GLFISCAL(), &Relate_PRDetail(), &Relate_PRState(), &Relate_PREmp(),
+            &Relate_PRTrans(),  &Relate_PREmpS(),   &Relate_PRPriorS()};
+        return files;
+    }
+
+    void read_special_pay() {
+        accounts_ = {SYS.VacationPay.clip(), SYS.VACATIONPAY2.clip(), SYS.SICKPAY.clip(),
+                     SYS.SICKPAY2.clip(),    SYS.PENSIONPAY.clip(),   SYS.PENSIONPAY2.clip()};
+        cost_codes_ = {SYS.VACATIONPAYCOSTCODE.clip(), SYS.SICKPAYCOSTCODE.clip(),
+                       SYS.PENSIONPAYCOSTCODE.clip()};
+    }
+
+    bool special_pay(const PRDetailRecord& l) const {
+        const std::string type = l.DetailType.clip();
+        if (type.starts_with('G'))
+            return std::find(accounts_.begin(), accounts_.end(), l.GLAccount.clip()) != accounts_.end();
+        if (type.starts_with('J'))
+            return std::find(cost_codes_.begin(), cost_codes_.end(), l.CostCode.clip()) != cost_codes_.end();
+        return false;
+    }
+
+    static bool excluded_executive() { return PRE.Executive == 1 && !EXECPR; }
+
+    static bool read_employee(std::uint32_t id) {
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) return true;
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        return false;
+    }
+
+    UnempEmployee& employee_entry() {
+        auto [it, added] = employees_.try_emplace(PRE.EmployeeID);
+        if (added) {
+            it->second.id = PRE.EmployeeID;
+            it->second.full_name = PRE.FullName.clip();
+            it->second.sort_name = sort_name_of(PRE);
+        }
+        return it->second;
+    }
+
+    void add_week(const PRDetailRecord& l) {
+        weeks_set_.insert({l.EmployeeID, WeekEnding(l.Date, l.PeriodEndDate)});
+    }
+
+    static Decimal line_hours(const PRDetailRecord& l) {
+        return Decimal(l.RegHours) + Decimal(l.OvtHours) + Decimal(l.PremiumHours);
+    }
+
+    static std::uint16_t paid_period(std::int32_t trans) {
+        Access_PRTrans().Clear();
+        PRTR.TransID = trans;
+        return Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == Level::Benign ? PRTR.FPPaid : 0;
+    }
+
+    // The paid periods of the quarter: every period of the ledger whose end lies in the year and
+    // that carries the quarter (both 0 when none does).
+    std::pair<std::uint16_t, std::uint16_t> quarter_periods() const {
+        std::uint16_t low = 0, high = 0;
+        auto& fp = Access_GLFISCAL();
+        fp.Clear();
+        fp.Set(GLF_KEYFISCALPERIODUP);
+        while (fp.Next() == Level::Benign) {
+            if (year_of(GLF.EndDate) != year_ || GLF.Quarter != PRLIM.QUARTER) continue;
+            if (low == 0 || GLF.FiscalPeriod < low) low = GLF.FiscalPeriod;
+            high = std::max(high, GLF.FiscalPeriod);
+        }
+        return {low, high};
+    }
+
+    void gather_quarter() {
+        const auto [low, high] = quarter_periods();
+        std::vector<std::pair<std::uint32_t, std::string>> rows;
+        auto& es = Access_PREmpS();
+        es.Clear();
+        if (single_state_) {
+            PRES.StateID = state_;
+            es.Set(PRES_KEYSTATEID, PRES_KEYSTATEID);
+            while (es.Next() == Level::Benign && PRES.StateID.clip() == state_)
+                rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
+        } else {
+            es.Set(PRES_KEYEMPLOYEEID);
+            while (es.Next() == Level::Benign) rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
+        }
+        std::set<std::uint32_t> lines_read;
+        std::map<std::string, Decimal> sdi_rates;
+        const int q = PRLIM.QUARTER;
+        for (const auto& [employee, state] : rows) {
+            Access_PRPriorS().Clear();
+            PRPS.EmployeeID = employee;
+            PRPS.StateID = state;
+            PRPS.EarningsYear = static_cast<std::uint16_t>(year_);
+            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
+            const PRPriorSRecord prior = PRPS;
+            read_employee(employee);
+            if (excluded_executive()) continue;
+            auto [rate_at, new_state] = sdi_rates.try_emplace(state);
+            if (new_state) {
+                Access_PRState().Clear();
+                PRS.StateID = state;
+                if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) rate_at->second = PRS.SDIRate;
+            }
+            const Decimal sdi_rate = rate_at->second;
+            UnempEmployee& entry = employee_entry();
+            UnempAmounts& a = amounts_[{employee, 0}];
+            if (q >= 1 && q <= 4) {
+                const std::array<Decimal, 4> gross{prior.Q1StateGrossUser, prior.Q2StateGrossUser,
+                                                   prior.Q3StateGrossUser, prior.Q4StateGrossUser};
+                const std::array<Decimal, 4> ui{prior.Q1UnemploymentWagesUser, prior.Q2UnemploymentWagesUser,
+                                                prior.Q3UnemploymentWagesUser, prior.Q4UnemploymentWagesUser};
+                const std::array<Decimal, 4> disability{prior.Q1DisabilityUser, prior.Q2DisabilityUser,
+                                                        prior.Q3DisabilityUser, prior.Q4DisabilityUser};
+                const auto i = static_cast<std::size_t>(q - 1);
+                add_cents(a.wages, gross[i]);
+                add_cents(a.ui, ui[i]);
+                // The taxable wages behind the quarter's disability tax.
+                if (!disability[i].is_zero() && !sdi_rate.is_zero())
+                    add_cents(a.di, disability[i] / sdi_rate * Decimal(100));
+            }
+            // Weeks and hours once per line, however many state rows the employee has.
+            if (!lines_read.insert(employee).second) continue;
+            std::vector<PRDetailRecord> lines;
+            auto& det = Access_PRDetail();
+            det.Clear();
+            PRDET.EmployeeID = employee;
+            det.Set(PRDET_KEYEMPLOYEEID, PRDET_KEYEMPLOYEEID);
+            while (det.Next() == Level::Benign && PRDET.EmployeeID == employee) lines.push_back(PRDET);
+            // A paycheck's lines share its paid period.
+            std::map<std::int32_t, std::uint16_t> paid_of;
+            for (const PRDetailRecord& l : lines) {
+                auto [at, added] = paid_of.try_emplace(l.TransID, 0);
+                if (added) at->second = paid_period(l.TransID);
+                const std::uint16_t paid = at->second;
+                if (paid < low || paid > high) continue;
+                if (single_state_ && l.UnempState.clip() != state_) continue;
+                if (special_pay(l)) continue;
+                add_week(l);
+                entry.hours += line_hours(l);
+            }
+        }
+    }
+
+    void gather_date_range() {
+        auto& det = Access_PRDetail();
+        det.Clear();
+        PRDET.PeriodEndDate = PRLIM.DATEFROM;
+        det.Set(PRDET_KEYPERIODENDDATEJOB, PRDET_KEYPERIODENDDATEJOB);
+        std::vector<PRDetailRecord> lines;
+        {
+            const data::FieldsRead fields(det, kLineFields);
+            while (det.Next() == Level::Benign && PRDET.PeriodEndDate <= PRLIM.DATETO) lines.push_back(PRDET);
+        }
+        // Each employee read once: whether he is left out, and his entry.
+        std::map<std::uint32_t, UnempEmployee*> kept;
+        for (const PRDetailRecord& l : lines) {
+            if (single_state_ && l.UnempState.clip() != state_) continue;
+            if (l.RecordType == 5) continue;
+            auto [at, added] = kept.try_emplace(l.EmployeeID, nullptr);
+            if (added) {
+                read_employee(l.EmployeeID);
+                if (!excluded_executive()) at->second = &employee_entry();
+            }
+            if (!at->second || special_pay(l)) continue;
+            at->second->hours += line_hours(l);
+            UnempAmounts& a = amounts_[{l.EmployeeID, l.TransID}];
+            add_cents(a.wages, l.Amount);
+            add_cents(a.ui, l.StateUnempWages);
+            add_cents(a.di, l.SDIGross);
+            add_week(l);
+        }
+    }
+
+    void print_employees() {
+        std::vector<const UnempEmployee*> order;
+        for (const auto& [id, e] : employees_) order.push_back(&e);
+        std::stable_sort(order.begin(), order.end(), [](const UnempEmployee* a, const UnempEmployee* b) {
+            return a->sort_name < b->sort_name;
+        });
+        for (const UnempEmployee* e : order) {
+            read_employee(e->id);
+            shown_ = e;
+            weeks_ = 0;
+            for (auto w = weeks_set_.lower_bound({e->id, 0}); w != weeks_set_.end() && w->first == e->id; ++w)
+                ++weeks_;
+            wages_ = Decimal();
+            for (auto it = amounts_.lower_bound({e->id, std::numeric_limits<std::int32_t>::min()});
+                 it != amounts_.end() && it->first.first == e->id; ++it) {
+                wages_ += it->second.wages;
+                total_wages_ += it->second.wages;
+                total_ui_ += it->second.ui;
+                total_di_ += it->second.di;
+            }
+            // An employee without wages is not listed; his taxable wages stay in the totals.
+            if (wages_.is_zero()) continue;
+            const std::string number =
+                PRE.SSN != 0 ? format_integer(PRE.SSN, "@p###-##-####p") : std::string();
+            ssn_ = ssn_right_ ? number : std::string();
+            print("?DETAIL");
+            export_row("\t" + ssn_ + "\t" + e->full_name + "\t" + export_number(Decimal(weeks_), "@n13") +
+                       "\t" + e->hours.to_string(2) + "\t" + export_number(wages_, "@n-19.2") + "\t" +
+                       export_number(Decimal(), "@n-19.2"));
+        }
+        print("?TOTALS");
+        export_row("\tTotal Wages:\t\t\t\t" + export_number(total_wages_, "@n-19.2"));
+        export_row("\tUnemployment Insurance Taxable Wages:\t\t\t\t" + export_number(total_ui_, "@n-19.2"));
+        export_row("\tDisability Insurance Taxable Wages:\t\t\t\t" + export_number(total_di_, "@n-19.2"));
+    }
+
+    std::map<std::uint32_t, UnempEmployee> employees_;
+    std::map<std::pair<std::uint32_t, std::int32_t>, UnempAmounts> amounts_;
+    std::set<std::pair<std::uint32_t, Day>> weeks_set_;
+    std::vector<std::string> accounts_, cost_codes_;
+    std::string state_;
+    bool single_state_ = false;
+    bool ssn_right_ = false;
+    int year_ = 0;
+    // What the bands show as they print.
+    const UnempEmployee* shown_ = nullptr;
+    std::string ssn_;
+    int weeks_ = 0;
+    Decimal wages_;
+    Decimal total_wages_, total_ui_, total_di_;
+};
+
+QALPR_WINDOW(PrintUnemp, Report);
+
+}  // namespace qal::w2
