@@ -2,12 +2,15 @@
 // year's prior figures: the full listing with its sections and the 5160 labels, both in name
 // order, made into PDFs through the server for their pages a second, to set beside the raw cairo
 // anchor of the report bench in the same binary (at least half); the employees read raw in name
-// order (the listing's selection should take within twice that); the peak resident memory.
+// order (the listing's selection should take within twice that); 1,000 photo ID cards, each
+// photograph extracted once and no working copy left; the peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,17 +18,20 @@
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpDep.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/scripted_session.h"
+#include "platform/report/wmf_reader.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/siblings/attachment_store.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/temp_folder.h"
@@ -35,6 +41,7 @@ namespace {
 using namespace qal;
 
 constexpr std::uint32_t kEmployees = 10000;
+constexpr std::uint32_t kCards = 1000;  // employees 1 to 1,000, each with a photograph
 const std::uint16_t kPriorYear = static_cast<std::uint16_t>(year_of(today()));
 
 void must(bool ok) {
@@ -46,7 +53,7 @@ void must(data::Level l) {
 
 struct ListingCompany {
     qal::testing::TempFolder folder;
-    std::uint32_t listing = 0, labels = 0;
+    std::uint32_t listing = 0, labels = 0, cards = 0;
 };
 
 // A definition as the form writes it: Add from the list, the title typed; then the fields the
@@ -120,6 +127,41 @@ ListingCompany& listing_company() {
         }
         must(backend->commit().ok());
 
+        // A 96 by 120 pixel photograph, stored for each card's employee as the employee form keeps it.
+        const std::string picture = join_path(who.data_path, "photo.bmp");
+        {
+            const int w = 96, h = 120, row = w * 3;
+            std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x90);
+            const auto put = [&b](std::size_t at, std::uint32_t v) {
+                for (int i = 0; i < 4; ++i)
+                    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+            };
+            b[0] = 'B';
+            b[1] = 'M';
+            put(2, static_cast<std::uint32_t>(b.size()));
+            put(6, 0);
+            put(10, 54);
+            put(14, 40);
+            put(18, w);
+            put(22, h);
+            put(26, 1 | (24 << 16));
+            put(30, 0);
+            put(34, static_cast<std::uint32_t>(row * h));
+            for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
+            std::ofstream out(picture, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        }
+        for (std::uint32_t e = 1; e <= kCards; ++e) {
+            Access_Images().Clear();
+            IMG.Type = "Employee";
+            IMG.NUMERICID = e;
+            IMG.CAPTION = "Employee Photograph";
+            IMG.FILENAME = picture;
+            IMG.FILEDATE = today();
+            must(Access_Images().TryInsert());
+            must(siblings::StoreAttachment(IMG.RECORDID, picture));
+        }
+
         framework::ScriptedSession session;
         SessionScope scope(session);
         made->listing = add_listing(session, "Everything", [] {
@@ -134,6 +176,15 @@ ListingCompany& listing_company() {
             PRLIM.PRIORYEAR = 1;
             PRLIM.LABELFORMAT = "5160";
             PRLIM.PRINTINACTIVE = 1;
+        });
+        made->cards = add_listing(session, "Cards", [] {
+            PRLIM.PRIORYEAR = 1;
+            PRLIM.LABELFORMAT = "8371";
+            PRLIM.PRINTINACTIVE = 1;
+            PRLIM.PRINTORDER = "N";
+            PRLIM.SELECTEDEMPLOYEES = 1;
+            PRLIM.EMPLOYEEFROM = 1;
+            PRLIM.EMPLOYEETO = kCards;
         });
         PDFPATH = who.data_path;
         GLO.PRINTPREVIEW = 1;
@@ -154,13 +205,19 @@ void BM_ListingToPdf(benchmark::State& state, std::uint32_t ListingCompany::*def
     framework::ScriptedSession session;
     SessionScope scope(session);
     LauncherScope launch{[](const LaunchRequest&) { return LaunchResult{}; }};
-    for (const char* w : {"PrintEmployeeList", "PRAvery5160"})
+    for (const char* w : {"PrintEmployeeList", "PRAvery5160", "PrintIDCards"})
         session.on_window(w, [](framework::WindowDriver& d) {
             while (d.is_open()) d.tick();
         });
     int pages = 0;
+    std::vector<std::string> pictures;  // the pictures the pages draw
     session.on_preview("", [&](const report::PreviewRequest& r) {
         pages = static_cast<int>(r.pages->size());
+        pictures.clear();
+        if (definition == &ListingCompany::cards)
+            for (const std::string& p : *r.pages)
+                if (const auto page = report::WmfPage::load(p))
+                    for (const std::string& f : report::read_page_images(*page)) pictures.push_back(f);
         return report::PreviewAnswer{.make_pdf = true};
     });
     const std::string pdf = join_path(listing_company().folder.path().string(), "listing.pdf");
@@ -176,12 +233,25 @@ void BM_ListingToPdf(benchmark::State& state, std::uint32_t ListingCompany::*def
         total += pages;
     }
     if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the listing made no PDF");
+    if (definition == &ListingCompany::cards) {
+        // Each photograph drawn from its own working copy, none left once the run closed.
+        std::size_t left = 0;
+        for (const std::string& f : pictures) left += std::filesystem::exists(f) ? 1 : 0;
+        state.counters["photographs"] = static_cast<double>(pictures.size());
+        state.counters["copies_left"] = static_cast<double>(left);
+        if (pictures.size() < kCards || left)
+            state.SkipWithError("a photograph was not drawn or its copy stayed");
+    }
     state.counters["employees"] = kEmployees;
     state.counters["pages"] = pages;
     state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 BENCHMARK_CAPTURE(BM_ListingToPdf, FullListing, &ListingCompany::listing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ListingToPdf, IdCards, &ListingCompany::cards)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
