@@ -3,7 +3,8 @@
 // order, made into PDFs through the server for their pages a second, to set beside the raw cairo
 // anchor of the report bench in the same binary (at least half); the employees read raw in name
 // order (the listing's selection should take within twice that); 1,000 photo ID cards, each
-// photograph extracted once and no working copy left; the peak resident memory.
+// photograph extracted once and no working copy left; the designed list on its sample layout into
+// page files, for its time a page beside report_writer_bench's; the peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/report_writer/runtime_report.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -259,6 +261,39 @@ BENCHMARK_CAPTURE(BM_ListingToPdf, Labels5160, &ListingCompany::labels)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// The designed employee list on its sample layout, every employee, into page files (previewed).
+void BM_DesignedListToPageFiles(benchmark::State& state) {
+    (void)listing_company();
+    const std::string folder = listing_company().folder.path().string();
+    std::error_code ec;
+    std::filesystem::copy_file(std::filesystem::path(LISTINGS_LAYOUT_SAMPLES) / "PrintEmployeeListVL.rpt",
+                               std::filesystem::path(folder) / "PrintEmployeeListVL.rpt",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) std::abort();
+    auto& settings = rw::report_writer_settings();
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    int pages = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = static_cast<int>(r.pages->size());
+        return report::PreviewAnswer{};
+    });
+    long total = 0;
+    for (auto _ : state) {
+        settings.REPORTEDITACTION = 0;
+        settings.REPORTSEARCHPATH = folder;
+        settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
+        (void)ProcedureTable::instance().call("PrintEmployeeListVL");
+        total += pages;
+    }
+    if (pages == 0) state.SkipWithError("the designed list made no pages");
+    state.counters["pages"] = pages;
+    state.counters["ms/page"] =
+        benchmark::Counter(double(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_DesignedListToPageFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The employees read raw in name order, each whole with its prior figures of the year by key.
 void BM_RawScanInNameOrder(benchmark::State& state) {
