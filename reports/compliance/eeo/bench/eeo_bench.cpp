@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PDFReportGenerator.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -285,21 +286,25 @@ void BM_RawScanOfTheLines(benchmark::State& state) {
 BENCHMARK(BM_RawScanOfTheLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 2,000-case log made into a PDF (letter paper), then the summary's hours and counts.
-void BM_OshaLogToPdf(benchmark::State& state) {
+void BM_OshaLogToPdf(benchmark::State& state, bool installed_maker) {
     const std::uint32_t id = eeo_company().log;
+    if (installed_maker) core::install_report_pdf_generator();
     ProcedureRun r;
     long total = 0;
     for (auto _ : state) {
         r.run("PrintOSHAForm300Letter", id);
         total += r.pages;
     }
+    if (installed_maker) core::remove_report_pdf_generator();
     if (r.pages == 0 || !file_exists(r.pdf)) state.SkipWithError("the log made no PDF");
     state.counters["cases"] = kCases;
     state.counters["pages"] = r.pages;
     state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
-BENCHMARK(BM_OshaLogToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The pages' own drawing, and the PDF maker the module installs when it loads.
+BENCHMARK_CAPTURE(BM_OshaLogToPdf, DrawnDirect, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OshaLogToPdf, InstalledMaker, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Osha300aHours(benchmark::State& state) {
     const std::uint32_t id = eeo_company().log;
