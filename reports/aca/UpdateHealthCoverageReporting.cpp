@@ -5,6 +5,7 @@
 // print; storing, the global changes, the members and the upload are refused them.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/AccessRights.h"
@@ -21,6 +22,7 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
@@ -171,6 +173,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         } else if (is("?MOD:INCLUDEEMPLOYEEAGE")) {
             window_.update();
             control("?LOC:EMPLOYEEAGE").hidden = !HealthCoverage().INCLUDEEMPLOYEEAGE;
+        } else if (is("?CALENDAR1095B")) {
+            pick_birth_date();
         } else if (is("?PROVIDERLOOKUP")) {
             pick_provider();
         } else if (is("?TAG")) {
@@ -221,6 +225,10 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                     load_highlighted();
                 }
             }
+        } else if (f == window_.number("?PRE:DATEOFBIRTH1095B") && event() == event::AlertKey &&
+                   keycode() == key::F2) {
+            pick_birth_date();
+            return Benign;
         } else if (f == window_.number("?LIST:COVERED") && event() == event::NewSelection &&
                    keycode() == key::MouseLeft2) {
             ChangeCoverage();
@@ -249,16 +257,34 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             {"?PRE:FIRSTNAME1095B", "1 Name of responsible individual-First name", PRE.FirstName1095B},
             {"?PRE:MIDDLENAME1095B", "Middle name", PRE.MiddleName1095B},
             {"?PRE:LASTNAME1095B", "Last name", PRE.LastName1095B},
+        };
+        const Entry kAddress[] = {
             {"?PRE:ADDRESS1095B", "4 Street address (including apartment no.)", PRE.Address1095B},
             {"?PRE:CITY1095B", "5 City or town", PRE.City1095B},
             {"?PRE:STATE1095B", "6 State or province", PRE.State1095B},
             {"?PRE:COUNTRY1095B", "7 Country", PRE.Country1095B},
             {"?PRE:ZIP1095B", "ZIP or foreign postal code", PRE.Zip1095B},
         };
-        for (const Entry& e : kLines) {
-            window_.add(ControlKind::Prompt, std::string(e.control) + ":PROMPT", e.prompt, tab);
-            window_.add(ControlKind::Entry, e.control, "", tab).bind(e.field.binding());
-        }
+        const auto add_entries = [&](const auto& entries) {
+            for (const Entry& e : entries) {
+                window_.add(ControlKind::Prompt, std::string(e.control) + ":PROMPT", e.prompt, tab);
+                window_.add(ControlKind::Entry, e.control, "", tab).bind(e.field.binding());
+            }
+        };
+        add_entries(kLines);
+        window_.add(ControlKind::Prompt, "?LOC:SSN:PROMPT", "2 Social security number (SSN) or other TIN",
+                    tab);
+        auto& ssn = window_.add(ControlKind::Entry, "?LOC:SSN", "", tab);
+        ssn.picture = "@s12";
+        ssn.bind(bind(ssn_));
+        window_.add(ControlKind::Prompt, "?PRE:DATEOFBIRTH1095B:PROMPT",
+                    "3 Date of birth (if SSN or other TIN is not available)", tab);
+        auto& birth = window_.add(ControlKind::Entry, "?PRE:DATEOFBIRTH1095B", "", tab);
+        birth.picture = "@d1b";
+        birth.bind(bind(PRE.DATEOFBIRTH1095B));
+        birth.alerted_keys.push_back(key::F2);
+        window_.add(ControlKind::Button, "?CALENDAR1095B", "...", tab).tip = "Select a Date";
+        add_entries(kAddress);
         window_.add(ControlKind::Prompt, "?PRE:POLICYORIGIN:PROMPT",
                     "8 Enter letter identifying Origin of the Policy (see instructions for codes):", tab);
         auto& origin = window_.add(ControlKind::DropList, "?PRE:POLICYORIGIN", "", tab);
@@ -604,6 +630,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         const auto zips = loaded_id_ ? core::ReadCoverageZipCodes(loaded_id_) : core::CoverageZipCodes{};
         for (std::size_t i = 0; i < 13; ++i) s.ZIPS[i] = clip(zips[i]);
         DefaultResponsibleIndividual();
+        ssn_ = may_see_ssn_ ? TinText(PRE.SSN1095B) : "";
         LoadEmployeeCodes();
         if (ale_) {
             (void)FetchFilerRow();
@@ -651,11 +678,45 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         PRE = shown;
         PRE.Line14Codes = StoreCodes(series1all_, series1_, start_month_);
         PRE.Line16Codes = StoreCodes(series2all_, series2_);
+        if (may_see_ssn_) {
+            if (const auto tin = TinNumber(ssn_))
+                PRE.SSN1095B = *tin;
+            else
+                message("The number on line 2 has more than nine digits; the stored number is kept.",
+                        "Social Security Number", Icon::Exclamation);
+        }
         (void)Access_PREmp().TryUpdate();
         auto& s = HealthCoverage();
         core::CoverageZipCodes zips;
         for (std::size_t i = 0; i < 13; ++i) zips[i] = s.ZIPS[i];
         (void)core::WriteCoverageZipCodes(loaded_id_, zips);
+    }
+
+    // Line 2 shows nine digits, blank for none.
+    static std::string TinText(std::uint32_t tin) {
+        if (!tin) return "";
+        std::string digits = std::to_string(tin);
+        return std::string(digits.size() < 9 ? 9 - digits.size() : 0, '0') + digits;
+    }
+
+    // The digits typed on line 2 as the stored number; nothing when they cannot be one.
+    static std::optional<std::uint32_t> TinNumber(std::string_view text) {
+        std::uint32_t n = 0;
+        int count = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') continue;
+            if (++count > 9) return std::nullopt;
+            n = n * 10 + static_cast<std::uint32_t>(c - '0');
+        }
+        return n;
+    }
+
+    void pick_birth_date() {
+        window_.update();
+        const Day now = PRE.DATEOFBIRTH1095B;
+        if (const auto picked = calendar("Select a Date", now ? now : today()))
+            PRE.DATEOFBIRTH1095B = *picked;
+        window_.display();
     }
 
     void show_employee() {
@@ -1105,6 +1166,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
     std::array<std::string, 13> relief_{};
     std::string company_address_, company_zip_;
     bool may_see_ssn_ = false;
+    std::string ssn_;
     bool viewing_ = false;
     bool closing_ = false;
     int loaded_row_ = -1;

@@ -262,6 +262,10 @@ TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
         PRE.MiddleName1095B = middle;
         PRE.LastName1095B = last;
         PRE.SSN1095B = static_cast<std::uint32_t>(PRE.SSN);
+        PRE.Address1095B = PRE.Address1.str();
+        PRE.City1095B = PRE.City.str();
+        PRE.State1095B = PRE.State.str();
+        PRE.Zip1095B = PRE.Zip.str();
         PRE.ProviderID = provider;
         PRE.POLICYORIGIN = "B";
         ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
@@ -274,8 +278,13 @@ TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
     ASSERT_FALSE(request.empty());
     EXPECT_EQ(fs::path(request).filename().string().substr(0, 20), "1094B_Request_BB123_");
     const std::string r = text_of(request);
+    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(company.folder() / "xsd", 'B');
     std::string out;
-    EXPECT_EQ(run_and_capture({"xmllint", "--noout", request}, out, true), 0) << out;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
+        << out;
+    out.clear();
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", manifest_xsd, manifest}, out, true), 0)
+        << out;
     EXPECT_EQ(between(r, "<p1:Form1095BAttachedCnt>", "<"), "2");
     EXPECT_NE(r.find("<p1:PersonMiddleNm>A</p1:PersonMiddleNm>"), std::string::npos);
     EXPECT_NE(r.find("<p1:ResponsibleBusinessName>"), std::string::npos);
@@ -298,6 +307,23 @@ TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
     EXPECT_EQ(s.RecordIDQueue.at(1).EMPLOYEEID, 1u);
     EXPECT_EQ(s.RecordIDQueue.at(2).EMPLOYEEID, 2u);
     EXPECT_EQ(s.RecordIDQueue.at(2).RECORDID, 2u);
+
+    // The business's corrected form names its earlier record and meets the schema too.
+    for (const auto& path : {request, manifest}) fs::remove(path);
+    tag({2});
+    const auto corrected = transmit("BB123");
+    ASSERT_FALSE(corrected.first.empty());
+    const std::string c = text_of(corrected.first);
+    EXPECT_NE(c.find("<p1:CorrectedUniqueRecordId>1094B-25-0001|1|2</p1:CorrectedUniqueRecordId>"),
+              std::string::npos);
+    EXPECT_NE(between(c, "<p1:CorrectedRecRecipientName>", "</p1:CorrectedRecRecipientName>")
+                  .find("Major Holdings"),
+              std::string::npos);
+    EXPECT_EQ(between(c, "<p1:CorrectedRecRecipientTIN>", "<"), "987654321");
+    out.clear();
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, corrected.first}, out, true),
+              0)
+        << out;
 }
 
 }  // namespace

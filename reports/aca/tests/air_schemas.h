@@ -1,7 +1,7 @@
 #pragma once
-// Reduced schemas of the AIR form-data file for Forms 1094-C/1095-C and of its manifest, written
-// from the upload's element tables: names, order, namespaces and the text patterns the cleaned
-// values must meet. xmllint checks the files the upload writes against them.
+// Reduced schemas of the AIR form-data files for Forms 1094-B/1095-B and 1094-C/1095-C and of the
+// manifest, written from the upload's element tables: names, order, namespaces and the text
+// patterns the cleaned values must meet. xmllint checks the files the upload writes against them.
 #include <filesystem>
 #include <string>
 
@@ -31,8 +31,8 @@ inline constexpr const char* kCommonXsd = R"(<?xml version="1.0"?>
 </xs:schema>
 )";
 
-// The form-data file's own elements (namespace of the tax year).
-inline constexpr const char* kFormDataTyXsd = R"(<?xml version="1.0"?>
+// The types both families' forms share (namespace of the tax year).
+inline constexpr const char* kFormDataTypesXsd = R"(<?xml version="1.0"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:ty25"
   xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:ty25"
   elementFormDefault="qualified">
@@ -57,11 +57,6 @@ inline constexpr const char* kFormDataTyXsd = R"(<?xml version="1.0"?>
     <xs:element name="USStateCd" type="xs:string" minOccurs="0"/>
     <xs:element ref="irs:USZIPCd" minOccurs="0"/>
     <xs:element ref="irs:USZIPExtensionCd" minOccurs="0"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType>
-  <xs:complexType name="AleMonth"><xs:sequence>
-    <xs:element name="MinEssentialCvrOffrCd" type="xs:string"/>
-    <xs:element name="ALEMemberFTECnt" type="xs:nonNegativeInteger"/>
-    <xs:element name="TotalEmployeeCnt" type="xs:nonNegativeInteger"/>
-    <xs:element name="AggregatedGroupInd" type="xs:string"/></xs:sequence></xs:complexType>
   <xs:complexType name="Months"><xs:sequence>
     <xs:element name="JanuaryInd" type="Flag"/><xs:element name="FebruaryInd" type="Flag"/><xs:element name="MarchInd" type="Flag"/>
     <xs:element name="AprilInd" type="Flag"/><xs:element name="MayInd" type="Flag"/><xs:element name="JuneInd" type="Flag"/>
@@ -75,6 +70,21 @@ inline constexpr const char* kFormDataTyXsd = R"(<?xml version="1.0"?>
     <xs:element name="BirthDt" type="xs:date" minOccurs="0"/>
     <xs:choice><xs:element name="CoveredIndividualAnnualInd" type="Flag"/>
       <xs:element name="CoveredIndividualMonthlyIndGrp" type="Months"/></xs:choice></xs:sequence></xs:complexType>
+</xs:schema>
+)";
+
+// The Form 1094-C file's own elements (namespace of the tax year).
+inline constexpr const char* kFormDataTyXsd = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+  elementFormDefault="qualified">
+  <xs:import namespace="urn:us:gov:treasury:irs:common" schemaLocation="common.xsd"/>
+  <xs:include schemaLocation="formdata_types.xsd"/>
+  <xs:complexType name="AleMonth"><xs:sequence>
+    <xs:element name="MinEssentialCvrOffrCd" type="xs:string"/>
+    <xs:element name="ALEMemberFTECnt" type="xs:nonNegativeInteger"/>
+    <xs:element name="TotalEmployeeCnt" type="xs:nonNegativeInteger"/>
+    <xs:element name="AggregatedGroupInd" type="xs:string"/></xs:sequence></xs:complexType>
   <xs:complexType name="Codes"><xs:sequence>
     <xs:element name="JanOfferCd" type="xs:string"/><xs:element name="FebOfferCd" type="xs:string"/><xs:element name="MarOfferCd" type="xs:string"/>
     <xs:element name="AprOfferCd" type="xs:string"/><xs:element name="MayOfferCd" type="xs:string"/><xs:element name="JunOfferCd" type="xs:string"/>
@@ -195,6 +205,96 @@ inline constexpr const char* kFormDataMsgXsd = R"(<?xml version="1.0"?>
 </xs:schema>
 )";
 
+// The Form 1094-B file's own elements (namespace of the tax year).
+inline constexpr const char* kFormDataBTyXsd = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+  elementFormDefault="qualified">
+  <xs:import namespace="urn:us:gov:treasury:irs:common" schemaLocation="common.xsd"/>
+  <xs:include schemaLocation="formdata_types.xsd"/>
+  <xs:simpleType name="Tin"><xs:restriction base="xs:string"><xs:pattern value="[0-9]{9}"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="Digits"><xs:restriction base="xs:string"><xs:pattern value="[0-9]*"/></xs:restriction></xs:simpleType>
+  <xs:complexType name="BusinessLine"><xs:sequence>
+    <xs:element name="BusinessNameLine1Txt" type="Business"/></xs:sequence></xs:complexType>
+  <xs:complexType name="RecipientName"><xs:sequence>
+    <xs:element name="PersonFirstNm" type="Person"/>
+    <xs:element name="PersonMiddleNm" minOccurs="0"><xs:simpleType><xs:restriction base="xs:string">
+      <xs:pattern value="[A-Za-z0-9]"/></xs:restriction></xs:simpleType></xs:element>
+    <xs:element name="PersonLastNm" type="Person"/></xs:sequence></xs:complexType>
+  <xs:complexType name="WholeAddress"><xs:sequence><xs:element name="USAddressGrp"><xs:complexType><xs:sequence>
+    <xs:element name="AddressLine1Txt" type="Street"/>
+    <xs:element ref="irs:CityNm"/>
+    <xs:element name="USStateCd" type="xs:string"/>
+    <xs:element ref="irs:USZIPCd"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType>
+  <xs:complexType name="SplitZipAddress"><xs:sequence><xs:element name="USAddressGrp"><xs:complexType><xs:sequence>
+    <xs:element name="AddressLine1Txt" type="Street" minOccurs="0"/>
+    <xs:element ref="irs:CityNm" minOccurs="0"/>
+    <xs:element name="USStateCd" type="xs:string" minOccurs="0"/>
+    <xs:element ref="irs:USZIPCd" minOccurs="0"/>
+    <xs:element ref="irs:USZIPExtensionCd" minOccurs="0"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType>
+  <xs:complexType name="Organisation"><xs:sequence>
+    <xs:element name="BusinessName" type="BusinessLine"/>
+    <xs:element ref="irs:TINRequestTypeCd"/>
+    <xs:element ref="irs:EIN"/>
+    <xs:element name="ContactPhoneNum" type="Digits" minOccurs="0"/>
+    <xs:element name="MailingAddressGrp" type="SplitZipAddress" minOccurs="0"/></xs:sequence></xs:complexType>
+  <xs:element name="Form1094BUpstreamDetail"><xs:complexType><xs:sequence>
+    <xs:element name="SubmissionId" type="xs:string"/>
+    <xs:element name="TaxYr" type="xs:gYear"/>
+    <xs:element name="BusinessName" type="BusinessName"/>
+    <xs:element ref="irs:TINRequestTypeCd"/>
+    <xs:element ref="irs:EmployerEIN"/>
+    <xs:element name="ContactNameGrp" type="PersonName"/>
+    <xs:element name="ContactPhoneNum" type="Digits"/>
+    <xs:element name="MailingAddressGrp" type="WholeAddress"/>
+    <xs:element name="Form1095BAttachedCnt" type="xs:nonNegativeInteger"/>
+    <xs:element name="PersonTitleTxt" type="xs:string" minOccurs="0"/>
+    <xs:element name="JuratSignaturePIN" type="xs:string" minOccurs="0"/>
+    <xs:element name="Form1095BUpstreamDetail" minOccurs="0" maxOccurs="unbounded"><xs:complexType><xs:sequence>
+      <xs:element name="RecordId" type="xs:positiveInteger"/>
+      <xs:element name="CorrectedInd" type="Flag"/>
+      <xs:element name="CorrectedRecordRecipientGrp" minOccurs="0"><xs:complexType><xs:sequence>
+        <xs:element name="CorrectedUniqueRecordId" type="xs:string"/>
+        <xs:choice minOccurs="0">
+          <xs:element name="CorrectedRecRecipientPrsnName" type="RecipientName"/>
+          <xs:element name="CorrectedRecRecipientName" type="BusinessLine"/></xs:choice>
+        <xs:element name="CorrectedRecRecipientTIN" type="Tin"/></xs:sequence></xs:complexType></xs:element>
+      <xs:element name="TaxYr" type="xs:gYear"/>
+      <xs:element name="ResponsibleIndividualGrp"><xs:complexType><xs:sequence>
+        <xs:choice minOccurs="0">
+          <xs:sequence>
+            <xs:element name="ResponsibleIndividualName" type="RecipientName"/>
+            <xs:choice minOccurs="0">
+              <xs:sequence><xs:element ref="irs:TINRequestTypeCd"/><xs:element name="TIN" type="Tin"/></xs:sequence>
+              <xs:element name="BirthDt" type="xs:date"/></xs:choice></xs:sequence>
+          <xs:sequence>
+            <xs:element name="ResponsibleBusinessName" type="BusinessLine"/>
+            <xs:sequence minOccurs="0"><xs:element ref="irs:TINRequestTypeCd"/><xs:element name="TIN" type="Tin"/></xs:sequence>
+          </xs:sequence></xs:choice>
+        <xs:element name="MailingAddressGrp" type="WholeAddress"/>
+        <xs:element name="HealthCoverageOriginCd" minOccurs="0"><xs:simpleType><xs:restriction base="xs:string">
+          <xs:pattern value="[A-F]"/></xs:restriction></xs:simpleType></xs:element></xs:sequence></xs:complexType></xs:element>
+      <xs:element name="SponsoringEmployerInfoGrp" type="Organisation" minOccurs="0"/>
+      <xs:element name="IssuerInfoGrp" type="Organisation"/>
+      <xs:element name="CoveredIndividualGrp" type="Covered" maxOccurs="unbounded"/>
+    </xs:sequence>
+    <xs:attribute name="lineNum" type="xs:string"/><xs:attribute name="recordType" type="xs:string"/>
+    </xs:complexType></xs:element>
+  </xs:sequence>
+  <xs:attribute name="lineNum" type="xs:string"/><xs:attribute name="recordType" type="xs:string"/>
+  </xs:complexType></xs:element>
+</xs:schema>
+)";
+
+inline constexpr const char* kFormDataBMsgXsd = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+  targetNamespace="urn:us:gov:treasury:irs:msg:form1094-1095Btransmitterupstreammessage" elementFormDefault="qualified">
+  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:ty25" schemaLocation="formdata_b_ty.xsd"/>
+  <xs:element name="Form109495BTransmittalUpstream"><xs:complexType><xs:sequence>
+    <xs:element ref="ty:Form1094BUpstreamDetail"/></xs:sequence></xs:complexType></xs:element>
+</xs:schema>
+)";
+
 inline constexpr const char* kWsuXsd = R"(<?xml version="1.0"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"
   targetNamespace="http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd">
@@ -280,17 +380,26 @@ inline constexpr const char* kManifestXsd = R"(<?xml version="1.0"?>
 </xs:schema>
 )";
 
-// Writes the schemas into the folder; answers the paths of the form-data and manifest schemas.
-inline std::pair<std::string, std::string> WriteAirSchemas(const std::filesystem::path& folder) {
+// Writes the schemas into the folder; answers the paths of the form-data schema of the family
+// ('B' or 'C') and of the manifest schema.
+inline std::pair<std::string, std::string> WriteAirSchemas(const std::filesystem::path& folder,
+                                                           char family = 'C') {
     std::filesystem::create_directories(folder);
     const std::pair<const char*, const char*> files[] = {
-        {"common.xsd", kCommonXsd},          {"formdata_ty.xsd", kFormDataTyXsd},
-        {"formdata.xsd", kFormDataMsgXsd},   {"wsu.xsd", kWsuXsd},
-        {"manifest_ty.xsd", kManifestTyXsd}, {"manifest_header.xsd", kManifestHeaderXsd},
+        {"common.xsd", kCommonXsd},
+        {"formdata_types.xsd", kFormDataTypesXsd},
+        {"formdata_ty.xsd", kFormDataTyXsd},
+        {"formdata.xsd", kFormDataMsgXsd},
+        {"formdata_b_ty.xsd", kFormDataBTyXsd},
+        {"formdata_b.xsd", kFormDataBMsgXsd},
+        {"wsu.xsd", kWsuXsd},
+        {"manifest_ty.xsd", kManifestTyXsd},
+        {"manifest_header.xsd", kManifestHeaderXsd},
         {"manifest.xsd", kManifestXsd},
     };
     for (const auto& [name, text] : files) (void)write_binary((folder / name).string(), text);
-    return {(folder / "formdata.xsd").string(), (folder / "manifest.xsd").string()};
+    return {(folder / (family == 'B' ? "formdata_b.xsd" : "formdata.xsd")).string(),
+            (folder / "manifest.xsd").string()};
 }
 
 }  // namespace qal::aca::test

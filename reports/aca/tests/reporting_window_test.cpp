@@ -8,6 +8,7 @@
 
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
 #include "reports/aca/tests/aca_company.h"
 #include "testing/module/company_sql.h"
@@ -279,6 +280,48 @@ TEST_F(ReportingWindowTest, ASmallEmployersProviderIsPickedAndGivenToEveryone) {
         EXPECT_EQ(employee(id).POLICYORIGIN.clip(), "B") << id;
     }
     EXPECT_TRUE(employee(4).LastName1095B.empty());  // not listed: never shown, never stored
+}
+
+}  // namespace
+}  // namespace qal::aca::test
+
+namespace qal::aca::test {
+namespace {
+
+// Line 2 and line 3 of Form 1095-B: shown from the employee, stored with the codes; the number only
+// for users with the SSN right, and never one longer than nine digits.
+TEST_F(ReportingWindowTest, TheResponsibleIndividualsNumberAndBirthDateAreStoredWithTheCodes) {
+    const Day picked = make_date(4, 9, 1981), typed_over = make_date(12, 1, 1979);
+    session.on_date("Select a Date", picked);
+    session.expect_message("Social Security Number", "OK");
+    run_window([&](WindowDriver& w) {
+        w.select_row("?LIST:EMPLOYEES", 2, 3);
+        EXPECT_EQ(clip(w.text("?LOC:SSN")), "222222222");  // the employee's own until stored
+        w.type("?LOC:SSN", "012-34-5678");
+        w.focus("?PRE:DATEOFBIRTH1095B").press_key(framework::key::F2);
+        EXPECT_EQ(PRE.DATEOFBIRTH1095B, picked);
+        w.select_row("?LIST:EMPLOYEES", 3, 3);
+        w.type("?LOC:SSN", "1234567890");  // ten digits: told, the stored number kept
+        w.type("?PRE:DATEOFBIRTH1095B", "12/01/1979");
+        w.select_row("?LIST:EMPLOYEES", 2, 3);
+        EXPECT_EQ(clip(w.text("?LOC:SSN")), "012345678");
+        w.press("?OK");
+    });
+    EXPECT_EQ(employee(2).SSN1095B, 12345678u);
+    EXPECT_EQ(employee(2).DATEOFBIRTH1095B, picked);
+    EXPECT_EQ(employee(3).SSN1095B, 333333333u);
+    EXPECT_EQ(employee(3).DATEOFBIRTH1095B, typed_over);
+
+    ssn_right(false);
+    run_window([&](WindowDriver& w) {
+        w.select_row("?LIST:EMPLOYEES", 3, 3);
+        EXPECT_EQ(clip(w.text("?LOC:SSN")), "");
+        w.type("?LOC:SSN", "999999999");
+        w.press("?CALENDAR1095B");
+        w.press("?OK");
+    });
+    EXPECT_EQ(employee(3).SSN1095B, 333333333u);  // kept as stored
+    EXPECT_EQ(employee(3).DATEOFBIRTH1095B, picked);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/text.h"
+#include "reports/compliance/eeo/CC257Form.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/UtilizationFigures.h"
 #include "reports/compliance/eeo/UtilizationRun.h"
@@ -26,19 +27,7 @@ constexpr const char* kExceptionSentence =
     "**  The following employees are missing either a Gender or Ethnicity designation.  This may skew the "
     "report.";
 constexpr const char* kLevels[3] = {"JOURNEY", "APPRENT", "TRAINEE"};
-constexpr const char* kLevelRows[4] = {"Journey Worker", "Apprentice", "Trainee", "Sub-Total"};
-constexpr const char* kTotalRows[4] = {"Total Journey Worker", "Total Apprentice", "Total Trainees",
-                                       "Grand Total"};
-
-// The form's column heads: 6a to 6e by sex, then 7 to 10.
-std::string column_head(int n) {
-    if (n < 2) return n == 0 ? "6a. All M" : "F";
-    if (n < 10)
-        return n % 2 == 0 ? clip(EEOModule().Headings[static_cast<std::size_t>((n - 2) / 2 + 1)]) + " M"
-                          : "F";
-    constexpr const char* kRest[6] = {"7. Min. %", "8. Fem. %", "9. Emp. M", "F", "10. Min. M", "F"};
-    return kRest[n - 10];
-}
+const report::Font kFigureFont{"Arial", 6};
 
 int level_of(const EmployeeClass& e) {
     for (int n = 0; n < 3; ++n)
@@ -53,6 +42,11 @@ class PrintEEO final : public UtilizationRun {
     PrintEEO() : UtilizationRun("PrintEEO") {}
 
   protected:
+    // The form is drawn on the landscape page as it prints.
+    int landscape_percent() const override {
+        return PRLIM.REPORTTYPE.clip() == "U" ? 100 : UtilizationRun::landscape_percent();
+    }
+
     report::ReportLayout layout() override {
         report::ReportLayout l;
         l.title = "Monthly Employment Utilization Report";
@@ -108,8 +102,8 @@ class PrintEEO final : public UtilizationRun {
             tell_no_detail(false, false);
             return;
         }
-        if (form_) print("?FORMHEADER257");
         auto& m = EEOModule();
+        int blocks = 0;
         for (const auto& [trade, members] : hours) {
             trade_ = trade;
             description_ = trade_description(trade);
@@ -131,7 +125,10 @@ class PrintEEO final : public UtilizationRun {
             trade_figures_.percentages();
             for (auto& f : trade_levels_) f.percentages();
             if (form_) {
+                // Five blocks fill the form's page; the sixth starts the next.
+                report().band("?DETAIL257")->page_before = blocks > 0 && blocks % kCC257BlocksPerPage == 0;
                 print("?DETAIL257");
+                ++blocks;
             } else {
                 print("?DETAIL");
                 std::vector<std::string> cells = {trade_, description_};
@@ -148,6 +145,9 @@ class PrintEEO final : public UtilizationRun {
         }
         for (auto& f : total_levels_) f.percentages();
         if (form_) {
+            // The totals land on the form's total rows: the rest of the last page's blocks stay empty.
+            for (int n = blocks % kCC257BlocksPerPage; n > 0 && n < kCC257BlocksPerPage; ++n)
+                print("?BLANK257");
             print("?TOTAL257");
         } else {
             print("?TOTAL");
@@ -165,6 +165,7 @@ class PrintEEO final : public UtilizationRun {
         if (m.EEOEXCEPTIONQ.empty()) return;
         build_exception_text();
         if (form_) {
+            print("?GAP257");
             print("?EXCEPTION257");
             return;
         }
@@ -180,77 +181,33 @@ class PrintEEO final : public UtilizationRun {
         funding_agency_ = texts.funding_agency;
         location_ = SYS.COMPANYNAME.clip() + "\r\n" + SYS.ADDRESS1.clip() + "\r\n" + SYS.CITY.clip() + ", " +
                     SYS.STATE.clip() + " " + SYS.ZIP.clip();
-        // The form's own heads replace the columnar report's.
-        report().for_each_control([](report::Control& c) {
-            if (c.name.starts_with("?HEAD") || c.name.starts_with("?MOD:") ||
-                c.name == "?CONSTRUCTIONTRADE" || c.name == "?WORKHOURS" ||
-                c.name.starts_with("?TOTALEMPLOYEES") || c.name == "?TOTALMINORITIES")
-                c.hide = true;
-        });
+        // The ruled form replaces the columnar report's header and footer, its blocks the body.
+        report::ReportLayout& l = report().layout();
+        for (const char* band : {"?HEADER", "?FOOTER"})
+            if (report::Band* b = l.band(band)) b->hide = true;
+        l.band("?FORM1")->hide = false;
+        l.body = {kCC257Left, kCC257BlocksTop, kCC257Width, kCC257PageBottom - kCC257BlocksTop};
     }
 
-    // The CC-257 bands: the form's heading fields and column heads, a block of four rows per trade,
-    // the four total rows and the exceptions.
+    // The CC-257: the ruled page (shown for the form only), a block of four rows per trade on the
+    // page's rows, an empty block, the four total rows and the exceptions below the form.
     void add_form_bands(report::ReportLayout& l) {
-        auto& f = l.detail("?FORMHEADER257", 1900);
-        f.string("?FORMTITLE257", {0, 0, 4000, 200}, "Monthly Employment Utilization Report")
-            .with_font({"Arial", 10, report::kBlack, report::FONT_BOLD});
-        const char* kAgency[] = {"U.S. Department of Labor", "Employment Standards Administration",
-                                 "Office of Federal Contract Compliance Programs", "OMB No. 1215-01633"};
-        for (int n = 0; n < 4; ++n)
-            f.string("?AGENCY" + std::to_string(n + 1), {4500, n * 150, 3000, 150}, kAgency[n]);
-        f.string("?NOTICE257", {0, 620, 7490, 300},
-                 "This report is required by Executive Order 11246, Sec. 203. Failure to report can result "
-                 "in contracts "
-                 "being cancelled, terminated or suspended in whole or in part and the contractor may be "
-                 "declared "
-                 "ineligible for further Government contracts of federally assisted construction contracts.")
+        report::Band& form = l.form({0, 0, 11000, 8500});
+        form.name = "?FORM1";
+        form.hide = true;
+        draw_cc257_form(form, {.covered_area = [this] { return covered_area_; },
+                               .funding_agency = [this] { return funding_agency_; },
+                               .location = [this] { return location_; }});
+        auto& b = l.detail("?DETAIL257", kCC257BlockHeight);
+        b.field("?WCQ:CERTID:2", {30, 15, 960, 110}, "@s8", [this] {
+             return Value(trade_);
+         }).with_font(kFigureFont);
+        b.field("?IDDESCRIPTION:2", {30, 150, 960, 380}, "@s30", [this] { return Value(description_); })
+            .with_font(kFigureFont)
             .wrapped();
-        struct Heading {
-            const char* label;
-            const char* name;
-            int x, w;
-            std::function<Value()> value;
-            const char* picture;
-        };
-        const Heading headings[] = {
-            {"1. Covered Area (SMSA or EA)", "?LOC:COVEREDAREA", 0, 1500,
-             [this] { return Value(covered_area_); }, "@s24"},
-            {"2. Employers I.D. No.", "?SYS:FEDTAXID", 1550, 1000, [] { return Value(SYS.FedTaxID.clip()); },
-             "@s12"},
-            {"3. Current Goals  Minority", "?PRLIM:REFFROM", 2600, 1100,
-             [] { return Value(PRLIM.REFFROM.value()); }, "@n-7.2~%~b"},
-            {"Female", "?PRLIM:REFTO", 3750, 600, [] { return Value(PRLIM.REFTO.value()); }, "@n-7.2~%~b"},
-            {"4. Reporting Period  From", "?PRLIM:DATEFROM", 4400, 1100,
-             [] { return Value(static_cast<long long>(PRLIM.DATEFROM)); }, "@d1b"},
-            {"To", "?PRLIM:DATETO", 5550, 600, [] { return Value(static_cast<long long>(PRLIM.DATETO)); },
-             "@d1b"},
-            {"Federal Funding Agency", "?LOC:FEDFUNDINGAGENCY", 6200, 1290,
-             [this] { return Value(funding_agency_); }, "@s20"},
-        };
-        for (const Heading& h : headings) {
-            f.string(std::string(h.name) + ":PROMPT", {h.x, 960, h.w, 150}, h.label);
-            f.field(h.name, {h.x, 1110, h.w, 170}, h.picture, h.value);
-        }
-        f.string("?CONTRACTOR257", {0, 1300, 3000, 150}, "Name and Location of Contractor");
-        f.field("?COMPANYNAMELOCATION", {0, 1450, 3500, 450}, "", [this] {
-             return Value(location_);
-         }).wrapped();
-        for (int n = 0; n < 16; ++n)
-            f.field("?CC257HEAD" + std::to_string(n + 1), {1550 + n * 370, 1700, 350, 150}, "", [n] {
-                 return Value(column_head(n));
-             }).aligned(Align::Right);
-        f.string("?TRADE257", {0, 1700, 1500, 150}, "5. Construction Trade / Classification");
-        auto& b = l.detail("?DETAIL257", 4 * 170 + 40);
-        auto& t = l.detail("?TOTAL257", 4 * 170 + 40);
-        b.page_before = false;
-        b.field("?WCQ:CERTID:2", {0, 10, 700, 150}, "@s8", [this] { return Value(trade_); });
-        b.field("?IDDESCRIPTION:2", {0, 180, 700, 300}, "@s30", [this] {
-             return Value(description_);
-         }).wrapped();
+        (void)l.detail("?BLANK257", kCC257BlockHeight);
+        auto& t = l.detail("?TOTAL257", kCC257BlockHeight);
         for (int row = 0; row < 4; ++row) {
-            b.string("?LEVELROW" + std::to_string(row + 1), {720, 10 + row * 170, 800, 150}, kLevelRows[row]);
-            t.string("?TOTALROW" + std::to_string(row + 1), {0, 10 + row * 170, 1500, 150}, kTotalRows[row]);
             add_form_cells(b, row, [this, row]() -> const UtilizationFigures& {
                 return row < 3 ? trade_levels_[static_cast<std::size_t>(row)] : trade_figures_;
             });
@@ -258,25 +215,29 @@ class PrintEEO final : public UtilizationRun {
                 return row < 3 ? total_levels_[static_cast<std::size_t>(row)] : totals_;
             });
         }
-        b.line("?BLOCKRULE", {0, 4 * 170 + 20, 7490, 0});
-        auto& e = l.detail("?EXCEPTION257", 900);
-        e.string("?EXCEPTION257TEXT1", {0, 100, 7490, 150}, kExceptionSentence);
-        e.field("?EEOEXCEPTIONTEXT:2", {0, 280, 7490, 600}, "", [] {
+        (void)l.detail("?GAP257", kCC257ExceptionTop - kCC257TotalsTop - kCC257BlockHeight);
+        auto& e = l.detail("?EXCEPTION257", kCC257PageBottom - kCC257ExceptionTop - 50);
+        e.string("?EXCEPTION257TEXT1", {0, 50, kCC257Width, 150}, kExceptionSentence);
+        e.field("?EEOEXCEPTIONTEXT:2", {0, 230, kCC257Width, 560}, "", [] {
              return Value(EEOModule().EEOEXCEPTIONTEXT);
          }).wrapped();
     }
+    // Columns 6a, 6b to 6e (M, F each), 7, 8, 9 (M, F), 10 (M, F) of one row: the report's columns
+    // without veterans, in the form's ruled columns.
     static void add_form_cells(report::Band& band, int row, std::function<const UtilizationFigures&()> f) {
-        // 6a, 6b to 6e (M, F each), 7, 8, 9 (M, F), 10 (M, F): the report's columns without veterans.
-        constexpr int kColumns[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17};
-        for (int n = 0; n < 16; ++n) {
-            const int column = kColumns[n];
+        constexpr int kFigures[kCC257Columns] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17};
+        for (int n = 0; n < kCC257Columns; ++n) {
+            const int column = kFigures[n];
             const std::string picture = column == 12 || column == 13 ? "@n7.2~%~b"
                                         : column >= 14               ? "@n6B"
                                                                      : "@n-15.2B";
             band.field("?CC257R" + std::to_string(row + 1) + "C" + std::to_string(n + 1),
-                       {1550 + n * 370, 10 + row * 170, 350, 150}, picture,
+                       {cc257_column_x(n) - kCC257Left + 15, 15 + row * kCC257RowHeight,
+                        cc257_column_w(n) - 40, 110},
+                       picture,
                        [f, column] { return Value(f().columns()[static_cast<std::size_t>(column)]); })
-                .aligned(Align::Right);
+                .aligned(Align::Right)
+                .with_font(kFigureFont);
         }
     }
 

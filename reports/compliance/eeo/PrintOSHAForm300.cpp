@@ -29,12 +29,13 @@ struct LogColumn {
     int x, w;
 };
 constexpr LogColumn kLogColumns[] = {
-    {"?DQCASENO", 0, 600},    {"?DQEMPLOYEENAME", 620, 1450},  {"?DQJOBTITLE", 2090, 1000},
-    {"?DQDATE", 3110, 600},   {"?DQLOCATION", 3730, 1150},     {"?DQDESCRIPTION", 4900, 1850},
-    {"?DQDEATHG", 6800, 250}, {"?DQDAYSAWAYH", 7070, 250},     {"?DQJOBTRANSFERI", 7340, 250},
-    {"?DQOTHERJ", 7610, 250}, {"?DQAWAYFROMWORKK", 7880, 560}, {"?DQONJOBTRANSFERL", 8460, 560},
+    {"?DQCASENO", 0, 600},    {"?DQEMPLOYEENAME", 620, 1350},  {"?DQJOBTITLE", 1990, 1000},
+    {"?DQDATE", 3010, 600},   {"?DQLOCATION", 3630, 1050},     {"?DQDESCRIPTION", 4700, 1300},
+    {"?DQDEATHG", 6020, 340}, {"?DQDAYSAWAYH", 6370, 340},     {"?DQJOBTRANSFERI", 6720, 340},
+    {"?DQOTHERJ", 7070, 340}, {"?DQAWAYFROMWORKK", 7430, 560}, {"?DQONJOBTRANSFERL", 8010, 560},
 };
-constexpr int kTypeX = 9060, kTypeW = 155;
+// The six illness columns are too narrow for their names: numbered, with the names listed above.
+constexpr int kTypeX = 8600, kTypeW = 233;
 
 class PrintOSHAForm300 final : public core::ReportRun {
   public:
@@ -122,9 +123,9 @@ report::ReportLayout PrintOSHAForm300::layout() {
              "occupational safety and health purposes.")
         .wrapped();
     f.field("?LOC:YEAR", {x(8200), 250, 1700, 250}, "@s10", [this] { return Value(year_); }).with_font(title);
-    f.string("?DOL", {x(8200), 560, 1800, 180}, "U.S. Department of Labor");
-    f.string("?OSHA", {x(8200), 740, 1800, 180}, "Occupational Safety and Health Administration");
-    f.string("?OMB", {x(8200), 920, 1800, 180}, "Form approved OMB no. 1218-0176");
+    f.string("?DOL", {x(8200), 560, 2400, 180}, "U.S. Department of Labor");
+    f.string("?OSHA", {x(8200), 740, 2400, 180}, "Occupational Safety and Health Administration");
+    f.string("?OMB", {x(8200), 920, 2400, 180}, "Form approved OMB no. 1218-0176");
     add_osha_logo(f, {x(9400), 1150, 573, 573});
     f.string("?INSTRUCTIONS", {500, 1500, 6000, 700},
              "You must record information about every work-related death and about every work-related injury "
@@ -162,19 +163,25 @@ report::ReportLayout PrintOSHAForm300::layout() {
                             "(J) Other recordable cases",
                             "(K) Away from work (days)",
                             "(L) On job transfer or restriction (days)"};
-    for (std::size_t n = 0; n < std::size(kLogColumns); ++n)
-        f.string("?HEAD" + std::to_string(n + 1), {500 + x(kLogColumns[n].x), 2500, x(kLogColumns[n].w), 750},
-                 kHeads[n])
-            .wrapped();
+    for (std::size_t n = 0; n < std::size(kLogColumns); ++n) {
+        auto& head = f.string("?HEAD" + std::to_string(n + 1),
+                              {500 + x(kLogColumns[n].x), 2500, x(kLogColumns[n].w), 750}, kHeads[n])
+                         .wrapped();
+        if (n >= 6 && n < 10) head.with_font({"Arial", 5});  // the four narrow outcome columns
+    }
     const char* kTypes[] = {"(1) Injury",    "(2) Skin disorder", "(3) Respiratory condition",
                             "(4) Poisoning", "(5) Hearing loss",  "(6) All other illnesses"};
-    f.string("?HEADM", {500 + x(kTypeX), 2300, x(6 * kTypeW), 180},
+    f.string("?HEADM", {500 + x(kTypeX), 2300, x(6 * kTypeW), 250},
              "(M) Check the \"injury\" column or choose one type of illness:")
         .wrapped();
-    for (int n = 0; n < 6; ++n)
-        f.string("?HEADM" + std::to_string(n + 1), {500 + x(kTypeX + n * kTypeW), 2700, x(kTypeW), 650},
+    for (int n = 0; n < 6; ++n) {
+        f.string("?HEADMTYPE" + std::to_string(n + 1), {500 + x(kTypeX), 2580 + n * 100, x(6 * kTypeW), 100},
                  kTypes[n])
-            .wrapped();
+            .with_font({"Arial", 5});
+        f.string("?HEADM" + std::to_string(n + 1), {500 + x(kTypeX + n * kTypeW), 3220, x(kTypeW), 120},
+                 std::string(kTypes[n]).substr(0, 3))
+            .aligned(Align::Center);
+    }
     f.line("?HEADRULE", {500, 3360, width, 0});
     f.string("?TRANSFER", {500, 7720, width, 180},
              "Be sure to transfer these totals to the Summary page (Form 300A) before you post it.");
@@ -214,7 +221,7 @@ report::ReportLayout PrintOSHAForm300::layout() {
     d.line("?ROWRULE", {0, kRowHeight - 5, width, 0}, 5);
 
     auto& t = l.detail("?PAGETOTALS", 300);
-    t.string("?PAGETOTALSTEXT", {x(4900), 60, x(1850), 180}, "Page totals").aligned(Align::Right);
+    t.string("?PAGETOTALSTEXT", {x(4700), 60, x(1250), 180}, "Page totals").aligned(Align::Right);
     const auto total = [this](int n) -> std::uint16_t {
         const OSHACounters& c = page_totals_;
         const std::uint16_t values[12] = {c.g,        c.h,        c.i,        c.j,

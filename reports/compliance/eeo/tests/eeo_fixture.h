@@ -140,12 +140,18 @@ class EEOTest : public qal::testing::ModuleTest {
     }
     void read_pages(const report::PreviewRequest& r) {
         pages_.clear();
+        placed_.clear();
         for (const std::string& p : *r.pages) {
             std::vector<std::string> texts;
+            std::vector<report::PageText> placed;
             if (const auto page = report::WmfPage::load(p))
-                for (const report::PageText& t : report::read_page_texts(*page))
+                for (report::PageText& t : report::read_page_texts(*page)) {
                     texts.push_back(trim(t.text));
+                    t.text = trim(t.text);
+                    placed.push_back(std::move(t));
+                }
             pages_.push_back(std::move(texts));
+            placed_.push_back(std::move(placed));
         }
     }
     bool page_has(std::size_t page, const std::string& text) const {
@@ -178,6 +184,7 @@ class EEOTest : public qal::testing::ModuleTest {
     }
 
     std::vector<std::vector<std::string>> pages_;
+    std::vector<std::vector<report::PageText>> placed_;  // the same texts with their places
 };
 
 }  // namespace qal::reports::eeo::testing

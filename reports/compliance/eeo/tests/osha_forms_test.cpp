@@ -2,8 +2,12 @@
 // controller posted: the log's pages and their totals, the summary's counts, hours and average
 // employees, the incident report blank, by definition and from the history form, and the
 // confidential right that the forms naming employees ask for.
+#include <filesystem>
+#include <tuple>
+
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/runtime/launch.h"
 #include "reports/compliance/eeo/OSHASummary.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
 
@@ -58,7 +62,7 @@ class OSHAFormsTest : public EEOTest {
         session.on_preview("", [this](const report::PreviewRequest& r) {
             read_pages(r);
             previews_.push_back(pages_);
-            return report::PreviewAnswer{};
+            return report::PreviewAnswer{.make_pdf = make_pdf_};
         });
     }
     static void grant_confidential(bool on) {
@@ -118,6 +122,7 @@ class OSHAFormsTest : public EEOTest {
         return std::find(page.begin(), page.end(), text) != page.end();
     }
     std::vector<std::vector<std::vector<std::string>>> previews_;
+    bool make_pdf_ = false;  // the previews answered with a PDF
 };
 
 TEST_F(OSHAFormsTest, FourteenCasesMakeTwoLogPagesAndTheSummaryCountsThemAll) {
@@ -157,6 +162,61 @@ TEST_F(OSHAFormsTest, FourteenCasesMakeTwoLogPagesAndTheSummaryCountsThemAll) {
     EXPECT_TRUE(has(summary[0], "4"));
     EXPECT_TRUE(has(summary[0], "12"));
     EXPECT_TRUE(has(summary[0], "Q 1"));
+}
+
+// The log as a PDF on each paper, rendered: the page is the paper's size turned, and each case's
+// number, employee, date and place read on one line from left to right, under the form's heads.
+TEST_F(OSHAFormsTest, TheLogRendersOnItsPaperWithEachCaseAcrossOneLine) {
+    record_case(2, "24-31", "04/02/24", "Days away from work", "Injury", 3);
+    record_case(3, "24-32", "05/09/24", "Other recordable cases", "Hearing loss");
+    struct Paper {
+        const char* choice;
+        int width, height;  // pixels at 60 a inch
+    };
+    const Paper papers[] = {{"Letter 8\u00bd x 11", 660, 510}, {"Legal 8\u00bd x 14", 840, 510}};
+    const std::string pdf = (company.folder() / "log.pdf").string();
+    make_pdf_ = true;
+    session.on_file_dialog("PDF File Name", pdf);
+    session.always_message("View PDF?", "No");
+    int row = 0;
+    for (const Paper& paper : papers) {
+        std::filesystem::remove(pdf);
+        add_osha(std::to_string(row + 1) + " " + paper.choice, [&](WindowDriver& d) {  // listed in this order
+            d.type("?PRLIM:W2YEAR", "2024");
+            d.choose("?PRLIM:PAPER", paper.choice);
+        });
+        print_osha(++row);
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << paper.choice;
+        std::string out;
+        const std::string png = (company.folder() / ("log" + std::to_string(row))).string();
+        ASSERT_EQ(run_and_capture({"pdftoppm", "-png", "-r", "60", "-singlefile", pdf, png}, out, true), 0)
+            << out;
+        ASSERT_EQ(run_and_capture({"python3", "-c",
+                                   "import struct,sys;d=open(sys.argv[1],'rb').read(24);"
+                                   "print(*struct.unpack('>II',d[16:24]))",
+                                   png + ".png"},
+                                  out),
+                  0);
+        EXPECT_EQ(out, std::to_string(paper.width) + " " + std::to_string(paper.height) + "\n")
+            << paper.choice;
+        std::string text;
+        ASSERT_EQ(run_and_capture({"pdftotext", "-layout", pdf, "-"}, text, true), 0);
+        const auto line_of = [&text](const std::string& what) {
+            const std::size_t at = text.find(what);
+            if (at == std::string::npos) return std::string();
+            const std::size_t begin = text.rfind('\n', at) + 1;
+            return text.substr(begin, text.find('\n', at) - begin);
+        };
+        EXPECT_NE(text.find("Log of Work-Related Injuries and Illnesses"), std::string::npos);
+        for (const auto& [number, name, date] :
+             {std::tuple{"24-31", "Bob Baker", "4/02/24"}, std::tuple{"24-32", "Cal Cole", "5/09/24"}}) {
+            const std::string line = line_of(number);
+            const std::size_t n = line.find(number), e = line.find(name), d = line.find(date),
+                              y = line.find("Yard");
+            EXPECT_TRUE(n < e && e < d && d < y && y != std::string::npos) << paper.choice << ": " << line;
+        }
+        EXPECT_NE(line_of("24-31").find("3 days"), std::string::npos);
+    }
 }
 
 TEST_F(OSHAFormsTest, FormsNamingEmployeesNeedTheConfidentialRight) {

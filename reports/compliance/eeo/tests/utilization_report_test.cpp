@@ -141,6 +141,76 @@ TEST_F(UtilizationReportTest, FormCC257SplitsEachTradeByLevelOfTraining) {
     EXPECT_TRUE(page_has(0, posted_hours("CARP", "Female")));
     // The form exports its header rows and parameters only.
     EXPECT_TRUE(row_of(rows, "CARP").empty());
+
+    // Line for line on the form (landscape, thousandths of an inch): five ruled blocks of four
+    // rows 0.135 inch high from 2.8 inches down, the total rows from 5.5 inches, and the columns
+    // 6a M 2.87-3.35 and 6a F 3.35-3.83 inches across.
+    const auto& placed = placed_[0];
+    const auto all_of = [&](const std::string& text) {
+        std::vector<report::PageText> found;
+        for (const report::PageText& t : placed)
+            if (t.text == text) found.push_back(t);
+        return found;
+    };
+    EXPECT_EQ(all_of("Journey Worker").size(), 5u);
+    const auto in_cell = [&](const std::string& text, int top, int column_left) {
+        for (const report::PageText& t : all_of(text))
+            if (t.y >= top && t.y < top + 135 && t.x > column_left && t.x <= column_left + 480) return true;
+        return false;
+    };
+    const auto carp = all_of("CARP");
+    ASSERT_EQ(carp.size(), 1u);
+    const int block = 2800 + (carp[0].y - 2800) / 540 * 540;
+    EXPECT_LT(carp[0].x, 2070);                                                 // the trade column
+    EXPECT_TRUE(in_cell("10.00", block, 2870));                                 // Bob, journey worker, 6a M
+    EXPECT_TRUE(in_cell("8.00", block + 135, 3350));                            // Ann, apprentice, 6a F
+    EXPECT_TRUE(in_cell(posted_hours("CARP", "Male"), block + 3 * 135, 2870));  // the sub-total
+    EXPECT_TRUE(in_cell(posted_hours("CARP", "Female"), block + 3 * 135, 3350));
+    const auto grand = all_of("Grand Total");
+    ASSERT_EQ(grand.size(), 1u);
+    EXPECT_GE(grand[0].y, 5500 + 3 * 135);
+    EXPECT_LT(grand[0].y, 5500 + 4 * 135);
+    EXPECT_TRUE(in_cell("10.00", 5500, 2870));  // Total Journey Worker
+    const auto area = all_of("Sacramento");
+    ASSERT_EQ(area.size(), 1u);
+    EXPECT_TRUE(area[0].x >= 1070 && area[0].x < 3070 && area[0].y > 1000 && area[0].y < 1450);
+}
+
+// A sixth trade starts a second page of the form; the totals print once, on the last page's
+// total rows, after its empty blocks.
+TEST_F(UtilizationReportTest, FormCC257FlowsTradesOntoFurtherPagesWithTheTotalsOnTheLast) {
+    const char* kMore[][2] = {
+        {"ELEC", "Electrician"}, {"IRON", "Ironworker"}, {"MASN", "Mason"}, {"PAIN", "Painter"}};
+    for (const auto& [id, description] : kMore) add_craft(id, description);
+    post(2, kWeek + 7,
+         {{3, {hours("1", "ELEC"), hours("2", "IRON"), hours("3", "MASN"), hours("4.5", "PAIN")}}});
+    add_definition("CC-257", [](WindowDriver& d) { d.choose("?PRLIM:REPORTTYPE", "USDL Form CC-257"); });
+    (void)print_row(1, "PrintEEO");
+    ASSERT_EQ(pages_.size(), 2u);
+    for (const auto& page : placed_) {
+        int blocks = 0;
+        for (const report::PageText& t : page) blocks += t.text == "Sub-Total" ? 1 : 0;
+        EXPECT_EQ(blocks, 5);  // the ruled form on every page
+    }
+    const auto on_page = [&](std::size_t page, const std::string& text) -> const report::PageText* {
+        for (const report::PageText& t : placed_[page])
+            if (t.text == text) return &t;
+        return nullptr;
+    };
+    for (const char* trade : {"CARP", "ELEC", "IRON", "LAB", "MASN"}) EXPECT_TRUE(on_page(0, trade)) << trade;
+    const report::PageText* painter = on_page(1, "PAIN");
+    ASSERT_TRUE(painter);
+    EXPECT_LT(painter->y, 2800 + 540);  // the first block of the second page
+    // The grand total of men's hours (Bob, Cal, Gil) in 6a M of the Grand Total row, page 2 only.
+    const std::string men = sql(
+        "SELECT printf('%.2f', SUM(d.\"RegHours\" + d.\"OvtHours\" + d.\"PremiumHours\") / 100.0) FROM "
+        "\"PRDetail\" d JOIN \"PREmp\" e ON e.\"EmployeeID\" = d.\"EmployeeID\" WHERE e.\"Sex\" = 'Male'");
+    const report::PageText* total = nullptr;
+    for (const report::PageText& t : placed_[1])
+        if (t.text == men && t.y >= 5500 + 3 * 135 && t.y < 5500 + 4 * 135) total = &t;
+    ASSERT_TRUE(total) << men;
+    EXPECT_TRUE(total->x > 2870 && total->x <= 3350);
+    for (const report::PageText& t : placed_[0]) EXPECT_NE(t.text, men);
 }
 
 TEST_F(UtilizationReportTest, SeparateSectionsKeepRegularHoursAndCountEmployeesWithOvertime) {

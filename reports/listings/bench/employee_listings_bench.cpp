@@ -1,0 +1,327 @@
+// The employee listings over 10,000 employees, each with an address, a phone, a dependent and a
+// year's prior figures: the full listing with its sections and the 5160 labels, both in name
+// order, made into PDFs through the server for their pages a second, to set beside the raw cairo
+// anchor of the report bench in the same binary (at least half); the employees read raw in name
+// order (the listing's selection should take within twice that); 1,000 photo ID cards, each
+// photograph extracted once and no working copy left; the designed list on its sample layout into
+// page files, for its time a page beside report_writer_bench's; the peak resident memory.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/components/report_writer/runtime_report.h"
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpDep.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/report/wmf_reader.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/siblings/attachment_store.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "platform/siblings/stand_ins.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace qal;
+
+constexpr std::uint32_t kEmployees = 10000;
+constexpr std::uint32_t kCards = 1000;  // employees 1 to 1,000, each with a photograph
+const std::uint16_t kPriorYear = static_cast<std::uint16_t>(year_of(today()));
+
+void must(bool ok) {
+    if (!ok) std::abort();
+}
+void must(data::Level l) {
+    must(l == data::Level::Benign);
+}
+
+struct ListingCompany {
+    qal::testing::TempFolder folder;
+    std::uint32_t listing = 0, labels = 0, cards = 0;
+};
+
+// A definition as the form writes it: Add from the list, the title typed; then the fields the
+// form's boxes would set.
+std::uint32_t add_listing(framework::ScriptedSession& session, const std::string& title, void (*fields)()) {
+    session.next_window("UpdateEmployeeListLimits", [&](framework::WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", title);
+        d.press("?OK");
+    });
+    session.next_window("BrowseEmployeeListLimits", [](framework::WindowDriver& d) {
+        d.press("?INSERT");
+        d.close();
+    });
+    framework::global_request() = 0;
+    (void)ProcedureTable::instance().call("BrowseEmployeeListLimits");
+    auto& f = Access_PRLimits();
+    for (f.Set(PRLIM_KEYLIMITID); f.Next() == data::Level::Benign;)
+        if (PRLIM.ReportTitle.clip() == title) {
+            fields();
+            must(f.Update());
+            return PRLIM.LimitID;
+        }
+    std::abort();
+}
+
+ListingCompany& listing_company() {
+    static const std::unique_ptr<ListingCompany> c{[] {
+        auto* made = new ListingCompany;
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BNCH";
+        who.data_path = made->folder.path().string();
+        who.app_data_folder = who.data_path;
+        who.ini_path = who.data_path;
+        must(sign_in(who) == 0 && posting::sample::write_setup());
+        siblings::register_stand_ins();
+        Access_UserFile().Clear();
+        USR.USERID = "ADM";
+        const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+        USR.USERID = "ADM";
+        USR.ViewConfidential = 1;
+        must(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert());
+
+        auto* backend = data::thread_backend();
+        must(backend->begin(60000).ok());
+        // Names not in id order, so that name order is a sort of its own.
+        for (std::uint32_t e = 1; e <= kEmployees; ++e) {
+            const std::uint32_t k = (e * 7919) % kEmployees;
+            must(posting::sample::write_employee(
+                {.id = e, .name = "Pat Worker" + std::to_string(100000 + k)}));
+            PRE.EmployeeID = e;
+            must(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID));
+            PRE.Address1 = std::to_string(e) + " Juniper Way";
+            PRE.City = "Logan";
+            PRE.State = "UT";
+            PRE.Zip = "84321";
+            PRE.Phone = "(435) 555-" + std::to_string(1000 + e % 9000);
+            PRE.Status = 1;
+            must(Access_PREmp().TryUpdate());
+            must(Access_PREmpDep().PrimeRecord());
+            PREP.EMPLOYEEID = e;
+            PREP.FirstName = "Jo";
+            PREP.LastName = "Worker";
+            PREP.SSN = std::to_string(500000000 + e);
+            must(Access_PREmpDep().TryInsert());
+            must(Access_PRPrior().PrimeRecord());
+            PRP.EmployeeID = e;
+            PRP.EarningsYear = kPriorYear;
+            PRP.YTDFedGrossUser = Decimal::from_parts(4200000 + e, 2);
+            must(Access_PRPrior().TryInsert());
+        }
+        must(backend->commit().ok());
+
+        // A 96 by 120 pixel photograph, stored for each card's employee as the employee form keeps it.
+        const std::string picture = join_path(who.data_path, "photo.bmp");
+        {
+            const int w = 96, h = 120, row = w * 3;
+            std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x90);
+            const auto put = [&b](std::size_t at, std::uint32_t v) {
+                for (int i = 0; i < 4; ++i)
+                    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+            };
+            b[0] = 'B';
+            b[1] = 'M';
+            put(2, static_cast<std::uint32_t>(b.size()));
+            put(6, 0);
+            put(10, 54);
+            put(14, 40);
+            put(18, w);
+            put(22, h);
+            put(26, 1 | (24 << 16));
+            put(30, 0);
+            put(34, static_cast<std::uint32_t>(row * h));
+            for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
+            std::ofstream out(picture, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        }
+        for (std::uint32_t e = 1; e <= kCards; ++e) {
+            Access_Images().Clear();
+            IMG.Type = "Employee";
+            IMG.NUMERICID = e;
+            IMG.CAPTION = "Employee Photograph";
+            IMG.FILENAME = picture;
+            IMG.FILEDATE = today();
+            must(Access_Images().TryInsert());
+            must(siblings::StoreAttachment(IMG.RECORDID, picture));
+        }
+
+        framework::ScriptedSession session;
+        SessionScope scope(session);
+        made->listing = add_listing(session, "Everything", [] {
+            PRLIM.INCLUDEDEDUCTIONSUMMARY = 1;
+            PRLIM.INCLUDESTATESSUMMARY = 1;
+            PRLIM.STATEFEDERAL = "1";
+            PRLIM.REPORTBASEDON = "1";
+            PRLIM.W2YEAR = kPriorYear;
+            PRLIM.PRINTINACTIVE = 1;
+        });
+        made->labels = add_listing(session, "Mail", [] {
+            PRLIM.PRIORYEAR = 1;
+            PRLIM.LABELFORMAT = "5160";
+            PRLIM.PRINTINACTIVE = 1;
+        });
+        made->cards = add_listing(session, "Cards", [] {
+            PRLIM.PRIORYEAR = 1;
+            PRLIM.LABELFORMAT = "8371";
+            PRLIM.PRINTINACTIVE = 1;
+            PRLIM.PRINTORDER = "N";
+            PRLIM.SELECTEDEMPLOYEES = 1;
+            PRLIM.EMPLOYEEFROM = 1;
+            PRLIM.EMPLOYEETO = kCards;
+        });
+        PDFPATH = who.data_path;
+        GLO.PRINTPREVIEW = 1;
+        return made;
+    }()};
+    return *c;
+}
+
+double peak_rss_mb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+// A definition through the server, previewed and made into a PDF; its pages a second.
+void BM_ListingToPdf(benchmark::State& state, std::uint32_t ListingCompany::*definition) {
+    const std::uint32_t id = listing_company().*definition;
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    LauncherScope launch{[](const LaunchRequest&) { return LaunchResult{}; }};
+    for (const char* w : {"PrintEmployeeList", "PRAvery5160", "PrintIDCards"})
+        session.on_window(w, [](framework::WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+    int pages = 0;
+    std::vector<std::string> pictures;  // the pictures the pages draw
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = static_cast<int>(r.pages->size());
+        pictures.clear();
+        if (definition == &ListingCompany::cards)
+            for (const std::string& p : *r.pages)
+                if (const auto page = report::WmfPage::load(p))
+                    for (const std::string& f : report::read_page_images(*page)) pictures.push_back(f);
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    const std::string pdf = join_path(listing_company().folder.path().string(), "listing.pdf");
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.always_message("View PDF?", "No");
+    long total = 0;
+    for (auto _ : state) {
+        (void)remove_file(pdf);
+        PRLIM.LimitID = id;
+        must(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID));
+        ReportFilter = std::to_string(id);
+        (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
+        total += pages;
+    }
+    if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the listing made no PDF");
+    if (definition == &ListingCompany::cards) {
+        // Each photograph drawn from its own working copy, none left once the run closed.
+        std::size_t left = 0;
+        for (const std::string& f : pictures) left += std::filesystem::exists(f) ? 1 : 0;
+        state.counters["photographs"] = static_cast<double>(pictures.size());
+        state.counters["copies_left"] = static_cast<double>(left);
+        if (pictures.size() < kCards || left)
+            state.SkipWithError("a photograph was not drawn or its copy stayed");
+    }
+    state.counters["employees"] = kEmployees;
+    state.counters["pages"] = pages;
+    state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK_CAPTURE(BM_ListingToPdf, FullListing, &ListingCompany::listing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ListingToPdf, IdCards, &ListingCompany::cards)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ListingToPdf, Labels5160, &ListingCompany::labels)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The designed employee list on its sample layout, every employee, into page files (previewed).
+void BM_DesignedListToPageFiles(benchmark::State& state) {
+    (void)listing_company();
+    const std::string folder = listing_company().folder.path().string();
+    std::error_code ec;
+    std::filesystem::copy_file(std::filesystem::path(LISTINGS_LAYOUT_SAMPLES) / "PrintEmployeeListVL.rpt",
+                               std::filesystem::path(folder) / "PrintEmployeeListVL.rpt",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) std::abort();
+    auto& settings = rw::report_writer_settings();
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    int pages = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = static_cast<int>(r.pages->size());
+        return report::PreviewAnswer{};
+    });
+    long total = 0;
+    for (auto _ : state) {
+        settings.REPORTEDITACTION = 0;
+        settings.REPORTSEARCHPATH = folder;
+        settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
+        (void)ProcedureTable::instance().call("PrintEmployeeListVL");
+        total += pages;
+    }
+    if (pages == 0) state.SkipWithError("the designed list made no pages");
+    state.counters["pages"] = pages;
+    state.counters["ms/page"] =
+        benchmark::Counter(double(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_DesignedListToPageFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The employees read raw in name order, each whole with its prior figures of the year by key.
+void BM_RawScanInNameOrder(benchmark::State& state) {
+    (void)listing_company();
+    sqlite3* db = nullptr;
+    const std::string file = join_path(listing_company().folder.path().string(), data::kDatabaseFileName);
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_stmt *emps = nullptr, *prior = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM PREmp ORDER BY LastName, FirstName, Middle, EmployeeID", -1, &emps,
+                       nullptr);
+    sqlite3_prepare_v2(db, "SELECT * FROM PRPrior WHERE EmployeeID = ? AND EarningsYear = ?", -1, &prior,
+                       nullptr);
+    long long n = 0;
+    for (auto _ : state) {
+        sqlite3_reset(emps);
+        while (sqlite3_step(emps) == SQLITE_ROW) {
+            for (int c = 0, k = sqlite3_column_count(emps); c < k; ++c)
+                n += sqlite3_column_bytes(emps, c) + (sqlite3_column_text(emps, c) ? 1 : 0);
+            sqlite3_reset(prior);
+            sqlite3_bind_int64(prior, 1, sqlite3_column_int64(emps, 0));
+            sqlite3_bind_int64(prior, 2, kPriorYear);
+            while (sqlite3_step(prior) == SQLITE_ROW) n += sqlite3_column_bytes(prior, 0);
+        }
+    }
+    benchmark::DoNotOptimize(n);
+    for (sqlite3_stmt* s : {emps, prior}) sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawScanInNameOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
