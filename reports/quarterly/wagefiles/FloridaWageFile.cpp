@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/W2ErrorQ.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
@@ -127,6 +128,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
             work.add_error(ssn9, "Employee Last Name [Position 49 through 68]",
                            "[" + left_justify(last, 20) + "]", "RS");
         auto& t = Access_PRTrans();
+        const data::FieldsRead month_paid(t, {"FPPaid"});
         t.Clear();
         PRTR = PRTransRecord{};
         PRTR.EmployeeID = w.id;

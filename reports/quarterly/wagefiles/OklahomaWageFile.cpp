@@ -3,6 +3,7 @@
 // each month), 275 characters each followed by CR LF.
 #include <map>
 
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRDetail.h"
@@ -72,6 +73,7 @@ bool oklahoma_selects(const PREmpRecord& e) {
 
 bool check_has_oklahoma_line(std::int32_t trans) {
     auto& d = Access_PRDetail();
+    const data::FieldsRead state_only(d, {"State"});
     d.Clear();
     PRDET = PRDetailRecord{};
     PRDET.TransID = trans;
@@ -120,11 +122,12 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         int window = (periods > 0 ? static_cast<int>(365 / periods) : 0) + day - 1;
         window = std::max(1, std::min(28, window));
         auto& t = Access_PRTrans();
+        std::vector<std::pair<std::int32_t, std::pair<int, bool>>> checks;
+        const data::FieldsRead paid_months(t, {"Paid", "FPPaid", "PeriodEndDate", "TransID"});
         t.Clear();
         PRTR = PRTransRecord{};
         PRTR.EmployeeID = e.EmployeeID;
         t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        std::vector<std::pair<std::int32_t, std::pair<int, bool>>> checks;
         while (t.Next() == data::Level::Benign && PRTR.EmployeeID == e.EmployeeID) {
             if (!PRTR.Paid) continue;
             for (int m = 0; m < 3; ++m)
