@@ -303,12 +303,14 @@ int UnionLimitsForm::take_accepted() {
     }
     // The employee list's editor is the template's; another user's lock holds here too.
     if (name == "?EDITLIST" && !may_edit_lists()) return framework::Benign;
+    const int rc = ReportLimitsForm::take_accepted();
     if (from_sets_to_ && !accept_all()) {
+        // After the look-up, so a picked From is what the To takes.
+        window_.update();
         const RangeFieldNames u = field_names(union_family_.fields.unions);
         if (name == union_entry(false)) (void)primary().set(u.to, primary().get(u.from).value_or(Value(0)));
         if (name == "?PRLIM:EMPLOYEEFROM") PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
     }
-    const int rc = ReportLimitsForm::take_accepted();
     if (name.rfind("?PRLIM:SELECTED", 0) == 0) show_selections();
     if (name == union_entry(false) || name == union_entry(true) || name.rfind("?CALLLOOKUP:", 0) == 0)
         unions_changed();
