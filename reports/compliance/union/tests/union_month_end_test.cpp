@@ -10,6 +10,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/UserDef.h"
@@ -29,7 +30,7 @@ using data::Level;
 using framework::WindowDriver;
 namespace fs = std::filesystem;
 
-[[maybe_unused]] std::vector<std::string> cells_of(const std::string& row) {
+std::vector<std::string> cells_of(const std::string& row) {
     std::vector<std::string> out(1);
     for (char c : row)
         if (c == '\t')
@@ -87,7 +88,8 @@ class UnionMonthEndTest : public UnionTest {
     void crossfoot(const char* kind, const std::vector<std::string>& exported,
                    const std::string& extra = "") {
         const fs::path txt = company.folder() / (std::string(kind) + ".txt");
-        if (std::getenv("UNION_DUMP")) (void)write_lines(std::string("/tmp/53a-") + kind + ".txt", exported, LineEnding::Lf);
+        if (std::getenv("UNION_DUMP"))
+            (void)write_lines(std::string("/tmp/53a-") + kind + ".txt", exported, LineEnding::Lf);
         ASSERT_TRUE(write_lines(txt.string(), exported, LineEnding::Lf).ok());
         std::string out;
         const std::string script =
@@ -158,6 +160,103 @@ TEST_F(UnionMonthEndTest, DetailByEmployeeAndByFringeFootToThePostedRows) {
         EXPECT_EQ(exported[1], "Union Detail Report");
         crossfoot(order[0] == 'E' ? "detail" : "detail-fringe", exported);
     }
+}
+
+}  // namespace
+}  // namespace qal::reports::union_reports::testing
+
+namespace qal::reports::union_reports::testing {
+namespace {
+
+class UnionWeeklyTest : public UnionMonthEndTest {
+  protected:
+    // The check run's mark on the week's paychecks, all but Sam Smith's (6), which stays unpaid.
+    UnionWeeklyTest() {
+        auto& tr = Access_PRTrans();
+        std::vector<std::int64_t> paid;
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign)
+            if (PRTR.EmployeeID != 6) paid.push_back(tr.Position());
+        for (std::int64_t row : paid) {
+            EXPECT_EQ(tr.Reget(row), Level::Benign);
+            PRTR.Paid = 1;
+            EXPECT_EQ(tr.Update(), Level::Benign);
+        }
+    }
+    static std::uint32_t add_weekly(const std::function<void()>& change = {}) {
+        Access_PRLimits().Clear();
+        EXPECT_EQ(Access_PRLimits().TryPrimeAutoInc(), Level::Benign);
+        PRLIM.Report = "Weekly Union Report";
+        PRLIM.ReportTitle = "Week";
+        PRLIM.USERID = "ADM";
+        PRLIM.PRINTORDER = "E";
+        PRLIM.DATEFROM = week_end(1);
+        if (change) change();
+        EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+        return PRLIM.LimitID;
+    }
+    std::vector<std::string> print_weekly(std::uint32_t id) {
+        texts_.clear();
+        RXQUEUE.free();
+        session.on_preview("", [this](const report::PreviewRequest& r) {
+            for (const std::string& p : *r.pages)
+                if (const auto page = report::WmfPage::load(p))
+                    for (const report::PageText& t : report::read_page_texts(*page)) texts_.push_back(t.text);
+            return report::PreviewAnswer{};
+        });
+        ReportFilter = std::to_string(id);
+        ProcedureTable::instance().call("PrintPRWeeklyUnionSummary");
+        pdf_ = PDFFILENAME;
+        return texts_;
+    }
+    static void rename(std::uint32_t id, const char* last, const char* first, const char* middle = "") {
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.LastName = last;
+        PRE.FirstName = first;
+        PRE.Middle = middle;
+        PRE.FullName = std::string(first) + " " + last;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+};
+
+TEST_F(UnionWeeklyTest, TheWeekFootsToItsPaidPaychecksAndGrandTotalsFollowTwoUnions) {
+    const auto texts = print_weekly(add_weekly());
+    EXPECT_NE(pdf_.find("Weekly Union Report.pdf"), std::string::npos) << pdf_;
+    EXPECT_TRUE(has(texts, "Grand Totals"));
+    const auto exported = rows();
+    ASSERT_GE(exported.size(), 5u);
+    EXPECT_EQ(exported[1], "Weekly Union Report");
+    // Between the unions the name row names the union that follows.
+    const auto name_row = std::find(exported.begin(), exported.end(), "Laborers Local 205");
+    ASSERT_NE(name_row, exported.end());
+    EXPECT_NE(std::find_if(
+                  exported.begin(), name_row,
+                  [](const std::string& r) { return r.rfind("\tTotals for Carpenters Local 101", 0) == 0; }),
+              name_row);
+    crossfoot("weekly", exported, std::to_string(week_end(1)));
+    // One union: no grand totals.
+    const auto one = add_weekly([] {
+        PRLIM.SELECTEDFP = 1;
+        PRLIM.FPFROM = kUnionLaborers;
+        PRLIM.FPTO = kUnionLaborers;
+    });
+    EXPECT_FALSE(has(print_weekly(one), "Grand Totals"));
+    crossfoot("weekly", rows(), std::to_string(week_end(1)));
+}
+
+TEST_F(UnionWeeklyTest, NamesSortWithoutBlanksAndWithTheSuffixLast) {
+    // SmithDeeJr. (4), SmithJohnA (1), SmithJohnJr. (2); VanDykeCy after them.
+    rename(1, "Smith", "John", "A");
+    rename(2, "Smith Jr.", "John");
+    rename(3, "Van Dyke", "Cy");
+    (void)print_weekly(add_weekly());
+    std::vector<std::string> order;
+    for (const std::string& r : rows())
+        if (!r.empty() && std::isdigit(static_cast<unsigned char>(r[0]))) order.push_back(cells_of(r)[0]);
+    // Union 101, then 205 (Sam Smith's paycheck is unpaid).
+    EXPECT_EQ(order, (std::vector<std::string>{"4", "1", "2", "2", "3"}));
 }
 
 }  // namespace
