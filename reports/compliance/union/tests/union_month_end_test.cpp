@@ -11,6 +11,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/UserDef.h"
@@ -100,10 +101,15 @@ class UnionMonthEndTest : public UnionTest {
         EXPECT_EQ(run_and_capture(args, out, true), 0) << out;
     }
     static void see_ssn(bool on) {
+        Access_UserFile().Clear();
         USR.USERID = UserID.view();
-        ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), Level::Benign);
+        const bool found = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
+        if (!found) {
+            Access_UserFile().Clear();
+            USR.USERID = UserID.view();
+        }
         USR.ViewConfidential = on ? 1 : 0;
-        ASSERT_EQ(Access_UserFile().TryUpdate(), Level::Benign);
+        ASSERT_EQ(found ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), Level::Benign);
     }
 
     std::vector<std::string> texts_;
@@ -159,6 +165,103 @@ TEST_F(UnionMonthEndTest, DetailByEmployeeAndByFringeFootToThePostedRows) {
         ASSERT_GE(exported.size(), 5u);
         EXPECT_EQ(exported[1], "Union Detail Report");
         crossfoot(order[0] == 'E' ? "detail" : "detail-fringe", exported);
+    }
+}
+
+// The row of the export that begins with the text, split into its cells (empty when none).
+std::vector<std::string> row_starting(const std::vector<std::string>& rows, const std::string& start) {
+    for (const std::string& r : rows)
+        if (r.rfind(start, 0) == 0) return cells_of(r);
+    return {};
+}
+
+TEST_F(UnionMonthEndTest, ATableGoneGroupsUnderUnionNotFoundAndTheTablesPayerSplitsBothSummaries) {
+    // Table 2 is removed after posting; table 1's health fringe is made employee-paid.
+    PRUT.TABLEID = kTableLaborers;
+    ASSERT_EQ(Access_PRUnTabl().TryFetch(PRUT_KEYTABLEID), Level::Benign);
+    ASSERT_EQ(Access_PRUnTabl().TryDelete(), Level::Benign);
+    auto& ud = Access_PRUnDet();
+    std::int64_t health = -1;
+    for (ud.Set(PRUD_KEYRECORDID); ud.Next() == Level::Benign;)
+        if (PRUD.TABLEID == kTableJourneyman && PRUD.FRINGEID == 1) health = ud.Position();
+    ASSERT_GE(health, 0);
+    ASSERT_EQ(ud.Reget(health), Level::Benign);
+    PRUD.PAIDBY = "Employee";
+    ASSERT_EQ(ud.Update(), Level::Benign);
+
+    (void)print(add_definition());
+    const auto exported = rows();
+    const auto gone = std::find(exported.begin(), exported.end(), "Table: 2 Not Found");
+    ASSERT_NE(gone, exported.end());
+    EXPECT_EQ(*(gone - 1), "Union: Not Found");
+    // Table 1: health is employee-paid; overall: table 1's employee share beside table 2's
+    // employer share (the fringe's own payer, the table being gone).
+    EXPECT_EQ(row_starting(exported, "\tHealth & Welfare\t6.25"),
+              (std::vector<std::string>{"", "Health & Welfare", "6.25", "", "", "625.00", "625.00"}));
+    const auto overall = std::find_if(exported.begin(), exported.end(), [](const std::string& r) {
+        const auto c = cells_of(r);
+        return c.size() == 5 && c[1] == "Health & Welfare";
+    });
+    ASSERT_NE(overall, exported.end());
+    EXPECT_EQ(cells_of(*overall),
+              (std::vector<std::string>{"", "Health & Welfare", "350.20", "625.00", "975.20"}));
+}
+
+TEST_F(UnionMonthEndTest, WithoutPremiumTrackedPremiumCountsAsOvertime) {
+    track_premium(false);
+    (void)print(add_definition());
+    const auto exported = rows();
+    EXPECT_EQ(exported[3], "Employee Information\t\t\tRegular\t\tOvertime\t\tTotal");
+    // Cy Cole's 2 premium hours at 60.00.
+    EXPECT_EQ(row_starting(exported, "3\tCy Cole"),
+              (std::vector<std::string>{"3", "Cy Cole", "", "40.00", "1,200.00", "2.00", "120.00", "42.00",
+                                        "1,320.00"}));
+    crossfoot("summary", exported);
+}
+
+TEST_F(UnionMonthEndTest, SocialSecurityColumnAsChosenAndAsTheRightAllows) {
+    // Ann Able, SSN 012-34-5678, keeps a number in her first user-defined field.
+    Access_PREmp().Clear();
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.UD1 = "987-65-4321";
+    PRE.UD2 = "Local 7 steward";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    Access_UserDef().Clear();
+    USD.File = "PREmp";
+    USD.U1 = "Old Number";
+    USD.U2 = "Role";
+    ASSERT_EQ(Access_UserDef().TryInsert(), Level::Benign);
+    struct Case {
+        std::uint8_t option, field;
+        bool right;
+        const char* report;
+        const char* shown;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {0, 0, true, "S", "012-34-5678", "SSN"},
+        {1, 0, true, "S", "***-**-5678", "SSN"},
+        {1, 0, true, "D", "###-##-5678", "SSN"},
+        {0, 0, false, "S", "", "SSN"},
+        {2, 0, true, "S", "", "SSN"},
+        {3, 1, false, "S", "***-**-4321", "Old Number"},
+        {3, 1, true, "D", "987-65-4321", "Old Number"},
+        {3, 2, false, "S", "Local 7 stew", "Role"},
+    };
+    for (const Case& c : cases) {
+        see_ssn(c.right);
+        (void)print(add_definition([&c] {
+            PRLIM.INCLUDEOTHER = c.option;
+            PRLIM.OTHERINCOME = c.field;
+            PRLIM.REPORTTYPE = c.report;
+        }));
+        const auto exported = rows();
+        const bool summary = c.report[0] == 'S';
+        const auto line = row_starting(exported, summary ? "1\tAnn Able" : "Ann Able (1)");
+        ASSERT_GE(line.size(), 3u) << int(c.option);
+        EXPECT_EQ(line[summary ? 2 : 1], c.shown) << int(c.option) << " " << c.report;
+        EXPECT_NE(exported[4].find(std::string("\t") + c.heading + "\t"), std::string::npos) << exported[4];
     }
 }
 
