@@ -265,6 +265,34 @@ TEST_F(UnionMonthEndTest, SocialSecurityColumnAsChosenAndAsTheRightAllows) {
     }
 }
 
+TEST_F(UnionMonthEndTest, TheServerRoutesTheDefinitionAsItsCallerLeftIt) {
+    // A blank or unknown format prints the detail; the buffer decides, not the stored row.
+    const auto id = add_definition([] { PRLIM.REPORTTYPE = ""; });
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    PRLIM.REPORTTYPE = "S";  // changed on the form, not yet written
+    ReportFilter = std::to_string(id);
+    RXQUEUE.free();
+    session.on_preview("", [](const report::PreviewRequest&) { return report::PreviewAnswer{}; });
+    core::MAKEPDF = 1;
+    ProcedureTable::instance().call("PRINTPRUNIONSERVER");
+    EXPECT_EQ(core::MAKEPDF, 0);
+    EXPECT_NE(clip(PDFFILENAME).find("Union Summary Report.pdf"), std::string::npos) << clip(PDFFILENAME);
+    (void)print(add_definition([] { PRLIM.REPORTTYPE = "X"; }));
+    EXPECT_NE(clip(PDFFILENAME).find("\\Union Report.pdf"), std::string::npos) << clip(PDFFILENAME);
+    // A buffer whose id is not the one handed over prints nothing.
+    const auto other = add_definition();
+    ReportFilter = std::to_string(other + 100);
+    bool previewed = false;
+    session.on_preview("", [&](const report::PreviewRequest&) {
+        previewed = true;
+        return report::PreviewAnswer{};
+    });
+    session.always_message("Nothing to", "Ok");
+    ProcedureTable::instance().call("PRINTPRUNIONSERVER");
+    EXPECT_FALSE(previewed);
+}
+
 }  // namespace
 }  // namespace qal::reports::union_reports::testing
 
