@@ -265,6 +265,29 @@ TEST_F(UnionMonthEndTest, SocialSecurityColumnAsChosenAndAsTheRightAllows) {
     }
 }
 
+TEST_F(UnionMonthEndTest, OneJobsDetailTakesItsLinesAndItsShareOfTheFringes) {
+    const auto texts = print(add_definition([] {
+        PRLIM.SELECTEDJOBS = 1;
+        PRLIM.JobFrom = "J100";
+    }));
+    const auto exported = rows();
+    // Only the bridge table has lines on the job; the job heads the pages instead of the union.
+    EXPECT_EQ(std::count_if(exported.begin(), exported.end(),
+                            [](const std::string& r) { return r.rfind("Table: ", 0) == 0; }),
+              1);
+    EXPECT_NE(std::find(exported.begin(), exported.end(), "Table: 3 Bridge Carpenters"), exported.end());
+    EXPECT_TRUE(has(texts, "Job J100 - "));
+    EXPECT_FALSE(has(texts, "Union: 101"));
+    EXPECT_EQ(row_starting(exported, "4\tDee Smith Jr."),
+              (std::vector<std::string>{"4", "Dee Smith Jr.", "", "36.00", "1,620.00", "4.00", "270.00",
+                                        "2.00", "180.00", "42.00", "2,070.00"}));
+    // Percent of gross on the job's earnings (5.5% of 2,070.00); the hours' share of the other.
+    EXPECT_EQ(row_starting(exported, "\tVacation Savings\t"),
+              (std::vector<std::string>{"", "Vacation Savings", "", "5.50%", "", "113.85", "113.85"}));
+    EXPECT_EQ(row_starting(exported, "\tTraining Fund\t"),
+              (std::vector<std::string>{"", "Training Fund", "", "", "56.70", "", "56.70"}));
+}
+
 TEST_F(UnionMonthEndTest, TheServerRoutesTheDefinitionAsItsCallerLeftIt) {
     // A blank or unknown format prints the detail; the buffer decides, not the stored row.
     const auto id = add_definition([] { PRLIM.REPORTTYPE = ""; });
