@@ -3,6 +3,8 @@
 // csv module and footed against the posted rows; the detail's groupings; the edge cases as tables.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/ReportRunValues.h"
@@ -60,15 +62,15 @@ class UnionMonthEndTest : public UnionTest {
         return PRLIM.LimitID;
     }
     // Runs the server on the definition as the list leaves it; answers the previewed page texts.
-    std::vector<std::string> print(std::uint32_t id) {
+    std::vector<std::string> print(std::uint32_t id, report::PreviewAnswer answer = {}) {
         texts_.clear();
         RXQUEUE.free();
-        session.on_preview("", [this](const report::PreviewRequest& r) {
+        session.on_preview("", [this, answer](const report::PreviewRequest& r) {
             for (const std::string& p : *r.pages)
                 if (const auto page = report::WmfPage::load(p))
                     for (const report::PageText& t : report::read_page_texts(*page)) texts_.push_back(t.text);
             pdf_ = PDFFILENAME;
-            return report::PreviewAnswer{};
+            return answer;
         });
         PRLIM.LimitID = id;
         EXPECT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
@@ -263,6 +265,18 @@ TEST_F(UnionMonthEndTest, SocialSecurityColumnAsChosenAndAsTheRightAllows) {
         EXPECT_EQ(line[summary ? 2 : 1], c.shown) << int(c.option) << " " << c.report;
         EXPECT_NE(exported[4].find(std::string("\t") + c.heading + "\t"), std::string::npos) << exported[4];
     }
+}
+
+TEST_F(UnionMonthEndTest, AnExportHoldingFullNumbersIsTheUsersOwn) {
+    see_ssn(true);
+    const fs::path file = company.folder() / "union.txt";
+    session.on_file_dialog("Export Report", file.string());
+    (void)print(add_definition(), {.export_rows = true});
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const BinaryContents text = read_binary(file.string());
+    EXPECT_NE(text.bytes.find("012-34-5678"), std::string::npos);
 }
 
 TEST_F(UnionMonthEndTest, OneJobsDetailTakesItsLinesAndItsShareOfTheFringes) {
