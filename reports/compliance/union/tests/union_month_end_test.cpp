@@ -14,6 +14,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnDet.h"
+#include "platform/data/records/PRUnHd.h"
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/UserDef.h"
@@ -412,6 +413,22 @@ TEST_F(UnionWeeklyTest, TheWeekFootsToItsPaidPaychecksAndGrandTotalsFollowTwoUni
     });
     EXPECT_FALSE(has(print_weekly(one), "Grand Totals"));
     crossfoot("weekly", rows(), std::to_string(week_end(1)));
+}
+
+TEST_F(UnionWeeklyTest, AWeekWithoutPaidPaychecksAndAUnionGoneFromTheDictionary) {
+    // No paid paycheck that week: the union totals alone, with no name, and no grand totals.
+    const auto none = add_weekly([] { PRLIM.DATEFROM = week_end(1) + 7; });
+    EXPECT_FALSE(has(print_weekly(none), "Grand Totals"));
+    auto exported = rows();
+    ASSERT_EQ(exported.size(), 5u);
+    EXPECT_EQ(cells_of(exported[4])[1], "Totals for ");
+    // Union 205 removed from the dictionary (its tables stay): headed as not found.
+    PRUH.UNIONID = kUnionLaborers;
+    ASSERT_EQ(Access_PRUnHd().TryFetch(PRUH_KEYUNIONID), Level::Benign);
+    ASSERT_EQ(Access_PRUnHd().TryDelete(), Level::Benign);
+    EXPECT_TRUE(has(print_weekly(add_weekly()), "Union 205 Not Found"));
+    exported = rows();
+    EXPECT_NE(std::find(exported.begin(), exported.end(), "Union 205 Not Found"), exported.end());
 }
 
 TEST_F(UnionWeeklyTest, NamesSortWithoutBlanksAndWithTheSuffixLast) {
