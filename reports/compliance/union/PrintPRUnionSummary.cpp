@@ -81,7 +81,7 @@ class PrintPRUnionSummary final : public MonthEndUnionRun {
         const int kinds = premium_layout_ ? 4 : 3;
         const int first = 3100, width = (7500 - first) / (kinds * 2);
         const char* kind_names[4] = {"Regular", "Overtime", premium_layout_ ? "Premium" : "Total", "Total"};
-        h.string("?HEADEMPLOYEE", {0, 900, 450, 150}, "Employee");
+        h.string("?HEADEMPLOYEE", {0, 900, 1000, 150}, "Employee");
         h.string("?HEADID", {0, 1060, 450, 150}, "ID");
         h.string("?HEADNAME", {450, 1060, 1850, 150}, "Name");
         h.field("?SSNPROMPT", {2300, 1060, 800, 150}, "@s20", [this] { return Value(ssn_heading()); });
@@ -170,7 +170,7 @@ class PrintPRUnionSummary final : public MonthEndUnionRun {
         gf.string("?GRANDLIABTOTALTEXT", {450, 40, 1800, 150}, "Total:");
         amount_columns(gf, "?GRAND", &grand_fringe_);
         for (report::Control& c : gf.controls)
-            if (c.name.rfind("?GRAND", 0) == 0 && c.kind != report::ControlKind::String) c.at.y = 40;
+            if (c.name.rfind("?GRAND", 0) == 0 && c.kind == report::ControlKind::String) c.at.y = 40;
         return l;
     }
 

@@ -98,7 +98,7 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
         const Column heads[] = {{"Employee", "", 0, 2450},        {"Social Security", "", 2450, 850},
                                 {"Pay Rate", "", 3300, 600},      {"Regular", "Hours", 3900, 600},
                                 {"Overtime", "Hours", 4500, 600}, {"Premium", "Hours", 5100, 600},
-                                {"Gross Wages", "", 5700, 750},   {"Union Dues", "", 6450, 550},
+                                {"Wages", "Gross", 5700, 750},    {"Dues", "Union", 6450, 550},
                                 {"401(k)", "", 7000, 500}};
         int n = 0;
         for (const Column& c : heads) {
