@@ -18,7 +18,7 @@
 #include "platform/siblings/field_editors.h"
 #include "reports/compliance/union/UnionTransactions.h"
 
-namespace qal::reports::union_reports {
+namespace qal::reports::unions {
 namespace {
 
 using namespace framework;
@@ -215,4 +215,4 @@ class UpdatePRUnTran final : public UpdateForm {
 
 QALPR_WINDOW(UpdatePRUnTran, Form);
 
-}  // namespace qal::reports::union_reports
+}  // namespace qal::reports::unions
