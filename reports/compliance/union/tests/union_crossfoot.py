@@ -2,6 +2,7 @@
 """Foots a month-end union report export against the posted rows of the company database.
 
 usage: union_crossfoot.py summary|detail|detail-fringe DATABASE EXPORT
+       union_crossfoot.py weekly DATABASE EXPORT PERIOD_END_DAY
 
 Fringe amounts are the union transactions per wage table and fringe; hours and earnings are the
 distribution lines of each paycheck under the table, once per paycheck and table.
@@ -72,6 +73,74 @@ failures = []
 def check(what, got, want):
     if got != want:
         failures.append(f"{what}: exported {got}, posted {want}")
+
+
+if kind == "weekly":
+    # Every paid paycheck of the week: its lines under a union table with a regular rate, the
+    # employee-paid dues per union, and the 401(k) (box 12 "D") once per employee.
+    week = int(sys.argv[4])
+    t, tb, dd, pd = cols("PRTrans"), cols("PRUnTabl"), cols("PRTDed"), cols("PRDed")
+    union_of = {r[0]: int((r[1] or "0").strip() or 0)
+                for r in con.execute(f'select "{tb["tableid"]}", "{tb["unionid"]}" from PRUnTabl')}
+    paid = {r[0]: r[1] for r in con.execute(
+        f'select "{t["transid"]}", "{t["employeeid"]}" from PRTrans where "{t["periodenddate"]}" = ? and "{t["paid"]}" <> 0',
+        (week,))}
+    hours, wages, dues = defaultdict(Decimal), defaultdict(Decimal), defaultdict(Decimal)
+    for row in con.execute(
+            f'select "{d["transid"]}", "{d["frtable"]}", "{d["regrate"]}", "{d["reghours"]}", "{d["ovthours"]}",'
+            f' "{d["premiumhours"]}", "{d["regearnings"]}", "{d["ovtearnings"]}", "{d["premiumearnings"]}" from PRDetail'):
+        if row[0] not in paid or not row[1] or not row[2] or row[1] not in union_of:
+            continue
+        key = (union_of[row[1]], paid[row[0]])
+        hours[key] += sum((cents(v) for v in row[3:6]), Decimal(0))
+        wages[key] += sum((cents(v) for v in row[6:9]), Decimal(0))
+    for trans, table, emp, pb, amount in con.execute(
+            f'select "{u["transid"]}", "{u["unionid"]}", "{u["employeeid"]}", "{u["paidby"]}", "{u["amount"]}"'
+            ' from PRUnTran'):
+        if trans in paid and (pb or "").startswith("Employee") and table in union_of and (union_of[table], emp) in hours:
+            dues[(union_of[table], emp)] += cents(amount)
+    codes = {r[0]: (r[1] or "").strip() for r in con.execute(f'select "{pd["dednumber"]}", "{pd["box12code"]}" from PRDed')}
+    k401 = defaultdict(Decimal)
+    for trans, number, amount in con.execute(
+            f'select "{dd["transid"]}", "{dd["dednumber"]}", "{dd["amount"]}" from PRTDed'):
+        if trans in paid and codes.get(number) == "D":
+            k401[paid[trans]] += cents(amount)
+    got_h, got_w, got_d, got_k = defaultdict(Decimal), defaultdict(Decimal), defaultdict(Decimal), defaultdict(Decimal)
+    names = {}
+    for r in con.execute('select "UNIONID", "Description" from PRUnHd'):
+        names[(r[1] or "").strip()] = r[0]
+    # Each union's rows end with its "Totals for" row, which names it.
+    emp, block = None, []
+    for r in rows[4:]:
+        if not r or not any(r) or len(r) == 1:
+            continue
+        if r[0] == "" and r[1].startswith("Totals for "):
+            union = names.get(r[1][len("Totals for "):])
+            for kind_, e, cells in block:
+                if kind_ == "first":
+                    got_d[(union, e)] += money(cells[8])
+                    got_k[e] += money(cells[9])
+                got_h[(union, e)] += money(cells[4]) + money(cells[5]) + money(cells[6])
+                got_w[(union, e)] += money(cells[7])
+            block = []
+        elif r[0].isdigit():
+            emp = int(r[0])
+            block.append(("first", emp, r))
+        elif r[0] == "" and r[1] == "" and len(r) >= 8:
+            block.append(("more", emp, r))
+    printed = {u for (u, e) in got_h}
+    hours = {k: v for k, v in hours.items() if k[0] in printed}
+    k401 = {e: v for e, v in k401.items() if any(k[1] == e for k in hours)}
+    for key in set(hours) | set(got_h):
+        check(f"union {key[0]} employee {key[1]} hours", got_h[key], hours.get(key, Decimal(0)))
+        check(f"union {key[0]} employee {key[1]} wages", got_w[key], wages[key])
+        check(f"union {key[0]} employee {key[1]} dues", got_d[key], dues[key])
+    for e in set(k401) | set(got_k):
+        check(f"employee {e} 401(k)", got_k[e], k401.get(e, Decimal(0)))
+    if failures:
+        print("\n".join(failures))
+        sys.exit(1)
+    sys.exit(0)
 
 
 table = None
