@@ -10,6 +10,7 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnDet.h"
@@ -17,6 +18,7 @@
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 
@@ -284,6 +286,53 @@ Decimal UnionTest::union_amount(std::uint16_t table, std::uint16_t fringe) {
     while (un.Next() == Level::Benign)
         if (PRUNTR.UnionID == table && PRUNTR.FringeID == fringe) sum += PRUNTR.AMOUNT.value();
     return sum;
+}
+
+std::uint32_t UnionTest::write_definition(const char* family, const std::function<void()>& change) {
+    Access_PRLimits().Clear();
+    EXPECT_EQ(Access_PRLimits().TryPrimeAutoInc(), Level::Benign);
+    PRLIM.Report = family;
+    PRLIM.ReportTitle = "Union Listing";
+    PRLIM.USERID = "ADM";
+    PRLIM.ORIENTATION = "P";
+    PRLIM.BarColor = 14155735;
+    if (change) change();
+    EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+    return PRLIM.LimitID;
+}
+
+std::vector<std::string> UnionTest::run_report(const char* procedure, std::uint32_t id) {
+    std::vector<std::string> texts;
+    placed.clear();
+    RXQUEUE.free();
+    session.on_preview("", [this, &texts](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const report::PageText& t : report::read_page_texts(*page)) {
+                    texts.push_back(t.text);
+                    placed.push_back(t);
+                }
+        return report::PreviewAnswer{};
+    });
+    ReportFilter = std::to_string(id);
+    ProcedureTable::instance().call(procedure);
+    return texts;
+}
+
+std::vector<std::string> UnionTest::exported() {
+    std::vector<std::string> out;
+    for (const ExportRow& r : RXQUEUE) out.push_back(r.Line);
+    return out;
+}
+
+std::vector<std::string> UnionTest::cells(const std::string& row) {
+    std::vector<std::string> out(1);
+    for (char c : row)
+        if (c == '\t')
+            out.emplace_back();
+        else
+            out.back() += c;
+    return out;
 }
 
 int UnionTest::union_rows() {

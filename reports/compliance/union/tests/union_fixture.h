@@ -19,10 +19,12 @@
 //     5 Eve Evans      987-65-4321          week 2, salary without a wage table
 //     6 Sam Smith      045-67-8901          week 2 on table 2
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/data/globals.h"
+#include "platform/report/wmf_reader.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "platform/siblings/stand_ins.h"
@@ -62,6 +64,15 @@ class UnionTest : public qal::testing::ModuleTest {
     // Sums over the posted union transactions, for footing the reports against.
     static Decimal union_amount(std::uint16_t table, std::uint16_t fringe);
     static int union_rows();
+
+    // A definition of a union family written as its form writes one, changed by the caller.
+    static std::uint32_t write_definition(const char* family, const std::function<void()>& change = {});
+    // Runs a report procedure on the definition as a list does (its id in ReportFilter); answers
+    // the texts of the pages previewed, and the page texts with their places in `placed`.
+    std::vector<std::string> run_report(const char* procedure, std::uint32_t id);
+    static std::vector<std::string> exported();
+    static std::vector<std::string> cells(const std::string& row);
+    std::vector<report::PageText> placed;
 
   private:
     static void dictionaries();
