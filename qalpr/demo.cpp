@@ -86,7 +86,8 @@ constexpr DemoStep kSteps[] = {
     // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
     {"EEO and OSHA", &reports::eeo::DemoEEOReports},
     {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
-    {"Union reports", &reports::unions::DemoUnionReports},  // December's union summary and detail, the week's
+    {"Union reports", &reports::unions::DemoUnionReports},      // December's and the week's, the fringe and
+                                                                // transaction listings
     {"Certified payroll", &reports::certified::DemoCertified},  // a week on job 1001: forms and files
 };
 

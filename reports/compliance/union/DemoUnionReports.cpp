@@ -96,6 +96,15 @@ bool DemoUnionReports(std::string& report) {
          kDemoUnionDetailPdf},
         {"BrowsePRWeeklyUnionReportLimits", "UpdatePRWeeklyUnionReportLimits", "Week Ending 12/19",
          [](WindowDriver& f) { f.type("?PRLIM:DATEFROM", kWeekEnd); }, kDemoWeeklyUnionPdf},
+        {"BrowseFringeBenefitListingLimits", "UpdateFringeBenefitListingLimits", "Wage Table Fringes",
+         [](WindowDriver& f) { f.check("?PRLIM:INCLUDEOTHER", true); }, kDemoFringeListingPdf},
+        {"BrowsePRUnTransListLimits", "UpdatePRUnTransListLimits", "December Union Transactions",
+         [](WindowDriver& f) {
+             f.check("?PRLIM:SELECTEDDATES", true);
+             f.type("?PRLIM:DATEFROM", kMonthFrom);
+             f.type("?PRLIM:DATETO", kMonthTo);
+         },
+         kDemoUnionTransactionsPdf},
     };
     const std::string folder = core::report_pdf_folder();
     const std::uint8_t preview = GLO.PRINTPREVIEW;

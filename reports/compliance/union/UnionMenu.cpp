@@ -5,6 +5,7 @@ namespace qal::reports::unions {
 namespace {
 
 constexpr framework::MenuEntry kUnionMenuEntries[] = {
+    {"BrowsePRUnTran", "Union Transactions", framework::MenuGroup::Compliance},
     {"BrowsePRUnionReportLimits", "Month-End Union Report", framework::MenuGroup::Compliance},
     {"BrowsePRWeeklyUnionReportLimits", "Weekly Union Report", framework::MenuGroup::Compliance},
     {"BrowseFringeBenefitListingLimits", "Fringe Benefit Listing", framework::MenuGroup::Compliance},
