@@ -532,13 +532,18 @@ void ReportRun::make_pdf(const std::vector<std::string>& pages) {
             {file, values_.mail.TOADDRESS, values_.mail.TONAME, values_.mail.SUBJECT, mail_message()});
 }
 
+std::vector<std::string> ReportRun::export_closing_rows() const {
+    std::vector<std::string> rows{"Report Parameters:"};
+    for (int n = 0; n < exported_limit_lines() && n < static_cast<int>(limits_.size()); ++n)
+        if (!clip(limits_[static_cast<std::size_t>(n)]).empty())
+            rows.push_back(clip(limits_[static_cast<std::size_t>(n)]));
+    return rows;
+}
+
 void ReportRun::finish() {
     if (values_.export_rows == 1 && !after_definitions() && writes_export()) {
         add_export(export_rows_, "");
-        add_export(export_rows_, "Report Parameters:");
-        for (int n = 0; n < exported_limit_lines() && n < static_cast<int>(limits_.size()); ++n)
-            if (!clip(limits_[static_cast<std::size_t>(n)]).empty())
-                add_export(export_rows_, clip(limits_[static_cast<std::size_t>(n)]));
+        for (const std::string& row : export_closing_rows()) add_export(export_rows_, row);
         report_export(export_rows_, {.owner_only = export_owner_only()});
     }
     report::delete_page_files(pages_);

@@ -75,6 +75,9 @@ class ReportRun {
     virtual std::string export_title() { return title_; }
     // How many of the limit lines the export lists after "Report Parameters:".
     virtual int exported_limit_lines() const { return kExportedLimitLines; }
+    // The rows the export ends with, after a blank row: "Report Parameters:" and the non-blank ones
+    // of the exported limit lines, unless the family ends it otherwise (a key to its abbreviations).
+    virtual std::vector<std::string> export_closing_rows() const;
     // Column headings of the export, one row each (tab-separated).
     virtual std::vector<std::string> export_headings() { return {}; }
     // False for a family that writes its own heading rows (company, title, headings) as it goes.

@@ -41,9 +41,11 @@ std::string definition_report_type() {
 }
 
 bool run_report_server(std::string_view report_name, std::span<const ReportServerRoute> routes,
-                       DefinitionType type_of, IdHandover how) {
-    PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(how));
-    if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != data::Level::Benign) return false;
+                       DefinitionType type_of, IdHandover how, DefinitionSource source) {
+    if (source == DefinitionSource::File) {
+        PRLIM.LimitID = static_cast<std::uint32_t>(handed_over_definition(how));
+        if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != data::Level::Benign) return false;
+    }
     const std::string type = type_of();
     for (const ReportServerRoute& r : routes) {
         if (r.type != kEveryOtherType && !text_equal(r.type, type)) continue;

@@ -35,12 +35,17 @@ std::string report_pdf_folder();
 using DefinitionType = std::string (*)();
 std::string definition_report_type();
 
+// Where a server finds the definition it routes: read again by the id handed over, or as its
+// caller left it in the PRLIM buffer (not read; the report then finds its row by the id itself).
+enum class DefinitionSource { File, Buffer };
+
 // Reads the definition whose id was handed over (ReportFilter unless told), sets PDFFILENAME to
 // the PDF folder + "\" + the route's PDF name (report_name when it has none) + ".pdf", clears
 // EmailMe and calls the matching procedure. False when the definition or a route for its type is
 // missing (nothing is run).
 bool run_report_server(std::string_view report_name, std::span<const ReportServerRoute> routes,
                        DefinitionType type_of = &definition_report_type,
-                       IdHandover how = IdHandover::ReportFilter);
+                       IdHandover how = IdHandover::ReportFilter,
+                       DefinitionSource source = DefinitionSource::File);
 
 }  // namespace qal::core

@@ -31,6 +31,7 @@
 #include "reports/compliance/certified/DemoCertified.h"
 #include "reports/compliance/eeo/DemoEEOReports.h"
 #include "reports/compliance/railroad/DemoRailroadForms.h"
+#include "reports/compliance/union/DemoUnionReports.h"
 #include "reports/compliance/wcaudit/DemoWCAudit.h"
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
@@ -87,6 +88,8 @@ constexpr DemoStep kSteps[] = {
     // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
     {"EEO and OSHA", &reports::eeo::DemoEEOReports},
     {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
+    {"Union reports", &reports::unions::DemoUnionReports},      // December's and the week's, the fringe and
+                                                                // transaction listings
     {"Certified payroll", &reports::certified::DemoCertified},  // a week on job 1001: forms and files
 };
 

@@ -58,11 +58,13 @@ inline constexpr data::KeyPart PRUnTran_key0[] = {{9, false}};
 inline constexpr data::KeyPart PRUnTran_key1[] = {{12, false}};
 inline constexpr data::KeyPart PRUnTran_key2[] = {{12, false}, {13, false}, {3, false}};
 inline constexpr data::KeyPart PRUnTran_key3[] = {{2, false}};
+inline constexpr data::KeyPart PRUnTran_key4[] = {{6, false}};
 inline constexpr data::KeyDef PRUnTran_keys[] = {
     {"KEYRECORDID", PRUnTran_key0, data::kUnique | data::kAutoNumber},
     {"KEYTRANSID", PRUnTran_key1, data::kDuplicates},
     {"KEYTRANSUNIONFRINGE", PRUnTran_key2, data::kDuplicates},
     {"KEYEMPLOYEEID", PRUnTran_key3, data::kDuplicates},
+    {"KEYDATE", PRUnTran_key4, data::kDuplicates},
 };
 inline constexpr data::FileDef PRUnTran_file{
     "PRUnTran",      "PRUNTR", PRUnTran_fields, PRUnTran_keys, data::record_ops<PRUnTranRecord>(),
@@ -71,6 +73,7 @@ inline constexpr data::Key PRUNTR_KEYRECORDID{&PRUnTran_file, 0};
 inline constexpr data::Key PRUNTR_KEYTRANSID{&PRUnTran_file, 1};
 inline constexpr data::Key PRUNTR_KEYTRANSUNIONFRINGE{&PRUnTran_file, 2};
 inline constexpr data::Key PRUNTR_KEYEMPLOYEEID{&PRUnTran_file, 3};
+inline constexpr data::Key PRUNTR_KEYDATE{&PRUnTran_file, 4};
 inline thread_local PRUnTranRecord PRUNTR;
 inline data::FileManager& Access_PRUnTran() {
     thread_local data::FileManager m(PRUnTran_file, &PRUNTR, "PRUnTran", "PRUNTR");

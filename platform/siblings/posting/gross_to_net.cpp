@@ -525,8 +525,12 @@ Paycheck compute(const PaycheckInput& in) {
         FringeResult fr;
         fr.table = key.first;
         fr.fringe = key.second;
+        fr.reg_rate = f.rate;
+        fr.ovt_rate = f.overtime_rate;
+        fr.prem_rate = f.premium_rate;
         for (std::size_t i = 0; i < n; ++i)
             if (!per[i].is_zero()) {
+                if (fr.craft.empty()) fr.craft = in.lines[i].craft;
                 total += per[i];
                 fr.reg_hours += in.lines[i].reg_hours;
                 fr.ovt_hours += in.lines[i].ovt_hours;

@@ -86,6 +86,7 @@ struct PayLine {
     Decimal suta_employer_rate, suta_employee_rate, wc_employer_rate, wc_employee_rate, lb_employer_rate,
         lb_employee_rate;
     std::uint16_t fringe_table = 0;
+    std::string craft;            // its certified craft (PRCert id)
     std::uint16_t deduction = 0;  // type 5
     TimeOffKind time_off = TimeOffKind::None;  // time off taken on the line
     std::uint32_t time_off_category = 0;       // with plans: the PRTimeOff category taken
@@ -242,6 +243,8 @@ struct DeductionResult {
 struct FringeResult {
     std::uint16_t table = 0, fringe = 0;
     Decimal amount, reg_hours, ovt_hours, prem_hours;
+    Decimal reg_rate, ovt_rate, prem_rate;  // the fringe's rates
+    std::string craft;                      // the craft of the first line that carries it
     std::string paid_by;
     bool taxable = false, cash = false;
 };

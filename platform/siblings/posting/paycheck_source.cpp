@@ -703,6 +703,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         l.lb_employer_rate = dec(d.LBEMPLRRATE);
         l.lb_employee_rate = dec(d.LBEMPLERATE);
         l.fringe_table = d.FRTable;
+        l.craft = d.CertID.clip();
         l.target_net = d.TARGETNET == 1;
         const std::string mode = d.SPECIALTYPE.clip();
         l.special = mode.empty() ? 'N' : mode[0];

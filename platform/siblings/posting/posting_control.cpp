@@ -335,6 +335,10 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         set(PRUNTR.REGULARHOURS, f.reg_hours);
         set(PRUNTR.OVERTIMEHOURS, f.ovt_hours);
         set(PRUNTR.PREMIUMHOURS, f.prem_hours);
+        set(PRUNTR.REGULARRATE, f.reg_rate);
+        set(PRUNTR.OVERTIMERATE, f.ovt_rate);
+        set(PRUNTR.PREMIUMRATE, f.prem_rate);
+        PRUNTR.CertifiedCraft = f.craft;
         set(PRUNTR.AMOUNT, f.amount);
         PRUNTR.PAIDBY = f.paid_by;
         PRUNTR.TAXABLE = f.taxable;

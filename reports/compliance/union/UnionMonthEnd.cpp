@@ -1,0 +1,389 @@
+#include "reports/compliance/union/UnionMonthEnd.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/AccessRights.h"
+#include "core/ReportLimitLines.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnHd.h"
+#include "platform/data/records/PRUnTabl.h"
+#include "platform/data/records/Systems.h"
+#include "platform/data/records/UserDef.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+
+namespace qal::reports::unions {
+
+namespace {
+
+std::uint32_t union_number(std::string_view text) {
+    const std::string t = trim(std::string(text));
+    std::uint32_t n = 0;
+    for (char c : t) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+        n = n * 10 + static_cast<std::uint32_t>(c - '0');
+        if (n > 0xFFFF) return kUnknownUnion;
+    }
+    return n;
+}
+
+std::string union_description(std::uint32_t union_key, bool& found) {
+    found = false;
+    if (union_key >= kUnknownUnion) return {};
+    Access_PRUnHd().Clear();
+    PRUH.UNIONID = static_cast<std::uint16_t>(union_key);
+    if (Access_PRUnHd().TryFetch(PRUH_KEYUNIONID) != data::Level::Benign) return {};
+    found = true;
+    return PRUH.Description.clip();
+}
+
+// Nine digits, with or without the dashes of a social security number.
+bool holds_ssn(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        else if (c != '-' && c != ' ')
+            return false;
+    }
+    return digits.size() == 9;
+}
+
+std::string last_four(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    return digits.size() >= 4 ? digits.substr(digits.size() - 4) : digits;
+}
+
+std::string user_field_caption(int n) {
+    Access_UserDef().Clear();
+    USD.File = "PREmp";
+    if (Access_UserDef().TryFetch(USD_KEYFILE) != data::Level::Benign ||
+        !text_equal(USD.File.clip(), "PREmp"))
+        return {};
+    const FixedString<40>* captions[] = {&USD.U1,  &USD.U2,  &USD.U3,  &USD.U4,  &USD.U5,
+                                         &USD.U6,  &USD.U7,  &USD.U8,  &USD.U9,  &USD.U10,
+                                         &USD.U11, &USD.U12, &USD.U13, &USD.U14, &USD.U15};
+    return cut(captions[n - 1]->clip(), 20);
+}
+
+}  // namespace
+
+PayFigures& PayFigures::operator+=(const PayFigures& o) {
+    reg_hours += o.reg_hours;
+    ovt_hours += o.ovt_hours;
+    prem_hours += o.prem_hours;
+    reg_earnings += o.reg_earnings;
+    ovt_earnings += o.ovt_earnings;
+    prem_earnings += o.prem_earnings;
+    return *this;
+}
+
+MonthEndUnionRun::MonthEndUnionRun(std::string procedure, std::string title)
+    : ReportRun(std::move(procedure)), title_text_(std::move(title)) {}
+
+std::string MonthEndUnionRun::report_title() {
+    read_definition();
+    return title_text_;
+}
+
+std::int64_t MonthEndUnionRun::primary_records() {
+    return Access_PRUnTran().Records();
+}
+
+bool MonthEndUnionRun::export_owner_only() const {
+    // Full numbers, or a user-defined field that may hold them, for a user allowed to see them.
+    return see_ssn_ && (PRLIM.INCLUDEOTHER == 0 || PRLIM.INCLUDEOTHER == 3);
+}
+
+bool MonthEndUnionRun::company_tracks_premium() {
+    const SystemsRecord saved = SYS;
+    Access_Systems().Set();
+    const bool on = Access_Systems().Next() == data::Level::Benign && SYS.TRACKPREMIUM != 0;
+    SYS = saved;
+    return on;
+}
+
+std::string MonthEndUnionRun::export_number(const Decimal& v, std::string_view picture) {
+    return clip(trim(format(v, picture)));
+}
+
+void MonthEndUnionRun::read_definition() {
+    premium_ = company_tracks_premium();
+    see_ssn_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
+    const UnionFieldMap& map = union_family(UnionFamilyId::UnionReport).fields;
+    unions_ = union_selection(map);
+    tables_ = table_selection(map);
+    // An empty upper end reads every table from the lower one upward.
+    if (tables_.how == 1 && tables_.to == 0) tables_.to = 0xFFFFFFFFu;
+    employees_ = employee_selection();
+    dates_ = PRLIM.SELECTEDDATES == 1;
+    by_check_date_ = text_equal(PRLIM.Groups.clip(), "Check Date");
+    date_from_ = PRLIM.DATEFROM;
+    date_to_ = PRLIM.DATETO == 0 ? 99999 : PRLIM.DATETO;
+    job_limit_ = PRLIM.SELECTEDJOBS == 1;
+    job_ = PRLIM.JobFrom.clip();
+    job_heading_.clear();
+    if (job_limit_) {
+        Access_JCHeader().Clear();
+        JCH.JOBID = job_;
+        const std::string name = Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign
+                                     ? JCH.JOBNAME.clip()
+                                     : std::string();
+        job_heading_ = "Job " + job_ + " - " + name;
+    }
+    ssn_heading_ = "SSN";
+    if (PRLIM.INCLUDEOTHER == 3 && PRLIM.OTHERINCOME >= 1 && PRLIM.OTHERINCOME <= 15)
+        ssn_heading_ = user_field_caption(PRLIM.OTHERINCOME);
+    union_name = job_heading_;
+    tables_read_.clear();
+    employees_read_.clear();
+    paycheck_ = Paycheck{};
+}
+
+void MonthEndUnionRun::add_limits() {
+    std::vector<std::string> lines = {"Payroll > Unions > Print Month-End Union Reports",
+                                      "Report Title: " + PRLIM.ReportTitle.clip()};
+    if (PRLIM.SELECTEDEMPLOYEES == 1) {
+        if (PRLIM.EMPLOYEEFROM == PRLIM.EMPLOYEETO)
+            lines.push_back("Employee (" + std::to_string(PRLIM.EMPLOYEEFROM) + ") " +
+                            core::employee_full_name(PRLIM.EMPLOYEEFROM));
+        else
+            lines.push_back("Employees: " + std::to_string(PRLIM.EMPLOYEEFROM) + " TO " +
+                            std::to_string(PRLIM.EMPLOYEETO));
+    }
+    if (PRLIM.SELECTEDREF == 1)
+        lines.push_back("Tables: " + PRLIM.REFFROM.value().to_string(0) + " TO " +
+                        PRLIM.REFTO.value().to_string(0));
+    if (PRLIM.SELECTEDFP == 1)
+        lines.push_back("Unions: " + std::to_string(PRLIM.FPFROM) + " TO " + std::to_string(PRLIM.FPTO));
+    if (PRLIM.SELECTEDDATES == 1)
+        lines.push_back(std::string(text_equal(PRLIM.Groups.clip(), "Check Date") ? "Check Dates: "
+                                                                                  : "Period End Dates: ") +
+                        trim(format_date(PRLIM.DATEFROM, "@d01")) + " TO " +
+                        trim(format_date(PRLIM.DATETO, "@d01")));
+    if (PRLIM.INCLUDEFRINGES == 1 && PRLIM.REPORTTYPE.clip() == "S")
+        lines.push_back("Include Taxable Fringes");
+    if (PRLIM.PRINTORDER == "E")
+        lines.push_back("Grouping by Employee");
+    else if (PRLIM.PRINTORDER == "F")
+        lines.push_back(PRLIM.REPORTTYPE.clip() == "S" ? "Grouping by Employee" : "Grouping by Fringe");
+    if (EXECPR == 0) lines.push_back("Executive Payroll Records Excluded");
+    if (PRLIM.SELECTEDEMPLOYEES == 2) {
+        std::string text = "Employees:";
+        for (std::uint32_t id : definition_numbers(PRLIM.LimitID, "EmployeeID")) {
+            const PREmpRecord saved = PRE;
+            Access_PREmp().Clear();
+            PRE.EmployeeID = id;
+            const bool found = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
+            text += " (" + std::to_string(id) + ") " +
+                    (found ? PRE.FirstName.clip() + " " + PRE.LastName.clip() : std::string());
+            PRE = saved;
+        }
+        lines.push_back(core::cut_limit_line(text));
+    }
+    if (PRLIM.SELECTEDFP == 2) {
+        std::string text = "Unions:";
+        for (std::uint32_t id : definition_numbers(PRLIM.LimitID, "UnionID")) {
+            bool found = false;
+            text += " (" + std::to_string(id) + ") " + union_description(id, found);
+        }
+        lines.push_back(core::cut_limit_line(text));
+    }
+    if (PRLIM.SELECTEDJOBS == 1) {
+        Access_JCHeader().Clear();
+        JCH.JOBID = PRLIM.JobFrom.clip();
+        lines.push_back("Job (" + PRLIM.JobFrom.clip() + ") " +
+                        (Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign ? JCH.JOBNAME.clip()
+                                                                                         : std::string()));
+    }
+    for (const std::string& l : lines) add_limit_line(cut(l, core::kLimitLineWidth));
+}
+
+const WageTable& MonthEndUnionRun::wage_table(std::uint16_t table) {
+    auto it = tables_read_.find(table);
+    if (it != tables_read_.end()) return it->second;
+    WageTable t;
+    Access_PRUnTabl().Clear();
+    PRUT.TABLEID = table;
+    if (Access_PRUnTabl().TryFetch(PRUT_KEYTABLEID) == data::Level::Benign) {
+        t.found = true;
+        t.union_key = union_number(PRUT.UNIONID.view());
+        t.description = PRUT.Description.clip();
+    } else {
+        t.union_key = kUnknownUnion;
+    }
+    return tables_read_.emplace(table, std::move(t)).first->second;
+}
+
+const UnionEmployee& MonthEndUnionRun::employee(std::uint32_t id) {
+    auto it = employees_read_.find(id);
+    if (it != employees_read_.end()) return it->second;
+    UnionEmployee e;
+    e.id = id;
+    Access_PREmp().Clear();
+    PRE.EmployeeID = id;
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
+        e.found = true;
+        e.full_name = PRE.FullName.clip();
+        e.first = PRE.FirstName.clip();
+        e.last = PRE.LastName.clip();
+        e.middle = PRE.Middle.clip();
+        e.sort_name = std::string(PRE.LastName.view()) + std::string(PRE.FirstName.view()) +
+                      std::string(PRE.Middle.view());
+        e.ssn = PRE.SSN;
+        e.executive = PRE.Executive == 1;
+        const FixedString<40>* uds[] = {&PRE.UD1,  &PRE.UD2,  &PRE.UD3,  &PRE.UD4,  &PRE.UD5,
+                                        &PRE.UD6,  &PRE.UD7,  &PRE.UD8,  &PRE.UD9,  &PRE.UD10,
+                                        &PRE.UD11, &PRE.UD12, &PRE.UD13, &PRE.UD14, &PRE.UD15};
+        for (std::size_t n = 0; n < 15; ++n) e.user_fields[n] = uds[n]->clip();
+    }
+    return employees_read_.emplace(id, std::move(e)).first->second;
+}
+
+void MonthEndUnionRun::read_paycheck(std::uint32_t id) {
+    if (paycheck_.id == id && id != 0) return;
+    paycheck_ = Paycheck{};
+    paycheck_.id = id;
+    Access_PRTrans().Clear();
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign) return;
+    paycheck_.found = true;
+    paycheck_.period_end = PRTR.PeriodEndDate;
+    paycheck_.check_date = PRTR.CheckDate;
+    paycheck_.gross = PRTR.GrossPay;
+    paycheck_.reg_hours = PRTR.RegHours;
+    paycheck_.ovt_hours = PRTR.OvtHours;
+    paycheck_.prem_hours = PRTR.PremiumHours;
+    paycheck_.reg_earnings = PRTR.RegEarnings;
+    paycheck_.ovt_earnings = PRTR.OvtEarnings;
+    paycheck_.prem_earnings = PRTR.PremiumEarnings;
+    auto& d = Access_PRDetail();
+    d.Clear();
+    PRDET.TransID = static_cast<std::int32_t>(id);
+    d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (d.Next() == data::Level::Benign && PRDET.TransID == static_cast<std::int32_t>(id)) {
+        PaycheckLine l;
+        l.table = PRDET.FRTable;
+        l.table2 = PRDET.FRTABLE2;
+        l.job = PRDET.JobID.clip();
+        l.reg_hours = PRDET.RegHours;
+        l.ovt_hours = PRDET.OvtHours;
+        l.prem_hours = PRDET.PremiumHours;
+        l.reg_earnings = PRDET.RegEarnings;
+        l.ovt_earnings = PRDET.OvtEarnings;
+        l.prem_earnings = PRDET.PremiumEarnings;
+        l.amount = PRDET.Amount;
+        l.reg_rate = PRDET.RegRate;
+        l.ovt_rate = PRDET.OvtRate;
+        l.prem_rate = PRDET.PremiumRate;
+        paycheck_.lines.push_back(std::move(l));
+    }
+}
+
+PayFigures MonthEndUnionRun::figures_of(const Paycheck& p, std::uint16_t table, bool amount_hours) const {
+    PayFigures f;
+    for (const PaycheckLine& l : p.lines) {
+        if (l.table != table || (job_limit_ && !text_equal(l.job, job_))) continue;
+        if (!l.reg_earnings.is_zero() || !l.ovt_earnings.is_zero() || !l.prem_earnings.is_zero()) {
+            f.reg_hours += l.reg_hours;
+            f.reg_earnings += l.reg_earnings;
+            if (premium_) {
+                f.ovt_hours += l.ovt_hours;
+                f.prem_hours += l.prem_hours;
+                f.ovt_earnings += l.ovt_earnings;
+                f.prem_earnings += l.prem_earnings;
+            } else {
+                f.ovt_hours += l.ovt_hours + l.prem_hours;
+                f.ovt_earnings += l.ovt_earnings + l.prem_earnings;
+            }
+        } else {
+            f.reg_earnings += l.amount;
+            if (amount_hours) f.reg_hours += l.reg_hours;
+        }
+    }
+    return f;
+}
+
+bool MonthEndUnionRun::keeps(const PRUnTranRecord& tx, const WageTable& t, const UnionEmployee& e,
+                             const Paycheck& p) {
+    if (EXECPR == 0 && e.executive) return false;
+    // A table that is gone has no union to pass a range or a list.
+    if (unions_.how != 0 && (t.union_key >= kUnknownUnion || !unions_.takes(t.union_key))) return false;
+    if (!tables_.takes(tx.UnionID)) return false;
+    if (!employees_.takes(tx.EMPLOYEEID)) return false;
+    if (dates_) {
+        const Day d = by_check_date_ ? p.check_date : p.period_end;
+        if (!p.found || d < date_from_ || d > date_to_) return false;
+    }
+    if (job_limit_)
+        return std::any_of(p.lines.begin(), p.lines.end(), [&](const PaycheckLine& l) {
+            return l.table == tx.UnionID && text_equal(l.job, job_);
+        });
+    return true;
+}
+
+void MonthEndUnionRun::gather(const std::function<void(const KeptTransaction&)>& take) {
+    auto& f = Access_PRUnTran();
+    f.Set(PRUNTR_KEYTRANSUNIONFRINGE);
+    while (f.Next() == data::Level::Benign) {
+        const PRUnTranRecord tx = PRUNTR;
+        const WageTable& t = wage_table(tx.UnionID);
+        const UnionEmployee& e = employee(tx.EMPLOYEEID);
+        read_paycheck(tx.TRANSID);
+        if (!keeps(tx, t, e, paycheck_)) continue;
+        take(KeptTransaction{tx, t, e, paycheck_});
+    }
+}
+
+std::string MonthEndUnionRun::ssn_text(const UnionEmployee& e, std::string_view last_four_mask) const {
+    switch (PRLIM.INCLUDEOTHER) {
+        case 0:
+        case 1: {
+            if (e.ssn == 0 || !see_ssn_) return {};
+            const std::string full = trim(format_integer(e.ssn, "@p###-##-####p"));
+            return PRLIM.INCLUDEOTHER == 0 ? full : std::string(last_four_mask) + last_four(full);
+        }
+        case 3: {
+            if (PRLIM.OTHERINCOME < 1 || PRLIM.OTHERINCOME > 15) return {};
+            const std::string value = e.user_fields[PRLIM.OTHERINCOME - 1];
+            // A social security number kept in the field is shown as the right allows.
+            if (!see_ssn_ && holds_ssn(value)) return "***-**-" + last_four(value);
+            return cut(value, 12);
+        }
+        default:
+            return {};
+    }
+}
+
+report::Band& MonthEndUnionRun::union_header(report::ReportLayout& l, report::Mils height) {
+    add_standard_bands(l);
+    report::Band& h = *l.band("?HEADER");
+    h.at.h = height;
+    l.body.y = h.at.y + height + 50;
+    l.body.h = l.band("?FOOTER")->at.y - l.body.y - 50;
+    h.field("?UNIONNAME", {0, 680, 7500, 170}, "@s200", [this] { return Value(union_name); });
+    return h;
+}
+
+std::string MonthEndUnionRun::union_heading_text(std::uint32_t union_key, bool with_number) {
+    if (union_key >= kUnknownUnion) return "Union: Not Found";
+    bool found = false;
+    const std::string d = union_description(union_key, found);
+    if (found) return "Union: " + std::to_string(union_key) + " " + d;
+    return with_number ? "Union: " + std::to_string(union_key) + " Not Found" : "Union: Not Found";
+}
+
+std::string MonthEndUnionRun::table_heading_text(std::uint16_t table, const WageTable& t) {
+    return "Table: " + std::to_string(table) + (t.found ? " " + t.description : std::string(" Not Found"));
+}
+
+}  // namespace qal::reports::unions
