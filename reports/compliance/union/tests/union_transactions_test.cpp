@@ -135,7 +135,7 @@ TEST_F(UnionTransactionsTest, PaychecksFollowTheTwoLimitsAndTheSheetFollowsThePa
     });
 }
 
-TEST_F(UnionTransactionsTest, CountsShowUnderTheListsAndAViewingWindowOffersNoChange) {
+TEST_F(UnionTransactionsTest, CountsShowUnderTheListsPrintOpensTheListingsAndViewingOffersNoChange) {
     GLO.RECORDCOUNTS = 1;
     in_window([](WindowDriver& d) {
         EXPECT_EQ(d.text("?PAYCHECKCOUNT"), "7 Records");
@@ -146,6 +146,14 @@ TEST_F(UnionTransactionsTest, CountsShowUnderTheListsAndAViewingWindowOffersNoCh
         EXPECT_EQ(d.text("?UNIONCOUNT"), "0 Records");
     });
     GLO.RECORDCOUNTS = 0;
+    // The listings' saved definitions open from here.
+    bool listings = false;
+    session.next_window("BrowsePRUnTransListLimits", [&listings](WindowDriver& l) {
+        listings = true;
+        l.close();
+    });
+    in_window([](WindowDriver& d) { d.press("?PRINT"); });
+    EXPECT_TRUE(listings);
     in_window(
         [](WindowDriver& d) {
             EXPECT_FALSE(d.visible("?UNIONCOUNT"));
