@@ -2,6 +2,7 @@
 // "Union Transaction List" definition selects, grouped by paycheck, each with its union, wage
 // table, fringe, craft, hours, the paycheck's rates, the dues and the paycheck's gross.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/ProcedureRegistration.h"
@@ -213,6 +214,53 @@ class PrintPRUnTran final : public core::ReportRun {
         date_to_ = PRLIM.DATETO;
     }
 
+    // A row a transaction names: whether it is on file, its text and (a wage table) its union.
+    struct Named {
+        bool found = false;
+        std::string text;
+        std::int64_t number = -1;
+    };
+    const Named& wage_table(std::uint16_t id) {
+        auto [it, added] = tables_read_.try_emplace(id);
+        if (added) {
+            PRUT = PRUnTablRecord{};
+            PRUT.TABLEID = id;
+            it->second.found = Access_PRUnTabl().TryFetch(PRUT_KEYTABLEID) == Level::Benign;
+            if (it->second.found) {
+                it->second.text = PRUT.Description.clip();
+                if (const auto n = Decimal::parse(clip(left_justify(PRUT.UNIONID.str()))))
+                    it->second.number = n->to_int64();
+            }
+        }
+        return it->second;
+    }
+    const Named& union_of(std::int64_t number) {
+        auto [it, added] = unions_read_.try_emplace(number);
+        if (added && number >= 0)
+            it->second.text = union_name(static_cast<std::uint32_t>(number), it->second.found);
+        return it->second;
+    }
+    const Named& fringe_of(std::uint16_t id) {
+        auto [it, added] = fringes_read_.try_emplace(id);
+        if (added) {
+            PRF = PRFringeRecord{};
+            PRF.FRINGEID = id;
+            it->second.found = Access_PRFringe().TryFetch(PRF_KEYFRINGEID) == Level::Benign;
+            if (it->second.found) it->second.text = PRF.Description.clip();
+        }
+        return it->second;
+    }
+    const Named& employee(std::uint32_t id) {
+        auto [it, added] = employees_read_.try_emplace(id);
+        if (added) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = id;
+            it->second.found = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign;
+            if (it->second.found) it->second.text = PRE.FullName.clip();
+        }
+        return it->second;
+    }
+
     static std::string union_name(std::uint32_t id, bool& found) {
         const PRUnHdRecord saved = PRUH;
         PRUH = PRUnHdRecord{};
@@ -227,37 +275,29 @@ class PrintPRUnTran final : public core::ReportRun {
         if (employees_.how == 2 && !employees_.takes(tx.EMPLOYEEID)) return;
         if (employees_.how == 1 && !employees_.takes(tx.EMPLOYEEID)) return;
         if (tables_.how == 1 && !tables_.takes(tx.UnionID)) return;
-        // The paycheck, employee and wage table of the transaction; a missing one leaves nothing
-        // of the previous transaction behind.
-        PRTR = PRTransRecord{};
-        PRTR.TransID = static_cast<std::int32_t>(tx.TRANSID);
-        const bool paycheck = Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == Level::Benign;
-        if (!paycheck) PRTR = PRTransRecord{};
-        if (dates_ && (!paycheck || PRTR.PeriodEndDate < date_from_ || PRTR.PeriodEndDate > date_to_)) return;
-        PRUT = PRUnTablRecord{};
-        PRUT.TABLEID = tx.UnionID;
-        const bool table = Access_PRUnTabl().TryFetch(PRUT_KEYTABLEID) == Level::Benign;
-        std::int64_t union_number = -1;
-        if (table) {
-            const auto n = Decimal::parse(clip(left_justify(PRUT.UNIONID.str())));
-            if (n) union_number = n->to_int64();
+        // The paycheck, employee and wage table of the transaction, each read once a run; a missing
+        // one leaves nothing of the previous transaction behind.
+        if (!paycheck_read_ || paycheck_id_ != tx.TRANSID) {
+            PRTR = PRTransRecord{};
+            PRTR.TransID = static_cast<std::int32_t>(tx.TRANSID);
+            paycheck_found_ = Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == Level::Benign;
+            if (!paycheck_found_) PRTR = PRTransRecord{};
+            paycheck_ = PRTR;
+            paycheck_id_ = tx.TRANSID;
+            paycheck_read_ = true;
         }
-        bool union_found = false;
-        const std::string union_description =
-            union_number >= 0 ? union_name(static_cast<std::uint32_t>(union_number), union_found)
-                              : std::string();
+        PRTR = paycheck_;
+        if (dates_ && (!paycheck_found_ || PRTR.PeriodEndDate < date_from_ || PRTR.PeriodEndDate > date_to_))
+            return;
+        const Named& table = wage_table(tx.UnionID);
+        const Named& union_row = union_of(table.number);
         // A transaction whose union is unknown is in no selection of unions.
         if (unions_.how != 0 &&
-            (union_number < 0 || !unions_.takes(static_cast<std::uint32_t>(union_number))))
+            (table.number < 0 || !unions_.takes(static_cast<std::uint32_t>(table.number))))
             return;
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = tx.EMPLOYEEID;
-        const std::string employee = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign
-                                         ? PRE.FullName.clip()
-                                         : std::string("Not Found");
-        PRF = PRFringeRecord{};
-        PRF.FRINGEID = tx.FringeID;
-        const bool fringe = Access_PRFringe().TryFetch(PRF_KEYFRINGEID) == Level::Benign;
+        const Named& person = employee(tx.EMPLOYEEID);
+        const std::string employee_name = person.found ? person.text : std::string("Not Found");
+        const Named& fringe = fringe_of(tx.FringeID);
 
         if (!printed_any_ || tx.TRANSID != last_paycheck_ || tx.EMPLOYEEID != last_employee_ ||
             PRTR.PeriodEndDate != last_period_end_) {
@@ -265,8 +305,8 @@ class PrintPRUnTran final : public core::ReportRun {
                 print_bar("?SPACER");
                 export_row("");
             }
-            group_text_ = "Reference: " + std::to_string(tx.TRANSID) + "      Employee: " + employee + " (" +
-                          std::to_string(tx.EMPLOYEEID) +
+            group_text_ = "Reference: " + std::to_string(tx.TRANSID) + "      Employee: " + employee_name +
+                          " (" + std::to_string(tx.EMPLOYEEID) +
                           ")      Period End: " + format_date(PRTR.PeriodEndDate, "@d01");
             print_bar("?GROUPHEADER");
             export_row(clip(group_text_));
@@ -276,11 +316,11 @@ class PrintPRUnTran final : public core::ReportRun {
         last_employee_ = tx.EMPLOYEEID;
         last_period_end_ = PRTR.PeriodEndDate;
 
-        union_text_ = union_found ? named_id(union_description, std::to_string(union_number), union_width_)
-                                  : std::string("Not Found");
-        table_text_ = named_id(table ? PRUT.Description.str() : std::string("Not Found"),
-                               std::to_string(tx.UnionID), 25);
-        fringe_text_ = named_id(fringe ? PRF.Description.str() : std::string("Not Found"),
+        union_text_ = union_row.found ? named_id(union_row.text, std::to_string(table.number), union_width_)
+                                      : std::string("Not Found");
+        table_text_ =
+            named_id(table.found ? table.text : std::string("Not Found"), std::to_string(tx.UnionID), 25);
+        fringe_text_ = named_id(fringe.found ? fringe.text : std::string("Not Found"),
                                 std::to_string(tx.FringeID), fringe_width_);
         craft_ = tx.CertifiedCraft.clip();
         reg_hours_ = tx.REGULARHOURS.value();
@@ -319,6 +359,12 @@ class PrintPRUnTran final : public core::ReportRun {
         export_cells(cells);
     }
 
+    std::map<std::uint16_t, Named> tables_read_, fringes_read_;
+    std::map<std::int64_t, Named> unions_read_;
+    std::map<std::uint32_t, Named> employees_read_;
+    PRTransRecord paycheck_;
+    bool paycheck_read_ = false, paycheck_found_ = false;
+    std::uint32_t paycheck_id_ = 0;
     bool premium_ = false;
     std::size_t union_width_ = 30, fringe_width_ = 27;
     IdSelection unions_, tables_, employees_;

@@ -135,6 +135,35 @@ TEST_F(UnionTransactionsTest, PaychecksFollowTheTwoLimitsAndTheSheetFollowsThePa
     });
 }
 
+TEST_F(UnionTransactionsTest, CountsShowUnderTheListsPrintOpensTheListingsAndViewingOffersNoChange) {
+    GLO.RECORDCOUNTS = 1;
+    in_window([](WindowDriver& d) {
+        EXPECT_EQ(d.text("?PAYCHECKCOUNT"), "7 Records");
+        EXPECT_EQ(d.text("?UNIONCOUNT"), "3 Records");
+        d.choose("?SHEET1", 2);
+        EXPECT_EQ(d.text("?DETAILCOUNT"), "1 Record");
+        d.choose("?SHEET1", 1).select_row("?BROWSE:1", 6);
+        EXPECT_EQ(d.text("?UNIONCOUNT"), "0 Records");
+    });
+    GLO.RECORDCOUNTS = 0;
+    // The listings' saved definitions open from here.
+    bool listings = false;
+    session.next_window("BrowsePRUnTransListLimits", [&listings](WindowDriver& l) {
+        listings = true;
+        l.close();
+    });
+    in_window([](WindowDriver& d) { d.press("?PRINT"); });
+    EXPECT_TRUE(listings);
+    in_window(
+        [](WindowDriver& d) {
+            EXPECT_FALSE(d.visible("?UNIONCOUNT"));
+            for (const char* c : {"?INSERT", "?CHANGE", "?DELETE"}) EXPECT_FALSE(d.visible(c)) << c;
+            d.choose("?SHEET1", 2);
+            EXPECT_FALSE(d.visible("?CHANGE:2"));
+        },
+        framework::ViewRecord);
+}
+
 TEST_F(UnionTransactionsTest, AnAddedTransactionIsThePaychecksEmployeesAndTheFormShowsItsOwnNames) {
     const std::uint32_t trans = paycheck(1, 1);
     session.next_window("UpdatePRUnTran", [](WindowDriver& f) {
