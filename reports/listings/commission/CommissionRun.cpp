@@ -64,6 +64,11 @@ core::EmployeeSelection CommissionRun::selection() const {
     s.stored_name_to = PRLIM.NameTo.clip();
     s.limit_id = PRLIM.LimitID;
     s.include_inactive = PRLIM.PRINTINACTIVE == 1;
+    // In name order a range whose end employee is gone ends at the name the definition stored
+    // for it ("Last, First Middle"), as the form wrote it.
+    if (s.mode == core::EmployeeSelection::Mode::Range && !s.by_id &&
+        (core::employee_full_name(s.from_id).empty() || core::employee_full_name(s.to_id).empty()))
+        s.range_by_stored_names = true;
     // The profitability report has no user-defined tests: no list name matches.
     if (!with_user_defined_tests_) s.user_defined_list = "";
     return s;

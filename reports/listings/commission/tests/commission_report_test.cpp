@@ -156,6 +156,25 @@ TEST_F(CommissionReportTest, RangesLimitThePaychecksTimesheetsAndInvoices) {
     EXPECT_EQ(shown, (std::set<std::string>{"Ann Able (1) INV-601", "Ann Able (1) INV-502"}));
 }
 
+TEST_F(CommissionReportTest, ANameRangeWhoseLastEmployeeIsGoneEndsAtTheStoredName) {
+    // "To" names employee 99, who no longer exists: the range ends at the stored "Able, Ann", neither
+    // selecting nothing nor running on to Bob.
+    const auto id = add_commission_definition([] {
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = 1;
+        PRLIM.EMPLOYEETO = 99;
+        PRLIM.NameFrom = "Able, Ann";
+        PRLIM.NameTo = "Able, Ann";
+    });
+    (void)print("PrintCommissionReport", id, true);
+    std::set<std::string> employees;
+    for (const auto& [key, amounts] : detail_rows(export_rows()))
+        employees.insert(key.substr(0, key.find(')') + 1));
+    EXPECT_EQ(employees, (std::set<std::string>{"Ann Able (1)"}));
+    const auto rows = export_rows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Employees: Able, Ann TO Able, Ann"), rows.end());
+}
+
 TEST_F(CommissionReportTest, AMissingInvoiceOrCommissionLineIsShownOnItsOwn) {
     // Invoice 502 deleted in receivables; line 11 deleted after it was paid.
     ARI.INVOICEID = 502;
