@@ -124,11 +124,11 @@ report::ReportLayout PrintCommissionReport::layout() {
             .aligned(Align::Right);
 
     report::Band& posted = l.detail("?PRTRANSDETAIL", kRowHeight);
-    posted.string("?POSTEDPROMPT", {1650, 0, 1600, 140}, "Posted Timesheet, Pay Period Ending:");
-    posted.field("?PRTR:PERIODENDDATE", {3250, 0, 500, 140}, "@d1b",
+    posted.string("?POSTEDPROMPT", {1650, 0, 1800, 140}, "Posted Timesheet, Pay Period Ending:");
+    posted.field("?PRTR:PERIODENDDATE", {3470, 0, 520, 140}, "@d1b",
                  [this] { return Value(paycheck_.PeriodEndDate); });
-    posted.string("?CHECKPROMPT", {3800, 0, 400, 140}, "Check #:");
-    posted.field("?PRTR:CHECKNO", {4200, 0, 700, 140}, "@s15",
+    posted.string("?CHECKPROMPT", {4020, 0, 400, 140}, "Check #:");
+    posted.field("?PRTR:CHECKNO", {4400, 0, 700, 140}, "@s15",
                  [this] { return Value(paycheck_.CheckNo.clip()); });
     posted
         .field("?ARICP:AMOUNT", {kAmountColumns[3].x, 0, kAmountColumns[3].w, 140}, "@n-15.2",
@@ -136,8 +136,8 @@ report::ReportLayout PrintCommissionReport::layout() {
         .aligned(Align::Right);
 
     report::Band& pending = l.detail("?PRTIMHDDETAIL", kRowHeight);
-    pending.string("?PENDINGPROMPT", {1650, 0, 1600, 140}, "Unposted Timesheet, Pay Period Ending:");
-    pending.field("?PRTH:ENDDATE", {3250, 0, 500, 140}, "@d1b", [this] { return Value(pending_end_); });
+    pending.string("?PENDINGPROMPT", {1650, 0, 1800, 140}, "Unposted Timesheet, Pay Period Ending:");
+    pending.field("?PRTH:ENDDATE", {3470, 0, 520, 140}, "@d1b", [this] { return Value(pending_end_); });
     pending
         .field("?ARIC:AMOUNTTOPAY", {kAmountColumns[4].x, 0, kAmountColumns[4].w, 140}, "@n-15.2",
                [this] { return Value(pending_amount_); })
