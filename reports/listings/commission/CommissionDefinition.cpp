@@ -4,8 +4,11 @@
 
 #include "platform/data/errors.h"
 #include "platform/data/records/JCLimits.h"
+#include "platform/data/records/LimList.h"
+#include "platform/data/records/MemLimit.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/form_record.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
@@ -46,6 +49,20 @@ bool delete_profit_share_details(std::uint32_t limit_id, data::UnitOfWork& work)
     }
     JCL = saved;
     return true;
+}
+
+framework::SaveOutcome remove_with_profit_share_details(framework::FormRecord&) {
+    const std::uint32_t id = PRLIM.LimitID;
+    data::UnitOfWork work(data::UnitOfWork::Quiet{},
+                          {&Access_PRLimits(), &Access_LimList(), &Access_MemLimit(), &Access_JCLimits()});
+    if (!work) return {framework::SaveResult::Error, data::error()};
+    const PRLimitsRecord kept = PRLIM;
+    if (!delete_profit_share_details(id, work)) return {framework::SaveResult::Error, data::error()};
+    PRLIM = kept;
+    if (work.Track(Relate_PRLimits().Delete()) != data::Level::Benign)
+        return {framework::SaveResult::Error, data::error()};
+    if (work.Commit() != data::Level::Benign) return {framework::SaveResult::Error, data::error()};
+    return {};
 }
 
 }  // namespace qal::reports::listings::commission

@@ -11,6 +11,10 @@
 namespace qal::data {
 class UnitOfWork;
 }
+namespace qal::framework {
+class FormRecord;
+struct SaveOutcome;
+}  // namespace qal::framework
 
 namespace qal::reports::listings::commission {
 
@@ -52,7 +56,10 @@ std::string_view report_of_definition();
 
 // Deletes the profit-share rows of the definition inside the caller's unit of work (which must
 // be active); false (after telling the user) when a delete failed. The profit-sharing
-// form's remove_own_rows() calls it, so the rows go only with a delete that succeeds.
+// form's delete calls it, so the rows go only with a delete that succeeds.
 bool delete_profit_share_details(std::uint32_t limit_id, data::UnitOfWork& work);
+// A form's delete of the definition in the PRLIM buffer: the definition with its lists and
+// favourites (the relation's cascade) and its profit-share rows together, or nothing.
+framework::SaveOutcome remove_with_profit_share_details(framework::FormRecord& definition);
 
 }  // namespace qal::reports::listings::commission
