@@ -44,8 +44,8 @@ struct DemoJob {
     const char* classification;
 };
 constexpr DemoJob kDemoJobs[] = {
-    {"1001", "Lakeside Clinic Renovation", "250000.00", "250000.00", "Commercial"},
-    {"1002", "Harbor View Townhomes", "180000.00", "90000.00", "Residential"},
+    {"1001", "Lakeside Clinic Renovation", "250000.00", "250000.00", "Repairs"},
+    {"1002", "Harbor View Flood Response", "180000.00", "90000.00", "Emergency Services"},
 };
 
 std::string run_demo_call(const char* procedure, ScriptedSession& s) {
@@ -211,6 +211,49 @@ std::string add_and_print(const std::string& title, const std::function<void(Win
     return failure.empty() ? problem : failure;
 }
 
+// A profit-sharing definition through the list (Add, Profit Sharing), its form and the
+// percentages of the salesperson, printed to its PDF: the report covers both jobs he manages.
+std::string add_and_print_profit_share(const std::string& pdf) {
+    ScriptedSession s;
+    std::string failure;
+    const std::string title = "Demo Profit Sharing";
+    s.expect_message("Select Report Type", 2u);
+    s.next_window("UpdateCommissionProfitShareDetail", [&](WindowDriver& e) {
+        e.type("?JCL:MANAGERID", std::to_string(kSalesperson));
+        const char* entries[] = {"?ES1", "?ES2", "?ES3", "?R1", "?R2", "?R3", "?C1", "?C2", "?C3"};
+        const char* shares[] = {"1", "1.5", "2", "1", "1.5", "2", "0.5", "1", "1.5"};
+        for (int i = 0; i < 9; ++i) e.type(entries[i], shares[i]);
+        e.press("?OK");
+        if (e.is_open()) failure = "the salesperson's percentages were refused";
+    });
+    s.next_window("UpdateCommissionProfitShareReport", [&](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", title);
+        d.check("?PRLIM:INCLUDEFRINGES", true);
+        d.check("?PRLIM:INCLUDEOTHER", true);
+        d.press("?INSERT");
+        d.press("?OK");
+        if (d.is_open() && failure.empty()) failure = "the definition " + title + " was refused";
+    });
+    s.next_window("BrowseCommissionReportLimits", [&](WindowDriver& b) {
+        b.press("?INSERT");
+        const int row = b.find_row("?BROWSE:1", 1, title);
+        if (row == 0) {
+            if (failure.empty()) failure = "the definition " + title + " was not added";
+        } else {
+            b.select_row("?BROWSE:1", row).press("?PRINT");
+        }
+        b.close();
+    });
+    s.on_window("PrintCommissionProfitShareReport", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    s.on_preview("", [](const report::PreviewRequest&) { return report::PreviewAnswer{.make_pdf = true}; });
+    s.on_file_dialog("PDF", pdf);
+    s.always_message("View PDF?", "No");
+    const std::string problem = run_demo_call("BrowseCommissionReportLimits", s);
+    return failure.empty() ? problem : failure;
+}
+
 }  // namespace
 
 bool DemoCommissions(std::string& report) {
@@ -247,6 +290,17 @@ bool DemoCommissions(std::string& report) {
         if (!failure.empty() || !file_exists(pdf))
             return stop(failure.empty() ? "no PDF at " + pdf : failure);
         report += std::string("Commissions: ") + r.title + " to " + pdf + "\n";
+    }
+
+    // The profit-sharing report over the two jobs, where this build has its forms.
+    if (ProcedureTable::instance().find("UpdateCommissionProfitShareReport") &&
+        ProcedureTable::instance().find("PrintCommissionProfitShareReport")) {
+        const std::string pdf = join_path(folder, "Demo Profit Sharing Report.pdf");
+        (void)remove_file(pdf);
+        const std::string failure = add_and_print_profit_share(pdf);
+        if (!failure.empty() || !file_exists(pdf))
+            return stop(failure.empty() ? "no PDF at " + pdf : failure);
+        report += "Commissions: Demo Profit Sharing to " + pdf + "\n";
     }
 
     // The old commission on INV-9003, settled outside the payroll, marked paid by hand.
