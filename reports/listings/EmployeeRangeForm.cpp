@@ -59,7 +59,7 @@ bool range_employee_found(const Value& v) {
     return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
 }
 
-void pick_range_name(framework::UpdateForm& form, bool from) {
+void pick_range_name(framework::UpdateForm& form, bool from, bool any_answer) {
     form.window().update();
     std::uint32_t& id = from ? PRLIM.EMPLOYEEFROM : PRLIM.EMPLOYEETO;
     Access_PREmp().Clear();
@@ -67,7 +67,7 @@ void pick_range_name(framework::UpdateForm& form, bool from) {
     (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
     framework::global_request() = framework::SelectRecord;
     (void)ProcedureTable::instance().call("BrowsePREmp");
-    if (framework::global_response() == framework::RequestCompleted) {
+    if (any_answer || framework::global_response() == framework::RequestCompleted) {
         (from ? PRLIM.NameFrom : PRLIM.NameTo) =
             PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " " + PRE.Middle.clip();
         id = PRE.EmployeeID;
@@ -117,9 +117,10 @@ void apply_employee_range_rules(framework::UpdateForm& form) {
     form.control("?EDITLIST").hidden = mode != 2;
 }
 
-bool take_employee_range_accepted(framework::UpdateForm& form, std::string_view control) {
+bool take_employee_range_accepted(framework::UpdateForm& form, std::string_view control,
+                                  bool names_on_any_answer) {
     if (control != "?CALLLOOKUP:NAMEFROM" && control != "?CALLLOOKUP:NAMETO") return false;
-    pick_range_name(form, control == "?CALLLOOKUP:NAMEFROM");
+    pick_range_name(form, control == "?CALLLOOKUP:NAMEFROM", names_on_any_answer);
     return true;
 }
 

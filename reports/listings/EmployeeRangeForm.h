@@ -20,8 +20,10 @@ void set_up_employee_range(framework::UpdateForm& form);
 // Shows the range that matches the print order (when the selection is Range) and the list
 // button (when it is List); sets the picker's order.
 void apply_employee_range_rules(framework::UpdateForm& form);
-// Accepted: the name look-ups. True when the event was the range's own.
-bool take_employee_range_accepted(framework::UpdateForm& form, std::string_view control);
+// Accepted: the name look-ups. True when the event was the range's own. A family whose name
+// look-up names the employee in the buffer whatever the picker answers says so.
+bool take_employee_range_accepted(framework::UpdateForm& form, std::string_view control,
+                                  bool names_on_any_answer = false);
 // Selected: an empty "To" takes the "From".
 void take_employee_range_selected(framework::UpdateForm& form, std::string_view control);
 // F2 in a range entry; true when it pressed a look-up.
