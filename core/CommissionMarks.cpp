@@ -45,7 +45,7 @@ std::vector<std::uint32_t> line_commission_ids(std::uint32_t timesheet, std::uin
 
 }  // namespace
 
-CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c) {
+CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c, bool with_customer) {
     CommissionInvoice out;
     if (c.INVOICEPOSTED != 0) {
         ARI = ARINVRecord{};
@@ -57,7 +57,10 @@ CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c) {
         out.Status = ARI.Status == "P" ? "Paid" : "Unpaid";
         out.JobID = ARI.JOBID.clip();
         out.Found = true;
-        read_customer(ARI.CustomerID.str(), out);
+        if (with_customer)
+            read_customer(ARI.CustomerID.str(), out);
+        else
+            out.CustomerID = ARI.CustomerID.clip();
     } else {
         ARIB = ARINVBRecord{};
         ARIB.INVOICEID = c.INVOICEID;
@@ -68,7 +71,10 @@ CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c) {
         out.Amount = ARIB.InvoiceAmount.value();
         out.JobID = ARIB.JOBID.clip();
         out.Found = true;
-        read_customer(ARIB.CustomerID.str(), out);
+        if (with_customer)
+            read_customer(ARIB.CustomerID.str(), out);
+        else
+            out.CustomerID = ARIB.CustomerID.clip();
     }
     return out;
 }

@@ -14,6 +14,7 @@
 #include "core/UserActivityLog.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/framework/binding.h"
@@ -200,17 +201,28 @@ class BrowseARInvC final : public WindowManager, public ListFeed {
         return employees_.emplace(id, std::move(name)).first->second;
     }
 
+    // "(id) name", or "Not Found", read once per customer for the window's run.
+    const std::string& customer_text(const std::string& id) {
+        if (auto it = customers_.find(id); it != customers_.end()) return it->second;
+        const ARCUSTRecord saved = ARC;
+        Access_ARCUST().Clear();
+        ARC.CustomerID = id;
+        std::string text = !id.empty() && Access_ARCUST().TryFetch(ARC_KEYCUSTOMERID) == Level::Benign
+                               ? "(" + id + ") " + ARC.CUSTOMERNAME.clip()
+                               : "Not Found";
+        ARC = saved;
+        return customers_.emplace(id, std::move(text)).first->second;
+    }
+
     void fill(Row& r) {
         r.employee_name = employee_name(r.line.EMPLOYEEID);
         // Posted invoices from ARINV, batch invoices from ARINVB.
-        const core::CommissionInvoice invoice = core::InvoiceOfCommission(r.line);
+        const core::CommissionInvoice invoice = core::InvoiceOfCommission(r.line, false);
         r.invoice_no = invoice.InvoiceNo;
         r.invoice_date = invoice.Date;
         r.job = invoice.Found ? invoice.JobID : r.line.JobID.clip();
         if (r.job.empty()) r.job = r.line.JobID.clip();
-        r.customer = invoice.Found && !invoice.CustomerID.empty() && !invoice.CustomerName.empty()
-                         ? "(" + invoice.CustomerID + ") " + invoice.CustomerName
-                         : "Not Found";
+        r.customer = invoice.Found ? customer_text(invoice.CustomerID) : "Not Found";
     }
 
     void load() {
@@ -296,6 +308,7 @@ class BrowseARInvC final : public WindowManager, public ListFeed {
 
     std::vector<Row> rows_;
     std::map<std::uint32_t, std::string> employees_;
+    std::map<std::string, std::string> customers_;
     std::uint8_t include_paid_ = 0;
     int sort_column_ = 0;
     bool ascending_ = true;
