@@ -22,8 +22,12 @@ struct CommissionInvoice {
     Day Date = 0;
     Decimal Amount;
     std::string Status;  // "Unposted", "Paid" or "Unpaid"
+    // What the commission reports print apart.
+    std::string CustomerID, CustomerName, JobID;
+    bool Found = false;  // the invoice was read
 };
-CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c);
+// with_customer false leaves the customer's name to the caller (a list that keeps its own cache).
+CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c, bool with_customer = true);
 
 // What is left to pay of the commission: earned less already paid.
 Decimal RemainingCommission(const ARInvCRecord& c);

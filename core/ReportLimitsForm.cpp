@@ -5,6 +5,7 @@
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
+#include "platform/data/records/MemLimit.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/transaction.h"
@@ -232,6 +233,20 @@ bool ReportLimitsForm::save() {
     }
     dropped_lists_.clear();
     return true;
+}
+
+framework::SaveOutcome ReportLimitsForm::remove_record() {
+    data::UnitOfWork work(data::UnitOfWork::Quiet{},
+                          {&Access_PRLimits(), &Access_LimList(), &Access_MemLimit()});
+    if (!work) return {framework::SaveResult::Error, data::error()};
+    const PRLimitsRecord kept = PRLIM;
+    if (!remove_own_rows(work)) return {framework::SaveResult::Error, data::error()};
+    PRLIM = kept;
+    // A list left behind would pass to the next definition given this id.
+    if (work.Track(Relate_PRLimits().Delete()) != data::Level::Benign)
+        return {framework::SaveResult::Error, data::error()};
+    if (work.Commit() != data::Level::Benign) return {framework::SaveResult::Error, data::error()};
+    return {};
 }
 
 bool ReportLimitsForm::write_definition(bool adding) {

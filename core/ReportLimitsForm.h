@@ -15,6 +15,10 @@
 #include "core/ReportLimitsList.h"
 #include "platform/framework/update_form.h"
 
+namespace qal::data {
+class UnitOfWork;
+}
+
 namespace qal::core {
 
 // The definition's period ranges as their forms bind them: fiscal periods, paid periods, pay
@@ -71,6 +75,10 @@ class ReportLimitsForm : public framework::UpdateForm {
     // false from save_lists() undoes the whole save.
     virtual bool writes_lists() const { return false; }
     virtual bool save_lists() { return true; }
+    // The delete: the definition with its lists and favourites (the relation's cascade) and the
+    // family's own rows (remove_own_rows, inside the same transaction), or nothing.
+    framework::SaveOutcome remove_record() override;
+    virtual bool remove_own_rows(data::UnitOfWork&) { return true; }
     void save_and_print();
     // Whether the definition is another user's and locked (its fields are disabled).
     bool locked() const { return locked_; }

@@ -217,8 +217,10 @@ int ReportLimitsList::init() {
     list_->add_fields({{"PRLIM:ReportTitle"}, {"PRLIM:USERID"}, {"PRLIM:MODIFYDATE"}});
     bind_name("LOC:Report", [this] { return Value(std::string(family_.report)); });
     bind_name("LOC:MemLimit", [this] { return Value(only_id_); });
-    list_->add_range(1, "PRLIM:Report", "LOC:Report");
+    const std::string rows = rows_filter();
+    if (rows.empty()) list_->add_range(1, "PRLIM:Report", "LOC:Report");
     list_->set_green_bar(static_cast<long>(GLO.LISTBOXGREENBAR));
+    if (!rows.empty() && !only_id_) list_->set_filter(rows);
     if (only_id_) {
         list_->set_filter("(PRLIM:LimitID=LOC:MemLimit)");
         for (const char* c : {"?INSERT", "?DELETE", "?MEMORIZE"}) control(c).hidden = true;

@@ -88,6 +88,10 @@ class ReportLimitsList : public framework::WindowManager {
     // The highlighted definition into the PRLIM buffer; false when there is none.
     bool load_highlighted();
 
+    // A list over more than one family's rows: the filter that keeps them (no range on the
+    // family's report then). Empty: the family's rows alone.
+    virtual std::string rows_filter() const { return {}; }
+
     virtual void print();
     // The procedure Print runs for the definition in the PRLIM buffer (the family's by default).
     virtual std::string print_procedure() const { return std::string(family_.print); }

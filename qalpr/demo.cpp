@@ -36,6 +36,7 @@
 #include "reports/earnings/DemoEarningsLayouts.h"
 #include "reports/earnings/DemoEarningsReports.h"
 #include "reports/listings/DemoEmployeeListings.h"
+#include "reports/listings/commission/DemoCommissions.h"
 #include "reports/quarterly/DemoQuarterEnd.h"
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 #include "reports/quarterly/forms/DemoFederalForms.h"
@@ -75,6 +76,8 @@ constexpr DemoStep kSteps[] = {
     {"Earnings reports", &reports::DemoEarningsReports},           // its earnings, deductions and 401k file
     {"Designed layouts", &reports::DemoEarningsLayouts},  // its earnings on the sample layouts, to PDF
     {"Employee listings", &reports::listings::DemoEmployeeListings},  // listing, labels, ID cards, time card
+    // a second commission pending, the commission and profitability reports, a line marked paid
+    {"Commissions", &reports::listings::commission::DemoCommissions},
     {"Quarter-end reports", &reports::DemoQuarterEnd},     // the quarter of that payroll: federal and local
     {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
     {"State wage file", &reports::DemoStateWageFile},  // a Florida employee's quarter in that state's file

@@ -19,6 +19,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "reports/listings/EmployeeListDefinition.h"
+#include "reports/listings/EmployeeRangeForm.h"
 
 namespace qal::reports::listings {
 
@@ -27,29 +28,6 @@ namespace {
 using framework::ControlKind;
 
 constexpr framework::ControlSpec kControls[] = {
-    {ControlKind::Option, "?PRLIM:SELECTEDEMPLOYEES", "Employees", "?DISABLEGROUP"},
-    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO1", "All", "?PRLIM:SELECTEDEMPLOYEES"},
-    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO2", "Range", "?PRLIM:SELECTEDEMPLOYEES"},
-    {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO3", "List", "?PRLIM:SELECTEDEMPLOYEES"},
-    {ControlKind::Group, "?IDGROUP", "Employees", "?DISABLEGROUP"},
-    {ControlKind::Prompt, "?PRLIM:EMPLOYEEFROM:PROMPT", "From", "?IDGROUP"},
-    {ControlKind::Entry, "?PRLIM:EMPLOYEEFROM", "", "?IDGROUP", "@n_5b"},
-    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEEFROM", "", "?IDGROUP"},
-    {ControlKind::Prompt, "?PRLIM:EMPLOYEETO:PROMPT", "To", "?IDGROUP"},
-    {ControlKind::Entry, "?PRLIM:EMPLOYEETO", "", "?IDGROUP", "@n_5b"},
-    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEETO", "", "?IDGROUP"},
-    {ControlKind::Group, "?NAMEGROUP", "Employee Names", "?DISABLEGROUP"},
-    {ControlKind::Prompt, "?PRLIM:NAMEFROM:PROMPT", "From", "?NAMEGROUP"},
-    {ControlKind::Entry, "?PRLIM:NAMEFROM", "", "?NAMEGROUP", "@s50"},
-    {ControlKind::Button, "?CALLLOOKUP:NAMEFROM", "", "?NAMEGROUP"},
-    {ControlKind::Prompt, "?PRLIM:NAMETO:PROMPT", "To", "?NAMEGROUP"},
-    {ControlKind::Entry, "?PRLIM:NAMETO", "", "?NAMEGROUP", "@s50"},
-    {ControlKind::Button, "?CALLLOOKUP:NAMETO", "", "?NAMEGROUP"},
-    {ControlKind::Button, "?EDITLIST", "Edit Employee List", "?DISABLEGROUP"},
-    {ControlKind::Button, "?USERDEFINED", "User Defined", "?DISABLEGROUP"},
-    {ControlKind::Option, "?PRLIM:PRINTORDER", "Print Order", "?DISABLEGROUP"},
-    {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO1", "By Employee Name", "?PRLIM:PRINTORDER"},
-    {ControlKind::Radio, "?PRLIM:PRINTORDER:RADIO2", "By Employee ID", "?PRLIM:PRINTORDER"},
     {ControlKind::Check, "?PRLIM:PRINTINACTIVE", "Print Inactive Employees", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:OTHERINCOME", "Print Executive Employees", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:LOCALTAX", "Only \"Mailing List\" Employees", "?DISABLEGROUP"},
@@ -102,12 +80,6 @@ constexpr framework::ControlSpec kControls[] = {
 };
 
 constexpr framework::FormField kFields[] = {
-    {"?PRLIM:SELECTEDEMPLOYEES", "PRLIM:SELECTEDEMPLOYEES"},
-    {"?PRLIM:EMPLOYEEFROM", "PRLIM:EMPLOYEEFROM"},
-    {"?PRLIM:EMPLOYEETO", "PRLIM:EMPLOYEETO"},
-    {"?PRLIM:NAMEFROM", "PRLIM:NameFrom"},
-    {"?PRLIM:NAMETO", "PRLIM:NameTo"},
-    {"?PRLIM:PRINTORDER", "PRLIM:PRINTORDER"},
     {"?PRLIM:PRINTINACTIVE", "PRLIM:PRINTINACTIVE"},
     {"?PRLIM:OTHERINCOME", "PRLIM:OTHERINCOME"},
     {"?PRLIM:LOCALTAX", "PRLIM:LOCALTAX"},
@@ -149,26 +121,15 @@ constexpr std::uint8_t PRLimitsRecord::*kClearedByLabels[] = {
     &PRLimitsRecord::INCLUDEEQUIPMENT,
 };
 
-constexpr std::array<const char*, 3> kRangeGroups{"?IDGROUP", "?NAMEGROUP", ""};
-
-bool employee_found(const Value& v) {
-    Access_PREmp().Clear();
-    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 }  // namespace
 
 class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
   public:
     UpdateEmployeeListLimits()
         : ReportLimitsForm("UpdateEmployeeListLimits", kEmployeeListFamily, "Employee Listing") {
+        window_.add_controls(employee_range_controls());
         window_.add_controls(kControls);
         window_.title = "Employee Listing";
-        for (int i = 0; i < 3; ++i)
-            control("?PRLIM:SELECTEDEMPLOYEES:RADIO" + std::to_string(i + 1)).radio_value = Value(i);
-        control("?PRLIM:PRINTORDER:RADIO1").radio_value = Value("A");
-        control("?PRLIM:PRINTORDER:RADIO2").radio_value = Value("N");
         for (int i = 0; i < 3; ++i)
             control("?PRLIM:INCLUDEGL:RADIO" + std::to_string(i + 1)).radio_value = Value(i);
         for (int i = 0; i < 5; ++i)
@@ -178,22 +139,9 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
             control(c).true_value = Value("1");
             control(c).false_value = Value("");
         }
-        for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO", "?CALLLOOKUP:NAMEFROM",
-                              "?CALLLOOKUP:NAMETO"})
-            control(b).icon = "Lookup.ico";
-        for (const char* e : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO"})
-            control(e).alerted_keys.push_back(framework::key::F2);
+        bind_fields(employee_range_fields());
         bind_fields(kFields);
-        for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO"})
-            add_lookup({.entry = std::string("?PRLIM:") + side,
-                        .find = [](const Value& v) { return v.as_decimal().is_zero() || employee_found(v); },
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = std::string("?CALLLOOKUP:") + side,
-                        .position =
-                            [](const Value& v) {
-                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                            }});
+        set_up_employee_range(*this);
         keep_type_ahead({"?PRLIM:REPORTTITLE", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO"});
         add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle", CaseMenuClick::CtrlRight);
     }
@@ -235,10 +183,7 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
             (void)ProcedureTable::instance().call("BROWSELIMLISTUD");
             return framework::Notify;
         }
-        if (name == "?CALLLOOKUP:NAMEFROM" || name == "?CALLLOOKUP:NAMETO") {
-            pick_name(name == "?CALLLOOKUP:NAMEFROM");
-            return framework::Notify;
-        }
+        if (take_employee_range_accepted(*this, name, true)) return framework::Notify;
         if (name == "?SELECTLABEL") {
             select_label_format();
             return framework::Notify;
@@ -261,30 +206,14 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
     }
 
     int take_selected() override {
-        // An empty To takes the From as the person reaches it.
-        const std::string& name = window_.control(field()).name();
-        window_.update();
-        if ((name == "?PRLIM:EMPLOYEETO" || name == "?CALLLOOKUP:EMPLOYEETO") && PRLIM.EMPLOYEETO == 0) {
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-            PRLIM.NameTo = PRLIM.NameFrom.clip();
-            window_.display();
-        } else if ((name == "?PRLIM:NAMETO" || name == "?CALLLOOKUP:NAMETO") && PRLIM.NameTo.empty()) {
-            PRLIM.NameTo = PRLIM.NameFrom.clip();
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-            window_.display();
-        }
+        take_employee_range_selected(*this, window_.control(field()).name());
         return ReportLimitsForm::take_selected();
     }
 
     int take_field_event() override {
-        if (event() == framework::event::AlertKey && keycode() == framework::key::F2) {
-            const std::string& name = window_.control(field()).name();
-            for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO", "NAMEFROM", "NAMETO"})
-                if (name == std::string("?PRLIM:") + side) {
-                    post(framework::event::Accepted, std::string("?CALLLOOKUP:") + side);
-                    return framework::Benign;
-                }
-        }
+        if (event() == framework::event::AlertKey &&
+            take_employee_range_key(*this, window_.control(field()).name(), keycode()))
+            return framework::Benign;
         return ReportLimitsForm::take_field_event();
     }
 
@@ -300,13 +229,8 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
 
   private:
     void apply_rules() {
-        const int mode = PRLIM.SELECTEDEMPLOYEES;
-        const bool by_id = PRLIM.PRINTORDER == "N";
         // A range is entered by id when printing by id, by name when printing by name.
-        employees::EMPPICKERNOTOP = by_id ? 1 : 0;
-        control(kRangeGroups[0]).hidden = mode != 1 || !by_id;
-        control(kRangeGroups[1]).hidden = mode != 1 || by_id;
-        control("?EDITLIST").hidden = mode != 2;
+        apply_employee_range_rules(*this);
         const bool labels = PRLIM.PRIORYEAR != 0;
         control("?INCLUDEGROUP").disabled = labels;
         for (const char* c : {"?SELECTLABEL", "?DESIGNIDCARDS", "?PRLIM:NONTAXDEDUCTIONS:2"})
@@ -327,21 +251,6 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
         const std::string chosen = trim(FULLNAME);
         if (!chosen.empty()) PRLIM.LABELFORMAT = chosen;
         apply_rules();
-    }
-
-    void pick_name(bool from) {
-        window_.update();
-        std::uint32_t& id = from ? PRLIM.EMPLOYEEFROM : PRLIM.EMPLOYEETO;
-        Access_PREmp().Clear();
-        PRE.EmployeeID = id;
-        (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
-        framework::global_request() = framework::SelectRecord;
-        (void)ProcedureTable::instance().call("BrowsePREmp");
-        // Whatever the answer, the side names the employee in the buffer.
-        (from ? PRLIM.NameFrom : PRLIM.NameTo) =
-            PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " " + PRE.Middle.clip();
-        id = PRE.EmployeeID;
-        window_.display();
     }
 };
 

@@ -1,0 +1,60 @@
+// The demo's commissions step on a company the earlier demo steps set up and paid: the second
+// commission pending on an unposted timesheet, both reports made into their PDFs, and the old
+// commission marked paid.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ReportServer.h"
+#include "core/tests/pdf_test_files.h"
+#include "employees/DemoEmployees.h"
+#include "paychecks/DemoPaychecks.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/ARInvC.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "reports/listings/commission/DemoCommissions.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/demo_company.h"
+#include "timesheets/DemoTimesheets.h"
+
+namespace qal::reports::listings::commission::testing {
+namespace {
+
+using DemoCommissionsTest = qal::testing::DemoCompanyTest;
+
+TEST_F(DemoCommissionsTest, APendingCommissionBothReportsToPdfAndALineMarkedPaid) {
+    ASSERT_TRUE(company.ok());
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    std::string report;
+    ASSERT_TRUE(DemoCommissions(report)) << report;
+    const std::string commission_pdf = join_path(core::report_pdf_folder(), "Demo Commission Report.pdf");
+    for (const std::string& pdf :
+         {commission_pdf, join_path(core::report_pdf_folder(), "Demo Employee Profitability Report.pdf")})
+        EXPECT_TRUE(file_exists(pdf)) << pdf << "\n" << report;
+    Access_ARInvC().Clear();
+    ARIC.CommissionID = 9002;
+    ASSERT_EQ(Access_ARInvC().TryFetch(ARIC_KEYCOMMISSIONID), data::Level::Benign);
+    EXPECT_NE(ARIC.TIMHDID, 0u);  // pending on its timesheet
+    PRTH.TimesheetID = ARIC.TIMHDID;
+    EXPECT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+    ARIC.CommissionID = 9003;
+    ASSERT_EQ(Access_ARInvC().TryFetch(ARIC_KEYCOMMISSIONID), data::Level::Benign);
+    EXPECT_EQ(ARIC.Paid, 1);
+    if (core::test::have_pdftotext()) {
+        const std::string text = core::test::pdf_text(commission_pdf);
+        for (const char* s : {"INV-9001", "INV-9002", "Unposted Timesheet, Pay Period Ending:"})
+            EXPECT_NE(text.find(s), std::string::npos) << s;
+    }
+}
+
+}  // namespace
+}  // namespace qal::reports::listings::commission::testing
