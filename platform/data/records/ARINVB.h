@@ -14,6 +14,7 @@ namespace qal {
 
 struct ARINVBRecord {
     std::uint32_t INVOICEID = 0;
+    qal::FixedString<10> JOBID;
     qal::FixedString<10> CustomerID;
     qal::FixedString<15> InvoiceNumber;
     qal::Day InvoiceDate = 0;
@@ -23,6 +24,7 @@ struct ARINVBRecord {
 data::FileManager& Access_ARINVB();
 inline constexpr data::FieldDef ARINVB_fields[] = {
     data::field<&ARINVBRecord::INVOICEID>("INVOICEID", data::FieldType::ULong),
+    data::field<&ARINVBRecord::JOBID>("JOBID", data::FieldType::Text, 10),
     data::field<&ARINVBRecord::CustomerID>("CustomerID", data::FieldType::Text, 10),
     data::field<&ARINVBRecord::InvoiceNumber>("InvoiceNumber", data::FieldType::Text, 15),
     data::field<&ARINVBRecord::InvoiceDate>("InvoiceDate", data::FieldType::Date),

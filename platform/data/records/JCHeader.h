@@ -58,6 +58,25 @@ struct JCHeaderRecord {
     qal::FixedString<50> ProjectNumber;
     qal::FixedString<25> ContractID;
     qal::FixedString<60> CertifiedEmail;
+    qal::DecimalField<15, 2> ContractAmount;
+    qal::DecimalField<15, 2> BilledToDate;
+    qal::FixedString<30> Salesperson;
+    qal::FixedString<20> Classification;
+    qal::FixedString<40> UD1;
+    qal::FixedString<40> UD2;
+    qal::FixedString<40> UD3;
+    qal::FixedString<40> UD4;
+    qal::FixedString<40> UD5;
+    qal::FixedString<40> UD6;
+    qal::FixedString<40> UD7;
+    qal::FixedString<40> UD8;
+    qal::FixedString<40> UD9;
+    qal::FixedString<40> UD10;
+    qal::FixedString<40> UD11;
+    qal::FixedString<40> UD12;
+    qal::FixedString<40> UD13;
+    qal::FixedString<40> UD14;
+    qal::FixedString<40> UD15;
 };
 
 data::FileManager& Access_JCHeader();
@@ -107,6 +126,25 @@ inline constexpr data::FieldDef JCHeader_fields[] = {
     data::field<&JCHeaderRecord::ProjectNumber>("ProjectNumber", data::FieldType::Text, 50),
     data::field<&JCHeaderRecord::ContractID>("ContractID", data::FieldType::Text, 25),
     data::field<&JCHeaderRecord::CertifiedEmail>("CertifiedEmail", data::FieldType::Text, 60),
+    data::field<&JCHeaderRecord::ContractAmount>("ContractAmount", data::FieldType::Decimal, 15, 2),
+    data::field<&JCHeaderRecord::BilledToDate>("BilledToDate", data::FieldType::Decimal, 15, 2),
+    data::field<&JCHeaderRecord::Salesperson>("Salesperson", data::FieldType::Text, 30),
+    data::field<&JCHeaderRecord::Classification>("Classification", data::FieldType::Text, 20),
+    data::field<&JCHeaderRecord::UD1>("UD1", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD2>("UD2", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD3>("UD3", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD4>("UD4", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD5>("UD5", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD6>("UD6", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD7>("UD7", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD8>("UD8", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD9>("UD9", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD10>("UD10", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD11>("UD11", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD12>("UD12", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD13>("UD13", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD14>("UD14", data::FieldType::Text, 40),
+    data::field<&JCHeaderRecord::UD15>("UD15", data::FieldType::Text, 40),
 };
 inline constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
 inline constexpr data::KeyDef JCHeader_keys[] = {
