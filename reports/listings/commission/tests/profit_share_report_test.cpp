@@ -343,5 +343,24 @@ TEST_F(ProfitShareReportTest, AFailedWriteKeepsNoDateAndAReadOnlyUserWritesNone)
     EXPECT_EQ(job("J100").UD3.clip(), "");
 }
 
+TEST_F(ProfitShareReportTest, SaveAndPrintRunsTheReportAndLeavesTheFormOpen) {
+    add_definition();
+    (void)print();  // the report's handlers
+    printed_ = {};
+    load();
+    session.next_window(std::string(kProfitShareForm), [this](WindowDriver& d) {
+        d.choose("?PRLIM:QUARTER", "Approval");
+        d.press("?PRINT");
+        EXPECT_TRUE(d.is_open());
+        EXPECT_TRUE(shows(printed_, "Totals for Bob Baker"));
+        d.press("?CANCEL");
+    });
+    session.always_message("Are you sure you want to cancel", "&Yes");
+    (void)open(std::string(kProfitShareForm), framework::ChangeRecord);
+    // The choice was stored by Save and Print: the check number now comes from the approval field.
+    load();
+    EXPECT_EQ(PRLIM.QUARTER, 5);
+}
+
 }  // namespace
 }  // namespace qal::reports::commission
