@@ -182,7 +182,8 @@ class UpdateCommissionProfitShareReport final : public core::ReportLimitsForm {
     using ReportLimitsForm::run;
     int run(int number, int request_asked) override {
         if (number == kDetailForm) {
-            if (request == framework::ViewRecord || locked()) {
+            // Employees belong to a definition: none without its id (a form opened without a request).
+            if (request == framework::ViewRecord || locked() || PRLIM.LimitID == 0) {
                 framework::global_response() = framework::RequestCancelled;
                 return framework::RequestCancelled;
             }
