@@ -16,11 +16,13 @@ using data::Level;
 
 namespace {
 
-std::string customer_text(const std::string& id) {
+void read_customer(const std::string& id, CommissionInvoice& out) {
     ARC = ARCUSTRecord{};
     ARC.CustomerID = id;
-    if (clip(id).empty() || Access_ARCUST().TryFetch(ARC_KEYCUSTOMERID) != Level::Benign) return {};
-    return "(" + clip(id) + ") " + ARC.CUSTOMERNAME.clip();
+    out.CustomerID = clip(id);
+    if (clip(id).empty() || Access_ARCUST().TryFetch(ARC_KEYCUSTOMERID) != Level::Benign) return;
+    out.CustomerName = ARC.CUSTOMERNAME.clip();
+    out.Customer = "(" + clip(id) + ") " + out.CustomerName;
 }
 
 bool marked_for_line(std::uint32_t detail) {
@@ -53,7 +55,9 @@ CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c) {
         out.Date = ARI.InvoiceDate;
         out.Amount = ARI.InvoiceAmount.value();
         out.Status = ARI.Status == "P" ? "Paid" : "Unpaid";
-        out.Customer = customer_text(ARI.CustomerID.str());
+        out.JobID = ARI.JOBID.clip();
+        out.Found = true;
+        read_customer(ARI.CustomerID.str(), out);
     } else {
         ARIB = ARINVBRecord{};
         ARIB.INVOICEID = c.INVOICEID;
@@ -62,7 +66,9 @@ CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c) {
         out.InvoiceNo = ARIB.InvoiceNumber.clip();
         out.Date = ARIB.InvoiceDate;
         out.Amount = ARIB.InvoiceAmount.value();
-        out.Customer = customer_text(ARIB.CustomerID.str());
+        out.JobID = ARIB.JOBID.clip();
+        out.Found = true;
+        read_customer(ARIB.CustomerID.str(), out);
     }
     return out;
 }

@@ -22,6 +22,9 @@ struct CommissionInvoice {
     Day Date = 0;
     Decimal Amount;
     std::string Status;  // "Unposted", "Paid" or "Unpaid"
+    // What the commission reports print apart.
+    std::string CustomerID, CustomerName, JobID;
+    bool Found = false;  // the invoice was read
 };
 CommissionInvoice InvoiceOfCommission(const ARInvCRecord& c);
 
