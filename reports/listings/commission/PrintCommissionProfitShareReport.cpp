@@ -30,7 +30,7 @@
 #include "platform/runtime/text.h"
 #include "reports/listings/commission/ProfitShareDefinition.h"
 
-namespace qal::reports::commission {
+namespace qal::reports::listings::commission {
 
 namespace {
 
@@ -149,7 +149,7 @@ std::string amount_text(const Decimal& v) {
 
 class PrintCommissionProfitShareReport final : public core::ReportRun {
   public:
-    PrintCommissionProfitShareReport() : ReportRun(std::string(kProfitSharePrint)) {}
+    PrintCommissionProfitShareReport() : ReportRun(std::string(kPrintProfitShareReport)) {}
 
   protected:
     report::ReportLayout layout() override;
@@ -578,4 +578,4 @@ Value PrintCommissionProfitShareReportEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintCommissionProfitShareReport, Report, "", &PrintCommissionProfitShareReportEntry);
 
-}  // namespace qal::reports::commission
+}  // namespace qal::reports::listings::commission

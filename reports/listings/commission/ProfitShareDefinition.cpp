@@ -3,7 +3,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::commission {
+namespace qal::reports::listings::commission {
 
 JobKind job_kind(std::string_view classification) {
     const std::string c = upper(trim(classification));
@@ -113,4 +113,4 @@ std::optional<int> user_field_number(int stored) {
     return stored;
 }
 
-}  // namespace qal::reports::commission
+}  // namespace qal::reports::listings::commission

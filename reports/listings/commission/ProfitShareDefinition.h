@@ -9,32 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/ReportLimitsList.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
+#include "reports/listings/commission/CommissionDefinition.h"
 
-namespace qal::data {
-class UnitOfWork;
-}
+namespace qal::reports::listings::commission {
 
-namespace qal::reports::commission {
-
-inline constexpr std::string_view kProfitShareReport = "Commission Profit Share Report";
-inline constexpr std::string_view kProfitShareDetail = "Commission Profit Share Detail";
+// The family, its report and its employee rows are CommissionDefinition.h's.
 inline constexpr std::string_view kProfitShareForm = "UpdateCommissionProfitShareReport";
 inline constexpr std::string_view kProfitShareDetailForm = "UpdateCommissionProfitShareDetail";
-inline constexpr std::string_view kProfitSharePrint = "PrintCommissionProfitShareReport";
-
-inline constexpr core::ReportFamily kProfitShareFamily{
-    .report = kProfitShareReport,
-    .favourite_name = "P/R Commission Report",
-    .list_caption = "Commission Report",
-    .help = "html/pr_commissions_report.htm",
-    .form = kProfitShareForm,
-    .print = kProfitSharePrint,
-    .handover = core::IdHandover::ReportFilter,
-    .refuses_read_only = true,
-};
 
 // The job types of the report, by the job's classification in capitals.
 enum class JobKind { Other, EmergencyOrContents, Repairs, Consult };
@@ -72,8 +55,4 @@ std::string job_date_text(Day d);
 // The user-defined job field a definition names (1 to 15), or nullopt.
 std::optional<int> user_field_number(int stored);
 
-// Deletes the employees (JCLimits rows) of a profit-sharing definition as part of the work;
-// false after telling the user why.
-bool delete_profit_share_employees(std::uint32_t definition, data::UnitOfWork& work);
-
-}  // namespace qal::reports::commission
+}  // namespace qal::reports::listings::commission

@@ -20,7 +20,7 @@
 #include "platform/runtime/text.h"
 #include "reports/listings/commission/ProfitShareDefinition.h"
 
-namespace qal::reports::commission {
+namespace qal::reports::listings::commission {
 
 namespace {
 
@@ -170,4 +170,4 @@ class UpdateCommissionProfitShareDetail final : public framework::UpdateForm {
 
 QALPR_WINDOW(UpdateCommissionProfitShareDetail, Form);
 
-}  // namespace qal::reports::commission
+}  // namespace qal::reports::listings::commission

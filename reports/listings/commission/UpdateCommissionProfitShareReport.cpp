@@ -26,7 +26,7 @@
 #include "platform/runtime/text.h"
 #include "reports/listings/commission/ProfitShareDefinition.h"
 
-namespace qal::reports::commission {
+namespace qal::reports::listings::commission {
 
 namespace {
 
@@ -96,31 +96,6 @@ std::array<std::string, 15> job_field_captions() {
 }
 
 }  // namespace
-
-// Deletes the employees of a profit-sharing definition inside the caller's work; false after
-// telling the user why.
-bool delete_profit_share_employees(std::uint32_t definition, data::UnitOfWork& work) {
-    auto& jcl = Access_JCLimits();
-    const JCLimitsRecord saved = JCL;
-    std::vector<std::uint32_t> rows;
-    jcl.Clear();
-    JCL.Report = kProfitShareDetail;
-    for (jcl.Set(JCL_KEYREPORT, JCL_KEYREPORT);
-         jcl.Next() == data::Level::Benign && text_equal(JCL.Report.view(), kProfitShareDetail);)
-        if (JCL.BillingType == static_cast<std::int32_t>(definition)) rows.push_back(JCL.LIMITID);
-    bool ok = true;
-    for (std::uint32_t row : rows) {
-        JCL.LIMITID = row;
-        if (jcl.TryFetch(JCL_KEYLIMITID) != data::Level::Benign) continue;
-        if (work.Delete(jcl) != data::Level::Benign) {
-            message(data::error() + " Deleting JCLimits");
-            ok = false;
-            break;
-        }
-    }
-    JCL = saved;
-    return ok;
-}
 
 class UpdateCommissionProfitShareReport final : public core::ReportLimitsForm {
   public:
@@ -221,20 +196,8 @@ class UpdateCommissionProfitShareReport final : public core::ReportLimitsForm {
 
     void load_defaults() override { PRLIM.BarColor = kDefaultBarColour; }
 
-    framework::SaveOutcome remove_record() override {
-        // The definition's employees go with it, in the delete's transaction.
-        data::UnitOfWork work(
-            {&Access_PRLimits(), &Access_LimList(), &Access_MemLimit(), &Access_JCLimits()});
-        if (!work) return {framework::SaveResult::Error, data::error()};
-        const PRLimitsRecord definition = PRLIM;
-        if (!delete_profit_share_employees(definition.LimitID, work))
-            return {framework::SaveResult::Error, data::error()};
-        PRLIM = definition;
-        const auto outcome = ReportLimitsForm::remove_record();
-        if (!outcome.ok()) return outcome;
-        if (work.Commit() != data::Level::Benign) return {framework::SaveResult::Error, data::error()};
-        return outcome;
-    }
+    // The definition's employees go with it, in the delete's transaction.
+    framework::SaveOutcome remove_record() override { return remove_with_profit_share_details(primary()); }
 
   private:
     void store_numbers() {
@@ -246,7 +209,7 @@ class UpdateCommissionProfitShareReport final : public core::ReportLimitsForm {
     void drop_unsaved_employees() {
         data::UnitOfWork work({&Access_JCLimits()});
         if (!work) return;
-        if (delete_profit_share_employees(primed_id_, work)) (void)work.Commit();
+        if (delete_profit_share_details(primed_id_, work)) (void)work.Commit();
     }
 
     std::array<int, 7> numbers_{};
@@ -257,4 +220,4 @@ class UpdateCommissionProfitShareReport final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateCommissionProfitShareReport, Form);
 
-}  // namespace qal::reports::commission
+}  // namespace qal::reports::listings::commission

@@ -16,7 +16,7 @@
 #include "reports/listings/commission/ProfitShareDefinition.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::commission {
+namespace qal::reports::listings::commission {
 namespace {
 
 using data::Level;
@@ -292,4 +292,4 @@ TEST_F(ProfitShareFormsTest, AReadOnlyUserCannotAddAnEmployee) {
 }
 
 }  // namespace
-}  // namespace qal::reports::commission
+}  // namespace qal::reports::listings::commission

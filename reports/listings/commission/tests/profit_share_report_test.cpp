@@ -29,7 +29,7 @@
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::commission {
+namespace qal::reports::listings::commission {
 namespace {
 
 using data::Level;
@@ -204,7 +204,7 @@ class ProfitShareReportTest : public qal::testing::ModuleTest {
         printed_ = {};
         if (!handlers_) {
             handlers_ = true;
-            session.on_window(std::string(kProfitSharePrint), [](WindowDriver& d) {
+            session.on_window(std::string(kPrintProfitShareReport), [](WindowDriver& d) {
                 while (d.is_open()) d.tick();
             });
             session.on_preview("", [this](const report::PreviewRequest& r) {
@@ -218,7 +218,7 @@ class ProfitShareReportTest : public qal::testing::ModuleTest {
         }
         load();
         ReportFilter = std::to_string(id_);
-        (void)ProcedureTable::instance().call(std::string(kProfitSharePrint));
+        (void)ProcedureTable::instance().call(std::string(kPrintProfitShareReport));
         for (const ExportRow& r : RXQUEUE) printed_.rows.push_back(r.Line);
         return printed_;
     }
@@ -363,4 +363,4 @@ TEST_F(ProfitShareReportTest, SaveAndPrintRunsTheReportAndLeavesTheFormOpen) {
 }
 
 }  // namespace
-}  // namespace qal::reports::commission
+}  // namespace qal::reports::listings::commission
