@@ -362,5 +362,23 @@ TEST_F(ProfitShareReportTest, SaveAndPrintRunsTheReportAndLeavesTheFormOpen) {
     EXPECT_EQ(PRLIM.QUARTER, 5);
 }
 
+TEST_F(ProfitShareReportTest, AJobChangedAtAnotherStationKeepsItsEntry) {
+    add_definition();
+    // While J100 is written, another station types a received date into J500.
+    ASSERT_EQ(qal::testing::company_sql(company.folder(),
+                                        "CREATE TRIGGER other_station AFTER UPDATE ON \"JCHeader\" WHEN "
+                                        "NEW.\"JOBID\" = 'J100' BEGIN UPDATE \"JCHeader\" SET \"UD4\" = "
+                                        "'typed' WHERE \"JOBID\" = 'J500'; END"),
+              "");
+    session.expect_message(
+        "changed at another station while the report ran, so their final bill dates were "
+        "not saved: J500",
+        "&OK");
+    (void)print();
+    EXPECT_EQ(job("J100").UD3.clip(), "04/15/2024");
+    EXPECT_EQ(job("J500").UD3.clip(), "");
+    EXPECT_EQ(job("J500").UD4.clip(), "typed");
+}
+
 }  // namespace
 }  // namespace qal::reports::listings::commission
