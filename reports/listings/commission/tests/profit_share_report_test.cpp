@@ -380,5 +380,26 @@ TEST_F(ProfitShareReportTest, AJobChangedAtAnotherStationKeepsItsEntry) {
     EXPECT_EQ(job("J500").UD4.clip(), "typed");
 }
 
+TEST_F(ProfitShareReportTest, AJobsWorkedOutDatesStayWithThatJob) {
+    add_definition();
+    // No field named for the final bill dates: they are worked out for the page only.
+    load();
+    PRLIM.MATERIAL = 0;
+    PRLIM.SUBCONTRACT = 0;
+    ASSERT_EQ(Access_PRLimits().Update(), Level::Benign);
+    const Printed p = print();
+    const std::string bill = trim(format_date(make_date(4, 15, 2024), "@d01b"));
+    const auto row_of = [&p](const std::string& start) {
+        for (const std::string& r : p.rows)
+            if (r.rfind(start, 0) == 0) return r;
+        return std::string();
+    };
+    EXPECT_NE(row_of("J100\t").find("\t40%\t" + bill + "\t"), std::string::npos) << row_of("J100\t");
+    // J200 and J400, after J100, show none of J100's dates.
+    EXPECT_NE(row_of("J200\t").find("\t33%\t\t\t"), std::string::npos) << row_of("J200\t");
+    EXPECT_NE(row_of("J400\t").find("\t-10%\t\t\t"), std::string::npos) << row_of("J400\t");
+    EXPECT_EQ(job("J100").UD3.clip(), "");
+}
+
 }  // namespace
 }  // namespace qal::reports::listings::commission
