@@ -291,5 +291,32 @@ TEST_F(ProfitShareFormsTest, AReadOnlyUserCannotAddAnEmployee) {
     EXPECT_EQ(employees_of(id).size(), 1u);
 }
 
+TEST_F(ProfitShareFormsTest, ViewingShowsTheStoredChoicesAndPercentagesReadOnly) {
+    const std::uint32_t id = add_definition();
+    load(id);
+    PRLIM.BURDEN = 7;
+    ASSERT_EQ(Access_PRLimits().Update(), Level::Benign);
+    session.next_window(std::string(kProfitShareForm), [](WindowDriver& d) {
+        EXPECT_EQ(d.title(), "View Record");
+        EXPECT_EQ(d.text("?PRLIM:BURDEN"), "Paid On");
+        EXPECT_EQ(d.text("?PRLIM:MATERIAL"), "");
+        EXPECT_FALSE(d.visible("?INSERT"));
+        EXPECT_EQ(d.rows("?EMPLOYEES"), 1);
+        d.press("?OK");
+    });
+    EXPECT_EQ(open(std::string(kProfitShareForm), framework::ViewRecord), framework::RequestCancelled);
+    // The employee's row viewed on its own: what is stored, nothing to change.
+    Access_JCLimits().Set(JCL_KEYLIMITID);
+    ASSERT_EQ(Access_JCLimits().Next(), Level::Benign);
+    session.next_window(std::string(kProfitShareDetailForm), [](WindowDriver& e) {
+        EXPECT_EQ(e.title(), "View Record");
+        EXPECT_EQ(trim(e.text("?R3")), "7.50%");
+        EXPECT_FALSE(e.enabled("?CALLLOOKUP"));
+        e.press("?OK");
+    });
+    EXPECT_EQ(open(std::string(kProfitShareDetailForm), framework::ViewRecord), framework::RequestCancelled);
+    EXPECT_EQ(employees_of(id)[0].PercentList.view().substr(20, 4), "7.50");
+}
+
 }  // namespace
 }  // namespace qal::reports::listings::commission
