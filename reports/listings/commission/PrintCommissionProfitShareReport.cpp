@@ -391,19 +391,18 @@ void PrintCommissionProfitShareReport::add_profit_share_line(const JCHeaderRecor
 void PrintCommissionProfitShareReport::scan() {
     lines_.clear();
     writes_.clear();
+    // The project managers of every job in one pass (in job order, as the key keeps them).
+    std::map<std::string, std::vector<std::uint32_t>> managers_of;
+    auto& jcm = Access_JCMANAGER();
+    for (jcm.Set(JCM_KEYJOBID); jcm.Next() == data::Level::Benign;)
+        managers_of[JCM.JOBID.clip()].push_back(JCM.EmployeeID);
     auto& jobs = Access_JCHeader();
-    std::vector<std::uint32_t> managers;
     for (jobs.Set(); jobs.Next() == data::Level::Benign;) {
         const std::int64_t row = jobs.Position();
         JCHeaderRecord job = JCH;
-        managers.clear();
-        auto& jcm = Access_JCMANAGER();
-        jcm.Clear();
-        JCM.JOBID = job.JOBID.view();
-        for (jcm.Set(JCM_KEYJOBID, JCM_KEYJOBID);
-             jcm.Next() == data::Level::Benign && JCM.JOBID == job.JOBID;)
-            managers.push_back(JCM.EmployeeID);
-        if (managers.empty()) continue;
+        const auto found_managers = managers_of.find(job.JOBID.clip());
+        if (found_managers == managers_of.end()) continue;
+        const std::vector<std::uint32_t>& managers = found_managers->second;
         // Each job's own texts: nothing of the job before carries over.
         JobTexts texts = read_job_user_fields(job);
         if (job.BilledToDate.value() >= job.ContractAmount.value() &&
