@@ -13,6 +13,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
@@ -175,6 +176,86 @@ void CertifiedRun::scan() {
     collection_ = nullptr;
     close_text_file();
     tell_jobs_without_project();
+    workbook_folder_ = PRLIM.W2Filename.clip();
+    workbook_asked_ = PRLIM.MATERIAL == 6;
+}
+
+void CertifiedRun::after_output() {
+    if (workbook_asked_) save_workbook();
+}
+
+// The paycheck's row of the upload workbook, at its first printed block.
+void CertifiedRun::add_workbook_row(const CraftRates& row, const JCHeaderRecord& job) {
+    if (!workbook_ || job.ProjectID.clip().empty()) return;
+    LcpPaycheck p;
+    p.project_number = job.ProjectNumber.clip();
+    p.contract_id = job.ContractID.clip();
+    p.week_end = week_->dates[6];
+    p.check_number = PRTR.CheckNo.clip();
+    p.ssn = PRE.SSN;
+    p.may_see_ssn = may_see_ids_;
+    p.employee = PRE.EmployeeID;
+    p.craft = craft_description_ == "Not Found" || craft_description_.empty() ? std::string() : row.craft;
+    p.craft_gross = block_.gross;
+    p.paycheck_gross = shown_all_work();
+    p.net = figures_.net;
+    p.reg = block_.reg;
+    p.ovt = block_.ovt;
+    p.prem = block_.prem;
+    p.paycheck_hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+    p.federal = PRTR.Federal.value();
+    p.social_security = PRTR.SSWithheld.value();
+    p.medicare = PRTR.MCWithheld.value();
+    p.state = PRTR.State.value();
+    p.sdi = PRTR.SDIWithheld.value();
+    p.deductions = paycheck_deduction_list(row.trans);
+    p.rate_reg = block_.rate_reg;
+    p.rate_ovt = block_.rate_ovt;
+    p.rate_prem = block_.rate_prem;
+    p.check_date = PRTR.CheckDate;
+    p.first_name = PRE.FirstName.clip();
+    p.last_name = PRE.LastName.clip();
+    p.address1 = PRE.Address1.clip();
+    p.address2 = PRE.Address2.clip();
+    p.city = PRE.City.clip();
+    p.state_code = PRE.State.clip();
+    p.zip = PRE.Zip.clip();
+    p.phone = PRE.Phone2.clip();
+    p.sex = PRE.Sex.clip();
+    p.ethnicity = PRE.EthnicCode.clip();
+    workbook_->add(p);
+}
+
+// The finished workbook is saved as a whole new file and its folder shown; a save that fails is
+// told and nothing is shown.
+void CertifiedRun::save_workbook() {
+    if (!workbook_) {
+        message(
+            "Tarnock was unable to create an LCPtracker|spreadsheet for this report. On possible|"
+            "reason is that an LCPTracker spreadsheet|cannot be created for a job that does not|"
+            "have a Project ID assigned on the Job Setup|Certification tab.",
+            "No Spreadsheet Created", Icon::Exclamation);
+        return;
+    }
+    std::string folder = workbook_folder_;
+    if (folder.empty()) folder = GLO.TEMPPATH.clip();
+    if (folder.empty()) folder = temp_folder();
+    const std::string file = LcpTrackerWorkbook::file_name(folder, today(), clock_now());
+    const std::string failed = workbook_->save(file);
+    workbook_.reset();
+    if (!failed.empty()) {
+        message(failed + "|The LCPtracker spreadsheet could not be saved in the folder|" + folder + ".",
+                "No Spreadsheet Created", Icon::Exclamation);
+        return;
+    }
+    message("An LCPtracker spreadsheet has been created in the folder|" + folder + ".|" +
+                "Tarnock will now open a copy of Windows File Manager|" +
+                "to that folder with the spreadsheet file selected.",
+            "Spreadsheet Created", Icon::Asterisk);
+    LaunchRequest show;
+    show.kind = LaunchRequest::Kind::OpenDocument;
+    show.argv = {folder};
+    (void)launch(show);
 }
 
 // The job's week in the California file, when the job has a project id; jobs without one are
@@ -184,12 +265,16 @@ void CertifiedRun::open_xml(bool worked) {
     transxml_.reset();
     washington_.reset();
     const std::uint8_t kind = PRLIM.MATERIAL;
-    if ((kind != 2 && kind != 3 && kind != 4) || (!worked && PRLIM.PRINTINACTIVE != 1)) return;
+    if ((kind != 2 && kind != 3 && kind != 4 && kind != 6) || (!worked && PRLIM.PRINTINACTIVE != 1)) return;
     if (JCH.ProjectID.clip().empty()) {
         const std::string job = JCH.JOBID.clip();
         if (std::none_of(jobs_without_project_.begin(), jobs_without_project_.end(),
                          [&job](const auto& j) { return j.first == job; }))
             jobs_without_project_.emplace_back(job, JCH.JOBNAME.clip());
+        return;
+    }
+    if (kind == 6) {
+        if (!workbook_) workbook_ = std::make_unique<LcpTrackerWorkbook>();  // one workbook a run
         return;
     }
     if (kind == 2)
@@ -451,6 +536,7 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
                 add_xml_entry(row);
                 write_text_row(row);
                 add_statement_deductions(row.trans, week_->job);
+                if (PRLIM.MATERIAL == 6) add_workbook_row(row, job);
             } else {
                 row.printed = true;
                 first_ = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ReportRun.h"
+#include "platform/data/records/JCHeader.h"
 #include "platform/data/records/Systems.h"
 #include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedJobWeeks.h"
@@ -20,6 +21,7 @@
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/ExportFile.h"
 #include "reports/compliance/certified/JobTotals.h"
+#include "reports/compliance/certified/LcpWorkbook.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 #include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/TransXml.h"
@@ -50,6 +52,7 @@ class CertifiedRun : public core::ReportRun {
     bool definition_landscape() const override { return false; }
     std::int64_t primary_records() override;
     void scan() final;
+    void after_output() override;
 
     // The layout's paper and bands (headers, form, details, totals, "?NOWORKPERFORMED").
     virtual void add_bands(report::ReportLayout& l) = 0;
@@ -104,6 +107,8 @@ class CertifiedRun : public core::ReportRun {
     void add_xml_entry(const CraftRates& row);
     void close_xml();
     void tell_jobs_without_project() const;
+    void add_workbook_row(const CraftRates& row, const JCHeaderRecord& job);
+    void save_workbook();
     void print_statement();
     void add_statement(report::Band& b);
     std::string company_line() const;
@@ -119,6 +124,9 @@ class CertifiedRun : public core::ReportRun {
     std::unique_ptr<CaliforniaPayroll> california_;
     std::unique_ptr<TransXmlPayroll> transxml_;
     std::unique_ptr<WashingtonPayroll> washington_;
+    std::unique_ptr<LcpTrackerWorkbook> workbook_;
+    std::string workbook_folder_;
+    bool workbook_asked_ = false;  // the definition's file is the upload workbook
     const WeekCollection* collection_ = nullptr;
     std::vector<std::pair<std::string, std::string>> jobs_without_project_;  // BJQ: id, name
     bool job_blocks_begun_ = false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PRDed.h"
@@ -17,6 +19,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/LcpWorkbook.h"
 #include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
@@ -694,6 +697,140 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
     const std::string gross =
         sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
     EXPECT_NE(xml.find("<grossPay>" + gross + "</grossPay>"), std::string::npos) << gross;
+}
+
+// The upload workbook: a heading row, then one row per paycheck of the jobs with a project id,
+// read back with openpyxl; the figures cross-checked with the posted rows, the identification
+// masked for a user who may not see it, and the job without a project id told and left out.
+class CertifiedWorkbookTest : public CertifiedReportTest {
+  protected:
+    static std::map<std::string, std::string> read_workbook(const std::string& file) {
+        const std::string script = (std::filesystem::path(QALPR_COMPLIANCE_TESTS_DIR).parent_path() /
+                                    "certified/tests/xlsx_readback.py")
+                                       .string();
+        // openpyxl is the distribution's package: the system interpreter has it.
+        const std::string python =
+            std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        std::string output;
+        EXPECT_EQ(run_and_capture({python, script, file}, output, true), 0) << output;
+        std::map<std::string, std::string> cells;  // "2 H" -> "s 1"
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t second = line.find(' ', line.find(' ') + 1);
+            cells[line.substr(0, second)] = line.substr(second + 1);
+        }
+        return cells;
+    }
+};
+
+TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerPaycheckOfTheJobsWithAProjectId) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "P-1";
+    JCH.ProjectNumber = "PN-77";
+    JCH.ContractID = "C&9, \"x\"";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 123456789;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    USR = UserFileRecord{};
+    USR.USERID = UserID.str();
+    const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+    USR.ViewConfidential = 0;
+    ASSERT_EQ(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), data::Level::Benign);
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    session.expect_message("Failed to Generate XML Output", "OK");  // job 3000 has no project id
+    session.expect_message("Spreadsheet Created", "OK");
+    const std::uint32_t id = add_definition("Upload", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:PRINTINACTIVE", true);
+        d.choose("?LOC:EXPORTTYPE", "LCPtracker Spreadsheet");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string name = files[0].filename().string();
+    EXPECT_TRUE(name.starts_with("LCPUpload ") && name.ends_with(".xlsx")) << name;
+    EXPECT_EQ(shown, std::vector<std::string>{folder.path().string()});
+    EXPECT_NE(session.message_transcript().back().find(folder.path().string() + ".|"), std::string::npos);
+
+    const auto cells = read_workbook(files[0].string());
+    EXPECT_EQ(cells.at("1 B"), "s Project Number");
+    const auto money = [this](const std::string& expr, int employee) {
+        return "n " + sql("SELECT printf('%.2f', (" + expr +
+                          ") / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = " + std::to_string(employee));
+    };
+    for (int employee : {1, 2}) {
+        const std::string row = std::to_string(employee + 1) + " ";  // by name: Ann, then Bob
+        EXPECT_EQ(cells.at(row + "B"), "s PN-77");
+        EXPECT_EQ(cells.at(row + "C"), "s C&9, \"x\"");
+        EXPECT_EQ(cells.at(row + "E"), "s 06/14/2024");
+        EXPECT_EQ(cells.at(row + "H"), "s " + std::to_string(employee));
+        EXPECT_EQ(cells.at(row + "K"), money("\"GrossPay\" + \"NonTaxPay\"", employee));
+        EXPECT_EQ(cells.at(row + "M"), money("\"NetPay\"", employee));
+        EXPECT_EQ(cells.at(row + "AI"), money("\"RegHours\" + \"OvtHours\" + \"PremiumHours\"", employee));
+        EXPECT_EQ(cells.at(row + "AR"), money("\"SSWithheld\"", employee));
+        // Taxes and deductions add up to what the paycheck kept back.
+        EXPECT_EQ(cells.at(row + "AY"), money("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\"", employee));
+        EXPECT_EQ(cells.at(row + "CW"), "n 0.00");
+    }
+    EXPECT_EQ(cells.at("2 G"), "s ***-**-6789");
+    const std::string k401 =
+        sql("SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" = 1 AND "
+            "\"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRTrans\" WHERE \"EmployeeID\" = 1)");
+    EXPECT_EQ(cells.at("2 AX"), "n " + k401);
+    EXPECT_EQ(cells.at("2 CH"), "s 401(k): " + k401);
+    EXPECT_EQ(cells.count("3 AX"), 0u);  // Bob has no deductions
+    EXPECT_EQ(cells.count("3 CH"), 0u);
+    EXPECT_EQ(cells.count("4 B"), 0u);  // nothing of job 3000
+}
+
+// A workbook that cannot be saved is told and nothing is shown; two workbooks of one second get
+// names of their own.
+TEST_F(CertifiedWorkbookTest, AFailedSaveIsToldAndNamesNeverRepeat) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "P-1";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    const std::string missing = (folder.path() / "gone").string();
+    session.expect_message("No Spreadsheet Created", "OK");
+    const std::uint32_t id = add_definition("Upload nowhere", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "LCPtracker Spreadsheet");
+        d.type("?PRLIM:W2FILENAME", missing);
+    });
+    print(id);
+    EXPECT_EQ(pages_.size(), 1u);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    const auto told = session.message_transcript();
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().find("could not be saved"), std::string::npos) << told.back();
+
+    const Day day = make_date(7, 4, 2025);
+    const Time time = make_time(14, 5, 33);
+    const std::string first = LcpTrackerWorkbook::file_name(folder.path().string(), day, time);
+    EXPECT_EQ(std::filesystem::path(first).filename(), "LCPUpload 2025-07-04 14-05-33.xlsx");
+    std::ofstream(first).put('x');
+    EXPECT_EQ(
+        std::filesystem::path(LcpTrackerWorkbook::file_name(folder.path().string(), day, time)).filename(),
+        "LCPUpload 2025-07-04 14-05-33 (2).xlsx");
 }
 
 }  // namespace
