@@ -29,17 +29,6 @@
 
 namespace qal::reports::certified {
 
-// A statement of compliance form (PRLIM:GENERAL) as its page prints it.
-struct StatementPage {
-    std::uint8_t form;
-    const char* band;
-    const char* title;
-    bool traditional;   // the Traditional Form's own paragraph (1) and blank exception lines
-    std::size_t lines;  // deduction lines of the page
-    bool fine_print;    // DD Form 879's public-burden notice
-};
-const StatementPage* statement_page_of(std::uint8_t form);
-
 class CertifiedRun : public core::ReportRun {
   public:
     // The statement form of the definition (none: the definition's code is unknown) and where
@@ -110,14 +99,10 @@ class CertifiedRun : public core::ReportRun {
     void add_workbook_row(const CraftRates& row, const JCHeaderRecord& job);
     void save_workbook();
     void print_statement();
-    void add_statement(report::Band& b);
-    std::string company_line() const;
 
     const StatementPage* statement_page_;
     report::Rect statement_area_;
-    const StatementEntry* statement_ = nullptr;
-    std::vector<StatementLine> lines_;
-    std::string submitter_, submitter_line_, paragraph1_, remarks_;
+    StatementSheet statement_sheet_;
     std::string federal_id_;
     CertifiedTextFile text_file_;
     std::size_t txt_rows_of_week_ = 0;

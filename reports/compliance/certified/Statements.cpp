@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/runtime/picture.h"
@@ -131,6 +132,199 @@ std::pair<std::string, std::string> remark_lines(const std::string& remarks) {
     const std::size_t blank = remarks.find(' ', width - 1);
     if (blank != std::string::npos) return {remarks.substr(0, blank), remarks.substr(blank + 1, 80)};
     return {remarks.substr(0, width + 10) + "-", remarks.substr(width + 10, 80)};
+}
+
+namespace {
+
+// The statement of compliance forms (PRLIM:GENERAL), each on a page of its own.
+constexpr StatementPage kStatementPages[] = {
+    {0, "?COMPLIANCELEGACY", "STATEMENT OF COMPLIANCE", true, 17, false},
+    {1, "?COMPLIANCE879", "STATEMENT OF COMPLIANCE  (DD Form 879, APR 1998)", false, 17, true},
+    {2, "?COMPLIANCE347OLD", "STATEMENT OF COMPLIANCE", false, 17, false},
+    {3, "?COMPLIANCEFLORIDA", "STATEMENT OF COMPLIANCE  (Form 700-010-69, 02/11)", false, 15, false},
+    {4, "?COMPLIANCEDIR", "STATEMENT OF COMPLIANCE  (A-1-131)", false, 17, false},
+    {5, "?COMPLIANCE347", "", false, 17, false},
+};
+
+}  // namespace
+
+const StatementPage* statement_page_of(std::uint8_t form) {
+    for (const StatementPage& p : kStatementPages)
+        if (p.form == form) return &p;
+    return nullptr;
+}
+
+namespace {
+
+using report::Align;
+using report::Mils;
+
+constexpr const char* kParagraph2 =
+    "     (2) That any payrolls otherwise under this contract required to be submitted for the above period "
+    "are "
+    "correct and complete; that the wage rates for laborers or mechanics contained therein are not less than "
+    "the "
+    "applicable wage rates contained in any wage determination incorporated into the contract; that the "
+    "classifications set forth therein for each laborer or mechanic conform with the work he performed.";
+constexpr const char* kParagraph3 =
+    "     (3) That any apprentices employed in the above period are duly registered in a bona fide "
+    "apprenticeship "
+    "program registered with a State apprenticeship agency recognized by the Bureau of Apprenticeship and "
+    "Training, United States Department of Labor, or if no such recognized agency exists in a State, are "
+    "registered with the Bureau of Apprenticeship and Training, United States Department of Labor.";
+constexpr const char* kParagraph4a =
+    "in addition to the basic hourly wage rates paid to each laborer or mechanic listed in the above "
+    "referenced "
+    "payroll, payments of fringe benefits as listed in the contract have been or will be made to appropriate "
+    "programs for the benefit of such employees, except as noted in section 4(c) below.";
+constexpr const char* kParagraph4b =
+    "Each laborer or mechanic listed in the above referenced payroll has been paid, as indicated on the "
+    "payroll, "
+    "an amount not less than the sum of the applicable basic hourly wage rate plus the amount of the "
+    "required "
+    "fringe benefits as listed in the contract, except as noted in section 4(c) below.";
+
+constexpr const char* kFinePrint =
+    "The public reporting burden for this collection of information is estimated to average 16 minutes per "
+    "response, including the time for reviewing instructions, searching existing data sources, gathering and "
+    "maintaining the data needed, and completing and reviewing the collection of information. Send comments "
+    "regarding this burden estimate or any other aspect of this collection of information, including "
+    "suggestions for reducing the burden, to the Department of Defense. Respondents should be aware that "
+    "notwithstanding any other provision of law, no person shall be subject to any penalty for failing to "
+    "comply with a collection of information if it does not display a currently valid OMB control number.";
+
+const std::string kStatementBlank(40, '_');
+
+std::string day_in_short_words(Day d) {
+    std::string words = day_in_words(d);
+    const std::size_t of = words.find(" day of ") + 8;
+    const std::size_t comma = words.find(',', of);
+    if (comma != std::string::npos && comma - of > 3) words.erase(of + 3, comma - of - 3);
+    return words;
+}
+
+std::string statement_company_line(const SystemsRecord& company) {
+    std::string line = clip(COMPANYNAME);
+    for (const std::string& part :
+         {company.ADDRESS1.clip(), company.ADDRESS2.clip(), company.CITY.clip(), company.STATE.clip()})
+        if (!part.empty()) line += ", " + part;
+    return line + " " + company.ZIP.clip();
+}
+
+}  // namespace
+
+void StatementSheet::add_band(report::Band& b) {
+    const Mils w = area_.w;
+    const StatementPage& page = *page_;
+    b.field("?STATEMENTDATE", {0, 0, 3000, 190}, "@s30",
+            [this] { return Value("Date: " + trim(format_date(date_, "@d1"))); });
+    if (*page.title) b.string("?STATEMENTTITLE", {3000, 0, w - 6000, 190}, page.title).aligned(Align::Center);
+    b.field("?STATEMENTPAYROLLNO", {w - 3000, 0, 3000, 190}, "@s30", [this] {
+         return Value(payroll_number_);
+     }).aligned(Align::Right);
+    b.field("?SUBMITTERLINE", {0, 250, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
+    b.field("?CONYES", {w - 3600, 250, 250, 190}, "@s3",
+            [this] { return Value(std::string(prime_ ? "X" : "")); });
+    b.string("?CONYESCAPTION", {w - 3300, 250, 1500, 190}, "Prime Contractor");
+    b.field("?SUBYES", {w - 1700, 250, 250, 190}, "@s3",
+            [this] { return Value(std::string(prime_ ? "" : "X")); });
+    b.string("?SUBYESCAPTION", {w - 1400, 250, 1400, 190}, "Subcontractor");
+    b.field("?PARAGRAPH1", {0, 450, w, 1000}, "", [this] { return Value(paragraph1_); }).wrapped();
+    // The week's deductions, three columns of six lines; a free line is drawn blank.
+    for (std::size_t n = 0; n < page.lines; ++n) {
+        const Mils x = static_cast<Mils>(n / 6) * (w / 3);
+        const Mils y = 1480 + static_cast<Mils>(n % 6) * 130;
+        b.field("?DEDUCTION" + std::to_string(n + 1), {x, y, w / 3 - 1300, 130}, "@s40", [this, n] {
+            return Value(n < lines_.size() && !lines_[n].text.empty() ? lines_[n].text : kStatementBlank);
+        });
+        b.field("?AMOUNT" + std::to_string(n + 1), {x + w / 3 - 1250, y, 1100, 130}, "@n-12.2b", [this, n] {
+             return Value(n < lines_.size() ? lines_[n].amount : Decimal());
+         }).aligned(Align::Right);
+    }
+    b.field("?PARAGRAPH2AND3", {0, 2290, w, 1150}, "", [] {
+         return Value(std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
+     }).wrapped();
+    b.string("?PARAGRAPH4", {0, 3460, w, 170}, "(4) That:");
+    b.field("?PROGYES", {0, 3640, 300, 170}, "@s3",
+            [] { return Value(std::string(JCH.FringesToPlans == 1 ? "X" : "")); });
+    b.string("?PARAGRAPH4AHEAD", {300, 3640, w - 300, 170},
+             "(a) WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS");
+    b.string("?PARAGRAPH4A", {300, 3820, w - 300, 380}, kParagraph4a).wrapped();
+    b.field("?CASHYES", {0, 4220, 300, 170}, "@s3",
+            [] { return Value(std::string(JCH.FringesInCash == 1 ? "X" : "")); });
+    b.string("?PARAGRAPH4BHEAD", {300, 4220, w - 300, 170}, "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
+    b.string("?PARAGRAPH4B", {300, 4400, w - 300, 380}, kParagraph4b).wrapped();
+    b.string("?EXCEPTIONSHEAD", {0, 4800, w, 170}, "(c) EXCEPTIONS");
+    b.string("?EXCEPTIONCRAFTHEAD", {0, 4970, 4000, 170}, "EXCEPTION (CRAFT)");
+    b.string("?EXCEPTIONEXPLANATIONHEAD", {4200, 4970, 6300, 170}, "EXPLANATION");
+    const bool blanks = page.traditional;
+    for (std::size_t n = 0; n < 16; ++n) {
+        const Mils y = 5140 + static_cast<Mils>(n / 2) * 160;
+        const Mils x = n % 2 == 0 ? 0 : 2100;
+        const auto shown = [blanks](const std::string& v) {
+            return Value(blanks && v.empty() ? kStatementBlank : v);
+        };
+        b.field("?CRAFT" + std::to_string(n + 1), {x, y, 2000, 150}, "@s40",
+                [this, n, shown] { return shown(crafts_[n]); });
+        b.field("?EXPCRAFT" + std::to_string(n + 1), {4200 + x, y, 3000, 150}, "@s40",
+                [this, n, shown] { return shown(explanations_[n]); });
+    }
+    b.string("?REMARKSHEAD", {0, 6440, 1000, 170}, "REMARKS:");
+    b.field("?REMARKS", {1000, 6440, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
+    b.string("?NAMETITLEHEAD", {0, 6910, 4000, 170}, "NAME AND TITLE");
+    b.field("?SUBMITTERNAMETITLE", {0, 7080, 5000, 170}, "@s80", [this] { return Value(submitter_); });
+    b.string("?SIGNATUREHEAD", {5500, 6910, 5000, 170}, "SIGNATURE");
+    b.line("?SIGNATURELINE", {5500, 7280, 5000, 0});
+    if (page.fine_print) b.string("?FINEPRINT", {0, 7340, w, 400}, kFinePrint).wrapped();
+}
+
+void StatementSheet::compose(const StatementEntry& entry, const SystemsRecord& company,
+                             const std::string& job_name, const std::string& contract,
+                             std::optional<std::uint32_t> payroll_number, Day date) {
+    date_ = date;
+    payroll_number_ = payroll_number ? "Payroll No. " + std::to_string(*payroll_number) : std::string();
+    prime_ = JCH.ContractorType.clip() != "S";
+    crafts_ = entry.crafts;
+    explanations_ = entry.explanations;
+    lines_ = statement_lines(entry, page_->lines);
+    const std::string name = clip(COMPANYNAME);
+    submitter_ = JCH.SUBMITTERNAME.clip();
+    if (!JCH.SUBMITTERTITLE.clip().empty()) submitter_ += " (" + JCH.SUBMITTERTITLE.clip() + ")";
+    submitter_line_ = "I, " + submitter_ + ", do hereby state:";
+    if (page_->traditional)
+        paragraph1_ =
+            "      (1)  That I pay or supervise the payment of the persons employed by " +
+            statement_company_line(company) + " on the project or location: " + job_name +
+            "; project or contract #" + contract + "; that during the payroll period commencing on the " +
+            day_in_short_words(entry.first_day) + ", and ending the " + day_in_short_words(entry.last_day) +
+            " all persons employed on said project have been paid the full weekly wages earned, that no "
+            "rebates have been or will be made either directly or indirectly to or on behalf of said " +
+            name +
+            " from the full weekly wages earned by any persons and that no deductions have been made "
+            "either directly or indirectly from the full wages earned by any persons, other than "
+            "permissible deductions as defined in Regulations, Part 3 (29 CFR Subtitle A), issued by "
+            "Secretary of Labor under the Copeland Act, as amended (48 Stat. 948; 63 Stat. 108; 72 Stat. "
+            "967; 76 Stat. 357; 40 U.S.C. 3145), and described below:";
+    else
+        paragraph1_ =
+            "     (1) That I pay or supervise the payment of the persons employed by " + name + " on the " +
+            job_name + "; that during the payroll period commencing on the " + day_in_words(entry.first_day) +
+            ", and ending the " + day_in_words(entry.last_day) +
+            ", all persons employed on said project have been paid the full weekly wages earned, "
+            "that no rebates have been or will be made either directly or indirectly to or on behalf of "
+            "said " +
+            name +
+            " from the full weekly wages earned by any person and that no deductions have been made "
+            "either directly or indirectly from the full wages earned by any person, other than "
+            "permissible deductions" +
+            (company.STATE.clip() == "OR" ? " as specified in ORS 652.610, and" : "") +
+            " as defined in Regulations, Part 3 (29 C.F.R. Subtitle A), issued by "
+            "the Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
+            "Stat. 967; 76 Stat. 357; 40 U.S.C. \xC2\xA7 3145), and described below:";
+    const auto [first, second] = remark_lines(JCH.CERTIFIEDREMARKS.clip());
+    remarks_ = first + (second.empty() ? "" : "\r\n" + second);
+    if (entry.no_work && !JCH.CERTIFIEDREMARKS.clip().starts_with("NO WORK PERFORMED"))
+        remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
 }
 
 }  // namespace qal::reports::certified
