@@ -216,10 +216,10 @@ std::string statement_company_line(const SystemsRecord& company) {
 void StatementSheet::add_band(report::Band& b) {
     const Mils w = area_.w;
     const StatementPage& page = *page_;
-    b.field("?STATEMENTDATE", {0, 0, 3000, 190}, "@s30",
+    b.field("?STATEMENTDATE", {0, 0, 2000, 190}, "@s30",
             [this] { return Value("Date: " + trim(format_date(date_, "@d1"))); });
-    if (*page.title) b.string("?STATEMENTTITLE", {3000, 0, w - 6000, 190}, page.title).aligned(Align::Center);
-    b.field("?STATEMENTPAYROLLNO", {w - 3000, 0, 3000, 190}, "@s30", [this] {
+    if (*page.title) b.string("?STATEMENTTITLE", {2000, 0, w - 4500, 190}, page.title).aligned(Align::Center);
+    b.field("?STATEMENTPAYROLLNO", {w - 2500, 0, 2500, 190}, "@s30", [this] {
          return Value(payroll_number_);
      }).aligned(Align::Right);
     b.field("?SUBMITTERLINE", {0, 250, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
@@ -255,26 +255,26 @@ void StatementSheet::add_band(report::Band& b) {
     b.string("?PARAGRAPH4BHEAD", {300, 4220, w - 300, 170}, "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
     b.string("?PARAGRAPH4B", {300, 4400, w - 300, 380}, kParagraph4b).wrapped();
     b.string("?EXCEPTIONSHEAD", {0, 4800, w, 170}, "(c) EXCEPTIONS");
-    b.string("?EXCEPTIONCRAFTHEAD", {0, 4970, 4000, 170}, "EXCEPTION (CRAFT)");
-    b.string("?EXCEPTIONEXPLANATIONHEAD", {4200, 4970, 6300, 170}, "EXPLANATION");
+    b.string("?EXCEPTIONCRAFTHEAD", {0, 4970, w * 2 / 5 - 200, 170}, "EXCEPTION (CRAFT)");
+    b.string("?EXCEPTIONEXPLANATIONHEAD", {w * 2 / 5, 4970, w * 3 / 5, 170}, "EXPLANATION");
     const bool blanks = page.traditional;
     for (std::size_t n = 0; n < 16; ++n) {
         const Mils y = 5140 + static_cast<Mils>(n / 2) * 160;
-        const Mils x = n % 2 == 0 ? 0 : 2100;
+        const Mils x = n % 2 == 0 ? 0 : w / 5;
         const auto shown = [blanks](const std::string& v) {
             return Value(blanks && v.empty() ? kStatementBlank : v);
         };
-        b.field("?CRAFT" + std::to_string(n + 1), {x, y, 2000, 150}, "@s40",
+        b.field("?CRAFT" + std::to_string(n + 1), {x, y, w / 5 - 100, 150}, "@s40",
                 [this, n, shown] { return shown(crafts_[n]); });
-        b.field("?EXPCRAFT" + std::to_string(n + 1), {4200 + x, y, 3000, 150}, "@s40",
+        b.field("?EXPCRAFT" + std::to_string(n + 1), {w * 2 / 5 + x, y, w / 5 - 100, 150}, "@s40",
                 [this, n, shown] { return shown(explanations_[n]); });
     }
     b.string("?REMARKSHEAD", {0, 6440, 1000, 170}, "REMARKS:");
     b.field("?REMARKS", {1000, 6440, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
-    b.string("?NAMETITLEHEAD", {0, 6910, 4000, 170}, "NAME AND TITLE");
-    b.field("?SUBMITTERNAMETITLE", {0, 7080, 5000, 170}, "@s80", [this] { return Value(submitter_); });
-    b.string("?SIGNATUREHEAD", {5500, 6910, 5000, 170}, "SIGNATURE");
-    b.line("?SIGNATURELINE", {5500, 7280, 5000, 0});
+    b.string("?NAMETITLEHEAD", {0, 6910, w / 2 - 500, 170}, "NAME AND TITLE");
+    b.field("?SUBMITTERNAMETITLE", {0, 7080, w / 2 - 500, 170}, "@s80", [this] { return Value(submitter_); });
+    b.string("?SIGNATUREHEAD", {w / 2, 6910, w / 2, 170}, "SIGNATURE");
+    b.line("?SIGNATURELINE", {w / 2, 7280, w / 2, 0});
     if (page.fine_print) b.string("?FINEPRINT", {0, 7340, w, 400}, kFinePrint).wrapped();
 }
 

@@ -833,5 +833,88 @@ TEST_F(CertifiedWorkbookTest, AFailedSaveIsToldAndNamesNeverRepeat) {
         "LCPUpload 2025-07-04 14-05-33 (2).xlsx");
 }
 
+// The statements on their own print every job and week the last run left, in the procedure's
+// form, with the week's deductions and a no-work week's remark; nothing is read from payroll.
+TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
+    const std::string k401 =
+        trim(format(Decimal::from_text(sql(
+                        "SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" "
+                        "= 1 AND \"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRDetail\" WHERE \"JobID\" = "
+                        "'1000')")),
+                    "@n-12.2"));
+    struct Case {
+        const char* procedure;
+        const char* definition_form;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"PrintCompliance879", "Traditional Form", "The public reporting burden"},
+        {"PrintComplianceLegacy", "DD Form 879", "project or contract #"},
+        {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS"},
+        {"PrintCompliance347", "Florida DOT Form", "700-010-69"},
+    };
+    for (const Case& c : cases) {
+        session.on_window(c.procedure, [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+        const std::uint32_t id =
+            add_definition(std::string(c.procedure) + " " + c.definition_form, [&c](WindowDriver& d) {
+                d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+                d.type("?PRLIM:DATEFROM", "6/14/2024");
+                d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+                d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.definition_form);
+            });
+        print(id);
+        pages_.clear();
+        ReportFilter = std::to_string(id);
+        session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
+            d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
+            d.press("?OKBUTTON");
+        });
+        (void)ProcedureTable::instance().call(c.procedure);
+        ASSERT_EQ(pages_.size(), 2u) << c.procedure;  // job 1000's week, job 3000's week without work
+        std::string worked, idle;
+        for (const std::string& t : pages_[0]) worked += t + " ";
+        for (const std::string& t : pages_[1]) idle += t + " ";
+        EXPECT_NE(worked.find(c.shown), std::string::npos) << c.procedure << " " << c.definition_form;
+        EXPECT_NE(worked.find("Harbor Pier"), std::string::npos) << c.procedure;
+        EXPECT_NE(worked.find("Payroll No. 4"), std::string::npos) << c.procedure;
+        EXPECT_TRUE(has(pages_[0], "401(k)")) << c.procedure;
+        EXPECT_TRUE(has(pages_[0], k401)) << c.procedure;
+        EXPECT_NE(idle.find("Quiet Bridge"), std::string::npos) << c.procedure;
+        EXPECT_NE(idle.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
+        EXPECT_EQ(worked.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
+    }
+}
+
+// Over several weeks the manual numbers count each job's own weeks from the starting number, and
+// each page is dated by its week.
+TEST_F(CertifiedReportTest, StatementNumbersOverSeveralWeeksCountPerJob) {
+    session.on_window("PrintCompliance879", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    const std::uint32_t id = add_definition("Two weeks", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/7/2024");
+        d.type("?PRLIM:DATETO", "6/14/2024");
+        d.type("?PRLIM:W2YEAR", "10");
+        d.check("?PRLIM:PRINTINACTIVE", true);
+    });
+    ReportFilter = std::to_string(id);
+    ASSERT_TRUE(load(id));
+    (void)ProcedureTable::instance().call("PRINTCERTSERVER");  // several weeks: no numbers offered
+    pages_.clear();
+    (void)ProcedureTable::instance().call("PrintCompliance879");
+    ASSERT_EQ(pages_.size(), 4u);  // jobs 1000 and 3000, two weeks each
+    const char* const expected[][2] = {{"Payroll No. 10", "Date: 6/07/24"},
+                                       {"Payroll No. 11", "Date: 6/14/24"},
+                                       {"Payroll No. 10", "Date: 6/07/24"},
+                                       {"Payroll No. 11", "Date: 6/14/24"}};
+    for (std::size_t n = 0; n < 4; ++n) {
+        EXPECT_TRUE(has(pages_[n], expected[n][0])) << n;
+        EXPECT_TRUE(has(pages_[n], expected[n][1])) << n;
+    }
+}
+
 }  // namespace
 }  // namespace qal::reports::certified::testing
