@@ -507,6 +507,7 @@ void CertifiedRun::print_statement() {
         }
     if (!statement) return;
     statement_sheet_.compose(*statement, company_, job_name_, contract_, week_->payroll_number, run_date());
+    statement_sheet_.apply_signature(report());
 
     auto& l = report().layout();
     const report::Rect body = l.body;

@@ -1,12 +1,17 @@
 #include "reports/compliance/certified/Statements.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
 namespace qal::reports::certified {
@@ -138,12 +143,17 @@ namespace {
 
 // The statement of compliance forms (PRLIM:GENERAL), each on a page of its own.
 constexpr StatementPage kStatementPages[] = {
-    {0, "?COMPLIANCELEGACY", "STATEMENT OF COMPLIANCE", true, 17, false},
-    {1, "?COMPLIANCE879", "STATEMENT OF COMPLIANCE  (DD Form 879, APR 1998)", false, 17, true},
-    {2, "?COMPLIANCE347OLD", "STATEMENT OF COMPLIANCE", false, 17, false},
-    {3, "?COMPLIANCEFLORIDA", "STATEMENT OF COMPLIANCE  (Form 700-010-69, 02/11)", false, 15, false},
-    {4, "?COMPLIANCEDIR", "STATEMENT OF COMPLIANCE  (A-1-131)", false, 17, false},
-    {5, "?COMPLIANCE347", "", false, 17, false},
+    {0, "?COMPLIANCELEGACY", "STATEMENT OF COMPLIANCE", true, 17, false, "?SIGNATURELEGACY",
+     "?SIGNATURESTRING:LEGACY"},
+    {1, "?COMPLIANCE879", "STATEMENT OF COMPLIANCE  (DD Form 879, APR 1998)", false, 17, true,
+     "?SIGNATURE879", "?SIGNATURESTRING:879"},
+    {2, "?COMPLIANCE347OLD", "STATEMENT OF COMPLIANCE", false, 17, false, "?SIGNATURE347OLD",
+     "?SIGNATURESTRING:347OLD"},
+    {3, "?COMPLIANCEFLORIDA", "STATEMENT OF COMPLIANCE  (Form 700-010-69, 02/11)", false, 15, false,
+     "?SIGNATUREFLORIDA", "?SIGNATURESTRING:FLORIDA"},
+    {4, "?COMPLIANCEDIR", "STATEMENT OF COMPLIANCE  (A-1-131)", false, 17, false, nullptr,
+     "?SIGNATURESTRING:DIR"},
+    {5, "?COMPLIANCE347", "", false, 17, false, "?SIGNATURE347", "?SIGNATURESTRING:347"},
 };
 
 }  // namespace
@@ -273,7 +283,11 @@ void StatementSheet::add_band(report::Band& b) {
     b.field("?REMARKS", {1000, 6440, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
     b.string("?NAMETITLEHEAD", {0, 6910, w / 2 - 500, 170}, "NAME AND TITLE");
     b.field("?SUBMITTERNAMETITLE", {0, 7080, w / 2 - 500, 170}, "@s80", [this] { return Value(submitter_); });
-    b.string("?SIGNATUREHEAD", {w / 2, 6910, w / 2, 170}, "SIGNATURE");
+    b.string("?SIGNATUREHEAD", {w / 2, 6910, 1500, 170}, "SIGNATURE");
+    if (page.signature)
+        b.image(page.signature, {w / 2 + 1500, 6850, w / 2 - 1500, 420}, "").fitted().aligned(Align::Center);
+    b.field(page.signature_text, {w / 2 + 1500, 7080, w / 2 - 1500, 190}, "@s50",
+            [this] { return Value(signature_text_); });
     b.line("?SIGNATURELINE", {w / 2, 7280, w / 2, 0});
     if (page.fine_print) b.string("?FINEPRINT", {0, 7340, w, 400}, kFinePrint).wrapped();
 }
@@ -321,10 +335,74 @@ void StatementSheet::compose(const StatementEntry& entry, const SystemsRecord& c
             " as defined in Regulations, Part 3 (29 C.F.R. Subtitle A), issued by "
             "the Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
             "Stat. 967; 76 Stat. 357; 40 U.S.C. \xC2\xA7 3145), and described below:";
+    read_signature();
     const auto [first, second] = remark_lines(JCH.CERTIFIEDREMARKS.clip());
     remarks_ = first + (second.empty() ? "" : "\r\n" + second);
     if (entry.no_work && !JCH.CERTIFIEDREMARKS.clip().starts_with("NO WORK PERFORMED"))
         remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+}
+
+StatementSheet::~StatementSheet() {
+    for (const std::string& file : extracted_) (void)remove_file(file);
+}
+
+// The job's signature record: a typed signature with its font, or a picture, from its file or
+// taken out of storage. A picture of another kind, or none to be had, leaves the form unsigned.
+void StatementSheet::read_signature() {
+    signature_text_.clear();
+    signature_file_.clear();
+    signature_font_.reset();
+    if (JCH.SignatureID == 0) return;
+    const ImagesRecord saved = IMG;
+    Access_Images().Clear();
+    IMG.RECORDID = JCH.SignatureID;
+    if (Access_Images().TryFetch(IMG_KEYRECORDID) != data::Level::Benign) {
+        IMG = saved;
+        return;
+    }
+    if (IMG.TypedSignature == 1) {
+        signature_text_ = IMG.SignatureText.clip();
+        report::Font font;
+        const std::string name =
+            clip(std::string(IMG.SignatureFont.view()) + std::string(IMG.SignatureFont2.view()));
+        if (!name.empty()) font.name = name;
+        if (IMG.SignatureFontSize > 0) font.size = IMG.SignatureFontSize;
+        font.color = static_cast<report::Color>(IMG.SignatureFontColor);
+        font.style = static_cast<unsigned>(IMG.SignatureFontStyle);
+        signature_font_ = font;
+    } else {
+        std::string file = IMG.FILENAME.clip();
+        std::error_code ec;
+        if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+            const std::string pdf = PDFFILENAME;
+            PDFFILENAME.clear();
+            (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
+            file = clip(PDFFILENAME);
+            PDFFILENAME = pdf;
+            if (!file.empty()) extracted_.push_back(file);
+        }
+        std::string extension =
+            file.substr(file.find_last_of('.') == std::string::npos ? file.size() : file.find_last_of('.'));
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".bmp" || extension == ".gif" || extension == ".jpg" || extension == ".jpeg" ||
+            extension == ".png")
+            signature_file_ = file;
+    }
+    IMG = saved;
+}
+
+void StatementSheet::apply_signature(report::Report& r) const {
+    if (page_->signature)
+        if (report::Control* c = r.control(page_->signature)) {
+            c->image = signature_file_;
+            c->hide = signature_file_.empty();
+        }
+    if (report::Control* c = r.control(page_->signature_text)) {
+        if (signature_font_)
+            c->with_font(*signature_font_);
+        else
+            c->own_font = false;
+    }
 }
 
 }  // namespace qal::reports::certified

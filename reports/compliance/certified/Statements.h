@@ -11,6 +11,7 @@
 
 #include "platform/data/records/Systems.h"
 #include "platform/report/band.h"
+#include "platform/report/report.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/certified/CertifiedModule.h"
@@ -49,9 +50,11 @@ struct StatementPage {
     std::uint8_t form;
     const char* band;
     const char* title;
-    bool traditional;   // the Traditional Form's own paragraph (1) and blank exception lines
-    std::size_t lines;  // deduction lines of the page
-    bool fine_print;    // DD Form 879's public-burden notice
+    bool traditional;                 // the Traditional Form's own paragraph (1) and blank exception lines
+    std::size_t lines;                // deduction lines of the page
+    bool fine_print;                  // DD Form 879's public-burden notice
+    const char* signature = nullptr;  // the signature picture's control; none on the form
+    const char* signature_text = nullptr;  // the typed signature's control
 };
 const StatementPage* statement_page_of(std::uint8_t form);
 
@@ -63,12 +66,17 @@ class StatementSheet {
     StatementSheet(const StatementPage* page, report::Rect area) : page_(page), area_(area) {}
     StatementSheet(const StatementSheet&) = delete;  // the band's controls read this sheet
     StatementSheet& operator=(const StatementSheet&) = delete;
+    // Signature pictures taken out of storage for the run are removed once its pages are done.
+    ~StatementSheet();
 
     void add_band(report::Band& b);
     // The page of the entry: the job (JCH) with its name and contract number as the certified
     // pages head it, the company, the payroll number (none: not known) and the date printed.
     void compose(const StatementEntry& entry, const SystemsRecord& company, const std::string& job_name,
                  const std::string& contract, std::optional<std::uint32_t> payroll_number, Day date);
+    // The composed page's signature on the report's controls, before its band prints: the job's
+    // signature picture, or its typed signature in the signature's own font.
+    void apply_signature(report::Report& r) const;
     const StatementPage* page() const { return page_; }
     report::Rect area() const { return area_; }
 
@@ -80,6 +88,10 @@ class StatementSheet {
     std::string submitter_, submitter_line_, paragraph1_, remarks_, payroll_number_;
     Day date_ = 0;
     bool prime_ = true;
+    std::string signature_text_, signature_file_;
+    std::optional<report::Font> signature_font_;
+    std::vector<std::string> extracted_;
+    void read_signature();
 };
 
 }  // namespace qal::reports::certified

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/data/records/Images.h"
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -88,12 +89,17 @@ class CertifiedReportTest : public CertifiedTest {
         });
         session.on_preview("", [this](const report::PreviewRequest& r) {
             pages_.clear();
+            images_.clear();
             for (const std::string& p : *r.pages) {
                 std::vector<std::string> texts;
-                if (const auto page = report::WmfPage::load(p))
+                std::vector<std::string> images;
+                if (const auto page = report::WmfPage::load(p)) {
                     for (const report::PageText& t : report::read_page_texts(*page))
                         texts.push_back(trim(t.text));
+                    images = report::read_page_images(*page);
+                }
                 pages_.push_back(std::move(texts));
+                images_.push_back(std::move(images));
             }
             return report::PreviewAnswer{};
         });
@@ -135,6 +141,7 @@ class CertifiedReportTest : public CertifiedTest {
     }
 
     std::vector<std::vector<std::string>> pages_;
+    std::vector<std::vector<std::string>> images_;  // the picture files each page draws
 };
 
 TEST_F(CertifiedReportTest, AWeeksWorkersPrintWithTheirHoursPayAndTheJobsTotals) {
@@ -913,6 +920,64 @@ TEST_F(CertifiedReportTest, StatementNumbersOverSeveralWeeksCountPerJob) {
     for (std::size_t n = 0; n < 4; ++n) {
         EXPECT_TRUE(has(pages_[n], expected[n][0])) << n;
         EXPECT_TRUE(has(pages_[n], expected[n][1])) << n;
+    }
+}
+
+// A job's signature record signs its statements: a picture (a file of a kind the forms draw), or
+// a typed signature; a picture of another kind leaves the form unsigned.
+TEST_F(CertifiedReportTest, TheStatementsCarryTheJobsSignature) {
+    qal::testing::TempFolder folder;
+    const std::string png = (folder.path() / "sign.PNG").string();
+    const std::string tiff = (folder.path() / "sign.tif").string();
+    const char kPixel[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08"
+        "\x06"
+        "\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\x64\x60\xf8\x5f\x0f\x00\x02"
+        "\x87"
+        "\x01\x80\xeb\x47\xba\x92\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    for (const std::string& f : {png, tiff})
+        std::ofstream(f, std::ios::binary).write(kPixel, sizeof kPixel - 1);
+    const auto add_signature = [](const char* job, const std::string& file, const char* typed) {
+        Access_Images().Clear();
+        ASSERT_EQ(Access_Images().TryPrimeAutoInc(), data::Level::Benign);
+        IMG.Type = "Signature";
+        IMG.FILENAME = file;
+        IMG.TypedSignature = typed ? 1 : 0;
+        IMG.SignatureText = typed ? typed : "";
+        IMG.SignatureFont = "DejaVu";
+        IMG.SignatureFont2 = " Sans";
+        IMG.SignatureFontSize = 14;
+        ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+        JCH.JOBID = job;
+        ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+        JCH.SignatureID = IMG.RECORDID;
+        ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    };
+    struct Case {
+        const char* picture_job;  // signed with the picture
+        const std::string* picture;
+        bool drawn;
+    };
+    const Case cases[] = {{"1000", &png, true}, {"1000", &tiff, false}};
+    for (const Case& c : cases) {
+        add_signature(c.picture_job, *c.picture, nullptr);
+        add_signature("3000", "", "J. Q. Signer");
+        const std::uint32_t id = add_definition("Signed " + *c.picture, [](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.check("?PRLIM:PRINTINACTIVE", true);
+            d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+            d.choose("?LOC:STATEMENTOFCOMPLIANCE", "DD Form 879");
+        });
+        print(id);
+        ASSERT_EQ(pages_.size(), 4u);  // each job's week and its statement
+        const std::vector<std::string> drawn =
+            c.drawn ? std::vector<std::string>{std::filesystem::absolute(*c.picture).string()}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(images_[1], drawn) << *c.picture;
+        EXPECT_TRUE(images_[3].empty());
+        EXPECT_TRUE(has(pages_[3], "J. Q. Signer"));
+        EXPECT_FALSE(has(pages_[1], "J. Q. Signer"));
     }
 }
 
