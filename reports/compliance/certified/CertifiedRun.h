@@ -65,6 +65,9 @@ class CertifiedRun : public core::ReportRun {
     // The XML files take every craft block, not only a paycheck's first.
     virtual bool xml_every_block() const { return false; }
 
+    // The week being printed: its lines, fringe hours and workers (none between weeks).
+    const WeekCollection* collection() const { return collection_; }
+
     // Export rows of the layout: numbers "n-19.2" left-aligned, dates "d1b".
     static std::string cell(const Decimal& d);
     static std::string cell(Day d);
