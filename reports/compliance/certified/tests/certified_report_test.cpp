@@ -51,6 +51,21 @@ TEST(CertifiedStatementTexts, DaysInWordsAndRemarksOnTwoLines) {
     EXPECT_EQ(remark_lines(long_mixed), (std::pair{long_mixed.substr(0, 65) + "-", long_mixed.substr(65)}));
 }
 
+// Counts a page's slanted lines (neither across nor down).
+class SlantedLines final : public report::WmfVisitor {
+  public:
+    int count = 0;
+    void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
+              bool) override {}
+    void line(const report::DrawState&, report::Mils x1, report::Mils y1, report::Mils x2,
+              report::Mils y2) override {
+        if (x1 != x2 && y1 != y2) ++count;
+    }
+    void rectangle(const report::DrawState&, const report::Rect&) override {}
+    void ellipse(const report::DrawState&, const report::Rect&) override {}
+    void image(const report::DrawState&, const report::Rect&, std::span<const std::uint8_t>) override {}
+};
+
 class CertifiedReportTest : public CertifiedTest {
   protected:
     CertifiedReportTest() {
@@ -90,6 +105,7 @@ class CertifiedReportTest : public CertifiedTest {
         session.on_preview("", [this](const report::PreviewRequest& r) {
             pages_.clear();
             images_.clear();
+            slanted_.clear();
             for (const std::string& p : *r.pages) {
                 std::vector<std::string> texts;
                 std::vector<std::string> images;
@@ -97,6 +113,9 @@ class CertifiedReportTest : public CertifiedTest {
                     for (const report::PageText& t : report::read_page_texts(*page))
                         texts.push_back(trim(t.text));
                     images = report::read_page_images(*page);
+                    SlantedLines slanted;
+                    (void)report::play(*page, slanted);
+                    slanted_.push_back(slanted.count);
                 }
                 pages_.push_back(std::move(texts));
                 images_.push_back(std::move(images));
@@ -142,6 +161,7 @@ class CertifiedReportTest : public CertifiedTest {
 
     std::vector<std::vector<std::string>> pages_;
     std::vector<std::vector<std::string>> images_;  // the picture files each page draws
+    std::vector<int> slanted_;                      // the slanted lines each page draws
 };
 
 TEST_F(CertifiedReportTest, AWeeksWorkersPrintWithTheirHoursPayAndTheJobsTotals) {
@@ -293,11 +313,12 @@ TEST_F(CertifiedReportTest, EachGovernmentFormPrintsTheWeekWithItsOwnColumns) {
     struct Case {
         const char* type;
         std::vector<std::string> shown;  // texts only this form prints
+        int slanted;                     // the legacy form's OT/ST boxes are split by a diagonal
     };
     const Case cases[] = {
-        {"Form WH-347", {"Paid for Week", "(9) Net Wages"}},
-        {"Form WH-347 Legacy", {"401K", k401, "(10) Net Wages", "Sun"}},
-        {"Form A-1-131 (legal size)", {"PUBLIC WORKS PAYROLL REPORTING FORM", "Pens.", "Health/", "Sun"}},
+        {"Form WH-347", {"Paid for Week", "(9) Net Wages"}, 0},
+        {"Form WH-347 Legacy", {"401K", k401, "(10) Net Wages", "Sun"}, 8},
+        {"Form A-1-131 (legal size)", {"PUBLIC WORKS PAYROLL REPORTING FORM", "Pens.", "Health/", "Sun"}, 0},
     };
     for (const Case& c : cases) {
         const std::uint32_t id = add_definition(c.type, [&c](WindowDriver& d) {
@@ -314,6 +335,8 @@ TEST_F(CertifiedReportTest, EachGovernmentFormPrintsTheWeekWithItsOwnColumns) {
         EXPECT_TRUE(has(p, trim(format(Decimal::from_text(posted("NetPay")), "@n-12.2")))) << c.type;
         EXPECT_TRUE(has(p, fica)) << c.type;
         for (const std::string& t : c.shown) EXPECT_TRUE(has(p, t)) << c.type << ": " << t;
+        ASSERT_EQ(slanted_.size(), 1u);
+        EXPECT_EQ(slanted_[0], c.slanted) << c.type;
     }
 }
 
