@@ -23,7 +23,7 @@ namespace qal::reports::certified {
 
 namespace {
 
-constexpr report::Rect kPortraitStatement{500, 500, 7500, 7750};
+constexpr report::Rect kPortraitStatement{500, 500, 7500, 9600};
 constexpr report::Rect kLandscapeStatement{250, 500, 10500, 7750};
 
 class PrintComplianceStatements final : public core::ReportRun {

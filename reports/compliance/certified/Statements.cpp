@@ -226,10 +226,14 @@ std::string statement_company_line(const SystemsRecord& company) {
 void StatementSheet::add_band(report::Band& b) {
     const Mils w = area_.w;
     const StatementPage& page = *page_;
+    // Wrapped paragraphs take more lines on a narrower page; the blocks below them move down.
+    const auto tall = [w](Mils h) {
+        return static_cast<Mils>(static_cast<long long>(h) * 10500 / std::max<Mils>(w, 1));
+    };
+    if (*page.title) b.string("?STATEMENTTITLE", {0, 0, w, 190}, page.title).aligned(Align::Center);
     b.field("?STATEMENTDATE", {0, 0, 2000, 190}, "@s30",
             [this] { return Value("Date: " + trim(format_date(date_, "@d1"))); });
-    if (*page.title) b.string("?STATEMENTTITLE", {2000, 0, w - 4500, 190}, page.title).aligned(Align::Center);
-    b.field("?STATEMENTPAYROLLNO", {w - 2500, 0, 2500, 190}, "@s30", [this] {
+    b.field("?STATEMENTPAYROLLNO", {w - 2000, 0, 2000, 190}, "@s30", [this] {
          return Value(payroll_number_);
      }).aligned(Align::Right);
     b.field("?SUBMITTERLINE", {0, 250, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
@@ -239,57 +243,72 @@ void StatementSheet::add_band(report::Band& b) {
     b.field("?SUBYES", {w - 1700, 250, 250, 190}, "@s3",
             [this] { return Value(std::string(prime_ ? "" : "X")); });
     b.string("?SUBYESCAPTION", {w - 1400, 250, 1400, 190}, "Subcontractor");
-    b.field("?PARAGRAPH1", {0, 450, w, 1000}, "", [this] { return Value(paragraph1_); }).wrapped();
+    Mils y = 450;
+    b.field("?PARAGRAPH1", {0, y, w, tall(1000)}, "", [this] { return Value(paragraph1_); }).wrapped();
+    y += tall(1000) + 30;
     // The week's deductions, three columns of six lines; a free line is drawn blank.
     for (std::size_t n = 0; n < page.lines; ++n) {
         const Mils x = static_cast<Mils>(n / 6) * (w / 3);
-        const Mils y = 1480 + static_cast<Mils>(n % 6) * 130;
-        b.field("?DEDUCTION" + std::to_string(n + 1), {x, y, w / 3 - 1300, 130}, "@s40", [this, n] {
+        const Mils line_y = y + static_cast<Mils>(n % 6) * 130;
+        b.field("?DEDUCTION" + std::to_string(n + 1), {x, line_y, w / 3 - 1300, 130}, "@s40", [this, n] {
             return Value(n < lines_.size() && !lines_[n].text.empty() ? lines_[n].text : kStatementBlank);
         });
-        b.field("?AMOUNT" + std::to_string(n + 1), {x + w / 3 - 1250, y, 1100, 130}, "@n-12.2b", [this, n] {
-             return Value(n < lines_.size() ? lines_[n].amount : Decimal());
-         }).aligned(Align::Right);
+        b.field("?AMOUNT" + std::to_string(n + 1), {x + w / 3 - 1250, line_y, 1100, 130}, "@n-12.2b",
+                [this, n] { return Value(n < lines_.size() ? lines_[n].amount : Decimal()); })
+            .aligned(Align::Right);
     }
-    b.field("?PARAGRAPH2AND3", {0, 2290, w, 1150}, "", [] {
+    y += 6 * 130 + 30;
+    b.field("?PARAGRAPH2AND3", {0, y, w, tall(1150)}, "", [] {
          return Value(std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
      }).wrapped();
-    b.string("?PARAGRAPH4", {0, 3460, w, 170}, "(4) That:");
-    b.field("?PROGYES", {0, 3640, 300, 170}, "@s3",
+    y += tall(1150) + 20;
+    b.string("?PARAGRAPH4", {0, y, w, 170}, "(4) That:");
+    y += 180;
+    b.field("?PROGYES", {0, y, 300, 170}, "@s3",
             [] { return Value(std::string(JCH.FringesToPlans == 1 ? "X" : "")); });
-    b.string("?PARAGRAPH4AHEAD", {300, 3640, w - 300, 170},
+    b.string("?PARAGRAPH4AHEAD", {300, y, w - 300, 170},
              "(a) WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS");
-    b.string("?PARAGRAPH4A", {300, 3820, w - 300, 380}, kParagraph4a).wrapped();
-    b.field("?CASHYES", {0, 4220, 300, 170}, "@s3",
+    b.string("?PARAGRAPH4A", {300, y + 180, w - 300, tall(380)}, kParagraph4a).wrapped();
+    y += 180 + tall(380) + 20;
+    b.field("?CASHYES", {0, y, 300, 170}, "@s3",
             [] { return Value(std::string(JCH.FringesInCash == 1 ? "X" : "")); });
-    b.string("?PARAGRAPH4BHEAD", {300, 4220, w - 300, 170}, "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
-    b.string("?PARAGRAPH4B", {300, 4400, w - 300, 380}, kParagraph4b).wrapped();
-    b.string("?EXCEPTIONSHEAD", {0, 4800, w, 170}, "(c) EXCEPTIONS");
-    b.string("?EXCEPTIONCRAFTHEAD", {0, 4970, w * 2 / 5 - 200, 170}, "EXCEPTION (CRAFT)");
-    b.string("?EXCEPTIONEXPLANATIONHEAD", {w * 2 / 5, 4970, w * 3 / 5, 170}, "EXPLANATION");
+    b.string("?PARAGRAPH4BHEAD", {300, y, w - 300, 170}, "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
+    b.string("?PARAGRAPH4B", {300, y + 180, w - 300, tall(380)}, kParagraph4b).wrapped();
+    y += 180 + tall(380) + 20;
+    b.string("?EXCEPTIONSHEAD", {0, y, w, 170}, "(c) EXCEPTIONS");
+    b.string("?EXCEPTIONCRAFTHEAD", {0, y + 170, w * 2 / 5 - 200, 170}, "EXCEPTION (CRAFT)");
+    b.string("?EXCEPTIONEXPLANATIONHEAD", {w * 2 / 5, y + 170, w * 3 / 5, 170}, "EXPLANATION");
+    y += 340;
     const bool blanks = page.traditional;
     for (std::size_t n = 0; n < 16; ++n) {
-        const Mils y = 5140 + static_cast<Mils>(n / 2) * 160;
+        const Mils row_y = y + static_cast<Mils>(n / 2) * 160;
         const Mils x = n % 2 == 0 ? 0 : w / 5;
         const auto shown = [blanks](const std::string& v) {
             return Value(blanks && v.empty() ? kStatementBlank : v);
         };
-        b.field("?CRAFT" + std::to_string(n + 1), {x, y, w / 5 - 100, 150}, "@s40",
+        b.field("?CRAFT" + std::to_string(n + 1), {x, row_y, w / 5 - 100, 150}, "@s40",
                 [this, n, shown] { return shown(crafts_[n]); });
-        b.field("?EXPCRAFT" + std::to_string(n + 1), {w * 2 / 5 + x, y, w / 5 - 100, 150}, "@s40",
+        b.field("?EXPCRAFT" + std::to_string(n + 1), {w * 2 / 5 + x, row_y, w / 5 - 100, 150}, "@s40",
                 [this, n, shown] { return shown(explanations_[n]); });
     }
-    b.string("?REMARKSHEAD", {0, 6440, 1000, 170}, "REMARKS:");
-    b.field("?REMARKS", {1000, 6440, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
-    b.string("?NAMETITLEHEAD", {0, 6910, w / 2 - 500, 170}, "NAME AND TITLE");
-    b.field("?SUBMITTERNAMETITLE", {0, 7080, w / 2 - 500, 170}, "@s80", [this] { return Value(submitter_); });
-    b.string("?SIGNATUREHEAD", {w / 2, 6910, 1500, 170}, "SIGNATURE");
+    y += 8 * 160 + 20;
+    b.string("?REMARKSHEAD", {0, y, 1000, 170}, "REMARKS:");
+    b.field("?REMARKS", {1000, y, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
+    y += 470;
+    b.string("?NAMETITLEHEAD", {0, y, w / 2 - 500, 170}, "NAME AND TITLE");
+    b.field("?SUBMITTERNAMETITLE", {0, y + 170, w / 2 - 500, 170}, "@s80",
+            [this] { return Value(submitter_); });
+    b.string("?SIGNATUREHEAD", {w / 2, y, 1500, 170}, "SIGNATURE");
     if (page.signature)
-        b.image(page.signature, {w / 2 + 1500, 6850, w / 2 - 1500, 420}, "").fitted().aligned(Align::Center);
-    b.field(page.signature_text, {w / 2 + 1500, 7080, w / 2 - 1500, 190}, "@s50",
+        b.image(page.signature, {w / 2 + 1500, y - 60, w / 2 - 1500, 420}, "")
+            .fitted()
+            .aligned(Align::Center);
+    b.field(page.signature_text, {w / 2 + 1500, y + 170, w / 2 - 1500, 190}, "@s50",
             [this] { return Value(signature_text_); });
-    b.line("?SIGNATURELINE", {w / 2, 7280, w / 2, 0});
-    if (page.fine_print) b.string("?FINEPRINT", {0, 7340, w, 400}, kFinePrint).wrapped();
+    b.line("?SIGNATURELINE", {w / 2, y + 370, w / 2, 0});
+    y += 430;
+    if (page.fine_print)
+        b.string("?FINEPRINT", {0, y, w, std::min(tall(750), area_.h - y)}, kFinePrint).wrapped();
 }
 
 void StatementSheet::compose(const StatementEntry& entry, const SystemsRecord& company,
