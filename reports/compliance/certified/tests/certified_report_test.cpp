@@ -12,6 +12,8 @@
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/launch.h"
@@ -106,12 +108,13 @@ class CertifiedReportTest : public CertifiedTest {
             pages_.clear();
             images_.clear();
             slanted_.clear();
+            placed_.clear();
             for (const std::string& p : *r.pages) {
                 std::vector<std::string> texts;
                 std::vector<std::string> images;
                 if (const auto page = report::WmfPage::load(p)) {
-                    for (const report::PageText& t : report::read_page_texts(*page))
-                        texts.push_back(trim(t.text));
+                    placed_.push_back(report::read_page_texts(*page));
+                    for (const report::PageText& t : placed_.back()) texts.push_back(trim(t.text));
                     images = report::read_page_images(*page);
                     SlantedLines slanted;
                     (void)report::play(*page, slanted);
@@ -160,8 +163,9 @@ class CertifiedReportTest : public CertifiedTest {
     }
 
     std::vector<std::vector<std::string>> pages_;
-    std::vector<std::vector<std::string>> images_;  // the picture files each page draws
-    std::vector<int> slanted_;                      // the slanted lines each page draws
+    std::vector<std::vector<std::string>> images_;       // the picture files each page draws
+    std::vector<int> slanted_;                           // the slanted lines each page draws
+    std::vector<std::vector<report::PageText>> placed_;  // each page's texts where they stand
 };
 
 TEST_F(CertifiedReportTest, AWeeksWorkersPrintWithTheirHoursPayAndTheJobsTotals) {
@@ -1002,6 +1006,71 @@ TEST_F(CertifiedReportTest, TheStatementsCarryTheJobsSignature) {
         EXPECT_TRUE(has(pages_[3], "J. Q. Signer"));
         EXPECT_FALSE(has(pages_[1], "J. Q. Signer"));
     }
+}
+
+// The certification report lists a paycheck's employer fringes of the job's hours only (not those
+// of its hours on another job), two lines to a row.
+TEST_F(CertifiedReportTest, TheFringeListHoldsTheJobsFringesTwoToARow) {
+    struct FringeRow {
+        std::uint16_t fringe;
+        const char* description;
+        std::uint16_t table;
+        double rate;
+    };
+    const FringeRow fringes[] = {{1, "Health", 7, 2.0}, {2, "Pension", 7, 1.5}, {3, "Training", 8, 0.5}};
+    for (const FringeRow& f : fringes) {
+        Access_PRFringe().Clear();
+        PRF.FRINGEID = f.fringe;
+        PRF.Description = f.description;
+        PRF.PAIDBY = "Employer";
+        PRF.Account = "2190";  // the sample chart's payable
+        ASSERT_EQ(Access_PRFringe().TryInsert(), data::Level::Benign);
+        Access_PRUnDet().Clear();
+        ASSERT_EQ(Access_PRUnDet().TryPrimeAutoInc(), data::Level::Benign);
+        PRUD.TABLEID = f.table;
+        PRUD.FRINGEID = f.fringe;
+        PRUD.TYPE = "W";
+        PRUD.RATE = f.rate;
+        PRUD.PAIDBY = "Employer";
+        ASSERT_EQ(Access_PRUnDet().TryInsert(), data::Level::Benign);
+    }
+    ASSERT_TRUE(posting::sample::write_employee({.id = 3, .name = "Cal Crane"}));
+    const auto hours = [](const char* h, const char* job, std::uint16_t table) {
+        SampleLine l;
+        l.type = 1;
+        l.hours = Decimal::from_text(h);
+        l.rate = Decimal(30);
+        l.amount = l.hours * Decimal(30);
+        l.job = job;
+        l.craft = "CARP";
+        l.fringe_table = table;
+        return l;
+    };
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, kWeek, {hours("8", "1000", 7), hours("4", "2000", 8)}),
+              0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM \"PRUnTran\""), "3");  // the controller posted all three
+
+    const std::uint32_t id = add_definition("Fringes", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Certification Report");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:INCLUDEFRINGES", true);
+    });
+    print(id);
+    ASSERT_EQ(placed_.size(), 1u);
+    const auto at = [this](const char* text) -> const report::PageText* {
+        for (const report::PageText& t : placed_[0])
+            if (trim(t.text) == text) return &t;
+        return nullptr;
+    };
+    const report::PageText* health = at("Health");
+    const report::PageText* pension = at("Pension");
+    ASSERT_TRUE(health && pension);
+    EXPECT_EQ(health->y, pension->y);  // one row
+    EXPECT_LT(health->x, pension->x);
+    EXPECT_EQ(at("Training"), nullptr);    // its hours were on job 2000
+    EXPECT_TRUE(has(pages_[0], "16.00"));  // Health: 8 hours at 2.00
 }
 
 }  // namespace
