@@ -236,14 +236,26 @@ void StatementSheet::add_band(report::Band& b) {
     b.field("?STATEMENTPAYROLLNO", {w - 2000, 0, 2000, 190}, "@s30", [this] {
          return Value(payroll_number_);
      }).aligned(Align::Right);
-    b.field("?SUBMITTERLINE", {0, 250, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
-    b.field("?CONYES", {w - 3600, 250, 250, 190}, "@s3",
+    Mils y = 250;
+    if (page.fine_print) {  // DD Form 879's numbered boxes
+        b.field("?PAYMENTDATEBOX", {0, y, w / 3, 190}, "@s60", [] {
+            const Day d = CertifiedModule().PAYMENTDATE;
+            return Value("2. Payroll Payment Date: " + (d ? trim(format_date(d, "@d1")) : std::string()));
+        });
+        b.field("?CONTRACTNOBOX", {w / 3, y, w / 3, 190}, "@s60",
+                [] { return Value("3. Contract Number: " + JCH.CONTRACTNO.clip()); });
+        b.field("?WAGEDECISIONBOX", {2 * w / 3, y, w / 3, 190}, "@s60",
+                [] { return Value("5. Wage Decision Number: " + JCH.WAGEDECISIONNO.clip()); });
+        y += 200;
+    }
+    b.field("?SUBMITTERLINE", {0, y, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
+    b.field("?CONYES", {w - 3600, y, 250, 190}, "@s3",
             [this] { return Value(std::string(prime_ ? "X" : "")); });
-    b.string("?CONYESCAPTION", {w - 3300, 250, 1500, 190}, "Prime Contractor");
-    b.field("?SUBYES", {w - 1700, 250, 250, 190}, "@s3",
+    b.string("?CONYESCAPTION", {w - 3300, y, 1500, 190}, "Prime Contractor");
+    b.field("?SUBYES", {w - 1700, y, 250, 190}, "@s3",
             [this] { return Value(std::string(prime_ ? "" : "X")); });
-    b.string("?SUBYESCAPTION", {w - 1400, 250, 1400, 190}, "Subcontractor");
-    Mils y = 450;
+    b.string("?SUBYESCAPTION", {w - 1400, y, 1400, 190}, "Subcontractor");
+    y += 200;
     b.field("?PARAGRAPH1", {0, y, w, tall(1000)}, "", [this] { return Value(paragraph1_); }).wrapped();
     y += tall(1000) + 30;
     // The week's deductions, three columns of six lines; a free line is drawn blank.

@@ -882,7 +882,7 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
         const char* shown;
     };
     const Case cases[] = {
-        {"PrintCompliance879", "Traditional Form", "The public reporting burden"},
+        {"PrintCompliance879", "Traditional Form", "2. Payroll Payment Date: 6/18/24"},
         {"PrintComplianceLegacy", "DD Form 879", "project or contract #"},
         {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS"},
         {"PrintCompliance347", "Florida DOT Form", "700-010-69"},
@@ -899,6 +899,12 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
                 d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.definition_form);
             });
         print(id);
+        // The payment date confirmed in its window, as the clerk does before the statements.
+        session.next_window("GetPaymentDate", [](WindowDriver& d) {
+            d.type("?MOD:PAYMENTDATE", "6/18/2024");
+            d.press("?OK");
+        });
+        (void)ProcedureTable::instance().call("GetPaymentDate");
         pages_.clear();
         ReportFilter = std::to_string(id);
         session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
