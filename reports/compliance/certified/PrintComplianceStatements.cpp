@@ -45,7 +45,11 @@ class PrintComplianceStatements final : public core::ReportRun {
             l.header({sheet_.area().x, 200, sheet_.area().w, 250})
                 .string("?PAGEHEADERTITLE", {0, 0, sheet_.area().w, 250}, "Statement of Compliance")
                 .aligned(report::Align::Center);
-        sheet_.add_band(l.detail(sheet_.page()->band, sheet_.area().h, sheet_.area().w));
+        report::Band& b = l.detail(sheet_.page()->band, sheet_.area().h, sheet_.area().w);
+        sheet_.add_band(b);
+        if (page_header_)  // the traditional statement names its job at the foot
+            b.field("?JOBATFOOT", {0, sheet_.area().h - 200, 3000, 190}, "@s20",
+                    [] { return Value("Job " + JCH.JOBID.clip()); });
         l.page_break("?PAGE");
         return l;
     }

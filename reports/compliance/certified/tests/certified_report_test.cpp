@@ -883,7 +883,7 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
     };
     const Case cases[] = {
         {"PrintCompliance879", "Traditional Form", "2. Payroll Payment Date: 6/18/24"},
-        {"PrintComplianceLegacy", "DD Form 879", "project or contract #"},
+        {"PrintComplianceLegacy", "DD Form 879", "Job 1000"},
         {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS"},
         {"PrintCompliance347", "Florida DOT Form", "700-010-69"},
     };
