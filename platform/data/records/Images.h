@@ -20,6 +20,13 @@ struct ImagesRecord {
     std::uint32_t RECORDID = 0;
     qal::FixedString<15> Type;
     qal::FixedString<255> FILENAME;
+    std::uint8_t TypedSignature = 0;
+    qal::FixedString<50> SignatureText;
+    qal::FixedString<20> SignatureFont;
+    qal::FixedString<20> SignatureFont2;
+    std::int32_t SignatureFontSize = 0;
+    std::int32_t SignatureFontStyle = 0;
+    std::int32_t SignatureFontColor = 0;
 };
 
 data::FileManager& Access_Images();
@@ -31,6 +38,13 @@ inline constexpr data::FieldDef Images_fields[] = {
     data::field<&ImagesRecord::RECORDID>("RECORDID", data::FieldType::ULong),
     data::field<&ImagesRecord::Type>("Type", data::FieldType::Text, 15),
     data::field<&ImagesRecord::FILENAME>("FILENAME", data::FieldType::Text, 255),
+    data::field<&ImagesRecord::TypedSignature>("TypedSignature", data::FieldType::Byte),
+    data::field<&ImagesRecord::SignatureText>("SignatureText", data::FieldType::Text, 50),
+    data::field<&ImagesRecord::SignatureFont>("SignatureFont", data::FieldType::Text, 20),
+    data::field<&ImagesRecord::SignatureFont2>("SignatureFont2", data::FieldType::Text, 20),
+    data::field<&ImagesRecord::SignatureFontSize>("SignatureFontSize", data::FieldType::Long),
+    data::field<&ImagesRecord::SignatureFontStyle>("SignatureFontStyle", data::FieldType::Long),
+    data::field<&ImagesRecord::SignatureFontColor>("SignatureFontColor", data::FieldType::Long),
 };
 inline constexpr data::KeyPart Images_key0[] = {{4, false}};
 inline constexpr data::KeyPart Images_key1[] = {{5, false}, {3, false}, {0, false}};

@@ -308,6 +308,7 @@ std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day p
         PRTD.OTHERPAYID = l.other_pay;
         PRTD.CertID = l.craft;
         PRTD.CostCode = l.cost_code;
+        PRTD.FRTable = l.fringe_table;
         PRTD.DETAILTYPE = l.job.empty() ? "G/L Account" : "Job";
         if (!insert(det)) return 0;
     }

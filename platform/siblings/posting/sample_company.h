@@ -31,7 +31,7 @@ struct SampleEmployee {
     int w4_year = 2020;
     bool step2 = false;
     int allowances = 0;
-    bool k401 = false;       // deduction 1
+    bool k401 = false;        // deduction 1
     bool union_dues = false;  // deduction 2
 };
 bool write_employee(const SampleEmployee& e);
@@ -41,9 +41,10 @@ struct SampleLine {
     Decimal hours, rate, amount;
     std::string state = "TX", locality, account = kWagesExpense, job;
     std::uint16_t deduction = 0;
-    Decimal suta_rate;              // the employer's unemployment rate the line carries
-    std::uint32_t other_pay = 0;    // its other-pay type (PROther id)
-    std::string craft, cost_code;   // its certified craft (PRCert id) and cost code
+    Decimal suta_rate;               // the employer's unemployment rate the line carries
+    std::uint32_t other_pay = 0;     // its other-pay type (PROther id)
+    std::string craft, cost_code;    // its certified craft (PRCert id) and cost code
+    std::uint16_t fringe_table = 0;  // its union wage table (PRUnTabl id), whose fringes it carries
 };
 // A "T" timesheet of the batch (created when missing); answers the timesheet id, 0 on failure.
 std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day period_end,

@@ -49,6 +49,7 @@ constexpr CheckColumn kCheckColumns[] = {
 };
 constexpr Mils kCertListX = 7470, kCertListW = 1900;  // fringe and deduction lines
 constexpr Mils kCertListAmountX = 9400;
+constexpr Mils kCertListPairX = 4900;  // a row's first list line
 
 // Ethnic codes, their long labels and the definition's label slot of their group.
 struct EthnicLabel {
@@ -97,21 +98,12 @@ class CertificationRun final : public CertifiedRun {
         add_premium(l.detail("?CRAFTDETAILNOTRANSPREM", kCertRow), ":2");
 
         l.detail("?FRINGEPUSHER", 10);
-        auto& fr = l.detail("?FRINGES", kCertRow);
-        fr.field("?FRINGEDESCRIPTION", {kCertListX, 0, kCertListW, 170}, "@s50",
-                 [this] { return Value(list_text_); });
-        fr.field("?FRINGAMT", {kCertListAmountX, 0, 500, 170}, "@n-12.2", [this] {
-              return Value(list_amount_);
-          }).aligned(Align::Right);
+        // Two list lines a row: the first under the week's days, the second in the list column.
+        add_list_pair(l.detail("?FRINGES", kCertRow), "?FRINGEDESCRIPTION", "?FRINGAMT");
         l.detail("?DEDUCTIONHEADER", kCertRow)
             .string("?DEDUCTIONHEADING", {kCertListX, 0, 3000, 170},
                     std::string(11, '-') + " DEDUCTIONS " + std::string(11, '-'));
-        auto& dd = l.detail("?DEDUCTIONDETAIL", kCertRow);
-        dd.field("?PRD:DESCRIPTION", {kCertListX, 0, kCertListW, 170}, "@s50",
-                 [this] { return Value(list_text_); });
-        dd.field("?PRTRD:AMOUNT", {kCertListAmountX, 0, 500, 170}, "@n-12.2", [this] {
-              return Value(list_amount_);
-          }).aligned(Align::Right);
+        add_list_pair(l.detail("?DEDUCTIONDETAIL", kCertRow), "?PRD:DESCRIPTION", "?PRTRD:AMOUNT");
         l.detail("?SPACE", 100);
 
         add_totals(l.detail("?JOBTOTAL", 4 * kCertRow + 40));
@@ -539,11 +531,37 @@ class CertificationRun final : public CertifiedRun {
         export_row(line);
     }
 
+    void add_list_pair(report::Band& b, const std::string& text, const std::string& amount) {
+        for (std::size_t n = 0; n < 2; ++n) {
+            const std::string suffix = n == 0 ? "" : ":2";
+            const Mils x = n == 0 ? kCertListPairX : kCertListX;
+            b.field(text + suffix, {x, 0, kCertListW, 170}, "@s50",
+                    [this, n] { return Value(n < list_pair_.size() ? list_pair_[n].first : std::string()); });
+            b.field(amount + suffix, {x + kCertListAmountX - kCertListX, 0, 500, 170}, "@n-12.2", [this, n] {
+                 return Value(n < list_pair_.size() ? list_pair_[n].second : Decimal());
+             }).aligned(Align::Right);
+        }
+    }
+
+    // A list line waits for its partner; the spacer goes before the 1st, 3rd ... 19th line.
     void list_line(const char* band, const std::string& text, const Decimal& amount) {
-        list_text_ = text;
-        list_amount_ = amount;
-        print(band);
+        if (list_band_ && std::string_view(list_band_) != band) flush_list_pair();
+        list_band_ = band;
+        list_pair_.emplace_back(text, amount);
         export_columns({{15, text}, {17, cell(amount)}});
+        if (list_pair_.size() == 2) flush_list_pair();
+    }
+    void flush_list_pair() {
+        if (list_pair_.empty() || !list_band_) return;
+        if (list_lines_ < 19) print("?FRINGEPUSHER");
+        list_lines_ += static_cast<int>(list_pair_.size());
+        const bool single = list_pair_.size() == 1;
+        static constexpr const char* kFringeSecond[] = {"?FRINGEDESCRIPTION:2", "?FRINGAMT:2"};
+        static constexpr const char* kDeductionSecond[] = {"?PRD:DESCRIPTION:2", "?PRTRD:AMOUNT:2"};
+        for (const char* name : std::string_view(list_band_) == "?FRINGES" ? kFringeSecond : kDeductionSecond)
+            if (report::Control* ctl = report().control(name)) ctl->hide = single;
+        print(list_band_);
+        list_pair_.clear();
     }
 
     // The itemized fringes and deductions of the paycheck, after its first block.
@@ -552,7 +570,7 @@ class CertificationRun final : public CertifiedRun {
         const std::uint32_t trans = static_cast<std::uint32_t>(PRTR.TransID);
         if (PRLIM.INCLUDEFRINGES == 1) {
             struct Fringe {
-                std::uint16_t fringe;
+                std::uint16_t fringe, table;
                 std::string craft, paid_by;
                 Decimal amount;
             };
@@ -561,10 +579,13 @@ class CertificationRun final : public CertifiedRun {
             PRUNTR.TRANSID = trans;
             Access_PRUnTran().Set(PRUNTR_KEYTRANSID, PRUNTR_KEYTRANSID);
             while (Access_PRUnTran().Next() == data::Level::Benign && PRUNTR.TRANSID == trans)
-                fringes.push_back({PRUNTR.FringeID, PRUNTR.CertifiedCraft.clip(), PRUNTR.PAIDBY.clip(),
-                                   PRUNTR.AMOUNT.value()});
+                fringes.push_back({PRUNTR.FringeID, PRUNTR.UnionID, PRUNTR.CertifiedCraft.clip(),
+                                   PRUNTR.PAIDBY.clip(), PRUNTR.AMOUNT.value()});
+            list_lines_ = 0;
             for (const Fringe& f : fringes) {
                 if (f.paid_by != "Employer") continue;
+                // A fringe row counts only for the hours its table carries on the paycheck.
+                if (f.fringe != 0 && !carries_fringe_hours(trans, f.table)) continue;
                 std::string text = "Craft: " + f.craft;
                 if (f.fringe != 0) {
                     Access_PRFringe().Clear();
@@ -583,8 +604,10 @@ class CertificationRun final : public CertifiedRun {
                         list_line("?FRINGES", PRD.Description.clip(), match);
                 }
         }
+        flush_list_pair();
         if (PRLIM.INCLUDEDEDUCTIONSUMMARY != 1) return;
         if (PRLIM.INCLUDEFRINGES != 1) deduction_heading_done_ = true;
+        list_lines_ = 0;
         for (const auto& [deduction, amount, match] : paycheck_deductions(trans)) {
             Access_PRDed().Clear();
             PRD.DEDNUMBER = deduction;
@@ -605,11 +628,21 @@ class CertificationRun final : public CertifiedRun {
         }
         for (const auto& [text, amount] : employer)
             if (!amount.is_zero()) deduction_line(text, amount);
+        flush_list_pair();
+    }
+
+    bool carries_fringe_hours(std::uint32_t trans, std::uint16_t table) const {
+        if (!collection()) return true;
+        const auto& fa = collection()->fringe_hours();
+        return std::any_of(fa.begin(), fa.end(), [&](const FringeHours& h) {
+            return h.employee == PRE.EmployeeID && h.trans == trans && h.table == table;
+        });
     }
 
     void deduction_line(const std::string& text, const Decimal& amount) {
         if (!deduction_heading_done_) {
             deduction_heading_done_ = true;
+            flush_list_pair();
             print("?DEDUCTIONHEADER");
             export_columns({{15, std::string(11, '-') + " DEDUCTIONS " + std::string(11, '-')}});
         }
@@ -673,9 +706,11 @@ class CertificationRun final : public CertifiedRun {
     }
 
     EthnicityLabels labels_ = unpack_ethnicity_labels();
-    std::string info_, list_title_, short_title_, list_text_;
+    std::string info_, list_title_, short_title_;
+    std::vector<std::pair<std::string, Decimal>> list_pair_;  // list lines waiting for their row
+    const char* list_band_ = nullptr;
+    int list_lines_ = 0;
     std::string job_local_caption_ = "SDI";
-    Decimal list_amount_;
     bool first_print_ = true;
     bool deduction_heading_done_ = false;
 };

@@ -32,6 +32,7 @@ struct LeftColumns {
 };
 constexpr Mils kKindW = 200, kHoursW = 430, kRateW = 470, kGrossW = 700;
 constexpr Mils kRow = 190;
+constexpr Mils kBlockHeight = 3 * kRow + 40;  // a craft block
 
 // The figures of a paycheck the forms' money columns print (and total).
 enum Figure : std::size_t {
@@ -115,6 +116,7 @@ struct FormLayout {
     std::span<const MoneyColumn> money;
     bool fraction_pictures;  // each day's hours with the picture its fraction needs (narrow day columns)
     bool exemptions;         // the worker's California exemptions beside the name
+    int ruled_rows = 0;      // rows ruled on the form, each with the diagonal of its OT/ST box
 };
 constexpr FormLayout kForms[] = {
     {kTypeWh347,
@@ -144,7 +146,8 @@ constexpr FormLayout kForms[] = {
      {1500, 0, 900, 250},
      kWh347LegacyMoney,
      true,
-     false},
+     false,
+     8},
     {kTypeA1131,
      "?PAGEHEADERGROUPDIR",
      "?CRAFTDETAILDIR",
@@ -245,7 +248,7 @@ class FormRun final : public CertifiedRun {
         add_header(l.header({form_.body.x, 250, g_.width, form_.header_height}, form_.header));
         add_form(l.form({form_.body.x, form_.body.y, g_.width, form_.body.h + 50}));
 
-        auto& d = l.detail(form_.detail, 3 * kRow + 40);
+        auto& d = l.detail(form_.detail, kBlockHeight);
         for (int n = 0; n < 3; ++n)
             d.field("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1), {g_.name_x, n * kRow, form_.left.name, 170},
                     "@s60", [this, n] { return Value(employee_block_[static_cast<std::size_t>(n)]); });
@@ -440,6 +443,15 @@ class FormRun final : public CertifiedRun {
         for (Mils x : rules)
             if (x > 0) f.line("?LINEV" + std::to_string(x), {x - 20, 0, 0, h});
         for (Mils x : g_.money_x) f.line("?LINEVM" + std::to_string(x), {x - 20, 0, 0, h});
+        // A worker's row per ruled box; the OT/ST box is split by its diagonal, bottom left to top right.
+        const Mils row = kBlockHeight;
+        for (int k = 0; k < form_.ruled_rows; ++k) {
+            const Mils top = static_cast<Mils>(k) * row;
+            f.line("?LINEH" + std::to_string(k + 1), {0, top, g_.width, 0});
+            f.line("?LINED" + std::to_string(k + 1), {g_.kind_x - 20, top + row, g_.day_x - g_.kind_x, -row});
+        }
+        if (form_.ruled_rows > 0)
+            f.line("?LINEH" + std::to_string(form_.ruled_rows + 1), {0, form_.ruled_rows * row, g_.width, 0});
     }
 
     // The two rows of hours: overtime above, straight time below, a column per day and the total.

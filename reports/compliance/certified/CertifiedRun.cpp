@@ -13,6 +13,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
@@ -29,70 +30,6 @@ namespace {
 using report::Align;
 using report::Mils;
 
-// The statement of compliance forms (PRLIM:GENERAL), each on a page of its own.
-constexpr StatementPage kStatementPages[] = {
-    {0, "?COMPLIANCELEGACY", "STATEMENT OF COMPLIANCE", true, 17, false},
-    {1, "?COMPLIANCE879", "STATEMENT OF COMPLIANCE  (DD Form 879, APR 1998)", false, 17, true},
-    {2, "?COMPLIANCE347OLD", "STATEMENT OF COMPLIANCE", false, 17, false},
-    {3, "?COMPLIANCEFLORIDA", "STATEMENT OF COMPLIANCE  (Form 700-010-69, 02/11)", false, 15, false},
-    {4, "?COMPLIANCEDIR", "STATEMENT OF COMPLIANCE  (A-1-131)", false, 17, false},
-    {5, "?COMPLIANCE347", "", false, 17, false},
-};
-
-}  // namespace
-
-const StatementPage* statement_page_of(std::uint8_t form) {
-    for (const StatementPage& p : kStatementPages)
-        if (p.form == form) return &p;
-    return nullptr;
-}
-
-namespace {
-
-constexpr const char* kParagraph2 =
-    "     (2) That any payrolls otherwise under this contract required to be submitted for the above period "
-    "are "
-    "correct and complete; that the wage rates for laborers or mechanics contained therein are not less than "
-    "the "
-    "applicable wage rates contained in any wage determination incorporated into the contract; that the "
-    "classifications set forth therein for each laborer or mechanic conform with the work he performed.";
-constexpr const char* kParagraph3 =
-    "     (3) That any apprentices employed in the above period are duly registered in a bona fide "
-    "apprenticeship "
-    "program registered with a State apprenticeship agency recognized by the Bureau of Apprenticeship and "
-    "Training, United States Department of Labor, or if no such recognized agency exists in a State, are "
-    "registered with the Bureau of Apprenticeship and Training, United States Department of Labor.";
-constexpr const char* kParagraph4a =
-    "in addition to the basic hourly wage rates paid to each laborer or mechanic listed in the above "
-    "referenced "
-    "payroll, payments of fringe benefits as listed in the contract have been or will be made to appropriate "
-    "programs for the benefit of such employees, except as noted in section 4(c) below.";
-constexpr const char* kParagraph4b =
-    "Each laborer or mechanic listed in the above referenced payroll has been paid, as indicated on the "
-    "payroll, "
-    "an amount not less than the sum of the applicable basic hourly wage rate plus the amount of the "
-    "required "
-    "fringe benefits as listed in the contract, except as noted in section 4(c) below.";
-
-constexpr const char* kFinePrint =
-    "The public reporting burden for this collection of information is estimated to average 16 minutes per "
-    "response, including the time for reviewing instructions, searching existing data sources, gathering and "
-    "maintaining the data needed, and completing and reviewing the collection of information. Send comments "
-    "regarding this burden estimate or any other aspect of this collection of information, including "
-    "suggestions for reducing the burden, to the Department of Defense. Respondents should be aware that "
-    "notwithstanding any other provision of law, no person shall be subject to any penalty for failing to "
-    "comply with a collection of information if it does not display a currently valid OMB control number.";
-
-const std::string kStatementBlank(40, '_');
-
-std::string day_in_short_words(Day d) {
-    std::string words = day_in_words(d);
-    const std::size_t of = words.find(" day of ") + 8;
-    const std::size_t comma = words.find(',', of);
-    if (comma != std::string::npos && comma - of > 3) words.erase(of + 3, comma - of - 3);
-    return words;
-}
-
 void read_craft_of(const std::string& craft, std::string& description) {
     Access_PRCert().Clear();
     PRC.CertifiedID = craft;
@@ -103,7 +40,10 @@ void read_craft_of(const std::string& craft, std::string& description) {
 }  // namespace
 
 CertifiedRun::CertifiedRun(const StatementPage* statement, report::Rect statement_area)
-    : ReportRun("PrintCertifiedReport"), statement_page_(statement), statement_area_(statement_area) {}
+    : ReportRun("PrintCertifiedReport"),
+      statement_page_(statement),
+      statement_area_(statement_area),
+      statement_sheet_(statement, statement_area) {}
 
 std::int64_t CertifiedRun::primary_records() {
     return Access_JCHeader().Records();
@@ -121,7 +61,8 @@ report::ReportLayout CertifiedRun::layout() {
     l.title = "Payroll Certification Report";
     l.orientation = report::Orientation::Landscape;
     add_bands(l);
-    if (statement_page_) add_statement(l.detail(statement_page_->band, statement_area_.h, statement_area_.w));
+    if (statement_page_)
+        statement_sheet_.add_band(l.detail(statement_page_->band, statement_area_.h, statement_area_.w));
     l.page_break("?PAGE");
     return l;
 }
@@ -175,6 +116,86 @@ void CertifiedRun::scan() {
     collection_ = nullptr;
     close_text_file();
     tell_jobs_without_project();
+    workbook_folder_ = PRLIM.W2Filename.clip();
+    workbook_asked_ = PRLIM.MATERIAL == 6;
+}
+
+void CertifiedRun::after_output() {
+    if (workbook_asked_) save_workbook();
+}
+
+// The paycheck's row of the upload workbook, at its first printed block.
+void CertifiedRun::add_workbook_row(const CraftRates& row, const JCHeaderRecord& job) {
+    if (!workbook_ || job.ProjectID.clip().empty()) return;
+    LcpPaycheck p;
+    p.project_number = job.ProjectNumber.clip();
+    p.contract_id = job.ContractID.clip();
+    p.week_end = week_->dates[6];
+    p.check_number = PRTR.CheckNo.clip();
+    p.ssn = PRE.SSN;
+    p.may_see_ssn = may_see_ids_;
+    p.employee = PRE.EmployeeID;
+    p.craft = craft_description_ == "Not Found" || craft_description_.empty() ? std::string() : row.craft;
+    p.craft_gross = block_.gross;
+    p.paycheck_gross = shown_all_work();
+    p.net = figures_.net;
+    p.reg = block_.reg;
+    p.ovt = block_.ovt;
+    p.prem = block_.prem;
+    p.paycheck_hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+    p.federal = PRTR.Federal.value();
+    p.social_security = PRTR.SSWithheld.value();
+    p.medicare = PRTR.MCWithheld.value();
+    p.state = PRTR.State.value();
+    p.sdi = PRTR.SDIWithheld.value();
+    p.deductions = paycheck_deduction_list(row.trans);
+    p.rate_reg = block_.rate_reg;
+    p.rate_ovt = block_.rate_ovt;
+    p.rate_prem = block_.rate_prem;
+    p.check_date = PRTR.CheckDate;
+    p.first_name = PRE.FirstName.clip();
+    p.last_name = PRE.LastName.clip();
+    p.address1 = PRE.Address1.clip();
+    p.address2 = PRE.Address2.clip();
+    p.city = PRE.City.clip();
+    p.state_code = PRE.State.clip();
+    p.zip = PRE.Zip.clip();
+    p.phone = PRE.Phone2.clip();
+    p.sex = PRE.Sex.clip();
+    p.ethnicity = PRE.EthnicCode.clip();
+    workbook_->add(p);
+}
+
+// The finished workbook is saved as a whole new file and its folder shown; a save that fails is
+// told and nothing is shown.
+void CertifiedRun::save_workbook() {
+    if (!workbook_) {
+        message(
+            "Tarnock was unable to create an LCPtracker|spreadsheet for this report. On possible|"
+            "reason is that an LCPTracker spreadsheet|cannot be created for a job that does not|"
+            "have a Project ID assigned on the Job Setup|Certification tab.",
+            "No Spreadsheet Created", Icon::Exclamation);
+        return;
+    }
+    std::string folder = workbook_folder_;
+    if (folder.empty()) folder = GLO.TEMPPATH.clip();
+    if (folder.empty()) folder = temp_folder();
+    const std::string file = LcpTrackerWorkbook::file_name(folder, today(), clock_now());
+    const std::string failed = workbook_->save(file);
+    workbook_.reset();
+    if (!failed.empty()) {
+        message(failed + "|The LCPtracker spreadsheet could not be saved in the folder|" + folder + ".",
+                "No Spreadsheet Created", Icon::Exclamation);
+        return;
+    }
+    message("An LCPtracker spreadsheet has been created in the folder|" + folder + ".|" +
+                "Tarnock will now open a copy of Windows File Manager|" +
+                "to that folder with the spreadsheet file selected.",
+            "Spreadsheet Created", Icon::Asterisk);
+    LaunchRequest show;
+    show.kind = LaunchRequest::Kind::OpenDocument;
+    show.argv = {folder};
+    (void)launch(show);
 }
 
 // The job's week in the California file, when the job has a project id; jobs without one are
@@ -184,12 +205,16 @@ void CertifiedRun::open_xml(bool worked) {
     transxml_.reset();
     washington_.reset();
     const std::uint8_t kind = PRLIM.MATERIAL;
-    if ((kind != 2 && kind != 3 && kind != 4) || (!worked && PRLIM.PRINTINACTIVE != 1)) return;
+    if ((kind != 2 && kind != 3 && kind != 4 && kind != 6) || (!worked && PRLIM.PRINTINACTIVE != 1)) return;
     if (JCH.ProjectID.clip().empty()) {
         const std::string job = JCH.JOBID.clip();
         if (std::none_of(jobs_without_project_.begin(), jobs_without_project_.end(),
                          [&job](const auto& j) { return j.first == job; }))
             jobs_without_project_.emplace_back(job, JCH.JOBNAME.clip());
+        return;
+    }
+    if (kind == 6) {
+        if (!workbook_) workbook_ = std::make_unique<LcpTrackerWorkbook>();  // one workbook a run
         return;
     }
     if (kind == 2)
@@ -451,6 +476,7 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
                 add_xml_entry(row);
                 write_text_row(row);
                 add_statement_deductions(row.trans, week_->job);
+                if (PRLIM.MATERIAL == 6) add_workbook_row(row, job);
             } else {
                 row.printed = true;
                 first_ = false;
@@ -468,133 +494,20 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
     print_statement();
 }
 
-// The statement of compliance of the chosen form, on a page of its own.
-void CertifiedRun::add_statement(report::Band& b) {
-    const Mils w = statement_area_.w;
-    const StatementPage& page = *statement_page_;
-    b.field("?STATEMENTDATE", {0, 0, 3000, 190}, "@s30",
-            [this] { return Value("Date: " + trim(format_date(run_date(), "@d1"))); });
-    if (*page.title) b.string("?STATEMENTTITLE", {3000, 0, w - 6000, 190}, page.title).aligned(Align::Center);
-    b.field("?STATEMENTPAYROLLNO", {w - 3000, 0, 3000, 190}, "@s30", [this] {
-         return Value(week_ && week_->payroll_number ? "Payroll No. " + std::to_string(*week_->payroll_number)
-                                                     : std::string());
-     }).aligned(Align::Right);
-    b.field("?SUBMITTERLINE", {0, 250, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
-    b.field("?CONYES", {w - 3600, 250, 250, 190}, "@s3",
-            [this] { return Value(std::string(prime_ ? "X" : "")); });
-    b.string("?CONYESCAPTION", {w - 3300, 250, 1500, 190}, "Prime Contractor");
-    b.field("?SUBYES", {w - 1700, 250, 250, 190}, "@s3",
-            [this] { return Value(std::string(prime_ ? "" : "X")); });
-    b.string("?SUBYESCAPTION", {w - 1400, 250, 1400, 190}, "Subcontractor");
-    b.field("?PARAGRAPH1", {0, 450, w, 1000}, "", [this] { return Value(paragraph1_); }).wrapped();
-    // The week's deductions, three columns of six lines; a free line is drawn blank.
-    for (std::size_t n = 0; n < page.lines; ++n) {
-        const Mils x = static_cast<Mils>(n / 6) * (w / 3);
-        const Mils y = 1480 + static_cast<Mils>(n % 6) * 130;
-        b.field("?DEDUCTION" + std::to_string(n + 1), {x, y, w / 3 - 1300, 130}, "@s40", [this, n] {
-            return Value(n < lines_.size() && !lines_[n].text.empty() ? lines_[n].text : kStatementBlank);
-        });
-        b.field("?AMOUNT" + std::to_string(n + 1), {x + w / 3 - 1250, y, 1100, 130}, "@n-12.2b", [this, n] {
-             return Value(n < lines_.size() ? lines_[n].amount : Decimal());
-         }).aligned(Align::Right);
-    }
-    b.field("?PARAGRAPH2AND3", {0, 2290, w, 1150}, "", [] {
-         return Value(std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
-     }).wrapped();
-    b.string("?PARAGRAPH4", {0, 3460, w, 170}, "(4) That:");
-    b.field("?PROGYES", {0, 3640, 300, 170}, "@s3",
-            [] { return Value(std::string(JCH.FringesToPlans == 1 ? "X" : "")); });
-    b.string("?PARAGRAPH4AHEAD", {300, 3640, w - 300, 170},
-             "(a) WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS");
-    b.string("?PARAGRAPH4A", {300, 3820, w - 300, 380}, kParagraph4a).wrapped();
-    b.field("?CASHYES", {0, 4220, 300, 170}, "@s3",
-            [] { return Value(std::string(JCH.FringesInCash == 1 ? "X" : "")); });
-    b.string("?PARAGRAPH4BHEAD", {300, 4220, w - 300, 170}, "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
-    b.string("?PARAGRAPH4B", {300, 4400, w - 300, 380}, kParagraph4b).wrapped();
-    b.string("?EXCEPTIONSHEAD", {0, 4800, w, 170}, "(c) EXCEPTIONS");
-    b.string("?EXCEPTIONCRAFTHEAD", {0, 4970, 4000, 170}, "EXCEPTION (CRAFT)");
-    b.string("?EXCEPTIONEXPLANATIONHEAD", {4200, 4970, 6300, 170}, "EXPLANATION");
-    const bool blanks = page.traditional;
-    for (std::size_t n = 0; n < 16; ++n) {
-        const Mils y = 5140 + static_cast<Mils>(n / 2) * 160;
-        const Mils x = n % 2 == 0 ? 0 : 2100;
-        const auto shown = [blanks](const std::string& v) {
-            return Value(blanks && v.empty() ? kStatementBlank : v);
-        };
-        b.field("?CRAFT" + std::to_string(n + 1), {x, y, 2000, 150}, "@s40",
-                [this, n, shown] { return shown(statement_ ? statement_->crafts[n] : std::string()); });
-        b.field("?EXPCRAFT" + std::to_string(n + 1), {4200 + x, y, 3000, 150}, "@s40",
-                [this, n, shown] { return shown(statement_ ? statement_->explanations[n] : std::string()); });
-    }
-    b.string("?REMARKSHEAD", {0, 6440, 1000, 170}, "REMARKS:");
-    b.field("?REMARKS", {1000, 6440, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
-    b.string("?NAMETITLEHEAD", {0, 6910, 4000, 170}, "NAME AND TITLE");
-    b.field("?SUBMITTERNAMETITLE", {0, 7080, 5000, 170}, "@s80", [this] { return Value(submitter_); });
-    b.string("?SIGNATUREHEAD", {5500, 6910, 5000, 170}, "SIGNATURE");
-    b.line("?SIGNATURELINE", {5500, 7280, 5000, 0});
-    if (page.fine_print) b.string("?FINEPRINT", {0, 7340, w, 400}, kFinePrint).wrapped();
-}
-
-std::string CertifiedRun::company_line() const {
-    std::string line = clip(COMPANYNAME);
-    for (const std::string& part :
-         {company_.ADDRESS1.clip(), company_.ADDRESS2.clip(), company_.CITY.clip(), company_.STATE.clip()})
-        if (!part.empty()) line += ", " + part;
-    return line + " " + company_.ZIP.clip();
-}
-
 // The statement page of the job's week: its header and form put aside, the detail area
 // taking the page, and everything put back for the next job's pages.
 void CertifiedRun::print_statement() {
     if (!statement_page_ || PRLIM.PRINTSTATEMENTOFCOMPLIANCE == 0) return;
     auto& mod = CertifiedModule();
-    statement_ = nullptr;
+    const StatementEntry* statement = nullptr;
     for (auto it = mod.SCQ.rbegin(); it != mod.SCQ.rend(); ++it)
         if (it->job == week_->job) {
-            statement_ = &*it;
+            statement = &*it;
             break;
         }
-    if (!statement_) return;
-    lines_ = statement_lines(*statement_, statement_page_->lines);
-    const std::string company = clip(COMPANYNAME);
-    submitter_ = JCH.SUBMITTERNAME.clip();
-    if (!JCH.SUBMITTERTITLE.clip().empty()) submitter_ += " (" + JCH.SUBMITTERTITLE.clip() + ")";
-    submitter_line_ = "I, " + submitter_ + ", do hereby state:";
-    if (statement_page_->traditional)
-        paragraph1_ =
-            "      (1)  That I pay or supervise the payment of the persons employed by " + company_line() +
-            " on the project or location: " + job_name_ + "; project or contract #" + contract_ +
-            "; that during the payroll period commencing on the " +
-            day_in_short_words(statement_->first_day) + ", and ending the " +
-            day_in_short_words(statement_->last_day) +
-            " all persons employed on said project have been paid the full weekly wages earned, that no "
-            "rebates have been or will be made either directly or indirectly to or on behalf of said " +
-            company +
-            " from the full weekly wages earned by any persons and that no deductions have been made "
-            "either directly or indirectly from the full wages earned by any persons, other than "
-            "permissible deductions as defined in Regulations, Part 3 (29 CFR Subtitle A), issued by "
-            "Secretary of Labor under the Copeland Act, as amended (48 Stat. 948; 63 Stat. 108; 72 Stat. "
-            "967; 76 Stat. 357; 40 U.S.C. 3145), and described below:";
-    else
-        paragraph1_ =
-            "     (1) That I pay or supervise the payment of the persons employed by " + company +
-            " on the " + job_name_ + "; that during the payroll period commencing on the " +
-            day_in_words(statement_->first_day) + ", and ending the " + day_in_words(statement_->last_day) +
-            ", all persons employed on said project have been paid the full weekly wages earned, "
-            "that no rebates have been or will be made either directly or indirectly to or on behalf of "
-            "said " +
-            company +
-            " from the full weekly wages earned by any person and that no deductions have been made "
-            "either directly or indirectly from the full wages earned by any person, other than "
-            "permissible deductions" +
-            (company_.STATE.clip() == "OR" ? " as specified in ORS 652.610, and" : "") +
-            " as defined in Regulations, Part 3 (29 C.F.R. Subtitle A), issued by "
-            "the Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
-            "Stat. 967; 76 Stat. 357; 40 U.S.C. \xC2\xA7 3145), and described below:";
-    const auto [first, second] = remark_lines(JCH.CERTIFIEDREMARKS.clip());
-    remarks_ = first + (second.empty() ? "" : "\r\n" + second);
-    if (statement_->no_work && !JCH.CERTIFIEDREMARKS.clip().starts_with("NO WORK PERFORMED"))
-        remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+    if (!statement) return;
+    statement_sheet_.compose(*statement, company_, job_name_, contract_, week_->payroll_number, run_date());
+    statement_sheet_.apply_signature(report());
 
     auto& l = report().layout();
     const report::Rect body = l.body;
@@ -616,7 +529,6 @@ void CertifiedRun::print_statement() {
     l.body = body;
     for (auto& [band, hidden] : aside) band->hide = hidden;
     for (auto& [control, hidden] : hidden_controls) control->hide = hidden;
-    statement_ = nullptr;  // the statement list may grow and move
 }
 
 }  // namespace qal::reports::certified

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ReportRun.h"
+#include "platform/data/records/JCHeader.h"
 #include "platform/data/records/Systems.h"
 #include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedJobWeeks.h"
@@ -20,23 +21,13 @@
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/ExportFile.h"
 #include "reports/compliance/certified/JobTotals.h"
+#include "reports/compliance/certified/LcpWorkbook.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 #include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/TransXml.h"
 #include "reports/compliance/certified/WashingtonXml.h"
 
 namespace qal::reports::certified {
-
-// A statement of compliance form (PRLIM:GENERAL) as its page prints it.
-struct StatementPage {
-    std::uint8_t form;
-    const char* band;
-    const char* title;
-    bool traditional;   // the Traditional Form's own paragraph (1) and blank exception lines
-    std::size_t lines;  // deduction lines of the page
-    bool fine_print;    // DD Form 879's public-burden notice
-};
-const StatementPage* statement_page_of(std::uint8_t form);
 
 class CertifiedRun : public core::ReportRun {
   public:
@@ -50,6 +41,7 @@ class CertifiedRun : public core::ReportRun {
     bool definition_landscape() const override { return false; }
     std::int64_t primary_records() override;
     void scan() final;
+    void after_output() override;
 
     // The layout's paper and bands (headers, form, details, totals, "?NOWORKPERFORMED").
     virtual void add_bands(report::ReportLayout& l) = 0;
@@ -72,6 +64,9 @@ class CertifiedRun : public core::ReportRun {
     virtual Decimal shown_all_work() const { return figures_.gross; }
     // The XML files take every craft block, not only a paycheck's first.
     virtual bool xml_every_block() const { return false; }
+
+    // The week being printed: its lines, fringe hours and workers (none between weeks).
+    const WeekCollection* collection() const { return collection_; }
 
     // Export rows of the layout: numbers "n-19.2" left-aligned, dates "d1b".
     static std::string cell(const Decimal& d);
@@ -104,21 +99,22 @@ class CertifiedRun : public core::ReportRun {
     void add_xml_entry(const CraftRates& row);
     void close_xml();
     void tell_jobs_without_project() const;
+    void add_workbook_row(const CraftRates& row, const JCHeaderRecord& job);
+    void save_workbook();
     void print_statement();
-    void add_statement(report::Band& b);
-    std::string company_line() const;
 
     const StatementPage* statement_page_;
     report::Rect statement_area_;
-    const StatementEntry* statement_ = nullptr;
-    std::vector<StatementLine> lines_;
-    std::string submitter_, submitter_line_, paragraph1_, remarks_;
+    StatementSheet statement_sheet_;
     std::string federal_id_;
     CertifiedTextFile text_file_;
     std::size_t txt_rows_of_week_ = 0;
     std::unique_ptr<CaliforniaPayroll> california_;
     std::unique_ptr<TransXmlPayroll> transxml_;
     std::unique_ptr<WashingtonPayroll> washington_;
+    std::unique_ptr<LcpTrackerWorkbook> workbook_;
+    std::string workbook_folder_;
+    bool workbook_asked_ = false;  // the definition's file is the upload workbook
     const WeekCollection* collection_ = nullptr;
     std::vector<std::pair<std::string, std::string>> jobs_without_project_;  // BJQ: id, name
     bool job_blocks_begun_ = false;

@@ -2,11 +2,16 @@
 // The statement data a certified run leaves for the statements of compliance: each job and
 // week's entry with its taxes, assessments and deductions, the weeks without work, and the
 // deduction lines a statement page prints.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/data/records/Systems.h"
+#include "platform/report/band.h"
+#include "platform/report/report.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/certified/CertifiedModule.h"
@@ -39,5 +44,54 @@ std::string day_in_words(Day d);
 // The job's remarks on a statement's two lines: 55 characters a line (40 when written in
 // capitals), broken at the first blank from there on, else cut ten characters later with a "-".
 std::pair<std::string, std::string> remark_lines(const std::string& remarks);
+
+// A statement of compliance form (PRLIM:GENERAL) as its page prints it.
+struct StatementPage {
+    std::uint8_t form;
+    const char* band;
+    const char* title;
+    bool traditional;                 // the Traditional Form's own paragraph (1) and blank exception lines
+    std::size_t lines;                // deduction lines of the page
+    bool fine_print;                  // DD Form 879's public-burden notice
+    const char* signature = nullptr;  // the signature picture's control; none on the form
+    const char* signature_text = nullptr;  // the typed signature's control
+};
+const StatementPage* statement_page_of(std::uint8_t form);
+
+// The statement page of a job's week in one of the forms, as the certified run prints it after
+// the week's totals and the statement procedures print it on its own. The band reads what the
+// last compose left; JCH holds the job while the page prints.
+class StatementSheet {
+  public:
+    StatementSheet(const StatementPage* page, report::Rect area) : page_(page), area_(area) {}
+    StatementSheet(const StatementSheet&) = delete;  // the band's controls read this sheet
+    StatementSheet& operator=(const StatementSheet&) = delete;
+    // Signature pictures taken out of storage for the run are removed once its pages are done.
+    ~StatementSheet();
+
+    void add_band(report::Band& b);
+    // The page of the entry: the job (JCH) with its name and contract number as the certified
+    // pages head it, the company, the payroll number (none: not known) and the date printed.
+    void compose(const StatementEntry& entry, const SystemsRecord& company, const std::string& job_name,
+                 const std::string& contract, std::optional<std::uint32_t> payroll_number, Day date);
+    // The composed page's signature on the report's controls, before its band prints: the job's
+    // signature picture, or its typed signature in the signature's own font.
+    void apply_signature(report::Report& r) const;
+    const StatementPage* page() const { return page_; }
+    report::Rect area() const { return area_; }
+
+  private:
+    const StatementPage* page_;
+    report::Rect area_;
+    std::vector<StatementLine> lines_;
+    std::array<std::string, 16> crafts_, explanations_;
+    std::string submitter_, submitter_line_, paragraph1_, remarks_, payroll_number_;
+    Day date_ = 0;
+    bool prime_ = true;
+    std::string signature_text_, signature_file_;
+    std::optional<report::Font> signature_font_;
+    std::vector<std::string> extracted_;
+    void read_signature();
+};
 
 }  // namespace qal::reports::certified

@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
+#include "platform/data/records/Images.h"
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRFringe.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/launch.h"
@@ -17,6 +22,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/LcpWorkbook.h"
 #include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
@@ -46,6 +52,21 @@ TEST(CertifiedStatementTexts, DaysInWordsAndRemarksOnTwoLines) {
     const std::string long_mixed = std::string(50, 'a') + " " + std::string(19, 'b');  // no blank after 55
     EXPECT_EQ(remark_lines(long_mixed), (std::pair{long_mixed.substr(0, 65) + "-", long_mixed.substr(65)}));
 }
+
+// Counts a page's slanted lines (neither across nor down).
+class SlantedLines final : public report::WmfVisitor {
+  public:
+    int count = 0;
+    void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
+              bool) override {}
+    void line(const report::DrawState&, report::Mils x1, report::Mils y1, report::Mils x2,
+              report::Mils y2) override {
+        if (x1 != x2 && y1 != y2) ++count;
+    }
+    void rectangle(const report::DrawState&, const report::Rect&) override {}
+    void ellipse(const report::DrawState&, const report::Rect&) override {}
+    void image(const report::DrawState&, const report::Rect&, std::span<const std::uint8_t>) override {}
+};
 
 class CertifiedReportTest : public CertifiedTest {
   protected:
@@ -85,12 +106,22 @@ class CertifiedReportTest : public CertifiedTest {
         });
         session.on_preview("", [this](const report::PreviewRequest& r) {
             pages_.clear();
+            images_.clear();
+            slanted_.clear();
+            placed_.clear();
             for (const std::string& p : *r.pages) {
                 std::vector<std::string> texts;
-                if (const auto page = report::WmfPage::load(p))
-                    for (const report::PageText& t : report::read_page_texts(*page))
-                        texts.push_back(trim(t.text));
+                std::vector<std::string> images;
+                if (const auto page = report::WmfPage::load(p)) {
+                    placed_.push_back(report::read_page_texts(*page));
+                    for (const report::PageText& t : placed_.back()) texts.push_back(trim(t.text));
+                    images = report::read_page_images(*page);
+                    SlantedLines slanted;
+                    (void)report::play(*page, slanted);
+                    slanted_.push_back(slanted.count);
+                }
                 pages_.push_back(std::move(texts));
+                images_.push_back(std::move(images));
             }
             return report::PreviewAnswer{};
         });
@@ -132,6 +163,9 @@ class CertifiedReportTest : public CertifiedTest {
     }
 
     std::vector<std::vector<std::string>> pages_;
+    std::vector<std::vector<std::string>> images_;       // the picture files each page draws
+    std::vector<int> slanted_;                           // the slanted lines each page draws
+    std::vector<std::vector<report::PageText>> placed_;  // each page's texts where they stand
 };
 
 TEST_F(CertifiedReportTest, AWeeksWorkersPrintWithTheirHoursPayAndTheJobsTotals) {
@@ -283,11 +317,12 @@ TEST_F(CertifiedReportTest, EachGovernmentFormPrintsTheWeekWithItsOwnColumns) {
     struct Case {
         const char* type;
         std::vector<std::string> shown;  // texts only this form prints
+        int slanted;                     // the legacy form's OT/ST boxes are split by a diagonal
     };
     const Case cases[] = {
-        {"Form WH-347", {"Paid for Week", "(9) Net Wages"}},
-        {"Form WH-347 Legacy", {"401K", k401, "(10) Net Wages", "Sun"}},
-        {"Form A-1-131 (legal size)", {"PUBLIC WORKS PAYROLL REPORTING FORM", "Pens.", "Health/", "Sun"}},
+        {"Form WH-347", {"Paid for Week", "(9) Net Wages"}, 0},
+        {"Form WH-347 Legacy", {"401K", k401, "(10) Net Wages", "Sun"}, 8},
+        {"Form A-1-131 (legal size)", {"PUBLIC WORKS PAYROLL REPORTING FORM", "Pens.", "Health/", "Sun"}, 0},
     };
     for (const Case& c : cases) {
         const std::uint32_t id = add_definition(c.type, [&c](WindowDriver& d) {
@@ -304,6 +339,8 @@ TEST_F(CertifiedReportTest, EachGovernmentFormPrintsTheWeekWithItsOwnColumns) {
         EXPECT_TRUE(has(p, trim(format(Decimal::from_text(posted("NetPay")), "@n-12.2")))) << c.type;
         EXPECT_TRUE(has(p, fica)) << c.type;
         for (const std::string& t : c.shown) EXPECT_TRUE(has(p, t)) << c.type << ": " << t;
+        ASSERT_EQ(slanted_.size(), 1u);
+        EXPECT_EQ(slanted_[0], c.slanted) << c.type;
     }
 }
 
@@ -694,6 +731,352 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
     const std::string gross =
         sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
     EXPECT_NE(xml.find("<grossPay>" + gross + "</grossPay>"), std::string::npos) << gross;
+}
+
+// The upload workbook: a heading row, then one row per paycheck of the jobs with a project id,
+// read back with openpyxl; the figures cross-checked with the posted rows, the identification
+// masked for a user who may not see it, and the job without a project id told and left out.
+class CertifiedWorkbookTest : public CertifiedReportTest {
+  protected:
+    static std::map<std::string, std::string> read_workbook(const std::string& file) {
+        const std::string script = (std::filesystem::path(QALPR_COMPLIANCE_TESTS_DIR).parent_path() /
+                                    "certified/tests/xlsx_readback.py")
+                                       .string();
+        // openpyxl is the distribution's package: the system interpreter has it.
+        const std::string python =
+            std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        std::string output;
+        EXPECT_EQ(run_and_capture({python, script, file}, output, true), 0) << output;
+        std::map<std::string, std::string> cells;  // "2 H" -> "s 1"
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t second = line.find(' ', line.find(' ') + 1);
+            cells[line.substr(0, second)] = line.substr(second + 1);
+        }
+        return cells;
+    }
+};
+
+TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerPaycheckOfTheJobsWithAProjectId) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "P-1";
+    JCH.ProjectNumber = "PN-77";
+    JCH.ContractID = "C&9, \"x\"";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 123456789;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    USR = UserFileRecord{};
+    USR.USERID = UserID.str();
+    const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+    USR.ViewConfidential = 0;
+    ASSERT_EQ(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), data::Level::Benign);
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    session.expect_message("Failed to Generate XML Output", "OK");  // job 3000 has no project id
+    session.expect_message("Spreadsheet Created", "OK");
+    const std::uint32_t id = add_definition("Upload", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:PRINTINACTIVE", true);
+        d.choose("?LOC:EXPORTTYPE", "LCPtracker Spreadsheet");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string name = files[0].filename().string();
+    EXPECT_TRUE(name.starts_with("LCPUpload ") && name.ends_with(".xlsx")) << name;
+    EXPECT_EQ(shown, std::vector<std::string>{folder.path().string()});
+    EXPECT_NE(session.message_transcript().back().find(folder.path().string() + ".|"), std::string::npos);
+
+    const auto cells = read_workbook(files[0].string());
+    EXPECT_EQ(cells.at("1 B"), "s Project Number");
+    const auto money = [this](const std::string& expr, int employee) {
+        return "n " + sql("SELECT printf('%.2f', (" + expr +
+                          ") / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = " + std::to_string(employee));
+    };
+    for (int employee : {1, 2}) {
+        const std::string row = std::to_string(employee + 1) + " ";  // by name: Ann, then Bob
+        EXPECT_EQ(cells.at(row + "B"), "s PN-77");
+        EXPECT_EQ(cells.at(row + "C"), "s C&9, \"x\"");
+        EXPECT_EQ(cells.at(row + "E"), "s 06/14/2024");
+        EXPECT_EQ(cells.at(row + "H"), "s " + std::to_string(employee));
+        EXPECT_EQ(cells.at(row + "K"), money("\"GrossPay\" + \"NonTaxPay\"", employee));
+        EXPECT_EQ(cells.at(row + "M"), money("\"NetPay\"", employee));
+        EXPECT_EQ(cells.at(row + "AI"), money("\"RegHours\" + \"OvtHours\" + \"PremiumHours\"", employee));
+        EXPECT_EQ(cells.at(row + "AR"), money("\"SSWithheld\"", employee));
+        // Taxes and deductions add up to what the paycheck kept back.
+        EXPECT_EQ(cells.at(row + "AY"), money("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\"", employee));
+        EXPECT_EQ(cells.at(row + "CW"), "n 0.00");
+    }
+    EXPECT_EQ(cells.at("2 G"), "s ***-**-6789");
+    const std::string k401 =
+        sql("SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" = 1 AND "
+            "\"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRTrans\" WHERE \"EmployeeID\" = 1)");
+    EXPECT_EQ(cells.at("2 AX"), "n " + k401);
+    EXPECT_EQ(cells.at("2 CH"), "s 401(k): " + k401);
+    EXPECT_EQ(cells.count("3 AX"), 0u);  // Bob has no deductions
+    EXPECT_EQ(cells.count("3 CH"), 0u);
+    EXPECT_EQ(cells.count("4 B"), 0u);  // nothing of job 3000
+}
+
+// A workbook that cannot be saved is told and nothing is shown; two workbooks of one second get
+// names of their own.
+TEST_F(CertifiedWorkbookTest, AFailedSaveIsToldAndNamesNeverRepeat) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "P-1";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    std::vector<std::string> shown;
+    LauncherScope launcher([&shown](const LaunchRequest& r) {
+        shown.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    qal::testing::TempFolder folder;
+    const std::string missing = (folder.path() / "gone").string();
+    session.expect_message("No Spreadsheet Created", "OK");
+    const std::uint32_t id = add_definition("Upload nowhere", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "LCPtracker Spreadsheet");
+        d.type("?PRLIM:W2FILENAME", missing);
+    });
+    print(id);
+    EXPECT_EQ(pages_.size(), 1u);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    const auto told = session.message_transcript();
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().find("could not be saved"), std::string::npos) << told.back();
+
+    const Day day = make_date(7, 4, 2025);
+    const Time time = make_time(14, 5, 33);
+    const std::string first = LcpTrackerWorkbook::file_name(folder.path().string(), day, time);
+    EXPECT_EQ(std::filesystem::path(first).filename(), "LCPUpload 2025-07-04 14-05-33.xlsx");
+    std::ofstream(first).put('x');
+    EXPECT_EQ(
+        std::filesystem::path(LcpTrackerWorkbook::file_name(folder.path().string(), day, time)).filename(),
+        "LCPUpload 2025-07-04 14-05-33 (2).xlsx");
+}
+
+// The statements on their own print every job and week the last run left, in the procedure's
+// form, with the week's deductions and a no-work week's remark; nothing is read from payroll.
+TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
+    const std::string k401 =
+        trim(format(Decimal::from_text(sql(
+                        "SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" "
+                        "= 1 AND \"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRDetail\" WHERE \"JobID\" = "
+                        "'1000')")),
+                    "@n-12.2"));
+    struct Case {
+        const char* procedure;
+        const char* definition_form;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"PrintCompliance879", "Traditional Form", "2. Payroll Payment Date: 6/18/24"},
+        {"PrintComplianceLegacy", "DD Form 879", "Job 1000"},
+        {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS"},
+        {"PrintCompliance347", "Florida DOT Form", "700-010-69"},
+    };
+    for (const Case& c : cases) {
+        session.on_window(c.procedure, [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+        const std::uint32_t id =
+            add_definition(std::string(c.procedure) + " " + c.definition_form, [&c](WindowDriver& d) {
+                d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+                d.type("?PRLIM:DATEFROM", "6/14/2024");
+                d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+                d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.definition_form);
+            });
+        print(id);
+        // The payment date confirmed in its window, as the clerk does before the statements.
+        session.next_window("GetPaymentDate", [](WindowDriver& d) {
+            d.type("?MOD:PAYMENTDATE", "6/18/2024");
+            d.press("?OK");
+        });
+        (void)ProcedureTable::instance().call("GetPaymentDate");
+        pages_.clear();
+        ReportFilter = std::to_string(id);
+        session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
+            d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
+            d.press("?OKBUTTON");
+        });
+        (void)ProcedureTable::instance().call(c.procedure);
+        ASSERT_EQ(pages_.size(), 2u) << c.procedure;  // job 1000's week, job 3000's week without work
+        std::string worked, idle;
+        for (const std::string& t : pages_[0]) worked += t + " ";
+        for (const std::string& t : pages_[1]) idle += t + " ";
+        EXPECT_NE(worked.find(c.shown), std::string::npos) << c.procedure << " " << c.definition_form;
+        EXPECT_NE(worked.find("Harbor Pier"), std::string::npos) << c.procedure;
+        EXPECT_NE(worked.find("Payroll No. 4"), std::string::npos) << c.procedure;
+        EXPECT_TRUE(has(pages_[0], "401(k)")) << c.procedure;
+        EXPECT_TRUE(has(pages_[0], k401)) << c.procedure;
+        EXPECT_NE(idle.find("Quiet Bridge"), std::string::npos) << c.procedure;
+        EXPECT_NE(idle.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
+        EXPECT_EQ(worked.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
+    }
+}
+
+// Over several weeks the manual numbers count each job's own weeks from the starting number, and
+// each page is dated by its week.
+TEST_F(CertifiedReportTest, StatementNumbersOverSeveralWeeksCountPerJob) {
+    session.on_window("PrintCompliance879", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    const std::uint32_t id = add_definition("Two weeks", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/7/2024");
+        d.type("?PRLIM:DATETO", "6/14/2024");
+        d.type("?PRLIM:W2YEAR", "10");
+        d.check("?PRLIM:PRINTINACTIVE", true);
+    });
+    ReportFilter = std::to_string(id);
+    ASSERT_TRUE(load(id));
+    (void)ProcedureTable::instance().call("PRINTCERTSERVER");  // several weeks: no numbers offered
+    pages_.clear();
+    (void)ProcedureTable::instance().call("PrintCompliance879");
+    ASSERT_EQ(pages_.size(), 4u);  // jobs 1000 and 3000, two weeks each
+    const char* const expected[][2] = {{"Payroll No. 10", "Date: 6/07/24"},
+                                       {"Payroll No. 11", "Date: 6/14/24"},
+                                       {"Payroll No. 10", "Date: 6/07/24"},
+                                       {"Payroll No. 11", "Date: 6/14/24"}};
+    for (std::size_t n = 0; n < 4; ++n) {
+        EXPECT_TRUE(has(pages_[n], expected[n][0])) << n;
+        EXPECT_TRUE(has(pages_[n], expected[n][1])) << n;
+    }
+}
+
+// A job's signature record signs its statements: a picture (a file of a kind the forms draw), or
+// a typed signature; a picture of another kind leaves the form unsigned.
+TEST_F(CertifiedReportTest, TheStatementsCarryTheJobsSignature) {
+    qal::testing::TempFolder folder;
+    const std::string png = (folder.path() / "sign.PNG").string();
+    const std::string tiff = (folder.path() / "sign.tif").string();
+    const char kPixel[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08"
+        "\x06"
+        "\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\x64\x60\xf8\x5f\x0f\x00\x02"
+        "\x87"
+        "\x01\x80\xeb\x47\xba\x92\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    for (const std::string& f : {png, tiff})
+        std::ofstream(f, std::ios::binary).write(kPixel, sizeof kPixel - 1);
+    const auto add_signature = [](const char* job, const std::string& file, const char* typed) {
+        Access_Images().Clear();
+        ASSERT_EQ(Access_Images().TryPrimeAutoInc(), data::Level::Benign);
+        IMG.Type = "Signature";
+        IMG.FILENAME = file;
+        IMG.TypedSignature = typed ? 1 : 0;
+        IMG.SignatureText = typed ? typed : "";
+        IMG.SignatureFont = "DejaVu";
+        IMG.SignatureFont2 = " Sans";
+        IMG.SignatureFontSize = 14;
+        ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign);
+        JCH.JOBID = job;
+        ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+        JCH.SignatureID = IMG.RECORDID;
+        ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    };
+    struct Case {
+        const char* picture_job;  // signed with the picture
+        const std::string* picture;
+        bool drawn;
+    };
+    const Case cases[] = {{"1000", &png, true}, {"1000", &tiff, false}};
+    for (const Case& c : cases) {
+        add_signature(c.picture_job, *c.picture, nullptr);
+        add_signature("3000", "", "J. Q. Signer");
+        const std::uint32_t id = add_definition("Signed " + *c.picture, [](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.check("?PRLIM:PRINTINACTIVE", true);
+            d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+            d.choose("?LOC:STATEMENTOFCOMPLIANCE", "DD Form 879");
+        });
+        print(id);
+        ASSERT_EQ(pages_.size(), 4u);  // each job's week and its statement
+        const std::vector<std::string> drawn =
+            c.drawn ? std::vector<std::string>{std::filesystem::absolute(*c.picture).string()}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(images_[1], drawn) << *c.picture;
+        EXPECT_TRUE(images_[3].empty());
+        EXPECT_TRUE(has(pages_[3], "J. Q. Signer"));
+        EXPECT_FALSE(has(pages_[1], "J. Q. Signer"));
+    }
+}
+
+// The certification report lists a paycheck's employer fringes of the job's hours only (not those
+// of its hours on another job), two lines to a row.
+TEST_F(CertifiedReportTest, TheFringeListHoldsTheJobsFringesTwoToARow) {
+    struct FringeRow {
+        std::uint16_t fringe;
+        const char* description;
+        std::uint16_t table;
+        double rate;
+    };
+    const FringeRow fringes[] = {{1, "Health", 7, 2.0}, {2, "Pension", 7, 1.5}, {3, "Training", 8, 0.5}};
+    for (const FringeRow& f : fringes) {
+        Access_PRFringe().Clear();
+        PRF.FRINGEID = f.fringe;
+        PRF.Description = f.description;
+        PRF.PAIDBY = "Employer";
+        PRF.Account = "2190";  // the sample chart's payable
+        ASSERT_EQ(Access_PRFringe().TryInsert(), data::Level::Benign);
+        Access_PRUnDet().Clear();
+        ASSERT_EQ(Access_PRUnDet().TryPrimeAutoInc(), data::Level::Benign);
+        PRUD.TABLEID = f.table;
+        PRUD.FRINGEID = f.fringe;
+        PRUD.TYPE = "W";
+        PRUD.RATE = f.rate;
+        PRUD.PAIDBY = "Employer";
+        ASSERT_EQ(Access_PRUnDet().TryInsert(), data::Level::Benign);
+    }
+    ASSERT_TRUE(posting::sample::write_employee({.id = 3, .name = "Cal Crane"}));
+    const auto hours = [](const char* h, const char* job, std::uint16_t table) {
+        SampleLine l;
+        l.type = 1;
+        l.hours = Decimal::from_text(h);
+        l.rate = Decimal(30);
+        l.amount = l.hours * Decimal(30);
+        l.job = job;
+        l.craft = "CARP";
+        l.fringe_table = table;
+        return l;
+    };
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, kWeek, {hours("8", "1000", 7), hours("4", "2000", 8)}),
+              0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM \"PRUnTran\""), "3");  // the controller posted all three
+
+    const std::uint32_t id = add_definition("Fringes", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Certification Report");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:INCLUDEFRINGES", true);
+    });
+    print(id);
+    ASSERT_EQ(placed_.size(), 1u);
+    const auto at = [this](const char* text) -> const report::PageText* {
+        for (const report::PageText& t : placed_[0])
+            if (trim(t.text) == text) return &t;
+        return nullptr;
+    };
+    const report::PageText* health = at("Health");
+    const report::PageText* pension = at("Pension");
+    ASSERT_TRUE(health && pension);
+    EXPECT_EQ(health->y, pension->y);  // one row
+    EXPECT_LT(health->x, pension->x);
+    EXPECT_EQ(at("Training"), nullptr);    // its hours were on job 2000
+    EXPECT_TRUE(has(pages_[0], "16.00"));  // Health: 8 hours at 2.00
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+// The certified payroll report over a year of prevailing-wage work: 20 certified jobs, each with
+// 30 workers paid every week of the year (31,200 paychecks, a distribution line and a deduction
+// each). The current WH-347 of all 52 weeks made into a PDF reports its pages a second, to set
+// beside the raw cairo anchor of the report bench in the same binary (at least half its pages a
+// second); the same run writing CSV B or the California XML files should take under a second
+// more than the print alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PRCert.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "platform/siblings/stand_ins.h"
+#include "reports/compliance/certified/CertifiedDefinition.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace qal;
+
+constexpr int kJobs = 20;
+constexpr int kWeeks = 52;
+constexpr int kWorkers = 30;
+const Day kFirstWeek = make_date(1, 5, 2024);
+
+struct CertifiedCompany {
+    qal::testing::TempFolder folder;
+    std::uint32_t definition = 0;
+};
+
+void bench_must(bool ok) {
+    if (!ok) std::abort();
+}
+void bench_must(data::Level l) {
+    bench_must(l == data::Level::Benign);
+}
+
+// One weekly paycheck on a certified job posted through the posting controller is the pattern:
+// taken out and written again for every worker and week with the worker's own pay.
+CertifiedCompany& certified_company() {
+    static const std::unique_ptr<CertifiedCompany> c{[] {
+        auto* made = new CertifiedCompany;
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BNCH";
+        who.data_path = made->folder.path().string();
+        who.app_data_folder = who.data_path;
+        who.ini_path = who.data_path;
+        bench_must(sign_in(who) == 0 && posting::sample::write_setup());
+        siblings::register_stand_ins();
+        posting::register_posting_control();
+        Access_Systems().Set();
+        bench_must(Access_Systems().Next());
+        SYS.FedTaxID = "48-1234567";
+        bench_must(Access_Systems().Update());
+        Access_PRCert().Clear();
+        PRC.CertifiedID = "CARP";
+        PRC.Description = "Carpenter";
+        bench_must(Access_PRCert().TryInsert());
+        for (int j = 1; j <= kJobs; ++j) {
+            Access_JCHeader().Clear();
+            JCH.JOBID = std::to_string(1000 + j);
+            JCH.JOBNAME = "Bridge " + std::to_string(j);
+            JCH.Certified = 1;
+            JCH.ManualPayrollNumber = 1;
+            JCH.PayrollNumber = 1;
+            JCH.Active = 1;
+            JCH.ProjectID = "P-" + std::to_string(j);
+            bench_must(Access_JCHeader().TryInsert());
+        }
+        bench_must(posting::sample::write_employee({.id = 1, .name = "Worker", .k401 = true}));
+        posting::sample::SampleLine pay;
+        pay.type = 1;
+        pay.hours = Decimal{40};
+        pay.rate = Decimal{40};
+        pay.amount = Decimal{1600};
+        pay.job = "1001";
+        pay.craft = "CARP";
+        bench_must(posting::sample::write_timesheet(1, 1, kFirstWeek, {pay}) != 0);
+        posting::sample::tag_batches({1});
+        posting::PostingControl();
+        bench_must(POSTTYPE == 99);
+        POSTTYPE = 0;
+
+        auto* backend = data::thread_backend();
+        bench_must(backend->begin(60000).ok());
+        PRTransRecord check;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) check = PRTR;
+        PRDetailRecord line;
+        for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;) line = PRDET;
+        PRTDedRecord deduction;
+        for (Access_PRTDed().Set(); Access_PRTDed().Next() == data::Level::Benign;) deduction = PRTRD;
+        PREmpRecord person;
+        for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;) person = PRE;
+        for (auto* f : {&Access_PRTrans(), &Access_PRDetail(), &Access_PRTDed(), &Access_PREmp()})
+            for (f->Set(); f->Next() == data::Level::Benign;) bench_must(f->Delete());
+
+        std::int32_t trans = 0;
+        std::uint32_t detail = 0;
+        for (int j = 1; j <= kJobs; ++j)
+            for (int w = 1; w <= kWorkers; ++w) {
+                const std::uint32_t e = static_cast<std::uint32_t>((j - 1) * kWorkers + w);
+                PRE = person;
+                PRE.EmployeeID = e;
+                PRE.LastName = "Worker " + std::to_string(e);
+                PRE.FirstName = "Pat";
+                PRE.FullName = "Pat Worker " + std::to_string(e);
+                PRE.SSN = static_cast<std::int32_t>(100000000 + e);
+                bench_must(Access_PREmp().TryInsert());
+                for (int k = 0; k < kWeeks; ++k) {
+                    PRTR = check;
+                    PRTR.TransID = ++trans;
+                    PRTR.EmployeeID = e;
+                    PRTR.PeriodEndDate = kFirstWeek + 7 * k;
+                    PRTR.CheckDate = PRTR.PeriodEndDate + 4;
+                    PRTR.CheckNo = std::to_string(10000 + trans);
+                    bench_must(Access_PRTrans().TryInsert());
+                    PRDET = line;
+                    PRDET.DETAILID = ++detail;
+                    PRDET.TransID = PRTR.TransID;
+                    PRDET.EmployeeID = e;
+                    PRDET.JobID = std::to_string(1000 + j);
+                    PRDET.Date = PRDET.PeriodEndDate = PRTR.PeriodEndDate;
+                    bench_must(Access_PRDetail().TryInsert());
+                    PRTRD = deduction;
+                    PRTRD.TRANSID = static_cast<std::uint32_t>(PRTR.TransID);
+                    bench_must(Access_PRTDed().TryInsert());
+                }
+            }
+        bench_must(backend->commit().ok());
+
+        Access_PRLimits().UseFile();
+        bench_must(Access_PRLimits().PrimeRecord());
+        reports::certified::prime_certified_defaults();
+        PRLIM.ReportTitle = "A year of WH-347";
+        PRLIM.REPORTTYPE = reports::certified::kTypeWh347;
+        PRLIM.USERID = "ADM";
+        PRLIM.DATEFROM = kFirstWeek;
+        PRLIM.DATETO = kFirstWeek + 7 * (kWeeks - 1);
+        PRLIM.W2YEAR = 1;
+        PRLIM.W2Filename = who.data_path;
+        bench_must(Access_PRLimits().TryInsert());
+        made->definition = PRLIM.LimitID;
+        PDFPATH = who.data_path;
+        GLO.PRINTPREVIEW = 1;
+        return made;
+    }()};
+    return *c;
+}
+
+// The year's report through the server, with the definition's file kind; its pages made into a
+// PDF. Pages a second, and the run's seconds for setting the file kinds beside each other.
+void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
+    const std::uint32_t id = certified_company().definition;
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    session.on_window("PrintCertifiedReport", [](framework::WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    int pages = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = static_cast<int>(r.pages->size());
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    const std::string pdf = join_path(certified_company().folder.path().string(), "certified.pdf");
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.always_message("View PDF?", "No");
+    long total = 0;
+    for (auto _ : state) {
+        (void)remove_file(pdf);
+        PRLIM.LimitID = id;
+        bench_must(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID));
+        PRLIM.MATERIAL = file_kind;
+        bench_must(Access_PRLimits().TryUpdate());
+        ReportFilter = std::to_string(id);
+        (void)ProcedureTable::instance().call("PRINTCERTSERVER");
+        total += pages;
+    }
+    if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the report made no PDF");
+    state.counters["pages"] = pages;
+    state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
+    state.counters["paychecks"] = kJobs * kWorkers * kWeeks;
+}
+BENCHMARK_CAPTURE(BM_CertifiedYear, PrintOnly, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CertifiedYear, CsvB, 5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CertifiedYear, CaliforniaXml, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace
