@@ -39,7 +39,8 @@ void add_job_figures(JobFigures& f, const AuditLine& l, EarningsRule rule) {
     const bool pay_line = rule == EarningsRule::Overtime
                               ? l.record_type != 3 && !(l.reg_earnings.is_zero() &&
                                                         l.ovt_earnings.is_zero() && l.prem_earnings.is_zero())
-                              : l.record_type != 3 && !(l.reg_earnings.is_zero() && l.ovt_earnings.is_zero());
+                              : (rule == EarningsRule::ByPay || l.record_type != 3) &&
+                                    !(l.reg_earnings.is_zero() && l.ovt_earnings.is_zero());
     if (!pay_line) {
         f[kJbRegE] += l.amount;
         f[kJbStraight] += l.amount;
