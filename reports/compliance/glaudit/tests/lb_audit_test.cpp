@@ -21,6 +21,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/files.h"
@@ -496,6 +497,134 @@ TEST_F(LBAuditTest, ReadOnlyUserPrintsButWritesNothing) {
     PRREADONLY = 0;
     EXPECT_TRUE(previewed);
     EXPECT_EQ(Access_PRLimits().Records(), 1);
+}
+
+TEST_F(LBAuditTest, FormRules) {
+    // A new definition: job audit, all timesheets, portrait, every cost type, no bars; the fiscal
+    // spin boxes run over the periods on file; "30 Day Version" only with the employee audit.
+    int first = 0, last = 0;
+    Access_GLFISCAL().Set();
+    while (Access_GLFISCAL().Next() == Level::Benign) {
+        if (!first) first = GLF.FiscalPeriod;
+        last = GLF.FiscalPeriod;
+    }
+    ASSERT_GT(last, first);
+    session.next_window("UpdateLBAuditLimits", [&](WindowDriver& d) {
+        EXPECT_EQ(d.title(), "Adding a General Liability Audit Report  (New)");
+        EXPECT_TRUE(d.checked("?PRLIM:LABOR"));
+        EXPECT_FALSE(d.visible("?PRLIM:COLORBARS"));
+        EXPECT_FALSE(d.enabled("?PRLIM:INCLUDEEQUIPMENT"));
+        EXPECT_FALSE(d.visible("?STRING1"));
+        EXPECT_EQ(d.window().control("?PRLIM:FPFROM").low.as_int(), first);
+        EXPECT_EQ(d.window().control("?PRLIM:FPTO").high.as_int(), last);
+        EXPECT_FALSE(d.enabled("?PRLIM:JOBFROM"));
+        d.check("?PRLIM:SELECTEDJOBS", true);
+        EXPECT_TRUE(d.enabled("?PRLIM:JOBFROM"));
+        d.type("?PRLIM:REPORTTITLE", "Quarter");
+        d.choose("?PRLIM:WCREPORTTYPE", "Liab Audit by Employee");
+        EXPECT_TRUE(d.enabled("?PRLIM:INCLUDEEQUIPMENT"));
+        EXPECT_TRUE(d.visible("?STRING1"));
+        d.check("?PRLIM:INCLUDEEQUIPMENT", true);
+        d.choose("?PRLIM:WCREPORTTYPE", "Overtime by Job");
+        EXPECT_FALSE(d.enabled("?PRLIM:INCLUDEEQUIPMENT"));
+        EXPECT_TRUE(d.checked("?PRLIM:INCLUDEEQUIPMENT"));  // kept while disabled
+        d.choose("?PRLIM:QUARTER", "Non-Job Timesheets");
+        EXPECT_FALSE(d.checked("?PRLIM:LABOR"));
+        EXPECT_FALSE(d.checked("?PRLIM:SELECTEDJOBS"));
+        d.choose("?PRLIM:QUARTER", "Job Timesheets");
+        d.press("?OK");
+        EXPECT_TRUE(d.is_open());
+        d.check("?PRLIM:MATERIAL", true);
+        d.press("?OK");
+    });
+    session.expect_message("If you want to print job timesheets only, you must select some cost types", "Ok");
+    EXPECT_EQ(open("UpdateLBAuditLimits", framework::InsertRecord), framework::RequestCompleted);
+    bool found = false;
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    while (Access_PRLimits().Next() == Level::Benign)
+        if (PRLIM.ReportTitle.clip() == "Quarter") {
+            found = true;
+            EXPECT_EQ(PRLIM.Report.clip(), "LB Audit");
+            EXPECT_EQ(PRLIM.WCREPORTTYPE, 5);
+            EXPECT_EQ(PRLIM.QUARTER, 2);
+            EXPECT_EQ(PRLIM.ORIENTATION.clip(), "P");
+            EXPECT_EQ(PRLIM.MATERIAL, 1);
+            EXPECT_EQ(PRLIM.LABOR, 0);
+            EXPECT_EQ(PRLIM.BarColor, 0);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(LBAuditTest, LoadDefaultsKeepsTheListsAndSaveAndPrintWritesFirst) {
+    // Load Defaults on a saved definition keeps its id, title and lists.
+    const auto id = add_definition(3, [] {
+        PRLIM.SELECTEDEMPLOYEES = 2;
+        PRLIM.QUARTER = 3;
+        PRLIM.ORIENTATION = "L";
+    });
+    Access_LimList().Clear();
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = "EmployeeID";
+    LL.Numeric = 2;
+    ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    session.next_window("UpdateLBAuditLimits", [](WindowDriver& d) {
+        d.press("?DEFAULTS");
+        d.press("?OK");
+    });
+    session.expect_message("Are you sure you want to replace the displayed", "Yes");
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(open("UpdateLBAuditLimits", framework::ChangeRecord), framework::RequestCompleted);
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "Liability");
+    EXPECT_EQ(PRLIM.WCREPORTTYPE, 1);
+    EXPECT_EQ(PRLIM.QUARTER, 1);
+    EXPECT_EQ(PRLIM.ORIENTATION.clip(), "P");
+    EXPECT_EQ(Access_LimList().Records(), 1);
+
+    // Save and Print on a new definition writes it first and prints it; the form then holds a change.
+    bool previewed = false;
+    session.on_preview("", [&](const report::PreviewRequest&) {
+        previewed = true;
+        return report::PreviewAnswer{};
+    });
+    const auto before = Access_PRLimits().Records();
+    session.next_window("UpdateLBAuditLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Printed new");
+        d.choose("?PRLIM:WCREPORTTYPE", "Overtime by Job");
+        d.press("?PRINT");
+        d.press("?OK");
+    });
+    EXPECT_EQ(open("UpdateLBAuditLimits", framework::InsertRecord), framework::RequestCompleted);
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(Access_PRLimits().Records(), before + 1);
+
+    // Another user's locked definition prints from the form and is never written.
+    Access_UserFile().Clear();
+    USR.USERID = "XYZ";
+    ASSERT_EQ(Access_UserFile().TryInsert(), Level::Benign);
+    const auto theirs = add_definition(5, [] {
+        PRLIM.USERID = "XYZ";
+        PRLIM.LOCKED = 1;
+        PRLIM.MODIFYDATE = 1000;
+        PRLIM.ReportTitle = "Theirs";
+    });
+    previewed = false;
+    session.next_window("UpdateLBAuditLimits", [](WindowDriver& d) {
+        EXPECT_FALSE(d.enabled("?PRLIM:REPORTTITLE"));
+        d.press("?PRINT");
+        d.press("?CANCEL");
+    });
+    PRLIM.LimitID = theirs;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    (void)open("UpdateLBAuditLimits", framework::ChangeRecord);
+    EXPECT_TRUE(previewed);
+    PRLIM.LimitID = theirs;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(PRLIM.MODIFYDATE, 1000);
+    EXPECT_EQ(PRLIM.USERID.clip(), "XYZ");
 }
 
 }  // namespace
