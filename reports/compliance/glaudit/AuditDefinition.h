@@ -74,6 +74,8 @@ struct AuditRules {
     bool missing_state_marked = false;
     // The state audit offers employee detail and prints a total earnings column.
     bool detail_and_total_columns = true;
+    // The job audit shows a non-job line's ledger account, "G/L Account", in the cost-code column.
+    bool ledger_codes_shown = false;
 };
 
 // The rate row of a state and class code.

@@ -141,6 +141,7 @@ report::ReportLayout AuditEmployeeReport::layout() {
     l.detail("?LINE", 60).line("?LINE:RULE", {0, 30, static_cast<Mils>(kLabel + (n + 1) * kCell), 0});
     l.detail("?GRANDHEAD", kLine).string("?GRANDHEAD:TEXT", {0, 0, 2000, kLine}, "Grand Totals");
     l.page_break("?PAGEFEED");
+    below_headings(l, 1070);
     return l;
 }
 

@@ -146,6 +146,7 @@ report::ReportLayout AuditJobReport::layout() {
                 [this] { return Value(total_label_); });
         figures(b, std::string(":") + band, 30, "@n-15.2");
     }
+    below_headings(l, 1090);
     return l;
 }
 
@@ -225,7 +226,7 @@ void AuditJobReport::scan() {
             export_row(class_key + " - " + clip(class_text_));
             class_open = true;
         }
-        if (job_name_ == "Non-Job Timesheets") {
+        if (job_name_ == "Non-Job Timesheets" && !rules_.ledger_codes_shown) {
             code_.clear();
             code_text_.clear();
         } else if (code.empty()) {

@@ -258,6 +258,7 @@ report::ReportLayout AuditStateReport::layout() {
     report::Band& gt = l.detail("?GRANDTOTALS", kLine);
     gt.string("?GT:LABEL", {437, 0, 1200, kLine}, "Grand Totals:");
     figures(gt, true, false, ":5");
+    below_headings(l, 1090);
     return l;
 }
 

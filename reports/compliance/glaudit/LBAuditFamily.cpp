@@ -56,7 +56,10 @@ std::uint8_t lb_base(std::string_view state) {
 // batch's salary lines; the state audit takes its taxable fringes from the paychecks.
 constexpr audit::AuditRules kLBReports[] = {
     {audit::kAuditByJob, false, "PrintLBAuditJob", "General Liability Audit Report",
-     CostTypeTest::StripLeading, LineDate::Line, EarningsRule::ByPay, true, false, 130},
+     CostTypeTest::StripLeading, LineDate::Line, EarningsRule::ByPay, true, false, 130,
+     /*bounds_as_stored=*/false,
+     /*fringes_from_paycheck=*/false, /*missing_state_marked=*/false, /*detail_and_total_columns=*/true,
+     /*ledger_codes_shown=*/true},
     {audit::kAuditByEmployee, false, "PrintLBAuditEmployee", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::PeriodEnd, EarningsRule::ByCategory, true, false, 130},
     {audit::kAuditByEmployee, true, "PrintLBAuditEmployee30", "General Liability Audit Report",

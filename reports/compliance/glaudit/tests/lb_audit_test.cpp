@@ -369,6 +369,15 @@ TEST_F(LBAuditTest, EveryReportTypeRunsThroughTheDispatchUnderOnePdfName) {
         EXPECT_TRUE(has(texts, c.title)) << int(c.type);
         EXPECT_TRUE(clip(PDFFILENAME).ends_with("General Liability Audit Report.pdf")) << int(c.type);
         if (c.type == 2) crossfoot(c.monthly ? "employee30" : "employee", rows());
+        if (c.type == 1) {
+            // A non-job line is listed under its ledger account.
+            const auto exported = rows();
+            EXPECT_NE(std::find(exported.begin(), exported.end(), std::string(" - Non-Job Timesheets")),
+                      exported.end());
+            EXPECT_TRUE(std::any_of(exported.begin(), exported.end(), [](const std::string& r) {
+                return r.starts_with("\t6000\tG/L Account\t");
+            }));
+        }
     }
     // Type 6 runs nothing, and a workers-compensation definition is not this family's.
     PDFFILENAME = "unchanged";
