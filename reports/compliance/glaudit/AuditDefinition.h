@@ -76,6 +76,8 @@ struct AuditRules {
     bool detail_and_total_columns = true;
     // The job audit shows a non-job line's ledger account, "G/L Account", in the cost-code column.
     bool ledger_codes_shown = false;
+    // The class heading or description names the state's own code of the class.
+    bool state_code_shown = true;
 };
 
 // The rate row of a state and class code.

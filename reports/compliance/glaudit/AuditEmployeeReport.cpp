@@ -258,7 +258,8 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
             text = clip(key) + (d ? " (" + clip(*d) + ")" : std::string(" (Not Found in Dictionary)"));
         }
         const StateClassRate rate = family_.state_rate(state, key);
-        if (rate.found && !clip(rate.state_code).empty()) text += " State Code: " + clip(rate.state_code);
+        if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
+            text += " State Code: " + clip(rate.state_code);
         class_text_ = cut(text, rules_.monthly ? 50 : 100);
         subtotal_text_ = cut("Subtotals for " + class_text_, rules_.monthly ? 60 : 100);
         // Rows of this class and state in name order.

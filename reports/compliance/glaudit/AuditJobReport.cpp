@@ -219,7 +219,7 @@ void AuditJobReport::scan() {
             class_code_ = class_key;
             std::string text = class_description(class_key, "Not Found in Dictionary");
             const StateClassRate rate = family_.state_rate(state, class_key);
-            if (rate.found && !clip(rate.state_code).empty())
+            if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
                 text = clip(text) + "   (State Code: " + clip(rate.state_code) + ")";
             class_text_ = cut(text, 60);
             print_bar("?CLASSHEADER");

@@ -376,7 +376,7 @@ void AuditStateReport::print_state(const std::string& name) {
             message("Rate not found|" + std::string(family_.rate_code_label) + ": " + code_ +
                         "|State ID: " + e.state_id,
                     "Warning", Icon::Exclamation);
-        if (rate.found && !clip(rate.state_code).empty())
+        if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
             description_ = cut(clip(description_) + "  (" + clip(rate.state_code) + ")", 40);
         if (!detail_) {
             shown_ = &e.f;

@@ -117,6 +117,7 @@ class LBAuditTest : public qal::testing::ModuleTest {
             PRSL.LBID = r.code;
             PRSL.EMPLOYERRATE = r.employer;
             PRSL.EMPLOYEERATE = r.employee;
+            PRSL.StateLBCode = std::string("ST-") + r.code;
             EXPECT_EQ(Access_PRStLiab().TryInsert(), Level::Benign);
         }
         // Texas charges liability as an amount per hour.
@@ -284,6 +285,8 @@ TEST_F(LBAuditTest, StateAuditTotalsEachStateAndCodeAsPostedAndFootsToThePostedL
     for (const auto& r : exported)
         if (r.starts_with("L100\tCarpenters\t")) employer.insert(cells(r)[12]);
     EXPECT_EQ(employer, (std::set<std::string>{"20.00", "7.00"}));
+    // The liability audit names the code's description alone, not the state's code of it.
+    EXPECT_FALSE(has(texts, "ST-L100"));
     crossfoot("state", exported);
 }
 
