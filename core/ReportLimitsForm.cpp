@@ -295,8 +295,10 @@ void ReportLimitsForm::ask_load_defaults() {
     PRLIM.Report = family_.report;
     load_defaults();
     // Removed when the form is saved; Cancel keeps them.
-    const auto rows = definition_list_rows(id);
-    dropped_lists_.insert(rows.begin(), rows.end());
+    if (!load_defaults_keeps_lists()) {
+        const auto rows = definition_list_rows(id);
+        dropped_lists_.insert(rows.begin(), rows.end());
+    }
     window_.display();
 }
 

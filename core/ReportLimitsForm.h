@@ -62,6 +62,8 @@ class ReportLimitsForm : public framework::UpdateForm {
     void prime_fields() override;
     // After the record is cleared by Load Defaults (id, owner, title and report type kept).
     virtual void load_defaults();
+    // Whether Load Defaults leaves the definition's LimList rows alone (else the next save drops them).
+    virtual bool load_defaults_keeps_lists() const { return false; }
     // Whether Save and Print dates the definition as OK does; a family may keep the date of the
     // last OK.
     virtual bool dates_on_save_and_print() const { return true; }

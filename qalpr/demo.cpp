@@ -30,6 +30,7 @@
 #include "reports/aca/DemoHealthCoverage.h"
 #include "reports/compliance/certified/DemoCertified.h"
 #include "reports/compliance/eeo/DemoEEOReports.h"
+#include "reports/compliance/glaudit/DemoLBAudit.h"
 #include "reports/compliance/railroad/DemoRailroadForms.h"
 #include "reports/compliance/union/DemoUnionReports.h"
 #include "reports/compliance/wcaudit/DemoWCAudit.h"
@@ -91,6 +92,7 @@ constexpr DemoStep kSteps[] = {
     // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
     {"EEO and OSHA", &reports::eeo::DemoEEOReports},
     {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
+    {"GL audit", &reports::lbaudit::DemoLBAudit},  // that quarter's liability audits by state and job
     {"Union reports", &reports::unions::DemoUnionReports},      // December's and the week's, the fringe and
                                                                 // transaction listings
     {"Certified payroll", &reports::certified::DemoCertified},  // a week on job 1001: forms and files

@@ -33,9 +33,13 @@ struct Account {
 };
 // Accounts the set-up steps leave out and a posting needs.
 constexpr Account kAccounts[] = {
-    {"2240", "State Withholding Payable"}, {"2250", "Local Withholding Payable"},
-    {"2260", "State Unemployment Payable"}, {"2270", "Workers Comp Payable"},
-    {"6000", "Wages - Office"},             {"6300", "Job Cost Labor"},
+    {"2240", "State Withholding Payable"},
+    {"2250", "Local Withholding Payable"},
+    {"2260", "State Unemployment Payable"},
+    {"2270", "Workers Comp Payable"},
+    {"2280", "General Liability Payable"},
+    {"6000", "Wages - Office"},
+    {"6300", "Job Cost Labor"},
     {"9999", "Missing Accounts"},
 };
 
@@ -190,7 +194,8 @@ bool DemoPosting(std::string& report) {
     const Day period_end = make_date(12, 4, 2026);
     {
         data::Transaction t({&Access_GLMaster(), &Access_PREmp()}, 5);
-        if (!t.active() || !add_accounts() || !complete_setup() || !add_employees() || !write_batch(period_end)) {
+        if (!t.active() || !add_accounts() || !complete_setup() || !add_employees() ||
+            !write_batch(period_end)) {
             report += "Posting: the demo employees and their timesheets could not be written\n";
             return false;
         }
@@ -217,8 +222,9 @@ bool DemoPosting(std::string& report) {
         PRE.EmployeeID = t.EmployeeID;
         std::string name = emp.TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign ? PRE.FullName.clip() : "";
         name.resize(16, ' ');
-        report += name + money(t.GrossPay) + money(t.Federal) + " " + money(t.SSWithheld) + " " + money(t.MCWithheld) +
-                  " " + money(t.State) + " " + money(t.Local) + " " + money(t.NetPay) + "\n";
+        report += name + money(t.GrossPay) + money(t.Federal) + " " + money(t.SSWithheld) + " " +
+                  money(t.MCWithheld) + " " + money(t.State) + " " + money(t.Local) + " " + money(t.NetPay) +
+                  "\n";
     }
     Decimal total, debits;
     std::map<std::string, Decimal> by_account;

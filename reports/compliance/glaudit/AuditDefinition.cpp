@@ -78,6 +78,34 @@ const AuditRules* rules_for(const AuditFamily& f, std::uint8_t type, bool monthl
     return nullptr;
 }
 
+std::vector<Decimal> share_in_proportion(const Decimal& total, std::span<const Decimal> weights) {
+    std::vector<Decimal> shares(weights.size());
+    if (shares.empty()) return shares;
+    Decimal sum;
+    for (const Decimal& w : weights) sum += w;
+    if (sum.is_zero()) {
+        shares[0] = total;
+        return shares;
+    }
+    // Each share cut to the cent, the cents left over given to the largest remainders.
+    Decimal given;
+    std::vector<std::pair<Decimal, std::size_t>> rest;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const Decimal exact = total * weights[i] / sum;
+        shares[i] = exact.truncated(2);
+        given += shares[i];
+        rest.push_back({(exact - shares[i]) * Decimal(std::int64_t{total.sign() < 0 ? -1 : 1}), i});
+    }
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    const Decimal cent = Decimal::from_parts(total.sign() < 0 ? -1 : 1, 2);
+    for (std::size_t k = 0; given != total && k < rest.size(); ++k) {
+        shares[rest[k].second] += cent;
+        given += cent;
+    }
+    return shares;
+}
+
 std::string cost_code_key(std::string_view cost_code) {
     const std::string c = left_justify(clip(cost_code));
     return clip(c.substr(0, std::min<std::size_t>(c.size(), COSTCODELEN ? COSTCODELEN : 10)));
@@ -115,7 +143,7 @@ bool AuditSelection::in_text_range(std::string_view v, std::string_view from, st
     const std::string value = clip(v);
     if (text_compare(value, from) < 0) return false;
     // A blank upper end is no bound, unless the report takes its bounds as stored.
-    if (clip(to).empty() && rules_.type != kAuditByState) return true;
+    if (clip(to).empty() && !rules_.bounds_as_stored) return true;
     return text_compare(value, to) <= 0;
 }
 
@@ -140,6 +168,12 @@ bool AuditSelection::keeps(const AuditLine& l) const {
         const std::string code = l.class_key == kBlankClassKey ? std::string() : l.class_key;
         if (!in_text_range(code, d_.WCIDFrom.view(), d_.WCIDTo.view())) return false;
     }
+    if (rules_.cost_type == CostTypeTest::StripLeading && letters_ != "LMSEGB") {
+        const std::string code = clip(l.cost_code);
+        const std::size_t at = code.find_first_of(kLetters);
+        if (at != std::string::npos && at + 1 == code.size() && letters_.find(code[at]) == std::string::npos)
+            return false;
+    }
     if (l.job_line() && d_.QUARTER != 3) {
         if (d_.SELECTEDJOBS == 1 && !in_text_range(l.job, d_.JobFrom.view(), d_.JobTo.view())) return false;
         if (d_.SELECTEDJOBS == 2 && !jobs_.count(clip(l.job))) return false;
@@ -147,7 +181,7 @@ bool AuditSelection::keeps(const AuditLine& l) const {
         if (d_.SELECTEDCOSTCODES == 1 && !in_text_range(code, d_.CostCodeFrom.view(), d_.CostCodeTo.view()))
             return false;
         if (d_.SELECTEDCOSTCODES == 2 && !cost_codes_.count(code)) return false;
-        if (letters_ != "LMSEGB") {
+        if (letters_ != "LMSEGB" && rules_.cost_type != CostTypeTest::StripLeading) {
             const char c = l.cost_code.size() >= 11 ? l.cost_code[10] : ' ';
             if (rules_.cost_type == CostTypeTest::InSelection) {
                 if (letters_.find(c) == std::string::npos) return false;
@@ -246,6 +280,7 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
         l.prem_earnings = PRDET.PremiumEarnings;
         l.amount = PRDET.Amount;
         l.taxable_fringes = PRDET.TaxableFRTotal;
+        l.paycheck_fringes = PRTR.TXFringes;
         l.reg_rate = PRDET.RegRate;
         l.class_key = (PRDET.*family_.class_id).clip();
         if (l.class_key.empty()) l.class_key = std::string(kBlankClassKey);

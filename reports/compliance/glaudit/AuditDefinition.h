@@ -38,8 +38,11 @@ inline constexpr std::string_view kSkippedSalaryBatch = "DO3 v12.3";
 
 // How a report tests a job line's cost-type letter (position 11 of the cost code).
 enum class CostTypeTest : std::uint8_t {
-    InSelection,     // the letter must be one of the selected letters, the blank included
-    SwitchedOffOnly  // only one of L M S E G B whose switch is off drops the line
+    InSelection,      // the letter must be one of the selected letters, the blank included
+    SwitchedOffOnly,  // only one of L M S E G B whose switch is off drops the line
+    // Any line: the code's leading characters up to its first L M S E G B dropped, a remainder of
+    // exactly that letter with its switch off drops the line ("100L"; "E100" passes).
+    StripLeading
 };
 // Which date of a line the date range and the columns take.
 enum class LineDate : std::uint8_t { Line, PeriodEnd };
@@ -47,7 +50,8 @@ enum class LineDate : std::uint8_t { Line, PeriodEnd };
 enum class EarningsRule : std::uint8_t {
     ByCategory,  // regular, overtime and premium earnings; the amount when all three are 0
     JobAudit,    // type 3 or no regular and overtime earnings: the amount is regular and straight
-    Overtime     // a pay line adds regular, overtime + premium and straight time; else the amount
+    Overtime,    // a pay line adds regular, overtime + premium and straight time; else the amount
+    ByPay        // as JobAudit, but a type 3 line with earnings counts by its earnings
 };
 
 // One report of a family, as the reports differ.
@@ -59,9 +63,21 @@ struct AuditRules {
     CostTypeTest cost_type;
     LineDate date;
     EarningsRule earnings;
-    bool salary_batch_rule;   // salary lines of kSkippedSalaryBatch left out
-    bool blank_class_counts;  // lines without a class code are counted under kBlankClassKey
-    int landscape_percent;    // the factor of positions and widths in landscape; 0 keeps portrait
+    bool salary_batch_rule;         // salary lines of kSkippedSalaryBatch left out
+    bool blank_class_counts;        // lines without a class code are counted under kBlankClassKey
+    int landscape_percent;          // the factor of positions and widths in landscape; 0 keeps portrait
+    bool bounds_as_stored = false;  // a blank upper text bound is a bound (no open end)
+    // The state audit's taxable fringes come from the paychecks, each counted once and shared
+    // among the entries its lines fed; otherwise they are the lines' own.
+    bool fringes_from_paycheck = false;
+    // The state audit names a state missing from the set-up by its id marked "(not on file)".
+    bool missing_state_marked = false;
+    // The state audit offers employee detail and prints a total earnings column.
+    bool detail_and_total_columns = true;
+    // The job audit shows a non-job line's ledger account, "G/L Account", in the cost-code column.
+    bool ledger_codes_shown = false;
+    // The class heading or description names the state's own code of the class.
+    bool state_code_shown = true;
 };
 
 // The rate row of a state and class code.
@@ -93,6 +109,12 @@ struct AuditFamily {
     // The state's calculation method of the rates (3: an amount per hour).
     std::uint8_t (*state_base)(std::string_view state);
     std::span<const AuditRules> reports;
+    // Texts of the layouts where the families differ.
+    std::string_view gross_label;         // "W.Comp Gross:", the class gross row of the employee audit
+    std::string_view gross_export_label;  // "W Comp Gross:"
+    std::string_view wages_heading;       // "WComp Wages", the state audit's class wages column
+    std::string_view rate_code_label;     // "Workers Comp Code", in the missing-rate warning
+    std::string_view missing_class;       // the state audit's description of a code not on file
 };
 
 // The rules of a definition's report; nullptr for a type the family has no report of.
@@ -107,7 +129,7 @@ struct AuditLine {
     std::uint16_t fp_posted = 0, fp_paid = 0;
     std::string batch, detail_type, job, cost_code, gl_account, equipment;
     Decimal reg_hours, ovt_hours, prem_hours, reg_earnings, ovt_earnings, prem_earnings, amount,
-        taxable_fringes;
+        taxable_fringes, paycheck_fringes;
     double reg_rate = 0;
     std::string class_key;  // the class code, kBlankClassKey when blank
     std::string class_state;
@@ -116,6 +138,10 @@ struct AuditLine {
     bool job_line() const { return detail_type == "Job"; }
     Decimal hours() const { return reg_hours + ovt_hours + prem_hours; }
 };
+
+// total shared in proportion to the weights, the cents balanced so the shares add up to total;
+// with no weight the first share takes it all.
+std::vector<Decimal> share_in_proportion(const Decimal& total, std::span<const Decimal> weights);
 
 // The first COSTCODELEN characters of a cost code after its leading blanks.
 std::string cost_code_key(std::string_view cost_code);

@@ -62,7 +62,7 @@ class AuditEmployeeReport final : public AuditRun {
     std::size_t slot_of(Day d, std::size_t group) const;
     void print_group(std::size_t group, const AuditSelection& sel);
     void print_measures(const char* level, const ColumnFigures& f, bool separate);
-    void export_measure(const char* label, const Slots& cells, const Decimal& total);
+    void export_measure(const std::string& label, const Slots& cells, const Decimal& total);
 
     std::vector<Day> columns_;
     // What the bands show.
@@ -117,7 +117,9 @@ report::ReportLayout AuditEmployeeReport::layout() {
             report::Band& b =
                 l.detail(std::string(lv.prefix) + kMeasureRows[m].band, expanded ? kLine * 2 : kLine);
             b.string(std::string(lv.prefix) + kMeasureRows[m].band + ":LABEL", {0, 0, kLabel - 20, kLine},
-                     lv.sub_label ? kMeasureRows[m].sub_label : kMeasureRows[m].label);
+                     m == kEmWages  ? std::string(family_.gross_label)
+                     : lv.sub_label ? kMeasureRows[m].sub_label
+                                    : kMeasureRows[m].label);
             for (std::size_t i = 0; i <= n; ++i) {
                 // Expanded cells alternate between two lines to give each figure the room of two.
                 const Mils y = expanded && i % 2 ? kLine : 0;
@@ -139,6 +141,7 @@ report::ReportLayout AuditEmployeeReport::layout() {
     l.detail("?LINE", 60).line("?LINE:RULE", {0, 30, static_cast<Mils>(kLabel + (n + 1) * kCell), 0});
     l.detail("?GRANDHEAD", kLine).string("?GRANDHEAD:TEXT", {0, 0, 2000, kLine}, "Grand Totals");
     l.page_break("?PAGEFEED");
+    below_headings(l, 1070);
     return l;
 }
 
@@ -255,7 +258,8 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
             text = clip(key) + (d ? " (" + clip(*d) + ")" : std::string(" (Not Found in Dictionary)"));
         }
         const StateClassRate rate = family_.state_rate(state, key);
-        if (rate.found && !clip(rate.state_code).empty()) text += " State Code: " + clip(rate.state_code);
+        if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
+            text += " State Code: " + clip(rate.state_code);
         class_text_ = cut(text, rules_.monthly ? 50 : 100);
         subtotal_text_ = cut("Subtotals for " + class_text_, rules_.monthly ? 60 : 100);
         // Rows of this class and state in name order.
@@ -343,12 +347,13 @@ void AuditEmployeeReport::print_measures(const char* level, const ColumnFigures&
         print_bar(band);
         Slots cells{};
         for (std::size_t k = 0; k < n; ++k) cells[k] = f.cell[m][k];
-        export_measure(kMeasureRows[m].export_label, cells, f.total[m]);
+        export_measure(m == kEmWages ? std::string(family_.gross_export_label) : kMeasureRows[m].export_label,
+                       cells, f.total[m]);
     }
 }
 
-void AuditEmployeeReport::export_measure(const char* label, const Slots& cells, const Decimal& total) {
-    std::string row = std::string(label) + "\t";
+void AuditEmployeeReport::export_measure(const std::string& label, const Slots& cells, const Decimal& total) {
+    std::string row = label + "\t";
     for (std::size_t k = 0; k < slots(); ++k) row += export_figure(cells[k]) + "\t";
     export_row(row + export_figure(total));
 }

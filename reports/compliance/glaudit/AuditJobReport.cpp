@@ -39,7 +39,8 @@ void add_job_figures(JobFigures& f, const AuditLine& l, EarningsRule rule) {
     const bool pay_line = rule == EarningsRule::Overtime
                               ? l.record_type != 3 && !(l.reg_earnings.is_zero() &&
                                                         l.ovt_earnings.is_zero() && l.prem_earnings.is_zero())
-                              : l.record_type != 3 && !(l.reg_earnings.is_zero() && l.ovt_earnings.is_zero());
+                              : (rule == EarningsRule::ByPay || l.record_type != 3) &&
+                                    !(l.reg_earnings.is_zero() && l.ovt_earnings.is_zero());
     if (!pay_line) {
         f[kJbRegE] += l.amount;
         f[kJbStraight] += l.amount;
@@ -145,6 +146,7 @@ report::ReportLayout AuditJobReport::layout() {
                 [this] { return Value(total_label_); });
         figures(b, std::string(":") + band, 30, "@n-15.2");
     }
+    below_headings(l, 1090);
     return l;
 }
 
@@ -217,14 +219,14 @@ void AuditJobReport::scan() {
             class_code_ = class_key;
             std::string text = class_description(class_key, "Not Found in Dictionary");
             const StateClassRate rate = family_.state_rate(state, class_key);
-            if (rate.found && !clip(rate.state_code).empty())
+            if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
                 text = clip(text) + "   (State Code: " + clip(rate.state_code) + ")";
             class_text_ = cut(text, 60);
             print_bar("?CLASSHEADER");
             export_row(class_key + " - " + clip(class_text_));
             class_open = true;
         }
-        if (job_name_ == "Non-Job Timesheets") {
+        if (job_name_ == "Non-Job Timesheets" && !rules_.ledger_codes_shown) {
             code_.clear();
             code_text_.clear();
         } else if (code.empty()) {

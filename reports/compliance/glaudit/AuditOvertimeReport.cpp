@@ -104,6 +104,7 @@ report::ReportLayout AuditOvertimeReport::layout() {
         // Totals as wide as the figures they add.
         figures(b, std::string(":") + band, 30, "@n-15.2", "@n-15.2");
     }
+    below_headings(l, 1090);
     return l;
 }
 

@@ -40,6 +40,16 @@ class AuditRun : public core::ReportRun {
         const auto d = family_.class_description(key);
         return d ? *d : std::string(missing);
     }
+    // The body starts below the rule under the page header's column headings.
+    static void below_headings(report::ReportLayout& l, report::Mils rule_y) {
+        report::Band* head = l.band("?HEADER");
+        if (!head) return;
+        const report::Mils bottom = head->at.y + rule_y + 30;
+        if (head->at.h < rule_y + 30) head->at.h = rule_y + 30;
+        if (l.body.y >= bottom) return;
+        l.body.h -= bottom - l.body.y;
+        l.body.y = bottom;
+    }
     const AuditFamily& family_;
     const AuditRules& rules_;
     AuditHandOver hand_over_;

@@ -108,12 +108,22 @@ class AuditStateReport final : public AuditRun {
     report::ReportLayout layout() override;
     std::string report_title() override { return audit_title("State"); }
     std::vector<std::string> export_headings() override {
-        detail_ = PRLIM.PRINTINACTIVE == 1;
+        detail_ = rules_.detail_and_total_columns && PRLIM.PRINTINACTIVE == 1;
+        if (!rules_.detail_and_total_columns) {
+            std::string second = "ID\tName";
+            for (const char* h :
+                 {"Regular", "Overtime", "Premium", "Total", "Regular", "Overtime", "Premium", "Tax Fringes"})
+                second += std::string("\t") + h;
+            second += "\t" + std::string(family_.wages_heading) + "\tRate\tAmount\tRate\tAmount";
+            return {"Craft\t\tHours Worked\t\t\t\tEarnings\t\t\t\t\tEmployer Tax\t\tEmployee Deductions",
+                    second};
+        }
         std::string second = "ID\tName\t";
         if (detail_) second += "Pay Period";
         for (const char* h : {"Regular", "Overtime", "Premium", "Total", "Regular", "Overtime", "Premium",
-                              "Total", "Taxable Fringes", "WComp Wages", "Rate", "Amount", "Rate", "Amount"})
+                              "Total", "Taxable Fringes"})
             second += std::string("\t") + h;
+        second += "\t" + std::string(family_.wages_heading) + "\tRate\tAmount\tRate\tAmount";
         return {"Craft\t\t\tHours Worked\t\t\t\tEarnings\t\t\t\t\t\tEmployer Tax\t\tEmployee Deductions",
                 second};
     }
@@ -121,6 +131,12 @@ class AuditStateReport final : public AuditRun {
     void scan() override;
 
   private:
+    // A paycheck's taxable fringes and the class wages each entry took of it.
+    struct PaycheckShare {
+        Decimal fringes;
+        std::map<std::pair<std::string, std::string>, Decimal> weights;
+    };
+    void share_paycheck_fringes();
     void print_state(const std::string& name);
     void figure_cells(std::vector<std::string>& cells, const StateFigures& f, bool rates,
                       std::size_t upto = kStWages);
@@ -129,6 +145,7 @@ class AuditStateReport final : public AuditRun {
     std::map<std::string, std::string> states_;  // id -> name
     std::map<std::string, bool> used_;           // names of states met
     std::map<std::pair<std::string, std::string>, StateClassEntry> classes_;
+    std::map<std::int32_t, PaycheckShare> paychecks_;
     std::map<std::tuple<std::string, Day, std::uint32_t, std::string, std::string>, EmployeePeriod> periods_;
     // What the bands show.
     const StateFigures* shown_ = nullptr;
@@ -168,13 +185,15 @@ report::ReportLayout AuditStateReport::layout() {
         {"?H:PREME", 5281, 920, 580, "Premium"},
         {"?H:TOTE", 5917, 920, 580, "Total"},
         {"?H:FRINGE", 6521, 920, 480, "Tx Fringes"},
-        {"?H:WAGES", 7021, 920, 700, "WComp Wages"},
+        {"?H:WAGES", 7021, 920, 700, ""},
         {"?H:EMPLRR", 7802, 920, 280, "Rate"},
         {"?H:EMPLRA", 8094, 920, 700, "Amount"},
         {"?H:EMPLER", 8885, 920, 320, "Rate"},
         {"?H:EMPLEA", 9219, 920, 700, "Amount"},
     };
     for (const Head& h : kHeads) head.string(h.name, {h.x, h.y, h.w, kLine}, h.text);
+    head.control("?H:WAGES")->text = std::string(family_.wages_heading);
+    if (!rules_.detail_and_total_columns) head.control("?H:TOTE")->text.clear();
     head.string("?ENDDATEPROMPT", {1458, 920, 500, kLine}, "");
     head.line("?H:RULE", {0, 1090, 10000, 0});
 
@@ -194,11 +213,13 @@ report::ReportLayout AuditStateReport::layout() {
     };
     const std::string rate_picture = "@n-9.3~%~";
     const auto figures = [&](report::Band& b, bool totals, bool rates, const std::string& suffix) {
-        for (const Col& c : kCols)
+        for (const Col& c : kCols) {
+            if (c.i == kStEarn && !rules_.detail_and_total_columns) continue;
             b.field("?F" + std::to_string(c.i) + suffix, {c.x, 0, c.w, kLine},
                     totals ? c.total_picture : c.picture,
                     [this, i = c.i] { return Value(shown_ ? (*shown_)[i] : Decimal(0)); })
                 .aligned(Align::Right);
+        }
         if (rates) {
             b.field("?EMPLOYERRATE" + suffix, {7730, 0, 360, kLine}, rate_picture, [this] {
                  return Value(Decimal::from_double(employer_rate_, 3));
@@ -237,12 +258,14 @@ report::ReportLayout AuditStateReport::layout() {
     report::Band& gt = l.detail("?GRANDTOTALS", kLine);
     gt.string("?GT:LABEL", {437, 0, 1200, kLine}, "Grand Totals:");
     figures(gt, true, false, ":5");
+    below_headings(l, 1090);
     return l;
 }
 
 void AuditStateReport::figure_cells(std::vector<std::string>& cells, const StateFigures& f, bool rates,
                                     std::size_t upto) {
-    for (std::size_t i = 0; i <= upto; ++i) cells.push_back(export_figure(f[i]));
+    for (std::size_t i = 0; i <= upto; ++i)
+        if (i != kStEarn || rules_.detail_and_total_columns) cells.push_back(export_figure(f[i]));
     cells.push_back(rates ? rate_export(employer_rate_) : std::string());
     cells.push_back(export_figure(f[kStEmplr]));
     cells.push_back(rates ? rate_export(employee_rate_) : std::string());
@@ -250,7 +273,7 @@ void AuditStateReport::figure_cells(std::vector<std::string>& cells, const State
 }
 
 void AuditStateReport::scan() {
-    detail_ = PRLIM.PRINTINACTIVE == 1;
+    detail_ = rules_.detail_and_total_columns && PRLIM.PRINTINACTIVE == 1;
     if (report::Control* c = report().control("?ENDDATEPROMPT")) c->text = detail_ ? "Pay Period" : "";
     // The wait message covers the reading of the lines; it closes on every way out.
     WaitMessage wait;
@@ -266,11 +289,20 @@ void AuditStateReport::scan() {
         }
         const auto s = states_.find(l.class_state);
         // A state missing from the set-up is totalled under its id.
-        const std::string name = s != states_.end() && !s->second.empty() ? s->second : l.class_state;
+        const bool on_file = s != states_.end() && !s->second.empty();
+        const std::string name = on_file                       ? s->second
+                                 : rules_.missing_state_marked ? l.class_state + " (not on file)"
+                                                               : l.class_state;
         used_[name] = true;
         StateClassEntry& e = classes_[{name, l.class_key}];
         e.state_id = l.class_state;
         add_line(e.f, l);
+        if (rules_.fringes_from_paycheck) {
+            e.f[kStFringe] -= l.taxable_fringes;
+            PaycheckShare& p = paychecks_[l.trans_id];
+            p.fringes = l.paycheck_fringes;
+            p.weights[{name, l.class_key}] += l.class_gross;
+        }
         if (detail_) {
             const std::string sort =
                 clip(PRE.LastName.view()) + clip(PRE.FirstName.view()) + clip(PRE.Middle.view());
@@ -290,14 +322,27 @@ void AuditStateReport::scan() {
     wait.close();
     // No line kept: nothing to print.
     if (classes_.empty()) return;
+    if (rules_.fringes_from_paycheck) share_paycheck_fringes();
     for (const auto& entry : used_) print_state(entry.first);
     shown_ = &grand_;
     print_bar("?SPACE");
     export_row("");
     print_bar("?GRANDTOTALS");
-    std::vector<std::string> cells{"", "Grand Totals:", ""};
+    std::vector<std::string> cells{"", "Grand Totals:"};
+    if (rules_.detail_and_total_columns) cells.push_back("");
     figure_cells(cells, grand_, false);
     export_cells(cells);
+}
+
+void AuditStateReport::share_paycheck_fringes() {
+    for (const auto& [trans, p] : paychecks_) {
+        if (p.fringes.is_zero()) continue;
+        std::vector<Decimal> weights;
+        for (const auto& w : p.weights) weights.push_back(w.second);
+        const std::vector<Decimal> shares = share_in_proportion(p.fringes, weights);
+        std::size_t i = 0;
+        for (const auto& w : p.weights) classes_[w.first].f[kStFringe] += shares[i++];
+    }
 }
 
 void AuditStateReport::print_state(const std::string& name) {
@@ -322,19 +367,22 @@ void AuditStateReport::print_state(const std::string& name) {
             printed = true;
         }
         code_ = key.second;
-        description_ = class_description(code_, "not found");
+        description_ = class_description(code_, family_.missing_class);
+        if (clip(description_).empty()) description_ = std::string(family_.missing_class);
         const StateClassRate rate = family_.state_rate(e.state_id, code_);
         employer_rate_ = rate.found ? rate.employer : 0;
         employee_rate_ = rate.found ? rate.employee : 0;
         if (!rate.found && (!e.f[kStEmplr].is_zero() || !e.f[kStEmple].is_zero()))
-            message("Rate not found|Workers Comp Code: " + code_ + "|State ID: " + e.state_id, "Warning",
-                    Icon::Exclamation);
-        if (rate.found && !clip(rate.state_code).empty())
+            message("Rate not found|" + std::string(family_.rate_code_label) + ": " + code_ +
+                        "|State ID: " + e.state_id,
+                    "Warning", Icon::Exclamation);
+        if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
             description_ = cut(clip(description_) + "  (" + clip(rate.state_code) + ")", 40);
         if (!detail_) {
             shown_ = &e.f;
             print_bar("?CRAFTDETAIL");
-            std::vector<std::string> cells{code_, clip(description_), ""};
+            std::vector<std::string> cells{code_, clip(description_)};
+            if (rules_.detail_and_total_columns) cells.push_back("");
             figure_cells(cells, e.f, true);
             export_cells(cells);
         } else {
@@ -367,7 +415,8 @@ void AuditStateReport::print_state(const std::string& name) {
     if (!printed) return;
     shown_ = &state_;
     print_bar("?STATETOTALS");
-    std::vector<std::string> cells{"", "State Totals:", ""};
+    std::vector<std::string> cells{"", "State Totals:"};
+    if (rules_.detail_and_total_columns) cells.push_back("");
     figure_cells(cells, state_, false);
     export_cells(cells);
     export_row("");

@@ -7,12 +7,14 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRState.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "reports/compliance/glaudit/AuditDemo.h"
 
 namespace qal::reports::wcaudit {
 
@@ -22,6 +24,9 @@ using framework::ScriptedSession;
 using framework::WindowDriver;
 
 constexpr const char* kClass = "5403";
+constexpr const char* kLiability = "91340";
+constexpr const char* kState = "OH";
+constexpr const char* kLiabilityAccount = "2280";
 constexpr std::uint32_t kStaff[] = {201, 204};
 constexpr const char* kBatch = "WC Week Ending 12/12";
 constexpr const char* kPeriodEnd = "12/12/2026";
@@ -44,6 +49,32 @@ bool failed(std::string& report, const std::string& what) {
     return false;
 }
 
+// The state's liability accounts, typed on the state form's General Liability tab.
+std::string give_liability_accounts() {
+    ScriptedSession s;
+    s.next_window("BrowsePRState", [](WindowDriver& b) {
+        int row = 0;
+        for (int column = 1; column <= 3 && row == 0; ++column) row = b.find_row("?BROWSE:1", column, kState);
+        if (row) b.select_row("?BROWSE:1", row);
+        b.press("?CHANGE");
+        b.close();
+    });
+    s.next_window("UpdatePRState", [](WindowDriver& f) {
+        f.choose("?CURRENTTAB", "?TAB4");
+        f.type("?PRS:LBEMPLOYERACCT", kLiabilityAccount);
+        f.type("?PRS:LBEMPLOYEEACCT", kLiabilityAccount);
+        f.press("?OK");
+    });
+    const std::string problem = run_window("BrowsePRState", s);
+    if (!problem.empty()) return problem;
+    Access_PRState().Clear();
+    PRS.StateID = kState;
+    if (Access_PRState().TryFetch(PRS_KEYSTATEID) != data::Level::Benign ||
+        PRS.LBEmployerAcct.clip() != kLiabilityAccount)
+        return "the state form did not keep the liability accounts";
+    return {};
+}
+
 // The employee's class codes, typed on the form's Rates tab.
 std::string give_classes(std::uint32_t id) {
     ScriptedSession s;
@@ -58,6 +89,7 @@ std::string give_classes(std::uint32_t id) {
     s.next_window("UpdatePREmp", [](WindowDriver& f) {
         f.choose("?CURRENTTAB", "Rates");
         f.type("?PRE:WCOMP", kClass);
+        f.type("?PRE:LIABILITY", kLiability);
         f.press("?OK");
     });
     s.always_message("Confirm Changes to Timesheets", "&No");
@@ -65,7 +97,8 @@ std::string give_classes(std::uint32_t id) {
     if (!problem.empty()) return problem;
     Access_PREmp().Clear();
     PRE.EmployeeID = id;
-    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign || PRE.WComp.clip() != kClass)
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign || PRE.WComp.clip() != kClass ||
+        PRE.Liability.clip() != kLiability)
         return "the form did not keep the class code";
     return {};
 }
@@ -112,49 +145,17 @@ std::string post_week() {
     return run_window("BrowsePRBatch", s);
 }
 
-// A definition added through the list's form and printed from the list to the PDF.
-std::string add_and_print(const std::string& title, const char* type, bool detail, const std::string& pdf,
-                          int& pages) {
-    ScriptedSession s;
-    std::string failure;
-    s.next_window("BrowseWCAuditLimits", [&](WindowDriver& b) {
-        b.press("?INSERT");
-        const int row = b.find_row("?BROWSE:1", 1, title);
-        if (row == 0) {
-            failure = "the definition " + title + " was not added";
-        } else {
-            b.select_row("?BROWSE:1", row);
-            b.press("?PRINT");
-        }
-        b.close();
-    });
-    s.next_window("UpdateWCAuditLimits", [&](WindowDriver& f) {
-        f.type("?PRLIM:REPORTTITLE", title);
-        f.choose("?PRLIM:WCREPORTTYPE", type);
-        if (detail) f.check("?PRLIM:PRINTINACTIVE", true);
-        f.check("?PRLIM:SELECTEDDATES", true);
-        f.type("?PRLIM:DATEFROM", kQuarterFrom);
-        f.type("?PRLIM:DATETO", kQuarterTo);
-        f.press("?OK");
-        if (f.is_open()) failure = "the definition " + title + " was refused";
-    });
-    s.on_preview("", [&pages](const report::PreviewRequest& r) {
-        pages = r.pages ? static_cast<int>(r.pages->size()) : 0;
-        return report::PreviewAnswer{.make_pdf = true};
-    });
-    s.on_file_dialog("PDF File Name and Location", pdf);
-    s.always_message("View PDF?", "No");
-    const std::string problem = run_window("BrowseWCAuditLimits", s);
-    return failure.empty() ? problem : failure;
-}
-
 }  // namespace
 
 bool DemoWCAudit(std::string& report) {
+    if (const std::string p = give_liability_accounts(); !p.empty())
+        return failed(report, "the liability accounts of " + std::string(kState) + ": " + p);
+    report +=
+        "WC audit: " + std::string(kState) + " books its liability to account " + kLiabilityAccount + "\n";
     for (std::uint32_t id : kStaff)
         if (const std::string p = give_classes(id); !p.empty())
             return failed(report, "the class codes of employee " + std::to_string(id) + ": " + p);
-    report += "WC audit: employees 201 and 204 work under class 5403\n";
+    report += "WC audit: employees 201 and 204 work under class 5403 and liability class 91340\n";
     if (const std::string p = post_week(); !p.empty()) return failed(report, "the week's posting: " + p);
     int lines = 0;
     for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;)
@@ -177,7 +178,10 @@ bool DemoWCAudit(std::string& report) {
           Print{"Demo WC Audit by Employee", "WC Audit by Employee", false, kDemoWCEmployeePdf}}) {
         const std::string pdf = join_path(folder, p.pdf);
         int pages = 0;
-        const std::string problem = add_and_print(p.title, p.type, p.detail, pdf, pages);
+        const std::string problem = audit::add_and_print_demo_audit(
+            {"BrowseWCAuditLimits", "UpdateWCAuditLimits", p.title, p.type,
+             p.detail ? "?PRLIM:PRINTINACTIVE" : nullptr, kQuarterFrom, kQuarterTo, pdf},
+            pages);
         if (!problem.empty() || pages == 0 || !file_exists(pdf)) {
             GLO.PRINTPREVIEW = preview;
             return failed(report,

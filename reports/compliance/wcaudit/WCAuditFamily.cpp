@@ -58,7 +58,7 @@ constexpr audit::AuditRules kWCReports[] = {
     {audit::kAuditByEmployee, true, "PrintWCAuditEmployee30", "Workers Comp Audit Report",
      CostTypeTest::InSelection, LineDate::PeriodEnd, EarningsRule::ByCategory, true, true, 125},
     {audit::kAuditByState, false, "PrintWCAuditState", "Workers Comp Audit Report",
-     CostTypeTest::SwitchedOffOnly, LineDate::Line, EarningsRule::ByCategory, true, true, 0},
+     CostTypeTest::SwitchedOffOnly, LineDate::Line, EarningsRule::ByCategory, true, true, 0, true},
     {audit::kOvertimeByEmployee, false, "PrintWCAuditOverEmployee", "Overtime Report",
      CostTypeTest::InSelection, LineDate::Line, EarningsRule::Overtime, true, true, 130},
     {audit::kOvertimeByJob, false, "PrintWCAuditOverJob", "Overtime Report", CostTypeTest::InSelection,
@@ -83,6 +83,11 @@ const audit::AuditFamily kWCFamily{
     &wc_rate,
     &wc_base,
     kWCReports,
+    "W.Comp Gross:",
+    "W Comp Gross:",
+    "WComp Wages",
+    "Workers Comp Code",
+    "not found",
 };
 
 template <int (*Run)(const audit::AuditFamily&, const audit::AuditRules&), int Index>
