@@ -16,6 +16,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/framework/ui_session.h"
 #include "platform/report/picture_file.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
@@ -124,7 +125,14 @@ report::Font stored_font(std::string_view face, std::uint8_t size, Day colour, D
     if (!clip(face).empty()) base.name = clip(face);
     if (size) base.size = size;
     if (colour) base.color = static_cast<report::Color>(colour);
-    if (style) base.style = static_cast<unsigned>(style);
+    // The style as the font dialog gives it: the weight plus italic, underline and strikeout flags.
+    if (style) {
+        const Day weight =
+            style & ~(framework::kFontItalic | framework::kFontUnderline | framework::kFontStrikeout);
+        base.style = (weight >= 600 ? report::FONT_BOLD : 0u) |
+                     (style & framework::kFontItalic ? report::FONT_ITALIC : 0u) |
+                     (style & framework::kFontUnderline ? report::FONT_UNDERLINE : 0u);
+    }
     return base;
 }
 
