@@ -70,6 +70,7 @@ struct CardFont {
     Day PRLimitsRecord::*colour;
     Day PRLimitsRecord::*style;
     std::vector<const char*> shown_on;
+    StockFont design;
 };
 const CardFont kCardFonts[] = {
     {"?COMPANYFONT",
@@ -77,13 +78,15 @@ const CardFont kCardFonts[] = {
      &PRLimitsRecord::SELECTEDCHECKDATES,
      &PRLimitsRecord::CHECKDATEFROM,
      &PRLimitsRecord::CHECKDATETO,
-     {"?COMPANYNAME"}},
+     {"?COMPANYNAME"},
+     kCardCompanyFont},
     {"?EMPLOYEEFONT",
      &PRLimitsRecord::FieldList,
      &PRLimitsRecord::SELECTEDDATES,
      &PRLimitsRecord::DATEFROM,
      &PRLimitsRecord::DATETO,
-     {"?SAMPLE1", "?SAMPLE2", "?SAMPLE3", "?SAMPLE4", "?SAMPLE5"}},
+     {"?SAMPLE1", "?SAMPLE2", "?SAMPLE3", "?SAMPLE4", "?SAMPLE5"},
+     kStockLineFont},
 };
 constexpr int kCardFontFlags = framework::kFontItalic | framework::kFontUnderline | framework::kFontStrikeout;
 
@@ -113,6 +116,13 @@ class DesignIDCards final : public framework::WindowManager {
         control("?LOGOFILE").bind(framework::bind(logo_file_));
         control("?LOOKUPLOGO").icon = "Lookup.ico";
         control("?PHOTO").text = "~NoEmpPhoto.bmp";
+        // The preview starts in the fonts the cards print in when the design sets none.
+        const auto design_font = [](const StockFont& d) {
+            return framework::FontSpec{std::string(d.face), d.size, d.bold ? 700 : 400, 0,
+                                       d.italic ? framework::kFontItalic : 0};
+        };
+        for (const CardFont& f : kCardFonts)
+            for (const char* c : f.shown_on) control(c).font = design_font(f.design);
         press_on_key(framework::key::F10, "?OK");
     }
 

@@ -758,6 +758,9 @@ TEST_F(ListingsTest, TheCardFontsAreChosenKeptOnCancelAndPrinted) {
     });
     ASSERT_EQ(session.font_requests().size(), 3u);
     EXPECT_EQ(session.font_requests()[0].title, kTitle);
+    // Nothing set yet: the dialog opens on the font the cards print the company name in.
+    EXPECT_EQ(session.font_requests()[0].initial,
+              (FontChoice{"Times New Roman", 12, 0, 700 | framework::kFontItalic}));
     // The second press of the company button opens on what the first one chose.
     EXPECT_EQ(session.font_requests()[2].initial, company);
     for (const auto& [control, want] : {std::pair{"?COMPANYNAME", company}, std::pair{"?SAMPLE1", employee},
