@@ -195,18 +195,44 @@ void run_extra_step(const WindowStep& s, framework::WindowDriver& w) {
     }
 }
 
+// "Arial, 12, 0xFF, 700": the face, then size, colour and style as whole numbers.
+static std::optional<framework::FontChoice> parse_font_answer(const std::string& value) {
+    std::vector<std::string> parts;
+    std::istringstream in(value);
+    for (std::string p; std::getline(in, p, ',');) parts.push_back(strip(p));
+    if (parts.size() != 4 || parts[0].empty()) return std::nullopt;
+    long numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& t = parts[static_cast<std::size_t>(i) + 1];
+        const bool hex = t.rfind("0x", 0) == 0 || t.rfind("0X", 0) == 0;
+        char* end = nullptr;
+        errno = 0;
+        numbers[i] = std::strtol(t.c_str() + (hex ? 2 : 0), &end, hex ? 16 : 10);
+        if (t.size() == (hex ? 2u : 0u) || !end || *end || errno || numbers[i] < -1 || numbers[i] > INT_MAX)
+            return std::nullopt;
+    }
+    return framework::FontChoice{parts[0], static_cast<int>(numbers[0]), numbers[1],
+                                 static_cast<int>(numbers[2])};
+}
+
 std::optional<std::variant<Script::Dialog, std::string>> parse_dialog_answer(const std::string& verb,
                                                                             const std::string& rest) {
     using Answer = std::variant<Script::Dialog, std::string>;
     if (verb == "POPUP") return Answer(Script::Dialog{verb, {}, rest});
-    if (verb != "DATE" && verb != "COLOUR" && verb != "COLOR" && verb != "PRINTER") return std::nullopt;
+    if (verb != "DATE" && verb != "COLOUR" && verb != "COLOR" && verb != "PRINTER" && verb != "FONT")
+        return std::nullopt;
     const std::string v = verb == "COLOR" ? "COLOUR" : verb;
     const auto eq = rest.find('=');
     const std::string pattern = eq == std::string::npos ? std::string() : strip(rest.substr(0, eq));
     const std::string value = eq == std::string::npos ? std::string() : strip(rest.substr(eq + 1));
     if (pattern.empty())
         return Answer("expected '" + lower(v) + " PATTERN = " +
-                      (v == "DATE" ? "DATE'" : v == "COLOUR" ? "COLOUR'" : "NAME'"));
+                      (v == "DATE"     ? "DATE'"
+                       : v == "COLOUR" ? "COLOUR'"
+                       : v == "FONT"   ? "FACE, SIZE, COLOUR, STYLE'"
+                                       : "NAME'"));
+    if (v == "FONT" && !value.empty() && !parse_font_answer(value))
+        return Answer("a font is FACE, SIZE, COLOUR, STYLE (numbers; 0x... in hex): " + value);
     if (v == "DATE" && !value.empty() && !parse_date(value))
         return Answer("a date is YYYY-MM-DD or MM/DD/YYYY: " + value);
     if (v == "COLOUR" && !value.empty()) {
@@ -229,6 +255,8 @@ void apply_dialog_answers(const Script& script, framework::ScriptedSession& sess
             session.on_colour(d.pattern, d.value.empty() ? std::nullopt
                                                          : std::optional<long>(std::strtol(
                                                                d.value.c_str() + (hex ? 2 : 0), nullptr, hex ? 16 : 10)));
+        } else if (d.verb == "FONT") {
+            session.on_font_dialog(d.pattern, d.value.empty() ? std::nullopt : parse_font_answer(d.value));
         } else if (d.verb == "PRINTER") {
             std::optional<framework::PrinterChoice> choice;
             if (!d.value.empty()) choice = framework::PrinterChoice{d.value};

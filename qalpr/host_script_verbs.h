@@ -6,6 +6,9 @@
 //                                 (nothing after "=": Cancel)
 //   colour PATTERN = COLOUR       colour dialogs: a number, 0x... in hex (nothing: Cancel)
 //   printer PATTERN = NAME        printer dialogs: the printer chosen (nothing: Cancel)
+//   font PATTERN = FACE, SIZE, COLOUR, STYLE
+//                                 font dialogs: style is the weight plus 0x1000 italic,
+//                                 0x2000 underline, 0x4000 strikeout (nothing: Cancel)
 //   window NAME
 //     tag ?LIST row N             highlight the row and press Space (the tag component toggles it)
 //     right-click ?LIST row N     the list's pop-up menu on that row; right-click ?ENTRY: the entry's

@@ -1,5 +1,5 @@
 // The script's steps for lists, trees, drags and drops, and its answers to pop-up menus,
-// calendars, colour and printer dialogs, run against a small window.
+// calendars, colour, font and printer dialogs, run against a small window.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -142,6 +142,17 @@ TEST(HostVerbs, PrinterAnswersReachThePrinterDialog) {
     EXPECT_FALSE(session.ask_printer(r));
 }
 
+TEST(HostVerbs, FontAnswersReachTheFontDialog) {
+    auto parsed = parse_script("font Company = Courier New, 14, 0xFF, 0x12BC\nfont Employee =\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
+    fw::ScriptedSession session;
+    apply_script(std::get<Script>(parsed), session, stdout);
+    SessionScope scope(session);
+    EXPECT_EQ(fw::font_dialog("Company name", {}),
+              (fw::FontChoice{"Courier New", 14, 0xFF, 700 | fw::kFontItalic}));
+    EXPECT_FALSE(fw::font_dialog("Employee lines", {}));
+}
+
 struct BadLine {
     const char* line;
     const char* error;
@@ -165,9 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drag ?LIST row 1 to ?BIN with Meta", "Ctrl, Shift or Alt"},
                       BadLine{"drop ?BIN =", "at least one file"}, BadLine{"drop BIN = a", "with its '?'"},
                       BadLine{"expand ?TREE", "expected 'expand ?CONTROL row N'"},
-                      BadLine{"resize 300", "expected 'resize WIDTH HEIGHT'"}, BadLine{"tick 2", "takes nothing"},
+                      BadLine{"resize 300", "expected 'resize WIDTH HEIGHT'"},
+                      BadLine{"tick 2", "takes nothing"},
                       BadLine{"date Select = 2026-02-30", "a date is YYYY-MM-DD"},
                       BadLine{"colour Row = green", "a colour is a number"},
+                      BadLine{"font Company = Arial, 12", "a font is FACE, SIZE, COLOUR, STYLE"},
+                      BadLine{"font Company = Arial, big, 0, 400", "a font is FACE, SIZE, COLOUR, STYLE"},
                       BadLine{"printer = Office", "expected 'printer PATTERN = NAME'"}));
 
 }  // namespace

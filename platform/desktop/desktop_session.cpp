@@ -2,6 +2,8 @@
 // as Qt dialogs, report previews through PreviewDialog.
 #include "platform/desktop/desktop_session.h"
 
+#include <algorithm>
+
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QCursor>
@@ -12,6 +14,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFontDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenu>
@@ -202,6 +205,34 @@ std::optional<long> DesktopSession::ask_colour(const framework::ColourRequest& r
     const QColor c = QColorDialog::getColor(start, active(), qs(r.title));
     if (!c.isValid()) return std::nullopt;
     return static_cast<long>(c.red()) | (static_cast<long>(c.green()) << 8) | (static_cast<long>(c.blue()) << 16);
+}
+
+// Face, size, weight and flags in Qt's dialog, then the colour in the colour dialog: Qt's font
+// dialog has no colour of its own. A cancelled colour keeps the colour the font had.
+std::optional<framework::FontChoice> DesktopSession::ask_font(const framework::FontRequest& r) {
+    const NormalCursor normal;
+    const framework::FontChoice& in = r.initial;
+    QFont start = QApplication::font();
+    if (!in.face.empty()) start.setFamily(qs(in.face));
+    if (in.size > 0) start.setPointSize(in.size);
+    const int flags = framework::kFontItalic | framework::kFontUnderline | framework::kFontStrikeout;
+    const int weight = in.style & ~flags;
+    if (weight > 0) start.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+    start.setItalic((in.style & framework::kFontItalic) != 0);
+    start.setUnderline((in.style & framework::kFontUnderline) != 0);
+    start.setStrikeOut((in.style & framework::kFontStrikeout) != 0);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, start, active(), qs(r.title));
+    if (!ok) return std::nullopt;
+    framework::FontChoice out;
+    out.face = f.family().toStdString();
+    out.size = f.pointSize() > 0 ? f.pointSize() : in.size;
+    out.colour = in.colour;
+    out.style = static_cast<int>(f.weight()) | (f.italic() ? framework::kFontItalic : 0) |
+                (f.underline() ? framework::kFontUnderline : 0) |
+                (f.strikeOut() ? framework::kFontStrikeout : 0);
+    if (const auto colour = ask_colour({r.title, in.colour >= 0 ? in.colour : 0})) out.colour = *colour;
+    return out;
 }
 
 std::optional<framework::PrinterChoice> DesktopSession::ask_printer(const framework::PrinterRequest& r) {

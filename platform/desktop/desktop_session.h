@@ -39,6 +39,7 @@ class DesktopSession : public framework::UiSession,
     void show_busy(framework::WindowManager& w, bool busy) override;
     std::optional<std::string> ask_file(const framework::FileDialogRequest& r) override;
     std::optional<long> ask_colour(const framework::ColourRequest& r) override;
+    std::optional<framework::FontChoice> ask_font(const framework::FontRequest& r) override;
     std::optional<framework::PrinterChoice> ask_printer(const framework::PrinterRequest& r) override;
     std::optional<Day> ask_date(const framework::DateRequest& r) override;
     std::string ask_popup(const framework::PopupMenu& menu) override;

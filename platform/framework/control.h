@@ -64,6 +64,7 @@ struct FontSpec {
     int size = 0;
     int weight = 400;
     long colour = -1;
+    int flags = 0;  // kFontItalic, kFontUnderline, kFontStrikeout (ui_session.h)
 };
 
 struct CellStyle {

@@ -1,5 +1,5 @@
 #pragma once
-// File open, save and folder dialogs (one file or several), the colour dialog and the calendar,
+// File open, save and folder dialogs (one file or several), the colour and font dialogs and the calendar,
 // answered by the thread's session; printer dialogs are in printer_dialog.h.
 #include <optional>
 #include <string>
@@ -17,6 +17,10 @@ inline std::optional<std::vector<std::string>> multi_file_dialog(const FileDialo
 }
 inline std::optional<long> colour_dialog(const std::string& title, long initial = -1) {
     return ui_session("colour dialog " + title).ask_colour({title, initial});
+}
+// The font chosen, starting from `initial`; nullopt when cancelled.
+inline std::optional<FontChoice> font_dialog(const std::string& title, const FontChoice& initial) {
+    return ui_session("font dialog " + title).ask_font({title, initial});
 }
 inline std::optional<Day> calendar(const std::string& title, Day initial) {
     return ui_session("calendar " + title).ask_date({title, initial});

@@ -241,6 +241,28 @@ ScriptedSession& ScriptedSession::on_printer(std::string pattern, std::optional<
     return *this;
 }
 
+ScriptedSession& ScriptedSession::on_font_dialog(std::string pattern, std::optional<FontChoice> answer) {
+    std::lock_guard lock(mutex_);
+    fonts_.push_back({std::move(pattern), std::move(answer), false});
+    return *this;
+}
+
+std::optional<FontChoice> ScriptedSession::ask_font(const FontRequest& r) {
+    std::lock_guard lock(mutex_);
+    font_requests_.push_back(r);
+    FontAnswer* last = nullptr;
+    for (auto& a : fonts_) {
+        if (!matches(a.pattern, r.title)) continue;
+        if (!a.used) {
+            a.used = true;
+            return a.value;
+        }
+        last = &a;
+    }
+    if (last) return last->value;
+    throw UnexpectedInteraction("unexpected font dialog: \"" + r.title + "\"");
+}
+
 std::optional<long> ScriptedSession::ask_colour(const ColourRequest& r) {
     std::lock_guard lock(mutex_);
     for (const auto& a : colours_)

@@ -53,6 +53,11 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     // Colour and printer dialogs whose title contains the pattern; nullopt answers Cancel.
     ScriptedSession& on_colour(std::string pattern, std::optional<long> answer);
     ScriptedSession& on_printer(std::string pattern, std::optional<PrinterChoice> answer);
+    // Font dialogs whose title contains the pattern, each answer once in the order given, the last
+    // one matching again after that; nullopt answers Cancel.
+    ScriptedSession& on_font_dialog(std::string pattern, std::optional<FontChoice> answer);
+    // What the font dialogs were opened on, in the order asked.
+    const std::vector<FontRequest>& font_requests() const { return font_requests_; }
     // What the printer dialogs offered, last first asked last.
     const std::vector<PrinterRequest>& printer_requests() const { return printer_requests_; }
     // What changed in the windows it ran, as each event left them: "Widgets: ?BROWSE:1 rows".
@@ -86,6 +91,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     }
     std::optional<long> ask_colour(const ColourRequest& r) override;
     std::optional<PrinterChoice> ask_printer(const PrinterRequest& r) override;
+    std::optional<FontChoice> ask_font(const FontRequest& r) override;
     std::optional<std::string> ask_file(const FileDialogRequest& r) override;
     std::optional<Day> ask_date(const DateRequest& r) override;
     std::string ask_popup(const PopupMenu& menu) override;
@@ -137,6 +143,13 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::vector<Answer<std::optional<long>>> colours_;
     std::vector<Answer<std::optional<PrinterChoice>>> printers_;
     std::vector<PrinterRequest> printer_requests_;
+    struct FontAnswer {
+        std::string pattern;
+        std::optional<FontChoice> value;
+        bool used = false;
+    };
+    std::vector<FontAnswer> fonts_;
+    std::vector<FontRequest> font_requests_;
     std::vector<std::string> changes_;
     std::vector<std::unique_ptr<WindowWatch>> watches_;  // each lives as long as the session
     mutable std::mutex mutex_;  // windows on several threads share the session

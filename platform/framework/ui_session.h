@@ -24,6 +24,23 @@ struct FileDialogRequest {
     std::string folder;    // folder to start in
 };
 
+// A font as the font dialog gives it: the style is the weight (400 normal, 700 bold) plus the
+// flags below; 0 and -1 are "none" for size, colour (0xBBGGRR) and style.
+constexpr int kFontItalic = 0x1000;
+constexpr int kFontUnderline = 0x2000;
+constexpr int kFontStrikeout = 0x4000;
+struct FontChoice {
+    std::string face;
+    int size = 0;
+    long colour = -1;
+    int style = 0;
+    friend bool operator==(const FontChoice&, const FontChoice&) = default;
+};
+struct FontRequest {
+    std::string title;
+    FontChoice initial{};
+};
+
 struct ColourRequest {
     std::string title;
     long initial = -1;  // 0xBBGGRR, -1 none
@@ -84,6 +101,11 @@ class UiSession : public Session {
     // Several files at once; by default one answer naming them joined by "|".
     virtual std::optional<std::vector<std::string>> ask_files(const FileDialogRequest& r);
     virtual std::optional<long> ask_colour(const ColourRequest& r) {
+        (void)r;
+        return std::nullopt;
+    }
+    // nullopt: cancelled, as a session with nobody to ask answers.
+    virtual std::optional<FontChoice> ask_font(const FontRequest& r) {
         (void)r;
         return std::nullopt;
     }

@@ -1,9 +1,12 @@
-// The ID card design of an employee listing definition: the logo mode, what the cards include
-// and the logo picture. The settings stay in the definition in the PRLimits buffer, written by the
-// calling form; the logo is stored at once as the definition's Images row, its file only once the
-// row is written, so a failure keeps the logo the cards had.
+// The ID card design of an employee listing definition: the logo mode, what the cards include,
+// the fonts of the company name and of the employee lines, and the logo picture. The settings stay in the
+// definition in the PRLimits buffer, written by the calling form; the logo is stored at once as the
+// definition's Images row, its file only once the row is written, so a failure keeps the logo the cards had.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
@@ -44,12 +47,48 @@ constexpr framework::ControlSpec kDesignControls[] = {
     {ControlKind::Image, "?LOGO", ""},
     {ControlKind::String, "?COMPANYNAME", ""},
     {ControlKind::Image, "?PHOTO", ""},
+    {ControlKind::String, "?SAMPLE1", "Jane Q. Sample"},
+    {ControlKind::String, "?SAMPLE2", "1234 Any Street"},
+    {ControlKind::String, "?SAMPLE3", "Anytown, TX 75001"},
+    {ControlKind::String, "?SAMPLE4", "Hired: 01/02/2020"},
+    {ControlKind::String, "?SAMPLE5", "000-00-0000"},
+    {ControlKind::Button, "?COMPANYFONT", "Set Font for Company Name..."},
+    {ControlKind::Button, "?EMPLOYEEFONT", "Set Font for Employee Info..."},
     {ControlKind::Prompt, "?NOTE",
      "NOTE: Including a bitmap logo file on your printout will slow the printing process.  The larger the "
      "bitmap "
      "file, the more time it will take to print each page."},
     {ControlKind::Button, "?OK", "&OK"},
 };
+
+// Where each of the card's two fonts is kept in the definition, and what it shows on in the
+// preview. Colour and style are whole numbers kept in date fields.
+struct CardFont {
+    const char* button;
+    FixedString<100> PRLimitsRecord::*face;
+    std::uint8_t PRLimitsRecord::*size;
+    Day PRLimitsRecord::*colour;
+    Day PRLimitsRecord::*style;
+    std::vector<const char*> shown_on;
+    StockFont design;
+};
+const CardFont kCardFonts[] = {
+    {"?COMPANYFONT",
+     &PRLimitsRecord::Filename,
+     &PRLimitsRecord::SELECTEDCHECKDATES,
+     &PRLimitsRecord::CHECKDATEFROM,
+     &PRLimitsRecord::CHECKDATETO,
+     {"?COMPANYNAME"},
+     kCardCompanyFont},
+    {"?EMPLOYEEFONT",
+     &PRLimitsRecord::FieldList,
+     &PRLimitsRecord::SELECTEDDATES,
+     &PRLimitsRecord::DATEFROM,
+     &PRLimitsRecord::DATETO,
+     {"?SAMPLE1", "?SAMPLE2", "?SAMPLE3", "?SAMPLE4", "?SAMPLE5"},
+     kStockLineFont},
+};
+constexpr int kCardFontFlags = framework::kFontItalic | framework::kFontUnderline | framework::kFontStrikeout;
 
 // The definition's logo row into the Images buffer; false when it has none.
 bool fetch_logo_row() {
@@ -77,6 +116,13 @@ class DesignIDCards final : public framework::WindowManager {
         control("?LOGOFILE").bind(framework::bind(logo_file_));
         control("?LOOKUPLOGO").icon = "Lookup.ico";
         control("?PHOTO").text = "~NoEmpPhoto.bmp";
+        // The preview starts in the fonts the cards print in when the design sets none.
+        const auto design_font = [](const StockFont& d) {
+            return framework::FontSpec{std::string(d.face), d.size, d.bold ? 700 : 400, 0,
+                                       d.italic ? framework::kFontItalic : 0};
+        };
+        for (const CardFont& f : kCardFonts)
+            for (const char* c : f.shown_on) control(c).font = design_font(f.design);
         press_on_key(framework::key::F10, "?OK");
     }
 
@@ -91,6 +137,7 @@ class DesignIDCards final : public framework::WindowManager {
             if (!shown_.empty()) logo_file_ = stored_name_;
         }
         control("?COMPANYNAME").text = clip(COMPANYNAME);
+        for (const CardFont& f : kCardFonts) apply_font(f);
         show();
         return rc;
     }
@@ -117,6 +164,11 @@ class DesignIDCards final : public framework::WindowManager {
             show();
             return framework::Benign;
         }
+        for (const CardFont& f : kCardFonts)
+            if (name == f.button) {
+                choose_font(f);
+                return framework::Benign;
+            }
         if (name == "?OK") {
             if (!store_logo()) return framework::Benign;
             close(framework::RequestCompleted);
@@ -133,6 +185,36 @@ class DesignIDCards final : public framework::WindowManager {
         control("?LOGO").text = picture == stored_name_ && !shown_.empty() ? shown_ : picture;
         control("?LOGO").hidden = mode == 'N';
         control("?COMPANYNAME").hidden = mode == 'L';
+        window_.display();
+    }
+
+    // The stored font on its preview controls; what the definition leaves blank keeps the
+    // preview's own.
+    void apply_font(const CardFont& f) {
+        for (const char* c : f.shown_on) {
+            framework::FontSpec& font = control(c).font;
+            if (const std::string face = (PRLIM.*f.face).clip(); !face.empty()) font.face = face;
+            if (PRLIM.*f.size) font.size = PRLIM.*f.size;
+            if (PRLIM.*f.colour) font.colour = PRLIM.*f.colour;
+            if (const Day style = PRLIM.*f.style) {
+                font.weight = (style & ~kCardFontFlags) ? (style & ~kCardFontFlags) : 400;
+                font.flags = style & kCardFontFlags;
+            }
+        }
+    }
+
+    // The font dialog on what the preview shows; a confirmed choice goes into the definition
+    // and onto the preview, a cancelled one changes nothing.
+    void choose_font(const CardFont& f) {
+        const framework::FontSpec& shown = control(f.shown_on.front()).font;
+        const framework::FontChoice start{shown.face, shown.size, shown.colour, shown.weight | shown.flags};
+        const auto chosen = framework::font_dialog("Choose font for Employee Information", start);
+        if (!chosen) return;
+        PRLIM.*f.face = trim(chosen->face);
+        PRLIM.*f.size = static_cast<std::uint8_t>(std::clamp(chosen->size, 0, 255));
+        PRLIM.*f.colour = static_cast<Day>(std::max(chosen->colour, 0L));
+        PRLIM.*f.style = static_cast<Day>(std::max(chosen->style, 0));
+        apply_font(f);
         window_.display();
     }
 

@@ -16,6 +16,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/framework/ui_session.h"
 #include "platform/report/picture_file.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
@@ -120,11 +121,23 @@ std::pair<Mils, Mils> picture_size(const std::string& file, Mils max_width, Mils
     return {static_cast<Mils>(w), static_cast<Mils>(h)};
 }
 
+report::Font stock_report_font(const StockFont& f) {
+    return {std::string(f.face), f.size, report::kBlack,
+            (f.bold ? report::FONT_BOLD : 0u) | (f.italic ? report::FONT_ITALIC : 0u)};
+}
+
 report::Font stored_font(std::string_view face, std::uint8_t size, Day colour, Day style, report::Font base) {
     if (!clip(face).empty()) base.name = clip(face);
     if (size) base.size = size;
     if (colour) base.color = static_cast<report::Color>(colour);
-    if (style) base.style = static_cast<unsigned>(style);
+    // The style as the font dialog gives it: the weight plus italic, underline and strikeout flags.
+    if (style) {
+        const Day weight =
+            style & ~(framework::kFontItalic | framework::kFontUnderline | framework::kFontStrikeout);
+        base.style = (weight >= 600 ? report::FONT_BOLD : 0u) |
+                     (style & framework::kFontItalic ? report::FONT_ITALIC : 0u) |
+                     (style & framework::kFontUnderline ? report::FONT_UNDERLINE : 0u);
+    }
     return base;
 }
 
@@ -154,7 +167,7 @@ class EmployeeStockRun final : public EmployeeListRun {
 
 report::ReportLayout EmployeeStockRun::layout() {
     report::ReportLayout l;
-    l.font = {"Arial", 10, report::kBlack, 0};
+    l.font = stock_report_font(kStockLineFont);
     l.body = row_.area;
     report::Band& b = l.detail("?LABEL", row_.cell_height, row_.cell_width);
     const Mils h = 150;
@@ -189,8 +202,7 @@ report::ReportLayout EmployeeStockRun::layout() {
         b.image("?LOGO", {135, 146, 1450, 650}, "");
         b.field("?COMPANYNAME", {10, 167, 3465, 200}, "", [] { return Value(cut(clip(COMPANYNAME), 40)); })
             .aligned(Align::Center)
-            .with_font({"Times New Roman", 12, report::kBlack,
-                        static_cast<unsigned>(report::FONT_BOLD | report::FONT_ITALIC)});
+            .with_font(stock_report_font(kCardCompanyFont));
         b.string("?STRING11", {156, 1590, 390, h}, "Hired:");
         b.field("?PRE:HIREDATE", {552, 1590, 900, h}, "@d1b", [] { return Value(PRE.HireDate); });
         b.field("?PRE:SSN", {156, 1760, 1500, h}, "@s11", [this] { return Value(ssn_); });

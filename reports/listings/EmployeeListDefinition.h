@@ -54,6 +54,16 @@ bool other_data_on();
 std::string_view listing_procedure();
 // "N", "C" or "L": the ID cards' logo mode; anything else is read as "N".
 char logo_mode();
+// The fonts the cards print in where the design sets none: the company name, and the lines of
+// every label and card stock.
+struct StockFont {
+    std::string_view face;
+    int size;
+    bool bold;
+    bool italic;
+};
+inline constexpr StockFont kCardCompanyFont{"Times New Roman", 12, true, true};
+inline constexpr StockFont kStockLineFont{"Arial", 10, false, false};
 // The defaults of a new definition (and of Load Defaults, with the quarter and orientation).
 void prime_listing_defaults();
 // The calendar quarter of a day's month.

@@ -1,11 +1,13 @@
 // The session's questions as real dialogs, answered by clicks on them: messages with the
-// runtime's buttons or custom ones, the calendar, the printer choice and the calculator.
+// runtime's buttons or custom ones, the calendar, the printer choice, the font and the calculator.
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFontDialog>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
@@ -29,6 +31,17 @@ void when_shown(std::function<void(QWidget&)> act) {
             return;
         }
         act(*d);
+    });
+}
+
+// Acts on the next dialog of the kind once it is up: one dialog may follow another.
+template <class Dialog>
+void when_up(std::function<void(Dialog&)> act, int tries = 200) {
+    QTimer::singleShot(10, [act, tries] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+            return act(*d);
+        if (tries > 0) return when_up<Dialog>(act, tries - 1);
+        ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " on screen";
     });
 }
 
@@ -96,6 +109,45 @@ TEST(DesktopDialogs, ThePrinterDialogAnswersPrinterCopiesAndPaper) {
     EXPECT_EQ(c->printer, "office");
     EXPECT_EQ(c->copies, 2);
     EXPECT_EQ(c->paper, "Legal");
+}
+
+TEST(DesktopDialogs, TheFontDialogAnswersFaceSizeStyleThenTheColour) {
+    DesktopSession desktop;
+    const framework::FontChoice start{"Liberation Serif", 14, 0x0000FF, 700 | framework::kFontItalic};
+    when_up<QFontDialog>([](QFontDialog& d) {
+        QFont f = d.currentFont();
+        EXPECT_EQ(f.family(), "Liberation Serif");
+        EXPECT_EQ(f.pointSize(), 14);
+        EXPECT_TRUE(f.bold());
+        EXPECT_TRUE(f.italic());
+        f.setStyleName(QString());  // else the style named wins over weight and italic
+        f.setBold(false);
+        f.setItalic(false);
+        f.setUnderline(true);
+        f.setPointSize(9);
+        d.setCurrentFont(f);
+        when_up<QColorDialog>([](QColorDialog& c) {
+            EXPECT_EQ(c.currentColor(), QColor(255, 0, 0));
+            c.setCurrentColor(QColor(0, 128, 0));
+            QTest::mouseClick(c.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const auto chosen = desktop.ask_font({"Choose font for Employee Information", start});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen,
+              (framework::FontChoice{"Liberation Serif", 9, 0x008000, 400 | framework::kFontUnderline}));
+    // Cancel on the font answers nothing; Cancel on the colour keeps the font's colour.
+    when_up<QFontDialog>([](QFontDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_FALSE(desktop.ask_font({"Choose font", start}));
+    when_up<QFontDialog>([](QFontDialog& d) {
+        when_up<QColorDialog>([](QColorDialog& c) { QTest::keyClick(&c, Qt::Key_Escape); });
+        QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const auto kept = desktop.ask_font({"Choose font", start});
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->colour, 0x0000FF);
+    EXPECT_EQ(kept->style, 700 | framework::kFontItalic);
 }
 
 TEST(DesktopDialogs, TheCalculatorWorksInExactDecimalsFromLeftToRight) {

@@ -1,4 +1,4 @@
-// The dialogs: several files at once, colours, and printers as CUPS lists them.
+// The dialogs: several files at once, colours, fonts, and printers as CUPS lists them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +30,36 @@ TEST(ColourDialog, AnsweredOrCancelled) {
     EXPECT_EQ(colour_dialog("Row colour", 0xFF), 0x00FF00L);
     EXPECT_FALSE(colour_dialog("Text colour"));
     EXPECT_THROW(colour_dialog("Other"), UnexpectedInteraction);
+}
+
+TEST(FontDialog, AnsweredCancelledOrAskedOfNobody) {
+    const FontChoice bold{"Arial", 14, 0xFF0000L, 700 | kFontItalic};
+    const FontChoice start{"Times New Roman", 10, 0, 400};
+    {
+        ScriptedSession session;
+        session.on_font_dialog("Company", bold).on_font_dialog("Company", std::nullopt);
+        session.on_font_dialog("Employee", start);
+        SessionScope scope(session);
+        // In the order given, the last one again after that.
+        EXPECT_EQ(font_dialog("Company name font", start), bold);
+        EXPECT_FALSE(font_dialog("Company name font", bold));
+        EXPECT_FALSE(font_dialog("Company name font", bold));
+        EXPECT_EQ(font_dialog("Employee font", bold), start);
+        EXPECT_THROW(font_dialog("Other", start), UnexpectedInteraction);
+        ASSERT_EQ(session.font_requests().size(), 5u);
+        EXPECT_EQ(session.font_requests()[1].initial, bold);
+        EXPECT_EQ(session.font_requests()[0].initial, start);
+    }
+    // A session with nobody to ask (a headless smoke run) answers Cancel.
+    struct Nobody final : UiSession {
+        void run_window(WindowManager&) override {}
+        std::optional<std::string> ask_file(const FileDialogRequest&) override { return std::nullopt; }
+        std::optional<Day> ask_date(const DateRequest&) override { return std::nullopt; }
+        std::string ask_popup(const PopupMenu&) override { return {}; }
+        unsigned answer_message(const MessageRequest&) override { return 1; }
+    } nobody;
+    SessionScope scope(nobody);
+    EXPECT_FALSE(font_dialog("Company name font", start));
 }
 
 // Stand-ins for lpstat and lpoptions on a PATH of their own, logging their arguments.

@@ -727,6 +727,93 @@ TEST_F(ListingsTest, AReadOnlyUserIsRefusedTheLogosWrite) {
     EXPECT_EQ(rows, 0);
 }
 
+// The two font buttons through the definition form: each opens the font dialog on its own
+// setting, a confirmed choice lands in the row and on the preview, Cancel keeps the old one, and
+// the cards print in the fonts chosen.
+TEST_F(ListingsTest, TheCardFontsAreChosenKeptOnCancelAndPrinted) {
+    using framework::FontChoice;
+    const FontChoice company{"Courier New", 14, 0x0000FFL, 700 | framework::kFontItalic};
+    const FontChoice employee{"Times New Roman", 9, 0x008000L, 400 | framework::kFontUnderline};
+    const char* kTitle = "Choose font for Employee Information";
+    ASSERT_FALSE(trim(COMPANYNAME).empty());
+    session.on_font_dialog(kTitle, company)
+        .on_font_dialog(kTitle, employee)
+        .on_font_dialog(kTitle, std::nullopt);
+    session.next_window("SELECTCHECKFORMAT", [](WindowDriver& d) {
+        d.select_row("?LIST", 6).press("?SELECT");  // the photo ID cards
+    });
+    std::map<std::string, framework::FontSpec> preview;
+    session.next_window("DesignIDCards", [&](WindowDriver& d) {
+        d.press("?COMPANYFONT");
+        d.press("?EMPLOYEEFONT");
+        d.press("?COMPANYFONT");  // cancelled
+        for (const char* c : {"?COMPANYNAME", "?SAMPLE1", "?SAMPLE5"})
+            preview[c] = d.window().control(c).font;
+        d.press("?OK");
+    });
+    const std::uint32_t id = add_definition("Cards", [](WindowDriver& d) {
+        d.check("?PRLIM:PRIORYEAR", true);
+        d.press("?SELECTLABEL");
+        d.press("?DESIGNIDCARDS");
+    });
+    ASSERT_EQ(session.font_requests().size(), 3u);
+    EXPECT_EQ(session.font_requests()[0].title, kTitle);
+    // Nothing set yet: the dialog opens on the font the cards print the company name in.
+    EXPECT_EQ(session.font_requests()[0].initial,
+              (FontChoice{"Times New Roman", 12, 0, 700 | framework::kFontItalic}));
+    // The second press of the company button opens on what the first one chose.
+    EXPECT_EQ(session.font_requests()[2].initial, company);
+    for (const auto& [control, want] : {std::pair{"?COMPANYNAME", company}, std::pair{"?SAMPLE1", employee},
+                                        std::pair{"?SAMPLE5", employee}}) {
+        const framework::FontSpec& f = preview[control];
+        EXPECT_EQ(f.face, want.face) << control;
+        EXPECT_EQ(f.size, want.size) << control;
+        EXPECT_EQ(f.colour, want.colour) << control;
+        EXPECT_EQ(f.weight | f.flags, want.style) << control;
+    }
+    load(id);
+    EXPECT_EQ(PRLIM.LABELFORMAT.clip(), "8371");
+    EXPECT_EQ(
+        (FontChoice{PRLIM.Filename.clip(), PRLIM.SELECTEDCHECKDATES, PRLIM.CHECKDATEFROM, PRLIM.CHECKDATETO}),
+        company);
+    EXPECT_EQ((FontChoice{PRLIM.FieldList.clip(), PRLIM.SELECTEDDATES, PRLIM.DATEFROM, PRLIM.DATETO}),
+              employee);
+
+    // A design opened again and cancelled at once keeps both.
+    session.next_window("DesignIDCards", [](WindowDriver& d) {
+        d.press("?EMPLOYEEFONT");
+        d.press("?OK");
+    });
+    (void)ProcedureTable::instance().call("DesignIDCards");
+    EXPECT_EQ(session.font_requests().back().initial, employee);
+    EXPECT_EQ(PRLIM.FieldList.clip(), employee.face);
+    EXPECT_EQ(PRLIM.DATETO, employee.style);
+
+    std::vector<report::PageText> texts;
+    session.on_window("PrintIDCards", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", [&texts](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const auto& t : report::read_page_texts(*page)) texts.push_back(t);
+        return report::PreviewAnswer{};
+    });
+    load(id);
+    ReportFilter = std::to_string(id);
+    (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
+    const auto font_of = [&texts](const std::string& text) {
+        for (const auto& t : texts)
+            if (trim(t.text) == text) return t.font;
+        ADD_FAILURE() << "not printed: " << text;
+        return report::Font{};
+    };
+    const report::Font name = font_of("Ann Able");
+    EXPECT_EQ(name, (report::Font{"Times New Roman", 9, 0x008000, report::FONT_UNDERLINE}));
+    EXPECT_EQ(font_of(trim(COMPANYNAME)),
+              (report::Font{"Courier New", 14, 0x0000FF, report::FONT_BOLD | report::FONT_ITALIC}));
+}
+
 TEST_F(ListingsTest, IdCardsDrawEachPhotographAndLeaveNoWorkingCopy) {
     // A 96 by 192 pixel bitmap: one inch by two at its natural size.
     const std::string picture = (company.folder() / "ann.bmp").string();
