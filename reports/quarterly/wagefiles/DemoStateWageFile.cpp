@@ -142,14 +142,15 @@ std::string type_figures() {
     return call_under(s, "UpdatePRPriorS", framework::InsertRecord);
 }
 
-// The suite keeps the company's address, which the file's employer record names; the demo plays the
-// suite, as it does for its user.
+// The suite keeps the company's name and address, which the file's employer record names; the demo
+// plays the suite, as it does for its user.
 std::string give_company_address() {
     auto& sys = Access_Systems();
     sys.Clear();
     sys.Set();
     if (sys.Next() != Level::Benign) return "the company has no record";
     if (!SYS.CITY.clip().empty()) return {};
+    if (SYS.COMPANYNAME.clip().empty()) SYS.COMPANYNAME = COMPANYNAME;
     SYS.ADDRESS1 = "1200 Superior Avenue";
     SYS.CITY = "Cleveland";
     SYS.STATE = "OH";
