@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -53,6 +54,7 @@ struct Deduction {
 std::vector<Deduction> deductions_of_year() {
     std::vector<std::uint16_t> numbers;
     auto& ed = Access_PREmpD();
+    const data::FieldsRead deduction_fields(ed, {"DedNumber"});
     ed.Clear();
     PRED.EmployeeID = PRP.EmployeeID;
     ed.Set(PRED_KEYEMPLOYEEID, PRED_KEYEMPLOYEEID);
@@ -121,7 +123,8 @@ int KeepBox12Entries(const std::vector<W2Box12>& entries) {
     return lost;
 }
 
-W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
+W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
+                       std::optional<Decimal> medicare_wage_limit) {
     W2Boxes b;
     b.fed_wages = PRP.YTDFedGrossUser;
     if (o.include_nontax_in_box1 == 1) b.fed_wages += PRP.YTDOtherPayUser;
@@ -181,16 +184,22 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base) {
     const Decimal no_limit = Decimal::from_text("999999.99");
     if (!ss_wage_base.is_zero() && ss_wage_base != no_limit && b.ss_wages > ss_wage_base)
         b.ss_wages = ss_wage_base;
-    auto& systems = Access_Systems();
-    SYS = SystemsRecord{};
-    systems.Set();
-    if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
-    const Decimal mc_limit = SYS.MedicareWageLimit;
+    if (!medicare_wage_limit) {
+        auto& systems = Access_Systems();
+        SYS = SystemsRecord{};
+        systems.Set();
+        if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+        medicare_wage_limit = Decimal(SYS.MedicareWageLimit);
+    }
+    const Decimal mc_limit = *medicare_wage_limit;
     if (!mc_limit.is_zero() && mc_limit != no_limit && b.mc_wages > mc_limit) b.mc_wages = mc_limit;
 
     // States: each state's own figures of the year, less what its tax left out.
     std::vector<PRPriorSRecord> states;
     auto& ps = Access_PRPriorS();
+    // A run over many employees reads only what the boxes take of each row.
+    const data::FieldsRead state_fields(ps, {"StateID", "YTDDisabilityUser", "YTDStateGrossUser",
+                                             "YTDStateNonTaxableDedUser", "YTDStateTaxUser"});
     ps.Clear();
     PRPS.EmployeeID = PRP.EmployeeID;
     PRPS.EarningsYear = PRP.EarningsYear;

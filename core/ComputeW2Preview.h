@@ -3,6 +3,7 @@
 // PRPrior buffer, worked out from the figures in force (the overrides) of the employee's prior
 // records, standard deductions and state and locality set-up, as the W-2 run produces it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,10 @@ struct W2Boxes {
 };
 
 // The boxes. Kept box 12 entries are taken out of the slots of the PRPrior buffer into the list
-// (the slots are left empty); ss_wage_base 0 leaves box 3 uncapped.
-W2Boxes ComputeW2Boxes(const W2Options& options, const Decimal& ss_wage_base);
+// (the slots are left empty); ss_wage_base 0 leaves box 3 uncapped. A run over many employees
+// gives the company's Medicare wage limit it read once; without it the first Systems row is read.
+W2Boxes ComputeW2Boxes(const W2Options& options, const Decimal& ss_wage_base,
+                       std::optional<Decimal> medicare_wage_limit = std::nullopt);
 
 // Puts the hand-typed box 12 entries into the empty box 12 slots of the PRPrior buffer, in order;
 // answers how many found no empty slot.

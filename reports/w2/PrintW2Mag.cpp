@@ -1,12 +1,15 @@
 // The export file of a W-2 run: the electronic filing file (RA, RE, an RW per employee with its
 // RO, RT, RU, RF records of 512 positions), checked as it is written, or the plain CSV file.
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "core/W2ErrorQ.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/POLIMITS.h"
@@ -280,6 +283,7 @@ class Efw2Writer {
         hire_wages(a);
         std::vector<PRPriorDRecord> rows;
         auto& pd = Access_PRPriorD();
+        const data::FieldsRead deduction_fields(pd, {"DedNumber", "YEARUSER", "MATCHYEARUSER"});
         pd.Clear();
         PRPD.EmployeeID = PRE.EmployeeID;
         PRPD.EARNINGSYEAR = def_.W2YEAR;
@@ -337,7 +341,9 @@ class Efw2Writer {
         if (to) *to += amount;
     }
 
-    void hire_wages(Amounts& a) {
+    // The first and last fiscal periods ending in the W-2 year, read once for the file.
+    std::pair<std::uint16_t, std::uint16_t> year_periods() {
+        if (periods_) return *periods_;
         std::uint16_t first = 0, last = 0;
         auto& fp = Access_GLFISCAL();
         fp.Clear();
@@ -347,8 +353,15 @@ class Efw2Writer {
             if (first == 0) first = GLF.FiscalPeriod;
             last = GLF.FiscalPeriod;
         }
+        periods_ = std::pair{first, last};
+        return *periods_;
+    }
+
+    void hire_wages(Amounts& a) {
+        const auto [first, last] = year_periods();
         if (first == 0) return;
         auto& tr = Access_PRTrans();
+        const data::FieldsRead check_fields(tr, {"FPPaid", "SSAccrued", "SSWithheld", "SSWages"});
         tr.Clear();
         PRTR.EmployeeID = PRE.EmployeeID;
         tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
@@ -674,6 +687,7 @@ class Efw2Writer {
 
     PRLimitsRecord def_;
     Employer e_;
+    std::optional<std::pair<std::uint16_t, std::uint16_t>> periods_;
     std::vector<std::string> lines_;
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;

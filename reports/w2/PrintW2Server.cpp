@@ -7,6 +7,7 @@
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/RecomputeQualifiedOvertime2025.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDed.h"
@@ -136,11 +137,14 @@ class W2RunWork {
         std::vector<StateLocalityRow> rows;
         bool state_made = false;
         std::vector<PREmpSRecord> states;
-        auto& es = Access_PREmpS();
-        es.Clear();
-        PRES.EmployeeID = PRE.EmployeeID;
-        es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
-        while (es.Next() == Level::Benign && PRES.EmployeeID == PRE.EmployeeID) states.push_back(PRES);
+        {
+            auto& es = Access_PREmpS();
+            const data::FieldsRead state_fields(es, {"StateID", "SortID"});
+            es.Clear();
+            PRES.EmployeeID = PRE.EmployeeID;
+            es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
+            while (es.Next() == Level::Benign && PRES.EmployeeID == PRE.EmployeeID) states.push_back(PRES);
+        }
         for (const PREmpSRecord& s : states) {
             const std::string state = clip(s.StateID.str());
             if (state.empty()) continue;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/ComputeW2Preview.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -92,6 +93,7 @@ struct YearDeduction {
 std::vector<YearDeduction> year_deductions() {
     std::vector<PRPriorDRecord> rows;
     auto& pd = Access_PRPriorD();
+    const data::FieldsRead deduction_fields(pd, {"DedNumber", "YEARUSER", "MATCHYEARUSER"});
     pd.Clear();
     PRPD.EmployeeID = PRE.EmployeeID;
     PRPD.EARNINGSYEAR = PRP.EarningsYear;
@@ -225,11 +227,45 @@ std::array<std::string, 3> AddressBlock(const std::string& one, const std::strin
     return {city_line, "", ""};
 }
 
+namespace {
+
+// The employer and the state order, read at the run's first form.
+const SystemsRecord& run_company() {
+    W2RunData& run = W2Run();
+    if (!run.company) {
+        auto& systems = Access_Systems();
+        SYS = SystemsRecord{};
+        systems.Set();
+        if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+        run.company = SYS;
+    }
+    return *run.company;
+}
+
+int run_state_position(const std::string& state) {
+    W2RunData& run = W2Run();
+    if (!run.state_order) {
+        auto& st = Access_PRState();
+        const PRStateRecord kept = PRS;
+        run.state_order.emplace();
+        st.Set();
+        while (st.Next() == Level::Benign) run.state_order->push_back(PRS.StateID.str());
+        PRS = kept;
+    }
+    const std::string wanted = clip(state);
+    if (wanted.empty()) return 0;
+    for (std::size_t i = 0; i < run.state_order->size(); ++i)
+        if (text_equal((*run.state_order)[i], wanted)) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+}  // namespace
+
 void FillIdentity(W2Record& r, bool may_see_ssn) {
     W2RunData& run = W2Run();
     ++run.COUNT;
     // The employee's own first state names the state (the last one for a further-state W-2).
-    r.W2CONTROL = ControlNumber(PRE.EmployeeID, StatePosition(r.states[0].state.clip()), run.COUNT);
+    r.W2CONTROL = ControlNumber(PRE.EmployeeID, run_state_position(r.states[0].state.clip()), run.COUNT);
     r.W2SSN = FormatSsn(PRE.SSN, may_see_ssn);
     r.W2SSNMASKED = MaskSsn(r.W2SSN.str());
     const std::string first = upper_clip(PRE.FirstName.str());
@@ -240,10 +276,7 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2SUFFIX = upper_clip(PRE.Suffix.str()).substr(0, 5);
     r.W2FULLNAME = clip(r.W2FIRSTMIDDLE.clip() + " " + r.W2LASTNAME.clip() + " " + r.W2SUFFIX.clip());
 
-    auto& systems = Access_Systems();
-    SYS = SystemsRecord{};
-    systems.Set();
-    if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+    SYS = run_company();
     r.W2COMPANYNAME = upper_clip(std::string(COMPANYNAME).substr(0, 40));
     r.W2FEDTAXID = SYS.FedTaxID.str();
     const auto employer =
@@ -274,7 +307,8 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     r.box[2] = PRP.YTDFedTaxUser;
 
     // Boxes 1, 3 and 5 and the box-12 entries as the employee's W-2 preview works them out.
-    const core::W2Boxes boxes = core::ComputeW2Boxes(preview_options(a.options), run.SSLIMIT);
+    const core::W2Boxes boxes = core::ComputeW2Boxes(preview_options(a.options), run.SSLIMIT,
+                                                     Decimal(run_company().MedicareWageLimit));
     r.box[1] = boxes.fed_wages;
     if (!a.railroad) {
         r.box[3] = boxes.ss_wages;

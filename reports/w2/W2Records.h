@@ -5,9 +5,11 @@
 // read them while the run calls them.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/data/records/Systems.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
@@ -86,6 +88,10 @@ struct W2RunData {
     // The employee copies' PDF made for the e-mail split (one page a W-2 record), "" when none.
     std::string employee_pdf;
     std::string employee_masked_pdf;  // the same pages with every SSN masked
+    // Read once for the run's forms: the first Systems row (the employer) and the PRState ids in
+    // record order (the control numbers' state positions).
+    std::optional<SystemsRecord> company;
+    std::optional<std::vector<std::string>> state_order;
 
     // A new run: everything empty and zero (the W-3 figures too, so a run without W-2s never
     // prints an earlier run's figures).

@@ -90,6 +90,7 @@ struct UnempEmployee {  // EMQ
     std::uint32_t id = 0;
     std::string full_name;
     std::string sort_name;
+    std::int32_t ssn = 0;  // as read with the names, for the printed line
     Decimal hours;
 };
 
@@ -263,8 +264,29 @@ class PrintUnemp final : public core::ReportRun {
             it->second.id = PRE.EmployeeID;
             it->second.full_name = PRE.FullName.clip();
             it->second.sort_name = sort_name_of(PRE);
+            it->second.ssn = PRE.SSN;
         }
         return it->second;
+    }
+
+    // What the quarter's gathering takes of every employee, read in one walk: whether he is left
+    // out as an executive, and his entry's names. An employee without a row has blank names.
+    struct EmployeeFacts {
+        bool excluded = false;
+        std::string full_name, sort_name;
+        std::int32_t ssn = 0;
+    };
+    static std::map<std::uint32_t, EmployeeFacts> employee_facts() {
+        std::map<std::uint32_t, EmployeeFacts> out;
+        auto& emp = Access_PREmp();
+        const data::FieldsRead fields(emp, {"Executive", "FullName", "PreferredName", "LastName", "FirstName",
+                                            "Middle", "Suffix", "SSN"});
+        emp.Clear();
+        emp.Set(PRE_KEYEMPLOYEEID);
+        while (emp.Next() == Level::Benign)
+            out.try_emplace(PRE.EmployeeID, EmployeeFacts{excluded_executive(), PRE.FullName.clip(),
+                                                          sort_name_of(PRE), PRE.SSN});
+        return out;
     }
 
     void add_week(const PRDetailRecord& l) {
@@ -279,6 +301,19 @@ class PrintUnemp final : public core::ReportRun {
         Access_PRTrans().Clear();
         PRTR.TransID = trans;
         return Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == Level::Benign ? PRTR.FPPaid : 0;
+    }
+
+    // The paid period of each of the employee's paychecks, in one walk.
+    static std::map<std::int32_t, std::uint16_t> paid_periods_of(std::uint32_t employee) {
+        std::map<std::int32_t, std::uint16_t> out;
+        auto& tr = Access_PRTrans();
+        const data::FieldsRead fields(tr, {"TransID", "FPPaid"});
+        tr.Clear();
+        PRTR.EmployeeID = employee;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee)
+            out.emplace(PRTR.TransID, PRTR.FPPaid);
+        return out;
     }
 
     // The paid periods of the quarter: every period of the ledger whose end lies in the year and
@@ -313,6 +348,9 @@ class PrintUnemp final : public core::ReportRun {
         std::set<std::uint32_t> lines_read;
         std::map<std::string, Decimal> sdi_rates;
         const int q = PRLIM.QUARTER;
+        const std::map<std::uint32_t, EmployeeFacts> facts = employee_facts();
+        EmployeeFacts none;
+        none.sort_name = sort_name_of(PREmpRecord{});
         for (const auto& [employee, state] : rows) {
             Access_PRPriorS().Clear();
             PRPS.EmployeeID = employee;
@@ -320,8 +358,9 @@ class PrintUnemp final : public core::ReportRun {
             PRPS.EarningsYear = static_cast<std::uint16_t>(year_);
             if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
             const PRPriorSRecord prior = PRPS;
-            read_employee(employee);
-            if (excluded_executive()) continue;
+            const auto known = facts.find(employee);
+            const EmployeeFacts& who = known != facts.end() ? known->second : none;
+            if (who.excluded) continue;
             auto [rate_at, new_state] = sdi_rates.try_emplace(state);
             if (new_state) {
                 Access_PRState().Clear();
@@ -329,7 +368,14 @@ class PrintUnemp final : public core::ReportRun {
                 if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) rate_at->second = PRS.SDIRate;
             }
             const Decimal sdi_rate = rate_at->second;
-            UnempEmployee& entry = employee_entry();
+            auto [entry_at, new_entry] = employees_.try_emplace(employee);
+            if (new_entry) {
+                entry_at->second.id = employee;
+                entry_at->second.full_name = who.full_name;
+                entry_at->second.sort_name = who.sort_name;
+                entry_at->second.ssn = who.ssn;
+            }
+            UnempEmployee& entry = entry_at->second;
             UnempAmounts& a = amounts_[{employee, 0}];
             if (q >= 1 && q <= 4) {
                 const std::array<Decimal, 4> gross{prior.Q1StateGrossUser, prior.Q2StateGrossUser,
@@ -348,13 +394,16 @@ class PrintUnemp final : public core::ReportRun {
             // Weeks and hours once per line, however many state rows the employee has.
             if (!lines_read.insert(employee).second) continue;
             std::vector<PRDetailRecord> lines;
-            auto& det = Access_PRDetail();
-            det.Clear();
-            PRDET.EmployeeID = employee;
-            det.Set(PRDET_KEYEMPLOYEEID, PRDET_KEYEMPLOYEEID);
-            while (det.Next() == Level::Benign && PRDET.EmployeeID == employee) lines.push_back(PRDET);
+            {
+                auto& det = Access_PRDetail();
+                const data::FieldsRead fields(det, kLineFields);
+                det.Clear();
+                PRDET.EmployeeID = employee;
+                det.Set(PRDET_KEYEMPLOYEEID, PRDET_KEYEMPLOYEEID);
+                while (det.Next() == Level::Benign && PRDET.EmployeeID == employee) lines.push_back(PRDET);
+            }
             // A paycheck's lines share its paid period.
-            std::map<std::int32_t, std::uint16_t> paid_of;
+            std::map<std::int32_t, std::uint16_t> paid_of = paid_periods_of(employee);
             for (const PRDetailRecord& l : lines) {
                 auto [at, added] = paid_of.try_emplace(l.TransID, 0);
                 if (added) at->second = paid_period(l.TransID);
@@ -405,7 +454,6 @@ class PrintUnemp final : public core::ReportRun {
             return a->sort_name < b->sort_name;
         });
         for (const UnempEmployee* e : order) {
-            read_employee(e->id);
             shown_ = e;
             weeks_ = 0;
             for (auto w = weeks_set_.lower_bound({e->id, 0}); w != weeks_set_.end() && w->first == e->id; ++w)
@@ -420,8 +468,7 @@ class PrintUnemp final : public core::ReportRun {
             }
             // An employee without wages is not listed; his taxable wages stay in the totals.
             if (wages_.is_zero()) continue;
-            const std::string number =
-                PRE.SSN != 0 ? format_integer(PRE.SSN, "@p###-##-####p") : std::string();
+            const std::string number = e->ssn != 0 ? format_integer(e->ssn, "@p###-##-####p") : std::string();
             ssn_ = ssn_right_ ? number : std::string();
             print("?DETAIL");
             export_row("\t" + ssn_ + "\t" + e->full_name + "\t" + export_number(Decimal(weeks_), "@n13") +
