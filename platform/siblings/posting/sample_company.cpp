@@ -16,6 +16,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/siblings/posting/posting_control.h"
 
 namespace qal::posting::sample {
@@ -97,6 +98,24 @@ bool write_state(const char* id, bool tax) {
 }
 
 }  // namespace
+
+bool sign_in_bench_company(const std::string& folder, const std::string& company_name) {
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "BNCH";
+    who.company_name = company_name;
+    who.data_path = folder;
+    who.app_data_folder = folder;
+    who.ini_path = folder;
+    if (sign_in(who) != 0 || !write_setup()) return false;
+    auto& users = Access_UserFile();
+    users.Clear();
+    USR.USERID = who.user_id;
+    const bool known = users.TryFetch(USR_KEYUSERID) == data::Level::Benign;
+    USR.USERID = who.user_id;
+    USR.ViewConfidential = 1;
+    return (known ? users.TryUpdate() : users.TryInsert()) == data::Level::Benign;
+}
 
 bool write_setup() {
     auto& gl = Access_GLMaster();

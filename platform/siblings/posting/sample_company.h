@@ -23,6 +23,10 @@ inline constexpr const char* kMissing = "9999";
 // False when a row could not be written.
 bool write_setup();
 
+// A company of its own in folder, signed in as the benchmarks' user "ADM" (company "BNCH"), with
+// write_setup()'s rows and the user's right to see Social Security numbers. False when refused.
+bool sign_in_bench_company(const std::string& folder, const std::string& company_name = {});
+
 struct SampleEmployee {
     std::uint32_t id = 0;
     std::string name;

@@ -41,8 +41,7 @@ using namespace qal;
 constexpr std::uint32_t kEmployees = 10000;
 constexpr std::uint32_t kPrinted = 5000;
 // The year the reporting window opens on (the current year from October, else the previous one).
-const std::uint16_t kYear =
-    static_cast<std::uint16_t>(year_of(today()) - (month_of(today()) >= 10 ? 0 : 1));
+const std::uint16_t kYear = static_cast<std::uint16_t>(year_of(today()) - (month_of(today()) >= 10 ? 0 : 1));
 
 void must(bool ok) {
     if (!ok) std::abort();
@@ -58,20 +57,8 @@ struct CoverageCompany {
 CoverageCompany& coverage_company() {
     static const std::unique_ptr<CoverageCompany> c{[] {
         auto* made = new CoverageCompany;
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = made->folder.path().string();
-        who.app_data_folder = who.data_path;
-        who.ini_path = who.data_path;
-        must(sign_in(who) == 0 && posting::sample::write_setup());
+        must(posting::sample::sign_in_bench_company(made->folder.path().string()));
         siblings::register_stand_ins();
-        Access_UserFile().Clear();
-        USR.USERID = "ADM";
-        const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
-        USR.USERID = "ADM";
-        USR.ViewConfidential = 1;
-        must(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert());
         Access_Systems().Set();
         must(Access_Systems().Next());
         SYS.COMPANYNAME = COMPANYNAME = "Granite Peak Builders";
@@ -128,7 +115,7 @@ CoverageCompany& coverage_company() {
             must(Access_PREmpDep().TryInsert());
         }
         must(backend->commit().ok());
-        PDFPATH = who.data_path;
+        PDFPATH = made->folder.path().string();
         GLO.PRINTPREVIEW = 1;
         return made;
     }()};

@@ -84,20 +84,8 @@ std::uint32_t add_listing(framework::ScriptedSession& session, const std::string
 ListingCompany& listing_company() {
     static const std::unique_ptr<ListingCompany> c{[] {
         auto* made = new ListingCompany;
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = made->folder.path().string();
-        who.app_data_folder = who.data_path;
-        who.ini_path = who.data_path;
-        must(sign_in(who) == 0 && posting::sample::write_setup());
+        must(posting::sample::sign_in_bench_company(made->folder.path().string()));
         siblings::register_stand_ins();
-        Access_UserFile().Clear();
-        USR.USERID = "ADM";
-        const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
-        USR.USERID = "ADM";
-        USR.ViewConfidential = 1;
-        must(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert());
 
         auto* backend = data::thread_backend();
         must(backend->begin(60000).ok());
@@ -130,7 +118,7 @@ ListingCompany& listing_company() {
         must(backend->commit().ok());
 
         // A 96 by 120 pixel photograph, stored for each card's employee as the employee form keeps it.
-        const std::string picture = join_path(who.data_path, "photo.bmp");
+        const std::string picture = join_path(made->folder.path().string(), "photo.bmp");
         {
             const int w = 96, h = 120, row = w * 3;
             std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x90);
@@ -188,7 +176,7 @@ ListingCompany& listing_company() {
             PRLIM.EMPLOYEEFROM = 1;
             PRLIM.EMPLOYEETO = kCards;
         });
-        PDFPATH = who.data_path;
+        PDFPATH = made->folder.path().string();
         GLO.PRINTPREVIEW = 1;
         return made;
     }()};

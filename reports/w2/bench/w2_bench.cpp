@@ -74,11 +74,7 @@ std::uint32_t definition(const char* report, const std::function<void()>& fill) 
 Company& company() {
     static Company* c = [] {
         auto* made = new Company;
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = made->folder.path().string();
-        if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
+        if (!posting::sample::sign_in_bench_company(made->folder.path().string())) std::abort();
         siblings::register_stand_ins();
         for (std::uint16_t p = 1; p <= 12; ++p) {
             GLF.FiscalPeriod = p;

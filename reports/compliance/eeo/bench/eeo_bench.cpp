@@ -81,21 +81,9 @@ std::uint32_t add_definition(const char* report, const char* type, const char* t
 EEOCompany& eeo_company() {
     static const std::unique_ptr<EEOCompany> c{[] {
         auto* made = new EEOCompany;
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = made->folder.path().string();
-        who.app_data_folder = who.data_path;
-        who.ini_path = who.data_path;
-        must(sign_in(who) == 0 && posting::sample::write_setup());
+        must(posting::sample::sign_in_bench_company(made->folder.path().string()));
         siblings::register_stand_ins();
         posting::register_posting_control();
-        Access_UserFile().Clear();
-        USR.USERID = "ADM";
-        const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
-        USR.USERID = "ADM";
-        USR.ViewConfidential = 1;
-        must(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert());
         must(posting::sample::write_employee({.id = 1, .name = "Employee"}));
         posting::sample::SampleLine pay;
         pay.type = 1;
@@ -178,7 +166,7 @@ EEOCompany& eeo_company() {
         must(Access_PRLimits().TryUpdate());
         made->eeo1 = add_definition("EEO", "1", "EEO-1");
         made->log = add_definition("OSHA", "300", "Log");
-        PDFPATH = who.data_path;
+        PDFPATH = made->folder.path().string();
         GLO.PRINTPREVIEW = 1;
         return made;
     }()};

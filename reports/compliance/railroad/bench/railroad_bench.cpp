@@ -94,13 +94,7 @@ Company& company() {
     // Removed at exit: its 85 MB database is not left behind in the temporary folder.
     static const std::unique_ptr<Company> c{[] {
         auto* made = new Company;
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = made->folder.path().string();
-        who.app_data_folder = who.data_path;
-        who.ini_path = who.data_path;
-        must(sign_in(who) == 0 && posting::sample::write_setup());
+        must(posting::sample::sign_in_bench_company(made->folder.path().string()));
         siblings::register_stand_ins();
         posting::register_posting_control();
         railroad_setup();
@@ -190,7 +184,7 @@ Company& company() {
         PRLIM.FPTO = 7;
         must(Access_PRLimits().TryInsert());
         made->ba3 = PRLIM.LimitID;
-        PDFPATH = who.data_path;
+        PDFPATH = made->folder.path().string();
         GLO.PRINTPREVIEW = 1;
         return made;
     }()};
