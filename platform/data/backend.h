@@ -156,6 +156,10 @@ class Backend {
     // The first row in key order whose components equal those of key_values (a record).
     virtual Outcome find(const FileDef& file, int key, const void* key_values, void* record,
                          std::int64_t& row) = 0;
+    // The same, reading only those fields (by index) of the row found, the others cleared; none:
+    // every field. Each field list keeps a statement of its own.
+    virtual Outcome find_fields(const FileDef& file, int key, const void* key_values, void* record,
+                                std::int64_t& row, const std::vector<std::uint16_t>& fields) = 0;
     // Calls each(row) for each row until it answers false.
     virtual Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) = 0;
     virtual Outcome count(const FileDef& file, std::int64_t& rows) = 0;

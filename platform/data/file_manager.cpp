@@ -219,6 +219,23 @@ Level FileManager::TryFetch(Key key) {
         }
     }
     std::int64_t row = 0;
+    if (fetch_in_part_ && !read_fields_.empty()) {
+        if (fetch_key_ != key.index) {
+            fetch_fields_ = read_fields_;
+            for (const KeyPart& p : key.def().parts)
+                if (std::find(fetch_fields_.begin(), fetch_fields_.end(), p.field) == fetch_fields_.end())
+                    fetch_fields_.push_back(p.field);
+            fetch_key_ = key.index;
+        }
+        Outcome o = b->find_fields(file_, key.index, buffer_, buffer_, row, fetch_fields_);
+        if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+        walking_in_part_ = true;  // no image of a row read in part
+        remember(row, StampNow());
+        walking_in_part_ = false;
+        partial_ = true;
+        clear_error();
+        return Level::Benign;
+    }
     Outcome o = b->find(file_, key.index, buffer_, buffer_, row);
     if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
     remember(row, StampNow());
@@ -522,8 +539,8 @@ void KeptRows::walk_ended() {
     complete_stamp_ = now;
 }
 
-FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fields)
-    : file_(file), outer_(file.read_fields_) {
+FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fields, Reads reads)
+    : file_(file), outer_(file.read_fields_), outer_fetches_(file.fetch_in_part_) {
     std::vector<std::uint16_t> read;
     const auto& all = file.file_.fields;
     for (std::string_view name : fields) {
@@ -533,12 +550,16 @@ FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fiel
         read.push_back(static_cast<std::uint16_t>(it - all.begin()));
     }
     file_.read_fields_ = std::move(read);
+    file_.fetch_in_part_ = reads == AndFetches;
+    file_.fetch_key_ = -1;
     // Rows read ahead hold the other fields; the walk goes on from where it stands.
     if (file_.walk_) file_.walk_->drop();
 }
 
 FieldsRead::~FieldsRead() {
     file_.read_fields_ = std::move(outer_);
+    file_.fetch_in_part_ = outer_fetches_;
+    file_.fetch_key_ = -1;
     if (file_.walk_) file_.walk_->drop();
 }
 

@@ -178,8 +178,11 @@ class FileManager {
     bool primed_number_ = false;
     int held_by_units_ = 0;  // units over this file that could not begin, still in scope
     KeptRows* kept_ = nullptr;
-    std::vector<std::uint16_t> read_fields_;  // what walks read (FieldsRead); empty: every field
-    bool partial_ = false;                    // the current row was read in part
+    std::vector<std::uint16_t> read_fields_;   // what walks read (FieldsRead); empty: every field
+    bool fetch_in_part_ = false;               // fetches read read_fields_ too
+    int fetch_key_ = -1;                       // the key fetch_fields_ was made for
+    std::vector<std::uint16_t> fetch_fields_;  // read_fields_ and that key's fields
+    bool partial_ = false;                     // the current row was read in part
     // A walk reading part of each row keeps no image of it (such a row is never written), so
     // saved_ then holds no row of the buffer's.
     bool walking_in_part_ = false;
@@ -272,13 +275,15 @@ class KeptRows {
 };
 
 // While in scope, walks of the file's manager read only the fields named ("TransID", "State") and
-// those of the key they walk by, the others left clear: a report over many rows reads what it shows. A row so
-// read is no row to write: Update and Delete refuse it.
+// those of the key they walk by, the others left clear: a report over many rows reads what it shows. With
+// AndFetches, fetches by key read those fields and the key's alone too (a file of one line per employee).
+// A row so read is no row to write: Update and Delete refuse it.
 class FieldsRead {
   public:
-    FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields)
-        : FieldsRead(file, std::span<const std::string_view>(fields.begin(), fields.size())) {}
-    FieldsRead(FileManager& file, std::span<const std::string_view> fields);
+    enum Reads { Walks, AndFetches };
+    FieldsRead(FileManager& file, std::initializer_list<std::string_view> fields, Reads reads = Walks)
+        : FieldsRead(file, std::span<const std::string_view>(fields.begin(), fields.size()), reads) {}
+    FieldsRead(FileManager& file, std::span<const std::string_view> fields, Reads reads = Walks);
     ~FieldsRead();
     FieldsRead(const FieldsRead&) = delete;
     FieldsRead& operator=(const FieldsRead&) = delete;
@@ -286,6 +291,7 @@ class FieldsRead {
   private:
     FileManager& file_;
     std::vector<std::uint16_t> outer_;
+    bool outer_fetches_ = false;
 };
 
 // While in scope, updates in the open transaction may wait to be written together (on a server,

@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -345,6 +346,8 @@ class PostgresBackend final : public Backend {
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
     Outcome find(const FileDef& file, int key, const void* key_values, void* record,
                  std::int64_t& row) override;
+    Outcome find_fields(const FileDef& file, int key, const void* key_values, void* record, std::int64_t& row,
+                        const std::vector<std::uint16_t>& fields) override;
     Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) override;
     Outcome count(const FileDef& file, std::int64_t& rows) override;
     Outcome count(const Query& query, std::int64_t& rows) override;
@@ -509,6 +512,15 @@ class PostgresBackend final : public Backend {
     std::map<std::string, std::string> signatures_;  // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
+    // Keyed reads of some fields, by file, key and fields: the text and the columns it reads.
+    struct FieldsFind {
+        std::string sql;
+        std::vector<Column> columns;
+    };
+    std::map<std::tuple<const FileDef*, int, std::vector<std::uint16_t>>, FieldsFind> fields_finds_;
+    std::string find_sql(const FileDef& file, int key, const std::vector<Column>& columns) const;
+    Outcome find_with(const FileDef& file, int key, const void* key_values, void* record, std::int64_t& row,
+                      const std::string& sql, const std::vector<Column>& columns, bool some);
 };
 
 Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
@@ -645,16 +657,8 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
         case kRead:
             return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + kRowColumn +
                    " = $1::bigint";
-        case kFind: {
-            const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
-            std::string where;
-            int n = 0;
-            for (const KeyPart& p : k.parts)
-                where += (where.empty() ? "" : " AND ") + key_expr(file, k, p) + " = " +
-                         mark(++n, file.fields[p.field]);
-            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + where +
-                   " ORDER BY " + key_order(file, k) + " LIMIT 1";
-        }
+        case kFind:
+            return find_sql(file, key, cols);
         case kCount:
             return "SELECT count(*) FROM " + table;
         case kNumber: {
@@ -1289,8 +1293,38 @@ Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* recor
     return {};
 }
 
+std::string PostgresBackend::find_sql(const FileDef& file, int key,
+                                      const std::vector<Column>& columns) const {
+    const std::string table = quote(file.name);
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    std::string where;
+    int n = 0;
+    for (const KeyPart& p : k.parts)
+        where += (where.empty() ? "" : " AND ") + key_expr(file, k, p) + " = " +
+                 value_mark(++n, file.fields[p.field]);
+    return "SELECT " + select_list(file, columns, table) + " FROM " + table + " WHERE " + where +
+           " ORDER BY " + key_order(file, k) + " LIMIT 1";
+}
+
 Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_values, void* record,
                               std::int64_t& row) {
+    return find_with(file, key, key_values, record, row, op_sql(file, kFind, key), columns_of(file), false);
+}
+
+Outcome PostgresBackend::find_fields(const FileDef& file, int key, const void* key_values, void* record,
+                                     std::int64_t& row, const std::vector<std::uint16_t>& fields) {
+    if (fields.empty()) return find(file, key, key_values, record, row);
+    auto [it, added] = fields_finds_.try_emplace({&file, key, fields});
+    if (added) {
+        it->second.columns = columns_of(file, fields);
+        it->second.sql = find_sql(file, key, it->second.columns);
+    }
+    return find_with(file, key, key_values, record, row, it->second.sql, it->second.columns, true);
+}
+
+Outcome PostgresBackend::find_with(const FileDef& file, int key, const void* key_values, void* record,
+                                   std::int64_t& row, const std::string& sql,
+                                   const std::vector<Column>& columns, bool some) {
     if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
@@ -1301,11 +1335,12 @@ Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_valu
         f.codec->to_cell(f.element(key_values, 0), f, c);
         p.add(c, kind_of(f), k.nocase());
     }
-    Result r = execute(op_sql(file, kFind, key), p);
+    Result r = execute(sql, p);
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
-    load_columns(r.r, 0, 1, file, record, columns_of(file));
+    if (some) file.ops.clear(record);  // the rest left clear
+    load_columns(r.r, 0, 1, file, record, columns);
     return {};
 }
 

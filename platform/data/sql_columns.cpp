@@ -7,6 +7,11 @@
 namespace qal::data::sql {
 
 const std::vector<Column>& columns_of(const FileDef& file) {
+    // Asked for on every row loaded: the last file's columns are kept by each thread (the cache below
+    // never drops an entry, so they stay where they are).
+    thread_local const FileDef* last_file = nullptr;
+    thread_local const std::vector<Column>* last_columns = nullptr;
+    if (last_file == &file) return *last_columns;
     static std::mutex mutex;
     static std::unordered_map<const FileDef*, std::vector<Column>> cache;
     std::lock_guard lock(mutex);
@@ -22,6 +27,8 @@ const std::vector<Column>& columns_of(const FileDef& file) {
             }
         }
     }
+    last_file = &file;
+    last_columns = &it->second;
     return it->second;
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -177,6 +178,7 @@ class SqliteBackend final : public Backend {
         if (in_transaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         for (auto& [sql, s] : by_text_) sqlite3_finalize(s);
         for (auto& [k, s] : by_key_) sqlite3_finalize(s);
+        for (auto& [k, f] : fields_finds_) sqlite3_finalize(f.statement);
         sqlite3_close_v2(db_);
     }
 
@@ -189,6 +191,8 @@ class SqliteBackend final : public Backend {
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
     Outcome find(const FileDef& file, int key, const void* key_values, void* record,
                  std::int64_t& row) override;
+    Outcome find_fields(const FileDef& file, int key, const void* key_values, void* record, std::int64_t& row,
+                        const std::vector<std::uint16_t>& fields) override;
     Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) override;
     Outcome count(const FileDef& file, std::int64_t& rows) override;
     Outcome count(const Query& query, std::int64_t& rows) override;
@@ -257,6 +261,13 @@ class SqliteBackend final : public Backend {
         return s;
     }
     std::string op_sql(const FileDef& file, Op op, int key) const;
+    std::string find_sql(const FileDef& file, int key, const std::vector<Column>& columns) const;
+    // Keyed reads of some fields, by file, key and fields: the statement and the columns it reads.
+    struct FieldsFind {
+        sqlite3_stmt* statement = nullptr;
+        std::vector<Column> columns;
+    };
+    std::map<std::tuple<const FileDef*, int, std::vector<std::uint16_t>>, FieldsFind> fields_finds_;
     std::string select_list(const FileDef& file, std::string_view alias) const {
         return select_list(columns_of(file), alias);
     }
@@ -382,6 +393,20 @@ std::string SqliteBackend::key_order(const FileDef& file, const KeyDef& k, bool 
     return sql + (reverse ? "rowid DESC" : "rowid");
 }
 
+std::string SqliteBackend::find_sql(const FileDef& file, int key, const std::vector<Column>& columns) const {
+    const std::string table = quote(file.name);
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    std::string where;
+    for (const KeyPart& p : k.parts) {
+        const FieldDef& f = file.fields[p.field];
+        where += (where.empty() ? "" : " AND ") + quote(f.name);
+        if (k.nocase() && f.type == FieldType::Text) where += " COLLATE NOCASE";
+        where += " = ?";
+    }
+    return "SELECT " + select_list(columns, table) + " FROM " + table + " WHERE " + where + " ORDER BY " +
+           key_order(file, k, false) + " LIMIT 1";
+}
+
 std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
     const std::string table = quote(file.name);
     const auto& cols = columns_of(file);
@@ -403,18 +428,8 @@ std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
             return "DELETE FROM " + table + " WHERE rowid = ?";
         case kRead:
             return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE rowid = ?";
-        case kFind: {
-            const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
-            std::string where;
-            for (const KeyPart& p : k.parts) {
-                const FieldDef& f = file.fields[p.field];
-                where += (where.empty() ? "" : " AND ") + quote(f.name);
-                if (k.nocase() && f.type == FieldType::Text) where += " COLLATE NOCASE";
-                where += " = ?";
-            }
-            return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE " + where +
-                   " ORDER BY " + key_order(file, k, false) + " LIMIT 1";
-        }
+        case kFind:
+            return find_sql(file, key, cols);
         case kCount:
             return "SELECT count(*) FROM " + table;
         case kNumber: {
@@ -790,6 +805,36 @@ Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
     load_columns(s, 1, file, record, row, columns_of(file));
+    if (auto bad = take_unreadable()) return *bad;
+    return {};
+}
+
+Outcome SqliteBackend::find_fields(const FileDef& file, int key, const void* key_values, void* record,
+                                   std::int64_t& row, const std::vector<std::uint16_t>& fields) {
+    if (fields.empty()) return find(file, key, key_values, record, row);
+    auto [it, added] = fields_finds_.try_emplace({&file, key, fields});
+    FieldsFind& ff = it->second;
+    if (added) {
+        ff.columns = columns_of(file, fields);
+        const std::string sql = find_sql(file, key, ff.columns);
+        const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &ff.statement, nullptr);
+        if (rc != SQLITE_OK) {
+            fields_finds_.erase(it);
+            return failure(rc, &file);
+        }
+    }
+    sqlite3_stmt* s = ff.statement;
+    Statement st(s);
+    const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
+    int i = 1;
+    for (const KeyPart& p : k.parts) bind_cell(s, i++, field_cell(file, key_values, p.field, 0));
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
+    if (rc != SQLITE_ROW) return failure(rc, &file);
+    row = sqlite3_column_int64(s, 0);
+    file.ops.clear(record);  // the key values bound are read no more
+    load_columns(s, 1, file, record, row, ff.columns);
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }

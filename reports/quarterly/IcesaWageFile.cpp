@@ -341,6 +341,8 @@ std::map<std::uint32_t, std::vector<std::array<Decimal, 4>>> icesa_prior_rows(co
     priors.UseFile();
     priors.Clear();
     priors.Set(PRPS_KEYEMPLOYEESTATEYEAR);
+    const data::FieldsRead prior_fields(
+        priors, {"Q1StateGrossUser", "Q2StateGrossUser", "Q3StateGrossUser", "Q4StateGrossUser"});
     while (priors.Next() == Level::Benign)
         if (PRPS.EarningsYear == year && PRPS.StateID.clip() == state)
             rows[PRPS.EmployeeID].push_back({quarter_gross_of(PRPS, 1), quarter_gross_of(PRPS, 2),

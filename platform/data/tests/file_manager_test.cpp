@@ -520,6 +520,74 @@ TEST_P(FileManagerTest, AWalkOfSomeFieldsReadsThoseAloneAndWritesNothing) {
     EXPECT_EQ(people.TryUpdate(), Level::Benign) << data::error();
 }
 
+// A file of one line per employee fetches each employee by key under a field list: the fields named and
+// the key's come back, the rest clear, and such a row is never written. Walks alone keep whole fetches.
+TEST_P(FileManagerTest, AFetchOfSomeFieldsReadsThoseAloneAndWritesNothing) {
+    AddPerson(1, "Baker", "Bo", "12.50");
+    AddPerson(2, "Adams", "Ann", "9.75");
+    AddPerson(3, "Cole", "Cy", "12.50");
+    auto& people = Access_Person();
+    people.Clear();
+    PER.PersonID = 2;
+    ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    PER.Quarter[1] = Decimal::parse("3.25").value();
+    ASSERT_EQ(people.TryUpdate(), Level::Benign);
+    auto shown = [] {
+        return std::to_string(PER.PersonID) + " " + PER.LastName.clip() + " " + PER.FirstName.clip() + " " +
+               PER.Rate.to_string(2) + " " + PER.Quarter[1].to_string(2);
+    };
+    {
+        const data::FieldsRead walks_only(people, {"LastName"});
+        people.Clear();
+        PER.PersonID = 2;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        EXPECT_EQ(shown(), "2 Adams Ann 9.75 3.25");
+    }
+    struct Case {
+        data::Key key;
+        std::uint32_t id;
+        const char *last, *first, *rate, *want;
+    };
+    const Case cases[] = {
+        {PER_KEYPERSONID, 2, "", "", "0", "2 Adams  0.00 3.25"},
+        {PER_KEYPERSONID, 1, "", "", "0", "1 Baker  0.00 0.00"},
+        {PER_KEYNAME, 0, "COLE", "cy", "0", "0 Cole Cy 0.00 0.00"},  // as the key compares
+        {PER_KEYRATE, 0, "Cole", "", "12.50", "0 Cole  12.50 0.00"},
+        {PER_KEYPERSONID, 2, "", "", "0", "2 Adams  0.00 3.25"},  // the statement kept
+    };
+    {
+        const data::FieldsRead fields(people, {"LastName", "Quarter"}, data::FieldsRead::AndFetches);
+        for (const Case& c : cases) {
+            people.Clear();
+            PER.PersonID = c.id;
+            PER.LastName = c.last;
+            PER.FirstName = c.first;
+            PER.Rate = Decimal::parse(c.rate).value();
+            PER.Ratio = 2;
+            ASSERT_EQ(people.TryFetch(c.key), Level::Benign) << c.want;
+            EXPECT_EQ(shown(), c.want);
+            EXPECT_EQ(PER.Ratio, 0);
+            PER.Rate = Decimal{1};
+            EXPECT_NE(people.TryUpdate(), Level::Benign);
+            EXPECT_NE(people.TryDelete(), Level::Benign);
+        }
+        people.Clear();
+        PER.PersonID = 4;
+        EXPECT_NE(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        EXPECT_EQ(data::errorcode(), data::kRecordNotFound);
+    }
+    people.Clear();
+    PER.PersonID = 2;
+    ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(shown(), "2 Adams Ann 9.75 3.25");
+    PER.Rate = Decimal{10};
+    EXPECT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+    people.Clear();
+    PER.PersonID = 2;
+    ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(shown(), "2 Adams Ann 10.00 3.25");
+}
+
 // A report walks the rows of each employee in turn under one field list: every walk starts where
 // the buffer puts it, not where the walk before it ended.
 TEST_P(FileManagerTest, WalksOfSomeFieldsStartAgainWhereEachIsSet) {

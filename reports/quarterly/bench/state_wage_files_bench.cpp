@@ -10,6 +10,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -138,6 +139,11 @@ void BM_StateWageCsvOf10000Employees(benchmark::State& state) {
     const std::string file = join_path(c.folder.path().string(), "State_Wages_Q2_2024.csv");
     for (auto _ : state) {
         std::string text;
+        // A line per employee needs these fields of its two rows alone.
+        const data::FieldsRead employee_fields(Access_PREmp(), {"SSN", "FirstName", "Middle", "LastName"},
+                                               data::FieldsRead::AndFetches);
+        const data::FieldsRead prior_fields(Access_PRPriorS(), {"Q2StateGrossUser", "Q2StateTaxUser"},
+                                            data::FieldsRead::AndFetches);
         for (const reports::IcesaEntry& e : c.entries) {
             PRE = PREmpRecord{};
             PRE.EmployeeID = e.employee;
