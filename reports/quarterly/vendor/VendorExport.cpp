@@ -1,10 +1,13 @@
 #include "reports/quarterly/vendor/VendorExport.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <system_error>
+#include <tuple>
+#include <unordered_map>
 
 #include "core/AccessRights.h"
 #include "platform/data/errors.h"
@@ -83,9 +86,7 @@ namespace {
 
 // The whole file or nothing: written under a temporary name in its folder, owner-only, then put
 // in place in one step, so the vendor's program never reads half a run or two runs mixed.
-FileResult WriteWhole(const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
+FileResult WriteWhole(const std::string& path, const std::string& bytes) {
     const PathParts parts = split_path(path);
     const std::string temp =
         join_path(parts.folder, "~" + parts.name + "." + std::to_string(::getpid()) + ".tmp");
@@ -144,19 +145,18 @@ VendorRunEnd RunVendorExport(std::uint32_t limit_id) {
     const SystemsRecord company = SYS;
 
     const std::string folder = clip(AatrixFolders().data);
-    const FileResult config =
-        WriteWhole(join_path(folder, kConfigFile),
-                   ConfigLines(limit.REPORTTYPE.clip(), limit.NameFrom.clip().substr(0, 32), folder,
-                               company.FedTaxID.clip()));
+    std::string config_text;
+    for (const auto& l : ConfigLines(limit.REPORTTYPE.clip(), limit.NameFrom.clip().substr(0, 32), folder,
+                                     company.FedTaxID.clip()))
+        config_text += l + "\r\n";
+    const FileResult config = WriteWhole(join_path(folder, kConfigFile), config_text);
     if (!config.ok()) {
         message("Write Import Error" + ErrorSuffix(config) + ", Create_AtrxData.auf_file_03");
         return VendorRunEnd::HeaderFailed;
     }
 
     std::vector<std::string> head = {VerRecord(company), DatRecord(period)};
-    std::vector<std::string> body = {CmpRecord(company)};
-    std::set<std::uint16_t> declared;
-    bool any_check = false;
+    std::string body = CmpRecord(company) + "\r\n";
 
     std::map<std::uint32_t, PRPriorRecord> box13;
     auto& prior = Access_PRPrior();
@@ -164,44 +164,106 @@ VendorRunEnd RunVendorExport(std::uint32_t limit_id) {
     while (prior.Next() == Level::Benign)
         if (PRP.EarningsYear == year_of(today())) box13.try_emplace(PRP.EmployeeID, PRP);
 
+    // One walk a file, each reading only what the records show: the employees, the period's
+    // paid paychecks (by employee, as the records follow), then every line by paycheck.
     std::vector<PREmpRecord> employees;
-    auto& emp = Access_PREmp();
-    emp.Set(PRE_KEYEMPLOYEEID);
-    while (emp.Next() == Level::Benign) employees.push_back(PRE);
+    {
+        auto& emp = Access_PREmp();
+        const data::FieldsRead fields(emp, EmpRecordFields());
+        emp.Set(PRE_KEYEMPLOYEEID);
+        while (emp.Next() == Level::Benign) employees.push_back(PRE);
+    }
+    struct Paycheck {
+        std::int32_t trans = 0;
+        Day check_date = 0, period_end = 0;
+        std::string records;  // GEN and its lines' items, each ending CR LF
+    };
+    std::vector<Paycheck> checks;  // in the records' order
+    std::unordered_map<std::uint32_t, std::pair<std::size_t, std::size_t>> checks_of;  // employee: range
+    std::unordered_map<std::int32_t, std::size_t> check_at;                            // TransID: index
+    {
+        std::unordered_map<std::uint32_t, std::vector<Paycheck>> taken;
+        auto& tr = Access_PRTrans();
+        const data::FieldsRead fields(tr, PaycheckRecordFields());
+        tr.Set(PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign)
+            if (PRTR.Paid && period.start <= PRTR.CheckDate && PRTR.CheckDate <= period.end)
+                taken[PRTR.EmployeeID].push_back(
+                    {PRTR.TransID, PRTR.CheckDate, PRTR.PeriodEndDate, GenRecord(PRTR) + "\r\n"});
+        for (const PREmpRecord& e : employees) {
+            const auto at = taken.find(e.EmployeeID);
+            if (at == taken.end()) continue;
+            checks_of[e.EmployeeID] = {checks.size(), checks.size() + at->second.size()};
+            for (Paycheck& check : at->second) {
+                check_at.try_emplace(check.trans, checks.size());
+                checks.push_back(std::move(check));
+            }
+            taken.erase(at);
+        }
+    }
+    const bool any_check = !checks.empty();
+
+    // Each item code is declared (PIM) where it first appears in the records: the least
+    // (paycheck, line, item) place met.
+    struct Declared {
+        std::tuple<std::size_t, std::size_t, std::size_t> first;
+        ItemOfLine item;
+        std::string description;
+    };
+    std::map<std::uint16_t, Declared> declared;
+    if (any_check) {
+        // Paychecks are numbered as they are made: the lines walked are those from the period's
+        // first paycheck to its last.
+        const auto [low, high] = std::minmax_element(
+            check_at.begin(), check_at.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::int32_t last = high->first;
+        auto& det = Access_PRDetail();
+        const data::FieldsRead fields(det, LineRecordFields());
+        det.Clear();
+        PRDET.TransID = low->first;
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        std::int32_t trans = 0;
+        std::size_t line_no = 0;
+        Paycheck* check = nullptr;
+        std::size_t check_no = 0;
+        while (det.Next() == Level::Benign && PRDET.TransID <= last) {
+            if (!check || PRDET.TransID != trans) {
+                trans = PRDET.TransID;
+                line_no = 0;
+                const auto at = check_at.find(trans);
+                check = at == check_at.end() ? nullptr : &checks[at->second];
+                check_no = at == check_at.end() ? 0 : at->second;
+                if (!check) continue;
+            }
+            const std::vector<ItemOfLine> items = ItemsOfLine(PRDET);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const ItemOfLine& item = items[i];
+                const auto place = std::make_tuple(check_no, line_no, i);
+                const auto [d, made] = declared.try_emplace(item.code, Declared{place, item, {}});
+                if (made || place < d->second.first) d->second = {place, item, PRDET.Description.clip()};
+                check->records += ItemRecord(item, check->check_date, check->period_end, PRDET);
+                check->records += "\r\n";
+            }
+            ++line_no;
+        }
+    }
+    std::vector<const Declared*> in_order;
+    for (const auto& [code, d] : declared) in_order.push_back(&d);
+    std::sort(in_order.begin(), in_order.end(),
+              [](const Declared* a, const Declared* b) { return a->first < b->first; });
+    for (const Declared* d : in_order) {
+        ItemOfLine item = d->item;
+        item.account = StateAccount(item.kind, item.state);
+        head.push_back(PimRecord(item, d->description));
+    }
 
     for (const PREmpRecord& e : employees) {
-        bool first = true;
-        std::vector<PRTransRecord> checks;
-        auto& tr = Access_PRTrans();
-        tr.Clear();
-        PRTR.EmployeeID = e.EmployeeID;
-        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID)
-            if (PRTR.Paid && period.start <= PRTR.CheckDate && PRTR.CheckDate <= period.end)
-                checks.push_back(PRTR);
-        for (const PRTransRecord& check : checks) {
-            any_check = true;
-            if (first) {
-                const auto p = box13.find(e.EmployeeID);
-                body.push_back(EmpRecord(e, p == box13.end() ? nullptr : &p->second));
-                first = false;
-            }
-            body.push_back(GenRecord(check));
-            std::vector<PRDetailRecord> lines;
-            auto& det = Access_PRDetail();
-            det.Clear();
-            PRDET.TransID = check.TransID;
-            det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-            while (det.Next() == Level::Benign && PRDET.TransID == check.TransID) lines.push_back(PRDET);
-            for (const PRDetailRecord& line : lines)
-                for (ItemOfLine item : ItemsOfLine(line)) {
-                    if (declared.insert(item.code).second) {
-                        item.account = StateAccount(item.kind, item.state);
-                        head.push_back(PimRecord(item, line.Description.clip()));
-                    }
-                    body.push_back(ItemRecord(item, check, line));
-                }
-        }
+        const auto range = checks_of.find(e.EmployeeID);
+        if (range == checks_of.end()) continue;
+        const auto p = box13.find(e.EmployeeID);
+        body += EmpRecord(e, p == box13.end() ? nullptr : &p->second);
+        body += "\r\n";
+        for (std::size_t c = range->second.first; c < range->second.second; ++c) body += checks[c].records;
     }
 
     if (declared.empty()) {
@@ -213,11 +275,13 @@ VendorRunEnd RunVendorExport(std::uint32_t limit_id) {
             "No Data Found", Icon::Information);
         return VendorRunEnd::NoData;
     }
-    head.insert(head.end(), body.begin(), body.end());
+    std::string bytes;
+    for (const auto& l : head) bytes += l + "\r\n";
+    bytes += body;
     // The company folder's copy, as the program's own work file, and the vendor's.
-    if (!DATAPATH.empty()) WriteWhole(join_path(DATAPATH, "Aatrix.txt"), head);
+    if (!DATAPATH.empty()) WriteWhole(join_path(DATAPATH, "Aatrix.txt"), bytes);
     const std::string data_file = join_path(folder, kDataFile);
-    const FileResult written = WriteWhole(data_file, head);
+    const FileResult written = WriteWhole(data_file, bytes);
     if (!written.ok()) {
         message("Aatrix Write Error" + ErrorSuffix(written) + ", Create_AtrxData.auf_file_04");
         return VendorRunEnd::Refused;

@@ -265,6 +265,13 @@ constexpr EmpField kEmpFields[] = {
     {48, [](const EmpSource& s) { return Mark(s.e.DirectDeposit != 0); }},
     {49, [](const EmpSource& s) { return VendorText(s.e.Address2.clip()); }},
 };
+// What kEmpFields reads (change the two together).
+constexpr std::string_view kEmpReadFields[] = {
+    "EmployeeID",      "FirstName", "Middle",  "LastName",      "SSN",           "Address1",
+    "Address2",        "City",      "State",   "Zip",           "Sex",           "HireDate",
+    "TerminationDate", "BirthDate", "PayType", "RegularRate",   "YearlySalary",  "FedExempt",
+    "UnempState",      "Phone",     "WComp",   "MaritalStatus", "DirectDeposit",
+};
 
 struct GenField {
     int number;
@@ -285,6 +292,12 @@ constexpr GenField kGenFields[] = {
     {18, [](const PRTransRecord& t) { return VendorAmount(t.FedUnemp); }},
     {19, [](const PRTransRecord& t) { return VendorAmount(t.FUTAWages); }},
     {21, [](const PRTransRecord& t) { return VendorDate(t.PeriodEndDate); }},
+};
+// What kGenFields reads, and the run's choice of paychecks (whose, paid, which).
+constexpr std::string_view kPaycheckReadFields[] = {
+    "TransID", "EmployeeID", "Paid",       "CheckDate",    "PeriodEndDate", "GrossPay",
+    "NetPay",  "SSWages",    "SSWithheld", "MCWages",      "MCWithheld",    "FedWages",
+    "Federal", "FUTAWages",  "FedUnemp",   "REPORTEDTIPS",
 };
 
 template <class Table, class Source>
@@ -308,15 +321,31 @@ std::string GenRecord(const PRTransRecord& check) {
     return Fill("GEN", 21, kGenFields, check);
 }
 
-std::string ItemRecord(const ItemOfLine& item, const PRTransRecord& check, const PRDetailRecord& line) {
+std::string ItemRecord(const ItemOfLine& item, Day check_date, Day period_end, const PRDetailRecord& line) {
     const bool comp = ItemKindOf(item.kind).comp;
     VendorRecord r(comp ? "ELI" : "ESI", 13);
-    r.set(2, VendorText(item.state)).set(3, VendorDate(check.CheckDate)).set(4, Whole(item.code));
+    r.set(2, VendorText(item.state)).set(3, VendorDate(check_date)).set(4, Whole(item.code));
     if (!comp) r.set(5, VendorAmount(line.Amount));
-    r.set(6, VendorAmount(line.Amount))
-        .set(8, VendorAmount(item.amount))
-        .set(13, VendorDate(check.PeriodEndDate));
+    r.set(6, VendorAmount(line.Amount)).set(8, VendorAmount(item.amount)).set(13, VendorDate(period_end));
     return r.line();
+}
+
+namespace {
+// What ItemsOfLine and ItemRecord read of a line, its paycheck and its description (PIM).
+constexpr std::string_view kLineReadFields[] = {
+    "TransID",        "Description",    "Amount",   "State",       "UnempState", "WCState", "StateWith",
+    "StateUnempAccr", "StateUnempWith", "SDIEmplr", "SDIWithheld", "WCEmplr",    "WCEmple",
+};
+}  // namespace
+
+std::span<const std::string_view> EmpRecordFields() {
+    return kEmpReadFields;
+}
+std::span<const std::string_view> PaycheckRecordFields() {
+    return kPaycheckReadFields;
+}
+std::span<const std::string_view> LineRecordFields() {
+    return kLineReadFields;
 }
 
 std::vector<ItemOfLine> ItemsOfLine(const PRDetailRecord& line) {

@@ -3,6 +3,7 @@
 // "forms.txt" it supplies, and the run's "config.ini" and "AtrixData.auf" written for it.
 // One record a line, fields apart by one TAB, no quoting: every text goes through VendorText.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,9 +95,17 @@ std::string CmpRecord(const SystemsRecord& sys);
 // prior: the employee's PRPrior row of the run's calendar year, or null.
 std::string EmpRecord(const PREmpRecord& emp, const PRPriorRecord* prior);
 std::string GenRecord(const PRTransRecord& check);
-std::string ItemRecord(const ItemOfLine& item, const PRTransRecord& check, const PRDetailRecord& line);
+// check_date, period_end: the paycheck's.
+std::string ItemRecord(const ItemOfLine& item, Day check_date, Day period_end, const PRDetailRecord& line);
 
 // The non-zero items of one distribution line, in kind order (accounts left empty).
 std::vector<ItemOfLine> ItemsOfLine(const PRDetailRecord& line);
+
+// The fields the builders above read of each file (the export walks read only these): an
+// employee's (EmpRecord), a paycheck's (GenRecord, ItemRecord's dates, the run's choice of
+// paychecks) and a line's (ItemsOfLine, ItemRecord, the PIM description).
+std::span<const std::string_view> EmpRecordFields();
+std::span<const std::string_view> PaycheckRecordFields();
+std::span<const std::string_view> LineRecordFields();
 
 }  // namespace qal::vendor

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
@@ -40,6 +41,8 @@ order = []
 gross = 0
 items = {}
 pim = {}
+pims = []
+met = []
 for l in lines:
     assert '\n' not in l and '\r' not in l
     f = l.split('\t')
@@ -55,12 +58,17 @@ for l in lines:
         assert f[4] == f[5]
     if k == 'PIM':
         pim[f[2]] = f
+        pims.append(f[2])
+    if k in ('ESI', 'ELI') and f[3] not in met:
+        met.append(f[3])
     if k == 'EMP':
         print('EMP', f[43], f[1], f[3], f[5], f[6], f[22], f[42], sep='|')
     if k == 'DAT':
         print('DAT', *f[1:], sep='|')
 print('ORDER', ' '.join(order))
 print('GROSS', gross)
+print('PIMS', ' '.join(pims))
+print('MET', ' '.join(met))
 for code in sorted(items):
     print('ITEM', code, items[code], pim[code][1], pim[code][4], pim[code][5], pim[code][6], sep='|')
 )PY";
@@ -111,8 +119,9 @@ class VendorExportTest : public qal::testing::ModuleTest {
         ASSERT_EQ(Access_PREmp().Update(), Level::Benign);
     }
     // Posts a CA timesheet of each employee; paid on check_date unless it is 0.
-    static void post_and_pay(std::uint16_t batch, Day period_end, Day check_date) {
-        for (std::uint32_t id : {1u, 2u}) {
+    static void post_and_pay(std::uint16_t batch, Day period_end, Day check_date,
+                             std::vector<std::uint32_t> employees = {1, 2}) {
+        for (std::uint32_t id : employees) {
             sample::SampleLine l;
             l.amount = Decimal(id == 1 ? 1500 : 2100);
             l.state = "CA";
@@ -123,7 +132,9 @@ class VendorExportTest : public qal::testing::ModuleTest {
         posting::PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
         POSTTYPE = 0;
-        if (!check_date) return;
+        if (check_date) pay_unpaid(check_date);
+    }
+    static void pay_unpaid(Day check_date) {
         auto& tr = Access_PRTrans();
         std::vector<std::int64_t> rows;
         tr.Set(PRTR_KEYTRANSID);
@@ -200,6 +211,43 @@ TEST_F(VendorExportTest, TheQuarterReadsBackAtItsPositionsAndAddsUpToThePaycheck
         EXPECT_NE(out.find("ITEM|1047|" + unemp + "|CA State Unemployment Co|1047|CA|F\n"), std::string::npos)
             << out;
     }
+}
+
+// The records follow the employees while the lines are read by paycheck: an item first met on
+// the later employee's earlier paycheck is still declared after the earlier employee's items.
+TEST_F(VendorExportTest, ItemsAreDeclaredInTheOrderTheRecordsMeetThem) {
+    pay_unpaid(make_date(1, 10, 2025));  // July's timesheet, out of the quarter
+    post_and_pay(4, make_date(7, 12, 2024), make_date(7, 15, 2024), {2});
+    post_and_pay(5, make_date(7, 19, 2024), make_date(7, 22, 2024), {1});
+    std::int32_t earlier = 0;
+    for (Access_PRTrans().Set(PRTR_KEYTRANSID); Access_PRTrans().Next() == Level::Benign;)
+        if (PRTR.EmployeeID == 2 && PRTR.CheckDate == make_date(7, 15, 2024)) earlier = PRTR.TransID;
+    ASSERT_NE(earlier, 0);
+    auto& det = Access_PRDetail();
+    std::vector<std::int64_t> rows;
+    for (det.Set(PRDET_KEYTRANSID); det.Next() == Level::Benign;)
+        if (PRDET.TransID == earlier) rows.push_back(det.Position());
+    ASSERT_FALSE(rows.empty());
+    for (std::int64_t row : rows) {
+        ASSERT_EQ(det.Reget(row), Level::Benign);
+        PRDET.State = "AL";
+        ASSERT_EQ(det.Update(), Level::Benign);
+    }
+    LauncherScope none([](const LaunchRequest&) { return LaunchResult{}; });
+    session.expect_message("Aatrix Form is Unavailable", 1u);
+    ASSERT_EQ(RunVendorExport(definition("One Quarter", "3rd Quarter")), VendorRunEnd::Written);
+
+    const std::string out = RunPython({"python3", "-c", kParse, file("AtrixData.auf")});
+    const auto field = [&](const std::string& name) {
+        const auto at = out.find(name + " ");
+        return at == std::string::npos
+                   ? std::string()
+                   : out.substr(at + name.size() + 1, out.find('\n', at) - at - name.size() - 1);
+    };
+    EXPECT_EQ(field("PIMS"), field("MET")) << out;
+    EXPECT_NE(field("PIMS").find("1004"), std::string::npos) << out;
+    EXPECT_GT(field("PIMS").find("1001"), field("PIMS").find("1004")) << out;
+    EXPECT_NE(out.find("ORDER VER DAT PIM CMP EMP GEN ESI EMP GEN ESI\n"), std::string::npos) << out;
 }
 
 TEST_F(VendorExportTest, HistoryAndDraftWriteNoFormOrDataLine) {
