@@ -1,14 +1,17 @@
 #include "reports/listings/commission/CommissionLines.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/CommissionMarks.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/view_manager.h"
 #include "platform/runtime/text.h"
 
 namespace qal::reports::listings::commission {
@@ -18,6 +21,10 @@ namespace {
 using data::Level;
 
 constexpr Day kOpenEndDays = 1000;
+
+constexpr std::string_view kPaycheckFields[] = {
+    "TransID",   "EmployeeID", "PeriodEndDate", "Voided",      "CommissionTotal", "GrossPay", "SSAccrued",
+    "MCAccrued", "FedUnemp",   "WCAccrued",     "LiabAccrued", "StateUnempAccr",  "T2ACCRUED"};
 
 std::string padded(std::string s, std::size_t width) {
     s.resize(width, ' ');
@@ -123,28 +130,43 @@ void CommissionGathering::gather_pending() {
     }
 }
 
-void CommissionGathering::gather_paid_of(const PRTransRecord& paycheck) {
-    std::vector<std::uint32_t> details;
-    auto& det = Access_PRDetail();
-    det.Clear();
-    PRDET.TransID = paycheck.TransID;
-    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (det.Next() == Level::Benign && PRDET.TransID == paycheck.TransID)
-        details.push_back(PRDET.DETAILID);
-    auto& pay = Access_ARINVCP();
-    for (std::uint32_t d : details) {
-        std::vector<ARINVCPRecord> payments;
-        pay.Clear();
-        ARICP.PRDETAILID = d;
-        pay.Set(ARICP_KEYPRDETAILID, ARICP_KEYPRDETAILID);
-        while (pay.Next() == Level::Benign && ARICP.PRDETAILID == d) payments.push_back(ARICP);
-        for (const ARINVCPRecord& p : payments) {
-            CommissionRow* row =
-                core::FetchCommission(p.COMMISSIONID) ? row_of_line() : row_of_missing_line(p.COMMISSIONID);
-            if (!row) continue;
-            row->paid += p.AMOUNT.value();
-            row->remaining = row->amount - (row->paid + row->pending);
+void CommissionGathering::gather_paid(const std::set<std::int32_t>& paychecks) {
+    if (paychecks.empty()) return;
+    // The payments of all the employee's paychecks in one read: each paycheck's lines (in key
+    // order), their ARINVCP payments and the commission line paid, if it still exists.
+    struct Payment {
+        ARINVCPRecord payment;
+        bool line_found = false;
+        ARInvCRecord line;
+    };
+    std::vector<Payment> payments;
+    {
+        data::View v(Access_PRTrans());
+        v.Order(PRTR_KEYEMPLOYEEID);
+        if (v.Join(Access_PRDetail(), {{"PRDET:TransID", "PRTR:TransID"}}, true) != Level::Benign ||
+            v.Join(Access_ARINVCP(), {{"ARICP:PRDETAILID", "PRDET:DETAILID"}}, true) != Level::Benign ||
+            v.Join(Access_ARInvC(), {{"ARIC:CommissionID", "ARICP:COMMISSIONID"}}) != Level::Benign)
+            return;
+        v.Range({Value(static_cast<long long>(employee_))});
+        if (v.Open() != Level::Benign) return;
+        while (v.Next() == Level::Benign) {
+            if (!paychecks.contains(PRTR.TransID)) continue;
+            Payment p{ARICP, ARIC.CommissionID == ARICP.COMMISSIONID && ARICP.COMMISSIONID != 0, ARIC};
+            payments.push_back(std::move(p));
         }
+        v.Close();
+    }
+    for (const Payment& p : payments) {
+        CommissionRow* row = nullptr;
+        if (p.line_found) {
+            ARIC = p.line;
+            row = row_of_line();
+        } else {
+            row = row_of_missing_line(p.payment.COMMISSIONID);
+        }
+        if (!row) continue;
+        row->paid += p.payment.AMOUNT.value();
+        row->remaining = row->amount - (row->paid + row->pending);
     }
 }
 
@@ -177,13 +199,19 @@ void CommissionGathering::gather_employee(const std::function<void(const PRTrans
     gather_pending();
 
     std::vector<PRTransRecord> paychecks;
-    auto& tr = Access_PRTrans();
-    tr.Clear();
-    PRTR.EmployeeID = employee_;
-    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-    while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee_) paychecks.push_back(PRTR);
+    {
+        // Two years of weekly paychecks an employee: only what the gathering and the paycheck
+        // hook use (gross pay and the employer accruals) is read.
+        auto& tr = Access_PRTrans();
+        const data::FieldsRead read(tr, kPaycheckFields);
+        tr.Clear();
+        PRTR.EmployeeID = employee_;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee_) paychecks.push_back(PRTR);
+    }
     // A voided paycheck and its reversal go together, by the period of the earlier of the two.
     std::map<std::int32_t, Day> period_of;
+    std::set<std::int32_t> paying;
     for (const PRTransRecord& pc : paychecks) period_of[pc.TransID] = pc.PeriodEndDate;
     for (const PRTransRecord& pc : paychecks) {
         Day period = pc.PeriodEndDate;
@@ -192,8 +220,9 @@ void CommissionGathering::gather_employee(const std::function<void(const PRTrans
             if (auto it = period_of.find(partner); it != period_of.end()) period = it->second;
         if (!limits_.in_period(period)) continue;
         if (each_paycheck) each_paycheck(pc);
-        if (!pc.CommissionTotal.value().is_zero()) gather_paid_of(pc);
+        if (!pc.CommissionTotal.value().is_zero()) paying.insert(pc.TransID);
     }
+    gather_paid(paying);
     gather_open();
     PRE = employee;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -51,7 +52,8 @@ class CommissionGathering {
     explicit CommissionGathering(CommissionLimits limits) : limits_(limits) {}
 
     // Gathers the lines of the employee in the PRE buffer: pending, paid (each paycheck of the
-    // pay-period range is handed to each_paycheck first, whatever it paid), open.
+    // pay-period range is handed to each_paycheck first, whatever it paid, with its keys, period,
+    // void partner, commission total, gross pay and employer accruals read), open.
     void gather_employee(const std::function<void(const PRTransRecord&)>& each_paycheck = {});
     // Removes the rows the include switches leave out.
     void apply_include_switches();
@@ -65,7 +67,8 @@ class CommissionGathering {
     CommissionRow* row_of_line(bool* made = nullptr);
     CommissionRow* row_of_missing_line(std::uint32_t commission_id);
     void gather_pending();
-    void gather_paid_of(const PRTransRecord& paycheck);
+    // The payments of these paychecks of the employee (by transaction id).
+    void gather_paid(const std::set<std::int32_t>& paychecks);
     void gather_open();
 
     CommissionLimits limits_;
