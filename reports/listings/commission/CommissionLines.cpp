@@ -1,10 +1,12 @@
 #include "reports/listings/commission/CommissionLines.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/CommissionMarks.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDetail.h"
@@ -50,6 +52,29 @@ CommissionLimits CommissionLimits::of_definition() {
     return l;
 }
 
+const core::CommissionInvoice& CommissionGathering::invoice_of(const ARInvCRecord& line) {
+    // An invoice carries the lines of several employees and a customer many invoices: each is
+    // read once a run.
+    const std::pair<bool, std::uint32_t> key{line.INVOICEPOSTED != 0, line.INVOICEID};
+    if (auto it = invoices_.find(key); it != invoices_.end()) return it->second;
+    core::CommissionInvoice invoice = core::InvoiceOfCommission(line, false);
+    if (invoice.Found && !invoice.CustomerID.empty()) {
+        auto name = customers_.find(invoice.CustomerID);
+        if (name == customers_.end()) {
+            ARC = ARCUSTRecord{};
+            ARC.CustomerID = invoice.CustomerID;
+            std::optional<std::string> found;
+            if (Access_ARCUST().TryFetch(ARC_KEYCUSTOMERID) == Level::Benign) found = ARC.CUSTOMERNAME.clip();
+            name = customers_.emplace(invoice.CustomerID, std::move(found)).first;
+        }
+        if (name->second) {
+            invoice.CustomerName = *name->second;
+            invoice.Customer = "(" + invoice.CustomerID + ") " + invoice.CustomerName;
+        }
+    }
+    return invoices_.emplace(key, std::move(invoice)).first->second;
+}
+
 CommissionRow* CommissionGathering::row_of_line(bool* made) {
     if (made) *made = false;
     const bool posted = ARIC.INVOICEPOSTED != 0;
@@ -62,7 +87,7 @@ CommissionRow* CommissionGathering::row_of_line(bool* made) {
     }
     const ARInvCRecord line = ARIC;
     // A line whose invoice cannot be read prints blank invoice fields.
-    const core::CommissionInvoice invoice = core::InvoiceOfCommission(line);
+    const core::CommissionInvoice& invoice = invoice_of(line);
     ARIC = line;
     if (!limits_.in_invoice_range(invoice.Date)) return nullptr;
     CommissionRow row;

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "core/CommissionMarks.h"
+#include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
@@ -66,6 +69,7 @@ class CommissionGathering {
     // invoice lies outside the invoice range.
     CommissionRow* row_of_line(bool* made = nullptr);
     CommissionRow* row_of_missing_line(std::uint32_t commission_id);
+    const core::CommissionInvoice& invoice_of(const ARInvCRecord& line);
     void gather_pending();
     // The payments of these paychecks of the employee (by transaction id).
     void gather_paid(const std::set<std::int32_t>& paychecks);
@@ -74,6 +78,8 @@ class CommissionGathering {
     CommissionLimits limits_;
     std::vector<CommissionRow> rows_;
     std::map<RowKey, std::size_t> index_;
+    std::map<std::pair<bool, std::uint32_t>, core::CommissionInvoice> invoices_;  // (posted, id)
+    std::map<std::string, std::optional<std::string>> customers_;                 // names read
     std::uint32_t employee_ = 0;
     std::string employee_name_, sort_name_;
 };
