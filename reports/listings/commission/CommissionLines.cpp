@@ -77,6 +77,7 @@ const core::CommissionInvoice& CommissionGathering::invoice_of(const ARInvCRecor
 
 CommissionRow* CommissionGathering::row_of_line(bool* made) {
     if (made) *made = false;
+    marks_[ARIC.CommissionID] = {ARIC.AMOUNTTOPAY.value(), ARIC.TIMHDID};
     const bool posted = ARIC.INVOICEPOSTED != 0;
     const RowKey key{posted ? Kind::Posted : Kind::Batch, ARIC.INVOICEID, employee_};
     if (auto it = index_.find(key); it != index_.end()) {
@@ -250,6 +251,11 @@ void CommissionGathering::gather_employee(const std::function<void(const PRTrans
     gather_paid(paying);
     gather_open();
     PRE = employee;
+}
+
+const CommissionGathering::PendingMark* CommissionGathering::pending_mark(std::uint32_t commission_id) const {
+    const auto it = marks_.find(commission_id);
+    return it == marks_.end() ? nullptr : &it->second;
 }
 
 void CommissionGathering::apply_include_switches() {

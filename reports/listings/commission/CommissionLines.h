@@ -61,6 +61,13 @@ class CommissionGathering {
     // Removes the rows the include switches leave out.
     void apply_include_switches();
     std::vector<CommissionRow>& rows() { return rows_; }
+    // What a line merged into a row had pending (its amount to pay and timesheet) when the
+    // gathering read it; nullptr for a line it never read (one that is gone).
+    struct PendingMark {
+        Decimal amount;
+        std::uint32_t timesheet = 0;
+    };
+    const PendingMark* pending_mark(std::uint32_t commission_id) const;
 
   private:
     enum class Kind { Posted, Batch, Orphan };
@@ -79,7 +86,8 @@ class CommissionGathering {
     std::vector<CommissionRow> rows_;
     std::map<RowKey, std::size_t> index_;
     std::map<std::pair<bool, std::uint32_t>, core::CommissionInvoice> invoices_;  // (posted, id)
-    std::map<std::string, std::optional<std::string>> customers_;                 // names read
+    std::map<std::uint32_t, PendingMark> marks_;
+    std::map<std::string, std::optional<std::string>> customers_;  // names read
     std::uint32_t employee_ = 0;
     std::string employee_name_, sort_name_;
 };
