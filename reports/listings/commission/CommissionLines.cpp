@@ -177,6 +177,7 @@ void CommissionGathering::gather_paid(const std::set<std::int32_t>& paychecks) {
         if (v.Open() != Level::Benign) return;
         while (v.Next() == Level::Benign) {
             if (!paychecks.contains(PRTR.TransID)) continue;
+            paychecks_.try_emplace(PRTR.TransID, PaycheckSeen{PRTR.PeriodEndDate, PRTR.CheckNo.clip()});
             Payment p{ARICP, ARIC.CommissionID == ARICP.COMMISSIONID && ARICP.COMMISSIONID != 0, ARIC};
             payments.push_back(std::move(p));
         }
@@ -256,6 +257,11 @@ void CommissionGathering::gather_employee(const std::function<void(const PRTrans
 const CommissionGathering::PendingMark* CommissionGathering::pending_mark(std::uint32_t commission_id) const {
     const auto it = marks_.find(commission_id);
     return it == marks_.end() ? nullptr : &it->second;
+}
+
+const CommissionGathering::PaycheckSeen* CommissionGathering::paycheck_seen(std::int32_t trans_id) const {
+    const auto it = paychecks_.find(trans_id);
+    return it == paychecks_.end() ? nullptr : &it->second;
 }
 
 void CommissionGathering::apply_include_switches() {

@@ -68,6 +68,12 @@ class CommissionGathering {
         std::uint32_t timesheet = 0;
     };
     const PendingMark* pending_mark(std::uint32_t commission_id) const;
+    // The period and check number of a paycheck whose payments the gathering read.
+    struct PaycheckSeen {
+        Day period_end = 0;
+        std::string check_no;
+    };
+    const PaycheckSeen* paycheck_seen(std::int32_t trans_id) const;
 
   private:
     enum class Kind { Posted, Batch, Orphan };
@@ -87,6 +93,7 @@ class CommissionGathering {
     std::map<RowKey, std::size_t> index_;
     std::map<std::pair<bool, std::uint32_t>, core::CommissionInvoice> invoices_;  // (posted, id)
     std::map<std::uint32_t, PendingMark> marks_;
+    std::map<std::int32_t, PaycheckSeen> paychecks_;
     std::map<std::string, std::optional<std::string>> customers_;  // names read
     std::uint32_t employee_ = 0;
     std::string employee_name_, sort_name_;

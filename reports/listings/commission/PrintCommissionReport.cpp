@@ -210,10 +210,17 @@ void PrintCommissionReport::print_payment_detail(const CommissionGathering& gath
     // The payments of every line merged into the row, then what each line has pending.
     for (std::uint32_t line : row.lines)
         for (const CommissionPayment& p : payments_of(line)) {
-            Access_PRTrans().Clear();
-            PRTR.TransID = p.trans_id;
-            if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign) Access_PRTrans().Clear();
-            paycheck_ = PRTR;
+            if (const CommissionGathering::PaycheckSeen* seen = gathering.paycheck_seen(p.trans_id)) {
+                paycheck_ = PRTransRecord{};
+                paycheck_.PeriodEndDate = seen->period_end;
+                paycheck_.CheckNo = seen->check_no;
+            } else {
+                Access_PRTrans().Clear();
+                PRTR.TransID = p.trans_id;
+                if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign)
+                    Access_PRTrans().Clear();
+                paycheck_ = PRTR;
+            }
             payment_ = p.amount;
             print_bar("?PRTRANSDETAIL");
             export_row("\t\t\t\tPosted Timesheet, Pay Period Ending " +
