@@ -1,14 +1,19 @@
 #include "reports/listings/commission/CommissionLines.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include "core/CommissionMarks.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/records/ARCUST.h"
 #include "platform/data/records/ARINVCP.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/view_manager.h"
 #include "platform/runtime/text.h"
 
 namespace qal::reports::listings::commission {
@@ -18,6 +23,10 @@ namespace {
 using data::Level;
 
 constexpr Day kOpenEndDays = 1000;
+
+constexpr std::string_view kPaycheckFields[] = {
+    "TransID",   "EmployeeID", "PeriodEndDate", "Voided",      "CommissionTotal", "GrossPay", "SSAccrued",
+    "MCAccrued", "FedUnemp",   "WCAccrued",     "LiabAccrued", "StateUnempAccr",  "T2ACCRUED"};
 
 std::string padded(std::string s, std::size_t width) {
     s.resize(width, ' ');
@@ -43,8 +52,32 @@ CommissionLimits CommissionLimits::of_definition() {
     return l;
 }
 
+const core::CommissionInvoice& CommissionGathering::invoice_of(const ARInvCRecord& line) {
+    // An invoice carries the lines of several employees and a customer many invoices: each is
+    // read once a run.
+    const std::pair<bool, std::uint32_t> key{line.INVOICEPOSTED != 0, line.INVOICEID};
+    if (auto it = invoices_.find(key); it != invoices_.end()) return it->second;
+    core::CommissionInvoice invoice = core::InvoiceOfCommission(line, false);
+    if (invoice.Found && !invoice.CustomerID.empty()) {
+        auto name = customers_.find(invoice.CustomerID);
+        if (name == customers_.end()) {
+            ARC = ARCUSTRecord{};
+            ARC.CustomerID = invoice.CustomerID;
+            std::optional<std::string> found;
+            if (Access_ARCUST().TryFetch(ARC_KEYCUSTOMERID) == Level::Benign) found = ARC.CUSTOMERNAME.clip();
+            name = customers_.emplace(invoice.CustomerID, std::move(found)).first;
+        }
+        if (name->second) {
+            invoice.CustomerName = *name->second;
+            invoice.Customer = "(" + invoice.CustomerID + ") " + invoice.CustomerName;
+        }
+    }
+    return invoices_.emplace(key, std::move(invoice)).first->second;
+}
+
 CommissionRow* CommissionGathering::row_of_line(bool* made) {
     if (made) *made = false;
+    marks_[ARIC.CommissionID] = {ARIC.AMOUNTTOPAY.value(), ARIC.TIMHDID};
     const bool posted = ARIC.INVOICEPOSTED != 0;
     const RowKey key{posted ? Kind::Posted : Kind::Batch, ARIC.INVOICEID, employee_};
     if (auto it = index_.find(key); it != index_.end()) {
@@ -55,7 +88,7 @@ CommissionRow* CommissionGathering::row_of_line(bool* made) {
     }
     const ARInvCRecord line = ARIC;
     // A line whose invoice cannot be read prints blank invoice fields.
-    const core::CommissionInvoice invoice = core::InvoiceOfCommission(line);
+    const core::CommissionInvoice& invoice = invoice_of(line);
     ARIC = line;
     if (!limits_.in_invoice_range(invoice.Date)) return nullptr;
     CommissionRow row;
@@ -123,28 +156,44 @@ void CommissionGathering::gather_pending() {
     }
 }
 
-void CommissionGathering::gather_paid_of(const PRTransRecord& paycheck) {
-    std::vector<std::uint32_t> details;
-    auto& det = Access_PRDetail();
-    det.Clear();
-    PRDET.TransID = paycheck.TransID;
-    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (det.Next() == Level::Benign && PRDET.TransID == paycheck.TransID)
-        details.push_back(PRDET.DETAILID);
-    auto& pay = Access_ARINVCP();
-    for (std::uint32_t d : details) {
-        std::vector<ARINVCPRecord> payments;
-        pay.Clear();
-        ARICP.PRDETAILID = d;
-        pay.Set(ARICP_KEYPRDETAILID, ARICP_KEYPRDETAILID);
-        while (pay.Next() == Level::Benign && ARICP.PRDETAILID == d) payments.push_back(ARICP);
-        for (const ARINVCPRecord& p : payments) {
-            CommissionRow* row =
-                core::FetchCommission(p.COMMISSIONID) ? row_of_line() : row_of_missing_line(p.COMMISSIONID);
-            if (!row) continue;
-            row->paid += p.AMOUNT.value();
-            row->remaining = row->amount - (row->paid + row->pending);
+void CommissionGathering::gather_paid(const std::set<std::int32_t>& paychecks) {
+    if (paychecks.empty()) return;
+    // The payments of all the employee's paychecks in one read: each paycheck's lines (in key
+    // order), their ARINVCP payments and the commission line paid, if it still exists.
+    struct Payment {
+        ARINVCPRecord payment;
+        bool line_found = false;
+        ARInvCRecord line;
+    };
+    std::vector<Payment> payments;
+    {
+        data::View v(Access_PRTrans());
+        v.Order(PRTR_KEYEMPLOYEEID);
+        if (v.Join(Access_PRDetail(), {{"PRDET:TransID", "PRTR:TransID"}}, true) != Level::Benign ||
+            v.Join(Access_ARINVCP(), {{"ARICP:PRDETAILID", "PRDET:DETAILID"}}, true) != Level::Benign ||
+            v.Join(Access_ARInvC(), {{"ARIC:CommissionID", "ARICP:COMMISSIONID"}}) != Level::Benign)
+            return;
+        v.Range({Value(static_cast<long long>(employee_))});
+        if (v.Open() != Level::Benign) return;
+        while (v.Next() == Level::Benign) {
+            if (!paychecks.contains(PRTR.TransID)) continue;
+            paychecks_.try_emplace(PRTR.TransID, PaycheckSeen{PRTR.PeriodEndDate, PRTR.CheckNo.clip()});
+            Payment p{ARICP, ARIC.CommissionID == ARICP.COMMISSIONID && ARICP.COMMISSIONID != 0, ARIC};
+            payments.push_back(std::move(p));
         }
+        v.Close();
+    }
+    for (const Payment& p : payments) {
+        CommissionRow* row = nullptr;
+        if (p.line_found) {
+            ARIC = p.line;
+            row = row_of_line();
+        } else {
+            row = row_of_missing_line(p.payment.COMMISSIONID);
+        }
+        if (!row) continue;
+        row->paid += p.payment.AMOUNT.value();
+        row->remaining = row->amount - (row->paid + row->pending);
     }
 }
 
@@ -177,13 +226,19 @@ void CommissionGathering::gather_employee(const std::function<void(const PRTrans
     gather_pending();
 
     std::vector<PRTransRecord> paychecks;
-    auto& tr = Access_PRTrans();
-    tr.Clear();
-    PRTR.EmployeeID = employee_;
-    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-    while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee_) paychecks.push_back(PRTR);
+    {
+        // Two years of weekly paychecks an employee: only what the gathering and the paycheck
+        // hook use (gross pay and the employer accruals) is read.
+        auto& tr = Access_PRTrans();
+        const data::FieldsRead read(tr, kPaycheckFields);
+        tr.Clear();
+        PRTR.EmployeeID = employee_;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee_) paychecks.push_back(PRTR);
+    }
     // A voided paycheck and its reversal go together, by the period of the earlier of the two.
     std::map<std::int32_t, Day> period_of;
+    std::set<std::int32_t> paying;
     for (const PRTransRecord& pc : paychecks) period_of[pc.TransID] = pc.PeriodEndDate;
     for (const PRTransRecord& pc : paychecks) {
         Day period = pc.PeriodEndDate;
@@ -192,10 +247,21 @@ void CommissionGathering::gather_employee(const std::function<void(const PRTrans
             if (auto it = period_of.find(partner); it != period_of.end()) period = it->second;
         if (!limits_.in_period(period)) continue;
         if (each_paycheck) each_paycheck(pc);
-        if (!pc.CommissionTotal.value().is_zero()) gather_paid_of(pc);
+        if (!pc.CommissionTotal.value().is_zero()) paying.insert(pc.TransID);
     }
+    gather_paid(paying);
     gather_open();
     PRE = employee;
+}
+
+const CommissionGathering::PendingMark* CommissionGathering::pending_mark(std::uint32_t commission_id) const {
+    const auto it = marks_.find(commission_id);
+    return it == marks_.end() ? nullptr : &it->second;
+}
+
+const CommissionGathering::PaycheckSeen* CommissionGathering::paycheck_seen(std::int32_t trans_id) const {
+    const auto it = paychecks_.find(trans_id);
+    return it == paychecks_.end() ? nullptr : &it->second;
 }
 
 void CommissionGathering::apply_include_switches() {

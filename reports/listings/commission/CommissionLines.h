@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "core/CommissionMarks.h"
+#include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
@@ -51,11 +55,25 @@ class CommissionGathering {
     explicit CommissionGathering(CommissionLimits limits) : limits_(limits) {}
 
     // Gathers the lines of the employee in the PRE buffer: pending, paid (each paycheck of the
-    // pay-period range is handed to each_paycheck first, whatever it paid), open.
+    // pay-period range is handed to each_paycheck first, whatever it paid, with its keys, period,
+    // void partner, commission total, gross pay and employer accruals read), open.
     void gather_employee(const std::function<void(const PRTransRecord&)>& each_paycheck = {});
     // Removes the rows the include switches leave out.
     void apply_include_switches();
     std::vector<CommissionRow>& rows() { return rows_; }
+    // What a line merged into a row had pending (its amount to pay and timesheet) when the
+    // gathering read it; nullptr for a line it never read (one that is gone).
+    struct PendingMark {
+        Decimal amount;
+        std::uint32_t timesheet = 0;
+    };
+    const PendingMark* pending_mark(std::uint32_t commission_id) const;
+    // The period and check number of a paycheck whose payments the gathering read.
+    struct PaycheckSeen {
+        Day period_end = 0;
+        std::string check_no;
+    };
+    const PaycheckSeen* paycheck_seen(std::int32_t trans_id) const;
 
   private:
     enum class Kind { Posted, Batch, Orphan };
@@ -64,13 +82,19 @@ class CommissionGathering {
     // invoice lies outside the invoice range.
     CommissionRow* row_of_line(bool* made = nullptr);
     CommissionRow* row_of_missing_line(std::uint32_t commission_id);
+    const core::CommissionInvoice& invoice_of(const ARInvCRecord& line);
     void gather_pending();
-    void gather_paid_of(const PRTransRecord& paycheck);
+    // The payments of these paychecks of the employee (by transaction id).
+    void gather_paid(const std::set<std::int32_t>& paychecks);
     void gather_open();
 
     CommissionLimits limits_;
     std::vector<CommissionRow> rows_;
     std::map<RowKey, std::size_t> index_;
+    std::map<std::pair<bool, std::uint32_t>, core::CommissionInvoice> invoices_;  // (posted, id)
+    std::map<std::uint32_t, PendingMark> marks_;
+    std::map<std::int32_t, PaycheckSeen> paychecks_;
+    std::map<std::string, std::optional<std::string>> customers_;  // names read
     std::uint32_t employee_ = 0;
     std::string employee_name_, sort_name_;
 };

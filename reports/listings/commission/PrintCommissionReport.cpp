@@ -57,7 +57,7 @@ class PrintCommissionReport final : public CommissionRun {
     void scan() override;
 
   private:
-    void print_payment_detail(const CommissionRow& row);
+    void print_payment_detail(const CommissionGathering& gathering, const CommissionRow& row);
     void print_totals();
 
     const CommissionRow* row_ = nullptr;
@@ -195,7 +195,7 @@ void PrintCommissionReport::scan() {
                    export_number(row.commissionable) + "\t" + export_number(row.percent, "@n-8.2~%~") + "\t" +
                    export_number(row.amount) + "\t" + export_number(row.paid) + "\t" +
                    export_number(row.pending) + "\t" + export_number(row.remaining));
-        if (detail) print_payment_detail(row);
+        if (detail) print_payment_detail(gathering, row);
         totals_[0] += row.commissionable;
         totals_[1] += row.amount;
         totals_[2] += row.paid;
@@ -205,14 +205,22 @@ void PrintCommissionReport::scan() {
     if (!rows.empty()) print_totals();
 }
 
-void PrintCommissionReport::print_payment_detail(const CommissionRow& row) {
+void PrintCommissionReport::print_payment_detail(const CommissionGathering& gathering,
+                                                 const CommissionRow& row) {
     // The payments of every line merged into the row, then what each line has pending.
     for (std::uint32_t line : row.lines)
         for (const CommissionPayment& p : payments_of(line)) {
-            Access_PRTrans().Clear();
-            PRTR.TransID = p.trans_id;
-            if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign) Access_PRTrans().Clear();
-            paycheck_ = PRTR;
+            if (const CommissionGathering::PaycheckSeen* seen = gathering.paycheck_seen(p.trans_id)) {
+                paycheck_ = PRTransRecord{};
+                paycheck_.PeriodEndDate = seen->period_end;
+                paycheck_.CheckNo = seen->check_no;
+            } else {
+                Access_PRTrans().Clear();
+                PRTR.TransID = p.trans_id;
+                if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign)
+                    Access_PRTrans().Clear();
+                paycheck_ = PRTR;
+            }
             payment_ = p.amount;
             print_bar("?PRTRANSDETAIL");
             export_row("\t\t\t\tPosted Timesheet, Pay Period Ending " +
@@ -220,10 +228,11 @@ void PrintCommissionReport::print_payment_detail(const CommissionRow& row) {
                        "\t\t\t\tCheck #: " + paycheck_.CheckNo.clip() + "\t\t" + export_number(payment_));
         }
     for (std::uint32_t line : row.lines) {
-        if (!core::FetchCommission(line) || ARIC.AMOUNTTOPAY.value().is_zero()) continue;
-        pending_amount_ = ARIC.AMOUNTTOPAY.value();
+        const CommissionGathering::PendingMark* mark = gathering.pending_mark(line);
+        if (!mark || mark->amount.is_zero()) continue;
+        pending_amount_ = mark->amount;
         Access_PRTimHd().Clear();
-        PRTH.TimesheetID = ARIC.TIMHDID;
+        PRTH.TimesheetID = mark->timesheet;
         if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) != data::Level::Benign) Access_PRTimHd().Clear();
         pending_end_ = PRTH.ENDDATE;
         print_bar("?PRTIMHDDETAIL");
