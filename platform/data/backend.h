@@ -54,6 +54,7 @@ struct JoinDef {
     const FileDef* file = nullptr;
     bool inner = false;
     std::vector<JoinLink> links;
+    std::vector<std::uint16_t> fields;  // fields of the joined file read (by index); empty: every field
 };
 
 // Rows of the primary file (and its joins) in an order, from a position, limited.

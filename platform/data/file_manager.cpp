@@ -194,8 +194,11 @@ FileManager::ReadStamp FileManager::StampNow() const {
     return s;
 }
 
-void FileManager::SetCurrentRow(std::int64_t row, const ReadStamp& read) {
+void FileManager::SetCurrentRow(std::int64_t row, const ReadStamp& read, bool in_part) {
+    walking_in_part_ = in_part;
     remember(row, read);
+    walking_in_part_ = false;
+    partial_ = in_part;
 }
 
 bool FileManager::unchanged_since_read() const {

@@ -137,7 +137,9 @@ class FileManager {
     // Makes the row a walk or a view just put into the buffer the current row: the one Update
     // and Delete act on (0: none, the buffer holds no row). With the stamp of the read that gave
     // the buffer, a write in the same transaction need not read the row again.
-    void SetCurrentRow(std::int64_t row, const ReadStamp& read = {});
+    // in_part: the buffer holds only some fields of the row (a view reading a field list), so
+    // the row cannot be written.
+    void SetCurrentRow(std::int64_t row, const ReadStamp& read = {}, bool in_part = false);
 
   private:
     friend class UnitOfWork;

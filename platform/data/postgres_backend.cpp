@@ -297,8 +297,8 @@ void load_columns(const PGresult* r, int row, int first, const FileDef& file, vo
 class PgRowReader final : public RowReader {
   public:
     PgRowReader(const PGresult* r, const std::vector<int>& offsets, const std::vector<Kind>& order_kinds,
-                const std::vector<Column>& first)
-        : r_(r), offsets_(offsets), order_kinds_(order_kinds), first_(first) {}
+                const std::vector<std::vector<Column>>& read)
+        : r_(r), offsets_(offsets), order_kinds_(order_kinds), read_(read) {}
     void at(int row) { row_ = row; }
     std::int64_t row_number(int table) const override {
         const int c = offsets_[static_cast<std::size_t>(table)];
@@ -308,7 +308,7 @@ class PgRowReader final : public RowReader {
         return !PQgetisnull(r_, row_, offsets_[static_cast<std::size_t>(table)]);
     }
     void load(int table, const FileDef& file, void* record) const override {
-        const std::vector<Column>& columns = table == 0 ? first_ : columns_of(file);
+        const std::vector<Column>& columns = read_[static_cast<std::size_t>(table)];
         if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
         load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, columns);
     }
@@ -320,7 +320,7 @@ class PgRowReader final : public RowReader {
     const PGresult* r_;
     const std::vector<int>& offsets_;
     const std::vector<Kind>& order_kinds_;
-    const std::vector<Column>& first_;  // the primary file's columns read
+    const std::vector<std::vector<Column>>& read_;  // each file's columns read
     int row_ = 0;
 };
 
@@ -1375,7 +1375,8 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
     } else {
         int next = 0;
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            const std::vector<Column> read = t == 0 ? columns_of(*q.file, q.fields) : columns_of(*tables[t]);
+            const std::vector<Column> read =
+                columns_of(*tables[t], t == 0 ? q.fields : q.joins[t - 1].fields);
             sql += (t ? ", " : "") + select_list(*tables[t], read, alias(static_cast<int>(t)));
             offsets.push_back(next);
             next += 1 + static_cast<int>(read.size());
@@ -1511,7 +1512,8 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
     // connection again for each row.
     Result r = execute(sql, params);
     if (!r.ok()) return failure(r, q.file);
-    const std::vector<Column> first = columns_of(*q.file, q.fields);
+    std::vector<std::vector<Column>> first{columns_of(*q.file, q.fields)};
+    for (const JoinDef& j : q.joins) first.push_back(columns_of(*j.file, j.fields));
     PgRowReader reader(r.r, offsets, order_kinds, first);
     for (int i = 0, n = r.rows(); i < n; ++i) {
         reader.at(i);

@@ -336,7 +336,8 @@ void ReadAhead::deliver(Ahead& a) {
         } else {
             f.Clear();
         }
-        f.SetCurrentRow(a.rows[t], t < fetched_.size() ? fetched_[t] : FileManager::ReadStamp{});
+        f.SetCurrentRow(a.rows[t], t < fetched_.size() ? fetched_[t] : FileManager::ReadStamp{},
+                        t < in_part_.size() && in_part_[t]);
     }
     position_.swap(a.key);
     position_row_ = a.rows[0];

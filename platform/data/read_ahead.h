@@ -45,6 +45,8 @@ class ReadAhead {
     // Batch sizes: the first read, the largest, and the growth factor between reads.
     void set_batches(int first, int largest, int growth);
     void set_growth(int growth) { growth_ = growth; }
+    // Per file: rows are read with only some of its fields (handed out as rows not to write).
+    void set_read_in_part(std::vector<bool> in_part) { in_part_ = std::move(in_part); }
 
     // Before the first row (after the last, for Previous).
     void reset();
@@ -95,6 +97,7 @@ class ReadAhead {
     bool have_position_ = false;
     bool resolve_row_ = false;  // position_row_ given from outside: take its stored values
 
+    std::vector<bool> in_part_;
     int first_batch_ = 8, largest_batch_ = 256, growth_ = 4, batch_ = 8;
     std::int64_t row_ = 0;
     std::int64_t rows_read_ = 0;

@@ -149,8 +149,9 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
 
 class SqliteRowReader final : public RowReader {
   public:
-    SqliteRowReader(sqlite3_stmt* s, const std::vector<int>& offsets, const std::vector<Column>& first)
-        : s_(s), offsets_(offsets), first_(first) {}
+    SqliteRowReader(sqlite3_stmt* s, const std::vector<int>& offsets,
+                    const std::vector<std::vector<Column>>& read)
+        : s_(s), offsets_(offsets), read_(read) {}
     std::int64_t row_number(int table) const override {
         return sqlite3_column_int64(s_, offsets_[static_cast<std::size_t>(table)]);
     }
@@ -158,7 +159,7 @@ class SqliteRowReader final : public RowReader {
         return sqlite3_column_type(s_, offsets_[static_cast<std::size_t>(table)]) != SQLITE_NULL;
     }
     void load(int table, const FileDef& file, void* record) const override {
-        const std::vector<Column>& columns = table == 0 ? first_ : columns_of(file);
+        const std::vector<Column>& columns = read_[static_cast<std::size_t>(table)];
         if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
         load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, row_number(table),
                      columns);
@@ -168,7 +169,7 @@ class SqliteRowReader final : public RowReader {
   private:
     sqlite3_stmt* s_;
     const std::vector<int>& offsets_;
-    const std::vector<Column>& first_;  // the primary file's columns read
+    const std::vector<std::vector<Column>>& read_;  // each file's columns read
 };
 
 class SqliteBackend final : public Backend {
@@ -873,7 +874,8 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
     } else {
         int next = 0;
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            const std::vector<Column> read = t == 0 ? columns_of(*q.file, q.fields) : columns_of(*tables[t]);
+            const std::vector<Column> read =
+                columns_of(*tables[t], t == 0 ? q.fields : q.joins[t - 1].fields);
             sql += (t ? ", " : "") + select_list(read, alias(static_cast<int>(t)));
             offsets.push_back(next);
             next += 1 + static_cast<int>(read.size());
@@ -1003,7 +1005,8 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
     if (!s) return o;
     Statement st(s);
     for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
-    const std::vector<Column> first = columns_of(*q.file, q.fields);
+    std::vector<std::vector<Column>> first{columns_of(*q.file, q.fields)};
+    for (const JoinDef& j : q.joins) first.push_back(columns_of(*j.file, j.fields));
     SqliteRowReader reader(s, offsets, first);
     for (;;) {
         const int rc = sqlite3_step(s);

@@ -118,8 +118,27 @@ void View::RangeFromBuffers(int components) {
     range_from_buffers_ = components;
 }
 
+Level View::Fields(std::span<const std::string_view> names) {
+    std::vector<ColumnRef> fields;
+    for (std::string_view name : names) {
+        auto c = column_of(trim(name));
+        if (!c) return failed(kBadFilter, name);
+        fields.push_back(*c);
+    }
+    fields_ = std::move(fields);
+    in_part_ = !fields_.empty();
+    if (reader_) {
+        // Rows read ahead hold other fields than those now asked for.
+        reader_->set_read_in_part(std::vector<bool>(files_.size(), in_part_));
+        reader_->drop();
+    }
+    clear_error();
+    return Level::Benign;
+}
+
 Level View::Filter(std::string_view expression, const Bindings* locals) {
     locals_ = locals;
+    filter_text_.assign(expression);
     if (trim(expression).empty()) {
         filter_.reset();
         conditions_.clear();
@@ -322,6 +341,7 @@ ReadAhead& View::reader() {
         reader_ = std::make_unique<ReadAhead>(files_);
         reader_->set_batches(kFirstBatch, kMaxBatch, 2);
         reader_->set_shape([this](Query& q) { shape(q); });
+        reader_->set_read_in_part(std::vector<bool>(files_.size(), in_part_));
         reader_files_ = files_.size();
     }
     return *reader_;
@@ -399,6 +419,7 @@ void View::shape(Query& q) {
     q.file = &files_[0]->file();
     q.joins = joins_;
     q.order = order_;
+    if (in_part_) shape_fields(q);
     if (range_from_buffers_ > 0) {
         for (int i = 0; i < range_from_buffers_ && i < static_cast<int>(order_.size()); ++i) {
             const ColumnRef& c = order_[static_cast<std::size_t>(i)].column;
@@ -417,6 +438,42 @@ void View::shape(Query& q) {
     }
     if (filter_)
         for (const SqlCondition& c : conditions_) q.conditions.push_back({c.column, c.op, c.value.cell()});
+}
+
+// The fields each file reads: those named, and those the order, the joins and the filter use
+// (the filter is evaluated here, on the buffers).
+void View::shape_fields(Query& q) const {
+    std::vector<std::vector<std::uint16_t>> read(files_.size());
+    auto add = [&](const ColumnRef& c) {
+        auto& v = read[c.table];
+        if (std::find(v.begin(), v.end(), c.field) == v.end()) v.push_back(c.field);
+    };
+    for (const ColumnRef& c : fields_) add(c);
+    for (const OrderPart& p : order_) add(p.column);
+    for (const JoinDef& j : joins_)
+        for (const JoinLink& l : j.links) {
+            add(l.joined);
+            add(l.source);
+        }
+    if (filter_) {
+        const std::string_view text = filter_text_;
+        auto word = [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
+        };
+        for (std::size_t i = 0; i < text.size();) {
+            if (!word(text[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < text.size() && word(text[j])) ++j;
+            if (auto c = column_of(text.substr(i, j - i))) add(*c);
+            i = j;
+        }
+    }
+    q.fields = std::move(read[0]);
+    for (std::size_t t = 1; t < files_.size() && t - 1 < q.joins.size(); ++t)
+        q.joins[t - 1].fields = std::move(read[t]);
 }
 
 Level View::step(bool backwards) {

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,14 @@ class View {
     // conditions, so rows they refuse are never read; the whole expression is still evaluated
     // on every row read.
     Level Filter(std::string_view expression, const Bindings* locals = nullptr);
+    // Reads only these fields ("PRDET:Amount", ...) of the view's files (after the joins), and
+    // those its order, joins and filter use; the others are left clear, and a row so read is no
+    // row to write: Update and Delete refuse it. kBadFilter when a name is not a field of the
+    // view. An empty list reads whole rows again.
+    Level Fields(std::span<const std::string_view> names);
+    Level Fields(std::initializer_list<std::string_view> names) {
+        return Fields(std::span<const std::string_view>(names.begin(), names.size()));
+    }
     // Rows of the view (its joins, range and filter), counted by the database without reading
     // them; -1 when the filter has parts only the evaluation on each row can decide (the caller
     // then counts by reading). Position and buffers are left as they are.
@@ -83,6 +92,7 @@ class View {
     Cell value_cell(const ColumnRef& c, const Value& v);
     StoredCell stored_cell(const ColumnRef& c, const Value& v);
     void shape(Query& q);
+    void shape_fields(Query& q) const;
     Level step(bool backwards);
     ReadAhead& reader();
 
@@ -93,6 +103,9 @@ class View {
     std::optional<Value> low_, high_;
     int range_from_buffers_ = 0;
     std::optional<Expression> filter_;
+    std::string filter_text_;
+    std::vector<ColumnRef> fields_;  // named by Fields
+    bool in_part_ = false;
     const Bindings* locals_ = nullptr;
     bool open_ = false;
 

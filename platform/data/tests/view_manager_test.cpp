@@ -129,6 +129,55 @@ TEST_P(ViewTest, FilterIsEvaluatedOnTheRecordBuffers) {
     EXPECT_EQ(data::errorcode(), data::kBadFilter);
 }
 
+// A view reading a field list gives those fields and what its order, joins and filter use, the
+// others clear; such rows are not written back, and without the list whole rows come again.
+TEST_P(ViewTest, AFieldListReadsThoseFieldsAloneAndWritesNothing) {
+    Access_Person().Clear();
+    PER.PersonID = 2;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    PER.FirstName = "Bea";
+    PER.Rate = Decimal{12};
+    ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+    Access_Line().Clear();
+    LIN.PersonID = 2;
+    LIN.Date = make_date(1, 20, 2025);
+    LIN.Hours = Decimal{3};
+    LIN.Memo = "kept";
+    ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+
+    View v(Access_Line());
+    ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(2)}, Value(make_date(1, 10, 2025)), Value(make_date(1, 31, 2025)));
+    ASSERT_EQ(v.Filter("UPPER(PER:FirstName) = 'BEA'"), Level::Benign);
+    EXPECT_EQ(v.Fields({"PER:NoSuchField"}), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kBadFilter);
+    ASSERT_EQ(v.Fields({"LIN:Hours", "PER:LastName"}), Level::Benign);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    auto row = [] {
+        return std::to_string(LIN.PersonID) + "/" + std::to_string(day_of(LIN.Date)) + "/" +
+               LIN.Hours.to_string(2) + "/" + LIN.Memo.clip() + "/" + PER.LastName.clip() + "/" +
+               PER.FirstName.clip() + "/" + PER.Rate.to_string(2);
+    };
+    std::vector<std::string> seen;
+    while (v.Next() == Level::Benign) {
+        seen.push_back(row());
+        EXPECT_NE(Access_Line().TryUpdate(), Level::Benign);
+        EXPECT_NE(Access_Person().TryUpdate(), Level::Benign);
+        EXPECT_NE(Access_Line().TryDelete(), Level::Benign);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2/10/10.00//brown/Bea/0.00", "2/20/3.00//brown/Bea/0.00"}));
+
+    ASSERT_EQ(v.Fields({}), Level::Benign);
+    v.Reset();
+    seen.clear();
+    while (v.Next() == Level::Benign) seen.push_back(row());
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"2/10/10.00//brown/Bea/12.00", "2/20/3.00/kept/brown/Bea/12.00"}));
+    LIN.Memo = "written";
+    EXPECT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
+}
+
 TEST_P(ViewTest, PreviousWalksBackFromTheCurrentRow) {
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);

@@ -248,7 +248,46 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
         }
     }
     if (!EXECPR) filter += " and PRE:Executive = 0";
-    if (v.Filter(filter, &locals) != Level::Benign || v.Open() != Level::Benign) {
+    // Only what the lines below take (and the employee walk tests) is read of the joined rows;
+    // user-defined tests may look at any field of the employee.
+    std::vector<std::string> names{"PRDET:TransID",
+                                   "PRDET:EmployeeID",
+                                   "PRDET:RecordType",
+                                   "PRDET:Date",
+                                   "PRDET:PeriodEndDate",
+                                   "PRDET:DetailType",
+                                   "PRDET:JobID",
+                                   "PRDET:CostCode",
+                                   "PRDET:GLAccount",
+                                   "PRDET:EquipmentID",
+                                   "PRDET:RegHours",
+                                   "PRDET:OvtHours",
+                                   "PRDET:PremiumHours",
+                                   "PRDET:RegEarnings",
+                                   "PRDET:OvtEarnings",
+                                   "PRDET:PremiumEarnings",
+                                   "PRDET:Amount",
+                                   "PRDET:TaxableFRTotal",
+                                   "PRDET:RegRate",
+                                   "PRTR:CheckDate",
+                                   "PRTR:PeriodEndDate",
+                                   "PRTR:FPPosted",
+                                   "PRTR:FPPaid",
+                                   "PRTR:BatchID",
+                                   "PRTR:TXFringes",
+                                   std::string(family_.id_field),
+                                   std::string(family_.state_field)};
+    for (std::string_view f : family_.amount_fields) names.emplace_back(f);
+    if (employees_.has_user_defined_tests()) {
+        for (const data::FieldDef& f : Access_PREmp().file().fields) names.push_back("PRE:" + std::string(f.name));
+    } else {
+        for (std::string_view f : {"EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "PreferredName",
+                                   "Executive", "Status", "TaxState"})
+            names.push_back("PRE:" + std::string(f));
+    }
+    const std::vector<std::string_view> read_names(names.begin(), names.end());
+    if (v.Fields(read_names) != Level::Benign || v.Filter(filter, &locals) != Level::Benign ||
+        v.Open() != Level::Benign) {
         data::error_manager().Warn(36);
         return;
     }

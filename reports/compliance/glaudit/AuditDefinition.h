@@ -3,6 +3,7 @@
 // definition's report types, a family's class fields and dictionaries, one rule table row per
 // report where the reports differ, a posted distribution line as the audits read it, the selection
 // of lines by a definition, the limit lines the dispatch builds and their hand-over to the run.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -115,6 +116,8 @@ struct AuditFamily {
     std::string_view wages_heading;       // "WComp Wages", the state audit's class wages column
     std::string_view rate_code_label;     // "Workers Comp Code", in the missing-rate warning
     std::string_view missing_class;       // the state audit's description of a code not on file
+    // The names of the class gross, employer and employee fields, for what the view reads.
+    std::array<std::string_view, 3> amount_fields;
 };
 
 // The rules of a definition's report; nullptr for a type the family has no report of.

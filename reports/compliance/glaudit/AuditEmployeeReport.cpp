@@ -60,11 +60,27 @@ class AuditEmployeeReport final : public AuditRun {
     std::size_t slots() const { return rules_.monthly ? 12 : 13; }
     void column_dates(const AuditSelection& sel);
     std::size_t slot_of(Day d, std::size_t group) const;
+    void read_lines(const AuditSelection& sel);
     void print_group(std::size_t group, const AuditSelection& sel);
     void print_measures(const char* level, const ColumnFigures& f, bool separate);
     void export_measure(const std::string& label, const Slots& cells, const Decimal& total);
 
     std::vector<Day> columns_;
+    // Rows by class code, state and employee: an employee of one class in two states is a row
+    // under each state with that state's figures. The lines are read once for every group.
+    struct Row {
+        std::string sort;
+        ColumnFigures f;
+    };
+    using RowKey = std::tuple<std::string, std::string, std::uint32_t>;
+    struct Line {
+        Row* row;
+        Day date;
+        Decimal reg, ovt, hours, gross, wages;
+    };
+    std::map<std::pair<std::string, std::string>, bool> classes_;  // class key, state
+    std::map<RowKey, Row> rows_;
+    std::vector<Line> lines_;
     // What the bands show.
     std::array<Day, kMaxSlots> shown_dates_{};
     const ColumnFigures* shown_ = nullptr;
@@ -200,8 +216,26 @@ void AuditEmployeeReport::scan() {
     const AuditSelection sel(family_, rules_, hand_over_.user_tests);
     if (sel.payment_dates() && !rules_.monthly) period_caption_ = "Payment Date";
     column_dates(sel);
+    read_lines(sel);
     const std::size_t groups = (columns_.size() + slots() - 1) / slots();
     for (std::size_t g = 0; g < groups; ++g) print_group(g, sel);
+}
+
+void AuditEmployeeReport::read_lines(const AuditSelection& sel) {
+    classes_.clear();
+    rows_.clear();
+    lines_.clear();
+    sel.read([&](const AuditLine& l) {
+        classes_[{l.class_key, l.class_state}] = true;
+        Row& r = rows_[{l.class_key, l.class_state, l.employee}];
+        if (r.sort.empty())
+            r.sort = PRE.PreferredName.clip().empty()
+                         ? PRE.LastName.str() + PRE.FirstName.str() + PRE.Middle.str() + PRE.Suffix.str()
+                         : PRE.LastName.str() + PRE.PreferredName.str();
+        lines_.push_back({&r, sel.line_date(l), l.reg_hours, l.ovt_hours + l.prem_hours, l.hours(), l.amount,
+                          l.class_gross});
+        return true;
+    });
 }
 
 void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& sel) {
@@ -213,29 +247,18 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
         print("?PAGEFEED");
         for (int i = 0; i < 3; ++i) export_row("");
     }
-    // Rows by class code, state and employee: an employee of one class in two states is a row
-    // under each state with that state's figures.
-    struct Row {
-        std::string sort;
-        ColumnFigures f;
-    };
-    std::map<std::pair<std::string, std::string>, bool> classes;  // class key, state
-    std::map<std::tuple<std::string, std::string, std::uint32_t>, Row> rows;
-    sel.read([&](const AuditLine& l) {
-        classes[{l.class_key, l.class_state}] = true;
-        Row& r = rows[{l.class_key, l.class_state, l.employee}];
-        if (r.sort.empty())
-            r.sort = PRE.PreferredName.clip().empty()
-                         ? PRE.LastName.str() + PRE.FirstName.str() + PRE.Middle.str() + PRE.Suffix.str()
-                         : PRE.LastName.str() + PRE.PreferredName.str();
-        const std::size_t k = slot_of(sel.line_date(l), group);
-        r.f.cell[kEmReg][k] += l.reg_hours;
-        r.f.cell[kEmOvt][k] += l.ovt_hours + l.prem_hours;
-        r.f.cell[kEmHours][k] += l.hours();
-        r.f.cell[kEmGross][k] += l.amount;
-        r.f.cell[kEmWages][k] += l.class_gross;
-        return true;
-    });
+    auto& classes = classes_;
+    auto& rows = rows_;
+    for (auto& entry : rows) entry.second.f = {};
+    for (const Line& l : lines_) {
+        ColumnFigures& f = l.row->f;
+        const std::size_t k = slot_of(l.date, group);
+        f.cell[kEmReg][k] += l.reg;
+        f.cell[kEmOvt][k] += l.ovt;
+        f.cell[kEmHours][k] += l.hours;
+        f.cell[kEmGross][k] += l.gross;
+        f.cell[kEmWages][k] += l.wages;
+    }
     // Export headings of the group.
     export_row(clip(COMPANYNAME));
     export_row(title());

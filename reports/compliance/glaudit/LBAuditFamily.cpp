@@ -99,6 +99,7 @@ const audit::AuditFamily kLBFamily{
     "GL Wages",
     "Liability Code",
     "No Name",
+    {"PRDET:LBGross", "PRDET:LBEmplr", "PRDET:LBEmple"},
 };
 
 template <int (*Run)(const audit::AuditFamily&, const audit::AuditRules&), int Index>

@@ -88,6 +88,7 @@ const audit::AuditFamily kWCFamily{
     "WComp Wages",
     "Workers Comp Code",
     "not found",
+    {"PRDET:WCGross", "PRDET:WCEmplr", "PRDET:WCEmple"},
 };
 
 template <int (*Run)(const audit::AuditFamily&, const audit::AuditRules&), int Index>
