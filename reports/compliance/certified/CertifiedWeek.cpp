@@ -109,36 +109,44 @@ bool WeekCollection::collect(const std::string& job, Day week_end) {
     per_line_.clear();
     accepted_ = false;
     auto& details = Access_PRDetail();
-    details.Clear();
-    PRDET.JobID = job;
-    PRDET.Date = first;
-    details.Set(PRDET_KEYDATEJOB, PRDET_KEYDATEJOB);
     std::uint32_t paycheck = 0;
     bool paycheck_found = false;
-    while (details.Next() == data::Level::Benign && PRDET.Date >= first && PRDET.Date <= week_end) {
-        const std::uint32_t trans = static_cast<std::uint32_t>(PRDET.TransID);
-        if (!paycheck_found || trans != paycheck) {
-            paycheck = trans;
-            Access_PRTrans().Clear();
-            PRTR.TransID = trans;
-            paycheck_found = Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == data::Level::Benign;
-        }
-        if (!paycheck_found || PRTR.Voided != 0) continue;
-        const std::uint8_t type = PRDET.RecordType;
-        if (type == 0 || type == 4 || type == 5 || type == 7 || type == 8) continue;
-        if (type == 6) PRDET.RegEarnings = PRDET.Amount.value();
-        if (!(PRDET.JobID == job) || PRDET.CertID.clip().empty()) continue;
-        if (!selection_.craft_passes(PRDET.CertID.clip()) ||
-            !selection_.cost_code_passes(PRDET.CostCode.clip()) ||
-            !selection_.employee_passes(PRDET.EmployeeID))
-            continue;
-        Access_PREmp().Clear();
-        PRE.EmployeeID = PRDET.EmployeeID;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
-        if (PRTR.CheckNo.clip().find(':') != std::string::npos) continue;
-        add_line(job, first, week_end);
+    // Day by day from the job's first line of each: the key orders a day's lines by job, so one
+    // walk over the week would read every other job's lines of those days as well.
+    for (Day day = first; day <= week_end; ++day) {
+        details.Clear();
+        PRDET.JobID = job;
+        PRDET.Date = day;
+        details.Set(PRDET_KEYDATEJOB, PRDET_KEYDATEJOB);
+        while (details.Next() == data::Level::Benign && PRDET.Date == day && PRDET.JobID == job)
+            take_line(job, first, week_end, paycheck, paycheck_found);
     }
     return accepted_;
+}
+
+// The walk's line in the PRDET buffer, when it is a line of the report.
+void WeekCollection::take_line(const std::string& job, Day first, Day week_end, std::uint32_t& paycheck,
+                               bool& paycheck_found) {
+    const std::uint32_t trans = static_cast<std::uint32_t>(PRDET.TransID);
+    if (!paycheck_found || trans != paycheck) {
+        paycheck = trans;
+        Access_PRTrans().Clear();
+        PRTR.TransID = trans;
+        paycheck_found = Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == data::Level::Benign;
+    }
+    if (!paycheck_found || PRTR.Voided != 0) return;
+    const std::uint8_t type = PRDET.RecordType;
+    if (type == 0 || type == 4 || type == 5 || type == 7 || type == 8) return;
+    if (type == 6) PRDET.RegEarnings = PRDET.Amount.value();
+    if (!(PRDET.JobID == job) || PRDET.CertID.clip().empty()) return;
+    if (!selection_.craft_passes(PRDET.CertID.clip()) ||
+        !selection_.cost_code_passes(PRDET.CostCode.clip()) || !selection_.employee_passes(PRDET.EmployeeID))
+        return;
+    Access_PREmp().Clear();
+    PRE.EmployeeID = PRDET.EmployeeID;
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) return;
+    if (PRTR.CheckNo.clip().find(':') != std::string::npos) return;
+    add_line(job, first, week_end);
 }
 
 void WeekCollection::add_line(const std::string& job, Day first, Day last) {

@@ -102,6 +102,8 @@ class WeekCollection {
     std::pair<std::string, std::string> column_captions() const;
 
   private:
+    void take_line(const std::string& job, Day first, Day week_end, std::uint32_t& paycheck,
+                   bool& paycheck_found);
     void add_line(const std::string& job, Day first, Day last);
     void count_deductions_of(std::uint32_t trans);
 

@@ -256,6 +256,12 @@ void StatementSheet::add_band(report::Band& b) {
             [this] { return Value(std::string(prime_ ? "" : "X")); });
     b.string("?SUBYESCAPTION", {w - 1400, y, 1400, 190}, "Subcontractor");
     y += 200;
+    if (page.traditional) {  // what the signatory line asks for, until a statement names one
+        b.field("?SIGNATORYCAPTION", {0, y - 20, w - 3600, 150}, "@s40", [this] {
+            return Value(std::string(signatory_named_ ? "" : "(Name of signatory party),(Title)"));
+        });
+        y += 140;
+    }
     b.field("?PARAGRAPH1", {0, y, w, tall(1000)}, "", [this] { return Value(paragraph1_); }).wrapped();
     y += tall(1000) + 30;
     // The week's deductions, three columns of six lines; a free line is drawn blank.
@@ -336,6 +342,7 @@ void StatementSheet::compose(const StatementEntry& entry, const SystemsRecord& c
     submitter_ = JCH.SUBMITTERNAME.clip();
     if (!JCH.SUBMITTERTITLE.clip().empty()) submitter_ += " (" + JCH.SUBMITTERTITLE.clip() + ")";
     submitter_line_ = "I, " + submitter_ + ", do hereby state:";
+    if (!submitter_.empty()) signatory_named_ = true;  // the caption stays off for the rest of the run
     if (page_->traditional)
         paragraph1_ =
             "      (1)  That I pay or supervise the payment of the persons employed by " +

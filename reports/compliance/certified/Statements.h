@@ -88,6 +88,7 @@ class StatementSheet {
     std::string submitter_, submitter_line_, paragraph1_, remarks_, payroll_number_;
     Day date_ = 0;
     bool prime_ = true;
+    bool signatory_named_ = false;  // a statement of the run named its signatory
     std::string signature_text_, signature_file_;
     std::optional<report::Font> signature_font_;
     std::vector<std::string> extracted_;

@@ -245,6 +245,44 @@ TEST_F(CertifiedReportTest, EachJobsWeekGetsItsStatementPage) {
     EXPECT_TRUE(has(pages_[3], "Crane idle all week"));
 }
 
+// The Traditional Form asks for the signatory under a blank line; once a statement of the run
+// names one, the caption stays off the run's later pages.
+TEST_F(CertifiedReportTest, TheTraditionalCaptionAsksForTheSignatoryUntilOneIsNamed) {
+    const auto statements = [this](const char* title) {
+        const std::uint32_t id = add_definition(title, [](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.check("?PRLIM:PRINTINACTIVE", true);
+            d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+            d.choose("?LOC:STATEMENTOFCOMPLIANCE", "Traditional Form");
+        });
+        print(id);
+    };
+    const char* caption = "(Name of signatory party),(Title)";
+    statements("Traditional, no signatory");
+    ASSERT_EQ(pages_.size(), 4u);
+    EXPECT_TRUE(has(pages_[1], caption));
+    EXPECT_TRUE(has(pages_[3], caption));
+    // Beneath the signatory line, above paragraph (1).
+    const auto top_of = [this](const std::string& start) {
+        for (const report::PageText& t : placed_[1])
+            if (t.text.starts_with(start)) return static_cast<int>(t.y);
+        return -1;
+    };
+    EXPECT_LT(top_of("I, "), top_of(caption));
+    EXPECT_LT(top_of(caption), top_of("      (1)  That I pay"));
+
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.SUBMITTERNAME = "Pat Lee";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    statements("Traditional, first job signed");
+    ASSERT_EQ(pages_.size(), 4u);
+    EXPECT_TRUE(has(pages_[1], "I, Pat Lee, do hereby state:"));
+    EXPECT_FALSE(has(pages_[1], caption));
+    EXPECT_FALSE(has(pages_[3], caption));  // job 3000 names nobody, the run already did
+}
+
 TEST_F(CertifiedReportTest, TheNameColumnShowsTheLastFourDigitsOrTheEmployeeId) {
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
