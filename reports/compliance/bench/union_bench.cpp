@@ -4,7 +4,8 @@
 // case shows the gathering of a month and of the year (the report run's own walk and its figures
 // once per paycheck and table), and the summary's and the detail's whole run to a PDF, whose pages
 // per second stand beside the raw cairo anchor of the report bench linked into the same binary;
-// with the transactions kept, the pages and the peak resident memory.
+// with the transactions kept, the pages, the peak resident memory of the process (the posting's)
+// and how far the case's own peak rose above what it started from.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -45,6 +47,21 @@ double union_peak_rss_mb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_maxrss) / 1024.0;
+}
+
+// The resident high-water mark since the last reset (VmHWM), so a case shows its own peak and
+// not the posting's before it; 0 where the kernel does not tell.
+double union_status_mb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
+    return 0;
+}
+// Answers the resident memory the case starts from.
+double union_reset_case_peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return union_status_mb("VmRSS:");
 }
 
 fs::path union_bench_folder() {
@@ -217,6 +234,7 @@ void BM_UnionGather(benchmark::State& state, bool month) {
     make_union_year();
     const auto id = union_definition("S", month);
     UnionGatherRun run;
+    const double start_mb = union_reset_case_peak();
     for (auto _ : state) {
         PRLIM.LimitID = id;
         (void)Access_PRLimits().TryFetch(PRLIM_KEYLIMITID);
@@ -224,6 +242,7 @@ void BM_UnionGather(benchmark::State& state, bool month) {
     }
     state.counters["transactions"] = double(run.kept);
     state.counters["peak_rss_MB"] = union_peak_rss_mb();
+    state.counters["case_growth_MB"] = union_status_mb("VmHWM:") - start_mb;
 }
 
 // The whole report through the family's server, its pages made into a PDF.
@@ -233,6 +252,7 @@ void BM_UnionToPdf(benchmark::State& state, const char* type, bool month) {
     const fs::path pdf = union_bench_folder() / "union.pdf";
     int pages = 0;
     double seconds = 0;
+    const double start_mb = union_reset_case_peak();
     for (auto _ : state) {
         fs::remove(pdf);
         framework::ScriptedSession s;
@@ -255,6 +275,7 @@ void BM_UnionToPdf(benchmark::State& state, const char* type, bool month) {
     state.counters["pages"] = pages;
     state.counters["pages/s"] = seconds > 0 ? pages * double(state.iterations()) / seconds : 0;
     state.counters["peak_rss_MB"] = union_peak_rss_mb();
+    state.counters["case_growth_MB"] = union_status_mb("VmHWM:") - start_mb;
 }
 
 BENCHMARK_CAPTURE(BM_UnionGather, month, true)->Unit(benchmark::kMillisecond);
