@@ -253,40 +253,68 @@ void MonthEndUnionRun::read_paycheck(std::uint32_t id) {
     if (paycheck_.id == id && id != 0) return;
     paycheck_ = Paycheck{};
     paycheck_.id = id;
-    Access_PRTrans().Clear();
-    PRTR.TransID = static_cast<std::int32_t>(id);
-    if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign) return;
-    paycheck_.found = true;
-    paycheck_.period_end = PRTR.PeriodEndDate;
-    paycheck_.check_date = PRTR.CheckDate;
-    paycheck_.gross = PRTR.GrossPay;
-    paycheck_.reg_hours = PRTR.RegHours;
-    paycheck_.ovt_hours = PRTR.OvtHours;
-    paycheck_.prem_hours = PRTR.PremiumHours;
-    paycheck_.reg_earnings = PRTR.RegEarnings;
-    paycheck_.ovt_earnings = PRTR.OvtEarnings;
-    paycheck_.prem_earnings = PRTR.PremiumEarnings;
-    auto& d = Access_PRDetail();
-    d.Clear();
-    PRDET.TransID = static_cast<std::int32_t>(id);
-    d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (d.Next() == data::Level::Benign && PRDET.TransID == static_cast<std::int32_t>(id)) {
-        PaycheckLine l;
-        l.table = PRDET.FRTable;
-        l.table2 = PRDET.FRTABLE2;
-        l.job = PRDET.JobID.clip();
-        l.reg_hours = PRDET.RegHours;
-        l.ovt_hours = PRDET.OvtHours;
-        l.prem_hours = PRDET.PremiumHours;
-        l.reg_earnings = PRDET.RegEarnings;
-        l.ovt_earnings = PRDET.OvtEarnings;
-        l.prem_earnings = PRDET.PremiumEarnings;
-        l.amount = PRDET.Amount;
-        l.reg_rate = PRDET.RegRate;
-        l.ovt_rate = PRDET.OvtRate;
-        l.prem_rate = PRDET.PremiumRate;
-        paycheck_.lines.push_back(std::move(l));
+    auto& tr = Access_PRTrans();
+    paycheck_walk_.rows_of(
+        static_cast<std::int32_t>(id),
+        [&tr](std::int32_t from) {
+            tr.Clear();
+            PRTR.TransID = from;
+            tr.Set(PRTR_KEYTRANSID, PRTR_KEYTRANSID);
+        },
+        [&tr](Paycheck& p) -> std::optional<std::int32_t> {
+            if (tr.Next() != data::Level::Benign) return std::nullopt;
+            p.period_end = PRTR.PeriodEndDate;
+            p.check_date = PRTR.CheckDate;
+            p.gross = PRTR.GrossPay;
+            p.reg_hours = PRTR.RegHours;
+            p.ovt_hours = PRTR.OvtHours;
+            p.prem_hours = PRTR.PremiumHours;
+            p.reg_earnings = PRTR.RegEarnings;
+            p.ovt_earnings = PRTR.OvtEarnings;
+            p.prem_earnings = PRTR.PremiumEarnings;
+            return PRTR.TransID;
+        },
+        [this, id](const Paycheck& p) {
+            paycheck_ = p;
+            paycheck_.found = true;
+            paycheck_.id = id;
+        });
+    if (!paycheck_.found) return;
+    // A paycheck outside the dates keeps none of its transactions: its lines are not needed.
+    if (dates_) {
+        const Day d = by_check_date_ ? paycheck_.check_date : paycheck_.period_end;
+        if (d < date_from_ || d > date_to_) return;
     }
+    read_lines(static_cast<std::int32_t>(id));
+}
+
+void MonthEndUnionRun::read_lines(std::int32_t id) {
+    auto& d = Access_PRDetail();
+    line_walk_.rows_of(
+        id,
+        [&d](std::int32_t from) {
+            d.Clear();
+            PRDET.TransID = from;
+            d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        },
+        [&d](PaycheckLine& l) -> std::optional<std::int32_t> {
+            if (d.Next() != data::Level::Benign) return std::nullopt;
+            l.table = PRDET.FRTable;
+            l.table2 = PRDET.FRTABLE2;
+            l.job = PRDET.JobID.clip();
+            l.reg_hours = PRDET.RegHours;
+            l.ovt_hours = PRDET.OvtHours;
+            l.prem_hours = PRDET.PremiumHours;
+            l.reg_earnings = PRDET.RegEarnings;
+            l.ovt_earnings = PRDET.OvtEarnings;
+            l.prem_earnings = PRDET.PremiumEarnings;
+            l.amount = PRDET.Amount;
+            l.reg_rate = PRDET.RegRate;
+            l.ovt_rate = PRDET.OvtRate;
+            l.prem_rate = PRDET.PremiumRate;
+            return PRDET.TransID;
+        },
+        [this](const PaycheckLine& l) { paycheck_.lines.push_back(l); });
 }
 
 PayFigures MonthEndUnionRun::figures_of(const Paycheck& p, std::uint16_t table, bool amount_hours) const {
@@ -332,6 +360,20 @@ bool MonthEndUnionRun::keeps(const PRUnTranRecord& tx, const WageTable& t, const
 }
 
 void MonthEndUnionRun::gather(const std::function<void(const KeptTransaction&)>& take) {
+    // What the reports read of the transactions, their paychecks and the paychecks' lines.
+    const data::FieldsRead transaction_fields(
+        Access_PRUnTran(), {"TRANSID", "UnionID", "FringeID", "EMPLOYEEID", "AMOUNT", "REGULARHOURS",
+                            "OVERTIMEHOURS", "PREMIUMHOURS", "CertifiedCraft"});
+    const data::FieldsRead paycheck_fields(
+        Access_PRTrans(), {"TransID", "PeriodEndDate", "CheckDate", "GrossPay", "RegHours", "OvtHours",
+                           "PremiumHours", "RegEarnings", "OvtEarnings", "PremiumEarnings"});
+    const data::FieldsRead line_fields(
+        Access_PRDetail(),
+        {"TransID", "FRTable", "FRTABLE2", "JobID", "RegHours", "OvtHours", "PremiumHours", "RegEarnings",
+         "OvtEarnings", "PremiumEarnings", "Amount", "RegRate", "OvtRate", "PremiumRate"});
+    line_walk_ = {};
+    paycheck_walk_ = {};
+    paycheck_ = Paycheck{};
     auto& f = Access_PRUnTran();
     f.Set(PRUNTR_KEYTRANSUNIONFRINGE);
     while (f.Next() == data::Level::Benign) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ struct Paycheck {
     std::vector<PaycheckLine> lines;
 };
 
-// A union transaction the definition keeps, with what it names.
+// A union transaction the definition keeps, with what it names. The transaction holds what the
+// month-end reports read of it (see `gather`), its other fields clear.
 struct KeptTransaction {
     const PRUnTranRecord& tx;
     const WageTable& table;
@@ -114,6 +116,44 @@ class MonthEndUnionRun : public core::ReportRun {
   private:
     bool keeps(const PRUnTranRecord& tx, const WageTable& t, const UnionEmployee& e, const Paycheck& p);
     void read_paycheck(std::uint32_t id);
+    void read_lines(std::int32_t id);
+
+    // A walk over a file in paycheck order, kept between paychecks: the transactions come in
+    // paycheck order, so each row is read once. A paycheck far past the walk's next row starts it
+    // again at its own rows, rather than reading every paycheck's between (a month of a year).
+    template <class Row>
+    struct PaycheckWalk {
+        bool walking = false, ended = false, have_next = false;
+        std::int32_t last_id = 0, next_id = 0;
+        Row next{};
+        // `start(id)` sets the file's walk at the paycheck; `step(row)` reads the next row into
+        // `row` and answers its paycheck, or nothing at the end; `take(row)` gets the paycheck's rows.
+        template <class Start, class Step, class Take>
+        void rows_of(std::int32_t id, Start start, Step step, Take take) {
+            constexpr std::int32_t kNearPaychecks = 64;
+            if (!walking || id <= last_id || (have_next && next_id < id && id - next_id > kNearPaychecks)) {
+                start(id);
+                *this = PaycheckWalk{};
+                walking = true;
+            }
+            last_id = id;
+            for (;;) {
+                if (!have_next) {
+                    if (ended) return;
+                    const std::optional<std::int32_t> got = step(next);
+                    if (!got) {
+                        ended = true;
+                        return;
+                    }
+                    have_next = true;
+                    next_id = *got;
+                }
+                if (next_id > id) return;
+                if (next_id == id) take(next);
+                have_next = false;
+            }
+        }
+    };
 
     std::string title_text_;
     bool premium_ = false;
@@ -127,6 +167,8 @@ class MonthEndUnionRun : public core::ReportRun {
     std::map<std::uint16_t, WageTable> tables_read_;
     std::map<std::uint32_t, UnionEmployee> employees_read_;
     Paycheck paycheck_;
+    PaycheckWalk<PaycheckLine> line_walk_;
+    PaycheckWalk<Paycheck> paycheck_walk_;
 };
 
 }  // namespace qal::reports::unions
