@@ -41,10 +41,12 @@ void join_continued_path(const data::FileDef& file, std::vector<std::string>& ro
 }
 
 // Every row of a file in row order, each field as text: a time of day as "time", the folder's
-// path as "FOLDER", a loopback port (in a text or a field of its own) as "PORT".
+// path as "FOLDER", the demo's scratch folder of the company as "qalpr-demo-TAG", a loopback port (in
+// a text or a field of its own) as "PORT".
 std::vector<std::vector<std::string>> rows_of(data::Backend& b, const data::FileDef& file,
                                               const std::string& folder) {
     static const std::regex port(R"((127\.0\.0\.1|localhost):[0-9]+)");
+    static const std::regex scratch(R"((qalpr-demo[-a-z]*)-[0-9a-f]{8}-)");
     const std::string absolute = std::filesystem::absolute(folder).lexically_normal().string();
     std::vector<std::vector<std::string>> out;
     data::Query q;
@@ -76,6 +78,7 @@ std::vector<std::vector<std::string>> rows_of(data::Backend& b, const data::File
                 for (std::size_t at; (at = text.find(absolute)) != std::string::npos;)
                     text.replace(at, absolute.size(), "FOLDER");
                 text = std::regex_replace(text, port, "$1:PORT");
+                text = std::regex_replace(text, scratch, "$1-TAG-");
             }
             out.push_back(std::move(row));
             return true;

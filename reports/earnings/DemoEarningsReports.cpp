@@ -7,6 +7,7 @@
 #include <iterator>
 #include <variant>
 
+#include "core/DemoScratchFolder.h"
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRTrans.h"
@@ -90,7 +91,7 @@ std::string pages_text(int pages) {
 std::string demo_401k_file(int style) {
     // A definition keeps 60 characters of its file's name, which a company folder's path can take
     // alone: the files (they hold SSNs) go to this user's own temporary folder.
-    const std::string folder = private_folder("qalpr-demo");
+    const std::string folder = core::DemoScratchFolder();
     return folder.empty() ? std::string() : join_path(folder, kDemo401kFiles[style - 1]);
 }
 

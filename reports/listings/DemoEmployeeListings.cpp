@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/DemoScratchFolder.h"
 #include "core/ReportServer.h"
 #include "platform/components/report_writer/sample_layouts.h"
 #include "platform/data/globals.h"
@@ -130,7 +131,7 @@ std::string add_and_print(const std::string& title, const std::function<void(Win
 
 bool DemoEmployeeListings(std::string& report) {
     const std::string folder = core::report_pdf_folder();
-    const std::string pictures = private_folder("qalpr-demo");
+    const std::string pictures = core::DemoScratchFolder();
     if (folder.empty() || pictures.empty()) {
         report += "Employee listings: no folder for their PDFs\n";
         return false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "core/DemoScratchFolder.h"
 #include "core/MailSettings.h"
 #include "core/ReportServer.h"
 #include "platform/components/local_smtp_server.h"
@@ -215,7 +216,7 @@ bool DemoW2(std::string& report) {
     const std::string csv_file = "W2Report" + std::to_string(year) + ".csv";
     // A definition keeps folder and file in 60 characters, which a company folder's path can take
     // alone: the files go to this user's own temporary folder, whatever the company folder.
-    const std::string files_folder = private_folder("qalpr-demo");
+    const std::string files_folder = core::DemoScratchFolder();
     bool fits = !files_folder.empty();
     for (const std::string& name : {text_file, csv_file})
         if (fits) (void)JoinExportPath({files_folder, name}, fits);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/DemoScratchFolder.h"
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRBatch.h"
@@ -99,7 +100,7 @@ bool DemoTransfer(std::string& report) {
     const std::string csv_file = join_path(folder, "Demo timesheets.csv");
     // A handcheck definition keeps 60 characters of its file's name, which a company folder's path
     // can take alone: the file is written in this user's own temporary folder, whatever the folder.
-    const std::string check_folder = private_folder("qalpr-demo");
+    const std::string check_folder = core::DemoScratchFolder();
     const std::string check_file = join_path(check_folder, "Handchecks.csv");
     if (check_folder.empty()) {
         report += "Transfer: no temporary folder of this user's own for the handcheck file\n";

@@ -6,6 +6,7 @@
 #include <functional>
 #include <variant>
 
+#include "core/DemoScratchFolder.h"
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
@@ -177,7 +178,7 @@ bool DemoCertified(std::string& report) {
 
     const std::string pdfs = core::report_pdf_folder();
     // The files hold SSNs: they go to this user's own folder.
-    const std::string files = private_folder("qalpr-demo-certified");
+    const std::string files = core::DemoScratchFolder("qalpr-demo-certified");
     if (pdfs.empty() || files.empty()) {
         report += "Certified payroll: no folder for the PDFs and files\n";
         return false;
