@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string_view>
 #include <utility>
 
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRDed.h"
@@ -294,8 +299,22 @@ void StateQuarterEndRun::read_states() {
     }
 }
 
+// What the gathering takes of each employee record: the selection's tests (range names, executive,
+// status, residence), the line's name, SSN and residence, and the counts' pay periods and sex.
+constexpr std::string_view kStateEmployeeFields[] = {"EmployeeID", "LastName",  "FirstName", "Middle",
+                                                     "Suffix",     "Executive", "Status",    "TaxState",
+                                                     "SSN",        "Sex",       "PayPeriods"};
+
 void StateQuarterEndRun::gather() {
     const auto year = static_cast<std::uint16_t>(PRLIM.W2YEAR);
+    // User-defined tests may look at any field: whole rows then.
+    std::optional<data::FieldsRead> narrow;
+    if (!employees().has_user_defined_tests())
+        narrow.emplace(Access_PREmp(), std::span<const std::string_view>(kStateEmployeeFields),
+                       data::FieldsRead::AndFetches);
+    // Each state's employees once, whatever their PREmpS rows repeat.
+    std::set<std::pair<std::string, std::uint32_t>> known;
+    for (const StateLine& l : lines_) known.emplace(l.state, l.employee);
     for (const StateEntry& s : states_) {
         std::vector<std::uint32_t> employees;
         auto& es = Access_PREmpS();
@@ -312,10 +331,7 @@ void StateQuarterEndRun::gather() {
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
             if (!employee_taken()) continue;
             if (PRLIM.OTHERINCOME == 1) counts().count_state_checks(s.id, count_day());
-            const bool known = std::any_of(lines_.begin(), lines_.end(), [&](const StateLine& l) {
-                return l.state == s.id && l.employee == id;
-            });
-            if (known) continue;
+            if (!known.emplace(s.id, id).second) continue;
             StateLine e;
             e.state = s.id;
             e.employee = id;

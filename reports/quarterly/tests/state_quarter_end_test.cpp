@@ -495,6 +495,131 @@ TEST_F(StateQuarterEndTest, TwoFormatsOnTwoThreadsKeepTheirTitlesAndPdfsApart) {
     EXPECT_TRUE(read_binary(pdf_b).bytes.starts_with("%PDF-"));
 }
 
+// The all-states gross over a fiscal-period range, format 5 over every state and with the
+// all-states gross, and Section 125 deductions out of the gross. Bob earns 600.00 in California and
+// 300.00 in Texas a week (paid in periods 4, 5 and 6), his 401(k) 5 % of 900.00 (45.00) and union
+// dues 25.00 taken from each check; Ann 1,000.00 a week in California. Figures worked by hand.
+TEST_F(StateQuarterEndTest, AllStatesFiscalRangeFormatFiveOverEveryStateAndSection125) {
+    struct Cell {
+        const char* name;
+        std::size_t column;
+        const char* value;
+    };
+    struct Case {
+        const char* what;
+        const char *procedure, *format;
+        std::function<void()> change;
+        const char* block;  // the title of the state block the rows are read from
+        std::vector<Cell> cells;
+        const char* limit_line;  // nullptr: none asked
+    };
+    const Case cases[] = {
+        {"all states over fiscal periods 5 to 6",
+         "PrintStateEndofQuarter",
+         "1",
+         [] {
+             PRLIM.INCLUDEGL = 1;
+             PRLIM.QUARTER = 6;
+             PRLIM.FPFROM = 5;
+             PRLIM.FPTO = 6;
+         },
+         "State (California) Tax Report",
+         {{"Baker, Bob", 3, "2,700.00"},
+          {"Baker, Bob", 4, "1,800.00"},
+          {"Able, Ann Q", 3, "3,000.00"},
+          {"Able, Ann Q", 4, "2,000.00"}},
+         "Year to date and Quarter to date Gross Wages include wages earned in ALL STATES"},
+        {"format 5 over every state: Texas",
+         "PrintStateEndofQuarter5",
+         "5",
+         [] { PRLIM.StateID = ""; },
+         "TX Health Insurance Contribution Report  -  Second Quarter - 2024",
+         {{"Baker, Bob", 3, "900.00"}, {"Baker, Bob", 6, "900.00"}, {"Baker, Bob", 7, "0.00"}},
+         nullptr},
+        {"format 5 over every state: California",
+         "PrintStateEndofQuarter5",
+         "5",
+         [] { PRLIM.StateID = ""; },
+         "California Health Insurance Contribution Report  -  Second Quarter - 2024",
+         {{"Baker, Bob", 3, "1,800.00"}, {"Able, Ann Q", 3, "3,000.00"}},
+         nullptr},
+        {"format 5 with the all-states gross at a limit of 2,000.00",
+         "PrintStateEndofQuarter5",
+         "5",
+         [] {
+             PRLIM.INCLUDEGL = 1;
+             PRLIM.REFFROM = Decimal(2000);
+         },
+         "California Health Insurance Contribution Report  -  Second Quarter - 2024",
+         {{"Baker, Bob", 3, "2,700.00"}, {"Baker, Bob", 6, "2,000.00"}, {"Baker, Bob", 7, "700.00"}},
+         nullptr},
+        {"Section 125 401(k) out of the gross",
+         "PrintStateEndofQuarter",
+         "1",
+         [] {
+             PRLIM.WCREPORTTYPE = 1;
+             edit_deduction(1, [] { PRD.SECTION125 = 1; });
+         },
+         "State (California) End-of-Quarter Report  -  Second Quarter - 2024",
+         {{"Baker, Bob", 3, "1,665.00"}, {"Baker, Bob", 4, "1,665.00"}, {"Able, Ann Q", 4, "3,000.00"}},
+         "Section 125 Deductions Excluded from Gross Pay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rows = run(c.procedure, add_definition(c.format, c.change));
+        const auto block = std::find(rows.begin(), rows.end(), c.block);
+        ASSERT_NE(block, rows.end()) << ::testing::PrintToString(rows);
+        const auto block_end = std::find_if(block + 1, rows.end(), [](const std::string& r) {
+            return r.find(" Report") != std::string::npos && r.find('\t') == std::string::npos;
+        });
+        const std::vector<std::string> own(block, block_end);
+        for (const Cell& cell : c.cells) {
+            const std::string* r = row_of(own, std::string(cell.name) + "\t");
+            ASSERT_NE(r, nullptr) << cell.name;
+            const auto cells = split_tabs(*r);
+            ASSERT_GT(cells.size(), cell.column) << *r;
+            EXPECT_EQ(cells[cell.column], cell.value) << cell.name << " column " << cell.column;
+        }
+        if (c.limit_line) {
+            const auto limits = limit_rows(rows);
+            EXPECT_NE(std::find(limits.begin(), limits.end(), c.limit_line), limits.end());
+        }
+    }
+    // Over every state, each check's taxable deductions are shared between its states to the cent.
+    const auto rows = run("PrintStateEndofQuarter5", add_definition("5", [] { PRLIM.StateID = ""; }));
+    Decimal shared;
+    for (const std::string& r : rows)
+        if (r.rfind("Baker, Bob\t", 0) == 0) {
+            std::string amount = split_tabs(r)[5];
+            std::erase(amount, ',');
+            shared += Decimal::from_text(amount);
+        }
+    EXPECT_EQ(shared, Decimal::from_text("210.00")) << "three checks of 45.00 and 25.00";
+}
+
+// The run reads only the employee fields it shows, but a user-defined test may ask about any.
+TEST_F(StateQuarterEndTest, UserDefinedTestsSeeFieldsTheLinesNeverShow) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.UD3 = "North";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const auto id = add_definition("1");
+    Access_LimList().UseFile();
+    ASSERT_EQ(Access_LimList().PrimeRecord(), Level::Benign);
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = id;
+    LL.ListName = "PREmpUD";
+    LL.Numeric = 3;
+    LL.String = "North";
+    ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    const auto rows = run("PrintStateEndofQuarter", id);
+    const std::string* bob = row_of(rows, "Baker, Bob\t");
+    ASSERT_NE(bob, nullptr) << ::testing::PrintToString(rows);
+    EXPECT_EQ(split_tabs(*bob)[2], "987-65-4321");
+    EXPECT_EQ(row_of(rows, "Able, Ann Q\t"), nullptr);
+}
+
 class StateQuarterEndExemptTest : public StateQuarterEndTest {
   protected:
     void SetUp() override {
