@@ -92,6 +92,51 @@ bool read_employee_state(std::uint32_t employee, std::string_view state) {
     return Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign;
 }
 
+// What the formats take of the prior figures (every quarter of each family they print, the year's
+// gross and exempt deductions, the user's taxable accruals) and of the employee's state row.
+constexpr std::string_view kPriorFields[] = {
+    "EmployeeID",
+    "StateID",
+    "EarningsYear",
+    "Q1StateGrossUser",
+    "Q2StateGrossUser",
+    "Q3StateGrossUser",
+    "Q4StateGrossUser",
+    "YTDStateGrossUser",
+    "Q1StateTaxUser",
+    "Q2StateTaxUser",
+    "Q3StateTaxUser",
+    "Q4StateTaxUser",
+    "Q1StateNonTaxableDedUser",
+    "Q2StateNonTaxableDedUser",
+    "Q3StateNonTaxableDedUser",
+    "Q4StateNonTaxableDedUser",
+    "YTDStateNonTaxableDedUser",
+    "Q1UnemploymentWagesUser",
+    "Q2UnemploymentWagesUser",
+    "Q3UnemploymentWagesUser",
+    "Q4UnemploymentWagesUser",
+    "Q1StateOtherPayUser",
+    "Q2StateOtherPayUser",
+    "Q3StateOtherPayUser",
+    "Q4StateOtherPayUser",
+    "Q1SDIWageUser",
+    "Q2SDIWageUser",
+    "Q3SDIWageUser",
+    "Q4SDIWageUser",
+    "Q1DisabilityUser",
+    "Q2DisabilityUser",
+    "Q3DisabilityUser",
+    "Q4DisabilityUser",
+    "Q1TaxableAccrualUser",
+    "Q2TaxableAccrualUser",
+    "Q3TaxableAccrualUser",
+    "Q4TaxableAccrualUser",
+    "YTDTaxableAccrualUser",
+};
+constexpr std::string_view kEmployeeStateFields[] = {
+    "EmployeeID", "StateID", "MTDStateTax", "MTDStateGross", "MTDStateNonTaxableDed", "MTDDisability"};
+
 struct DeductionRules {
     bool found = false, accrual = false, exempt_state = false, section125 = false;
 };
@@ -275,6 +320,13 @@ void StateQuarterEndRun::produce_report() {
         // A month-to-date run belongs to no quarter's months: its counts stay empty.
         counts().find_fiscal_months(kind() == kMonthToDate ? 0 : period().quarter, PRLIM.W2YEAR);
     read_states();
+    // From here on the prior figures and employee state rows are only read (the rebuild is done):
+    // each fetch and walk takes only the figures the formats print.
+    const data::FieldsRead prior_fields(Access_PRPriorS(), std::span<const std::string_view>(kPriorFields),
+                                        data::FieldsRead::AndFetches);
+    const data::FieldsRead state_row_fields(Access_PREmpS(),
+                                            std::span<const std::string_view>(kEmployeeStateFields),
+                                            data::FieldsRead::AndFetches);
     gather();
     if (PRLIM.INCLUDEGL == 1) all_states_pass();
     for (const StateEntry& s : states_)
@@ -316,14 +368,21 @@ void StateQuarterEndRun::gather() {
     std::set<std::pair<std::string, std::uint32_t>> known;
     for (const StateLine& l : lines_) known.emplace(l.state, l.employee);
     for (const StateEntry& s : states_) {
-        std::vector<std::uint32_t> employees;
+        // The state's employee rows as walked: the month-to-date figures their lines take.
+        struct StateRow {
+            std::uint32_t employee;
+            Decimal tax, gross, exempt, disability;
+        };
+        std::vector<StateRow> employees;
         auto& es = Access_PREmpS();
         es.Clear();
         PRES.StateID = s.id;
         es.Set(PRES_KEYSTATEID, PRES_KEYSTATEID);
         while (es.Next() == Level::Benign && PRES.StateID.clip() == s.id)
-            employees.push_back(PRES.EmployeeID);
-        for (std::uint32_t id : employees) {
+            employees.push_back({PRES.EmployeeID, PRES.MTDStateTax, PRES.MTDStateGross,
+                                 PRES.MTDStateNonTaxableDed, PRES.MTDDisability});
+        for (const StateRow& state_row : employees) {
+            const std::uint32_t id = state_row.employee;
             if (!read_prior(id, s.id, year)) continue;
             const PRPriorSRecord prior = PRPS;
             Access_PREmp().Clear();
@@ -342,7 +401,18 @@ void StateQuarterEndRun::gather() {
             e.middle = PRE.Middle.clip().substr(0, std::min<std::size_t>(1, PRE.Middle.clip().size()));
             e.last = PRE.LastName.clip();
             e.resident = PRE.TaxState.clip() == PRLIM.StateID.clip() ? 1 : 0;
-            read_employee_state(id, s.id);
+            e.gathered_state = s.id;
+            es.Clear();
+            PRES.EmployeeID = id;
+            PRES.StateID = s.id;
+            PRES.MTDStateTax = state_row.tax;
+            PRES.MTDStateGross = state_row.gross;
+            PRES.MTDStateNonTaxableDed = state_row.exempt;
+            PRES.MTDDisability = state_row.disability;
+            e.state_row = true;
+            e.prior_year_gross = prior.YTDStateGrossUser;
+            e.prior_year_exempt = prior.YTDStateNonTaxableDedUser;
+            for (PriorFigure f : kStateGross) e.prior_quarters_gross += prior.*f;
             gather_entry(e, prior);
             lines_.push_back(std::move(e));
         }
@@ -628,20 +698,26 @@ void StateQuarterEndRun::print_state(const StateEntry& s) {
     const auto year = static_cast<std::uint16_t>(PRLIM.W2YEAR);
     for (StateLine* e : rows) {
         if (!has_figure(*e)) continue;
-        const bool prior = read_prior(e->employee, e->state, year);
-        const PRPriorSRecord p = PRPS;
-        if (line_needs_state_rows() && (!prior || !read_employee_state(e->employee, e->state))) continue;
+        // A gathered line holds its figures; a row a format made for another state reads them.
+        bool prior = e->gathered_state == e->state, state_row = e->state_row;
+        Decimal year_gross = e->prior_year_gross, year_exempt = e->prior_year_exempt,
+                quarters = e->prior_quarters_gross;
+        if (!prior && read_prior(e->employee, e->state, year)) {
+            prior = true;
+            year_gross = PRPS.YTDStateGrossUser;
+            year_exempt = PRPS.YTDStateNonTaxableDedUser;
+            quarters = Decimal();
+            for (PriorFigure f : kStateGross) quarters += PRPS.*f;
+            state_row = line_needs_state_rows() && read_employee_state(e->employee, e->state);
+        }
+        if (line_needs_state_rows() && (!prior || !state_row)) continue;
         clear_marker();
-        if (prior) {
-            Decimal quarters;
-            for (PriorFigure f : kStateGross) quarters += p.*f;
-            if (Decimal(p.YTDStateGrossUser) != quarters) set_marker();
-        }
+        if (prior && year_gross != quarters) set_marker();
         if (prior && labor_sets_year() && PRLIM.LABOR == 1) {
-            e->ytd_gross = p.YTDStateGrossUser;
-            if (PRLIM.INCLUDETAXDEFERRED != 1) e->ytd_gross -= p.YTDStateNonTaxableDedUser;
+            e->ytd_gross = year_gross;
+            if (PRLIM.INCLUDETAXDEFERRED != 1) e->ytd_gross -= year_exempt;
         }
-        print_line(*e, prior ? &p : nullptr);
+        print_line(*e);
         ++printed;
     }
     if (!marker_message().empty()) message_ = marker_message();
@@ -668,7 +744,7 @@ void StateQuarterEndRun::print_state(const StateEntry& s) {
     print("?PAGEBREAK");
 }
 
-void StateQuarterEndRun::print_line(StateLine& e, const PRPriorSRecord*) {
+void StateQuarterEndRun::print_line(StateLine& e) {
     before_line(e);
     shown_ = e;
     print_bar("?DETAIL");

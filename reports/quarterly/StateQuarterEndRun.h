@@ -39,6 +39,11 @@ struct StateLine {
     Decimal state_gross;
     Decimal taxable_gross, taxable_other, nontaxable_other, taxable_ded, nontaxable_ded;
     Decimal sdi_wage, hours, payments, sui_subject, below_limit, excess;
+    // What the printing takes of the prior figures and state row of gathered_state, read when
+    // the line was gathered (a format's row of another state reads its own).
+    std::string gathered_state;
+    bool state_row = false;
+    Decimal prior_year_gross, prior_year_exempt, prior_quarters_gross;
 };
 
 using LineFigure = Decimal StateLine::*;
@@ -171,7 +176,7 @@ class StateQuarterEndRun : public QuarterEndRun {
     void fiscal_range_figures(StateLine& e);
     void all_states_pass();
     void print_state(const StateEntry& s);
-    void print_line(StateLine& e, const PRPriorSRecord* prior);
+    void print_line(StateLine& e);
     void bind_columns();
     Decimal local_tax(const StateLine& e, int q) const;
     Decimal section125(std::uint32_t employee, int q, bool month) const;
