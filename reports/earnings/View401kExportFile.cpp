@@ -141,14 +141,16 @@ struct Lookups401k {
         for (Access_PREmpD().Set(PRED_KEYEMPLOYEEDED); Access_PREmpD().Next() == Level::Benign;)
             rates.emplace(std::pair{PRED.EmployeeID, PRED.DedNumber}, PRED.RATE);  // the first, as a fetch
         std::unordered_map<std::int32_t, Paycheck*> in_the_period;
-        for (Access_PRTrans().Set(PRTR_KEYEMPLOYEEID); Access_PRTrans().Next() == Level::Benign;)
+        // One forward walk of each file in its stored order: an employee's paychecks, and a
+        // paycheck's deductions, keep the order their keys give them (ties go by that order).
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;)
             if (in_year(def)) paychecks[PRTR.EmployeeID].push_back(Paycheck::of_buffer());
         for (auto& [employee, list] : paychecks)
             for (Paycheck& p : list) {
                 p.to_buffer();
                 if (in_period(def)) in_the_period[p.trans] = &p;
             }
-        for (Access_PRTDed().Set(PRTRD_KEYTRANSID); Access_PRTDed().Next() == Level::Benign;)
+        for (Access_PRTDed().Set(); Access_PRTDed().Next() == Level::Benign;)
             if (const auto at = in_the_period.find(static_cast<std::int32_t>(PRTRD.TRANSID));
                 at != in_the_period.end())
                 at->second->deductions.push_back(PRTRD);
@@ -300,6 +302,19 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
     rows.style2.push_back(std::move(b));
 }
 
+// A stable sort that moves each row once: the order is worked out on positions.
+template <typename Row, typename Less>
+void sort_rows_401k(std::vector<Row>& rows, Less less) {
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return less(rows[a], rows[b]); });
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (std::uint32_t i : order) sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+
 }  // namespace
 
 bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
@@ -337,18 +352,20 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     core::EmployeeWalk walk(s);
     if (!walk.start()) return false;
     if (walk.expected() >= one_pass_from) lookups.read_paychecks(def);
+    if (walk.expected() > 0) {
+        rows.style1.reserve(static_cast<std::size_t>(walk.expected()));
+        rows.style2.reserve(static_cast<std::size_t>(walk.expected()));
+    }
     while (walk.next()) {
         // Executives come only when the definition asks for them, and only to a user who may see them.
         if (PRE.Executive == 1 && def.OTHERINCOME != 1) continue;
-        const PREmpRecord employee = PRE;
         add_employee(def, lookups, show_ssn, company_phone, rows);
-        PRE = employee;
     }
     std::erase_if(rows.style1, [](const Style1Row& r) { return r.ytd_hours == Decimal(0); });
-    std::stable_sort(rows.style1.begin(), rows.style1.end(), [](const Style1Row& x, const Style1Row& y) {
+    sort_rows_401k(rows.style1, [](const Style1Row& x, const Style1Row& y) {
         return std::tie(x.last, x.first) < std::tie(y.last, y.first);
     });
-    std::stable_sort(rows.style2.begin(), rows.style2.end(), [](const Style2Row& x, const Style2Row& y) {
+    sort_rows_401k(rows.style2, [](const Style2Row& x, const Style2Row& y) {
         return std::tie(x.last, x.first, x.middle) < std::tie(y.last, y.first, y.middle);
     });
     return true;
