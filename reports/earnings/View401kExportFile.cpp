@@ -247,8 +247,8 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1R
 
 void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool show_ssn,
                   const std::string& company_phone, Export401kRows& rows) {
-    Style1Row a;
-    Style2Row b;
+    Style1Row& a = rows.style1.emplace_back();
+    Style2Row& b = rows.style2.emplace_back();
     a.employee_id = b.employee_id = PRE.EmployeeID;
     a.plan = clip(def.JobFrom.view());
     a.ssn = ssn_text(PRE.SSN, show_ssn, "@p#########pb");
@@ -298,8 +298,6 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
         while (checks.Next() == Level::Benign && PRTR.EmployeeID == a.employee_id)
             if (in_year(def)) add_paycheck(def, lookups, a, b);
     }
-    rows.style1.push_back(std::move(a));
-    rows.style2.push_back(std::move(b));
 }
 
 // A stable sort that moves each row once: the order is worked out on positions.
