@@ -16,6 +16,7 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPrior.h"
@@ -66,10 +67,22 @@ class EarningsReportTest : public qal::testing::ModuleTest {
             posting::sample::SampleEmployee emp{e, names[e - 1]};
             EXPECT_TRUE(posting::sample::write_employee(emp));
         }
-        post_and_pay();
         EarningsModule() = {};
         // Views that select nothing are told so before the empty listing opens.
         session.always_message("Your Limits have excluded", "Ok");
+    }
+    void SetUp() override {
+        before_first_week();
+        post_and_pay();
+    }
+    // What a fixture sets up before the first week is posted, and that week's lines of an employee
+    // (a salary of amount by default).
+    virtual void before_first_week() {}
+    virtual std::vector<posting::sample::SampleLine> first_week(std::uint32_t /*employee*/,
+                                                                const Decimal& amount) {
+        posting::sample::SampleLine l;
+        l.amount = amount;
+        return {l};
     }
     ~EarningsReportTest() override {
         GLO.PRINTPREVIEW = 0;
@@ -83,11 +96,10 @@ class EarningsReportTest : public qal::testing::ModuleTest {
     // 1000 and 1001, Cy's paycheck left unpaid.
     void post_and_pay() {
         const Decimal amounts[] = {Decimal(2000), Decimal(1500), Decimal(1800)};
-        for (std::uint32_t e = 1; e <= 3; ++e) {
-            posting::sample::SampleLine l;
-            l.amount = amounts[e - 1];
-            ASSERT_NE(posting::sample::write_timesheet(1, e, make_date(6, 14, 2024), {l}), 0u);
-        }
+        for (std::uint32_t e = 1; e <= 3; ++e)
+            ASSERT_NE(
+                posting::sample::write_timesheet(1, e, make_date(6, 14, 2024), first_week(e, amounts[e - 1])),
+                0u);
         posting::sample::tag_batches({1});
         posting::PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
@@ -712,7 +724,67 @@ namespace {
 // and a second week for Ann with a line that is not pay.
 class EarningsSectionsTest : public EarningsReportTest {
   protected:
-    EarningsSectionsTest() {
+    // The first week's deductions, accruals and time off come from the posting: Ann has two
+    // employer accruals (one exempt from federal tax), Bob deductions numbered like the computed
+    // lines and his 401(k) both standing (5 % of 1,500.00) and typed on his timesheet (25.00), which
+    // the posting writes as one row; Cy a savings
+    // plan and a day of vacation and half a day sick within his 1,800.00.
+    void before_first_week() override {
+        deduction(7, "Pension match", 1);
+        deduction(8, "Exempt match", 1, 1);
+        deduction(255, "Savings bond");
+        deduction(258, "Garnishment");
+        deduction(9, "Retirement savings plan A");  // fills its 25 characters
+        employee_deduction(1, 7, 20.10);
+        employee_deduction(1, 8, 5.00);
+        employee_deduction(2, 255, 12.00);
+        employee_deduction(2, 1, 5.0);
+        employee_deduction(2, 258, 7.00);
+        employee_deduction(3, 9, 15.00);
+        auto& sys = Access_Systems();
+        sys.Set();
+        ASSERT_EQ(sys.Next(), Level::Benign);
+        SYS.VACATIONPAYCOSTCODE = "VAC";
+        SYS.SICKPAYCOSTCODE = "SICK";
+        ASSERT_EQ(sys.Update(), Level::Benign);
+    }
+    std::vector<posting::sample::SampleLine> first_week(std::uint32_t employee,
+                                                        const Decimal& amount) override {
+        auto lines = EarningsReportTest::first_week(employee, amount);
+        if (employee == 2) {
+            posting::sample::SampleLine typed;
+            typed.type = 5;
+            typed.amount = Decimal(25);
+            typed.deduction = 1;
+            lines.push_back(typed);
+        }
+        if (employee == 3) {
+            lines.front().amount = Decimal(1650);
+            for (auto [hours, code] : {std::pair{8, "VAC"}, std::pair{4, "SICK"}}) {
+                posting::sample::SampleLine off;
+                off.type = 1;
+                off.hours = Decimal(hours);
+                off.rate = Decimal::from_text("12.50");
+                off.cost_code = code;
+                lines.push_back(off);
+            }
+        }
+        return lines;
+    }
+    void SetUp() override {
+        EarningsReportTest::SetUp();
+        ann_ = first_paycheck(1);
+        bob_ = first_paycheck(2);
+        cy_ = first_paycheck(3);
+        // Ann's accruals stop after the first week.
+        auto& ed = Access_PREmpD();
+        std::vector<std::int64_t> rows;
+        for (ed.Set(); ed.Next() == Level::Benign;)
+            if (PRED.EmployeeID == 1) rows.push_back(ed.Position());
+        for (std::int64_t row : rows) {
+            ASSERT_EQ(ed.Reget(row), Level::Benign);
+            ASSERT_EQ(ed.Delete(), Level::Benign);
+        }
         post_second_week();
         add_section_rows();
     }
@@ -729,7 +801,7 @@ class EarningsSectionsTest : public EarningsReportTest {
         ASSERT_EQ(POSTTYPE, 99);
         POSTTYPE = 0;
         // The line that is not pay carries an employer cost of its own.
-        change_lines([] { return PRDET.RecordType == 5; },
+        change_lines([] { return PRDET.RecordType == 5 && PRDET.EmployeeID == 1; },
                      [] { PRDET.LBEmplr = Decimal::from_text("1.50"); });
     }
     static void change_lines(const std::function<bool()>& which, const std::function<void()>& change) {
@@ -755,9 +827,19 @@ class EarningsSectionsTest : public EarningsReportTest {
         Access_PRDed().Clear();
         PRD.DEDNUMBER = number;
         PRD.Description = description;
+        PRD.TYPE = "Flat Amount";
         PRD.ACCRUAL = accrual;
         PRD.EXEMPTFEDTAX = exempt;
+        PRD.GLAccount = "2180";
+        PRD.MatchGLAccount = posting::sample::kWagesExpense;
         ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    }
+    static void employee_deduction(std::uint32_t employee, std::uint16_t number, double rate) {
+        ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
+        PRED.EmployeeID = employee;
+        PRED.DedNumber = number;
+        PRED.RATE = rate;
+        ASSERT_EQ(Access_PREmpD().TryInsert(), Level::Benign);
     }
     static void withheld(std::uint32_t check, std::uint16_t number, const char* amount,
                          const char* employer = "0") {
@@ -777,33 +859,20 @@ class EarningsSectionsTest : public EarningsReportTest {
         ASSERT_EQ(Access_PRUnTran().TryInsert(), Level::Benign);
     }
     void add_section_rows() {
-        ann_ = first_paycheck(1);
-        bob_ = first_paycheck(2);
-        cy_ = first_paycheck(3);
-        deduction(7, "Pension match", 1);
-        deduction(8, "Exempt match", 1, 1);
-        deduction(255, "Savings bond");
-        deduction(258, "Garnishment");
-        // Ann: employer accruals only; Bob: deductions numbered like the computed lines.
-        withheld(ann_, 7, "0", "20.10");
-        withheld(ann_, 8, "0", "5.00");
-        withheld(bob_, 255, "12.00");
-        withheld(bob_, 1, "75.00");
-        withheld(bob_, 1, "25.00");
-        withheld(bob_, 258, "7.00");
-        deduction(9, "Retirement savings plan A");  // fills its 25 characters
-        withheld(cy_, 9, "15.00");
-        change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(ann_); },
-                     [] {
-                         PRDET.WCEmple = Decimal::from_text("3.50");
-                         PRDET.AddWCEmple = Decimal::from_text("0.25");
-                     });
-        change_lines([this] { return PRDET.TransID == static_cast<std::int32_t>(bob_); },
-                     [] {
-                         PRDET.WCEmple = Decimal::from_text("2.00");
-                         PRDET.LBEmple = Decimal::from_text("1.10");
-                         PRDET.GLAccount = "8888";  // not in the chart of accounts
-                     });
+        const auto pay_of = [](std::uint32_t check) {
+            return [check] {
+                return PRDET.TransID == static_cast<std::int32_t>(check) && PRDET.RecordType == 6;
+            };
+        };
+        change_lines(pay_of(ann_), [] {
+            PRDET.WCEmple = Decimal::from_text("3.50");
+            PRDET.AddWCEmple = Decimal::from_text("0.25");
+        });
+        change_lines(pay_of(bob_), [] {
+            PRDET.WCEmple = Decimal::from_text("2.00");
+            PRDET.LBEmple = Decimal::from_text("1.10");
+            PRDET.GLAccount = "8888";  // not in the chart of accounts
+        });
         Access_PRFringe().Clear();
         PRF.FRINGEID = 4;
         PRF.Description = "Health";
@@ -813,14 +882,6 @@ class EarningsSectionsTest : public EarningsReportTest {
         fringe(bob_, 0, "CARP", "8.00");
         fringe(bob_, 0, "ELEC", "9.00");
         fringe(bob_, 4, "", "12.00");
-        // Cy took a day of vacation and has no fringes.
-        auto& tr = Access_PRTrans();
-        PRTR.TransID = static_cast<std::int32_t>(cy_);
-        ASSERT_EQ(tr.TryFetch(PRTR_KEYTRANSID), Level::Benign);
-        PRTR.VacationHours = Decimal(8);
-        PRTR.VacationPay = Decimal(100);
-        PRTR.SickHours = Decimal(4);
-        ASSERT_EQ(tr.Update(), Level::Benign);
     }
     // A run of every section; answers its export rows, the file kept as `copy`.
     std::vector<std::string> run(const std::function<void()>& change, const std::string& copy = {}) {
@@ -863,6 +924,39 @@ class EarningsSectionsTest : public EarningsReportTest {
     std::uint32_t ann_ = 0, bob_ = 0, cy_ = 0;
     std::vector<std::vector<std::string>> pages_of_run_;
 };
+
+// The rows the sections read are the posting's: each deduction and accrual row and the time off.
+TEST_F(EarningsSectionsTest, ThePostingWroteTheDeductionsAccrualsAndTimeOff) {
+    struct Row {
+        std::uint32_t check;
+        std::uint16_t number;
+        const char *amount, *employer;
+    };
+    const Row expected[] = {
+        {ann_, 7, "0.00", "20.10"},   {ann_, 8, "0.00", "5.00"},   {bob_, 1, "100.00", "0.00"},
+        {bob_, 255, "12.00", "0.00"}, {bob_, 258, "7.00", "0.00"}, {cy_, 9, "15.00", "0.00"},
+    };
+    std::vector<std::string> posted;
+    for (Access_PRTDed().Set(); Access_PRTDed().Next() == Level::Benign;)
+        if (PRTRD.TRANSID == ann_ || PRTRD.TRANSID == bob_ || PRTRD.TRANSID == cy_)
+            posted.push_back(std::to_string(PRTRD.TRANSID) + " " + std::to_string(PRTRD.DEDNUMBER) + " " +
+                             Decimal(PRTRD.AMOUNT).to_string(2) + " " +
+                             Decimal(PRTRD.EMPLOYERAMOUNT).to_string(2));
+    std::vector<std::string> wanted;
+    for (const Row& r : expected)
+        wanted.push_back(std::to_string(r.check) + " " + std::to_string(r.number) + " " + r.amount + " " +
+                         r.employer);
+    std::sort(posted.begin(), posted.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(posted, wanted);
+    PRTR.TransID = static_cast<std::int32_t>(cy_);
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    EXPECT_EQ(Decimal(PRTR.VacationHours), Decimal(8));
+    EXPECT_EQ(Decimal(PRTR.VacationPay), Decimal(100));
+    EXPECT_EQ(Decimal(PRTR.SickHours), Decimal(4));
+    EXPECT_EQ(Decimal(PRTR.SickPay), Decimal(50));
+    EXPECT_EQ(Decimal(PRTR.GrossPay), Decimal(1800));
+}
 
 TEST_F(EarningsSectionsTest, TheSectionsCrossFootWithThePostedRows) {
     const auto rows = run({}, "sections.txt");
@@ -908,7 +1002,8 @@ TEST_F(EarningsSectionsTest, TheFaultsOfTheSectionsStayMended) {
          has(ann, "\tPension match:\t\t\t20.10")},
         {"... and in the report's totals", has(grand, "\tPension match:\t\t\t20.10")},
         {"an employer accrual exempt from federal tax prints nowhere", !any_contains(rows, "Exempt match")},
-        {"two rows of one deduction make one line", has(bob, "\t401(k):\t\t\t100.00")},
+        {"a deduction both standing and typed on the paycheck prints as one line",
+         has(bob, "\t401(k):\t\t\t100.00")},
         {"time off used prints for a paycheck without fringes", any_contains(cy, "Hours Used:\t\t8.00")},
         {"crafts without digits keep lines of their own",
          has(bob_totals, "\tCARP Fringe:\t\t\t8.00") && has(bob_totals, "\tELEC Fringe:\t\t\t9.00")},
@@ -952,7 +1047,7 @@ TEST_F(EarningsSectionsTest, TheFaultsOfTheSectionsStayMended) {
 
 TEST_F(EarningsSectionsTest, DistributionLinesShowWhereTheyWereChargedAndTheirLayout) {
     // Ann's second week: the line that is not pay has premium hours and lies in another state.
-    change_lines([] { return PRDET.RecordType == 5; },
+    change_lines([] { return PRDET.RecordType == 5 && PRDET.EmployeeID == 1; },
                  [] {
                      PRDET.PremiumHours = Decimal(1);
                      PRDET.State = "CA";
