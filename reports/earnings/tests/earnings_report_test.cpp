@@ -23,6 +23,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/keys.h"
@@ -741,6 +742,20 @@ class EarningsSectionsTest : public EarningsReportTest {
         employee_deduction(2, 1, 5.0);
         employee_deduction(2, 258, 7.00);
         employee_deduction(3, 9, 15.00);
+        // Union fringes: Ann's wage table pays Health and a fringe later taken off the list; Bob's
+        // two crafts each pay a craft fringe, the carpenters' table Health too.
+        for (auto [id, name] : {std::pair{4u, "Health"}, std::pair{7u, "Dental"}, std::pair{0u, "Craft"}}) {
+            Access_PRFringe().Clear();
+            PRF.FRINGEID = id;
+            PRF.Description = name;
+            PRF.Account = "2180";
+            ASSERT_EQ(Access_PRFringe().TryInsert(), Level::Benign);
+        }
+        union_fringe(1, 4, 30);
+        union_fringe(1, 7, 5);
+        union_fringe(2, 0, 8);
+        union_fringe(2, 4, 12);
+        union_fringe(3, 0, 9);
         auto& sys = Access_Systems();
         sys.Set();
         ASSERT_EQ(sys.Next(), Level::Benign);
@@ -751,7 +766,15 @@ class EarningsSectionsTest : public EarningsReportTest {
     std::vector<posting::sample::SampleLine> first_week(std::uint32_t employee,
                                                         const Decimal& amount) override {
         auto lines = EarningsReportTest::first_week(employee, amount);
+        if (employee == 1) lines.front().fringe_table = 1;
         if (employee == 2) {
+            lines.front().amount = Decimal(1000);
+            lines.front().craft = "CARP";
+            lines.front().fringe_table = 2;
+            lines.push_back(lines.front());
+            lines.back().amount = Decimal(500);
+            lines.back().craft = "ELEC";
+            lines.back().fringe_table = 3;
             posting::sample::SampleLine typed;
             typed.type = 5;
             typed.amount = Decimal(25);
@@ -776,6 +799,13 @@ class EarningsSectionsTest : public EarningsReportTest {
         ann_ = first_paycheck(1);
         bob_ = first_paycheck(2);
         cy_ = first_paycheck(3);
+        // Fringe 7 and the craft fringes' entry leave the fringe list after the first week.
+        for (std::uint32_t id : {7u, 0u}) {
+            Access_PRFringe().Clear();
+            PRF.FRINGEID = id;
+            ASSERT_EQ(Access_PRFringe().TryFetch(PRF_KEYFRINGEID), Level::Benign);
+            ASSERT_EQ(Access_PRFringe().Delete(), Level::Benign);
+        }
         // Ann's accruals stop after the first week.
         auto& ed = Access_PREmpD();
         std::vector<std::int64_t> rows;
@@ -834,6 +864,14 @@ class EarningsSectionsTest : public EarningsReportTest {
         PRD.MatchGLAccount = posting::sample::kWagesExpense;
         ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
     }
+    static void union_fringe(std::uint16_t table, std::uint16_t fringe, int amount) {
+        ASSERT_EQ(Access_PRUnDet().PrimeRecord(), Level::Benign);
+        PRUD.TABLEID = table;
+        PRUD.FRINGEID = fringe;
+        PRUD.TYPE = "F";  // a flat amount a paycheck
+        PRUD.RATE = amount;
+        ASSERT_EQ(Access_PRUnDet().TryInsert(), Level::Benign);
+    }
     static void employee_deduction(std::uint32_t employee, std::uint16_t number, double rate) {
         ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
         PRED.EmployeeID = employee;
@@ -869,19 +907,11 @@ class EarningsSectionsTest : public EarningsReportTest {
             PRDET.AddWCEmple = Decimal::from_text("0.25");
         });
         change_lines(pay_of(bob_), [] {
-            PRDET.WCEmple = Decimal::from_text("2.00");
-            PRDET.LBEmple = Decimal::from_text("1.10");
+            const bool carpenter = PRDET.CertID.clip() == "CARP";
+            PRDET.WCEmple = Decimal::from_text(carpenter ? "2.00" : "0");
+            PRDET.LBEmple = Decimal::from_text(carpenter ? "1.10" : "0");
             PRDET.GLAccount = "8888";  // not in the chart of accounts
         });
-        Access_PRFringe().Clear();
-        PRF.FRINGEID = 4;
-        PRF.Description = "Health";
-        ASSERT_EQ(Access_PRFringe().TryInsert(), Level::Benign);
-        fringe(ann_, 4, "", "30.00");
-        fringe(ann_, 7, "", "5.00");
-        fringe(bob_, 0, "CARP", "8.00");
-        fringe(bob_, 0, "ELEC", "9.00");
-        fringe(bob_, 4, "", "12.00");
     }
     // A run of every section; answers its export rows, the file kept as `copy`.
     std::vector<std::string> run(const std::function<void()>& change, const std::string& copy = {}) {
@@ -925,8 +955,8 @@ class EarningsSectionsTest : public EarningsReportTest {
     std::vector<std::vector<std::string>> pages_of_run_;
 };
 
-// The rows the sections read are the posting's: each deduction and accrual row and the time off.
-TEST_F(EarningsSectionsTest, ThePostingWroteTheDeductionsAccrualsAndTimeOff) {
+// The rows the sections read are the posting's: deductions, accruals, fringes and time off.
+TEST_F(EarningsSectionsTest, ThePostingWroteTheDeductionsAccrualsFringesAndTimeOff) {
     struct Row {
         std::uint32_t check;
         std::uint16_t number;
@@ -949,6 +979,17 @@ TEST_F(EarningsSectionsTest, ThePostingWroteTheDeductionsAccrualsAndTimeOff) {
     std::sort(posted.begin(), posted.end());
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(posted, wanted);
+    std::vector<std::string> fringes;
+    for (Access_PRUnTran().Set(); Access_PRUnTran().Next() == Level::Benign;)
+        fringes.push_back(std::to_string(PRUNTR.TRANSID) + " " + std::to_string(PRUNTR.FringeID) + " " +
+                          PRUNTR.CertifiedCraft.clip() + " " + Decimal(PRUNTR.AMOUNT).to_string(2));
+    std::sort(fringes.begin(), fringes.end());
+    const auto at = [](std::uint32_t check, const char* rest) { return std::to_string(check) + " " + rest; };
+    std::vector<std::string> wanted_fringes = {at(ann_, "4  30.00"), at(ann_, "7  5.00"),
+                                               at(bob_, "0 CARP 8.00"), at(bob_, "0 ELEC 9.00"),
+                                               at(bob_, "4 CARP 12.00")};
+    std::sort(wanted_fringes.begin(), wanted_fringes.end());
+    EXPECT_EQ(fringes, wanted_fringes);
     PRTR.TransID = static_cast<std::int32_t>(cy_);
     ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
     EXPECT_EQ(Decimal(PRTR.VacationHours), Decimal(8));
@@ -1027,7 +1068,8 @@ TEST_F(EarningsSectionsTest, TheFaultsOfTheSectionsStayMended) {
         {"simplified computed lines have their export rows",
          any_contains(simplified, "\tLiability Ins. Deduction\t\t\t1.10")},
         {"a line whose account is missing shows no stale description",
-         any_contains(simplified, "\t8888 - \t\t\t1,500.00")},
+         any_contains(simplified, "\t8888 - \t\t\t1,000.00") &&
+             any_contains(simplified, "\t8888 - \t\t\t500.00")},
         {"a found account shows its description", any_contains(simplified, "\t6000 - Wages\t\t\t2,000.00")},
         {"the railroad paycheck accruals have their Tier II row",
          any_contains(railroad_ann, "\tTier II Tax:\t\t\t")},
