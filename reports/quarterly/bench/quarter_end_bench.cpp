@@ -2,7 +2,10 @@
 // of 10 lines each) in two states and three localities: each run's time and pages a second, beside
 // raw SQLite reading the same rows (and, for the federal run, writing the repaired FUTA wages back).
 // Counters: x_raw_sqlite (the run's time over raw SQLite's) and maxrss_growth_kb (memory kept after
-// the runs; flat when the second and later runs keep nothing).
+// the runs; flat when the second and later runs keep nothing). The standard state run (its taxable
+// accrual rebuild reading the year's paychecks and lines) sits beside the same raw read. Each
+// report is also made into a PDF, its pages a second to set beside the report bench's raw cairo
+// anchor, which runs in the same binary (BM_RawCairoPdf: the goal is at least half its rate).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -22,6 +25,7 @@
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/scripted_session.h"
@@ -52,7 +56,7 @@ Decimal D(const char* s) {
 
 struct Company {
     qal::testing::TempFolder folder;
-    std::uint32_t federal = 0, local = 0;
+    std::uint32_t federal = 0, local = 0, state = 0;
 };
 
 // The company, made once: set-up, fiscal periods by month, employees with their prior figures and
@@ -81,7 +85,7 @@ Company& company() {
             if (Access_PRLocal().Insert() != Level::Benign) std::abort();
         }
         data::Transaction t({&Access_PREmp(), &Access_PREmpL(), &Access_PRPrior(), &Access_PRPriorL(),
-                             &Access_PRTrans(), &Access_PRDetail()},
+                             &Access_PRPriorS(), &Access_PRTrans(), &Access_PRDetail()},
                             5);
         std::int32_t trans = 0;
         data::InsertBatch checks(Access_PRTrans()), lines(Access_PRDetail());
@@ -105,6 +109,11 @@ Company& company() {
             PRPL.EmployeeID = e;
             PRPL.LocalityID = locality;
             PRPL.EarningsYear = 2024;
+            // The state figures of the employees whose lines are in California.
+            (void)Access_PRPriorS().PrimeRecord();
+            PRPS.EmployeeID = e;
+            PRPS.StateID = "CA";
+            PRPS.EarningsYear = 2024;
             for (int w = 0; w < kWeeks; ++w) {
                 const Day date = make_date(1, 5, 2024) + 7 * w;
                 const int q = (month_of(date) + 2) / 3;
@@ -120,6 +129,12 @@ Company& company() {
                                     : PRPL.Q4LocalGrossUser;
                 lg += weekly;
                 PRPL.YTDLocalGrossUser += weekly;
+                auto& sg = q == 1   ? PRPS.Q1StateGrossUser
+                           : q == 2 ? PRPS.Q2StateGrossUser
+                           : q == 3 ? PRPS.Q3StateGrossUser
+                                    : PRPS.Q4StateGrossUser;
+                sg += weekly;
+                PRPS.YTDStateGrossUser += weekly;
                 (void)Access_PRTrans().PrimeRecord();
                 PRTR.TransID = ++trans;
                 PRTR.EmployeeID = e;
@@ -148,15 +163,21 @@ Company& company() {
                     if (lines.Add() != Level::Benign) std::abort();
                 }
             }
-            if (Access_PRPrior().Insert() != Level::Benign || Access_PRPriorL().Insert() != Level::Benign)
+            if (Access_PRPrior().Insert() != Level::Benign || Access_PRPriorL().Insert() != Level::Benign ||
+                (e % 2 == 1 && Access_PRPriorS().Insert() != Level::Benign))
                 std::abort();
         }
         if (checks.Flush() != Level::Benign || lines.Flush() != Level::Benign) std::abort();
         t.Commit();
-        for (auto [type, id] : {std::pair{"F", &made->federal}, std::pair{"L", &made->local}}) {
+        for (auto [type, id] :
+             {std::pair{"F", &made->federal}, std::pair{"L", &made->local}, std::pair{"S", &made->state}}) {
             (void)Access_PRLimits().PrimeRecord();
             PRLIM.ReportTitle = "Bench";
             PRLIM.STATEFEDERAL = type;
+            if (*type == 'S') {
+                PRLIM.REPORTTYPE = "1";
+                PRLIM.StateID = "CA";
+            }
             PRLIM.QUARTER = 2;
             PRLIM.W2YEAR = 2024;
             PRLIM.PRINTORDER = "N";
@@ -211,7 +232,8 @@ double raw_seconds(bool writes) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void run_report(benchmark::State& state, const char* procedure, std::uint32_t id, bool writes) {
+void run_report(benchmark::State& state, const char* procedure, std::uint32_t id, bool writes,
+                bool pdf = false) {
     Company& c = company();
     (void)c;
     const double raw = raw_seconds(writes);
@@ -225,9 +247,13 @@ void run_report(benchmark::State& state, const char* procedure, std::uint32_t id
         });
         s.on_preview("", [&](const report::PreviewRequest& r) {
             pages += static_cast<long>(r.pages->size());
-            return report::PreviewAnswer{};
+            return report::PreviewAnswer{.make_pdf = pdf};
         });
+        const std::string file = (c.folder.path() / "quarter.pdf").string();
+        s.on_file_dialog("PDF File Name and Location", file);
+        s.always_message("View PDF?", "No");
         SessionScope scope(s);
+        PDFFILENAME = file;
         ReportFilter = std::to_string(id);
         const auto start = std::chrono::steady_clock::now();
         (void)ProcedureTable::instance().call(procedure);
@@ -247,5 +273,26 @@ void BM_LocalQuarterEnd(benchmark::State& state) {
     run_report(state, "PrintLocalEndOfQuarter", company().local, false);
 }
 BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StateQuarterEnd(benchmark::State& state) {
+    run_report(state, "PrintStateEndofQuarter", company().state, false);
+}
+BENCHMARK(BM_StateQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same runs made into PDFs: pages a second beside BM_RawCairoPdf.
+void BM_FederalQuarterEndToPdf(benchmark::State& state) {
+    run_report(state, "PrintFedEndOfQuarter", company().federal, true, true);
+}
+BENCHMARK(BM_FederalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StateQuarterEndToPdf(benchmark::State& state) {
+    run_report(state, "PrintStateEndofQuarter", company().state, false, true);
+}
+BENCHMARK(BM_StateQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LocalQuarterEndToPdf(benchmark::State& state) {
+    run_report(state, "PrintLocalEndOfQuarter", company().local, false, true);
+}
+BENCHMARK(BM_LocalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
