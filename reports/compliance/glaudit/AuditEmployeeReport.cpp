@@ -173,6 +173,8 @@ void AuditEmployeeReport::column_dates(const AuditSelection& sel) {
     };
     auto& tr = Access_PRTrans();
     const PRTransRecord saved = PRTR;
+    // The dates and fiscal period alone of every paycheck.
+    const data::FieldsRead dates(tr, {"FPPosted", "CheckDate", "PeriodEndDate"});
     tr.Set(PRTR_KEYFPPOSTED);
     while (tr.Next() == data::Level::Benign) {
         if (d.SELECTEDFP == 1 && (PRTR.FPPosted < d.FPFROM || (d.FPTO != 0 && PRTR.FPPosted > d.FPTO)))
@@ -228,10 +230,11 @@ void AuditEmployeeReport::read_lines(const AuditSelection& sel) {
     sel.read([&](const AuditLine& l) {
         classes_[{l.class_key, l.class_state}] = true;
         Row& r = rows_[{l.class_key, l.class_state, l.employee}];
+        const PREmpRecord& e = *l.person;
         if (r.sort.empty())
-            r.sort = PRE.PreferredName.clip().empty()
-                         ? PRE.LastName.str() + PRE.FirstName.str() + PRE.Middle.str() + PRE.Suffix.str()
-                         : PRE.LastName.str() + PRE.PreferredName.str();
+            r.sort = e.PreferredName.clip().empty()
+                         ? e.LastName.str() + e.FirstName.str() + e.Middle.str() + e.Suffix.str()
+                         : e.LastName.str() + e.PreferredName.str();
         lines_.push_back({&r, sel.line_date(l), l.reg_hours, l.ovt_hours + l.prem_hours, l.hours(), l.amount,
                           l.class_gross});
         return true;
@@ -313,10 +316,8 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
                     export_row("\t\t\t\t\t\t" + clip(class_text_));
                     printed = true;
                 }
-                PRE.EmployeeID = ids[i];
-                const std::string full = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign
-                                             ? PRE.FullName.clip()
-                                             : std::string();
+                const PREmpRecord* person = sel.person(ids[i]);
+                const std::string full = person ? person->FullName.clip() : std::string();
                 name_number_ = cut(full + " (" + std::to_string(ids[i]) + ")", 40);
                 print_bar("?EMPLOYEE");
                 export_row(clip(name_number_));

@@ -304,16 +304,17 @@ void AuditStateReport::scan() {
             p.weights[{name, l.class_key}] += l.class_gross;
         }
         if (detail_) {
+            const PREmpRecord& e = *l.person;
             const std::string sort =
-                clip(PRE.LastName.view()) + clip(PRE.FirstName.view()) + clip(PRE.Middle.view());
+                clip(e.LastName.view()) + clip(e.FirstName.view()) + clip(e.Middle.view());
             EmployeePeriod& p = periods_[{sort, l.paycheck_period_end, l.employee, name, l.class_key}];
             if (p.employee == 0) {
                 p.employee = l.employee;
                 p.period_end = l.paycheck_period_end;
                 p.state_id = l.class_state;
                 const std::string shown =
-                    PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
-                p.display_name = cut(trim(shown + " " + PRE.LastName.clip()), 40);
+                    e.PreferredName.clip().empty() ? e.FirstName.clip() : e.PreferredName.clip();
+                p.display_name = cut(trim(shown + " " + e.LastName.clip()), 40);
             }
             add_line(p.f, l);
         }
