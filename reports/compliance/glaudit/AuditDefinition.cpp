@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "core/ReportLimitLines.h"
 #include "core/ReportServer.h"
@@ -214,7 +215,10 @@ bool AuditSelection::takes_person(const AuditLine& l) const {
         PRE = saved;
         return taken;
     }
-    Person& p = it->second;
+    return takes(it->second);
+}
+
+bool AuditSelection::takes(Person& p) const {
     if (p.taken < 0) {
         PRE = p.record;
         p.taken = employees_.takes() ? 1 : 0;
@@ -231,15 +235,22 @@ void AuditSelection::read_people() const {
     people_.clear();
     auto& emp = Access_PREmp();
     const PREmpRecord saved = PRE;
+    // What the reports and the employee walk take; user-defined tests may look at any field.
+    std::optional<data::FieldsRead> part;
+    if (!employees_.has_user_defined_tests())
+        part.emplace(emp, std::initializer_list<std::string_view>{
+                              "EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "PreferredName",
+                              "FullName", "Executive", "Status", "TaxState"});
     emp.Set();
     while (emp.Next() == Level::Benign) people_[PRE.EmployeeID].record = PRE;
+    part.reset();
     PRE = saved;
 }
 
 namespace {
 // Paychecks are numbered as they are written, so a run of ids read at a line's paycheck serves
-// the lines of the paychecks posted with it.
-constexpr std::int32_t kPaycheckRun = 512;
+// the lines of the paychecks posted with it. A run that follows the last one reads twice as many.
+constexpr std::int32_t kFirstPaycheckRun = 128, kLongestPaycheckRun = 1 << 16;
 }  // namespace
 
 const AuditSelection::Paycheck* AuditSelection::paycheck(std::int32_t id) const {
@@ -253,13 +264,17 @@ const AuditSelection::Paycheck* AuditSelection::paycheck(std::int32_t id) const 
 }
 
 void AuditSelection::read_paychecks(std::int32_t from) const {
-    std::int32_t to = from > std::numeric_limits<std::int32_t>::max() - kPaycheckRun
+    paycheck_run_ = from == next_paycheck_ && paycheck_run_ > 0
+                        ? std::min(paycheck_run_ * 2, kLongestPaycheckRun)
+                        : kFirstPaycheckRun;
+    std::int32_t to = from > std::numeric_limits<std::int32_t>::max() - paycheck_run_
                           ? std::numeric_limits<std::int32_t>::max()
-                          : from + kPaycheckRun - 1;
+                          : from + paycheck_run_ - 1;
     // Up to the next run read.
     if (const auto next = paycheck_runs_.upper_bound(from); next != paycheck_runs_.end())
         to = std::min(to, next->first - 1);
     paycheck_runs_[from] = to;
+    next_paycheck_ = to == std::numeric_limits<std::int32_t>::max() ? to : to + 1;
     const PRTransRecord saved = PRTR;
     data::View v(Access_PRTrans());
     v.Order(PRTR_KEYTRANSID);
@@ -287,11 +302,17 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     read_people();
     paychecks_.clear();
     paycheck_runs_.clear();
+    paycheck_run_ = next_paycheck_ = 0;
     data::View v(Access_PRDetail());
     // Candidates only: the definition's values reach the filter as bound values, never as text
     // of their own, so a quote in a state or class code selects nothing extra.
     ValueBindings locals;
-    std::string filter = "(PRDET:RecordType <= 3 or PRDET:RecordType = 6)";
+    // The record types and the other tests are the lines' own (keeps()): the view's filter holds
+    // only the bounds the database takes, as a filter is evaluated again on every row read.
+    std::string filter;
+    const auto also = [&filter](const std::string& condition) {
+        filter += (filter.empty() ? "" : " and ") + condition;
+    };
     // A key is read where the database bounds its leading part (a range of line or period end
     // dates, a workers-compensation state); anything else reads in record order, the cheapest
     // whole read (the reports total what they are given in any order).
@@ -299,18 +320,18 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     if (d_.SELECTEDDATES != 0 && rules_.date == LineDate::Line) {
         v.Order(PRDET_KEYDATEJOB);
         locals.set("LOC:DATEFROM", Value(d_.DATEFROM));
-        filter += " and PRDET:Date >= LOC:DATEFROM";
+        also("PRDET:Date >= LOC:DATEFROM");
         if (d_.DATETO != 0) {
             locals.set("LOC:DATETO", Value(d_.DATETO));
-            filter += " and PRDET:Date <= LOC:DATETO";
+            also("PRDET:Date <= LOC:DATETO");
         }
     } else if (d_.SELECTEDDATES != 0 && rules_.date == LineDate::PeriodEnd && !payment_dates()) {
         v.Order(PRDET_KEYPERIODENDDATEJOB);
         locals.set("LOC:ENDFROM", Value(d_.DATEFROM));
-        filter += " and PRDET:PeriodEndDate >= LOC:ENDFROM";
+        also("PRDET:PeriodEndDate >= LOC:ENDFROM");
         if (d_.DATETO != 0) {
             locals.set("LOC:ENDTO", Value(d_.DATETO));
-            filter += " and PRDET:PeriodEndDate <= LOC:ENDTO";
+            also("PRDET:PeriodEndDate <= LOC:ENDTO");
         }
     } else if (state_selected && family_.state_field == "PRDET:WCState") {
         v.Order(PRDET_KEYWORKERSCOMPSTATE);
@@ -318,14 +339,14 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     }
     if (state_selected) {
         locals.set("LOC:STATEID", Value(d_.StateID.clip()));
-        filter += " and " + std::string(family_.state_field) + " = LOC:STATEID";
+        also(std::string(family_.state_field) + " = LOC:STATEID");
     }
     if (d_.SELECTEDEMPLOYEES == 1) {
         locals.set("LOC:EMPLOYEEFROM", Value(static_cast<long long>(d_.EMPLOYEEFROM)));
-        filter += " and PRDET:EmployeeID >= LOC:EMPLOYEEFROM";
+        also("PRDET:EmployeeID >= LOC:EMPLOYEEFROM");
         if (d_.EMPLOYEETO != 0) {
             locals.set("LOC:EMPLOYEETO", Value(static_cast<long long>(d_.EMPLOYEETO)));
-            filter += " and PRDET:EmployeeID <= LOC:EMPLOYEETO";
+            also("PRDET:EmployeeID <= LOC:EMPLOYEETO");
         }
     }
     // Only what the report and the line tests take is read; the rest stays clear in the line.
@@ -355,6 +376,10 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     std::int64_t read = 0;
     AuditLine l;
     std::int32_t at_paycheck = 0;
+    Person* at_person = nullptr;
+    // What the lines take of their paychecks: the fiscal periods and payment dates tested, the
+    // state audit's pay periods and taxable fringes, the batch of a salary line.
+    const bool paychecks_taken = d_.SELECTEDFP != 0 || payment_dates() || rules_.type == kAuditByState;
     const Paycheck* pc = nullptr;
     while (v.Next() == Level::Benign) {
         if (progress) progress(++read, expected);
@@ -363,12 +388,16 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
         l.record_type = PRDET.RecordType;
         l.date = PRDET.Date;
         l.period_end = PRDET.PeriodEndDate;
-        if (l.trans_id != at_paycheck || !pc) {
+        // The paycheck where the tests or the report take it; a line whose paycheck is missing
+        // reads it as cleared.
+        static const Paycheck kNoPaycheck;
+        if (!paychecks_taken && !(rules_.salary_batch_rule && l.record_type == 6)) {
+            pc = nullptr;
+            at_paycheck = 0;
+        } else if (l.trans_id != at_paycheck || !pc) {
             at_paycheck = l.trans_id;
             pc = paycheck(l.trans_id);
         }
-        // A line whose paycheck is missing reads it as cleared.
-        static const Paycheck kNoPaycheck;
         const Paycheck& p = pc ? *pc : kNoPaycheck;
         l.check_date = p.check_date;
         l.paycheck_period_end = p.period_end;
@@ -397,15 +426,18 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
         l.employer = PRDET.*family_.employer;
         l.employee_amount = PRDET.*family_.employee;
         // An employee no longer on file reads as cleared, the id kept.
-        auto person = people_.find(l.employee);
-        if (person == people_.end()) {
-            person = people_.emplace(l.employee, Person{}).first;
-            person->second.record.EmployeeID = l.employee;
+        if (!at_person || at_person->record.EmployeeID != l.employee) {
+            auto it = people_.find(l.employee);
+            if (it == people_.end()) {
+                it = people_.emplace(l.employee, Person{}).first;
+                it->second.record.EmployeeID = l.employee;
+            }
+            at_person = &it->second;
         }
-        l.person = &person->second.record;
+        l.person = &at_person->record;
         // The executive right first, as the line's own tests do not need the employee.
         if (!EXECPR && l.person->Executive != 0) continue;
-        if (!keeps(l)) continue;
+        if (!keeps_line(l) || !takes(*at_person)) continue;
         if (!fn(l)) break;
     }
     v.Close();

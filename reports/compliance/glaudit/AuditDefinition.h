@@ -195,6 +195,7 @@ class AuditSelection {
     bool in_text_range(std::string_view v, std::string_view from, std::string_view to) const;
     bool keeps_line(const AuditLine& l) const;
     bool takes_person(const AuditLine& l) const;
+    bool takes(Person& p) const;
     void read_people() const;
     // The paycheck of that id; nullptr when there is none.
     const Paycheck* paycheck(std::int32_t id) const;
@@ -210,6 +211,7 @@ class AuditSelection {
     mutable std::unordered_map<std::uint32_t, Person> people_;
     mutable std::unordered_map<std::int32_t, Paycheck> paychecks_;
     mutable std::map<std::int32_t, std::int32_t> paycheck_runs_;  // ids read: first -> last
+    mutable std::int32_t paycheck_run_ = 0, next_paycheck_ = 0;   // the last run's length and end + 1
     mutable PREmpRecord missing_person_;
 };
 
