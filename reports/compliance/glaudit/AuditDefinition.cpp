@@ -379,7 +379,10 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     Person* at_person = nullptr;
     // What the lines take of their paychecks: the fiscal periods and payment dates tested, the
     // state audit's pay periods and taxable fringes, the batch of a salary line.
-    const bool paychecks_taken = d_.SELECTEDFP != 0 || payment_dates() || rules_.type == kAuditByState;
+    const bool state_takes =
+        rules_.type == kAuditByState &&
+        (rules_.fringes_from_paycheck || (rules_.detail_and_total_columns && d_.PRINTINACTIVE == 1));
+    const bool paychecks_taken = d_.SELECTEDFP != 0 || payment_dates() || state_takes;
     const Paycheck* pc = nullptr;
     while (v.Next() == Level::Benign) {
         if (progress) progress(++read, expected);
