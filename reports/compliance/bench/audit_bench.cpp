@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,9 +51,18 @@ double audit_peak_rss_mb() {
     return double(u.ru_maxrss) / 1024.0;
 }
 
+// QALPR_AUDIT_BENCH_DATA names a folder to keep the posted year in: a later run finds it there
+// and posts nothing (the runs of one tuning session then skip the posting).
+const char* audit_kept_folder() {
+    return std::getenv("QALPR_AUDIT_BENCH_DATA");
+}
+
 fs::path audit_bench_folder() {
     static const fs::path folder = [] {
-        const fs::path f = fs::temp_directory_path() / ("qalpr-audit-bench-" + std::to_string(::getpid()));
+        const char* kept = audit_kept_folder();
+        const fs::path f =
+            kept && *kept ? fs::path(kept)
+                          : fs::temp_directory_path() / ("qalpr-audit-bench-" + std::to_string(::getpid()));
         fs::create_directories(f);
         return f;
     }();
@@ -68,12 +78,14 @@ void make_audit_year() {
     who.user_id = "ADM";
     who.company_id = "BNCH";
     who.data_path = audit_bench_folder().string();
-    if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
+    const bool posted = audit_kept_folder() && fs::exists(audit_bench_folder() / "posted");
+    if (sign_in(who) != 0 || (!posted && !posting::sample::write_setup())) std::abort();
     siblings::register_stand_ins();
     posting::register_posting_control();
     EXECPR = 1;
     COSTCODELEN = 10;
     PDFPATH = audit_bench_folder().string();
+    if (posted) return;
     for (const char* c : {"5403", "8810"}) {
         Access_PRWC().Clear();
         PRWC.WCID = c;
@@ -156,6 +168,7 @@ void make_audit_year() {
         if (POSTTYPE != 99) std::abort();
         POSTTYPE = 0;
     }
+    if (audit_kept_folder()) std::ofstream(audit_bench_folder() / "posted") << "posted\n";
 }
 
 std::uint32_t audit_definition(const char* family, std::uint8_t type) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "core/ReportLimitLines.h"
 #include "core/ReportServer.h"
@@ -148,6 +150,10 @@ bool AuditSelection::in_text_range(std::string_view v, std::string_view from, st
 }
 
 bool AuditSelection::keeps(const AuditLine& l) const {
+    return keeps_line(l) && takes_person(l);
+}
+
+bool AuditSelection::keeps_line(const AuditLine& l) const {
     if (!(l.record_type <= 3 || l.record_type == 6)) return false;
     if (rules_.salary_batch_rule && l.record_type == 6 && text_equal(l.batch, kSkippedSalaryBatch))
         return false;
@@ -177,10 +183,13 @@ bool AuditSelection::keeps(const AuditLine& l) const {
     if (l.job_line() && d_.QUARTER != 3) {
         if (d_.SELECTEDJOBS == 1 && !in_text_range(l.job, d_.JobFrom.view(), d_.JobTo.view())) return false;
         if (d_.SELECTEDJOBS == 2 && !jobs_.count(clip(l.job))) return false;
-        const std::string code = cost_code_key(l.cost_code);
-        if (d_.SELECTEDCOSTCODES == 1 && !in_text_range(code, d_.CostCodeFrom.view(), d_.CostCodeTo.view()))
-            return false;
-        if (d_.SELECTEDCOSTCODES == 2 && !cost_codes_.count(code)) return false;
+        if (d_.SELECTEDCOSTCODES != 0) {
+            const std::string code = cost_code_key(l.cost_code);
+            if (d_.SELECTEDCOSTCODES == 1 &&
+                !in_text_range(code, d_.CostCodeFrom.view(), d_.CostCodeTo.view()))
+                return false;
+            if (d_.SELECTEDCOSTCODES == 2 && !cost_codes_.count(code)) return false;
+        }
         if (letters_ != "LMSEGB" && rules_.cost_type != CostTypeTest::StripLeading) {
             const char c = l.cost_code.size() >= 11 ? l.cost_code[10] : ' ';
             if (rules_.cost_type == CostTypeTest::InSelection) {
@@ -190,103 +199,175 @@ bool AuditSelection::keeps(const AuditLine& l) const {
             }
         }
     }
-    // The employee's range or list, user-defined tests and the executive right.
-    return employees_.takes();
+    return true;
+}
+
+// The employee's range or list, user-defined tests and the executive right: the employee walk
+// asked once per employee, its employee in the PRE buffer.
+bool AuditSelection::takes_person(const AuditLine& l) const {
+    if (!l.person) return false;
+    const auto it = people_.find(l.employee);
+    if (it == people_.end() || &it->second.record != l.person) {
+        // A line made outside read(): ask each time.
+        const PREmpRecord saved = PRE;
+        PRE = *l.person;
+        const bool taken = employees_.takes();
+        PRE = saved;
+        return taken;
+    }
+    return takes(it->second);
+}
+
+bool AuditSelection::takes(Person& p) const {
+    if (p.taken < 0) {
+        PRE = p.record;
+        p.taken = employees_.takes() ? 1 : 0;
+    }
+    return p.taken == 1;
+}
+
+const PREmpRecord* AuditSelection::person(std::uint32_t id) const {
+    const auto it = people_.find(id);
+    return it == people_.end() ? nullptr : &it->second.record;
+}
+
+void AuditSelection::read_people() const {
+    people_.clear();
+    auto& emp = Access_PREmp();
+    const PREmpRecord saved = PRE;
+    // What the reports and the employee walk take; user-defined tests may look at any field.
+    std::optional<data::FieldsRead> part;
+    if (!employees_.has_user_defined_tests())
+        part.emplace(emp, std::initializer_list<std::string_view>{
+                              "EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "PreferredName",
+                              "FullName", "Executive", "Status", "TaxState"});
+    emp.Set();
+    while (emp.Next() == Level::Benign) people_[PRE.EmployeeID].record = PRE;
+    part.reset();
+    PRE = saved;
+}
+
+namespace {
+// Paychecks are numbered as they are written, so a run of ids read at a line's paycheck serves
+// the lines of the paychecks posted with it. A run that follows the last one reads twice as many.
+constexpr std::int32_t kFirstPaycheckRun = 128, kLongestPaycheckRun = 1 << 16;
+}  // namespace
+
+const AuditSelection::Paycheck* AuditSelection::paycheck(std::int32_t id) const {
+    if (const auto it = paychecks_.find(id); it != paychecks_.end()) return &it->second;
+    // Within a run already read: there is no such paycheck.
+    if (auto run = paycheck_runs_.upper_bound(id); run != paycheck_runs_.begin() && (--run)->second >= id)
+        return nullptr;
+    read_paychecks(id);
+    const auto it = paychecks_.find(id);
+    return it == paychecks_.end() ? nullptr : &it->second;
+}
+
+void AuditSelection::read_paychecks(std::int32_t from) const {
+    paycheck_run_ = from == next_paycheck_ && paycheck_run_ > 0
+                        ? std::min(paycheck_run_ * 2, kLongestPaycheckRun)
+                        : kFirstPaycheckRun;
+    std::int32_t to = from > std::numeric_limits<std::int32_t>::max() - paycheck_run_
+                          ? std::numeric_limits<std::int32_t>::max()
+                          : from + paycheck_run_ - 1;
+    // Up to the next run read.
+    if (const auto next = paycheck_runs_.upper_bound(from); next != paycheck_runs_.end())
+        to = std::min(to, next->first - 1);
+    paycheck_runs_[from] = to;
+    next_paycheck_ = to == std::numeric_limits<std::int32_t>::max() ? to : to + 1;
+    const PRTransRecord saved = PRTR;
+    data::View v(Access_PRTrans());
+    v.Order(PRTR_KEYTRANSID);
+    v.Range({}, Value(static_cast<long long>(from)), Value(static_cast<long long>(to)));
+    if (v.Fields({"PRTR:TransID", "PRTR:CheckDate", "PRTR:PeriodEndDate", "PRTR:FPPosted", "PRTR:FPPaid",
+                  "PRTR:BatchID", "PRTR:TXFringes"}) == Level::Benign &&
+        v.Open() == Level::Benign) {
+        while (v.Next() == Level::Benign) {
+            Paycheck& p = paychecks_[PRTR.TransID];
+            p.check_date = PRTR.CheckDate;
+            p.period_end = PRTR.PeriodEndDate;
+            p.fp_posted = PRTR.FPPosted;
+            p.fp_paid = PRTR.FPPaid;
+            p.batch = PRTR.BatchID.clip();
+            p.fringes = PRTR.TXFringes;
+        }
+        v.Close();
+    }
+    PRTR = saved;
 }
 
 void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
                           const std::function<void(std::int64_t, std::int64_t)>& progress) const {
+    // The employees and paychecks as they stand now.
+    read_people();
+    paychecks_.clear();
+    paycheck_runs_.clear();
+    paycheck_run_ = next_paycheck_ = 0;
     data::View v(Access_PRDetail());
-    v.Join(Access_PRTrans(), {{"PRTR:TransID", "PRDET:TransID"}});
-    v.Join(Access_PREmp(), {{"PRE:EmployeeID", "PRDET:EmployeeID"}});
     // Candidates only: the definition's values reach the filter as bound values, never as text
     // of their own, so a quote in a state or class code selects nothing extra.
     ValueBindings locals;
-    std::string filter = "(PRDET:RecordType <= 3 or PRDET:RecordType = 6)";
-    const bool dated = d_.SELECTEDDATES != 0 && rules_.date == LineDate::Line;
-    if (dated) {
+    // The record types and the other tests are the lines' own (keeps()): the view's filter holds
+    // only the bounds the database takes, as a filter is evaluated again on every row read.
+    std::string filter;
+    const auto also = [&filter](const std::string& condition) {
+        filter += (filter.empty() ? "" : " and ") + condition;
+    };
+    // A key is read where the database bounds its leading part (a range of line or period end
+    // dates, a workers-compensation state); anything else reads in record order, the cheapest
+    // whole read (the reports total what they are given in any order).
+    const bool state_selected = d_.SELECTEDSTATE != 0 && !d_.StateID.clip().empty();
+    if (d_.SELECTEDDATES != 0 && rules_.date == LineDate::Line) {
         v.Order(PRDET_KEYDATEJOB);
         locals.set("LOC:DATEFROM", Value(d_.DATEFROM));
-        filter += " and PRDET:Date >= LOC:DATEFROM";
+        also("PRDET:Date >= LOC:DATEFROM");
         if (d_.DATETO != 0) {
             locals.set("LOC:DATETO", Value(d_.DATETO));
-            filter += " and PRDET:Date <= LOC:DATETO";
+            also("PRDET:Date <= LOC:DATETO");
         }
-    } else if (d_.SELECTEDSTATE != 0 && !d_.StateID.clip().empty()) {
-        v.Order(PRDET_KEYWORKERSCOMPSTATE);
-    } else if (d_.SELECTEDDATES != 0) {
+    } else if (d_.SELECTEDDATES != 0 && rules_.date == LineDate::PeriodEnd && !payment_dates()) {
         v.Order(PRDET_KEYPERIODENDDATEJOB);
-    } else {
-        v.Order(PRDET_KEYDATEJOB);
-    }
-    if (d_.SELECTEDDATES != 0 && rules_.date == LineDate::PeriodEnd && !payment_dates()) {
         locals.set("LOC:ENDFROM", Value(d_.DATEFROM));
-        filter += " and PRDET:PeriodEndDate >= LOC:ENDFROM";
+        also("PRDET:PeriodEndDate >= LOC:ENDFROM");
         if (d_.DATETO != 0) {
             locals.set("LOC:ENDTO", Value(d_.DATETO));
-            filter += " and PRDET:PeriodEndDate <= LOC:ENDTO";
+            also("PRDET:PeriodEndDate <= LOC:ENDTO");
         }
+    } else if (state_selected && family_.state_field == "PRDET:WCState") {
+        v.Order(PRDET_KEYWORKERSCOMPSTATE);
+        v.Range({Value(d_.StateID.clip())});
     }
-    if (d_.SELECTEDSTATE != 0 && !d_.StateID.clip().empty()) {
+    if (state_selected) {
         locals.set("LOC:STATEID", Value(d_.StateID.clip()));
-        filter += " and " + std::string(family_.state_field) + " = LOC:STATEID";
+        also(std::string(family_.state_field) + " = LOC:STATEID");
     }
     if (d_.SELECTEDEMPLOYEES == 1) {
         locals.set("LOC:EMPLOYEEFROM", Value(static_cast<long long>(d_.EMPLOYEEFROM)));
-        filter += " and PRDET:EmployeeID >= LOC:EMPLOYEEFROM";
+        also("PRDET:EmployeeID >= LOC:EMPLOYEEFROM");
         if (d_.EMPLOYEETO != 0) {
             locals.set("LOC:EMPLOYEETO", Value(static_cast<long long>(d_.EMPLOYEETO)));
-            filter += " and PRDET:EmployeeID <= LOC:EMPLOYEETO";
+            also("PRDET:EmployeeID <= LOC:EMPLOYEETO");
         }
     }
-    if (d_.SELECTEDFP != 0 && !payment_dates()) {
-        locals.set("LOC:FPFROM", Value(static_cast<long long>(d_.FPFROM)));
-        filter += " and PRTR:FPPosted >= LOC:FPFROM";
-        if (d_.FPTO != 0) {
-            locals.set("LOC:FPTO", Value(static_cast<long long>(d_.FPTO)));
-            filter += " and PRTR:FPPosted <= LOC:FPTO";
-        }
+    // Only what the report and the line tests take is read; the rest stays clear in the line.
+    const bool by_job = rules_.type != kAuditByEmployee && rules_.type != kAuditByState;
+    const bool codes_tested =
+        by_job || d_.SELECTEDJOBS != 0 || d_.SELECTEDCOSTCODES != 0 || letters_ != "LMSEGB";
+    std::vector<std::string_view> names{
+        "PRDET:TransID",  "PRDET:EmployeeID",   "PRDET:RecordType", "PRDET:DetailType", "PRDET:RegHours",
+        "PRDET:OvtHours", "PRDET:PremiumHours", "PRDET:Amount",     family_.id_field,   family_.state_field};
+    names.push_back(rules_.date == LineDate::Line ? "PRDET:Date" : "PRDET:PeriodEndDate");
+    if (codes_tested) names.insert(names.end(), {"PRDET:JobID", "PRDET:CostCode"});
+    if (by_job) names.insert(names.end(), {"PRDET:GLAccount", "PRDET:EquipmentID", "PRDET:RegRate"});
+    if (rules_.type != kAuditByEmployee)
+        names.insert(names.end(), {"PRDET:RegEarnings", "PRDET:OvtEarnings", "PRDET:PremiumEarnings"});
+    if (rules_.type == kAuditByState) {
+        names.push_back("PRDET:TaxableFRTotal");
+        for (std::string_view f : family_.amount_fields) names.push_back(f);
+    } else if (rules_.type == kAuditByEmployee) {
+        names.push_back(family_.amount_fields[0]);
     }
-    if (!EXECPR) filter += " and PRE:Executive = 0";
-    // Only what the lines below take (and the employee walk tests) is read of the joined rows;
-    // user-defined tests may look at any field of the employee.
-    std::vector<std::string> names{"PRDET:TransID",
-                                   "PRDET:EmployeeID",
-                                   "PRDET:RecordType",
-                                   "PRDET:Date",
-                                   "PRDET:PeriodEndDate",
-                                   "PRDET:DetailType",
-                                   "PRDET:JobID",
-                                   "PRDET:CostCode",
-                                   "PRDET:GLAccount",
-                                   "PRDET:EquipmentID",
-                                   "PRDET:RegHours",
-                                   "PRDET:OvtHours",
-                                   "PRDET:PremiumHours",
-                                   "PRDET:RegEarnings",
-                                   "PRDET:OvtEarnings",
-                                   "PRDET:PremiumEarnings",
-                                   "PRDET:Amount",
-                                   "PRDET:TaxableFRTotal",
-                                   "PRDET:RegRate",
-                                   "PRTR:CheckDate",
-                                   "PRTR:PeriodEndDate",
-                                   "PRTR:FPPosted",
-                                   "PRTR:FPPaid",
-                                   "PRTR:BatchID",
-                                   "PRTR:TXFringes",
-                                   std::string(family_.id_field),
-                                   std::string(family_.state_field)};
-    for (std::string_view f : family_.amount_fields) names.emplace_back(f);
-    if (employees_.has_user_defined_tests()) {
-        for (const data::FieldDef& f : Access_PREmp().file().fields) names.push_back("PRE:" + std::string(f.name));
-    } else {
-        for (std::string_view f : {"EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "PreferredName",
-                                   "Executive", "Status", "TaxState"})
-            names.push_back("PRE:" + std::string(f));
-    }
-    const std::vector<std::string_view> read_names(names.begin(), names.end());
-    if (v.Fields(read_names) != Level::Benign || v.Filter(filter, &locals) != Level::Benign ||
+    if (v.Fields(names) != Level::Benign || v.Filter(filter, &locals) != Level::Benign ||
         v.Open() != Level::Benign) {
         data::error_manager().Warn(36);
         return;
@@ -294,6 +375,15 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     const std::int64_t expected = Access_PRDetail().Records();
     std::int64_t read = 0;
     AuditLine l;
+    std::int32_t at_paycheck = 0;
+    Person* at_person = nullptr;
+    // What the lines take of their paychecks: the fiscal periods and payment dates tested, the
+    // state audit's pay periods and taxable fringes, the batch of a salary line.
+    const bool state_takes =
+        rules_.type == kAuditByState &&
+        (rules_.fringes_from_paycheck || (rules_.detail_and_total_columns && d_.PRINTINACTIVE == 1));
+    const bool paychecks_taken = d_.SELECTEDFP != 0 || payment_dates() || state_takes;
+    const Paycheck* pc = nullptr;
     while (v.Next() == Level::Benign) {
         if (progress) progress(++read, expected);
         l.trans_id = PRDET.TransID;
@@ -301,11 +391,22 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
         l.record_type = PRDET.RecordType;
         l.date = PRDET.Date;
         l.period_end = PRDET.PeriodEndDate;
-        l.check_date = PRTR.CheckDate;
-        l.paycheck_period_end = PRTR.PeriodEndDate;
-        l.fp_posted = PRTR.FPPosted;
-        l.fp_paid = PRTR.FPPaid;
-        l.batch = PRTR.BatchID.clip();
+        // The paycheck where the tests or the report take it; a line whose paycheck is missing
+        // reads it as cleared.
+        static const Paycheck kNoPaycheck;
+        if (!paychecks_taken && !(rules_.salary_batch_rule && l.record_type == 6)) {
+            pc = nullptr;
+            at_paycheck = 0;
+        } else if (l.trans_id != at_paycheck || !pc) {
+            at_paycheck = l.trans_id;
+            pc = paycheck(l.trans_id);
+        }
+        const Paycheck& p = pc ? *pc : kNoPaycheck;
+        l.check_date = p.check_date;
+        l.paycheck_period_end = p.period_end;
+        l.fp_posted = p.fp_posted;
+        l.fp_paid = p.fp_paid;
+        l.batch = p.batch;
         l.detail_type = PRDET.DetailType.clip();
         l.job = PRDET.JobID.clip();
         l.cost_code = PRDET.CostCode.str();
@@ -319,7 +420,7 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
         l.prem_earnings = PRDET.PremiumEarnings;
         l.amount = PRDET.Amount;
         l.taxable_fringes = PRDET.TaxableFRTotal;
-        l.paycheck_fringes = PRTR.TXFringes;
+        l.paycheck_fringes = p.fringes;
         l.reg_rate = PRDET.RegRate;
         l.class_key = (PRDET.*family_.class_id).clip();
         if (l.class_key.empty()) l.class_key = std::string(kBlankClassKey);
@@ -327,9 +428,19 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
         l.class_gross = PRDET.*family_.class_gross;
         l.employer = PRDET.*family_.employer;
         l.employee_amount = PRDET.*family_.employee;
-        // The joined employee may be missing: the buffer is then cleared, the id kept.
-        if (PRE.EmployeeID == 0) PRE.EmployeeID = l.employee;
-        if (!keeps(l)) continue;
+        // An employee no longer on file reads as cleared, the id kept.
+        if (!at_person || at_person->record.EmployeeID != l.employee) {
+            auto it = people_.find(l.employee);
+            if (it == people_.end()) {
+                it = people_.emplace(l.employee, Person{}).first;
+                it->second.record.EmployeeID = l.employee;
+            }
+            at_person = &it->second;
+        }
+        l.person = &at_person->record;
+        // The executive right first, as the line's own tests do not need the employee.
+        if (!EXECPR && l.person->Executive != 0) continue;
+        if (!keeps_line(l) || !takes(*at_person)) continue;
         if (!fn(l)) break;
     }
     v.Close();

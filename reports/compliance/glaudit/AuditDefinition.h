@@ -6,16 +6,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/EmployeeWalk.h"
 #include "core/ReportLimitsList.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
@@ -138,6 +141,8 @@ struct AuditLine {
     std::string class_state;
     Decimal class_gross;  // as posted, every place kept
     Decimal employer, employee_amount;
+    // The employee as on file (cleared but for the id when missing).
+    const PREmpRecord* person = nullptr;
     bool job_line() const { return detail_type == "Job"; }
     Decimal hours() const { return reg_hours + ovt_hours + prem_hours; }
 };
@@ -164,15 +169,37 @@ class AuditSelection {
     Day line_date(const AuditLine& l) const;
     bool payment_dates() const { return rules_.date == LineDate::PeriodEnd && d_.PRIORYEAR == 1; }
 
-    // Reads every kept line, the employee of each in the PRE buffer while fn runs; a false
-    // answer ends the reading. progress is called per line read with lines read and expected.
+    // Reads every kept line, its employee in l.person; a false answer ends the reading. progress
+    // is called per line read with lines read and expected. The lines are read alone in the
+    // order of their date or state key, the employees once before them, the paychecks in runs of
+    // their ids as the lines first name them.
     void read(const std::function<bool(const AuditLine&)>& fn,
               const std::function<void(std::int64_t, std::int64_t)>& progress = {}) const;
-    // Whether the line (its employee in the PRE buffer) is one the definition keeps.
+    // Whether the definition keeps the line (its employee in l.person).
     bool keeps(const AuditLine& l) const;
+    // The employee of a line read (nullptr when read() met none of that id).
+    const PREmpRecord* person(std::uint32_t id) const;
 
   private:
+    // What the audits take of a paycheck.
+    struct Paycheck {
+        Day check_date = 0, period_end = 0;
+        std::uint16_t fp_posted = 0, fp_paid = 0;
+        std::string batch;
+        Decimal fringes;
+    };
+    struct Person {
+        PREmpRecord record;
+        std::int8_t taken = -1;  // the employee walk's answer once asked; -1: not yet
+    };
     bool in_text_range(std::string_view v, std::string_view from, std::string_view to) const;
+    bool keeps_line(const AuditLine& l) const;
+    bool takes_person(const AuditLine& l) const;
+    bool takes(Person& p) const;
+    void read_people() const;
+    // The paycheck of that id; nullptr when there is none.
+    const Paycheck* paycheck(std::int32_t id) const;
+    void read_paychecks(std::int32_t from) const;
 
     const AuditFamily& family_;
     const AuditRules& rules_;
@@ -181,6 +208,11 @@ class AuditSelection {
     std::set<std::string> jobs_, cost_codes_;
     mutable core::EmployeeWalk employees_;
     bool by_employee_ = false;
+    mutable std::unordered_map<std::uint32_t, Person> people_;
+    mutable std::unordered_map<std::int32_t, Paycheck> paychecks_;
+    mutable std::map<std::int32_t, std::int32_t> paycheck_runs_;  // ids read: first -> last
+    mutable std::int32_t paycheck_run_ = 0, next_paycheck_ = 0;   // the last run's length and end + 1
+    mutable PREmpRecord missing_person_;
 };
 
 // ----- the dispatch and its hand-over to the run -----

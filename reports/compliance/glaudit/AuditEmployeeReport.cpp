@@ -67,20 +67,19 @@ class AuditEmployeeReport final : public AuditRun {
 
     std::vector<Day> columns_;
     // Rows by class code, state and employee: an employee of one class in two states is a row
-    // under each state with that state's figures. The lines are read once for every group.
+    // under each state with that state's figures. The lines are read once for every group, each
+    // added to its row's figures of its date.
+    using DayFigures = std::array<Decimal, kMeasures>;
     struct Row {
         std::string sort;
         ColumnFigures f;
+        std::map<Day, DayFigures> days;
+        DayFigures* last = nullptr;  // the figures of the date last added to
+        Day last_day = 0;
     };
     using RowKey = std::tuple<std::string, std::string, std::uint32_t>;
-    struct Line {
-        Row* row;
-        Day date;
-        Decimal reg, ovt, hours, gross, wages;
-    };
     std::map<std::pair<std::string, std::string>, bool> classes_;  // class key, state
     std::map<RowKey, Row> rows_;
-    std::vector<Line> lines_;
     // What the bands show.
     std::array<Day, kMaxSlots> shown_dates_{};
     const ColumnFigures* shown_ = nullptr;
@@ -173,7 +172,9 @@ void AuditEmployeeReport::column_dates(const AuditSelection& sel) {
     };
     auto& tr = Access_PRTrans();
     const PRTransRecord saved = PRTR;
-    tr.Set(PRTR_KEYFPPOSTED);
+    // The dates and fiscal period alone of every paycheck, in record order (the span takes none).
+    const data::FieldsRead dates(tr, {"FPPosted", "CheckDate", "PeriodEndDate"});
+    tr.Set();
     while (tr.Next() == data::Level::Benign) {
         if (d.SELECTEDFP == 1 && (PRTR.FPPosted < d.FPFROM || (d.FPTO != 0 && PRTR.FPPosted > d.FPTO)))
             continue;
@@ -224,16 +225,34 @@ void AuditEmployeeReport::scan() {
 void AuditEmployeeReport::read_lines(const AuditSelection& sel) {
     classes_.clear();
     rows_.clear();
-    lines_.clear();
+    // A paycheck's lines come together: the row and date of the line before are tried first.
+    Row* at = nullptr;
+    std::tuple<const std::string*, const std::string*, std::uint32_t> at_key{};
     sel.read([&](const AuditLine& l) {
-        classes_[{l.class_key, l.class_state}] = true;
-        Row& r = rows_[{l.class_key, l.class_state, l.employee}];
-        if (r.sort.empty())
-            r.sort = PRE.PreferredName.clip().empty()
-                         ? PRE.LastName.str() + PRE.FirstName.str() + PRE.Middle.str() + PRE.Suffix.str()
-                         : PRE.LastName.str() + PRE.PreferredName.str();
-        lines_.push_back({&r, sel.line_date(l), l.reg_hours, l.ovt_hours + l.prem_hours, l.hours(), l.amount,
-                          l.class_gross});
+        if (!at || *std::get<0>(at_key) != l.class_key || *std::get<1>(at_key) != l.class_state ||
+            std::get<2>(at_key) != l.employee) {
+            classes_[{l.class_key, l.class_state}] = true;
+            const auto it = rows_.try_emplace({l.class_key, l.class_state, l.employee}).first;
+            at = &it->second;
+            at_key = {&std::get<0>(it->first), &std::get<1>(it->first), l.employee};
+            if (at->sort.empty()) {
+                const PREmpRecord& e = *l.person;
+                at->sort = e.PreferredName.clip().empty()
+                               ? e.LastName.str() + e.FirstName.str() + e.Middle.str() + e.Suffix.str()
+                               : e.LastName.str() + e.PreferredName.str();
+            }
+        }
+        const Day d = sel.line_date(l);
+        if (!at->last || at->last_day != d) {
+            at->last = &at->days[d];
+            at->last_day = d;
+        }
+        DayFigures& f = *at->last;
+        f[kEmReg] += l.reg_hours;
+        f[kEmOvt] += l.ovt_hours + l.prem_hours;
+        f[kEmHours] += l.hours();
+        f[kEmGross] += l.amount;
+        f[kEmWages] += l.class_gross;
         return true;
     });
 }
@@ -249,15 +268,13 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
     }
     auto& classes = classes_;
     auto& rows = rows_;
-    for (auto& entry : rows) entry.second.f = {};
-    for (const Line& l : lines_) {
-        ColumnFigures& f = l.row->f;
-        const std::size_t k = slot_of(l.date, group);
-        f.cell[kEmReg][k] += l.reg;
-        f.cell[kEmOvt][k] += l.ovt;
-        f.cell[kEmHours][k] += l.hours;
-        f.cell[kEmGross][k] += l.gross;
-        f.cell[kEmWages][k] += l.wages;
+    for (auto& entry : rows) {
+        Row& r = entry.second;
+        r.f = {};
+        for (const auto& [day, figures] : r.days) {
+            const std::size_t k = slot_of(day, group);
+            for (std::size_t m = 0; m < kMeasures; ++m) r.f.cell[m][k] += figures[m];
+        }
     }
     // Export headings of the group.
     export_row(clip(COMPANYNAME));
@@ -313,10 +330,8 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
                     export_row("\t\t\t\t\t\t" + clip(class_text_));
                     printed = true;
                 }
-                PRE.EmployeeID = ids[i];
-                const std::string full = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign
-                                             ? PRE.FullName.clip()
-                                             : std::string();
+                const PREmpRecord* person = sel.person(ids[i]);
+                const std::string full = person ? person->FullName.clip() : std::string();
                 name_number_ = cut(full + " (" + std::to_string(ids[i]) + ")", 40);
                 print_bar("?EMPLOYEE");
                 export_row(clip(name_number_));

@@ -180,11 +180,8 @@ void AuditOvertimeReport::scan_by_employee(const AuditSelection& sel) {
             employee_open = true;
             first_of_employee = true;
         }
-        Access_PREmp().Clear();
-        PRE.EmployeeID = employee;
-        const std::string full = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign
-                                     ? PRE.FullName.clip()
-                                     : std::string();
+        const PREmpRecord* person = sel.person(employee);
+        const std::string full = person ? person->FullName.clip() : std::string();
         code_ = code;
         if (job_id.empty()) {
             code_text_ = "G/L Account";

@@ -142,6 +142,7 @@ class AuditStateReport final : public AuditRun {
                       std::size_t upto = kStWages);
 
     bool detail_ = false;
+    std::string at_class_;                       // the class of the entry last added to
     std::map<std::string, std::string> states_;  // id -> name
     std::map<std::string, bool> used_;           // names of states met
     std::map<std::pair<std::string, std::string>, StateClassEntry> classes_;
@@ -282,20 +283,30 @@ void AuditStateReport::scan() {
     while (st.Next() == data::Level::Benign) states_[PRS.StateID.clip()] = PRS.StateName.clip();
     const AuditSelection sel(family_, rules_, hand_over_.user_tests);
     bool first = true;
+    // A paycheck's lines come together: the state and class of the line before are tried first.
+    StateClassEntry* at = nullptr;
+    const std::string* at_name = nullptr;
     sel.read([&](const AuditLine& l) {
         if (first) {
             wait.close();
             first = false;
         }
-        const auto s = states_.find(l.class_state);
-        // A state missing from the set-up is totalled under its id.
-        const bool on_file = s != states_.end() && !s->second.empty();
-        const std::string name = on_file                       ? s->second
-                                 : rules_.missing_state_marked ? l.class_state + " (not on file)"
-                                                               : l.class_state;
-        used_[name] = true;
-        StateClassEntry& e = classes_[{name, l.class_key}];
-        e.state_id = l.class_state;
+        if (!at || at->state_id != l.class_state || at_class_ != l.class_key) {
+            const auto s = states_.find(l.class_state);
+            // A state missing from the set-up is totalled under its id.
+            const bool on_file = s != states_.end() && !s->second.empty();
+            const std::string name = on_file                       ? s->second
+                                     : rules_.missing_state_marked ? l.class_state + " (not on file)"
+                                                                   : l.class_state;
+            used_[name] = true;
+            const auto it = classes_.try_emplace({name, l.class_key}).first;
+            at = &it->second;
+            at->state_id = l.class_state;
+            at_name = &it->first.first;
+            at_class_ = l.class_key;
+        }
+        const std::string& name = *at_name;
+        StateClassEntry& e = *at;
         add_line(e.f, l);
         if (rules_.fringes_from_paycheck) {
             e.f[kStFringe] -= l.taxable_fringes;
@@ -304,16 +315,17 @@ void AuditStateReport::scan() {
             p.weights[{name, l.class_key}] += l.class_gross;
         }
         if (detail_) {
+            const PREmpRecord& person = *l.person;
             const std::string sort =
-                clip(PRE.LastName.view()) + clip(PRE.FirstName.view()) + clip(PRE.Middle.view());
+                clip(person.LastName.view()) + clip(person.FirstName.view()) + clip(person.Middle.view());
             EmployeePeriod& p = periods_[{sort, l.paycheck_period_end, l.employee, name, l.class_key}];
             if (p.employee == 0) {
                 p.employee = l.employee;
                 p.period_end = l.paycheck_period_end;
                 p.state_id = l.class_state;
-                const std::string shown =
-                    PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
-                p.display_name = cut(trim(shown + " " + PRE.LastName.clip()), 40);
+                const std::string shown = person.PreferredName.clip().empty() ? person.FirstName.clip()
+                                                                              : person.PreferredName.clip();
+                p.display_name = cut(trim(shown + " " + person.LastName.clip()), 40);
             }
             add_line(p.f, l);
         }

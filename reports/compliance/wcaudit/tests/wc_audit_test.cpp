@@ -352,6 +352,59 @@ TEST_F(WCAuditTest, SelectionsOfADefinitionAsTheReportsApplyThem) {
     }
 }
 
+TEST_F(WCAuditTest, LinesFindTheirPaychecksAndEmployeesHoweverFarApartTheirIdsLie) {
+    // The paycheck of the 300.00 line numbered far past the others, the paycheck of the 180.00 line
+    // gone, and Ann no longer on file.
+    const auto paycheck_of = [](int amount) {
+        auto& det = Access_PRDetail();
+        det.Set();
+        while (det.Next() == Level::Benign)
+            if (PRDET.Amount.value() == Decimal(amount)) return PRDET.TransID;
+        return std::int32_t{0};
+    };
+    const std::int32_t far = paycheck_of(300), gone = paycheck_of(180);
+    ASSERT_NE(far, 0);
+    ASSERT_NE(gone, 0);
+    auto& det = Access_PRDetail();
+    std::vector<std::int64_t> lines;
+    det.Set();
+    while (det.Next() == Level::Benign)
+        if (PRDET.TransID == far) lines.push_back(det.Position());
+    for (std::int64_t row : lines) {
+        ASSERT_EQ(det.Reget(row), Level::Benign);
+        PRDET.TransID = 100000;
+        ASSERT_EQ(det.TryUpdate(), Level::Benign);
+    }
+    PRTR.TransID = far;
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    PRTR.TransID = 100000;
+    ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+    PRTR.TransID = gone;
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    ASSERT_EQ(Access_PRTrans().TryDelete(), Level::Benign);
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    ASSERT_EQ(Access_PREmp().TryDelete(), Level::Benign);
+
+    // Fiscal periods from the first: the state audit reads every paycheck; the line without one
+    // has no period and drops out, Ann's lines stay.
+    (void)print(add_definition(3, [] {
+        PRLIM.SELECTEDFP = 1;
+        PRLIM.FPFROM = 1;
+    }));
+    std::string total;
+    for (const auto& r : rows())
+        if (const auto cs = cells(r); cs.size() > 10 && cs[1] == "Grand Totals:") total = cs[10];
+    std::erase(total, ',');
+    EXPECT_EQ(total, "3730.00");
+    // Overtime by employee: Ann under her id alone.
+    (void)print(add_definition(4));
+    const auto exported = rows();
+    EXPECT_NE(std::find_if(exported.begin(), exported.end(),
+                           [](const std::string& r) { return r.starts_with("1\t\t"); }),
+              exported.end());
+}
+
 TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsWhoseTotalsAreThoseOfTheWholePeriod) {
     const auto id = add_definition(2);
     const auto texts = print(id);
