@@ -384,10 +384,7 @@ void MonthEndUnionRun::gather(const std::function<void(const KeptTransaction&)>&
     paycheck_walk_ = {};
     transaction_walk_ = {};
     paycheck_ = Paycheck{};
-    if (dates_) {
-        gather_dated(take);
-        return;
-    }
+    if (dates_ && gather_dated(take)) return;
     auto& f = Access_PRUnTran();
     f.Set(PRUNTR_KEYTRANSUNIONFRINGE);
     while (f.Next() == data::Level::Benign) {
@@ -405,7 +402,7 @@ void MonthEndUnionRun::take_kept(const PRUnTranRecord& tx,
     take(KeptTransaction{tx, t, e, paycheck_});
 }
 
-void MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransaction&)>& take) {
+bool MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransaction&)>& take) {
     // Only the paychecks of the dates have transactions to keep: the database picks them out (a
     // month, not the year), in paycheck order, and each one's transactions follow in wage table
     // and fringe order, as the walk over every transaction gives them.
@@ -416,9 +413,12 @@ void MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransacti
                           "PRTR:RegHours", "PRTR:OvtHours", "PRTR:PremiumHours", "PRTR:RegEarnings",
                           "PRTR:OvtEarnings", "PRTR:PremiumEarnings"}) != data::Level::Benign ||
         paychecks.Filter(std::string(date_field) + " >= " + std::to_string(date_from_) + " AND " +
-                         date_field + " <= " + std::to_string(date_to_)) != data::Level::Benign ||
-        paychecks.Open() != data::Level::Benign)
-        return;
+                         date_field + " <= " + std::to_string(date_to_)) != data::Level::Benign)
+        return false;
+    // Dates holding most of the paychecks (a year of a year) are read faster by the one walk over
+    // every transaction than paycheck by paycheck.
+    const std::int64_t dated = paychecks.Records(), all = Access_PRTrans().Records();
+    if (dated < 0 || 2 * dated > all || paychecks.Open() != data::Level::Benign) return false;
     auto& f = Access_PRUnTran();
     std::vector<PRUnTranRecord> transactions;
     while (paychecks.Next() == data::Level::Benign) {
@@ -456,6 +456,7 @@ void MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransacti
         for (const PRUnTranRecord& tx : transactions) take_kept(tx, take);
     }
     paychecks.Close();
+    return true;
 }
 
 std::string MonthEndUnionRun::ssn_text(const UnionEmployee& e, std::string_view last_four_mask) const {

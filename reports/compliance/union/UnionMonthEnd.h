@@ -117,8 +117,9 @@ class MonthEndUnionRun : public core::ReportRun {
     bool keeps(const PRUnTranRecord& tx, const WageTable& t, const UnionEmployee& e, const Paycheck& p);
     void read_paycheck(std::uint32_t id);
     void read_lines(std::int32_t id);
-    // The dated selection: the paychecks of the dates, then each one's transactions.
-    void gather_dated(const std::function<void(const KeptTransaction&)>& take);
+    // The dated selection: the paychecks of the dates, then each one's transactions; false when
+    // the paychecks cannot be read so (the walk over every transaction decides then).
+    bool gather_dated(const std::function<void(const KeptTransaction&)>& take);
     void take_kept(const PRUnTranRecord& tx, const std::function<void(const KeptTransaction&)>& take);
 
     // A walk over a file in paycheck order, kept between paychecks: the transactions come in
