@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 #include "core/AccessRights.h"
@@ -131,6 +133,49 @@ std::vector<std::string> confidential_names(const EarningsLayoutRow& row) {
     return names;
 }
 
+// Adds the bound names a layout text reads (a name, or "=" and an expression), upper case;
+// false when an expression does not compile, so what it reads is not known.
+bool add_names_read(std::string_view text, std::vector<std::string>& names) {
+    const std::string t = trim(std::string(text));
+    if (t.empty()) return true;
+    if (t.front() != '=') {
+        names.push_back(upper(t));
+        return true;
+    }
+    auto compiled = Expression::compile(std::string_view(t).substr(1));
+    const Expression* e = std::get_if<Expression>(&compiled);
+    if (!e) return false;
+    names.insert(names.end(), e->names().begin(), e->names().end());
+    return true;
+}
+
+// The fields of the record set a run of the layout reads: its field objects, its group break
+// fields, a filter decided here and the frame's own; nothing when that is not known (every field
+// is read then).
+std::optional<std::vector<std::string_view>> fields_read(const rw::Layout& layout,
+                                                         const std::vector<EarningsLayoutField>& fields,
+                                                         std::string_view own_filter,
+                                                         std::initializer_list<std::string_view> always) {
+    std::vector<std::string> names;
+    for (const rw::LayoutBand& band : layout.bands) {
+        if (!add_names_read(band.break_field, names)) return std::nullopt;
+        for (const rw::LayoutObject& o : band.objects)
+            if (o.kind == rw::ObjectKind::Field && !add_names_read(o.text, names)) return std::nullopt;
+    }
+    if (!own_filter.empty()) {
+        auto compiled = Expression::compile(own_filter);
+        const Expression* e = std::get_if<Expression>(&compiled);
+        if (!e) return std::nullopt;
+        names.insert(names.end(), e->names().begin(), e->names().end());
+    }
+    std::vector<std::string_view> read(always);
+    for (const EarningsLayoutField& f : fields)
+        if (std::find(names.begin(), names.end(), upper(f.name)) != names.end()) read.push_back(f.name);
+    // A list naming no field would read whole rows: the first field stands for the row.
+    if (read.empty() && !fields.empty()) read.push_back(fields.front().name);
+    return read;
+}
+
 }  // namespace
 
 std::string_view EarningsLayoutField::field() const {
@@ -224,6 +269,15 @@ void EarningsLayoutReport::open_view() {
     } else if (view_->Filter(filter) != data::Level::Benign) {
         (void)view_->Filter("0 = 1");
     }
+    // Only the fields the layout prints, groups or filters by are read (the view adds those of
+    // its order, links and filter); the executive flag decides who sees a row.
+    const bool has_employee =
+        std::any_of(row.files.begin(), row.files.end(),
+                    [](const EarningsLayoutFile& f) { return &f.access() == &Access_PREmp(); });
+    if (const auto read = fields_read(layout(), call_.fields, filter_here_ ? filter : std::string(),
+                                      has_employee ? std::initializer_list<std::string_view>{"PRE:Executive"}
+                                                   : std::initializer_list<std::string_view>{}))
+        (void)view_->Fields(*read);
     rows_read_ = 0;
     (void)view_->Open();
 }

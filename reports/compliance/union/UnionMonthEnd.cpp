@@ -16,6 +16,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserDef.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/view_manager.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
@@ -371,19 +372,91 @@ void MonthEndUnionRun::gather(const std::function<void(const KeptTransaction&)>&
         Access_PRDetail(),
         {"TransID", "FRTable", "FRTABLE2", "JobID", "RegHours", "OvtHours", "PremiumHours", "RegEarnings",
          "OvtEarnings", "PremiumEarnings", "Amount", "RegRate", "OvtRate", "PremiumRate"});
+    // The employees are fetched once each, for their names, number, executive flag and the
+    // user-defined fields the social security column may print.
+    const data::FieldsRead employee_fields(
+        Access_PREmp(),
+        {"EmployeeID", "FullName", "FirstName", "LastName", "Middle", "SSN", "Executive", "UD1",
+         "UD2",        "UD3",      "UD4",       "UD5",      "UD6",    "UD7", "UD8",       "UD9",
+         "UD10",       "UD11",     "UD12",      "UD13",     "UD14",   "UD15"},
+        data::FieldsRead::AndFetches);
     line_walk_ = {};
     paycheck_walk_ = {};
+    transaction_walk_ = {};
     paycheck_ = Paycheck{};
+    if (dates_ && gather_dated(take)) return;
     auto& f = Access_PRUnTran();
     f.Set(PRUNTR_KEYTRANSUNIONFRINGE);
     while (f.Next() == data::Level::Benign) {
         const PRUnTranRecord tx = PRUNTR;
-        const WageTable& t = wage_table(tx.UnionID);
-        const UnionEmployee& e = employee(tx.EMPLOYEEID);
         read_paycheck(tx.TRANSID);
-        if (!keeps(tx, t, e, paycheck_)) continue;
-        take(KeptTransaction{tx, t, e, paycheck_});
+        take_kept(tx, take);
     }
+}
+
+void MonthEndUnionRun::take_kept(const PRUnTranRecord& tx,
+                                 const std::function<void(const KeptTransaction&)>& take) {
+    const WageTable& t = wage_table(tx.UnionID);
+    const UnionEmployee& e = employee(tx.EMPLOYEEID);
+    if (!keeps(tx, t, e, paycheck_)) return;
+    take(KeptTransaction{tx, t, e, paycheck_});
+}
+
+bool MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransaction&)>& take) {
+    // Only the paychecks of the dates have transactions to keep: the database picks them out (a
+    // month, not the year), in paycheck order, and each one's transactions follow in wage table
+    // and fringe order, as the walk over every transaction gives them.
+    const char* date_field = by_check_date_ ? "PRTR:CheckDate" : "PRTR:PeriodEndDate";
+    data::View paychecks(Access_PRTrans());
+    paychecks.Order(PRTR_KEYTRANSID);
+    if (paychecks.Fields({"PRTR:TransID", "PRTR:PeriodEndDate", "PRTR:CheckDate", "PRTR:GrossPay",
+                          "PRTR:RegHours", "PRTR:OvtHours", "PRTR:PremiumHours", "PRTR:RegEarnings",
+                          "PRTR:OvtEarnings", "PRTR:PremiumEarnings"}) != data::Level::Benign ||
+        paychecks.Filter(std::string(date_field) + " >= " + std::to_string(date_from_) + " AND " +
+                         date_field + " <= " + std::to_string(date_to_)) != data::Level::Benign)
+        return false;
+    // Dates holding most of the paychecks (a year of a year) are read faster by the one walk over
+    // every transaction than paycheck by paycheck.
+    const std::int64_t dated = paychecks.Records(), all = Access_PRTrans().Records();
+    if (dated < 0 || 2 * dated > all || paychecks.Open() != data::Level::Benign) return false;
+    auto& f = Access_PRUnTran();
+    std::vector<PRUnTranRecord> transactions;
+    while (paychecks.Next() == data::Level::Benign) {
+        const std::int32_t id = PRTR.TransID;
+        Paycheck p;
+        p.found = true;
+        p.id = static_cast<std::uint32_t>(id);
+        p.period_end = PRTR.PeriodEndDate;
+        p.check_date = PRTR.CheckDate;
+        p.gross = PRTR.GrossPay;
+        p.reg_hours = PRTR.RegHours;
+        p.ovt_hours = PRTR.OvtHours;
+        p.prem_hours = PRTR.PremiumHours;
+        p.reg_earnings = PRTR.RegEarnings;
+        p.ovt_earnings = PRTR.OvtEarnings;
+        p.prem_earnings = PRTR.PremiumEarnings;
+        transactions.clear();
+        transaction_walk_.rows_of(
+            id,
+            [&f](std::int32_t from) {
+                f.Clear();
+                PRUNTR.TRANSID = from;
+                f.Set(PRUNTR_KEYTRANSUNIONFRINGE, PRUNTR_KEYTRANSUNIONFRINGE);
+            },
+            [&f](PRUnTranRecord& tx) -> std::optional<std::int32_t> {
+                if (f.Next() != data::Level::Benign) return std::nullopt;
+                tx = PRUNTR;
+                return static_cast<std::int32_t>(PRUNTR.TRANSID);
+            },
+            [&transactions](const PRUnTranRecord& tx) { transactions.push_back(tx); });
+        // A paycheck without union transactions needs none of its lines.
+        if (transactions.empty()) continue;
+        paycheck_ = std::move(p);
+        read_lines(id);
+        for (const PRUnTranRecord& tx : transactions) take_kept(tx, take);
+    }
+    paychecks.Close();
+    return true;
 }
 
 std::string MonthEndUnionRun::ssn_text(const UnionEmployee& e, std::string_view last_four_mask) const {

@@ -117,6 +117,10 @@ class MonthEndUnionRun : public core::ReportRun {
     bool keeps(const PRUnTranRecord& tx, const WageTable& t, const UnionEmployee& e, const Paycheck& p);
     void read_paycheck(std::uint32_t id);
     void read_lines(std::int32_t id);
+    // The dated selection: the paychecks of the dates, then each one's transactions; false when
+    // the paychecks cannot be read so (the walk over every transaction decides then).
+    bool gather_dated(const std::function<void(const KeptTransaction&)>& take);
+    void take_kept(const PRUnTranRecord& tx, const std::function<void(const KeptTransaction&)>& take);
 
     // A walk over a file in paycheck order, kept between paychecks: the transactions come in
     // paycheck order, so each row is read once. A paycheck far past the walk's next row starts it
@@ -169,6 +173,7 @@ class MonthEndUnionRun : public core::ReportRun {
     Paycheck paycheck_;
     PaycheckWalk<PaycheckLine> line_walk_;
     PaycheckWalk<Paycheck> paycheck_walk_;
+    PaycheckWalk<PRUnTranRecord> transaction_walk_;
 };
 
 }  // namespace qal::reports::unions

@@ -976,5 +976,76 @@ TEST_F(DesignedListTest, PayAndBankFieldsStayBlankWithoutTheRight) {
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), "Able") == texts.end());
 }
 
+// The list reads only the fields its layout names, wherever it names them: a calculated field,
+// a group's break, a filter decided over the bound names, and the executive flag the run needs.
+TEST_F(DesignedListTest, EveryFieldTheLayoutNamesIsReadWhereverItNamesIt) {
+    Access_PREmp().Clear();
+    PRE.EmployeeID = 3;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Executive = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    struct Case {
+        const char* field;
+        const char* group_break;  // a group header printing "Group" at each break
+        const char* filter;
+        bool confidential_right, executives;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"=PRE:FirstName & '/' & PRE:City", "", "PRE:EmployeeID = 1", true, true, {"Ann/Austin"}},
+        {"PRE:LastName", "=LEFT(PRE:Zip, 2)", "", true, true, {"Group", "Able", "Group", "Baker", "Cole"}},
+        {"PRE:LastName",
+         "",
+         "PRE:DirectDepAccountNumber = '' AND PRE:City = 'Dallas'",
+         false,
+         true,
+         {"Baker"}},
+        {"PRE:LastName", "", "", true, false, {"Able", "Baker"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field + std::string(" ") + c.group_break + " " + c.filter);
+        rw::Layout layout = rw::new_layout("PrintEmployeeListVL", "Test layout");
+        layout.filter = c.filter;
+        layout.order = "+PRE:EmployeeID";
+        for (auto& b : layout.bands)
+            if (b.kind == rw::BandKind::Detail) {
+                rw::LayoutObject o;
+                o.kind = rw::ObjectKind::Field;
+                o.name = layout.unused_name("Field");
+                o.text = c.field;
+                o.at = {0, 0, 4000, 200};
+                b.objects.push_back(o);
+            }
+        if (*c.group_break) {
+            rw::LayoutBand g;
+            g.kind = rw::BandKind::GroupHeader;
+            g.name = "Group1Header";
+            g.break_field = c.group_break;
+            rw::LayoutObject t;
+            t.kind = rw::ObjectKind::Text;
+            t.name = layout.unused_name("Text");
+            t.text = "Group";
+            t.at = {0, 0, 2000, 200};
+            g.objects.push_back(t);
+            const auto detail =
+                std::find_if(layout.bands.begin(), layout.bands.end(),
+                             [](const rw::LayoutBand& b) { return b.kind == rw::BandKind::Detail; });
+            layout.bands.insert(detail, g);
+        }
+        ASSERT_FALSE(rw::save_layout_file(layout, (company.folder() / "read.rpt").string()));
+        name_layout("read.rpt");
+        user_right(c.confidential_right ? 1 : 0);
+        EXECPR = c.executives ? 1 : 0;
+        const auto texts = run();
+        std::vector<std::string> shown;
+        for (const std::string& t : texts)
+            if (t == "Group" || t == "Able" || t == "Baker" || t == "Cole" ||
+                t.find('/') != std::string::npos)
+                shown.push_back(t);
+        EXPECT_EQ(shown, c.shown);
+    }
+    EXECPR = 1;
+}
+
 }  // namespace
 }  // namespace qal::reports::listings

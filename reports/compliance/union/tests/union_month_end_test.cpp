@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "core/ReportRunValues.h"
 #include "platform/data/database.h"
@@ -208,6 +210,72 @@ TEST_F(UnionMonthEndTest, ATableGoneGroupsUnderUnionNotFoundAndTheTablesPayerSpl
     ASSERT_NE(overall, exported.end());
     EXPECT_EQ(cells_of(*overall),
               (std::vector<std::string>{"", "Health & Welfare", "350.20", "625.00", "975.20"}));
+}
+
+// A date selection keeps exactly the paychecks of its dates, by period end or by check date:
+// dates around every paycheck export what no dates export, and each week's run adds up to it.
+TEST_F(UnionMonthEndTest, ADateSelectionKeepsThePaychecksOfItsDatesAndNoOther) {
+    std::map<Day, Day> check_date_of;  // period end -> check date
+    for (Access_PRTrans().Set(PRTR_KEYTRANSID); Access_PRTrans().Next() == Level::Benign;)
+        check_date_of[PRTR.PeriodEndDate] = PRTR.CheckDate;
+    ASSERT_EQ(check_date_of.size(), 2u);
+    const auto figures_after = [](const std::vector<std::string>& exported, const std::string& title) {
+        std::vector<std::string> out;
+        const auto at = std::find(exported.begin(), exported.end(), title);
+        if (at != exported.end()) out.assign(at, exported.end());
+        return out;
+    };
+    const auto grand = [](const std::vector<std::string>& exported) {
+        std::vector<Decimal> sums;
+        const auto cells = row_starting(exported, "\tGrand Totals");
+        for (std::size_t n = 3; n < cells.size(); ++n) {
+            std::string figure = cells[n];
+            std::erase(figure, ',');
+            const auto v = Decimal::parse(figure);
+            EXPECT_TRUE(v.has_value()) << cells[n];
+            sums.push_back(v.value_or(Decimal()));
+        }
+        return sums;
+    };
+    for (const char* type : {"S", "D"})
+        for (const char* groups : {"Period End Date", "Check Date"}) {
+            SCOPED_TRACE(std::string(type) + " " + groups);
+            const bool by_check = std::string(groups) == "Check Date";
+            const auto dated = [&](Day from, Day to) {
+                (void)print(add_definition([&] {
+                    PRLIM.REPORTTYPE = type;
+                    PRLIM.Groups = groups;
+                    PRLIM.SELECTEDDATES = 1;
+                    PRLIM.DATEFROM = from;
+                    PRLIM.DATETO = to;
+                }));
+                return rows();
+            };
+            (void)print(add_definition([&] { PRLIM.REPORTTYPE = type; }));
+            const auto all = rows();
+            const std::string title =
+                type[0] == 'S' ? "Table: 1 Carpenters Journeyman" : "Union Detail Report";
+            ASSERT_FALSE(figures_after(all, title).empty());
+            const Day first = by_check ? check_date_of.begin()->second : check_date_of.begin()->first;
+            const Day last = by_check ? check_date_of.rbegin()->second : check_date_of.rbegin()->first;
+            EXPECT_EQ(figures_after(dated(first - 30, last + 30), title), figures_after(all, title));
+            if (type[0] != 'S') continue;
+            std::set<Day> days;
+            for (const auto& [period_end, check_date] : check_date_of)
+                days.insert(by_check ? check_date : period_end);
+            std::vector<Decimal> summed;
+            for (Day d : days) {
+                const std::vector<Decimal> day = grand(dated(d, d));
+                ASSERT_FALSE(day.empty());
+                if (summed.empty()) summed.assign(day.size(), Decimal());
+                ASSERT_EQ(day.size(), summed.size());
+                if (days.size() > 1) {
+                    EXPECT_NE(day, grand(all));
+                }
+                for (std::size_t n = 0; n < day.size(); ++n) summed[n] += day[n];
+            }
+            EXPECT_EQ(summed, grand(all));
+        }
 }
 
 TEST_F(UnionMonthEndTest, WithoutPremiumTrackedPremiumCountsAsOvertime) {
