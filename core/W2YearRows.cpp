@@ -1,5 +1,7 @@
 #include "core/W2YearRows.h"
 
+#include <algorithm>
+
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmpD.h"
@@ -26,10 +28,12 @@ const Row* first_row(const std::vector<Row>& rows, Test test) {
 }
 
 // What each walk reads of a row, besides the key it walks by.
-constexpr std::string_view kStateFields[] = {"StateID", "SortID", "RECORDID"};
-constexpr std::string_view kStandardDeductionFields[] = {"DedNumber"};
-constexpr std::string_view kLocalityFields[] = {"LocalityID"};
-constexpr std::string_view kStateFigureFields[] = {"StateID",
+constexpr std::string_view kStateFields[] = {"EmployeeID", "StateID", "SortID", "RECORDID"};
+constexpr std::string_view kStandardDeductionFields[] = {"EmployeeID", "DedNumber"};
+constexpr std::string_view kLocalityFields[] = {"EmployeeID", "LocalityID"};
+constexpr std::string_view kStateFigureFields[] = {"EmployeeID",
+                                                   "EarningsYear",
+                                                   "StateID",
                                                    "YTDStateGrossUser",
                                                    "YTDStateNonTaxableDedUser",
                                                    "YTDTaxableAccrualUser",
@@ -43,10 +47,12 @@ constexpr std::string_view kStateFigureFields[] = {"StateID",
                                                    "Q2UnemploymentWagesUser",
                                                    "Q3UnemploymentWagesUser",
                                                    "Q4UnemploymentWagesUser"};
-constexpr std::string_view kDeductionFigureFields[] = {"DedNumber", "YEARUSER", "MATCHYEARUSER"};
-constexpr std::string_view kLocalityFigureFields[] = {"LocalityID", "YTDLocalGrossUser",
-                                                      "YTDLocalNonTaxableDedUser", "YTDLocalTaxUser"};
-constexpr std::string_view kPaycheckFields[] = {"FPPaid", "SSAccrued", "SSWithheld", "SSWages"};
+constexpr std::string_view kDeductionFigureFields[] = {"EmployeeID", "EARNINGSYEAR", "DedNumber", "YEARUSER",
+                                                       "MATCHYEARUSER"};
+constexpr std::string_view kLocalityFigureFields[] = {
+    "EmployeeID",     "EarningsYear", "LocalityID", "YTDLocalGrossUser", "YTDLocalNonTaxableDedUser",
+    "YTDLocalTaxUser"};
+constexpr std::string_view kPaycheckFields[] = {"EmployeeID", "FPPaid", "SSAccrued", "SSWithheld", "SSWages"};
 
 W2EmployeeState state_row(const data::FileManager& f) {
     return {clip(PRES.StateID.str()), PRES.SortID, PRES.RECORDID, f.Position()};
@@ -81,14 +87,15 @@ W2PaycheckSS paycheck_row() {
     return {PRTR.FPPaid, PRTR.SSAccrued, PRTR.SSWithheld, PRTR.SSWages};
 }
 
-// Walks the file by the key from the start values in the buffer (every row when whole), taking
-// each row the test keeps while `within` holds.
+// Walks the file by the key from the start values in the buffer while `within` holds, or every
+// row in record order when whole (the quickest; an employee's rows come in the order of their
+// position, as within a key they do).
 template <class Within, class Take>
 void walk_rows(data::FileManager& f, data::Key key, std::span<const std::string_view> fields, bool whole,
                Within within, Take take) {
     const data::FieldsRead narrow(f, fields);
     if (whole)
-        f.Set(key);
+        f.Set();
     else
         f.Set(key, key);
     while (f.Next() == Level::Benign && (whole || within())) take();
@@ -184,6 +191,9 @@ void W2YearRows::read_whole_files() {
     es.Clear();
     walk_rows(es, PRES_KEYEMPSORTID, kStateFields, true, none,
               [&] { employees_[PRES.EmployeeID].states.push_back(state_row(es)); });
+    for (auto& [id, rows] : employees_)
+        std::stable_sort(rows.states.begin(), rows.states.end(),
+                         [](const W2EmployeeState& a, const W2EmployeeState& b) { return a.sort < b.sort; });
     auto& ed = Access_PREmpD();
     ed.Clear();
     walk_rows(ed, PRED_KEYEMPLOYEEID, kStandardDeductionFields, true, none,

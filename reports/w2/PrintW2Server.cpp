@@ -90,6 +90,44 @@ Decimal alternate_state_wages(core::W2YearRows& year_rows, const core::W2Employe
     return wages;
 }
 
+// What the run, the boxes, the box-14 entries and the electronic file take of the prior record,
+// and what tells whether the overtime recompute is due.
+constexpr std::string_view kPriorFields[] = {"W28",
+                                             "W29",
+                                             "W210",
+                                             "W211",
+                                             "YTDEICUser",
+                                             "YTDFedGrossUser",
+                                             "YTDFedTaxUser",
+                                             "YTDMCWAGEUser",
+                                             "YTDMedicareUser",
+                                             "YTDNonMCUser",
+                                             "YTDNonSSUser",
+                                             "YTDOVERTIMEAMOUNTUser",
+                                             "YTDOtherPayUser",
+                                             "YTDSSTipsUser",
+                                             "YTDSSWAGEUser",
+                                             "YTDSocialSecurityUser",
+                                             "YTDTier2EmpleUser",
+                                             "W212aCode",
+                                             "W212aAmount",
+                                             "W212bCode",
+                                             "W212bAmount",
+                                             "W212cCode",
+                                             "W212cAmount",
+                                             "W212dCode",
+                                             "W212dAmount",
+                                             "W214Desc",
+                                             "W214Amount",
+                                             "W214Desc2",
+                                             "W214Amount2",
+                                             "W214Desc3",
+                                             "W214Amount3",
+                                             "W214Desc4",
+                                             "W214Amount4",
+                                             "YTDOvertimeHours",
+                                             "YTDPremiumHours"};
+
 class W2RunWork {
   public:
     W2RunWork(bool may_see_ssn, bool writes, bool railroad, bool for_file)
@@ -108,12 +146,22 @@ class W2RunWork {
         const std::uint16_t year = PRLIM.W2YEAR;
 
         auto& prior = Access_PRPrior();
-        prior.Clear();
-        PRP.EmployeeID = PRE.EmployeeID;
-        PRP.EarningsYear = year;
-        if (prior.TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) {
-            // The recompute writes; a read-only user's run prints the stored figures.
-            if (writes_) core::RecomputeQualifiedOvertime2025();
+        const auto fetch_prior = [&] {
+            prior.Clear();
+            PRP.EmployeeID = PRE.EmployeeID;
+            PRP.EarningsYear = year;
+            return prior.TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign;
+        };
+        bool found = false;
+        {
+            const data::FieldsRead narrow(prior, kPriorFields, data::FieldsRead::AndFetches);
+            found = fetch_prior();
+        }
+        if (found) {
+            // The recompute writes (the row read whole for it); a read-only user's run prints the
+            // stored figures.
+            if (writes_ && core::QualifiedOvertimeRecomputeDue() && fetch_prior())
+                core::RecomputeQualifiedOvertime2025();
             if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero())
                 add_item(a, "Overtime", PRP.YTDOVERTIMEAMOUNTUser);
             if (for_file_) W2Run().file_people[PRE.EmployeeID] = W2FilePerson::FromBuffers();

@@ -10,6 +10,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpL.h"
@@ -21,6 +22,7 @@
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
@@ -499,6 +501,54 @@ TEST_F(W2FiguresTest, ReadingEveryEmployeesRowsAtOnceChangesNoFigure) {
     EXPECT_NE(all.records[0].find("CA CA-111 31000.00 610.00 LOS ANGELES 31000.00 310.00"), std::string::npos)
         << all.records[0];
     EXPECT_NE(all.records[0].find("D 300.00"), std::string::npos) << all.records[0];
+}
+
+// A 2025 run works out the qualified overtime before the W-2 (the prior record read whole to be
+// written) and stamps the employee; a read-only user's run prints the stored figures.
+TEST_F(W2FiguresTest, A2025RunRecomputesTheOvertimeFirstUnlessTheUserIsReadOnly) {
+    employee(51, "Otto", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("1000"); });
+    PRP = PRPriorRecord{};
+    ASSERT_EQ(Access_PRPrior().TryPrimeAutoInc(), Level::Benign);
+    PRP.EmployeeID = 51;
+    PRP.EarningsYear = 2025;
+    PRP.YTDFedGrossUser = D("1150");
+    PRP.YTDOvertimeHours = PRP.YTDOvertimeHoursUser = D("10");
+    ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    PRTR = PRTransRecord{};
+    PRTR.TransID = 9001;
+    PRTR.EmployeeID = 51;
+    PRTR.Paid = 1;
+    PRTR.CheckDate = make_date(3, 14, 2025);
+    PRTR.OvtEarnings = D("150");
+    ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    ASSERT_EQ(Access_PRDetail().PrimeRecord(), Level::Benign);
+    PRDET.TransID = 9001;
+    PRDET.EmployeeID = 51;
+    PRDET.RegRate = 10;
+    PRDET.OvtHours = D("10");
+    PRDET.OvtEarnings = D("150");
+    ASSERT_EQ(Access_PRDetail().TryInsert(), Level::Benign);
+    const auto overtime_on_file = [] {
+        PRP = PRPriorRecord{};
+        PRP.EmployeeID = 51;
+        PRP.EarningsYear = 2025;
+        EXPECT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+        return Decimal(PRP.YTDOVERTIMEAMOUNTUser).to_string(2);
+    };
+
+    PRREADONLY = 1;
+    run([] { PRLIM.W2YEAR = 2025; });
+    PRREADONLY = 0;
+    EXPECT_TRUE(w2(51).box14_desc[0].empty());
+    EXPECT_EQ(overtime_on_file(), "0.00");
+
+    run([] { PRLIM.W2YEAR = 2025; });
+    EXPECT_EQ(w2(51).box14_desc[0].clip() + " " + w2(51).box14_amount[0].to_string(2), "Overtime 50.00");
+    EXPECT_EQ(overtime_on_file(), "50.00");
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 51;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    EXPECT_EQ(PRE.QualifiedOvertimeDate, today());
 }
 
 }  // namespace

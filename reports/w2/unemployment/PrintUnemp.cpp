@@ -83,8 +83,9 @@ constexpr std::string_view kLineFields[] = {"TransID",       "EmployeeID",      
                                             "Amount",        "StateUnempWages", "SDIGross"};
 
 // What the report takes of an employee.
-constexpr std::string_view kEmployeeFields[] = {"Executive", "FullName", "PreferredName", "LastName",
-                                                "FirstName", "Middle",   "Suffix",        "SSN"};
+constexpr std::string_view kEmployeeFields[] = {"EmployeeID",    "Executive", "FullName",
+                                                "PreferredName", "LastName",  "FirstName",
+                                                "Middle",        "Suffix",    "SSN"};
 
 // A number of the export: the picture's text, left-justified and clipped.
 std::string export_number(const Decimal& v, std::string_view picture) {
@@ -286,7 +287,7 @@ class PrintUnemp final : public core::ReportRun {
         auto& emp = Access_PREmp();
         const data::FieldsRead fields(emp, kEmployeeFields);
         emp.Clear();
-        emp.Set(PRE_KEYEMPLOYEEID);
+        emp.Set();  // in record order, the quickest
         while (emp.Next() == Level::Benign)
             out.try_emplace(PRE.EmployeeID, EmployeeFacts{excluded_executive(), PRE.FullName.clip(),
                                                           sort_name_of(PRE), PRE.SSN});
@@ -371,7 +372,7 @@ class PrintUnemp final : public core::ReportRun {
                 while (es.Next() == Level::Benign && PRES.StateID.clip() == state_)
                     rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
             } else {
-                es.Set(PRES_KEYEMPLOYEEID);
+                es.Set();
                 while (es.Next() == Level::Benign) rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
             }
         }
@@ -383,10 +384,12 @@ class PrintUnemp final : public core::ReportRun {
             const std::string n = std::to_string(q);
             const std::string names[] = {"Q" + n + "StateGrossUser", "Q" + n + "UnemploymentWagesUser",
                                          "Q" + n + "DisabilityUser"};
-            const std::string_view fields[] = {names[0], names[1], names[2]};
+            const std::string_view fields[] = {"EmployeeID", "StateID", "EarningsYear",
+                                               names[0],     names[1],  names[2]};
             const data::FieldsRead narrow(ps, fields);
             ps.Clear();
-            ps.Set(PRPS_KEYEMPLOYEESTATEYEAR);
+            // In record order: the first row of an employee, state and year is the one a fetch finds.
+            ps.Set();
             while (ps.Next() == Level::Benign)
                 if (PRPS.EarningsYear == year_)
                     year_rows.try_emplace({PRPS.EmployeeID, PRPS.StateID.clip()}, quarter_figures_of_row(q));
@@ -459,12 +462,12 @@ class PrintUnemp final : public core::ReportRun {
                 auto& tr = Access_PRTrans();
                 const data::FieldsRead fields(tr, {"TransID", "FPPaid"});
                 tr.Clear();
-                tr.Set(PRTR_KEYTRANSID);
+                tr.Set();
                 while (tr.Next() == Level::Benign) paid_of.emplace(PRTR.TransID, PRTR.FPPaid);
             }
             const data::FieldsRead fields(det, kLineFields);
             det.Clear();
-            det.Set(PRDET_KEYEMPLOYEEID);
+            det.Set();
             while (det.Next() == Level::Benign) {
                 if (!employees.contains(PRDET.EmployeeID)) continue;
                 const auto paid = paid_of.find(PRDET.TransID);
