@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -288,7 +289,13 @@ double run_once(const char* list, const char* procedure, std::uint32_t id, long&
 
 void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, bool against_sqlite) {
     (void)company();
-    const double raw = against_sqlite ? raw_w2_seconds() : 0;
+    // The anchor's median of three readings: one reading moves with the machine's load.
+    double raw = 0;
+    if (against_sqlite) {
+        double reads[] = {raw_w2_seconds(), raw_w2_seconds(), raw_w2_seconds()};
+        std::sort(std::begin(reads), std::end(reads));
+        raw = reads[1];
+    }
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
