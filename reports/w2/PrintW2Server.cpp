@@ -2,6 +2,8 @@
 // then the filing copies, the W-3 and the employee copies, the employees' W-2 PDFs by e-mail and
 // the export file, as the definition asks.
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
@@ -92,46 +94,61 @@ Decimal alternate_state_wages(core::W2YearRows& year_rows, const core::W2Employe
 
 // What the run, the boxes, the box-14 entries and the electronic file take of the prior record,
 // and what tells whether the overtime recompute is due.
-constexpr std::string_view kPriorFields[] = {"W28",
-                                             "W29",
-                                             "W210",
-                                             "W211",
-                                             "YTDEICUser",
-                                             "YTDFedGrossUser",
-                                             "YTDFedTaxUser",
-                                             "YTDMCWAGEUser",
-                                             "YTDMedicareUser",
-                                             "YTDNonMCUser",
-                                             "YTDNonSSUser",
-                                             "YTDOVERTIMEAMOUNTUser",
-                                             "YTDOtherPayUser",
-                                             "YTDSSTipsUser",
-                                             "YTDSSWAGEUser",
-                                             "YTDSocialSecurityUser",
-                                             "YTDTier2EmpleUser",
-                                             "W212aCode",
-                                             "W212aAmount",
-                                             "W212bCode",
-                                             "W212bAmount",
-                                             "W212cCode",
-                                             "W212cAmount",
-                                             "W212dCode",
-                                             "W212dAmount",
-                                             "W214Desc",
-                                             "W214Amount",
-                                             "W214Desc2",
-                                             "W214Amount2",
-                                             "W214Desc3",
-                                             "W214Amount3",
-                                             "W214Desc4",
-                                             "W214Amount4",
-                                             "YTDOvertimeHours",
-                                             "YTDPremiumHours"};
+// clang-format off
+#define QALPR_W2_RUN_PRIOR_FIELDS(X)                                                               \
+    X(EmployeeID) X(EarningsYear) X(W28) X(W29) X(W210) X(W211) X(YTDEICUser) X(YTDFedGrossUser)   \
+    X(YTDFedTaxUser) X(YTDMCWAGEUser) X(YTDMedicareUser) X(YTDNonMCUser) X(YTDNonSSUser)           \
+    X(YTDOVERTIMEAMOUNTUser) X(YTDOtherPayUser) X(YTDSSTipsUser) X(YTDSSWAGEUser)                  \
+    X(YTDSocialSecurityUser) X(YTDTier2EmpleUser) X(W212aCode) X(W212aAmount) X(W212bCode)         \
+    X(W212bAmount) X(W212cCode) X(W212cAmount) X(W212dCode) X(W212dAmount) X(W214Desc)             \
+    X(W214Amount) X(W214Desc2) X(W214Amount2) X(W214Desc3) X(W214Amount3) X(W214Desc4)            \
+    X(W214Amount4) X(YTDOvertimeHours) X(YTDPremiumHours)
+// clang-format on
+#define QALPR_W2_RUN_PRIOR_NAME(f) #f,
+constexpr std::string_view kPriorFields[] = {QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_NAME)};
+#undef QALPR_W2_RUN_PRIOR_NAME
+
+// Those fields of an employee's prior record of the year, kept from one walk of the file.
+struct RunPrior {
+#define QALPR_W2_RUN_PRIOR_MEMBER(f) decltype(PRPriorRecord::f) f{};
+    QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_MEMBER)
+#undef QALPR_W2_RUN_PRIOR_MEMBER
+    static RunPrior FromBuffer() {
+        RunPrior r;
+#define QALPR_W2_RUN_PRIOR_TAKE(f) r.f = PRP.f;
+        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_TAKE)
+#undef QALPR_W2_RUN_PRIOR_TAKE
+        return r;
+    }
+    // Into PRP, every other field blank (a row to read, not to write).
+    void ToBuffer() const {
+        PRP = PRPriorRecord{};
+#define QALPR_W2_RUN_PRIOR_PUT(f) PRP.f = f;
+        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
+#undef QALPR_W2_RUN_PRIOR_PUT
+    }
+};
+
+// Every employee's prior record of the year in one walk (the first row of an employee and year,
+// as a fetch finds it, since the walk goes in record order).
+std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
+    std::unordered_map<std::uint32_t, RunPrior> out;
+    auto& prior = Access_PRPrior();
+    const data::FieldsRead narrow(prior, kPriorFields);
+    prior.Clear();
+    prior.Set();
+    while (prior.Next() == Level::Benign)
+        if (PRP.EarningsYear == year) out.try_emplace(PRP.EmployeeID, RunPrior::FromBuffer());
+    return out;
+}
 
 class W2RunWork {
   public:
     W2RunWork(bool may_see_ssn, bool writes, bool railroad, bool for_file)
         : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad), for_file_(for_file) {}
+
+    // A run over most employees takes their prior records from one walk.
+    void read_priors_of_year(std::uint16_t year) { priors_ = priors_of_year(year); }
 
     // The employee in the PRE buffer.
     void assemble() {
@@ -153,7 +170,11 @@ class W2RunWork {
             return prior.TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign;
         };
         bool found = false;
-        {
+        if (priors_) {
+            const auto at = priors_->find(PRE.EmployeeID);
+            found = at != priors_->end();
+            if (found) at->second.ToBuffer();
+        } else {
             const data::FieldsRead narrow(prior, kPriorFields, data::FieldsRead::AndFetches);
             found = fetch_prior();
         }
@@ -282,6 +303,7 @@ class W2RunWork {
     }
 
     bool may_see_ssn_, writes_, railroad_, for_file_;
+    std::optional<std::unordered_map<std::uint32_t, RunPrior>> priors_;
     std::vector<StateLocalityRow> further_;
 };
 
@@ -440,8 +462,10 @@ int RunW2Definition() {
         }
     } rows_of_run;
     const std::int64_t employees = Access_PREmp().Records();
-    run.year_rows.emplace(definition.W2YEAR, walk.expected() * 4 >= employees);
+    const bool over_most = walk.expected() * 4 >= employees;
+    run.year_rows.emplace(definition.W2YEAR, over_most);
     W2RunWork work(may_see_ssn, writes, railroad, definition.INCLUDEGL == 1);
+    if (over_most) work.read_priors_of_year(definition.W2YEAR);
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");
     long done = 0;
     const long total = static_cast<long>(std::max<std::int64_t>(walk.expected(), 1));

@@ -76,16 +76,16 @@ struct W2BoxOptions {
 };
 
 // What the electronic file takes of an employee and his federal figures of the year.
-#define QALPR_W2_FILE_EMPLOYEE_FIELDS(X)                                                                \
-    X(EmployeeID)                                                                                       \
-    X(FirstName) X(Middle) X(LastName) X(Suffix) X(Address1) X(Address2) X(City) X(State) X(Zip) X(SSN) \
-        X(W213a) X(W213b) X(W213c) X(StateExempt)
-#define QALPR_W2_FILE_PRIOR_FIELDS(X)                                                                      \
-    X(EmployeeID)                                                                                          \
-    X(EarningsYear) X(YTDFedGrossUser) X(YTDFedTaxUser) X(YTDSocialSecurityUser) X(YTDMedicareUser)        \
-        X(YTDOtherPayUser) X(YTDSSWAGEUser) X(YTDSSTipsUser) X(YTDMCWAGEUser) X(YTDNonSSUser)              \
-            X(YTDNonMCUser) X(W29) X(W210) X(W211) X(W212aCode) X(W212aAmount) X(W212bCode) X(W212bAmount) \
-                X(W212cCode) X(W212cAmount) X(W212dCode) X(W212dAmount)
+// clang-format off
+#define QALPR_W2_FILE_EMPLOYEE_FIELDS(X)                                                        \
+    X(EmployeeID) X(FirstName) X(Middle) X(LastName) X(Suffix) X(Address1) X(Address2) X(City)  \
+    X(State) X(Zip) X(SSN) X(W213a) X(W213b) X(W213c) X(StateExempt)
+#define QALPR_W2_FILE_PRIOR_FIELDS(X)                                                           \
+    X(EmployeeID) X(EarningsYear) X(YTDFedGrossUser) X(YTDFedTaxUser) X(YTDSocialSecurityUser)  \
+    X(YTDMedicareUser) X(YTDOtherPayUser) X(YTDSSWAGEUser) X(YTDSSTipsUser) X(YTDMCWAGEUser)    \
+    X(YTDNonSSUser) X(YTDNonMCUser) X(W29) X(W210) X(W211) X(W212aCode) X(W212aAmount)          \
+    X(W212bCode) X(W212bAmount) X(W212cCode) X(W212cAmount) X(W212dCode) X(W212dAmount)
+// clang-format on
 
 // Those fields of the PRE and PRP buffers, kept by a run as it reads them so the file need not
 // read the employee and his figures again.
