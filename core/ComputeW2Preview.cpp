@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/W2YearRows.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
-#include "platform/data/records/PREmpD.h"
-#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
-#include "platform/data/records/PRPriorD.h"
-#include "platform/data/records/PRPriorL.h"
-#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/text.h"
@@ -51,27 +47,14 @@ struct Deduction {
     Decimal year, match;
 };
 
-std::vector<Deduction> deductions_of_year() {
-    std::vector<std::uint16_t> numbers;
-    auto& ed = Access_PREmpD();
-    const data::FieldsRead deduction_fields(ed, {"DedNumber"});
-    ed.Clear();
-    PRED.EmployeeID = PRP.EmployeeID;
-    ed.Set(PRED_KEYEMPLOYEEID, PRED_KEYEMPLOYEEID);
-    while (ed.Next() == Level::Benign && PRED.EmployeeID == PRP.EmployeeID) numbers.push_back(PRED.DedNumber);
+std::vector<Deduction> deductions_of_year(W2YearRows& year_rows, const W2EmployeeRows& rows) {
     std::vector<Deduction> out;
-    for (const auto number : numbers) {
-        auto& d = Access_PRDed();
-        d.Clear();
-        PRD.DEDNUMBER = number;
-        if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
-        auto& pd = Access_PRPriorD();
-        pd.Clear();
-        PRPD.EmployeeID = PRP.EmployeeID;
-        PRPD.DedNumber = Decimal(number);
-        PRPD.EARNINGSYEAR = PRP.EarningsYear;
-        if (pd.TryFetch(PRPD_KEYEMPLOYEEDEDYEAR) != Level::Benign) continue;
-        out.push_back({PRD, PRPD.YEARUSER, PRPD.MATCHYEARUSER});
+    for (const auto number : rows.standard_deductions) {
+        const PRDedRecord* ded = year_rows.deduction(number);
+        if (!ded) continue;
+        const W2DeductionFigures* figures = rows.deduction_figures_of(number);
+        if (!figures) continue;
+        out.push_back({*ded, figures->year, figures->match});
     }
     return out;
 }
@@ -124,7 +107,11 @@ int KeepBox12Entries(const std::vector<W2Box12>& entries) {
 }
 
 W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
-                       std::optional<Decimal> medicare_wage_limit) {
+                       std::optional<Decimal> medicare_wage_limit, W2YearRows* year_rows) {
+    std::optional<W2YearRows> own_rows;
+    if (!year_rows || year_rows->year() != PRP.EarningsYear)
+        year_rows = &own_rows.emplace(PRP.EarningsYear, false);
+    const W2EmployeeRows& rows = year_rows->of(PRP.EmployeeID);
     W2Boxes b;
     b.fed_wages = PRP.YTDFedGrossUser;
     if (o.include_nontax_in_box1 == 1) b.fed_wages += PRP.YTDOtherPayUser;
@@ -135,7 +122,7 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
 
     if (!PRP.YTDOVERTIMEAMOUNTUser.is_zero()) b.box14.push_back({"Overtime", PRP.YTDOVERTIMEAMOUNTUser});
 
-    const std::vector<Deduction> deductions = deductions_of_year();
+    const std::vector<Deduction> deductions = deductions_of_year(*year_rows, rows);
     std::vector<W2Box12> computed;
     const auto add_box12 = [&](const std::string& code, const Decimal& amount) {
         const auto at =
@@ -195,57 +182,22 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
     if (!mc_limit.is_zero() && mc_limit != no_limit && b.mc_wages > mc_limit) b.mc_wages = mc_limit;
 
     // States: each state's own figures of the year, less what its tax left out.
-    std::vector<PRPriorSRecord> states;
-    auto& ps = Access_PRPriorS();
-    // A run over many employees reads only what the boxes take of each row.
-    const data::FieldsRead state_fields(ps, {"StateID", "YTDDisabilityUser", "YTDStateGrossUser",
-                                             "YTDStateNonTaxableDedUser", "YTDStateTaxUser"});
-    ps.Clear();
-    PRPS.EmployeeID = PRP.EmployeeID;
-    PRPS.EarningsYear = PRP.EarningsYear;
-    ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
-    while (ps.Next() == Level::Benign && PRPS.EmployeeID == PRP.EmployeeID &&
-           PRPS.EarningsYear == PRP.EarningsYear)
-        states.push_back(PRPS);
-    for (const PRPriorSRecord& s : states) {
-        if (!s.YTDDisabilityUser.is_zero())
-            add_box14(b.box14, clip(s.StateID.str()) + " SDI", s.YTDDisabilityUser, false);
-        auto& es = Access_PREmpS();
-        es.Clear();
-        PRES.EmployeeID = PRP.EmployeeID;
-        PRES.StateID = s.StateID;
-        if (es.TryFetch(PRES_KEYEMPLOYEESTATE) != Level::Benign) continue;
-        auto& st = Access_PRState();
-        st.Clear();
-        PRS.StateID = s.StateID;
-        const std::string id =
-            st.TryFetch(PRS_KEYSTATEID) == Level::Benign ? clip(PRS.TaxID.str()) : std::string();
-        b.states.push_back({clip(s.StateID.str()), id,
-                            Decimal(s.YTDStateGrossUser) - s.YTDStateNonTaxableDedUser, s.YTDStateTaxUser,
-                            PRES.RECORDID, PRES.SortID});
+    for (const W2StateFigures& s : rows.state_figures) {
+        if (!s.disability.is_zero()) add_box14(b.box14, s.state + " SDI", s.disability, false);
+        const W2EmployeeState* own = rows.state(s.state);
+        if (!own) continue;
+        const PRStateRecord* state = year_rows->state(s.state);
+        const std::string id = state ? clip(state->TaxID.str()) : std::string();
+        b.states.push_back({s.state, id, s.gross - s.nontaxable_ded, s.tax, own->record, own->sort});
     }
     std::stable_sort(b.states.begin(), b.states.end(),
                      [](const W2State& a, const W2State& c) { return a.pres_sort < c.pres_sort; });
 
-    std::vector<PRPriorLRecord> locals;
-    auto& pl = Access_PRPriorL();
-    pl.Clear();
-    PRPL.EmployeeID = PRP.EmployeeID;
-    PRPL.EarningsYear = PRP.EarningsYear;
-    pl.Set(PRPL_KEYEMPLOYEEYEAR, PRPL_KEYEMPLOYEEYEAR);
-    while (pl.Next() == Level::Benign && PRPL.EmployeeID == PRP.EmployeeID &&
-           PRPL.EarningsYear == PRP.EarningsYear)
-        locals.push_back(PRPL);
-    for (const PRPriorLRecord& l : locals) {
-        if (o.print_local_tax_info == 1)
-            b.locals.push_back({clip(l.LocalityID.str()),
-                                Decimal(l.YTDLocalGrossUser) - l.YTDLocalNonTaxableDedUser,
-                                l.YTDLocalTaxUser});
-        auto& lo = Access_PRLocal();
-        lo.Clear();
-        PRLO.LocalID = l.LocalityID;
-        if (lo.TryFetch(PRLO_KEYLOCALID) == Level::Benign && PRLO.W2BOX14 != 0)
-            add_box14(b.box14, clip(PRLO.LocalName.str()), l.YTDLocalTaxUser, false);
+    for (const W2LocalityFigures& l : rows.locality_figures) {
+        if (o.print_local_tax_info == 1) b.locals.push_back({l.locality, l.gross - l.nontaxable_ded, l.tax});
+        const PRLocalRecord* locality = year_rows->locality(l.locality);
+        if (locality && locality->W2BOX14 != 0)
+            add_box14(b.box14, clip(locality->LocalName.str()), l.tax, false);
     }
     return b;
 }

@@ -11,6 +11,8 @@
 
 namespace qal::core {
 
+class W2YearRows;
+
 // The employee's own W-2 options (their row of POLIMITS).
 struct W2Options {
     std::uint8_t print_local_tax_info = 0;
@@ -55,8 +57,11 @@ struct W2Boxes {
 // The boxes. Kept box 12 entries are taken out of the slots of the PRPrior buffer into the list
 // (the slots are left empty); ss_wage_base 0 leaves box 3 uncapped. A run over many employees
 // gives the company's Medicare wage limit it read once; without it the first Systems row is read.
+// The employee's other rows come from year_rows when given (a run's rows of the year), else they
+// are read for this employee alone.
 W2Boxes ComputeW2Boxes(const W2Options& options, const Decimal& ss_wage_base,
-                       std::optional<Decimal> medicare_wage_limit = std::nullopt);
+                       std::optional<Decimal> medicare_wage_limit = std::nullopt,
+                       W2YearRows* year_rows = nullptr);
 
 // Puts the hand-typed box 12 entries into the empty box 12 slots of the PRPrior buffer, in order;
 // answers how many found no empty slot.

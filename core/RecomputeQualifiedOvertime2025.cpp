@@ -60,10 +60,14 @@ bool stamp_employee(Day when) {
 
 }  // namespace
 
+bool QualifiedOvertimeRecomputeDue() {
+    if (PRP.EarningsYear != 2025) return false;
+    if (PRE.QualifiedOvertimeDate != 0 && PRE.QualifiedOvertimeDate >= make_date(12, 1, 2025)) return false;
+    return !PRP.YTDOvertimeHours.is_zero() || !PRP.YTDPremiumHours.is_zero();
+}
+
 bool RecomputeQualifiedOvertime2025() {
-    if (PRP.EarningsYear != 2025) return true;
-    if (PRE.QualifiedOvertimeDate != 0 && PRE.QualifiedOvertimeDate >= make_date(12, 1, 2025)) return true;
-    if (PRP.YTDOvertimeHours.is_zero() && PRP.YTDPremiumHours.is_zero()) return true;
+    if (!QualifiedOvertimeRecomputeDue()) return true;
 
     std::array<Decimal, 4> quarter{};
     Decimal year;

@@ -10,4 +10,8 @@ namespace qal::core {
 // false; the employee is stamped only once the figures are on file, so a failure is tried again.
 bool RecomputeQualifiedOvertime2025();
 
+// Whether the recompute would work anything out for the employee and prior record in the buffers
+// (a run reads the prior record whole, to be written, only then).
+bool QualifiedOvertimeRecomputeDue();
+
 }  // namespace qal::core

@@ -257,49 +257,36 @@ class Efw2Writer {
         return out;
     }
 
-    W2BoxOptions options() const {
+    W2BoxOptions options(const core::W2EmployeeRows& own) const {
         W2BoxOptions o;
         o.print_deductions_in_box12 = def_.NONTAXDEDUCTIONS;
         o.include_nontax_in_box1 = def_.OTHERINCOME;
         o.deduct_non_ss = def_.INCLUDEADDRESS;
         o.deduct_non_mc = def_.INCLUDEPERSONALDATA;
-        POL.Report = "Employee W2 Settings";
-        POL.ReportTitle = std::to_string(PRE.EmployeeID);
-        if (Access_POLIMITS().TryFetch(POL_KEYREPORT) == Level::Benign && POL.OverrideDefault == 1) {
-            o.print_deductions_in_box12 = POL.PrintDeductionsInBox12;
-            o.include_nontax_in_box1 = POL.IncludeNonTaxInBox1;
-            o.deduct_non_ss = POL.DeductNonSS;
-            o.deduct_non_mc = POL.DeductNonMC;
+        if (own.settings && own.settings->OverrideDefault == 1) {
+            o.print_deductions_in_box12 = own.settings->PrintDeductionsInBox12;
+            o.include_nontax_in_box1 = own.settings->IncludeNonTaxInBox1;
+            o.deduct_non_ss = own.settings->DeductNonSS;
+            o.deduct_non_mc = own.settings->DeductNonMC;
         }
         return o;
     }
 
-    Amounts amounts(const W2BoxOptions& o) {
+    Amounts amounts(const core::W2EmployeeRows& own, const W2BoxOptions& o) {
         Amounts a;
         a.box1 = PRP.YTDFedGrossUser;
         a.box2 = PRP.YTDFedTaxUser;
         a.box4 = PRP.YTDSocialSecurityUser;
         a.box6 = PRP.YTDMedicareUser;
         hire_wages(a);
-        std::vector<PRPriorDRecord> rows;
-        auto& pd = Access_PRPriorD();
-        const data::FieldsRead deduction_fields(pd, {"DedNumber", "YEARUSER", "MATCHYEARUSER"});
-        pd.Clear();
-        PRPD.EmployeeID = PRE.EmployeeID;
-        PRPD.EARNINGSYEAR = def_.W2YEAR;
-        pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
-        while (pd.Next() == Level::Benign && PRPD.EmployeeID == PRE.EmployeeID &&
-               PRPD.EARNINGSYEAR == def_.W2YEAR)
-            rows.push_back(PRPD);
-        for (const PRPriorDRecord& r : rows) {
-            PRD.DEDNUMBER = static_cast<std::uint16_t>(Decimal(r.DedNumber).to_int64());
-            if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
-            if (PRD.ACCRUAL == 0 && PRD.EXEMPTFEDTAX == 1) a.box1 -= r.YEARUSER;
-            if (PRD.ACCRUAL == 1 && PRD.EXEMPTFEDTAX == 0) a.box1 += r.MATCHYEARUSER;
+        for (const core::W2DeductionFigures& r : own.deduction_figures) {
+            const PRDedRecord* ded = rows().deduction(r.number);
+            if (!ded) continue;
+            if (ded->ACCRUAL == 0 && ded->EXEMPTFEDTAX == 1) a.box1 -= r.year;
+            if (ded->ACCRUAL == 1 && ded->EXEMPTFEDTAX == 0) a.box1 += r.match;
             if (o.print_deductions_in_box12 == 1) {
-                if (!Decimal(r.YEARUSER).is_zero()) add_code(a, PRD.BOX12CODE.clip(), r.YEARUSER);
-                if (!Decimal(r.MATCHYEARUSER).is_zero())
-                    add_code(a, PRD.BOX12EMPLOYERCODE.clip(), r.MATCHYEARUSER);
+                if (!r.year.is_zero()) add_code(a, ded->BOX12CODE.clip(), r.year);
+                if (!r.match.is_zero()) add_code(a, ded->BOX12EMPLOYERCODE.clip(), r.match);
             }
         }
         if (o.include_nontax_in_box1 == 1) a.box1 += PRP.YTDOtherPayUser;
@@ -360,27 +347,40 @@ class Efw2Writer {
     void hire_wages(Amounts& a) {
         const auto [first, last] = year_periods();
         if (first == 0) return;
-        auto& tr = Access_PRTrans();
-        const data::FieldsRead check_fields(tr, {"FPPaid", "SSAccrued", "SSWithheld", "SSWages"});
-        tr.Clear();
-        PRTR.EmployeeID = PRE.EmployeeID;
-        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRE.EmployeeID) {
-            if (PRTR.FPPaid < first || PRTR.FPPaid > last) continue;
-            if (!Decimal(PRTR.SSAccrued).is_zero()) continue;
-            if (!Decimal(PRTR.SSWithheld).is_zero()) a.hire += PRTR.SSWages;
+        for (const core::W2PaycheckSS& p : rows().paychecks_of(PRE.EmployeeID)) {
+            if (p.paid_period < first || p.paid_period > last) continue;
+            if (!p.accrued.is_zero()) continue;
+            if (!p.withheld.is_zero()) a.hire += p.wages;
         }
     }
 
+    // The rows of the year: the run's while it runs, else the file's own.
+    core::W2YearRows& rows() {
+        std::optional<core::W2YearRows>& run_rows = W2Run().year_rows;
+        if (run_rows && run_rows->year() == def_.W2YEAR) return *run_rows;
+        if (!own_rows_) {
+            const std::int64_t employees = Access_PREmp().Records();
+            own_rows_.emplace(def_.W2YEAR,
+                              static_cast<std::int64_t>(employees_of_run().size()) * 4 >= employees);
+        }
+        return *own_rows_;
+    }
+
     void employee(std::uint32_t id) {
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = id;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return;
-        PRP = PRPriorRecord{};
-        PRP.EmployeeID = id;
-        PRP.EarningsYear = def_.W2YEAR;
-        if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
-        const Amounts a = amounts(options());
+        const auto& kept = W2Run().file_people;
+        if (const auto at = kept.find(id); at != kept.end() && at->second.prior.EarningsYear == def_.W2YEAR) {
+            at->second.ToBuffers();
+        } else {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = id;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return;
+            PRP = PRPriorRecord{};
+            PRP.EmployeeID = id;
+            PRP.EarningsYear = def_.W2YEAR;
+            if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
+        }
+        const core::W2EmployeeRows& own = rows().of(id);
+        const Amounts a = amounts(own, options(own));
         if (!a.any()) return;
 
         char ssn_text[16];
@@ -450,7 +450,7 @@ class Efw2Writer {
         }
         ++rw_count_;
         totals_.add(a);
-        if (def_.INCLUDEOTHER == 1) state_records(r, ssn);
+        if (def_.INCLUDEOTHER == 1) state_records(own, r, ssn);
 
         // The checks of the employee's record.
         if (clip(r.field(12, 26)).empty())
@@ -478,47 +478,26 @@ class Efw2Writer {
     }
 
     // One RS record per state of the employee in the RW buffer, in the employee's state order.
-    void state_records(const Efw2Record& rw, const std::string& ssn) {
-        std::vector<std::string> states;
-        auto& es = Access_PREmpS();
-        es.Clear();
-        PRES.EmployeeID = PRE.EmployeeID;
-        es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
-        while (es.Next() == Level::Benign && PRES.EmployeeID == PRE.EmployeeID)
-            states.push_back(PRES.StateID.clip());
-        for (const std::string& state : states) {
+    void state_records(const core::W2EmployeeRows& own, const Efw2Record& rw, const std::string& ssn) {
+        for (const core::W2EmployeeState& s : own.states) {
+            const std::string& state = s.state;
             if (state.empty() || (!def_.StateID.empty() && def_.StateID.clip() != state)) continue;
-            PRPS = PRPriorSRecord{};
-            PRPS.EmployeeID = PRE.EmployeeID;
-            PRPS.StateID = state;
-            PRPS.EarningsYear = def_.W2YEAR;
-            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
-            const PRPriorSRecord figures = PRPS;
-            const Decimal wages = Decimal(figures.YTDStateGrossUser) - figures.YTDStateNonTaxableDedUser +
-                                  figures.YTDTaxableAccrualUser;
-            const Decimal tax = figures.YTDStateTaxUser;
+            const core::W2StateFigures* found = own.state_figures_of(state);
+            if (!found) continue;
+            const core::W2StateFigures& figures = *found;
+            const Decimal wages = figures.gross - figures.nontaxable_ded + figures.taxable_accrual;
+            const Decimal tax = figures.tax;
             Decimal local_wages, local_tax, box14_wages, box14_tax;
             std::string locality_code, control, tax_type;
-            PRS = PRStateRecord{};
-            PRS.StateID = state;
-            (void)Access_PRState().TryFetch(PRS_KEYSTATEID);
-            const std::string account = PRS.TaxID.str();
-            std::vector<PRLocalRecord> localities;
-            auto& lo = Access_PRLocal();
-            lo.Clear();
-            PRLO.StateID = state;
-            lo.Set(PRLO_KEYSTATEID, PRLO_KEYSTATEID);
-            while (lo.Next() == Level::Benign && PRLO.StateID.clip() == state) localities.push_back(PRLO);
-            for (const PRLocalRecord& l : localities) {
-                PRPL = PRPriorLRecord{};
-                PRPL.EmployeeID = PRE.EmployeeID;
-                PRPL.LocalityID = l.LocalID;
-                PRPL.EarningsYear = def_.W2YEAR;
-                if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) != Level::Benign) continue;
-                if (Decimal(PRPL.YTDLocalGrossUser).is_zero() && Decimal(PRPL.YTDLocalTaxUser).is_zero())
-                    continue;
-                (l.W2BOX14 == 0 ? local_wages : box14_wages) = PRPL.YTDLocalGrossUser;
-                (l.W2BOX14 == 0 ? local_tax : box14_tax) = PRPL.YTDLocalTaxUser;
+            const PRStateRecord* set_up = rows().state(state);
+            const std::string account = set_up ? set_up->TaxID.str() : std::string();
+            for (const PRLocalRecord* found_locality : rows().localities_of_state(state)) {
+                const PRLocalRecord& l = *found_locality;
+                const core::W2LocalityFigures* year = own.locality_figures_of(l.LocalID.clip());
+                if (!year) continue;
+                if (year->gross.is_zero() && year->tax.is_zero()) continue;
+                (l.W2BOX14 == 0 ? local_wages : box14_wages) = year->gross;
+                (l.W2BOX14 == 0 ? local_tax : box14_tax) = year->tax;
                 locality_code = l.TaxID.str().substr(0, 2);
                 tax_type = l.TAXTYPE == 1 ? "C" : l.TAXTYPE == 2 ? "D" : l.TAXTYPE == 3 ? "E" : "";
                 control = clip(account.substr(0, 10)) + "001";
@@ -581,7 +560,7 @@ class Efw2Writer {
     }
 
     // The reporting period and the quarter's wages of the definition's unemployment quarter.
-    void quarter_fields(Efw2Record& r, const PRPriorSRecord& figures) const {
+    void quarter_fields(Efw2Record& r, const core::W2StateFigures& figures) const {
         static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
         const int q = def_.QUARTER;
         if (q < 1 || q > 4) {
@@ -589,12 +568,8 @@ class Efw2Writer {
             return;
         }
         r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
-        const Decimal gross[] = {figures.Q1StateGrossUser, figures.Q2StateGrossUser, figures.Q3StateGrossUser,
-                                 figures.Q4StateGrossUser};
-        const Decimal taxable[] = {figures.Q1UnemploymentWagesUser, figures.Q2UnemploymentWagesUser,
-                                   figures.Q3UnemploymentWagesUser, figures.Q4UnemploymentWagesUser};
-        r.cents(203, 213, gross[q - 1]);
-        r.cents(214, 224, taxable[q - 1]);
+        r.cents(203, 213, figures.quarter_gross[q - 1]);
+        r.cents(214, 224, figures.quarter_unemployment[q - 1]);
     }
 
     // The run date yyyymmdd, time hhmmss and "00" of positions 497-512.
@@ -686,6 +661,7 @@ class Efw2Writer {
     }
 
     PRLimitsRecord def_;
+    std::optional<core::W2YearRows> own_rows_;
     Employer e_;
     std::optional<std::pair<std::uint16_t, std::uint16_t>> periods_;
     std::vector<std::string> lines_;

@@ -2,6 +2,8 @@
 // then the filing copies, the W-3 and the employee copies, the employees' W-2 PDFs by e-mail and
 // the export file, as the definition asks.
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
@@ -54,7 +56,7 @@ std::string sort_name_of_employee() {
     return PRE.LastName.str() + PRE.FirstName.str() + PRE.Middle.str() + PRE.Suffix.str();
 }
 
-W2BoxOptions options_for_employee() {
+W2BoxOptions options_for_employee(const core::W2EmployeeRows& rows) {
     W2BoxOptions o;
     o.print_local_tax_info = PRLIM.LOCALTAX;
     o.print_deductions_in_box12 = PRLIM.NONTAXDEDUCTIONS;
@@ -62,71 +64,128 @@ W2BoxOptions options_for_employee() {
     o.deduct_non_ss = PRLIM.INCLUDEADDRESS;
     o.deduct_non_mc = PRLIM.INCLUDEPERSONALDATA;
     o.include_125 = PRLIM.INCLUDEUNIONFRINGES;
-    auto& pol = Access_POLIMITS();
-    pol.Clear();
-    POL.Report = "Employee W2 Settings";
-    POL.ReportTitle = std::to_string(PRE.EmployeeID);
-    if (pol.TryFetch(POL_KEYREPORT) == Level::Benign && POL.OverrideDefault == 1) {
-        o.print_local_tax_info = POL.PrintLocalTaxInfo;
-        o.print_deductions_in_box12 = POL.PrintDeductionsInBox12;
-        o.include_nontax_in_box1 = POL.IncludeNonTaxInBox1;
-        o.deduct_non_ss = POL.DeductNonSS;
-        o.deduct_non_mc = POL.DeductNonMC;
-        o.include_125 = POL.Include125;
+    if (rows.settings && rows.settings->OverrideDefault == 1) {
+        const POLIMITSRecord& s = *rows.settings;
+        o.print_local_tax_info = s.PrintLocalTaxInfo;
+        o.print_deductions_in_box12 = s.PrintDeductionsInBox12;
+        o.include_nontax_in_box1 = s.IncludeNonTaxInBox1;
+        o.deduct_non_ss = s.DeductNonSS;
+        o.deduct_non_mc = s.DeductNonMC;
+        o.include_125 = s.Include125;
     }
     return o;
 }
 
 // State wages by the alternate method: the state's gross less the deductions exempt from state
 // tax, plus the accruals the state taxes.
-Decimal alternate_state_wages() {
-    Decimal wages = PRPS.YTDStateGrossUser;
-    std::vector<std::uint16_t> numbers;
-    auto& ed = Access_PREmpD();
-    ed.Clear();
-    PRED.EmployeeID = PRE.EmployeeID;
-    ed.Set(PRED_KEYEMPLOYEEID, PRED_KEYEMPLOYEEID);
-    while (ed.Next() == Level::Benign && PRED.EmployeeID == PRE.EmployeeID) numbers.push_back(PRED.DedNumber);
-    for (const auto n : numbers) {
-        auto& d = Access_PRDed();
-        d.Clear();
-        PRD.DEDNUMBER = n;
-        if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
-        auto& pd = Access_PRPriorD();
-        pd.Clear();
-        PRPD.EmployeeID = PRE.EmployeeID;
-        PRPD.DedNumber = Decimal(n);
-        PRPD.EARNINGSYEAR = PRP.EarningsYear;
-        if (pd.TryFetch(PRPD_KEYEMPLOYEEDEDYEAR) != Level::Benign) continue;
-        if (PRD.ACCRUAL == 0 && PRD.EXEMPTSTATETAX == 1) wages -= PRPD.YEARUSER;
-        if (PRD.ACCRUAL == 1 && PRD.EXEMPTSTATETAX == 0) wages += PRPD.YEARUSER;
+Decimal alternate_state_wages(core::W2YearRows& year_rows, const core::W2EmployeeRows& rows,
+                              const core::W2StateFigures& figures) {
+    Decimal wages = figures.gross;
+    for (const auto n : rows.standard_deductions) {
+        const PRDedRecord* ded = year_rows.deduction(n);
+        if (!ded) continue;
+        const core::W2DeductionFigures* year = rows.deduction_figures_of(n);
+        if (!year) continue;
+        if (ded->ACCRUAL == 0 && ded->EXEMPTSTATETAX == 1) wages -= year->year;
+        if (ded->ACCRUAL == 1 && ded->EXEMPTSTATETAX == 0) wages += year->year;
     }
     return wages;
 }
 
+// What the run, the boxes, the box-14 entries and the electronic file take of the prior record,
+// and what tells whether the overtime recompute is due.
+// clang-format off
+#define QALPR_W2_RUN_PRIOR_FIELDS(X)                                                               \
+    X(EmployeeID) X(EarningsYear) X(W28) X(W29) X(W210) X(W211) X(YTDEICUser) X(YTDFedGrossUser)   \
+    X(YTDFedTaxUser) X(YTDMCWAGEUser) X(YTDMedicareUser) X(YTDNonMCUser) X(YTDNonSSUser)           \
+    X(YTDOVERTIMEAMOUNTUser) X(YTDOtherPayUser) X(YTDSSTipsUser) X(YTDSSWAGEUser)                  \
+    X(YTDSocialSecurityUser) X(YTDTier2EmpleUser) X(W212aCode) X(W212aAmount) X(W212bCode)         \
+    X(W212bAmount) X(W212cCode) X(W212cAmount) X(W212dCode) X(W212dAmount) X(W214Desc)             \
+    X(W214Amount) X(W214Desc2) X(W214Amount2) X(W214Desc3) X(W214Amount3) X(W214Desc4)            \
+    X(W214Amount4) X(YTDOvertimeHours) X(YTDPremiumHours)
+// clang-format on
+#define QALPR_W2_RUN_PRIOR_NAME(f) #f,
+constexpr std::string_view kPriorFields[] = {QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_NAME)};
+#undef QALPR_W2_RUN_PRIOR_NAME
+
+// Those fields of an employee's prior record of the year, kept from one walk of the file.
+struct RunPrior {
+#define QALPR_W2_RUN_PRIOR_MEMBER(f) decltype(PRPriorRecord::f) f{};
+    QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_MEMBER)
+#undef QALPR_W2_RUN_PRIOR_MEMBER
+    static RunPrior FromBuffer() {
+        RunPrior r;
+#define QALPR_W2_RUN_PRIOR_TAKE(f) r.f = PRP.f;
+        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_TAKE)
+#undef QALPR_W2_RUN_PRIOR_TAKE
+        return r;
+    }
+    // Into PRP, every other field blank (a row to read, not to write).
+    void ToBuffer() const {
+        PRP = PRPriorRecord{};
+#define QALPR_W2_RUN_PRIOR_PUT(f) PRP.f = f;
+        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
+#undef QALPR_W2_RUN_PRIOR_PUT
+    }
+};
+
+// Every employee's prior record of the year in one walk (the first row of an employee and year,
+// as a fetch finds it, since the walk goes in record order).
+std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
+    std::unordered_map<std::uint32_t, RunPrior> out;
+    auto& prior = Access_PRPrior();
+    const data::FieldsRead narrow(prior, kPriorFields);
+    prior.Clear();
+    prior.Set();
+    while (prior.Next() == Level::Benign)
+        if (PRP.EarningsYear == year) out.try_emplace(PRP.EmployeeID, RunPrior::FromBuffer());
+    return out;
+}
+
 class W2RunWork {
   public:
-    W2RunWork(bool may_see_ssn, bool writes, bool railroad)
-        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad) {}
+    W2RunWork(bool may_see_ssn, bool writes, bool railroad, bool for_file)
+        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad), for_file_(for_file) {}
+
+    // A run over most employees takes their prior records from one walk.
+    void read_priors_of_year(std::uint16_t year) { priors_ = priors_of_year(year); }
 
     // The employee in the PRE buffer.
     void assemble() {
         const W2Record empty;
+        core::W2YearRows& year_rows = *W2Run().year_rows;
+        const core::W2EmployeeRows& own = year_rows.of(PRE.EmployeeID);
         W2Assembly a;
-        a.options = options_for_employee();
+        a.options = options_for_employee(own);
         a.railroad = railroad_;
         a.may_see_ssn = may_see_ssn_;
+        a.year_rows = &year_rows;
         const std::uint16_t year = PRLIM.W2YEAR;
 
         auto& prior = Access_PRPrior();
-        prior.Clear();
-        PRP.EmployeeID = PRE.EmployeeID;
-        PRP.EarningsYear = year;
-        if (prior.TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) {
-            // The recompute writes; a read-only user's run prints the stored figures.
-            if (writes_) core::RecomputeQualifiedOvertime2025();
+        const auto fetch_prior = [&] {
+            prior.Clear();
+            PRP.EmployeeID = PRE.EmployeeID;
+            PRP.EarningsYear = year;
+            return prior.TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign;
+        };
+        bool found = false;
+        if (priors_) {
+            const auto at = priors_->find(PRE.EmployeeID);
+            found = at != priors_->end();
+            if (found) at->second.ToBuffer();
+        } else {
+            const data::FieldsRead narrow(prior, kPriorFields, data::FieldsRead::AndFetches);
+            found = fetch_prior();
+        }
+        if (found) {
+            // The recompute writes (the row read whole for it); a read-only user's run prints the
+            // stored figures.
+            if (writes_ && core::QualifiedOvertimeRecomputeDue() && fetch_prior())
+                core::RecomputeQualifiedOvertime2025();
             if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero())
                 add_item(a, "Overtime", PRP.YTDOVERTIMEAMOUNTUser);
+            if (for_file_) W2Run().file_people[PRE.EmployeeID] = W2FilePerson::FromBuffers();
         } else {
             PRP = PRPriorRecord{};
             PRP.EmployeeID = PRE.EmployeeID;
@@ -136,34 +195,18 @@ class W2RunWork {
 
         std::vector<StateLocalityRow> rows;
         bool state_made = false;
-        std::vector<PREmpSRecord> states;
-        {
-            auto& es = Access_PREmpS();
-            const data::FieldsRead state_fields(es, {"StateID", "SortID"});
-            es.Clear();
-            PRES.EmployeeID = PRE.EmployeeID;
-            es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
-            while (es.Next() == Level::Benign && PRES.EmployeeID == PRE.EmployeeID) states.push_back(PRES);
-        }
-        for (const PREmpSRecord& s : states) {
-            const std::string state = clip(s.StateID.str());
+        for (const core::W2EmployeeState& s : own.states) {
+            const std::string& state = s.state;
             if (state.empty()) continue;
             if (!PRLIM.StateID.empty() && PRLIM.StateID.clip() != state) continue;
-            auto& ps = Access_PRPriorS();
-            ps.Clear();
-            PRPS.EmployeeID = PRE.EmployeeID;
-            PRPS.StateID = state;
-            PRPS.EarningsYear = year;
-            if (ps.TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
-            if (PRLIM.SKIPNOEARNINGS == 1 && Decimal(PRPS.YTDStateTaxUser).is_zero()) continue;
-            auto& st = Access_PRState();
-            st.Clear();
-            PRS.StateID = state;
-            const std::string tax_id =
-                st.TryFetch(PRS_KEYSTATEID) == Level::Benign ? PRS.TaxID.str().substr(0, 15) : std::string();
+            const core::W2StateFigures* figures = own.state_figures_of(state);
+            if (!figures) continue;
+            if (PRLIM.SKIPNOEARNINGS == 1 && figures->tax.is_zero()) continue;
+            const PRStateRecord* set_up = year_rows.state(state);
+            const std::string tax_id = set_up ? set_up->TaxID.str().substr(0, 15) : std::string();
             StateLocalityRow r;
             r.employee = PRE.EmployeeID;
-            r.sort_id = s.SortID;
+            r.sort_id = s.sort;
             r.sort_name = sort_name_of_employee();
             r.row.state = state;
             r.row.id = tax_id;
@@ -172,16 +215,14 @@ class W2RunWork {
                 [&](const StateLocalityRow& x) { return x.row.state == state && x.sort_id != 0; });
             if (first_of_state) {
                 r.row.wages = PRLIM.SELECTEDACCOUNTS == 1
-                                  ? alternate_state_wages()
-                                  : Decimal(PRPS.YTDStateGrossUser) - PRPS.YTDStateNonTaxableDedUser +
-                                        PRPS.YTDTaxableAccrualUser;
-                r.row.tax = PRPS.YTDStateTaxUser;
-                if (!Decimal(PRPS.YTDDisabilityUser).is_zero())
-                    add_item(a, state + " SDI", PRPS.YTDDisabilityUser);
+                                  ? alternate_state_wages(year_rows, own, *figures)
+                                  : figures->gross - figures->nontaxable_ded + figures->taxable_accrual;
+                r.row.tax = figures->tax;
+                if (!figures->disability.is_zero()) add_item(a, state + " SDI", figures->disability);
             }
             rows.push_back(r);
             state_made = true;
-            if (a.options.print_local_tax_info == 1) add_localities(a, rows, state, tax_id, year);
+            if (a.options.print_local_tax_info == 1) add_localities(a, year_rows, own, rows, state, tax_id);
         }
         std::stable_sort(rows.begin(), rows.end(), [](const StateLocalityRow& x, const StateLocalityRow& y) {
             return x.sort_name != y.sort_name ? x.sort_name < y.sort_name : x.sort_id < y.sort_id;
@@ -224,39 +265,26 @@ class W2RunWork {
         a.box14.push_back({description, amount, static_cast<int>(a.box14.size()) + 1});
     }
 
-    void add_localities(W2Assembly& a, std::vector<StateLocalityRow>& rows, const std::string& state,
-                        const std::string& tax_id, std::uint16_t year) {
-        std::vector<std::string> localities;
-        auto& el = Access_PREmpL();
-        el.Clear();
-        PREL.EmployeeID = PRE.EmployeeID;
-        el.Set(PREL_KEYEMPLOYEEID, PREL_KEYEMPLOYEEID);
-        while (el.Next() == Level::Benign && PREL.EmployeeID == PRE.EmployeeID)
-            localities.push_back(PREL.LocalityID.clip());
-        for (const std::string& locality : localities) {
-            auto& pl = Access_PRPriorL();
-            pl.Clear();
-            PRPL.EmployeeID = PRE.EmployeeID;
-            PRPL.LocalityID = locality;
-            PRPL.EarningsYear = year;
-            if (pl.TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) != Level::Benign) continue;
-            if (Decimal(PRPL.YTDLocalTaxUser).is_zero() && Decimal(PRPL.YTDLocalGrossUser).is_zero())
-                continue;
-            auto& lo = Access_PRLocal();
-            lo.Clear();
-            PRLO.LocalID = locality;
-            if (lo.TryFetch(PRLO_KEYLOCALID) != Level::Benign || PRLO.StateID.clip() != state) continue;
-            if (PRLO.W2BOX14 != 0) {
-                add_item(a, PRLO.LocalName.clip(), PRPL.YTDLocalTaxUser);
+    void add_localities(W2Assembly& a, core::W2YearRows& year_rows, const core::W2EmployeeRows& own,
+                        std::vector<StateLocalityRow>& rows, const std::string& state,
+                        const std::string& tax_id) {
+        for (const std::string& locality : own.localities) {
+            const core::W2LocalityFigures* figures = own.locality_figures_of(locality);
+            if (!figures) continue;
+            if (figures->tax.is_zero() && figures->gross.is_zero()) continue;
+            const PRLocalRecord* set_up = year_rows.locality(locality);
+            if (!set_up || set_up->StateID.clip() != state) continue;
+            if (set_up->W2BOX14 != 0) {
+                add_item(a, set_up->LocalName.clip(), figures->tax);
                 continue;
             }
-            const Decimal wages = Decimal(PRPL.YTDLocalGrossUser) - PRPL.YTDLocalNonTaxableDedUser;
+            const Decimal wages = figures->gross - figures->nontaxable_ded;
             bool placed = false;
             for (StateLocalityRow& r : rows) {
                 if (r.row.state != state || r.has_locality) continue;
-                r.row.locality = upper(PRLO.LocalName.clip());
+                r.row.locality = upper(set_up->LocalName.clip());
                 r.row.local_wages = wages;
-                r.row.local_tax = PRPL.YTDLocalTaxUser;
+                r.row.local_tax = figures->tax;
                 r.has_locality = true;
                 placed = true;
             }
@@ -265,16 +293,17 @@ class W2RunWork {
                 r.employee = PRE.EmployeeID;
                 r.row.state = state;
                 r.row.id = tax_id;
-                r.row.locality = upper(PRLO.LocalName.clip());
+                r.row.locality = upper(set_up->LocalName.clip());
                 r.row.local_wages = wages;
-                r.row.local_tax = PRPL.YTDLocalTaxUser;
+                r.row.local_tax = figures->tax;
                 r.has_locality = true;
                 rows.push_back(r);
             }
         }
     }
 
-    bool may_see_ssn_, writes_, railroad_;
+    bool may_see_ssn_, writes_, railroad_, for_file_;
+    std::optional<std::unordered_map<std::uint32_t, RunPrior>> priors_;
     std::vector<StateLocalityRow> further_;
 };
 
@@ -416,10 +445,27 @@ int RunW2Definition() {
     sel.from_id = definition.EMPLOYEEFROM;
     sel.to_id = definition.EMPLOYEETO;
     sel.limit_id = definition.LimitID;
+    // What the run and its file take of each employee (the walk reads the whole row when the
+    // definition has user-defined tests).
+    sel.fields = {"PreferredName", "LastName", "FirstName",   "Middle",
+                  "Suffix",        "SSN",      "Address1",    "Address2",
+                  "City",          "State",    "Zip",         "W213a",
+                  "W213b",         "W213c",    "StateExempt", "QualifiedOvertimeDate"};
     core::EmployeeWalk walk(sel);
     if (!walk.start()) return framework::RequestCancelled;
 
-    W2RunWork work(may_see_ssn, writes, railroad);
+    // A run over most of the employees reads their other rows of the year file by file at once.
+    struct RowsOfRun {
+        ~RowsOfRun() {
+            W2Run().year_rows.reset();
+            W2Run().file_people.clear();
+        }
+    } rows_of_run;
+    const std::int64_t employees = Access_PREmp().Records();
+    const bool over_most = walk.expected() * 4 >= employees;
+    run.year_rows.emplace(definition.W2YEAR, over_most);
+    W2RunWork work(may_see_ssn, writes, railroad, definition.INCLUDEGL == 1);
+    if (over_most) work.read_priors_of_year(definition.W2YEAR);
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");
     long done = 0;
     const long total = static_cast<long>(std::max<std::int64_t>(walk.expected(), 1));

@@ -90,24 +90,15 @@ struct YearDeduction {
     PRDedRecord ded;
     Decimal year, match;
 };
-std::vector<YearDeduction> year_deductions() {
-    std::vector<PRPriorDRecord> rows;
-    auto& pd = Access_PRPriorD();
-    const data::FieldsRead deduction_fields(pd, {"DedNumber", "YEARUSER", "MATCHYEARUSER"});
-    pd.Clear();
-    PRPD.EmployeeID = PRE.EmployeeID;
-    PRPD.EARNINGSYEAR = PRP.EarningsYear;
-    pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
-    while (pd.Next() == Level::Benign && PRPD.EmployeeID == PRE.EmployeeID &&
-           PRPD.EARNINGSYEAR == PRP.EarningsYear)
-        rows.push_back(PRPD);
+std::vector<YearDeduction> year_deductions(core::W2YearRows* year_rows) {
+    std::optional<core::W2YearRows> own;
+    if (!year_rows || year_rows->year() != PRP.EarningsYear)
+        year_rows = &own.emplace(PRP.EarningsYear, false);
     std::vector<YearDeduction> out;
-    for (const PRPriorDRecord& r : rows) {
-        auto& d = Access_PRDed();
-        d.Clear();
-        PRD.DEDNUMBER = static_cast<std::uint16_t>(Decimal(r.DedNumber).to_int64());
-        if (d.TryFetch(PRD_KEYDEDNUMBER) != Level::Benign || PRD.ACCRUAL != 0) continue;
-        out.push_back({PRD, r.YEARUSER, r.MATCHYEARUSER});
+    for (const core::W2DeductionFigures& r : year_rows->of(PRE.EmployeeID).deduction_figures) {
+        const PRDedRecord* ded = year_rows->deduction(r.number);
+        if (!ded || ded->ACCRUAL != 0) continue;
+        out.push_back({*ded, r.year, r.match});
     }
     return out;
 }
@@ -154,6 +145,28 @@ class Box14Queue {
 };
 
 }  // namespace
+
+W2FilePerson W2FilePerson::FromBuffers() {
+    W2FilePerson p;
+#define QALPR_W2_FILE_TAKE(f) p.employee.f = PRE.f;
+    QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_TAKE)
+#undef QALPR_W2_FILE_TAKE
+#define QALPR_W2_FILE_TAKE(f) p.prior.f = PRP.f;
+    QALPR_W2_FILE_PRIOR_FIELDS(QALPR_W2_FILE_TAKE)
+#undef QALPR_W2_FILE_TAKE
+    return p;
+}
+
+void W2FilePerson::ToBuffers() const {
+    PRE = PREmpRecord{};
+    PRP = PRPriorRecord{};
+#define QALPR_W2_FILE_PUT(f) PRE.f = employee.f;
+    QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_PUT)
+#undef QALPR_W2_FILE_PUT
+#define QALPR_W2_FILE_PUT(f) PRP.f = prior.f;
+    QALPR_W2_FILE_PRIOR_FIELDS(QALPR_W2_FILE_PUT)
+#undef QALPR_W2_FILE_PUT
+}
 
 void W2RunData::reset() {
     *this = W2RunData{};
@@ -308,7 +321,7 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
 
     // Boxes 1, 3 and 5 and the box-12 entries as the employee's W-2 preview works them out.
     const core::W2Boxes boxes = core::ComputeW2Boxes(preview_options(a.options), run.SSLIMIT,
-                                                     Decimal(run_company().MedicareWageLimit));
+                                                     Decimal(run_company().MedicareWageLimit), a.year_rows);
     r.box[1] = boxes.fed_wages;
     if (!a.railroad) {
         r.box[3] = boxes.ss_wages;
@@ -348,7 +361,7 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
         }
     } else {
         Box14Queue q(a.box14);
-        for (const YearDeduction& d : year_deductions()) {
+        for (const YearDeduction& d : year_deductions(a.year_rows)) {
             if (a.options.print_deductions_in_box12 == 1) {
                 const auto code = [](const FixedString<2>& c) {
                     return clip(c.str()) == "N" ? std::string() : clip(c.str());

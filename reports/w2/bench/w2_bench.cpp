@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,16 @@ long max_rss_kb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// The memory the process holds now (resident), which falls again when memory is given back.
+long rss_kb() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 struct Company {
@@ -277,7 +289,13 @@ double run_once(const char* list, const char* procedure, std::uint32_t id, long&
 
 void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, bool against_sqlite) {
     (void)company();
-    const double raw = against_sqlite ? raw_w2_seconds() : 0;
+    // The anchor's median of three readings: one reading moves with the machine's load.
+    double raw = 0;
+    if (against_sqlite) {
+        double reads[] = {raw_w2_seconds(), raw_w2_seconds(), raw_w2_seconds()};
+        std::sort(std::begin(reads), std::end(reads));
+        raw = reads[1];
+    }
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
@@ -316,7 +334,10 @@ void BM_W2SplitAndProtect(benchmark::State& state) {
     const std::string pdf = four_up_pdf();
     const std::string out = (company().folder.path() / "split.pdf").string();
     const long rss = max_rss_kb();
+    long after_first = 0;
+    int runs = 0;
     for (auto _ : state) {
+        if (runs++ == 1) after_first = rss_kb();
         core::PDFToolsClass source;
         source.Init();
         if (source.Read(pdf, false, "") != 0) std::abort();
@@ -332,8 +353,11 @@ void BM_W2SplitAndProtect(benchmark::State& state) {
     state.counters["pages_per_s"] =
         benchmark::Counter(static_cast<double>(kSplitPages), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
+    // A leak would grow with each run; caches filled by the first run do not.
+    state.counters["rss_after_first_kb"] = static_cast<double>(after_first);
+    state.counters["rss_growth_after_first_kb"] = static_cast<double>(rss_kb() - after_first);
 }
-BENCHMARK(BM_W2SplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_W2SplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
 
 void BM_QpdfSplitAndProtect(benchmark::State& state) {
     const std::string pdf = four_up_pdf();

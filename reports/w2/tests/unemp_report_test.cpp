@@ -307,37 +307,48 @@ TEST_F(UnempReportTest, BothModesAgreeWithTheHandWorkedFiguresAndFootToTheCompan
          {"Bob Baker"}},
     };
     const fs::path txt = company.folder() / "unemp.txt";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXECPR = c.executives ? 1 : 0;
-        set_user(c.ssn_right);
-        const auto id = add_definition(c.change);
-        fs::remove(txt);
-        const auto texts = print(id, txt.string());
-        for (const char* t : c.shown) EXPECT_TRUE(has(texts, t)) << t;
-        for (const char* t : c.not_shown) EXPECT_FALSE(has(texts, t)) << t;
-        EXPECT_EQ(weeks_and_hours(rows()), c.employees);
-        // The exported file itself is cross-footed; holding numbers, it is the user's alone.
-        ASSERT_TRUE(fs::exists(txt));
-        const bool others_may_read =
-            (fs::status(txt).permissions() & fs::perms::others_read) != fs::perms::none;
-        if (c.ssn_right) {
-            EXPECT_FALSE(others_may_read);
+    // Over most of the employees the report reads each file once; over a few (beside many
+    // employees without wages) each employee's rows: the same figures either way.
+    for (const bool over_few : {false, true}) {
+        if (over_few)
+            for (std::uint32_t id = 100; id < 120; ++id) {
+                PRE = PREmpRecord{};
+                PRE.EmployeeID = id;
+                PRE.LastName = "Idle";
+                ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+            }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (over_few ? ", among many without wages" : ""));
+            EXECPR = c.executives ? 1 : 0;
+            set_user(c.ssn_right);
+            const auto id = add_definition(c.change);
+            fs::remove(txt);
+            const auto texts = print(id, txt.string());
+            for (const char* t : c.shown) EXPECT_TRUE(has(texts, t)) << t;
+            for (const char* t : c.not_shown) EXPECT_FALSE(has(texts, t)) << t;
+            EXPECT_EQ(weeks_and_hours(rows()), c.employees);
+            // The exported file itself is cross-footed; holding numbers, it is the user's alone.
+            ASSERT_TRUE(fs::exists(txt));
+            const bool others_may_read =
+                (fs::status(txt).permissions() & fs::perms::others_read) != fs::perms::none;
+            if (c.ssn_right) {
+                EXPECT_FALSE(others_may_read);
+            }
+            EXPECT_EQ(read_binary(txt.string()).bytes.find("123-45-") != std::string::npos, c.ssn_right);
+            PRLIM.LimitID = id;
+            ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+            std::string out;
+            const std::string script = std::string(QALPR_W2_TESTS_DIR) + "/unemp_crossfoot.py";
+            EXPECT_EQ(
+                run_and_capture({"python3", script, join_path(DATAPATH, data::kDatabaseFileName),
+                                 txt.string(), PRLIM.PRINTINACTIVE == kUnempQuarterMode ? "quarter" : "range",
+                                 std::to_string(PRLIM.W2YEAR), std::to_string(PRLIM.QUARTER),
+                                 std::to_string(PRLIM.DATEFROM), std::to_string(PRLIM.DATETO),
+                                 PRLIM.JobFrom.clip(), c.executives ? "1" : "0"},
+                                out, true),
+                0)
+                << out;
         }
-        EXPECT_EQ(read_binary(txt.string()).bytes.find("123-45-") != std::string::npos, c.ssn_right);
-        PRLIM.LimitID = id;
-        ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
-        std::string out;
-        const std::string script = std::string(QALPR_W2_TESTS_DIR) + "/unemp_crossfoot.py";
-        EXPECT_EQ(
-            run_and_capture(
-                {"python3", script, join_path(DATAPATH, data::kDatabaseFileName), txt.string(),
-                 PRLIM.PRINTINACTIVE == kUnempQuarterMode ? "quarter" : "range", std::to_string(PRLIM.W2YEAR),
-                 std::to_string(PRLIM.QUARTER), std::to_string(PRLIM.DATEFROM), std::to_string(PRLIM.DATETO),
-                 PRLIM.JobFrom.clip(), c.executives ? "1" : "0"},
-                out, true),
-            0)
-            << out;
     }
 }
 

@@ -5,8 +5,12 @@
 
 #include <functional>
 
+#include "core/ComputeW2Preview.h"
+#include "core/W2YearRows.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpL.h"
@@ -18,6 +22,7 @@
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
@@ -391,6 +396,159 @@ TEST_F(W2FiguresTest, OklahomaGetsItsOwnStateRecordsAndACopyOfTheFile) {
     EXPECT_EQ(rv.substr(11, 9), "341234567");         // the employer's EIN
     EXPECT_EQ(rv.substr(41, 15), "000000004000000");  // wages 42-56
     EXPECT_EQ(read_binary(folder + "/W2_001_2024_341234567.txt").bytes, file);
+}
+
+// A run over most employees reads each file once for all of them; a run over a few reads each
+// employee's rows alone. Both give the same W-2s and the same file lines: the first of two rows
+// of a state counts, another year's rows do not, the employee's own settings hold.
+TEST_F(W2FiguresTest, ReadingEveryEmployeesRowsAtOnceChangesNoFigure) {
+    employee(41, "Gray", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("61000");
+        r.YTDSSWAGEUser = D("61000");
+        r.YTDMCWAGEUser = D("61000");
+        r.W212aCode = "W";
+        r.W212aAmount = D("15");
+    });
+    state(41, "CA", 1, "31000", "610", "40");
+    state(41, "TX", 2, "20000", "0");
+    state(41, "AZ", 3, "10000", "250");
+    state(41, "CA", 4, "999", "99");  // a second row of the state: the first one counts
+    locality(41, "LA", "31000", "310");
+    deduction(41, 70, "D", "401(k)", "300");
+    ASSERT_EQ(Access_PRPriorS().PrimeRecord(), Level::Benign);
+    PRPS.EmployeeID = 41;
+    PRPS.StateID = "CA";
+    PRPS.EarningsYear = 2023;  // another year's figures
+    PRPS.YTDStateGrossUser = D("5");
+    ASSERT_EQ(Access_PRPriorS().TryInsert(), Level::Benign);
+    POL = POLIMITSRecord{};
+    POL.Report = "Employee W2 Settings";
+    POL.ReportTitle = "41";
+    POL.OverrideDefault = 1;
+    POL.PrintLocalTaxInfo = 1;
+    POL.PrintDeductionsInBox12 = 1;
+    ASSERT_EQ(Access_POLIMITS().TryInsert(), Level::Benign);
+    for (std::uint32_t id = 42; id <= 46; ++id) {
+        employee(id, "Hale", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("1000"); });
+        state(id, "TX", 1, "1000", "0");
+    }
+
+    // The same rows either way, first of a state and year alone.
+    core::W2YearRows at_once(2024, true), alone(2024, false);
+    const core::W2EmployeeRows &a = at_once.of(41), &b = alone.of(41);
+    ASSERT_EQ(a.states.size(), 4u);
+    ASSERT_EQ(b.states.size(), 4u);
+    ASSERT_EQ(a.state_figures.size(), 4u);
+    ASSERT_EQ(b.state_figures.size(), 4u);
+    EXPECT_EQ(a.state_figures_of("CA")->gross.to_string(2), "31000.00");
+    EXPECT_EQ(b.state_figures_of("CA")->gross.to_string(2), "31000.00");
+    EXPECT_EQ(a.state("CA")->sort, 1u);
+    EXPECT_EQ(b.state("CA")->sort, 1u);
+    ASSERT_TRUE(a.settings && b.settings);
+    EXPECT_EQ(a.deduction_figures_of(70)->year.to_string(2), "300.00");
+    EXPECT_TRUE(at_once.of(99).states.empty());
+
+    const auto record_text = [](const W2Record& r) {
+        std::string t = r.W2SSN.clip() + "|" + r.W2FULLNAME.clip() + "|";
+        for (std::size_t i = 1; i <= 11; ++i) t += r.box[i].to_string(2) + " ";
+        for (std::size_t i = 0; i < 4; ++i)
+            t += "|" + r.box12_code[i].clip() + " " + r.box12_amount[i].to_string(2) + " " +
+                 r.box14_desc[i].clip() + " " + r.box14_amount[i].to_string(2);
+        for (const W2StateRow& s : r.states)
+            t += "|" + s.state.clip() + " " + s.id.clip() + " " + s.wages.to_string(2) + " " +
+                 s.tax.to_string(2) + " " + s.locality.clip() + " " + s.local_wages.to_string(2) + " " +
+                 s.local_tax.to_string(2);
+        return t;
+    };
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    for (const char* m : {"Do you want to create additional W-2s", "Electronic file was saved as",
+                          "Electronic file creation is now complete"})
+        session.always_message(m, m[0] == 'D' ? "Yes" : "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    struct Outcome {
+        std::vector<std::string> records, lines;
+    };
+    const auto run_over = [&](std::uint8_t selection) {
+        run([&] {
+            PRLIM.REPORTBASEDON = "N";
+            PRLIM.INCLUDEGL = 1;
+            PRLIM.INCLUDEOTHER = 1;
+            PRLIM.QUARTER = 2;
+            PRLIM.SELECTEDEMPLOYEES = selection;
+            PRLIM.EMPLOYEEFROM = 41;
+            PRLIM.EMPLOYEETO = 41;
+            PRLIM.W2Filename = folder + "^w2.txt";
+        });
+        Outcome o;
+        for (const W2Record& r : W2Run().W2Queue)
+            if (r.W2EMPLOYEEID == 41) o.records.push_back(record_text(r));
+        const std::string file = read_binary(folder + "/w2.txt").bytes;
+        const std::string ssn = "111220041";
+        for (std::size_t at = 0; at + 514 <= file.size(); at += 514) {
+            const std::string r = file.substr(at, 512);
+            if ((r.starts_with("RW") && r.substr(2, 9) == ssn) ||
+                (r.starts_with("RS") && r.substr(9, 9) == ssn))
+                o.lines.push_back(r);
+        }
+        return o;
+    };
+    const Outcome all = run_over(0), one = run_over(1);
+    ASSERT_EQ(all.records.size(), 3u);  // the employee's W-2, AZ's and the second CA row's
+    EXPECT_EQ(all.records, one.records);
+    ASSERT_EQ(all.lines.size(), 5u);  // RW and an RS for each state row
+    EXPECT_EQ(all.lines, one.lines);
+    EXPECT_NE(all.records[0].find("CA CA-111 31000.00 610.00 LOS ANGELES 31000.00 310.00"), std::string::npos)
+        << all.records[0];
+    EXPECT_NE(all.records[0].find("D 300.00"), std::string::npos) << all.records[0];
+}
+
+// A 2025 run works out the qualified overtime before the W-2 (the prior record read whole to be
+// written) and stamps the employee; a read-only user's run prints the stored figures.
+TEST_F(W2FiguresTest, A2025RunRecomputesTheOvertimeFirstUnlessTheUserIsReadOnly) {
+    employee(51, "Otto", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("1000"); });
+    PRP = PRPriorRecord{};
+    ASSERT_EQ(Access_PRPrior().TryPrimeAutoInc(), Level::Benign);
+    PRP.EmployeeID = 51;
+    PRP.EarningsYear = 2025;
+    PRP.YTDFedGrossUser = D("1150");
+    PRP.YTDOvertimeHours = PRP.YTDOvertimeHoursUser = D("10");
+    ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    PRTR = PRTransRecord{};
+    PRTR.TransID = 9001;
+    PRTR.EmployeeID = 51;
+    PRTR.Paid = 1;
+    PRTR.CheckDate = make_date(3, 14, 2025);
+    PRTR.OvtEarnings = D("150");
+    ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    ASSERT_EQ(Access_PRDetail().PrimeRecord(), Level::Benign);
+    PRDET.TransID = 9001;
+    PRDET.EmployeeID = 51;
+    PRDET.RegRate = 10;
+    PRDET.OvtHours = D("10");
+    PRDET.OvtEarnings = D("150");
+    ASSERT_EQ(Access_PRDetail().TryInsert(), Level::Benign);
+    const auto overtime_on_file = [] {
+        PRP = PRPriorRecord{};
+        PRP.EmployeeID = 51;
+        PRP.EarningsYear = 2025;
+        EXPECT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+        return Decimal(PRP.YTDOVERTIMEAMOUNTUser).to_string(2);
+    };
+
+    PRREADONLY = 1;
+    run([] { PRLIM.W2YEAR = 2025; });
+    PRREADONLY = 0;
+    EXPECT_TRUE(w2(51).box14_desc[0].empty());
+    EXPECT_EQ(overtime_on_file(), "0.00");
+
+    run([] { PRLIM.W2YEAR = 2025; });
+    EXPECT_EQ(w2(51).box14_desc[0].clip() + " " + w2(51).box14_amount[0].to_string(2), "Overtime 50.00");
+    EXPECT_EQ(overtime_on_file(), "50.00");
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 51;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    EXPECT_EQ(PRE.QualifiedOvertimeDate, today());
 }
 
 }  // namespace

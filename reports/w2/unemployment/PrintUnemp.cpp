@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,11 @@ constexpr std::string_view kLineFields[] = {"TransID",       "EmployeeID",      
                                             "PeriodEndDate", "DetailType",      "GLAccount",    "CostCode",
                                             "RegHours",      "OvtHours",        "PremiumHours", "UnempState",
                                             "Amount",        "StateUnempWages", "SDIGross"};
+
+// What the report takes of an employee.
+constexpr std::string_view kEmployeeFields[] = {"EmployeeID",    "Executive", "FullName",
+                                                "PreferredName", "LastName",  "FirstName",
+                                                "Middle",        "Suffix",    "SSN"};
 
 // A number of the export: the picture's text, left-justified and clipped.
 std::string export_number(const Decimal& v, std::string_view picture) {
@@ -279,10 +285,9 @@ class PrintUnemp final : public core::ReportRun {
     static std::map<std::uint32_t, EmployeeFacts> employee_facts() {
         std::map<std::uint32_t, EmployeeFacts> out;
         auto& emp = Access_PREmp();
-        const data::FieldsRead fields(emp, {"Executive", "FullName", "PreferredName", "LastName", "FirstName",
-                                            "Middle", "Suffix", "SSN"});
+        const data::FieldsRead fields(emp, kEmployeeFields);
         emp.Clear();
-        emp.Set(PRE_KEYEMPLOYEEID);
+        emp.Set();  // in record order, the quickest
         while (emp.Next() == Level::Benign)
             out.try_emplace(PRE.EmployeeID, EmployeeFacts{excluded_executive(), PRE.FullName.clip(),
                                                           sort_name_of(PRE), PRE.SSN});
@@ -331,33 +336,83 @@ class PrintUnemp final : public core::ReportRun {
         return {low, high};
     }
 
+    // The quarter's figures of an employee's state row, as the first row of the employee, state and
+    // year holds them.
+    struct QuarterFigures {
+        Decimal gross, ui, disability;
+    };
+    static QuarterFigures quarter_figures_of_row(int q) {
+        if (q < 1 || q > 4) return {};
+        const std::array<Decimal, 4> gross{PRPS.Q1StateGrossUser, PRPS.Q2StateGrossUser,
+                                           PRPS.Q3StateGrossUser, PRPS.Q4StateGrossUser};
+        const std::array<Decimal, 4> ui{PRPS.Q1UnemploymentWagesUser, PRPS.Q2UnemploymentWagesUser,
+                                        PRPS.Q3UnemploymentWagesUser, PRPS.Q4UnemploymentWagesUser};
+        const std::array<Decimal, 4> disability{PRPS.Q1DisabilityUser, PRPS.Q2DisabilityUser,
+                                                PRPS.Q3DisabilityUser, PRPS.Q4DisabilityUser};
+        const auto i = static_cast<std::size_t>(q - 1);
+        return {gross[i], ui[i], disability[i]};
+    }
+
+    // A report over most employees reads each of its files once, in one walk of the fields it
+    // takes; one over a few reads each employee's rows.
+    static bool over_most_employees(std::size_t employees) {
+        return static_cast<std::int64_t>(employees) * 4 >= Access_PREmp().Records();
+    }
+
     void gather_quarter() {
         const auto [low, high] = quarter_periods();
         std::vector<std::pair<std::uint32_t, std::string>> rows;
-        auto& es = Access_PREmpS();
-        es.Clear();
-        if (single_state_) {
-            PRES.StateID = state_;
-            es.Set(PRES_KEYSTATEID, PRES_KEYSTATEID);
-            while (es.Next() == Level::Benign && PRES.StateID.clip() == state_)
-                rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
-        } else {
-            es.Set(PRES_KEYEMPLOYEEID);
-            while (es.Next() == Level::Benign) rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
+        {
+            auto& es = Access_PREmpS();
+            const data::FieldsRead fields(es, {"EmployeeID", "StateID"});
+            es.Clear();
+            if (single_state_) {
+                PRES.StateID = state_;
+                es.Set(PRES_KEYSTATEID, PRES_KEYSTATEID);
+                while (es.Next() == Level::Benign && PRES.StateID.clip() == state_)
+                    rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
+            } else {
+                es.Set();
+                while (es.Next() == Level::Benign) rows.emplace_back(PRES.EmployeeID, PRES.StateID.clip());
+            }
+        }
+        const int q = PRLIM.QUARTER;
+        const bool at_once = over_most_employees(rows.size()) && q >= 1 && q <= 4;
+        std::map<std::pair<std::uint32_t, std::string>, QuarterFigures> year_rows;
+        if (at_once) {
+            auto& ps = Access_PRPriorS();
+            const std::string n = std::to_string(q);
+            const std::string names[] = {"Q" + n + "StateGrossUser", "Q" + n + "UnemploymentWagesUser",
+                                         "Q" + n + "DisabilityUser"};
+            const std::string_view fields[] = {"EmployeeID", "StateID", "EarningsYear",
+                                               names[0],     names[1],  names[2]};
+            const data::FieldsRead narrow(ps, fields);
+            ps.Clear();
+            // In record order: the first row of an employee, state and year is the one a fetch finds.
+            ps.Set();
+            while (ps.Next() == Level::Benign)
+                if (PRPS.EarningsYear == year_)
+                    year_rows.try_emplace({PRPS.EmployeeID, PRPS.StateID.clip()}, quarter_figures_of_row(q));
         }
         std::set<std::uint32_t> lines_read;
         std::map<std::string, Decimal> sdi_rates;
-        const int q = PRLIM.QUARTER;
         const std::map<std::uint32_t, EmployeeFacts> facts = employee_facts();
         EmployeeFacts none;
         none.sort_name = sort_name_of(PREmpRecord{});
         for (const auto& [employee, state] : rows) {
-            Access_PRPriorS().Clear();
-            PRPS.EmployeeID = employee;
-            PRPS.StateID = state;
-            PRPS.EarningsYear = static_cast<std::uint16_t>(year_);
-            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
-            const PRPriorSRecord prior = PRPS;
+            QuarterFigures figures;
+            if (at_once) {
+                const auto found = year_rows.find({employee, state});
+                if (found == year_rows.end()) continue;
+                figures = found->second;
+            } else {
+                Access_PRPriorS().Clear();
+                PRPS.EmployeeID = employee;
+                PRPS.StateID = state;
+                PRPS.EarningsYear = static_cast<std::uint16_t>(year_);
+                if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
+                figures = quarter_figures_of_row(q);
+            }
             const auto known = facts.find(employee);
             const EmployeeFacts& who = known != facts.end() ? known->second : none;
             if (who.excluded) continue;
@@ -375,44 +430,68 @@ class PrintUnemp final : public core::ReportRun {
                 entry_at->second.sort_name = who.sort_name;
                 entry_at->second.ssn = who.ssn;
             }
-            UnempEmployee& entry = entry_at->second;
             UnempAmounts& a = amounts_[{employee, 0}];
             if (q >= 1 && q <= 4) {
-                const std::array<Decimal, 4> gross{prior.Q1StateGrossUser, prior.Q2StateGrossUser,
-                                                   prior.Q3StateGrossUser, prior.Q4StateGrossUser};
-                const std::array<Decimal, 4> ui{prior.Q1UnemploymentWagesUser, prior.Q2UnemploymentWagesUser,
-                                                prior.Q3UnemploymentWagesUser, prior.Q4UnemploymentWagesUser};
-                const std::array<Decimal, 4> disability{prior.Q1DisabilityUser, prior.Q2DisabilityUser,
-                                                        prior.Q3DisabilityUser, prior.Q4DisabilityUser};
-                const auto i = static_cast<std::size_t>(q - 1);
-                add_cents(a.wages, gross[i]);
-                add_cents(a.ui, ui[i]);
+                add_cents(a.wages, figures.gross);
+                add_cents(a.ui, figures.ui);
                 // The taxable wages behind the quarter's disability tax.
-                if (!disability[i].is_zero() && !sdi_rate.is_zero())
-                    add_cents(a.di, disability[i] / sdi_rate * Decimal(100));
+                if (!figures.disability.is_zero() && !sdi_rate.is_zero())
+                    add_cents(a.di, figures.disability / sdi_rate * Decimal(100));
             }
             // Weeks and hours once per line, however many state rows the employee has.
-            if (!lines_read.insert(employee).second) continue;
+            lines_read.insert(employee);
+        }
+        gather_quarter_lines(lines_read, low, high);
+    }
+
+    // The weeks and hours of the employees' lines of paychecks paid in the quarter's periods.
+    void gather_quarter_lines(const std::set<std::uint32_t>& employees, std::uint16_t low,
+                              std::uint16_t high) {
+        const auto take = [&](UnempEmployee& entry, std::uint16_t paid) {
+            if (paid < low || paid > high) return;
+            if (single_state_ && PRDET.UnempState.clip() != state_) return;
+            if (special_pay(PRDET)) return;
+            add_week(PRDET);
+            entry.hours += line_hours(PRDET);
+        };
+        auto& det = Access_PRDetail();
+        if (over_most_employees(employees.size())) {
+            // Every paycheck's paid period, then every line in one walk.
+            std::unordered_map<std::int32_t, std::uint16_t> paid_of;
+            {
+                auto& tr = Access_PRTrans();
+                const data::FieldsRead fields(tr, {"TransID", "FPPaid"});
+                tr.Clear();
+                tr.Set();
+                while (tr.Next() == Level::Benign) paid_of.emplace(PRTR.TransID, PRTR.FPPaid);
+            }
+            const data::FieldsRead fields(det, kLineFields);
+            det.Clear();
+            det.Set();
+            while (det.Next() == Level::Benign) {
+                if (!employees.contains(PRDET.EmployeeID)) continue;
+                const auto paid = paid_of.find(PRDET.TransID);
+                take(employees_[PRDET.EmployeeID], paid != paid_of.end() ? paid->second : 0);
+            }
+            return;
+        }
+        for (const std::uint32_t employee : employees) {
+            // A paycheck's lines share its paid period.
+            std::map<std::int32_t, std::uint16_t> paid_of = paid_periods_of(employee);
+            UnempEmployee& entry = employees_[employee];
             std::vector<PRDetailRecord> lines;
             {
-                auto& det = Access_PRDetail();
                 const data::FieldsRead fields(det, kLineFields);
                 det.Clear();
                 PRDET.EmployeeID = employee;
                 det.Set(PRDET_KEYEMPLOYEEID, PRDET_KEYEMPLOYEEID);
                 while (det.Next() == Level::Benign && PRDET.EmployeeID == employee) lines.push_back(PRDET);
             }
-            // A paycheck's lines share its paid period.
-            std::map<std::int32_t, std::uint16_t> paid_of = paid_periods_of(employee);
             for (const PRDetailRecord& l : lines) {
                 auto [at, added] = paid_of.try_emplace(l.TransID, 0);
                 if (added) at->second = paid_period(l.TransID);
-                const std::uint16_t paid = at->second;
-                if (paid < low || paid > high) continue;
-                if (single_state_ && l.UnempState.clip() != state_) continue;
-                if (special_pay(l)) continue;
-                add_week(l);
-                entry.hours += line_hours(l);
+                PRDET = l;
+                take(entry, at->second);
             }
         }
     }
@@ -422,14 +501,13 @@ class PrintUnemp final : public core::ReportRun {
         det.Clear();
         PRDET.PeriodEndDate = PRLIM.DATEFROM;
         det.Set(PRDET_KEYPERIODENDDATEJOB, PRDET_KEYPERIODENDDATEJOB);
-        std::vector<PRDetailRecord> lines;
-        {
-            const data::FieldsRead fields(det, kLineFields);
-            while (det.Next() == Level::Benign && PRDET.PeriodEndDate <= PRLIM.DATETO) lines.push_back(PRDET);
-        }
-        // Each employee read once: whether he is left out, and his entry.
+        // Each employee read once, his fields alone: whether he is left out, and his entry.
+        auto& emp = Access_PREmp();
+        const data::FieldsRead employee_fields(emp, kEmployeeFields, data::FieldsRead::AndFetches);
         std::map<std::uint32_t, UnempEmployee*> kept;
-        for (const PRDetailRecord& l : lines) {
+        const data::FieldsRead fields(det, kLineFields);
+        while (det.Next() == Level::Benign && PRDET.PeriodEndDate <= PRLIM.DATETO) {
+            const PRDetailRecord& l = PRDET;
             if (single_state_ && l.UnempState.clip() != state_) continue;
             if (l.RecordType == 5) continue;
             auto [at, added] = kept.try_emplace(l.EmployeeID, nullptr);

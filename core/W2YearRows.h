@@ -1,0 +1,101 @@
+#pragma once
+// The rows a W-2 takes of its employee besides the employee and federal prior records: the
+// employee's states, standard deductions and localities, the year's state, deduction and locality
+// figures, the employee's W-2 settings and paychecks' Social Security figures, with the deduction,
+// state and locality set-up. Read employee by employee as they are asked for, or, for a run over
+// many employees, each file once for every employee of the year (a few walks instead of a score
+// of look-ups an employee). Either way an employee's rows are the same, in the same order, and a
+// look-up answers the row a keyed fetch would find (the first in record order).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/records/POLIMITS.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
+#include "platform/runtime/decimal.h"
+
+namespace qal::core {
+
+struct W2EmployeeState {  // a row of PREmpS
+    std::string state;
+    std::uint32_t sort = 0, record = 0;  // SortID, RECORDID
+    std::int64_t row = 0;                // the row's position, for the first of a state
+};
+
+struct W2StateFigures {  // a row of PRPriorS of the year
+    std::string state;
+    Decimal gross, nontaxable_ded, taxable_accrual, tax, disability;
+    Decimal quarter_gross[4], quarter_unemployment[4];
+};
+
+struct W2DeductionFigures {  // a row of PRPriorD of the year
+    std::uint16_t number = 0;
+    Decimal year, match;
+};
+
+struct W2LocalityFigures {  // a row of PRPriorL of the year
+    std::string locality;
+    Decimal gross, nontaxable_ded, tax;
+};
+
+struct W2PaycheckSS {  // what the hire wages take of a paycheck
+    std::uint16_t paid_period = 0;
+    Decimal accrued, withheld, wages;
+};
+
+struct W2EmployeeRows {
+    std::vector<W2EmployeeState> states;  // in the employee's order (SortID)
+    std::vector<std::uint16_t> standard_deductions;
+    std::vector<std::string> localities;
+    std::vector<W2StateFigures> state_figures;  // record order
+    std::vector<W2DeductionFigures> deduction_figures;
+    std::vector<W2LocalityFigures> locality_figures;
+    std::optional<POLIMITSRecord> settings;  // the employee's "Employee W2 Settings" row
+
+    // The first row of the state, deduction or locality, as a fetch by it finds; null when none.
+    const W2EmployeeState* state(std::string_view id) const;
+    const W2StateFigures* state_figures_of(std::string_view id) const;
+    const W2DeductionFigures* deduction_figures_of(std::uint16_t number) const;
+    const W2LocalityFigures* locality_figures_of(std::string_view id) const;
+};
+
+class W2YearRows {
+  public:
+    // whole_files: every file read once at the first question (a run over most employees);
+    // otherwise each employee's rows are read when first asked for.
+    W2YearRows(std::uint16_t year, bool whole_files);
+
+    std::uint16_t year() const { return year_; }
+    const W2EmployeeRows& of(std::uint32_t employee);
+    // The employee's paychecks, for the electronic file's hire wages.
+    const std::vector<W2PaycheckSS>& paychecks_of(std::uint32_t employee);
+
+    // The set-up rows by id (null when none).
+    const PRDedRecord* deduction(std::uint16_t number);
+    const PRStateRecord* state(std::string_view id);
+    const PRLocalRecord* locality(std::string_view id);
+    // The state's localities in the order of their state key.
+    std::vector<const PRLocalRecord*> localities_of_state(std::string_view state);
+
+  private:
+    void read_set_up();
+    void read_whole_files();
+    void read_employee(std::uint32_t employee, W2EmployeeRows& rows);
+
+    std::uint16_t year_;
+    bool whole_files_;
+    bool whole_read_ = false, paychecks_read_ = false;
+    std::unordered_map<std::uint32_t, W2EmployeeRows> employees_;
+    std::unordered_map<std::uint32_t, std::vector<W2PaycheckSS>> paychecks_;
+    std::optional<std::map<std::uint16_t, PRDedRecord>> deductions_;
+    std::optional<std::vector<PRStateRecord>> states_;
+    std::optional<std::vector<PRLocalRecord>> localities_;  // record order
+};
+
+}  // namespace qal::core
