@@ -61,6 +61,8 @@ struct StatementPage {
     const char* signature_text = nullptr;  // the typed signature's control
 };
 const StatementPage* statement_page_of(std::uint8_t form);
+// The longest paragraph (1) the form's page makes room for: names as wide as their fields.
+std::string longest_statement_paragraph(const StatementPage& page, bool on_its_own);
 
 // The statement page of a job's week in one of the forms, as the certified run prints it after
 // the week's totals and the statement procedures print it on its own. The band reads what the
