@@ -5,6 +5,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/report/font_faces.h"
 #include "platform/report/text_wrap.h"
 #include "platform/runtime/picture.h"
@@ -116,11 +117,13 @@ std::string month_name(Day d) {
 // page's fonts; a block that would pass the foot of its column moves whole to the next one.
 class StatementSheet::Flow {
   public:
-    Flow(report::Band& b, report::Rect area, int columns)
+    // user: the user's report font the page will print in (blank name, size 0: the page's own).
+    Flow(report::Band& b, report::Rect area, int columns, const Font& user)
         : b_(b),
           area_(area),
           columns_(std::max(columns, 1)),
-          width_((area.w - (columns_ - 1) * kGap) / columns_) {}
+          width_((area.w - (columns_ - 1) * kGap) / columns_),
+          user_(user) {}
     static constexpr Mils kGap = 300;
 
     Mils x() const { return column_ * (width_ + kGap); }
@@ -148,17 +151,18 @@ class StatementSheet::Flow {
         y = 0;
     }
 
-    // The height a text takes wrapped in a width, in a font.
-    static Mils height(std::string_view text, const Font& font, Mils width) {
+    // The height a text takes wrapped in a width, in a font as it will print (measured in the
+    // user's report font when the page takes it, so that a larger one still fits).
+    Mils height(std::string_view text, const Font& font, Mils width) const {
         const report::WrappedText t =
-            report::wrap_text(report::FontFaces::of_this_thread(), text, font, width, 1 << 24);
+            report::wrap_text(report::FontFaces::of_this_thread(), text, as_printed(font), width, 1 << 24);
         return static_cast<Mils>(std::max<std::size_t>(t.lines.size(), 1)) * t.line_height + 20;
     }
-    static Mils width(std::string_view text, const Font& font) {
+    Mils width(std::string_view text, const Font& font) const {
         return static_cast<Mils>(
-            report::FontFaces::width_utf8(report::FontFaces::of_this_thread().get(font), text));
+            report::FontFaces::width_utf8(report::FontFaces::of_this_thread().get(as_printed(font)), text));
     }
-    static Mils line(const Font& font) { return height("X", font, 10000); }
+    Mils line(const Font& font) const { return height("X", font, 10000); }
 
     // A fixed text on its own lines, wrapped in the column (or from dx on).
     report::Control& text(std::string_view name, std::string_view text, const Font& font = kSheetFont,
@@ -212,19 +216,42 @@ class StatementSheet::Flow {
     }
 
   private:
+    // As core's report run gives the user's font to every control.
+    Font as_printed(Font f) const {
+        if (!user_.name.empty()) f.name = user_.name;
+        if (user_.size != 0 && f.size == 8) f.size = user_.size;
+        return f;
+    }
     report::Band& b_;
     report::Rect area_;
     int columns_;
     Mils width_;
+    Font user_;
     int column_ = 0;
 };
+
+// The signed-in user's report font as the run will apply it (a name other than blank or "Arial
+// Narrow", a size other than 0 or 8); none for DD Form 879 on its own, which keeps its fonts.
+report::Font StatementSheet::user_font() const {
+    Font font{"", 0};
+    if (on_its_own_ && page_->layout == StatementLayout::Dd879) return font;
+    const UserFileRecord saved = USR;
+    USR.USERID = UserID.view();
+    if (Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign) {
+        const std::string name = USR.ReportFontName.clip();
+        if (!name.empty() && upper(name) != "ARIAL NARROW") font.name = name;
+        if (USR.ReportFontSize != 0 && USR.ReportFontSize != 8) font.size = USR.ReportFontSize;
+    }
+    USR = saved;
+    return font;
+}
 
 void StatementSheet::add_band(report::Band& b) {
     b.font = kSheetFont;
     // A layout of two halves keeps them on a portrait page too; the others take two columns on
     // a landscape page, so that nothing reaches past its foot.
     const bool halves = page_->layout != StatementLayout::Dd879 && page_->layout != StatementLayout::Plain;
-    Flow f(b, area_, halves || area_.w > area_.h ? 2 : 1);
+    Flow f(b, area_, halves || area_.w > area_.h ? 2 : 1, user_font());
     switch (page_->layout) {
         case StatementLayout::Dd879:
             lay_out_879(f);
@@ -248,7 +275,7 @@ void StatementSheet::add_band(report::Band& b) {
 // last line of each column (the withholdings head the first).
 void StatementSheet::withholdings(Flow& f, std::initializer_list<std::size_t> column_ends, bool long_labels) {
     f.block([&] {
-        const Mils row = Flow::line(kSheetFont);
+        const Mils row = f.line(kSheetFont);
         const Mils columns = static_cast<Mils>(column_ends.size());
         const Mils cw = f.w() / columns;
         const Mils amount_w = std::min<Mils>(1000, cw / 3);
@@ -295,7 +322,7 @@ void StatementSheet::withholdings(Flow& f, std::initializer_list<std::size_t> co
 // "(4) That:" and the two fringe paragraphs, each with its mark in a box (or over "___").
 void StatementSheet::fringe_paragraphs(Flow& f, bool boxed, bool split) {
     const auto mark = [&f, boxed](const char* name, bool (*on)()) {
-        const Mils row = Flow::line(kSheetFont);
+        const Mils row = f.line(kSheetFont);
         if (boxed)
             f.band().box(std::string(name) + "BOX", {f.x() + 60, f.y, 220, row}, report::kBlack);
         else
@@ -328,9 +355,9 @@ void StatementSheet::fringe_paragraphs(Flow& f, bool boxed, bool split) {
 void StatementSheet::exceptions(Flow& f, const char* craft_head, std::size_t pairs, bool ruled) {
     f.block([&] {
         f.text("?EXCEPTIONSHEAD", "(c) EXCEPTIONS", kBold);
-        const Mils row = Flow::line(kSheetFont) + (ruled ? 30 : 0);
+        const Mils row = f.line(kSheetFont) + (ruled ? 30 : 0);
         const Mils pair_w = f.w() / static_cast<Mils>(pairs);
-        const Mils craft_w = std::max(pair_w * 2 / 5, Flow::width(craft_head, kBold) + 120);
+        const Mils craft_w = std::max(pair_w * 2 / 5, f.width(craft_head, kBold) + 120);
         const std::size_t rows = page_->exceptions / pairs;
         const Mils top = f.y;
         const bool blanks = page_->layout == StatementLayout::Traditional;
@@ -372,7 +399,7 @@ void StatementSheet::exceptions(Flow& f, const char* craft_head, std::size_t pai
 // The signature: the job's picture or typed signature beside "SIGNATURE" (in box 8 of DD Form
 // 879, above the "(Signature)" line of the traditional statement).
 void StatementSheet::signature_area(Flow& f, Mils dx, Mils h) {
-    const Mils row = Flow::line(kSheetFont);
+    const Mils row = f.line(kSheetFont);
     const Mils sw = f.w() - dx - 40;
     if (page_->signature)
         f.band().image(page_->signature, {f.x() + dx, f.y, sw, h}, "").fitted().aligned(Align::Center);
@@ -381,7 +408,7 @@ void StatementSheet::signature_area(Flow& f, Mils dx, Mils h) {
 }
 
 void StatementSheet::lay_out_879(Flow& f) {
-    const Mils row = Flow::line(kSheetFont), small = Flow::line(kSmall);
+    const Mils row = f.line(kSheetFont), small = f.line(kSmall);
     f.block([&] {
         f.band()
             .string("?FORMAPPROVED", {f.x() + f.w() - 1800, f.y, 1800, small}, "Form Approved")
@@ -397,7 +424,7 @@ void StatementSheet::lay_out_879(Flow& f) {
             .with_font(kSmall)
             .aligned(Align::Right);
         f.band()
-            .string("?STATEMENTTITLE", {f.x(), f.y + small / 2, f.w(), Flow::line(kHeading)}, page_->title)
+            .string("?STATEMENTTITLE", {f.x(), f.y + small / 2, f.w(), f.line(kHeading)}, page_->title)
             .with_font(kHeading)
             .aligned(Align::Center);
         f.y += 3 * small + 40;
@@ -521,14 +548,14 @@ void StatementSheet::lay_out_879(Flow& f) {
 }
 
 void StatementSheet::lay_out_traditional(Flow& f) {
-    const Mils row = Flow::line(kSheetFont);
+    const Mils row = f.line(kSheetFont);
     f.block([&] {
         // On its own the page header carries the title; the run's page has none.
         if (!on_its_own_) {
             f.band()
-                .string("?STATEMENTTITLE", {f.x(), f.y, f.w(), Flow::line(kHeading)}, page_->title)
+                .string("?STATEMENTTITLE", {f.x(), f.y, f.w(), f.line(kHeading)}, page_->title)
                 .with_font(kHeading);
-            f.y += Flow::line(kHeading) + 40;
+            f.y += f.line(kHeading) + 40;
         }
         f.field("?STATEMENTDATE", 0, f.w(), "@s20",
                 [this] { return Value("DATE:  " + trim(format_date(date_, "@d1"))); });
@@ -548,12 +575,12 @@ void StatementSheet::lay_out_traditional(Flow& f) {
         f.field("?SUBMITTERLINE", 0, f.w(), "@s110", [this] { return Value(submitter_line_); });
         f.y += row + 20;
         f.band()
-            .field("?SIGNATORYCAPTION", {f.x(), f.y - 20, f.w(), Flow::line(kSmall)}, "@s40",
+            .field("?SIGNATORYCAPTION", {f.x(), f.y - 20, f.w(), f.line(kSmall)}, "@s40",
                    [this] {
                        return Value(std::string(signatory_named_ ? "" : "(Name of signatory party),(Title)"));
                    })
             .with_font(kSmall);
-        f.y += Flow::line(kSmall);
+        f.y += f.line(kSmall);
         f.text("?CERTIFYLINE", "do hereby certify under penalty of perjury:");
         f.y += 40;
     });
@@ -632,13 +659,13 @@ void StatementSheet::lay_out_traditional(Flow& f) {
 }
 
 void StatementSheet::lay_out_347(Flow& f) {
-    const Mils row = Flow::line(kSheetFont);
+    const Mils row = f.line(kSheetFont);
     f.block([&] {
         f.band()
-            .string("?STATEMENTTITLE", {f.x(), f.y, f.w(), Flow::line(kHeading)}, page_->title)
+            .string("?STATEMENTTITLE", {f.x(), f.y, f.w(), f.line(kHeading)}, page_->title)
             .with_font(kHeading)
             .aligned(Align::Center);
-        f.y += Flow::line(kHeading) + 40;
+        f.y += f.line(kHeading) + 40;
         f.field("?STATEMENTDATE", 0, f.w(), "@s20",
                 [this] { return Value("Date: " + trim(format_date(date_, "@d2"))); });
         f.y += row + 40;
@@ -691,8 +718,7 @@ void StatementSheet::lay_out_florida(Flow& f) {
         for (int n = 0; n < 3; ++n)
             f.band()
                 .string("?FLORIDAFORM" + std::to_string(n + 1),
-                        {f.x() + f.w() - 1500, top + n * Flow::line(kSmall), 1500, Flow::line(kSmall)},
-                        form[n])
+                        {f.x() + f.w() - 1500, top + n * f.line(kSmall), 1500, f.line(kSmall)}, form[n])
                 .with_font(kSmall)
                 .aligned(Align::Right);
         f.y += 60;
@@ -704,9 +730,9 @@ void StatementSheet::lay_out_florida(Flow& f) {
                       {value([] { return JCH.SUBMITTERNAME.clip(); }),
                        value([] { return JCH.SUBMITTERTITLE.clip(); })});
         f.caption("?FLORIDASIGNATORYCAPTION", "(Name of Signatory Party)", 900);
-        f.y -= Flow::line(kSmall) - 30;
+        f.y -= f.line(kSmall) - 30;
         f.caption("?FLORIDATITLECAPTION", "(Title)",
-                  Flow::width("I, ____________________________________   ______", kFloridaFont));
+                  f.width("I, ____________________________________   ______", kFloridaFont));
         f.text("?FLORIDASTATE", "do hereby state:", kFloridaFont);
         f.text("?FLORIDA1", "(1) That I pay or supervise the payment of the persons employed by",
                kFloridaFont);
@@ -769,7 +795,7 @@ void StatementSheet::lay_out_florida(Flow& f) {
         f.y += 60;
     });
     f.block([&] {
-        const Mils row = Flow::line(kSheetFont), top = f.y;
+        const Mils row = f.line(kSheetFont), top = f.y;
         f.text("?NAMETITLEHEAD", "NAME AND TITLE", kBold);
         f.field("?SUBMITTERNAMETITLE", 0, f.w() / 2, "@s80", [this] { return Value(submitter_); });
         f.band()
@@ -787,7 +813,7 @@ void StatementSheet::lay_out_florida(Flow& f) {
 }
 
 void StatementSheet::lay_out_plain(Flow& f) {
-    const Mils row = Flow::line(kSheetFont);
+    const Mils row = f.line(kSheetFont);
     f.block([&] {
         if (*page_->title)
             f.band()

@@ -108,6 +108,7 @@ class StatementSheet {
     std::vector<std::string> extracted_;
     std::optional<report::Font> text_font_;  // the typed signature control's own font
     void read_signature();
+    report::Font user_font() const;
     // The blocks of each layout, and the parts they share.
     void lay_out_879(Flow& f);
     void lay_out_traditional(Flow& f);

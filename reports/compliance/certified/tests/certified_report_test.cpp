@@ -1278,8 +1278,8 @@ TEST_F(CertifiedReportTest, TheFloridaStatementFillsItsBlanks) {
     EXPECT_GT(last.x, ending.x);
 }
 
-// The user's report font takes the traditional and WH-347 statements; DD Form 879 keeps the
-// form's own.
+// The user's report font takes the traditional and WH-347 statements, larger type and all; DD
+// Form 879 keeps the form's own.
 TEST_F(CertifiedReportTest, TheUsersReportFontTakesEveryStatementButDdForm879) {
     USR.USERID = UserID.view();
     const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
@@ -1288,6 +1288,7 @@ TEST_F(CertifiedReportTest, TheUsersReportFontTakesEveryStatementButDdForm879) {
         USR.USERID = UserID.view();
     }
     USR.ReportFontName = "Courier New";
+    USR.ReportFontSize = 9;
     ASSERT_EQ(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), data::Level::Benign);
     const std::uint32_t id = add_definition("Fonts", [](WindowDriver& d) {
         d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
@@ -1320,6 +1321,11 @@ TEST_F(CertifiedReportTest, TheUsersReportFontTakesEveryStatementButDdForm879) {
                 EXPECT_EQ(t.font.name, c.font) << c.procedure << ": " << t.text;
             }
         EXPECT_GT(texts, 20) << c.procedure;
+        // Laid out for the larger type, the paragraphs print whole.
+        std::string all;
+        for (const std::string& t : pages_[0]) all += t + " ";
+        EXPECT_NE(all.find("and described below:"), std::string::npos) << c.procedure;
+        EXPECT_NE(all.find("United States Department of Labor."), std::string::npos) << c.procedure;
     }
 }
 
