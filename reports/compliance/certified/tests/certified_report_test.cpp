@@ -404,6 +404,7 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
         const char* form;
         const char* shown;
         const char* certifies = "do hereby state";
+        const char* type = "Form WH-347";  // the report the statement follows
     };
     const Case cases[] = {
         {"Traditional Form", "project or contract #", "do hereby certify under penalty of perjury:"},
@@ -412,14 +413,17 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
         {"WH-347", "(c) EXCEPTIONS"},
         {"Florida DOT Form", "700-010-69"},
         {"California Form A-1-131", "A-1-131"},
+        {"California Form A-1-131", "A-1-131", "do hereby state",
+         "Form A-1-131 (legal size)"},  // edge to edge
     };
     for (const Case& c : cases) {
-        const std::uint32_t id = add_definition(std::string("Statement ") + c.form, [&c](WindowDriver& d) {
-            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
-            d.type("?PRLIM:DATEFROM", "6/14/2024");
-            d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
-            d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.form);
-        });
+        const std::uint32_t id =
+            add_definition("Statement " + std::to_string(&c - cases), [&c](WindowDriver& d) {
+                d.choose("?PRLIM:REPORTTYPE", c.type);
+                d.type("?PRLIM:DATEFROM", "6/14/2024");
+                d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+                d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.form);
+            });
         print(id);
         ASSERT_EQ(pages_.size(), 2u) << c.form;
         std::string all;
@@ -429,6 +433,8 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
         EXPECT_TRUE(has(pages_[1], "401(k)")) << c.form;
         EXPECT_TRUE(has(pages_[1], k401)) << c.form;
         EXPECT_TRUE(has(pages_[1], std::string(40, '_'))) << c.form;
+        for (const report::PageText& t : placed_[1])  // clear of the paper's edge
+            EXPECT_GE(t.x - bounds_[1].x, 200) << c.form << ": " << t.text;
     }
 }
 
