@@ -94,6 +94,9 @@ constexpr const char* kWithholdingLabels[2][3] = {
     {"Federal Withholding", "FICA Withholding", "State Withholding"},
 };
 
+// The room the remarks take: the job's 300 characters and a no-work week's note before them.
+const std::string kLongestRemarks = "NO WORK PERFORMED.\r\n\r\n" + std::string(300, 'N');
+
 const Font kSheetFont{"Arial", 8};
 const Font kBold{"Arial", 8, report::kBlack, report::FONT_BOLD};
 const Font kSmall{"Arial", 6};
@@ -496,7 +499,7 @@ void StatementSheet::lay_out_879(Flow& f) {
         f.band().string("?REMARKSHEAD", {f.x() + 40, f.y + 20, 1500, small}, "5. REMARKS").with_font(kSmall);
         f.y += small + 20;
         f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, std::string(220, 'n'), kSheetFont, 40);
+            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks, kSheetFont, 40);
         f.frame("?REMARKSBOX", top);
         // 6. NAME, 7. TITLE and 8. SIGNATURE, framed.
         const Mils boxes_top = f.y, h = small + 460;
@@ -630,7 +633,7 @@ void StatementSheet::lay_out_traditional(Flow& f) {
     f.block([&] {
         f.text("?REMARKSHEAD", "REMARKS:", kBold);
         f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, std::string(220, 'n'));
+            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
         f.y += 60;
     });
     f.block([&] {
@@ -686,7 +689,7 @@ void StatementSheet::lay_out_347(Flow& f) {
     f.block([&] {
         f.text("?REMARKSHEAD", "REMARKS:", kBold);
         f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, std::string(220, 'n'));
+            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
         f.y += 60;
     });
     f.block([&] {
@@ -791,7 +794,7 @@ void StatementSheet::lay_out_florida(Flow& f) {
     f.block([&] {
         f.text("?REMARKSHEAD", "REMARKS:", kBold);
         f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, std::string(220, 'n'));
+            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
         f.y += 60;
     });
     f.block([&] {
@@ -850,7 +853,7 @@ void StatementSheet::lay_out_plain(Flow& f) {
     f.block([&] {
         f.text("?REMARKSHEAD", "REMARKS:", kBold);
         f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, std::string(220, 'n'));
+            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
         f.y += 60;
     });
     f.block([&] {

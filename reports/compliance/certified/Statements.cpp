@@ -282,10 +282,20 @@ void StatementSheet::compose(const StatementEntry& entry, const SystemsRecord& c
         paragraph_one(paragraph_kind_of(*page_, on_its_own_), statement_company_line(company), name, job_name,
                       contract, entry.first_day, entry.last_day, company.STATE.clip() == "OR");
     read_signature();
-    const auto [first, second] = remark_lines(JCH.CERTIFIEDREMARKS.clip());
-    remarks_ = first + (second.empty() ? "" : "\r\n" + second);
-    if (entry.no_work && !JCH.CERTIFIEDREMARKS.clip().starts_with("NO WORK PERFORMED"))
-        remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+    const std::string remarks = JCH.CERTIFIEDREMARKS.clip();
+    if (on_its_own_) {
+        // On its own a statement prints the job's remarks whole, a no-work week's note before them.
+        remarks_ = remarks;
+        if (entry.no_work)
+            remarks_ = (page_->layout == StatementLayout::Dd879 ? "NO WORK PERFORMED.\r\n"
+                                                                : "NO WORK PERFORMED.\r\n\r\n") +
+                       remarks_;
+    } else {
+        const auto [first, second] = remark_lines(remarks);
+        remarks_ = first + (second.empty() ? "" : "\r\n" + second);
+        if (entry.no_work && !remarks.starts_with("NO WORK PERFORMED"))
+            remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+    }
 }
 
 StatementSheet::~StatementSheet() {

@@ -942,6 +942,14 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
         {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS", nullptr},
         {"PrintCompliance347", "Florida DOT Form", "700-010-69", nullptr},
     };
+    // Remarks as long as the job keeps them print whole on the statements on their own.
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    std::string remarks;
+    while (remarks.size() < 270) remarks += "Crane idle for inspection. ";
+    remarks += "End of remarks.";
+    JCH.CERTIFIEDREMARKS = remarks;
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
     for (const Case& c : cases) {
         session.on_window(c.procedure, [](WindowDriver& d) {
             while (d.is_open()) d.tick();
@@ -982,6 +990,8 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
         EXPECT_NE(idle.find("Quiet Bridge"), std::string::npos) << c.procedure;
         EXPECT_NE(idle.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
         EXPECT_EQ(worked.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
+        EXPECT_NE(worked.find("End of remarks."), std::string::npos)
+            << c.procedure << " " << c.definition_form;
     }
 }
 
