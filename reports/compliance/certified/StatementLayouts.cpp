@@ -38,8 +38,7 @@ constexpr const char* kParagraph4a =
 constexpr const char* kParagraph4b =
     "Each laborer or mechanic listed in the above referenced payroll has been paid, as indicated on the "
     "payroll, an amount not less than the sum of the applicable basic hourly wage rate plus the amount of "
-    "the "
-    "required fringe benefits as listed in the contract, except as noted in section 4(c) below.";
+    "the required fringe benefits as listed in the contract, except as noted in section 4(c) below.";
 
 constexpr const char* kFinePrint =
     "The public reporting burden for this collection of information is estimated to average 16 minutes per "
@@ -50,7 +49,7 @@ constexpr const char* kFinePrint =
     "notwithstanding any other provision of law, no person shall be subject to any penalty for failing to "
     "comply with a collection of information if it does not display a currently valid OMB control number.";
 
-// The paragraphs of the traditional statement as the form prints them, line by line.
+// Paragraphs (2) and (3) and the fringe paragraphs of the traditional statement in its own words.
 constexpr const char* kTraditionalParagraphs[] = {
     "(2)  That any payrolls otherwise under this contract required to be submitted for the above period are "
     "correct and complete; that the wage rates for laborers or mechanics contained therein are not less than "
