@@ -47,6 +47,14 @@ class PrintComplianceStatements final : public core::ReportRun {
                 .string("?PAGEHEADERTITLE", {0, 0, sheet_.area().w, 250}, "Statement of Compliance")
                 .aligned(report::Align::Center);
         sheet_.add_band(l.detail(sheet_.page()->band, sheet_.area().h, sheet_.area().w));
+        // The traditional and WH-347 pages carry the footer message in a page footer (DD Form 879
+        // at the foot of its form).
+        if (sheet_.page()->layout != StatementLayout::Dd879) {
+            const report::Rect area = sheet_.area();
+            l.footer({area.x, area.y + area.h + 50, area.w, 200})
+                .field("?REPORTFOOTERMESSAGE", {0, 0, area.w, 190}, "@s100")
+                .aligned(report::Align::Center);
+        }
         l.page_break("?PAGE");
         return l;
     }

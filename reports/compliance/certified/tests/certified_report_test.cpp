@@ -137,6 +137,7 @@ class CertifiedReportTest : public CertifiedTest {
         EXECPR = 0;
         PDFPATH.clear();
         POSTTYPE = 0;
+        REPORTFOOTERMESSAGE.clear();
     }
 
     std::string sql(const std::string& q) const { return qal::testing::company_value(company.folder(), q); }
@@ -942,6 +943,7 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
         {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS", nullptr},
         {"PrintCompliance347", "Florida DOT Form", "700-010-69", nullptr},
     };
+    REPORTFOOTERMESSAGE = "Kept with the payroll records";
     // Remarks as long as the job keeps them print whole on the statements on their own.
     JCH.JOBID = "1000";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
@@ -992,6 +994,7 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
         EXPECT_EQ(worked.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
         EXPECT_NE(worked.find("End of remarks."), std::string::npos)
             << c.procedure << " " << c.definition_form;
+        EXPECT_NE(worked.find("Kept with the payroll records"), std::string::npos) << c.procedure;
     }
 }
 
