@@ -322,7 +322,7 @@ void ReportRun::produce() {
         USR.USERID = UserID.view();
     }
     if (definition_landscape()) turn_to_landscape(report_->layout(), landscape_percent());
-    apply_user_font(*report_, USR.ReportFontName.view(), USR.ReportFontSize);
+    if (takes_user_font()) apply_user_font(*report_, USR.ReportFontName.view(), USR.ReportFontSize);
     apply_report_colours(*report_, values_.colours);
     bar_colour_ = definition_bar_colour();
     bars_ = bar_colour_ > 0;

@@ -131,6 +131,8 @@ class ReportRun {
     // True for a family whose runs answer completed once they reach their output, cancelled
     // halfway or not (a cancel before any output still answers cancelled).
     virtual bool completes_after_output() const { return false; }
+    // False for a form that keeps its own fonts whatever the user's report font.
+    virtual bool takes_user_font() const { return true; }
     // The text of the e-mail that carries the PDF ("Email Report (pdf)"): the user's own message
     // by default.
     virtual std::string mail_message() const;

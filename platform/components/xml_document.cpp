@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include "platform/runtime/files.h"
@@ -54,10 +53,27 @@ XmlElement XmlDocument::root() {
     return XmlElement(impl_->doc.document_element().internal_object());
 }
 
+namespace {
+
+// The document's bytes straight into one string, as pugixml hands them over.
+class StringWriter final : public pugi::xml_writer {
+  public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override {
+        out_.append(static_cast<const char*>(data), size);
+    }
+
+  private:
+    std::string& out_;
+};
+
+}  // namespace
+
 std::string XmlDocument::text() const {
-    std::ostringstream out;
-    impl_->doc.save(out, "  ", kXmlFormat, pugi::encoding_utf8);
-    return out.str();
+    std::string out;
+    StringWriter writer(out);
+    impl_->doc.save(writer, "  ", kXmlFormat, pugi::encoding_utf8);
+    return out;
 }
 
 std::string XmlDocument::save(const std::string& path) const {

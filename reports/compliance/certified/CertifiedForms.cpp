@@ -236,10 +236,17 @@ std::string california_exemptions(std::uint32_t employee) {
     return std::to_string(PRES.EXEMPTIONS);
 }
 
+// The statement page keeps a quarter inch from the paper's edges, also on a form printed from edge
+// to edge.
+report::Rect form_statement_area(const FormLayout& form) {
+    const report::Mils inset = std::max<report::Mils>(0, 250 - form.body.x);
+    return {form.body.x + inset, 500, form.body.w - 2 * inset, 7750};
+}
+
 class FormRun final : public CertifiedRun {
   public:
     FormRun(const FormLayout& form, const StatementPage* statement)
-        : CertifiedRun(statement, {form.body.x, 500, form.body.w, 7750}), form_(form), g_(form) {}
+        : CertifiedRun(statement, form_statement_area(form)), form_(form), g_(form) {}
 
   protected:
     void add_bands(report::ReportLayout& l) override {

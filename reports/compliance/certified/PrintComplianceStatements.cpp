@@ -29,11 +29,12 @@ constexpr report::Rect kLandscapeStatement{250, 500, 10500, 7750};
 class PrintComplianceStatements final : public core::ReportRun {
   public:
     PrintComplianceStatements(const char* procedure, const StatementPage* page, bool landscape,
-                              bool page_header)
+                              bool page_header, bool user_font)
         : ReportRun(procedure),
           landscape_(landscape),
           page_header_(page_header),
-          sheet_(page, landscape ? kLandscapeStatement : kPortraitStatement) {}
+          user_font_(user_font),
+          sheet_(page, landscape ? kLandscapeStatement : kPortraitStatement, true) {}
 
   protected:
     report::ReportLayout layout() override {
@@ -45,17 +46,22 @@ class PrintComplianceStatements final : public core::ReportRun {
             l.header({sheet_.area().x, 200, sheet_.area().w, 250})
                 .string("?PAGEHEADERTITLE", {0, 0, sheet_.area().w, 250}, "Statement of Compliance")
                 .aligned(report::Align::Center);
-        report::Band& b = l.detail(sheet_.page()->band, sheet_.area().h, sheet_.area().w);
-        sheet_.add_band(b);
-        if (page_header_)  // the traditional statement names its job at the foot
-            b.field("?JOBATFOOT", {0, sheet_.area().h - 200, 3000, 190}, "@s20",
-                    [] { return Value("Job " + JCH.JOBID.clip()); });
+        sheet_.add_band(l.detail(sheet_.page()->band, sheet_.area().h, sheet_.area().w));
+        // The traditional and WH-347 pages carry the footer message in a page footer (DD Form 879
+        // at the foot of its form).
+        if (sheet_.page()->layout != StatementLayout::Dd879) {
+            const report::Rect area = sheet_.area();
+            l.footer({area.x, area.y + area.h + 50, area.w, 200})
+                .field("?REPORTFOOTERMESSAGE", {0, 0, area.w, 190}, "@s100")
+                .aligned(report::Align::Center);
+        }
         l.page_break("?PAGE");
         return l;
     }
     std::string report_title() override { return "Statement of Compliance"; }
     bool definition_landscape() const override { return false; }  // the layout sets its paper
     bool writes_export() const override { return false; }
+    bool takes_user_font() const override { return user_font_; }
     std::int64_t primary_records() override { return Access_JCHeader().Records(); }
 
     void scan() override {
@@ -104,7 +110,7 @@ class PrintComplianceStatements final : public core::ReportRun {
         return SYS;
     }
 
-    bool landscape_, page_header_;
+    bool landscape_, page_header_, user_font_;
     StatementSheet sheet_;
 };
 
@@ -114,12 +120,13 @@ struct ComplianceProcedure {
     std::uint8_t form;
     std::uint8_t form_if_wh347;  // the form when the definition's statement form is the legacy WH-347
     bool landscape, page_header;
+    bool user_font;  // the user's report font on the page; DD Form 879 keeps the form's
 };
 constexpr std::uint8_t kFormLegacy = 0, kForm879 = 1, kFormWh347Legacy = 2, kFormFlorida = 3;
 constexpr ComplianceProcedure kComplianceProcedures[] = {
-    {"PrintCompliance879", kForm879, kForm879, false, false},
-    {"PrintComplianceLegacy", kFormLegacy, kFormLegacy, false, true},
-    {"PrintCompliance347", kFormFlorida, kFormWh347Legacy, true, false},
+    {"PrintCompliance879", kForm879, kForm879, false, false, false},
+    {"PrintComplianceLegacy", kFormLegacy, kFormLegacy, false, true, true},
+    {"PrintCompliance347", kFormFlorida, kFormWh347Legacy, true, false, true},
 };
 
 Value print_compliance(const ComplianceProcedure& p) {
@@ -129,7 +136,7 @@ Value print_compliance(const ComplianceProcedure& p) {
     const Day from = PRLIM.DATEFROM, to = PRLIM.DATETO;
     const std::string folder = core::report_pdf_folder();
     PDFFILENAME = folder.empty() ? std::string() : folder + "\\Statement of Compliance.pdf";
-    PrintComplianceStatements run(p.name, statement_page_of(form), p.landscape, p.page_header);
+    PrintComplianceStatements run(p.name, statement_page_of(form), p.landscape, p.page_header, p.user_font);
     const Value result(run.run());
     if (found && (to == 0 || to == from) && CertifiedModule().PayrollNumberPending != 0)
         (void)ProcedureTable::instance().call("UpdatePayrollNumber");

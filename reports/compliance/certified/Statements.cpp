@@ -143,17 +143,17 @@ namespace {
 
 // The statement of compliance forms (PRLIM:GENERAL), each on a page of its own.
 constexpr StatementPage kStatementPages[] = {
-    {0, "?COMPLIANCELEGACY", "STATEMENT OF COMPLIANCE", true, 17, false, "?SIGNATURELEGACY",
-     "?SIGNATURESTRING:LEGACY"},
-    {1, "?COMPLIANCE879", "STATEMENT OF COMPLIANCE  (DD Form 879, APR 1998)", false, 17, true,
-     "?SIGNATURE879", "?SIGNATURESTRING:879"},
-    {2, "?COMPLIANCE347OLD", "STATEMENT OF COMPLIANCE", false, 17, false, "?SIGNATURE347OLD",
+    {0, "?COMPLIANCELEGACY", "Statement of Compliance", StatementLayout::Traditional, 17, 16,
+     "?SIGNATURELEGACY", "?SIGNATURESTRING:LEGACY"},
+    {1, "?COMPLIANCE879", "STATEMENT OF COMPLIANCE", StatementLayout::Dd879, 17, 16, "?SIGNATURE879",
+     "?SIGNATURESTRING:879"},
+    {2, "?COMPLIANCE347OLD", "STATEMENT OF COMPLIANCE", StatementLayout::Wh347, 17, 8, "?SIGNATURE347OLD",
      "?SIGNATURESTRING:347OLD"},
-    {3, "?COMPLIANCEFLORIDA", "STATEMENT OF COMPLIANCE  (Form 700-010-69, 02/11)", false, 15, false,
+    {3, "?COMPLIANCEFLORIDA", "Statement of Compliance:", StatementLayout::Florida, 15, 8,
      "?SIGNATUREFLORIDA", "?SIGNATURESTRING:FLORIDA"},
-    {4, "?COMPLIANCEDIR", "STATEMENT OF COMPLIANCE  (A-1-131)", false, 17, false, nullptr,
+    {4, "?COMPLIANCEDIR", "STATEMENT OF COMPLIANCE  (A-1-131)", StatementLayout::Plain, 17, 16, nullptr,
      "?SIGNATURESTRING:DIR"},
-    {5, "?COMPLIANCE347", "", false, 17, false, "?SIGNATURE347", "?SIGNATURESTRING:347"},
+    {5, "?COMPLIANCE347", "", StatementLayout::Plain, 17, 16, "?SIGNATURE347", "?SIGNATURESTRING:347"},
 };
 
 }  // namespace
@@ -165,45 +165,6 @@ const StatementPage* statement_page_of(std::uint8_t form) {
 }
 
 namespace {
-
-using report::Align;
-using report::Mils;
-
-constexpr const char* kParagraph2 =
-    "     (2) That any payrolls otherwise under this contract required to be submitted for the above period "
-    "are "
-    "correct and complete; that the wage rates for laborers or mechanics contained therein are not less than "
-    "the "
-    "applicable wage rates contained in any wage determination incorporated into the contract; that the "
-    "classifications set forth therein for each laborer or mechanic conform with the work he performed.";
-constexpr const char* kParagraph3 =
-    "     (3) That any apprentices employed in the above period are duly registered in a bona fide "
-    "apprenticeship "
-    "program registered with a State apprenticeship agency recognized by the Bureau of Apprenticeship and "
-    "Training, United States Department of Labor, or if no such recognized agency exists in a State, are "
-    "registered with the Bureau of Apprenticeship and Training, United States Department of Labor.";
-constexpr const char* kParagraph4a =
-    "in addition to the basic hourly wage rates paid to each laborer or mechanic listed in the above "
-    "referenced "
-    "payroll, payments of fringe benefits as listed in the contract have been or will be made to appropriate "
-    "programs for the benefit of such employees, except as noted in section 4(c) below.";
-constexpr const char* kParagraph4b =
-    "Each laborer or mechanic listed in the above referenced payroll has been paid, as indicated on the "
-    "payroll, "
-    "an amount not less than the sum of the applicable basic hourly wage rate plus the amount of the "
-    "required "
-    "fringe benefits as listed in the contract, except as noted in section 4(c) below.";
-
-constexpr const char* kFinePrint =
-    "The public reporting burden for this collection of information is estimated to average 16 minutes per "
-    "response, including the time for reviewing instructions, searching existing data sources, gathering and "
-    "maintaining the data needed, and completing and reviewing the collection of information. Send comments "
-    "regarding this burden estimate or any other aspect of this collection of information, including "
-    "suggestions for reducing the burden, to the Department of Defense. Respondents should be aware that "
-    "notwithstanding any other provision of law, no person shall be subject to any penalty for failing to "
-    "comply with a collection of information if it does not display a currently valid OMB control number.";
-
-const std::string kStatementBlank(40, '_');
 
 std::string day_in_short_words(Day d) {
     std::string words = day_in_words(d);
@@ -221,163 +182,120 @@ std::string statement_company_line(const SystemsRecord& company) {
     return line + " " + company.ZIP.clip();
 }
 
+enum class ParagraphKind { Traditional, Dd879, Federal };
+
+// Paragraph (1) of a statement: the traditional statement's, DD Form 879's as its own procedure
+// prints it, or the federal wording of the other forms.
+std::string paragraph_one(ParagraphKind kind, const std::string& company_line, const std::string& name,
+                          const std::string& job, const std::string& contract, Day first, Day last,
+                          bool oregon) {
+    if (kind == ParagraphKind::Traditional)
+        return "      (1)  That I pay or supervise the payment of the persons employed by " + company_line +
+               " on the project or location: " + job + "; project or contract #" + contract +
+               "; that during the payroll period commencing on the " + day_in_short_words(first) +
+               ", and ending the " + day_in_short_words(last) +
+               " all persons employed on said project have been paid the full weekly wages earned, that no "
+               "rebates have been or will be made either directly or indirectly to or on behalf of said " +
+               name +
+               " from the full weekly wages earned by any persons and that no deductions have been made "
+               "either directly or indirectly from the full wages earned by any persons, other than "
+               "permissible deductions as defined in Regulations, Part 3 (29 CFR Subtitle A), issued by "
+               "Secretary of Labor under the Copeland Act, as amended (48 Stat. 948; 63 Stat. 108; 72 Stat. "
+               "967; 76 Stat. 357; 40 U.S.C. 3145), and described below:";
+    if (kind == ParagraphKind::Dd879)
+        return cut(
+            "      (1)  That I pay or supervise the payment of the persons employed by " + name +
+                " on the project or location: " + job + "; project or contract #" + contract +
+                "; that during the payroll period commencing on the " + day_in_short_words(first) +
+                ", and ending the " + day_in_short_words(last) +
+                ", all persons employed on said project have been paid the full weekly wages earned, "
+                "that no rebates have been or will be made either directly or indirectly to or on behalf "
+                "of said " +
+                name +
+                " from the full weekly wages earned by any person and that no deductions have been made "
+                "either directly or indirectly from the full wages earned by any persons other than "
+                "permissible deductions as defined in Regulations, Part 3 (29 CFR Subtitle A), issued by "
+                "Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
+                "Stat. 967, 76 Stat. 357, 40 U.S.C. 276c), and described below:",
+            1200);
+    return "     (1) That I pay or supervise the payment of the persons employed by " + name + " on the " +
+           job + "; that during the payroll period commencing on the " + day_in_words(first) +
+           ", and ending the " + day_in_words(last) +
+           ", all persons employed on said project have been paid the full weekly wages earned, "
+           "that no rebates have been or will be made either directly or indirectly to or on behalf of "
+           "said " +
+           name +
+           " from the full weekly wages earned by any person and that no deductions have been made "
+           "either directly or indirectly from the full wages earned by any person, other than "
+           "permissible deductions" +
+           (oregon ? " as specified in ORS 652.610, and" : "") +
+           " as defined in Regulations, Part 3 (29 C.F.R. Subtitle A), issued by "
+           "the Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
+           "Stat. 967; 76 Stat. 357; 40 U.S.C. \xC2\xA7 3145), and described below:";
+}
+
+ParagraphKind paragraph_kind_of(const StatementPage& page, bool on_its_own) {
+    if (page.layout == StatementLayout::Traditional) return ParagraphKind::Traditional;
+    return page.layout == StatementLayout::Dd879 && on_its_own ? ParagraphKind::Dd879
+                                                               : ParagraphKind::Federal;
+}
+
+// The longest paragraph (1) a page makes room for: names as wide as their fields, a long month.
+std::string longest_paragraph_one(ParagraphKind kind) {
+    const Day september = make_date(9, 28, 2024);
+    return paragraph_one(kind, std::string(100, 'n'), std::string(40, 'n'), std::string(50, 'n'),
+                         std::string(30, 'n'), september, september, true);
+}
+
 }  // namespace
 
-void StatementSheet::add_band(report::Band& b) {
-    const Mils w = area_.w;
-    const StatementPage& page = *page_;
-    // Wrapped paragraphs take more lines on a narrower page; the blocks below them move down.
-    const auto tall = [w](Mils h) {
-        return static_cast<Mils>(static_cast<long long>(h) * 10500 / std::max<Mils>(w, 1));
-    };
-    if (*page.title) b.string("?STATEMENTTITLE", {0, 0, w, 190}, page.title).aligned(Align::Center);
-    b.field("?STATEMENTDATE", {0, 0, 2000, 190}, "@s30",
-            [this] { return Value("Date: " + trim(format_date(date_, "@d1"))); });
-    b.field("?STATEMENTPAYROLLNO", {w - 2000, 0, 2000, 190}, "@s30", [this] {
-         return Value(payroll_number_);
-     }).aligned(Align::Right);
-    Mils y = 250;
-    if (page.fine_print) {  // DD Form 879's numbered boxes
-        b.field("?PAYMENTDATEBOX", {0, y, w / 3, 190}, "@s60", [] {
-            const Day d = CertifiedModule().PAYMENTDATE;
-            return Value("2. Payroll Payment Date: " + (d ? trim(format_date(d, "@d1")) : std::string()));
-        });
-        b.field("?CONTRACTNOBOX", {w / 3, y, w / 3, 190}, "@s60",
-                [] { return Value("3. Contract Number: " + JCH.CONTRACTNO.clip()); });
-        b.field("?WAGEDECISIONBOX", {2 * w / 3, y, w / 3, 190}, "@s60",
-                [] { return Value("5. Wage Decision Number: " + JCH.WAGEDECISIONNO.clip()); });
-        y += 200;
-    }
-    b.field("?SUBMITTERLINE", {0, y, w - 3600, 190}, "@s120", [this] { return Value(submitter_line_); });
-    b.field("?CONYES", {w - 3600, y, 250, 190}, "@s3",
-            [this] { return Value(std::string(prime_ ? "X" : "")); });
-    b.string("?CONYESCAPTION", {w - 3300, y, 1500, 190}, "Prime Contractor");
-    b.field("?SUBYES", {w - 1700, y, 250, 190}, "@s3",
-            [this] { return Value(std::string(prime_ ? "" : "X")); });
-    b.string("?SUBYESCAPTION", {w - 1400, y, 1400, 190}, "Subcontractor");
-    y += 200;
-    if (page.traditional) {  // what the signatory line asks for, until a statement names one
-        b.field("?SIGNATORYCAPTION", {0, y - 20, w - 3600, 150}, "@s40", [this] {
-            return Value(std::string(signatory_named_ ? "" : "(Name of signatory party),(Title)"));
-        });
-        y += 140;
-    }
-    b.field("?PARAGRAPH1", {0, y, w, tall(1000)}, "", [this] { return Value(paragraph1_); }).wrapped();
-    y += tall(1000) + 30;
-    // The week's deductions, three columns of six lines; a free line is drawn blank.
-    for (std::size_t n = 0; n < page.lines; ++n) {
-        const Mils x = static_cast<Mils>(n / 6) * (w / 3);
-        const Mils line_y = y + static_cast<Mils>(n % 6) * 130;
-        b.field("?DEDUCTION" + std::to_string(n + 1), {x, line_y, w / 3 - 1300, 130}, "@s40", [this, n] {
-            return Value(n < lines_.size() && !lines_[n].text.empty() ? lines_[n].text : kStatementBlank);
-        });
-        b.field("?AMOUNT" + std::to_string(n + 1), {x + w / 3 - 1250, line_y, 1100, 130}, "@n-12.2b",
-                [this, n] { return Value(n < lines_.size() ? lines_[n].amount : Decimal()); })
-            .aligned(Align::Right);
-    }
-    y += 6 * 130 + 30;
-    b.field("?PARAGRAPH2AND3", {0, y, w, tall(1150)}, "", [] {
-         return Value(std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
-     }).wrapped();
-    y += tall(1150) + 20;
-    b.string("?PARAGRAPH4", {0, y, w, 170}, "(4) That:");
-    y += 180;
-    b.field("?PROGYES", {0, y, 300, 170}, "@s3",
-            [] { return Value(std::string(JCH.FringesToPlans == 1 ? "X" : "")); });
-    b.string("?PARAGRAPH4AHEAD", {300, y, w - 300, 170},
-             "(a) WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS");
-    b.string("?PARAGRAPH4A", {300, y + 180, w - 300, tall(380)}, kParagraph4a).wrapped();
-    y += 180 + tall(380) + 20;
-    b.field("?CASHYES", {0, y, 300, 170}, "@s3",
-            [] { return Value(std::string(JCH.FringesInCash == 1 ? "X" : "")); });
-    b.string("?PARAGRAPH4BHEAD", {300, y, w - 300, 170}, "(b) WHERE FRINGE BENEFITS ARE PAID IN CASH");
-    b.string("?PARAGRAPH4B", {300, y + 180, w - 300, tall(380)}, kParagraph4b).wrapped();
-    y += 180 + tall(380) + 20;
-    b.string("?EXCEPTIONSHEAD", {0, y, w, 170}, "(c) EXCEPTIONS");
-    b.string("?EXCEPTIONCRAFTHEAD", {0, y + 170, w * 2 / 5 - 200, 170}, "EXCEPTION (CRAFT)");
-    b.string("?EXCEPTIONEXPLANATIONHEAD", {w * 2 / 5, y + 170, w * 3 / 5, 170}, "EXPLANATION");
-    y += 340;
-    const bool blanks = page.traditional;
-    for (std::size_t n = 0; n < 16; ++n) {
-        const Mils row_y = y + static_cast<Mils>(n / 2) * 160;
-        const Mils x = n % 2 == 0 ? 0 : w / 5;
-        const auto shown = [blanks](const std::string& v) {
-            return Value(blanks && v.empty() ? kStatementBlank : v);
-        };
-        b.field("?CRAFT" + std::to_string(n + 1), {x, row_y, w / 5 - 100, 150}, "@s40",
-                [this, n, shown] { return shown(crafts_[n]); });
-        b.field("?EXPCRAFT" + std::to_string(n + 1), {w * 2 / 5 + x, row_y, w / 5 - 100, 150}, "@s40",
-                [this, n, shown] { return shown(explanations_[n]); });
-    }
-    y += 8 * 160 + 20;
-    b.string("?REMARKSHEAD", {0, y, 1000, 170}, "REMARKS:");
-    b.field("?REMARKS", {1000, y, w - 1000, 450}, "", [this] { return Value(remarks_); }).wrapped();
-    y += 470;
-    b.string("?NAMETITLEHEAD", {0, y, w / 2 - 500, 170}, "NAME AND TITLE");
-    b.field("?SUBMITTERNAMETITLE", {0, y + 170, w / 2 - 500, 170}, "@s80",
-            [this] { return Value(submitter_); });
-    b.string("?SIGNATUREHEAD", {w / 2, y, 1500, 170}, "SIGNATURE");
-    if (page.signature)
-        b.image(page.signature, {w / 2 + 1500, y - 60, w / 2 - 1500, 420}, "")
-            .fitted()
-            .aligned(Align::Center);
-    b.field(page.signature_text, {w / 2 + 1500, y + 170, w / 2 - 1500, 190}, "@s50",
-            [this] { return Value(signature_text_); });
-    b.line("?SIGNATURELINE", {w / 2, y + 370, w / 2, 0});
-    y += 430;
-    if (page.fine_print)
-        b.string("?FINEPRINT", {0, y, w, std::min(tall(750), area_.h - y)}, kFinePrint).wrapped();
+std::string longest_statement_paragraph(const StatementPage& page, bool on_its_own) {
+    return longest_paragraph_one(paragraph_kind_of(page, on_its_own));
 }
 
 void StatementSheet::compose(const StatementEntry& entry, const SystemsRecord& company,
                              const std::string& job_name, const std::string& contract,
                              std::optional<std::uint32_t> payroll_number, Day date) {
     date_ = date;
-    payroll_number_ = payroll_number ? "Payroll No. " + std::to_string(*payroll_number) : std::string();
+    first_day_ = entry.first_day;
+    last_day_ = entry.last_day;
+    payroll_number_ = payroll_number;
     prime_ = JCH.ContractorType.clip() != "S";
+    fed_ = entry.fed;
+    fica_ = entry.fica;
+    state_ = entry.state;
     crafts_ = entry.crafts;
     explanations_ = entry.explanations;
     lines_ = statement_lines(entry, page_->lines);
     const std::string name = clip(COMPANYNAME);
+    company_name_ = name;
+    job_name_ = job_name;
+    const std::string title = JCH.SUBMITTERTITLE.clip();
     submitter_ = JCH.SUBMITTERNAME.clip();
-    if (!JCH.SUBMITTERTITLE.clip().empty()) submitter_ += " (" + JCH.SUBMITTERTITLE.clip() + ")";
-    submitter_line_ = "I, " + submitter_ + ", do hereby state:";
-    if (!submitter_.empty()) signatory_named_ = true;  // the caption stays off for the rest of the run
-    if (page_->traditional)
-        paragraph1_ =
-            "      (1)  That I pay or supervise the payment of the persons employed by " +
-            statement_company_line(company) + " on the project or location: " + job_name +
-            "; project or contract #" + contract + "; that during the payroll period commencing on the " +
-            day_in_short_words(entry.first_day) + ", and ending the " + day_in_short_words(entry.last_day) +
-            " all persons employed on said project have been paid the full weekly wages earned, that no "
-            "rebates have been or will be made either directly or indirectly to or on behalf of said " +
-            name +
-            " from the full weekly wages earned by any persons and that no deductions have been made "
-            "either directly or indirectly from the full wages earned by any persons, other than "
-            "permissible deductions as defined in Regulations, Part 3 (29 CFR Subtitle A), issued by "
-            "Secretary of Labor under the Copeland Act, as amended (48 Stat. 948; 63 Stat. 108; 72 Stat. "
-            "967; 76 Stat. 357; 40 U.S.C. 3145), and described below:";
-    else
-        paragraph1_ =
-            "     (1) That I pay or supervise the payment of the persons employed by " + name + " on the " +
-            job_name + "; that during the payroll period commencing on the " + day_in_words(entry.first_day) +
-            ", and ending the " + day_in_words(entry.last_day) +
-            ", all persons employed on said project have been paid the full weekly wages earned, "
-            "that no rebates have been or will be made either directly or indirectly to or on behalf of "
-            "said " +
-            name +
-            " from the full weekly wages earned by any person and that no deductions have been made "
-            "either directly or indirectly from the full wages earned by any person, other than "
-            "permissible deductions" +
-            (company.STATE.clip() == "OR" ? " as specified in ORS 652.610, and" : "") +
-            " as defined in Regulations, Part 3 (29 C.F.R. Subtitle A), issued by "
-            "the Secretary of Labor under the Copeland Act, as amended (48 Stat. 948, 63 Stat. 108, 72 "
-            "Stat. 967; 76 Stat. 357; 40 U.S.C. \xC2\xA7 3145), and described below:";
+    const bool traditional = page_->layout == StatementLayout::Traditional;
+    if (!title.empty()) submitter_ += traditional ? ", " + title : " (" + title + ")";
+    // The traditional statement certifies on the line after its caption.
+    submitter_line_ = traditional ? "I, " + submitter_ : "I, " + submitter_ + ", do hereby state:";
+    if (!JCH.SUBMITTERNAME.clip().empty() || !title.empty())
+        signatory_named_ = true;  // caption off for the run
+    paragraph1_ =
+        paragraph_one(paragraph_kind_of(*page_, on_its_own_), statement_company_line(company), name, job_name,
+                      contract, entry.first_day, entry.last_day, company.STATE.clip() == "OR");
     read_signature();
-    const auto [first, second] = remark_lines(JCH.CERTIFIEDREMARKS.clip());
-    remarks_ = first + (second.empty() ? "" : "\r\n" + second);
-    if (entry.no_work && !JCH.CERTIFIEDREMARKS.clip().starts_with("NO WORK PERFORMED"))
-        remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+    const std::string remarks = JCH.CERTIFIEDREMARKS.clip();
+    if (on_its_own_) {
+        // On its own a statement prints the job's remarks whole, a no-work week's note before them.
+        remarks_ = remarks;
+        if (entry.no_work)
+            remarks_ = (page_->layout == StatementLayout::Dd879 ? "NO WORK PERFORMED.\r\n"
+                                                                : "NO WORK PERFORMED.\r\n\r\n") +
+                       remarks_;
+    } else {
+        const auto [first, second] = remark_lines(remarks);
+        remarks_ = first + (second.empty() ? "" : "\r\n" + second);
+        if (entry.no_work && !remarks.starts_with("NO WORK PERFORMED"))
+            remarks_ = "NO WORK PERFORMED.\r\n" + remarks_;
+    }
 }
 
 StatementSheet::~StatementSheet() {
@@ -429,17 +347,17 @@ void StatementSheet::read_signature() {
     IMG = saved;
 }
 
-void StatementSheet::apply_signature(report::Report& r) const {
+void StatementSheet::apply_signature(report::Report& r) {
     if (page_->signature)
         if (report::Control* c = r.control(page_->signature)) {
             c->image = signature_file_;
             c->hide = signature_file_.empty();
         }
     if (report::Control* c = r.control(page_->signature_text)) {
-        if (signature_font_)
-            c->with_font(*signature_font_);
-        else
-            c->own_font = false;
+        // The control's own font (the user's report font by then) comes back after a typed
+        // signature's page.
+        if (!text_font_) text_font_ = c->font;
+        c->font = signature_font_ ? *signature_font_ : *text_font_;
     }
 }
 

@@ -3,7 +3,8 @@
 // each). The current WH-347 of all 52 weeks made into a PDF reports its pages a second, to set
 // beside the raw cairo anchor of the report bench in the same binary (at least half its pages a
 // second); the same run writing CSV B or the California XML files should take under a second
-// more than the print alone.
+// more than the print alone. The California files of that year are also made on their own (the
+// documents built and each file written whole), for their cost apart from the noise of printing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "testing/temp_folder.h"
 
@@ -210,5 +212,50 @@ BENCHMARK_CAPTURE(BM_CertifiedYear, CaliforniaXml, 2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// The year's 1,040 California documents of 30 workers each, built and written into a folder as
+// the run writes them (each file through its temporary file), without printing.
+void BM_CaliforniaFilesAlone(benchmark::State& state) {
+    qal::testing::TempFolder folder;
+    SystemsRecord company;
+    company.FedTaxID = "48-1234567";
+    reports::certified::CraftBlock block;
+    for (std::size_t d = 0; d < 5; ++d) block.reg[d] = Decimal{8};
+    block.hours = Decimal{40};
+    block.gross = Decimal{1600};
+    block.rate_reg = Decimal{40};
+    reports::certified::CaliforniaEntry entry;
+    entry.full_name = "Pat Worker";
+    entry.street = "1 Main St";
+    entry.city = "Fresno";
+    entry.state = "CA";
+    entry.zip = "93650";
+    entry.work_class = "Carpenter";
+    entry.block = &block;
+    entry.all_work = entry.net = Decimal{1600};
+    std::size_t files = 0;
+    for (auto _ : state) {
+        for (int j = 1; j <= kJobs; ++j) {
+            JCH.ProjectID = "P-" + std::to_string(j);
+            for (int k = 0; k < kWeeks; ++k) {
+                const Day end = kFirstWeek + 7 * k;
+                reports::certified::CaliforniaPayroll doc(company, static_cast<std::uint32_t>(k + 1), end,
+                                                          false);
+                for (int w = 1; w <= kWorkers; ++w) {
+                    entry.identification = std::to_string(100000000 + w);
+                    entry.check_number = std::to_string(10000 + w);
+                    doc.add(entry);
+                }
+                if (!doc.save(reports::certified::CaliforniaPayroll::file_name(folder.path().string(),
+                                                                               company, end))
+                         .empty())
+                    state.SkipWithError("a file could not be written");
+                ++files;
+            }
+        }
+    }
+    state.counters["files"] = static_cast<double>(files) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CaliforniaFilesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

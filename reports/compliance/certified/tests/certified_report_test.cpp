@@ -9,12 +9,14 @@
 #include <sstream>
 
 #include "platform/data/records/Images.h"
+#include "platform/data/records/JCEXCEPT.h"
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
@@ -53,17 +55,18 @@ TEST(CertifiedStatementTexts, DaysInWordsAndRemarksOnTwoLines) {
     EXPECT_EQ(remark_lines(long_mixed), (std::pair{long_mixed.substr(0, 65) + "-", long_mixed.substr(65)}));
 }
 
-// Counts a page's slanted lines (neither across nor down).
-class SlantedLines final : public report::WmfVisitor {
+// A page's slanted lines (neither across nor down) and its frames.
+class PageShapes final : public report::WmfVisitor {
   public:
-    int count = 0;
+    int slanted = 0;
+    std::vector<report::Rect> frames;
     void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
               bool) override {}
     void line(const report::DrawState&, report::Mils x1, report::Mils y1, report::Mils x2,
               report::Mils y2) override {
-        if (x1 != x2 && y1 != y2) ++count;
+        if (x1 != x2 && y1 != y2) ++slanted;
     }
-    void rectangle(const report::DrawState&, const report::Rect&) override {}
+    void rectangle(const report::DrawState&, const report::Rect& r) override { frames.push_back(r); }
     void ellipse(const report::DrawState&, const report::Rect&) override {}
     void image(const report::DrawState&, const report::Rect&, std::span<const std::uint8_t>) override {}
 };
@@ -109,6 +112,8 @@ class CertifiedReportTest : public CertifiedTest {
             images_.clear();
             slanted_.clear();
             placed_.clear();
+            frames_.clear();
+            bounds_.clear();
             for (const std::string& p : *r.pages) {
                 std::vector<std::string> texts;
                 std::vector<std::string> images;
@@ -116,9 +121,11 @@ class CertifiedReportTest : public CertifiedTest {
                     placed_.push_back(report::read_page_texts(*page));
                     for (const report::PageText& t : placed_.back()) texts.push_back(trim(t.text));
                     images = report::read_page_images(*page);
-                    SlantedLines slanted;
-                    (void)report::play(*page, slanted);
-                    slanted_.push_back(slanted.count);
+                    PageShapes shapes;
+                    (void)report::play(*page, shapes);
+                    slanted_.push_back(shapes.slanted);
+                    frames_.push_back(std::move(shapes.frames));
+                    bounds_.push_back(page->bounds());
                 }
                 pages_.push_back(std::move(texts));
                 images_.push_back(std::move(images));
@@ -130,6 +137,7 @@ class CertifiedReportTest : public CertifiedTest {
         EXECPR = 0;
         PDFPATH.clear();
         POSTTYPE = 0;
+        REPORTFOOTERMESSAGE.clear();
     }
 
     std::string sql(const std::string& q) const { return qal::testing::company_value(company.folder(), q); }
@@ -166,6 +174,8 @@ class CertifiedReportTest : public CertifiedTest {
     std::vector<std::vector<std::string>> images_;       // the picture files each page draws
     std::vector<int> slanted_;                           // the slanted lines each page draws
     std::vector<std::vector<report::PageText>> placed_;  // each page's texts where they stand
+    std::vector<std::vector<report::Rect>> frames_;      // the frames each page draws
+    std::vector<report::Rect> bounds_;                   // each page's size
 };
 
 TEST_F(CertifiedReportTest, AWeeksWorkersPrintWithTheirHoursPayAndTheJobsTotals) {
@@ -278,7 +288,7 @@ TEST_F(CertifiedReportTest, TheTraditionalCaptionAsksForTheSignatoryUntilOneIsNa
     ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
     statements("Traditional, first job signed");
     ASSERT_EQ(pages_.size(), 4u);
-    EXPECT_TRUE(has(pages_[1], "I, Pat Lee, do hereby state:"));
+    EXPECT_TRUE(has(pages_[1], "I, Pat Lee"));
     EXPECT_FALSE(has(pages_[1], caption));
     EXPECT_FALSE(has(pages_[3], caption));  // job 3000 names nobody, the run already did
 }
@@ -394,31 +404,38 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
     struct Case {
         const char* form;
         const char* shown;
+        const char* certifies = "do hereby state";
+        const char* type = "Form WH-347";  // the report the statement follows
     };
     const Case cases[] = {
-        {"Traditional Form", "project or contract #"},
+        {"Traditional Form", "project or contract #", "do hereby certify under penalty of perjury:"},
         {"DD Form 879", "The public reporting burden"},
         {"WH-347 Legacy", "STATEMENT OF COMPLIANCE"},
         {"WH-347", "(c) EXCEPTIONS"},
         {"Florida DOT Form", "700-010-69"},
         {"California Form A-1-131", "A-1-131"},
+        {"California Form A-1-131", "A-1-131", "do hereby state",
+         "Form A-1-131 (legal size)"},  // edge to edge
     };
     for (const Case& c : cases) {
-        const std::uint32_t id = add_definition(std::string("Statement ") + c.form, [&c](WindowDriver& d) {
-            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
-            d.type("?PRLIM:DATEFROM", "6/14/2024");
-            d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
-            d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.form);
-        });
+        const std::uint32_t id =
+            add_definition("Statement " + std::to_string(&c - cases), [&c](WindowDriver& d) {
+                d.choose("?PRLIM:REPORTTYPE", c.type);
+                d.type("?PRLIM:DATEFROM", "6/14/2024");
+                d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+                d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.form);
+            });
         print(id);
         ASSERT_EQ(pages_.size(), 2u) << c.form;
         std::string all;
         for (const std::string& t : pages_[1]) all += t + " ";
-        EXPECT_NE(all.find("do hereby state"), std::string::npos) << c.form;
+        EXPECT_NE(all.find(c.certifies), std::string::npos) << c.form;
         EXPECT_NE(all.find(c.shown), std::string::npos) << c.form;
         EXPECT_TRUE(has(pages_[1], "401(k)")) << c.form;
         EXPECT_TRUE(has(pages_[1], k401)) << c.form;
         EXPECT_TRUE(has(pages_[1], std::string(40, '_'))) << c.form;
+        for (const report::PageText& t : placed_[1])  // clear of the paper's edge
+            EXPECT_GE(t.x - bounds_[1].x, 200) << c.form << ": " << t.text;
     }
 }
 
@@ -918,13 +935,23 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
         const char* procedure;
         const char* definition_form;
         const char* shown;
+        const char* number;  // the payroll number as the page prints it; none on the WH-347 pages
     };
     const Case cases[] = {
-        {"PrintCompliance879", "Traditional Form", "2. Payroll Payment Date: 6/18/24"},
-        {"PrintComplianceLegacy", "DD Form 879", "Job 1000"},
-        {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS"},
-        {"PrintCompliance347", "Florida DOT Form", "700-010-69"},
+        {"PrintCompliance879", "Traditional Form", "2. Payroll Payment Date 6/18/24", "1. Payroll Number 4 "},
+        {"PrintComplianceLegacy", "DD Form 879", "Job 1000", "PAYROLL NUMBER:  4 "},
+        {"PrintCompliance347", "WH-347 Legacy", "(c) EXCEPTIONS", nullptr},
+        {"PrintCompliance347", "Florida DOT Form", "700-010-69", nullptr},
     };
+    REPORTFOOTERMESSAGE = "Kept with the payroll records";
+    // Remarks as long as the job keeps them print whole on the statements on their own.
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    std::string remarks;
+    while (remarks.size() < 270) remarks += "Crane idle for inspection. ";
+    remarks += "End of remarks.";
+    JCH.CERTIFIEDREMARKS = remarks;
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
     for (const Case& c : cases) {
         session.on_window(c.procedure, [](WindowDriver& d) {
             while (d.is_open()) d.tick();
@@ -956,12 +983,18 @@ TEST_F(CertifiedReportTest, TheStatementProceduresPrintTheLastRunsWeeks) {
         for (const std::string& t : pages_[1]) idle += t + " ";
         EXPECT_NE(worked.find(c.shown), std::string::npos) << c.procedure << " " << c.definition_form;
         EXPECT_NE(worked.find("Harbor Pier"), std::string::npos) << c.procedure;
-        EXPECT_NE(worked.find("Payroll No. 4"), std::string::npos) << c.procedure;
+        if (c.number)
+            EXPECT_NE(worked.find(c.number), std::string::npos) << c.procedure;
+        else
+            EXPECT_EQ(upper(worked).find("PAYROLL N"), std::string::npos) << c.definition_form;
         EXPECT_TRUE(has(pages_[0], "401(k)")) << c.procedure;
         EXPECT_TRUE(has(pages_[0], k401)) << c.procedure;
         EXPECT_NE(idle.find("Quiet Bridge"), std::string::npos) << c.procedure;
         EXPECT_NE(idle.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
         EXPECT_EQ(worked.find("NO WORK PERFORMED."), std::string::npos) << c.procedure;
+        EXPECT_NE(worked.find("End of remarks."), std::string::npos)
+            << c.procedure << " " << c.definition_form;
+        EXPECT_NE(worked.find("Kept with the payroll records"), std::string::npos) << c.procedure;
     }
 }
 
@@ -984,13 +1017,15 @@ TEST_F(CertifiedReportTest, StatementNumbersOverSeveralWeeksCountPerJob) {
     pages_.clear();
     (void)ProcedureTable::instance().call("PrintCompliance879");
     ASSERT_EQ(pages_.size(), 4u);  // jobs 1000 and 3000, two weeks each
-    const char* const expected[][2] = {{"Payroll No. 10", "Date: 6/07/24"},
-                                       {"Payroll No. 11", "Date: 6/14/24"},
-                                       {"Payroll No. 10", "Date: 6/07/24"},
-                                       {"Payroll No. 11", "Date: 6/14/24"}};
+    const char* const expected[][2] = {{"1. Payroll Number 10 ", "4. Date 6/07/24"},
+                                       {"1. Payroll Number 11 ", "4. Date 6/14/24"},
+                                       {"1. Payroll Number 10 ", "4. Date 6/07/24"},
+                                       {"1. Payroll Number 11 ", "4. Date 6/14/24"}};
     for (std::size_t n = 0; n < 4; ++n) {
-        EXPECT_TRUE(has(pages_[n], expected[n][0])) << n;
-        EXPECT_TRUE(has(pages_[n], expected[n][1])) << n;
+        std::string all;
+        for (const std::string& t : pages_[n]) all += t + " ";
+        EXPECT_NE(all.find(expected[n][0]), std::string::npos) << n;
+        EXPECT_NE(all.find(expected[n][1]), std::string::npos) << n;
     }
 }
 
@@ -1115,6 +1150,202 @@ TEST_F(CertifiedReportTest, TheFringeListHoldsTheJobsFringesTwoToARow) {
     EXPECT_LT(health->x, pension->x);
     EXPECT_EQ(at("Training"), nullptr);    // its hours were on job 2000
     EXPECT_TRUE(has(pages_[0], "16.00"));  // Health: 8 hours at 2.00
+}
+
+// The forms whose exceptions are a ruled table of eight rows (WH-347 legacy, Florida) list the
+// job's first eight exceptions, in the run and on their own; the others list sixteen.
+TEST_F(CertifiedReportTest, EachFormListsTheExceptionsItHasRowsFor) {
+    for (int n = 1; n <= 10; ++n) {
+        Access_JCEXCEPT().Clear();
+        ASSERT_EQ(Access_JCEXCEPT().TryPrimeAutoInc(), data::Level::Benign);
+        JCE.JOBID = "1000";
+        JCE.Craft = "Craft " + std::to_string(n);
+        JCE.Explanation = "Reason " + std::to_string(n);
+        ASSERT_EQ(Access_JCEXCEPT().TryInsert(), data::Level::Benign);
+    }
+    struct Case {
+        const char* form;
+        bool eight;
+    };
+    const Case cases[] = {{"Traditional Form", false},
+                          {"DD Form 879", false},
+                          {"WH-347 Legacy", true},
+                          {"Florida DOT Form", true}};
+    session.on_window("PrintCompliance347", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    for (const Case& c : cases) {
+        const std::uint32_t id = add_definition(std::string("Exceptions ") + c.form, [&c](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+            d.choose("?LOC:STATEMENTOFCOMPLIANCE", c.form);
+        });
+        print(id);
+        ASSERT_EQ(pages_.size(), 2u) << c.form;
+        std::vector<std::vector<std::string>> shown{pages_[1]};
+        if (c.eight) {  // and the same form printed on its own
+            session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
+                d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
+                d.press("?OKBUTTON");
+            });
+            (void)ProcedureTable::instance().call("PrintCompliance347");
+            ASSERT_EQ(pages_.size(), 2u) << c.form;
+            shown.push_back(pages_[0]);
+        }
+        for (const auto& page : shown) {
+            EXPECT_TRUE(has(page, "Craft 8")) << c.form;
+            EXPECT_TRUE(has(page, "Reason 8")) << c.form;
+            EXPECT_EQ(has(page, "Craft 9"), !c.eight) << c.form;
+            EXPECT_EQ(has(page, "Reason 10"), !c.eight) << c.form;
+        }
+    }
+}
+
+// DD Form 879 frames its five numbered boxes, its remarks and its three signatory boxes, and its
+// public-burden notice and foot print whole on the run's landscape page as on its own portrait one.
+TEST_F(CertifiedReportTest, DdForm879FramesItsBoxesAndKeepsItsNoticeWhole) {
+    const std::uint32_t id = add_definition("DD 879 frames", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+        d.choose("?LOC:STATEMENTOFCOMPLIANCE", "DD Form 879");
+    });
+    print(id);
+    ASSERT_EQ(pages_.size(), 2u);
+    struct Page {
+        std::vector<report::PageText> texts;
+        std::vector<report::Rect> frames;
+        report::Rect bounds;
+    };
+    std::vector<Page> shown{{placed_[1], frames_[1], bounds_[1]}};
+    session.on_window("PrintCompliance879", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
+        d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
+        d.press("?OKBUTTON");
+    });
+    (void)ProcedureTable::instance().call("PrintCompliance879");
+    ASSERT_EQ(pages_.size(), 2u);
+    shown.push_back({placed_[0], frames_[0], bounds_[0]});
+    EXPECT_GT(shown[0].bounds.w, shown[0].bounds.h);  // the run's page lies
+    EXPECT_LT(shown[1].bounds.w, shown[1].bounds.h);
+    const char* const boxes[] = {"1. Payroll Number",
+                                 "2. Payroll Payment Date",
+                                 "3. Contract Number",
+                                 "4. Date",
+                                 "5. Wage Decision Number",
+                                 "5. REMARKS",
+                                 "6. NAME",
+                                 "7. TITLE",
+                                 "8. SIGNATURE"};
+    for (const Page& p : shown) {
+        for (const char* caption : boxes) {
+            const auto t = std::find_if(p.texts.begin(), p.texts.end(), [caption](const report::PageText& t) {
+                return trim(t.text) == caption;
+            });
+            ASSERT_NE(t, p.texts.end()) << caption;
+            EXPECT_TRUE(std::any_of(p.frames.begin(), p.frames.end(), [&t](const report::Rect& r) {
+                return t->x >= r.x && t->x < r.x + r.w && t->y >= r.y && t->y < r.y + r.h;
+            })) << caption;
+        }
+        std::string all;
+        for (const report::PageText& t : p.texts) {
+            all += trim(t.text) + " ";
+            EXPECT_LT(t.y, p.bounds.y + p.bounds.h) << t.text;
+            EXPECT_LT(t.x, p.bounds.x + p.bounds.w) << t.text;
+        }
+        EXPECT_NE(all.find("if it does not display a currently valid OMB control number."),
+                  std::string::npos);
+        EXPECT_NE(all.find("DD FORM 879, APR 1998"), std::string::npos);
+        EXPECT_NE(all.find("PREVIOUS EDITION MAY BE USED."), std::string::npos);
+        EXPECT_NE(all.find("Expires June 30, 2000"), std::string::npos);
+    }
+}
+
+// The Florida statement prints the form's own heading and its statement in lines with blanks,
+// the week's values on the blanks they belong to.
+TEST_F(CertifiedReportTest, TheFloridaStatementFillsItsBlanks) {
+    const std::uint32_t id = add_definition("Florida blanks", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+        d.choose("?LOC:STATEMENTOFCOMPLIANCE", "Florida DOT Form");
+    });
+    print(id);
+    ASSERT_EQ(pages_.size(), 2u);
+    const auto& page = pages_[1];
+    for (const char* text : {"STATE OF FLORIDA DEPARTMENT OF TRANSPORTATION", "WAGE AND HOUR RECORD",
+                             "Statement of Compliance:", "700-010-69", "Construction", "02/11",
+                             "(Name of Signatory Party)", "(Title)", "do hereby state:", "(Building or work)",
+                             "Federal Withholding", "FICA Withholding", "State Withholding"})
+        EXPECT_TRUE(has(page, text)) << text;
+    EXPECT_EQ(std::count(page.begin(), page.end(), clip(COMPANYNAME)), 2);  // both contractor blanks
+    const auto at = [this](const std::string& start) {
+        for (const report::PageText& t : placed_[1])
+            if (trim(t.text).starts_with(start)) return t;
+        ADD_FAILURE() << start;
+        return report::PageText{};
+    };
+    // Each value stands just above the underscores of its blank.
+    const report::PageText day = at("8th"), from = at("________ day of");
+    EXPECT_LT(std::abs(day.y - from.y), 150);
+    EXPECT_GE(day.x, from.x);
+    const report::PageText ending = at("and ending the"), last = at("14th");
+    EXPECT_LT(std::abs(last.y - ending.y), 150);
+    EXPECT_GT(last.x, ending.x);
+}
+
+// The user's report font takes the traditional and WH-347 statements, larger type and all; DD
+// Form 879 keeps the form's own.
+TEST_F(CertifiedReportTest, TheUsersReportFontTakesEveryStatementButDdForm879) {
+    USR.USERID = UserID.view();
+    const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+    if (!known) {
+        Access_UserFile().Clear();
+        USR.USERID = UserID.view();
+    }
+    USR.ReportFontName = "Courier New";
+    USR.ReportFontSize = 9;
+    ASSERT_EQ(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), data::Level::Benign);
+    const std::uint32_t id = add_definition("Fonts", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
+        d.choose("?LOC:STATEMENTOFCOMPLIANCE", "WH-347 Legacy");
+    });
+    print(id);
+    struct Case {
+        const char* procedure;
+        const char* font;
+    };
+    const Case cases[] = {{"PrintCompliance879", "Arial"},
+                          {"PrintComplianceLegacy", "Courier New"},
+                          {"PrintCompliance347", "Courier New"}};
+    for (const Case& c : cases) {
+        session.on_window(c.procedure, [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+        session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
+            d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
+            d.press("?OKBUTTON");
+        });
+        (void)ProcedureTable::instance().call(c.procedure);
+        ASSERT_FALSE(placed_.empty()) << c.procedure;
+        int texts = 0;
+        for (const report::PageText& t : placed_[0])
+            if (!trim(t.text).empty()) {
+                ++texts;
+                EXPECT_EQ(t.font.name, c.font) << c.procedure << ": " << t.text;
+            }
+        EXPECT_GT(texts, 20) << c.procedure;
+        // Laid out for the larger type, the paragraphs print whole.
+        std::string all;
+        for (const std::string& t : pages_[0]) all += t + " ";
+        EXPECT_NE(all.find("and described below:"), std::string::npos) << c.procedure;
+        EXPECT_NE(all.find("United States Department of Labor."), std::string::npos) << c.procedure;
+    }
 }
 
 }  // namespace
