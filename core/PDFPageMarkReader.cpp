@@ -78,7 +78,9 @@ std::string PDFPageMarkReader::Match(std::string_view text, int page, double x, 
 
 int PDFPageMarkReader::ReadWmfPageSize(const std::string& page_file, int page_number, double& width,
                                        double& height) {
-    std::optional<report::WmfPage> page = report::WmfPage::load(page_file);
+    // The size is in the headers; the texts are read only when marks are looked for.
+    std::optional<report::WmfPage> page =
+        LooksForMarks() ? report::WmfPage::load(page_file) : report::WmfPage::load_header(page_file);
     if (!page) return -1;
     const report::Rect& b = page->bounds();
     const int upi = page->units_per_inch();

@@ -156,7 +156,8 @@ std::int32_t PXC_AddImageExA(PxcCreateDocument* document, const char* file, std:
                              std::int32_t count) {
     if (!document) return PXC_ERR_HANDLE;
     if (!file || !*file) return PXC_ERR_ARGUMENT;
-    std::optional<report::WmfPage> page = report::WmfPage::load(file);
+    // Its headers say what it is and how large; its records are read when its page is written.
+    std::optional<report::WmfPage> page = report::WmfPage::load_header(file);
     if (!page || page->units_per_inch() <= 0) return PXC_ERR_IMAGE;
     if (!ids) return 1;  // a page file holds one image
     if (count < 1) return PXC_ERR_BUFFER;

@@ -55,13 +55,44 @@ struct PageRenderer::Impl final : WmfVisitor {
     // holds it once. Null when the file is no image that may be drawn.
     std::map<std::string, cairo_surface_t*, std::less<>> pictures;
 
+    // On a vector surface every cairo operation is recorded, analysed and replayed, and its cost
+    // grows with what the page already holds: so runs of operations that paint alike (texts of one
+    // face and colour; outlines of one pen; shapes of one pen and brush that do not touch) go to
+    // cairo as one. Nothing between them is drawn, so the page looks the same. Raster targets draw
+    // each as it comes.
+    bool batching = false;
+    bool may_batch = true;
+    enum class Run { None, Glyphs, Shapes } run = Run::None;
+    Color run_color = kNoColor;  // glyphs: the text colour
+    Color run_pen = kNoColor, run_brush = kNoColor;
+    Mils run_pen_width = 0;
+    std::vector<Rect> run_boxes;  // shapes that fill: their outer bounds, kept apart
+
     ~Impl() override {
         for (auto& [name, surface] : pictures)
             if (surface) cairo_surface_destroy(surface);
     }
 
+    void flush() {
+        switch (run) {
+            case Run::None:
+                return;
+            case Run::Glyphs:
+                set_color(cr, run_color);
+                cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+                glyphs.clear();
+                break;
+            case Run::Shapes:
+                paint_path(run_pen, run_pen_width, run_brush);
+                run_boxes.clear();
+                break;
+        }
+        run = Run::None;
+    }
+
     void apply_window(const DrawState& st) {
         if (st.window == window) return;
+        flush();
         window = st.window;
         cairo_set_matrix(cr, &base);
         double pt = 72.0 / units_per_inch;
@@ -72,6 +103,7 @@ struct PageRenderer::Impl final : WmfVisitor {
     void select_font(const DrawState& st) {
         std::tuple<std::string, Mils, unsigned> key{st.font.name, st.font_height, st.font.style};
         if (key == current_key) return;
+        flush();
         current = &faces.get(st.font.name, st.font_height, st.font.style);
         current_key = std::move(key);
         if (current->face) {
@@ -95,24 +127,27 @@ struct PageRenderer::Impl final : WmfVisitor {
         // The runtime clips a string to its box; only the sides matter in practice, since boxes are
         // often drawn exactly as high as the font.
         bool clipped = clip && (left < clip->x - 0.5 || left + width > clip->right() + 0.5);
+        const bool alone = !batching || utf8 || clipped || (st.font.style & FONT_UNDERLINE);
+        if (run != Run::Glyphs || run_color != st.font.color || alone) flush();
         if (clipped) {
             cairo_save(cr);
             cairo_rectangle(cr, clip->x, clip->y - st.font_height, clip->w, clip->h + 2.0 * st.font_height);
             cairo_clip(cr);
         }
-        set_color(cr, st.font.color);
         if (utf8) {
+            set_color(cr, st.font.color);
             cairo_move_to(cr, left, baseline);
             cairo_show_text(cr, utf8_scratch.c_str());
         } else {
-            glyphs.clear();
             double pen = left;
             for (char ch : s) {
                 auto c = static_cast<unsigned char>(ch);
                 if (c > ' ') glyphs.push_back({current->glyph[c], pen, baseline});
                 pen += current->advance[c];
             }
-            cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+            run = Run::Glyphs;
+            run_color = st.font.color;
+            if (alone) flush();
         }
         if (st.font.style & FONT_UNDERLINE) {
             double thickness = std::max(1.0, st.font_height / 16.0);
@@ -123,60 +158,119 @@ struct PageRenderer::Impl final : WmfVisitor {
         if (clipped) cairo_restore(cr);
     }
 
-    void stroke_or_fill(const DrawState& st) {
-        if (st.brush != kNoColor) {
-            set_color(cr, st.brush);
-            if (st.pen != kNoColor)
+    void paint_path(Color pen, Mils pen_width, Color brush) {
+        if (brush != kNoColor) {
+            set_color(cr, brush);
+            if (pen != kNoColor)
                 cairo_fill_preserve(cr);
             else
                 cairo_fill(cr);
         }
-        if (st.pen != kNoColor) {
-            set_color(cr, st.pen);
-            cairo_set_line_width(cr, st.pen_width > 0 ? st.pen_width : kThinPen);
-            cairo_stroke(cr);
+        if (pen != kNoColor) {
+            set_color(cr, pen);
+            const double width = pen_width > 0 ? pen_width : kThinPen;
+            cairo_matrix_t m;
+            cairo_get_matrix(cr, &m);
+            // Under a plain scale the pen is round either way: stroked in device space with its
+            // width scaled, a PDF carries the outline without a matrix of its own.
+            if (batching && m.xy == 0 && m.yx == 0 && m.xx > 0 && std::fabs(m.xx - m.yy) <= 1e-12 * m.xx) {
+                cairo_save(cr);
+                cairo_identity_matrix(cr);
+                cairo_set_line_width(cr, width * m.xx);
+                cairo_stroke(cr);
+                cairo_restore(cr);
+            } else {
+                cairo_set_line_width(cr, width);
+                cairo_stroke(cr);
+            }
         }
         cairo_new_path(cr);
+    }
+
+    // Before a shape of that pen and brush (within outer bounds) adds its path: ends the run
+    // unless the shape paints as the run does. A shape that fills joins only while it touches no
+    // other of the run, so no fill of the run covers another's outline.
+    void begin_shape(Color pen, Mils pen_width, Color brush, const Rect& outer) {
+        const bool same = run == Run::Shapes && pen == run_pen && brush == run_brush &&
+                          (pen == kNoColor || pen_width == run_pen_width);
+        bool apart = true;
+        if (same && brush != kNoColor)
+            for (const Rect& b : run_boxes)
+                if (outer.x <= b.right() && b.x <= outer.right() && outer.y <= b.bottom() &&
+                    b.y <= outer.bottom()) {
+                    apart = false;
+                    break;
+                }
+        if (!same || !apart) {
+            flush();
+            cairo_new_path(cr);
+        }
+        run = Run::Shapes;
+        run_pen = pen;
+        run_pen_width = pen_width;
+        run_brush = brush;
+        if (brush != kNoColor) run_boxes.push_back(outer);
+    }
+
+    // The shape's path is in place: painted now unless runs are kept.
+    void end_shape() {
+        if (!batching) flush();
+    }
+
+    static Rect outer_bounds(const DrawState& st, Mils left, Mils top, Mils right, Mils bottom) {
+        const Mils grow = st.pen == kNoColor ? 1 : std::max(st.pen_width, kThinPen) + 1;
+        const Mils l = std::min(left, right), r = std::max(left, right);
+        const Mils t = std::min(top, bottom), b = std::max(top, bottom);
+        return {l - grow, t - grow, r - l + 2 * grow, b - t + 2 * grow};
     }
 
     void line(const DrawState& st, Mils x1, Mils y1, Mils x2, Mils y2) override {
         if (st.pen == kNoColor) return;
         apply_window(st);
-        cairo_new_path(cr);
+        begin_shape(st.pen, st.pen_width, kNoColor, {});
         cairo_move_to(cr, x1, y1);
         cairo_line_to(cr, x2, y2);
-        set_color(cr, st.pen);
-        cairo_set_line_width(cr, st.pen_width > 0 ? st.pen_width : kThinPen);
-        cairo_stroke(cr);
+        end_shape();
     }
 
     void rectangle(const DrawState& st, const Rect& r) override {
         apply_window(st);
-        cairo_new_path(cr);
+        if (st.pen == kNoColor && st.brush == kNoColor) return;
+        begin_shape(st.pen, st.pen_width, st.brush, outer_bounds(st, r.x, r.y, r.right(), r.bottom()));
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-        stroke_or_fill(st);
+        end_shape();
     }
 
     void ellipse(const DrawState& st, const Rect& r) override {
         if (r.w == 0 || r.h == 0) return;
         apply_window(st);
-        cairo_new_path(cr);
+        if (st.pen == kNoColor && st.brush == kNoColor) return;
+        begin_shape(st.pen, st.pen_width, st.brush, outer_bounds(st, r.x, r.y, r.right(), r.bottom()));
+        cairo_new_sub_path(cr);
         cairo_save(cr);
         cairo_translate(cr, r.x + r.w / 2.0, r.y + r.h / 2.0);
         cairo_scale(cr, r.w / 2.0, r.h / 2.0);
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
         cairo_restore(cr);
-        stroke_or_fill(st);
+        end_shape();
     }
 
     void polygon(const DrawState& st, std::span<const Point> points) override {
         if (points.size() < 3) return;
         apply_window(st);
-        cairo_new_path(cr);
+        if (st.pen == kNoColor && st.brush == kNoColor) return;
+        Mils l = points[0].x, t = points[0].y, r = l, b = t;
+        for (const Point& p : points) {
+            l = std::min(l, p.x);
+            r = std::max(r, p.x);
+            t = std::min(t, p.y);
+            b = std::max(b, p.y);
+        }
+        begin_shape(st.pen, st.pen_width, st.brush, outer_bounds(st, l, t, r, b));
         cairo_move_to(cr, points[0].x, points[0].y);
         for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
         cairo_close_path(cr);
-        stroke_or_fill(st);
+        end_shape();
     }
 
     static bool drawable_size(std::int64_t w, std::int64_t h) {
@@ -187,6 +281,7 @@ struct PageRenderer::Impl final : WmfVisitor {
     void paint(const DrawState& st, const Rect& dest, cairo_surface_t* img) {
         const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
         if (dest.w == 0 || dest.h == 0 || w <= 0 || h <= 0) return;
+        flush();
         apply_window(st);
         cairo_save(cr);
         cairo_translate(cr, dest.x, dest.y);
@@ -262,7 +357,9 @@ struct PageRenderer::Impl final : WmfVisitor {
     }
 };
 
-PageRenderer::PageRenderer() : impl_(std::make_unique<Impl>()) {}
+PageRenderer::PageRenderer(Runs runs) : impl_(std::make_unique<Impl>()) {
+    impl_->may_batch = runs == Runs::Joined;
+}
 PageRenderer::~PageRenderer() = default;
 
 void PageRenderer::draw(cairo_t* cr, const WmfPage& page) {
@@ -279,7 +376,11 @@ void PageRenderer::draw(cairo_t* cr, const WmfPage& page) {
     d.apply_window(initial);
     cairo_set_font_options(cr, d.faces.options());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    const cairo_surface_type_t target = cairo_surface_get_type(cairo_get_target(cr));
+    d.batching = d.may_batch && (target == CAIRO_SURFACE_TYPE_PDF || target == CAIRO_SURFACE_TYPE_PS ||
+                                 target == CAIRO_SURFACE_TYPE_SVG || target == CAIRO_SURFACE_TYPE_RECORDING);
     play(page, d);
+    d.flush();
     cairo_restore(cr);
     d.cr = nullptr;
 }
@@ -312,7 +413,8 @@ RenderResult render_png(const std::string& page_file, const std::string& png_fil
     return {true, {}, 1};
 }
 
-RenderResult render_pdf(std::span<const std::string> page_files, const std::string& pdf_file) {
+RenderResult render_pdf(std::span<const std::string> page_files, const std::string& pdf_file,
+                        PageRenderer::Runs runs) {
     RenderResult result;
     // Reports hold pay figures: the file is its owner's alone, whatever the umask.
     if (const FileResult made = make_owner_only_file(pdf_file); !made.ok())
@@ -323,7 +425,7 @@ RenderResult render_pdf(std::span<const std::string> page_files, const std::stri
         return {false, "cannot create " + pdf_file, 0};
     }
     cairo_t* cr = cairo_create(surface);
-    PageRenderer renderer;
+    PageRenderer renderer(runs);
     for (const std::string& file : page_files) {
         auto page = WmfPage::load(file);
         if (!page) {

@@ -19,7 +19,10 @@ struct RenderResult {
 
 class PageRenderer {
   public:
-    PageRenderer();
+    // OneByOne hands cairo every record on its own, as a raster target always gets them; by
+    // default runs that paint alike go to a vector target together (see page_renderer.cpp).
+    enum class Runs { Joined, OneByOne };
+    explicit PageRenderer(Runs runs = Runs::Joined);
     ~PageRenderer();
     PageRenderer(const PageRenderer&) = delete;
     PageRenderer& operator=(const PageRenderer&) = delete;
@@ -35,6 +38,7 @@ class PageRenderer {
 
 RenderResult render_png(const std::string& page_file, const std::string& png_file, double dpi = 96);
 // Files that are not page files are left out; the result says how many pages were drawn.
-RenderResult render_pdf(std::span<const std::string> page_files, const std::string& pdf_file);
+RenderResult render_pdf(std::span<const std::string> page_files, const std::string& pdf_file,
+                        PageRenderer::Runs runs = PageRenderer::Runs::Joined);
 
 }  // namespace qal::report

@@ -1,5 +1,9 @@
 #include "platform/report/report.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -257,6 +261,43 @@ void Report::start_page() {
             if (b.kind == kind && !b.hide) draw_band(b, b.at.x, b.at.y);
 }
 
+namespace {
+
+// Writes the page over what the file holds. The namer has usually just made the file empty:
+// opening it to be cut to nothing again would have the file system write it to disk when it is
+// closed, page after page; a longer file left there is cut to the page afterwards.
+bool write_page_file(const std::string& name, const std::vector<std::uint8_t>& bytes, bool& opened,
+                     int& err) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    opened = true;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bool ok = done == bytes.size();
+    if (!ok) err = errno ? errno : EIO;
+    struct stat st {};
+    if (ok && (::fstat(fd, &st) != 0 ||
+               (st.st_size > static_cast<off_t>(done) && ::ftruncate(fd, static_cast<off_t>(done)) != 0))) {
+        ok = false;
+        err = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    return ok;
+}
+
+}  // namespace
+
 void Report::end_page() {
     for (Band& b : layout_.bands)
         if (b.kind == BandKind::Footer && !b.hide) draw_band(b, b.at.x, b.at.y);
@@ -264,17 +305,12 @@ void Report::end_page() {
     if (failed_) return;
     const std::vector<std::uint8_t>& bytes = state_->writer.finish();
     std::string name = namer_ ? namer_(page_) : unique_page_file_name(page_);
-    std::FILE* f = name.empty() ? nullptr : std::fopen(name.c_str(), "wb");
-    int err = f ? 0 : errno;
-    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f && !ok) err = errno;
-    if (f && std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
+    int err = 0;
+    bool opened = false;
+    const bool ok = !name.empty() && write_page_file(name, bytes, opened, err);
     if (!ok) {
         std::error_code ec;
-        if (f) std::filesystem::remove(name, ec);
+        if (opened) std::filesystem::remove(name, ec);
         fail("The page file " + (name.empty() ? std::string("(no name)") : name) +
              " could not be written: " + std::strerror(err ? err : EIO));
         return;

@@ -1,9 +1,14 @@
 #include "platform/report/wmf_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "platform/report/text_codec.h"
 #include "platform/report/wmf_format.h"
@@ -77,10 +82,42 @@ struct Object {
 
 }  // namespace
 
+namespace {
+
+// Up to limit bytes of the file, read whole: every page of a report is read back at least once
+// for its PDF, so no byte goes through a stream buffer on its own.
+bool read_file(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        out.resize(std::min(limit, static_cast<std::size_t>(st.st_size)));
+        std::size_t got = 0;
+        while (got < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        // A file cut short since its size was taken is read as far as it goes.
+        out.resize(got);
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
 std::optional<WmfPage> WmfPage::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(path, std::numeric_limits<std::size_t>::max(), bytes)) return std::nullopt;
+    return parse(std::move(bytes));
+}
+
+std::optional<WmfPage> WmfPage::load_header(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(path, kPlaceableHeaderSize + kMetaHeaderSize, bytes)) return std::nullopt;
     return parse(std::move(bytes));
 }
 

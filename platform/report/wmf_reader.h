@@ -20,6 +20,8 @@ class WmfPage {
     // nullopt when the file cannot be read or is no page file a report could have written.
     static std::optional<WmfPage> load(const std::string& path);
     static std::optional<WmfPage> parse(std::vector<std::uint8_t> bytes);
+    // The headers alone, for the page's size: no records are read, so it draws nothing.
+    static std::optional<WmfPage> load_header(const std::string& path);
 
     const Rect& bounds() const { return bounds_; }  // in file units
     int units_per_inch() const { return units_per_inch_; }

@@ -154,6 +154,7 @@ void EarningsDetailReport::scan() {
 
     w2_grand_ = {};
     period_hours_.clear();
+    period_hours_at_.clear();
     core::EmployeeWalk walk(earnings_employee_selection());
     if (!walk.start()) return;
     while (walk.next()) print_employee();
@@ -190,12 +191,14 @@ void EarningsDetailReport::print_employee() {
 void EarningsDetailReport::count_hours() {
     const Decimal hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
     if (hours == Decimal(0)) return;
-    for (PeriodHours& p : period_hours_)
-        if (p.period_end == PRTR.PeriodEndDate && p.employee == PRTR.EmployeeID) {
-            p.hours += hours;
-            return;
-        }
-    period_hours_.push_back({PRTR.PeriodEndDate, PRTR.EmployeeID, hours});
+    const Day period_end = PRTR.PeriodEndDate;
+    const std::uint32_t employee = PRTR.EmployeeID;
+    const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(period_end)} << 32) | employee;
+    const auto [at, added] = period_hours_at_.try_emplace(key, period_hours_.size());
+    if (added)
+        period_hours_.push_back({period_end, employee, hours});
+    else
+        period_hours_[at->second].hours += hours;
 }
 
 void EarningsDetailReport::print_w2_paycheck() {

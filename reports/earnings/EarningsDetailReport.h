@@ -4,6 +4,8 @@
 // the newer one are variants of it; in view mode the older one fills the earnings listing.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ReportRun.h"
@@ -297,6 +299,8 @@ class EarningsDetailReport : public core::ReportRun {
     W2Figures w2_check_, w2_employee_, w2_grand_;
     const W2Figures* w2_shown_ = nullptr;
     std::vector<PeriodHours> period_hours_;  // this run's own
+    // Where each period and employee is in period_hours_: a year of paychecks is many entries.
+    std::unordered_map<std::uint64_t, std::size_t> period_hours_at_;
     struct PeriodCount {
         Day period_end;
         int full_time, part_time;

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -289,6 +290,73 @@ TEST(Pdf, PagesBecomeOneVectorPdfWithEmbeddedFonts) {
     EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "a font is not embedded:\n" << fonts;
     std::string info = run_tool("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+}
+
+// Shapes of one pen and brush that touch, outlines of two pens in turn, texts of two colours
+// between them and on a shaded box: what a PDF may draw in fewer strokes must still look drawn
+// one by one.
+void overlaps(ReportLayout& l) {
+    Band& b = l.detail("?OVERLAPS", 2600);
+    b.box("?UNDER", {100, 100, 1200, 700}, kBlack, kWhite);
+    b.box("?OVER", {700, 400, 1200, 700}, kBlack, kWhite);
+    b.box("?APART", {2200, 100, 600, 300}, kBlack, kWhite);
+    b.ellipse("?RING", {2900, 100, 600, 300}, kBlack, kWhite);
+    b.box("?SHADE", {2200, 600, 1400, 500}, kNoColor, rgb(0, 0, 128));
+    b.string("?ONSHADE", {2300, 700, 1200, 200}, "On the shade");
+    b.line("?RULE1", {100, 1300, 3400, 0}, 5);
+    b.string("?RED", {100, 1400, 1000, 200}, "Red text").with_font({"Arial", 10, rgb(200, 0, 0)});
+    b.string("?BLUE", {1100, 1400, 700, 200}, "Blue text").with_font({"Arial", 10, rgb(0, 0, 200)});
+    b.line("?RULE2", {100, 1650, 3400, 0}, 30);
+    b.string("?BLACK", {1800, 1400, 1600, 200}, "Black text");
+    b.line("?RULE3", {100, 1900, 3400, 0}, 5);
+    b.check("?TICK1", {100, 2100, 1000, 160}, "One").checked = true;
+    b.check("?TICK2", {1200, 2100, 1000, 160}, "Two").checked = true;
+    b.box("?COVER", {2400, 1800, 800, 600}, kNoColor, kWhite);
+}
+
+void overlaps_print(Report& r) {
+    r.print("?OVERLAPS");
+}
+
+// Pixels that differ strongly between two images of one size; -1 when the sizes differ.
+long strong_differences(const std::string& a, const std::string& b) {
+    const Difference d = compare_png(a, b);
+    if (!d.same_size) return -1;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(a.c_str());
+    const long pixels = long(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s);
+    cairo_surface_destroy(s);
+    return std::lround(d.share * double(pixels));
+}
+
+TEST(Pdf, RunsDrawnTogetherLookAsDrawnOneByOne) {
+    if (!fs::exists("/usr/bin/pdftocairo")) GTEST_SKIP() << "poppler-utils missing";
+    const GoldenCase cases[] = {{"side_by_side", side_by_side, side_by_side_print},
+                                {"shading", shading, shading_print},
+                                {"fonts", fonts, fonts_print},
+                                {"rules", rules, rules_print},
+                                {"overlaps", overlaps, overlaps_print}};
+    for (const GoldenCase& c : cases) {
+        qal::testing::TempFolder dir;
+        ReportLayout l = card();
+        c.layout(l);
+        Report r(std::move(l));
+        r.set_page_file_namer([&](int p) { return (dir / ("p" + std::to_string(p) + ".wmf")).string(); });
+        c.print(r);
+        ASSERT_TRUE(r.end_report());
+        std::string pngs[2];
+        for (PageRenderer::Runs runs : {PageRenderer::Runs::Joined, PageRenderer::Runs::OneByOne}) {
+            const std::string name =
+                (dir / (runs == PageRenderer::Runs::Joined ? "joined" : "single")).string();
+            ASSERT_TRUE(render_pdf(r.pages(), name + ".pdf", runs).ok);
+            run_tool("pdftocairo -png -r 144 -singlefile '" + name + ".pdf' '" + name + "'");
+            pngs[runs == PageRenderer::Runs::Joined ? 0 : 1] = name + ".png";
+        }
+        // Edges where two strokes met may shade a little apart; an uncovered or lost outline,
+        // a text or a fill out of turn differs over far more.
+        const long differing = strong_differences(pngs[0], pngs[1]);
+        EXPECT_GE(differing, 0) << c.name;
+        EXPECT_LT(differing, 20) << c.name;
+    }
 }
 
 TEST(Pdf, NamesBeyondTheCodePagePrintWhole) {

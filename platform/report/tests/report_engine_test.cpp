@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/report/report.h"
@@ -206,10 +207,10 @@ TEST_F(ReportEngine, TextOnAShadedBandStaysReadableWhateverTheShade) {
         Color drawn;
     };
     const Case cases[] = {
-        {kBlack, kBlack, kWhite},                           // a band shaded black: white text
-        {rgb(0, 0, 128), rgb(0, 0, 0), kWhite},             // dark blue
-        {rgb(232, 232, 232), kBlack, kBlack},               // light grey keeps black
-        {rgb(240, 240, 240), kWhite, kBlack},               // white on near-white turns black
+        {kBlack, kBlack, kWhite},                               // a band shaded black: white text
+        {rgb(0, 0, 128), rgb(0, 0, 0), kWhite},                 // dark blue
+        {rgb(232, 232, 232), kBlack, kBlack},                   // light grey keeps black
+        {rgb(240, 240, 240), kWhite, kBlack},                   // white on near-white turns black
         {rgb(60, 60, 60), rgb(255, 255, 0), rgb(255, 255, 0)},  // a colour that reads is kept
     };
     for (const Case& c : cases) {
@@ -369,6 +370,31 @@ TEST_F(ReportEngine, DefaultPageFilesAreUniqueTemporaryFilesAndCanBeDeleted) {
     r.delete_page_files();
     EXPECT_TRUE(r.pages().empty());
     for (const auto& p : files) EXPECT_FALSE(std::filesystem::exists(p));
+}
+
+TEST_F(ReportEngine, APageWrittenOverALongerFileIsThePageAlone) {
+    // A namer may hand back a file of an earlier run: what was longer is cut to the page.
+    const std::filesystem::path reused = dir / "reused.wmf";
+    std::ofstream(reused, std::ios::binary) << std::string(200000, 'x');
+    Report r(small_layout(3));
+    r.set_page_file_namer([&](int) { return reused.string(); });
+    r.control("?LINE")->text = "Only line";
+    r.print("?DETAIL");
+    ASSERT_TRUE(r.end_report());
+    const auto page = WmfPage::load(reused.string());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(std::filesystem::file_size(reused), page->bytes().size());
+    EXPECT_LT(page->bytes().size(), 200000u);
+    EXPECT_TRUE(page_has(reused.string(), "Only line"));
+    EXPECT_TRUE(page_has(reused.string(), "Page 1 of 1"));
+    // Its headers alone give its size and nothing to draw.
+    const auto header = WmfPage::load_header(reused.string());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->bounds(), page->bounds());
+    EXPECT_EQ(header->units_per_inch(), page->units_per_inch());
+    EXPECT_TRUE(read_page_texts(*header).empty());
+    EXPECT_FALSE(WmfPage::load_header((dir / "missing.wmf").string()));
+    EXPECT_FALSE(WmfPage::load_header(dir.path().string()));
 }
 
 TEST_F(ReportEngine, LandscapeSwapsThePaperAndCustomSizesAreKept) {
