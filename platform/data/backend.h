@@ -189,6 +189,15 @@ class Backend {
     virtual Outcome savepoint() = 0;
     virtual Outcome release_savepoint() = 0;
     virtual Outcome rollback_to_savepoint() = 0;
+
+    // Read snapshots (read_snapshot.h), counted: while one is held, reads outside a transaction
+    // see the database as it stood at the first of them; a write, or a transaction beginning,
+    // ends the snapshot first and the next read takes a new one. Answers false when the backend
+    // keeps none (its reads go on as before).
+    virtual bool hold_snapshot() { return false; }
+    virtual void release_snapshot() {}
+    // The snapshot's read transaction is open now.
+    virtual bool in_snapshot() const { return false; }
 };
 
 // The embedded engine: one SQLite database file (WAL, synchronous=FULL, busy timeout).

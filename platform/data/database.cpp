@@ -266,6 +266,10 @@ void close_thread_connection() {
     t.epoch = 0;
 }
 
+Backend* current_thread_backend() {
+    return thread_connection().backend.get();
+}
+
 Backend* thread_backend() {
     ThreadConnection& t = thread_connection();
     std::string folder;

@@ -84,6 +84,8 @@ std::span<const Accessor> declared_accessors();
 // The calling thread's connection; nullptr (with the error set) when no company is open or
 // the database cannot be opened.
 Backend* thread_backend();
+// The calling thread's connection as it is, opening none; nullptr when closed.
+Backend* current_thread_backend();
 // Creates or upgrades a file's table once per process (done for declared files on open).
 Outcome ensure_file(const FileDef& file);
 

@@ -176,7 +176,7 @@ class SqliteBackend final : public Backend {
   public:
     explicit SqliteBackend(sqlite3* db) : db_(db) {}
     ~SqliteBackend() override {
-        if (in_transaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (in_transaction_ || reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         for (auto& [sql, s] : by_text_) sqlite3_finalize(s);
         for (auto& [k, s] : by_key_) sqlite3_finalize(s);
         for (auto& [k, f] : fields_finds_) sqlite3_finalize(f.statement);
@@ -210,6 +210,14 @@ class SqliteBackend final : public Backend {
     Outcome savepoint() override;
     Outcome release_savepoint() override;
     Outcome rollback_to_savepoint() override;
+    bool hold_snapshot() override {
+        ++snapshot_holds_;
+        return true;
+    }
+    void release_snapshot() override {
+        if (snapshot_holds_ > 0 && --snapshot_holds_ == 0) end_snapshot();
+    }
+    bool in_snapshot() const override { return reading_; }
 
     Outcome failure(int rc, const FileDef* file = nullptr) const;
     Outcome exec(const std::string& sql) {
@@ -308,8 +316,25 @@ class SqliteBackend final : public Backend {
         return o;
     }
 
+    // While a snapshot is held, reads outside a write transaction run in one deferred read
+    // transaction, so the file's shared lock (in WAL: the read mark) is taken once. Anything that
+    // writes or locks for writing ends it first, so the write never joins it and sees the latest
+    // rows; the next read takes a fresh one.
+    void start_snapshot() {
+        if (snapshot_holds_ == 0 || reading_ || in_transaction_) return;
+        reading_ = sqlite3_exec(db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    void end_snapshot() {
+        if (!reading_) return;
+        reading_ = false;
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     sqlite3* db_;
     bool in_transaction_ = false;
+    int snapshot_holds_ = 0;
+    bool reading_ = false;
     std::uint64_t transactions_ = 0;
     bool schema_table_ready_ = false;
     bool copy_tables_ready_ = false;
@@ -450,6 +475,7 @@ std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
 }
 
 Outcome SqliteBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    end_snapshot();
     forget_numbers();
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
@@ -697,6 +723,7 @@ void SqliteBackend::note_inserted(const FileDef& file, const void* record) {
 }
 
 Outcome SqliteBackend::insert(const FileDef& file, const void* record, std::int64_t& row) {
+    end_snapshot();
     Outcome o;
     sqlite3_stmt* s = prepared(file, kInsert, 0, o);
     if (!s) return o;
@@ -713,6 +740,7 @@ Outcome SqliteBackend::insert(const FileDef& file, const void* record, std::int6
 }
 
 Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void* record) {
+    end_snapshot();
     forget_numbers(file);
     Outcome o;
     sqlite3_stmt* s = prepared(file, kUpdate, 0, o);
@@ -730,6 +758,7 @@ Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void*
 // they are and binds a handful of values instead of every column.
 Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, const void* record,
                                       const void* stored) {
+    end_snapshot();
     if (!stored) return update(file, row, record);
     const auto& cols = columns_of(file);
     std::vector<std::size_t> changed;
@@ -766,6 +795,7 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
 }
 
 Outcome SqliteBackend::erase(const FileDef& file, std::int64_t row) {
+    end_snapshot();
     forget_numbers(file);
     Outcome o;
     sqlite3_stmt* s = prepared(file, kErase, 0, o);
@@ -779,6 +809,7 @@ Outcome SqliteBackend::erase(const FileDef& file, std::int64_t row) {
 }
 
 Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record) {
+    start_snapshot();
     Outcome o;
     sqlite3_stmt* s = prepared(file, kRead, 0, o);
     if (!s) return o;
@@ -794,6 +825,7 @@ Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record)
 
 Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values, void* record,
                             std::int64_t& row) {
+    start_snapshot();
     Outcome o;
     sqlite3_stmt* s = prepared(file, kFind, key, o);
     if (!s) return o;
@@ -812,6 +844,7 @@ Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values
 
 Outcome SqliteBackend::find_fields(const FileDef& file, int key, const void* key_values, void* record,
                                    std::int64_t& row, const std::vector<std::uint16_t>& fields) {
+    start_snapshot();
     if (fields.empty()) return find(file, key, key_values, record, row);
     auto [it, added] = fields_finds_.try_emplace({&file, key, fields});
     FieldsFind& ff = it->second;
@@ -997,6 +1030,7 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
 }
 
 Outcome SqliteBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    start_snapshot();
     std::vector<Cell> params;
     std::vector<int> offsets;
     const std::string sql = query_sql(q, false, params, offsets);
@@ -1019,6 +1053,7 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
 }
 
 Outcome SqliteBackend::count(const Query& q, std::int64_t& rows) {
+    start_snapshot();
     std::vector<Cell> params;
     std::vector<int> offsets;
     const std::string sql = query_sql(q, true, params, offsets);
@@ -1034,6 +1069,7 @@ Outcome SqliteBackend::count(const Query& q, std::int64_t& rows) {
 }
 
 Outcome SqliteBackend::count(const FileDef& file, std::int64_t& rows) {
+    start_snapshot();
     Outcome o;
     sqlite3_stmt* s = prepared(file, kCount, 0, o);
     if (!s) return o;
@@ -1045,6 +1081,7 @@ Outcome SqliteBackend::count(const FileDef& file, std::int64_t& rows) {
 }
 
 Outcome SqliteBackend::next_number(const FileDef& file, int key, const void* record, std::int64_t& number) {
+    end_snapshot();
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
     const bool keep = in_transaction_ && k.parts.size() == 1;
     const OpKey id{&file, kNumber, key};
@@ -1070,11 +1107,13 @@ Outcome SqliteBackend::next_number(const FileDef& file, int key, const void* rec
 }
 
 Outcome SqliteBackend::empty(const FileDef& file) {
+    end_snapshot();
     forget_numbers(file);
     return exec("DELETE FROM " + quote(file.name));
 }
 
 Outcome SqliteBackend::rebuild_keys(const FileDef& file) {
+    end_snapshot();
     forget_numbers(file);
     return exec("REINDEX " + quote(file.name));
 }
@@ -1084,6 +1123,7 @@ Outcome SqliteBackend::rebuild_keys(const FileDef& file) {
 // rows: the copy costs what changed, not the size of the file. A change of the source's layout,
 // a missing trigger or an emptied copy brings back a whole copy.
 Outcome SqliteBackend::copy_file(const FileDef& file, std::string_view to) {
+    end_snapshot();
     forget_numbers();
     const bool own_transaction = !in_transaction_;
     if (own_transaction)
@@ -1262,6 +1302,7 @@ Outcome SqliteBackend::backup(const std::string& path) {
 }
 
 Outcome SqliteBackend::begin(int wait_ms) {
+    end_snapshot();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
     forget_numbers();
     sqlite3_busy_timeout(db_, wait_ms);

@@ -16,6 +16,7 @@
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -317,6 +318,8 @@ void sort_rows_401k(std::vector<Row>& rows, Less less) {
 
 bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     rows = {};
+    // The rows are only read: one snapshot serves every statement.
+    const data::ReadSnapshot snapshot;
     Access_PRLimits().UseFile();
     Access_PRLimits().Clear();
     PRLIM.LimitID = static_cast<std::uint32_t>(std::strtoul(trim(ReportFilter.view()).c_str(), nullptr, 10));

@@ -10,6 +10,7 @@
 
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
@@ -320,8 +321,10 @@ void StateQuarterEndRun::produce_report() {
         // A month-to-date run belongs to no quarter's months: its counts stay empty.
         counts().find_fiscal_months(kind() == kMonthToDate ? 0 : period().quarter, PRLIM.W2YEAR);
     read_states();
-    // From here on the prior figures and employee state rows are only read (the rebuild is done):
-    // each fetch and walk takes only the figures the formats print.
+    // From here on the run only reads (the rebuild is done): its reads share one snapshot, and
+    // each fetch and walk of the prior figures and employee state rows takes only the figures the
+    // formats print.
+    const data::ReadSnapshot snapshot;
     const data::FieldsRead prior_fields(Access_PRPriorS(), std::span<const std::string_view>(kPriorFields),
                                         data::FieldsRead::AndFetches);
     const data::FieldsRead state_row_fields(Access_PREmpS(),

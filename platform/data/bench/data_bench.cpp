@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/bench/time_line.h"
 #include "platform/data/database.h"
 #include "platform/data/field_table.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/datetime.h"
-#include "platform/data/bench/time_line.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -86,7 +87,6 @@ void read_raw(sqlite3_stmt* s, TimeLine& r, int first = 0) {
     r.OvertimeAmount = Decimal::from_parts(sqlite3_column_int64(s, i++), 2);
     r.Memo.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i++)));
 }
-
 
 // One company per run: the module's table and the raw table side by side.
 struct Company {
@@ -196,6 +196,21 @@ void BM_Fetch100kByKey_Module(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_Fetch100kByKey_Module)->Unit(benchmark::kMillisecond);
+
+// The same fetches sharing one read snapshot, as a report run's reads do after its writes.
+void BM_Fetch100kByKey_InASnapshot(benchmark::State& state) {
+    company().load(kRows);
+    std::mt19937 rng(7);
+    for (auto _ : state) {
+        const data::ReadSnapshot snapshot;
+        for (std::uint32_t n = 0; n < kRows; ++n) {
+            TL.LineID = 1 + rng() % kRows;
+            if (Access_TimeLine().TryFetch(TL_KEYLINEID) != Level::Benign) state.SkipWithError("not found");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Fetch100kByKey_InASnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_Fetch100kByKey_RawSqlite(benchmark::State& state) {
     Company& c = company();
@@ -361,9 +376,12 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         ConsoleReporter::Finalize();
         std::printf("\n%-36s %10s\n", "case", "x raw");
         for (const auto& [name, by] : times_) {
-            const auto module = by.find("Module"), raw = by.find("RawSqlite");
-            if (module == by.end() || raw == by.end() || raw->second <= 0) continue;
-            std::printf("%-36s %10.2f\n", name.c_str(), module->second / raw->second);
+            const auto raw = by.find("RawSqlite");
+            if (raw == by.end() || raw->second <= 0) continue;
+            for (const auto& [variant, time] : by)  // Module, and any other path of the same work
+                if (variant != "RawSqlite")
+                    std::printf("%-36s %10.2f\n", (variant == "Module" ? name : name + " " + variant).c_str(),
+                                time / raw->second);
         }
     }
 
