@@ -58,6 +58,8 @@ struct Codec {
     // Rounds the element in place to the field's places; false, unchanged, when it cannot
     // store the result. Null for kinds that need no rounding.
     bool (*round)(void* element, const FieldDef& f);
+    // The element as it is, into another of the same field.
+    void (*copy)(void* to, const void* from);
 };
 
 struct FieldDef {
@@ -152,6 +154,11 @@ int three_way(const T& a, const T& b) {
 }
 
 template <class T>
+void copy_element(void* to, const void* from) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
+template <class T>
 struct IntegerCodec {
     static void to_cell(const void* e, const FieldDef&, Cell& out) {
         out = Cell::of(static_cast<std::int64_t>(*static_cast<const T*>(e)));
@@ -180,7 +187,8 @@ struct IntegerCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const T*>(a), *static_cast<const T*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
+                                 &storable, &compare,   nullptr, &copy_element<T>};
 };
 
 struct RealCodec {
@@ -202,7 +210,8 @@ struct RealCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const double*>(a), *static_cast<const double*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
+                                 &storable, &compare,   nullptr, &copy_element<double>};
 };
 
 // Decimal cells: scaled integers (value * 10^places), or text for fields wider than 18 digits.
@@ -241,7 +250,8 @@ struct DecimalCodec {
         static_cast<Decimal&>(*static_cast<D*>(e)) = d;
         return true;
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, &round};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,   &set,
+                                 &storable, &compare,   &round, &copy_element<D>};
 };
 
 template <std::size_t N>
@@ -271,7 +281,8 @@ struct TextCodec {
     static int compare(const void* a, const void* b) {
         return text_compare(static_cast<const S*>(a)->view(), static_cast<const S*>(b)->view());
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
+                                 &storable, &compare,   nullptr, &copy_element<S>};
 };
 
 template <class T>
@@ -334,6 +345,8 @@ bool set_field(const FileDef& file, void* record, std::string_view name, const V
 // Rounds every decimal element to its field's places, as the database will hold it, and
 // answers the first field (and element) that cannot store its value, or -1.
 int round_to_storable(const FileDef& file, void* record, int* element = nullptr);
+// Those fields (by index) of one record of the file into another, every element as it is.
+void copy_fields(const FileDef& file, void* to, const void* from, std::span<const std::uint16_t> fields);
 // Field by field in declaration order: <0, 0, >0 as the first difference.
 int compare_records(const FileDef& file, const void* a, const void* b);
 // The components of a key only.
