@@ -220,6 +220,15 @@ Decimal decimal_from_cell(const FieldDef& f, const Cell& in);
 
 void decimal_element_to_cell(const Decimal& d, const FieldDef& f, Cell& out);
 
+// |v| < 10^digits.
+constexpr bool within_digits(std::int64_t v, int digits) {
+    if (digits >= 19) return true;
+    std::uint64_t limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
+    const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    return mag < limit;
+}
+
 // D: Decimal or DecimalField<P, S>.
 template <class D>
 struct DecimalCodec {
@@ -228,6 +237,16 @@ struct DecimalCodec {
         decimal_element_to_cell(of(e), f, out);
     }
     static void from_cell(void* e, const FieldDef& f, const Cell& in) {
+        // The usual cell: a scaled integer at the field's places (and within its width), taken as it is.
+        if (in.kind == Cell::Kind::Integer && !f.decimal_as_text() && f.places <= Decimal::kMaxScale) {
+            if constexpr (std::is_same_v<D, Decimal>) {
+                *static_cast<D*>(e) = Decimal::from_scaled(in.integer, f.places);
+                return;
+            } else if (f.places == D::places && within_digits(in.integer, D::digits)) {
+                static_cast<Decimal&>(*static_cast<D*>(e)) = Decimal::from_scaled(in.integer, f.places);
+                return;
+            }
+        }
         *static_cast<D*>(e) = decimal_from_cell(f, in);
     }
     static Value get(const void* e, const FieldDef&) { return Value(of(e)); }

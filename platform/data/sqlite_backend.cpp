@@ -142,7 +142,7 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
     for (const Column& c : columns) {
         const FieldDef& f = file.fields[c.field];
         const Cell cell = column_cell(s, i++);
-        check_number(file, c, row, cell);
+        if (cell.textual() && f.type != FieldType::Text) check_number(file, c, row, cell);
         f.codec->from_cell(f.element(record, c.element), f, cell);
     }
 }
