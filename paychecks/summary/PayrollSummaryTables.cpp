@@ -355,7 +355,7 @@ void PayrollSummary::add_distribution(const RowDates& d, std::span<const Distrib
         const bool lb = !r.lb_employee.is_zero() || !r.lb_employer.is_zero();
         if (choices_.states) {
             StateLine& s = state_row(d, r.state);
-            s.tax += withholding_cents(r.state_with);
+            if (r.state_with != 0) s.tax += withholding_cents(r.state_with);
             s.sdi += r.sdi;
             if (wc) (void)state_row(d, r.wc_state);
             if (lb) (void)state_row(d, r.lb_state);

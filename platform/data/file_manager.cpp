@@ -27,6 +27,19 @@ std::vector<KeptRows*>& kept_rows() {
     return list;
 }
 
+// The spans are many and short: compared in place, a word at a time.
+bool same_bytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n)
+        if (*a != *b) return false;
+    return true;
+}
+
 std::vector<FileManager*>& managers() {
     thread_local std::vector<FileManager*> list;
     return list;
@@ -228,7 +241,7 @@ bool FileManager::others_clear(const std::vector<std::uint16_t>& fields) {
         it = other_spans_.end() - 1;
     }
     for (const auto& [from, to] : it->spans)
-        if (std::memcmp(base + from, clear_bytes_.data() + from, to - from) != 0) return false;
+        if (!same_bytes(base + from, clear_bytes_.data() + from, to - from)) return false;
     return true;
 }
 
