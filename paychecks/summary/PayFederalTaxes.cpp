@@ -60,6 +60,26 @@ struct TaxPaymentRow {
     FederalTaxAmounts amounts;
 };
 
+// Newest period end first, the paychecks of one period end in the order read. Read by period
+// posted they mostly come oldest first: that order is turned round in one pass, as the sort would.
+void newest_first(std::vector<TaxPaymentRow>& rows) {
+    const auto older = [](const TaxPaymentRow& a, const TaxPaymentRow& b) {
+        return a.period_end < b.period_end;
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), older)) {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const TaxPaymentRow& a, const TaxPaymentRow& b) { return older(b, a); });
+        return;
+    }
+    std::reverse(rows.begin(), rows.end());
+    for (auto run = rows.begin(); run != rows.end();) {
+        const auto end = std::find_if(
+            run, rows.end(), [&](const TaxPaymentRow& r) { return r.period_end != run->period_end; });
+        std::reverse(run, end);
+        run = end;
+    }
+}
+
 }  // namespace
 
 std::pair<std::uint16_t, std::uint16_t> federal_tax_periods(std::int32_t current) {
@@ -185,9 +205,7 @@ class PayFederalTaxes final : public framework::WindowManager {
         while (trans.Next() == data::Level::Benign && PRTR.FPPosted <= high)
             if (PRTR.FPPosted >= low)
                 rows_data_.push_back({false, PRTR.PeriodEndDate, FederalTaxAmounts::of_paycheck()});
-        std::stable_sort(
-            rows_data_.begin(), rows_data_.end(),
-            [](const TaxPaymentRow& a, const TaxPaymentRow& b) { return a.period_end > b.period_end; });
+        newest_first(rows_data_);
         rows_->clear();
         for (const TaxPaymentRow& r : rows_data_)
             rows_->add(

@@ -124,7 +124,29 @@ void PayrollSummary::gather() {
         }
     selected_ = static_cast<std::int64_t>(checks.size());
     std::vector<std::vector<DeductionRow>> deductions(checks.size());
-    // The lines, one after another, each paycheck's together (both walks keep them so).
+    const bool deducting = choices_.deductions || choices_.accruals;
+    // Paychecks go into the tables in their file order, each with its deductions and then its lines.
+    std::size_t opened = 0;
+    const auto open_through = [&](std::size_t last) {
+        for (; opened <= last && opened < checks.size(); ++opened) {
+            const Paycheck& c = checks[opened];
+            const RowDates d{c.journal, c.period_end, c.check_date};
+            add_paycheck(d, c.figures);
+            if (deducting) add_deductions(d, deductions[opened]);
+        }
+    };
+    // A few paychecks are read by their ids; many, in one pass over each file in the same key
+    // order, which costs one read instead of one per paycheck. Paychecks whose file order is that
+    // of their ids (as posting numbers them) meet their lines in that pass in their own order, so
+    // each line goes into the tables as it is read; otherwise the lines are kept and brought
+    // together first.
+    auto& det = Access_PRDetail();
+    const bool one_pass =
+        checks.size() * 20 >= static_cast<std::size_t>(std::max<std::int64_t>(det.Records(), 1));
+    const bool as_read = one_pass && std::adjacent_find(checks.begin(), checks.end(),
+                                                        [](const Paycheck& a, const Paycheck& b) {
+                                                            return a.trans >= b.trans;
+                                                        }) == checks.end();
     std::vector<DistributionRow> lines;
     std::vector<std::size_t> line_owner;
     const auto take_deduction = [&] {
@@ -132,22 +154,43 @@ void PayrollSummary::gather() {
         if (it != at.end())
             deductions[it->second].push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT, PRTRD.EMPLOYERAMOUNT});
     };
+    const auto line_of = [] {
+        const PRDetailRecord& d = PRDET;
+        return DistributionRow{d.State.clip(),
+                               d.UnempState.clip(),
+                               d.Locality.clip(),
+                               d.Locality2.clip(),
+                               d.WCState.clip(),
+                               d.WCID.clip(),
+                               d.LBState.clip(),
+                               d.LiabID.clip(),
+                               d.StateWith,
+                               d.LocWith,
+                               d.Loc2With,
+                               d.SDIWithheld,
+                               d.StateUnempAccr,
+                               d.StateUnempWith,
+                               d.WCEmplr,
+                               d.WCEmple,
+                               d.LBEmplr,
+                               d.LBEmple,
+                               Decimal(d.RegHours) + Decimal(d.OvtHours) + Decimal(d.PremiumHours)};
+    };
     const auto take_line = [&] {
         const auto it = at.find(PRDET.TransID);
         if (it == at.end()) return;
-        const PRDetailRecord& d = PRDET;
+        if (as_read) {
+            open_through(it->second);
+            const Paycheck& c = checks[it->second];
+            const DistributionRow line = line_of();
+            add_distribution({c.journal, c.period_end, c.check_date},
+                             std::span<const DistributionRow>(&line, 1));
+            return;
+        }
         line_owner.push_back(it->second);
-        lines.push_back({d.State.clip(), d.UnempState.clip(), d.Locality.clip(), d.Locality2.clip(),
-                         d.WCState.clip(), d.WCID.clip(), d.LBState.clip(), d.LiabID.clip(), d.StateWith,
-                         d.LocWith, d.Loc2With, d.SDIWithheld, d.StateUnempAccr, d.StateUnempWith, d.WCEmplr,
-                         d.WCEmple, d.LBEmplr, d.LBEmple,
-                         Decimal(d.RegHours) + Decimal(d.OvtHours) + Decimal(d.PremiumHours)});
+        lines.push_back(line_of());
     };
-    // A few paychecks are read by their ids; many, in one pass over each file in the same key
-    // order, which costs one read instead of one per paycheck.
-    const bool deducting = choices_.deductions || choices_.accruals;
     auto& ded = Access_PRTDed();
-    auto& det = Access_PRDetail();
     // Of the many lines only what the tables take is read.
     const data::FieldsRead deduction_fields(ded, {"TRANSID", "DEDNUMBER", "AMOUNT", "EMPLOYERAMOUNT"});
     const data::FieldsRead line_fields(
@@ -155,7 +198,7 @@ void PayrollSummary::gather() {
               "WCID",        "LBState",        "LiabID",         "StateWith",   "LocWith",   "Loc2With",
               "SDIWithheld", "StateUnempAccr", "StateUnempWith", "WCEmplr",     "WCEmple",   "LBEmplr",
               "LBEmple",     "RegHours",       "OvtHours",       "PremiumHours"});
-    if (checks.size() * 20 < static_cast<std::size_t>(std::max<std::int64_t>(det.Records(), 1))) {
+    if (!one_pass) {
         for (const Paycheck& c : checks) {
             const auto id = static_cast<std::uint32_t>(c.trans);
             if (deducting) {
@@ -177,6 +220,10 @@ void PayrollSummary::gather() {
         det.Set(PRDET_KEYTRANSID);
         while (det.Next() == data::Level::Benign) take_line();
     }
+    if (as_read) {
+        open_through(checks.size());
+        return;
+    }
     if (!std::is_sorted(line_owner.begin(), line_owner.end())) {
         // Paychecks whose ids are out of their file order: their lines brought together.
         std::vector<std::size_t> order(lines.size());
@@ -191,13 +238,12 @@ void PayrollSummary::gather() {
     }
     std::size_t next_line = 0;
     for (std::size_t i = 0; i < checks.size(); ++i) {
+        open_through(i);
         const Paycheck& c = checks[i];
-        const RowDates d{c.journal, c.period_end, c.check_date};
-        add_paycheck(d, c.figures);
-        if (deducting) add_deductions(d, deductions[i]);
         const std::size_t first = next_line;
         while (next_line < line_owner.size() && line_owner[next_line] == i) ++next_line;
-        add_distribution(d, std::span<const DistributionRow>(lines).subspan(first, next_line - first));
+        add_distribution({c.journal, c.period_end, c.check_date},
+                         std::span<const DistributionRow>(lines).subspan(first, next_line - first));
     }
 }
 
@@ -309,7 +355,7 @@ void PayrollSummary::add_distribution(const RowDates& d, std::span<const Distrib
         const bool lb = !r.lb_employee.is_zero() || !r.lb_employer.is_zero();
         if (choices_.states) {
             StateLine& s = state_row(d, r.state);
-            s.tax += withholding_cents(r.state_with);
+            if (r.state_with != 0) s.tax += withholding_cents(r.state_with);
             s.sdi += r.sdi;
             if (wc) (void)state_row(d, r.wc_state);
             if (lb) (void)state_row(d, r.lb_state);

@@ -52,6 +52,44 @@ TEST_F(PayFederalTaxesTest, ListsThePeriodsAroundTheCurrentOneLatestFirst) {
     (void)open("PayFederalTaxes");
 }
 
+// Paychecks of one period end keep the order they are read in, whether the periods come oldest
+// first (every paycheck in one period) or mixed (each week in two periods).
+TEST_F(PayFederalTaxesTest, PaychecksOfOnePeriodEndKeepTheirOrder) {
+    post_two_weeks();
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 6u);
+    ASSERT_LT(checks.front().PeriodEndDate, checks.back().PeriodEndDate);
+    struct Case {
+        std::uint16_t periods[6];
+    };
+    for (const Case& c : {Case{{20, 20, 20, 20, 20, 20}}, Case{{21, 20, 21, 20, 21, 20}}}) {
+        std::vector<std::pair<std::uint16_t, std::size_t>> read;  // the walk's order: period, then file order
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            change_paycheck(checks[i].TransID, [&, i] {
+                PRTR.FPPosted = c.periods[i];
+                PRTR.Federal = Decimal(static_cast<std::int64_t>(i + 1));
+            });
+            read.emplace_back(c.periods[i], i);
+        }
+        std::sort(read.begin(), read.end());
+        std::vector<std::string> want;
+        for (const Day end : {checks.back().PeriodEndDate, checks.front().PeriodEndDate})
+            for (const auto& [period, i] : read)
+                if (checks[i].PeriodEndDate == end)
+                    want.push_back(
+                        clip(left_justify(format(Decimal(static_cast<std::int64_t>(i + 1)), "@n-21.2"))));
+        CURRENTFISCALPERIOD = 20;
+        session.next_window("PayFederalTaxes", [&](WindowDriver& d) {
+            std::vector<std::string> seen;
+            for (int row = 1; row <= d.rows("?PAYPERIODLIST"); ++row)
+                seen.push_back(clip(left_justify(d.cell("?PAYPERIODLIST", row, 3))));
+            EXPECT_EQ(seen, want) << c.periods[1];
+            d.press("?CLOSE");
+        });
+        (void)open("PayFederalTaxes");
+    }
+}
+
 TEST_F(PayFederalTaxesTest, TagsTotalTheForm941DepositAndKeepUnemploymentApart) {
     post_two_weeks();
     const auto checks = paychecks();

@@ -162,6 +162,32 @@ TEST_F(PayrollSummaryTest, SummaryLinesEqualTheDetailTotals) {
     EXPECT_EQ(s.has_row("CA State Income Tax\t\t\t\t" + money(ca)), !ca.is_zero());
 }
 
+// Paychecks read in the order of their ids take each line as it is read; paychecks out of that order
+// (one written again at the end of the file) gather their lines first: the report is the same.
+TEST_F(PayrollSummaryTest, PaychecksOutOfTheirIdOrderPrintTheSameReport) {
+    post_two_weeks();
+    const auto id = add_definition("Every section", [] {
+        for (std::uint8_t PRLimitsRecord::*s :
+             {&PRLimitsRecord::INCLUDESTATESSUMMARY, &PRLimitsRecord::INCLUDEDEDUCTIONSUMMARY,
+              &PRLimitsRecord::DEFERREDCOMPENSATION, &PRLimitsRecord::SELECTEDWCID,
+              &PRLimitsRecord::SELECTEDCERTID, &PRLimitsRecord::INCLUDELOCALITYSUMMARY})
+            PRLIM.*s = 1;
+    });
+    const Run in_order = run(id);
+    ASSERT_GT(in_order.rows.size(), 20u);
+    auto& trans = Access_PRTrans();
+    trans.Set();
+    ASSERT_EQ(trans.Next(), Level::Benign);
+    const PRTransRecord first = PRTR;
+    ASSERT_EQ(trans.TryDelete(), Level::Benign) << data::error();
+    PRTR = first;
+    ASSERT_EQ(trans.TryInsert(), Level::Benign) << data::error();
+    trans.Set();
+    ASSERT_EQ(trans.Next(), Level::Benign);
+    ASSERT_NE(PRTR.TransID, first.TransID);
+    EXPECT_EQ(run(id).rows, in_order.rows);
+}
+
 TEST_F(PayrollSummaryTest, NoPaycheckSelectedPrintsOnlyTheSummaryTotal) {
     post_two_weeks();
     const auto detail = add_definition("Nothing", [] {

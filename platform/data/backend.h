@@ -87,6 +87,7 @@ class RowReader {
     virtual ~RowReader() = default;
     virtual std::int64_t row_number(int table) const = 0;
     virtual bool present(int table) const = 0;  // false: no row of an outer-joined file
+    // The table's columns read into the record; its other fields are left as they are.
     virtual void load(int table, const FileDef& file, void* record) const = 0;
     // The value of the i-th order part as the database holds it (after an outer join's
     // default), so a reader can resume exactly after the row.
@@ -157,8 +158,8 @@ class Backend {
     // The first row in key order whose components equal those of key_values (a record).
     virtual Outcome find(const FileDef& file, int key, const void* key_values, void* record,
                          std::int64_t& row) = 0;
-    // The same, reading only those fields (by index) of the row found, the others cleared; none:
-    // every field. Each field list keeps a statement of its own.
+    // The same, reading only those fields (by index) of the row found, the others left as they
+    // are; none: every field. Each field list keeps a statement of its own.
     virtual Outcome find_fields(const FileDef& file, int key, const void* key_values, void* record,
                                 std::int64_t& row, const std::vector<std::uint16_t>& fields) = 0;
     // Calls each(row) for each row until it answers false.

@@ -174,6 +174,13 @@ int round_to_storable(const FileDef& file, void* record, int* element) {
     return first;
 }
 
+void copy_fields(const FileDef& file, void* to, const void* from, std::span<const std::uint16_t> fields) {
+    for (const std::uint16_t i : fields) {
+        const FieldDef& f = file.fields[i];
+        for (int e = 0; e < f.dim; ++e) f.codec->copy(f.element(to, e), f.element(from, e));
+    }
+}
+
 int compare_records(const FileDef& file, const void* a, const void* b) {
     for (const FieldDef& f : file.fields)
         for (int e = 0; e < f.dim; ++e)

@@ -58,6 +58,8 @@ struct Codec {
     // Rounds the element in place to the field's places; false, unchanged, when it cannot
     // store the result. Null for kinds that need no rounding.
     bool (*round)(void* element, const FieldDef& f);
+    // The element as it is, into another of the same field.
+    void (*copy)(void* to, const void* from);
 };
 
 struct FieldDef {
@@ -152,6 +154,11 @@ int three_way(const T& a, const T& b) {
 }
 
 template <class T>
+void copy_element(void* to, const void* from) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
+template <class T>
 struct IntegerCodec {
     static void to_cell(const void* e, const FieldDef&, Cell& out) {
         out = Cell::of(static_cast<std::int64_t>(*static_cast<const T*>(e)));
@@ -180,7 +187,8 @@ struct IntegerCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const T*>(a), *static_cast<const T*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
+                                 &storable, &compare,   nullptr, &copy_element<T>};
 };
 
 struct RealCodec {
@@ -202,7 +210,8 @@ struct RealCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const double*>(a), *static_cast<const double*>(b));
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
+                                 &storable, &compare,   nullptr, &copy_element<double>};
 };
 
 // Decimal cells: scaled integers (value * 10^places), or text for fields wider than 18 digits.
@@ -210,6 +219,15 @@ void decimal_to_cell(const Decimal& d, const FieldDef& f, Cell& out, std::string
 Decimal decimal_from_cell(const FieldDef& f, const Cell& in);
 
 void decimal_element_to_cell(const Decimal& d, const FieldDef& f, Cell& out);
+
+// |v| < 10^digits.
+constexpr bool within_digits(std::int64_t v, int digits) {
+    if (digits >= 19) return true;
+    std::uint64_t limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
+    const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    return mag < limit;
+}
 
 // D: Decimal or DecimalField<P, S>.
 template <class D>
@@ -219,6 +237,16 @@ struct DecimalCodec {
         decimal_element_to_cell(of(e), f, out);
     }
     static void from_cell(void* e, const FieldDef& f, const Cell& in) {
+        // The usual cell: a scaled integer at the field's places (and within its width), taken as it is.
+        if (in.kind == Cell::Kind::Integer && !f.decimal_as_text() && f.places <= Decimal::kMaxScale) {
+            if constexpr (std::is_same_v<D, Decimal>) {
+                *static_cast<D*>(e) = Decimal::from_scaled(in.integer, f.places);
+                return;
+            } else if (f.places == D::places && within_digits(in.integer, D::digits)) {
+                static_cast<Decimal&>(*static_cast<D*>(e)) = Decimal::from_scaled(in.integer, f.places);
+                return;
+            }
+        }
         *static_cast<D*>(e) = decimal_from_cell(f, in);
     }
     static Value get(const void* e, const FieldDef&) { return Value(of(e)); }
@@ -241,7 +269,8 @@ struct DecimalCodec {
         static_cast<Decimal&>(*static_cast<D*>(e)) = d;
         return true;
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, &round};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,   &set,
+                                 &storable, &compare,   &round, &copy_element<D>};
 };
 
 template <std::size_t N>
@@ -271,7 +300,8 @@ struct TextCodec {
     static int compare(const void* a, const void* b) {
         return text_compare(static_cast<const S*>(a)->view(), static_cast<const S*>(b)->view());
     }
-    static constexpr Codec codec{&to_cell, &from_cell, &get, &set, &storable, &compare, nullptr};
+    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
+                                 &storable, &compare,   nullptr, &copy_element<S>};
 };
 
 template <class T>
@@ -334,6 +364,8 @@ bool set_field(const FileDef& file, void* record, std::string_view name, const V
 // Rounds every decimal element to its field's places, as the database will hold it, and
 // answers the first field (and element) that cannot store its value, or -1.
 int round_to_storable(const FileDef& file, void* record, int* element = nullptr);
+// Those fields (by index) of one record of the file into another, every element as it is.
+void copy_fields(const FileDef& file, void* to, const void* from, std::span<const std::uint16_t> fields);
 // Field by field in declaration order: <0, 0, >0 as the first difference.
 int compare_records(const FileDef& file, const void* a, const void* b);
 // The components of a key only.

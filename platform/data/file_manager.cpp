@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/data/backend.h"
@@ -24,6 +25,19 @@ constexpr int kMaxBatch = 256;
 std::vector<KeptRows*>& kept_rows() {
     thread_local std::vector<KeptRows*> list;
     return list;
+}
+
+// The spans are many and short: compared in place, a word at a time.
+bool same_bytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n)
+        if (*a != *b) return false;
+    return true;
 }
 
 std::vector<FileManager*>& managers() {
@@ -194,6 +208,70 @@ FileManager::ReadStamp FileManager::StampNow() const {
     return s;
 }
 
+bool FileManager::others_clear(const std::vector<std::uint16_t>& fields) {
+    if (clear_bytes_.empty()) return false;
+    const auto* base = static_cast<const unsigned char*>(buffer_);
+    auto it = std::find_if(other_spans_.begin(), other_spans_.end(),
+                           [&](const OtherSpans& o) { return o.fields == fields; });
+    if (it == other_spans_.end()) {
+        // A walk, its fetches and a view: a few lists at a time.
+        if (other_spans_.size() >= 4) other_spans_.erase(other_spans_.begin());
+        OtherSpans o;
+        o.fields = fields;
+        std::vector<bool> read(clear_bytes_.size());
+        for (const std::uint16_t i : fields) {
+            const FieldDef& f = file_.fields[i];
+            const auto from =
+                static_cast<std::size_t>(static_cast<const unsigned char*>(f.element(buffer_)) - base);
+            std::fill(read.begin() + static_cast<std::ptrdiff_t>(from),
+                      read.begin() + static_cast<std::ptrdiff_t>(from + std::size_t{f.element_size} * f.dim),
+                      true);
+        }
+        for (std::size_t b = 0; b < read.size();) {
+            if (read[b]) {
+                ++b;
+                continue;
+            }
+            std::size_t e = b;
+            while (e < read.size() && !read[e]) ++e;
+            o.spans.emplace_back(b, e);
+            b = e;
+        }
+        other_spans_.push_back(std::move(o));
+        it = other_spans_.end() - 1;
+    }
+    for (const auto& [from, to] : it->spans)
+        if (!same_bytes(base + from, clear_bytes_.data() + from, to - from)) return false;
+    return true;
+}
+
+void FileManager::clear_whole() {
+    file_.ops.clear(buffer_);
+    if (clear_bytes_.empty()) {
+        std::size_t end = 0;
+        for (const FieldDef& f : file_.fields)
+            end =
+                std::max(end, static_cast<std::size_t>(static_cast<const unsigned char*>(f.element(buffer_)) -
+                                                       static_cast<const unsigned char*>(buffer_)) +
+                                  std::size_t{f.element_size} * f.dim);
+        clear_bytes_.resize(end);
+    }
+    std::memcpy(clear_bytes_.data(), buffer_, clear_bytes_.size());
+}
+
+void FileManager::TakeFields(const void* image, const std::vector<std::uint16_t>& fields) {
+    if (!others_clear(fields)) clear_whole();
+    copy_fields(file_, buffer_, image, fields);
+}
+
+void FileManager::clear_other_fields(const std::vector<std::uint16_t>& fields) {
+    if (others_clear(fields)) return;
+    if (!fields_kept_) fields_kept_ = RecordImage(file_);
+    copy_fields(file_, fields_kept_.get(), buffer_, fields);
+    clear_whole();
+    copy_fields(file_, buffer_, fields_kept_.get(), fields);
+}
+
 void FileManager::SetCurrentRow(std::int64_t row, const ReadStamp& read, bool in_part) {
     walking_in_part_ = in_part;
     remember(row, read);
@@ -232,6 +310,7 @@ Level FileManager::TryFetch(Key key) {
         }
         Outcome o = b->find_fields(file_, key.index, buffer_, buffer_, row, fetch_fields_);
         if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+        clear_other_fields(fetch_fields_);
         walking_in_part_ = true;  // no image of a row read in part
         remember(row, StampNow());
         walking_in_part_ = false;

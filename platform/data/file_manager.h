@@ -140,6 +140,10 @@ class FileManager {
     // in_part: the buffer holds only some fields of the row (a view reading a field list), so
     // the row cannot be written.
     void SetCurrentRow(std::int64_t row, const ReadStamp& read = {}, bool in_part = false);
+    // A row a walk or a view read in part: the buffer takes those fields (by index) of the image,
+    // every other field clear. Row after row, only the fields read are copied while the others
+    // are still as clear as the row before left them.
+    void TakeFields(const void* image, const std::vector<std::uint16_t>& fields);
 
   private:
     friend class UnitOfWork;
@@ -160,6 +164,12 @@ class FileManager {
     Level number_keys(bool only_blank, bool& numbered);
     Level ensure_table();
     ReadAhead& walk();
+    // Whether every field but those is as clear as clear_bytes_ holds it; the buffer cleared
+    // whole and its bytes taken anew.
+    bool others_clear(const std::vector<std::uint16_t>& fields);
+    void clear_whole();
+    // The backend read those fields into the buffer: the others are cleared where they are not.
+    void clear_other_fields(const std::vector<std::uint16_t>& fields);
 
     const FileDef& file_;
     void* buffer_;
@@ -189,6 +199,18 @@ class FileManager {
     // saved_ then holds no row of the buffer's.
     bool walking_in_part_ = false;
     bool saved_current_ = false;
+    // Rows read in part: the buffer's bytes just after it was last cleared whole, and for each
+    // field list lately read the byte spans of the other fields. Those spans still holding these
+    // bytes hold clear fields (a text of these bytes has no characters), so a row read in part
+    // copies only its fields; anything that wrote another field since (module code, a whole read)
+    // shows as different bytes and the buffer is cleared whole again.
+    struct OtherSpans {
+        std::vector<std::uint16_t> fields;
+        std::vector<std::pair<std::size_t, std::size_t>> spans;  // [from, to) in the buffer
+    };
+    std::vector<unsigned char> clear_bytes_;
+    std::vector<OtherSpans> other_spans_;
+    RecordImage fields_kept_;  // the fields a fetch read, while the buffer is cleared
 };
 
 // New rows of one file written together, in as few statements as the backend can (a posting's

@@ -308,9 +308,8 @@ class PgRowReader final : public RowReader {
         return !PQgetisnull(r_, row_, offsets_[static_cast<std::size_t>(table)]);
     }
     void load(int table, const FileDef& file, void* record) const override {
-        const std::vector<Column>& columns = read_[static_cast<std::size_t>(table)];
-        if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
-        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, columns);
+        load_columns(r_, row_, offsets_[static_cast<std::size_t>(table)] + 1, file, record,
+                     read_[static_cast<std::size_t>(table)]);
     }
     Cell order_value(int part) const override {
         return cell_at(r_, row_, offsets_.back() + part, order_kinds_[static_cast<std::size_t>(part)]);
@@ -520,7 +519,7 @@ class PostgresBackend final : public Backend {
     std::map<std::tuple<const FileDef*, int, std::vector<std::uint16_t>>, FieldsFind> fields_finds_;
     std::string find_sql(const FileDef& file, int key, const std::vector<Column>& columns) const;
     Outcome find_with(const FileDef& file, int key, const void* key_values, void* record, std::int64_t& row,
-                      const std::string& sql, const std::vector<Column>& columns, bool some);
+                      const std::string& sql, const std::vector<Column>& columns);
 };
 
 Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
@@ -1308,7 +1307,7 @@ std::string PostgresBackend::find_sql(const FileDef& file, int key,
 
 Outcome PostgresBackend::find(const FileDef& file, int key, const void* key_values, void* record,
                               std::int64_t& row) {
-    return find_with(file, key, key_values, record, row, op_sql(file, kFind, key), columns_of(file), false);
+    return find_with(file, key, key_values, record, row, op_sql(file, kFind, key), columns_of(file));
 }
 
 Outcome PostgresBackend::find_fields(const FileDef& file, int key, const void* key_values, void* record,
@@ -1319,12 +1318,12 @@ Outcome PostgresBackend::find_fields(const FileDef& file, int key, const void* k
         it->second.columns = columns_of(file, fields);
         it->second.sql = find_sql(file, key, it->second.columns);
     }
-    return find_with(file, key, key_values, record, row, it->second.sql, it->second.columns, true);
+    return find_with(file, key, key_values, record, row, it->second.sql, it->second.columns);
 }
 
 Outcome PostgresBackend::find_with(const FileDef& file, int key, const void* key_values, void* record,
                                    std::int64_t& row, const std::string& sql,
-                                   const std::vector<Column>& columns, bool some) {
+                                   const std::vector<Column>& columns) {
     if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     const KeyDef& k = file.keys[static_cast<std::size_t>(key)];
@@ -1339,7 +1338,6 @@ Outcome PostgresBackend::find_with(const FileDef& file, int key, const void* key
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
-    if (some) file.ops.clear(record);  // the rest left clear
     load_columns(r.r, 0, 1, file, record, columns);
     return {};
 }

@@ -325,19 +325,25 @@ Level ReadAhead::fetch(bool backwards) {
     seen_rollbacks_ = rollback_count();
     fetched_.clear();
     for (FileManager* f : files_) fetched_.push_back(f->StampNow());
+    fields_read_.assign(1, q.fields);
+    for (const JoinDef& j : q.joins) fields_read_.push_back(j.fields);
     return Level::Benign;
 }
 
 void ReadAhead::deliver(Ahead& a) {
     for (std::size_t t = 0; t < files_.size(); ++t) {
         FileManager& f = *files_[t];
-        if (a.present[t]) {
+        const bool some = t < fields_read_.size() && !fields_read_[t].empty();
+        if (a.present[t] && some) {
+            // The image holds only those fields as read.
+            f.TakeFields(a.images[t].get(), fields_read_[t]);
+        } else if (a.present[t]) {
             f.file().ops.copy(f.buffer(), a.images[t].get());
         } else {
             f.Clear();
         }
         f.SetCurrentRow(a.rows[t], t < fetched_.size() ? fetched_[t] : FileManager::ReadStamp{},
-                        t < in_part_.size() && in_part_[t]);
+                        some || (t < in_part_.size() && in_part_[t]));
     }
     position_.swap(a.key);
     position_row_ = a.rows[0];

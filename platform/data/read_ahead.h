@@ -90,6 +90,8 @@ class ReadAhead {
     std::uint64_t seen_rollbacks_ = 0;
     // How the window's rows were read, each file's handed out with them.
     std::vector<FileManager::ReadStamp> fetched_;
+    // The fields each file's rows in the window were read with (empty: every field).
+    std::vector<std::vector<std::uint16_t>> fields_read_;
 
     std::vector<StoredCell> position_;
     std::optional<std::int64_t> position_row_;

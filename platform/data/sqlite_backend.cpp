@@ -142,7 +142,7 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
     for (const Column& c : columns) {
         const FieldDef& f = file.fields[c.field];
         const Cell cell = column_cell(s, i++);
-        check_number(file, c, row, cell);
+        if (cell.textual() && f.type != FieldType::Text) check_number(file, c, row, cell);
         f.codec->from_cell(f.element(record, c.element), f, cell);
     }
 }
@@ -159,10 +159,8 @@ class SqliteRowReader final : public RowReader {
         return sqlite3_column_type(s_, offsets_[static_cast<std::size_t>(table)]) != SQLITE_NULL;
     }
     void load(int table, const FileDef& file, void* record) const override {
-        const std::vector<Column>& columns = read_[static_cast<std::size_t>(table)];
-        if (columns.size() != columns_of(file).size()) file.ops.clear(record);  // the rest left clear
         load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, row_number(table),
-                     columns);
+                     read_[static_cast<std::size_t>(table)]);
     }
     Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
 
@@ -867,7 +865,6 @@ Outcome SqliteBackend::find_fields(const FileDef& file, int key, const void* key
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
-    file.ops.clear(record);  // the key values bound are read no more
     load_columns(s, 1, file, record, row, ff.columns);
     if (auto bad = take_unreadable()) return *bad;
     return {};

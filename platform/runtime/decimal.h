@@ -14,7 +14,7 @@
 namespace qal {
 
 class Decimal {
-public:
+  public:
     static constexpr int kMaxDigits = 31;
     static constexpr int kMaxScale = 30;
     // Places kept by a quotient that does not divide exactly.
@@ -26,6 +26,14 @@ public:
     Decimal(std::uint32_t v) : Decimal(static_cast<std::int64_t>(v)) {}
     // mantissa * 10^-scale
     static Decimal from_parts(__int128 mantissa, int scale);
+    // The same for a scale of 0 to kMaxScale, where every 64-bit mantissa fits as it is (a column
+    // read back).
+    static Decimal from_scaled(std::int64_t mantissa, int scale) {
+        Decimal d;
+        d.m_ = mantissa;
+        d.scale_ = static_cast<std::int8_t>(scale);
+        return d;
+    }
 
     static Decimal overflow();
     bool overflowed() const { return scale_ < 0; }
@@ -38,9 +46,9 @@ public:
     static Decimal from_text(std::string_view text);
     static Decimal from_double(double v, int places = 10);
 
-    double to_double() const;       // NaN when overflowed
-    std::int64_t to_int64() const;  // toward zero, saturating; 0 when overflowed
-    std::string to_string() const;  // plain form: "-1234.5", "0", "12.25" (no trailing zeros)
+    double to_double() const;                 // NaN when overflowed
+    std::int64_t to_int64() const;            // toward zero, saturating; 0 when overflowed
+    std::string to_string() const;            // plain form: "-1234.5", "0", "12.25" (no trailing zeros)
     std::string to_string(int places) const;  // fixed places, rounded half away from zero
 
     __int128 mantissa() const { return m_; }
@@ -94,7 +102,7 @@ public:
     friend bool operator==(const Decimal& a, const Decimal& b);
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
-private:
+  private:
     // |m| < 2^102 (about 5 * 10^30) is surely within 31 digits; it needs only the high word.
     // Larger sums take the slow path, which checks exactly.
     static bool in_range(__int128 m) {
@@ -124,15 +132,13 @@ class DecimalField : public Decimal {
     DecimalField() = default;
     DecimalField(const Decimal& v) : Decimal(v.stored(P, S)) {}
     template <class T>
-        requires std::is_integral_v<T>
-    DecimalField(T v) : DecimalField(Decimal(static_cast<std::int64_t>(v))) {}
+    requires std::is_integral_v<T> DecimalField(T v) : DecimalField(Decimal(static_cast<std::int64_t>(v))) {}
     DecimalField& operator=(const Decimal& v) {
         Decimal::operator=(v.stored(P, S));
         return *this;
     }
     template <class T>
-        requires std::is_integral_v<T>
-    DecimalField& operator=(T v) {
+    requires std::is_integral_v<T> DecimalField& operator=(T v) {
         return *this = Decimal(static_cast<std::int64_t>(v));
     }
     [[nodiscard]] bool assign(const Decimal& v) {

@@ -8,6 +8,7 @@
 #include "platform/data/file_manager.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
+#include "platform/data/view_manager.h"
 
 namespace qal::test {
 namespace {
@@ -621,6 +622,102 @@ TEST_P(FileManagerTest, WalksOfSomeFieldsStartAgainWhereEachIsSet) {
                 : std::string(rate) == "9.75" ? std::vector<std::string>{"Adams"}
                                               : std::vector<std::string>{"Dunn"};
             EXPECT_EQ(seen, want) << rate << " in round " << round;
+        }
+}
+
+// Rows read in part one after another (a walk, fetches, a view) copy only their fields into the
+// buffer: whatever wrote its other fields between two rows (module code, a whole read, a read of
+// another field list), the next row shows them clear. After the scope a whole read gives every field.
+TEST_P(FileManagerTest, RowsReadInPartLeaveEveryOtherFieldClear) {
+    AddPerson(1, "Baker", "Bo", "12.50");
+    AddPerson(2, "Adams", "Ann", "9.75");
+    AddPerson(3, "Cole", "Cy", "8.00");
+    auto& people = Access_Person();
+    std::int64_t third = 0;
+    for (std::uint32_t id : {1u, 2u, 3u}) {
+        people.Clear();
+        PER.PersonID = id;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        PER.Ratio = 0.25 * id;
+        PER.HireDate = make_date(3, static_cast<int>(id), 2020);
+        PER.Quarter[0] = Decimal(static_cast<std::int64_t>(id));
+        PER.Quarter[2] = Decimal(static_cast<std::int64_t>(10 * id));
+        PER.Active = 1;
+        ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+        third = people.Position();
+    }
+    auto shown = [] {
+        return std::to_string(PER.PersonID) + " " + PER.LastName.clip() + "|" + PER.FirstName.clip() + "|" +
+               PER.Rate.to_string(2) + " " + std::to_string(PER.Ratio) + " " + std::to_string(PER.HireDate) +
+               " " + std::to_string(PER.Active) + " " + PER.Quarter[0].to_string(0) + "/" +
+               PER.Quarter[1].to_string(0) + "/" + PER.Quarter[2].to_string(0);
+    };
+    const std::vector<std::string> want = {"1 Baker||0.00 0.000000 0 0 1/0/10",
+                                           "2 Adams||0.00 0.000000 0 0 2/0/20",
+                                           "3 Cole||0.00 0.000000 0 0 3/0/30"};
+    enum class Between { Nothing, ModuleWrites, WholeRead, OtherFieldList };
+    auto disturb = [&](Between between) {
+        switch (between) {
+            case Between::Nothing:
+                break;
+            case Between::ModuleWrites:
+                PER.FirstName = "Zed";
+                PER.Rate = Decimal{7};
+                PER.Ratio = 0.5;
+                PER.HireDate = 9;
+                PER.Active = 2;
+                PER.Quarter[1] = Decimal{5};
+                break;
+            case Between::WholeRead:
+                ASSERT_EQ(people.Reget(third), Level::Benign);
+                break;
+            case Between::OtherFieldList: {
+                const data::FieldsRead other(people, {"FirstName", "Rate", "HireDate"},
+                                             data::FieldsRead::AndFetches);
+                PER.PersonID = 1;
+                ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+                ASSERT_EQ(PER.FirstName.clip() + PER.LastName.clip(), "Bo");
+                break;
+            }
+        }
+    };
+    enum class How { Walk, Fetch, View };
+    for (const How how : {How::Walk, How::Fetch, How::View})
+        for (const Between between :
+             {Between::Nothing, Between::ModuleWrites, Between::WholeRead, Between::OtherFieldList}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "read " << static_cast<int>(how) << ", between " << static_cast<int>(between));
+            ASSERT_EQ(people.Reget(third), Level::Benign);  // the buffer full to begin with
+            std::vector<std::string> seen;
+            {
+                const data::FieldsRead fields(people, {"LastName", "Quarter"}, data::FieldsRead::AndFetches);
+                data::View view(people);
+                if (how == How::View) {
+                    view.Order(PER_KEYPERSONID);
+                    ASSERT_EQ(view.Fields({"PER:LastName", "PER:Quarter"}), Level::Benign);
+                    ASSERT_EQ(view.Open(), Level::Benign);
+                }
+                if (how == How::Walk) people.Set(PER_KEYPERSONID);
+                for (std::uint32_t id = 1; id <= 3; ++id) {
+                    if (id > 1) disturb(between);
+                    Level read = Level::Benign;
+                    if (how == How::Walk) read = people.Next();
+                    if (how == How::View) read = view.Next();
+                    if (how == How::Fetch) {
+                        PER.PersonID = id;
+                        read = people.TryFetch(PER_KEYPERSONID);
+                    }
+                    ASSERT_EQ(read, Level::Benign) << data::error();
+                    seen.push_back(shown());
+                    EXPECT_NE(people.TryUpdate(), Level::Benign);
+                }
+            }
+            EXPECT_EQ(seen, want);
+            people.Clear();
+            PER.PersonID = 2;
+            ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+            EXPECT_EQ(shown(),
+                      "2 Adams|Ann|9.75 0.500000 " + std::to_string(make_date(3, 2, 2020)) + " 1 2/0/20");
         }
 }
 
