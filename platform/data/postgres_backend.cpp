@@ -545,6 +545,9 @@ class PostgresBackend final : public Backend {
         const FileDef* file = nullptr;
         std::map<std::int64_t, void*> rows;
         std::map<std::int64_t, void*> inserts;  // new rows, by the row numbers they were given
+        // Each waiting update's row as the table holds it (null: not known), so that only the
+        // columns the updates change are written.
+        std::map<std::int64_t, void*> originals;
         bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
         explicit WaitingRows(const FileDef* f) : file(f) {}
         WaitingRows(const WaitingRows&) = delete;
@@ -552,6 +555,8 @@ class PostgresBackend final : public Backend {
         ~WaitingRows() {
             for (auto& [row, record] : rows) file->ops.destroy(record);
             for (auto& [row, record] : inserts) file->ops.destroy(record);
+            for (auto& [row, record] : originals)
+                if (record) file->ops.destroy(record);
         }
     };
     // Writes the updates waiting for file (all files when null) before anything else uses it.
@@ -563,6 +568,17 @@ class PostgresBackend final : public Backend {
     }
     Outcome write_waiting(const Query& q);
     Outcome write_rows_now(const WaitingRows& w);
+    // Statements of some columns: prepared once each, up to kMaxPartialStatements a connection,
+    // then every column.
+    static constexpr int kMaxPartialStatements = 512;
+    int partial_statements_ = 0;
+    std::vector<std::size_t> given_columns(const FileDef& file, std::span<const void* const> records);
+    std::vector<std::size_t> changed_columns(const FileDef& file,
+                                             const std::vector<std::pair<std::int64_t, const void*>>& chunk,
+                                             const std::map<std::int64_t, void*>& originals);
+    std::string insert_sql(const FileDef& file, const std::vector<std::size_t>& columns, std::size_t rows,
+                           bool numbered);
+    std::string update_sql(const FileDef& file, const std::vector<std::size_t>& columns, std::size_t rows);
     // A new row may wait when nothing can refuse it: each unique key of the file is a number
     // above the highest one known in this transaction. Row numbers are taken from the table's
     // own in blocks, kept for the transaction.
@@ -1069,10 +1085,12 @@ Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* 
     std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         const auto [first, count] = chunks[c];
-        params[c].reserve(count * cols.size());
+        const std::vector<std::size_t> columns = given_columns(file, records.subspan(first, count));
+        params[c].reserve(count * columns.size());
         for (std::size_t i = first; i < first + count; ++i)
-            for (const Column& col : cols) params[c].add_field(file, records[i], col.field, col.element);
-        steps.push_back({op_sql(file, kInsertRows, static_cast<int>(count)), &params[c]});
+            for (const std::size_t col : columns)
+                params[c].add_field(file, records[i], cols[col].field, cols[col].element);
+        steps.push_back({insert_sql(file, columns, count, false), &params[c]});
     }
     steps.push_back({"RELEASE SAVEPOINT qal_rows"});
     std::vector<Result> r = exchange(steps);
@@ -1157,7 +1175,15 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
             }
         }
         void*& kept = waiting.rows[row];
-        if (!kept) kept = file.ops.create();
+        if (!kept) {
+            kept = file.ops.create();
+            void* original = nullptr;
+            if (stored) {
+                original = file.ops.create();
+                file.ops.copy(original, stored);
+            }
+            waiting.originals[row] = original;
+        }
         file.ops.copy(kept, record);
         return {};
     }
@@ -1204,8 +1230,131 @@ Outcome PostgresBackend::write_waiting(const Query& q) {
     return {};
 }
 
+// Whether the value is what the column holds when no value is given (its DEFAULT): an empty
+// text, a zero number. A real only when all its bits are zero.
+bool default_value(const FieldDef& f, const void* element) {
+    Cell c;
+    f.codec->to_cell(element, f, c);
+    switch (c.kind) {
+        case Cell::Kind::Integer:
+            return c.integer == 0 && !(f.type == FieldType::Decimal && f.decimal_as_text());
+        case Cell::Kind::Text:
+        case Cell::Kind::Blob:
+            return c.text.empty() && f.type == FieldType::Text;
+        case Cell::Kind::Real: {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &c.real, sizeof bits);
+            return bits == 0;
+        }
+        case Cell::Kind::Null:
+            return false;
+    }
+    return false;
+}
+
+// The columns a chunk of new rows gives a value other than the column's default; the others are
+// left to their defaults, which is what the rows hold (one column at least). Every column once
+// the connection keeps its most statements of some columns.
+std::vector<std::size_t> PostgresBackend::given_columns(const FileDef& file,
+                                                        std::span<const void* const> records) {
+    const auto& cols = columns_of(file);
+    std::vector<std::size_t> given;
+    if (partial_statements_ >= kMaxPartialStatements) {
+        for (std::size_t i = 0; i < cols.size(); ++i) given.push_back(i);
+        return given;
+    }
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const FieldDef& f = file.fields[cols[i].field];
+        for (const void* record : records)
+            if (!default_value(f, f.element(record, cols[i].element))) {
+                given.push_back(i);
+                break;
+            }
+    }
+    if (given.empty()) given.push_back(0);
+    return given;
+}
+
+// The columns a chunk of updates changes from the rows as the table holds them (every column for
+// a row whose stored state is not known).
+std::vector<std::size_t> PostgresBackend::changed_columns(
+    const FileDef& file, const std::vector<std::pair<std::int64_t, const void*>>& chunk,
+    const std::map<std::int64_t, void*>& originals) {
+    const auto& cols = columns_of(file);
+    std::vector<bool> changed(cols.size(), partial_statements_ >= kMaxPartialStatements);
+    for (const auto& [row, record] : chunk) {
+        const auto o = originals.find(row);
+        const void* original = o == originals.end() ? nullptr : o->second;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            if (changed[i]) continue;
+            const FieldDef& f = file.fields[cols[i].field];
+            const void* a = f.element(record, cols[i].element);
+            changed[i] =
+                !original || (f.codec == &detail::RealCodec::codec
+                                  ? std::memcmp(a, f.element(original, cols[i].element), sizeof(double)) != 0
+                                  : f.codec->compare(a, f.element(original, cols[i].element)) != 0);
+        }
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (changed[i]) out.push_back(i);
+    if (out.empty()) out.push_back(0);  // the statement still checks that every row is there
+    return out;
+}
+
+// rows new rows of the columns named, with the row numbers given (numbered) or taken from the
+// table (answering them).
+std::string PostgresBackend::insert_sql(const FileDef& file, const std::vector<std::size_t>& columns,
+                                        std::size_t rows, bool numbered) {
+    const auto& cols = columns_of(file);
+    if (columns.size() == cols.size())
+        return op_sql(file, numbered ? kInsertNumbered : kInsertRows, static_cast<int>(rows));
+    std::string names = numbered ? std::string(kRowColumn) : std::string(), values;
+    for (const std::size_t i : columns) names += (names.empty() ? "" : ", ") + quote(cols[i].name);
+    int n = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::string marks = numbered ? "$" + std::to_string(++n) + "::bigint" : std::string();
+        for (const std::size_t i : columns)
+            marks += (marks.empty() ? "" : ", ") + write_mark(++n, file.fields[cols[i].field]);
+        values += (r ? ", (" : "(") + marks + ")";
+    }
+    std::string sql = "INSERT INTO " + quote(file.name) + "(" + names + ") VALUES " + values +
+                      (numbered ? "" : std::string(" RETURNING ") + kRowColumn);
+    if (!prepared_.count(sql)) ++partial_statements_;
+    return sql;
+}
+
+// rows updates of the columns named, their count checked by the statement (see kUpdateRows).
+std::string PostgresBackend::update_sql(const FileDef& file, const std::vector<std::size_t>& columns,
+                                        std::size_t rows) {
+    const auto& cols = columns_of(file);
+    if (columns.size() == cols.size()) return op_sql(file, kUpdateRows, static_cast<int>(rows));
+    const std::string table = quote(file.name);
+    std::string sets, names, values;
+    for (const std::size_t i : columns) {
+        const std::string v = "c" + std::to_string(i);
+        sets += (sets.empty() ? "" : ", ") + quote(cols[i].name) + " = v." + v;
+        names += v + ", ";
+    }
+    names += "qal_r";
+    int n = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::string marks;
+        for (const std::size_t i : columns) marks += write_mark(++n, file.fields[cols[i].field]) + ", ";
+        marks += "$" + std::to_string(++n) + "::bigint";
+        values += (r ? ", (" : "(") + marks + ")";
+    }
+    std::string sql = "WITH done AS (UPDATE " + table + " SET " + sets + " FROM (VALUES " + values +
+                      ") AS v(" + names + ") WHERE " + table + "." + kRowColumn +
+                      " = v.qal_r RETURNING 1) SELECT CASE WHEN count(*) = " + std::to_string(rows) +
+                      " THEN 0 ELSE 1 / (count(*) - count(*)) END FROM done";
+    if (!prepared_.count(sql)) ++partial_statements_;
+    return sql;
+}
+
 // New rows, then updates, in statements of a power of two rows each, sent in one exchange inside a
-// savepoint.
+// savepoint. New rows give only the columns some row of the statement holds a value in, updates
+// only the columns some row of the statement changes.
 Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
     const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
@@ -1228,15 +1377,24 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
     std::size_t p = 0;
     for (int s = 0; s < 2; ++s)
         for (const auto& chunk : chunks[s]) {
-            params[p].reserve(chunk.size() * (cols.size() + 1));
+            std::vector<std::size_t> columns;
+            if (s == 0) {
+                std::vector<const void*> records;
+                for (const auto& [row, record] : chunk) records.push_back(record);
+                columns = given_columns(file, records);
+            } else {
+                columns = changed_columns(file, chunk, w.originals);
+            }
+            params[p].reserve(chunk.size() * (columns.size() + 1));
             for (const auto& [row, record] : chunk) {
                 if (s == 0) params[p].add(row);
-                for (const Column& col : cols) params[p].add_field(file, record, col.field, col.element);
+                for (const std::size_t i : columns)
+                    params[p].add_field(file, record, cols[i].field, cols[i].element);
                 if (s == 1) params[p].add(row);
             }
-            steps.push_back(
-                {op_sql(file, s == 0 ? kInsertNumbered : kUpdateRows, static_cast<int>(chunk.size())),
-                 &params[p]});
+            steps.push_back({s == 0 ? insert_sql(file, columns, chunk.size(), true)
+                                    : update_sql(file, columns, chunk.size()),
+                             &params[p]});
             ++p;
         }
     steps.push_back({"RELEASE SAVEPOINT qal_rows"});
