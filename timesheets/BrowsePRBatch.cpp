@@ -15,6 +15,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
@@ -45,8 +46,8 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?CHANGE:TIMEBYEMPLOYEE", "&Change", "?TAB1"},
     {K::Button, "?DELETE:TIMEBYEMPLOYEE", "&Delete", "?TAB1"},
     {K::Prompt, "?PROMPT1", "", "?TAB1"},
-    {K::Prompt, "?PROMPT2", "Flags: Timesheet includes 'T'axable other pay, 'N'on-taxable other pay, 'D'eductions",
-     "?TAB1"},
+    {K::Prompt, "?PROMPT2",
+     "Flags: Timesheet includes 'T'axable other pay, 'N'on-taxable other pay, 'D'eductions", "?TAB1"},
     {K::Button, "?HOLIDAYPAY", "Holiday Pay", "?TAB1"},
     {K::Tab, "?TAB2", "Time by &Job", "?SHEET1"},
     {K::String, "?LOC:RECORDCOUNTDISPLAYJOB", "", "?TAB2"},
@@ -161,9 +162,9 @@ BrowsePRBatch::BrowsePRBatch() : WindowManager("BrowsePRBatch", "P369$QUICKWINDO
         control(b.control).icon = b.icon;
         control(b.control).tip = b.tip;
     }
-    for (const char* c : {"?LOC:RECORDCOUNTDISPLAYEMPLOYEE", "?LOC:RECORDCOUNTDISPLAYJOB",
-                          "?LOC:RECORDCOUNTDISPLAYHANDCHECK", "?LOC:RECORDCOUNTDISPLAYVOID",
-                          "?LOC:RECORDCOUNTDISPLAYBATCH"})
+    for (const char* c :
+         {"?LOC:RECORDCOUNTDISPLAYEMPLOYEE", "?LOC:RECORDCOUNTDISPLAYJOB", "?LOC:RECORDCOUNTDISPLAYHANDCHECK",
+          "?LOC:RECORDCOUNTDISPLAYVOID", "?LOC:RECORDCOUNTDISPLAYBATCH"})
         control(c).hidden = true;
     // the batches in a group on the right, beside the tabbed group of what the highlighted one holds
     control("?TIMESHEETGROUP").at = {4, 4, 400, 260};
@@ -202,16 +203,35 @@ BrowsePRBatch::~BrowsePRBatch() = default;
 
 void BrowsePRBatch::build_lists() {
     auto& batch = control("?BROWSE:1");
-    batch.columns.push_back(
-        {.heading = "", .width = 10, .picture = "@s1", .icon = true, .colours = true, .right_border = true,
-         .sortable = false});
-    batch.columns.push_back({.heading = "Batch", .width = 15, .picture = "@n6", .align = Align::Right,
-                             .colours = true, .style = true, .right_border = true, .group = "Batch"});
-    batch.columns.push_back({.heading = "", .width = 10, .picture = "@s1", .colours = true, .style = true,
-                             .right_border = true, .group = "Batch", .sortable = false});
-    batch.columns.push_back(
-        {.heading = "Description", .width = 100, .picture = "@s25", .colours = true, .style = true,
-         .right_border = true});
+    batch.columns.push_back({.heading = "",
+                             .width = 10,
+                             .picture = "@s1",
+                             .icon = true,
+                             .colours = true,
+                             .right_border = true,
+                             .sortable = false});
+    batch.columns.push_back({.heading = "Batch",
+                             .width = 15,
+                             .picture = "@n6",
+                             .align = Align::Right,
+                             .colours = true,
+                             .style = true,
+                             .right_border = true,
+                             .group = "Batch"});
+    batch.columns.push_back({.heading = "",
+                             .width = 10,
+                             .picture = "@s1",
+                             .colours = true,
+                             .style = true,
+                             .right_border = true,
+                             .group = "Batch",
+                             .sortable = false});
+    batch.columns.push_back({.heading = "Description",
+                             .width = 100,
+                             .picture = "@s25",
+                             .colours = true,
+                             .style = true,
+                             .right_border = true});
     set_list_icons(batch, {"~checkoff.ico", "~checkon.ico"});
     batch_source_ = std::make_unique<ViewSource>(Access_PRBatch());
     batch_list_ = std::make_unique<BatchRows>(*this, *batch_source_);
@@ -265,6 +285,10 @@ void BrowsePRBatch::build_lists() {
     const auto entry_source = [] {
         auto s = std::make_unique<ViewSource>(Access_PRTimHd());
         s->join(Access_PREmp(), {{"PRE:EmployeeID", "PRTH:EmployeeID"}});
+        // The timesheet whole, of its employee the name the lists show and sort by: an employee
+        // row is wide, and each of the three lists reads the whole batch.
+        (void)s->view().Fields({"PRTH:*", "PRE:EmployeeID", "PRE:FullName", "PRE:LastName", "PRE:FirstName",
+                                "PRE:Middle", "PRE:Suffix", "PRE:PreferredName"});
         return s;
     };
     employee_source_ = entry_source();
@@ -272,9 +296,10 @@ void BrowsePRBatch::build_lists() {
     void_source_ = entry_source();
     employee_list_ =
         std::make_unique<EntryRows>(*this, *employee_source_, "?LIST:TIMEBYEMPLOYEE", kEmployeeList);
-    handcheck_list_ = std::make_unique<EntryRows>(*this, *handcheck_source_, "?LIST:HANDCHECKS", kHandcheckList);
+    handcheck_list_ =
+        std::make_unique<EntryRows>(*this, *handcheck_source_, "?LIST:HANDCHECKS", kHandcheckList);
     void_list_ = std::make_unique<EntryRows>(*this, *void_source_, "?LIST:VOIDS", kVoidList);
-    const char* hidden[] = {"PRE:LastName", "PRE:FirstName", "PRTH:TYPE",     "PRE:Middle",
+    const char* hidden[] = {"PRE:LastName", "PRE:FirstName", "PRTH:TYPE",         "PRE:Middle",
                             "PRE:Suffix",   "PRTH:BatchID",  "PRE:PreferredName", "PRE:EmployeeID"};
     employee_list_->add_fields({{"PRTH:ATTACHMENTS"},
                                 {"PRTH:TimesheetID"},
@@ -293,8 +318,11 @@ void BrowsePRBatch::build_lists() {
                                  {"PRTH:ENDDATE"},
                                  {"LOC:TimesheetType"},
                                  {"PRTH:TOTALHOURS"}});
-    void_list_->add_fields(
-        {{"PRTH:TimesheetID"}, {"PRTH:EmployeeID"}, {"LOC:BrowseName"}, {"PRTH:CheckNo"}, {"LOC:TimesheetType"}});
+    void_list_->add_fields({{"PRTH:TimesheetID"},
+                            {"PRTH:EmployeeID"},
+                            {"LOC:BrowseName"},
+                            {"PRTH:CheckNo"},
+                            {"LOC:TimesheetType"}});
     struct EntrySetup {
         EntryRows* list;
         const char* add;
@@ -309,13 +337,13 @@ void BrowsePRBatch::build_lists() {
          "?LOC:RECORDCOUNTDISPLAYEMPLOYEE", &employee_tags_, &employee_header_},
         {handcheck_list_.get(), "?ADD:HANDCHECK", "?CHANGE:HANDCHECK", "?DELETE:HANDCHECK",
          "?LOC:RECORDCOUNTDISPLAYHANDCHECK", &handcheck_tags_, &handcheck_header_},
-        {void_list_.get(), "?ADD:VOID", "?CHANGE:VOID", "?DELETE:VOID", "?LOC:RECORDCOUNTDISPLAYVOID", &void_tags_,
-         &void_header_},
+        {void_list_.get(), "?ADD:VOID", "?CHANGE:VOID", "?DELETE:VOID", "?LOC:RECORDCOUNTDISPLAYVOID",
+         &void_tags_, &void_header_},
     };
     for (const auto& s : setups) {
         for (const char* f : hidden) s.list->add_field(f, false);
-        s.list->add_sort_order(framework::SortOrder::by_key(Access_PRTimHd().KeyName(PRTH_KEYBATCHTIMESHEETID)),
-                               Locator::Step);
+        s.list->add_sort_order(
+            framework::SortOrder::by_key(Access_PRTimHd().KeyName(PRTH_KEYBATCHTIMESHEETID)), Locator::Step);
         s.list->add_range(1, "PRTH:BatchID", "BatchText");
         s.list->add_reset_field("BatchText");
         s.list->set_update_controls(s.add, s.change, s.remove);
@@ -345,7 +373,8 @@ void BrowsePRBatch::build_lists() {
     job_source_ = std::make_unique<ViewSource>(Access_PRTimHdJ());
     job_source_->join(Access_JCHeader(), {{"JCH:JOBID", "PRTHJ:JobID"}});
     job_list_ = std::make_unique<JobRows>(*this, *job_source_);
-    job_list_->add_sort_order(framework::SortOrder::by_key(Access_PRTimHdJ().KeyName(PRTHJ_KEYBATCHID)), Locator::Step);
+    job_list_->add_sort_order(framework::SortOrder::by_key(Access_PRTimHdJ().KeyName(PRTHJ_KEYBATCHID)),
+                              Locator::Step);
     job_list_->add_range(1, "PRTHJ:BATCHID", "BatchText");
     job_list_->add_reset_field("BatchText");
     job_list_->add_fields({{"PRTHJ:JobID"},
@@ -380,9 +409,9 @@ int BrowsePRBatch::init() {
     ShowTagMode = 0;
     SetBatchListStyles();
     if (GLO.RECORDCOUNTS)
-        for (const char* c : {"?LOC:RECORDCOUNTDISPLAYBATCH", "?LOC:RECORDCOUNTDISPLAYEMPLOYEE",
-                              "?LOC:RECORDCOUNTDISPLAYJOB", "?LOC:RECORDCOUNTDISPLAYHANDCHECK",
-                              "?LOC:RECORDCOUNTDISPLAYVOID"})
+        for (const char* c :
+             {"?LOC:RECORDCOUNTDISPLAYBATCH", "?LOC:RECORDCOUNTDISPLAYEMPLOYEE", "?LOC:RECORDCOUNTDISPLAYJOB",
+              "?LOC:RECORDCOUNTDISPLAYHANDCHECK", "?LOC:RECORDCOUNTDISPLAYVOID"})
             control(c).hidden = false;
     control("?TAB3").disabled = !user_right(&UserFileRecord::HandcheckRight);
     control("?TAB4").disabled = !user_right(&UserFileRecord::VoidRight);

@@ -64,14 +64,23 @@ void stripe(BrowseList& list) {
 BrowsePRBatch::BatchRows::BatchRows(BrowsePRBatch& w, RowSource& source)
     : BrowseList(w, "?BROWSE:1", source), w_(w) {}
 
-long BrowsePRBatch::BatchRows::EntryCount(std::uint32_t batch) {
-    return static_cast<long>(TimesheetsOfBatch(batch).size());
+// Whether the batch holds a timesheet: its first one is enough.
+bool BrowsePRBatch::BatchRows::HasEntries(std::uint32_t batch) {
+    auto& hd = Access_PRTimHd();
+    const PRTimHdRecord kept = PRTH;
+    const data::FieldsRead batch_only(hd, {"BatchID"});
+    PRTH = PRTimHdRecord{};
+    PRTH.BatchID = BatchText(batch);
+    hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
+    const bool any = hd.Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.view()) == batch;
+    PRTH = kept;
+    return any;
 }
 
 void BrowsePRBatch::BatchRows::set_queue_record(ListRow& row) {
     w_.TagStr = Tagged(PRB.BatchID) ? "*" : "";
     w_.Repeating = PRB.REPEATING == 1 ? "R" : "";
-    const int style = EntryCount(PRB.BatchID) > 0 ? 2 : 1;
+    const int style = HasEntries(PRB.BatchID) ? 2 : 1;
     BrowseList::set_queue_record(row);
     default_looks(*this, row);
     for (std::size_t c = 1; c < row.looks.size(); ++c) row.looks[c].style = style;
@@ -145,7 +154,8 @@ void BrowsePRBatch::EntryRows::set_queue_record(ListRow& row) {
     w_.BrowseName = EmployeeListName();
     BrowseList::set_queue_record(row);
     default_looks(*this, row);
-    if (number_ == kEmployeeList && !row.looks.empty()) row.looks.front().icon = PRTH.ATTACHMENTS == 1 ? 1 : 2;
+    if (number_ == kEmployeeList && !row.looks.empty())
+        row.looks.front().icon = PRTH.ATTACHMENTS == 1 ? 1 : 2;
 }
 
 void BrowsePRBatch::EntryRows::fetch(int) {
@@ -170,7 +180,8 @@ bool BrowsePRBatch::EntryRows::select_employee(std::uint32_t employee) {
     if (column < 0) return false;
     const auto& all = rows();
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (static_cast<std::uint32_t>(all[i].values[static_cast<std::size_t>(column)].as_int()) == employee) {
+        if (static_cast<std::uint32_t>(all[i].values[static_cast<std::size_t>(column)].as_int()) ==
+            employee) {
             select_row(static_cast<int>(i + 1));
             return true;
         }
@@ -216,8 +227,8 @@ std::string BrowsePRBatch::NameHeader::sort_expression(int column, bool ascendin
     const int name_column = by_preferred_ ? 3 : 4;
     if (column != name_column) return HeaderSort::sort_expression(column, ascending);
     if (by_preferred_) return sign + "UPPER(PRE:LastName)," + sign + "UPPER(PRE:PreferredName)";
-    return sign + "UPPER(PRE:LastName)," + sign + "UPPER(PRE:FirstName)," + sign + "UPPER(PRE:Middle)," + sign +
-           "UPPER(PRE:Suffix)";
+    return sign + "UPPER(PRE:LastName)," + sign + "UPPER(PRE:FirstName)," + sign + "UPPER(PRE:Middle)," +
+           sign + "UPPER(PRE:Suffix)";
 }
 
 }  // namespace qal::timesheets

@@ -17,8 +17,8 @@ class BrowsePRBatch::BatchRows final : public framework::BrowseList {
     int take_key(int keycode) override;
     void reset_from_file() override;
     void ask(int request) override;
-    // Rows that hold the highlighted batch's entries show in bold: the number of entries.
-    static long EntryCount(std::uint32_t batch);
+    // Rows of batches that hold entries show in bold: whether the batch holds one.
+    static bool HasEntries(std::uint32_t batch);
     // Highlights the batch's row; false when no row of the page shows it.
     bool select_batch(std::uint32_t batch);
 
@@ -57,7 +57,8 @@ class BrowsePRBatch::JobRows final : public framework::BrowseList {
 // The name column sorts by the name's parts, in upper case.
 class BrowsePRBatch::NameHeader final : public framework::HeaderSort {
   public:
-    NameHeader(framework::BrowseList& list, bool by_preferred) : HeaderSort(list), by_preferred_(by_preferred) {}
+    NameHeader(framework::BrowseList& list, bool by_preferred)
+        : HeaderSort(list), by_preferred_(by_preferred) {}
     std::string sort_expression(int column, bool ascending) const override;
 
   private:

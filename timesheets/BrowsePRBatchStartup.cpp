@@ -10,9 +10,9 @@
 #include "platform/data/records/ARINVB.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRTimDet.h"
-#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
@@ -65,6 +65,8 @@ void BrowsePRBatch::EnsureOtherPayTypes() {
 void BrowsePRBatch::BuildEmployeeNameList() {
     EmployeeNameList.free();
     auto& f = Access_PREmp();
+    // The names alone: an employee row is wide, and the list takes five of its fields.
+    const data::FieldsRead names(f, {"Status", "FullName", "EmployeeID", "FirstName", "Middle", "LastName"});
     f.Set();
     while (f.Next() == data::Level::Benign) {
         if (PRE.Status != 1) continue;
@@ -78,8 +80,8 @@ void BrowsePRBatch::BuildEmployeeNameList() {
     }
     EmployeeNameList.buffer() = EmployeeNameRow{};
     EmployeeNameList.add();
-    EmployeeNameList.sort({asc(&EmployeeNameRow::LastName), asc(&EmployeeNameRow::FirstName),
-                           asc(&EmployeeNameRow::Middle)});
+    EmployeeNameList.sort(
+        {asc(&EmployeeNameRow::LastName), asc(&EmployeeNameRow::FirstName), asc(&EmployeeNameRow::Middle)});
 }
 
 void BrowsePRBatch::CopyCompanyOption() {

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,11 @@ std::string value_mark(int n, const FieldDef& f) {
     return "(" + m + "::numeric * " + tenth_power(f.places) + ")";
 }
 
+// The mark of parameter n for a value written into the field's column (Params::add_field).
+std::string write_mark(int n, const FieldDef& f) {
+    return scaled_decimal(f) ? "$" + std::to_string(n) + "::numeric" : value_mark(n, f);
+}
+
 // The column's value as the record layer reads it.
 std::string read_expr(const std::string& column, const FieldDef& f) {
     if (f.type != FieldType::Decimal) return column;
@@ -175,24 +181,55 @@ std::string fold(std::string_view s) {
     return out;
 }
 
+// The shortest text that reads back as the same double.
 std::string real_text(double v) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
+// A scaled decimal's integer as the number itself ("-0.05" for -5 of 2 places), so the server
+// takes it as written, without a multiplication a value.
+std::string scaled_text(std::int64_t scaled, int places) {
+    char digits[24];
+    const bool negative = scaled < 0;
+    const std::uint64_t magnitude =
+        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    std::string_view d(digits, static_cast<std::size_t>(end - digits));
+    const std::size_t whole = d.size() > static_cast<std::size_t>(places) ? d.size() - places : 0;
+    std::string out;
+    out.reserve(d.size() + static_cast<std::size_t>(places) + 3);
+    if (negative) out += '-';
+    if (whole == 0)
+        out += '0';
+    else
+        out += d.substr(0, whole);
+    out += '.';
+    out.append(static_cast<std::size_t>(places) - (d.size() - whole), '0');
+    out += d.substr(whole);
+    return out;
 }
 
 // Parameters of one statement, as texts the server converts to each mark's type.
+// Parameters of one statement, as texts the server converts to each mark's type. The texts lie
+// one after another in one buffer, each ended by a zero byte: a statement of many rows of many
+// fields makes no string a value.
 class Params {
   public:
-    void add_null() {
-        texts_.emplace_back();
-        null_.push_back(true);
+    void add_null() { at_.push_back(-1); }
+    void add(std::string_view text) {
+        at_.push_back(static_cast<std::int64_t>(buffer_.size()));
+        buffer_.append(text);
+        buffer_ += '\0';
     }
-    void add(std::string text) {
-        texts_.push_back(std::move(text));
-        null_.push_back(false);
+    void add(const char* text) { add(std::string_view(text)); }
+    void add(const std::string& text) { add(std::string_view(text)); }
+    void add(std::int64_t v) {
+        char text[24];
+        add(std::string_view(
+            text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text)));
     }
-    void add(std::int64_t v) { add(std::to_string(v)); }
     // A value compared with a column of kind k (folded for a column compared without case).
     void add(const Cell& c, Kind k, bool nocase = false) {
         switch (c.kind) {
@@ -200,44 +237,58 @@ class Params {
                 add_null();
                 return;
             case Cell::Kind::Integer:
-                add(std::to_string(c.integer));
+                add(c.integer);
                 return;
             case Cell::Kind::Real:
-                add(k == Kind::Integer ? std::to_string(static_cast<std::int64_t>(c.real))
-                                       : real_text(c.real));
+                if (k == Kind::Integer)
+                    add(static_cast<std::int64_t>(c.real));
+                else
+                    add(real_text(c.real));
                 return;
             case Cell::Kind::Text:
             case Cell::Kind::Blob:
                 if (k == Kind::Integer) {
-                    add(std::to_string(text_number(c.text).to_int64()));
+                    add(text_number(c.text).to_int64());
                 } else if (k == Kind::Real) {
                     add(real_text(text_number(c.text).to_double()));
                 } else {
                     // The server's texts end at a zero byte, as a text field does.
                     std::string_view t = c.text;
                     if (const auto z = t.find('\0'); z != std::string_view::npos) t = t.substr(0, z);
-                    add(nocase ? fold(t) : std::string(t));
+                    if (nocase)
+                        add(fold(t));
+                    else
+                        add(t);
                 }
                 return;
         }
     }
+    // A field's value for a write mark (write_mark): a scaled decimal goes as its number.
     void add_field(const FileDef& file, const void* record, int field, int element) {
         const FieldDef& f = file.fields[static_cast<std::size_t>(field)];
         Cell c;
         f.codec->to_cell(f.element(record, element), f, c);
-        add(c, kind_of(f));
+        if (scaled_decimal(f) && c.kind == Cell::Kind::Integer)
+            add(scaled_text(c.integer, f.places));
+        else
+            add(c, kind_of(f));
     }
-    int size() const { return static_cast<int>(texts_.size()); }
+    // Room for about this many values, before a statement of many rows is filled.
+    void reserve(std::size_t values) {
+        at_.reserve(values);
+        buffer_.reserve(values * 8);
+    }
+    int size() const { return static_cast<int>(at_.size()); }
     const char* const* values() {
         pointers_.clear();
-        for (std::size_t i = 0; i < texts_.size(); ++i)
-            pointers_.push_back(null_[i] ? nullptr : texts_[i].c_str());
+        pointers_.reserve(at_.size());
+        for (const std::int64_t at : at_) pointers_.push_back(at < 0 ? nullptr : buffer_.data() + at);
         return pointers_.data();
     }
 
   private:
-    std::vector<std::string> texts_;
-    std::vector<bool> null_;
+    std::string buffer_;
+    std::vector<std::int64_t> at_;  // each value's start in buffer_; -1: null
     std::vector<const char*> pointers_;
 };
 
@@ -293,6 +344,14 @@ void load_columns(const PGresult* r, int row, int first, const FileDef& file, vo
             scaled_decimal(f) ? scaled_cell(r, row, at, f.places) : cell_at(r, row, at, kind_of(f)));
     }
 }
+
+// A table as declared: its statement, its indexes (name, statement) and the signature recorded
+// for it.
+struct TablePlan {
+    std::string create;
+    std::vector<std::pair<std::string, std::string>> indexes;
+    std::string signature;
+};
 
 class PgRowReader final : public RowReader {
   public:
@@ -435,13 +494,17 @@ class PostgresBackend final : public Backend {
     std::string query_sql(const Query& q, bool counting, Params& params, std::vector<int>& offsets,
                           std::vector<Kind>& order_kinds) const;
     Outcome ensure_schema_table();
+    TablePlan table_plan(const FileDef& file, const std::string& table_name) const;
     Outcome check_real_table(const FileDef& file, const std::string& table_name,
                              const std::vector<std::pair<std::string, std::string>>& indexes);
     Outcome in_own_transaction(const std::function<Outcome()>& work);
     Outcome ensure_copy_tables();
-    Outcome copy_is_current(const FileDef& file, std::string_view to, bool& current);
+    Outcome copy_known_file(const FileDef& file, std::string_view to, bool& done);
+    std::string copy_state_sql(const FileDef& file, std::string_view to) const;
+    Params copy_state_params(const FileDef& file, std::string_view to) const;
     Outcome copy_whole_file(const FileDef& file, std::string_view to);
-    Outcome copy_changed_rows(const FileDef& file, std::string_view to);
+    Outcome copy_noted_rows(const FileDef& file, std::string_view to, const std::string& rows);
+    std::string advance_row_numbers_sql(std::string_view to) const;
     Outcome advance_row_numbers(std::string_view to);
     std::string copy_trigger_name(const FileDef& file, std::string_view to) const;
     std::string copy_columns(const FileDef& file) const;
@@ -481,6 +544,9 @@ class PostgresBackend final : public Backend {
         const FileDef* file = nullptr;
         std::map<std::int64_t, void*> rows;
         std::map<std::int64_t, void*> inserts;  // new rows, by the row numbers they were given
+        // Each waiting update's row as the table holds it (null: not known), so that only the
+        // columns the updates change are written.
+        std::map<std::int64_t, void*> originals;
         bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
         explicit WaitingRows(const FileDef* f) : file(f) {}
         WaitingRows(const WaitingRows&) = delete;
@@ -488,6 +554,8 @@ class PostgresBackend final : public Backend {
         ~WaitingRows() {
             for (auto& [row, record] : rows) file->ops.destroy(record);
             for (auto& [row, record] : inserts) file->ops.destroy(record);
+            for (auto& [row, record] : originals)
+                if (record) file->ops.destroy(record);
         }
     };
     // Writes the updates waiting for file (all files when null) before anything else uses it.
@@ -499,6 +567,17 @@ class PostgresBackend final : public Backend {
     }
     Outcome write_waiting(const Query& q);
     Outcome write_rows_now(const WaitingRows& w);
+    // Statements of some columns: prepared once each, up to kMaxPartialStatements a connection,
+    // then every column.
+    static constexpr int kMaxPartialStatements = 512;
+    int partial_statements_ = 0;
+    std::vector<std::size_t> given_columns(const FileDef& file, std::span<const void* const> records);
+    std::vector<std::size_t> changed_columns(const FileDef& file,
+                                             const std::vector<std::pair<std::int64_t, const void*>>& chunk,
+                                             const std::map<std::int64_t, void*>& originals);
+    std::string insert_sql(const FileDef& file, const std::vector<std::size_t>& columns, std::size_t rows,
+                           bool numbered);
+    std::string update_sql(const FileDef& file, const std::vector<std::size_t>& columns, std::size_t rows);
     // A new row may wait when nothing can refuse it: each unique key of the file is a number
     // above the highest one known in this transaction. Row numbers are taken from the table's
     // own in blocks, kept for the transaction.
@@ -576,7 +655,7 @@ std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) con
 std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) const {
     const std::string table = quote(file.name);
     const auto& cols = columns_of(file);
-    auto mark = [](int n, const FieldDef& f) { return value_mark(n, f); };
+    auto mark = [](int n, const FieldDef& f) { return write_mark(n, f); };
     switch (op) {
         case kInsert:
         case kInsertLocked: {
@@ -666,7 +745,7 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
             int n = 0;
             for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
                 where += " AND " + key_expr(file, k, k.parts[i]) + " = " +
-                         mark(++n, file.fields[k.parts[i].field]);
+                         value_mark(++n, file.fields[k.parts[i].field]);
             const FieldDef& last = file.fields[k.parts.back().field];
             return "SELECT " + read_expr("max(" + quote(last.name) + ")", last) + " FROM " + table +
                    " WHERE " + where;
@@ -701,19 +780,37 @@ Outcome PostgresBackend::ensure_schema_table() {
 // Recorded as declared: the real table is checked all the same, since another program may have
 // changed it. One query for its columns and indexes; a column gone is refused by name (its values
 // went with it), an index gone is made again.
+constexpr const char* kRealTableSql =
+    "SELECT 'c', a.attname FROM pg_attribute a WHERE a.attrelid = to_regclass($1::text) AND a.attnum > 0 "
+    "AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname FROM pg_index x JOIN pg_class c ON c.oid = "
+    "x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary";
+
+// The real table's columns and indexes, as kRealTableSql answers them.
+void real_table_parts(const Result& r, std::set<std::string>& columns, std::set<std::string>& indexes) {
+    for (int i = 0; i < r.rows(); ++i)
+        (PQgetvalue(r.r, i, 0)[0] == 'c' ? columns : indexes).insert(PQgetvalue(r.r, i, 1));
+}
+
+// Every declared column and index is there.
+bool real_table_whole(const Result& r, const FileDef& file, const TablePlan& plan) {
+    if (!r.ok()) return false;
+    std::set<std::string> columns, present;
+    real_table_parts(r, columns, present);
+    for (const Column& c : columns_of(file))
+        if (!columns.count(c.name)) return false;
+    for (const auto& [name, sql] : plan.indexes)
+        if (!present.count(name)) return false;
+    return true;
+}
+
 Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string& table_name,
                                           const std::vector<std::pair<std::string, std::string>>& indexes) {
     Params p;
     p.add(quote(table_name));
-    Result r = execute(
-        "SELECT 'c', a.attname FROM pg_attribute a WHERE a.attrelid = to_regclass($1::text) AND a.attnum > 0 "
-        "AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname FROM pg_index x JOIN pg_class c ON c.oid = "
-        "x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary",
-        p);
+    Result r = execute(kRealTableSql, p);
     if (!r.ok()) return failure(r, &file);
     std::set<std::string> columns, present;
-    for (int i = 0; i < r.rows(); ++i)
-        (PQgetvalue(r.r, i, 0)[0] == 'c' ? columns : present).insert(PQgetvalue(r.r, i, 1));
+    real_table_parts(r, columns, present);
     if (columns.empty()) {
         // The table itself is gone: made again as on a first open.
         Params gone;
@@ -743,30 +840,38 @@ Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string
     return {};
 }
 
-Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table_override) {
-    if (Outcome w = write_waiting(&file); !w.ok()) return w;
-    settle();
-    const std::string table_name(table_override.empty() ? file.name : table_override);
+TablePlan PostgresBackend::table_plan(const FileDef& file, const std::string& table_name) const {
+    TablePlan plan;
     const std::string table = quote(table_name);
-
     // Row numbers come from a sequence and are never used twice, so a row number read earlier
     // cannot come to name a row another station added since.
-    std::string create =
+    plan.create =
         "CREATE TABLE " + table + "(" + kRowColumn + " bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
     for (const Column& c : columns_of(file))
-        create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
-    create += ")";
-    std::vector<std::pair<std::string, std::string>> indexes;  // name, sql
+        plan.create += ", " + quote(c.name) + " " + column_type(file.fields[c.field]);
+    plan.create += ")";
     for (const KeyDef& k : file.keys) {
         const std::string name = index_name(table_name, k.name);
         std::string sql = std::string(k.unique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quote(name) +
                           " ON " + table + "(";
         for (std::size_t i = 0; i < k.parts.size(); ++i)
             sql += (i ? ", " : "") + key_expr(file, k, k.parts[i]) + (k.parts[i].descending ? " DESC" : "");
-        indexes.emplace_back(name, sql + ")");
+        plan.indexes.emplace_back(name, sql + ")");
     }
-    std::string signature = create;
-    for (const auto& [name, sql] : indexes) signature += ";" + sql;
+    plan.signature = plan.create;
+    for (const auto& [name, sql] : plan.indexes) plan.signature += ";" + sql;
+    return plan;
+}
+
+Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table_override) {
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
+    settle();
+    const std::string table_name(table_override.empty() ? file.name : table_override);
+    const std::string table = quote(table_name);
+    const TablePlan plan = table_plan(file, table_name);
+    const std::string& create = plan.create;
+    const std::vector<std::pair<std::string, std::string>>& indexes = plan.indexes;
+    const std::string& signature = plan.signature;
 
     if (!schema_loaded_) {
         // Read once per connection; made under the lock below when missing (asked first, as a
@@ -979,9 +1084,12 @@ Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* 
     std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         const auto [first, count] = chunks[c];
+        const std::vector<std::size_t> columns = given_columns(file, records.subspan(first, count));
+        params[c].reserve(count * columns.size());
         for (std::size_t i = first; i < first + count; ++i)
-            for (const Column& col : cols) params[c].add_field(file, records[i], col.field, col.element);
-        steps.push_back({op_sql(file, kInsertRows, static_cast<int>(count)), &params[c]});
+            for (const std::size_t col : columns)
+                params[c].add_field(file, records[i], cols[col].field, cols[col].element);
+        steps.push_back({insert_sql(file, columns, count, false), &params[c]});
     }
     steps.push_back({"RELEASE SAVEPOINT qal_rows"});
     std::vector<Result> r = exchange(steps);
@@ -1066,7 +1174,15 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
             }
         }
         void*& kept = waiting.rows[row];
-        if (!kept) kept = file.ops.create();
+        if (!kept) {
+            kept = file.ops.create();
+            void* original = nullptr;
+            if (stored) {
+                original = file.ops.create();
+                file.ops.copy(original, stored);
+            }
+            waiting.originals[row] = original;
+        }
         file.ops.copy(kept, record);
         return {};
     }
@@ -1113,8 +1229,131 @@ Outcome PostgresBackend::write_waiting(const Query& q) {
     return {};
 }
 
+// Whether the value is what the column holds when no value is given (its DEFAULT): an empty
+// text, a zero number. A real only when all its bits are zero.
+bool default_value(const FieldDef& f, const void* element) {
+    Cell c;
+    f.codec->to_cell(element, f, c);
+    switch (c.kind) {
+        case Cell::Kind::Integer:
+            return c.integer == 0 && !(f.type == FieldType::Decimal && f.decimal_as_text());
+        case Cell::Kind::Text:
+        case Cell::Kind::Blob:
+            return c.text.empty() && f.type == FieldType::Text;
+        case Cell::Kind::Real: {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &c.real, sizeof bits);
+            return bits == 0;
+        }
+        case Cell::Kind::Null:
+            return false;
+    }
+    return false;
+}
+
+// The columns a chunk of new rows gives a value other than the column's default; the others are
+// left to their defaults, which is what the rows hold (one column at least). Every column once
+// the connection keeps its most statements of some columns.
+std::vector<std::size_t> PostgresBackend::given_columns(const FileDef& file,
+                                                        std::span<const void* const> records) {
+    const auto& cols = columns_of(file);
+    std::vector<std::size_t> given;
+    if (partial_statements_ >= kMaxPartialStatements) {
+        for (std::size_t i = 0; i < cols.size(); ++i) given.push_back(i);
+        return given;
+    }
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const FieldDef& f = file.fields[cols[i].field];
+        for (const void* record : records)
+            if (!default_value(f, f.element(record, cols[i].element))) {
+                given.push_back(i);
+                break;
+            }
+    }
+    if (given.empty()) given.push_back(0);
+    return given;
+}
+
+// The columns a chunk of updates changes from the rows as the table holds them (every column for
+// a row whose stored state is not known).
+std::vector<std::size_t> PostgresBackend::changed_columns(
+    const FileDef& file, const std::vector<std::pair<std::int64_t, const void*>>& chunk,
+    const std::map<std::int64_t, void*>& originals) {
+    const auto& cols = columns_of(file);
+    std::vector<bool> changed(cols.size(), partial_statements_ >= kMaxPartialStatements);
+    for (const auto& [row, record] : chunk) {
+        const auto o = originals.find(row);
+        const void* original = o == originals.end() ? nullptr : o->second;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            if (changed[i]) continue;
+            const FieldDef& f = file.fields[cols[i].field];
+            const void* a = f.element(record, cols[i].element);
+            changed[i] =
+                !original || (f.codec == &detail::RealCodec::codec
+                                  ? std::memcmp(a, f.element(original, cols[i].element), sizeof(double)) != 0
+                                  : f.codec->compare(a, f.element(original, cols[i].element)) != 0);
+        }
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (changed[i]) out.push_back(i);
+    if (out.empty()) out.push_back(0);  // the statement still checks that every row is there
+    return out;
+}
+
+// rows new rows of the columns named, with the row numbers given (numbered) or taken from the
+// table (answering them).
+std::string PostgresBackend::insert_sql(const FileDef& file, const std::vector<std::size_t>& columns,
+                                        std::size_t rows, bool numbered) {
+    const auto& cols = columns_of(file);
+    if (columns.size() == cols.size())
+        return op_sql(file, numbered ? kInsertNumbered : kInsertRows, static_cast<int>(rows));
+    std::string names = numbered ? std::string(kRowColumn) : std::string(), values;
+    for (const std::size_t i : columns) names += (names.empty() ? "" : ", ") + quote(cols[i].name);
+    int n = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::string marks = numbered ? "$" + std::to_string(++n) + "::bigint" : std::string();
+        for (const std::size_t i : columns)
+            marks += (marks.empty() ? "" : ", ") + write_mark(++n, file.fields[cols[i].field]);
+        values += (r ? ", (" : "(") + marks + ")";
+    }
+    std::string sql = "INSERT INTO " + quote(file.name) + "(" + names + ") VALUES " + values +
+                      (numbered ? "" : std::string(" RETURNING ") + kRowColumn);
+    if (!prepared_.count(sql)) ++partial_statements_;
+    return sql;
+}
+
+// rows updates of the columns named, their count checked by the statement (see kUpdateRows).
+std::string PostgresBackend::update_sql(const FileDef& file, const std::vector<std::size_t>& columns,
+                                        std::size_t rows) {
+    const auto& cols = columns_of(file);
+    if (columns.size() == cols.size()) return op_sql(file, kUpdateRows, static_cast<int>(rows));
+    const std::string table = quote(file.name);
+    std::string sets, names, values;
+    for (const std::size_t i : columns) {
+        const std::string v = "c" + std::to_string(i);
+        sets += (sets.empty() ? "" : ", ") + quote(cols[i].name) + " = v." + v;
+        names += v + ", ";
+    }
+    names += "qal_r";
+    int n = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::string marks;
+        for (const std::size_t i : columns) marks += write_mark(++n, file.fields[cols[i].field]) + ", ";
+        marks += "$" + std::to_string(++n) + "::bigint";
+        values += (r ? ", (" : "(") + marks + ")";
+    }
+    std::string sql = "WITH done AS (UPDATE " + table + " SET " + sets + " FROM (VALUES " + values +
+                      ") AS v(" + names + ") WHERE " + table + "." + kRowColumn +
+                      " = v.qal_r RETURNING 1) SELECT CASE WHEN count(*) = " + std::to_string(rows) +
+                      " THEN 0 ELSE 1 / (count(*) - count(*)) END FROM done";
+    if (!prepared_.count(sql)) ++partial_statements_;
+    return sql;
+}
+
 // New rows, then updates, in statements of a power of two rows each, sent in one exchange inside a
-// savepoint.
+// savepoint. New rows give only the columns some row of the statement holds a value in, updates
+// only the columns some row of the statement changes.
 Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
     const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
@@ -1137,14 +1376,24 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
     std::size_t p = 0;
     for (int s = 0; s < 2; ++s)
         for (const auto& chunk : chunks[s]) {
+            std::vector<std::size_t> columns;
+            if (s == 0) {
+                std::vector<const void*> records;
+                for (const auto& [row, record] : chunk) records.push_back(record);
+                columns = given_columns(file, records);
+            } else {
+                columns = changed_columns(file, chunk, w.originals);
+            }
+            params[p].reserve(chunk.size() * (columns.size() + 1));
             for (const auto& [row, record] : chunk) {
                 if (s == 0) params[p].add(row);
-                for (const Column& col : cols) params[p].add_field(file, record, col.field, col.element);
+                for (const std::size_t i : columns)
+                    params[p].add_field(file, record, cols[i].field, cols[i].element);
                 if (s == 1) params[p].add(row);
             }
-            steps.push_back(
-                {op_sql(file, s == 0 ? kInsertNumbered : kUpdateRows, static_cast<int>(chunk.size())),
-                 &params[p]});
+            steps.push_back({s == 0 ? insert_sql(file, columns, chunk.size(), true)
+                                    : update_sql(file, columns, chunk.size()),
+                             &params[p]});
             ++p;
         }
     steps.push_back({"RELEASE SAVEPOINT qal_rows"});
@@ -1610,13 +1859,89 @@ Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
     row_numbers_.clear();
     settle();
     forget_numbers();
+    bool done = false;
+    if (Outcome o = copy_known_file(file, to, done); !o.ok() || done) return o;
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_file(file, to); !o.ok()) return o;
         if (Outcome o = ensure_copy_tables(); !o.ok()) return o;
-        bool current = false;
-        if (Outcome o = copy_is_current(file, to, current); !o.ok()) return o;
-        return current ? copy_changed_rows(file, to) : copy_whole_file(file, to);
+        Params p = copy_state_params(file, to);
+        Result state = execute(copy_state_sql(file, to), p);
+        if (!state.ok()) return failure(state, &file);
+        if (std::strcmp(PQgetvalue(state.r, 0, 0), "t") != 0) return copy_whole_file(file, to);
+        return copy_noted_rows(file, to, PQgetvalue(state.r, 0, 1));
     });
+}
+
+// A copy this connection made or checked before (its table recorded as declared, the copy
+// tables there): the transaction, the lock, the check of the real table and the copy's state
+// go in one exchange, so a copy with nothing changed costs two. Anything unexpected leaves
+// done false and nothing changed, for the whole way above.
+Outcome PostgresBackend::copy_known_file(const FileDef& file, std::string_view to, bool& done) {
+    done = false;
+    if (in_transaction_ || !schema_loaded_ || !copy_tables_ready_) return {};
+    const std::string target(to);
+    const TablePlan plan = table_plan(file, target);
+    if (const auto it = signatures_.find(target); it == signatures_.end() || it->second != plan.signature)
+        return {};
+    Params lock, table;
+    lock.add(lock_key_);
+    table.add(quote(target));
+    Params state = copy_state_params(file, to);
+    std::vector<Result> r = exchange({{"BEGIN ISOLATION LEVEL READ COMMITTED"},
+                                      {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs * 2)},
+                                      {"SELECT pg_advisory_xact_lock($1::bigint)", &lock},
+                                      {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)},
+                                      {kRealTableSql, &table},
+                                      {copy_state_sql(file, to), &state}});
+    if (!r[0].ok()) {
+        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) (void)run("ROLLBACK");
+        return {};
+    }
+    if (!r[2].ok() && r[2].sqlstate() == "55P03") {
+        (void)run("ROLLBACK");
+        done = true;
+        return Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
+    }
+    if (!r[1].ok() || !r[2].ok() || !r[3].ok() || !real_table_whole(r[4], file, plan) || !r[5].ok() ||
+        r[5].rows() != 1) {
+        (void)run("ROLLBACK");
+        return {};
+    }
+    in_transaction_ = true;
+    ++transactions_;
+    done = true;
+    Outcome o = std::strcmp(PQgetvalue(r[5].r, 0, 0), "t") == 0
+                    ? copy_noted_rows(file, to, PQgetvalue(r[5].r, 0, 1))
+                    : copy_whole_file(file, to);
+    if (o.ok()) return commit();
+    (void)rollback();
+    return o;
+}
+
+// Whether the copy stands as the last copy left it, with the source's changes noted since: made
+// from this source of this layout, its trigger in place, not emptied from outside. When it
+// does, the rows noted are taken from the log in the same statement (so a change another
+// station makes meanwhile is noted again for the next copy) and answered as an array.
+std::string PostgresBackend::copy_state_sql(const FileDef& file, std::string_view to) const {
+    return "WITH cur AS MATERIALIZED (SELECT EXISTS(SELECT 1 FROM \"_qal_copies\" c JOIN \"_qal_schema\" s "
+           "ON "
+           "s.name = c.source WHERE c.target = $1::text AND c.source = $2::text AND c.signature = "
+           "s.signature) "
+           "AND EXISTS(SELECT 1 FROM pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname = $4::text) "
+           "AND (EXISTS(SELECT 1 FROM " +
+           quote(to) + ") OR NOT EXISTS(SELECT 1 FROM " + quote(file.name) +
+           ")) AS current), n AS (DELETE FROM \"_qal_copy_log\" WHERE target = $1::text AND (SELECT current "
+           "FROM cur) RETURNING row) SELECT (SELECT current FROM cur), COALESCE((SELECT array_agg(row) FROM "
+           "n), '{}')::text";
+}
+
+Params PostgresBackend::copy_state_params(const FileDef& file, std::string_view to) const {
+    Params p;
+    p.add(std::string(to));
+    p.add(std::string(file.name));
+    p.add(quote(file.name));
+    p.add(copy_trigger_name(file, to));
+    return p;
 }
 
 Outcome PostgresBackend::ensure_copy_tables() {
@@ -1647,30 +1972,6 @@ Outcome PostgresBackend::ensure_copy_tables() {
     return {};
 }
 
-// Whether the copy stands as the last copy left it, with the source's changes noted since:
-// made from this source of this layout, its trigger in place, not emptied from outside.
-Outcome PostgresBackend::copy_is_current(const FileDef& file, std::string_view to, bool& current) {
-    Params p;
-    p.add(std::string(to));
-    p.add(std::string(file.name));
-    p.add(quote(file.name));
-    p.add(copy_trigger_name(file, to));
-    Result r = execute(
-        "SELECT EXISTS(SELECT 1 FROM \"_qal_copies\" c JOIN \"_qal_schema\" s ON s.name = c.source WHERE "
-        "c.target = $1::text AND c.source = $2::text AND c.signature = s.signature) AND EXISTS(SELECT 1 FROM "
-        "pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname = $4::text)",
-        p);
-    if (!r.ok()) return failure(r, &file);
-    current = std::strcmp(PQgetvalue(r.r, 0, 0), "t") == 0;
-    if (!current) return {};
-    Result rows =
-        run("SELECT EXISTS(SELECT 1 FROM " + quote(to) + "), EXISTS(SELECT 1 FROM " + quote(file.name) + ")");
-    if (!rows.ok()) return failure(rows, &file);
-    current =
-        std::strcmp(PQgetvalue(rows.r, 0, 0), "t") == 0 || std::strcmp(PQgetvalue(rows.r, 0, 1), "f") == 0;
-    return {};
-}
-
 std::string PostgresBackend::copy_trigger_name(const FileDef& file, std::string_view to) const {
     return identifier(std::string(file.name) + ".copy." + std::string(to));
 }
@@ -1683,15 +1984,17 @@ std::string PostgresBackend::copy_columns(const FileDef& file) const {
 
 // Rows copied with their numbers: the copy's own numbering is moved past them, never back, so
 // a row inserted into the copy later cannot take a number one of them holds.
+std::string PostgresBackend::advance_row_numbers_sql(std::string_view to) const {
+    return "SELECT setval(s, GREATEST((SELECT COALESCE(max(" + std::string(kRowColumn) + "), 0) FROM " +
+           quote(to) +
+           "), COALESCE(pg_sequence_last_value(s), 0), 1)) FROM (SELECT pg_get_serial_sequence($1::text, '" +
+           kRowColumn + "')::regclass AS s) q";
+}
+
 Outcome PostgresBackend::advance_row_numbers(std::string_view to) {
     Params p;
     p.add(quote(to));
-    Result r = execute(
-        "SELECT setval(s, GREATEST((SELECT COALESCE(max(" + std::string(kRowColumn) + "), 0) FROM " +
-            quote(to) +
-            "), COALESCE(pg_sequence_last_value(s), 0), 1)) FROM (SELECT pg_get_serial_sequence($1::text, '" +
-            kRowColumn + "')::regclass AS s) q",
-        p);
+    Result r = execute(advance_row_numbers_sql(to), p);
     return r.ok() ? Outcome{} : failure(r);
 }
 
@@ -1725,30 +2028,23 @@ Outcome PostgresBackend::copy_whole_file(const FileDef& file, std::string_view t
     return {};
 }
 
-// The noted rows are taken from the log first, so a change another station makes meanwhile is
-// noted again for the next copy; they go from the copy and come back as the source holds them
-// now, all deleted before any is inserted, so unique keys meet no clash between rows still to come.
-Outcome PostgresBackend::copy_changed_rows(const FileDef& file, std::string_view to) {
-    Params p;
-    p.add(std::string(to));
-    Result noted = execute(
-        "WITH n AS (DELETE FROM \"_qal_copy_log\" WHERE target = $1::text RETURNING row) SELECT "
-        "COALESCE(array_agg(row), '{}')::text FROM n",
-        p);
-    if (!noted.ok()) return failure(noted, &file);
-    const std::string rows = PQgetvalue(noted.r, 0, 0);
+// The noted rows go from the copy and come back as the source holds them now, all deleted before
+// any is inserted, so unique keys meet no clash between rows still to come; one exchange.
+Outcome PostgresBackend::copy_noted_rows(const FileDef& file, std::string_view to, const std::string& rows) {
     if (rows == "{}") return {};
-    Params changed;
+    Params changed, target;
     changed.add(rows);
+    target.add(quote(to));
     const std::string names = copy_columns(file);
     std::vector<Result> r = exchange(
         {{"DELETE FROM " + quote(to) + " WHERE " + kRowColumn + " = ANY($1::bigint[])", &changed},
          {"INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
               " WHERE " + kRowColumn + " = ANY($1::bigint[]) ORDER BY " + kRowColumn,
-          &changed}});
+          &changed},
+         {advance_row_numbers_sql(to), &target}});
     for (const Result& one : r)
         if (!one.ok()) return failure(one, &file);
-    return advance_row_numbers(to);
+    return {};
 }
 
 // The copy is an embedded database file of the same tables and rows, taken in one snapshot,

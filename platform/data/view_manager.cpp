@@ -120,20 +120,36 @@ void View::RangeFromBuffers(int components) {
 
 Level View::Fields(std::span<const std::string_view> names) {
     std::vector<ColumnRef> fields;
+    std::vector<bool> whole(files_.size(), false);
     for (std::string_view name : names) {
-        auto c = column_of(trim(name));
+        const std::string_view n = trim(name);
+        if (n.size() > 2 && n.ends_with(":*")) {  // every field of that file
+            const int t = table_of(n.substr(0, n.size() - 2));
+            if (t < 0) return failed(kBadFilter, name);
+            whole[static_cast<std::size_t>(t)] = true;
+            continue;
+        }
+        auto c = column_of(n);
         if (!c) return failed(kBadFilter, name);
         fields.push_back(*c);
     }
     fields_ = std::move(fields);
+    whole_ = std::move(whole);
     in_part_ = !fields_.empty();
     if (reader_) {
         // Rows read ahead hold other fields than those now asked for.
-        reader_->set_read_in_part(std::vector<bool>(files_.size(), in_part_));
+        reader_->set_read_in_part(read_in_part());
         reader_->drop();
     }
     clear_error();
     return Level::Benign;
+}
+
+std::vector<bool> View::read_in_part() const {
+    std::vector<bool> in_part(files_.size(), in_part_);
+    for (std::size_t t = 0; t < in_part.size() && t < whole_.size(); ++t)
+        if (whole_[t]) in_part[t] = false;
+    return in_part;
 }
 
 Level View::Filter(std::string_view expression, const Bindings* locals) {
@@ -341,7 +357,7 @@ ReadAhead& View::reader() {
         reader_ = std::make_unique<ReadAhead>(files_);
         reader_->set_batches(kFirstBatch, kMaxBatch, 2);
         reader_->set_shape([this](Query& q) { shape(q); });
-        reader_->set_read_in_part(std::vector<bool>(files_.size(), in_part_));
+        reader_->set_read_in_part(read_in_part());
         reader_files_ = files_.size();
     }
     return *reader_;
@@ -471,6 +487,8 @@ void View::shape_fields(Query& q) const {
             i = j;
         }
     }
+    for (std::size_t t = 0; t < read.size() && t < whole_.size(); ++t)
+        if (whole_[t]) read[t].clear();  // no list: every field
     q.fields = std::move(read[0]);
     for (std::size_t t = 1; t < files_.size() && t - 1 < q.joins.size(); ++t)
         q.joins[t - 1].fields = std::move(read[t]);

@@ -59,7 +59,8 @@ class View {
     // Reads only these fields ("PRDET:Amount", ...) of the view's files (after the joins), and
     // those its order, joins and filter use; the others are left clear, and a row so read is no
     // row to write: Update and Delete refuse it. kBadFilter when a name is not a field of the
-    // view. An empty list reads whole rows again.
+    // view. "PRTH:*" keeps every field of that file (its rows stay writable). An empty list reads
+    // whole rows again.
     Level Fields(std::span<const std::string_view> names);
     Level Fields(std::initializer_list<std::string_view> names) {
         return Fields(std::span<const std::string_view>(names.begin(), names.size()));
@@ -105,7 +106,9 @@ class View {
     std::optional<Expression> filter_;
     std::string filter_text_;
     std::vector<ColumnRef> fields_;  // named by Fields
+    std::vector<bool> whole_;        // files Fields named as "PREFIX:*": read whole all the same
     bool in_part_ = false;
+    std::vector<bool> read_in_part() const;
     const Bindings* locals_ = nullptr;
     bool open_ = false;
 

@@ -2,11 +2,13 @@
 // with their places recorded in the embedded database; a server company from before is converted.
 #include <sqlite3.h>
 
+#include <iterator>
 #include <string>
 
 #include "platform/data/file_manager.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
 
 namespace qal::test {
 namespace {
@@ -79,6 +81,85 @@ TEST_P(DecimalColumnsTest, ACompanyFromBeforeIsConvertedOnOpen) {
         "UPDATE \"_qal_schema\" SET signature = 'from before' WHERE name = 'Person'");
     ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
     ExpectRead();
+}
+
+// Amounts and reals come back as written whichever way the row went in: one insert, a batch of
+// new rows, an update at once or one that waited to go with others.
+TEST_P(DecimalColumnsTest, EveryWayOfWritingKeepsTheFiguresExact) {
+    struct Case {
+        const char* rate;
+        const char* quarter;
+        double ratio;
+    };
+    const Case cases[] = {{"0.00", "0.00", 0},
+                          {"0.05", "-0.05", 0.1},
+                          {"-0.10", "12.50", 1.0 / 3},
+                          {"-1234567.89", "999999999.99", -2.5e-7},
+                          {"9999999.99", "-999999999.99", 1e300}};
+    auto& people = Access_Person();
+    const auto fill = [&](std::uint32_t id, const Case& c) {
+        PER.PersonID = id;
+        PER.Rate = Decimal::from_text(c.rate);
+        PER.Quarter[0] = Decimal::from_text(c.quarter);
+        PER.Ratio = c.ratio;
+    };
+    const auto expect = [&](std::uint32_t id, const Case& c, const char* how) {
+        PER = PersonRecord{};
+        PER.PersonID = id;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign) << how << " " << id;
+        EXPECT_EQ(PER.Rate.to_string(2), Decimal::from_text(c.rate).to_string(2)) << how;
+        EXPECT_EQ(PER.Quarter[0].to_string(2), Decimal::from_text(c.quarter).to_string(2)) << how;
+        EXPECT_EQ(PER.Ratio, c.ratio) << how;
+    };
+    const std::uint32_t n = std::size(cases);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        people.Clear();
+        fill(10 + i, cases[i]);
+        ASSERT_EQ(people.TryInsert(), Level::Benign) << data::error();
+    }
+    {
+        data::Transaction t({&people}, 5);
+        data::InsertBatch batch(people);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            people.Clear();
+            fill(20 + i, cases[i]);
+            ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {  // updated at once: each row takes the next case
+        PER.PersonID = 10 + i;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        fill(10 + i, cases[(i + 1) % n]);
+        ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+    }
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            PER.PersonID = 20 + i;
+            ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+            fill(20 + i, cases[(i + 2) % n]);
+            ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    for (std::uint32_t i = 0; i < n; ++i) {
+        expect(10 + i, cases[(i + 1) % n], "updated");
+        expect(20 + i, cases[(i + 2) % n], "updated together");
+    }
+    if (postgres()) {  // as another program reads them
+        EXPECT_EQ(
+            PostgresSql(schema_,
+                        "DO $$ BEGIN IF (SELECT string_agg(\"Rate\"::text || '/' || \"Quarter_1\"::text, ' ' "
+                        "ORDER BY \"PersonID\") FROM \"Person\" WHERE \"PersonID\" BETWEEN 20 AND 24) <> "
+                        "'-0.10/12.50 -1234567.89/999999999.99 9999999.99/-999999999.99 0.00/0.00 "
+                        "0.05/-0.05' THEN RAISE EXCEPTION 'not as written'; END IF; END $$"),
+            "");
+    }
 }
 
 QAL_ON_EVERY_BACKEND(DecimalColumnsTest);

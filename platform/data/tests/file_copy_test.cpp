@@ -111,6 +111,20 @@ TEST_P(FileCopyTest, AnEmptiedSourceEmptiesTheCopy) {
     ExpectCopyEqualsSource();
 }
 
+// Another program drops the copy between two copies on one connection: the next copy makes it
+// again, whole, and the one after that still follows the changes.
+TEST_P(FileCopyTest, ACopyAnotherProgramDroppedIsMadeAgain) {
+    for (std::uint32_t i = 1; i <= 5; ++i) Add(i, "N" + std::to_string(i), "1");
+    ExpectCopyEqualsSource();
+    Change(2, 2, "Before");
+    ExpectCopyEqualsSource();
+    Sql("DROP TABLE \"PersonBak\"");
+    ExpectCopyEqualsSource();
+    Change(3, 3, "After");
+    Remove(4);
+    ExpectCopyEqualsSource();
+}
+
 QAL_ON_EVERY_BACKEND(FileCopyTest);
 
 }  // namespace

@@ -176,6 +176,20 @@ TEST_P(ViewTest, AFieldListReadsThoseFieldsAloneAndWritesNothing) {
               (std::vector<std::string>{"2/10/10.00//brown/Bea/12.00", "2/20/3.00/kept/brown/Bea/12.00"}));
     LIN.Memo = "written";
     EXPECT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
+
+    // "LIN:*": the lines whole, and writable; of the person the name alone.
+    EXPECT_EQ(v.Fields({"NOSUCH:*"}), Level::Fatal);
+    ASSERT_EQ(v.Fields({"LIN:*", "PER:LastName"}), Level::Benign);
+    v.Reset();
+    seen.clear();
+    while (v.Next() == Level::Benign) {
+        seen.push_back(row());
+        EXPECT_NE(Access_Person().TryUpdate(), Level::Benign);
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"2/10/10.00//brown/Bea/0.00", "2/20/3.00/written/brown/Bea/0.00"}));
+    LIN.Memo = "again";
+    EXPECT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
 }
 
 TEST_P(ViewTest, PreviousWalksBackFromTheCurrentRow) {
