@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -653,12 +654,19 @@ void PrintFedEndOfQuarter::build_paychecks() {
     const auto listed = [&](std::int32_t id) { return std::binary_search(ids.begin(), ids.end(), id); };
     lines_by_check_.clear();
     futa_exempt_by_check_.clear();
+    // Only what the FUTA figures take; the repairs read their rows again whole.
+    std::optional<data::FieldsRead> line_fields(
+        std::in_place, Access_PRDetail(),
+        std::initializer_list<std::string_view>{"TransID", "RecordType", "Amount", "FUTAWages",
+                                                "FedUnempAccr", "UnempState"});
     auto& det = Access_PRDetail();
     for (det.Set(PRDET_KEYTRANSID); det.Next() == Level::Benign;)
         if (listed(PRDET.TransID))
             lines_by_check_[PRDET.TransID].push_back({det.Position(), PRDET.RecordType, PRDET.Amount,
                                                       PRDET.FUTAWages, PRDET.FedUnempAccr,
                                                       PRDET.UnempState.clip()});
+    line_fields.reset();
+    const data::FieldsRead deduction_fields(Access_PRTDed(), {"TRANSID", "DEDNUMBER", "AMOUNT"});
     auto& ded = Access_PRTDed();
     for (ded.Set(PRTRD_KEYTRANSID); ded.Next() == Level::Benign;) {
         const auto id = static_cast<std::int32_t>(PRTRD.TRANSID);

@@ -3,6 +3,8 @@
 // fiscal periods chosen) and of one month, with totals per locality and per state.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/globals.h"
@@ -49,6 +51,38 @@ struct LocalEntry {
     std::uint32_t employee = 0;
     std::int32_t ssn = 0;
     LocalSix f{};
+    // Whether the prior figures' quarters add up to their year, when the gathering read them.
+    std::optional<bool> quarters_agree;
+};
+
+// What the run takes of each employee record: the selection's tests and the line's name and SSN.
+constexpr std::string_view kLocalEmployeeFields[] = {
+    "EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "Executive", "Status", "TaxState", "SSN"};
+// What the run takes of the local prior figures.
+constexpr std::string_view kLocalPriorFields[] = {"EmployeeID",
+                                                  "LocalityID",
+                                                  "EarningsYear",
+                                                  "Q1LocalGrossUser",
+                                                  "Q2LocalGrossUser",
+                                                  "Q3LocalGrossUser",
+                                                  "Q4LocalGrossUser",
+                                                  "YTDLocalGrossUser",
+                                                  "Q1LocalTaxUser",
+                                                  "Q2LocalTaxUser",
+                                                  "Q3LocalTaxUser",
+                                                  "Q4LocalTaxUser",
+                                                  "YTDLocalTaxUser",
+                                                  "Q1LocalNonTaxableDedUser",
+                                                  "Q2LocalNonTaxableDedUser",
+                                                  "Q3LocalNonTaxableDedUser",
+                                                  "Q4LocalNonTaxableDedUser",
+                                                  "YTDLocalNonTaxableDedUser"};
+
+// A distribution line's local figures, for the month column.
+struct LocalLine {
+    std::string locality, locality2;
+    Decimal wages, wages2;
+    double with = 0, with2 = 0;
 };
 
 std::string local_cell(const Decimal& v) {
@@ -107,6 +141,7 @@ class PrintLocalEndOfQuarter final : public QuarterEndRun {
     void gather_locality(const PRStateRecord& state, const PRLocalRecord& local);
     bool quarter_figures(LocalEntry& e);
     void month_figures(LocalEntry& e);
+    void read_month_lines();
     void range_figures(LocalEntry& e);
     void print_state(const PRStateRecord& state);
     void print_locality_totals();
@@ -121,6 +156,10 @@ class PrintLocalEndOfQuarter final : public QuarterEndRun {
     Day ytd_start_ = 0;
     bool have_ytd_start_ = false;
     std::vector<LocalEntry> entries_;
+    // The month column's paychecks of each employee (in paid-period order) and their lines, read
+    // once for the run.
+    std::unordered_map<std::uint32_t, std::vector<std::int32_t>> month_checks_;
+    std::unordered_map<std::int32_t, std::vector<LocalLine>> month_lines_;
     // What the bands print.
     LocalEntry shown_;
     LocalSix local_totals_{}, state_totals_{};
@@ -281,6 +320,17 @@ bool PrintLocalEndOfQuarter::locality_passes() const {
 
 void PrintLocalEndOfQuarter::produce_report() {
     localities_ = locality_items(PRLIM.W2Filename.view());
+    // User-defined tests may look at any field of the employee: whole rows then.
+    std::optional<data::FieldsRead> employee_fields;
+    if (!employees().has_user_defined_tests())
+        employee_fields.emplace(Access_PREmp(), std::span<const std::string_view>(kLocalEmployeeFields),
+                                data::FieldsRead::AndFetches);
+    const data::FieldsRead prior_fields(Access_PRPriorL(),
+                                        std::span<const std::string_view>(kLocalPriorFields),
+                                        data::FieldsRead::AndFetches);
+    month_checks_.clear();
+    month_lines_.clear();
+    if (month_ != 0 && period().kind >= 1 && period().kind <= 4) read_month_lines();
     report().bind("?LOC:REPORTTITLE", [this] { return Value(state_title_); });
     std::vector<PRStateRecord> states;
     auto& s = Access_PRState();
@@ -361,7 +411,7 @@ bool PrintLocalEndOfQuarter::quarter_figures(LocalEntry& e) {
     PRPL.LocalityID = e.local_id;
     PRPL.EarningsYear = PRLIM.W2YEAR;
     if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) != Level::Benign) return false;
-    const PRPriorLRecord p = PRPL;
+    const PRPriorLRecord& p = PRPL;
     const int q = period().quarter;
     const auto through = [&](const LocalQuarterField* f) {
         Decimal sum;
@@ -371,6 +421,7 @@ bool PrintLocalEndOfQuarter::quarter_figures(LocalEntry& e) {
     Decimal all_quarters;
     for (int k = 0; k < 4; ++k) all_quarters += p.*kLocalGross[k];
     const bool agree = all_quarters == Decimal(p.YTDLocalGrossUser);
+    e.quarters_agree = agree;
     e.f[kQtdGross] = p.*kLocalGross[q - 1];
     e.f[kQtdTax] = p.*kLocalTax[q - 1];
     const bool summed = PRLIM.LABOR == 0 && agree;
@@ -387,30 +438,57 @@ bool PrintLocalEndOfQuarter::quarter_figures(LocalEntry& e) {
     return true;
 }
 
-void PrintLocalEndOfQuarter::month_figures(LocalEntry& e) {
-    std::vector<std::int32_t> checks;
-    auto& tr = Access_PRTrans();
-    tr.Clear();
-    PRTR.EmployeeID = e.employee;
-    PRTR.FPPaid = static_cast<std::uint16_t>(PRLIM.FPFROM > 0 ? PRLIM.FPFROM - 1 : 0);
-    tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID);
-    while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.employee && PRTR.FPPaid <= PRLIM.FPTO + 1)
-        if (PRTR.CheckDate >= period().start && PRTR.CheckDate <= period().end &&
-            month_of(PRTR.CheckDate) == month_)
-            checks.push_back(PRTR.TransID);
-    auto& det = Access_PRDetail();
-    for (std::int32_t id : checks) {
-        det.Clear();
-        PRDET.TransID = id;
-        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (det.Next() == Level::Benign && PRDET.TransID == id) {
-            if (text_equal(PRDET.Locality.view(), e.local_id)) {
-                e.f[kMtdGross] += PRDET.LocWages;
-                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(PRDET.LocWith, 4)).rounded(2);
+// The paychecks of the month column, paid in the quarter's periods (one either side) and dated in
+// the month, from one walk of the paychecks; then their lines, each run of consecutive paychecks
+// read in one walk.
+void PrintLocalEndOfQuarter::read_month_lines() {
+    const auto lowest = static_cast<std::uint16_t>(PRLIM.FPFROM > 0 ? PRLIM.FPFROM - 1 : 0);
+    const int highest = PRLIM.FPTO + 1;
+    std::vector<std::int32_t> ids;
+    {
+        const data::FieldsRead fields(Access_PRTrans(), {"TransID", "EmployeeID", "FPPaid", "CheckDate"});
+        auto& tr = Access_PRTrans();
+        tr.Clear();
+        for (tr.Set(PRTR_KEYEMPLOYEEFPPAID); tr.Next() == Level::Benign;)
+            if (PRTR.FPPaid >= lowest && PRTR.FPPaid <= highest && PRTR.CheckDate >= period().start &&
+                PRTR.CheckDate <= period().end && month_of(PRTR.CheckDate) == month_) {
+                month_checks_[PRTR.EmployeeID].push_back(PRTR.TransID);
+                ids.push_back(PRTR.TransID);
             }
-            if (text_equal(PRDET.Locality2.view(), e.local_id)) {
-                e.f[kMtdGross] += PRDET.Loc2Wages;
-                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(PRDET.Loc2With, 4)).rounded(2);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    const data::FieldsRead fields(Access_PRDetail(), {"TransID", "Locality", "LocWages", "LocWith",
+                                                      "Locality2", "Loc2Wages", "Loc2With"});
+    auto& det = Access_PRDetail();
+    for (std::size_t i = 0; i < ids.size();) {
+        std::size_t last = i;
+        while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
+        det.Clear();
+        PRDET.TransID = ids[i];
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (det.Next() == Level::Benign && PRDET.TransID <= ids[last])
+            month_lines_[PRDET.TransID].push_back({PRDET.Locality.clip(), PRDET.Locality2.clip(),
+                                                   PRDET.LocWages, PRDET.Loc2Wages, PRDET.LocWith,
+                                                   PRDET.Loc2With});
+        i = last + 1;
+    }
+}
+
+void PrintLocalEndOfQuarter::month_figures(LocalEntry& e) {
+    const auto checks = month_checks_.find(e.employee);
+    if (checks == month_checks_.end()) return;
+    for (std::int32_t id : checks->second) {
+        const auto lines = month_lines_.find(id);
+        if (lines == month_lines_.end()) continue;
+        for (const LocalLine& l : lines->second) {
+            if (text_equal(l.locality, e.local_id)) {
+                e.f[kMtdGross] += l.wages;
+                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(l.with, 4)).rounded(2);
+            }
+            if (text_equal(l.locality2, e.local_id)) {
+                e.f[kMtdGross] += l.wages2;
+                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(l.with2, 4)).rounded(2);
             }
         }
     }
@@ -507,17 +585,21 @@ void PrintLocalEndOfQuarter::print_state(const PRStateRecord& state) {
     bool printed = false;
     for (const LocalEntry& e : entries_) {
         clear_marker();
-        Access_PRPriorL().Clear();
-        PRPL.EmployeeID = e.employee;
-        PRPL.LocalityID = e.local_id;
-        PRPL.EarningsYear = PRLIM.W2YEAR;
-        if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) == Level::Benign) {
-            Decimal quarters;
-            for (int k = 0; k < 4; ++k) quarters += PRPL.*kLocalGross[k];
-            if (quarters != Decimal(PRPL.YTDLocalGrossUser)) {
-                set_marker();
-                err_message_ = std::string(kMarkerMessage);
+        std::optional<bool> agree = e.quarters_agree;
+        if (!agree) {
+            Access_PRPriorL().Clear();
+            PRPL.EmployeeID = e.employee;
+            PRPL.LocalityID = e.local_id;
+            PRPL.EarningsYear = PRLIM.W2YEAR;
+            if (Access_PRPriorL().TryFetch(PRPL_KEYEMPLOYEELOCALITYYEAR) == Level::Benign) {
+                Decimal quarters;
+                for (int k = 0; k < 4; ++k) quarters += PRPL.*kLocalGross[k];
+                agree = quarters == Decimal(PRPL.YTDLocalGrossUser);
             }
+        }
+        if (agree && !*agree) {
+            set_marker();
+            err_message_ = std::string(kMarkerMessage);
         }
         if (all_zero(e.f)) continue;
         shown_ = e;

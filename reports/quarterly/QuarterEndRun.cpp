@@ -339,6 +339,41 @@ void QuarterEndRun::add_count_band(report::ReportLayout& l, std::array<Mils, 4> 
     b.string("?COUNTWOMENPROMPT", {31, 615, 2500, kRow}, "Number of Women");
 }
 
+namespace {
+
+std::chrono::nanoseconds& quarter_drawing_clock() {
+    static std::chrono::nanoseconds spent{0};
+    return spent;
+}
+
+// Adds the time from its making to its end to the drawing clock.
+class QuarterDrawingSpan {
+  public:
+    QuarterDrawingSpan() : start_(std::chrono::steady_clock::now()) {}
+    ~QuarterDrawingSpan() { quarter_drawing_clock() += std::chrono::steady_clock::now() - start_; }
+    QuarterDrawingSpan(const QuarterDrawingSpan&) = delete;
+    QuarterDrawingSpan& operator=(const QuarterDrawingSpan&) = delete;
+
+  private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
+std::chrono::nanoseconds quarter_end_drawing_time() {
+    return quarter_drawing_clock();
+}
+
+bool QuarterEndRun::print(std::string_view band) {
+    QuarterDrawingSpan span;
+    return core::ReportRun::print(band);
+}
+
+bool QuarterEndRun::print_bar(std::string_view band) {
+    QuarterDrawingSpan span;
+    return core::ReportRun::print_bar(band);
+}
+
 void QuarterEndRun::print_counts(std::string_view state) {
     shown_counts_ = counts_.of(state);
     print("?EMPLOYEECOUNT");

@@ -6,6 +6,7 @@
 // to their year. A report derives from QuarterEndRun, names its family, and does its own work in
 // produce_report(); the hooks below let a report word its period and add limit lines of its own.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -148,6 +149,10 @@ class QuarterEndRun : public core::ReportRun {
     void clear_marker() { marker_.clear(); }
     const std::string& marker() const { return marker_; }
     std::string& marker_message() { return marker_message_; }
+    // Band printing goes through these, so the time spent drawing pages is kept apart from the
+    // gathering (quarter_end_drawing_time).
+    bool print(std::string_view band);
+    bool print_bar(std::string_view band);
 
     // ----- the template's hooks, taken by the family -----
     bool export_heading_rows() const override { return false; }
@@ -167,6 +172,10 @@ class QuarterEndRun : public core::ReportRun {
     EmployeeCounts::Counts shown_counts_;
     bool ssn_right_ = false;
 };
+
+// The time every quarter-end run of the process has spent drawing bands onto pages, for the
+// benchmark to tell the drawing from the gathering of a run.
+std::chrono::nanoseconds quarter_end_drawing_time();
 
 // The entry of a quarter-end report procedure: runs it and answers its response.
 template <class R>

@@ -6,6 +6,9 @@
 // accrual rebuild reading the year's paychecks and lines) sits beside the same raw read. Each
 // report is also made into a PDF, its pages a second to set beside the report bench's raw cairo
 // anchor, which runs in the same binary (BM_RawCairoPdf: the goal is at least half its rate).
+// The *Split cases part each PDF run in two: gather_ms (the run until its pages are handed to the
+// preview, less the band drawing) and draw_pdf_pages_per_s (the band drawing plus the PDF made from
+// the pages), keeping the whole run's pages_per_s beside them.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -32,6 +35,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "reports/quarterly/QuarterEndRun.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -294,5 +298,67 @@ void BM_LocalQuarterEndToPdf(benchmark::State& state) {
     run_report(state, "PrintLocalEndOfQuarter", company().local, false, true);
 }
 BENCHMARK(BM_LocalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One PDF run of the report parted into its gathering and its drawing to the PDF: the drawing is
+// the runs' band printing (quarter_end_drawing_time) and everything after the pages reach the
+// preview (the PDF made from them, then the end of the run).
+void run_report_split(benchmark::State& state, const char* procedure, std::uint32_t id, bool writes) {
+    using Clock = std::chrono::steady_clock;
+    Company& c = company();
+    const double raw = raw_seconds(writes);
+    long pages = 0;
+    double whole = 0, gathering = 0, drawing = 0;
+    for (auto _ : state) {
+        framework::ScriptedSession s;
+        s.on_window(procedure, [](framework::WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+        Clock::time_point shown{};
+        std::chrono::nanoseconds drawn_at_preview{};
+        s.on_preview("", [&](const report::PreviewRequest& r) {
+            shown = Clock::now();
+            drawn_at_preview = reports::quarter_end_drawing_time();
+            pages += static_cast<long>(r.pages->size());
+            return report::PreviewAnswer{.make_pdf = true};
+        });
+        const std::string file = (c.folder.path() / "quarter.pdf").string();
+        s.on_file_dialog("PDF File Name and Location", file);
+        s.always_message("View PDF?", "No");
+        SessionScope scope(s);
+        PDFFILENAME = file;
+        ReportFilter = std::to_string(id);
+        const std::chrono::nanoseconds drawn_before = reports::quarter_end_drawing_time();
+        const auto start = Clock::now();
+        (void)ProcedureTable::instance().call(procedure);
+        const auto end = Clock::now();
+        if (shown == Clock::time_point{}) std::abort();  // no pages reached the preview
+        const double bands = std::chrono::duration<double>(drawn_at_preview - drawn_before).count();
+        whole += std::chrono::duration<double>(end - start).count();
+        gathering += std::chrono::duration<double>(shown - start).count() - bands;
+        drawing += bands + std::chrono::duration<double>(end - shown).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["pages"] = static_cast<double>(pages) / n;
+    state.counters["pages_per_s"] = whole > 0 ? static_cast<double>(pages) / whole : 0;
+    state.counters["gather_ms"] = gathering / n * 1000;
+    state.counters["draw_pdf_ms"] = drawing / n * 1000;
+    state.counters["draw_pdf_pages_per_s"] = drawing > 0 ? static_cast<double>(pages) / drawing : 0;
+    state.counters["gather_x_raw_sqlite"] = raw > 0 ? gathering / n / raw : 0;
+}
+
+void BM_FederalQuarterEndSplit(benchmark::State& state) {
+    run_report_split(state, "PrintFedEndOfQuarter", company().federal, true);
+}
+BENCHMARK(BM_FederalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StateQuarterEndSplit(benchmark::State& state) {
+    run_report_split(state, "PrintStateEndofQuarter", company().state, false);
+}
+BENCHMARK(BM_StateQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LocalQuarterEndSplit(benchmark::State& state) {
+    run_report_split(state, "PrintLocalEndOfQuarter", company().local, false);
+}
+BENCHMARK(BM_LocalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -46,6 +46,22 @@ TEST_F(LocalReportTest, QuarterWithAMonthFootsToThePostedLines) {
     cross_foot("local_crossfoot.py", exported, {"LA", "2024-01-01", "2024-04-01", "2024-06-30", "5"});
 }
 
+// A second May check of Bob's and one of Ann's (no locality) posted: the month column takes both of
+// his May checks and nothing of hers or of his other months.
+TEST_F(LocalReportTest, TheMonthColumnTakesEveryCheckOfTheMonth) {
+    ASSERT_NO_FATAL_FAILURE(post_handchecks({{2, 5, 24, "1000.00", "0", "10.00"}, {1, 5, 24, "3000.00"}}));
+    const auto id = add_definition("L", [] { PRLIM.SELECTEDREF = 2; });
+    (void)print("PrintLocalEndOfQuarter", id, {.export_rows = true});
+    const auto exported = rows();
+    const auto details = detail_rows(exported);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0][1], "Baker, Bob");
+    const std::vector<std::string> figures(details[0].begin() + 4, details[0].end());
+    EXPECT_EQ(figures,
+              (std::vector<std::string>{"5,000.00", "4,000.00", "2,000.00", "50.00", "40.00", "20.00"}));
+    cross_foot("local_crossfoot.py", exported, {"LA", "2024-01-01", "2024-04-01", "2024-06-30", "5"});
+}
+
 TEST_F(LocalReportTest, FiscalPeriodRangesAndTheCurrentPeriod) {
     struct Case {
         const char* what;
