@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/MakePageFileName.h"
 #include "core/tests/pdf_test_files.h"
 #include "core/tests/report_test_support.h"
 #include "platform/framework/keys.h"
@@ -9,6 +10,8 @@
 
 namespace qal::core::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> export_rows() {
     std::vector<std::string> rows;
@@ -97,9 +100,9 @@ TEST_F(ReportRunTest, ExportAddsParametersAndAtMostNineLimitLines) {
 // The dark pixels of a strip of page 1 of a PDF at 100 dots per inch (a pixel is 10 thousandths).
 long dark_pixels(const std::string& pdf, int x, int y, int w, int h) {
     const std::string prefix = pdf + "-strip";
-    const std::string cmd = "pdftoppm -q -gray -singlefile -r 100 -f 1 -l 1 -x " + std::to_string(x) + " -y " +
-                            std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
-                            pdf + "' '" + prefix + "'";
+    const std::string cmd = "pdftoppm -q -gray -singlefile -r 100 -f 1 -l 1 -x " + std::to_string(x) +
+                            " -y " + std::to_string(y) + " -W " + std::to_string(w) + " -H " +
+                            std::to_string(h) + " '" + pdf + "' '" + prefix + "'";
     if (std::system(cmd.c_str()) != 0) return -1;
     std::ifstream in(prefix + ".pgm", std::ios::binary);
     std::string magic;
@@ -126,7 +129,8 @@ TEST_F(ReportRunTest, ALongLimitLinePrintsWholeAcrossTheFooter) {
     };
     TestEmployeeReport r;
     r.extra_limit_lines = 4;  // "Employees ..." and "Line 2" to "Line 5", then the long line
-    r.long_limit_line = "One or more Executive Employees were skipped because User ADM has insufficient access.";
+    r.long_limit_line =
+        "One or more Executive Employees were skipped because User ADM has insufficient access.";
     run(r, id);
     // The second column holds "Line 5" on the first row and the long line on the second, which runs on
     // past the column's edge into the third.
@@ -171,7 +175,7 @@ TEST_P(ReportCancelTest, CancelAsksAndOffersThePagesMadeSoFar) {
     add_employees(3);
     std::uint32_t first = 0;
     for (int i = 0; i < 40; ++i) {
-        const auto id = add_definition("D" + std::to_string(i), 1, 3);
+        const auto id = add_definition("D" + std::to_string(i), 1, i == 0 ? 200 : 3);
         if (!first) first = id;
     }
     session_.ui.expect_message("CANCEL this Report", "Yes");
@@ -372,6 +376,61 @@ TEST_F(ReportRunTest, APageFileThatCannotBeWrittenEndsTheRunNamingIt) {
     EXPECT_TRUE(session_.previews.empty());
     EXPECT_TRUE(printer_.jobs.empty());
     EXPECT_FALSE(std::filesystem::exists(folder_ / "page1.wmf"));  // the pages made are removed
+}
+
+// The run's page files, in the process's page-file folder of a temporary folder of the test's own:
+// a run cancelled halfway and one whose page cannot be written leave none behind, only empty spares.
+TEST_F(ReportRunTest, CancelledAndFailedRunsLeaveNoPageFile) {
+    const fs::path tmp = folder_.path() / "tmp";
+    fs::create_directories(tmp);
+    struct OwnTemporaryFolder {
+        const char* old = std::getenv("TMPDIR");
+        std::string kept = old ? old : "";
+        explicit OwnTemporaryFolder(const fs::path& p) { ::setenv("TMPDIR", p.c_str(), 1); }
+        ~OwnTemporaryFolder() {
+            old ? (void)::setenv("TMPDIR", kept.c_str(), 1) : (void)::unsetenv("TMPDIR");
+        }
+    } own{tmp};
+    const auto nothing_left = [&] {
+        for (const auto& e : fs::recursive_directory_iterator(tmp))
+            if (!e.is_directory() && (e.path().extension() == ".wmf" || e.file_size() != 0)) return false;
+        return true;
+    };
+    add_employees(200);
+    const auto all = add_definition("All", 1, 200);
+    std::uint32_t first = 0;
+    for (int i = 0; i < 40; ++i) {
+        const auto id = add_definition("D" + std::to_string(i), 1, i == 0 ? 200 : 3);
+        if (!first) first = id;
+    }
+    int pages_made = 0;
+    session_.ui.expect_message("CANCEL this Report", "Yes");
+    session_.ui.expect_message("Preview Report generated so far", "No");
+    session_.ui.next_window("PrintTestReport", [](framework::WindowDriver& d) {
+        d.tick();
+        d.press_key(framework::key::Esc);
+        run_to_end(d);
+    });
+    TestEmployeeReport cancelled;
+    cancelled.page_names = [&](int page) {
+        ++pages_made;
+        return MakePageFileName(page);
+    };
+    EXPECT_EQ(run(cancelled, first), 2);
+    EXPECT_GE(pages_made, 1);
+    EXPECT_TRUE(nothing_left());
+
+    pages_made = 0;
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.expect_message("Report Not Made", "Ok");
+    TestEmployeeReport failed;
+    failed.page_names = [&](int page) {
+        ++pages_made;
+        return page == 3 ? std::string() : MakePageFileName(page);
+    };
+    EXPECT_EQ(run(failed, all), 2);
+    EXPECT_EQ(pages_made, 3);
+    EXPECT_TRUE(nothing_left());
 }
 
 TEST_F(ReportRunTest, ReadabilityBarsShadeThreeBandsOfEverySix) {
