@@ -1,5 +1,5 @@
 #pragma once
-// Names one page file of a report in the page-file folder and creates it empty, so the name is
+// Names one page file of a report in the temporary folder and creates it empty, so the name is
 // taken on disk. Reports install it as their page-file naming routine. "" when no file could be
 // made (the temporary folder missing or full).
 #include <string>

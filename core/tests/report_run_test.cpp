@@ -378,8 +378,8 @@ TEST_F(ReportRunTest, APageFileThatCannotBeWrittenEndsTheRunNamingIt) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "page1.wmf"));  // the pages made are removed
 }
 
-// The run's page files, in the process's page-file folder of a temporary folder of the test's own:
-// a run cancelled halfway and one whose page cannot be written leave none behind, only empty spares.
+// The run's page files, in a temporary folder of the test's own:
+// a run cancelled halfway and one whose page cannot be written leave none behind.
 TEST_F(ReportRunTest, CancelledAndFailedRunsLeaveNoPageFile) {
     const fs::path tmp = folder_.path() / "tmp";
     fs::create_directories(tmp);
