@@ -100,9 +100,9 @@ TEST_F(ReportRunTest, ExportAddsParametersAndAtMostNineLimitLines) {
 // The dark pixels of a strip of page 1 of a PDF at 100 dots per inch (a pixel is 10 thousandths).
 long dark_pixels(const std::string& pdf, int x, int y, int w, int h) {
     const std::string prefix = pdf + "-strip";
-    const std::string cmd = "pdftoppm -q -gray -singlefile -r 100 -f 1 -l 1 -x " + std::to_string(x) +
-                            " -y " + std::to_string(y) + " -W " + std::to_string(w) + " -H " +
-                            std::to_string(h) + " '" + pdf + "' '" + prefix + "'";
+    const std::string cmd = "pdftoppm -q -gray -singlefile -r 100 -f 1 -l 1 -x " + std::to_string(x) + " -y " +
+                            std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
+                            pdf + "' '" + prefix + "'";
     if (std::system(cmd.c_str()) != 0) return -1;
     std::ifstream in(prefix + ".pgm", std::ios::binary);
     std::string magic;
@@ -129,8 +129,7 @@ TEST_F(ReportRunTest, ALongLimitLinePrintsWholeAcrossTheFooter) {
     };
     TestEmployeeReport r;
     r.extra_limit_lines = 4;  // "Employees ..." and "Line 2" to "Line 5", then the long line
-    r.long_limit_line =
-        "One or more Executive Employees were skipped because User ADM has insufficient access.";
+    r.long_limit_line = "One or more Executive Employees were skipped because User ADM has insufficient access.";
     run(r, id);
     // The second column holds "Line 5" on the first row and the long line on the second, which runs on
     // past the column's edge into the third.
@@ -175,7 +174,7 @@ TEST_P(ReportCancelTest, CancelAsksAndOffersThePagesMadeSoFar) {
     add_employees(3);
     std::uint32_t first = 0;
     for (int i = 0; i < 40; ++i) {
-        const auto id = add_definition("D" + std::to_string(i), 1, i == 0 ? 200 : 3);
+        const auto id = add_definition("D" + std::to_string(i), 1, 3);
         if (!first) first = id;
     }
     session_.ui.expect_message("CANCEL this Report", "Yes");
