@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/MakePageFileName.h"
 #include "core/tests/pdf_test_files.h"
 #include "core/tests/report_test_support.h"
 #include "platform/framework/keys.h"
@@ -9,6 +10,8 @@
 
 namespace qal::core::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> export_rows() {
     std::vector<std::string> rows;
@@ -372,6 +375,61 @@ TEST_F(ReportRunTest, APageFileThatCannotBeWrittenEndsTheRunNamingIt) {
     EXPECT_TRUE(session_.previews.empty());
     EXPECT_TRUE(printer_.jobs.empty());
     EXPECT_FALSE(std::filesystem::exists(folder_ / "page1.wmf"));  // the pages made are removed
+}
+
+// The run's page files, in a temporary folder of the test's own:
+// a run cancelled halfway and one whose page cannot be written leave none behind.
+TEST_F(ReportRunTest, CancelledAndFailedRunsLeaveNoPageFile) {
+    const fs::path tmp = folder_.path() / "tmp";
+    fs::create_directories(tmp);
+    struct OwnTemporaryFolder {
+        const char* old = std::getenv("TMPDIR");
+        std::string kept = old ? old : "";
+        explicit OwnTemporaryFolder(const fs::path& p) { ::setenv("TMPDIR", p.c_str(), 1); }
+        ~OwnTemporaryFolder() {
+            old ? (void)::setenv("TMPDIR", kept.c_str(), 1) : (void)::unsetenv("TMPDIR");
+        }
+    } own{tmp};
+    const auto nothing_left = [&] {
+        for (const auto& e : fs::recursive_directory_iterator(tmp))
+            if (!e.is_directory() && (e.path().extension() == ".wmf" || e.file_size() != 0)) return false;
+        return true;
+    };
+    add_employees(200);
+    const auto all = add_definition("All", 1, 200);
+    std::uint32_t first = 0;
+    for (int i = 0; i < 40; ++i) {
+        const auto id = add_definition("D" + std::to_string(i), 1, i == 0 ? 200 : 3);
+        if (!first) first = id;
+    }
+    int pages_made = 0;
+    session_.ui.expect_message("CANCEL this Report", "Yes");
+    session_.ui.expect_message("Preview Report generated so far", "No");
+    session_.ui.next_window("PrintTestReport", [](framework::WindowDriver& d) {
+        d.tick();
+        d.press_key(framework::key::Esc);
+        run_to_end(d);
+    });
+    TestEmployeeReport cancelled;
+    cancelled.page_names = [&](int page) {
+        ++pages_made;
+        return MakePageFileName(page);
+    };
+    EXPECT_EQ(run(cancelled, first), 2);
+    EXPECT_GE(pages_made, 1);
+    EXPECT_TRUE(nothing_left());
+
+    pages_made = 0;
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.ui.expect_message("Report Not Made", "Ok");
+    TestEmployeeReport failed;
+    failed.page_names = [&](int page) {
+        ++pages_made;
+        return page == 3 ? std::string() : MakePageFileName(page);
+    };
+    EXPECT_EQ(run(failed, all), 2);
+    EXPECT_EQ(pages_made, 3);
+    EXPECT_TRUE(nothing_left());
 }
 
 TEST_F(ReportRunTest, ReadabilityBarsShadeThreeBandsOfEverySix) {
