@@ -1371,6 +1371,9 @@ std::unique_ptr<Backend> open_sqlite_backend(const std::string& path, Outcome& o
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kDefaultWaitMs);
     auto backend = std::make_unique<SqliteBackend>(db);
+    // SQLite's own page cache size and plain reads stay: on walks of a year's lines a 64 MiB cache
+    // or memory-mapped reads measured no faster (the pages come cheaply from the kernel's cache),
+    // and an I/O error on a mapped file would end the process instead of failing the read.
     for (const char* pragma :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"}) {
         Outcome o = backend->exec(pragma);

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
@@ -218,6 +222,91 @@ TEST_P(ViewTest, AFirstPageReadsOnlyAPage) {
     ASSERT_EQ(v.Open(), Level::Benign);
     EXPECT_EQ(Read(v, 30).size(), 30u);
     EXPECT_LE(v.RowsRead(), 64);
+}
+
+// Orders no key holds are read in batches of their own size: ties of names differing only in
+// case, and of whole names, keep their order and none is read twice or dropped across the
+// batches' edges, forwards and back.
+TEST_P(ViewTest, AnOrderNoKeyHoldsKeepsEveryRowAcrossBatchEdges) {
+    const char* lasts[] = {"adams", "Adams", "ADAMS", "brown", "Brown", "Zed", ""};
+    const char* firsts[] = {"al", "Al", "bo", ""};
+    {
+        data::Transaction t({&Access_Person()}, 5);
+        ASSERT_TRUE(t.active());
+        for (std::uint32_t i = 0; i < 3000; ++i) {
+            Access_Person().Clear();
+            PER.PersonID = 100 + i;
+            PER.LastName = lasts[(i * 7 + i / 5) % 7];
+            PER.FirstName = firsts[(i / 3) % 4];
+            PER.Rate = Decimal(static_cast<int>(i % 3));
+            ASSERT_EQ(Access_Person().TryInsert(), Level::Benign);
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    struct Person {
+        std::uint32_t id;
+        std::string last, first;
+        Decimal rate;
+    };
+    std::vector<Person> all;
+    {
+        View every(Access_Person());
+        ASSERT_EQ(every.Open(), Level::Benign);
+        while (every.Next() == Level::Benign)
+            all.push_back({PER.PersonID, PER.LastName.str(), PER.FirstName.str(), PER.Rate});
+    }
+    ASSERT_EQ(all.size(), 3004u);
+    auto folded = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        return s;
+    };
+    struct Case {
+        const char* order;
+        std::function<int(const Person&, const Person&)> compare;  // ties end by row, as inserted
+    };
+    auto three = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
+    const Case cases[] = {
+        {"+PER:LastName,+PER:FirstName",
+         [&](const Person& a, const Person& b) {
+             if (int c = three(a.last, b.last)) return c;
+             return three(a.first, b.first);
+         }},
+        {"-PER:FirstName,+UPPER(PER:LastName)",
+         [&](const Person& a, const Person& b) {
+             if (int c = three(b.first, a.first)) return c;
+             return three(folded(a.last), folded(b.last));
+         }},
+        {"+PER:Rate,-PER:LastName",
+         [&](const Person& a, const Person& b) {
+             if (int c = three(a.rate, b.rate)) return c;
+             return three(b.last, a.last);
+         }},
+        {"+UPPER(PER:LastName),+UPPER(PER:FirstName)",  // the name key's own order
+         [&](const Person& a, const Person& b) {
+             if (int c = three(folded(a.last), folded(b.last))) return c;
+             return three(folded(a.first), folded(b.first));
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<Person> want = all;
+        std::stable_sort(want.begin(), want.end(),
+                         [&](const Person& a, const Person& b) { return c.compare(a, b) < 0; });
+        std::vector<std::uint32_t> want_ids, got;
+        for (const Person& p : want) want_ids.push_back(p.id);
+        View v(Access_Person());
+        ASSERT_EQ(v.Order(c.order), Level::Benign) << c.order;
+        ASSERT_EQ(v.Open(), Level::Benign);
+        while (v.Next() == Level::Benign) got.push_back(PER.PersonID);
+        EXPECT_EQ(got, want_ids) << c.order;
+        EXPECT_EQ(v.RowsRead(), static_cast<std::int64_t>(want.size())) << c.order;
+        // Back from a row past the first batch's edge.
+        v.Reset();
+        for (int i = 0; i < 40; ++i) ASSERT_EQ(v.Next(), Level::Benign);
+        std::vector<std::uint32_t> back;
+        while (v.Previous() == Level::Benign) back.push_back(PER.PersonID);
+        EXPECT_EQ(back, std::vector<std::uint32_t>(want_ids.rend() - 39, want_ids.rend())) << c.order;
+    }
 }
 
 // The comparisons a filter ANDs go to the database; what they leave is the same as evaluating
