@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/AccessRights.h"
@@ -38,6 +39,17 @@ struct EmployeeTrade {
     std::string trade;
     std::uint32_t employee = 0;
     Decimal hours;
+};
+
+// What a line of the report shows of its employee, read once per employee.
+struct EmployeeShown {
+    bool found = false;
+    std::string sort_name;  // last, first, middle names and suffix run together
+    std::string full_name;
+    bool counted = false;  // has a sex and an ethnicity other than "Other"
+    bool executive = false;
+    Day last_worked = 0;
+    std::int32_t ssn = 0;
 };
 
 }  // namespace
@@ -106,21 +118,20 @@ class PrintEEOE final : public UtilizationRun {
     void scan() override {
         may_see_ssn_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
         if (report::Control* c = report().control("?SSNPROMPT")) c->hide = PRLIM.INCLUDEPERSONALDATA >= 3;
-        std::map<std::pair<std::string, std::uint32_t>, std::size_t> at;
+        // Where each trade's employee stands in rows.
+        std::unordered_map<std::string, std::unordered_map<std::uint32_t, std::size_t>> at;
         std::vector<EmployeeTrade> rows;
         select([&](const SelectedLine& l) {
-            const auto key = std::pair{l.trade, l.employee};
             const Decimal h = l.regular + l.overtime + l.premium;
-            if (const auto it = at.find(key); it != at.end()) {
+            auto& of_trade = at[l.trade];
+            if (const auto it = of_trade.find(l.employee); it != of_trade.end()) {
                 rows[it->second].hours += h;
                 return;
             }
-            Access_PREmp().Clear();
-            PRE.EmployeeID = l.employee;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) return;
-            at.emplace(key, rows.size());
-            rows.push_back({PRE.LastName.clip() + PRE.FirstName.clip() + PRE.Middle.clip() + PRE.Suffix.str(),
-                            l.trade, l.employee, h});
+            const EmployeeShown& e = shown(l.employee);
+            if (!e.found) return;
+            of_trade.emplace(l.employee, rows.size());
+            rows.push_back({e.sort_name, l.trade, l.employee, h});
         });
         if (rows.empty()) {
             tell_no_detail(true, true);
@@ -130,17 +141,14 @@ class PrintEEOE final : public UtilizationRun {
             return std::tie(a.sort_name, a.trade) < std::tie(b.sort_name, b.trade);
         });
         for (const EmployeeTrade& r : rows) {
-            Access_PREmp().Clear();
-            PRE.EmployeeID = r.employee;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
-            const std::string sex = PRE.Sex.clip(), race = PRE.EthnicCode.clip();
-            if (sex.empty() || race.empty() || race == "Other") continue;
+            const EmployeeShown& shown_as = shown(r.employee);
+            if (!shown_as.counted) continue;
             // An executive's line is left out for a user without the executive right.
-            if (PRE.Executive == 1 && !EXECPR) continue;
+            if (shown_as.executive && !EXECPR) continue;
             row_ = &r;
-            name_ = cut(PRE.FullName.clip(), 30);
-            last_worked_ = PRE.LASTDATEWORKED;
-            ssn_ = ssn_text();
+            name_ = cut(shown_as.full_name, 30);
+            last_worked_ = shown_as.last_worked;
+            ssn_ = ssn_text(shown_as.ssn);
             cells_.fill(Decimal(0));
             const EmployeeClass& e = employees_.of(r.employee);
             if (e.sex != Sex::None && e.race != kNoGroup) {
@@ -150,7 +158,7 @@ class PrintEEOE final : public UtilizationRun {
                 totals_[cell] += r.hours;
             }
             print("?DETAIL");
-            std::vector<std::string> cells = {PRE.FullName.clip(), ssn_, r.trade};
+            std::vector<std::string> cells = {shown_as.full_name, ssn_, r.trade};
             for (const Decimal& c : cells_) cells.push_back(export_number(c, "@n-19.2"));
             export_cells(cells);
         }
@@ -162,9 +170,9 @@ class PrintEEOE final : public UtilizationRun {
 
   private:
     // Full, masked or the last four digits, for a user who may see them; blank otherwise.
-    std::string ssn_text() const {
-        if (PRE.SSN == 0 || !may_see_ssn_) return "";
-        std::string digits = std::to_string(PRE.SSN);
+    std::string ssn_text(std::int32_t ssn) const {
+        if (ssn == 0 || !may_see_ssn_) return "";
+        std::string digits = std::to_string(ssn);
         if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
         const std::string last4 = digits.substr(digits.size() - 4);
         switch (PRLIM.INCLUDEPERSONALDATA) {
@@ -179,6 +187,26 @@ class PrintEEOE final : public UtilizationRun {
         }
     }
 
+    // The employee by id, read once per run.
+    const EmployeeShown& shown(std::uint32_t employee) {
+        if (const auto it = shown_.find(employee); it != shown_.end()) return it->second;
+        EmployeeShown e;
+        Access_PREmp().Clear();
+        PRE.EmployeeID = employee;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
+            e.found = true;
+            e.sort_name = PRE.LastName.clip() + PRE.FirstName.clip() + PRE.Middle.clip() + PRE.Suffix.str();
+            e.full_name = PRE.FullName.clip();
+            const std::string sex = PRE.Sex.clip(), race = PRE.EthnicCode.clip();
+            e.counted = !sex.empty() && !race.empty() && race != "Other";
+            e.executive = PRE.Executive == 1;
+            e.last_worked = PRE.LASTDATEWORKED;
+            e.ssn = PRE.SSN;
+        }
+        return shown_.emplace(employee, std::move(e)).first->second;
+    }
+
+    std::unordered_map<std::uint32_t, EmployeeShown> shown_;
     bool may_see_ssn_ = false;
     const EmployeeTrade* row_ = nullptr;
     std::string name_, ssn_;

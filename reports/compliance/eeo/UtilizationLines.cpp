@@ -1,6 +1,7 @@
 #include "reports/compliance/eeo/UtilizationLines.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/data/globals.h"
 #include "platform/data/records/PRCert.h"
@@ -16,23 +17,36 @@ namespace qal::reports::eeo {
 
 namespace {
 
-bool in_range(const std::string& value, std::string_view from, std::string_view to) {
+bool in_range(std::string_view value, std::string_view from, std::string_view to) {
     return clip(from) <= value && value <= clip(to);
 }
 
+std::string_view without_trailing_blanks(std::string_view s) {
+    const auto last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : s.substr(0, last + 1);
+}
+
+bool is_trimmed(std::string_view s, std::string_view what) {
+    const auto first = s.find_first_not_of(' ');
+    return first != std::string_view::npos && without_trailing_blanks(s.substr(first)) == what;
+}
+
 // Whether the line in the PRDET buffer passes the definition's jobs and trade codes; its trade.
-bool line_passes(std::string& trade) {
+// by_cert: the definition is based on certified codes (else workers-compensation codes).
+bool line_passes(std::string& trade, bool by_cert) {
     const auto& listed = EEOModule().EEOLISTQ;
-    const std::string job = PRDET.JobID.clip();
-    if (PRLIM.SELECTEDJOBS == 1 && !in_range(job, PRLIM.JobFrom, PRLIM.JobTo)) return false;
-    if (PRLIM.SELECTEDJOBS == 2 && !listed.jobs.has(job)) return false;
-    if (PRLIM.REPORTBASEDON.clip() == "C") {
-        trade = PRDET.CertID.clip();
+    if (PRLIM.SELECTEDJOBS == 1 || PRLIM.SELECTEDJOBS == 2) {
+        const std::string job = PRDET.JobID.clip();
+        if (PRLIM.SELECTEDJOBS == 1 && !in_range(job, PRLIM.JobFrom, PRLIM.JobTo)) return false;
+        if (PRLIM.SELECTEDJOBS == 2 && !listed.jobs.has(job)) return false;
+    }
+    if (by_cert) {
+        trade.assign(without_trailing_blanks(PRDET.CertID.view()));
         if (trade.empty()) return false;
         if (PRLIM.SELECTEDCERTID == 1 && !in_range(trade, PRLIM.CertIDFrom, PRLIM.CertIDTo)) return false;
         if (PRLIM.SELECTEDCERTID == 2 && !listed.crafts.has(trade)) return false;
     } else {
-        trade = PRDET.WCID.clip();
+        trade.assign(without_trailing_blanks(PRDET.WCID.view()));
         if (trade.empty()) return false;
         if (PRLIM.SELECTEDWCID == 1 && !in_range(trade, PRLIM.WCIDFrom, PRLIM.WCIDTo)) return false;
         if (PRLIM.SELECTEDWCID == 2 && !listed.work_comp.has(trade)) return false;
@@ -109,20 +123,30 @@ void select_lines(const UtilizationRules& rules, const std::function<void(const 
         }
         return it->second;
     };
-    const data::FieldsRead fields(
-        lines, {"TransID", "EmployeeID", "Date", "JobID", "CertID", "WCID", "RegHours", "OvtHours",
-                "PremiumHours", "RegEarnings", "OvtEarnings", "PremiumEarnings"});
+    // The walk reads the fields this report and definition use, and the key's.
+    const bool by_cert = PRLIM.REPORTBASEDON.clip() == "C";
+    std::vector<std::string_view> read = {"EmployeeID", "RegHours", "OvtHours", "PremiumHours"};
+    if (mode == Mode::Period || rules.batch_rule) read.push_back("TransID");
+    if (mode == Mode::Date) read.push_back("Date");
+    if (PRLIM.SELECTEDJOBS == 1 || PRLIM.SELECTEDJOBS == 2) read.push_back("JobID");
+    if (by_cert || rules.batch_rule) read.push_back("CertID");
+    if (!by_cert) read.push_back("WCID");
+    if (rules.wages) read.insert(read.end(), {"RegEarnings", "OvtEarnings", "PremiumEarnings"});
+    const data::FieldsRead fields(lines, read);
     SelectedLine line;
     while (lines.Next() == data::Level::Benign) {
         if (mode == Mode::Date && PRLIM.DATETO != 0 && PRDET.Date > PRLIM.DATETO) break;
         if (mode == Mode::Period && bounded && PRDET.TransID >= window_end) continue;
-        if (rules.batch_rule && trim(PRDET.CertID.str()) == "00" && from_old_batch(PRDET.TransID)) continue;
-        if (!line_passes(line.trade)) continue;
+        if (rules.batch_rule && is_trimmed(PRDET.CertID.view(), "00") && from_old_batch(PRDET.TransID))
+            continue;
+        if (!line_passes(line.trade, by_cert)) continue;
         line.employee = PRDET.EmployeeID;
         line.regular = PRDET.RegHours.value();
         line.overtime = PRDET.OvtHours.value();
         line.premium = PRDET.PremiumHours.value();
-        line.wages = PRDET.RegEarnings.value() + PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
+        if (rules.wages)
+            line.wages =
+                PRDET.RegEarnings.value() + PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
         take(line);
     }
 }

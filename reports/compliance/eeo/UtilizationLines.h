@@ -19,10 +19,12 @@ struct UtilizationRules {
     std::string_view procedure;
     bool batch_rule;      // "DO3 v12.3" paychecks' lines of certified code "00" are left out
     bool caucasian_pair;  // Caucasian employees have columns of their own
+    bool wages;           // the lines' earnings are read (the others read hours alone)
 };
 inline constexpr UtilizationRules kUtilizationRules[] = {
-    {"C", "PrintEEO", true, false}, {"U", "PrintEEO", true, false},          {"S", "PrintEEOS", true, false},
-    {"E", "PrintEEOE", true, true}, {"W", "PrintEEOWorkforce", false, true},
+    {"C", "PrintEEO", true, false, false},         {"U", "PrintEEO", true, false, false},
+    {"S", "PrintEEOS", true, false, false},        {"E", "PrintEEOE", true, true, false},
+    {"W", "PrintEEOWorkforce", false, true, true},
 };
 const UtilizationRules& rules_of(std::string_view procedure);
 
@@ -32,7 +34,7 @@ struct SelectedLine {
     std::string trade;  // certified or workers-compensation code, clipped
     std::uint32_t employee = 0;
     Decimal regular, overtime, premium;  // hours
-    Decimal wages;                       // regular + overtime + premium earnings
+    Decimal wages;                       // regular + overtime + premium earnings (when the rules read them)
 };
 
 // Reads the lines of the definition in the PRLIM buffer and hands each one that passes to take.

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -179,13 +180,17 @@ double peak_rss_mb() {
     return u.ru_maxrss / 1024.0;
 }
 
-// One procedure run on a definition, previewed and made into a PDF; its pages.
+// One procedure run on a definition, previewed and made into a PDF; its pages, and the time up to
+// the preview (the lines gathered and the pages laid out) apart from the time after (the PDF).
 struct ProcedureRun {
+    using Clock = std::chrono::steady_clock;
     framework::ScriptedSession session;
     SessionScope scope{session};
     LauncherScope launch{[](const LaunchRequest&) { return LaunchResult{}; }};
     int pages = 0;
     std::string pdf = join_path(eeo_company().folder.path().string(), "bench.pdf");
+    Clock::time_point started, previewed;
+    double to_preview_s = 0, after_preview_s = 0;
     ProcedureRun() {
         for (const char* w : {"PrintEEO", "PrintEEOS", "PrintEEOE", "PrintEEOWorkforce", "PrintEEO1",
                               "PrintOSHAForm300Letter", "PrintOSHAForm300a"})
@@ -194,6 +199,7 @@ struct ProcedureRun {
             });
         session.on_preview("", [this](const report::PreviewRequest& r) {
             pages = static_cast<int>(r.pages->size());
+            previewed = Clock::now();
             return report::PreviewAnswer{.make_pdf = true};
         });
         session.on_file_dialog("PDF File Name and Location", pdf);
@@ -204,7 +210,17 @@ struct ProcedureRun {
         PRLIM.LimitID = id;
         must(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID));
         ReportFilter = std::to_string(id);
+        started = previewed = Clock::now();
         (void)ProcedureTable::instance().call(procedure);
+        const auto ended = Clock::now();
+        to_preview_s += std::chrono::duration<double>(previewed - started).count();
+        after_preview_s += std::chrono::duration<double>(ended - previewed).count();
+    }
+    // Mean milliseconds a run, up to the preview and after it.
+    void count(benchmark::State& state) const {
+        const double runs = static_cast<double>(state.iterations());
+        state.counters["gather_and_layout_ms"] = 1000 * to_preview_s / runs;
+        state.counters["pdf_ms"] = 1000 * after_preview_s / runs;
     }
 };
 
@@ -220,6 +236,7 @@ void BM_UtilizationToPdf(benchmark::State& state, std::uint32_t EEOCompany::*def
     if (r.pages == 0 || !file_exists(r.pdf)) state.SkipWithError("the report made no PDF");
     state.counters["lines"] = kEmployees * kWeeks * kLinesPerCheck;
     state.counters["pages"] = r.pages;
+    r.count(state);
     state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
@@ -241,19 +258,28 @@ BENCHMARK_CAPTURE(BM_UtilizationToPdf, CC257, &EEOCompany::cc257)
 // The EEO-1: the distinct employees counted, both pages and the data file.
 BENCHMARK_CAPTURE(BM_UtilizationToPdf, EEO1, &EEOCompany::eeo1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The year's lines with their employees' sex and ethnicity, summed by trade, read raw.
-void BM_RawScanOfTheLines(benchmark::State& state) {
+// The year's lines with their employees' sex and ethnicity, summed by trade, read raw. What the
+// reports read of a line and its employee: Old, the first yardstick (no veteran status, no paycheck
+// id); Hours, what the reports of hours read (with them); Wages, what the workforce report reads
+// (the earnings too, no paycheck id: it keeps the old import batch's lines).
+enum class RawRead { Old, Hours, Wages };
+void BM_RawScanOfTheLines(benchmark::State& state, RawRead what) {
     (void)eeo_company();
     sqlite3* db = nullptr;
     const std::string file = join_path(eeo_company().folder.path().string(), data::kDatabaseFileName);
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
     sqlite3_stmt* lines = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "SELECT d.CertID, d.EmployeeID, d.RegHours, d.OvtHours, d.PremiumHours, e.Sex, e.EthnicCode "
-        "FROM PRDetail d JOIN PREmp e ON e.EmployeeID = d.EmployeeID WHERE d.Date BETWEEN ? AND ? "
-        "ORDER BY d.Date",
-        -1, &lines, nullptr);
+    const std::string extra = what == RawRead::Old     ? ""
+                              : what == RawRead::Hours ? ", e.VETERAN, d.TransID"
+                                                       : ", d.RegEarnings, d.OvtEarnings, d.PremiumEarnings";
+    const std::string sql =
+        "SELECT d.CertID, d.EmployeeID, d.RegHours, d.OvtHours, d.PremiumHours, e.Sex, "
+        "e.EthnicCode" +
+        extra +
+        " FROM PRDetail d JOIN PREmp e ON e.EmployeeID = d.EmployeeID WHERE d.Date "
+        "BETWEEN ? AND ? ORDER BY d.Date";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &lines, nullptr) != SQLITE_OK) std::abort();
+    const int columns = sqlite3_column_count(lines);
     long long sum = 0;
     for (auto _ : state) {
         sqlite3_reset(lines);
@@ -265,13 +291,16 @@ void BM_RawScanOfTheLines(benchmark::State& state) {
             benchmark::DoNotOptimize(sqlite3_column_text(lines, 0));
             benchmark::DoNotOptimize(sqlite3_column_text(lines, 5));
             benchmark::DoNotOptimize(sqlite3_column_text(lines, 6));
+            for (int c = 7; c < columns; ++c) sum += sqlite3_column_int64(lines, c);
         }
     }
     benchmark::DoNotOptimize(sum);
     sqlite3_finalize(lines);
     sqlite3_close(db);
 }
-BENCHMARK(BM_RawScanOfTheLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RawScanOfTheLines, Old, RawRead::Old)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RawScanOfTheLines, Hours, RawRead::Hours)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RawScanOfTheLines, Wages, RawRead::Wages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 2,000-case log made into a PDF (letter paper), then the summary's hours and counts.
 void BM_OshaLogToPdf(benchmark::State& state, bool installed_maker) {

@@ -1,6 +1,7 @@
 // The monthly utilization reports over lines the posting controller posted, printed from the list
 // as a clerk prints them: each figure cross-footed with the test's own sums over PRDetail and PREmp,
 // the exceptions, the old import batch's "00" lines and the dispatcher's limit lines.
+#include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/procedures.h"
@@ -112,6 +113,31 @@ TEST_F(UtilizationReportTest, OldImportBatchCodeZeroZeroLinesNeverCount) {
     const auto rows = print_row(1, "PrintEEO");
     EXPECT_TRUE(row_of(rows, "00").empty());
     EXPECT_FALSE(row_of(rows, "CARP").empty());
+}
+
+// Every report reads only the fields it uses of the lines: a job range still sees the lines' jobs.
+TEST_F(UtilizationReportTest, AJobRangeCountsTheLinesOfItsJobsAlone) {
+    for (const char* job : {"J1", "J2"}) {
+        Access_JCHeader().Clear();
+        JCH.JOBID = job;
+        JCH.JOBNAME = std::string("Job ") + job;
+        JCH.Active = 1;
+        ASSERT_EQ(Access_JCHeader().TryInsert(), data::Level::Benign);
+    }
+    post(2, kWeek + 7,
+         {{2, {hours("4", "CARP", "J1"), hours("9", "CARP", "J2")}}, {3, {hours("2", "LAB", "J2")}}});
+    add_definition("Job J1", [](WindowDriver& d) {
+        d.choose("?PRLIM:SELECTEDJOBS", "Range");
+        d.type("?PRLIM:JOBFROM", "J1");
+        d.type("?PRLIM:JOBTO", "J1");
+    });
+    ASSERT_EQ(stored("Job J1").SELECTEDJOBS, 1);
+    const auto rows = print_row(1, "PrintEEO");
+    const auto carp = row_of(rows, "CARP");
+    ASSERT_EQ(carp.size(), 20u);
+    EXPECT_EQ(carp[2], "4.00");   // Bob's J1 hours alone
+    EXPECT_EQ(carp[12], "4.00");  // a veteran's
+    EXPECT_TRUE(row_of(rows, "LAB").empty());
 }
 
 TEST_F(UtilizationReportTest, FormCC257SplitsEachTradeByLevelOfTraining) {
