@@ -17,6 +17,7 @@ const Day kWeek = make_date(6, 14, 2024);
 
 class EEO1ReportTest : public EEOTest {
   protected:
+    const std::string here_ = current_folder();
     EEO1ReportTest() {
         const StaffMember staff[] = {
             {1, "Ann Able", "Female", "African American", "1.1"},
@@ -43,7 +44,11 @@ class EEO1ReportTest : public EEOTest {
             opened_.push_back(r.argv);
             return LaunchResult{};
         });
+        // The file goes to the current folder: each test its own, so test processes running at once
+        // never write over each other's file.
+        EXPECT_TRUE(set_current_folder(company.folder().string()).ok());
     }
+    ~EEO1ReportTest() override { (void)set_current_folder(here_); }
     std::uint32_t eeo1(const char* title, const char* from = "6/1/2024", const char* to = "6/30/2024") {
         return add_definition(title, [from, to](WindowDriver& d) {
             d.choose("?PRLIM:REPORTTYPE", "EEO\u20131");
