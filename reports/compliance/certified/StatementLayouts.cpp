@@ -409,6 +409,30 @@ void StatementSheet::signature_area(Flow& f, Mils dx, Mils h) {
                    [this] { return Value(signature_text_); });
 }
 
+void StatementSheet::submitter_and_paragraph1(Flow& f) {
+    f.wrapped(
+        "?SUBMITTERLINE", [this] { return Value(submitter_line_); }, std::string(120, 'W'));
+    f.wrapped(
+        "?PARAGRAPH1", [this] { return Value(paragraph1_); },
+        longest_statement_paragraph(*page_, on_its_own_));
+}
+
+void StatementSheet::paragraphs_2_and_3(Flow& f) {
+    f.block([&] {
+        f.text("?PARAGRAPH2AND3", std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
+        f.y += 40;
+    });
+}
+
+void StatementSheet::remarks(Flow& f) {
+    f.block([&] {
+        f.text("?REMARKSHEAD", "REMARKS:", kBold);
+        f.wrapped(
+            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
+        f.y += 60;
+    });
+}
+
 void StatementSheet::lay_out_879(Flow& f) {
     const Mils row = f.line(kSheetFont), small = f.line(kSmall);
     f.block([&] {
@@ -477,13 +501,7 @@ void StatementSheet::lay_out_879(Flow& f) {
         }
         f.y = top + h + 60;
     });
-    f.block([&] {
-        f.wrapped(
-            "?SUBMITTERLINE", [this] { return Value(submitter_line_); }, std::string(120, 'W'));
-        f.wrapped(
-            "?PARAGRAPH1", [this] { return Value(paragraph1_); },
-            longest_statement_paragraph(*page_, on_its_own_));
-    });
+    f.block([&] { submitter_and_paragraph1(f); });
     withholdings(f, {4, 11, 17}, false);
     f.block([&] {
         f.text("?PARAGRAPH2", kParagraph2);
@@ -629,12 +647,7 @@ void StatementSheet::lay_out_traditional(Flow& f) {
         "?CASHYES", [] { return JCH.FringesInCash == 1; }, {"(b)  WHERE FRINGE BENEFITS ARE PAID IN CASH"},
         kTraditionalFringeB, "?PARAGRAPH4B");
     exceptions(f, "EXCEPTION (CRAFT)", 1, false);
-    f.block([&] {
-        f.text("?REMARKSHEAD", "REMARKS:", kBold);
-        f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
-        f.y += 60;
-    });
+    remarks(f);
     f.block([&] {
         f.field("?SUBMITTERNAMETITLE", 0, f.w(), "@s80", [] {
             std::string s = JCH.SUBMITTERNAME.clip();
@@ -671,26 +684,14 @@ void StatementSheet::lay_out_347(Flow& f) {
         f.field("?STATEMENTDATE", 0, f.w(), "@s20",
                 [this] { return Value("Date: " + trim(format_date(date_, "@d2"))); });
         f.y += row + 40;
-        f.wrapped(
-            "?SUBMITTERLINE", [this] { return Value(submitter_line_); }, std::string(120, 'W'));
-        f.wrapped(
-            "?PARAGRAPH1", [this] { return Value(paragraph1_); },
-            longest_statement_paragraph(*page_, on_its_own_));
+        submitter_and_paragraph1(f);
         f.y += 40;
     });
     withholdings(f, {4, 11, 17}, false);
-    f.block([&] {
-        f.text("?PARAGRAPH2AND3", std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
-        f.y += 40;
-    });
+    paragraphs_2_and_3(f);
     fringe_paragraphs(f, true, true);
     exceptions(f, "EXCEPTION (Craft)", 1, true);
-    f.block([&] {
-        f.text("?REMARKSHEAD", "REMARKS:", kBold);
-        f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
-        f.y += 60;
-    });
+    remarks(f);
     f.block([&] {
         const Mils top = f.y;
         f.text("?NAMETITLEHEAD", "NAME AND TITLE", kBold);
@@ -790,12 +791,7 @@ void StatementSheet::lay_out_florida(Flow& f) {
     fringe_paragraphs(f, true, false);
     f.next_column();
     exceptions(f, "EXCEPTION (Craft)", 1, true);
-    f.block([&] {
-        f.text("?REMARKSHEAD", "REMARKS:", kBold);
-        f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
-        f.y += 60;
-    });
+    remarks(f);
     f.block([&] {
         const Mils row = f.line(kSheetFont), top = f.y;
         f.text("?NAMETITLEHEAD", "NAME AND TITLE", kBold);
@@ -835,26 +831,14 @@ void StatementSheet::lay_out_plain(Flow& f) {
         f.field("?SUBYES", 2000, 250, "@s3", [this] { return Value(std::string(prime_ ? "" : "X")); });
         f.band().string("?SUBYESCAPTION", {f.x() + 2300, f.y, 1400, row}, "Subcontractor");
         f.y += row + 40;
-        f.wrapped(
-            "?SUBMITTERLINE", [this] { return Value(submitter_line_); }, std::string(120, 'W'));
-        f.wrapped(
-            "?PARAGRAPH1", [this] { return Value(paragraph1_); },
-            longest_statement_paragraph(*page_, on_its_own_));
+        submitter_and_paragraph1(f);
         f.y += 40;
     });
     withholdings(f, {4, 11, 17}, false);
-    f.block([&] {
-        f.text("?PARAGRAPH2AND3", std::string(kParagraph2) + "   \r\n\r\n" + kParagraph3);
-        f.y += 40;
-    });
+    paragraphs_2_and_3(f);
     fringe_paragraphs(f, false, false);
     exceptions(f, "EXCEPTION (CRAFT)", 2, false);
-    f.block([&] {
-        f.text("?REMARKSHEAD", "REMARKS:", kBold);
-        f.wrapped(
-            "?REMARKS", [this] { return Value(remarks_); }, kLongestRemarks);
-        f.y += 60;
-    });
+    remarks(f);
     f.block([&] {
         const Mils top = f.y;
         f.text("?NAMETITLEHEAD", "NAME AND TITLE", kBold);

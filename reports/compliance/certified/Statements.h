@@ -118,6 +118,9 @@ class StatementSheet {
     void withholdings(Flow& f, std::initializer_list<std::size_t> column_ends, bool long_labels);
     void fringe_paragraphs(Flow& f, bool boxed, bool split);  // split: (b) heads the next column
     void exceptions(Flow& f, const char* craft_head, std::size_t pairs, bool ruled);
+    void submitter_and_paragraph1(Flow& f);
+    void paragraphs_2_and_3(Flow& f);
+    void remarks(Flow& f);
     void signature_area(Flow& f, report::Mils dx, report::Mils h);  // from dx on, h high
 };
 
