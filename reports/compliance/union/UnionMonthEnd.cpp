@@ -76,6 +76,19 @@ std::string user_field_caption(int n) {
     return cut(captions[n - 1]->clip(), 20);
 }
 
+// The figures of the paycheck in the buffer.
+void take_paycheck_figures(Paycheck& p) {
+    p.period_end = PRTR.PeriodEndDate;
+    p.check_date = PRTR.CheckDate;
+    p.gross = PRTR.GrossPay;
+    p.reg_hours = PRTR.RegHours;
+    p.ovt_hours = PRTR.OvtHours;
+    p.prem_hours = PRTR.PremiumHours;
+    p.reg_earnings = PRTR.RegEarnings;
+    p.ovt_earnings = PRTR.OvtEarnings;
+    p.prem_earnings = PRTR.PremiumEarnings;
+}
+
 }  // namespace
 
 PayFigures& PayFigures::operator+=(const PayFigures& o) {
@@ -264,15 +277,7 @@ void MonthEndUnionRun::read_paycheck(std::uint32_t id) {
         },
         [&tr](Paycheck& p) -> std::optional<std::int32_t> {
             if (tr.Next() != data::Level::Benign) return std::nullopt;
-            p.period_end = PRTR.PeriodEndDate;
-            p.check_date = PRTR.CheckDate;
-            p.gross = PRTR.GrossPay;
-            p.reg_hours = PRTR.RegHours;
-            p.ovt_hours = PRTR.OvtHours;
-            p.prem_hours = PRTR.PremiumHours;
-            p.reg_earnings = PRTR.RegEarnings;
-            p.ovt_earnings = PRTR.OvtEarnings;
-            p.prem_earnings = PRTR.PremiumEarnings;
+            take_paycheck_figures(p);
             return PRTR.TransID;
         },
         [this, id](const Paycheck& p) {
@@ -426,15 +431,7 @@ bool MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransacti
         Paycheck p;
         p.found = true;
         p.id = static_cast<std::uint32_t>(id);
-        p.period_end = PRTR.PeriodEndDate;
-        p.check_date = PRTR.CheckDate;
-        p.gross = PRTR.GrossPay;
-        p.reg_hours = PRTR.RegHours;
-        p.ovt_hours = PRTR.OvtHours;
-        p.prem_hours = PRTR.PremiumHours;
-        p.reg_earnings = PRTR.RegEarnings;
-        p.ovt_earnings = PRTR.OvtEarnings;
-        p.prem_earnings = PRTR.PremiumEarnings;
+        take_paycheck_figures(p);
         transactions.clear();
         transaction_walk_.rows_of(
             id,
