@@ -236,31 +236,38 @@ double raw_seconds(bool writes) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// One run of the report through a scripted session; on_preview sees the pages as they reach the
+// preview.
+template <typename OnPreview>
+void call_report(const char* procedure, std::uint32_t id, bool pdf, OnPreview on_preview) {
+    Company& c = company();
+    framework::ScriptedSession s;
+    s.on_window(procedure, [](framework::WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    s.on_preview("", [&](const report::PreviewRequest& r) {
+        on_preview(r);
+        return report::PreviewAnswer{.make_pdf = pdf};
+    });
+    const std::string file = (c.folder.path() / "quarter.pdf").string();
+    s.on_file_dialog("PDF File Name and Location", file);
+    s.always_message("View PDF?", "No");
+    SessionScope scope(s);
+    PDFFILENAME = file;
+    ReportFilter = std::to_string(id);
+    (void)ProcedureTable::instance().call(procedure);
+}
+
 void run_report(benchmark::State& state, const char* procedure, std::uint32_t id, bool writes,
                 bool pdf = false) {
-    Company& c = company();
-    (void)c;
     const double raw = raw_seconds(writes);
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
     for (auto _ : state) {
-        framework::ScriptedSession s;
-        s.on_window(procedure, [](framework::WindowDriver& d) {
-            while (d.is_open()) d.tick();
-        });
-        s.on_preview("", [&](const report::PreviewRequest& r) {
-            pages += static_cast<long>(r.pages->size());
-            return report::PreviewAnswer{.make_pdf = pdf};
-        });
-        const std::string file = (c.folder.path() / "quarter.pdf").string();
-        s.on_file_dialog("PDF File Name and Location", file);
-        s.always_message("View PDF?", "No");
-        SessionScope scope(s);
-        PDFFILENAME = file;
-        ReportFilter = std::to_string(id);
         const auto start = std::chrono::steady_clock::now();
-        (void)ProcedureTable::instance().call(procedure);
+        call_report(procedure, id, pdf,
+                    [&](const report::PreviewRequest& r) { pages += static_cast<long>(r.pages->size()); });
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["pages_per_s"] = seconds > 0 ? static_cast<double>(pages) / seconds : 0;
@@ -304,32 +311,19 @@ BENCHMARK(BM_LocalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)
 // preview (the PDF made from them, then the end of the run).
 void run_report_split(benchmark::State& state, const char* procedure, std::uint32_t id, bool writes) {
     using Clock = std::chrono::steady_clock;
-    Company& c = company();
     const double raw = raw_seconds(writes);
     long pages = 0;
     double whole = 0, gathering = 0, drawing = 0;
     for (auto _ : state) {
-        framework::ScriptedSession s;
-        s.on_window(procedure, [](framework::WindowDriver& d) {
-            while (d.is_open()) d.tick();
-        });
         Clock::time_point shown{};
         std::chrono::nanoseconds drawn_at_preview{};
-        s.on_preview("", [&](const report::PreviewRequest& r) {
+        const std::chrono::nanoseconds drawn_before = reports::quarter_end_drawing_time();
+        const auto start = Clock::now();
+        call_report(procedure, id, true, [&](const report::PreviewRequest& r) {
             shown = Clock::now();
             drawn_at_preview = reports::quarter_end_drawing_time();
             pages += static_cast<long>(r.pages->size());
-            return report::PreviewAnswer{.make_pdf = true};
         });
-        const std::string file = (c.folder.path() / "quarter.pdf").string();
-        s.on_file_dialog("PDF File Name and Location", file);
-        s.always_message("View PDF?", "No");
-        SessionScope scope(s);
-        PDFFILENAME = file;
-        ReportFilter = std::to_string(id);
-        const std::chrono::nanoseconds drawn_before = reports::quarter_end_drawing_time();
-        const auto start = Clock::now();
-        (void)ProcedureTable::instance().call(procedure);
         const auto end = Clock::now();
         if (shown == Clock::time_point{}) std::abort();  // no pages reached the preview
         const double bands = std::chrono::duration<double>(drawn_at_preview - drawn_before).count();
