@@ -20,7 +20,10 @@ std::string ExportPath::whole() const {
     const std::string f = clip(folder);
     if (f.empty()) return clip(file);
     const char last = f.back();
-    return (last == '\\' || last == '/') ? f + clip(file) : f + "\\" + clip(file);
+    if (last == '\\' || last == '/') return f + clip(file);
+    // The folder's own separator: a folder written the Windows way keeps "\", any other is a path here.
+    const bool windows_style = f.find('\\') != std::string::npos && f.find('/') == std::string::npos;
+    return f + (windows_style ? "\\" : "/") + clip(file);
 }
 
 ExportPath SplitExportPath(std::string_view stored) {

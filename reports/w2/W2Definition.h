@@ -16,7 +16,7 @@ extern const core::ReportFamily kW2Family;
 // path without "^" is split at its last "\" or "/" when it ends in a file name.
 struct ExportPath {
     std::string folder, file;
-    std::string whole() const;  // folder + "\" + file, as the user sees it
+    std::string whole() const;  // folder, its own separator, file: as the user sees it
 };
 ExportPath SplitExportPath(std::string_view stored);
 // The stored form; "" when both are blank; nullopt-like empty answer with `fits` false when the

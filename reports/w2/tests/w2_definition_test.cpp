@@ -31,6 +31,10 @@ TEST(W2ExportPath, StoredPathsOfBothFormsAreRead) {
     }
     bool fits = true;
     EXPECT_EQ(JoinExportPath({"c:\\data", "w2.txt"}, fits), "c:\\data^w2.txt");
+    // Shown with the folder's own separator: the message names the file where it really is.
+    EXPECT_EQ((ExportPath{"c:\\data", "w2.txt"}.whole()), "c:\\data\\w2.txt");
+    EXPECT_EQ((ExportPath{"/srv/w2", "w2.txt"}.whole()), "/srv/w2/w2.txt");
+    EXPECT_EQ((ExportPath{"/srv/w2/", "w2.txt"}.whole()), "/srv/w2/w2.txt");
     EXPECT_TRUE(fits);
     (void)JoinExportPath({std::string(55, 'f'), "w2.txt"}, fits);
     EXPECT_FALSE(fits);
