@@ -3,7 +3,8 @@
 // copies four to a page made into a PDF (pages a second, beside the report bench's raw cairo pages
 // linked into this binary), and the unemployment wage report of 500 employees paid weekly for a
 // year (a quarter and a date range, pages a second to PDF). Counters: x_raw_sqlite (the run's
-// time over raw SQLite's), pages_per_s, maxrss_growth_kb (memory kept after the runs).
+// time over raw SQLite's), pages_per_s, maxrss_growth_kb (memory kept after the runs); the date
+// range also raw_read_ms and pages (raw SQLite reading the rows it must read, and its pages).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/PDFToolsClass.h"
 #include "platform/data/database.h"
@@ -255,6 +257,52 @@ double raw_w2_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Raw SQLite over the rows the unemployment report by date range must read: the lines whose
+// period ends in the range, by the period-end key, with the fields the report takes, and each
+// of their employees once. The report's pages a second are measured against raw cairo drawing
+// alone; this reading is the part of its run no drawing anchor holds.
+double raw_range_seconds() {
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3* db = nullptr;
+    const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+    long long sum = 0;
+    sqlite3_stmt* lines = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT TransID, EmployeeID, RecordType, Date, PeriodEndDate, DetailType, GLAccount, "
+                       "CostCode, RegHours, OvtHours, PremiumHours, UnempState, Amount, StateUnempWages, "
+                       "SDIGross FROM PRDetail WHERE PeriodEndDate >= ? AND PeriodEndDate <= ? ORDER BY "
+                       "PeriodEndDate, JobID",
+                       -1, &lines, nullptr);
+    sqlite3_bind_int64(lines, 1, make_date(4, 1, 2024));
+    sqlite3_bind_int64(lines, 2, make_date(6, 30, 2024));
+    std::vector<std::int64_t> employees;
+    while (sqlite3_step(lines) == SQLITE_ROW) {
+        employees.push_back(sqlite3_column_int64(lines, 1));
+        for (int i = 0; i < 15; ++i)
+            sum += sqlite3_column_type(lines, i) == SQLITE_TEXT ? sqlite3_column_bytes(lines, i)
+                                                                : sqlite3_column_int64(lines, i);
+    }
+    sqlite3_finalize(lines);
+    std::sort(employees.begin(), employees.end());
+    employees.erase(std::unique(employees.begin(), employees.end()), employees.end());
+    sqlite3_stmt* emp = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT EmployeeID, Executive, FullName, PreferredName, LastName, FirstName, Middle, "
+                       "Suffix, SSN FROM PREmp WHERE EmployeeID = ?",
+                       -1, &emp, nullptr);
+    for (const std::int64_t id : employees) {
+        sqlite3_reset(emp);
+        sqlite3_bind_int64(emp, 1, id);
+        while (sqlite3_step(emp) == SQLITE_ROW)
+            for (int i = 0; i < 9; ++i) sum += sqlite3_column_bytes(emp, i);
+    }
+    sqlite3_finalize(emp);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Runs a procedure over a definition with every report answered and made into a PDF; answers its
 // seconds and adds the pages made.
 double run_once(const char* list, const char* procedure, std::uint32_t id, long& pages) {
@@ -287,15 +335,18 @@ double run_once(const char* list, const char* procedure, std::uint32_t id, long&
     return seconds;
 }
 
-void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, bool against_sqlite) {
+// The anchor's median of three readings: one reading moves with the machine's load.
+double median_of_three(double (*read)()) {
+    double reads[] = {read(), read(), read()};
+    std::sort(std::begin(reads), std::end(reads));
+    return reads[1];
+}
+
+void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, bool against_sqlite,
+              double (*raw_read)() = nullptr) {
     (void)company();
-    // The anchor's median of three readings: one reading moves with the machine's load.
-    double raw = 0;
-    if (against_sqlite) {
-        double reads[] = {raw_w2_seconds(), raw_w2_seconds(), raw_w2_seconds()};
-        std::sort(std::begin(reads), std::end(reads));
-        raw = reads[1];
-    }
+    const double raw = against_sqlite ? median_of_three(raw_w2_seconds) : 0;
+    const double read = raw_read ? median_of_three(raw_read) : 0;
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
@@ -305,6 +356,12 @@ void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, 
         state.counters["x_raw_sqlite"] =
             raw > 0 ? seconds / static_cast<double>(state.iterations()) / raw : 0;
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
+    if (raw_read) {
+        // The reading it must do, at raw SQLite's speed, beside the drawing anchor's pages: the
+        // fair anchor is raw_read_ms plus the pages at raw cairo's rate.
+        state.counters["raw_read_ms"] = read * 1000;
+        state.counters["pages"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
+    }
 }
 
 void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
@@ -381,7 +438,7 @@ void BM_UnemploymentQuarterPdf(benchmark::State& state) {
 BENCHMARK(BM_UnemploymentQuarterPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_UnemploymentDateRangePdf(benchmark::State& state) {
-    run_case(state, "PrintUnemp", company().range, false);
+    run_case(state, "PrintUnemp", company().range, false, raw_range_seconds);
 }
 BENCHMARK(BM_UnemploymentDateRangePdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

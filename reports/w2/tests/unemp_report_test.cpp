@@ -298,6 +298,18 @@ TEST_F(UnempReportTest, BothModesAgreeWithTheHandWorkedFiguresAndFootToTheCompan
          {{"Bob Baker", "2 30.00 "}},
          {"Calculate Wages for: CA - California", "Bob Baker"},
          {"123-45-0002", "Ann Able"}},
+        {"California alone as a date range",
+         [&] {
+             PRLIM.PRINTINACTIVE = kUnempDateRangeMode;
+             PRLIM.DATEFROM = feb1;
+             PRLIM.DATETO = feb29;
+             PRLIM.JobFrom = "CA";
+         },
+         true,
+         true,
+         {{"Bob Baker", "2 30.00 123-45-0002"}},
+         {"Calculate Wages for: CA - California", "Bob Baker"},
+         {"Ann Able", "Cy Cole"}},
         {"the second quarter",
          [] { PRLIM.QUARTER = 2; },
          true,

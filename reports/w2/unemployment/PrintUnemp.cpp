@@ -145,7 +145,7 @@ class PrintUnemp final : public core::ReportRun {
         d.field("?EMQ:FULLNAME", {kNameColumn.x, 0, kNameColumn.w, kRow}, "@s50",
                 [this] { return Value(shown_->full_name); });
         d.field("?WEEKSWORKED", {kWeeksColumn.x, 0, kWeeksColumn.w, kRow}, "@n6", [this] {
-             return Value(static_cast<long long>(weeks_));
+             return Value(static_cast<long long>(weeks_worked_));
          }).aligned(Align::Right);
         d.field("?EMQ:HOURSWORKED", {kHoursColumn.x, 0, kHoursColumn.w, kRow}, "@n18.2b", [this] {
              return Value(shown_->hours);
@@ -216,7 +216,7 @@ class PrintUnemp final : public core::ReportRun {
     void scan() override {
         employees_.clear();
         amounts_.clear();
-        weeks_set_.clear();
+        weeks_.clear();
         total_wages_ = total_ui_ = total_di_ = Decimal();
         year_ = UnempYear(PRLIM.W2YEAR);
         read_special_pay();
@@ -295,7 +295,7 @@ class PrintUnemp final : public core::ReportRun {
     }
 
     void add_week(const PRDetailRecord& l) {
-        weeks_set_.insert({l.EmployeeID, WeekEnding(l.Date, l.PeriodEndDate)});
+        weeks_.emplace_back(l.EmployeeID, WeekEnding(l.Date, l.PeriodEndDate));
     }
 
     static Decimal line_hours(const PRDetailRecord& l) {
@@ -505,27 +505,44 @@ class PrintUnemp final : public core::ReportRun {
         auto& emp = Access_PREmp();
         const data::FieldsRead employee_fields(emp, kEmployeeFields, data::FieldsRead::AndFetches);
         std::map<std::uint32_t, UnempEmployee*> kept;
-        const data::FieldsRead fields(det, kLineFields);
+        // The state of a line is tested only for one state.
+        std::vector<std::string_view> names(std::begin(kLineFields), std::end(kLineFields));
+        if (!single_state_) std::erase(names, std::string_view("UnempState"));
+        const data::FieldsRead fields(det, names);
+        // A paycheck's lines mostly follow one another: its employee and entry are kept at hand.
+        std::uint32_t at_employee = 0;
+        UnempEmployee* entry = nullptr;
+        std::pair<std::uint32_t, std::int32_t> at_paycheck{0, 0};
+        UnempAmounts* amounts = nullptr;
         while (det.Next() == Level::Benign && PRDET.PeriodEndDate <= PRLIM.DATETO) {
             const PRDetailRecord& l = PRDET;
             if (single_state_ && l.UnempState.clip() != state_) continue;
             if (l.RecordType == 5) continue;
-            auto [at, added] = kept.try_emplace(l.EmployeeID, nullptr);
-            if (added) {
-                read_employee(l.EmployeeID);
-                if (!excluded_executive()) at->second = &employee_entry();
+            if (!entry || l.EmployeeID != at_employee) {
+                auto [at, added] = kept.try_emplace(l.EmployeeID, nullptr);
+                if (added) {
+                    read_employee(l.EmployeeID);
+                    if (!excluded_executive()) at->second = &employee_entry();
+                }
+                at_employee = l.EmployeeID;
+                entry = at->second;
             }
-            if (!at->second || special_pay(l)) continue;
-            at->second->hours += line_hours(l);
-            UnempAmounts& a = amounts_[{l.EmployeeID, l.TransID}];
-            add_cents(a.wages, l.Amount);
-            add_cents(a.ui, l.StateUnempWages);
-            add_cents(a.di, l.SDIGross);
+            if (!entry || special_pay(l)) continue;
+            entry->hours += line_hours(l);
+            if (!amounts || at_paycheck != std::pair{l.EmployeeID, l.TransID}) {
+                at_paycheck = {l.EmployeeID, l.TransID};
+                amounts = &amounts_[at_paycheck];
+            }
+            add_cents(amounts->wages, l.Amount);
+            add_cents(amounts->ui, l.StateUnempWages);
+            add_cents(amounts->di, l.SDIGross);
             add_week(l);
         }
     }
 
     void print_employees() {
+        std::sort(weeks_.begin(), weeks_.end());
+        weeks_.erase(std::unique(weeks_.begin(), weeks_.end()), weeks_.end());
         std::vector<const UnempEmployee*> order;
         for (const auto& [id, e] : employees_) order.push_back(&e);
         std::stable_sort(order.begin(), order.end(), [](const UnempEmployee* a, const UnempEmployee* b) {
@@ -533,9 +550,11 @@ class PrintUnemp final : public core::ReportRun {
         });
         for (const UnempEmployee* e : order) {
             shown_ = e;
-            weeks_ = 0;
-            for (auto w = weeks_set_.lower_bound({e->id, 0}); w != weeks_set_.end() && w->first == e->id; ++w)
-                ++weeks_;
+            weeks_worked_ = 0;
+            for (auto w =
+                     std::lower_bound(weeks_.begin(), weeks_.end(), std::pair<std::uint32_t, Day>{e->id, 0});
+                 w != weeks_.end() && w->first == e->id; ++w)
+                ++weeks_worked_;
             wages_ = Decimal();
             for (auto it = amounts_.lower_bound({e->id, std::numeric_limits<std::int32_t>::min()});
                  it != amounts_.end() && it->first.first == e->id; ++it) {
@@ -549,9 +568,9 @@ class PrintUnemp final : public core::ReportRun {
             const std::string number = e->ssn != 0 ? format_integer(e->ssn, "@p###-##-####p") : std::string();
             ssn_ = ssn_right_ ? number : std::string();
             print("?DETAIL");
-            export_row("\t" + ssn_ + "\t" + e->full_name + "\t" + export_number(Decimal(weeks_), "@n13") +
-                       "\t" + e->hours.to_string(2) + "\t" + export_number(wages_, "@n-19.2") + "\t" +
-                       export_number(Decimal(), "@n-19.2"));
+            export_row("\t" + ssn_ + "\t" + e->full_name + "\t" +
+                       export_number(Decimal(weeks_worked_), "@n13") + "\t" + e->hours.to_string(2) + "\t" +
+                       export_number(wages_, "@n-19.2") + "\t" + export_number(Decimal(), "@n-19.2"));
         }
         print("?TOTALS");
         export_row("\tTotal Wages:\t\t\t\t" + export_number(total_wages_, "@n-19.2"));
@@ -561,7 +580,8 @@ class PrintUnemp final : public core::ReportRun {
 
     std::map<std::uint32_t, UnempEmployee> employees_;
     std::map<std::pair<std::uint32_t, std::int32_t>, UnempAmounts> amounts_;
-    std::set<std::pair<std::uint32_t, Day>> weeks_set_;
+    // (employee, week ending) of every kept line; sorted and made distinct before printing.
+    std::vector<std::pair<std::uint32_t, Day>> weeks_;
     std::vector<std::string> accounts_, cost_codes_;
     std::string state_;
     bool single_state_ = false;
@@ -570,7 +590,7 @@ class PrintUnemp final : public core::ReportRun {
     // What the bands show as they print.
     const UnempEmployee* shown_ = nullptr;
     std::string ssn_;
-    int weeks_ = 0;
+    int weeks_worked_ = 0;
     Decimal wages_;
     Decimal total_wages_, total_ui_, total_di_;
 };
