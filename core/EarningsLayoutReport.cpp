@@ -176,6 +176,9 @@ std::optional<std::vector<std::string_view>> fields_read(const rw::Layout& layou
     return read;
 }
 
+// The most values a run holds to sort its rows itself (some tens of megabytes at most).
+constexpr std::size_t kMostValuesSorted = std::size_t{1} << 19;
+
 // A term of an order text as the view reads it: "+PRE:LastName", "-UPPER(PRE:City)".
 struct LayoutOrderTerm {
     std::string_view name;
@@ -371,6 +374,7 @@ void EarningsLayoutReport::open_view() {
     const std::vector<std::string_view> names =
         plan_columns(read, ordered ? std::string_view(order) : std::string_view());
     // Rows sorted here are read once in the order the database keeps them.
+    sorted_order_ = sort_.empty() ? std::string() : order;
     if (!sort_.empty()) (void)view_->Order("");
     if (read) (void)view_->Fields(names);
     rows_read_ = 0;
@@ -449,6 +453,10 @@ std::vector<std::string_view> EarningsLayoutReport::plan_columns(
             }
             if (holds) return names;
         }
+    // Rows held for sorting take memory: a set larger than this is left to the database.
+    if (MAXPROCESSEDRECORDS < 0 ||
+        static_cast<std::size_t>(MAXPROCESSEDRECORDS) * columns_.size() > kMostValuesSorted)
+        return names;
     sort_ = std::move(sort);
     for (const LayoutOrderTerm& t : terms) names.push_back(t.name);
     return names;
@@ -479,7 +487,20 @@ bool EarningsLayoutReport::take_next(std::size_t into) {
 
 void EarningsLayoutReport::take_all() {
     std::size_t rows = 0;
+    if (MAXPROCESSEDRECORDS > 0)
+        cells_.reserve(static_cast<std::size_t>(MAXPROCESSEDRECORDS) * columns_.size());
     for (;;) {
+        // More rows than the file's count (a joined file's many) past the limit: the database
+        // sorts them after all, and the run holds three rows at a time again.
+        if ((rows + 1) * columns_.size() > kMostValuesSorted) {
+            cells_.clear();
+            cells_.shrink_to_fit();
+            sort_.clear();
+            (void)view_->Close();
+            (void)view_->Order(sorted_order_);
+            (void)view_->Open();
+            return;
+        }
         cells_.resize((rows + 1) * columns_.size());
         if (!take_next(rows)) break;
         ++rows;

@@ -129,6 +129,7 @@ class EarningsLayoutReport final : public rw::RuntimeReport {
     std::vector<Column> columns_;
     std::vector<int> column_of_field_;   // for each dictionary field, its column or -1
     std::vector<SortTerm> sort_;         // empty: the view gives the rows in the layout's order
+    std::string sorted_order_;           // the order sorted here, for the view should it sort after all
     std::vector<Value> cells_;           // the rows taken, columns_.size() values each
     std::vector<std::size_t> sequence_;  // sorted here: the rows in print order
     std::size_t next_ = 0;               // sorted here: the next place in sequence_
