@@ -176,6 +176,84 @@ std::optional<std::vector<std::string_view>> fields_read(const rw::Layout& layou
     return read;
 }
 
+// The most values a run holds to sort its rows itself (some tens of megabytes at most).
+constexpr std::size_t kMostValuesSorted = std::size_t{1} << 19;
+
+// A term of an order text as the view reads it: "+PRE:LastName", "-UPPER(PRE:City)".
+struct LayoutOrderTerm {
+    std::string_view name;
+    bool descending = false;
+    bool nocase = false;
+};
+
+std::string_view order_item_trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<LayoutOrderTerm> layout_order_terms(std::string_view text) {
+    std::vector<LayoutOrderTerm> terms;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        std::string_view item = order_item_trim(text.substr(0, comma));
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        if (item.empty()) continue;
+        LayoutOrderTerm t;
+        if (item.front() == '+' || item.front() == '-') {
+            t.descending = item.front() == '-';
+            item = order_item_trim(item.substr(1));
+        }
+        if (item.size() > 7 && iequal(item.substr(0, 6), "UPPER(") && item.back() == ')') {
+            t.nocase = true;
+            item = order_item_trim(item.substr(6, item.size() - 7));
+        }
+        t.name = item;
+        terms.push_back(t);
+    }
+    return terms;
+}
+
+// Whether the database orders a field as the run compares its values: texts byte by byte
+// (folded as the database folds them), numbers stored as integers. Reals and the widest
+// decimals (kept as text) are left to the database.
+bool sorts_alike(const data::FieldDef& f) {
+    switch (f.type) {
+        case data::FieldType::Text:
+        case data::FieldType::Byte:
+        case data::FieldType::Short:
+        case data::FieldType::UShort:
+        case data::FieldType::Long:
+        case data::FieldType::ULong:
+        case data::FieldType::Date:
+        case data::FieldType::Time:
+            return true;
+        case data::FieldType::Decimal:
+            return !f.decimal_as_text();
+        case data::FieldType::Real:
+            return false;
+    }
+    return false;
+}
+
+// A text as the database holds it (without trailing blanks), compared as its collation does:
+// bytes, or with ASCII capitals folded to small letters for a case-free term.
+int stored_text_compare(std::string_view a, std::string_view b, bool nocase) {
+    while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+    while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+    if (!nocase) return a.compare(b);
+    const auto fold = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
+    };
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = fold(a[i]), y = fold(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 }  // namespace
 
 std::string_view EarningsLayoutField::field() const {
@@ -216,8 +294,8 @@ EarningsLayoutReport::~EarningsLayoutReport() = default;
 void EarningsLayoutReport::bind_fields() {
     const bool ssn_right = UserHasRight(&UserFileRecord::ViewConfidential);
     for (const EarningsLayoutField& f : call_.fields) {
-        data::FileManager& file = call_.row.files[f.file].access();
-        const std::string field(f.field());
+        const data::FileManager& file = call_.row.files[f.file].access();
+        const std::string_view field = f.field();
         const bool text = f.picture.starts_with("@s") || f.picture.starts_with("@S");
         if (std::find(call_.row.blank.begin(), call_.row.blank.end(), f.name) != call_.row.blank.end()) {
             bind(f.name, [] { return Value(std::string()); });
@@ -231,9 +309,18 @@ void EarningsLayoutReport::bind_fields() {
             bind(f.name, [text] { return text ? Value(std::string()) : Value(0); });
             continue;
         }
-        bind(f.name, [&file, field] { return file.Get(field).value_or(Value()); });
+        const std::size_t index = static_cast<std::size_t>(&f - call_.fields.data());
+        bind(f.name, [this, index] { return field_value(index); });
     }
+    column_of_field_.assign(call_.fields.size(), -1);
     bind("CompanyName", [] { return Value(clip(COMPANYNAME)); });
+}
+
+Value EarningsLayoutReport::field_value(std::size_t field) const {
+    const int column = column_of_field_[field];
+    if (live_ != kNoRow && column >= 0) return row(live_)[column];
+    const EarningsLayoutField& f = call_.fields[field];
+    return call_.row.files[f.file].access().Get(f.field()).value_or(Value());
 }
 
 void EarningsLayoutReport::set_image(rw::LayoutObject& object) {
@@ -255,42 +342,202 @@ void EarningsLayoutReport::open_view() {
     const bool ssn_right = UserHasRight(&UserFileRecord::ViewConfidential);
     const std::vector<std::string> kept = confidential_names(row);
     const std::string order = ssn_right ? clip(ORDER.view()) : order_without(clip(ORDER.view()), kept);
-    if (!order.empty() && view_->Order(order) != data::Level::Benign)
-        message("The layout's sort order " + clip(ORDER.view()) + " names a field the report does not hold.",
+    bool ordered = false;
+    if (!order.empty()) {
+        ordered = view_->Order(order) == data::Level::Benign;
+        if (!ordered)
+            message(
+                "The layout's sort order " + clip(ORDER.view()) + " names a field the report does not hold.",
                 "", Icon::Hand);
+    }
     const std::string filter = prepare_filter();
     // The view reads the stored fields; a user without the confidential right must not find
     // employees by their numbers, so such a filter is decided here over the bound names.
     filter_here_ = !ssn_right && std::any_of(kept.begin(), kept.end(), [&](const std::string& n) {
         return upper(filter).find(n) != std::string::npos;
     });
+    own_filter_.reset();
     if (filter_here_) {
         (void)view_->Filter("");
+        auto compiled = Expression::compile(FILTER.view());
+        if (auto* e = std::get_if<Expression>(&compiled)) own_filter_ = std::move(*e);
     } else if (view_->Filter(filter) != data::Level::Benign) {
         (void)view_->Filter("0 = 1");
     }
+    has_employee_ = std::any_of(row.files.begin(), row.files.end(),
+                                [](const EarningsLayoutFile& f) { return &f.access() == &Access_PREmp(); });
     // Only the fields the layout prints, groups or filters by are read (the view adds those of
     // its order, links and filter); the executive flag decides who sees a row.
-    const bool has_employee =
-        std::any_of(row.files.begin(), row.files.end(),
-                    [](const EarningsLayoutFile& f) { return &f.access() == &Access_PREmp(); });
-    if (const auto read = fields_read(layout(), call_.fields, filter_here_ ? filter : std::string(),
-                                      has_employee ? std::initializer_list<std::string_view>{"PRE:Executive"}
-                                                   : std::initializer_list<std::string_view>{}))
-        (void)view_->Fields(*read);
+    const auto read = fields_read(layout(), call_.fields, filter_here_ ? filter : std::string(),
+                                  has_employee_ ? std::initializer_list<std::string_view>{"PRE:Executive"}
+                                                : std::initializer_list<std::string_view>{});
+    const std::vector<std::string_view> names =
+        plan_columns(read, ordered ? std::string_view(order) : std::string_view());
+    // Rows sorted here are read once in the order the database keeps them.
+    sorted_order_ = sort_.empty() ? std::string() : order;
+    if (!sort_.empty()) (void)view_->Order("");
+    if (read) (void)view_->Fields(names);
     rows_read_ = 0;
+    live_ = current_ = previous_ = kNoRow;
+    taken_ = next_ = 0;
+    cells_.clear();
+    sequence_.clear();
     (void)view_->Open();
+    if (!sort_.empty()) take_all();
+}
+
+std::vector<std::string_view> EarningsLayoutReport::plan_columns(
+    const std::optional<std::vector<std::string_view>>& read, std::string_view order) {
+    const EarningsLayoutRow& row = call_.row;
+    columns_.clear();
+    sort_.clear();
+    column_of_field_.assign(call_.fields.size(), -1);
+    const auto column_for = [&](std::string_view name) -> std::optional<std::size_t> {
+        const auto colon = name.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        for (const EarningsLayoutFile& f : row.files) {
+            data::FileManager& file = f.access();
+            if (!iequal(file.prefix(), name.substr(0, colon))) continue;
+            const int at = data::find_field(file.file(), name.substr(colon + 1));
+            if (at < 0) return std::nullopt;
+            const data::FieldDef* def = &file.file().fields[static_cast<std::size_t>(at)];
+            for (std::size_t c = 0; c < columns_.size(); ++c)
+                if (columns_[c].file == &file && columns_[c].def == def) return c;
+            columns_.push_back({&file, def});
+            return columns_.size() - 1;
+        }
+        return std::nullopt;
+    };
+    const auto take_field = [&](std::size_t i) {
+        if (const auto c = column_for(call_.fields[i].name)) column_of_field_[i] = static_cast<int>(*c);
+    };
+    if (!read) {
+        // Every field is read: the rows stay with the view, taken one at a time.
+        for (std::size_t i = 0; i < call_.fields.size(); ++i) take_field(i);
+        return {};
+    }
+    std::vector<std::string_view> names = *read;
+    for (std::size_t i = 0; i < call_.fields.size(); ++i)
+        if (std::find(names.begin(), names.end(), std::string_view(call_.fields[i].name)) != names.end())
+            take_field(i);
+
+    // An order no key of the primary file holds makes the database scan and sort every row for
+    // each batch it hands over: such rows are read once and sorted here instead, where every
+    // term compares as the database compares it (ties stay in the order rows are stored).
+    const std::vector<LayoutOrderTerm> terms = layout_order_terms(order);
+    if (terms.empty()) return names;
+    const data::FileDef& primary = row.files.front().access().file();
+    std::vector<SortTerm> sort;
+    bool on_key = true;
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        const std::size_t before = columns_.size();
+        const auto c = column_for(terms[t].name);
+        if (!c || !sorts_alike(*columns_[*c].def)) {
+            columns_.resize(before);
+            return names;
+        }
+        const data::FieldDef& def = *columns_[*c].def;
+        const bool text = def.type == data::FieldType::Text;
+        sort.push_back({*c, terms[t].descending, terms[t].nocase && text, text});
+        on_key = on_key && columns_[*c].file == &row.files.front().access();
+    }
+    if (on_key)
+        for (const data::KeyDef& k : primary.keys) {
+            if (k.parts.size() < sort.size()) continue;
+            bool holds = true;
+            for (std::size_t t = 0; t < sort.size() && holds; ++t) {
+                const data::FieldDef* def = columns_[sort[t].column].def;
+                holds = &primary.fields[k.parts[t].field] == def &&
+                        k.parts[t].descending == sort[t].descending &&
+                        (!sort[t].text || k.nocase() == sort[t].nocase);
+            }
+            if (holds) return names;
+        }
+    // Rows held for sorting take memory: a set larger than this is left to the database.
+    if (MAXPROCESSEDRECORDS < 0 ||
+        static_cast<std::size_t>(MAXPROCESSEDRECORDS) * columns_.size() > kMostValuesSorted)
+        return names;
+    sort_ = std::move(sort);
+    for (const LayoutOrderTerm& t : terms) names.push_back(t.name);
+    return names;
+}
+
+bool EarningsLayoutReport::take_next(std::size_t into) {
+    // Executive pay stays with users who hold the executive right.
+    const bool executives = EXECPR != 0;
+    while (view_ && view_->Next() == data::Level::Benign) {
+        if (has_employee_ && !executives && PRE.Executive == 1) continue;
+        Value* out = cells_.data() + into * columns_.size();
+        for (const Column& c : columns_) *out++ = c.def->codec->get(c.def->element(c.file->buffer()), *c.def);
+        if (filter_here_) {
+            live_ = into;
+            bool passes = false;
+            if (own_filter_) {
+                const auto v = own_filter_->evaluate(bound());
+                const Value* value = std::get_if<Value>(&v);
+                passes = value && value->truthy();
+            }
+            live_ = kNoRow;
+            if (!passes) continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+void EarningsLayoutReport::take_all() {
+    std::size_t rows = 0;
+    if (MAXPROCESSEDRECORDS > 0)
+        cells_.reserve(static_cast<std::size_t>(MAXPROCESSEDRECORDS) * columns_.size());
+    for (;;) {
+        // More rows than the file's count (a joined file's many) past the limit: the database
+        // sorts them after all, and the run holds three rows at a time again.
+        if ((rows + 1) * columns_.size() > kMostValuesSorted) {
+            cells_.clear();
+            cells_.shrink_to_fit();
+            sort_.clear();
+            (void)view_->Close();
+            (void)view_->Order(sorted_order_);
+            (void)view_->Open();
+            return;
+        }
+        cells_.resize((rows + 1) * columns_.size());
+        if (!take_next(rows)) break;
+        ++rows;
+    }
+    cells_.resize(rows * columns_.size());
+    sequence_.resize(rows);
+    for (std::size_t r = 0; r < rows; ++r) sequence_[r] = r;
+    std::stable_sort(sequence_.begin(), sequence_.end(), [this](std::size_t a, std::size_t b) {
+        const Value* x = row(a);
+        const Value* y = row(b);
+        for (const SortTerm& t : sort_) {
+            const Value& u = x[t.column];
+            const Value& v = y[t.column];
+            int c = t.text ? stored_text_compare(*u.text_if(), *v.text_if(), t.nocase) : compare(u, v);
+            if (t.descending) c = -c;
+            if (c != 0) return c < 0;
+        }
+        return false;
+    });
 }
 
 void EarningsLayoutReport::next_record() {
-    const bool executives = EXECPR != 0;
-    const bool has_employee =
-        std::any_of(call_.row.files.begin(), call_.row.files.end(),
-                    [](const EarningsLayoutFile& f) { return &f.access() == &Access_PREmp(); });
-    while (view_ && view_->Next() == data::Level::Benign) {
-        // Executive pay stays with users who hold the executive right.
-        if (has_employee && !executives && PRE.Executive == 1) continue;
-        if (filter_here_ && !row_passes()) continue;
+    bool got = false;
+    if (!sort_.empty()) {
+        got = next_ < sequence_.size();
+        if (got) live_ = sequence_[next_++];
+    } else {
+        // Three slots turn over: the row read, the current one and the one before it.
+        const std::size_t slot = taken_ % 3;
+        cells_.resize(3 * columns_.size());
+        got = take_next(slot);
+        if (got) {
+            live_ = slot;
+            ++taken_;
+        }
+    }
+    if (got) {
         ++rows_read_;
         FETCHERRORCODE = 0;
         return;
@@ -307,42 +554,21 @@ void EarningsLayoutReport::next_record() {
 void EarningsLayoutReport::close_view() {
     if (view_) (void)view_->Close();
     view_.reset();
+    live_ = current_ = previous_ = kNoRow;
+    cells_.clear();
+    sequence_.clear();
 }
 
-std::vector<data::FileManager*> EarningsLayoutReport::snapshot_files() const {
-    std::vector<data::FileManager*> files;
-    for (const EarningsLayoutFile& f : call_.row.files) files.push_back(&f.access());
-    files.push_back(&Access_UserFile());
-    return files;
-}
-
-EarningsLayoutReport::Snapshot EarningsLayoutReport::take_snapshot() const {
-    Snapshot s;
-    for (data::FileManager* file : snapshot_files()) {
-        data::RecordImage image(file->file());
-        file->file().ops.copy(image.get(), file->buffer());
-        s.records.push_back(std::move(image));
-    }
-    s.company = COMPANYNAME;
-    return s;
-}
-
-void EarningsLayoutReport::restore(const Snapshot& snapshot) {
-    const std::vector<data::FileManager*> files = snapshot_files();
-    for (std::size_t i = 0; i < files.size() && i < snapshot.records.size(); ++i)
-        files[i]->file().ops.copy(files[i]->buffer(), snapshot.records[i].get());
-    if (!snapshot.records.empty()) COMPANYNAME = snapshot.company;
-}
-
+// The rows the writer looks back to are the taken values themselves: nothing is copied.
 void EarningsLayoutReport::save_record() {
-    previous_ = std::move(current_);
-    current_ = take_snapshot();
+    previous_ = current_;
+    current_ = live_;
 }
 void EarningsLayoutReport::restore_record() {
-    restore(current_);
+    live_ = current_;
 }
 void EarningsLayoutReport::restore_previous() {
-    restore(previous_);
+    if (previous_ != kNoRow) live_ = previous_;
 }
 
 void EarningsLayoutReport::open_output() {

@@ -6,6 +6,7 @@
 // settings ask, and previews, prints, mails and stores the pages.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,19 +97,44 @@ class EarningsLayoutReport final : public rw::RuntimeReport {
     void bind_fields();
 
   private:
-    struct Snapshot {
-        std::vector<data::RecordImage> records;
-        std::string company;
+    // A field of the record set a run reads, taken from the record buffer as each row arrives.
+    struct Column {
+        data::FileManager* file = nullptr;
+        const data::FieldDef* def = nullptr;
     };
-    Snapshot take_snapshot() const;
-    void restore(const Snapshot& snapshot);
-    std::vector<data::FileManager*> snapshot_files() const;
+    // A term of the layout's order that the run sorts by itself.
+    struct SortTerm {
+        std::size_t column = 0;
+        bool descending = false;
+        bool nocase = false;
+        bool text = false;
+    };
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+    // What the run reads and whether it sorts the rows itself; fills columns_ and sort_.
+    std::vector<std::string_view> plan_columns(const std::optional<std::vector<std::string_view>>& read,
+                                               std::string_view order);
+    // The view's next row that this user may see, taken into the row slot `into`.
+    bool take_next(std::size_t into);
+    void take_all();
+    Value field_value(std::size_t field) const;
+    const Value* row(std::size_t r) const { return cells_.data() + r * columns_.size(); }
 
     EarningsLayoutCall& call_;
     std::unique_ptr<data::View> view_;
     std::uint32_t rows_read_ = 0;  // rows this run's view has given
     bool filter_here_ = false;     // the filter is decided over the bound names, not by the view
-    Snapshot current_, previous_;
+    bool has_employee_ = false;    // the record set holds the employee master
+    std::optional<Expression> own_filter_;
+    std::vector<Column> columns_;
+    std::vector<int> column_of_field_;   // for each dictionary field, its column or -1
+    std::vector<SortTerm> sort_;         // empty: the view gives the rows in the layout's order
+    std::string sorted_order_;           // the order sorted here, for the view should it sort after all
+    std::vector<Value> cells_;           // the rows taken, columns_.size() values each
+    std::vector<std::size_t> sequence_;  // sorted here: the rows in print order
+    std::size_t next_ = 0;               // sorted here: the next place in sequence_
+    std::size_t live_ = kNoRow, current_ = kNoRow, previous_ = kNoRow;
+    std::size_t taken_ = 0;  // read from the view: rows taken so far (slots turn over)
 };
 
 // Runs (or, with the writer's edit action set, edits) a designed layout of the row's report;

@@ -4,11 +4,14 @@
 // anchor of the report bench in the same binary (at least half); the employees read raw in name
 // order (the listing's selection should take within twice that); 1,000 photo ID cards, each
 // photograph extracted once and no working copy left; the designed list on its sample layout into
-// page files, for its time a page beside report_writer_bench's; the peak resident memory.
+// page files, for its time a page beside report_writer_bench's (which runs in this binary too)
+// and beside its fair anchor: the same layout drawn over the same columns read raw in one
+// statement; the peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +285,89 @@ void BM_DesignedListToPageFiles(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 BENCHMARK(BM_DesignedListToPageFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The designed list's fair anchor: the columns its sample layout prints (and the executive flag
+// it must test) read raw in the layout's order in one statement, and the same layout drawn by
+// the writer over them into page files, with none of the list's own machinery between.
+// report_writer_bench's own layout prints two fields a row (about 72 fields a page); this one
+// prints six (about 228 a page), so the fields a page are counted here.
+class RawEmployeeRows final : public rw::RuntimeReport {
+  public:
+    static constexpr const char* kNames[] = {"PRE:EmployeeID", "PRE:LastName", "PRE:FirstName",
+                                             "PRE:Phone",      "PRE:City",     "PRE:State"};
+    using Row = std::array<Value, 6>;
+    explicit RawEmployeeRows(const std::vector<Row>& rows) : rows_(rows) {
+        for (std::size_t c = 0; c < 6; ++c) bind(kNames[c], [this, c] { return (*live_)[c]; });
+        bind("CompanyName", [] { return Value(clip(COMPANYNAME)); });
+    }
+    void open_view() override { next_ = 0; }
+    void next_record() override {
+        FETCHERRORCODE = next_ < rows_.size() ? 0 : 33;
+        if (FETCHERRORCODE == 0) live_ = &rows_[next_++];
+    }
+    void save_record() override {
+        previous_ = current_;
+        current_ = live_;
+    }
+    void restore_record() override { live_ = current_; }
+    void restore_previous() override { live_ = previous_; }
+    void preview_report() override {}
+    void process_trailing_text(const rw::LayoutObject&, std::string&) override { ++fields; }
+    long fields = 0;
+
+  private:
+    const std::vector<Row>& rows_;
+    std::size_t next_ = 0;
+    const Row *live_ = nullptr, *current_ = nullptr, *previous_ = nullptr;
+};
+
+void BM_SampleLayoutOverRawRows(benchmark::State& state) {
+    (void)listing_company();
+    const std::string folder = listing_company().folder.path().string();
+    const std::string layout = join_path(folder, "PrintEmployeeListVL.rpt");
+    std::error_code ec;
+    std::filesystem::copy_file(std::filesystem::path(LISTINGS_LAYOUT_SAMPLES) / "PrintEmployeeListVL.rpt",
+                               layout, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) std::abort();
+    sqlite3* db = nullptr;
+    const std::string file = join_path(folder, data::kDatabaseFileName);
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_stmt* emps = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT EmployeeID, LastName, FirstName, Phone, City, State, Executive FROM PREmp "
+                       "ORDER BY LastName, FirstName, rowid",
+                       -1, &emps, nullptr);
+    const auto text = [&](int c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(emps, c));
+        return Value(std::string(t ? t : ""));
+    };
+    long total = 0, fields = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        std::vector<RawEmployeeRows::Row> rows;
+        sqlite3_reset(emps);
+        while (sqlite3_step(emps) == SQLITE_ROW) {
+            if (sqlite3_column_int(emps, 6) == 1 && EXECPR == 0) continue;
+            rows.push_back({Value(Decimal(static_cast<std::int64_t>(sqlite3_column_int64(emps, 0)))), text(1),
+                            text(2), text(3), text(4), text(5)});
+        }
+        RawEmployeeRows report(rows);
+        report.FILENAME = layout;
+        if (!report.load_report()) std::abort();
+        report.process_data();
+        pages = static_cast<int>(report.PRINTPREVIEWQUEUE.size());
+        total += pages;
+        fields = report.fields;
+    }  // the report removes its page files here
+    sqlite3_finalize(emps);
+    sqlite3_close(db);
+    if (pages == 0) state.SkipWithError("the anchor made no pages");
+    state.counters["pages"] = pages;
+    state.counters["fields/page"] = pages ? static_cast<double>(fields) / pages : 0;
+    state.counters["ms/page"] =
+        benchmark::Counter(double(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SampleLayoutOverRawRows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The employees read raw in name order, each whole with its prior figures of the year by key.
 void BM_RawScanInNameOrder(benchmark::State& state) {

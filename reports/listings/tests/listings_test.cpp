@@ -24,6 +24,7 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/view_manager.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/datetime.h"
@@ -1045,6 +1046,55 @@ TEST_F(DesignedListTest, EveryFieldTheLayoutNamesIsReadWhereverItNamesIt) {
         EXPECT_EQ(shown, c.shown);
     }
     EXECPR = 1;
+}
+
+// Rows the run sorts itself (an order no key holds) come as the database orders them: names
+// differing only in case, trailing blanks, ties in the order the rows were stored (not by
+// number), a case-free term, descending terms and dates; a key's order likewise.
+TEST_F(DesignedListTest, RowsComeInTheOrderTheDatabaseGivesForTheLayoutsOrder) {
+    struct Person {
+        std::uint32_t id;
+        const char* last;
+        const char* first;
+        const char* city;
+        int hired;  // day of June
+    };
+    // Stored out of number order, so that ties by row and ties by number differ.
+    const Person people[] = {
+        {40, "adams", "Zoe", "Provo", 3}, {12, "Adams", "zoe", "Ogden", 1},  {33, "ADAMS", "Zoe", "Provo", 3},
+        {25, "Adams", "Zoe", "Ogden", 2}, {18, "Adams ", "Zoe", "Provo", 1}, {7, "_under", "al", "Logan", 2},
+        {30, "Zed", "Al", "Logan", 3},    {21, "Adams", "Zoe", "Logan", 2},
+    };
+    for (const Person& p : people) {
+        ASSERT_TRUE(posting::sample::write_employee({p.id, std::string(p.first) + " " + p.last}));
+        Access_PREmp().Clear();
+        PRE.EmployeeID = p.id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.LastName = p.last;
+        PRE.FirstName = p.first;
+        PRE.City = p.city;
+        PRE.HireDate = make_date(6, p.hired, kYear);
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    for (const char* order :
+         {"+PRE:LastName,+PRE:FirstName", "-PRE:LastName,+PRE:City", "+UPPER(PRE:LastName),-PRE:FirstName",
+          "+PRE:City", "-PRE:HireDate,+UPPER(PRE:FirstName)", "+UPPER(PRE:LastName)", "+PRE:EmployeeID"}) {
+        SCOPED_TRACE(order);
+        std::vector<std::string> expected;
+        {
+            data::View view(Access_PREmp());
+            ASSERT_EQ(view.Order(order), Level::Benign);
+            ASSERT_EQ(view.Open(), Level::Benign);
+            while (view.Next() == Level::Benign) expected.push_back(std::to_string(PRE.EmployeeID));
+            (void)view.Close();
+        }
+        save_layout("PrintEmployeeListVL", "PRE:EmployeeID", "", order);
+        std::vector<std::string> printed;
+        for (const std::string& t : run())
+            if (!t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                printed.push_back(t);
+        EXPECT_EQ(printed, expected);
+    }
 }
 
 }  // namespace
