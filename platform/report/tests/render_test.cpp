@@ -328,6 +328,86 @@ long strong_differences(const std::string& a, const std::string& b) {
     return std::lround(d.share * double(pixels));
 }
 
+// Dark pixels of a PNG inside a rectangle given in thousandths of an inch.
+long dark_pixels(const std::string& png, double dpi, const Rect& r) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    long dark = 0;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        const auto px = [dpi](Mils m) { return static_cast<int>(std::lround(m * dpi / 1000.0)); };
+        for (int y = std::max(0, px(r.y)); y < std::min(h, px(r.bottom())); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                     y * cairo_image_surface_get_stride(s));
+            for (int x = std::max(0, px(r.x)); x < std::min(w, px(r.right())); ++x)
+                if (((row[x] >> 16) & 0xFF) < 128 || ((row[x] >> 8) & 0xFF) < 128 || (row[x] & 0xFF) < 128)
+                    ++dark;
+        }
+    }
+    cairo_surface_destroy(s);
+    return dark;
+}
+
+// A text wider than its box is cut at the box's edge; blanks past it (a number's padding) draw
+// nothing, so what they leave is drawn whole, and an underline under them is cut as the text.
+TEST(Pdf, ATextIsCutAtItsBoxButItsBlanksCutNothing) {
+    if (!fs::exists("/usr/bin/pdftocairo")) GTEST_SKIP() << "poppler-utils missing";
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* picture;
+        Align align;
+        Font font;
+        const char* printed;  // what pdftotext finds; empty: nothing asked
+    };
+    const Font narrow{"Arial Narrow", 8}, underlined{"Arial", 8, kBlack, FONT_UNDERLINE};
+    const Case cases[] = {
+        {"a padded number in a narrow box", "1234.5", "@n-15.2", Align::Right, narrow, "1,234.50"},
+        {"a name past the right edge", "WWWWWWWWWWWWWWWWWWWW", "", Align::Left, narrow, ""},
+        {"a padded text past the left edge", "    WWWWWWWWWWWWWWWWWWWW", "", Align::Right, narrow, ""},
+        {"an underline under blanks past the edge", "AB                                        ", "",
+         Align::Left, underlined, "AB"},
+    };
+    constexpr Mils kLeft = 1500, kWidth = 420, kRow = 400;
+    for (PageRenderer::Runs runs : {PageRenderer::Runs::Joined, PageRenderer::Runs::OneByOne}) {
+        qal::testing::TempFolder dir;
+        ReportLayout l = card();
+        Band& b = l.detail("?CASE", kRow);
+        b.field("?TEXT", {kLeft, 100, kWidth, 160}, "");
+        Report r(std::move(l));
+        r.set_page_file_namer([&](int p) { return (dir / ("p" + std::to_string(p) + ".wmf")).string(); });
+        for (const Case& c : cases) {
+            Control* t = r.control("?TEXT");
+            t->picture = c.picture;
+            t->align = c.align;
+            t->font = c.font;
+            const std::string value = c.text;
+            r.bind("?TEXT",
+                   [value, &c] { return *c.picture ? Value(Decimal::from_text(value)) : Value(value); });
+            r.print("?CASE");
+        }
+        ASSERT_TRUE(r.end_report());
+        ASSERT_EQ(r.pages().size(), 1u);
+        const std::string pdf = (dir / "page.pdf").string(), png = (dir / "page").string();
+        ASSERT_TRUE(render_pdf(r.pages(), pdf, runs).ok);
+        run_tool("pdftocairo -png -r 144 -singlefile '" + pdf + "' '" + png + "'");
+        const std::string text = run_tool("pdftotext -layout '" + pdf + "' -");
+        Mils top = 100 + 100;  // the body's top, then the box's
+        for (const Case& c : cases) {
+            const bool joined = runs == PageRenderer::Runs::Joined;
+            SCOPED_TRACE(std::string(c.name) + (joined ? ", joined" : ", one by one"));
+            const Mils box = 100 + kLeft;
+            EXPECT_GT(dark_pixels(png + ".png", 144, {box, top - 20, kWidth, 200}), 20);
+            // Beyond either edge of the box, two pixels off for shading.
+            EXPECT_EQ(dark_pixels(png + ".png", 144, {box - 1200, top - 60, 1180, 280}), 0);
+            EXPECT_EQ(dark_pixels(png + ".png", 144, {box + kWidth + 20, top - 60, 1200, 280}), 0);
+            if (*c.printed) {
+                EXPECT_NE(text.find(c.printed), std::string::npos) << text;
+            }
+            top += kRow;
+        }
+    }
+}
+
 TEST(Pdf, RunsDrawnTogetherLookAsDrawnOneByOne) {
     if (!fs::exists("/usr/bin/pdftocairo")) GTEST_SKIP() << "poppler-utils missing";
     const GoldenCase cases[] = {{"side_by_side", side_by_side, side_by_side_print},

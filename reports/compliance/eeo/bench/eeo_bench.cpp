@@ -216,11 +216,13 @@ struct ProcedureRun {
         to_preview_s += std::chrono::duration<double>(previewed - started).count();
         after_preview_s += std::chrono::duration<double>(ended - previewed).count();
     }
-    // Mean milliseconds a run, up to the preview and after it.
+    // Mean milliseconds a run, up to the preview and after it, and the pages a second of the PDF
+    // alone, to set beside the raw cairo anchor's.
     void count(benchmark::State& state) const {
         const double runs = static_cast<double>(state.iterations());
         state.counters["gather_and_layout_ms"] = 1000 * to_preview_s / runs;
         state.counters["pdf_ms"] = 1000 * after_preview_s / runs;
+        if (after_preview_s > 0) state.counters["pdf_pages/s"] = pages * runs / after_preview_s;
     }
 };
 
