@@ -485,6 +485,7 @@ void EarningsDetailReport::print_paycheck() {
     if (view_mode_) add_list_row();
     employee_totals_.add(check_);
     grand_totals_.add(check_);
+    read_check_lines();
     print_transaction_detail();
     print_sections();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ReportRun.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/datetime.h"
@@ -263,6 +264,17 @@ class EarningsDetailReport : public core::ReportRun {
     void add_section_bands(report::ReportLayout& l);
     void add_detail_bands(report::ReportLayout& l);
     void print_transaction_detail();
+    // The paycheck's distribution lines, read once for the walks over them; each walk puts them
+    // in the PRDET buffer one by one and leaves it as the read left it.
+    void read_check_lines();
+    template <typename Each>
+    void each_check_line(Each each) {
+        for (const PRDetailRecord& line : check_lines_) {
+            PRDET = line;
+            each();
+        }
+        PRDET = after_check_lines_;
+    }
     void file_pay_type();
     void print_detail_line();
     void export_detail_line();
@@ -323,6 +335,8 @@ class EarningsDetailReport : public core::ReportRun {
     std::vector<PayTypeEntry> pay_types_;
     const PayTypeEntry* pay_type_shown_ = nullptr;
     bool premium_layout_ = false;
+    std::vector<PRDetailRecord> check_lines_;
+    PRDetailRecord after_check_lines_{};
     // The distribution line in hand.
     std::string short_date_, job_or_account_, pay_description_, wc_code_rate_, account_desc_;
     Decimal fica_, wc_combined_, net_detail_, bare_amount_;

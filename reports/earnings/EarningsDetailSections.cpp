@@ -68,6 +68,35 @@ std::string EarningsDetailReport::time_off_prompt(int kind, bool hours) const {
     return name + (hours ? " Hours Used:" : " Amount Used:");
 }
 
+namespace {
+
+// What the detail reports read of a distribution line (any other field of it stays clear here):
+// a field the lines, sections or totals come to use belongs in this list.
+const std::initializer_list<std::string_view> kCheckLineFields = {
+    "RecordType",  "Amount",          "RegHours",       "PremiumHours", "OvtHours",
+    "GLAccount",   "StateUnempAccr",  "LBEmplr",        "FedUnempAccr", "FRTotal",
+    "WCID",        "TransID",         "WCState",        "UnempState",   "State",
+    "RegEarnings", "PremiumEarnings", "OvtEarnings",    "JobID",        "FRTable",
+    "Date",        "CostCode",        "CertID",         "WCEmplrRate",  "SSAccrual",
+    "RegRate",     "PremiumRate",     "OvtRate",        "OtherPayID",   "MCAccrual",
+    "EquipmentID", "EmployeeID",      "CostCategory",   "WCEmplr",      "WCEmple",
+    "T2With",      "StateWith",       "StateUnempWith", "SDIWithheld",  "MatchAmount",
+    "LocWith",     "Loc2With",        "LBEmple",        "FedWith",      "FedWages",
+    "DetailType",  "Description",     "ChangeOrder",    "AddWCEmplr",   "AddWCEmple"};
+
+}  // namespace
+
+void EarningsDetailReport::read_check_lines() {
+    check_lines_.clear();
+    auto& lines = Access_PRDetail();
+    const data::FieldsRead fields(lines, kCheckLineFields);
+    lines.Clear();
+    PRDET.TransID = PRTR.TransID;
+    lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID) check_lines_.push_back(PRDET);
+    after_check_lines_ = PRDET;
+}
+
 // Under the paycheck: its distribution lines, filed for the summary by pay type and the
 // distribution totals, and in the Detail format printed with the paycheck's totals.
 void EarningsDetailReport::print_transaction_detail() {
@@ -77,23 +106,17 @@ void EarningsDetailReport::print_transaction_detail() {
     const bool simplified = def_.NONTAXDEDUCTIONS == 1;
     check_detail_ = {};
     if (detail || by_type) {
-        auto& lines = Access_PRDetail();
         if (detail) {
             premium_layout_ = false;
-            lines.Clear();
-            PRDET.TransID = PRTR.TransID;
-            lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-            while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID)
+            each_check_line([this] {
                 if (PRDET.PremiumHours.value() != Decimal(0)) premium_layout_ = true;
+            });
         }
         bool heading_pending = detail;
-        lines.Clear();
-        PRDET.TransID = PRTR.TransID;
-        lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID) {
-            if (!line_in_states()) continue;
+        each_check_line([&] {
+            if (!line_in_states()) return;
             if (by_type) file_pay_type();
-            if (!detail) continue;
+            if (!detail) return;
             if (printing && heading_pending) {
                 heading_pending = false;
                 if (simplified) {
@@ -116,7 +139,7 @@ void EarningsDetailReport::print_transaction_detail() {
                 }
             }
             print_detail_line();
-        }
+        });
     }
     if (printing && detail)
         print_detail_totals();
@@ -477,12 +500,9 @@ void EarningsDetailReport::print_sections() {
         {"Liability Ins. Deduction", "257", "260", [] { return PRDET.LBEmple.value(); }},
     };
     std::array<Decimal, std::size(kComputed)> sums;
-    auto& lines = Access_PRDetail();
-    lines.Clear();
-    PRDET.TransID = PRTR.TransID;
-    lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID)
+    each_check_line([&sums] {
         for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += kComputed[i].amount();
+    });
     for (std::size_t i = 0; i < sums.size(); ++i) {
         const Computed& c = kComputed[i];
         const Decimal& sum = sums[i];

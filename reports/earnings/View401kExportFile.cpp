@@ -66,10 +66,16 @@ Day pay_date_of(const PRLimitsRecord& def) {
     return def.DATETO;
 }
 
-// What the rows take of the paychecks and their deductions.
+// What the rows take of the paychecks (the period end only where the selection goes by it) and
+// their deductions.
 const std::initializer_list<std::string_view> k401kPaycheckFields = {
+    "EmployeeID", "TransID", "CheckDate", "GrossPay", "RegHours", "OvtHours", "PremiumHours"};
+const std::initializer_list<std::string_view> k401kPaycheckFieldsByPeriodEnd = {
     "EmployeeID", "TransID",  "CheckDate", "PeriodEndDate",
     "GrossPay",   "RegHours", "OvtHours",  "PremiumHours"};
+const std::initializer_list<std::string_view>& paycheck_fields_401k(const PRLimitsRecord& def) {
+    return def.QUARTER == 5 ? k401kPaycheckFieldsByPeriodEnd : k401kPaycheckFields;
+}
 const std::initializer_list<std::string_view> k401kDeductionFields = {"TRANSID", "DEDNUMBER", "AMOUNT",
                                                                       "EMPLOYERAMOUNT"};
 
@@ -137,7 +143,7 @@ struct Lookups401k {
     void read_paychecks(const PRLimitsRecord& def) {
         whole_file = true;
         const data::FieldsRead rate_fields(Access_PREmpD(), {"EmployeeID", "DedNumber", "RATE"});
-        const data::FieldsRead paycheck_fields(Access_PRTrans(), k401kPaycheckFields);
+        const data::FieldsRead paycheck_fields(Access_PRTrans(), paycheck_fields_401k(def));
         const data::FieldsRead deduction_fields(Access_PRTDed(), k401kDeductionFields);
         for (Access_PREmpD().Set(PRED_KEYEMPLOYEEDED); Access_PREmpD().Next() == Level::Benign;)
             rates.emplace(std::pair{PRED.EmployeeID, PRED.DedNumber}, PRED.RATE);  // the first, as a fetch
@@ -151,11 +157,36 @@ struct Lookups401k {
                 p.to_buffer();
                 if (in_period(def)) in_the_period[p.trans] = &p;
             }
-        for (Access_PRTDed().Set(); Access_PRTDed().Next() == Level::Benign;)
+        const auto take = [&in_the_period] {
             if (const auto at = in_the_period.find(static_cast<std::int32_t>(PRTRD.TRANSID));
                 at != in_the_period.end())
                 at->second->deductions.push_back(PRTRD);
+        };
+        std::size_t walked = 0;
+        for (const auto& [employee, list] : paychecks) walked += list.size();
+        if (in_the_period.size() * 2 > walked) {
+            for (Access_PRTDed().Set(); Access_PRTDed().Next() == Level::Benign;) take();
+            return;
+        }
+        // A period inside the year (a pay date, a quarter): only its paychecks' deductions, read
+        // by paycheck in runs of near ids. The key keeps a paycheck's deductions in stored order.
+        std::vector<std::uint32_t> ids;
+        ids.reserve(in_the_period.size());
+        for (const auto& [trans, paycheck] : in_the_period) ids.push_back(static_cast<std::uint32_t>(trans));
+        std::sort(ids.begin(), ids.end());
+        auto& deds = Access_PRTDed();
+        for (std::size_t from = 0; from < ids.size();) {
+            std::size_t to = from;
+            while (to + 1 < ids.size() && ids[to + 1] - ids[to] <= k401kRunGap) ++to;
+            deds.Clear();
+            PRTRD.TRANSID = ids[from];
+            deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+            while (deds.Next() == Level::Benign && PRTRD.TRANSID <= ids[to]) take();
+            from = to + 1;
+        }
     }
+    // Paychecks whose ids lie this close are read in one run of the deductions' key.
+    static constexpr std::uint32_t k401kRunGap = 64;
     // Latest hire date among the employee's employment periods (0 when none).
     Day latest_hire(std::uint32_t employee) const {
         const auto at = hires.find(employee);
@@ -292,7 +323,7 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
             }
     } else {
         auto& checks = Access_PRTrans();
-        const data::FieldsRead paycheck_fields(checks, k401kPaycheckFields);
+        const data::FieldsRead paycheck_fields(checks, paycheck_fields_401k(def));
         checks.Clear();
         PRTR.EmployeeID = PRE.EmployeeID;
         checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
@@ -301,17 +332,27 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
     }
 }
 
-// A stable sort that moves each row once: the order is worked out on positions.
+// A stable sort that moves each row about once: the order is worked out on positions.
 template <typename Row, typename Less>
 void sort_rows_401k(std::vector<Row>& rows, Less less) {
     std::vector<std::uint32_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return less(rows[a], rows[b]); });
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (std::uint32_t i : order) sorted.push_back(std::move(rows[i]));
-    rows = std::move(sorted);
+    // Each row moved into its place along the permutation's cycles: no second list of rows.
+    std::vector<bool> placed(rows.size());
+    for (std::size_t start = 0; start < rows.size(); ++start) {
+        if (placed[start] || order[start] == start) continue;
+        Row held = std::move(rows[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            rows[at] = std::move(rows[order[at]]);
+            placed[at] = true;
+            at = order[at];
+        }
+        rows[at] = std::move(held);
+        placed[at] = true;
+    }
 }
 
 }  // namespace
@@ -350,6 +391,8 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
                 "YearlySalary", "RegularRate"};
     Lookups401k lookups;
     lookups.read();
+    using Mode = core::EmployeeSelection::Mode;
+    const std::int64_t employees = s.mode == Mode::Range && s.by_id ? Access_PREmp().Records() : 0;
     core::EmployeeWalk walk(s);
     if (!walk.start()) return false;
     if (walk.expected() >= one_pass_from) lookups.read_paychecks(def);
@@ -357,17 +400,35 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
         rows.style1.reserve(static_cast<std::size_t>(walk.expected()));
         rows.style2.reserve(static_cast<std::size_t>(walk.expected()));
     }
-    while (walk.next()) {
+    // By id over most of the file: the employees in stored order, without the key's look-ups. The
+    // rows are sorted by name below, ties by id as the key gives them (and then in stored order).
+    const bool stored_order = s.by_id && (s.mode != Mode::Range || walk.expected() * 2 >= employees);
+    if (stored_order) Access_PREmp().Set();
+    const auto next_employee = [&] {
+        if (!stored_order) return walk.next();
+        while (Access_PREmp().Next() == Level::Benign)
+            if ((s.mode != Mode::Range || (PRE.EmployeeID >= s.from_id && PRE.EmployeeID <= s.to_id)) &&
+                walk.takes())
+                return true;
+        return false;
+    };
+    while (next_employee()) {
         // Executives come only when the definition asks for them, and only to a user who may see them.
         if (PRE.Executive == 1 && def.OTHERINCOME != 1) continue;
         add_employee(def, lookups, show_ssn, company_phone, rows);
     }
     std::erase_if(rows.style1, [](const Style1Row& r) { return r.ytd_hours == Decimal(0); });
-    sort_rows_401k(rows.style1, [](const Style1Row& x, const Style1Row& y) {
-        return std::tie(x.last, x.first) < std::tie(y.last, y.first);
+    const bool by_id = s.by_id;
+    sort_rows_401k(rows.style1, [by_id](const Style1Row& x, const Style1Row& y) {
+        if (const int c = x.last.compare(y.last)) return c < 0;
+        if (const int c = x.first.compare(y.first)) return c < 0;
+        return by_id && x.employee_id < y.employee_id;
     });
-    sort_rows_401k(rows.style2, [](const Style2Row& x, const Style2Row& y) {
-        return std::tie(x.last, x.first, x.middle) < std::tie(y.last, y.first, y.middle);
+    sort_rows_401k(rows.style2, [by_id](const Style2Row& x, const Style2Row& y) {
+        if (const int c = x.last.compare(y.last)) return c < 0;
+        if (const int c = x.first.compare(y.first)) return c < 0;
+        if (const int c = x.middle.compare(y.middle)) return c < 0;
+        return by_id && x.employee_id < y.employee_id;
     });
     return true;
 }

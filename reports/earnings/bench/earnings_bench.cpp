@@ -4,7 +4,8 @@
 // a second and the peak resident memory, to set beside the raw cairo anchor of the report bench,
 // which runs in the same binary (at least half its pages a second, the peak flat); the transaction
 // distribution over the same year; the 401k rows beside a raw SQLite read of the same paychecks
-// (within twice it) and the whole file (under a second).
+// with the columns the rows take (within twice it; the older, narrower read still runs beside it)
+// and the whole file (under a second).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -291,6 +292,79 @@ void BM_RawReadOf401kPaychecks(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_RawReadOf401kPaychecks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same read with every column the rows take: the employees' fields the file and the walk's
+// tests read (the read above leaves out the addresses, e-mail, phone, pay type and the rest, and
+// takes a hire date the rows do not use), their employment periods' hire dates, the deductions'
+// codes and kinds, the employees' deduction rates, and each deduction's number, amount and match.
+void BM_RawReadOf401kColumnsTheRowsTake(benchmark::State& state) {
+    (void)company();
+    sqlite3* db = nullptr;
+    const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    const auto prepare = [db](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
+        return s;
+    };
+    sqlite3_stmt* emps = prepare(
+        "SELECT EmployeeID, Executive, Status, SSN, BirthDate, TerminationDate, ReHireDate, MaritalStatus,"
+        " YearlySalary, RegularRate, LastName, FirstName, Middle, Suffix, FullName, Sex, Address1, Address2,"
+        " City, State, Zip, Phone2, Email, PayType FROM PREmp");
+    constexpr int kEmployeeNumbers = 10;  // the columns before the texts
+    constexpr int kEmployeeColumns = 24;
+    sqlite3_stmt* periods = prepare("SELECT EMPLOYEEID, HireDate FROM PREmpTrm");
+    sqlite3_stmt* codes = prepare("SELECT DEDNUMBER, BOX12CODE, TYPE FROM PRDed");
+    sqlite3_stmt* rates = prepare("SELECT EmployeeID, DedNumber, RATE FROM PREmpD");
+    sqlite3_stmt* checks = prepare(
+        "SELECT TransID, GrossPay, RegHours, OvtHours, PremiumHours, CheckDate FROM PRTrans"
+        " WHERE EmployeeID = ?");
+    sqlite3_stmt* deds = prepare("SELECT DEDNUMBER, AMOUNT, EMPLOYERAMOUNT FROM PRTDed WHERE TRANSID = ?");
+    const Day day = company().pay_date;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        double rate = 0;
+        for (sqlite3_stmt* s : {periods, codes, rates}) {
+            sqlite3_reset(s);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                sum += sqlite3_column_int64(s, 0);
+                if (s == rates)
+                    rate += sqlite3_column_double(s, 2);
+                else if (s == codes)
+                    sum += sqlite3_column_bytes(s, 1) + sqlite3_column_bytes(s, 2);
+                else
+                    sum += sqlite3_column_int64(s, 1);
+            }
+        }
+        sqlite3_reset(emps);
+        while (sqlite3_step(emps) == SQLITE_ROW) {
+            for (int c = 1; c < kEmployeeNumbers; ++c)
+                if (c == 9)
+                    rate += sqlite3_column_double(emps, c);
+                else
+                    sum += sqlite3_column_int64(emps, c);
+            for (int c = kEmployeeNumbers; c < kEmployeeColumns; ++c) {
+                const unsigned char* text = sqlite3_column_text(emps, c);
+                sum += sqlite3_column_bytes(emps, c) + (text ? text[0] : 0);
+            }
+            sqlite3_reset(checks);
+            sqlite3_bind_int64(checks, 1, sqlite3_column_int64(emps, 0));
+            while (sqlite3_step(checks) == SQLITE_ROW) {
+                for (int c = 1; c < 5; ++c) sum += sqlite3_column_int64(checks, c);
+                if (sqlite3_column_int64(checks, 5) != day) continue;
+                sqlite3_reset(deds);
+                sqlite3_bind_int64(deds, 1, sqlite3_column_int64(checks, 0));
+                while (sqlite3_step(deds) == SQLITE_ROW)
+                    for (int c = 0; c < 3; ++c) sum += sqlite3_column_int64(deds, c);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(rate);
+    }
+    for (sqlite3_stmt* s : {emps, periods, codes, rates, checks, deds}) sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawReadOf401kColumnsTheRowsTake)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_401kRows(benchmark::State& state) {
     (void)company();

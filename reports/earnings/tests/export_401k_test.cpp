@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 
 #include "platform/data/globals.h"
@@ -95,27 +96,31 @@ class Export401kTest : public qal::testing::ModuleTest {
         std::uint32_t employee;
         int hours, rate;
     };
-    // Hours for the week ending 6/14/2024, checks dated 6/20/2024.
-    static void post(const std::vector<Hours>& work) {
+    // Hours for the week ending 6/14/2024, checks dated 6/20/2024 (or the week and date given).
+    static void post(const std::vector<Hours>& work, Day week_end = make_date(6, 14, 2024),
+                     Day check_date = make_date(6, 20, 2024)) {
+        auto& tr = Access_PRTrans();
+        std::set<std::int64_t> before;
+        for (tr.Set(); tr.Next() == Level::Benign;) before.insert(tr.Position());
         for (const auto& w : work) {
             posting::sample::SampleLine l;
             l.type = 1;
             l.hours = Decimal(w.hours);
             l.rate = Decimal(w.rate);
             l.amount = Decimal(w.hours * w.rate);
-            ASSERT_NE(posting::sample::write_timesheet(1, w.employee, make_date(6, 14, 2024), {l}), 0u);
+            ASSERT_NE(posting::sample::write_timesheet(1, w.employee, week_end, {l}), 0u);
         }
         posting::sample::tag_batches({1});
         posting::PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
         POSTTYPE = 0;
-        auto& tr = Access_PRTrans();
         std::vector<std::int64_t> rows;
         tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign) rows.push_back(tr.Position());
+        while (tr.Next() == Level::Benign)
+            if (!before.count(tr.Position())) rows.push_back(tr.Position());
         for (std::int64_t row : rows) {
             ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.CheckDate = make_date(6, 20, 2024);
+            PRTR.CheckDate = check_date;
             ASSERT_EQ(tr.Update(), Level::Benign);
         }
     }
@@ -233,6 +238,40 @@ TEST_F(Export401kTest, OnePassOverTheFilesMakesTheSameRows) {
     ASSERT_FALSE(by_employee.style1.empty());
     EXPECT_EQ(Style1Lines(one_pass.style1, true), Style1Lines(by_employee.style1, true));
     EXPECT_EQ(Style2Lines(one_pass.style2, true), Style2Lines(by_employee.style2, true));
+}
+
+// A month inside a year of more paychecks reads only the month's deductions; employees stored out
+// of id order still come out as the id key gives them, namesakes by id.
+TEST_F(Export401kTest, RowsAreTheSameHoweverTheFilesAreRead) {
+    for (std::uint32_t id : {9u, 5u})  // stored 9 before 5
+        ASSERT_TRUE(posting::sample::write_employee({.id = id, .name = "Dee Dunn", .k401 = true}));
+    post({{5, 20, 40}, {9, 10, 40}});
+    post({{1, 30, 50}, {2, 30, 30}, {5, 8, 40}, {9, 4, 40}}, make_date(5, 17, 2024), make_date(5, 23, 2024));
+    post({{1, 10, 50}, {2, 10, 30}, {5, 2, 40}}, make_date(4, 19, 2024), make_date(4, 25, 2024));
+    // By name namesakes keep the name key's order (stored order), by id the ids'.
+    for (const auto& [order, dees] : {std::pair{"By Employee Name", std::vector<std::uint32_t>{9, 5}},
+                                      std::pair{"By Employee ID", std::vector<std::uint32_t>{5, 9}}}) {
+        SCOPED_TRACE(order);
+        ReportFilter = std::to_string(
+            add_definition([order](WindowDriver& d) { d.choose("?PRLIM:PRINTORDER", order); }));
+        Export401kRows by_employee, one_pass;
+        ASSERT_TRUE(Build401kRows(by_employee, std::numeric_limits<std::int64_t>::max()));
+        ASSERT_TRUE(Build401kRows(one_pass, 0));
+        EXPECT_EQ(Style1Lines(one_pass.style1, true), Style1Lines(by_employee.style1, true));
+        EXPECT_EQ(Style2Lines(one_pass.style2, true), Style2Lines(by_employee.style2, true));
+        std::vector<std::uint32_t> ids1, ids2;
+        for (const auto& r : one_pass.style1) ids1.push_back(r.employee_id);
+        for (const auto& r : one_pass.style2) ids2.push_back(r.employee_id);
+        EXPECT_EQ(ids1, (std::vector<std::uint32_t>{1, 2, dees[0], dees[1]}));
+        EXPECT_EQ(ids2, (std::vector<std::uint32_t>{1, 2, 3, dees[0], dees[1]}));
+        // Dee 5: June 800.00 with its 5% deferral; the year also April's and May's.
+        const std::vector<std::string> lines = Style1Lines(one_pass.style1, false);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_NE(lines[dees[0] == 5 ? 2 : 3].find(
+                      "\"800.00\",\"800.00\",\"0.00\",\"20.00\",\"1,200.00\",\"1,200.00\","
+                      "\"0.00\",\"30.00\",\"5.00\",\"40.00\""),
+                  std::string::npos);
+    }
 }
 
 // What the file holds or whether it is written, case by case.
