@@ -3,10 +3,12 @@
 // its opening and closing.
 #include "timesheets/BrowsePRBatch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "platform/data/database.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
@@ -400,6 +402,7 @@ BrowsePRBatch::EntryRows& BrowsePRBatch::entries(int number) {
 }
 
 int BrowsePRBatch::init() {
+    opening_ = true;  // until the window's first event is handled
     DECIMALVARIABLE = Decimal(0);
     take_request();
     preserve_position = PRESERVEWINDOWLOCATIONS != 0;
@@ -414,7 +417,7 @@ int BrowsePRBatch::init() {
               "?LOC:RECORDCOUNTDISPLAYHANDCHECK", "?LOC:RECORDCOUNTDISPLAYVOID"})
             control(c).hidden = false;
     control("?TAB3").disabled = !user_right(&UserFileRecord::HandcheckRight);
-    control("?TAB4").disabled = !user_right(&UserFileRecord::VoidRight);
+    control("?TAB4").disabled = USR.VoidRight == 0;  // the row just read (cleared when there is none)
     BatchWindowHeight = static_cast<std::uint16_t>(window_.at.h);
     BuildEmployeeNameList();
     CopyCompanyOption();
@@ -443,7 +446,15 @@ int BrowsePRBatch::run(int number, int request) {
 }
 
 bool BrowsePRBatch::ReadHighlightedBatch() {
-    return batch_list_->update_view_record();
+    const ListRow* row = batch_list_->current_row();
+    const std::uint64_t writes = data::write_count(Access_PRBatch().file());
+    if (opening_ && row && opening_read_.batch && opening_read_.row == row->id && opening_read_.writes == writes) {
+        PRB = *opening_read_.batch;
+        return true;
+    }
+    const bool found = batch_list_->update_view_record();
+    if (opening_ && found && row) opening_read_ = {row->id, writes, std::make_unique<PRBatchRecord>(PRB)};
+    return found;
 }
 
 // The entry lists follow the highlighted batch; its entries' tags go with the old one.
@@ -460,6 +471,10 @@ void BrowsePRBatch::new_batch_selected() {
     batch_text_ = highlighted_batch_ ? BatchText(highlighted_batch_) : std::string("\x01");
     reset();
     ShowBatchProtection();
+}
+
+bool BrowsePRBatch::EntryListShown(int tab) const {
+    return highlighted_batch_ != 0 && std::max(window_.control(window_.number("?SHEET1")).choice, 1) == tab;
 }
 
 void BrowsePRBatch::RefreshLists() {
@@ -508,7 +523,10 @@ int BrowsePRBatch::take_event() {
         ShowBatchProtection();
     }
     if (HeldBatchID != 0) release_held_batch();
-    return WindowManager::take_event();
+    const int rc = WindowManager::take_event();
+    opening_ = false;
+    opening_read_ = {};
+    return rc;
 }
 
 int BrowsePRBatch::take_window_event() {

@@ -126,6 +126,8 @@ class BrowsePRBatch final : public framework::WindowManager {
     bool ReadHighlightedBatch();
     // Reloads every list, keeping the highlighted batch.
     void RefreshLists();
+    // An entry list reads its rows while a batch is highlighted and its tab is in front.
+    bool EntryListShown(int tab) const;
 
   private:
     bool transfer_allowed(const PRBatchRecord& target);
@@ -139,8 +141,17 @@ class BrowsePRBatch final : public framework::WindowManager {
     void select_tab_list(int tab);
     bool unpaid_commissions_accepted();
     bool other_user_busy();
+    // While the window opens it asks for the highlighted batch several times within moments
+    // (its options, its protection): one read serves them while nothing is written to batches.
+    struct OpeningRead {
+        std::int64_t row = 0;
+        std::uint64_t writes = 0;
+        std::unique_ptr<PRBatchRecord> batch;
+    };
+    bool opening_ = false;
+    OpeningRead opening_read_;
     std::uint32_t highlighted_batch_ = 0;  // the batch the entry lists show
-    std::string batch_text_ = "\x01";  // no batch: a range no header falls in
+    std::string batch_text_ = "\x01";      // no batch: a range no header falls in
 
     std::unique_ptr<framework::ViewSource> batch_source_, employee_source_, job_source_, handcheck_source_,
         void_source_;

@@ -3,7 +3,9 @@
 // the commands their buttons start.
 #include "timesheets/BrowsePRBatchLists.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -12,6 +14,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
+#include "platform/data/view_manager.h"
 #include "platform/framework/keys.h"
 #include "timesheets/TimesheetGlobals.h"
 
@@ -77,17 +80,42 @@ bool BrowsePRBatch::BatchRows::HasEntries(std::uint32_t batch) {
     return any;
 }
 
+std::vector<bool> BrowsePRBatch::BatchRows::HoldEntries(const std::vector<std::uint32_t>& batches) {
+    data::View headers(Access_PRTimHd());
+    headers.Order(PRTH_KEYBATCHID);
+    std::vector<std::vector<Value>> ranges;
+    for (const std::uint32_t b : batches) ranges.push_back({Value(BatchText(b))});
+    const std::vector<std::int64_t> counts = headers.RecordsOfEach(ranges);
+    std::vector<bool> held;
+    for (std::size_t i = 0; i < batches.size(); ++i)
+        held.push_back(counts.size() == batches.size() ? counts[i] > 0 : HasEntries(batches[i]));
+    return held;
+}
+
 void BrowsePRBatch::BatchRows::set_queue_record(ListRow& row) {
     w_.TagStr = Tagged(PRB.BatchID) ? "*" : "";
     w_.Repeating = PRB.REPEATING == 1 ? "R" : "";
-    const int style = HasEntries(PRB.BatchID) ? 2 : 1;
     BrowseList::set_queue_record(row);
     default_looks(*this, row);
-    for (std::size_t c = 1; c < row.looks.size(); ++c) row.looks[c].style = style;
     if (!row.looks.empty()) row.looks.front().icon = w_.TagStr == "*" ? 2 : 1;
 }
 
+// The bold rows of the page, from one question for all its batches (every page the list loads
+// passes here).
+void BrowsePRBatch::BatchRows::show_held_batches() {
+    const int column = field_index("PRB:BatchID");
+    auto& all = rows();
+    if (column < 0 || all.empty()) return;
+    std::vector<std::uint32_t> batches;
+    for (const auto& row : all)
+        batches.push_back(static_cast<std::uint32_t>(row.values[static_cast<std::size_t>(column)].as_int()));
+    const std::vector<bool> held = HoldEntries(batches);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t c = 1; c < all[i].looks.size(); ++c) all[i].looks[c].style = held[i] ? 2 : 1;
+}
+
 void BrowsePRBatch::BatchRows::fetch(int) {
+    show_held_batches();
     stripe(*this);
 }
 
@@ -135,22 +163,10 @@ void BrowsePRBatch::BatchRows::ask(int request) {
 BrowsePRBatch::EntryRows::EntryRows(BrowsePRBatch& w, RowSource& source, const char* control, int number)
     : BrowseList(w, control, source), w_(w), number_(number) {}
 
+// The T, N and D flags come after the page is read (show_line_kinds).
 void BrowsePRBatch::EntryRows::set_queue_record(ListRow& row) {
     if (const char* text = EntryTypeText(PRTH.TYPE.str()); *text) w_.TimesheetType = text;
-    if (number_ == kEmployeeList) {
-        w_.Type3T = w_.Type4N = w_.Type5D = "";
-        auto& det = Access_PRTimDet();
-        const PRTimDetRecord keep = PRTD;
-        PRTD.TIMESHEETID = PRTH.TimesheetID;
-        PRTD.DetailID = 0;
-        det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
-        while (det.Next() == data::Level::Benign && PRTD.TIMESHEETID == PRTH.TimesheetID) {
-            if (PRTD.RecordType == 3) w_.Type3T = "T";
-            if (PRTD.RecordType == 4) w_.Type4N = "N";
-            if (PRTD.RecordType == 5) w_.Type5D = "D";
-        }
-        PRTD = keep;
-    }
+    if (number_ == kEmployeeList) w_.Type3T = w_.Type4N = w_.Type5D = "";
     w_.BrowseName = EmployeeListName();
     BrowseList::set_queue_record(row);
     default_looks(*this, row);
@@ -158,7 +174,52 @@ void BrowsePRBatch::EntryRows::set_queue_record(ListRow& row) {
         row.looks.front().icon = PRTH.ATTACHMENTS == 1 ? 1 : 2;
 }
 
+// The flags of the page's timesheets from one read of the lines of those kinds among the
+// timesheets from its lowest id to its highest (every page the list loads passes here).
+void BrowsePRBatch::EntryRows::show_line_kinds() {
+    const int id = field_index("PRTH:TimesheetID");
+    const int flag[] = {field_index("Type3T"), field_index("Type4N"), field_index("Type5D")};
+    auto& all = rows();
+    if (id < 0 || flag[0] < 0 || flag[1] < 0 || flag[2] < 0 || all.empty()) return;
+    const auto timesheet = [&](const ListRow& row) {
+        return static_cast<std::uint32_t>(row.values[static_cast<std::size_t>(id)].as_int());
+    };
+    std::uint32_t low = timesheet(all.front()), high = low;
+    for (const auto& row : all) {
+        low = std::min(low, timesheet(row));
+        high = std::max(high, timesheet(row));
+    }
+    std::map<std::uint32_t, unsigned> kinds;  // bit 0: type 3, bit 1: type 4, bit 2: type 5
+    const PRTimDetRecord keep = PRTD;
+    {
+        data::View lines(Access_PRTimDet());
+        lines.Order(PRTD_KEYTIMESHEETID);
+        lines.Range({}, Value(static_cast<std::int64_t>(low)), Value(static_cast<std::int64_t>(high)));
+        (void)lines.Filter("PRTD:RecordType >= 3 AND PRTD:RecordType <= 5");
+        (void)lines.Fields({"PRTD:TIMESHEETID", "PRTD:RecordType"});
+        if (lines.Open() == data::Level::Benign)
+            while (lines.Next() == data::Level::Benign)
+                if (PRTD.RecordType >= 3 && PRTD.RecordType <= 5)
+                    kinds[PRTD.TIMESHEETID] |= 1u << (PRTD.RecordType - 3);
+        (void)lines.Close();
+    }
+    PRTD = keep;
+    constexpr const char* kLetters[] = {"T", "N", "D"};
+    for (auto& row : all) {
+        const auto it = kinds.find(timesheet(row));
+        const unsigned bits = it == kinds.end() ? 0 : it->second;
+        for (int k = 0; k < 3; ++k)
+            row.values[static_cast<std::size_t>(flag[k])] =
+                Value(std::string(bits & (1u << k) ? kLetters[k] : ""));
+    }
+}
+
+bool BrowsePRBatch::EntryRows::reads_now() const {
+    return w_.EntryListShown(number_ == kHandcheckList ? 3 : number_ == kVoidList ? 4 : 1);
+}
+
 void BrowsePRBatch::EntryRows::fetch(int) {
+    if (number_ == kEmployeeList) show_line_kinds();
     stripe(*this);
 }
 
@@ -209,6 +270,10 @@ void BrowsePRBatch::JobRows::set_queue_record(ListRow& row) {
     PRTD = keep;
     BrowseList::set_queue_record(row);
     default_looks(*this, row);
+}
+
+bool BrowsePRBatch::JobRows::reads_now() const {
+    return w_.EntryListShown(2);
 }
 
 void BrowsePRBatch::JobRows::fetch(int) {

@@ -2,6 +2,7 @@
 // The five lists of the payroll processing window: batches, time by employee, time by job,
 // handchecks and voids.
 #include <string>
+#include <vector>
 
 #include "timesheets/BrowsePRBatch.h"
 
@@ -19,10 +20,13 @@ class BrowsePRBatch::BatchRows final : public framework::BrowseList {
     void ask(int request) override;
     // Rows of batches that hold entries show in bold: whether the batch holds one.
     static bool HasEntries(std::uint32_t batch);
+    // The same for each of several batches, asked together (one exchange on a server).
+    static std::vector<bool> HoldEntries(const std::vector<std::uint32_t>& batches);
     // Highlights the batch's row; false when no row of the page shows it.
     bool select_batch(std::uint32_t batch);
 
   private:
+    void show_held_batches();
     BrowsePRBatch& w_;
 };
 
@@ -37,8 +41,10 @@ class BrowsePRBatch::EntryRows final : public framework::BrowseList {
     void ask(int request) override;
     // Selects the first row of the employee; false when no row shows that employee.
     bool select_employee(std::uint32_t employee);
+    bool reads_now() const override;
 
   private:
+    void show_line_kinds();
     BrowsePRBatch& w_;
     int number_;
 };
@@ -49,6 +55,7 @@ class BrowsePRBatch::JobRows final : public framework::BrowseList {
     void set_queue_record(framework::ListRow& row) override;
     void fetch(int direction) override;
     void ask(int request) override;
+    bool reads_now() const override;
 
   private:
     BrowsePRBatch& w_;

@@ -16,6 +16,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/data/view_manager.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "timesheets/BrowsePRBatch.h"
@@ -64,11 +65,15 @@ void BrowsePRBatch::EnsureOtherPayTypes() {
 
 void BrowsePRBatch::BuildEmployeeNameList() {
     EmployeeNameList.free();
-    auto& f = Access_PREmp();
-    // The names alone: an employee row is wide, and the list takes five of its fields.
-    const data::FieldsRead names(f, {"Status", "FullName", "EmployeeID", "FirstName", "Middle", "LastName"});
-    f.Set();
-    while (f.Next() == data::Level::Benign) {
+    // The names of the active employees alone, in one read where a company has some hundreds:
+    // an employee row is wide, and the list takes five of its fields.
+    data::View people(Access_PREmp());
+    (void)people.Fields(
+        {"PRE:Status", "PRE:FullName", "PRE:EmployeeID", "PRE:FirstName", "PRE:Middle", "PRE:LastName"});
+    (void)people.Filter("PRE:Status = 1");
+    people.FirstBatch(1024);
+    (void)people.Open();
+    while (people.Next() == data::Level::Benign) {
         if (PRE.Status != 1) continue;
         auto& row = EmployeeNameList.buffer();
         row.FullName = PRE.FullName.str();
@@ -94,6 +99,7 @@ void BrowsePRBatch::CopyCompanyOption() {
 // invoice that is gone goes itself.
 void BrowsePRBatch::CleanUpCommissionLines() {
     auto& c = Access_ARInvC();
+    if (c.Records() == 0) return;  // no commission lines: no unit of work to open
     data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&c});
     if (!work) return;  // housekeeping: nothing written, it waits for the next opening
     c.Set();
@@ -126,14 +132,10 @@ void BrowsePRBatch::CleanUpCommissionLines() {
 
 // The copies are complete or absent: a failed copy leaves none behind.
 void BrowsePRBatch::RefreshTimesheetBackups() {
-    struct Copy {
-        data::FileManager& file;
-        const char* backup;
-    };
-    const Copy copies[] = {{Access_PRTimHd(), "PRTimHdBak"},
-                           {Access_PRTimDet(), "PRTimDetBak"},
-                           {Access_PRHCkDet(), "PRHcDetBak"}};
-    for (const auto& c : copies) (void)c.file.CopyTo(c.backup);
+    const data::FileManager::TableCopy copies[] = {{&Access_PRTimHd(), "PRTimHdBak"},
+                                                   {&Access_PRTimDet(), "PRTimDetBak"},
+                                                   {&Access_PRHCkDet(), "PRHcDetBak"}};
+    (void)data::FileManager::CopyEach(copies);
 }
 
 }  // namespace qal::timesheets

@@ -71,7 +71,8 @@ void mark_batches(Marks&& marks) {
 }  // namespace
 
 bool BrowsePRBatch::Tagged(std::uint32_t batch) {
-    return std::any_of(TAGQUE.begin(), TAGQUE.end(), [batch](const TagQueueRow& r) { return r.RecordID == batch; });
+    return std::any_of(TAGQUE.begin(), TAGQUE.end(),
+                       [batch](const TagQueueRow& r) { return r.RecordID == batch; });
 }
 
 void BrowsePRBatch::Tag(std::uint32_t batch) {
@@ -92,7 +93,8 @@ void BrowsePRBatch::Untag(std::uint32_t batch) {
 void BrowsePRBatch::MoveBatch(int mode) {
     const std::uint16_t moving = PRB.BatchID;
     const auto order = batches_in_order();
-    const auto at = std::find_if(order.begin(), order.end(), [moving](const auto& p) { return p.second == moving; });
+    const auto at =
+        std::find_if(order.begin(), order.end(), [moving](const auto& p) { return p.second == moving; });
     if (at == order.end() || order.empty()) return;
     const auto i = static_cast<std::size_t>(at - order.begin());
     const bool up = mode == 1 || mode == 3;
@@ -106,8 +108,9 @@ void BrowsePRBatch::MoveBatch(int mode) {
     const auto report = [&](const char* section) {
         if (data::errorcode() == 0) return;
         failed = true;
-        message("Record swap error: \r" + clip(data::error()) + "\rPRBatch, PRB:KeySortID\rKey Field PRB:SortID = " +
-                    std::to_string(PRB.SortID) + "\rSection = " + section + "\r",
+        message("Record swap error: \r" + clip(data::error()) +
+                    "\rPRBatch, PRB:KeySortID\rKey Field PRB:SortID = " + std::to_string(PRB.SortID) +
+                    "\rSection = " + section + "\r",
                 "Error!", Icon::Exclamation);
     };
     const auto move_to = [&](std::uint16_t batch, std::uint32_t sort, const char* section) {
@@ -153,8 +156,9 @@ static bool take_over(const PRBatchRecord& b) {
     NET.COMPANYID = COMPANYID.clip();
     if (Access_NetUser().TryFetch(NET_KEYUSERCOMPANY) != data::Level::Benign) return true;
     const std::string who = b.INUSE.clip();
-    return message("This timesheet batch is flagged as being in use |by user " + who + ".  If you suspect that user " +
-                       who + "|" + "is not currently using the batch, please check.|" +
+    return message("This timesheet batch is flagged as being in use |by user " + who +
+                       ".  If you suspect that user " + who + "|" +
+                       "is not currently using the batch, please check.|" +
                        "If you are certain there are no other users entering |" +
                        "or posting in this batch, you may select Proceed.",
                    "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed") == 2;
@@ -208,6 +212,7 @@ void BrowsePRBatch::TagAllBatches() {
 }
 
 void BrowsePRBatch::ReleaseTaggedBatches() {
+    if (TAGQUE.records() == 0) return;  // nothing held: no unit of work to open
     const PRBatchRecord keep = PRB;
     mark_batches([&](const auto& mark) {
         for (const auto& row : TAGQUE) mark(row.RecordID, "");

@@ -25,6 +25,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "timesheets/BrowsePRBatch.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTimHd.h"
@@ -59,7 +60,6 @@ int UpdatePRTimHd::accepted_second_half(const std::string& name) {
     return Benign;
 }
 
-
 // ----- OK -----
 
 int UpdatePRTimHd::ok_first_half() {
@@ -77,8 +77,8 @@ int UpdatePRTimHd::ok_first_half() {
             view.Close();
         }
         if (!lines) {
-            message("This timesheet cannot be saved with no timesheet detail|line items.", "Empty Timesheet Warning",
-                    Icon::Exclamation);
+            message("This timesheet cannot be saved with no timesheet detail|line items.",
+                    "Empty Timesheet Warning", Icon::Exclamation);
             return Notify;
         }
     }
@@ -99,9 +99,12 @@ int UpdatePRTimHd::ok_first_half() {
             PRD.DEDNUMBER = number;
             if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) continue;
             const std::string type = PRD.TYPE.clip();
-            if (type == "Flat Amount") estimate += rate;
-            else if (type == "Amount per Hour") estimate += rate * hours;
-            else if (type == "Percent of Gross" || type == "Percent of Net") estimate += rate * m.GTGROSSPAY / 100;
+            if (type == "Flat Amount")
+                estimate += rate;
+            else if (type == "Amount per Hour")
+                estimate += rate * hours;
+            else if (type == "Percent of Gross" || type == "Percent of Net")
+                estimate += rate * m.GTGROSSPAY / 100;
         }
     }
     const double net = m.GTGROSSPAY + m.GTNONTAX.to_double() - m.GTDEDUCTIONS.to_double();
@@ -110,24 +113,25 @@ int UpdatePRTimHd::ok_first_half() {
         "tax and fringe benefit calculation problems.  Are you sure you want to save this timesheet?";
     std::string ask;
     if (net < 0) {
-        ask = "Posting this timesheet may result in a negative total amount.  This would cause tax and fringe "
-              "benefit calculation problems.  Are you sure you want to save this timesheet?";
+        ask =
+            "Posting this timesheet may result in a negative total amount.  This would cause tax and fringe "
+            "benefit calculation problems.  Are you sure you want to save this timesheet?";
     } else if (net - estimate < 0) {
         const auto shown = ProcedureTable::instance().call(
-            "EDITCURRENCY", std::vector<Value>{Value(Decimal::from_double(estimate, 2)), Value("Amount"), Value("")});
+            "EDITCURRENCY",
+            std::vector<Value>{Value(Decimal::from_double(estimate, 2)), Value("Amount"), Value("")});
         const std::string amount = std::holds_alternative<Value>(shown)
                                        ? clip(std::get<Value>(shown).as_text())
                                        : clip(format(Decimal::from_double(estimate, 2), "@n$-15.2"));
         ask = "Once Standard Deductions totalling approximately " + amount +
               " are subtracted from the displayed Gross Pay total, " + question;
     }
-    if (!ask.empty() &&
-        message(ask, "Negative Timesheet Warning", Icon::Exclamation, "&Yes|&No", 2) != 1)
+    if (!ask.empty() && message(ask, "Negative Timesheet Warning", Icon::Exclamation, "&Yes|&No", 2) != 1)
         return Notify;
     m.AddAnotherLine = 0;
     if (inserting()) RefreshBatchList = 1;
-    DECIMALVARIABLE = inserting() || DECIMALVARIABLE == Decimal::from_text("0.6") ? Decimal::from_text("0.5")
-                                                                                  : Decimal(0);
+    DECIMALVARIABLE =
+        inserting() || DECIMALVARIABLE == Decimal::from_text("0.6") ? Decimal::from_text("0.5") : Decimal(0);
     PRTH.ATTACHMENTS = control("?TAB:8").font.weight == 700 ? 1 : 0;
     return Benign;
 }
@@ -224,15 +228,13 @@ bool UpdatePRTimHd::save() {
 void UpdatePRTimHd::after_save() {
     window_.update();
     // fresh backup copies of the timesheet files (a failed copy leaves none behind)
-    (void)Access_PRTimHd().CopyTo("PRTimHdBak");
-    (void)Access_PRTimDet().CopyTo("PRTimDetBak");
-    (void)Access_PRHCkDet().CopyTo("PRHcDetBak");
+    BrowsePRBatch::RefreshTimesheetBackups();
     if (GLO.LOGUSERACTIVITY == 2 && (inserting() || changed() || LinesChanged)) {
         (void)FetchEmployee(PRTH.EmployeeID);
         FixedString<100> action;
         action = std::string(inserting() ? "Added" : "Changed") + " Timesheet for Employee (" +
-                 std::to_string(PRTH.EmployeeID) + ") " + PRE.FullName.clip() + " in batch " + PRTH.BatchID.clip() +
-                 ", Period Ending " + clip(format_date(PRTH.ENDDATE, "@d1"));
+                 std::to_string(PRTH.EmployeeID) + ") " + PRE.FullName.clip() + " in batch " +
+                 PRTH.BatchID.clip() + ", Period Ending " + clip(format_date(PRTH.ENDDATE, "@d1"));
         core::WriteUserLog(kLogArea, action.str());
     }
 }
@@ -275,7 +277,8 @@ void UpdatePRTimHd::remove_abandoned() {
             file_error(" Deleting Notes");
     for (const auto row : image_rows) {
         if (images.Reget(row) != data::Level::Benign) continue;
-        if (ProcedureTable::instance().find("REMOVEIMAGEFILE")) (void)ProcedureTable::instance().call("REMOVEIMAGEFILE");
+        if (ProcedureTable::instance().find("REMOVEIMAGEFILE"))
+            (void)ProcedureTable::instance().call("REMOVEIMAGEFILE");
         if (images.Reget(row) == data::Level::Benign && images.TryDelete() != data::Level::Benign)
             file_error(" Deleting Images");
     }

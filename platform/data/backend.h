@@ -167,6 +167,20 @@ class Backend {
     virtual Outcome count(const FileDef& file, std::int64_t& rows) = 0;
     // Rows a query would read (its order, position and limit aside).
     virtual Outcome count(const Query& query, std::int64_t& rows) = 0;
+    // The same for each of several queries (a list's page asking once for all its rows): a
+    // backend on a server sends them in one exchange; this one counts them one by one.
+    virtual Outcome count_each(std::span<const Query> queries, std::vector<std::int64_t>& rows) {
+        rows.clear();
+        for (const Query& q : queries) {
+            std::int64_t n = 0;
+            if (Outcome o = count(q, n); !o.ok()) {
+                rows.clear();
+                return o;
+            }
+            rows.push_back(n);
+        }
+        return {};
+    }
     // One more than the highest last component of an auto-numbered key among the rows whose
     // leading components equal those of the record.
     virtual Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) = 0;
@@ -174,6 +188,18 @@ class Backend {
     virtual Outcome rebuild_keys(const FileDef& file) = 0;
     // Replaces the rows of table to (created as needed, same layout) by those of file.
     virtual Outcome copy_file(const FileDef& file, std::string_view to) = 0;
+    struct FileCopy {
+        const FileDef* file = nullptr;
+        std::string_view to;
+    };
+    // Several such copies, each complete: a backend on a server checks them in one exchange;
+    // this one copies them one by one, going on after a failure (the first failure answers).
+    virtual Outcome copy_files(std::span<const FileCopy> copies) {
+        Outcome first;
+        for (const FileCopy& c : copies)
+            if (Outcome o = copy_file(*c.file, c.to); !o.ok() && first.ok()) first = o;
+        return first;
+    }
     // A consistent copy of the whole database as it stands, written to path complete or not
     // at all (an existing file there is replaced only by a whole copy).
     virtual Outcome backup(const std::string& path) = 0;

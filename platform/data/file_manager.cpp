@@ -868,6 +868,19 @@ Level FileManager::CopyTo(std::string_view table) {
     return Level::Benign;
 }
 
+Level FileManager::CopyEach(std::span<const TableCopy> copies) {
+    std::vector<Backend::FileCopy> jobs;
+    for (const TableCopy& c : copies)
+        if (c.file->UseFile() == Level::Benign) jobs.push_back({&c.file->file(), c.table});
+    Backend* b = thread_backend();
+    if (!b || copies.empty()) return Level::Fatal;
+    Outcome o = b->copy_files(jobs);
+    if (!o.ok()) return copies[0].file->fail(o.code, o.driver_code, o.driver_message, copies[0].table);
+    if (jobs.size() != copies.size()) return Level::Fatal;  // a file that could not be opened said why
+    clear_error();
+    return Level::Benign;
+}
+
 Level FileManager::RebuildKeys() {
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;

@@ -118,6 +118,13 @@ class FileManager {
     Level Empty();
     // Whole-table copy into another table of the same layout (backup copies).
     Level CopyTo(std::string_view table);
+    // Several such copies at once, each complete (on a server checked in one exchange); a failed
+    // one leaves its copy as it was and the others go on; the first failure is the error.
+    struct TableCopy {
+        FileManager* file;
+        std::string_view table;
+    };
+    static Level CopyEach(std::span<const TableCopy> copies);
     Level RebuildKeys();
 
     // Field access by name ("LastName", "PRE:LastName", "Rates[2]").

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -409,10 +410,12 @@ class PostgresBackend final : public Backend {
     Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) override;
     Outcome count(const FileDef& file, std::int64_t& rows) override;
     Outcome count(const Query& query, std::int64_t& rows) override;
+    Outcome count_each(std::span<const Query> queries, std::vector<std::int64_t>& rows) override;
     Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) override;
     Outcome empty(const FileDef& file) override;
     Outcome rebuild_keys(const FileDef& file) override;
     Outcome copy_file(const FileDef& file, std::string_view to) override;
+    Outcome copy_files(std::span<const FileCopy> copies) override;
     Outcome backup(const std::string& path) override;
     Outcome begin(int wait_ms) override;
     Outcome commit() override;
@@ -500,6 +503,7 @@ class PostgresBackend final : public Backend {
     Outcome in_own_transaction(const std::function<Outcome()>& work);
     Outcome ensure_copy_tables();
     Outcome copy_known_file(const FileDef& file, std::string_view to, bool& done);
+    Outcome copy_known_files(std::span<const FileCopy> copies, bool& done);
     std::string copy_state_sql(const FileDef& file, std::string_view to) const;
     Params copy_state_params(const FileDef& file, std::string_view to) const;
     Outcome copy_whole_file(const FileDef& file, std::string_view to);
@@ -1781,6 +1785,32 @@ Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
     return {};
 }
 
+// All the counts in one exchange: a round trip costs more than the counting.
+Outcome PostgresBackend::count_each(std::span<const Query> queries, std::vector<std::int64_t>& rows) {
+    rows.clear();
+    for (const Query& q : queries)
+        if (Outcome w = write_waiting(q); !w.ok()) return w;
+    settle();
+    if (queries.empty()) return {};
+    std::deque<Params> params(queries.size());
+    std::vector<Step> steps;
+    steps.reserve(queries.size());
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        std::vector<int> offsets;
+        std::vector<Kind> order_kinds;
+        steps.push_back({query_sql(queries[i], true, params[i], offsets, order_kinds), &params[i]});
+    }
+    std::vector<Result> r = exchange(steps);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (!r[i].ok()) {
+            rows.clear();
+            return failure(r[i], queries[i].file);
+        }
+        rows.push_back(std::strtoll(PQgetvalue(r[i].r, 0, 0), nullptr, 10));
+    }
+    return {};
+}
+
 Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
     if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
@@ -1870,6 +1900,82 @@ Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
         if (std::strcmp(PQgetvalue(state.r, 0, 0), "t") != 0) return copy_whole_file(file, to);
         return copy_noted_rows(file, to, PQgetvalue(state.r, 0, 1));
     });
+}
+
+Outcome PostgresBackend::copy_files(std::span<const FileCopy> copies) {
+    if (copies.size() < 2) return Backend::copy_files(copies);
+    if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
+    row_numbers_.clear();
+    settle();
+    forget_numbers();
+    bool done = false;
+    if (Outcome o = copy_known_files(copies, done); done) return o;
+    return Backend::copy_files(copies);  // each its own way, the whole way where it must
+}
+
+// Copies this connection made or checked before, in one transaction: the lock, the checks of
+// the real tables and the copies' states in one exchange, so copies with nothing changed cost
+// two exchanges in all. Anything unexpected, or a copy failing, leaves done false and nothing
+// changed, for the copies one by one.
+Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool& done) {
+    done = false;
+    if (in_transaction_ || !schema_loaded_ || !copy_tables_ready_) return {};
+    std::vector<TablePlan> plans;
+    for (const FileCopy& c : copies) {
+        const std::string target(c.to);
+        plans.push_back(table_plan(*c.file, target));
+        if (const auto it = signatures_.find(target);
+            it == signatures_.end() || it->second != plans.back().signature)
+            return {};
+    }
+    Params lock;
+    lock.add(lock_key_);
+    std::deque<Params> params;
+    std::vector<Step> steps{{"BEGIN ISOLATION LEVEL READ COMMITTED"},
+                            {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs * 2)},
+                            {"SELECT pg_advisory_xact_lock($1::bigint)", &lock},
+                            {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)}};
+    for (const FileCopy& c : copies) {
+        params.emplace_back().add(quote(std::string(c.to)));
+        steps.push_back({kRealTableSql, &params.back()});
+        params.push_back(copy_state_params(*c.file, c.to));
+        steps.push_back({copy_state_sql(*c.file, c.to), &params.back()});
+    }
+    std::vector<Result> r = exchange(steps);
+    if (!r[0].ok()) {
+        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) (void)run("ROLLBACK");
+        return {};
+    }
+    if (!r[2].ok() && r[2].sqlstate() == "55P03") {
+        (void)run("ROLLBACK");
+        done = true;
+        return Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
+    }
+    bool whole = r[1].ok() && r[2].ok() && r[3].ok();
+    for (std::size_t i = 0; whole && i < copies.size(); ++i) {
+        const Result& table = r[4 + 2 * i];
+        const Result& state = r[5 + 2 * i];
+        whole = real_table_whole(table, *copies[i].file, plans[i]) && state.ok() && state.rows() == 1;
+    }
+    if (!whole) {
+        (void)run("ROLLBACK");
+        return {};
+    }
+    in_transaction_ = true;
+    ++transactions_;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Result& state = r[5 + 2 * i];
+        Outcome o = std::strcmp(PQgetvalue(state.r, 0, 0), "t") == 0
+                        ? copy_noted_rows(*copies[i].file, copies[i].to, PQgetvalue(state.r, 0, 1))
+                        : copy_whole_file(*copies[i].file, copies[i].to);
+        if (!o.ok()) {
+            (void)rollback();
+            return {};
+        }
+    }
+    Outcome o = commit();
+    done = o.ok();
+    return o;
 }
 
 // A copy this connection made or checked before (its table recorded as declared, the copy

@@ -120,6 +120,7 @@ void ReadAhead::recycle(Ahead& a) {
 void ReadAhead::drop() {
     for (Ahead& a : ahead_) recycle(a);
     ahead_.clear();
+    ended_ = false;
 }
 
 void ReadAhead::reset() {
@@ -208,6 +209,13 @@ bool ReadAhead::keep_after(const FileDef& file, std::size_t table, const WriteNo
     return have_position_ && position_row_ && compare_keys(key, note.row, position_, *position_row_) <= 0;
 }
 
+bool ReadAhead::nothing_written_since_read() {
+    if (rollback_count() != seen_rollbacks_ || seen_writes_.size() != files_.size()) return false;
+    for (std::size_t t = 0; t < files_.size(); ++t)
+        if (write_count(files_[t]->file()) != seen_writes_[t]) return false;
+    return true;
+}
+
 bool ReadAhead::window_still_valid() {
     if (rollback_count() != seen_rollbacks_) return false;
     std::vector<const WriteNote*> notes;
@@ -215,6 +223,7 @@ bool ReadAhead::window_still_valid() {
         const FileDef& file = files_[t]->file();
         const std::uint64_t count = write_count(file);
         if (count == seen_writes_[t]) continue;
+        ended_ = false;  // a row written may lie beyond the end the last read found
         if (!writes_since(file, seen_writes_[t], notes)) return false;
         for (const WriteNote* n : notes)
             if (!keep_after(file, t, *n)) return false;
@@ -309,9 +318,11 @@ Level ReadAhead::fetch(bool backwards) {
         return Level::Fatal;
     }
     rows_read_ += static_cast<std::int64_t>(rows.size());
+    const bool short_read = static_cast<int>(rows.size()) < q.limit;
     batch_ = std::min(batch_ * growth_, largest_batch_);
     std::reverse(rows.begin(), rows.end());
     drop();
+    ended_ = short_read;
     ahead_ = std::move(rows);
     ahead_backwards_ = backwards;
     // What the window's judgement of later writes needs: the query's shape without its values.
@@ -356,6 +367,10 @@ void ReadAhead::deliver(Ahead& a) {
 Level ReadAhead::step(bool backwards) {
     if (!ahead_.empty() && (backwards != ahead_backwards_ || !window_still_valid())) drop();
     if (ahead_.empty()) {
+        if (ended_ && backwards == ahead_backwards_ && nothing_written_since_read()) {
+            set_error(kRecordNotAvailable, files_[0]->name());
+            return Level::Notify;
+        }
         if (fetch(backwards) != Level::Benign) return Level::Fatal;
         if (ahead_.empty()) {
             set_error(kRecordNotAvailable, files_[0]->name());

@@ -74,6 +74,7 @@ class ReadAhead {
     void deliver(Ahead& a);
     void recycle(Ahead& a);
     bool window_still_valid();
+    bool nothing_written_since_read();
     bool keep_after(const FileDef& file, std::size_t table, const WriteNote& note);
     int compare_to(const std::vector<StoredCell>& key, std::int64_t row, const Ahead& a) const;
     int compare_keys(const std::vector<StoredCell>& a, std::int64_t ra, const std::vector<StoredCell>& b,
@@ -86,6 +87,9 @@ class ReadAhead {
     std::vector<std::vector<RecordImage>> spare_;
     std::vector<Ahead> spare_rows_;  // emptied, their vectors' room kept for the next rows
     bool ahead_backwards_ = false;
+    // The last read came back short: nothing lay beyond it then, so the walk ends there without
+    // asking again unless this thread wrote to the files since.
+    bool ended_ = false;
     std::vector<std::uint64_t> seen_writes_;
     std::uint64_t seen_rollbacks_ = 0;
     // How the window's rows were read, each file's handed out with them.

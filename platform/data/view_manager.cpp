@@ -351,11 +351,48 @@ std::int64_t View::Records() {
     return n;
 }
 
+std::vector<std::int64_t> View::RecordsOfEach(std::span<const std::vector<Value>> ranges) {
+    if (filter_ && !filter_in_sql_) return {};
+    Backend* b = thread_backend();
+    if (!b) return {};
+    for (FileManager* f : files_)
+        if (f->UseFile() != Level::Benign) return {};
+    std::vector<Value> equal = std::move(equal_);
+    std::optional<Value> low = std::move(low_), high = std::move(high_);
+    const int from_buffers = range_from_buffers_;
+    std::vector<Query> queries(ranges.size());
+    std::vector<RecordImage> texts;  // the queries' text values live in these
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        Range(ranges[i]);
+        shape(queries[i]);
+        for (RecordImage& image : scratch_) texts.push_back(std::move(image));
+    }
+    scratch_.clear();
+    equal_ = std::move(equal);
+    low_ = std::move(low);
+    high_ = std::move(high);
+    range_from_buffers_ = from_buffers;
+    std::vector<std::int64_t> counts;
+    Outcome o = b->count_each(queries, counts);
+    if (!o.ok()) {
+        set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
+        return {};
+    }
+    clear_error();
+    return counts;
+}
+
+void View::FirstBatch(int rows) {
+    first_batch_ = std::max(rows, 1);
+    reader_.reset();  // made again with it at the next read
+}
+
 ReadAhead& View::reader() {
     // Joins may have been added since: the reader fills every file of the view.
     if (!reader_ || files_.size() != reader_files_) {
         reader_ = std::make_unique<ReadAhead>(files_);
-        reader_->set_batches(kFirstBatch, kMaxBatch, 2);
+        const int first = first_batch_ > 0 ? first_batch_ : kFirstBatch;
+        reader_->set_batches(first, std::max(first, kMaxBatch), 2);
         reader_->set_shape([this](Query& q) { shape(q); });
         reader_->set_read_in_part(read_in_part());
         reader_files_ = files_.size();

@@ -69,6 +69,14 @@ class View {
     // them; -1 when the filter has parts only the evaluation on each row can decide (the caller
     // then counts by reading). Position and buffers are left as they are.
     std::int64_t Records();
+    // Records() for each of several ranges of the leading order components (as Range takes
+    // them; a page of a list asking for all its rows at once), counted together: on a server in
+    // one exchange. Empty when the view cannot count so (where Records() answers -1).
+    std::vector<std::int64_t> RecordsOfEach(std::span<const std::vector<Value>> ranges);
+
+    // Rows the first read asks for (default 32, growing from there): a walk that reads every
+    // row of a file of some hundred rows asks for them at once.
+    void FirstBatch(int rows);
 
     Level Open();
     Level Close();
@@ -124,6 +132,7 @@ class View {
     bool filter_in_sql_ = true;             // ... and they are the whole filter
     std::unique_ptr<ReadAhead> reader_;
     std::size_t reader_files_ = 0;
+    int first_batch_ = 0;  // 0: kFirstBatch
 };
 
 }  // namespace qal::data

@@ -728,7 +728,8 @@ int BrowseList::take_key(int keycode) {
             manager_.press(delete_);
             return Notify;
         case key::Enter:
-            if (!(manager_.original_request == SelectRecord && manager_.press(select_))) manager_.press(change_);
+            if (!(manager_.original_request == SelectRecord && manager_.press(select_)))
+                manager_.press(change_);
             return Notify;
         case key::Up:
             scroll(event::ScrollUp);
@@ -839,11 +840,22 @@ void BrowseList::reset(bool force) {
     for (std::size_t i = 0; !changed && i < values.size(); ++i)
         changed = values[i].is_text() != last_reset_values_[i].is_text() ||
                   !same_value(values[i], last_reset_values_[i]);
-    if (!loaded_ || force || order_changed || changed) {
-        if (order_changed || changed) loaded_ = false;
-        reset_from_file();
-    }
     auto& w = manager_.window();
+    if (!loaded_ || force || order_changed || changed || waiting_) {
+        if (order_changed || changed) loaded_ = false;
+        waiting_ = !reads_now();
+        if (!waiting_) {
+            reset_from_file();
+        } else if (!loaded_) {
+            queue_.clear();
+            list().choice = 0;
+            if (count_display_ && !w.really_hidden(count_display_)) {
+                record_count_ = 0;
+                record_count_text_ = count_text(0);
+                w.control(count_display_).text = record_count_text_;
+            }
+        }
+    }
     if (count_stale_ && !w.really_hidden(count_display_)) reset_from_view();
     if (send_to_) w.control(send_to_).disabled = queue_.empty();
     if (select_) w.control(select_).hidden = manager_.original_request != SelectRecord;
@@ -864,8 +876,8 @@ void BrowseList::set_alerts() {
     for (int k = 'A'; k <= 'Z'; ++k)
         if (!list().alerted(key::Shift + k)) keys.push_back(key::Shift + k);
     if (!list().alerted(key::Shift + key::Space)) keys.push_back(key::Shift + key::Space);
-    const bool incremental =
-        std::any_of(sorts_.begin(), sorts_.end(), [](const Sort& s) { return s.locator == Locator::Incremental; });
+    const bool incremental = std::any_of(sorts_.begin(), sorts_.end(),
+                                         [](const Sort& s) { return s.locator == Locator::Incremental; });
     if (incremental && !list().alerted(key::Backspace)) keys.push_back(key::Backspace);
 }
 

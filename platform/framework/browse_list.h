@@ -182,6 +182,10 @@ class BrowseList : public WindowComponent, public ListFeed {
     virtual int take_key(int keycode);
     virtual void take_new_selection(int keycode);
     virtual void apply_filter();
+    // Whether the list reads its rows at a reset now. A list answering false (on a tab not in
+    // front, or over nothing it could show) keeps the rows it holds, none once its order or
+    // range changed, and reads at the first reset that finds it true.
+    virtual bool reads_now() const { return true; }
 
     // ListFeed
     int row_count() const override { return static_cast<int>(queue_.size()); }
@@ -236,6 +240,7 @@ class BrowseList : public WindowComponent, public ListFeed {
     std::vector<std::string> reset_fields_;
     std::vector<Value> last_reset_values_;
     bool loaded_ = false;
+    bool waiting_ = false;  // a reset found it not reading (reads_now)
     std::optional<Expression> filter_;
     std::string dynamic_order_;
     std::vector<ListRow> queue_;

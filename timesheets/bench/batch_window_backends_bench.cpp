@@ -1,7 +1,8 @@
 // The payroll processing window opening on a company of 3,007 timesheets (30 batches of 100 and
 // one of 7, two lines each), on either backend: the embedded database file, and a schema of the
 // PostgreSQL server QALPR_PG_URL names (skipped without one); beside raw libpq reading what the
-// window shows (the batches, the first batch's timesheets by employee). Each opening also
+// window shows (the batches, the first batch's timesheets by employee), and raw libpq reading all
+// the window reads for it (also the bold rows, the flags and the employee names). Each opening also
 // brings the timesheet files' backup copies up to date; "AfterAChange" opens after another
 // station changed a timesheet. The last case prints the server's times against the others'.
 #include <benchmark/benchmark.h>
@@ -256,6 +257,70 @@ void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowOpens3007_RawLibpq)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
+// Raw libpq reading all the window reads to show its first page: the batches, which of them hold a
+// timesheet (the bold rows), the first batch's timesheets with their employees' names, the other
+// pay and deduction lines of those timesheets (the flags), and the active employees' names the
+// timesheet form offers. The case above leaves out the bold rows, the flags and the names list.
+void BM_WindowOpens3007_RawLibpqWhatTheWindowReads(benchmark::State& state) {
+    if (window_skipped(state, true)) return;
+    const WindowCompany& c = window_company(true);
+    const std::string url = window_server_url();
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* raw = PQconnectdbParams(keys, values, 1);
+    PQclear(PQexec(raw, ("SET search_path TO \"" + c.schema + "\"").c_str()));
+    std::vector<double> runs;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        PGresult* names =
+            PQexec(raw,
+                   "SELECT \"EmployeeID\", \"FullName\", \"FirstName\", \"Middle\", \"LastName\" FROM "
+                   "\"PREmp\" WHERE \"Status\" = 1");
+        PGresult* b = PQexec(raw, "SELECT * FROM \"PRBatch\" ORDER BY \"SortID\"");
+        std::string ids = "{";
+        for (int i = 0; i < PQntuples(b); ++i)
+            ids += (i ? "," : "") + std::string(PQgetvalue(b, i, PQfnumber(b, "\"BatchID\"")));
+        ids += "}";
+        const char* held_args[] = {ids.c_str()};
+        PGresult* held = PQexecParams(raw,
+                                      "SELECT \"BatchID\", count(*) FROM \"PRTimHd\" WHERE \"BatchID\" = "
+                                      "ANY($1::text[]) GROUP BY 1",
+                                      1, nullptr, held_args, nullptr, nullptr, 0);
+        const char* first[] = {"1"};
+        PGresult* t = PQexecParams(raw,
+                                   "SELECT h.*, e.\"FullName\" FROM \"PRTimHd\" h LEFT JOIN \"PREmp\" e ON "
+                                   "e.\"EmployeeID\" = h.\"EmployeeID\" WHERE h.\"BatchID\" = $1 ORDER BY "
+                                   "e.\"FullName\", h.qal_row",
+                                   1, nullptr, first, nullptr, nullptr, 0);
+        long low = 0, high = 0;
+        for (int i = 0; i < PQntuples(t); ++i) {
+            const long id = std::atol(PQgetvalue(t, i, PQfnumber(t, "\"TimesheetID\"")));
+            low = i == 0 ? id : std::min(low, id);
+            high = i == 0 ? id : std::max(high, id);
+        }
+        const std::string lo = std::to_string(low), hi = std::to_string(high);
+        const char* range[] = {lo.c_str(), hi.c_str()};
+        PGresult* kinds = PQexecParams(raw,
+                                       "SELECT \"TIMESHEETID\", \"RecordType\" FROM \"PRTimDet\" WHERE "
+                                       "\"TIMESHEETID\" BETWEEN $1::bigint AND $2::bigint AND \"RecordType\" "
+                                       "BETWEEN 3 AND 5",
+                                       2, nullptr, range, nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(PQntuples(names) + PQntuples(b) + PQntuples(held) + PQntuples(t) +
+                                 PQntuples(kinds));
+        for (PGresult* r : {names, b, held, t, kinds}) PQclear(r);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        runs.push_back(took);
+    }
+    PQfinish(raw);
+    std::sort(runs.begin(), runs.end());
+    if (!runs.empty()) window_seconds["RawLibpqWhatTheWindowReads"] = runs[runs.size() / 2];
+}
+BENCHMARK(BM_WindowOpens3007_RawLibpqWhatTheWindowReads)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+
 void BM_WindowOpens3007_Ratios(benchmark::State& state) {
     for (auto _ : state) {
     }
@@ -267,6 +332,7 @@ void BM_WindowOpens3007_Ratios(benchmark::State& state) {
     ratio("PostgreSQL", "SQLite", "PostgreSQL/SQLite");
     ratio("PostgreSQL after a change", "SQLite after a change", "after a change: PostgreSQL/SQLite");
     ratio("PostgreSQL", "RawLibpq", "PostgreSQL/raw libpq");
+    ratio("PostgreSQL", "RawLibpqWhatTheWindowReads", "PostgreSQL/raw libpq (what the window reads)");
 }
 BENCHMARK(BM_WindowOpens3007_Ratios)->Iterations(1);
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <sqlite3.h>
 
 #include "core/AccessRights.h"
+#include "platform/data/database.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARINVB.h"
 #include "platform/data/records/ARInvC.h"
@@ -160,7 +163,8 @@ TEST_F(BatchListsTest, OpeningDropsOnlyCommissionsWhoseInvoiceIsGone) {
     }
     const auto commissions = [] {
         std::vector<std::uint32_t> ids;
-        for (Access_ARInvC().Set(); Access_ARInvC().Next() == data::Level::Benign;) ids.push_back(ARIC.CommissionID);
+        for (Access_ARInvC().Set(); Access_ARInvC().Next() == data::Level::Benign;)
+            ids.push_back(ARIC.CommissionID);
         return ids;
     };
     session.next_window("BrowsePRBatch", [](WindowDriver& w) { w.close(); });
@@ -245,6 +249,70 @@ TEST_F(BatchListsTest, ThePayrollAdministratorReachesHandchecksAndVoids) {
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         EXPECT_TRUE(w.enabled("?TAB3"));
         EXPECT_TRUE(w.enabled("?TAB4"));
+        w.close();
+    });
+    open("BrowsePRBatch");
+}
+
+// What another station adds while the window is open shows once the lists read again: the first
+// timesheet of an empty batch (bold), its other pay flag, and a line added to a timesheet shown.
+TEST_F(BatchListsTest, WhatAnotherStationAddsShowsWhenTheListsReadAgain) {
+    add_batch({.id = 1});
+    add_batch({.id = 2});
+    add_employee(100, "Adams", "John");
+    add_employee(101, "Baker", "Bob");
+    add_timesheet(1, 1, 100);
+    add_line(1, 1);
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 6)), "");
+        EXPECT_EQ(w.look("?BROWSE:1", 2, 2).style, 1);
+        std::thread other([] {
+            add_timesheet(2, 2, 101);
+            (void)add_line(2, 3);
+            (void)add_line(1, 4);
+            data::close_thread_connection();
+        });
+        other.join();
+        w.press("?DASUNTAGALL");  // the batch list reads its page again
+        EXPECT_EQ(w.look("?BROWSE:1", 2, 2).style, 2);
+        w.select_row("?BROWSE:1", 2);
+        ASSERT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 4)), "Baker, Bob");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 5)), "T");
+        w.select_row("?BROWSE:1", 1);
+        ASSERT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 5)), "");
+        EXPECT_EQ(trimmed(w.cell("?LIST:TIMEBYEMPLOYEE", 1, 6)), "N");
+        w.close();
+    });
+    open("BrowsePRBatch");
+}
+
+// The lists of tabs not in front read when their tab is chosen: what they show then is the batch
+// highlighted then, whichever batch was highlighted while they were out of sight.
+TEST_F(BatchListsTest, AListOutOfSightShowsTheBatchHighlightedWhenItsTabIsChosen) {
+    add_batch({.id = 1});
+    add_batch({.id = 2});
+    add_employee(100, "Adams", "John");
+    add_employee(101, "Baker", "Bob");
+    add_timesheet(1, 1, 100, "H");
+    add_timesheet(2, 2, 101, "V");
+    add_timesheet(3, 2, 100, "H");
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.choose("?SHEET1", 3);
+        ASSERT_EQ(w.rows("?LIST:HANDCHECKS"), 1);
+        w.choose("?SHEET1", 1);
+        w.select_row("?BROWSE:1", 2);
+        EXPECT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 2);
+        for (const auto& [tab, list] : {std::pair{3, "?LIST:HANDCHECKS"}, std::pair{4, "?LIST:VOIDS"}}) {
+            w.choose("?SHEET1", tab);
+            ASSERT_EQ(w.rows(list), 2) << list;
+            EXPECT_EQ(trimmed(w.cell(list, 1, 3)), "Baker, Bob") << list;
+        }
+        w.select_row("?BROWSE:1", 1);
+        ASSERT_EQ(w.rows("?LIST:VOIDS"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST:VOIDS", 1, 5)), "Handcheck");
         w.close();
     });
     open("BrowsePRBatch");

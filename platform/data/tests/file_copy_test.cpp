@@ -125,6 +125,51 @@ TEST_P(FileCopyTest, ACopyAnotherProgramDroppedIsMadeAgain) {
     ExpectCopyEqualsSource();
 }
 
+// Copies made together (CopyEach) each end equal to their source, also when another program
+// dropped one of them: that one is made again whole and the other still follows its changes.
+TEST_P(FileCopyTest, CopiesMadeTogetherEachEqualTheirSource) {
+    constexpr data::FileDef kLineCopy{
+        "LineBak", "LBK", Line_fields, Line_keys, data::record_ops<LineRecord>(), nullptr};
+    const auto add_line = [](std::uint32_t person, const char* memo) {
+        Access_Line().Clear();
+        LIN.PersonID = person;
+        LIN.Memo = memo;
+        ASSERT_EQ(Access_Line().TryInsert(), Level::Benign) << data::error();
+    };
+    const auto lines = [](data::FileManager& f, const LineRecord& buffer) {
+        std::vector<std::string> rows;
+        f.Set();
+        while (f.Next() == Level::Benign)
+            rows.push_back(std::to_string(f.Position()) + " " + std::to_string(buffer.PersonID) + " " +
+                           buffer.Memo.str());
+        return rows;
+    };
+    const auto copy_both_and_compare = [&] {
+        const data::FileManager::TableCopy copies[] = {{&Access_Person(), "PersonBak"},
+                                                       {&Access_Line(), "LineBak"}};
+        ASSERT_EQ(data::FileManager::CopyEach(copies), Level::Benign) << data::error();
+        PersonRecord person;
+        data::FileManager person_copy(kCopyFile, &person, "PersonBak", "PBK");
+        EXPECT_EQ(Rows(person_copy, person), Rows(Access_Person(), PER));
+        LineRecord line;
+        data::FileManager line_copy(kLineCopy, &line, "LineBak", "LBK");
+        EXPECT_EQ(lines(line_copy, line), lines(Access_Line(), LIN));
+    };
+    for (std::uint32_t i = 1; i <= 4; ++i) Add(i, "N" + std::to_string(i), "1.25");
+    add_line(1, "first");
+    copy_both_and_compare();
+    copy_both_and_compare();  // nothing changed since
+    Change(2, 20, "Moved");
+    Remove(3);
+    add_line(2, "second");
+    copy_both_and_compare();
+    Sql("DROP TABLE \"PersonBak\"");
+    add_line(3, "third");
+    copy_both_and_compare();
+    Change(1, 1, "Again");
+    copy_both_and_compare();
+}
+
 QAL_ON_EVERY_BACKEND(FileCopyTest);
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/data/read_ahead.h"
 #include "platform/data/tests/data_fixture.h"
@@ -88,7 +90,7 @@ TEST_P(ReadAheadTest, AJoinedFileTakesTheViewsJoinedRowAsItsCurrentRow) {
 // Stored key values a record cannot hold: reading must move past each row all the same.
 struct OddKey {
     const char* name;
-    const char* value;  // SQL expression
+    const char* value;   // SQL expression
     bool embedded_only;  // a value only the embedded database can hold
 };
 constexpr OddKey kOddKeys[] = {
@@ -206,6 +208,39 @@ TEST_P(ReadAheadTest, AWriteAheadOfTheWalkIsSeen) {
     std::vector<std::string> rest;
     while (f.Next() == Level::Benign) rest.push_back(LIN.Memo.clip());
     EXPECT_EQ(rest, (std::vector<std::string>{"line 3", "inserted", "line 4", "line 5"}));
+}
+
+// A walk whose last read came back short ends without asking again, but not past a row this
+// thread wrote since: one beyond the rows it holds, or one added after it found its end.
+TEST_P(ReadAheadTest, AShortReadEndsTheWalkButNotPastRowsWrittenSince) {
+    auto& f = Access_Line();
+    f.Set(LIN_KEYPERSONDATE);
+    ASSERT_EQ(f.Next(), Level::Benign);
+    ASSERT_EQ(f.Next(), Level::Benign);  // the window holds the rest, and nothing lay beyond it
+    const LineRecord keep = LIN;
+    const auto row = f.Position();
+    f.Clear();
+    LIN.PersonID = 9;
+    LIN.Date = make_date(1, 1, 2025);
+    LIN.Memo = "beyond";
+    ASSERT_EQ(f.TryInsert(), Level::Benign);
+    LIN = keep;
+    ASSERT_EQ(f.Reget(row), Level::Benign);
+    std::vector<std::string> rest;
+    while (f.Next() == Level::Benign) rest.push_back(LIN.Memo.clip());
+    EXPECT_EQ(rest, (std::vector<std::string>{"line 3", "line 4", "line 5", "beyond"}));
+    EXPECT_EQ(f.Next(), Level::Notify);
+    f.Clear();
+    LIN.PersonID = 10;
+    LIN.Memo = "after the end";
+    ASSERT_EQ(f.TryInsert(), Level::Benign);
+    LIN = LineRecord{};
+    LIN.PersonID = 9;
+    LIN.Date = make_date(1, 1, 2025);
+    f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE);
+    rest.clear();
+    while (f.Next() == Level::Benign) rest.push_back(LIN.Memo.clip());
+    EXPECT_EQ(rest, (std::vector<std::string>{"beyond", "after the end"}));
 }
 
 QAL_ON_EVERY_BACKEND(ReadAheadTest);

@@ -360,6 +360,29 @@ TEST_P(ViewTest, RecordsCountsTheRangeAndFilterWithoutMoving) {
     EXPECT_EQ(day_of(LIN.Date), 3);
 }
 
+// Several ranges counted together answer what Records() answers for each (a page of a list
+// asking once for all its rows), with the view's own range and filter left as they were.
+TEST_P(ViewTest, EachRangeCountedTogetherAsRecordsCountsIt) {
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(2)});
+    ASSERT_EQ(v.Filter("LIN:Hours < 5"), Level::Benign);
+    const std::vector<std::vector<Value>> ranges = {{Value(1)}, {Value(5)}, {Value(99)}, {Value(3)}, {}};
+    const std::vector<std::int64_t> together = v.RecordsOfEach(ranges);
+    ASSERT_EQ(together.size(), ranges.size());
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        View one(Access_Line());
+        one.Order(LIN_KEYPERSONDATE);
+        one.Range(ranges[i]);
+        ASSERT_EQ(one.Filter("LIN:Hours < 5"), Level::Benign);
+        EXPECT_EQ(together[i], one.Records()) << i;
+    }
+    EXPECT_EQ(together, (std::vector<std::int64_t>{4, 4, 0, 4, 20}));
+    EXPECT_EQ(v.Records(), 4);  // still person 2's
+    ASSERT_EQ(v.Filter("UPPER(PER:LastName) = 'X'"), Level::Benign);
+    EXPECT_TRUE(v.RecordsOfEach(ranges).empty());  // a filter only the rows can decide
+}
+
 QAL_ON_EVERY_BACKEND(ViewTest);
 
 }  // namespace
