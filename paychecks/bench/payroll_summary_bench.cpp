@@ -314,6 +314,35 @@ void BM_RawReadOfTheWindowsRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RawReadOfTheWindowsRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same rows with every column the window shows decoded and held, as a list holds its rows:
+// the period end and the six amounts. The old read above leaves the period end undecoded.
+void BM_RawReadOfTheWindowsColumns(benchmark::State& state) {
+    (void)company();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT PeriodEndDate, Federal, SSWithheld, SSAccrued, MCWithheld, MCAccrued, FedUnemp FROM PRTrans"
+        " WHERE FPPosted BETWEEN ? AND ? ORDER BY FPPosted",
+        -1, &rows, nullptr);
+    std::vector<std::array<std::int64_t, 7>> held;
+    for (auto _ : state) {
+        held.clear();
+        sqlite3_reset(rows);
+        sqlite3_bind_int(rows, 1, kCurrentPeriod - 13);
+        sqlite3_bind_int(rows, 2, kCurrentPeriod + 3);
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            std::array<std::int64_t, 7>& r = held.emplace_back();
+            for (int c = 0; c < 7; ++c) r[static_cast<std::size_t>(c)] = sqlite3_column_int64(rows, c);
+        }
+        benchmark::DoNotOptimize(held.data());
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawReadOfTheWindowsColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Opening the window (its list read and sorted) and closing it; then Tag All with its totals.
 void BM_PayFederalTaxes(benchmark::State& state, bool tag_all) {
     (void)company();
