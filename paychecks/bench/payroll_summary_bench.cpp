@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/backend.h"
@@ -147,31 +149,33 @@ Company& company() {
     return *c;
 }
 
+// What the summary reads of each file, as plain SQL.
+constexpr const char* kPaychecksSql =
+    "SELECT TransID, PostedJournalNo, PeriodEndDate, CheckDate, FPPosted, FPPaid, Voided, GrossPay,"
+    " NetPay, RegHours, OvtHours, PremiumHours, Federal, SSWithheld, SSAccrued, MCWithheld,"
+    " MCAccrued, FedUnemp FROM PRTrans";
+constexpr const char* kLinesSql =
+    "SELECT State, StateWith, SDIWithheld, UnempState, StateUnempAccr, StateUnempWith, Locality,"
+    " LocWith, Locality2, Loc2With, WCState, WCID, WCEmplr, WCEmple, LBState, LiabID, LBEmplr,"
+    " LBEmple, RegHours, OvtHours, PremiumHours FROM PRDetail WHERE TransID = ? ORDER BY DETAILID";
+constexpr const char* kDeductionsSql =
+    "SELECT DEDNUMBER, AMOUNT, EMPLOYERAMOUNT FROM PRTDed WHERE TRANSID = ?";
+
 std::string database() {
     return join_path(company().folder.path().string(), data::kDatabaseFileName);
 }
 
 // The rows the summary reads, read raw: every paycheck, and its deductions and distribution lines
-// by its id.
+// by its id. Kept for comparison with earlier figures: it decodes one column of each line where
+// the summary takes 22, so it is not the summary's anchor (the read below is).
 void BM_RawReadOfTheSummarysRows(benchmark::State& state) {
     (void)company();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
     sqlite3_stmt *checks = nullptr, *lines = nullptr, *deds = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "SELECT TransID, PostedJournalNo, PeriodEndDate, CheckDate, FPPosted, FPPaid, Voided, GrossPay,"
-        " NetPay, RegHours, OvtHours, PremiumHours, Federal, SSWithheld, SSAccrued, MCWithheld,"
-        " MCAccrued, FedUnemp FROM PRTrans",
-        -1, &checks, nullptr);
-    sqlite3_prepare_v2(
-        db,
-        "SELECT State, StateWith, SDIWithheld, UnempState, StateUnempAccr, StateUnempWith, Locality,"
-        " LocWith, Locality2, Loc2With, WCState, WCID, WCEmplr, WCEmple, LBState, LiabID, LBEmplr,"
-        " LBEmple, RegHours, OvtHours, PremiumHours FROM PRDetail WHERE TransID = ? ORDER BY DETAILID",
-        -1, &lines, nullptr);
-    sqlite3_prepare_v2(db, "SELECT DEDNUMBER, AMOUNT, EMPLOYERAMOUNT FROM PRTDed WHERE TRANSID = ?", -1,
-                       &deds, nullptr);
+    sqlite3_prepare_v2(db, kPaychecksSql, -1, &checks, nullptr);
+    sqlite3_prepare_v2(db, kLinesSql, -1, &lines, nullptr);
+    sqlite3_prepare_v2(db, kDeductionsSql, -1, &deds, nullptr);
     for (auto _ : state) {
         std::int64_t sum = 0;
         sqlite3_reset(checks);
@@ -190,6 +194,80 @@ void BM_RawReadOfTheSummarysRows(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_RawReadOfTheSummarysRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fair anchor: the same rows with every column the summary takes, decoded into plain values
+// as a reader of this report would hold them (amounts as scaled integers, texts as strings, the
+// three floating-point withholdings as doubles), and read as the summary reads a year: each file
+// in one pass by paycheck id, each line and deduction finding its paycheck by id. The summary's
+// goal is twice this read.
+void BM_RawReadOfTheSummarysColumns(benchmark::State& state) {
+    (void)company();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_stmt *checks = nullptr, *lines = nullptr, *deds = nullptr;
+    sqlite3_prepare_v2(db, kPaychecksSql, -1, &checks, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT TransID, State, StateWith, SDIWithheld, UnempState, StateUnempAccr, StateUnempWith,"
+        " Locality, LocWith, Locality2, Loc2With, WCState, WCID, WCEmplr, WCEmple, LBState, LiabID,"
+        " LBEmplr, LBEmple, RegHours, OvtHours, PremiumHours FROM PRDetail ORDER BY TransID, DETAILID",
+        -1, &lines, nullptr);
+    sqlite3_prepare_v2(db, "SELECT TRANSID, DEDNUMBER, AMOUNT, EMPLOYERAMOUNT FROM PRTDed ORDER BY TRANSID",
+                       -1, &deds, nullptr);
+    struct Line {
+        std::string texts[8];  // State, UnempState, Locality, Locality2, WCState, WCID, LBState, LiabID
+        double withheld[3];    // StateWith, LocWith, Loc2With
+        std::int64_t amounts[10];
+    };
+    const auto text = [](sqlite3_stmt* s, int c, std::string& out) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        out.assign(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, c)));
+    };
+    constexpr int kText[8] = {1, 4, 7, 9, 11, 12, 15, 16};
+    constexpr int kReal[3] = {2, 8, 10};
+    constexpr int kAmount[10] = {3, 5, 6, 13, 14, 17, 18, 19, 20, 21};
+    std::vector<std::array<std::int64_t, 18>> paychecks;
+    std::unordered_map<std::int64_t, std::size_t> at;
+    Line l;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        double withheld = 0;
+        paychecks.clear();
+        at.clear();
+        sqlite3_reset(checks);
+        while (sqlite3_step(checks) == SQLITE_ROW) {
+            std::array<std::int64_t, 18>& p = paychecks.emplace_back();
+            for (int c = 0; c < 18; ++c) p[static_cast<std::size_t>(c)] = sqlite3_column_int64(checks, c);
+            at.emplace(p[0], paychecks.size() - 1);
+        }
+        sqlite3_reset(lines);
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            const auto owner = at.find(sqlite3_column_int64(lines, 0));
+            if (owner == at.end()) continue;
+            for (int i = 0; i < 8; ++i) text(lines, kText[i], l.texts[i]);
+            for (int i = 0; i < 3; ++i) l.withheld[i] = sqlite3_column_double(lines, kReal[i]);
+            for (int i = 0; i < 10; ++i) l.amounts[i] = sqlite3_column_int64(lines, kAmount[i]);
+            sum += paychecks[owner->second][1];
+            for (const std::string& t : l.texts) sum += static_cast<std::int64_t>(t.size());
+            for (const std::int64_t a : l.amounts) sum += a;
+            withheld += l.withheld[0] + l.withheld[1] + l.withheld[2];
+        }
+        sqlite3_reset(deds);
+        while (sqlite3_step(deds) == SQLITE_ROW) {
+            const auto owner = at.find(sqlite3_column_int64(deds, 0));
+            if (owner == at.end()) continue;
+            sum +=
+                sqlite3_column_int64(deds, 1) + sqlite3_column_int64(deds, 2) + sqlite3_column_int64(deds, 3);
+        }
+        for (const auto& p : paychecks)
+            for (std::size_t c = 7; c < 18; ++c) sum += p[c];
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(withheld);
+    }
+    for (sqlite3_stmt* s : {checks, lines, deds}) sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawReadOfTheSummarysColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SummaryInDetailWithEverySection(benchmark::State& state) {
     const std::uint32_t id = company().definition;
@@ -235,6 +313,35 @@ void BM_RawReadOfTheWindowsRows(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_RawReadOfTheWindowsRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same rows with every column the window shows decoded and held, as a list holds its rows:
+// the period end and the six amounts. The old read above leaves the period end undecoded.
+void BM_RawReadOfTheWindowsColumns(benchmark::State& state) {
+    (void)company();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT PeriodEndDate, Federal, SSWithheld, SSAccrued, MCWithheld, MCAccrued, FedUnemp FROM PRTrans"
+        " WHERE FPPosted BETWEEN ? AND ? ORDER BY FPPosted",
+        -1, &rows, nullptr);
+    std::vector<std::array<std::int64_t, 7>> held;
+    for (auto _ : state) {
+        held.clear();
+        sqlite3_reset(rows);
+        sqlite3_bind_int(rows, 1, kCurrentPeriod - 13);
+        sqlite3_bind_int(rows, 2, kCurrentPeriod + 3);
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            std::array<std::int64_t, 7>& r = held.emplace_back();
+            for (int c = 0; c < 7; ++c) r[static_cast<std::size_t>(c)] = sqlite3_column_int64(rows, c);
+        }
+        benchmark::DoNotOptimize(held.data());
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawReadOfTheWindowsColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opening the window (its list read and sorted) and closing it; then Tag All with its totals.
 void BM_PayFederalTaxes(benchmark::State& state, bool tag_all) {

@@ -13,6 +13,7 @@
 #include "core/ShowLaunchError.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
@@ -196,6 +197,8 @@ class PayFederalTaxes final : public framework::WindowManager {
         rows_data_.clear();
         const auto [low, high] = federal_tax_periods(CURRENTFISCALPERIOD);
         auto& trans = Access_PRTrans();
+        // The list is one snapshot of the paychecks, its reads sharing one read of the database.
+        const data::ReadSnapshot snapshot;
         // The list shows these alone.
         const data::FieldsRead fields(trans, {"FPPosted", "PeriodEndDate", "Federal", "SSAccrued",
                                               "SSWithheld", "MCAccrued", "MCWithheld", "FedUnemp"});
@@ -207,16 +210,17 @@ class PayFederalTaxes final : public framework::WindowManager {
                 rows_data_.push_back({false, PRTR.PeriodEndDate, FederalTaxAmounts::of_paycheck()});
         newest_first(rows_data_);
         rows_->clear();
-        for (const TaxPaymentRow& r : rows_data_)
-            rows_->add(
-                {{Value(1), Value(static_cast<long long>(r.period_end)), Value(r.amounts.withholding),
-                  Value(r.amounts.social_security), Value(r.amounts.medicare), Value(r.amounts.unemployment)},
-                 {}});
-        for (int i = 1; i <= rows_->size(); ++i) {
-            auto& looks = rows_->at(i).looks;
-            looks.assign(kTaxColumns, framework::CellLook{});
-            if (i % 2 == 1)
-                for (auto& l : looks) l.bg = static_cast<long>(GLO.LISTBOXGREENBAR);
+        // Each row with its looks in one go: odd rows (counted from 1) on the green bar.
+        const auto greenbar = static_cast<long>(GLO.LISTBOXGREENBAR);
+        for (std::size_t i = 0; i < rows_data_.size(); ++i) {
+            const TaxPaymentRow& r = rows_data_[i];
+            framework::QueueRow row{
+                {Value(1), Value(static_cast<long long>(r.period_end)), Value(r.amounts.withholding),
+                 Value(r.amounts.social_security), Value(r.amounts.medicare), Value(r.amounts.unemployment)},
+                std::vector<framework::CellLook>(kTaxColumns)};
+            if (i % 2 == 0)
+                for (auto& l : row.looks) l.bg = greenbar;
+            rows_->add(std::move(row));
         }
         show_tags();
         rows_->select(rows_->size() ? 1 : 0);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/data/errors.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRLiab.h"
@@ -96,6 +97,8 @@ bool PayrollSummary::selects() const {
 }
 
 void PayrollSummary::gather() {
+    // The report only reads: its many reads share one snapshot of the database.
+    const data::ReadSnapshot snapshot;
     // Each selected paycheck as the tables take it.
     struct Paycheck {
         std::int32_t trans = 0, journal = 0;

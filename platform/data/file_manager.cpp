@@ -27,8 +27,10 @@ std::vector<KeptRows*>& kept_rows() {
     return list;
 }
 
-// The spans are many and short: compared in place, a word at a time.
+// The spans are many and mostly short: compared in place, a word at a time; a long one (most of
+// a record read in part) by memcmp, which compares many words at once.
 bool same_bytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+    if (n >= 64) return std::memcmp(a, b, n) == 0;
     for (; n >= 8; a += 8, b += 8, n -= 8) {
         std::uint64_t x, y;
         std::memcpy(&x, a, 8);

@@ -82,22 +82,26 @@ void bind_cell(sqlite3_stmt* s, int index, const Cell& c) {
 }
 
 Cell column_cell(sqlite3_stmt* s, int index) {
-    switch (sqlite3_column_type(s, index)) {
+    // The column's value taken once: each sqlite3_column_* call repeats the statement's checks,
+    // which on a year's lines cost as much as the reading. Safe here: a connection serves one
+    // thread (opened without SQLite's mutex).
+    sqlite3_value* v = sqlite3_column_value(s, index);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            return Cell::of(sqlite3_column_int64(s, index));
+            return Cell::of(sqlite3_value_int64(v));
         case SQLITE_FLOAT:
-            return Cell::of_real(sqlite3_column_double(s, index));
+            return Cell::of_real(sqlite3_value_double(v));
         case SQLITE_NULL:
             return Cell{};
         case SQLITE_BLOB: {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, index));
-            return Cell::of_blob(std::string_view(bytes ? bytes : "",
-                                                  static_cast<std::size_t>(sqlite3_column_bytes(s, index))));
+            const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));
+            return Cell::of_blob(
+                std::string_view(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
         }
         default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             return Cell::of_text(
-                std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, index))));
+                std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
         }
     }
 }
@@ -979,8 +983,13 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
         if (same) {
             // The leading bound alone lets SQLite seek: it cannot seek on a row value whose
-            // columns carry a collation.
-            if (parts.size() > 1) {
+            // columns carry a collation. A row value of plain columns it seeks on whole, which
+            // spares it the rows of the position's own leading value before the position (a
+            // period's 500 paychecks, say); there the leading bound would have it seek on that
+            // alone and step over them.
+            bool plain = q.joins.empty();
+            for (const OrderPart& o : q.order) plain = plain && !(o.nocase && is_text(o.column));
+            if (parts.size() > 1 && !(plain && strict)) {
                 where.push_back(parts.front().expr + (parts.front().ascending ? " >= ?" : " <= ?"));
                 params.push_back(parts.front().value);
             }

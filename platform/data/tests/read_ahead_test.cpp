@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/data/read_ahead.h"
@@ -241,6 +242,47 @@ TEST_P(ReadAheadTest, AShortReadEndsTheWalkButNotPastRowsWrittenSince) {
     rest.clear();
     while (f.Next() == Level::Benign) rest.push_back(LIN.Memo.clip());
     EXPECT_EQ(rest, (std::vector<std::string>{"beyond", "after the end"}));
+}
+
+// Many rows to one key value: every batch edge falls inside a run of equal values, which the
+// next batch must resume in strictly after the row last handed out, forwards and backwards.
+TEST_P(ReadAheadTest, AWalkResumesInsideARunOfEqualKeyValues) {
+    {
+        data::Transaction t({&Access_Line()}, 5);
+        for (int i = 0; i < 700; ++i) {
+            Access_Line().Clear();
+            LIN.PersonID = static_cast<std::uint32_t>(10 + (i * 7) % 3);
+            LIN.Date = make_date(3, 1 + (i * 5) % 2, 2025);
+            ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    auto& f = Access_Line();
+    using Seen = std::tuple<std::uint32_t, Day, std::int64_t>;
+    const auto walk = [&](bool backwards, std::uint32_t from) {
+        std::vector<Seen> seen;
+        std::set<std::uint32_t> ids;
+        f.Clear();
+        LIN.PersonID = from;
+        if (backwards)
+            f.Set(LIN_KEYPERSONDATE);  // from the last row
+        else
+            f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE);
+        while ((backwards ? f.Previous() : f.Next()) == Level::Benign && LIN.PersonID >= from &&
+               seen.size() < 2000) {
+            seen.emplace_back(LIN.PersonID, LIN.Date, f.Position());
+            ids.insert(LIN.LineID);
+        }
+        EXPECT_EQ(ids.size(), seen.size()) << "a row read twice";
+        for (std::size_t i = 1; i < seen.size(); ++i)
+            EXPECT_TRUE(backwards ? seen[i] < seen[i - 1] : seen[i - 1] < seen[i]) << "at row " << i;
+        return seen.size();
+    };
+    for (bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "forwards");
+        EXPECT_EQ(walk(backwards, 10), 700u);
+        EXPECT_EQ(walk(backwards, 11), 466u);  // persons 11 and 12
+    }
 }
 
 QAL_ON_EVERY_BACKEND(ReadAheadTest);
