@@ -403,12 +403,13 @@ bool MonthEndUnionRun::keeps(const PRUnTranRecord& tx, const WageTable& t, const
 
 void MonthEndUnionRun::gather(const std::function<void(const KeptTransaction&)>& take) {
     // What the reports read of the transactions, their paychecks and the paychecks' lines: the
-    // craft and the rates only where the report splits its lines by them, the job and second
-    // table only under the job limit.
+    // craft and the rates only where the report splits its lines by them, the job, second table
+    // and the transactions' hours only under the job limit.
     const bool rates = reads_pay_rates();
-    std::vector<std::string_view> tx_names = {"TRANSID", "UnionID",      "FringeID",      "EMPLOYEEID",
-                                              "AMOUNT",  "REGULARHOURS", "OVERTIMEHOURS", "PREMIUMHOURS"};
+    std::vector<std::string_view> tx_names = {"TRANSID", "UnionID", "FringeID", "EMPLOYEEID", "AMOUNT"};
     if (rates) tx_names.push_back("CertifiedCraft");
+    // A transaction's hours weigh the job's share of a fringe, under the job limit alone.
+    if (job_limit_) tx_names.insert(tx_names.end(), {"REGULARHOURS", "OVERTIMEHOURS", "PREMIUMHOURS"});
     std::vector<std::string_view> paycheck_names = {"TransID", "PeriodEndDate", "CheckDate"};
     if (rates)
         paycheck_names.insert(paycheck_names.end(), {"GrossPay", "RegHours", "OvtHours", "PremiumHours",
