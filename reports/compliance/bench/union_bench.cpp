@@ -64,13 +64,22 @@ double union_reset_case_peak() {
     return union_status_mb("VmRSS:");
 }
 
+// The bench's company folder, removed when the process ends (a year's posting is over 100 MB).
+struct UnionBenchFolder {
+    fs::path path;
+    UnionBenchFolder()
+        : path(fs::temp_directory_path() / ("qalpr-union-bench-" + std::to_string(::getpid()))) {
+        fs::create_directories(path);
+    }
+    ~UnionBenchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 fs::path union_bench_folder() {
-    static const fs::path folder = [] {
-        const fs::path f = fs::temp_directory_path() / ("qalpr-union-bench-" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
+    static const UnionBenchFolder folder;
+    return folder.path;
 }
 
 void union_put(data::FileManager& f) {

@@ -71,6 +71,8 @@ class PrintPRUnionSummary final : public MonthEndUnionRun {
     PrintPRUnionSummary() : MonthEndUnionRun("PrintPRUnionSummary", "Union Labor Summary") {}
 
   protected:
+    bool reads_pay_rates() const override { return false; }
+
     report::ReportLayout layout() override {
         premium_layout_ = company_tracks_premium();  // the company's option, read before any definition
         report::ReportLayout l;

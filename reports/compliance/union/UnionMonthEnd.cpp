@@ -238,6 +238,30 @@ const WageTable& MonthEndUnionRun::wage_table(std::uint16_t table) {
     return tables_read_.emplace(table, std::move(t)).first->second;
 }
 
+namespace {
+
+// The employee in the PREmp buffer, as the reports read it.
+UnionEmployee union_employee_in_buffer() {
+    UnionEmployee e;
+    e.found = true;
+    e.id = PRE.EmployeeID;
+    e.full_name = PRE.FullName.clip();
+    e.first = PRE.FirstName.clip();
+    e.last = PRE.LastName.clip();
+    e.middle = PRE.Middle.clip();
+    e.sort_name =
+        std::string(PRE.LastName.view()) + std::string(PRE.FirstName.view()) + std::string(PRE.Middle.view());
+    e.ssn = PRE.SSN;
+    e.executive = PRE.Executive == 1;
+    const FixedString<40>* uds[] = {&PRE.UD1,  &PRE.UD2,  &PRE.UD3,  &PRE.UD4,  &PRE.UD5,
+                                    &PRE.UD6,  &PRE.UD7,  &PRE.UD8,  &PRE.UD9,  &PRE.UD10,
+                                    &PRE.UD11, &PRE.UD12, &PRE.UD13, &PRE.UD14, &PRE.UD15};
+    for (std::size_t n = 0; n < 15; ++n) e.user_fields[n] = uds[n]->clip();
+    return e;
+}
+
+}  // namespace
+
 const UnionEmployee& MonthEndUnionRun::employee(std::uint32_t id) {
     auto it = employees_read_.find(id);
     if (it != employees_read_.end()) return it->second;
@@ -245,22 +269,34 @@ const UnionEmployee& MonthEndUnionRun::employee(std::uint32_t id) {
     e.id = id;
     Access_PREmp().Clear();
     PRE.EmployeeID = id;
-    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
-        e.found = true;
-        e.full_name = PRE.FullName.clip();
-        e.first = PRE.FirstName.clip();
-        e.last = PRE.LastName.clip();
-        e.middle = PRE.Middle.clip();
-        e.sort_name = std::string(PRE.LastName.view()) + std::string(PRE.FirstName.view()) +
-                      std::string(PRE.Middle.view());
-        e.ssn = PRE.SSN;
-        e.executive = PRE.Executive == 1;
-        const FixedString<40>* uds[] = {&PRE.UD1,  &PRE.UD2,  &PRE.UD3,  &PRE.UD4,  &PRE.UD5,
-                                        &PRE.UD6,  &PRE.UD7,  &PRE.UD8,  &PRE.UD9,  &PRE.UD10,
-                                        &PRE.UD11, &PRE.UD12, &PRE.UD13, &PRE.UD14, &PRE.UD15};
-        for (std::size_t n = 0; n < 15; ++n) e.user_fields[n] = uds[n]->clip();
-    }
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) e = union_employee_in_buffer();
     return employees_read_.emplace(id, std::move(e)).first->second;
+}
+
+void MonthEndUnionRun::read_employees(std::vector<std::uint32_t> ids) {
+    // One walk by employee id over the employees of the paychecks, in place of a fetch each;
+    // the first row of an id is the one a fetch would give. An id the walk misses is fetched
+    // when the transactions name it.
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    auto& f = Access_PREmp();
+    PaycheckWalk<UnionEmployee> walk;
+    for (std::uint32_t id : ids) {
+        if (id > 0x7FFFFFFFu || employees_read_.count(id)) continue;
+        walk.rows_of(
+            static_cast<std::int32_t>(id),
+            [&f](std::int32_t from) {
+                f.Clear();
+                PRE.EmployeeID = static_cast<std::uint32_t>(from);
+                f.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
+            },
+            [&f](UnionEmployee& e) -> std::optional<std::int32_t> {
+                if (f.Next() != data::Level::Benign || PRE.EmployeeID > 0x7FFFFFFFu) return std::nullopt;
+                e = union_employee_in_buffer();
+                return static_cast<std::int32_t>(PRE.EmployeeID);
+            },
+            [this](const UnionEmployee& e) { employees_read_.emplace(e.id, e); });
+    }
 }
 
 void MonthEndUnionRun::read_paycheck(std::uint32_t id) {
@@ -366,17 +402,26 @@ bool MonthEndUnionRun::keeps(const PRUnTranRecord& tx, const WageTable& t, const
 }
 
 void MonthEndUnionRun::gather(const std::function<void(const KeptTransaction&)>& take) {
-    // What the reports read of the transactions, their paychecks and the paychecks' lines.
-    const data::FieldsRead transaction_fields(
-        Access_PRUnTran(), {"TRANSID", "UnionID", "FringeID", "EMPLOYEEID", "AMOUNT", "REGULARHOURS",
-                            "OVERTIMEHOURS", "PREMIUMHOURS", "CertifiedCraft"});
-    const data::FieldsRead paycheck_fields(
-        Access_PRTrans(), {"TransID", "PeriodEndDate", "CheckDate", "GrossPay", "RegHours", "OvtHours",
-                           "PremiumHours", "RegEarnings", "OvtEarnings", "PremiumEarnings"});
-    const data::FieldsRead line_fields(
-        Access_PRDetail(),
-        {"TransID", "FRTable", "FRTABLE2", "JobID", "RegHours", "OvtHours", "PremiumHours", "RegEarnings",
-         "OvtEarnings", "PremiumEarnings", "Amount", "RegRate", "OvtRate", "PremiumRate"});
+    // What the reports read of the transactions, their paychecks and the paychecks' lines: the
+    // craft and the rates only where the report splits its lines by them, the job, second table
+    // and the transactions' hours only under the job limit.
+    const bool rates = reads_pay_rates();
+    std::vector<std::string_view> tx_names = {"TRANSID", "UnionID", "FringeID", "EMPLOYEEID", "AMOUNT"};
+    if (rates) tx_names.push_back("CertifiedCraft");
+    // A transaction's hours weigh the job's share of a fringe, under the job limit alone.
+    if (job_limit_) tx_names.insert(tx_names.end(), {"REGULARHOURS", "OVERTIMEHOURS", "PREMIUMHOURS"});
+    std::vector<std::string_view> paycheck_names = {"TransID", "PeriodEndDate", "CheckDate"};
+    if (rates)
+        paycheck_names.insert(paycheck_names.end(), {"GrossPay", "RegHours", "OvtHours", "PremiumHours",
+                                                     "RegEarnings", "OvtEarnings", "PremiumEarnings"});
+    std::vector<std::string_view> line_names = {"TransID",     "FRTable",         "RegHours",
+                                                "OvtHours",    "PremiumHours",    "RegEarnings",
+                                                "OvtEarnings", "PremiumEarnings", "Amount"};
+    if (rates) line_names.insert(line_names.end(), {"RegRate", "OvtRate", "PremiumRate"});
+    if (job_limit_) line_names.insert(line_names.end(), {"JobID", "FRTABLE2"});
+    const data::FieldsRead transaction_fields(Access_PRUnTran(), tx_names);
+    const data::FieldsRead paycheck_fields(Access_PRTrans(), paycheck_names);
+    const data::FieldsRead line_fields(Access_PRDetail(), line_names);
     // The employees are fetched once each, for their names, number, executive flag and the
     // user-defined fields the social security column may print.
     const data::FieldsRead employee_fields(
@@ -389,7 +434,7 @@ void MonthEndUnionRun::gather(const std::function<void(const KeptTransaction&)>&
     paycheck_walk_ = {};
     transaction_walk_ = {};
     paycheck_ = Paycheck{};
-    if (dates_ && gather_dated(take)) return;
+    if (dates_ && gather_dated(take, paycheck_names)) return;
     auto& f = Access_PRUnTran();
     f.Set(PRUNTR_KEYTRANSUNIONFRINGE);
     while (f.Next() == data::Level::Benign) {
@@ -407,31 +452,47 @@ void MonthEndUnionRun::take_kept(const PRUnTranRecord& tx,
     take(KeptTransaction{tx, t, e, paycheck_});
 }
 
-bool MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransaction&)>& take) {
+bool MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransaction&)>& take,
+                                    const std::vector<std::string_view>& paycheck_names) {
     // Only the paychecks of the dates have transactions to keep: the database picks them out (a
-    // month, not the year), in paycheck order, and each one's transactions follow in wage table
-    // and fringe order, as the walk over every transaction gives them.
-    const char* date_field = by_check_date_ ? "PRTR:CheckDate" : "PRTR:PeriodEndDate";
+    // month, not the year) in stored order, which it reads straight through, where the paycheck
+    // key would have it look up every paycheck of the file; they are put in paycheck order here,
+    // and each one's transactions follow in wage table and fringe order, as the walk over every
+    // transaction gives them.
+    const std::string date_field = by_check_date_ ? "PRTR:CheckDate" : "PRTR:PeriodEndDate";
+    std::vector<std::string> qualified = {"PRTR:EmployeeID"};
+    for (std::string_view n : paycheck_names) qualified.push_back("PRTR:" + std::string(n));
+    const std::vector<std::string_view> view_names(qualified.begin(), qualified.end());
     data::View paychecks(Access_PRTrans());
-    paychecks.Order(PRTR_KEYTRANSID);
-    if (paychecks.Fields({"PRTR:TransID", "PRTR:PeriodEndDate", "PRTR:CheckDate", "PRTR:GrossPay",
-                          "PRTR:RegHours", "PRTR:OvtHours", "PRTR:PremiumHours", "PRTR:RegEarnings",
-                          "PRTR:OvtEarnings", "PRTR:PremiumEarnings"}) != data::Level::Benign ||
-        paychecks.Filter(std::string(date_field) + " >= " + std::to_string(date_from_) + " AND " +
-                         date_field + " <= " + std::to_string(date_to_)) != data::Level::Benign)
+    if (paychecks.Fields(view_names) != data::Level::Benign ||
+        paychecks.Filter(date_field + " >= " + std::to_string(date_from_) + " AND " + date_field +
+                         " <= " + std::to_string(date_to_)) != data::Level::Benign)
         return false;
     // Dates holding most of the paychecks (a year of a year) are read faster by the one walk over
-    // every transaction than paycheck by paycheck.
-    const std::int64_t dated = paychecks.Records(), all = Access_PRTrans().Records();
-    if (dated < 0 || 2 * dated > all || paychecks.Open() != data::Level::Benign) return false;
+    // every transaction than paycheck by paycheck: the reading stops when it passes half.
+    const std::int64_t all = Access_PRTrans().Records();
+    if (all < 0 || paychecks.Open() != data::Level::Benign) return false;
+    std::vector<Paycheck> dated_paychecks;
+    std::vector<std::uint32_t> people;
+    while (paychecks.Next() == data::Level::Benign) {
+        if (2 * static_cast<std::int64_t>(dated_paychecks.size() + 1) > all) {
+            paychecks.Close();
+            return false;
+        }
+        Paycheck& p = dated_paychecks.emplace_back();
+        p.found = true;
+        p.id = static_cast<std::uint32_t>(PRTR.TransID);
+        take_paycheck_figures(p);
+        people.push_back(PRTR.EmployeeID);
+    }
+    paychecks.Close();
+    read_employees(std::move(people));
+    std::sort(dated_paychecks.begin(), dated_paychecks.end(),
+              [](const Paycheck& a, const Paycheck& b) { return a.id < b.id; });
     auto& f = Access_PRUnTran();
     std::vector<PRUnTranRecord> transactions;
-    while (paychecks.Next() == data::Level::Benign) {
-        const std::int32_t id = PRTR.TransID;
-        Paycheck p;
-        p.found = true;
-        p.id = static_cast<std::uint32_t>(id);
-        take_paycheck_figures(p);
+    for (Paycheck& p : dated_paychecks) {
+        const auto id = static_cast<std::int32_t>(p.id);
         transactions.clear();
         transaction_walk_.rows_of(
             id,
@@ -452,7 +513,6 @@ bool MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransacti
         read_lines(id);
         for (const PRUnTranRecord& tx : transactions) take_kept(tx, take);
     }
-    paychecks.Close();
     return true;
 }
 

@@ -53,6 +53,7 @@ struct PaycheckLine {
     Decimal reg_hours, ovt_hours, prem_hours, reg_earnings, ovt_earnings, prem_earnings, amount;
     double reg_rate = 0, ovt_rate = 0, prem_rate = 0;
 };
+// The pay figures are read only where the report reads pay rates (`reads_pay_rates`).
 struct Paycheck {
     bool found = false;
     std::uint32_t id = 0;
@@ -82,6 +83,9 @@ class MonthEndUnionRun : public core::ReportRun {
     void add_limits() override;
 
     void read_definition();
+    // Whether the report reads the lines' and paychecks' pay rates and the transactions' craft
+    // (the detail splits its lines by them; the summary prints neither).
+    virtual bool reads_pay_rates() const { return true; }
     // Every union transaction of the selection, in paycheck, wage table and fringe order.
     void gather(const std::function<void(const KeptTransaction&)>& take);
     // The hours and earnings of the paycheck's lines under the table (the named job's lines only
@@ -117,9 +121,12 @@ class MonthEndUnionRun : public core::ReportRun {
     bool keeps(const PRUnTranRecord& tx, const WageTable& t, const UnionEmployee& e, const Paycheck& p);
     void read_paycheck(std::uint32_t id);
     void read_lines(std::int32_t id);
+    // Reads these employees ahead, the way `employee` reads one.
+    void read_employees(std::vector<std::uint32_t> ids);
     // The dated selection: the paychecks of the dates, then each one's transactions; false when
     // the paychecks cannot be read so (the walk over every transaction decides then).
-    bool gather_dated(const std::function<void(const KeptTransaction&)>& take);
+    bool gather_dated(const std::function<void(const KeptTransaction&)>& take,
+                      const std::vector<std::string_view>& paycheck_names);
     void take_kept(const PRUnTranRecord& tx, const std::function<void(const KeptTransaction&)>& take);
 
     // A walk over a file in paycheck order, kept between paychecks: the transactions come in

@@ -12,6 +12,7 @@
 #include "core/ReportRunValues.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
@@ -27,6 +28,8 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/union/tests/union_fixture.h"
 
 namespace qal::reports::union_reports::testing {
@@ -276,6 +279,108 @@ TEST_F(UnionMonthEndTest, ADateSelectionKeepsThePaychecksOfItsDatesAndNoOther) {
             }
             EXPECT_EQ(summed, grand(all));
         }
+}
+
+TEST_F(UnionMonthEndTest, ADatedRunReadsItsPaychecksWhateverTheirStoredOrderAndEmployeeIds) {
+    // A third week of salaried paychecks keeps the second week under half the paychecks, so its
+    // run reads the paychecks of its dates alone. Its first paycheck on file is renumbered past
+    // every other and Bob Baker far past every other employee: the paychecks come in another order
+    // than their ids, and the employees read ahead are far apart.
+    for (std::uint32_t e = 1; e <= 6; ++e) {
+        posting::sample::SampleLine salary;
+        salary.type = 6;
+        salary.amount = Decimal(500);
+        ASSERT_NE(posting::sample::write_timesheet(3, e, week_end(1) + 14, {salary}), 0u);
+    }
+    posting::sample::tag_batches({3});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    POSTTYPE = 0;
+    std::uint32_t first_of_week = 0;
+    for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;)
+        if (PRTR.PeriodEndDate == week_end(1) && first_of_week == 0)
+            first_of_week = static_cast<std::uint32_t>(PRTR.TransID);
+    ASSERT_NE(first_of_week, 0u);
+    constexpr std::int32_t kRenumbered = 90000;
+    constexpr std::uint32_t kBob = 2, kBobAfter = 5000;
+    const auto rewrite = [](data::FileManager& f, const std::function<bool()>& change) {
+        std::vector<std::int64_t> rows;
+        for (f.Set(); f.Next() == Level::Benign;) rows.push_back(f.Position());
+        for (std::int64_t row : rows) {
+            ASSERT_EQ(f.Reget(row), Level::Benign);
+            if (change()) {
+                ASSERT_EQ(f.Update(), Level::Benign);
+            }
+        }
+    };
+    rewrite(Access_PRTrans(), [&] {
+        const bool id = PRTR.TransID == static_cast<std::int32_t>(first_of_week);
+        const bool bob = PRTR.EmployeeID == kBob;
+        if (id) PRTR.TransID = kRenumbered;
+        if (bob) PRTR.EmployeeID = kBobAfter;
+        return id || bob;
+    });
+    rewrite(Access_PRDetail(), [&] {
+        const bool id = PRDET.TransID == static_cast<std::int32_t>(first_of_week);
+        const bool bob = PRDET.EmployeeID == kBob;
+        if (id) PRDET.TransID = kRenumbered;
+        if (bob) PRDET.EmployeeID = kBobAfter;
+        return id || bob;
+    });
+    rewrite(Access_PRUnTran(), [&] {
+        const bool id = PRUNTR.TRANSID == first_of_week;
+        const bool bob = PRUNTR.EMPLOYEEID == kBob;
+        if (id) PRUNTR.TRANSID = kRenumbered;
+        if (bob) PRUNTR.EMPLOYEEID = kBobAfter;
+        return id || bob;
+    });
+    rewrite(Access_PREmp(), [&] {
+        if (PRE.EmployeeID != kBob) return false;
+        PRE.EmployeeID = kBobAfter;
+        return true;
+    });
+    const auto from_title = [](const std::vector<std::string>& exported, const std::string& title) {
+        const auto at = std::find(exported.begin(), exported.end(), title);
+        return std::vector<std::string>(at, exported.end());
+    };
+    const auto title_of = [](const char* type) {
+        return std::string(type[0] == 'S' ? "Table: 1 Carpenters Journeyman" : "Union Detail Report");
+    };
+    std::map<std::string, std::vector<std::string>> dated;
+    for (const char* type : {"S", "D"}) {
+        (void)print(add_definition([&] {
+            PRLIM.REPORTTYPE = type;
+            PRLIM.SELECTEDDATES = 1;
+            PRLIM.DATEFROM = week_end(1);
+            PRLIM.DATETO = week_end(1);
+        }));
+        dated[type] = from_title(rows(), title_of(type));
+    }
+    // The same week by the walk over every union transaction: the other weeks' taken away.
+    auto& un = Access_PRUnTran();
+    std::vector<std::int64_t> others;
+    for (un.Set(); un.Next() == Level::Benign;) {
+        const Day period_end = [] {
+            Access_PRTrans().Clear();
+            PRTR.TransID = static_cast<std::int32_t>(PRUNTR.TRANSID);
+            return Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == Level::Benign ? PRTR.PeriodEndDate : Day(0);
+        }();
+        if (period_end != week_end(1)) others.push_back(un.Position());
+    }
+    ASSERT_FALSE(others.empty());
+    for (std::int64_t row : others) {
+        ASSERT_EQ(un.Reget(row), Level::Benign);
+        ASSERT_EQ(un.Delete(), Level::Benign);
+    }
+    for (const char* type : {"S", "D"}) {
+        (void)print(add_definition([&] { PRLIM.REPORTTYPE = type; }));
+        const auto walked = from_title(rows(), title_of(type));
+        ASSERT_FALSE(walked.empty()) << type;
+        EXPECT_TRUE(std::any_of(walked.begin(), walked.end(), [](const std::string& r) {
+            return r.find("Bob Baker") != std::string::npos;
+        })) << type;
+        EXPECT_EQ(dated[type], walked) << type;
+    }
 }
 
 TEST_F(UnionMonthEndTest, WithoutPremiumTrackedPremiumCountsAsOvertime) {
