@@ -34,6 +34,7 @@
 #include "reports/compliance/glaudit/AuditRun.h"
 #include "reports/compliance/glaudit/LBAuditFamily.h"
 #include "reports/compliance/wcaudit/WCAuditFamily.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -60,11 +61,13 @@ const char* audit_kept_folder() {
 fs::path audit_bench_folder() {
     static const fs::path folder = [] {
         const char* kept = audit_kept_folder();
-        const fs::path f =
-            kept && *kept ? fs::path(kept)
-                          : fs::temp_directory_path() / ("qalpr-audit-bench-" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
+        if (!(kept && *kept)) {
+            // Removed when the process ends: a year's posting is over 150 MB.
+            static const qal::testing::TempFolder fresh;
+            return fresh.path();
+        }
+        fs::create_directories(kept);
+        return fs::path(kept);
     }();
     return folder;
 }

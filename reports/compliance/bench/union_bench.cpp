@@ -33,6 +33,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/compliance/union/UnionMonthEnd.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -65,21 +66,9 @@ double union_reset_case_peak() {
 }
 
 // The bench's company folder, removed when the process ends (a year's posting is over 100 MB).
-struct UnionBenchFolder {
-    fs::path path;
-    UnionBenchFolder()
-        : path(fs::temp_directory_path() / ("qalpr-union-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(path);
-    }
-    ~UnionBenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 fs::path union_bench_folder() {
-    static const UnionBenchFolder folder;
-    return folder.path;
+    static const qal::testing::TempFolder folder;
+    return folder.path();
 }
 
 void union_put(data::FileManager& f) {
