@@ -224,9 +224,9 @@ BENCHMARK(BM_WindowOpens3007AfterAChange_PostgreSQL)
     ->UseManualTime()
     ->Iterations(20);
 
-// Raw libpq reading what the window shows: every batch, and the first batch's timesheets with
-// their employees' names in the list's order.
-void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
+// Times a raw libpq read of the window's company over 20 runs, keeping its median under `name`.
+template <class Read>
+void raw_libpq_window_case(benchmark::State& state, const char* name, Read read) {
     if (window_skipped(state, true)) return;
     const WindowCompany& c = window_company(true);
     const std::string url = window_server_url();
@@ -237,6 +237,20 @@ void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
     std::vector<double> runs;
     for (auto _ : state) {
         const auto start = Clock::now();
+        read(raw);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        runs.push_back(took);
+    }
+    PQfinish(raw);
+    std::sort(runs.begin(), runs.end());
+    if (!runs.empty()) window_seconds[name] = runs[runs.size() / 2];
+}
+
+// Raw libpq reading what the window shows: every batch, and the first batch's timesheets with
+// their employees' names in the list's order.
+void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
+    raw_libpq_window_case(state, "RawLibpq", [](PGconn* raw) {
         PGresult* b = PQexec(raw, "SELECT * FROM \"PRBatch\" ORDER BY \"SortID\"");
         const char* first[] = {"1"};
         PGresult* t = PQexecParams(raw,
@@ -247,13 +261,7 @@ void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
         benchmark::DoNotOptimize(PQntuples(b) + PQntuples(t));
         PQclear(b);
         PQclear(t);
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(took);
-        runs.push_back(took);
-    }
-    PQfinish(raw);
-    std::sort(runs.begin(), runs.end());
-    if (!runs.empty()) window_seconds["RawLibpq"] = runs[runs.size() / 2];
+    });
 }
 BENCHMARK(BM_WindowOpens3007_RawLibpq)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
@@ -262,16 +270,7 @@ BENCHMARK(BM_WindowOpens3007_RawLibpq)->Unit(benchmark::kMillisecond)->UseManual
 // pay and deduction lines of those timesheets (the flags), and the active employees' names the
 // timesheet form offers. The case above leaves out the bold rows, the flags and the names list.
 void BM_WindowOpens3007_RawLibpqWhatTheWindowReads(benchmark::State& state) {
-    if (window_skipped(state, true)) return;
-    const WindowCompany& c = window_company(true);
-    const std::string url = window_server_url();
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {url.c_str(), nullptr};
-    PGconn* raw = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(raw, ("SET search_path TO \"" + c.schema + "\"").c_str()));
-    std::vector<double> runs;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    raw_libpq_window_case(state, "RawLibpqWhatTheWindowReads", [](PGconn* raw) {
         PGresult* names =
             PQexec(raw,
                    "SELECT \"EmployeeID\", \"FullName\", \"FirstName\", \"Middle\", \"LastName\" FROM "
@@ -308,13 +307,7 @@ void BM_WindowOpens3007_RawLibpqWhatTheWindowReads(benchmark::State& state) {
         benchmark::DoNotOptimize(PQntuples(names) + PQntuples(b) + PQntuples(held) + PQntuples(t) +
                                  PQntuples(kinds));
         for (PGresult* r : {names, b, held, t, kinds}) PQclear(r);
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(took);
-        runs.push_back(took);
-    }
-    PQfinish(raw);
-    std::sort(runs.begin(), runs.end());
-    if (!runs.empty()) window_seconds["RawLibpqWhatTheWindowReads"] = runs[runs.size() / 2];
+    });
 }
 BENCHMARK(BM_WindowOpens3007_RawLibpqWhatTheWindowReads)
     ->Unit(benchmark::kMillisecond)
