@@ -292,7 +292,7 @@ class Params {
         buffer_.clear();
         at_.clear();
     }
-    // The values added so far as one array in the server's text form: {"a","b\\"c",NULL}.
+    // The values added so far as one array in the server's text form: {"a","b\"c",NULL}.
     std::string array() const {
         std::string out = "{";
         out.reserve(buffer_.size() + at_.size() * 3 + 2);
