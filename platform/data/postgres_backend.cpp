@@ -34,8 +34,9 @@ namespace {
 
 constexpr int kDefaultWaitMs = 5000;
 constexpr const char* kRowColumn = "qal_row";
-constexpr std::size_t kMaxIdentifier = 63;     // longer names are cut by the server
-constexpr std::size_t kMaxParameters = 65535;  // the protocol's limit for one statement
+constexpr std::size_t kMaxIdentifier = 63;  // longer names are cut by the server
+// Rows of one multi-row statement at most (each column's values go as one array).
+constexpr std::size_t kArrayRows = 1024;
 // What the embedded engine answers when its write lock cannot be had in time; callers and
 // people see the same on either backend.
 constexpr const char* kBusyCode = "5";
@@ -129,6 +130,19 @@ std::string value_mark(int n, const FieldDef& f) {
 // The mark of parameter n for a value written into the field's column (Params::add_field).
 std::string write_mark(int n, const FieldDef& f) {
     return scaled_decimal(f) ? "$" + std::to_string(n) + "::numeric" : value_mark(n, f);
+}
+
+// The mark of parameter n for an array of values of the field's column, as Params::add_field
+// writes them.
+std::string array_mark(int n, const FieldDef& f) {
+    const char* type = "bigint[]";
+    if (f.type == FieldType::Decimal)
+        type = "numeric[]";
+    else if (kind_of(f) == Kind::Real)
+        type = "float8[]";
+    else if (kind_of(f) == Kind::Text)
+        type = "text[]";
+    return "$" + std::to_string(n) + "::" + type;
 }
 
 // The column's value as the record layer reads it.
@@ -273,6 +287,30 @@ class Params {
             add(scaled_text(c.integer, f.places));
         else
             add(c, kind_of(f));
+    }
+    void clear() {
+        buffer_.clear();
+        at_.clear();
+    }
+    // The values added so far as one array in the server's text form: {"a","b\"c",NULL}.
+    std::string array() const {
+        std::string out = "{";
+        out.reserve(buffer_.size() + at_.size() * 3 + 2);
+        for (std::size_t i = 0; i < at_.size(); ++i) {
+            if (i) out += ',';
+            if (at_[i] < 0) {
+                out += "NULL";
+                continue;
+            }
+            out += '"';
+            for (const char* c = buffer_.data() + at_[i]; *c; ++c) {
+                if (*c == '"' || *c == '\\') out += '\\';
+                out += *c;
+            }
+            out += '"';
+        }
+        out += '}';
+        return out;
     }
     // Room for about this many values, before a statement of many rows is filled.
     void reserve(std::size_t values) {
@@ -447,19 +485,7 @@ class PostgresBackend final : public Backend {
     std::vector<Result> exchange(const std::vector<Step>& steps);
 
   private:
-    enum Op {
-        kInsert,
-        kInsertLocked,
-        kInsertRows,
-        kInsertNumbered,
-        kUpdate,
-        kUpdateRows,
-        kErase,
-        kRead,
-        kFind,
-        kCount,
-        kNumber
-    };
+    enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
     struct OpKey {
         const FileDef* file;
         int op;
@@ -579,15 +605,17 @@ class PostgresBackend final : public Backend {
     std::vector<std::size_t> changed_columns(const FileDef& file,
                                              const std::vector<std::pair<std::int64_t, const void*>>& chunk,
                                              const std::map<std::int64_t, void*>& originals);
-    std::string insert_sql(const FileDef& file, const std::vector<std::size_t>& columns, std::size_t rows,
-                           bool numbered);
-    std::string update_sql(const FileDef& file, const std::vector<std::size_t>& columns, std::size_t rows);
+    std::string insert_sql(const FileDef& file, const std::vector<std::size_t>& columns, bool numbered);
+    std::string update_sql(const FileDef& file, const std::vector<std::size_t>& columns);
     // A new row may wait when nothing can refuse it: each unique key of the file is a number
     // above the highest one known in this transaction. Row numbers are taken from the table's
     // own in blocks, kept for the transaction.
     bool insert_can_wait(const FileDef& file, const void* record) const;
     Outcome take_row_number(const FileDef& file, std::int64_t& row);
     std::unordered_map<const FileDef*, std::vector<std::int64_t>> row_numbers_;  // unused, highest first
+    // The next block's size: doubled each time a file's block runs out, so many new rows take few
+    // exchanges and a few rows waste few numbers.
+    std::unordered_map<const FileDef*, std::int64_t> row_number_block_;
     bool deferring_ = false;
     std::map<const FileDef*, WaitingRows> waiting_;
     std::optional<Outcome> spoilt_;                  // a waiting update failed: the transaction cannot commit
@@ -678,53 +706,6 @@ std::string PostgresBackend::make_op_sql(const FileDef& file, Op op, int key) co
             return "WITH company_lock AS MATERIALIZED (SELECT pg_advisory_xact_lock($1::bigint)) INSERT "
                    "INTO " +
                    table + "(" + names + ") SELECT " + marks + " FROM company_lock" + tail;
-        }
-        case kInsertRows: {
-            // key rows of values in one statement; a refused row refuses them all.
-            std::string names, values;
-            int n = 0;
-            for (const Column& c : cols) names += (names.empty() ? "" : ", ") + quote(c.name);
-            for (int r = 0; r < key; ++r) {
-                std::string marks;
-                for (const Column& c : cols)
-                    marks += (marks.empty() ? "" : ", ") + mark(++n, file.fields[c.field]);
-                values += (r ? ", (" : "(") + marks + ")";
-            }
-            return "INSERT INTO " + table + "(" + names + ") VALUES " + values + " RETURNING " + kRowColumn;
-        }
-        case kInsertNumbered: {
-            // key rows with the row numbers given, in one statement.
-            std::string names = kRowColumn, values;
-            int n = 0;
-            for (const Column& c : cols) names += ", " + quote(c.name);
-            for (int r = 0; r < key; ++r) {
-                std::string marks = "$" + std::to_string(++n) + "::bigint";
-                for (const Column& c : cols) marks += ", " + mark(++n, file.fields[c.field]);
-                values += (r ? ", (" : "(") + marks + ")";
-            }
-            return "INSERT INTO " + table + "(" + names + ") VALUES " + values;
-        }
-        case kUpdateRows: {
-            // key rows written in one statement; the count is checked by the statement itself, so
-            // a row gone fails it (and the savepoint around it takes back the others).
-            std::string sets, names, values;
-            int n = 0, i = 0;
-            for (const Column& c : cols) {
-                const std::string v = "c" + std::to_string(i++);
-                sets += (sets.empty() ? "" : ", ") + quote(c.name) + " = v." + v;
-                names += v + ", ";
-            }
-            names += "qal_r";
-            for (int r = 0; r < key; ++r) {
-                std::string marks;
-                for (const Column& c : cols) marks += mark(++n, file.fields[c.field]) + ", ";
-                marks += "$" + std::to_string(++n) + "::bigint";
-                values += (r ? ", (" : "(") + marks + ")";
-            }
-            return "WITH done AS (UPDATE " + table + " SET " + sets + " FROM (VALUES " + values + ") AS v(" +
-                   names + ") WHERE " + table + "." + kRowColumn +
-                   " = v.qal_r RETURNING 1) SELECT CASE WHEN " + "count(*) = " + std::to_string(key) +
-                   " THEN 0 ELSE 1 / (count(*) - count(*)) END FROM done";
         }
         case kUpdate: {
             std::string sets;
@@ -1064,8 +1045,9 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
     return o;
 }
 
-// The rows go in statements of a power of two rows each (so few statement texts are kept
-// prepared), all sent in one exchange inside a savepoint: a refused row leaves none of them.
+// The rows go in statements of up to kArrayRows rows, each column's values as one array (one
+// statement text a set of columns, whatever the count), all sent in one exchange inside a
+// savepoint: a refused row leaves none of them.
 Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* const> records,
                                      std::vector<std::int64_t>& rows) {
     row_numbers_.erase(&file);
@@ -1075,25 +1057,22 @@ Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* 
     if (records.empty()) return {};
     if (!in_transaction_) return in_own_transaction([&] { return insert_rows(file, records, rows); });
     const auto& cols = columns_of(file);
-    const std::size_t most =
-        std::clamp<std::size_t>(kMaxParameters / std::max<std::size_t>(cols.size(), 1), 1, 256);
     std::vector<std::pair<std::size_t, std::size_t>> chunks;  // first, count
-    for (std::size_t at = 0; at < records.size();) {
-        std::size_t n = 1;
-        while (n * 2 <= std::min(most, records.size() - at)) n *= 2;
-        chunks.emplace_back(at, n);
-        at += n;
-    }
+    for (std::size_t at = 0; at < records.size(); at += kArrayRows)
+        chunks.emplace_back(at, std::min(kArrayRows, records.size() - at));
     std::vector<Params> params(chunks.size());
     std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
+    Params column;
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         const auto [first, count] = chunks[c];
         const std::vector<std::size_t> columns = given_columns(file, records.subspan(first, count));
-        params[c].reserve(count * columns.size());
-        for (std::size_t i = first; i < first + count; ++i)
-            for (const std::size_t col : columns)
-                params[c].add_field(file, records[i], cols[col].field, cols[col].element);
-        steps.push_back({insert_sql(file, columns, count, false), &params[c]});
+        for (const std::size_t col : columns) {
+            column.clear();
+            for (std::size_t i = first; i < first + count; ++i)
+                column.add_field(file, records[i], cols[col].field, cols[col].element);
+            params[c].add(column.array());
+        }
+        steps.push_back({insert_sql(file, columns, false), &params[c]});
     }
     steps.push_back({"RELEASE SAVEPOINT qal_rows"});
     std::vector<Result> r = exchange(steps);
@@ -1305,79 +1284,69 @@ std::vector<std::size_t> PostgresBackend::changed_columns(
     return out;
 }
 
-// rows new rows of the columns named, with the row numbers given (numbered) or taken from the
-// table (answering them).
+// New rows of the columns named, each column's values one array (Params::array), with the row
+// numbers given first (numbered) or taken from the table (answering them).
 std::string PostgresBackend::insert_sql(const FileDef& file, const std::vector<std::size_t>& columns,
-                                        std::size_t rows, bool numbered) {
+                                        bool numbered) {
     const auto& cols = columns_of(file);
-    if (columns.size() == cols.size())
-        return op_sql(file, numbered ? kInsertNumbered : kInsertRows, static_cast<int>(rows));
-    std::string names = numbered ? std::string(kRowColumn) : std::string(), values;
-    for (const std::size_t i : columns) names += (names.empty() ? "" : ", ") + quote(cols[i].name);
-    int n = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        std::string marks = numbered ? "$" + std::to_string(++n) + "::bigint" : std::string();
-        for (const std::size_t i : columns)
-            marks += (marks.empty() ? "" : ", ") + write_mark(++n, file.fields[cols[i].field]);
-        values += (r ? ", (" : "(") + marks + ")";
+    std::string names = numbered ? std::string(kRowColumn) : std::string();
+    std::string arrays = numbered ? "$1::bigint[]" : "";
+    int n = numbered ? 1 : 0;
+    for (const std::size_t i : columns) {
+        names += (names.empty() ? "" : ", ") + quote(cols[i].name);
+        arrays += (arrays.empty() ? "" : ", ") + array_mark(++n, file.fields[cols[i].field]);
     }
-    std::string sql = "INSERT INTO " + quote(file.name) + "(" + names + ") VALUES " + values +
-                      (numbered ? "" : std::string(" RETURNING ") + kRowColumn);
-    if (!prepared_.count(sql)) ++partial_statements_;
+    std::string sql = "INSERT INTO " + quote(file.name) + "(" + names + ") SELECT * FROM unnest(" + arrays +
+                      ")" + (numbered ? "" : std::string(" RETURNING ") + kRowColumn);
+    if (columns.size() != cols.size() && !prepared_.count(sql)) ++partial_statements_;
     return sql;
 }
 
-// rows updates of the columns named, their count checked by the statement (see kUpdateRows).
-std::string PostgresBackend::update_sql(const FileDef& file, const std::vector<std::size_t>& columns,
-                                        std::size_t rows) {
+// Updates of the columns named, each column's values one array, then the rows' numbers and their
+// count, which the statement checks itself: a row gone fails it (and the savepoint around it
+// takes back the others).
+std::string PostgresBackend::update_sql(const FileDef& file, const std::vector<std::size_t>& columns) {
     const auto& cols = columns_of(file);
-    if (columns.size() == cols.size()) return op_sql(file, kUpdateRows, static_cast<int>(rows));
     const std::string table = quote(file.name);
-    std::string sets, names, values;
+    std::string sets, names, arrays;
+    int n = 0;
     for (const std::size_t i : columns) {
         const std::string v = "c" + std::to_string(i);
         sets += (sets.empty() ? "" : ", ") + quote(cols[i].name) + " = v." + v;
         names += v + ", ";
+        arrays += array_mark(++n, file.fields[cols[i].field]) + ", ";
     }
     names += "qal_r";
-    int n = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        std::string marks;
-        for (const std::size_t i : columns) marks += write_mark(++n, file.fields[cols[i].field]) + ", ";
-        marks += "$" + std::to_string(++n) + "::bigint";
-        values += (r ? ", (" : "(") + marks + ")";
-    }
-    std::string sql = "WITH done AS (UPDATE " + table + " SET " + sets + " FROM (VALUES " + values +
+    arrays += "$" + std::to_string(++n) + "::bigint[]";
+    std::string sql = "WITH done AS (UPDATE " + table + " SET " + sets + " FROM unnest(" + arrays +
                       ") AS v(" + names + ") WHERE " + table + "." + kRowColumn +
-                      " = v.qal_r RETURNING 1) SELECT CASE WHEN count(*) = " + std::to_string(rows) +
-                      " THEN 0 ELSE 1 / (count(*) - count(*)) END FROM done";
-    if (!prepared_.count(sql)) ++partial_statements_;
+                      " = v.qal_r RETURNING 1) SELECT CASE WHEN count(*) = $" + std::to_string(n + 1) +
+                      "::bigint THEN 0 ELSE 1 / (count(*) - count(*)) END FROM done";
+    if (columns.size() != cols.size() && !prepared_.count(sql)) ++partial_statements_;
     return sql;
 }
 
-// New rows, then updates, in statements of a power of two rows each, sent in one exchange inside a
+// New rows, then updates, in statements of up to kArrayRows rows, sent in one exchange inside a
 // savepoint. New rows give only the columns some row of the statement holds a value in, updates
-// only the columns some row of the statement changes.
+// only the columns some row of the statement changes; each column's values go as one array.
 Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
     const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
-    const std::size_t most = std::clamp<std::size_t>(kMaxParameters / (cols.size() + 1), 1, 256);
     std::vector<std::vector<std::pair<std::int64_t, const void*>>> chunks[2];
     const std::map<std::int64_t, void*>* sources[2] = {&w.inserts, &w.rows};
     for (int s = 0; s < 2; ++s) {
         std::vector<std::pair<std::int64_t, const void*>> all(sources[s]->begin(), sources[s]->end());
-        for (std::size_t at = 0; at < all.size();) {
-            std::size_t n = 1;
-            while (n * 2 <= std::min(most, all.size() - at)) n *= 2;
+        for (std::size_t at = 0; at < all.size(); at += kArrayRows) {
+            const std::size_t n = std::min(kArrayRows, all.size() - at);
             chunks[s].emplace_back(all.begin() + static_cast<std::ptrdiff_t>(at),
                                    all.begin() + static_cast<std::ptrdiff_t>(at + n));
-            at += n;
         }
     }
     if (chunks[0].empty() && chunks[1].empty()) return {};
     std::vector<Params> params(chunks[0].size() + chunks[1].size());
     std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
     std::size_t p = 0;
+    Params column;
     for (int s = 0; s < 2; ++s)
         for (const auto& chunk : chunks[s]) {
             std::vector<std::size_t> columns;
@@ -1388,16 +1357,24 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
             } else {
                 columns = changed_columns(file, chunk, w.originals);
             }
-            params[p].reserve(chunk.size() * (columns.size() + 1));
-            for (const auto& [row, record] : chunk) {
-                if (s == 0) params[p].add(row);
-                for (const std::size_t i : columns)
-                    params[p].add_field(file, record, cols[i].field, cols[i].element);
-                if (s == 1) params[p].add(row);
+            const auto add_rows = [&] {
+                column.clear();
+                for (const auto& [row, record] : chunk) column.add(row);
+                params[p].add(column.array());
+            };
+            if (s == 0) add_rows();
+            for (const std::size_t i : columns) {
+                column.clear();
+                for (const auto& [row, record] : chunk)
+                    column.add_field(file, record, cols[i].field, cols[i].element);
+                params[p].add(column.array());
             }
-            steps.push_back({s == 0 ? insert_sql(file, columns, chunk.size(), true)
-                                    : update_sql(file, columns, chunk.size()),
-                             &params[p]});
+            if (s == 1) {
+                add_rows();
+                params[p].add(static_cast<std::int64_t>(chunk.size()));
+            }
+            steps.push_back(
+                {s == 0 ? insert_sql(file, columns, true) : update_sql(file, columns), &params[p]});
             ++p;
         }
     steps.push_back({"RELEASE SAVEPOINT qal_rows"});
@@ -1430,10 +1407,13 @@ bool PostgresBackend::insert_can_wait(const FileDef& file, const void* record) c
 Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row) {
     auto& free = row_numbers_[&file];
     if (free.empty()) {
+        std::int64_t& block = row_number_block_.try_emplace(&file, 64).first->second;
         Params p;
         p.add(quote(file.name));
+        p.add(block);
+        block = std::min<std::int64_t>(block * 2, 1024);
         Result r = execute(std::string("SELECT nextval(pg_get_serial_sequence($1::text, '") + kRowColumn +
-                               "')) FROM generate_series(1, 64) ORDER BY 1 DESC",
+                               "')) FROM generate_series(1, $2::bigint) ORDER BY 1 DESC",
                            p);
         if (!r.ok()) return failure(r, &file);
         for (int i = 0; i < r.rows(); ++i) free.push_back(std::strtoll(PQgetvalue(r.r, i, 0), nullptr, 10));

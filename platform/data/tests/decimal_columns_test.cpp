@@ -83,25 +83,28 @@ TEST_P(DecimalColumnsTest, ACompanyFromBeforeIsConvertedOnOpen) {
     ExpectRead();
 }
 
-// Amounts and reals come back as written whichever way the row went in: one insert, a batch of
-// new rows, an update at once or one that waited to go with others.
+// Amounts, reals and texts come back as written whichever way the row went in: one insert, a
+// batch of new rows, an update at once or one that waited to go with others (texts holding the
+// marks a list of values is written with among them).
 TEST_P(DecimalColumnsTest, EveryWayOfWritingKeepsTheFiguresExact) {
     struct Case {
         const char* rate;
         const char* quarter;
         double ratio;
+        const char* name;
     };
-    const Case cases[] = {{"0.00", "0.00", 0},
-                          {"0.05", "-0.05", 0.1},
-                          {"-0.10", "12.50", 1.0 / 3},
-                          {"-1234567.89", "999999999.99", -2.5e-7},
-                          {"9999999.99", "-999999999.99", 1e300}};
+    const Case cases[] = {{"0.00", "0.00", 0, ""},
+                          {"0.05", "-0.05", 0.1, "O\"Neil, J"},
+                          {"-0.10", "12.50", 1.0 / 3, "C:\\x\\"},
+                          {"-1234567.89", "999999999.99", -2.5e-7, "{a,b} (c)"},
+                          {"9999999.99", "-999999999.99", 1e300, "NULL"}};
     auto& people = Access_Person();
     const auto fill = [&](std::uint32_t id, const Case& c) {
         PER.PersonID = id;
         PER.Rate = Decimal::from_text(c.rate);
         PER.Quarter[0] = Decimal::from_text(c.quarter);
         PER.Ratio = c.ratio;
+        PER.LastName = c.name;
     };
     const auto expect = [&](std::uint32_t id, const Case& c, const char* how) {
         PER = PersonRecord{};
@@ -110,6 +113,7 @@ TEST_P(DecimalColumnsTest, EveryWayOfWritingKeepsTheFiguresExact) {
         EXPECT_EQ(PER.Rate.to_string(2), Decimal::from_text(c.rate).to_string(2)) << how;
         EXPECT_EQ(PER.Quarter[0].to_string(2), Decimal::from_text(c.quarter).to_string(2)) << how;
         EXPECT_EQ(PER.Ratio, c.ratio) << how;
+        EXPECT_EQ(PER.LastName.clip(), c.name) << how;
     };
     const std::uint32_t n = std::size(cases);
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -128,6 +132,7 @@ TEST_P(DecimalColumnsTest, EveryWayOfWritingKeepsTheFiguresExact) {
         ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
         ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
     }
+    for (std::uint32_t i = 0; i < n; ++i) expect(20 + i, cases[i], "added together");
     for (std::uint32_t i = 0; i < n; ++i) {  // updated at once: each row takes the next case
         PER.PersonID = 10 + i;
         ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);

@@ -1,9 +1,9 @@
 // Posting 3,000 timesheets (one for each of 3,000 employees, four lines each) on either backend:
 // the embedded database file, and a schema of the PostgreSQL server QALPR_PG_URL names (skipped
 // without one), beside raw libpq writing the rows the posting wrote into tables of the same
-// layout, in one transaction with prepared statements. Each posting starts from a copy of the
-// same company; the end of the run prints the server's posting against the embedded one's and
-// against raw libpq.
+// layout, in one transaction: one prepared insert a row, and each table by COPY. Each posting
+// starts from a copy of the same company; the end of the run prints the server's posting against
+// the embedded one's and against both raw libpq cases.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -258,12 +258,101 @@ void BM_PostTimesheets_RawLibpq(benchmark::State& state) {
         PQfinish(c);
     }
     drop_schema(schema);
-    drop_schema(written_schema);
     std::sort(runs.begin(), runs.end());
     if (!runs.empty()) seconds["RawLibpq"] = runs[runs.size() / 2];
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_PostTimesheets_RawLibpq)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// The same rows as raw libpq writes them fastest: each table by COPY in text form, in one
+// transaction. One insert a row (above) waits on the server for every row; this one does not.
+std::string copy_text(const std::string& value) {
+    std::string out;
+    out.reserve(value.size());
+    for (const char c : value) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+void BM_PostTimesheets_RawLibpqCopy(benchmark::State& state) {
+    if (written.empty()) {
+        state.SkipWithError("run with BM_PostTimesheets_PostgreSQL first");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const std::string schema = written_schema + "_copy";
+    std::vector<double> runs;
+    for (auto _ : state) {
+        drop_schema(schema);
+        PGconn* c = connect_raw(written_schema);
+        PQclear(PQexec(c, ("CREATE SCHEMA \"" + schema + "\"").c_str()));
+        for (const WrittenTable& t : written)
+            PQclear(PQexec(c, ("CREATE TABLE \"" + schema + "\".\"" + t.name + "\" (LIKE \"" +
+                               written_schema + "\".\"" + t.name + "\" INCLUDING ALL)")
+                                  .c_str()));
+        const auto start = std::chrono::steady_clock::now();
+        PQclear(PQexec(c, "BEGIN"));
+        for (const WrittenTable& t : written) {
+            if (t.rows.empty()) continue;
+            std::string names;
+            for (std::size_t i = 0; i < t.columns.size(); ++i)
+                names += (i ? ", \"" : "\"") + t.columns[i] + "\"";
+            PGresult* r =
+                PQexec(c, ("COPY \"" + schema + "\".\"" + t.name + "\"(" + names + ") FROM STDIN").c_str());
+            const bool copying = PQresultStatus(r) == PGRES_COPY_IN;
+            PQclear(r);
+            if (!copying) {
+                state.SkipWithError(PQerrorMessage(c));
+                break;
+            }
+            std::string data;
+            for (const auto& row : t.rows) {
+                for (std::size_t i = 0; i < row.size(); ++i) {
+                    if (i) data += '\t';
+                    data += copy_text(row[i]);
+                }
+                data += '\n';
+                if (data.size() > (1u << 16)) {
+                    PQputCopyData(c, data.data(), static_cast<int>(data.size()));
+                    data.clear();
+                }
+            }
+            PQputCopyData(c, data.data(), static_cast<int>(data.size()));
+            PQputCopyEnd(c, nullptr);
+            while (PGresult* done = PQgetResult(c)) {
+                if (PQresultStatus(done) != PGRES_COMMAND_OK) state.SkipWithError(PQerrorMessage(c));
+                PQclear(done);
+            }
+        }
+        PQclear(PQexec(c, "COMMIT"));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        runs.push_back(took.count());
+        PQfinish(c);
+    }
+    drop_schema(schema);
+    drop_schema(written_schema);
+    std::sort(runs.begin(), runs.end());
+    if (!runs.empty()) seconds["RawLibpqCopy"] = runs[runs.size() / 2];
+}
+BENCHMARK(BM_PostTimesheets_RawLibpqCopy)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // Printed once every case has run: how many times the embedded posting and raw libpq the
 // server's posting takes.
@@ -276,6 +365,8 @@ void BM_PostTimesheets_Ratios(benchmark::State& state) {
         state.counters["PostgreSQL/SQLite"] = pg->second / s->second;
     if (const auto r = seconds.find("RawLibpq"); r != seconds.end() && r->second > 0)
         state.counters["PostgreSQL/raw libpq"] = pg->second / r->second;
+    if (const auto r = seconds.find("RawLibpqCopy"); r != seconds.end() && r->second > 0)
+        state.counters["PostgreSQL/raw libpq COPY"] = pg->second / r->second;
 }
 BENCHMARK(BM_PostTimesheets_Ratios)->Iterations(1);
 
