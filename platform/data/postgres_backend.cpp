@@ -528,7 +528,6 @@ class PostgresBackend final : public Backend {
                              const std::vector<std::pair<std::string, std::string>>& indexes);
     Outcome in_own_transaction(const std::function<Outcome()>& work);
     Outcome ensure_copy_tables();
-    Outcome copy_known_file(const FileDef& file, std::string_view to, bool& done);
     Outcome copy_known_files(std::span<const FileCopy> copies, bool& done);
     std::string copy_state_sql(const FileDef& file, std::string_view to) const;
     Params copy_state_params(const FileDef& file, std::string_view to) const;
@@ -1870,7 +1869,8 @@ Outcome PostgresBackend::copy_file(const FileDef& file, std::string_view to) {
     settle();
     forget_numbers();
     bool done = false;
-    if (Outcome o = copy_known_file(file, to, done); !o.ok() || done) return o;
+    const FileCopy one{&file, to};
+    if (Outcome o = copy_known_files(std::span(&one, 1), done); !o.ok() || done) return o;
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_file(file, to); !o.ok()) return o;
         if (Outcome o = ensure_copy_tables(); !o.ok()) return o;
@@ -1893,9 +1893,9 @@ Outcome PostgresBackend::copy_files(std::span<const FileCopy> copies) {
     return Backend::copy_files(copies);  // each its own way, the whole way where it must
 }
 
-// Copies this connection made or checked before, in one transaction: the lock, the checks of
-// the real tables and the copies' states in one exchange, so copies with nothing changed cost
-// two exchanges in all. Anything unexpected, or a copy failing, leaves done false and nothing
+// Copies this connection made or checked before (each table recorded as declared, the copy
+// tables there), in one transaction: the lock, the checks of the real tables and the copies'
+// states in one exchange, so copies with nothing changed cost two exchanges in all. Anything unexpected, or a copy failing, leaves done false and nothing
 // changed, for the copies one by one.
 Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool& done) {
     done = false;
@@ -1955,52 +1955,6 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
     }
     Outcome o = commit();
     done = o.ok();
-    return o;
-}
-
-// A copy this connection made or checked before (its table recorded as declared, the copy
-// tables there): the transaction, the lock, the check of the real table and the copy's state
-// go in one exchange, so a copy with nothing changed costs two. Anything unexpected leaves
-// done false and nothing changed, for the whole way above.
-Outcome PostgresBackend::copy_known_file(const FileDef& file, std::string_view to, bool& done) {
-    done = false;
-    if (in_transaction_ || !schema_loaded_ || !copy_tables_ready_) return {};
-    const std::string target(to);
-    const TablePlan plan = table_plan(file, target);
-    if (const auto it = signatures_.find(target); it == signatures_.end() || it->second != plan.signature)
-        return {};
-    Params lock, table;
-    lock.add(lock_key_);
-    table.add(quote(target));
-    Params state = copy_state_params(file, to);
-    std::vector<Result> r = exchange({{"BEGIN ISOLATION LEVEL READ COMMITTED"},
-                                      {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs * 2)},
-                                      {"SELECT pg_advisory_xact_lock($1::bigint)", &lock},
-                                      {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)},
-                                      {kRealTableSql, &table},
-                                      {copy_state_sql(file, to), &state}});
-    if (!r[0].ok()) {
-        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) (void)run("ROLLBACK");
-        return {};
-    }
-    if (!r[2].ok() && r[2].sqlstate() == "55P03") {
-        (void)run("ROLLBACK");
-        done = true;
-        return Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
-    }
-    if (!r[1].ok() || !r[2].ok() || !r[3].ok() || !real_table_whole(r[4], file, plan) || !r[5].ok() ||
-        r[5].rows() != 1) {
-        (void)run("ROLLBACK");
-        return {};
-    }
-    in_transaction_ = true;
-    ++transactions_;
-    done = true;
-    Outcome o = std::strcmp(PQgetvalue(r[5].r, 0, 0), "t") == 0
-                    ? copy_noted_rows(file, to, PQgetvalue(r[5].r, 0, 1))
-                    : copy_whole_file(file, to);
-    if (o.ok()) return commit();
-    (void)rollback();
     return o;
 }
 
