@@ -220,20 +220,26 @@ class PayFederalTaxes final : public framework::WindowManager {
                 std::vector<framework::CellLook>(kTaxColumns)};
             if (i % 2 == 0)
                 for (auto& l : row.looks) l.bg = greenbar;
+            row.looks[0].icon = 1;  // untagged
             rows_->add(std::move(row));
         }
-        show_tags();
+        show_totals();
         rows_->select(rows_->size() ? 1 : 0);
     }
 
     void show_tags() {
-        totals_ = {};
         for (int i = 1; i <= rows_->size(); ++i) {
             const TaxPaymentRow& r = rows_data_[static_cast<std::size_t>(i - 1)];
             rows_->at(i).values[0] = Value(r.tagged ? 2 : 1);
             rows_->at(i).looks[0].icon = r.tagged ? 2 : 1;
-            if (r.tagged) totals_.add(r.amounts);
         }
+        show_totals();
+    }
+
+    void show_totals() {
+        totals_ = {};
+        for (const TaxPaymentRow& r : rows_data_)
+            if (r.tagged) totals_.add(r.amounts);
         total_taxes_ = totals_.form_941_deposit();
         window_.display();
     }
