@@ -957,14 +957,32 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
         where.push_back(order_expr(q.order[i]) + " = ?");
         params.push_back(q.equal[i]);
     }
+    // A range bound the position already lies within is implied by it (rows after the position
+    // pass it): left out, so SQLite seeks on the position rather than on the bound, which would
+    // have each batch step from the range's start again through a run of equal values. Only
+    // for whole numbers, compared here exactly as SQLite compares them.
+    bool low_implied = false, high_implied = false;
+    if (!counting && q.equal.size() < q.order.size() && q.equal.size() < q.position.size()) {
+        const auto whole = [](const Cell& c) { return c.kind == Cell::Kind::Integer; };
+        bool in_range = true;
+        for (std::size_t i = 0; i < q.equal.size(); ++i)
+            in_range = in_range && whole(q.equal[i]) && whole(q.position[i]) &&
+                       q.equal[i].integer == q.position[i].integer;
+        const Cell& at = q.position[q.equal.size()];
+        const bool up = q.order[q.equal.size()].descending == q.backwards;  // the walk goes up its values
+        if (in_range && whole(at)) {
+            low_implied = up && q.low && whole(*q.low) && at.integer >= q.low->integer;
+            high_implied = !up && q.high && whole(*q.high) && at.integer <= q.high->integer;
+        }
+    }
     if (q.equal.size() < q.order.size()) {
         const OrderPart& p = q.order[q.equal.size()];
         // Bounds are on values, whatever the order's direction.
-        if (q.low) {
+        if (q.low && !low_implied) {
             where.push_back(order_expr(p) + " >= ?");
             params.push_back(*q.low);
         }
-        if (q.high) {
+        if (q.high && !high_implied) {
             where.push_back(order_expr(p) + " <= ?");
             params.push_back(*q.high);
         }
