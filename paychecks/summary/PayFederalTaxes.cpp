@@ -15,6 +15,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/read_snapshot.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/view_manager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
@@ -199,14 +200,14 @@ class PayFederalTaxes final : public framework::WindowManager {
         auto& trans = Access_PRTrans();
         // The list is one snapshot of the paychecks, its reads sharing one read of the database.
         const data::ReadSnapshot snapshot;
-        // The list shows these alone.
-        const data::FieldsRead fields(trans, {"FPPosted", "PeriodEndDate", "Federal", "SSAccrued",
-                                              "SSWithheld", "MCAccrued", "MCWithheld", "FedUnemp"});
-        trans.Clear();
-        PRTR.FPPosted = low;
-        trans.Set(PRTR_KEYFPPOSTED, PRTR_KEYFPPOSTED);
-        while (trans.Next() == data::Level::Benign && PRTR.FPPosted <= high)
-            if (PRTR.FPPosted >= low)
+        // The periods' paychecks alone, with the fields the list shows.
+        data::View paychecks(trans);
+        paychecks.Order(PRTR_KEYFPPOSTED);
+        paychecks.Range({}, Value(static_cast<long>(low)), Value(static_cast<long>(high)));
+        (void)paychecks.Fields({"PRTR:PeriodEndDate", "PRTR:Federal", "PRTR:SSAccrued", "PRTR:SSWithheld",
+                                "PRTR:MCAccrued", "PRTR:MCWithheld", "PRTR:FedUnemp"});
+        if (paychecks.Open() == data::Level::Benign)
+            while (paychecks.Next() == data::Level::Benign)
                 rows_data_.push_back({false, PRTR.PeriodEndDate, FederalTaxAmounts::of_paycheck()});
         newest_first(rows_data_);
         rows_->clear();
@@ -220,20 +221,26 @@ class PayFederalTaxes final : public framework::WindowManager {
                 std::vector<framework::CellLook>(kTaxColumns)};
             if (i % 2 == 0)
                 for (auto& l : row.looks) l.bg = greenbar;
+            row.looks[0].icon = 1;  // untagged
             rows_->add(std::move(row));
         }
-        show_tags();
+        show_totals();
         rows_->select(rows_->size() ? 1 : 0);
     }
 
     void show_tags() {
-        totals_ = {};
         for (int i = 1; i <= rows_->size(); ++i) {
             const TaxPaymentRow& r = rows_data_[static_cast<std::size_t>(i - 1)];
             rows_->at(i).values[0] = Value(r.tagged ? 2 : 1);
             rows_->at(i).looks[0].icon = r.tagged ? 2 : 1;
-            if (r.tagged) totals_.add(r.amounts);
         }
+        show_totals();
+    }
+
+    void show_totals() {
+        totals_ = {};
+        for (const TaxPaymentRow& r : rows_data_)
+            if (r.tagged) totals_.add(r.amounts);
         total_taxes_ = totals_.form_941_deposit();
         window_.display();
     }

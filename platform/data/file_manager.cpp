@@ -210,39 +210,42 @@ FileManager::ReadStamp FileManager::StampNow() const {
     return s;
 }
 
-bool FileManager::others_clear(const std::vector<std::uint16_t>& fields) {
-    if (clear_bytes_.empty()) return false;
-    const auto* base = static_cast<const unsigned char*>(buffer_);
+FileManager::OtherSpans& FileManager::spans_of(const std::vector<std::uint16_t>& fields) {
     auto it = std::find_if(other_spans_.begin(), other_spans_.end(),
                            [&](const OtherSpans& o) { return o.fields == fields; });
-    if (it == other_spans_.end()) {
-        // A walk, its fetches and a view: a few lists at a time.
-        if (other_spans_.size() >= 4) other_spans_.erase(other_spans_.begin());
-        OtherSpans o;
-        o.fields = fields;
-        std::vector<bool> read(clear_bytes_.size());
-        for (const std::uint16_t i : fields) {
-            const FieldDef& f = file_.fields[i];
-            const auto from =
-                static_cast<std::size_t>(static_cast<const unsigned char*>(f.element(buffer_)) - base);
-            std::fill(read.begin() + static_cast<std::ptrdiff_t>(from),
-                      read.begin() + static_cast<std::ptrdiff_t>(from + std::size_t{f.element_size} * f.dim),
-                      true);
-        }
-        for (std::size_t b = 0; b < read.size();) {
-            if (read[b]) {
-                ++b;
-                continue;
-            }
-            std::size_t e = b;
-            while (e < read.size() && !read[e]) ++e;
-            o.spans.emplace_back(b, e);
-            b = e;
-        }
-        other_spans_.push_back(std::move(o));
-        it = other_spans_.end() - 1;
+    if (it != other_spans_.end()) return *it;
+    // A walk, its fetches and a view: a few lists at a time.
+    if (other_spans_.size() >= 4) other_spans_.erase(other_spans_.begin());
+    const auto* base = static_cast<const unsigned char*>(buffer_);
+    OtherSpans o;
+    o.fields = fields;
+    std::vector<bool> read(clear_bytes_.size());
+    for (const std::uint16_t i : fields) {
+        const FieldDef& f = file_.fields[i];
+        const auto from =
+            static_cast<std::size_t>(static_cast<const unsigned char*>(f.element(buffer_)) - base);
+        std::fill(read.begin() + static_cast<std::ptrdiff_t>(from),
+                  read.begin() + static_cast<std::ptrdiff_t>(from + std::size_t{f.element_size} * f.dim),
+                  true);
+        o.copies.push_back({from, f.element_size, f.dim, f.codec->copy});
     }
-    for (const auto& [from, to] : it->spans)
+    for (std::size_t b = 0; b < read.size();) {
+        if (read[b]) {
+            ++b;
+            continue;
+        }
+        std::size_t e = b;
+        while (e < read.size() && !read[e]) ++e;
+        o.spans.emplace_back(b, e);
+        b = e;
+    }
+    other_spans_.push_back(std::move(o));
+    return other_spans_.back();
+}
+
+bool FileManager::others_clear(const OtherSpans& o) const {
+    const auto* base = static_cast<const unsigned char*>(buffer_);
+    for (const auto& [from, to] : o.spans)
         if (!same_bytes(base + from, clear_bytes_.data() + from, to - from)) return false;
     return true;
 }
@@ -262,12 +265,18 @@ void FileManager::clear_whole() {
 }
 
 void FileManager::TakeFields(const void* image, const std::vector<std::uint16_t>& fields) {
-    if (!others_clear(fields)) clear_whole();
-    copy_fields(file_, buffer_, image, fields);
+    if (clear_bytes_.empty()) clear_whole();
+    const OtherSpans& o = spans_of(fields);
+    if (!others_clear(o)) clear_whole();
+    auto* to = static_cast<unsigned char*>(buffer_);
+    const auto* from = static_cast<const unsigned char*>(image);
+    for (const OtherSpans::Copy& c : o.copies)
+        for (std::size_t e = 0, at = c.offset; e < c.dim; ++e, at += c.element_size)
+            c.copy(to + at, from + at);
 }
 
 void FileManager::clear_other_fields(const std::vector<std::uint16_t>& fields) {
-    if (others_clear(fields)) return;
+    if (!clear_bytes_.empty() && others_clear(spans_of(fields))) return;
     if (!fields_kept_) fields_kept_ = RecordImage(file_);
     copy_fields(file_, fields_kept_.get(), buffer_, fields);
     clear_whole();

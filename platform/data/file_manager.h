@@ -171,9 +171,13 @@ class FileManager {
     Level number_keys(bool only_blank, bool& numbered);
     Level ensure_table();
     ReadAhead& walk();
+    struct OtherSpans;
+    // The spans and copy plan of a field list (made once, the last few kept), once clear_bytes_
+    // has been taken.
+    OtherSpans& spans_of(const std::vector<std::uint16_t>& fields);
     // Whether every field but those is as clear as clear_bytes_ holds it; the buffer cleared
     // whole and its bytes taken anew.
-    bool others_clear(const std::vector<std::uint16_t>& fields);
+    bool others_clear(const OtherSpans& spans) const;
     void clear_whole();
     // The backend read those fields into the buffer: the others are cleared where they are not.
     void clear_other_fields(const std::vector<std::uint16_t>& fields);
@@ -214,6 +218,15 @@ class FileManager {
     struct OtherSpans {
         std::vector<std::uint16_t> fields;
         std::vector<std::pair<std::size_t, std::size_t>> spans;  // [from, to) in the buffer
+        // The fields' elements as offsets in a record, so a row read in part is copied without
+        // working out each field's place again.
+        struct Copy {
+            std::size_t offset;
+            std::uint16_t element_size;
+            std::uint16_t dim;
+            void (*copy)(void* to, const void* from);
+        };
+        std::vector<Copy> copies;
     };
     std::vector<unsigned char> clear_bytes_;
     std::vector<OtherSpans> other_spans_;

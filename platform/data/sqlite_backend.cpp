@@ -139,15 +139,17 @@ std::optional<Outcome> take_unreadable() {
     return o;
 }
 
-// Loads a row's columns, starting at column first of the statement, into a record.
+// Loads a row's columns, starting at column first of the statement, into a record; at: each
+// column's offset in the record where the caller has worked them out.
 void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, std::int64_t row,
-                  const std::vector<Column>& columns) {
+                  const std::vector<Column>& columns, const std::size_t* at = nullptr) {
     int i = first;
-    for (const Column& c : columns) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const Column& c = columns[k];
         const FieldDef& f = file.fields[c.field];
         const Cell cell = column_cell(s, i++);
         if (cell.textual() && f.type != FieldType::Text) check_number(file, c, row, cell);
-        f.codec->from_cell(f.element(record, c.element), f, cell);
+        f.codec->from_cell(at ? static_cast<char*>(record) + at[k] : f.element(record, c.element), f, cell);
     }
 }
 
@@ -163,15 +165,27 @@ class SqliteRowReader final : public RowReader {
         return sqlite3_column_type(s_, offsets_[static_cast<std::size_t>(table)]) != SQLITE_NULL;
     }
     void load(int table, const FileDef& file, void* record) const override {
-        load_columns(s_, offsets_[static_cast<std::size_t>(table)] + 1, file, record, row_number(table),
-                     read_[static_cast<std::size_t>(table)]);
+        const auto t = static_cast<std::size_t>(table);
+        const std::vector<Column>& columns = read_[t];
+        // Row after row into records of one layout: each column's place in it worked out once.
+        if (at_.size() <= t) at_.resize(t + 1);
+        std::vector<std::size_t>& at = at_[t];
+        if (at.size() != columns.size()) {
+            at.clear();
+            for (const Column& c : columns)
+                at.push_back(static_cast<std::size_t>(
+                    static_cast<const char*>(file.fields[c.field].element(record, c.element)) -
+                    static_cast<const char*>(record)));
+        }
+        load_columns(s_, offsets_[t] + 1, file, record, row_number(table), columns, at.data());
     }
     Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
 
   private:
     sqlite3_stmt* s_;
     const std::vector<int>& offsets_;
-    const std::vector<std::vector<Column>>& read_;  // each file's columns read
+    const std::vector<std::vector<Column>>& read_;      // each file's columns read
+    mutable std::vector<std::vector<std::size_t>> at_;  // their offsets in the file's record
 };
 
 class SqliteBackend final : public Backend {
@@ -943,14 +957,32 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
         where.push_back(order_expr(q.order[i]) + " = ?");
         params.push_back(q.equal[i]);
     }
+    // A range bound the position already lies within is implied by it (rows after the position
+    // pass it): left out, so SQLite seeks on the position rather than on the bound, which would
+    // have each batch step from the range's start again through a run of equal values. Only
+    // for whole numbers, compared here exactly as SQLite compares them.
+    bool low_implied = false, high_implied = false;
+    if (!counting && q.equal.size() < q.order.size() && q.equal.size() < q.position.size()) {
+        const auto whole = [](const Cell& c) { return c.kind == Cell::Kind::Integer; };
+        bool in_range = true;
+        for (std::size_t i = 0; i < q.equal.size(); ++i)
+            in_range = in_range && whole(q.equal[i]) && whole(q.position[i]) &&
+                       q.equal[i].integer == q.position[i].integer;
+        const Cell& at = q.position[q.equal.size()];
+        const bool up = q.order[q.equal.size()].descending == q.backwards;  // the walk goes up its values
+        if (in_range && whole(at)) {
+            low_implied = up && q.low && whole(*q.low) && at.integer >= q.low->integer;
+            high_implied = !up && q.high && whole(*q.high) && at.integer <= q.high->integer;
+        }
+    }
     if (q.equal.size() < q.order.size()) {
         const OrderPart& p = q.order[q.equal.size()];
         // Bounds are on values, whatever the order's direction.
-        if (q.low) {
+        if (q.low && !low_implied) {
             where.push_back(order_expr(p) + " >= ?");
             params.push_back(*q.low);
         }
-        if (q.high) {
+        if (q.high && !high_implied) {
             where.push_back(order_expr(p) + " <= ?");
             params.push_back(*q.high);
         }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/data/tests/data_fixture.h"
@@ -381,6 +382,94 @@ TEST_P(ViewTest, EachRangeCountedTogetherAsRecordsCountsIt) {
     EXPECT_EQ(v.Records(), 4);  // still person 2's
     ASSERT_EQ(v.Filter("UPPER(PER:LastName) = 'X'"), Level::Benign);
     EXPECT_TRUE(v.RecordsOfEach(ranges).empty());  // a filter only the rows can decide
+}
+
+// A range over a key of many equal values: batch edges fall inside runs of one person and one
+// date, and the position a batch resumes from lies inside the range (where its bound is implied)
+// or outside it. Each row of the range comes once, in strict order, forwards and back.
+TEST_P(ViewTest, ARangeOverManyEqualValuesKeepsEveryRowAcrossBatchEdges) {
+    {
+        data::Transaction t({&Access_Line()}, 5);
+        ASSERT_TRUE(t.active());
+        for (int i = 0; i < 900; ++i) {
+            Access_Line().Clear();
+            LIN.PersonID = static_cast<std::uint32_t>(10 + (i * 7) % 4);  // 10 to 13
+            LIN.Date = make_date(3, 1 + (i * 5) % 3, 2025);
+            ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    using Seen = std::tuple<std::uint32_t, Day, std::int64_t>;
+    // Every line of the file, in key order, the range picked out here.
+    std::vector<Seen> all;
+    {
+        View v(Access_Line());
+        v.Order(LIN_KEYPERSONDATE);
+        ASSERT_EQ(v.Open(), Level::Benign);
+        while (v.Next() == Level::Benign) all.emplace_back(LIN.PersonID, LIN.Date, v.Position());
+        std::sort(all.begin(), all.end());
+    }
+    struct Case {
+        const char* name;
+        std::vector<Value> equal;
+        Value low, high;
+        std::vector<Value> from;  // ResetFrom's values; none: from the start (the end)
+        std::function<bool(const Seen&)> in;
+    };
+    const Day d1 = make_date(3, 1, 2025), d2 = make_date(3, 2, 2025), d3 = make_date(3, 3, 2025);
+    const auto person = [](const Seen& s) { return std::get<0>(s); };
+    const Case cases[] = {
+        {"persons 11 to 12",
+         {},
+         Value(11),
+         Value(12),
+         {},
+         [&](const Seen& s) { return person(s) >= 11 && person(s) <= 12; }},
+        {"from person 5, before the range",
+         {},
+         Value(11),
+         Value(12),
+         {Value(5)},
+         [&](const Seen& s) { return person(s) >= 11 && person(s) <= 12; }},
+        {"from person 12, inside it",
+         {},
+         Value(11),
+         Value(12),
+         {Value(12)},
+         [&](const Seen& s) { return person(s) == 12; }},
+        {"person 11, dates 2 to 3",
+         {Value(11)},
+         Value(d2),
+         Value(d3),
+         {},
+         [&](const Seen& s) { return person(s) == 11 && std::get<1>(s) >= d2; }},
+        {"person 11 from date 1",
+         {Value(11)},
+         Value(d2),
+         Value(d3),
+         {Value(11), Value(d1)},
+         [&](const Seen& s) { return person(s) == 11 && std::get<1>(s) >= d2; }},
+    };
+    for (const Case& c : cases) {
+        for (bool backwards : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (backwards ? ", backwards" : ", forwards"));
+            if (backwards && !c.from.empty()) continue;  // ResetFrom walks forwards here
+            std::vector<Seen> want;
+            for (const Seen& s : all)
+                if (c.in(s)) want.push_back(s);
+            if (backwards) std::reverse(want.begin(), want.end());
+            View v(Access_Line());
+            v.Order(LIN_KEYPERSONDATE);
+            v.Range(c.equal, c.low, c.high);
+            ASSERT_EQ(v.Open(), Level::Benign);
+            if (!c.from.empty()) v.ResetFrom(c.from);
+            std::vector<Seen> seen;
+            while ((backwards ? v.Previous() : v.Next()) == Level::Benign && seen.size() < 2000)
+                seen.emplace_back(LIN.PersonID, LIN.Date, v.Position());
+            EXPECT_GT(want.size(), 100u);
+            EXPECT_EQ(seen, want);
+        }
+    }
 }
 
 QAL_ON_EVERY_BACKEND(ViewTest);
