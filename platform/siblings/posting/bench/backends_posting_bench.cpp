@@ -206,17 +206,24 @@ void BM_PostTimesheets_PostgreSQL(benchmark::State& state) {
 }
 BENCHMARK(BM_PostTimesheets_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// Raw libpq writing what the server's posting wrote: the same rows into tables of the same
-// columns and indexes, one prepared insert a row, in one transaction.
-void BM_PostTimesheets_RawLibpq(benchmark::State& state) {
+// The tables' quoted column names, in the order their rows hold them.
+std::string quoted_names(const WrittenTable& t) {
+    std::string names;
+    for (std::size_t i = 0; i < t.columns.size(); ++i) names += (i ? ", \"" : "\"") + t.columns[i] + "\"";
+    return names;
+}
+
+// Times `write` putting the posting's rows into fresh tables like the posting's own (in a schema
+// of their own, in one transaction), keeping the median under `name`.
+template <class Write>
+void raw_write_case(benchmark::State& state, const std::string& suffix, const char* name, Write write) {
     if (written.empty()) {
         state.SkipWithError("run with BM_PostTimesheets_PostgreSQL first");
         for (auto _ : state) {
         }
         return;
     }
-    const std::string schema = written_schema + "_raw";
-    std::int64_t rows = 0;
+    const std::string schema = written_schema + suffix;
     std::vector<double> runs;
     for (auto _ : state) {
         drop_schema(schema);
@@ -228,19 +235,34 @@ void BM_PostTimesheets_RawLibpq(benchmark::State& state) {
                                   .c_str()));
         const auto start = std::chrono::steady_clock::now();
         PQclear(PQexec(c, "BEGIN"));
+        write(c, schema);
+        PQclear(PQexec(c, "COMMIT"));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        runs.push_back(took.count());
+        PQfinish(c);
+    }
+    drop_schema(schema);
+    std::sort(runs.begin(), runs.end());
+    if (!runs.empty()) seconds[name] = runs[runs.size() / 2];
+}
+
+// Raw libpq writing what the server's posting wrote: the same rows into tables of the same
+// columns and indexes, one prepared insert a row, in one transaction.
+void BM_PostTimesheets_RawLibpq(benchmark::State& state) {
+    std::int64_t rows = 0;
+    raw_write_case(state, "_raw", "RawLibpq", [&](PGconn* c, const std::string& schema) {
         rows = 0;
         for (const WrittenTable& t : written) {
-            std::string names, marks;
-            for (std::size_t i = 0; i < t.columns.size(); ++i) {
-                names += (i ? ", \"" : "\"") + t.columns[i] + "\"";
+            std::string marks;
+            for (std::size_t i = 0; i < t.columns.size(); ++i)
                 marks += (i ? ", $" : "$") + std::to_string(i + 1);
-            }
             const std::string statement = "insert_" + t.name;
-            PQclear(PQprepare(
-                c, statement.c_str(),
-                ("INSERT INTO \"" + schema + "\".\"" + t.name + "\"(" + names + ") VALUES(" + marks + ")")
-                    .c_str(),
-                0, nullptr));
+            PQclear(PQprepare(c, statement.c_str(),
+                              ("INSERT INTO \"" + schema + "\".\"" + t.name + "\"(" + quoted_names(t) +
+                               ") VALUES(" + marks + ")")
+                                  .c_str(),
+                              0, nullptr));
             std::vector<const char*> values(t.columns.size());
             for (const auto& row : t.rows) {
                 for (std::size_t i = 0; i < row.size(); ++i) values[i] = row[i].c_str();
@@ -251,15 +273,7 @@ void BM_PostTimesheets_RawLibpq(benchmark::State& state) {
                 ++rows;
             }
         }
-        PQclear(PQexec(c, "COMMIT"));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        runs.push_back(took.count());
-        PQfinish(c);
-    }
-    drop_schema(schema);
-    std::sort(runs.begin(), runs.end());
-    if (!runs.empty()) seconds["RawLibpq"] = runs[runs.size() / 2];
+    });
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_PostTimesheets_RawLibpq)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
@@ -291,31 +305,12 @@ std::string copy_text(const std::string& value) {
 }
 
 void BM_PostTimesheets_RawLibpqCopy(benchmark::State& state) {
-    if (written.empty()) {
-        state.SkipWithError("run with BM_PostTimesheets_PostgreSQL first");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    const std::string schema = written_schema + "_copy";
-    std::vector<double> runs;
-    for (auto _ : state) {
-        drop_schema(schema);
-        PGconn* c = connect_raw(written_schema);
-        PQclear(PQexec(c, ("CREATE SCHEMA \"" + schema + "\"").c_str()));
-        for (const WrittenTable& t : written)
-            PQclear(PQexec(c, ("CREATE TABLE \"" + schema + "\".\"" + t.name + "\" (LIKE \"" +
-                               written_schema + "\".\"" + t.name + "\" INCLUDING ALL)")
-                                  .c_str()));
-        const auto start = std::chrono::steady_clock::now();
-        PQclear(PQexec(c, "BEGIN"));
+    raw_write_case(state, "_copy", "RawLibpqCopy", [&](PGconn* c, const std::string& schema) {
         for (const WrittenTable& t : written) {
             if (t.rows.empty()) continue;
-            std::string names;
-            for (std::size_t i = 0; i < t.columns.size(); ++i)
-                names += (i ? ", \"" : "\"") + t.columns[i] + "\"";
-            PGresult* r =
-                PQexec(c, ("COPY \"" + schema + "\".\"" + t.name + "\"(" + names + ") FROM STDIN").c_str());
+            PGresult* r = PQexec(
+                c,
+                ("COPY \"" + schema + "\".\"" + t.name + "\"(" + quoted_names(t) + ") FROM STDIN").c_str());
             const bool copying = PQresultStatus(r) == PGRES_COPY_IN;
             PQclear(r);
             if (!copying) {
@@ -341,16 +336,8 @@ void BM_PostTimesheets_RawLibpqCopy(benchmark::State& state) {
                 PQclear(done);
             }
         }
-        PQclear(PQexec(c, "COMMIT"));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        runs.push_back(took.count());
-        PQfinish(c);
-    }
-    drop_schema(schema);
-    drop_schema(written_schema);
-    std::sort(runs.begin(), runs.end());
-    if (!runs.empty()) seconds["RawLibpqCopy"] = runs[runs.size() / 2];
+    });
+    if (!written.empty()) drop_schema(written_schema);
 }
 BENCHMARK(BM_PostTimesheets_RawLibpqCopy)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
