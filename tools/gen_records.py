@@ -3,8 +3,9 @@
 
     tools/gen_records.py DATA_DICTIONARY.md [platform/data/records/records.manifest]
 
-For each file of the manifest it writes platform/data/records/<File>.h (record buffer type,
-field and key tables, per-thread buffer and file manager, aliases) and records/catalog.cpp
+For each file of the manifest it writes platform/data/records/<File>.h (record buffer type, key
+constants, declarations of the tables, the per-thread buffers and file managers, aliases), <File>.cpp
+(their definitions) and records/catalog.cpp
 (the list of files and the relations between them).
 Types and sizes come from the dictionary unless the manifest settles them.
 """
@@ -172,17 +173,44 @@ def header(mf, dfile, types, unresolved):
     for name, cpp, *_ in fields:
         init = "" if cpp.startswith(("qal::FixedString", "qal::DecimalField")) else " = 0"
         out.append(f"    {cpp} {name}{init};")
-    out += ["};", ""]
-    out.append(f"data::FileManager& Access_{mf.name}();")
-    out.append(f"inline constexpr data::FieldDef {mf.name}_fields[] = {{")
+    # Special members defined in the file's source: a record of many texts is costly to compile inline.
+    out += ["",
+            f"    {rec}();",
+            f"    {rec}(const {rec}&);",
+            f"    {rec}({rec}&&) noexcept;",
+            f"    {rec}& operator=(const {rec}&);",
+            f"    {rec}& operator=({rec}&&) noexcept;",
+            f"    ~{rec}();",
+            "};", ""]
+    # Only declarations here: the tables, the buffers and their managers are defined once, in the
+    # file's own source, so a unit that includes many record headers compiles none of them.
+    out.append(f"extern const data::FieldDef {mf.name}_fields[{len(fields)}];")
+    out.append(f"extern const data::FileDef {mf.name}_file;")
+    src = [
+        f"// Data file {mf.name}: its tables, buffers and managers. Written by tools/gen_records.py.",
+        f'#include "platform/data/records/{mf.name}.h"',
+        "",
+        "namespace qal {",
+        "",
+        f"{rec}::{rec}() = default;",
+        f"{rec}::{rec}(const {rec}&) = default;",
+        f"{rec}::{rec}({rec}&&) noexcept = default;",
+        f"{rec}& {rec}::operator=(const {rec}&) = default;",
+        f"{rec}& {rec}::operator=({rec}&&) noexcept = default;",
+        f"{rec}::~{rec}() = default;",
+        "",
+        f"constinit const data::FieldDef {mf.name}_fields[{len(fields)}] = {{",
+    ]
     for name, cpp, ftype, size, places in fields:
         args = f'"{name}", data::FieldType::{ftype}'
         if ftype in ("Text", "Decimal"):
             args += f", {size}"
         if ftype == "Decimal":
             args += f", {places}"
-        out.append(f"    data::field<&{rec}::{name}>({args}),")
-    out.append("};")
+        src.append(f"    data::field<&{rec}::{name}>({args}),")
+    src.append("};")
+    src.append("")
+    src.append("namespace {")
     keydefs = []
     for k, (kname, parts, flags) in enumerate(mf.keys):
         items = []
@@ -190,30 +218,37 @@ def header(mf, dfile, types, unresolved):
             if p.lower() not in index:
                 sys.exit(f"{mf.name}: key {kname} names unknown field {p}")
             items.append(f"{{{index[p.lower()]}, {'true' if desc else 'false'}}}")
-        out.append(f"inline constexpr data::KeyPart {mf.name}_key{k}[] = {{{', '.join(items)}}};")
+        src.append(f"constexpr data::KeyPart {mf.name}_key{k}[] = {{{', '.join(items)}}};")
         f = " | ".join("data::k" + {"unique": "Unique", "nocase": "NoCase", "autonumber": "AutoNumber"}[x]
                        for x in flags) or "data::kDuplicates"
         if "autonumber" in flags and "unique" not in flags:
             f += " | data::kUnique"
         keydefs.append(f'    {{"{kname}", {mf.name}_key{k}, {f}}},')
     if keydefs:
-        out.append(f"inline constexpr data::KeyDef {mf.name}_keys[] = {{")
-        out += keydefs
-        out.append("};")
+        src.append(f"constexpr data::KeyDef {mf.name}_keys[] = {{")
+        src += keydefs
+        src.append("};")
         keys_arg = f"{mf.name}_keys"
     else:
         keys_arg = "{}"
-    out.append(f"inline constexpr data::FileDef {mf.name}_file{{\"{mf.name}\", \"{mf.prefix}\", {mf.name}_fields, "
+    src.append("}  // namespace")
+    src.append("")
+    src.append(f"constinit const data::FileDef {mf.name}_file{{\"{mf.name}\", \"{mf.prefix}\", {mf.name}_fields, "
                f"{keys_arg}, data::record_ops<{rec}>(), &Access_{mf.name}}};")
     for prefix, name in [(mf.prefix, mf.name)] + [(p, n) for n, p in mf.aliases]:
         for k, (kname, _, _) in enumerate(mf.keys):
             out.append(f"inline constexpr data::Key {ident(prefix)}_{kname}{{&{mf.name}_file, {k}}};")
-        out.append(f"inline thread_local {rec} {ident(prefix)};")
-        out.append(f"inline data::FileManager& Access_{name}() {{")
-        out.append(f'    thread_local data::FileManager m({mf.name}_file, &{ident(prefix)}, "{name}", "{prefix}");')
-        out.append("    return m;")
-        out.append("}")
-        out.append(f"inline data::RelationManager& Relate_{name}() {{ return data::relate(Access_{name}()); }}")
+        out.append(f"extern thread_local {rec} {ident(prefix)};")
+        out.append(f"data::FileManager& Access_{name}();")
+        out.append(f"data::RelationManager& Relate_{name}();")
+        src.append(f"thread_local {rec} {ident(prefix)};")
+        src.append(f"data::FileManager& Access_{name}() {{")
+        src.append(f'    thread_local data::FileManager m({mf.name}_file, &{ident(prefix)}, "{name}", "{prefix}");')
+        src.append("    return m;")
+        src.append("}")
+        src.append(f"data::RelationManager& Relate_{name}() {{ return data::relate(Access_{name}()); }}")
+    src += ["", "}  // namespace qal", ""]
+    mf.source = "\n".join(src)
     out += ["", "}  // namespace qal", ""]
     return "\n".join(out)
 
@@ -267,6 +302,8 @@ def main():
         text = header(mf, dictionary.get(mf.name), types, unresolved)
         with open(os.path.join(OUT, f"{mf.name}.h"), "w", encoding="utf-8") as f:
             f.write(text)
+        with open(os.path.join(OUT, f"{mf.name}.cpp"), "w", encoding="utf-8") as f:
+            f.write(mf.source)
     cat = ["// Every declared data file and the relations between them. Written by tools/gen_records.py.",
            '#include "platform/data/database.h"', '#include "platform/data/relation_manager.h"', ""]
     cat += [f'#include "platform/data/records/{mf.name}.h"' for mf in files]
@@ -285,7 +322,8 @@ def main():
             "}  // namespace qal::data", ""]
     with open(os.path.join(OUT, "catalog.cpp"), "w", encoding="utf-8") as f:
         f.write("\n".join(cat))
-    written = [os.path.join(OUT, f"{mf.name}.h") for mf in files] + [os.path.join(OUT, "catalog.cpp")]
+    written = [os.path.join(OUT, f"{mf.name}{ext}") for mf in files for ext in (".h", ".cpp")]
+    written.append(os.path.join(OUT, "catalog.cpp"))
     if shutil.which("clang-format"):
         subprocess.run(["clang-format", "-i"] + written, check=True)
     if unresolved:

@@ -14,26 +14,20 @@ namespace qal {
 
 struct APINVBRecord {
     qal::FixedString<10> BatchNo;
+
+    APINVBRecord();
+    APINVBRecord(const APINVBRecord&);
+    APINVBRecord(APINVBRecord&&) noexcept;
+    APINVBRecord& operator=(const APINVBRecord&);
+    APINVBRecord& operator=(APINVBRecord&&) noexcept;
+    ~APINVBRecord();
 };
 
-data::FileManager& Access_APINVB();
-inline constexpr data::FieldDef APINVB_fields[] = {
-    data::field<&APINVBRecord::BatchNo>("BatchNo", data::FieldType::Text, 10),
-};
-inline constexpr data::KeyPart APINVB_key0[] = {{0, false}};
-inline constexpr data::KeyDef APINVB_keys[] = {
-    {"KEYBATCHNO", APINVB_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef APINVB_file{
-    "APINVB", "APIB", APINVB_fields, APINVB_keys, data::record_ops<APINVBRecord>(), &Access_APINVB};
+extern const data::FieldDef APINVB_fields[1];
+extern const data::FileDef APINVB_file;
 inline constexpr data::Key APIB_KEYBATCHNO{&APINVB_file, 0};
-inline thread_local APINVBRecord APIB;
-inline data::FileManager& Access_APINVB() {
-    thread_local data::FileManager m(APINVB_file, &APIB, "APINVB", "APIB");
-    return m;
-}
-inline data::RelationManager& Relate_APINVB() {
-    return data::relate(Access_APINVB());
-}
+extern thread_local APINVBRecord APIB;
+data::FileManager& Access_APINVB();
+data::RelationManager& Relate_APINVB();
 
 }  // namespace qal

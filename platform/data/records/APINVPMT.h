@@ -24,42 +24,22 @@ struct APINVPMTRecord {
     std::uint8_t Status = 0;
     qal::DecimalField<15, 2> AmountPaid;
     qal::DecimalField<15, 2> OtherAmount;
+
+    APINVPMTRecord();
+    APINVPMTRecord(const APINVPMTRecord&);
+    APINVPMTRecord(APINVPMTRecord&&) noexcept;
+    APINVPMTRecord& operator=(const APINVPMTRecord&);
+    APINVPMTRecord& operator=(APINVPMTRecord&&) noexcept;
+    ~APINVPMTRecord();
 };
 
-data::FileManager& Access_APINVPMT();
-inline constexpr data::FieldDef APINVPMT_fields[] = {
-    data::field<&APINVPMTRecord::RecordID>("RecordID", data::FieldType::ULong),
-    data::field<&APINVPMTRecord::InvoiceID>("InvoiceID", data::FieldType::ULong),
-    data::field<&APINVPMTRecord::GLTID>("GLTID", data::FieldType::ULong),
-    data::field<&APINVPMTRecord::JournalNo>("JournalNo", data::FieldType::Long),
-    data::field<&APINVPMTRecord::CheckNumber>("CheckNumber", data::FieldType::Text, 15),
-    data::field<&APINVPMTRecord::PaymentDate>("PaymentDate", data::FieldType::Date),
-    data::field<&APINVPMTRecord::PaymentType>("PaymentType", data::FieldType::Byte),
-    data::field<&APINVPMTRecord::EFT>("EFT", data::FieldType::Byte),
-    data::field<&APINVPMTRecord::Status>("Status", data::FieldType::Byte),
-    data::field<&APINVPMTRecord::AmountPaid>("AmountPaid", data::FieldType::Decimal, 15, 2),
-    data::field<&APINVPMTRecord::OtherAmount>("OtherAmount", data::FieldType::Decimal, 15, 2),
-};
-inline constexpr data::KeyPart APINVPMT_key0[] = {{0, false}};
-inline constexpr data::KeyPart APINVPMT_key1[] = {{2, false}};
-inline constexpr data::KeyPart APINVPMT_key2[] = {{4, false}};
-inline constexpr data::KeyDef APINVPMT_keys[] = {
-    {"KEYRECORDID", APINVPMT_key0, data::kUnique | data::kAutoNumber},
-    {"KEYGLTID", APINVPMT_key1, data::kDuplicates},
-    {"KEYCHECKNUMBER", APINVPMT_key2, data::kDuplicates},
-};
-inline constexpr data::FileDef APINVPMT_file{
-    "APINVPMT", "APIP", APINVPMT_fields, APINVPMT_keys, data::record_ops<APINVPMTRecord>(), &Access_APINVPMT};
+extern const data::FieldDef APINVPMT_fields[11];
+extern const data::FileDef APINVPMT_file;
 inline constexpr data::Key APIP_KEYRECORDID{&APINVPMT_file, 0};
 inline constexpr data::Key APIP_KEYGLTID{&APINVPMT_file, 1};
 inline constexpr data::Key APIP_KEYCHECKNUMBER{&APINVPMT_file, 2};
-inline thread_local APINVPMTRecord APIP;
-inline data::FileManager& Access_APINVPMT() {
-    thread_local data::FileManager m(APINVPMT_file, &APIP, "APINVPMT", "APIP");
-    return m;
-}
-inline data::RelationManager& Relate_APINVPMT() {
-    return data::relate(Access_APINVPMT());
-}
+extern thread_local APINVPMTRecord APIP;
+data::FileManager& Access_APINVPMT();
+data::RelationManager& Relate_APINVPMT();
 
 }  // namespace qal

@@ -17,29 +17,20 @@ struct APVENDORRecord {
     qal::FixedString<50> VendorName;
     qal::FixedString<40> ContactName;
     qal::FixedString<60> Email;
+
+    APVENDORRecord();
+    APVENDORRecord(const APVENDORRecord&);
+    APVENDORRecord(APVENDORRecord&&) noexcept;
+    APVENDORRecord& operator=(const APVENDORRecord&);
+    APVENDORRecord& operator=(APVENDORRecord&&) noexcept;
+    ~APVENDORRecord();
 };
 
-data::FileManager& Access_APVENDOR();
-inline constexpr data::FieldDef APVENDOR_fields[] = {
-    data::field<&APVENDORRecord::VendorID>("VendorID", data::FieldType::ULong),
-    data::field<&APVENDORRecord::VendorName>("VendorName", data::FieldType::Text, 50),
-    data::field<&APVENDORRecord::ContactName>("ContactName", data::FieldType::Text, 40),
-    data::field<&APVENDORRecord::Email>("Email", data::FieldType::Text, 60),
-};
-inline constexpr data::KeyPart APVENDOR_key0[] = {{0, false}};
-inline constexpr data::KeyDef APVENDOR_keys[] = {
-    {"KEYVENDORID", APVENDOR_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef APVENDOR_file{
-    "APVENDOR", "APV", APVENDOR_fields, APVENDOR_keys, data::record_ops<APVENDORRecord>(), &Access_APVENDOR};
+extern const data::FieldDef APVENDOR_fields[4];
+extern const data::FileDef APVENDOR_file;
 inline constexpr data::Key APV_KEYVENDORID{&APVENDOR_file, 0};
-inline thread_local APVENDORRecord APV;
-inline data::FileManager& Access_APVENDOR() {
-    thread_local data::FileManager m(APVENDOR_file, &APV, "APVENDOR", "APV");
-    return m;
-}
-inline data::RelationManager& Relate_APVENDOR() {
-    return data::relate(Access_APVENDOR());
-}
+extern thread_local APVENDORRecord APV;
+data::FileManager& Access_APVENDOR();
+data::RelationManager& Relate_APVENDOR();
 
 }  // namespace qal

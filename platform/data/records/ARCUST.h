@@ -15,27 +15,20 @@ namespace qal {
 struct ARCUSTRecord {
     qal::FixedString<10> CustomerID;
     qal::FixedString<40> CUSTOMERNAME;
+
+    ARCUSTRecord();
+    ARCUSTRecord(const ARCUSTRecord&);
+    ARCUSTRecord(ARCUSTRecord&&) noexcept;
+    ARCUSTRecord& operator=(const ARCUSTRecord&);
+    ARCUSTRecord& operator=(ARCUSTRecord&&) noexcept;
+    ~ARCUSTRecord();
 };
 
-data::FileManager& Access_ARCUST();
-inline constexpr data::FieldDef ARCUST_fields[] = {
-    data::field<&ARCUSTRecord::CustomerID>("CustomerID", data::FieldType::Text, 10),
-    data::field<&ARCUSTRecord::CUSTOMERNAME>("CUSTOMERNAME", data::FieldType::Text, 40),
-};
-inline constexpr data::KeyPart ARCUST_key0[] = {{0, false}};
-inline constexpr data::KeyDef ARCUST_keys[] = {
-    {"KEYCUSTOMERID", ARCUST_key0, data::kUnique},
-};
-inline constexpr data::FileDef ARCUST_file{
-    "ARCUST", "ARC", ARCUST_fields, ARCUST_keys, data::record_ops<ARCUSTRecord>(), &Access_ARCUST};
+extern const data::FieldDef ARCUST_fields[2];
+extern const data::FileDef ARCUST_file;
 inline constexpr data::Key ARC_KEYCUSTOMERID{&ARCUST_file, 0};
-inline thread_local ARCUSTRecord ARC;
-inline data::FileManager& Access_ARCUST() {
-    thread_local data::FileManager m(ARCUST_file, &ARC, "ARCUST", "ARC");
-    return m;
-}
-inline data::RelationManager& Relate_ARCUST() {
-    return data::relate(Access_ARCUST());
-}
+extern thread_local ARCUSTRecord ARC;
+data::FileManager& Access_ARCUST();
+data::RelationManager& Relate_ARCUST();
 
 }  // namespace qal

@@ -17,32 +17,21 @@ struct ARINVRECRecord {
     std::uint32_t INVOICEID = 0;
     qal::FixedString<15> ReceiptNumber;
     qal::DecimalField<15, 2> Amount;
+
+    ARINVRECRecord();
+    ARINVRECRecord(const ARINVRECRecord&);
+    ARINVRECRecord(ARINVRECRecord&&) noexcept;
+    ARINVRECRecord& operator=(const ARINVRECRecord&);
+    ARINVRECRecord& operator=(ARINVRECRecord&&) noexcept;
+    ~ARINVRECRecord();
 };
 
-data::FileManager& Access_ARINVREC();
-inline constexpr data::FieldDef ARINVREC_fields[] = {
-    data::field<&ARINVRECRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&ARINVRECRecord::INVOICEID>("INVOICEID", data::FieldType::ULong),
-    data::field<&ARINVRECRecord::ReceiptNumber>("ReceiptNumber", data::FieldType::Text, 15),
-    data::field<&ARINVRECRecord::Amount>("Amount", data::FieldType::Decimal, 15, 2),
-};
-inline constexpr data::KeyPart ARINVREC_key0[] = {{0, false}};
-inline constexpr data::KeyPart ARINVREC_key1[] = {{1, false}};
-inline constexpr data::KeyDef ARINVREC_keys[] = {
-    {"KEYRECORDID", ARINVREC_key0, data::kUnique | data::kAutoNumber},
-    {"KEYINVOICEID", ARINVREC_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef ARINVREC_file{
-    "ARINVREC", "ARIR", ARINVREC_fields, ARINVREC_keys, data::record_ops<ARINVRECRecord>(), &Access_ARINVREC};
+extern const data::FieldDef ARINVREC_fields[4];
+extern const data::FileDef ARINVREC_file;
 inline constexpr data::Key ARIR_KEYRECORDID{&ARINVREC_file, 0};
 inline constexpr data::Key ARIR_KEYINVOICEID{&ARINVREC_file, 1};
-inline thread_local ARINVRECRecord ARIR;
-inline data::FileManager& Access_ARINVREC() {
-    thread_local data::FileManager m(ARINVREC_file, &ARIR, "ARINVREC", "ARIR");
-    return m;
-}
-inline data::RelationManager& Relate_ARINVREC() {
-    return data::relate(Access_ARINVREC());
-}
+extern thread_local ARINVRECRecord ARIR;
+data::FileManager& Access_ARINVREC();
+data::RelationManager& Relate_ARINVREC();
 
 }  // namespace qal

@@ -26,44 +26,22 @@ struct ARInvCRecord {
     qal::DecimalField<15, 2> RECONCILEDAMOUNT;
     std::uint32_t TimDetID = 0;
     std::uint32_t TIMHDID = 0;
+
+    ARInvCRecord();
+    ARInvCRecord(const ARInvCRecord&);
+    ARInvCRecord(ARInvCRecord&&) noexcept;
+    ARInvCRecord& operator=(const ARInvCRecord&);
+    ARInvCRecord& operator=(ARInvCRecord&&) noexcept;
+    ~ARInvCRecord();
 };
 
-data::FileManager& Access_ARInvC();
-inline constexpr data::FieldDef ARInvC_fields[] = {
-    data::field<&ARInvCRecord::AMOUNTTOPAY>("AMOUNTTOPAY", data::FieldType::Decimal, 15, 2),
-    data::field<&ARInvCRecord::COMMISSIONABLE>("COMMISSIONABLE", data::FieldType::Decimal, 15, 2),
-    data::field<&ARInvCRecord::COMMISSIONAMOUNT>("COMMISSIONAMOUNT", data::FieldType::Decimal, 15, 2),
-    data::field<&ARInvCRecord::CommissionID>("CommissionID", data::FieldType::ULong),
-    data::field<&ARInvCRecord::COMMISSIONPERCENT>("COMMISSIONPERCENT", data::FieldType::Decimal, 7, 4),
-    data::field<&ARInvCRecord::EMPLOYEEID>("EMPLOYEEID", data::FieldType::ULong),
-    data::field<&ARInvCRecord::INVOICEID>("INVOICEID", data::FieldType::ULong),
-    data::field<&ARInvCRecord::INVOICEPOSTED>("INVOICEPOSTED", data::FieldType::Byte),
-    data::field<&ARInvCRecord::JobID>("JobID", data::FieldType::Text, 10),
-    data::field<&ARInvCRecord::Paid>("Paid", data::FieldType::Byte),
-    data::field<&ARInvCRecord::RECONCILEDAMOUNT>("RECONCILEDAMOUNT", data::FieldType::Decimal, 15, 2),
-    data::field<&ARInvCRecord::TimDetID>("TimDetID", data::FieldType::ULong),
-    data::field<&ARInvCRecord::TIMHDID>("TIMHDID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart ARInvC_key0[] = {{3, false}};
-inline constexpr data::KeyPart ARInvC_key1[] = {{5, false}};
-inline constexpr data::KeyPart ARInvC_key2[] = {{12, false}};
-inline constexpr data::KeyDef ARInvC_keys[] = {
-    {"KEYCOMMISSIONID", ARInvC_key0, data::kDuplicates},
-    {"KEYEMPLOYEEID", ARInvC_key1, data::kDuplicates},
-    {"KEYTIMHDID", ARInvC_key2, data::kDuplicates},
-};
-inline constexpr data::FileDef ARInvC_file{
-    "ARInvC", "ARIC", ARInvC_fields, ARInvC_keys, data::record_ops<ARInvCRecord>(), &Access_ARInvC};
+extern const data::FieldDef ARInvC_fields[13];
+extern const data::FileDef ARInvC_file;
 inline constexpr data::Key ARIC_KEYCOMMISSIONID{&ARInvC_file, 0};
 inline constexpr data::Key ARIC_KEYEMPLOYEEID{&ARInvC_file, 1};
 inline constexpr data::Key ARIC_KEYTIMHDID{&ARInvC_file, 2};
-inline thread_local ARInvCRecord ARIC;
-inline data::FileManager& Access_ARInvC() {
-    thread_local data::FileManager m(ARInvC_file, &ARIC, "ARInvC", "ARIC");
-    return m;
-}
-inline data::RelationManager& Relate_ARInvC() {
-    return data::relate(Access_ARInvC());
-}
+extern thread_local ARInvCRecord ARIC;
+data::FileManager& Access_ARInvC();
+data::RelationManager& Relate_ARInvC();
 
 }  // namespace qal

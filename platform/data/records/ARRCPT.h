@@ -17,29 +17,20 @@ struct ARRCPTRecord {
     qal::Day ReceiptDate = 0;
     qal::FixedString<10> CustomerID;
     qal::DecimalField<15, 2> Amount;
+
+    ARRCPTRecord();
+    ARRCPTRecord(const ARRCPTRecord&);
+    ARRCPTRecord(ARRCPTRecord&&) noexcept;
+    ARRCPTRecord& operator=(const ARRCPTRecord&);
+    ARRCPTRecord& operator=(ARRCPTRecord&&) noexcept;
+    ~ARRCPTRecord();
 };
 
-data::FileManager& Access_ARRCPT();
-inline constexpr data::FieldDef ARRCPT_fields[] = {
-    data::field<&ARRCPTRecord::ReceiptNumber>("ReceiptNumber", data::FieldType::Text, 15),
-    data::field<&ARRCPTRecord::ReceiptDate>("ReceiptDate", data::FieldType::Date),
-    data::field<&ARRCPTRecord::CustomerID>("CustomerID", data::FieldType::Text, 10),
-    data::field<&ARRCPTRecord::Amount>("Amount", data::FieldType::Decimal, 15, 2),
-};
-inline constexpr data::KeyPart ARRCPT_key0[] = {{0, false}};
-inline constexpr data::KeyDef ARRCPT_keys[] = {
-    {"KEYRECEIPTNUMBER", ARRCPT_key0, data::kUnique},
-};
-inline constexpr data::FileDef ARRCPT_file{
-    "ARRCPT", "ARR", ARRCPT_fields, ARRCPT_keys, data::record_ops<ARRCPTRecord>(), &Access_ARRCPT};
+extern const data::FieldDef ARRCPT_fields[4];
+extern const data::FileDef ARRCPT_file;
 inline constexpr data::Key ARR_KEYRECEIPTNUMBER{&ARRCPT_file, 0};
-inline thread_local ARRCPTRecord ARR;
-inline data::FileManager& Access_ARRCPT() {
-    thread_local data::FileManager m(ARRCPT_file, &ARR, "ARRCPT", "ARR");
-    return m;
-}
-inline data::RelationManager& Relate_ARRCPT() {
-    return data::relate(Access_ARRCPT());
-}
+extern thread_local ARRCPTRecord ARR;
+data::FileManager& Access_ARRCPT();
+data::RelationManager& Relate_ARRCPT();
 
 }  // namespace qal

@@ -14,21 +14,19 @@ namespace qal {
 
 struct CONTROLRecord {
     qal::FixedString<128> SystemPasswordHash;
+
+    CONTROLRecord();
+    CONTROLRecord(const CONTROLRecord&);
+    CONTROLRecord(CONTROLRecord&&) noexcept;
+    CONTROLRecord& operator=(const CONTROLRecord&);
+    CONTROLRecord& operator=(CONTROLRecord&&) noexcept;
+    ~CONTROLRecord();
 };
 
+extern const data::FieldDef CONTROL_fields[1];
+extern const data::FileDef CONTROL_file;
+extern thread_local CONTROLRecord CTL;
 data::FileManager& Access_CONTROL();
-inline constexpr data::FieldDef CONTROL_fields[] = {
-    data::field<&CONTROLRecord::SystemPasswordHash>("SystemPasswordHash", data::FieldType::Text, 128),
-};
-inline constexpr data::FileDef CONTROL_file{
-    "CONTROL", "CTL", CONTROL_fields, {}, data::record_ops<CONTROLRecord>(), &Access_CONTROL};
-inline thread_local CONTROLRecord CTL;
-inline data::FileManager& Access_CONTROL() {
-    thread_local data::FileManager m(CONTROL_file, &CTL, "CONTROL", "CTL");
-    return m;
-}
-inline data::RelationManager& Relate_CONTROL() {
-    return data::relate(Access_CONTROL());
-}
+data::RelationManager& Relate_CONTROL();
 
 }  // namespace qal

@@ -16,28 +16,20 @@ struct CRDETAILRecord {
     std::uint32_t HeaderID = 0;
     qal::FixedString<30> LineCaption;
     qal::FixedString<700> LineExpression;
+
+    CRDETAILRecord();
+    CRDETAILRecord(const CRDETAILRecord&);
+    CRDETAILRecord(CRDETAILRecord&&) noexcept;
+    CRDETAILRecord& operator=(const CRDETAILRecord&);
+    CRDETAILRecord& operator=(CRDETAILRecord&&) noexcept;
+    ~CRDETAILRecord();
 };
 
-data::FileManager& Access_CRDETAIL();
-inline constexpr data::FieldDef CRDETAIL_fields[] = {
-    data::field<&CRDETAILRecord::HeaderID>("HeaderID", data::FieldType::ULong),
-    data::field<&CRDETAILRecord::LineCaption>("LineCaption", data::FieldType::Text, 30),
-    data::field<&CRDETAILRecord::LineExpression>("LineExpression", data::FieldType::Text, 700),
-};
-inline constexpr data::KeyPart CRDETAIL_key0[] = {{0, false}};
-inline constexpr data::KeyDef CRDETAIL_keys[] = {
-    {"KEYREPORTID", CRDETAIL_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef CRDETAIL_file{
-    "CRDETAIL", "CRD", CRDETAIL_fields, CRDETAIL_keys, data::record_ops<CRDETAILRecord>(), &Access_CRDETAIL};
+extern const data::FieldDef CRDETAIL_fields[3];
+extern const data::FileDef CRDETAIL_file;
 inline constexpr data::Key CRD_KEYREPORTID{&CRDETAIL_file, 0};
-inline thread_local CRDETAILRecord CRD;
-inline data::FileManager& Access_CRDETAIL() {
-    thread_local data::FileManager m(CRDETAIL_file, &CRD, "CRDETAIL", "CRD");
-    return m;
-}
-inline data::RelationManager& Relate_CRDETAIL() {
-    return data::relate(Access_CRDETAIL());
-}
+extern thread_local CRDETAILRecord CRD;
+data::FileManager& Access_CRDETAIL();
+data::RelationManager& Relate_CRDETAIL();
 
 }  // namespace qal

@@ -16,28 +16,20 @@ struct CRHeaderRecord {
     std::uint32_t ReportID = 0;
     qal::FixedString<30> ReportName;
     qal::FixedString<2000> ReportText;
+
+    CRHeaderRecord();
+    CRHeaderRecord(const CRHeaderRecord&);
+    CRHeaderRecord(CRHeaderRecord&&) noexcept;
+    CRHeaderRecord& operator=(const CRHeaderRecord&);
+    CRHeaderRecord& operator=(CRHeaderRecord&&) noexcept;
+    ~CRHeaderRecord();
 };
 
-data::FileManager& Access_CRHeader();
-inline constexpr data::FieldDef CRHeader_fields[] = {
-    data::field<&CRHeaderRecord::ReportID>("ReportID", data::FieldType::ULong),
-    data::field<&CRHeaderRecord::ReportName>("ReportName", data::FieldType::Text, 30),
-    data::field<&CRHeaderRecord::ReportText>("ReportText", data::FieldType::Text, 2000),
-};
-inline constexpr data::KeyPart CRHeader_key0[] = {{0, false}};
-inline constexpr data::KeyDef CRHeader_keys[] = {
-    {"KEYREPORTID", CRHeader_key0, data::kUnique},
-};
-inline constexpr data::FileDef CRHeader_file{
-    "CRHeader", "CRH", CRHeader_fields, CRHeader_keys, data::record_ops<CRHeaderRecord>(), &Access_CRHeader};
+extern const data::FieldDef CRHeader_fields[3];
+extern const data::FileDef CRHeader_file;
 inline constexpr data::Key CRH_KEYREPORTID{&CRHeader_file, 0};
-inline thread_local CRHeaderRecord CRH;
-inline data::FileManager& Access_CRHeader() {
-    thread_local data::FileManager m(CRHeader_file, &CRH, "CRHeader", "CRH");
-    return m;
-}
-inline data::RelationManager& Relate_CRHeader() {
-    return data::relate(Access_CRHeader());
-}
+extern thread_local CRHeaderRecord CRH;
+data::FileManager& Access_CRHeader();
+data::RelationManager& Relate_CRHeader();
 
 }  // namespace qal

@@ -20,32 +20,20 @@ struct CheckLogRecord {
     std::uint8_t Flag = 0;
     std::uint32_t Number1 = 0;
     std::uint32_t Number2 = 0;
+
+    CheckLogRecord();
+    CheckLogRecord(const CheckLogRecord&);
+    CheckLogRecord(CheckLogRecord&&) noexcept;
+    CheckLogRecord& operator=(const CheckLogRecord&);
+    CheckLogRecord& operator=(CheckLogRecord&&) noexcept;
+    ~CheckLogRecord();
 };
 
-data::FileManager& Access_CheckLog();
-inline constexpr data::FieldDef CheckLog_fields[] = {
-    data::field<&CheckLogRecord::CheckLogID>("CheckLogID", data::FieldType::ULong),
-    data::field<&CheckLogRecord::Module>("Module", data::FieldType::Text, 2),
-    data::field<&CheckLogRecord::LogDate>("LogDate", data::FieldType::Date),
-    data::field<&CheckLogRecord::UserID>("UserID", data::FieldType::Text, 10),
-    data::field<&CheckLogRecord::Flag>("Flag", data::FieldType::Byte),
-    data::field<&CheckLogRecord::Number1>("Number1", data::FieldType::ULong),
-    data::field<&CheckLogRecord::Number2>("Number2", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart CheckLog_key0[] = {{0, false}};
-inline constexpr data::KeyDef CheckLog_keys[] = {
-    {"KEYCHECKLOGID", CheckLog_key0, data::kUnique | data::kAutoNumber},
-};
-inline constexpr data::FileDef CheckLog_file{
-    "CheckLog", "CKL", CheckLog_fields, CheckLog_keys, data::record_ops<CheckLogRecord>(), &Access_CheckLog};
+extern const data::FieldDef CheckLog_fields[7];
+extern const data::FileDef CheckLog_file;
 inline constexpr data::Key CKL_KEYCHECKLOGID{&CheckLog_file, 0};
-inline thread_local CheckLogRecord CKL;
-inline data::FileManager& Access_CheckLog() {
-    thread_local data::FileManager m(CheckLog_file, &CKL, "CheckLog", "CKL");
-    return m;
-}
-inline data::RelationManager& Relate_CheckLog() {
-    return data::relate(Access_CheckLog());
-}
+extern thread_local CheckLogRecord CKL;
+data::FileManager& Access_CheckLog();
+data::RelationManager& Relate_CheckLog();
 
 }  // namespace qal

@@ -17,35 +17,22 @@ struct DROPLISTRecord {
     qal::FixedString<40> FIELDNAME;
     std::int32_t Color = 0;
     std::uint32_t RECORDID = 0;
+
+    DROPLISTRecord();
+    DROPLISTRecord(const DROPLISTRecord&);
+    DROPLISTRecord(DROPLISTRecord&&) noexcept;
+    DROPLISTRecord& operator=(const DROPLISTRecord&);
+    DROPLISTRecord& operator=(DROPLISTRecord&&) noexcept;
+    ~DROPLISTRecord();
 };
 
-data::FileManager& Access_DROPLIST();
-inline constexpr data::FieldDef DROPLIST_fields[] = {
-    data::field<&DROPLISTRecord::STRINGVAL>("STRINGVAL", data::FieldType::Text, 50),
-    data::field<&DROPLISTRecord::FIELDNAME>("FIELDNAME", data::FieldType::Text, 40),
-    data::field<&DROPLISTRecord::Color>("Color", data::FieldType::Long),
-    data::field<&DROPLISTRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart DROPLIST_key0[] = {{3, false}};
-inline constexpr data::KeyPart DROPLIST_key1[] = {{1, false}};
-inline constexpr data::KeyPart DROPLIST_key2[] = {{1, false}, {0, false}};
-inline constexpr data::KeyDef DROPLIST_keys[] = {
-    {"KEYRECORDID", DROPLIST_key0, data::kUnique | data::kAutoNumber},
-    {"KEYFIELDNAME", DROPLIST_key1, data::kDuplicates},
-    {"KEYFIELDVALUE", DROPLIST_key2, data::kDuplicates},
-};
-inline constexpr data::FileDef DROPLIST_file{
-    "DROPLIST", "DPL", DROPLIST_fields, DROPLIST_keys, data::record_ops<DROPLISTRecord>(), &Access_DROPLIST};
+extern const data::FieldDef DROPLIST_fields[4];
+extern const data::FileDef DROPLIST_file;
 inline constexpr data::Key DPL_KEYRECORDID{&DROPLIST_file, 0};
 inline constexpr data::Key DPL_KEYFIELDNAME{&DROPLIST_file, 1};
 inline constexpr data::Key DPL_KEYFIELDVALUE{&DROPLIST_file, 2};
-inline thread_local DROPLISTRecord DPL;
-inline data::FileManager& Access_DROPLIST() {
-    thread_local data::FileManager m(DROPLIST_file, &DPL, "DROPLIST", "DPL");
-    return m;
-}
-inline data::RelationManager& Relate_DROPLIST() {
-    return data::relate(Access_DROPLIST());
-}
+extern thread_local DROPLISTRecord DPL;
+data::FileManager& Access_DROPLIST();
+data::RelationManager& Relate_DROPLIST();
 
 }  // namespace qal

@@ -15,27 +15,20 @@ namespace qal {
 struct EQBATCHRecord {
     qal::FixedString<25> DESCRIPTION;
     std::uint16_t BATCHID = 0;
+
+    EQBATCHRecord();
+    EQBATCHRecord(const EQBATCHRecord&);
+    EQBATCHRecord(EQBATCHRecord&&) noexcept;
+    EQBATCHRecord& operator=(const EQBATCHRecord&);
+    EQBATCHRecord& operator=(EQBATCHRecord&&) noexcept;
+    ~EQBATCHRecord();
 };
 
-data::FileManager& Access_EQBATCH();
-inline constexpr data::FieldDef EQBATCH_fields[] = {
-    data::field<&EQBATCHRecord::DESCRIPTION>("DESCRIPTION", data::FieldType::Text, 25),
-    data::field<&EQBATCHRecord::BATCHID>("BATCHID", data::FieldType::UShort),
-};
-inline constexpr data::KeyPart EQBATCH_key0[] = {{1, false}};
-inline constexpr data::KeyDef EQBATCH_keys[] = {
-    {"KEYBATCHID", EQBATCH_key0, data::kUnique},
-};
-inline constexpr data::FileDef EQBATCH_file{
-    "EQBATCH", "EQB", EQBATCH_fields, EQBATCH_keys, data::record_ops<EQBATCHRecord>(), &Access_EQBATCH};
+extern const data::FieldDef EQBATCH_fields[2];
+extern const data::FileDef EQBATCH_file;
 inline constexpr data::Key EQB_KEYBATCHID{&EQBATCH_file, 0};
-inline thread_local EQBATCHRecord EQB;
-inline data::FileManager& Access_EQBATCH() {
-    thread_local data::FileManager m(EQBATCH_file, &EQB, "EQBATCH", "EQB");
-    return m;
-}
-inline data::RelationManager& Relate_EQBATCH() {
-    return data::relate(Access_EQBATCH());
-}
+extern thread_local EQBATCHRecord EQB;
+data::FileManager& Access_EQBATCH();
+data::RelationManager& Relate_EQBATCH();
 
 }  // namespace qal

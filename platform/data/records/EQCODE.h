@@ -15,27 +15,20 @@ namespace qal {
 struct EQCODERecord {
     qal::FixedString<10> CategoryID;
     qal::FixedString<30> Description;
+
+    EQCODERecord();
+    EQCODERecord(const EQCODERecord&);
+    EQCODERecord(EQCODERecord&&) noexcept;
+    EQCODERecord& operator=(const EQCODERecord&);
+    EQCODERecord& operator=(EQCODERecord&&) noexcept;
+    ~EQCODERecord();
 };
 
-data::FileManager& Access_EQCODE();
-inline constexpr data::FieldDef EQCODE_fields[] = {
-    data::field<&EQCODERecord::CategoryID>("CategoryID", data::FieldType::Text, 10),
-    data::field<&EQCODERecord::Description>("Description", data::FieldType::Text, 30),
-};
-inline constexpr data::KeyPart EQCODE_key0[] = {{0, false}};
-inline constexpr data::KeyDef EQCODE_keys[] = {
-    {"KEYCATEGORYID", EQCODE_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef EQCODE_file{
-    "EQCODE", "EQD", EQCODE_fields, EQCODE_keys, data::record_ops<EQCODERecord>(), &Access_EQCODE};
+extern const data::FieldDef EQCODE_fields[2];
+extern const data::FileDef EQCODE_file;
 inline constexpr data::Key EQD_KEYCATEGORYID{&EQCODE_file, 0};
-inline thread_local EQCODERecord EQD;
-inline data::FileManager& Access_EQCODE() {
-    thread_local data::FileManager m(EQCODE_file, &EQD, "EQCODE", "EQD");
-    return m;
-}
-inline data::RelationManager& Relate_EQCODE() {
-    return data::relate(Access_EQCODE());
-}
+extern thread_local EQCODERecord EQD;
+data::FileManager& Access_EQCODE();
+data::RelationManager& Relate_EQCODE();
 
 }  // namespace qal

@@ -15,27 +15,20 @@ namespace qal {
 struct EQCOSTRecord {
     qal::FixedString<20> RecordID;
     qal::FixedString<1> ChargeType;
+
+    EQCOSTRecord();
+    EQCOSTRecord(const EQCOSTRecord&);
+    EQCOSTRecord(EQCOSTRecord&&) noexcept;
+    EQCOSTRecord& operator=(const EQCOSTRecord&);
+    EQCOSTRecord& operator=(EQCOSTRecord&&) noexcept;
+    ~EQCOSTRecord();
 };
 
-data::FileManager& Access_EQCOST();
-inline constexpr data::FieldDef EQCOST_fields[] = {
-    data::field<&EQCOSTRecord::RecordID>("RecordID", data::FieldType::Text, 20),
-    data::field<&EQCOSTRecord::ChargeType>("ChargeType", data::FieldType::Text, 1),
-};
-inline constexpr data::KeyPart EQCOST_key0[] = {{0, false}};
-inline constexpr data::KeyDef EQCOST_keys[] = {
-    {"KEYRECORDID", EQCOST_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef EQCOST_file{
-    "EQCOST", "EQC", EQCOST_fields, EQCOST_keys, data::record_ops<EQCOSTRecord>(), &Access_EQCOST};
+extern const data::FieldDef EQCOST_fields[2];
+extern const data::FileDef EQCOST_file;
 inline constexpr data::Key EQC_KEYRECORDID{&EQCOST_file, 0};
-inline thread_local EQCOSTRecord EQC;
-inline data::FileManager& Access_EQCOST() {
-    thread_local data::FileManager m(EQCOST_file, &EQC, "EQCOST", "EQC");
-    return m;
-}
-inline data::RelationManager& Relate_EQCOST() {
-    return data::relate(Access_EQCOST());
-}
+extern thread_local EQCOSTRecord EQC;
+data::FileManager& Access_EQCOST();
+data::RelationManager& Relate_EQCOST();
 
 }  // namespace qal

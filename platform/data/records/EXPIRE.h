@@ -22,37 +22,21 @@ struct EXPIRERecord {
     qal::FixedString<1000> MEMO;
     qal::FixedString<20> PolicyNumber;
     std::uint32_t EXPIREID = 0;
+
+    EXPIRERecord();
+    EXPIRERecord(const EXPIRERecord&);
+    EXPIRERecord(EXPIRERecord&&) noexcept;
+    EXPIRERecord& operator=(const EXPIRERecord&);
+    EXPIRERecord& operator=(EXPIRERecord&&) noexcept;
+    ~EXPIRERecord();
 };
 
-data::FileManager& Access_EXPIRE();
-inline constexpr data::FieldDef EXPIRE_fields[] = {
-    data::field<&EXPIRERecord::Carrier>("Carrier", data::FieldType::Text, 30),
-    data::field<&EXPIRERecord::CERTIFICATE>("CERTIFICATE", data::FieldType::Byte),
-    data::field<&EXPIRERecord::Document>("Document", data::FieldType::Text, 20),
-    data::field<&EXPIRERecord::EFFECTIVEDATE>("EFFECTIVEDATE", data::FieldType::Date),
-    data::field<&EXPIRERecord::EMPLOYEEID>("EMPLOYEEID", data::FieldType::ULong),
-    data::field<&EXPIRERecord::EXPIREDATE>("EXPIREDATE", data::FieldType::Date),
-    data::field<&EXPIRERecord::MEMO>("MEMO", data::FieldType::Text, 1000),
-    data::field<&EXPIRERecord::PolicyNumber>("PolicyNumber", data::FieldType::Text, 20),
-    data::field<&EXPIRERecord::EXPIREID>("EXPIREID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart EXPIRE_key0[] = {{8, false}};
-inline constexpr data::KeyPart EXPIRE_key1[] = {{4, false}};
-inline constexpr data::KeyDef EXPIRE_keys[] = {
-    {"KEYEXPIREID", EXPIRE_key0, data::kUnique | data::kAutoNumber},
-    {"KEYEMPLOYEEID", EXPIRE_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef EXPIRE_file{
-    "EXPIRE", "EXP", EXPIRE_fields, EXPIRE_keys, data::record_ops<EXPIRERecord>(), &Access_EXPIRE};
+extern const data::FieldDef EXPIRE_fields[9];
+extern const data::FileDef EXPIRE_file;
 inline constexpr data::Key EXP_KEYEXPIREID{&EXPIRE_file, 0};
 inline constexpr data::Key EXP_KEYEMPLOYEEID{&EXPIRE_file, 1};
-inline thread_local EXPIRERecord EXP;
-inline data::FileManager& Access_EXPIRE() {
-    thread_local data::FileManager m(EXPIRE_file, &EXP, "EXPIRE", "EXP");
-    return m;
-}
-inline data::RelationManager& Relate_EXPIRE() {
-    return data::relate(Access_EXPIRE());
-}
+extern thread_local EXPIRERecord EXP;
+data::FileManager& Access_EXPIRE();
+data::RelationManager& Relate_EXPIRE();
 
 }  // namespace qal

@@ -16,29 +16,20 @@ struct EmpSecretRecord {
     std::uint32_t EmployeeID = 0;
     qal::FixedString<128> OVHash;
     qal::FixedString<128> VoucherSealed;
+
+    EmpSecretRecord();
+    EmpSecretRecord(const EmpSecretRecord&);
+    EmpSecretRecord(EmpSecretRecord&&) noexcept;
+    EmpSecretRecord& operator=(const EmpSecretRecord&);
+    EmpSecretRecord& operator=(EmpSecretRecord&&) noexcept;
+    ~EmpSecretRecord();
 };
 
-data::FileManager& Access_EmpSecret();
-inline constexpr data::FieldDef EmpSecret_fields[] = {
-    data::field<&EmpSecretRecord::EmployeeID>("EmployeeID", data::FieldType::ULong),
-    data::field<&EmpSecretRecord::OVHash>("OVHash", data::FieldType::Text, 128),
-    data::field<&EmpSecretRecord::VoucherSealed>("VoucherSealed", data::FieldType::Text, 128),
-};
-inline constexpr data::KeyPart EmpSecret_key0[] = {{0, false}};
-inline constexpr data::KeyDef EmpSecret_keys[] = {
-    {"KEYEMPLOYEEID", EmpSecret_key0, data::kUnique},
-};
-inline constexpr data::FileDef EmpSecret_file{
-    "EmpSecret",      "ESEC", EmpSecret_fields, EmpSecret_keys, data::record_ops<EmpSecretRecord>(),
-    &Access_EmpSecret};
+extern const data::FieldDef EmpSecret_fields[3];
+extern const data::FileDef EmpSecret_file;
 inline constexpr data::Key ESEC_KEYEMPLOYEEID{&EmpSecret_file, 0};
-inline thread_local EmpSecretRecord ESEC;
-inline data::FileManager& Access_EmpSecret() {
-    thread_local data::FileManager m(EmpSecret_file, &ESEC, "EmpSecret", "ESEC");
-    return m;
-}
-inline data::RelationManager& Relate_EmpSecret() {
-    return data::relate(Access_EmpSecret());
-}
+extern thread_local EmpSecretRecord ESEC;
+data::FileManager& Access_EmpSecret();
+data::RelationManager& Relate_EmpSecret();
 
 }  // namespace qal

@@ -16,28 +16,20 @@ struct GLBalRecord {
     qal::FixedString<12> Account;
     std::uint16_t FiscalPeriod = 0;
     qal::DecimalField<15, 2> Balance;
+
+    GLBalRecord();
+    GLBalRecord(const GLBalRecord&);
+    GLBalRecord(GLBalRecord&&) noexcept;
+    GLBalRecord& operator=(const GLBalRecord&);
+    GLBalRecord& operator=(GLBalRecord&&) noexcept;
+    ~GLBalRecord();
 };
 
-data::FileManager& Access_GLBal();
-inline constexpr data::FieldDef GLBal_fields[] = {
-    data::field<&GLBalRecord::Account>("Account", data::FieldType::Text, 12),
-    data::field<&GLBalRecord::FiscalPeriod>("FiscalPeriod", data::FieldType::UShort),
-    data::field<&GLBalRecord::Balance>("Balance", data::FieldType::Decimal, 15, 2),
-};
-inline constexpr data::KeyPart GLBal_key0[] = {{0, false}, {1, false}};
-inline constexpr data::KeyDef GLBal_keys[] = {
-    {"KEYACCOUNTPERIOD", GLBal_key0, data::kUnique},
-};
-inline constexpr data::FileDef GLBal_file{
-    "GLBal", "GLB", GLBal_fields, GLBal_keys, data::record_ops<GLBalRecord>(), &Access_GLBal};
+extern const data::FieldDef GLBal_fields[3];
+extern const data::FileDef GLBal_file;
 inline constexpr data::Key GLB_KEYACCOUNTPERIOD{&GLBal_file, 0};
-inline thread_local GLBalRecord GLB;
-inline data::FileManager& Access_GLBal() {
-    thread_local data::FileManager m(GLBal_file, &GLB, "GLBal", "GLB");
-    return m;
-}
-inline data::RelationManager& Relate_GLBal() {
-    return data::relate(Access_GLBal());
-}
+extern thread_local GLBalRecord GLB;
+data::FileManager& Access_GLBal();
+data::RelationManager& Relate_GLBal();
 
 }  // namespace qal

@@ -24,36 +24,20 @@ struct GLBankRecord {
     qal::FixedString<10> ZIP;
     qal::FixedString<20> RoutingNumber;
     qal::FixedString<20> BankAccount;
+
+    GLBankRecord();
+    GLBankRecord(const GLBankRecord&);
+    GLBankRecord(GLBankRecord&&) noexcept;
+    GLBankRecord& operator=(const GLBankRecord&);
+    GLBankRecord& operator=(GLBankRecord&&) noexcept;
+    ~GLBankRecord();
 };
 
-data::FileManager& Access_GLBank();
-inline constexpr data::FieldDef GLBank_fields[] = {
-    data::field<&GLBankRecord::Account>("Account", data::FieldType::Text, 12),
-    data::field<&GLBankRecord::CheckFormat>("CheckFormat", data::FieldType::Text, 10),
-    data::field<&GLBankRecord::LayoutFile>("LayoutFile", data::FieldType::Text, 250),
-    data::field<&GLBankRecord::BankLine1>("BankLine1", data::FieldType::Text, 40),
-    data::field<&GLBankRecord::BankLine2>("BankLine2", data::FieldType::Text, 40),
-    data::field<&GLBankRecord::BankLine3>("BankLine3", data::FieldType::Text, 40),
-    data::field<&GLBankRecord::City>("City", data::FieldType::Text, 30),
-    data::field<&GLBankRecord::State>("State", data::FieldType::Text, 2),
-    data::field<&GLBankRecord::ZIP>("ZIP", data::FieldType::Text, 10),
-    data::field<&GLBankRecord::RoutingNumber>("RoutingNumber", data::FieldType::Text, 20),
-    data::field<&GLBankRecord::BankAccount>("BankAccount", data::FieldType::Text, 20),
-};
-inline constexpr data::KeyPart GLBank_key0[] = {{0, false}};
-inline constexpr data::KeyDef GLBank_keys[] = {
-    {"KEYACCOUNT", GLBank_key0, data::kUnique},
-};
-inline constexpr data::FileDef GLBank_file{
-    "GLBank", "GLBK", GLBank_fields, GLBank_keys, data::record_ops<GLBankRecord>(), &Access_GLBank};
+extern const data::FieldDef GLBank_fields[11];
+extern const data::FileDef GLBank_file;
 inline constexpr data::Key GLBK_KEYACCOUNT{&GLBank_file, 0};
-inline thread_local GLBankRecord GLBK;
-inline data::FileManager& Access_GLBank() {
-    thread_local data::FileManager m(GLBank_file, &GLBK, "GLBank", "GLBK");
-    return m;
-}
-inline data::RelationManager& Relate_GLBank() {
-    return data::relate(Access_GLBank());
-}
+extern thread_local GLBankRecord GLBK;
+data::FileManager& Access_GLBank();
+data::RelationManager& Relate_GLBank();
 
 }  // namespace qal

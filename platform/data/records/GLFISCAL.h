@@ -20,35 +20,21 @@ struct GLFISCALRecord {
     qal::FixedString<1> Status;
     std::uint8_t Quarter = 0;
     std::uint8_t Marker = 0;
+
+    GLFISCALRecord();
+    GLFISCALRecord(const GLFISCALRecord&);
+    GLFISCALRecord(GLFISCALRecord&&) noexcept;
+    GLFISCALRecord& operator=(const GLFISCALRecord&);
+    GLFISCALRecord& operator=(GLFISCALRecord&&) noexcept;
+    ~GLFISCALRecord();
 };
 
-data::FileManager& Access_GLFISCAL();
-inline constexpr data::FieldDef GLFISCAL_fields[] = {
-    data::field<&GLFISCALRecord::FiscalPeriod>("FiscalPeriod", data::FieldType::UShort),
-    data::field<&GLFISCALRecord::Description>("Description", data::FieldType::Text, 15),
-    data::field<&GLFISCALRecord::StartDate>("StartDate", data::FieldType::Date),
-    data::field<&GLFISCALRecord::EndDate>("EndDate", data::FieldType::Date),
-    data::field<&GLFISCALRecord::Status>("Status", data::FieldType::Text, 1),
-    data::field<&GLFISCALRecord::Quarter>("Quarter", data::FieldType::Byte),
-    data::field<&GLFISCALRecord::Marker>("Marker", data::FieldType::Byte),
-};
-inline constexpr data::KeyPart GLFISCAL_key0[] = {{0, false}};
-inline constexpr data::KeyPart GLFISCAL_key1[] = {{0, true}};
-inline constexpr data::KeyDef GLFISCAL_keys[] = {
-    {"KEYFISCALPERIODUP", GLFISCAL_key0, data::kUnique},
-    {"KEYFISCALPERIODDOWN", GLFISCAL_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef GLFISCAL_file{
-    "GLFISCAL", "GLF", GLFISCAL_fields, GLFISCAL_keys, data::record_ops<GLFISCALRecord>(), &Access_GLFISCAL};
+extern const data::FieldDef GLFISCAL_fields[7];
+extern const data::FileDef GLFISCAL_file;
 inline constexpr data::Key GLF_KEYFISCALPERIODUP{&GLFISCAL_file, 0};
 inline constexpr data::Key GLF_KEYFISCALPERIODDOWN{&GLFISCAL_file, 1};
-inline thread_local GLFISCALRecord GLF;
-inline data::FileManager& Access_GLFISCAL() {
-    thread_local data::FileManager m(GLFISCAL_file, &GLF, "GLFISCAL", "GLF");
-    return m;
-}
-inline data::RelationManager& Relate_GLFISCAL() {
-    return data::relate(Access_GLFISCAL());
-}
+extern thread_local GLFISCALRecord GLF;
+data::FileManager& Access_GLFISCAL();
+data::RelationManager& Relate_GLFISCAL();
 
 }  // namespace qal

@@ -17,29 +17,20 @@ struct GLMasterRecord {
     qal::FixedString<60> Description;
     qal::DecimalField<15, 0> NextCheckNumber;
     qal::DecimalField<9, 0> NextVoucherNumber;
+
+    GLMasterRecord();
+    GLMasterRecord(const GLMasterRecord&);
+    GLMasterRecord(GLMasterRecord&&) noexcept;
+    GLMasterRecord& operator=(const GLMasterRecord&);
+    GLMasterRecord& operator=(GLMasterRecord&&) noexcept;
+    ~GLMasterRecord();
 };
 
-data::FileManager& Access_GLMaster();
-inline constexpr data::FieldDef GLMaster_fields[] = {
-    data::field<&GLMasterRecord::Account>("Account", data::FieldType::Text, 12),
-    data::field<&GLMasterRecord::Description>("Description", data::FieldType::Text, 60),
-    data::field<&GLMasterRecord::NextCheckNumber>("NextCheckNumber", data::FieldType::Decimal, 15, 0),
-    data::field<&GLMasterRecord::NextVoucherNumber>("NextVoucherNumber", data::FieldType::Decimal, 9, 0),
-};
-inline constexpr data::KeyPart GLMaster_key0[] = {{0, false}};
-inline constexpr data::KeyDef GLMaster_keys[] = {
-    {"KEYACCOUNT", GLMaster_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef GLMaster_file{
-    "GLMaster", "GLM", GLMaster_fields, GLMaster_keys, data::record_ops<GLMasterRecord>(), &Access_GLMaster};
+extern const data::FieldDef GLMaster_fields[4];
+extern const data::FileDef GLMaster_file;
 inline constexpr data::Key GLM_KEYACCOUNT{&GLMaster_file, 0};
-inline thread_local GLMasterRecord GLM;
-inline data::FileManager& Access_GLMaster() {
-    thread_local data::FileManager m(GLMaster_file, &GLM, "GLMaster", "GLM");
-    return m;
-}
-inline data::RelationManager& Relate_GLMaster() {
-    return data::relate(Access_GLMaster());
-}
+extern thread_local GLMasterRecord GLM;
+data::FileManager& Access_GLMaster();
+data::RelationManager& Relate_GLMaster();
 
 }  // namespace qal

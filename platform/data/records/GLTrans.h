@@ -29,53 +29,24 @@ struct GLTransRecord {
     std::uint32_t SourceInvoiceID = 0;
     std::uint32_t VendorID = 0;
     std::int32_t Excluded = 0;
+
+    GLTransRecord();
+    GLTransRecord(const GLTransRecord&);
+    GLTransRecord(GLTransRecord&&) noexcept;
+    GLTransRecord& operator=(const GLTransRecord&);
+    GLTransRecord& operator=(GLTransRecord&&) noexcept;
+    ~GLTransRecord();
 };
 
-data::FileManager& Access_GLTrans();
-inline constexpr data::FieldDef GLTrans_fields[] = {
-    data::field<&GLTransRecord::RecordID>("RecordID", data::FieldType::ULong),
-    data::field<&GLTransRecord::JournalNo>("JournalNo", data::FieldType::Decimal, 7, 0),
-    data::field<&GLTransRecord::FiscalPeriod>("FiscalPeriod", data::FieldType::UShort),
-    data::field<&GLTransRecord::Date>("Date", data::FieldType::Date),
-    data::field<&GLTransRecord::Account>("Account", data::FieldType::Text, 12),
-    data::field<&GLTransRecord::Amount>("Amount", data::FieldType::Decimal, 15, 2),
-    data::field<&GLTransRecord::Description>("Description", data::FieldType::Text, 60),
-    data::field<&GLTransRecord::EmployeeID>("EmployeeID", data::FieldType::ULong),
-    data::field<&GLTransRecord::CheckNo>("CheckNo", data::FieldType::Text, 15),
-    data::field<&GLTransRecord::PRTransID>("PRTransID", data::FieldType::ULong),
-    data::field<&GLTransRecord::JobID>("JobID", data::FieldType::Text, 10),
-    data::field<&GLTransRecord::CostCode>("CostCode", data::FieldType::Text, 14),
-    data::field<&GLTransRecord::SourceKind>("SourceKind", data::FieldType::Byte),
-    data::field<&GLTransRecord::SourceInvoiceID>("SourceInvoiceID", data::FieldType::ULong),
-    data::field<&GLTransRecord::VendorID>("VendorID", data::FieldType::ULong),
-    data::field<&GLTransRecord::Excluded>("Excluded", data::FieldType::Long),
-};
-inline constexpr data::KeyPart GLTrans_key0[] = {{0, false}};
-inline constexpr data::KeyPart GLTrans_key1[] = {{1, false}};
-inline constexpr data::KeyPart GLTrans_key2[] = {{8, false}};
-inline constexpr data::KeyPart GLTrans_key3[] = {{7, false}};
-inline constexpr data::KeyPart GLTrans_key4[] = {{9, false}};
-inline constexpr data::KeyDef GLTrans_keys[] = {
-    {"KEYRECORDID", GLTrans_key0, data::kUnique | data::kAutoNumber},
-    {"KEYJOURNALNO", GLTrans_key1, data::kDuplicates},
-    {"KEYCHECKNO", GLTrans_key2, data::kDuplicates},
-    {"KEYEMPLOYEEID", GLTrans_key3, data::kDuplicates},
-    {"KEYPRTRANSID", GLTrans_key4, data::kDuplicates},
-};
-inline constexpr data::FileDef GLTrans_file{
-    "GLTrans", "GLT", GLTrans_fields, GLTrans_keys, data::record_ops<GLTransRecord>(), &Access_GLTrans};
+extern const data::FieldDef GLTrans_fields[16];
+extern const data::FileDef GLTrans_file;
 inline constexpr data::Key GLT_KEYRECORDID{&GLTrans_file, 0};
 inline constexpr data::Key GLT_KEYJOURNALNO{&GLTrans_file, 1};
 inline constexpr data::Key GLT_KEYCHECKNO{&GLTrans_file, 2};
 inline constexpr data::Key GLT_KEYEMPLOYEEID{&GLTrans_file, 3};
 inline constexpr data::Key GLT_KEYPRTRANSID{&GLTrans_file, 4};
-inline thread_local GLTransRecord GLT;
-inline data::FileManager& Access_GLTrans() {
-    thread_local data::FileManager m(GLTrans_file, &GLT, "GLTrans", "GLT");
-    return m;
-}
-inline data::RelationManager& Relate_GLTrans() {
-    return data::relate(Access_GLTrans());
-}
+extern thread_local GLTransRecord GLT;
+data::FileManager& Access_GLTrans();
+data::RelationManager& Relate_GLTrans();
 
 }  // namespace qal

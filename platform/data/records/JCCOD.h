@@ -16,31 +16,21 @@ struct JCCODRecord {
     std::int32_t CODID = 0;
     std::int32_t COID = 0;
     qal::FixedString<14> CostCode;
+
+    JCCODRecord();
+    JCCODRecord(const JCCODRecord&);
+    JCCODRecord(JCCODRecord&&) noexcept;
+    JCCODRecord& operator=(const JCCODRecord&);
+    JCCODRecord& operator=(JCCODRecord&&) noexcept;
+    ~JCCODRecord();
 };
 
-data::FileManager& Access_JCCOD();
-inline constexpr data::FieldDef JCCOD_fields[] = {
-    data::field<&JCCODRecord::CODID>("CODID", data::FieldType::Long),
-    data::field<&JCCODRecord::COID>("COID", data::FieldType::Long),
-    data::field<&JCCODRecord::CostCode>("CostCode", data::FieldType::Text, 14),
-};
-inline constexpr data::KeyPart JCCOD_key0[] = {{0, false}};
-inline constexpr data::KeyPart JCCOD_key1[] = {{1, false}};
-inline constexpr data::KeyDef JCCOD_keys[] = {
-    {"KEYCODID", JCCOD_key0, data::kDuplicates},
-    {"KEYCOID", JCCOD_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef JCCOD_file{
-    "JCCOD", "JCCOD", JCCOD_fields, JCCOD_keys, data::record_ops<JCCODRecord>(), &Access_JCCOD};
+extern const data::FieldDef JCCOD_fields[3];
+extern const data::FileDef JCCOD_file;
 inline constexpr data::Key JCCOD_KEYCODID{&JCCOD_file, 0};
 inline constexpr data::Key JCCOD_KEYCOID{&JCCOD_file, 1};
-inline thread_local JCCODRecord JCCOD;
-inline data::FileManager& Access_JCCOD() {
-    thread_local data::FileManager m(JCCOD_file, &JCCOD, "JCCOD", "JCCOD");
-    return m;
-}
-inline data::RelationManager& Relate_JCCOD() {
-    return data::relate(Access_JCCOD());
-}
+extern thread_local JCCODRecord JCCOD;
+data::FileManager& Access_JCCOD();
+data::RelationManager& Relate_JCCOD();
 
 }  // namespace qal

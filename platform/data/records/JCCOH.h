@@ -17,32 +17,21 @@ struct JCCOHRecord {
     qal::FixedString<10> JobID;
     qal::FixedString<10> ChangeOrder;
     qal::FixedString<60> Description;
+
+    JCCOHRecord();
+    JCCOHRecord(const JCCOHRecord&);
+    JCCOHRecord(JCCOHRecord&&) noexcept;
+    JCCOHRecord& operator=(const JCCOHRecord&);
+    JCCOHRecord& operator=(JCCOHRecord&&) noexcept;
+    ~JCCOHRecord();
 };
 
-data::FileManager& Access_JCCOH();
-inline constexpr data::FieldDef JCCOH_fields[] = {
-    data::field<&JCCOHRecord::COID>("COID", data::FieldType::Long),
-    data::field<&JCCOHRecord::JobID>("JobID", data::FieldType::Text, 10),
-    data::field<&JCCOHRecord::ChangeOrder>("ChangeOrder", data::FieldType::Text, 10),
-    data::field<&JCCOHRecord::Description>("Description", data::FieldType::Text, 60),
-};
-inline constexpr data::KeyPart JCCOH_key0[] = {{0, false}};
-inline constexpr data::KeyPart JCCOH_key1[] = {{1, false}};
-inline constexpr data::KeyDef JCCOH_keys[] = {
-    {"KEYCOID", JCCOH_key0, data::kDuplicates},
-    {"KEYJOBID", JCCOH_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef JCCOH_file{
-    "JCCOH", "JCCOH", JCCOH_fields, JCCOH_keys, data::record_ops<JCCOHRecord>(), &Access_JCCOH};
+extern const data::FieldDef JCCOH_fields[4];
+extern const data::FileDef JCCOH_file;
 inline constexpr data::Key JCCOH_KEYCOID{&JCCOH_file, 0};
 inline constexpr data::Key JCCOH_KEYJOBID{&JCCOH_file, 1};
-inline thread_local JCCOHRecord JCCOH;
-inline data::FileManager& Access_JCCOH() {
-    thread_local data::FileManager m(JCCOH_file, &JCCOH, "JCCOH", "JCCOH");
-    return m;
-}
-inline data::RelationManager& Relate_JCCOH() {
-    return data::relate(Access_JCCOH());
-}
+extern thread_local JCCOHRecord JCCOH;
+data::FileManager& Access_JCCOH();
+data::RelationManager& Relate_JCCOH();
 
 }  // namespace qal

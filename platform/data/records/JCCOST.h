@@ -25,40 +25,21 @@ struct JCCOSTRecord {
     std::uint16_t FRTable = 0;
     qal::DecimalField<9, 2> PieceworkRate;
     qal::DecimalField<15, 2> CurrentBudget;
+
+    JCCOSTRecord();
+    JCCOSTRecord(const JCCOSTRecord&);
+    JCCOSTRecord(JCCOSTRecord&&) noexcept;
+    JCCOSTRecord& operator=(const JCCOSTRecord&);
+    JCCOSTRecord& operator=(JCCOSTRecord&&) noexcept;
+    ~JCCOSTRecord();
 };
 
-data::FileManager& Access_JCCOST();
-inline constexpr data::FieldDef JCCOST_fields[] = {
-    data::field<&JCCOSTRecord::COSTCODE>("COSTCODE", data::FieldType::Text, 14),
-    data::field<&JCCOSTRecord::DESCRIPTION>("DESCRIPTION", data::FieldType::Text, 100),
-    data::field<&JCCOSTRecord::JobID>("JobID", data::FieldType::Text, 10),
-    data::field<&JCCOSTRecord::CostType>("CostType", data::FieldType::Text, 4),
-    data::field<&JCCOSTRecord::CostToDate>("CostToDate", data::FieldType::Decimal, 15, 2),
-    data::field<&JCCOSTRecord::WCID>("WCID", data::FieldType::Text, 8),
-    data::field<&JCCOSTRecord::LiabID>("LiabID", data::FieldType::Text, 8),
-    data::field<&JCCOSTRecord::CertID>("CertID", data::FieldType::Text, 8),
-    data::field<&JCCOSTRecord::LaborClass>("LaborClass", data::FieldType::Text, 20),
-    data::field<&JCCOSTRecord::FRTable>("FRTable", data::FieldType::UShort),
-    data::field<&JCCOSTRecord::PieceworkRate>("PieceworkRate", data::FieldType::Decimal, 9, 2),
-    data::field<&JCCOSTRecord::CurrentBudget>("CurrentBudget", data::FieldType::Decimal, 15, 2),
-};
-inline constexpr data::KeyPart JCCOST_key0[] = {{2, false}, {0, false}, {3, false}};
-inline constexpr data::KeyPart JCCOST_key1[] = {{2, false}};
-inline constexpr data::KeyDef JCCOST_keys[] = {
-    {"KEYJOBCODETYPE", JCCOST_key0, data::kDuplicates},
-    {"KEYJOBID", JCCOST_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef JCCOST_file{
-    "JCCOST", "JCC", JCCOST_fields, JCCOST_keys, data::record_ops<JCCOSTRecord>(), &Access_JCCOST};
+extern const data::FieldDef JCCOST_fields[12];
+extern const data::FileDef JCCOST_file;
 inline constexpr data::Key JCC_KEYJOBCODETYPE{&JCCOST_file, 0};
 inline constexpr data::Key JCC_KEYJOBID{&JCCOST_file, 1};
-inline thread_local JCCOSTRecord JCC;
-inline data::FileManager& Access_JCCOST() {
-    thread_local data::FileManager m(JCCOST_file, &JCC, "JCCOST", "JCC");
-    return m;
-}
-inline data::RelationManager& Relate_JCCOST() {
-    return data::relate(Access_JCCOST());
-}
+extern thread_local JCCOSTRecord JCC;
+data::FileManager& Access_JCCOST();
+data::RelationManager& Relate_JCCOST();
 
 }  // namespace qal

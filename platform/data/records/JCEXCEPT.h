@@ -17,32 +17,21 @@ struct JCEXCEPTRecord {
     qal::FixedString<10> JOBID;
     qal::FixedString<30> Craft;
     qal::FixedString<30> Explanation;
+
+    JCEXCEPTRecord();
+    JCEXCEPTRecord(const JCEXCEPTRecord&);
+    JCEXCEPTRecord(JCEXCEPTRecord&&) noexcept;
+    JCEXCEPTRecord& operator=(const JCEXCEPTRecord&);
+    JCEXCEPTRecord& operator=(JCEXCEPTRecord&&) noexcept;
+    ~JCEXCEPTRecord();
 };
 
-data::FileManager& Access_JCEXCEPT();
-inline constexpr data::FieldDef JCEXCEPT_fields[] = {
-    data::field<&JCEXCEPTRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&JCEXCEPTRecord::JOBID>("JOBID", data::FieldType::Text, 10),
-    data::field<&JCEXCEPTRecord::Craft>("Craft", data::FieldType::Text, 30),
-    data::field<&JCEXCEPTRecord::Explanation>("Explanation", data::FieldType::Text, 30),
-};
-inline constexpr data::KeyPart JCEXCEPT_key0[] = {{0, false}};
-inline constexpr data::KeyPart JCEXCEPT_key1[] = {{1, false}};
-inline constexpr data::KeyDef JCEXCEPT_keys[] = {
-    {"KEYRECORDID", JCEXCEPT_key0, data::kUnique | data::kAutoNumber},
-    {"KEYJOBID", JCEXCEPT_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef JCEXCEPT_file{
-    "JCEXCEPT", "JCE", JCEXCEPT_fields, JCEXCEPT_keys, data::record_ops<JCEXCEPTRecord>(), &Access_JCEXCEPT};
+extern const data::FieldDef JCEXCEPT_fields[4];
+extern const data::FileDef JCEXCEPT_file;
 inline constexpr data::Key JCE_KEYRECORDID{&JCEXCEPT_file, 0};
 inline constexpr data::Key JCE_KEYJOBID{&JCEXCEPT_file, 1};
-inline thread_local JCEXCEPTRecord JCE;
-inline data::FileManager& Access_JCEXCEPT() {
-    thread_local data::FileManager m(JCEXCEPT_file, &JCE, "JCEXCEPT", "JCE");
-    return m;
-}
-inline data::RelationManager& Relate_JCEXCEPT() {
-    return data::relate(Access_JCEXCEPT());
-}
+extern thread_local JCEXCEPTRecord JCE;
+data::FileManager& Access_JCEXCEPT();
+data::RelationManager& Relate_JCEXCEPT();
 
 }  // namespace qal

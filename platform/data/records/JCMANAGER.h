@@ -16,32 +16,21 @@ struct JCMANAGERRecord {
     std::uint32_t RECORDID = 0;
     qal::FixedString<10> JOBID;
     std::uint32_t EmployeeID = 0;
+
+    JCMANAGERRecord();
+    JCMANAGERRecord(const JCMANAGERRecord&);
+    JCMANAGERRecord(JCMANAGERRecord&&) noexcept;
+    JCMANAGERRecord& operator=(const JCMANAGERRecord&);
+    JCMANAGERRecord& operator=(JCMANAGERRecord&&) noexcept;
+    ~JCMANAGERRecord();
 };
 
-data::FileManager& Access_JCMANAGER();
-inline constexpr data::FieldDef JCMANAGER_fields[] = {
-    data::field<&JCMANAGERRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&JCMANAGERRecord::JOBID>("JOBID", data::FieldType::Text, 10),
-    data::field<&JCMANAGERRecord::EmployeeID>("EmployeeID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart JCMANAGER_key0[] = {{0, false}};
-inline constexpr data::KeyPart JCMANAGER_key1[] = {{1, false}, {2, false}};
-inline constexpr data::KeyDef JCMANAGER_keys[] = {
-    {"KEYRECORDID", JCMANAGER_key0, data::kUnique | data::kAutoNumber},
-    {"KEYJOBID", JCMANAGER_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef JCMANAGER_file{
-    "JCMANAGER",      "JCM", JCMANAGER_fields, JCMANAGER_keys, data::record_ops<JCMANAGERRecord>(),
-    &Access_JCMANAGER};
+extern const data::FieldDef JCMANAGER_fields[3];
+extern const data::FileDef JCMANAGER_file;
 inline constexpr data::Key JCM_KEYRECORDID{&JCMANAGER_file, 0};
 inline constexpr data::Key JCM_KEYJOBID{&JCMANAGER_file, 1};
-inline thread_local JCMANAGERRecord JCM;
-inline data::FileManager& Access_JCMANAGER() {
-    thread_local data::FileManager m(JCMANAGER_file, &JCM, "JCMANAGER", "JCM");
-    return m;
-}
-inline data::RelationManager& Relate_JCMANAGER() {
-    return data::relate(Access_JCMANAGER());
-}
+extern thread_local JCMANAGERRecord JCM;
+data::FileManager& Access_JCMANAGER();
+data::RelationManager& Relate_JCMANAGER();
 
 }  // namespace qal

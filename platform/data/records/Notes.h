@@ -21,36 +21,21 @@ struct NotesRecord {
     std::uint8_t REMINDTYPE = 0;
     qal::Day Date = 0;
     qal::FixedString<20> REMINDFLAGS;
+
+    NotesRecord();
+    NotesRecord(const NotesRecord&);
+    NotesRecord(NotesRecord&&) noexcept;
+    NotesRecord& operator=(const NotesRecord&);
+    NotesRecord& operator=(NotesRecord&&) noexcept;
+    ~NotesRecord();
 };
 
-data::FileManager& Access_Notes();
-inline constexpr data::FieldDef Notes_fields[] = {
-    data::field<&NotesRecord::EntityID>("EntityID", data::FieldType::Text, 20),
-    data::field<&NotesRecord::Filename>("Filename", data::FieldType::Text, 10),
-    data::field<&NotesRecord::HEADING>("HEADING", data::FieldType::Text, 20),
-    data::field<&NotesRecord::NOTE>("NOTE", data::FieldType::Text, 1000),
-    data::field<&NotesRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&NotesRecord::REMINDTYPE>("REMINDTYPE", data::FieldType::Byte),
-    data::field<&NotesRecord::Date>("Date", data::FieldType::Date),
-    data::field<&NotesRecord::REMINDFLAGS>("REMINDFLAGS", data::FieldType::Text, 20),
-};
-inline constexpr data::KeyPart Notes_key0[] = {{4, false}};
-inline constexpr data::KeyPart Notes_key1[] = {{1, false}, {0, false}};
-inline constexpr data::KeyDef Notes_keys[] = {
-    {"KEYRECORDID", Notes_key0, data::kUnique | data::kAutoNumber},
-    {"KEYENTITYID", Notes_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef Notes_file{
-    "Notes", "NOTE", Notes_fields, Notes_keys, data::record_ops<NotesRecord>(), &Access_Notes};
+extern const data::FieldDef Notes_fields[8];
+extern const data::FileDef Notes_file;
 inline constexpr data::Key NOTE_KEYRECORDID{&Notes_file, 0};
 inline constexpr data::Key NOTE_KEYENTITYID{&Notes_file, 1};
-inline thread_local NotesRecord NOTE;
-inline data::FileManager& Access_Notes() {
-    thread_local data::FileManager m(Notes_file, &NOTE, "Notes", "NOTE");
-    return m;
-}
-inline data::RelationManager& Relate_Notes() {
-    return data::relate(Access_Notes());
-}
+extern thread_local NotesRecord NOTE;
+data::FileManager& Access_Notes();
+data::RelationManager& Relate_Notes();
 
 }  // namespace qal

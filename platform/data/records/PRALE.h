@@ -16,28 +16,20 @@ struct PRALERecord {
     std::uint32_t RECORDID = 0;
     qal::FixedString<50> Name;
     qal::FixedString<10> EIN;
+
+    PRALERecord();
+    PRALERecord(const PRALERecord&);
+    PRALERecord(PRALERecord&&) noexcept;
+    PRALERecord& operator=(const PRALERecord&);
+    PRALERecord& operator=(PRALERecord&&) noexcept;
+    ~PRALERecord();
 };
 
-data::FileManager& Access_PRALE();
-inline constexpr data::FieldDef PRALE_fields[] = {
-    data::field<&PRALERecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&PRALERecord::Name>("Name", data::FieldType::Text, 50),
-    data::field<&PRALERecord::EIN>("EIN", data::FieldType::Text, 10),
-};
-inline constexpr data::KeyPart PRALE_key0[] = {{0, false}};
-inline constexpr data::KeyDef PRALE_keys[] = {
-    {"KEYRECORDID", PRALE_key0, data::kUnique | data::kAutoNumber},
-};
-inline constexpr data::FileDef PRALE_file{
-    "PRALE", "PRA", PRALE_fields, PRALE_keys, data::record_ops<PRALERecord>(), &Access_PRALE};
+extern const data::FieldDef PRALE_fields[3];
+extern const data::FileDef PRALE_file;
 inline constexpr data::Key PRA_KEYRECORDID{&PRALE_file, 0};
-inline thread_local PRALERecord PRA;
-inline data::FileManager& Access_PRALE() {
-    thread_local data::FileManager m(PRALE_file, &PRA, "PRALE", "PRA");
-    return m;
-}
-inline data::RelationManager& Relate_PRALE() {
-    return data::relate(Access_PRALE());
-}
+extern thread_local PRALERecord PRA;
+data::FileManager& Access_PRALE();
+data::RelationManager& Relate_PRALE();
 
 }  // namespace qal

@@ -17,29 +17,20 @@ struct PRBCraftRecord {
     qal::FixedString<5> Craft;
     qal::FixedString<40> Description;
     std::uint32_t RECORDID = 0;
+
+    PRBCraftRecord();
+    PRBCraftRecord(const PRBCraftRecord&);
+    PRBCraftRecord(PRBCraftRecord&&) noexcept;
+    PRBCraftRecord& operator=(const PRBCraftRecord&);
+    PRBCraftRecord& operator=(PRBCraftRecord&&) noexcept;
+    ~PRBCraftRecord();
 };
 
-data::FileManager& Access_PRBCraft();
-inline constexpr data::FieldDef PRBCraft_fields[] = {
-    data::field<&PRBCraftRecord::BILLRATE>("BILLRATE", data::FieldType::Decimal, 15, 2),
-    data::field<&PRBCraftRecord::Craft>("Craft", data::FieldType::Text, 5),
-    data::field<&PRBCraftRecord::Description>("Description", data::FieldType::Text, 40),
-    data::field<&PRBCraftRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart PRBCraft_key0[] = {{1, false}};
-inline constexpr data::KeyDef PRBCraft_keys[] = {
-    {"KEYCRAFT", PRBCraft_key0, data::kUnique},
-};
-inline constexpr data::FileDef PRBCraft_file{
-    "PRBCraft", "PRBC", PRBCraft_fields, PRBCraft_keys, data::record_ops<PRBCraftRecord>(), &Access_PRBCraft};
+extern const data::FieldDef PRBCraft_fields[4];
+extern const data::FileDef PRBCraft_file;
 inline constexpr data::Key PRBC_KEYCRAFT{&PRBCraft_file, 0};
-inline thread_local PRBCraftRecord PRBC;
-inline data::FileManager& Access_PRBCraft() {
-    thread_local data::FileManager m(PRBCraft_file, &PRBC, "PRBCraft", "PRBC");
-    return m;
-}
-inline data::RelationManager& Relate_PRBCraft() {
-    return data::relate(Access_PRBCraft());
-}
+extern thread_local PRBCraftRecord PRBC;
+data::FileManager& Access_PRBCraft();
+data::RelationManager& Relate_PRBCraft();
 
 }  // namespace qal

@@ -39,54 +39,21 @@ struct PRBatchRecord {
     std::uint8_t WARNOVERBUDGET = 0;
     std::uint16_t INPUTORDER = 0;
     std::uint8_t SORTBY = 0;
+
+    PRBatchRecord();
+    PRBatchRecord(const PRBatchRecord&);
+    PRBatchRecord(PRBatchRecord&&) noexcept;
+    PRBatchRecord& operator=(const PRBatchRecord&);
+    PRBatchRecord& operator=(PRBatchRecord&&) noexcept;
+    ~PRBatchRecord();
 };
 
-data::FileManager& Access_PRBatch();
-inline constexpr data::FieldDef PRBatch_fields[] = {
-    data::field<&PRBatchRecord::ALLOWOVERTIME>("ALLOWOVERTIME", data::FieldType::Byte),
-    data::field<&PRBatchRecord::ALLOWPREMIUMTIME>("ALLOWPREMIUMTIME", data::FieldType::Byte),
-    data::field<&PRBatchRecord::BatchID>("BatchID", data::FieldType::UShort),
-    data::field<&PRBatchRecord::CHANGEDEFAULTSTATE>("CHANGEDEFAULTSTATE", data::FieldType::Byte),
-    data::field<&PRBatchRecord::CONFIRMORPHANOVERTIME>("CONFIRMORPHANOVERTIME", data::FieldType::Byte),
-    data::field<&PRBatchRecord::DATELASTPOSTING>("DATELASTPOSTING", data::FieldType::Date),
-    data::field<&PRBatchRecord::DEFAULTDETAILTYPE>("DEFAULTDETAILTYPE", data::FieldType::Text, 11),
-    data::field<&PRBatchRecord::DEFAULTTIMESHEETDATE>("DEFAULTTIMESHEETDATE", data::FieldType::Byte),
-    data::field<&PRBatchRecord::DEFAULTTIMESHEETTYPE>("DEFAULTTIMESHEETTYPE", data::FieldType::Text, 1),
-    data::field<&PRBatchRecord::Description>("Description", data::FieldType::Text, 25),
-    data::field<&PRBatchRecord::EQUIPMENTLOGBATCH>("EQUIPMENTLOGBATCH", data::FieldType::UShort),
-    data::field<&PRBatchRecord::FILTERCOSTCODES>("FILTERCOSTCODES", data::FieldType::Byte),
-    data::field<&PRBatchRecord::FREQUENCY>("FREQUENCY", data::FieldType::Decimal, 3, 0),
-    data::field<&PRBatchRecord::FREQUENCYTYPE>("FREQUENCYTYPE", data::FieldType::Byte),
-    data::field<&PRBatchRecord::INUSE>("INUSE", data::FieldType::Text, 3),
-    data::field<&PRBatchRecord::PROOFED>("PROOFED", data::FieldType::Byte),
-    data::field<&PRBatchRecord::REINSERT>("REINSERT", data::FieldType::Byte),
-    data::field<&PRBatchRecord::REMEMBERJOBID>("REMEMBERJOBID", data::FieldType::Byte),
-    data::field<&PRBatchRecord::REPEATING>("REPEATING", data::FieldType::Byte),
-    data::field<&PRBatchRecord::Secure>("Secure", data::FieldType::Byte),
-    data::field<&PRBatchRecord::SortID>("SortID", data::FieldType::ULong),
-    data::field<&PRBatchRecord::UserID>("UserID", data::FieldType::Text, 10),
-    data::field<&PRBatchRecord::WARNALREADYENTERED>("WARNALREADYENTERED", data::FieldType::Byte),
-    data::field<&PRBatchRecord::WARNOVERBUDGET>("WARNOVERBUDGET", data::FieldType::Byte),
-    data::field<&PRBatchRecord::INPUTORDER>("INPUTORDER", data::FieldType::UShort),
-    data::field<&PRBatchRecord::SORTBY>("SORTBY", data::FieldType::Byte),
-};
-inline constexpr data::KeyPart PRBatch_key0[] = {{2, false}};
-inline constexpr data::KeyPart PRBatch_key1[] = {{20, false}};
-inline constexpr data::KeyDef PRBatch_keys[] = {
-    {"KEYBATCHID", PRBatch_key0, data::kUnique},
-    {"KeySortID", PRBatch_key1, data::kUnique | data::kAutoNumber},
-};
-inline constexpr data::FileDef PRBatch_file{
-    "PRBatch", "PRB", PRBatch_fields, PRBatch_keys, data::record_ops<PRBatchRecord>(), &Access_PRBatch};
+extern const data::FieldDef PRBatch_fields[26];
+extern const data::FileDef PRBatch_file;
 inline constexpr data::Key PRB_KEYBATCHID{&PRBatch_file, 0};
 inline constexpr data::Key PRB_KeySortID{&PRBatch_file, 1};
-inline thread_local PRBatchRecord PRB;
-inline data::FileManager& Access_PRBatch() {
-    thread_local data::FileManager m(PRBatch_file, &PRB, "PRBatch", "PRB");
-    return m;
-}
-inline data::RelationManager& Relate_PRBatch() {
-    return data::relate(Access_PRBatch());
-}
+extern thread_local PRBatchRecord PRB;
+data::FileManager& Access_PRBatch();
+data::RelationManager& Relate_PRBatch();
 
 }  // namespace qal

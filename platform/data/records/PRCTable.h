@@ -16,31 +16,21 @@ struct PRCTableRecord {
     qal::FixedString<40> Description;
     qal::FixedString<5> TableID;
     std::uint32_t RECORDID = 0;
+
+    PRCTableRecord();
+    PRCTableRecord(const PRCTableRecord&);
+    PRCTableRecord(PRCTableRecord&&) noexcept;
+    PRCTableRecord& operator=(const PRCTableRecord&);
+    PRCTableRecord& operator=(PRCTableRecord&&) noexcept;
+    ~PRCTableRecord();
 };
 
-data::FileManager& Access_PRCTable();
-inline constexpr data::FieldDef PRCTable_fields[] = {
-    data::field<&PRCTableRecord::Description>("Description", data::FieldType::Text, 40),
-    data::field<&PRCTableRecord::TableID>("TableID", data::FieldType::Text, 5),
-    data::field<&PRCTableRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart PRCTable_key0[] = {{2, false}};
-inline constexpr data::KeyPart PRCTable_key1[] = {{1, false}};
-inline constexpr data::KeyDef PRCTable_keys[] = {
-    {"KEYRECORDID", PRCTable_key0, data::kAutoNumber | data::kUnique},
-    {"KEYTABLEID", PRCTable_key1, data::kUnique},
-};
-inline constexpr data::FileDef PRCTable_file{
-    "PRCTable", "PRCT", PRCTable_fields, PRCTable_keys, data::record_ops<PRCTableRecord>(), &Access_PRCTable};
+extern const data::FieldDef PRCTable_fields[3];
+extern const data::FileDef PRCTable_file;
 inline constexpr data::Key PRCT_KEYRECORDID{&PRCTable_file, 0};
 inline constexpr data::Key PRCT_KEYTABLEID{&PRCTable_file, 1};
-inline thread_local PRCTableRecord PRCT;
-inline data::FileManager& Access_PRCTable() {
-    thread_local data::FileManager m(PRCTable_file, &PRCT, "PRCTable", "PRCT");
-    return m;
-}
-inline data::RelationManager& Relate_PRCTable() {
-    return data::relate(Access_PRCTable());
-}
+extern thread_local PRCTableRecord PRCT;
+data::FileManager& Access_PRCTable();
+data::RelationManager& Relate_PRCTable();
 
 }  // namespace qal

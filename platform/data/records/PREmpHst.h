@@ -47,62 +47,21 @@ struct PREmpHstRecord {
     qal::Time STARTTIME = 0;
     qal::FixedString<20> Title;
     qal::FixedString<300> WHATHAPPENED;
+
+    PREmpHstRecord();
+    PREmpHstRecord(const PREmpHstRecord&);
+    PREmpHstRecord(PREmpHstRecord&&) noexcept;
+    PREmpHstRecord& operator=(const PREmpHstRecord&);
+    PREmpHstRecord& operator=(PREmpHstRecord&&) noexcept;
+    ~PREmpHstRecord();
 };
 
-data::FileManager& Access_PREmpHst();
-inline constexpr data::FieldDef PREmpHst_fields[] = {
-    data::field<&PREmpHstRecord::Date>("Date", data::FieldType::Date),
-    data::field<&PREmpHstRecord::Description>("Description", data::FieldType::Text, 100),
-    data::field<&PREmpHstRecord::EMPLOYEEID>("EMPLOYEEID", data::FieldType::ULong),
-    data::field<&PREmpHstRecord::MEMO>("MEMO", data::FieldType::Text, 1000),
-    data::field<&PREmpHstRecord::NEWWAGE>("NEWWAGE", data::FieldType::Decimal, 15, 2),
-    data::field<&PREmpHstRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&PREmpHstRecord::Type>("Type", data::FieldType::Text, 20),
-    data::field<&PREmpHstRecord::USERID>("USERID", data::FieldType::Text, 3),
-    data::field<&PREmpHstRecord::CaseNo>("CaseNo", data::FieldType::Text, 20),
-    data::field<&PREmpHstRecord::Classification>("Classification", data::FieldType::Byte),
-    data::field<&PREmpHstRecord::CompletedBy>("CompletedBy", data::FieldType::Text, 30),
-    data::field<&PREmpHstRecord::COMPLETIONDATE>("COMPLETIONDATE", data::FieldType::Date),
-    data::field<&PREmpHstRecord::DAYSAWAY>("DAYSAWAY", data::FieldType::UShort),
-    data::field<&PREmpHstRecord::DAYSRESTRICTED>("DAYSRESTRICTED", data::FieldType::UShort),
-    data::field<&PREmpHstRecord::DEATHDATE>("DEATHDATE", data::FieldType::Date),
-    data::field<&PREmpHstRecord::EMERGENCYROOM>("EMERGENCYROOM", data::FieldType::Byte),
-    data::field<&PREmpHstRecord::EVENTTIME>("EVENTTIME", data::FieldType::Time),
-    data::field<&PREmpHstRecord::Facility>("Facility", data::FieldType::Text, 30),
-    data::field<&PREmpHstRecord::FacilityAddress>("FacilityAddress", data::FieldType::Text, 30),
-    data::field<&PREmpHstRecord::FacilityCity>("FacilityCity", data::FieldType::Text, 20),
-    data::field<&PREmpHstRecord::FacilityState>("FacilityState", data::FieldType::Text, 2),
-    data::field<&PREmpHstRecord::FacilityZip>("FacilityZip", data::FieldType::Text, 10),
-    data::field<&PREmpHstRecord::INJURYDESCRIPTION>("INJURYDESCRIPTION", data::FieldType::Text, 300),
-    data::field<&PREmpHstRecord::InjuryType>("InjuryType", data::FieldType::Text, 1),
-    data::field<&PREmpHstRecord::INPATIENT>("INPATIENT", data::FieldType::Byte),
-    data::field<&PREmpHstRecord::JobTitle>("JobTitle", data::FieldType::Text, 30),
-    data::field<&PREmpHstRecord::Location>("Location", data::FieldType::Text, 40),
-    data::field<&PREmpHstRecord::OBJECTSUBSTANCE>("OBJECTSUBSTANCE", data::FieldType::Text, 100),
-    data::field<&PREmpHstRecord::Phone>("Phone", data::FieldType::Text, 20),
-    data::field<&PREmpHstRecord::Physician>("Physician", data::FieldType::Text, 30),
-    data::field<&PREmpHstRecord::PREINCIDENT>("PREINCIDENT", data::FieldType::Text, 300),
-    data::field<&PREmpHstRecord::STARTTIME>("STARTTIME", data::FieldType::Time),
-    data::field<&PREmpHstRecord::Title>("Title", data::FieldType::Text, 20),
-    data::field<&PREmpHstRecord::WHATHAPPENED>("WHATHAPPENED", data::FieldType::Text, 300),
-};
-inline constexpr data::KeyPart PREmpHst_key0[] = {{5, false}};
-inline constexpr data::KeyPart PREmpHst_key1[] = {{2, false}};
-inline constexpr data::KeyDef PREmpHst_keys[] = {
-    {"KEYRECORDID", PREmpHst_key0, data::kUnique | data::kAutoNumber},
-    {"KEYEMPLOYEEID", PREmpHst_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef PREmpHst_file{
-    "PREmpHst", "PREH", PREmpHst_fields, PREmpHst_keys, data::record_ops<PREmpHstRecord>(), &Access_PREmpHst};
+extern const data::FieldDef PREmpHst_fields[34];
+extern const data::FileDef PREmpHst_file;
 inline constexpr data::Key PREH_KEYRECORDID{&PREmpHst_file, 0};
 inline constexpr data::Key PREH_KEYEMPLOYEEID{&PREmpHst_file, 1};
-inline thread_local PREmpHstRecord PREH;
-inline data::FileManager& Access_PREmpHst() {
-    thread_local data::FileManager m(PREmpHst_file, &PREH, "PREmpHst", "PREH");
-    return m;
-}
-inline data::RelationManager& Relate_PREmpHst() {
-    return data::relate(Access_PREmpHst());
-}
+extern thread_local PREmpHstRecord PREH;
+data::FileManager& Access_PREmpHst();
+data::RelationManager& Relate_PREmpHst();
 
 }  // namespace qal

@@ -18,36 +18,22 @@ struct PREmpTrmRecord {
     qal::FixedString<200> REASON;
     std::int32_t RECORDID = 0;
     qal::Day TERMINATIONDATE = 0;
+
+    PREmpTrmRecord();
+    PREmpTrmRecord(const PREmpTrmRecord&);
+    PREmpTrmRecord(PREmpTrmRecord&&) noexcept;
+    PREmpTrmRecord& operator=(const PREmpTrmRecord&);
+    PREmpTrmRecord& operator=(PREmpTrmRecord&&) noexcept;
+    ~PREmpTrmRecord();
 };
 
-data::FileManager& Access_PREmpTrm();
-inline constexpr data::FieldDef PREmpTrm_fields[] = {
-    data::field<&PREmpTrmRecord::EMPLOYEEID>("EMPLOYEEID", data::FieldType::ULong),
-    data::field<&PREmpTrmRecord::HireDate>("HireDate", data::FieldType::Date),
-    data::field<&PREmpTrmRecord::REASON>("REASON", data::FieldType::Text, 200),
-    data::field<&PREmpTrmRecord::RECORDID>("RECORDID", data::FieldType::Long),
-    data::field<&PREmpTrmRecord::TERMINATIONDATE>("TERMINATIONDATE", data::FieldType::Date),
-};
-inline constexpr data::KeyPart PREmpTrm_key0[] = {{3, false}};
-inline constexpr data::KeyPart PREmpTrm_key1[] = {{0, false}};
-inline constexpr data::KeyPart PREmpTrm_key2[] = {{0, false}, {1, false}};
-inline constexpr data::KeyDef PREmpTrm_keys[] = {
-    {"KEYRECORDID", PREmpTrm_key0, data::kUnique | data::kAutoNumber},
-    {"KEYEMPLOYEEID", PREmpTrm_key1, data::kDuplicates},
-    {"KEYEMPLOYEEHIREDATE", PREmpTrm_key2, data::kDuplicates},
-};
-inline constexpr data::FileDef PREmpTrm_file{
-    "PREmpTrm", "PRET", PREmpTrm_fields, PREmpTrm_keys, data::record_ops<PREmpTrmRecord>(), &Access_PREmpTrm};
+extern const data::FieldDef PREmpTrm_fields[5];
+extern const data::FileDef PREmpTrm_file;
 inline constexpr data::Key PRET_KEYRECORDID{&PREmpTrm_file, 0};
 inline constexpr data::Key PRET_KEYEMPLOYEEID{&PREmpTrm_file, 1};
 inline constexpr data::Key PRET_KEYEMPLOYEEHIREDATE{&PREmpTrm_file, 2};
-inline thread_local PREmpTrmRecord PRET;
-inline data::FileManager& Access_PREmpTrm() {
-    thread_local data::FileManager m(PREmpTrm_file, &PRET, "PREmpTrm", "PRET");
-    return m;
-}
-inline data::RelationManager& Relate_PREmpTrm() {
-    return data::relate(Access_PREmpTrm());
-}
+extern thread_local PREmpTrmRecord PRET;
+data::FileManager& Access_PREmpTrm();
+data::RelationManager& Relate_PREmpTrm();
 
 }  // namespace qal

@@ -26,38 +26,20 @@ struct PRFringeRecord {
     qal::DecimalField<7, 2> WEEKLYDOLLARLIMIT;
     qal::DecimalField<5, 2> WEEKLYHOURLIMIT;
     std::uint8_t WORKERSCOMP = 0;
+
+    PRFringeRecord();
+    PRFringeRecord(const PRFringeRecord&);
+    PRFringeRecord(PRFringeRecord&&) noexcept;
+    PRFringeRecord& operator=(const PRFringeRecord&);
+    PRFringeRecord& operator=(PRFringeRecord&&) noexcept;
+    ~PRFringeRecord();
 };
 
-data::FileManager& Access_PRFringe();
-inline constexpr data::FieldDef PRFringe_fields[] = {
-    data::field<&PRFringeRecord::Abbreviation>("Abbreviation", data::FieldType::Text, 6),
-    data::field<&PRFringeRecord::Account>("Account", data::FieldType::Text, 12),
-    data::field<&PRFringeRecord::CERTCATEGORY>("CERTCATEGORY", data::FieldType::Byte),
-    data::field<&PRFringeRecord::CHECKSTUB>("CHECKSTUB", data::FieldType::Byte),
-    data::field<&PRFringeRecord::DEDNUMBER>("DEDNUMBER", data::FieldType::UShort),
-    data::field<&PRFringeRecord::Description>("Description", data::FieldType::Text, 20),
-    data::field<&PRFringeRecord::FRINGEID>("FRINGEID", data::FieldType::ULong),
-    data::field<&PRFringeRecord::PAIDBY>("PAIDBY", data::FieldType::Text, 8),
-    data::field<&PRFringeRecord::PAIDTOEMPLOYEE>("PAIDTOEMPLOYEE", data::FieldType::Byte),
-    data::field<&PRFringeRecord::TAXABLE>("TAXABLE", data::FieldType::Byte),
-    data::field<&PRFringeRecord::WEEKLYDOLLARLIMIT>("WEEKLYDOLLARLIMIT", data::FieldType::Decimal, 7, 2),
-    data::field<&PRFringeRecord::WEEKLYHOURLIMIT>("WEEKLYHOURLIMIT", data::FieldType::Decimal, 5, 2),
-    data::field<&PRFringeRecord::WORKERSCOMP>("WORKERSCOMP", data::FieldType::Byte),
-};
-inline constexpr data::KeyPart PRFringe_key0[] = {{6, false}};
-inline constexpr data::KeyDef PRFringe_keys[] = {
-    {"KEYFRINGEID", PRFringe_key0, data::kUnique},
-};
-inline constexpr data::FileDef PRFringe_file{
-    "PRFringe", "PRF", PRFringe_fields, PRFringe_keys, data::record_ops<PRFringeRecord>(), &Access_PRFringe};
+extern const data::FieldDef PRFringe_fields[13];
+extern const data::FileDef PRFringe_file;
 inline constexpr data::Key PRF_KEYFRINGEID{&PRFringe_file, 0};
-inline thread_local PRFringeRecord PRF;
-inline data::FileManager& Access_PRFringe() {
-    thread_local data::FileManager m(PRFringe_file, &PRF, "PRFringe", "PRF");
-    return m;
-}
-inline data::RelationManager& Relate_PRFringe() {
-    return data::relate(Access_PRFringe());
-}
+extern thread_local PRFringeRecord PRF;
+data::FileManager& Access_PRFringe();
+data::RelationManager& Relate_PRFringe();
 
 }  // namespace qal

@@ -18,34 +18,21 @@ struct PRHCkDetRecord {
     qal::FixedString<30> DESCRIPTION;
     std::uint32_t RECORDID = 0;
     std::int32_t TIMESHEETID = 0;
+
+    PRHCkDetRecord();
+    PRHCkDetRecord(const PRHCkDetRecord&);
+    PRHCkDetRecord(PRHCkDetRecord&&) noexcept;
+    PRHCkDetRecord& operator=(const PRHCkDetRecord&);
+    PRHCkDetRecord& operator=(PRHCkDetRecord&&) noexcept;
+    ~PRHCkDetRecord();
 };
 
-data::FileManager& Access_PRHCkDet();
-inline constexpr data::FieldDef PRHCkDet_fields[] = {
-    data::field<&PRHCkDetRecord::AMOUNT>("AMOUNT", data::FieldType::Decimal, 15, 2),
-    data::field<&PRHCkDetRecord::DEDNUMBER>("DEDNUMBER", data::FieldType::UShort),
-    data::field<&PRHCkDetRecord::DESCRIPTION>("DESCRIPTION", data::FieldType::Text, 30),
-    data::field<&PRHCkDetRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&PRHCkDetRecord::TIMESHEETID>("TIMESHEETID", data::FieldType::Long),
-};
-inline constexpr data::KeyPart PRHCkDet_key0[] = {{3, false}};
-inline constexpr data::KeyPart PRHCkDet_key1[] = {{4, false}};
-inline constexpr data::KeyDef PRHCkDet_keys[] = {
-    {"KEYRECORDID", PRHCkDet_key0, data::kUnique | data::kAutoNumber},
-    {"KEYTIMESHEETID", PRHCkDet_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef PRHCkDet_file{
-    "PRHCkDet",      "PRHCD", PRHCkDet_fields, PRHCkDet_keys, data::record_ops<PRHCkDetRecord>(),
-    &Access_PRHCkDet};
+extern const data::FieldDef PRHCkDet_fields[5];
+extern const data::FileDef PRHCkDet_file;
 inline constexpr data::Key PRHCD_KEYRECORDID{&PRHCkDet_file, 0};
 inline constexpr data::Key PRHCD_KEYTIMESHEETID{&PRHCkDet_file, 1};
-inline thread_local PRHCkDetRecord PRHCD;
-inline data::FileManager& Access_PRHCkDet() {
-    thread_local data::FileManager m(PRHCkDet_file, &PRHCD, "PRHCkDet", "PRHCD");
-    return m;
-}
-inline data::RelationManager& Relate_PRHCkDet() {
-    return data::relate(Access_PRHCkDet());
-}
+extern thread_local PRHCkDetRecord PRHCD;
+data::FileManager& Access_PRHCkDet();
+data::RelationManager& Relate_PRHCkDet();
 
 }  // namespace qal

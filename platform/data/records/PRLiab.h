@@ -16,28 +16,20 @@ struct PRLiabRecord {
     qal::FixedString<30> Description;
     qal::FixedString<8> LBID;
     std::uint16_t RECORDID = 0;
+
+    PRLiabRecord();
+    PRLiabRecord(const PRLiabRecord&);
+    PRLiabRecord(PRLiabRecord&&) noexcept;
+    PRLiabRecord& operator=(const PRLiabRecord&);
+    PRLiabRecord& operator=(PRLiabRecord&&) noexcept;
+    ~PRLiabRecord();
 };
 
-data::FileManager& Access_PRLiab();
-inline constexpr data::FieldDef PRLiab_fields[] = {
-    data::field<&PRLiabRecord::Description>("Description", data::FieldType::Text, 30),
-    data::field<&PRLiabRecord::LBID>("LBID", data::FieldType::Text, 8),
-    data::field<&PRLiabRecord::RECORDID>("RECORDID", data::FieldType::UShort),
-};
-inline constexpr data::KeyPart PRLiab_key0[] = {{1, false}};
-inline constexpr data::KeyDef PRLiab_keys[] = {
-    {"KEYLBID", PRLiab_key0, data::kUnique},
-};
-inline constexpr data::FileDef PRLiab_file{
-    "PRLiab", "PRL", PRLiab_fields, PRLiab_keys, data::record_ops<PRLiabRecord>(), &Access_PRLiab};
+extern const data::FieldDef PRLiab_fields[3];
+extern const data::FileDef PRLiab_file;
 inline constexpr data::Key PRL_KEYLBID{&PRLiab_file, 0};
-inline thread_local PRLiabRecord PRL;
-inline data::FileManager& Access_PRLiab() {
-    thread_local data::FileManager m(PRLiab_file, &PRL, "PRLiab", "PRL");
-    return m;
-}
-inline data::RelationManager& Relate_PRLiab() {
-    return data::relate(Access_PRLiab());
-}
+extern thread_local PRLiabRecord PRL;
+data::FileManager& Access_PRLiab();
+data::RelationManager& Relate_PRLiab();
 
 }  // namespace qal

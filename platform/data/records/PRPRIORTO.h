@@ -18,31 +18,20 @@ struct PRPRIORTORecord {
     std::uint32_t TIMEOFFID = 0;
     qal::DecimalField<15, 2> YTDDOLLARS;
     qal::DecimalField<15, 2> YTDHOURS;
+
+    PRPRIORTORecord();
+    PRPRIORTORecord(const PRPRIORTORecord&);
+    PRPRIORTORecord(PRPRIORTORecord&&) noexcept;
+    PRPRIORTORecord& operator=(const PRPRIORTORecord&);
+    PRPRIORTORecord& operator=(PRPRIORTORecord&&) noexcept;
+    ~PRPRIORTORecord();
 };
 
-data::FileManager& Access_PRPRIORTO();
-inline constexpr data::FieldDef PRPRIORTO_fields[] = {
-    data::field<&PRPRIORTORecord::EARNINGSYEAR>("EARNINGSYEAR", data::FieldType::UShort),
-    data::field<&PRPRIORTORecord::EMPLOYEEID>("EMPLOYEEID", data::FieldType::ULong),
-    data::field<&PRPRIORTORecord::TIMEOFFID>("TIMEOFFID", data::FieldType::ULong),
-    data::field<&PRPRIORTORecord::YTDDOLLARS>("YTDDOLLARS", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPRIORTORecord::YTDHOURS>("YTDHOURS", data::FieldType::Decimal, 15, 2),
-};
-inline constexpr data::KeyPart PRPRIORTO_key0[] = {{1, false}, {0, false}, {2, false}};
-inline constexpr data::KeyDef PRPRIORTO_keys[] = {
-    {"KEYEMPLOYEEYEARTIMEOFFID", PRPRIORTO_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef PRPRIORTO_file{
-    "PRPRIORTO",      "PRPTO", PRPRIORTO_fields, PRPRIORTO_keys, data::record_ops<PRPRIORTORecord>(),
-    &Access_PRPRIORTO};
+extern const data::FieldDef PRPRIORTO_fields[5];
+extern const data::FileDef PRPRIORTO_file;
 inline constexpr data::Key PRPTO_KEYEMPLOYEEYEARTIMEOFFID{&PRPRIORTO_file, 0};
-inline thread_local PRPRIORTORecord PRPTO;
-inline data::FileManager& Access_PRPRIORTO() {
-    thread_local data::FileManager m(PRPRIORTO_file, &PRPTO, "PRPRIORTO", "PRPTO");
-    return m;
-}
-inline data::RelationManager& Relate_PRPRIORTO() {
-    return data::relate(Access_PRPRIORTO());
-}
+extern thread_local PRPRIORTORecord PRPTO;
+data::FileManager& Access_PRPRIORTO();
+data::RelationManager& Relate_PRPRIORTO();
 
 }  // namespace qal

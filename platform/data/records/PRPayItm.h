@@ -23,38 +23,21 @@ struct PRPayItmRecord {
     qal::FixedString<11> DETAILTYPE;
     std::uint32_t ItemID = 0;
     std::uint32_t PayType = 0;
+
+    PRPayItmRecord();
+    PRPayItmRecord(const PRPayItmRecord&);
+    PRPayItmRecord(PRPayItmRecord&&) noexcept;
+    PRPayItmRecord& operator=(const PRPayItmRecord&);
+    PRPayItmRecord& operator=(PRPayItmRecord&&) noexcept;
+    ~PRPayItmRecord();
 };
 
-data::FileManager& Access_PRPayItm();
-inline constexpr data::FieldDef PRPayItm_fields[] = {
-    data::field<&PRPayItmRecord::CostCode>("CostCode", data::FieldType::Text, 14),
-    data::field<&PRPayItmRecord::Description>("Description", data::FieldType::Text, 50),
-    data::field<&PRPayItmRecord::GLAccount>("GLAccount", data::FieldType::Text, 12),
-    data::field<&PRPayItmRecord::JobID>("JobID", data::FieldType::Text, 10),
-    data::field<&PRPayItmRecord::PAYPAKID>("PAYPAKID", data::FieldType::ULong),
-    data::field<&PRPayItmRecord::RATE>("RATE", data::FieldType::Real),
-    data::field<&PRPayItmRecord::UNITNAME>("UNITNAME", data::FieldType::Text, 8),
-    data::field<&PRPayItmRecord::DETAILTYPE>("DETAILTYPE", data::FieldType::Text, 11),
-    data::field<&PRPayItmRecord::ItemID>("ItemID", data::FieldType::ULong),
-    data::field<&PRPayItmRecord::PayType>("PayType", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart PRPayItm_key0[] = {{8, false}};
-inline constexpr data::KeyPart PRPayItm_key1[] = {{4, false}, {8, false}};
-inline constexpr data::KeyDef PRPayItm_keys[] = {
-    {"KEYITEMID", PRPayItm_key0, data::kAutoNumber | data::kUnique},
-    {"KEYPAYPAKID", PRPayItm_key1, data::kDuplicates},
-};
-inline constexpr data::FileDef PRPayItm_file{
-    "PRPayItm", "PRPI", PRPayItm_fields, PRPayItm_keys, data::record_ops<PRPayItmRecord>(), &Access_PRPayItm};
+extern const data::FieldDef PRPayItm_fields[10];
+extern const data::FileDef PRPayItm_file;
 inline constexpr data::Key PRPI_KEYITEMID{&PRPayItm_file, 0};
 inline constexpr data::Key PRPI_KEYPAYPAKID{&PRPayItm_file, 1};
-inline thread_local PRPayItmRecord PRPI;
-inline data::FileManager& Access_PRPayItm() {
-    thread_local data::FileManager m(PRPayItm_file, &PRPI, "PRPayItm", "PRPI");
-    return m;
-}
-inline data::RelationManager& Relate_PRPayItm() {
-    return data::relate(Access_PRPayItm());
-}
+extern thread_local PRPayItmRecord PRPI;
+data::FileManager& Access_PRPayItm();
+data::RelationManager& Relate_PRPayItm();
 
 }  // namespace qal

@@ -15,27 +15,20 @@ namespace qal {
 struct PRPayPakRecord {
     qal::FixedString<50> Description;
     std::uint32_t RECORDID = 0;
+
+    PRPayPakRecord();
+    PRPayPakRecord(const PRPayPakRecord&);
+    PRPayPakRecord(PRPayPakRecord&&) noexcept;
+    PRPayPakRecord& operator=(const PRPayPakRecord&);
+    PRPayPakRecord& operator=(PRPayPakRecord&&) noexcept;
+    ~PRPayPakRecord();
 };
 
-data::FileManager& Access_PRPayPak();
-inline constexpr data::FieldDef PRPayPak_fields[] = {
-    data::field<&PRPayPakRecord::Description>("Description", data::FieldType::Text, 50),
-    data::field<&PRPayPakRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart PRPayPak_key0[] = {{1, false}};
-inline constexpr data::KeyDef PRPayPak_keys[] = {
-    {"KEYRECORDID", PRPayPak_key0, data::kUnique | data::kAutoNumber},
-};
-inline constexpr data::FileDef PRPayPak_file{
-    "PRPayPak", "PRPP", PRPayPak_fields, PRPayPak_keys, data::record_ops<PRPayPakRecord>(), &Access_PRPayPak};
+extern const data::FieldDef PRPayPak_fields[2];
+extern const data::FileDef PRPayPak_file;
 inline constexpr data::Key PRPP_KEYRECORDID{&PRPayPak_file, 0};
-inline thread_local PRPayPakRecord PRPP;
-inline data::FileManager& Access_PRPayPak() {
-    thread_local data::FileManager m(PRPayPak_file, &PRPP, "PRPayPak", "PRPP");
-    return m;
-}
-inline data::RelationManager& Relate_PRPayPak() {
-    return data::relate(Access_PRPayPak());
-}
+extern thread_local PRPayPakRecord PRPP;
+data::FileManager& Access_PRPayPak();
+data::RelationManager& Relate_PRPayPak();
 
 }  // namespace qal

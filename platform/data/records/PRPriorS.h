@@ -150,193 +150,23 @@ struct PRPriorSRecord {
     double Q4WCEmployeeUser = 0;
     double YTDWCEmployee = 0;
     double YTDWCEmployeeUser = 0;
+
+    PRPriorSRecord();
+    PRPriorSRecord(const PRPriorSRecord&);
+    PRPriorSRecord(PRPriorSRecord&&) noexcept;
+    PRPriorSRecord& operator=(const PRPriorSRecord&);
+    PRPriorSRecord& operator=(PRPriorSRecord&&) noexcept;
+    ~PRPriorSRecord();
 };
 
-data::FileManager& Access_PRPriorS();
-inline constexpr data::FieldDef PRPriorS_fields[] = {
-    data::field<&PRPriorSRecord::EarningsYear>("EarningsYear", data::FieldType::UShort),
-    data::field<&PRPriorSRecord::EmployeeID>("EmployeeID", data::FieldType::ULong),
-    data::field<&PRPriorSRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&PRPriorSRecord::StateID>("StateID", data::FieldType::Text, 2),
-    data::field<&PRPriorSRecord::YTDNonLB>("YTDNonLB", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDNonSUTA>("YTDNonSUTA", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDNonWC>("YTDNonWC", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1AddWCEmployee>("Q1AddWCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q1AddWCEmployeeUser>("Q1AddWCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2AddWCEmployee>("Q2AddWCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2AddWCEmployeeUser>("Q2AddWCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3AddWCEmployee>("Q3AddWCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3AddWCEmployeeUser>("Q3AddWCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4AddWCEmployee>("Q4AddWCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4AddWCEmployeeUser>("Q4AddWCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDAddWCEmployee>("YTDAddWCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDAddWCEmployeeUser>("YTDAddWCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q1Disability>("Q1Disability", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1DisabilityUser>("Q1DisabilityUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2Disability>("Q2Disability", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2DisabilityUser>("Q2DisabilityUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3Disability>("Q3Disability", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3DisabilityUser>("Q3DisabilityUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4Disability>("Q4Disability", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4DisabilityUser>("Q4DisabilityUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDDisability>("YTDDisability", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDDisabilityUser>("YTDDisabilityUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1LiabEmployee>("Q1LiabEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q1LiabEmployeeUser>("Q1LiabEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2LiabEmployee>("Q2LiabEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2LiabEmployeeUser>("Q2LiabEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3LiabEmployee>("Q3LiabEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3LiabEmployeeUser>("Q3LiabEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4LiabEmployee>("Q4LiabEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4LiabEmployeeUser>("Q4LiabEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDLiabEmployee>("YTDLiabEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDLiabEmployeeUser>("YTDLiabEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q1SDIEmplr>("Q1SDIEmplr", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1SDIEmplrUser>("Q1SDIEmplrUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2SDIEmplr>("Q2SDIEmplr", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2SDIEmplrUser>("Q2SDIEmplrUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3SDIEmplr>("Q3SDIEmplr", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3SDIEmplrUser>("Q3SDIEmplrUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4SDIEmplr>("Q4SDIEmplr", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4SDIEmplrUser>("Q4SDIEmplrUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDSDIEmplr>("YTDSDIEmplr", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDSDIEmplrUser>("YTDSDIEmplrUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1SDIWage>("Q1SDIWage", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1SDIWageUser>("Q1SDIWageUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2SDIWage>("Q2SDIWage", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2SDIWageUser>("Q2SDIWageUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3SDIWage>("Q3SDIWage", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3SDIWageUser>("Q3SDIWageUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4SDIWage>("Q4SDIWage", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4SDIWageUser>("Q4SDIWageUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDSDIWage>("YTDSDIWage", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDSDIWageUser>("YTDSDIWageUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1StateGross>("Q1StateGross", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1StateGrossUser>("Q1StateGrossUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2StateGross>("Q2StateGross", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2StateGrossUser>("Q2StateGrossUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3StateGross>("Q3StateGross", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3StateGrossUser>("Q3StateGrossUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4StateGross>("Q4StateGross", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4StateGrossUser>("Q4StateGrossUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDStateGross>("YTDStateGross", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDStateGrossUser>("YTDStateGrossUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1StateNonTaxableDed>("Q1StateNonTaxableDed", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q1StateNonTaxableDedUser>("Q1StateNonTaxableDedUser",
-                                                           data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2StateNonTaxableDed>("Q2StateNonTaxableDed", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q2StateNonTaxableDedUser>("Q2StateNonTaxableDedUser",
-                                                           data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3StateNonTaxableDed>("Q3StateNonTaxableDed", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q3StateNonTaxableDedUser>("Q3StateNonTaxableDedUser",
-                                                           data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4StateNonTaxableDed>("Q4StateNonTaxableDed", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q4StateNonTaxableDedUser>("Q4StateNonTaxableDedUser",
-                                                           data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDStateNonTaxableDed>("YTDStateNonTaxableDed", data::FieldType::Decimal, 15,
-                                                        2),
-    data::field<&PRPriorSRecord::YTDStateNonTaxableDedUser>("YTDStateNonTaxableDedUser",
-                                                            data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1StateOtherPay>("Q1StateOtherPay", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1StateOtherPayUser>("Q1StateOtherPayUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2StateOtherPay>("Q2StateOtherPay", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2StateOtherPayUser>("Q2StateOtherPayUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3StateOtherPay>("Q3StateOtherPay", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3StateOtherPayUser>("Q3StateOtherPayUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4StateOtherPay>("Q4StateOtherPay", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4StateOtherPayUser>("Q4StateOtherPayUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDStateOtherPay>("YTDStateOtherPay", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDStateOtherPayUser>("YTDStateOtherPayUser", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q1StateTax>("Q1StateTax", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1StateTaxUser>("Q1StateTaxUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2StateTax>("Q2StateTax", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2StateTaxUser>("Q2StateTaxUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3StateTax>("Q3StateTax", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3StateTaxUser>("Q3StateTaxUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4StateTax>("Q4StateTax", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4StateTaxUser>("Q4StateTaxUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDStateTax>("YTDStateTax", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDStateTaxUser>("YTDStateTaxUser", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1TaxableAccrual>("Q1TaxableAccrual", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1TaxableAccrualUser>("Q1TaxableAccrualUser", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q2TaxableAccrual>("Q2TaxableAccrual", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2TaxableAccrualUser>("Q2TaxableAccrualUser", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q3TaxableAccrual>("Q3TaxableAccrual", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3TaxableAccrualUser>("Q3TaxableAccrualUser", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::Q4TaxableAccrual>("Q4TaxableAccrual", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4TaxableAccrualUser>("Q4TaxableAccrualUser", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::YTDTaxableAccrual>("YTDTaxableAccrual", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::YTDTaxableAccrualUser>("YTDTaxableAccrualUser", data::FieldType::Decimal, 15,
-                                                        2),
-    data::field<&PRPriorSRecord::Q1UnempEmployee>("Q1UnempEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q1UnempEmployeeUser>("Q1UnempEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2UnempEmployee>("Q2UnempEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2UnempEmployeeUser>("Q2UnempEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3UnempEmployee>("Q3UnempEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3UnempEmployeeUser>("Q3UnempEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4UnempEmployee>("Q4UnempEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4UnempEmployeeUser>("Q4UnempEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDUnempEmployee>("YTDUnempEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDUnempEmployeeUser>("YTDUnempEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q1UnemploymentWages>("Q1UnemploymentWages", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1UnemploymentWagesUser>("Q1UnemploymentWagesUser", data::FieldType::Decimal,
-                                                          15, 2),
-    data::field<&PRPriorSRecord::Q2UnemploymentWages>("Q2UnemploymentWages", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q2UnemploymentWagesUser>("Q2UnemploymentWagesUser", data::FieldType::Decimal,
-                                                          15, 2),
-    data::field<&PRPriorSRecord::Q3UnemploymentWages>("Q3UnemploymentWages", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q3UnemploymentWagesUser>("Q3UnemploymentWagesUser", data::FieldType::Decimal,
-                                                          15, 2),
-    data::field<&PRPriorSRecord::Q4UnemploymentWages>("Q4UnemploymentWages", data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q4UnemploymentWagesUser>("Q4UnemploymentWagesUser", data::FieldType::Decimal,
-                                                          15, 2),
-    data::field<&PRPriorSRecord::YTDUnemploymentWages>("YTDUnemploymentWages", data::FieldType::Decimal, 15,
-                                                       2),
-    data::field<&PRPriorSRecord::YTDUnemploymentWagesUser>("YTDUnemploymentWagesUser",
-                                                           data::FieldType::Decimal, 15, 2),
-    data::field<&PRPriorSRecord::Q1WCEmployee>("Q1WCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q1WCEmployeeUser>("Q1WCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2WCEmployee>("Q2WCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q2WCEmployeeUser>("Q2WCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3WCEmployee>("Q3WCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q3WCEmployeeUser>("Q3WCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4WCEmployee>("Q4WCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::Q4WCEmployeeUser>("Q4WCEmployeeUser", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDWCEmployee>("YTDWCEmployee", data::FieldType::Real),
-    data::field<&PRPriorSRecord::YTDWCEmployeeUser>("YTDWCEmployeeUser", data::FieldType::Real),
-};
-inline constexpr data::KeyPart PRPriorS_key0[] = {{2, false}};
-inline constexpr data::KeyPart PRPriorS_key1[] = {{1, false}, {3, false}, {0, false}};
-inline constexpr data::KeyPart PRPriorS_key2[] = {{1, false}, {0, false}};
-inline constexpr data::KeyPart PRPriorS_key3[] = {{1, false}, {3, false}};
-inline constexpr data::KeyDef PRPriorS_keys[] = {
-    {"KEYRECORDID", PRPriorS_key0, data::kUnique | data::kAutoNumber},
-    {"KEYEMPLOYEESTATEYEAR", PRPriorS_key1, data::kDuplicates},
-    {"KEYEMPLOYEEYEAR", PRPriorS_key2, data::kDuplicates},
-    {"KEYEMPLOYEESTATE", PRPriorS_key3, data::kDuplicates},
-};
-inline constexpr data::FileDef PRPriorS_file{
-    "PRPriorS", "PRPS", PRPriorS_fields, PRPriorS_keys, data::record_ops<PRPriorSRecord>(), &Access_PRPriorS};
+extern const data::FieldDef PRPriorS_fields[137];
+extern const data::FileDef PRPriorS_file;
 inline constexpr data::Key PRPS_KEYRECORDID{&PRPriorS_file, 0};
 inline constexpr data::Key PRPS_KEYEMPLOYEESTATEYEAR{&PRPriorS_file, 1};
 inline constexpr data::Key PRPS_KEYEMPLOYEEYEAR{&PRPriorS_file, 2};
 inline constexpr data::Key PRPS_KEYEMPLOYEESTATE{&PRPriorS_file, 3};
-inline thread_local PRPriorSRecord PRPS;
-inline data::FileManager& Access_PRPriorS() {
-    thread_local data::FileManager m(PRPriorS_file, &PRPS, "PRPriorS", "PRPS");
-    return m;
-}
-inline data::RelationManager& Relate_PRPriorS() {
-    return data::relate(Access_PRPriorS());
-}
+extern thread_local PRPriorSRecord PRPS;
+data::FileManager& Access_PRPriorS();
+data::RelationManager& Relate_PRPriorS();
 
 }  // namespace qal

@@ -21,33 +21,20 @@ struct PRShiftRecord {
     qal::DecimalField<7, 2> REGULARAMOUNT;
     qal::FixedString<5> ShiftID;
     std::uint8_t TYPE = 0;
+
+    PRShiftRecord();
+    PRShiftRecord(const PRShiftRecord&);
+    PRShiftRecord(PRShiftRecord&&) noexcept;
+    PRShiftRecord& operator=(const PRShiftRecord&);
+    PRShiftRecord& operator=(PRShiftRecord&&) noexcept;
+    ~PRShiftRecord();
 };
 
-data::FileManager& Access_PRShift();
-inline constexpr data::FieldDef PRShift_fields[] = {
-    data::field<&PRShiftRecord::Description>("Description", data::FieldType::Text, 50),
-    data::field<&PRShiftRecord::OVERTIMEAMOUNT>("OVERTIMEAMOUNT", data::FieldType::Decimal, 7, 2),
-    data::field<&PRShiftRecord::PERCENT>("PERCENT", data::FieldType::Real),
-    data::field<&PRShiftRecord::PREMIUMAMOUNT>("PREMIUMAMOUNT", data::FieldType::Decimal, 7, 2),
-    data::field<&PRShiftRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&PRShiftRecord::REGULARAMOUNT>("REGULARAMOUNT", data::FieldType::Decimal, 7, 2),
-    data::field<&PRShiftRecord::ShiftID>("ShiftID", data::FieldType::Text, 5),
-    data::field<&PRShiftRecord::TYPE>("TYPE", data::FieldType::Byte),
-};
-inline constexpr data::KeyPart PRShift_key0[] = {{6, false}};
-inline constexpr data::KeyDef PRShift_keys[] = {
-    {"KEYSHIFTID", PRShift_key0, data::kUnique},
-};
-inline constexpr data::FileDef PRShift_file{
-    "PRShift", "PRSH", PRShift_fields, PRShift_keys, data::record_ops<PRShiftRecord>(), &Access_PRShift};
+extern const data::FieldDef PRShift_fields[8];
+extern const data::FileDef PRShift_file;
 inline constexpr data::Key PRSH_KEYSHIFTID{&PRShift_file, 0};
-inline thread_local PRShiftRecord PRSH;
-inline data::FileManager& Access_PRShift() {
-    thread_local data::FileManager m(PRShift_file, &PRSH, "PRShift", "PRSH");
-    return m;
-}
-inline data::RelationManager& Relate_PRShift() {
-    return data::relate(Access_PRShift());
-}
+extern thread_local PRShiftRecord PRSH;
+data::FileManager& Access_PRShift();
+data::RelationManager& Relate_PRShift();
 
 }  // namespace qal

@@ -16,28 +16,20 @@ struct PRTFRNGRecord {
     std::uint32_t TRANSID = 0;
     std::uint16_t FRINGEID = 0;
     qal::DecimalField<15, 2> AMOUNT;
+
+    PRTFRNGRecord();
+    PRTFRNGRecord(const PRTFRNGRecord&);
+    PRTFRNGRecord(PRTFRNGRecord&&) noexcept;
+    PRTFRNGRecord& operator=(const PRTFRNGRecord&);
+    PRTFRNGRecord& operator=(PRTFRNGRecord&&) noexcept;
+    ~PRTFRNGRecord();
 };
 
-data::FileManager& Access_PRTFRNG();
-inline constexpr data::FieldDef PRTFRNG_fields[] = {
-    data::field<&PRTFRNGRecord::TRANSID>("TRANSID", data::FieldType::ULong),
-    data::field<&PRTFRNGRecord::FRINGEID>("FRINGEID", data::FieldType::UShort),
-    data::field<&PRTFRNGRecord::AMOUNT>("AMOUNT", data::FieldType::Decimal, 15, 2),
-};
-inline constexpr data::KeyPart PRTFRNG_key0[] = {{0, false}, {1, false}};
-inline constexpr data::KeyDef PRTFRNG_keys[] = {
-    {"KEYTRANSID", PRTFRNG_key0, data::kDuplicates},
-};
-inline constexpr data::FileDef PRTFRNG_file{
-    "PRTFRNG", "PRTF", PRTFRNG_fields, PRTFRNG_keys, data::record_ops<PRTFRNGRecord>(), &Access_PRTFRNG};
+extern const data::FieldDef PRTFRNG_fields[3];
+extern const data::FileDef PRTFRNG_file;
 inline constexpr data::Key PRTF_KEYTRANSID{&PRTFRNG_file, 0};
-inline thread_local PRTFRNGRecord PRTF;
-inline data::FileManager& Access_PRTFRNG() {
-    thread_local data::FileManager m(PRTFRNG_file, &PRTF, "PRTFRNG", "PRTF");
-    return m;
-}
-inline data::RelationManager& Relate_PRTFRNG() {
-    return data::relate(Access_PRTFRNG());
-}
+extern thread_local PRTFRNGRecord PRTF;
+data::FileManager& Access_PRTFRNG();
+data::RelationManager& Relate_PRTFRNG();
 
 }  // namespace qal

@@ -39,76 +39,32 @@ struct PRTimHdRecord {
     std::uint32_t VOIDTRANSID = 0;
     std::uint8_t PIECEWORK = 0;
     std::uint8_t INSTANTCHECK = 0;
+
+    PRTimHdRecord();
+    PRTimHdRecord(const PRTimHdRecord&);
+    PRTimHdRecord(PRTimHdRecord&&) noexcept;
+    PRTimHdRecord& operator=(const PRTimHdRecord&);
+    PRTimHdRecord& operator=(PRTimHdRecord&&) noexcept;
+    ~PRTimHdRecord();
 };
 
-data::FileManager& Access_PRTimHd();
-inline constexpr data::FieldDef PRTimHd_fields[] = {
-    data::field<&PRTimHdRecord::ADDITIONALMCWITH>("ADDITIONALMCWITH", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::ATTACHMENTS>("ATTACHMENTS", data::FieldType::Byte),
-    data::field<&PRTimHdRecord::BatchID>("BatchID", data::FieldType::Text, 10),
-    data::field<&PRTimHdRecord::CHECKDATE>("CHECKDATE", data::FieldType::Date),
-    data::field<&PRTimHdRecord::CheckNo>("CheckNo", data::FieldType::Text, 15),
-    data::field<&PRTimHdRecord::EmployeeID>("EmployeeID", data::FieldType::ULong),
-    data::field<&PRTimHdRecord::ENDDATE>("ENDDATE", data::FieldType::Date),
-    data::field<&PRTimHdRecord::FEDERAL>("FEDERAL", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::FICAMATCH>("FICAMATCH", data::FieldType::Byte),
-    data::field<&PRTimHdRecord::LOCAL>("LOCAL", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::MEDICARE>("MEDICARE", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::NETPAY>("NETPAY", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::SDI>("SDI", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::SOCSEC>("SOCSEC", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::STATE>("STATE", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::TARGETSALARY>("TARGETSALARY", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::TIER2>("TIER2", data::FieldType::Decimal, 15, 2),
-    data::field<&PRTimHdRecord::TimesheetID>("TimesheetID", data::FieldType::ULong),
-    data::field<&PRTimHdRecord::TOTALHOURS>("TOTALHOURS", data::FieldType::Decimal, 7, 2),
-    data::field<&PRTimHdRecord::TYPE>("TYPE", data::FieldType::Text, 1),
-    data::field<&PRTimHdRecord::VOIDBATCH>("VOIDBATCH", data::FieldType::UShort),
-    data::field<&PRTimHdRecord::VOIDREASON>("VOIDREASON", data::FieldType::Text, 30),
-    data::field<&PRTimHdRecord::VOIDTYPE>("VOIDTYPE", data::FieldType::Text, 1),
-    data::field<&PRTimHdRecord::VOIDTRANSID>("VOIDTRANSID", data::FieldType::ULong),
-    data::field<&PRTimHdRecord::PIECEWORK>("PIECEWORK", data::FieldType::Byte),
-    data::field<&PRTimHdRecord::INSTANTCHECK>("INSTANTCHECK", data::FieldType::Byte),
-};
-inline constexpr data::KeyPart PRTimHd_key0[] = {{17, false}};
-inline constexpr data::KeyPart PRTimHd_key1[] = {{2, false}};
-inline constexpr data::KeyPart PRTimHd_key2[] = {{2, false}, {5, false}};
-inline constexpr data::KeyPart PRTimHd_key3[] = {{2, false}, {17, false}};
-inline constexpr data::KeyPart PRTimHd_key4[] = {{5, false}};
-inline constexpr data::KeyDef PRTimHd_keys[] = {
-    {"KEYTIMESHEETID", PRTimHd_key0, data::kUnique | data::kAutoNumber},
-    {"KEYBATCHID", PRTimHd_key1, data::kDuplicates},
-    {"KEYBATCHEMPLOYEE", PRTimHd_key2, data::kDuplicates},
-    {"KEYBATCHTIMESHEETID", PRTimHd_key3, data::kDuplicates},
-    {"KEYEMPLOYEEID", PRTimHd_key4, data::kDuplicates},
-};
-inline constexpr data::FileDef PRTimHd_file{
-    "PRTimHd", "PRTH", PRTimHd_fields, PRTimHd_keys, data::record_ops<PRTimHdRecord>(), &Access_PRTimHd};
+extern const data::FieldDef PRTimHd_fields[26];
+extern const data::FileDef PRTimHd_file;
 inline constexpr data::Key PRTH_KEYTIMESHEETID{&PRTimHd_file, 0};
 inline constexpr data::Key PRTH_KEYBATCHID{&PRTimHd_file, 1};
 inline constexpr data::Key PRTH_KEYBATCHEMPLOYEE{&PRTimHd_file, 2};
 inline constexpr data::Key PRTH_KEYBATCHTIMESHEETID{&PRTimHd_file, 3};
 inline constexpr data::Key PRTH_KEYEMPLOYEEID{&PRTimHd_file, 4};
-inline thread_local PRTimHdRecord PRTH;
-inline data::FileManager& Access_PRTimHd() {
-    thread_local data::FileManager m(PRTimHd_file, &PRTH, "PRTimHd", "PRTH");
-    return m;
-}
-inline data::RelationManager& Relate_PRTimHd() {
-    return data::relate(Access_PRTimHd());
-}
+extern thread_local PRTimHdRecord PRTH;
+data::FileManager& Access_PRTimHd();
+data::RelationManager& Relate_PRTimHd();
 inline constexpr data::Key PRTH1_KEYTIMESHEETID{&PRTimHd_file, 0};
 inline constexpr data::Key PRTH1_KEYBATCHID{&PRTimHd_file, 1};
 inline constexpr data::Key PRTH1_KEYBATCHEMPLOYEE{&PRTimHd_file, 2};
 inline constexpr data::Key PRTH1_KEYBATCHTIMESHEETID{&PRTimHd_file, 3};
 inline constexpr data::Key PRTH1_KEYEMPLOYEEID{&PRTimHd_file, 4};
-inline thread_local PRTimHdRecord PRTH1;
-inline data::FileManager& Access_PRTIMHDALIAS() {
-    thread_local data::FileManager m(PRTimHd_file, &PRTH1, "PRTIMHDALIAS", "PRTH1");
-    return m;
-}
-inline data::RelationManager& Relate_PRTIMHDALIAS() {
-    return data::relate(Access_PRTIMHDALIAS());
-}
+extern thread_local PRTimHdRecord PRTH1;
+data::FileManager& Access_PRTIMHDALIAS();
+data::RelationManager& Relate_PRTIMHDALIAS();
 
 }  // namespace qal

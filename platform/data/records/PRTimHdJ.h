@@ -19,41 +19,23 @@ struct PRTimHdJRecord {
     std::uint32_t JOBTIMESHEETID = 0;
     qal::Day LastTimesheetDate = 0;
     std::uint32_t RECORDID = 0;
+
+    PRTimHdJRecord();
+    PRTimHdJRecord(const PRTimHdJRecord&);
+    PRTimHdJRecord(PRTimHdJRecord&&) noexcept;
+    PRTimHdJRecord& operator=(const PRTimHdJRecord&);
+    PRTimHdJRecord& operator=(PRTimHdJRecord&&) noexcept;
+    ~PRTimHdJRecord();
 };
 
-data::FileManager& Access_PRTimHdJ();
-inline constexpr data::FieldDef PRTimHdJ_fields[] = {
-    data::field<&PRTimHdJRecord::BATCHID>("BATCHID", data::FieldType::Text, 10),
-    data::field<&PRTimHdJRecord::ENDDATE>("ENDDATE", data::FieldType::Date),
-    data::field<&PRTimHdJRecord::JobID>("JobID", data::FieldType::Text, 10),
-    data::field<&PRTimHdJRecord::JOBTIMESHEETID>("JOBTIMESHEETID", data::FieldType::ULong),
-    data::field<&PRTimHdJRecord::LastTimesheetDate>("LastTimesheetDate", data::FieldType::Date),
-    data::field<&PRTimHdJRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-};
-inline constexpr data::KeyPart PRTimHdJ_key0[] = {{5, false}};
-inline constexpr data::KeyPart PRTimHdJ_key1[] = {{0, false}};
-inline constexpr data::KeyPart PRTimHdJ_key2[] = {{0, false}, {2, false}};
-inline constexpr data::KeyPart PRTimHdJ_key3[] = {{3, false}};
-inline constexpr data::KeyDef PRTimHdJ_keys[] = {
-    {"KEYRECORDID", PRTimHdJ_key0, data::kUnique | data::kAutoNumber},
-    {"KEYBATCHID", PRTimHdJ_key1, data::kDuplicates},
-    {"KEYBATCHJOB", PRTimHdJ_key2, data::kDuplicates},
-    {"KEYJOBTIMESHEETID", PRTimHdJ_key3, data::kUnique | data::kAutoNumber},
-};
-inline constexpr data::FileDef PRTimHdJ_file{
-    "PRTimHdJ",      "PRTHJ", PRTimHdJ_fields, PRTimHdJ_keys, data::record_ops<PRTimHdJRecord>(),
-    &Access_PRTimHdJ};
+extern const data::FieldDef PRTimHdJ_fields[6];
+extern const data::FileDef PRTimHdJ_file;
 inline constexpr data::Key PRTHJ_KEYRECORDID{&PRTimHdJ_file, 0};
 inline constexpr data::Key PRTHJ_KEYBATCHID{&PRTimHdJ_file, 1};
 inline constexpr data::Key PRTHJ_KEYBATCHJOB{&PRTimHdJ_file, 2};
 inline constexpr data::Key PRTHJ_KEYJOBTIMESHEETID{&PRTimHdJ_file, 3};
-inline thread_local PRTimHdJRecord PRTHJ;
-inline data::FileManager& Access_PRTimHdJ() {
-    thread_local data::FileManager m(PRTimHdJ_file, &PRTHJ, "PRTimHdJ", "PRTHJ");
-    return m;
-}
-inline data::RelationManager& Relate_PRTimHdJ() {
-    return data::relate(Access_PRTimHdJ());
-}
+extern thread_local PRTimHdJRecord PRTHJ;
+data::FileManager& Access_PRTimHdJ();
+data::RelationManager& Relate_PRTimHdJ();
 
 }  // namespace qal

@@ -24,36 +24,20 @@ struct PRUnHdRecord {
     qal::FixedString<2> STATE;
     std::uint16_t UNIONID = 0;
     qal::FixedString<10> ZIP;
+
+    PRUnHdRecord();
+    PRUnHdRecord(const PRUnHdRecord&);
+    PRUnHdRecord(PRUnHdRecord&&) noexcept;
+    PRUnHdRecord& operator=(const PRUnHdRecord&);
+    PRUnHdRecord& operator=(PRUnHdRecord&&) noexcept;
+    ~PRUnHdRecord();
 };
 
-data::FileManager& Access_PRUnHd();
-inline constexpr data::FieldDef PRUnHd_fields[] = {
-    data::field<&PRUnHdRecord::ADDRESS1>("ADDRESS1", data::FieldType::Text, 40),
-    data::field<&PRUnHdRecord::ADDRESS2>("ADDRESS2", data::FieldType::Text, 40),
-    data::field<&PRUnHdRecord::CITY>("CITY", data::FieldType::Text, 20),
-    data::field<&PRUnHdRecord::CONTACT>("CONTACT", data::FieldType::Text, 30),
-    data::field<&PRUnHdRecord::Description>("Description", data::FieldType::Text, 30),
-    data::field<&PRUnHdRecord::FAX>("FAX", data::FieldType::Text, 20),
-    data::field<&PRUnHdRecord::PHONE>("PHONE", data::FieldType::Text, 20),
-    data::field<&PRUnHdRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&PRUnHdRecord::STATE>("STATE", data::FieldType::Text, 2),
-    data::field<&PRUnHdRecord::UNIONID>("UNIONID", data::FieldType::UShort),
-    data::field<&PRUnHdRecord::ZIP>("ZIP", data::FieldType::Text, 10),
-};
-inline constexpr data::KeyPart PRUnHd_key0[] = {{9, false}};
-inline constexpr data::KeyDef PRUnHd_keys[] = {
-    {"KEYUNIONID", PRUnHd_key0, data::kUnique},
-};
-inline constexpr data::FileDef PRUnHd_file{
-    "PRUnHd", "PRUH", PRUnHd_fields, PRUnHd_keys, data::record_ops<PRUnHdRecord>(), &Access_PRUnHd};
+extern const data::FieldDef PRUnHd_fields[11];
+extern const data::FileDef PRUnHd_file;
 inline constexpr data::Key PRUH_KEYUNIONID{&PRUnHd_file, 0};
-inline thread_local PRUnHdRecord PRUH;
-inline data::FileManager& Access_PRUnHd() {
-    thread_local data::FileManager m(PRUnHd_file, &PRUH, "PRUnHd", "PRUH");
-    return m;
-}
-inline data::RelationManager& Relate_PRUnHd() {
-    return data::relate(Access_PRUnHd());
-}
+extern thread_local PRUnHdRecord PRUH;
+data::FileManager& Access_PRUnHd();
+data::RelationManager& Relate_PRUnHd();
 
 }  // namespace qal

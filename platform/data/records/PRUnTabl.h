@@ -21,39 +21,22 @@ struct PRUnTablRecord {
     double REGULARRATE = 0;
     std::uint16_t TABLEID = 0;
     qal::FixedString<10> UNIONID;
+
+    PRUnTablRecord();
+    PRUnTablRecord(const PRUnTablRecord&);
+    PRUnTablRecord(PRUnTablRecord&&) noexcept;
+    PRUnTablRecord& operator=(const PRUnTablRecord&);
+    PRUnTablRecord& operator=(PRUnTablRecord&&) noexcept;
+    ~PRUnTablRecord();
 };
 
-data::FileManager& Access_PRUnTabl();
-inline constexpr data::FieldDef PRUnTabl_fields[] = {
-    data::field<&PRUnTablRecord::CERTID>("CERTID", data::FieldType::Text, 8),
-    data::field<&PRUnTablRecord::Description>("Description", data::FieldType::Text, 30),
-    data::field<&PRUnTablRecord::JobID>("JobID", data::FieldType::Text, 10),
-    data::field<&PRUnTablRecord::OVERTIMERATE>("OVERTIMERATE", data::FieldType::Real),
-    data::field<&PRUnTablRecord::PREMIUMRATE>("PREMIUMRATE", data::FieldType::Real),
-    data::field<&PRUnTablRecord::REGULARRATE>("REGULARRATE", data::FieldType::Real),
-    data::field<&PRUnTablRecord::TABLEID>("TABLEID", data::FieldType::UShort),
-    data::field<&PRUnTablRecord::UNIONID>("UNIONID", data::FieldType::Text, 10),
-};
-inline constexpr data::KeyPart PRUnTabl_key0[] = {{2, false}, {0, false}};
-inline constexpr data::KeyPart PRUnTabl_key1[] = {{6, false}};
-inline constexpr data::KeyPart PRUnTabl_key2[] = {{7, false}};
-inline constexpr data::KeyDef PRUnTabl_keys[] = {
-    {"KEYJOBCERT", PRUnTabl_key0, data::kDuplicates},
-    {"KEYTABLEID", PRUnTabl_key1, data::kUnique},
-    {"KEYUNIONID", PRUnTabl_key2, data::kDuplicates},
-};
-inline constexpr data::FileDef PRUnTabl_file{
-    "PRUnTabl", "PRUT", PRUnTabl_fields, PRUnTabl_keys, data::record_ops<PRUnTablRecord>(), &Access_PRUnTabl};
+extern const data::FieldDef PRUnTabl_fields[8];
+extern const data::FileDef PRUnTabl_file;
 inline constexpr data::Key PRUT_KEYJOBCERT{&PRUnTabl_file, 0};
 inline constexpr data::Key PRUT_KEYTABLEID{&PRUnTabl_file, 1};
 inline constexpr data::Key PRUT_KEYUNIONID{&PRUnTabl_file, 2};
-inline thread_local PRUnTablRecord PRUT;
-inline data::FileManager& Access_PRUnTabl() {
-    thread_local data::FileManager m(PRUnTabl_file, &PRUT, "PRUnTabl", "PRUT");
-    return m;
-}
-inline data::RelationManager& Relate_PRUnTabl() {
-    return data::relate(Access_PRUnTabl());
-}
+extern thread_local PRUnTablRecord PRUT;
+data::FileManager& Access_PRUnTabl();
+data::RelationManager& Relate_PRUnTabl();
 
 }  // namespace qal

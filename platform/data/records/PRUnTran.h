@@ -31,56 +31,24 @@ struct PRUnTranRecord {
     std::uint8_t TAXABLE = 0;
     std::uint8_t CASH = 0;
     std::uint8_t PAIDTOEMPLOYEE = 0;
+
+    PRUnTranRecord();
+    PRUnTranRecord(const PRUnTranRecord&);
+    PRUnTranRecord(PRUnTranRecord&&) noexcept;
+    PRUnTranRecord& operator=(const PRUnTranRecord&);
+    PRUnTranRecord& operator=(PRUnTranRecord&&) noexcept;
+    ~PRUnTranRecord();
 };
 
-data::FileManager& Access_PRUnTran();
-inline constexpr data::FieldDef PRUnTran_fields[] = {
-    data::field<&PRUnTranRecord::AMOUNT>("AMOUNT", data::FieldType::Decimal, 15, 2),
-    data::field<&PRUnTranRecord::CertifiedCraft>("CertifiedCraft", data::FieldType::Text, 8),
-    data::field<&PRUnTranRecord::EMPLOYEEID>("EMPLOYEEID", data::FieldType::ULong),
-    data::field<&PRUnTranRecord::FringeID>("FringeID", data::FieldType::UShort),
-    data::field<&PRUnTranRecord::OVERTIMEHOURS>("OVERTIMEHOURS", data::FieldType::Decimal, 5, 2),
-    data::field<&PRUnTranRecord::OVERTIMERATE>("OVERTIMERATE", data::FieldType::Decimal, 15, 2),
-    data::field<&PRUnTranRecord::POSTINGDATE>("POSTINGDATE", data::FieldType::Date),
-    data::field<&PRUnTranRecord::PREMIUMHOURS>("PREMIUMHOURS", data::FieldType::Decimal, 5, 2),
-    data::field<&PRUnTranRecord::PREMIUMRATE>("PREMIUMRATE", data::FieldType::Decimal, 15, 2),
-    data::field<&PRUnTranRecord::RECORDID>("RECORDID", data::FieldType::ULong),
-    data::field<&PRUnTranRecord::REGULARHOURS>("REGULARHOURS", data::FieldType::Decimal, 5, 2),
-    data::field<&PRUnTranRecord::REGULARRATE>("REGULARRATE", data::FieldType::Decimal, 15, 2),
-    data::field<&PRUnTranRecord::TRANSID>("TRANSID", data::FieldType::ULong),
-    data::field<&PRUnTranRecord::UnionID>("UnionID", data::FieldType::UShort),
-    data::field<&PRUnTranRecord::PAIDBY>("PAIDBY", data::FieldType::Text, 8),
-    data::field<&PRUnTranRecord::TAXABLE>("TAXABLE", data::FieldType::Byte),
-    data::field<&PRUnTranRecord::CASH>("CASH", data::FieldType::Byte),
-    data::field<&PRUnTranRecord::PAIDTOEMPLOYEE>("PAIDTOEMPLOYEE", data::FieldType::Byte),
-};
-inline constexpr data::KeyPart PRUnTran_key0[] = {{9, false}};
-inline constexpr data::KeyPart PRUnTran_key1[] = {{12, false}};
-inline constexpr data::KeyPart PRUnTran_key2[] = {{12, false}, {13, false}, {3, false}};
-inline constexpr data::KeyPart PRUnTran_key3[] = {{2, false}};
-inline constexpr data::KeyPart PRUnTran_key4[] = {{6, false}};
-inline constexpr data::KeyDef PRUnTran_keys[] = {
-    {"KEYRECORDID", PRUnTran_key0, data::kUnique | data::kAutoNumber},
-    {"KEYTRANSID", PRUnTran_key1, data::kDuplicates},
-    {"KEYTRANSUNIONFRINGE", PRUnTran_key2, data::kDuplicates},
-    {"KEYEMPLOYEEID", PRUnTran_key3, data::kDuplicates},
-    {"KEYDATE", PRUnTran_key4, data::kDuplicates},
-};
-inline constexpr data::FileDef PRUnTran_file{
-    "PRUnTran",      "PRUNTR", PRUnTran_fields, PRUnTran_keys, data::record_ops<PRUnTranRecord>(),
-    &Access_PRUnTran};
+extern const data::FieldDef PRUnTran_fields[18];
+extern const data::FileDef PRUnTran_file;
 inline constexpr data::Key PRUNTR_KEYRECORDID{&PRUnTran_file, 0};
 inline constexpr data::Key PRUNTR_KEYTRANSID{&PRUnTran_file, 1};
 inline constexpr data::Key PRUNTR_KEYTRANSUNIONFRINGE{&PRUnTran_file, 2};
 inline constexpr data::Key PRUNTR_KEYEMPLOYEEID{&PRUnTran_file, 3};
 inline constexpr data::Key PRUNTR_KEYDATE{&PRUnTran_file, 4};
-inline thread_local PRUnTranRecord PRUNTR;
-inline data::FileManager& Access_PRUnTran() {
-    thread_local data::FileManager m(PRUnTran_file, &PRUNTR, "PRUnTran", "PRUNTR");
-    return m;
-}
-inline data::RelationManager& Relate_PRUnTran() {
-    return data::relate(Access_PRUnTran());
-}
+extern thread_local PRUnTranRecord PRUNTR;
+data::FileManager& Access_PRUnTran();
+data::RelationManager& Relate_PRUnTran();
 
 }  // namespace qal

@@ -16,28 +16,20 @@ struct PRWCRecord {
     qal::FixedString<30> DESCRIPTION;
     std::uint16_t RECORDID = 0;
     qal::FixedString<8> WCID;
+
+    PRWCRecord();
+    PRWCRecord(const PRWCRecord&);
+    PRWCRecord(PRWCRecord&&) noexcept;
+    PRWCRecord& operator=(const PRWCRecord&);
+    PRWCRecord& operator=(PRWCRecord&&) noexcept;
+    ~PRWCRecord();
 };
 
-data::FileManager& Access_PRWC();
-inline constexpr data::FieldDef PRWC_fields[] = {
-    data::field<&PRWCRecord::DESCRIPTION>("DESCRIPTION", data::FieldType::Text, 30),
-    data::field<&PRWCRecord::RECORDID>("RECORDID", data::FieldType::UShort),
-    data::field<&PRWCRecord::WCID>("WCID", data::FieldType::Text, 8),
-};
-inline constexpr data::KeyPart PRWC_key0[] = {{2, false}};
-inline constexpr data::KeyDef PRWC_keys[] = {
-    {"KEYWCID", PRWC_key0, data::kUnique},
-};
-inline constexpr data::FileDef PRWC_file{
-    "PRWC", "PRWC", PRWC_fields, PRWC_keys, data::record_ops<PRWCRecord>(), &Access_PRWC};
+extern const data::FieldDef PRWC_fields[3];
+extern const data::FileDef PRWC_file;
 inline constexpr data::Key PRWC_KEYWCID{&PRWC_file, 0};
-inline thread_local PRWCRecord PRWC;
-inline data::FileManager& Access_PRWC() {
-    thread_local data::FileManager m(PRWC_file, &PRWC, "PRWC", "PRWC");
-    return m;
-}
-inline data::RelationManager& Relate_PRWC() {
-    return data::relate(Access_PRWC());
-}
+extern thread_local PRWCRecord PRWC;
+data::FileManager& Access_PRWC();
+data::RelationManager& Relate_PRWC();
 
 }  // namespace qal

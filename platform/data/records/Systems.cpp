@@ -1,0 +1,153 @@
+// Data file Systems: its tables, buffers and managers. Written by tools/gen_records.py.
+#include "platform/data/records/Systems.h"
+
+namespace qal {
+
+SystemsRecord::SystemsRecord() = default;
+SystemsRecord::SystemsRecord(const SystemsRecord&) = default;
+SystemsRecord::SystemsRecord(SystemsRecord&&) noexcept = default;
+SystemsRecord& SystemsRecord::operator=(const SystemsRecord&) = default;
+SystemsRecord& SystemsRecord::operator=(SystemsRecord&&) noexcept = default;
+SystemsRecord::~SystemsRecord() = default;
+
+constinit const data::FieldDef Systems_fields[118] = {
+    data::field<&SystemsRecord::ADJUSTSS>("ADJUSTSS", data::FieldType::Byte),
+    data::field<&SystemsRecord::BREAKOUTBURDEN>("BREAKOUTBURDEN", data::FieldType::Byte),
+    data::field<&SystemsRecord::CREATEAPINVOICE>("CREATEAPINVOICE", data::FieldType::Byte),
+    data::field<&SystemsRecord::DEFAULTSTATE>("DEFAULTSTATE", data::FieldType::Text, 2),
+    data::field<&SystemsRecord::EquipmentAccrualsFICA>("EquipmentAccrualsFICA", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::EquipmentAccrualsLiability>("EquipmentAccrualsLiability",
+                                                            data::FieldType::Text, 12),
+    data::field<&SystemsRecord::EquipmentAccrualsMatch>("EquipmentAccrualsMatch", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::EquipmentAccrualsUnemployment>("EquipmentAccrualsUnemployment",
+                                                               data::FieldType::Text, 12),
+    data::field<&SystemsRecord::EquipmentAccrualsWorkComp>("EquipmentAccrualsWorkComp", data::FieldType::Text,
+                                                           12),
+    data::field<&SystemsRecord::FederalTax>("FederalTax", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::FEDTAXBATCH>("FEDTAXBATCH", data::FieldType::Short),
+    data::field<&SystemsRecord::FEDTAXCREATENEW>("FEDTAXCREATENEW", data::FieldType::Byte),
+    data::field<&SystemsRecord::FedTaxID>("FedTaxID", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::FEDTAXVENDORID>("FEDTAXVENDORID", data::FieldType::Long),
+    data::field<&SystemsRecord::FedUnempAcct>("FedUnempAcct", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::FEDUNEMPBATCH>("FEDUNEMPBATCH", data::FieldType::UShort),
+    data::field<&SystemsRecord::FEDUNEMPCREATENEW>("FEDUNEMPCREATENEW", data::FieldType::Byte),
+    data::field<&SystemsRecord::FEDUNEMPVENDORID>("FEDUNEMPVENDORID", data::FieldType::Long),
+    data::field<&SystemsRecord::FieldAccrualsFICA>("FieldAccrualsFICA", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::FieldAccrualsLiability>("FieldAccrualsLiability", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::FieldAccrualsMatch>("FieldAccrualsMatch", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::FieldAccrualsUnemployment>("FieldAccrualsUnemployment", data::FieldType::Text,
+                                                           14),
+    data::field<&SystemsRecord::FieldAccrualsWorkComp>("FieldAccrualsWorkComp", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::LOGEMPLOYEECHANGES>("LOGEMPLOYEECHANGES", data::FieldType::Byte),
+    data::field<&SystemsRecord::MCAccrual>("MCAccrual", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::MCBATCH>("MCBATCH", data::FieldType::Short),
+    data::field<&SystemsRecord::MCCREATENEW>("MCCREATENEW", data::FieldType::Byte),
+    data::field<&SystemsRecord::MCDeduct>("MCDeduct", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::MCVENDORID>("MCVENDORID", data::FieldType::Long),
+    data::field<&SystemsRecord::OfficeAccrualsFICA>("OfficeAccrualsFICA", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::OfficeAccrualsLiability>("OfficeAccrualsLiability", data::FieldType::Text,
+                                                         12),
+    data::field<&SystemsRecord::OfficeAccrualsMatch>("OfficeAccrualsMatch", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::OfficeAccrualsUnemployement>("OfficeAccrualsUnemployement",
+                                                             data::FieldType::Text, 12),
+    data::field<&SystemsRecord::OfficeAccrualsWorkComp>("OfficeAccrualsWorkComp", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::OVERTIMESPREAD>("OVERTIMESPREAD", data::FieldType::Byte),
+    data::field<&SystemsRecord::PAYRATEDEFAULT>("PAYRATEDEFAULT", data::FieldType::Byte),
+    data::field<&SystemsRecord::PAYROLLTYPE>("PAYROLLTYPE", data::FieldType::Byte),
+    data::field<&SystemsRecord::PENSIONPAY>("PENSIONPAY", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::PENSIONPAY2>("PENSIONPAY2", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::PENSIONPAYCOSTCODE>("PENSIONPAYCOSTCODE", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::PensionTitle>("PensionTitle", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::POSTINSUMMARY>("POSTINSUMMARY", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRCHECKCOLLATE>("PRCHECKCOLLATE", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRCHECKCOMPANYNAMEONSTUB>("PRCHECKCOMPANYNAMEONSTUB", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRCheckCopies>("PRCheckCopies", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRCheckFilename>("PRCheckFilename", data::FieldType::Text, 250),
+    data::field<&SystemsRecord::PRCheckFormat>("PRCheckFormat", data::FieldType::Text, 10),
+    data::field<&SystemsRecord::PRCheckFormatOption>("PRCheckFormatOption", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRChecking>("PRChecking", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::PRCHECKPAYPERIODRANGE>("PRCHECKPAYPERIODRANGE", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRCheckPrinter>("PRCheckPrinter", data::FieldType::Text, 35),
+    data::field<&SystemsRecord::PRCHECKSTUBDETAILDISPLAY>("PRCHECKSTUBDETAILDISPLAY", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRCheckStubFlags>("PRCheckStubFlags", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRDDCash>("PRDDCash", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::PremiumEarnings>("PremiumEarnings", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::PRFORCECERTIFIEDDEFAULTS>("PRFORCECERTIFIEDDEFAULTS", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRFundSource>("PRFundSource", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::PRPostInSummary>("PRPostInSummary", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRPRINTCHECKNUMBER>("PRPRINTCHECKNUMBER", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRPRINTJCSUMMARY>("PRPRINTJCSUMMARY", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRSICKPAYONSTUB>("PRSICKPAYONSTUB", data::FieldType::Byte),
+    data::field<&SystemsRecord::PRVACATIONONSTUB>("PRVACATIONONSTUB", data::FieldType::Byte),
+    data::field<&SystemsRecord::REGULARHOURLIMIT>("REGULARHOURLIMIT", data::FieldType::Decimal, 3, 0),
+    data::field<&SystemsRecord::ROUNDFEDERALTAX>("ROUNDFEDERALTAX", data::FieldType::Byte),
+    data::field<&SystemsRecord::SHOWZEROSICKPAYONSTUB>("SHOWZEROSICKPAYONSTUB", data::FieldType::Byte),
+    data::field<&SystemsRecord::SHOWZEROVACATIONONSTUB>("SHOWZEROVACATIONONSTUB", data::FieldType::Byte),
+    data::field<&SystemsRecord::SICKPAY>("SICKPAY", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::SICKPAY2>("SICKPAY2", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::SICKPAYCOSTCODE>("SICKPAYCOSTCODE", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::SickTitle>("SickTitle", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::SSAccrual>("SSAccrual", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::SSBATCH>("SSBATCH", data::FieldType::Short),
+    data::field<&SystemsRecord::SSCREATENEW>("SSCREATENEW", data::FieldType::Byte),
+    data::field<&SystemsRecord::SSDeduct>("SSDeduct", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::SSONCHECK>("SSONCHECK", data::FieldType::Byte),
+    data::field<&SystemsRecord::SSVENDORID>("SSVENDORID", data::FieldType::Long),
+    data::field<&SystemsRecord::T2Accrual>("T2Accrual", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::T2Deduct>("T2Deduct", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::TRACKPREMIUM>("TRACKPREMIUM", data::FieldType::Byte),
+    data::field<&SystemsRecord::TRANSFERPRFUNDS>("TRANSFERPRFUNDS", data::FieldType::Byte),
+    data::field<&SystemsRecord::UnionAccruals>("UnionAccruals", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::UnionAccrualsNonJob>("UnionAccrualsNonJob", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::VacationPay>("VacationPay", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::VACATIONPAY2>("VACATIONPAY2", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::VACATIONPAYCOSTCODE>("VACATIONPAYCOSTCODE", data::FieldType::Text, 14),
+    data::field<&SystemsRecord::VacationTitle>("VacationTitle", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::WAGESPAYABLE>("WAGESPAYABLE", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::WARNUNPAIDCOMMISSION>("WARNUNPAIDCOMMISSION", data::FieldType::Byte),
+    data::field<&SystemsRecord::STATE>("STATE", data::FieldType::Text, 2),
+    data::field<&SystemsRecord::ACAContactFirst>("ACAContactFirst", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ACAContactLast>("ACAContactLast", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ACAContactMiddle>("ACAContactMiddle", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::ACAContactSuffix>("ACAContactSuffix", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ADDRESS1>("ADDRESS1", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ADDRESS2>("ADDRESS2", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::CITY>("CITY", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::COMPANYNAME>("COMPANYNAME", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::Country>("Country", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::FAX>("FAX", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::INDUSTRYDESCRIPTION>("INDUSTRYDESCRIPTION", data::FieldType::Text, 30),
+    data::field<&SystemsRecord::LICENSENUMBER>("LICENSENUMBER", data::FieldType::Text, 56),
+    data::field<&SystemsRecord::MCRATE>("MCRATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::MedicareWageLimit>("MedicareWageLimit", data::FieldType::Decimal, 15, 2),
+    data::field<&SystemsRecord::NAICS>("NAICS", data::FieldType::Text, 6),
+    data::field<&SystemsRecord::PHONE>("PHONE", data::FieldType::Text, 20),
+    data::field<&SystemsRecord::SIC>("SIC", data::FieldType::Text, 4),
+    data::field<&SystemsRecord::SSRATE>("SSRATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::T2EMPLERATE>("T2EMPLERATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::T2EMPLRRATE>("T2EMPLRRATE", data::FieldType::Decimal, 9, 4),
+    data::field<&SystemsRecord::WCPOLICYNUMBER>("WCPOLICYNUMBER", data::FieldType::Text, 40),
+    data::field<&SystemsRecord::ZIP>("ZIP", data::FieldType::Text, 10),
+    data::field<&SystemsRecord::JobCostAccount>("JobCostAccount", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::MissingAccounts>("MissingAccounts", data::FieldType::Text, 12),
+    data::field<&SystemsRecord::LastPostingJournalNo>("LastPostingJournalNo", data::FieldType::ULong),
+    data::field<&SystemsRecord::RATECHANGELINES>("RATECHANGELINES", data::FieldType::Byte),
+    data::field<&SystemsRecord::WARNDUPLICATESSN>("WARNDUPLICATESSN", data::FieldType::Byte),
+    data::field<&SystemsRecord::LicenseType>("LicenseType", data::FieldType::Text, 5),
+    data::field<&SystemsRecord::PWCRNumber>("PWCRNumber", data::FieldType::Text, 10),
+};
+
+namespace {}  // namespace
+
+constinit const data::FileDef Systems_file{
+    "Systems", "SYS", Systems_fields, {}, data::record_ops<SystemsRecord>(), &Access_Systems};
+thread_local SystemsRecord SYS;
+data::FileManager& Access_Systems() {
+    thread_local data::FileManager m(Systems_file, &SYS, "Systems", "SYS");
+    return m;
+}
+data::RelationManager& Relate_Systems() {
+    return data::relate(Access_Systems());
+}
+
+}  // namespace qal
