@@ -14,6 +14,7 @@
 #include "platform/report/page_renderer.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::components {
 
@@ -209,12 +210,10 @@ std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file,
         for (const Placement& pl : p->placements)
             if (pl.image > static_cast<std::int32_t>(document->images.size())) return PXC_ERR_ARGUMENT;
 
-    const std::string target(file);
-    const std::string part = target + ".part" + std::to_string(::getpid());
-    // Checks, vouchers and reports are pay documents: readable by their owner alone.
-    if (!make_owner_only_file(part).ok()) return PXC_ERR_WRITE;
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create(part.c_str(), document->pages[0]->width, document->pages[0]->height);
+    // Checks, vouchers and reports are pay documents: readable by their owner alone, and whole.
+    WholeFile out{std::string_view(file)};
+    if (!out.open().ok()) return PXC_ERR_WRITE;
+    cairo_surface_t* surface = report::pdf_surface_into(out, document->pages[0]->width, document->pages[0]->height);
     if (document->version != 0)
         cairo_pdf_surface_restrict_to_version(
             surface, document->version == 0x14 ? CAIRO_PDF_VERSION_1_4 : CAIRO_PDF_VERSION_1_5);
@@ -239,10 +238,7 @@ std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file,
     const bool ok = pages_read && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     // Replaces a file of that name (a reserved temporary name) in one step.
-    if (!ok || std::rename(part.c_str(), target.c_str()) != 0) {
-        (void)remove_file(part);
-        return PXC_ERR_WRITE;
-    }
+    if (!ok || !out.commit().ok()) return PXC_ERR_WRITE;
     return PXC_OK;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/report/text_codec.h"
 #include "platform/report/wmf_format.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 
 // Fontconfig keeps its configuration for the life of the process; the leak checker should not
 // count it. Weak, so that a program with suppressions of its own keeps them.
@@ -439,13 +440,24 @@ RenderResult render_png(const std::string& page_file, const std::string& png_fil
     return {true, {}, 1};
 }
 
+cairo_surface_t* pdf_surface_into(WholeFile& file, double width_pt, double height_pt) {
+    return cairo_pdf_surface_create_for_stream(
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            const std::string_view bytes(reinterpret_cast<const char*>(data), length);
+            return static_cast<WholeFile*>(closure)->write(bytes).ok() ? CAIRO_STATUS_SUCCESS
+                                                                       : CAIRO_STATUS_WRITE_ERROR;
+        },
+        &file, width_pt, height_pt);
+}
+
 RenderResult render_pdf(std::span<const std::string> page_files, const std::string& pdf_file,
                         PageRenderer::Runs runs) {
     RenderResult result;
-    // Reports hold pay figures: the file is its owner's alone, whatever the umask.
-    if (const FileResult made = make_owner_only_file(pdf_file); !made.ok())
+    // Reports hold pay figures: the file is its owner's alone, whatever the umask, and whole.
+    WholeFile out(pdf_file);
+    if (const FileResult made = out.open(); !made.ok())
         return {false, "cannot create " + pdf_file + ": " + made.message, 0};
-    cairo_surface_t* surface = cairo_pdf_surface_create(pdf_file.c_str(), 612, 792);
+    cairo_surface_t* surface = pdf_surface_into(out, 612, 792);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return {false, "cannot create " + pdf_file, 0};
@@ -469,6 +481,8 @@ RenderResult render_pdf(std::span<const std::string> page_files, const std::stri
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
         return {false, pdf_file + ": " + cairo_status_to_string(status), result.pages};
+    if (const FileResult put = out.commit(); !put.ok())
+        return {false, pdf_file + ": " + put.message, result.pages};
     result.ok = result.pages > 0 || page_files.empty();
     return result;
 }

@@ -8,6 +8,11 @@
 #include "platform/report/wmf_reader.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace qal {
+class WholeFile;
+}
 
 namespace qal::report {
 
@@ -35,6 +40,9 @@ class PageRenderer {
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// A PDF surface whose bytes go to an opened WholeFile (owner-only, put in place when committed).
+cairo_surface_t* pdf_surface_into(WholeFile& file, double width_pt, double height_pt);
 
 RenderResult render_png(const std::string& page_file, const std::string& png_file, double dpi = 96);
 // Files that are not page files are left out; the result says how many pages were drawn.

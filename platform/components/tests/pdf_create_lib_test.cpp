@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include "platform/report/page_renderer.h"
 #include "platform/report/report.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::components {
@@ -130,6 +134,30 @@ TEST(PdfCreateLib, ThePdfIsItsOwnersAloneWhateverTheUmask) {
     ASSERT_EQ(PXC_ReleaseDocument(d), PXC_OK);
     EXPECT_EQ(std::filesystem::status(pdf).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // A run killed while it wrote leaves its work file; the next whole run takes it away.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WholeFile f(pdf);
+        if (f.open().ok() && f.write("%PDF-1.5 half a").ok()) (void)!::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
+    ASSERT_EQ(add_page_file(d, pages.front()), PXC_OK);
+    EXPECT_EQ(PXC_WriteDocumentExA(d, pdf.c_str(), 260, 0, buffer), PXC_OK);
+    ASSERT_EQ(PXC_ReleaseDocument(d), PXC_OK);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+    EXPECT_EQ(read_binary(pdf).bytes.substr(0, 5), "%PDF-");
 }
 
 TEST(PdfCreateLib, RefusalsLeaveNoFile) {

@@ -1,0 +1,176 @@
+#include "platform/runtime/whole_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/scripted_messages.h"
+#include "testing/temp_folder.h"
+
+namespace qal {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public ::testing::Test {
+  protected:
+    testing::TempFolder dir;
+    std::string at(const std::string& name) const { return (dir / name).string(); }
+    std::vector<std::string> work_files() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().filename().string().find(".part") != std::string::npos)
+                out.push_back(e.path().filename().string());
+        return out;
+    }
+    static unsigned mode_of(const std::string& path) {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+    }
+};
+
+std::string read(const std::string& path) {
+    return read_binary(path).bytes;
+}
+
+TEST_F(WholeFileTest, TheTargetIsItsOwnersAloneAndWholeWhateverWasThere) {
+    struct Case {
+        const char* what;
+        mode_t umask;
+        void (*plant)(const std::string& target, const std::string& victim);
+        bool written;
+    };
+    const Case cases[] = {
+        {"absent, umask 022", 022, [](const std::string&, const std::string&) {}, true},
+        {"absent, umask 002", 002, [](const std::string&, const std::string&) {}, true},
+        {"an earlier file, 0644", 022,
+         [](const std::string& t, const std::string&) {
+             (void)write_binary(t, "old");
+             ::chmod(t.c_str(), 0644);
+         },
+         true},
+        {"a link to another's file", 002, [](const std::string& t, const std::string& v) { fs::create_symlink(v, t); },
+         true},
+        {"a work name planted as a link", 022,
+         [](const std::string& t, const std::string& v) { fs::create_symlink(v, t + ".part-aaaaaaaaaa"); }, true},
+        {"a folder", 022, [](const std::string& t, const std::string&) { fs::create_directory(t); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+        const std::string target = at("W2_2024.txt"), victim = at("victim");
+        ASSERT_TRUE(write_binary(victim, "theirs").ok());
+        c.plant(target, victim);
+        const mode_t kept = ::umask(c.umask);
+        const FileResult r = write_whole_file(target, "RA900000201\r\n");
+        ::umask(kept);
+        EXPECT_EQ(read(victim), "theirs");
+        if (c.written) {
+            ASSERT_TRUE(r.ok()) << r.message;
+            EXPECT_EQ(read(target), "RA900000201\r\n");
+            EXPECT_EQ(mode_of(target), 0600u);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+        } else {
+            EXPECT_FALSE(r.ok());
+            EXPECT_TRUE(fs::is_directory(target));
+        }
+        for (const std::string& w : work_files()) EXPECT_EQ(w, "W2_2024.txt.part-aaaaaaaaaa");
+    }
+}
+
+TEST_F(WholeFileTest, AnExceptionMidwayLeavesTheOldFileAndNoWorkFile) {
+    const std::string target = at("W2Report2026.csv");
+    ASSERT_TRUE(write_whole_file(target, "old whole").ok());
+    try {
+        WholeFile f(target);
+        ASSERT_TRUE(f.open().ok());
+        ASSERT_TRUE(f.write("half of the ").ok());
+        EXPECT_EQ(mode_of(f.work_path()), 0600u);
+        EXPECT_EQ(f.work_path().rfind(target + ".part-", 0), 0u) << f.work_path();
+        throw std::runtime_error("stopped");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(read(target), "old whole");
+    EXPECT_TRUE(work_files().empty());
+}
+
+TEST_F(WholeFileTest, AKilledRunLeavesOnlyAWorkFileThatTheRerunRemoves) {
+    const std::string target = at("W2 Report.pdf");
+    ASSERT_TRUE(write_whole_file(target, "earlier").ok());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WholeFile f(target);
+        if (f.open().ok() && f.write("part of a report").ok()) (void)!::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    // While the child lives, its work file is its own: a run beside it leaves it alone.
+    EXPECT_EQ(remove_stale_work_files(target), 0);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(read(target), "earlier");
+    ASSERT_EQ(work_files().size(), 1u);
+
+    ASSERT_TRUE(write_whole_file(target, "the whole report").ok());
+    EXPECT_EQ(read(target), "the whole report");
+    EXPECT_TRUE(work_files().empty());
+}
+
+TEST_F(WholeFileTest, TwoRunsAtOnceEachLeaveAWholeFile) {
+    const std::string target = at("W2.txt");
+    const std::string a(200'000, 'A'), b(150'000, 'B');
+    for (int round = 0; round < 20; ++round) {
+        std::thread one([&] { EXPECT_TRUE(write_whole_file(target, a).ok()); });
+        std::thread two([&] { EXPECT_TRUE(write_whole_file(target, b).ok()); });
+        one.join();
+        two.join();
+        const std::string got = read(target);
+        EXPECT_TRUE(got == a || got == b) << got.size();
+    }
+    EXPECT_TRUE(work_files().empty());
+}
+
+TEST_F(WholeFileTest, ReplacingAskedOfThePersonAndNeverALink) {
+    ScriptedMessages script;
+    script.expect("Replace it?", "No").expect("Replace it?", "Yes").expect("not a plain file", BUTTON_OK);
+    SessionScope scope(script);
+    const std::string target = at("401k.txt");
+    EXPECT_TRUE(may_replace(target, "the file", "Export"));  // nothing there: no question
+    ASSERT_TRUE(write_whole_file(target, "x").ok());
+    EXPECT_FALSE(may_replace(target, "the file", "Export"));
+    EXPECT_TRUE(may_replace(target, "the file", "Export"));
+    fs::create_symlink(target, at("link"));
+    EXPECT_FALSE(may_replace(at("link"), "the file", "Export"));
+    EXPECT_TRUE(script.unused().empty());
+}
+
+TEST_F(WholeFileTest, ARunFolderIsPrivateAndGoneWithItsGuard) {
+    std::string kept;
+    try {
+        RunFolder run("w2-test");
+        ASSERT_TRUE(run.ok());
+        kept = run.path();
+        EXPECT_EQ(mode_of(kept.substr(0, kept.size() - 1)), 0700u);
+        ASSERT_TRUE(write_whole_file(run.file("W2.txt"), "RW").ok());
+        throw std::runtime_error("stopped");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(fs::exists(kept));
+}
+
+}  // namespace
+}  // namespace qal

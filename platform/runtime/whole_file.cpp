@@ -1,0 +1,234 @@
+#include "platform/runtime/whole_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "platform/runtime/message.h"
+
+namespace qal {
+
+namespace {
+
+constexpr std::string_view kWorkMark = ".part-";
+
+std::string random_part() {
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 gen{std::random_device{}()};
+    std::string s;
+    for (int i = 0; i < 10; ++i) s += kChars[gen() % (sizeof kChars - 1)];
+    return s;
+}
+
+struct Split {
+    std::string folder;  // "." when the target has none
+    std::string name;
+};
+
+Split split(const std::string& target) {
+    const auto slash = target.find_last_of('/');
+    if (slash == std::string::npos) return {".", target};
+    return {slash == 0 ? "/" : target.substr(0, slash), target.substr(slash + 1)};
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes path when it is this user's plain file (or folder, with all of it) and no run holds its
+// lock: the run that made it is gone.
+bool remove_if_unheld(const std::string& path, bool folder) {
+    const int fd = ::open(path.c_str(),
+                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat held {}, now {};
+    if (::fstat(fd, &held) == 0 && held.st_uid == ::geteuid() &&
+        (folder ? S_ISDIR(held.st_mode) : S_ISREG(held.st_mode)) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &now) == 0 && same_file(held, now)) {
+        std::error_code ec;
+        if (folder)
+            removed = std::filesystem::remove_all(path, ec) > 0 && !ec;
+        else
+            removed = ::unlink(path.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
+}
+
+int remove_unheld(const std::string& folder, std::string_view prefix, bool folders) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view n = e->d_name;
+        if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix) names.emplace_back(n);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& n : names)
+        if (remove_if_unheld(folder + "/" + n, folders)) ++removed;
+    return removed;
+}
+
+FileResult write_all(int fd, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return file_error_from_errno(errno, path);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+// Opens a new owner-only name in folder (prefix + unique part), locked; the descriptor or -1.
+int make_locked(const std::string& folder, const std::string& prefix, std::string& path, int& err) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder + "/" + prefix + random_part();
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            err = errno;
+            return -1;
+        }
+        // A stale-file sweep by another run may take the name between open and lock: then start
+        // again under another name.
+        struct stat mine {}, there {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &there) == 0 &&
+            same_file(mine, there)) {
+            (void)::fchmod(fd, S_IRUSR | S_IWUSR);
+            return fd;
+        }
+        ::close(fd);
+    }
+    err = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+WholeFile::WholeFile(std::string_view target) : target_(native_path(target)) {}
+
+WholeFile::~WholeFile() {
+    discard();
+}
+
+FileResult WholeFile::open() {
+    discard();
+    failed_ = {};
+    if (target_.empty() || target_.back() == '/') return file_error_from_errno(EISDIR, target_);
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return file_error_from_errno(EISDIR, target_);
+    const Split s = split(target_);
+    const std::string prefix = s.name + std::string(kWorkMark);
+    (void)remove_unheld(s.folder, prefix, false);
+    int err = 0;
+    fd_ = make_locked(s.folder, prefix, work_, err);
+    if (fd_ < 0) {
+        work_.clear();
+        return file_error_from_errno(err, target_);
+    }
+    return {};
+}
+
+FileResult WholeFile::write(std::string_view bytes) {
+    if (fd_ < 0) return failed_.ok() ? file_error_from_errno(EBADF, target_) : failed_;
+    if (!failed_.ok()) return failed_;
+    failed_ = write_all(fd_, bytes, work_);
+    return failed_;
+}
+
+FileResult WholeFile::commit() {
+    if (fd_ < 0) return failed_.ok() ? file_error_from_errno(EBADF, target_) : failed_;
+    FileResult r = failed_;
+    if (r.ok() && ::fsync(fd_) != 0) r = file_error_from_errno(errno, work_);
+    if (r.ok() && ::rename(work_.c_str(), target_.c_str()) != 0) r = file_error_from_errno(errno, target_);
+    if (!r.ok()) {
+        discard();
+        return r;
+    }
+    // The rename itself on disk too.
+    const int dir = ::open(split(target_).folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
+    ::close(fd_);
+    fd_ = -1;
+    work_.clear();
+    return {};
+}
+
+void WholeFile::discard() {
+    if (fd_ < 0) return;
+    struct stat mine {}, there {};
+    if (::fstat(fd_, &mine) == 0 && ::lstat(work_.c_str(), &there) == 0 && same_file(mine, there))
+        (void)::unlink(work_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    work_.clear();
+}
+
+FileResult write_whole_file(std::string_view target, std::string_view bytes) {
+    WholeFile f(target);
+    if (FileResult r = f.open(); !r.ok()) return r;
+    if (FileResult r = f.write(bytes); !r.ok()) return r;
+    return f.commit();
+}
+
+int remove_stale_work_files(std::string_view target) {
+    const Split s = split(native_path(target));
+    return remove_unheld(s.folder, s.name + std::string(kWorkMark), false);
+}
+
+bool may_replace(const std::string& target, std::string_view what, const std::string& title) {
+    struct stat st {};
+    if (::lstat(native_path(target).c_str(), &st) != 0) return true;
+    if (!S_ISREG(st.st_mode)) {
+        message(target + " is not a plain file: " + std::string(what) + " is not written there.", title,
+                Icon::Exclamation);
+        return false;
+    }
+    return message("The file " + target + " already exists.||Replace it?", title, Icon::Question, "&Yes|&No", 2) ==
+           1;
+}
+
+RunFolder::RunFolder(std::string_view name) {
+    std::string base = private_folder("payroll-work");
+    if (base.empty()) return;
+    if (base.back() == '/') base.pop_back();
+    const std::string prefix = native_path(name) + "-";
+    (void)remove_unheld(base, prefix, true);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string pattern = base + "/" + prefix + "XXXXXX";
+        if (!::mkdtemp(pattern.data())) return;
+        const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat mine {}, there {};
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0 &&
+            ::lstat(pattern.c_str(), &there) == 0 && same_file(mine, there)) {
+            fd_ = fd;
+            path_ = pattern + "/";
+            return;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+RunFolder::~RunFolder() {
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace qal

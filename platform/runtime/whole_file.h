@@ -1,0 +1,79 @@
+#pragma once
+// The one way a file holding pay figures or social security numbers is written (e-files, exports,
+// PDFs, mail captures). The bytes go to a work file beside the target, named after it
+// ("<target>.part-<unique>"), made owner-only (0600) from its first byte and never through a link;
+// once all of them are on disk it is renamed over the target, so a reader sees the old file or the
+// new one whole, never half of either. A work file not put in place is removed whatever way the
+// writer is left, an exception included. Each work file is locked for its run's life: a later run
+// of the same target removes the work files a killed run left (their lock is free), never those of
+// a run still going.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/files.h"
+
+namespace qal {
+
+class WholeFile {
+  public:
+    explicit WholeFile(std::string_view target);
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    // Makes the work file (removing stale ones of this target first). A target that is a folder
+    // is refused here, before anything is written.
+    FileResult open();
+    FileResult write(std::string_view bytes);
+    // Synced to disk and renamed over the target; the work file is gone whatever the answer.
+    FileResult commit();
+    // Drops the work file, the target untouched.
+    void discard();
+
+    bool is_open() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    const std::string& target() const { return target_; }
+    const std::string& work_path() const { return work_; }
+
+  private:
+    std::string target_;
+    std::string work_;
+    int fd_ = -1;
+    FileResult failed_;  // the first failed write, answered again by commit()
+};
+
+// The whole of bytes as target, by a WholeFile.
+FileResult write_whole_file(std::string_view target, std::string_view bytes);
+
+// Removes the work files of target that no run holds any more (a killed run's); answers how many.
+int remove_stale_work_files(std::string_view target);
+
+// Whether target may be written: nothing there, or a plain file the person agrees to replace
+// ("The file ... already exists.||Replace it?"). Anything else there (a folder, a link) is
+// refused with a message naming what ("<target> is not a plain file: <what> is not written
+// there.").
+bool may_replace(const std::string& target, std::string_view what, const std::string& title);
+
+// A folder only this run can enter, for work copies that are not the target itself (a file
+// checked before it is copied out, PDFs cut apart to be mailed): made mode 0700 inside this
+// user's private folder, locked for the run's life, removed with everything in it when the guard
+// goes, whatever way. A later run removes the folders that killed runs left.
+class RunFolder {
+  public:
+    explicit RunFolder(std::string_view name);
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    bool ok() const { return !path_.empty(); }
+    // The folder, ending in "/" ("" when none could be made).
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const { return path_.empty() ? std::string() : path_ + std::string(name); }
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+}  // namespace qal
