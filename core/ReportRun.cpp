@@ -24,6 +24,7 @@
 #include "platform/report/previewer.h"
 #include "platform/report/printer.h"
 #include "platform/report/save_file_chooser.h"
+#include "platform/report/text_ink.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
@@ -72,6 +73,11 @@ std::string text(DisplayString which) {
 
 void add_export(std::vector<std::string>& rows, std::string_view row) {
     rows.emplace_back(row.substr(0, ReportRun::kExportRowWidth));
+}
+
+std::vector<report::LayoutFinding>& run_findings() {
+    static std::vector<report::LayoutFinding> findings;
+    return findings;
 }
 
 }  // namespace
@@ -402,10 +408,10 @@ void ReportRun::place_limit_lines() {
     for (int n = 1; n <= kLimitLines; ++n) {
         report::Control* c = report_->control(limit_control(n));
         if (!c) continue;
-        // Half the point size is a generous average width of a character.
-        const Mils per_char = std::max(c->font.size, 1) * 1000 / 72 / 2;
-        const Mils width = static_cast<Mils>(limit_text_[n - 1].size()) * per_char;
-        const int need = std::clamp(static_cast<int>((width + usable - 1) / usable), 1, kColumns);
+        // Measured as it will print: the columns it takes hold its ink.
+        const double width = report::inked_span(c->font, limit_text_[n - 1], 0).right;
+        int need = 1;
+        while (need < kColumns && (need - 1) * step + usable < width) ++need;
         int column = -1, row = -1, room = 0;
         for (int x = 0; x < kColumns && room < need; ++x)
             for (int y = 0; y < kRows && room < need; ++y)
@@ -415,6 +421,9 @@ void ReportRun::place_limit_lines() {
                     row = y;
                 }
         if (room == 0) {
+            if (!limit_text_[n - 1].empty())
+                report_->add_layout_finding(report::LayoutFault::TextCut, "?FOOTER", c->name,
+                                            limit_text_[n - 1]);
             limit_text_[n - 1].clear();
             continue;
         }
@@ -455,6 +464,8 @@ void ReportRun::output() {
     if (report_) {
         report_->end_report();
         pages_ = report_->take_pages();
+        const auto found = report_->layout_findings();
+        run_findings().insert(run_findings().end(), found.begin(), found.end());
         if (report_->failed()) {
             // Nothing of a report with a lost page is shown, printed or exported.
             values_.export_rows = 0;
@@ -629,6 +640,14 @@ void ReportRun::tell_nothing_to_print(bool preview, std::int64_t records) {
         preview ? DisplayString::NothingToPrvwTitle : DisplayString::NothingToPrntTitle;
     message(text(note) + "||" + nothing_to_print_text(records), text(caption), Icon::Exclamation,
             text(DisplayString::ButtonOk), 1);
+}
+
+const std::vector<report::LayoutFinding>& ReportRun::layout_findings() {
+    return run_findings();
+}
+
+void ReportRun::clear_layout_findings() {
+    run_findings().clear();
 }
 
 std::string ReportRun::nothing_to_print_text(std::int64_t records) {

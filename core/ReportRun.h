@@ -59,6 +59,10 @@ class ReportRun {
     // The note shown when a run made no pages: the display strings' "Nothing to Preview." or
     // "Nothing to Print." (by preview) and its caption, then the count of the primary file.
     static void tell_nothing_to_print(bool preview, std::int64_t records);
+    // With the layout check on (QALPR_LAYOUT_CHECK), the findings of the runs of this process
+    // since they were last cleared.
+    static const std::vector<report::LayoutFinding>& layout_findings();
+    static void clear_layout_findings();
 
   protected:
     // ----- what a report family supplies -----

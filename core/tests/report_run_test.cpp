@@ -139,6 +139,37 @@ TEST_F(ReportRunTest, ALongLimitLinePrintsWholeAcrossTheFooter) {
     EXPECT_NE(text.find("Line 5"), std::string::npos);
 }
 
+// The footer measures a limit line as it prints: a line of capitals takes the columns its ink
+// needs, and one the footer has no whole room for left is listed by the layout check.
+TEST_F(ReportRunTest, LimitLinesTakeTheColumnsTheirInkNeeds) {
+    struct Case {
+        int short_lines;
+        bool listed;
+    };
+    const std::string capitals = "MAXIMUM WAGE WORKERS, DEPARTMENT M";
+    const fs::path file = folder_ / "findings.txt";
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", file.c_str(), 1), 0);
+    add_employees(1);
+    const auto id = add_definition("One", 1, 1);
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
+    for (const Case& c : {Case{0, false}, Case{10, true}}) {
+        ReportRun::clear_layout_findings();
+        TestEmployeeReport r;
+        r.extra_limit_lines = c.short_lines;
+        r.long_limit_line = capitals;
+        run(r, id);
+        std::vector<std::string> listed;
+        for (const report::LayoutFinding& f : ReportRun::layout_findings()) listed.push_back(f.line());
+        if (c.listed)
+            EXPECT_EQ(listed, std::vector<std::string>{"PrintTestReport\t1\t?FOOTER\t?LIMIT12\t" + capitals +
+                                                       "\ttext cut"});
+        else
+            EXPECT_EQ(listed, std::vector<std::string>{});
+    }
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+}
+
 TEST_F(ReportRunTest, ProgressWindowReadsTwentyFiveDefinitionsPerTick) {
     add_employees(1);
     std::uint32_t last = 0;

@@ -36,6 +36,8 @@ struct Control {
     // print of its band, cut tells whether lines did not fit the box's height.
     bool wrap = false;
     bool cut = false;
+    // Cut at its box on purpose (a fixed-width field of a form): the layout check lets it be.
+    bool may_cut = false;
     std::string image;  // picture file of an image control: PNG, JPEG, GIF or BMP
     PictureFit fit = PictureFit::Stretch;
     // Text of a page-number control: "{n}" is the page number and "{m}" the number of pages,
@@ -70,6 +72,10 @@ struct Control {
     }
     Control& wrapped() {
         wrap = true;
+        return *this;
+    }
+    Control& cut_to_box() {
+        may_cut = true;
         return *this;
     }
     Control& bound(std::function<Value()> f) {

@@ -60,6 +60,9 @@ struct FontFaces::Impl {
             f.ascent = fe.ascent;
             f.descent = fe.descent;
             f.line_height = fe.height;
+            cairo_text_extents_t capital;
+            cairo_scaled_font_text_extents(sf, "H", &capital);
+            f.cap_height = -capital.y_bearing;
             std::string ch, utf8;
             for (int c = 32; c < 256; ++c) {
                 ch.assign(1, static_cast<char>(c));

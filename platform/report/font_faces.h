@@ -25,6 +25,7 @@ struct FontFace {
     double ascent = 0;
     double descent = 0;
     double line_height = 0;  // the face's own line spacing
+    double cap_height = 0;   // a capital's height above the baseline
     std::array<unsigned long, 256> glyph{};
     std::array<double, 256> advance{};
 };

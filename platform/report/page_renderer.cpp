@@ -13,6 +13,7 @@
 #include "platform/report/font_faces.h"
 #include "platform/report/picture_file.h"
 #include "platform/report/text_codec.h"
+#include "platform/report/text_ink.h"
 #include "platform/report/wmf_format.h"
 #include "platform/runtime/files.h"
 
@@ -32,28 +33,6 @@ constexpr double kMaxPngDpi = 1200;
 
 std::uint32_t le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-// Narrows [left, right) of a code-page text to its drawn characters: those up to the blank draw
-// nothing. Empty when none is drawn.
-void inked_span(const FontFace& face, std::string_view s, double& left, double& right) {
-    double pen = left, first = 0, last = 0;
-    bool inked = false;
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c > ' ') {
-            if (!inked) first = pen;
-            inked = true;
-            last = pen + face.advance[c];
-        }
-        pen += face.advance[c];
-    }
-    if (inked) {
-        left = first;
-        right = last;
-    } else {
-        right = left;
-    }
 }
 
 void set_color(cairo_t* cr, Color c) {
@@ -149,10 +128,8 @@ struct PageRenderer::Impl final : WmfVisitor {
         // The runtime clips a string to its box; only the sides matter in practice, since boxes are
         // often drawn exactly as high as the font. Only what inks the page can be cut: a number's
         // padding often runs past a narrow box, and blanks draw nothing unless underlined.
-        double ink_left = left, ink_right = left + width;
-        if (!utf8 && !(st.font.style & FONT_UNDERLINE)) inked_span(*current, s, ink_left, ink_right);
-        const bool clipped =
-            clip && ink_left < ink_right && (ink_left < clip->x - 0.5 || ink_right > clip->right() + 0.5);
+        const InkSpan ink = inked_span(*current, s, utf8, left, st.font.style & FONT_UNDERLINE);
+        const bool clipped = clip && cut_by(ink, clip->x, clip->right());
         const bool alone = !batching || utf8 || clipped || (st.font.style & FONT_UNDERLINE);
         if (run != Run::Glyphs || run_color != st.font.color || alone) flush();
         if (clipped) {

@@ -105,6 +105,8 @@ Report::Report(ReportLayout layout) : layout_(std::move(layout)), state_(std::ma
             if (!c.own_font) c.font = inherited;
     }
     breaks_.resize(layout_.breaks.size());
+    check_file_ = layout_check_file();
+    if (!check_file_.empty()) check_layout();
     for (BreakGroup& g : layout_.breaks) {
         g.header = control_name(g.header);
         g.footer = control_name(g.footer);
@@ -113,6 +115,23 @@ Report::Report(ReportLayout layout) : layout_(std::move(layout)), state_(std::ma
 }
 
 Report::~Report() = default;
+
+void Report::check_layout(bool on) {
+    if (!on)
+        check_.reset();
+    else if (!check_)
+        check_ = std::make_unique<LayoutCheck>(layout_.title);
+}
+
+std::span<const LayoutFinding> Report::layout_findings() const {
+    if (!check_) return {};
+    return check_->findings();
+}
+
+void Report::add_layout_finding(LayoutFault fault, std::string_view band, std::string_view control,
+                                std::string_view text) {
+    if (check_) check_->add(fault, band, control, text);
+}
 
 bool Report::bind(std::string_view name, std::function<Value()> use) {
     Control* c = control(name);
@@ -203,6 +222,12 @@ bool Report::on_paper(const Band& band, const Control& c, const Rect& r) {
     const Mils left = std::min(r.x, r.right()), right = std::max(r.x, r.right());
     const Mils top = std::min(r.y, r.bottom()), bottom = std::max(r.y, r.bottom());
     if (left >= 0 && top >= 0 && right <= state_->page_width && bottom <= state_->page_height) return true;
+    if (check_) {
+        // Listed, and the report goes on to find the rest.
+        check_->add(LayoutFault::PastPaperEdge, band.name, c.name.empty() ? "(background)" : c.name,
+                    c.kind == ControlKind::String ? control_text(c) : c.text);
+        return true;
+    }
     fail("band " + band.name + " runs past the paper's edge at " +
          (c.name.empty() ? "its background" : c.name));
     return false;
@@ -256,6 +281,7 @@ void Report::start_page() {
     state_->page_width = layout_.page_width();
     state_->page_height = layout_.page_height();
     state_->writer.begin(state_->page_width, state_->page_height);
+    if (check_) check_->start_page(page_);
     for (BandKind kind : {BandKind::Form, BandKind::Header})
         for (Band& b : layout_.bands)
             if (b.kind == kind && !b.hide) draw_band(b, b.at.x, b.at.y);
@@ -302,6 +328,7 @@ void Report::end_page() {
     for (Band& b : layout_.bands)
         if (b.kind == BandKind::Footer && !b.hide) draw_band(b, b.at.x, b.at.y);
     page_open_ = false;
+    if (check_) check_->end_page();
     if (failed_) return;
     const std::vector<std::uint8_t>& bytes = state_->writer.finish();
     std::string name = namer_ ? namer_(page_) : unique_page_file_name(page_);
@@ -358,12 +385,12 @@ void Report::draw_band(Band& band, Mils x, Mils y, const std::vector<std::string
                 under = s->second;
         const Color readable = readable_on(c.font.color, under);
         if (c.kind != ControlKind::String || readable == c.font.color) {
-            draw_control(c, x, y, texts ? &(*texts)[i] : nullptr);
+            draw_control(band, c, x, y, texts ? &(*texts)[i] : nullptr);
             continue;
         }
         const Color own = c.font.color;
         c.font.color = readable;
-        draw_control(c, x, y, texts ? &(*texts)[i] : nullptr);
+        draw_control(band, c, x, y, texts ? &(*texts)[i] : nullptr);
         c.font.color = own;
     }
 }
@@ -379,12 +406,14 @@ std::string Report::control_text(const Control& c) const {
     return c.text;
 }
 
-void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen) {
+void Report::draw_control(const Band& band, Control& c, Mils x, Mils y, const std::string* frozen) {
     WmfWriter& w = state_->writer;
     Rect r{x + c.at.x, y + c.at.y, c.at.w, c.at.h};
     switch (c.kind) {
         case ControlKind::String: {
             std::string text = frozen && !c.page_number ? *frozen : control_text(c);
+            if (check_ && !c.picture.empty() && !text.empty() && text.find_first_not_of('#') == std::string::npos)
+                check_->add(LayoutFault::FigureTooWide, band.name, c.name, text);
             if (c.background != kNoColor) w.rectangle(r, kNoColor, 0, c.background);
             if (micr::is_micr_font(c.font)) {
                 // The magnetic line is drawn as outlines, at the standard pitch for its size; a
@@ -401,28 +430,35 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
             Mils tx = c.align == Align::Right ? r.right() : c.align == Align::Center ? r.x + r.w / 2 : r.x;
             if (c.wrap && !c.page_number) {
                 const WrappedText wrapped = wrap_text(FontFaces::of_this_thread(), text, c.font, r.w, r.h);
-                for (std::size_t i = 0; i < wrapped.lines.size(); ++i)
-                    w.text(tx, r.y + static_cast<Mils>(i) * wrapped.line_height, r, wrapped.lines[i], c.align,
-                           c.font);
+                for (std::size_t i = 0; i < wrapped.lines.size(); ++i) {
+                    const Mils ty = r.y + static_cast<Mils>(i) * wrapped.line_height;
+                    w.text(tx, ty, r, wrapped.lines[i], c.align, c.font);
+                    if (check_) check_->text(band.name, c, wrapped.lines[i], tx, ty, r, c.align);
+                }
                 c.cut = wrapped.cut;
+                if (check_ && c.cut && !c.may_cut) check_->add(LayoutFault::TextCut, band.name, c.name, text);
                 break;
             }
             bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
             if (!counts_pages) {
                 w.text(tx, r.y, r, text, c.align, c.font);
+                if (check_) check_->text(band.name, c, text, tx, r.y, r, c.align);
                 break;
             }
             std::string shown = text;
             replace_all(shown, kPagesToken, kPagesPlaceholder);
             TextPlace place = w.text(tx, r.y, r, shown, c.align, c.font);
+            if (check_) check_->text(band.name, c, shown, tx, r.y, r, c.align);
             state_->patches.push_back({pages_.size(), place, std::move(text), c.align});
             break;
         }
         case ControlKind::Line:
             w.line(r.x, r.y, r.right(), r.bottom(), c.color, c.line_width);
+            if (check_ && c.color != kNoColor) check_->rule(band.name, c, r.x, r.y, r.right(), r.bottom());
             break;
         case ControlKind::Box:
             w.rectangle(r, c.color, c.line_width, c.fill);
+            if (check_ && c.color != kNoColor) check_->box_edges(band.name, c, r);
             break;
         case ControlKind::Ellipse:
             w.ellipse(r, c.color, c.line_width, c.fill);
@@ -440,6 +476,7 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
             Mils size = std::min(kCheckSize, r.h > 0 ? r.h : kCheckSize);
             Rect box{r.x, r.y, size, size};
             w.rectangle(box, c.color, 7, kWhite);
+            if (check_ && c.color != kNoColor) check_->box_edges(band.name, c, box);
             bool checked = frozen ? !frozen->empty() : c.use ? c.use().truthy() : c.checked;
             if (checked) {
                 w.line(box.x + size / 5, box.y + size / 2, box.x + size * 2 / 5, box.bottom() - size / 5,
@@ -450,6 +487,9 @@ void Report::draw_control(Control& c, Mils x, Mils y, const std::string* frozen)
             if (!c.text.empty()) {
                 Rect caption{r.x + size + 40, r.y, std::max<Mils>(0, r.w - size - 40), r.h};
                 w.text(caption.x, caption.y, caption, c.text, Align::Left, c.font);
+                if (check_)
+                    check_->text(band.name, c, c.text, caption.x, caption.y, caption, Align::Left,
+                                 LayoutFault::CaptionWithoutRoom);
             }
             break;
         }
@@ -500,6 +540,7 @@ void Report::fill_page_counts() {
 bool Report::end_report() {
     if (ended_) return error_.empty();
     ended_ = true;
+    if (check_ && !check_file_.empty() && failed_) append_findings(check_file_, check_->findings());
     if (failed_) return false;
     for (std::size_t k = layout_.breaks.size(); k-- > 0;) {
         if (!breaks_[k].started) continue;
@@ -508,6 +549,7 @@ bool Report::end_report() {
     }
     if (page_open_) end_page();
     if (!failed_) fill_page_counts();
+    if (check_ && !check_file_.empty()) append_findings(check_file_, check_->findings());
     return error_.empty();
 }
 

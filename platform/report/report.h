@@ -3,10 +3,12 @@
 // bands out on pages, writes one page file per page and lists them in the page queue.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/report/layout_check.h"
 #include "platform/report/report_layout.h"
 
 namespace qal::report {
@@ -61,6 +63,15 @@ class Report {
     void delete_page_files();
     const std::string& error() const { return error_; }
 
+    // The layout check (layout_check.h): on when QALPR_LAYOUT_CHECK names a file, or as asked
+    // before the first print; the findings so far, which end_report appends to the file.
+    void check_layout(bool on = true);
+    bool checking_layout() const { return check_ != nullptr; }
+    std::span<const LayoutFinding> layout_findings() const;
+    // A fault the procedure itself met (a text it had no room for), listed when checking.
+    void add_layout_finding(LayoutFault fault, std::string_view band, std::string_view control,
+                            std::string_view text);
+
   private:
     struct PageState;
     struct BreakState {
@@ -75,7 +86,7 @@ class Report {
     void end_page();
     void place(Band& band, const std::vector<std::string>* texts = nullptr);
     void draw_band(Band& band, Mils x, Mils y, const std::vector<std::string>* texts = nullptr);
-    void draw_control(Control& c, Mils x, Mils y, const std::string* text);
+    void draw_control(const Band& band, Control& c, Mils x, Mils y, const std::string* text);
     std::string control_text(const Control& c) const;
     std::vector<std::string> band_texts(const Band& band) const;
     bool on_paper(const Band& band, const Control& c, const Rect& r);
@@ -85,6 +96,8 @@ class Report {
 
     ReportLayout layout_;
     std::unique_ptr<PageState> state_;
+    std::unique_ptr<LayoutCheck> check_;
+    std::string check_file_;
     PageFileNamer namer_;
     PageHook hook_;
     std::vector<std::string> pages_;

@@ -1,0 +1,44 @@
+#include "platform/report/text_ink.h"
+
+#include <string>
+
+#include "platform/report/text_codec.h"
+
+namespace qal::report {
+
+InkSpan inked_span(const FontFace& face, std::string_view text, bool utf8, double left, bool underline) {
+    const double width = FontFaces::width(face, text, utf8);
+    if (underline) return {left, left + width};
+    if (utf8) {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos) return {left, left};
+        const std::size_t last = text.find_last_not_of(' ');
+        const double from = left + FontFaces::width(face, text.substr(0, first), true);
+        return {from, from + FontFaces::width(face, text.substr(first, last + 1 - first), true)};
+    }
+    double pen = left, first = 0, last = 0;
+    bool inked = false;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c > ' ') {
+            if (!inked) first = pen;
+            inked = true;
+            last = pen + face.advance[c];
+        }
+        pen += face.advance[c];
+    }
+    return inked ? InkSpan{first, last} : InkSpan{left, left};
+}
+
+InkSpan inked_span(const Font& font, std::string_view utf8, double left) {
+    std::string cp1252;
+    const bool unicode = !utf8_to_cp1252(utf8, cp1252);
+    const FontFace& face = FontFaces::of_this_thread().get(font);
+    return inked_span(face, unicode ? utf8 : std::string_view(cp1252), unicode, left, font.style & FONT_UNDERLINE);
+}
+
+bool cut_by(const InkSpan& ink, double box_left, double box_right) {
+    return !ink.empty() && (ink.left < box_left - 0.5 || ink.right > box_right + 0.5);
+}
+
+}  // namespace qal::report

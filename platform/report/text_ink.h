@@ -1,0 +1,30 @@
+#pragma once
+// Where a text inks the page: the one measure by which the player cuts a text at its box and the
+// layout check calls a text cut, so that the two always agree.
+#include <string_view>
+
+#include "platform/report/font_faces.h"
+
+namespace qal::report {
+
+// From the left of the first drawn character to the right of the last, in page units; empty
+// (left == right) when nothing is drawn.
+struct InkSpan {
+    double left = 0;
+    double right = 0;
+    bool empty() const { return !(left < right); }
+};
+
+// The ink of a text laid out from left: blanks draw nothing, so only the drawn characters count,
+// unless the text is underlined, when the underline runs its whole width. Code-page bytes go by
+// their advances; UTF-8 is measured as the face shapes it.
+InkSpan inked_span(const FontFace& face, std::string_view text, bool utf8, double left, bool underline);
+
+// The same for a UTF-8 text of a report font, measured as the page file will carry it: in the
+// code page when it can, else as the face shapes it.
+InkSpan inked_span(const Font& font, std::string_view utf8, double left);
+
+// Whether the ink passes a side of the box it is clipped to (half a unit is no pass).
+bool cut_by(const InkSpan& ink, double box_left, double box_right);
+
+}  // namespace qal::report
