@@ -480,12 +480,14 @@ Grid PayrollSummary::make_deduction_grid() {
     for (const DeductionLine& d : deductions_) {
         if (d.accrual_flag) continue;
         const std::string n = number_text(d.number);
+        // A removed deduction's column says which it was.
+        const std::string label = d.abbreviation == kNotFound ? n + " " + d.abbreviation : d.abbreviation;
         if (!d.amount.is_zero()) {
-            columns.add({d.number, 0}, d.abbreviation);
+            columns.add({d.number, 0}, label);
             add_summary("Standard Deduction", "Deduction (" + n + ") " + d.description, d.amount);
         }
         if (!d.match.is_zero()) {
-            columns.add({d.number, 1}, clip(d.abbreviation) + " Match");
+            columns.add({d.number, 1}, clip(label) + " Match");
             add_summary("Deduction Match", "Deduction Match (" + n + ") " + d.description, d.match);
         }
     }

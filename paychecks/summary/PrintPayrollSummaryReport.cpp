@@ -213,10 +213,13 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
         fed.field(std::string("?PPQ:") + c.name, {c.x, 0, federal_width(i), kText}, federal_picture(i),
                   [this, i] { return Value(journal_->amounts[i]); })
             .aligned(Align::Right);
+        // A year's totals run to millions: a smaller face keeps them in the journal's columns.
         fed_total
-            .field(std::string("?TOTAL") + c.name, {c.x, 60, federal_width(i), kText}, federal_picture(i),
+            .field(std::string("?TOTAL") + c.name, {c.x, 60, federal_width(i), kText},
+                   i < kRegHours ? "@n-15.2b" : "@n-13.2b",
                    [this, i] { return Value(tables_->federal_totals()[i]); })
-            .aligned(Align::Right);
+            .aligned(Align::Right)
+            .with_font({"Arial Narrow", 7, report::kBlack, 0});
     }
 
     report::Band& sh = l.detail("?STATEHEADER", 2 * kLine + 40);

@@ -135,7 +135,7 @@ def main():
         number = sorted(n for n in set(amount) | set(match) if amount[n] != 0 or match[n] != 0)
         column = 5
         for n in number:
-            abbreviation = deductions[n]["Abbreviation"].rstrip() if n in deductions else "Not Found"
+            abbreviation = deductions[n]["Abbreviation"].rstrip() if n in deductions else f"{n} Not Found"
             if amount[n] != 0:
                 check(f"deduction {n} heading", abbreviation, headings[column])
                 check(f"deduction {n} total", shown(amount[n]), total[column])

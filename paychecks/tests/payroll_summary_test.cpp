@@ -369,7 +369,7 @@ const std::vector<SectionCase>& section_cases() {
              const auto h = cells(rows[head]);
              EXPECT_EQ(h[5], "401K");
              EXPECT_EQ(h[6], "401K Match");
-             EXPECT_EQ(h[7], "Not Found");
+             EXPECT_EQ(h[7], "2 Not Found");  // the removed deduction by its number
              EXPECT_EQ(cells(rows[index_of(rows, "\t\t\t\tTotals:\t")])[6], "15.00");
          }},
         {"summary format alternates deduction and match categories",

@@ -3,6 +3,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpDep.h"
 #include "platform/report/band.h"
+#include "platform/report/font_faces.h"
 #include "platform/runtime/picture.h"
 #include "reports/aca/HealthCoverageModule.h"
 
@@ -23,7 +24,14 @@ report::Band& FacePage(report::ReportLayout& l, std::string_view band, std::stri
     const std::string n(band);
     b.box(n + ":FRAME", {0, 0, kFacePageWidth, kFacePageHeight}, report::kBlack);
     Caption(b, n + ":FORM", {80, 60, 1500, 260}, form, 13, true);
-    Caption(b, n + ":TITLE", {1650, 60, 4200, 260}, title, 10, true);
+    // A title too long for one line takes two in a smaller face, above the marks under it.
+    const report::Font face{"Arial", 10, report::kBlack, report::FONT_BOLD};
+    if (report::FontFaces::width_utf8(report::FontFaces::of_this_thread().get(face), title) <= 4200)
+        Caption(b, n + ":TITLE", {1650, 60, 4200, 260}, title, 10, true);
+    else
+        b.string(n + ":TITLE", {1650, 40, 4200, 310}, title)
+            .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD})
+            .wrapped();
     Caption(b, n + ":OMB", {5950, 60, 1500, 170}, "OMB No. 1545-2251", 7);
     Caption(b, n + ":FORMNUMBER", {6400, kFacePageHeight - 220, 1000, 170}, form_number, 7);
     b.line(n + ":RULE", {0, 560, kFacePageWidth, 0});

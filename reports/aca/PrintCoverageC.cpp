@@ -171,8 +171,15 @@ class PrintCoverageC final : public core::ReportRun {
         };
         constexpr Mils kLabel = 1300, kCell = 477, kTop = 3650, kHeight = 420;
         for (int c = 0; c < 13; ++c)
-            Caption(b, N("?GRIDHEAD_", kGridColumn[c]), {kLabel + c * kCell + 20, kTop, kCell - 40, 150},
-                    kGridHeads[c], 6, true);
+            if (c == 0)  // "All 12 Months" in two lines, as the form has it
+                b.string(N("?GRIDHEAD_", kGridColumn[c]), {kLabel + c * kCell + 20, kTop - 100, kCell - 40, 260},
+                         kGridHeads[c])
+                    .with_font({"Arial", 6, report::kBlack, report::FONT_BOLD})
+                    .aligned(report::Align::Center)
+                    .wrapped();
+            else
+                Caption(b, N("?GRIDHEAD_", kGridColumn[c]), {kLabel + c * kCell + 20, kTop, kCell - 40, 150},
+                        kGridHeads[c], 6, true);
         for (std::size_t r = 0; r < std::size(kRows); ++r) {
             const Mils y = kTop + 180 + static_cast<Mils>(r) * kHeight;
             Caption(b, std::string(kRows[r].stem) + "LABEL", {40, y + 20, kLabel - 60, 380}, kRows[r].number,

@@ -235,7 +235,7 @@ report::ReportLayout EarningsDetailReport::layout() {
                                              [] { return Value(SYS.SickTitle.clip()); },
                                              [] { return Value(SYS.PensionTitle.clip()); }};
     for (int i = 0; i < 3; ++i)
-        t.field("?TIMEOFFCOL" + std::to_string(i + 1), {2400 + i * 700, kLine + 20, 700, kLine}, "@s20",
+        t.field("?TIMEOFFCOL" + std::to_string(i + 1), {2400 + i * 700, kLine + 20, 700, kLine}, "",
                 titles[i])
             .aligned(Align::Right);
     struct TimeOffRow {
@@ -401,7 +401,9 @@ void EarningsDetailReport::add_w2_bands(report::ReportLayout& l, report::Band& h
     report::Band& w2 = l.detail("?W2SUMMARYDETAIL", kLine + 20);
     w2.field("?W2:EMPLOYEEID", {0, 10, 350, kLine}, "@n_7",
              [] { return Value(static_cast<long long>(PRTR.EmployeeID)); });
-    w2.field("?W2:NAME", {380, 10, 820, kLine}, "@s60", [] { return Value(PRE.FullName.clip()); });
+    w2.field("?W2:NAME", {380, 10, 820, kLine}, "@s60", [] {
+          return Value(PRE.FullName.clip());
+      }).with_font(kWithholdingPromptFont);
     w2.field("?W2:CHECKNO", {1200, 10, 500, kLine}, "@s15", [] { return Value(PRTR.CheckNo.clip()); });
     w2.field("?W2:PERIODEND", {1700, 10, 600, kLine}, "@d1",
              [] { return Value(static_cast<long long>(PRTR.PeriodEndDate)); });

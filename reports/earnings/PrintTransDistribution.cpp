@@ -186,11 +186,11 @@ report::ReportLayout PrintTransDistribution::layout() {
         .field("?HEADERSTRING", {0, 20, 7000, kDistLine}, "@s100", [this] { return Value(header_text_); })
         .with_font({"Arial Narrow", 8, report::kBlack, report::FONT_BOLD});
     static constexpr Num kTotals[] = {
-        {"HOURS", kTdHours, 2850, 500, "@n-12.2"}, {"GROSS", kTdGross, 3350, 750, "@n-11.2"},
+        {"HOURS", kTdHours, 2850, 500, "@n-12.2"}, {"GROSS", kTdGross, 3350, 750, "@n-14.2"},
         {"FICA", kTdFica, 4100, 650, "@n-10.2"},   {"FUTA", kTdFuta, 4750, 650, "@n-10.2"},
         {"SUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"WCOMP", kTdWComp, 6250, 650, "@n-10.2"},
         {"OTHER", kTdOther, 7400, 650, "@n-10.2"}, {"REIMB", kTdReimb, 8050, 650, "@n-10.2"},
-        {"TOTAL", kTdTotal, 8700, 750, "@n-11.2"},
+        {"TOTAL", kTdTotal, 8700, 750, "@n-14.2"},
     };
     const std::pair<const char*, const char*> kTotalBands[] = {{"?CODETOTALS", "?TOTAL"},
                                                                {"?JOBTOTALS", "?JOBTOTAL"}};

@@ -350,7 +350,8 @@ class PrintEmployeeList final : public EmployeeListRun {
     // Printing through the two band shapes.
     void heading(std::string_view title, std::string_view export_title = {});
     void pair_row(std::string_view p1, std::string v1, std::string_view p2 = {}, std::string v2 = {});
-    void grid_heading(const Grid& g);
+    // The grid's column heads; deferred, they print only before its first row.
+    void grid_heading(const Grid& g, bool deferred = false);
     void grid_row(const Grid& g, std::vector<std::string> cells);
 
     void name_line();
@@ -383,6 +384,7 @@ class PrintEmployeeList final : public EmployeeListRun {
     std::array<std::string, 3> accrual_titles_;
     // What the bands show as they print.
     std::string heading_text_, name_text_, photo_file_;
+    const Grid* pending_heading_ = nullptr;  // column heads waiting for the grid's first row
     std::array<std::string, 4> pair_{};
     std::array<std::string, kMaxCells> cells_{};
     std::array<std::string, 5> address_{};
@@ -464,6 +466,7 @@ void PrintEmployeeList::close_files() {
 }
 
 void PrintEmployeeList::heading(std::string_view title, std::string_view export_title) {
+    pending_heading_ = nullptr;
     heading_text_ = std::string(title);
     print("?SECTIONHEADING");
     export_row(heading_row(export_title.empty() ? title : export_title));
@@ -477,8 +480,9 @@ void PrintEmployeeList::pair_row(std::string_view p1, std::string v1, std::strin
     export_row(row);
 }
 
-void PrintEmployeeList::grid_heading(const Grid& g) {
-    print(std::string(g.band) + "HEADER");
+void PrintEmployeeList::grid_heading(const Grid& g, bool deferred) {
+    pending_heading_ = deferred ? &g : nullptr;
+    if (!deferred) print(std::string(g.band) + "HEADER");
     std::string row;
     for (std::size_t c = 0; c < g.columns.size(); ++c)
         row += (c ? "\t" : "") + std::string(g.columns[c].caption);
@@ -491,6 +495,10 @@ void PrintEmployeeList::grid_row(const Grid& g, std::vector<std::string> cells) 
     for (std::size_t c = 0; c < kMaxCells; ++c) {
         cells_[c] = c < cells.size() ? cells[c] : std::string();
         if (c < cells.size()) row += (c ? "\t" : "") + cells[c];
+    }
+    if (pending_heading_ == &g) {
+        print(std::string(g.band) + "HEADER");
+        pending_heading_ = nullptr;
     }
     print(std::string(g.band) + "ROW");
     export_row(row);
@@ -903,7 +911,7 @@ void PrintEmployeeList::tenure() {
 
 void PrintEmployeeList::documents() {
     heading("Documents");
-    grid_heading(kDocumentGrid);
+    grid_heading(kDocumentGrid, true);
     auto& e = Access_EXPIRE();
     e.Clear();
     EXP.EMPLOYEEID = PRE.EmployeeID;
@@ -915,7 +923,7 @@ void PrintEmployeeList::documents() {
 
 void PrintEmployeeList::dependents() {
     heading("Dependents");
-    grid_heading(kDependentGrid);
+    grid_heading(kDependentGrid, true);
     auto& d = Access_PREmpDep();
     d.Clear();
     PREP.EMPLOYEEID = PRE.EmployeeID;
@@ -983,7 +991,7 @@ void PrintEmployeeList::earnings_history() {
 
 void PrintEmployeeList::direct_deposit() {
     heading("Direct Deposit Settings");
-    grid_heading(kDirectDepositGrid);
+    grid_heading(kDirectDepositGrid, true);
     auto& d = Access_PRDDep();
     d.Clear();
     PRDD.EMPLOYEEID = PRE.EmployeeID;

@@ -33,23 +33,54 @@ using report::Mils;
 
 constexpr Mils kCertWidth = 10500;
 constexpr Mils kCertRow = 180;
-constexpr Mils kCertLabelX = 0, kCertIdX = 450, kCertKindX = 1100;
-constexpr Mils kCertDayX = 1700, kCertDayW = 430;
-constexpr Mils kCertHoursX = 4710, kCertRateX = 5190, kCertFringeRateX = 5710, kCertGrossX = 6110;
-constexpr Mils kCertNumberW = 430;
+constexpr Mils kCertLabelX = 0, kCertIdX = 450, kCertKindX = 1000;
 
 // The paycheck columns ("All Jobs"), left out with "Omit Check Information".
 struct CheckColumn {
     const char* caption;
     Mils x, w;
 };
-constexpr CheckColumn kCheckColumns[] = {
-    {"Gross/Oth.", 6850, 620}, {"Federal", 7470, 520}, {"State", 7990, 480},   {"", 8470, 450},
-    {"FICA", 8920, 480},       {"Deduct.", 9400, 500}, {"Net Pay", 9900, 600},
+constexpr const char* kCheckCaptions[] = {"Gross/Oth.", "Federal", "State", "", "FICA", "Deduct.", "Net Pay"};
+
+// Where the columns stand. Each column of figures is as wide as the widest figure or caption it
+// prints, in the layout's font, with room before the next; the paycheck columns end at the
+// page's width.
+struct Columns {
+    Mils day_x = 1550, day_w, hours_x, number_w, rate_x, rate_w, fringe_x, fringe_w, gross_x, gross_w;
+    std::array<CheckColumn, std::size(kCheckCaptions)> check;
+    Mils list_x, list_w, list_amount_x, list_pair_x;  // fringe and deduction lines, a row's first
 };
-constexpr Mils kCertListX = 7470, kCertListW = 1900;  // fringe and deduction lines
-constexpr Mils kCertListAmountX = 9400;
-constexpr Mils kCertListPairX = 4900;  // a row's first list line
+
+const Columns& columns() {
+    static const Columns c = [] {
+        const report::Font font{"Arial", 8};
+        const auto fits = [&font](std::initializer_list<std::string_view> texts) {
+            return CertifiedRun::widest(font, texts) + 60;
+        };
+        Columns c;
+        c.day_w = fits({"12/20/26", "S 12/20", "999.99"}) - 20;
+        c.hours_x = c.day_x + 7 * c.day_w;
+        c.number_w = fits({"9,999.99", "Total"}) - 50;
+        c.rate_x = c.hours_x + c.number_w + 50;
+        c.rate_w = fits({"9,999.999", "Rate"}) - 30;
+        c.fringe_x = c.rate_x + c.rate_w + 30;
+        c.fringe_w = fits({"99.99", "Fringe"}) - 30;
+        c.gross_x = c.fringe_x + c.fringe_w + 30;
+        c.gross_w = fits({"99,999.99", "Gross/Oth."}) - 30;
+        Mils x = c.gross_x + c.gross_w + 30;
+        for (std::size_t n = 0; n < c.check.size(); ++n) {
+            const bool wide = n == 0 || n + 1 == c.check.size();
+            c.check[n] = {kCheckCaptions[n], x, fits({kCheckCaptions[n], wide ? "99,999.99" : "9,999.99"})};
+            x += c.check[n].w;
+        }
+        c.list_x = c.check[1].x;
+        c.list_amount_x = c.check[5].x;
+        c.list_w = c.list_amount_x - c.list_x - 30;
+        c.list_pair_x = c.list_x - (c.list_amount_x - c.list_x) - 640;
+        return c;
+    }();
+    return c;
+}
 
 // Ethnic codes, their long labels and the definition's label slot of their group.
 struct EthnicLabel {
@@ -101,7 +132,7 @@ class CertificationRun final : public CertifiedRun {
         // Two list lines a row: the first under the week's days, the second in the list column.
         add_list_pair(l.detail("?FRINGES", kCertRow), "?FRINGEDESCRIPTION", "?FRINGAMT");
         l.detail("?DEDUCTIONHEADER", kCertRow)
-            .string("?DEDUCTIONHEADING", {kCertListX, 0, 3000, 170},
+            .string("?DEDUCTIONHEADING", {columns().list_x, 0, 3000, 170},
                     std::string(11, '-') + " DEDUCTIONS " + std::string(11, '-'));
         add_list_pair(l.detail("?DEDUCTIONDETAIL", kCertRow), "?PRD:DESCRIPTION", "?PRTRD:AMOUNT");
         l.detail("?SPACE", 100);
@@ -111,11 +142,11 @@ class CertificationRun final : public CertifiedRun {
         tp.string("?GRANDPREMLABEL", {kCertKindX, 0, 650, 170}, "Premium:");
         add_days(
             tp, "?GRANDDAY", "P", [this](std::size_t k) { return totals_.prem[k]; }, 0);
-        tp.field("?GRANDCRAFTHOURSP", {kCertHoursX, 0, kCertNumberW, 170}, "@n-10.2", [this] {
+        tp.field("?GRANDCRAFTHOURSP", {columns().hours_x, 0, columns().number_w, 170}, "@n-10.2", [this] {
               return Value(totals_.hours_prem);
           }).aligned(Align::Right);
         auto& none = l.detail("?NOWORKPERFORMED", 400);
-        none.string("?NOWORKSTR", {kCertDayX, 150, 7 * kCertDayW, 200}, "No Work Performed")
+        none.string("?NOWORKSTR", {columns().day_x, 150, 7 * columns().day_w, 200}, "No Work Performed")
             .aligned(Align::Center);
     }
 
@@ -291,10 +322,10 @@ class CertificationRun final : public CertifiedRun {
                 [this] { return Value("Location: " + job_address_); });
         h.field("?LOC:CONTRACTNO", {7600, 900, 2900, 170}, "@s50",
                 [this] { return Value("Contract Number: " + contract_); });
-        h.line("?LINE1:2", {0, 1200, kCheckColumns[0].x - 100, 0});
-        h.string("?THISJOBCAPTION", {0, 1130, kCheckColumns[0].x, 170}, "This Job").aligned(Align::Center);
-        h.line("?LINE1:3", {kCheckColumns[0].x, 1200, kCertWidth - kCheckColumns[0].x, 0});
-        h.string("?ALLJOBSCAPTION", {kCheckColumns[0].x, 1130, kCertWidth - kCheckColumns[0].x, 170},
+        h.line("?LINE1:2", {0, 1320, columns().check[0].x - 100, 0});
+        h.string("?THISJOBCAPTION", {0, 1130, columns().check[0].x, 170}, "This Job").aligned(Align::Center);
+        h.line("?LINE1:3", {columns().check[0].x, 1320, kCertWidth - columns().check[0].x, 0});
+        h.string("?ALLJOBSCAPTION", {columns().check[0].x, 1130, kCertWidth - columns().check[0].x, 170},
                  "All Jobs")
             .aligned(Align::Center);
     }
@@ -316,7 +347,7 @@ class CertificationRun final : public CertifiedRun {
                   Mils y) {
         for (std::size_t k = 0; k < 7; ++k)
             b.field(prefix + std::to_string(k + 1) + suffix,
-                    {kCertDayX + static_cast<Mils>(k) * kCertDayW, y, kCertDayW - 20, 170}, "@n-7.2b",
+                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, y, columns().day_w - 20, 170}, "@n-7.2b",
                     [hours, k] { return Value(hours(k)); })
                 .aligned(Align::Right);
     }
@@ -324,20 +355,20 @@ class CertificationRun final : public CertifiedRun {
     // A craft block: heading, regular and overtime rows; the paycheck columns on a first block.
     void add_block(report::Band& b, bool first) {
         const std::string s = first ? "" : ":2";
-        b.field("?PRC:DESCRIPTION" + s, {kCertLabelX, 0, kCertDayX, 170}, "@s30",
+        b.field("?PRC:DESCRIPTION" + s, {kCertLabelX, 0, columns().day_x, 170}, "@s30",
                 [this] { return Value(craft_description_); });
         for (std::size_t k = 0; k < 7; ++k)
             b.field("?HEADERDATE_" + std::to_string(k + 1) + s,
-                    {kCertDayX + static_cast<Mils>(k) * kCertDayW, 0, kCertDayW - 20, 170}, "@s10",
+                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 0, columns().day_w - 20, 170}, "@s10",
                     [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
                 .aligned(Align::Right);
-        b.string("?TOTALCAPTION" + s, {kCertHoursX, 0, kCertNumberW, 170}, "Total").aligned(Align::Right);
-        b.string("?RATECAPTION" + s, {kCertRateX, 0, 520, 170}, "Rate").aligned(Align::Right);
-        b.string("?FRINGERATEHEADING" + s, {kCertFringeRateX, 0, 400, 170}, "Fringe").aligned(Align::Right);
-        b.string("?GROSSCAPTION" + s, {kCertGrossX, 0, 600, 170}, first ? "Gross" : "Gross/Oth.")
+        b.string("?TOTALCAPTION" + s, {columns().hours_x, 0, columns().number_w, 170}, "Total").aligned(Align::Right);
+        b.string("?RATECAPTION" + s, {columns().rate_x, 0, columns().rate_w, 170}, "Rate").aligned(Align::Right);
+        b.string("?FRINGERATEHEADING" + s, {columns().fringe_x, 0, columns().fringe_w, 170}, "Fringe").aligned(Align::Right);
+        b.string("?GROSSCAPTION" + s, {columns().gross_x, 0, columns().gross_w, 170}, first ? "Gross" : "Gross/Oth.")
             .aligned(Align::Right);
         b.string("?CRAFTLABEL" + s, {kCertLabelX, kCertRow, 450, 170}, "Craft:");
-        b.field("?CQ:CRAFTID" + s, {kCertIdX, kCertRow, 700, 170}, "@s8",
+        b.field("?CQ:CRAFTID" + s, {kCertIdX, kCertRow, kCertKindX - kCertIdX - 30, 170}, "@s8",
                 [this] { return Value(craft_id_); });
         b.string("?REGLABEL" + s, {kCertKindX, kCertRow, 650, 170}, "Regular:");
         b.string("?OVTLABEL" + s, {kCertKindX, 2 * kCertRow, 650, 170}, "Overtime:");
@@ -345,35 +376,35 @@ class CertificationRun final : public CertifiedRun {
             b, "?DAY", s, [this](std::size_t k) { return block_.reg[k]; }, kCertRow);
         add_days(
             b, "?DAY", "O" + s, [this](std::size_t k) { return block_.ovt[k]; }, 2 * kCertRow);
-        b.field("?CRAFTHOURS" + s, {kCertHoursX, kCertRow, kCertNumberW, 170}, "@n-10.2", [this] {
+        b.field("?CRAFTHOURS" + s, {columns().hours_x, kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
              return Value(block_.hours);
          }).aligned(Align::Right);
-        b.field("?CRAFTHOURSO" + s, {kCertHoursX, 2 * kCertRow, kCertNumberW, 170}, "@n-10.2", [this] {
+        b.field("?CRAFTHOURSO" + s, {columns().hours_x, 2 * kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
              return Value(block_.hours_ovt);
          }).aligned(Align::Right);
-        b.field("?RATEREG" + s, {kCertRateX, kCertRow, 520, 170}, "@n-10.3", [this] {
+        b.field("?RATEREG" + s, {columns().rate_x, kCertRow, columns().rate_w, 170}, "@n-10.3", [this] {
              return Value(block_.rate_reg);
          }).aligned(Align::Right);
-        b.field("?RATEOVT" + s, {kCertRateX, 2 * kCertRow, 520, 170}, "@n-10.3b", [this] {
+        b.field("?RATEOVT" + s, {columns().rate_x, 2 * kCertRow, columns().rate_w, 170}, "@n-10.3b", [this] {
              return Value(block_.rate_ovt);
          }).aligned(Align::Right);
-        b.field("?FRINGERATEREG" + s, {kCertFringeRateX, kCertRow, 400, 170}, "@n-7.2b", [this] {
+        b.field("?FRINGERATEREG" + s, {columns().fringe_x, kCertRow, columns().fringe_w, 170}, "@n-7.2b", [this] {
              return Value(block_.fringe_rate_reg);
          }).aligned(Align::Right);
-        b.field("?FRINGERATEOVT" + s, {kCertFringeRateX, 2 * kCertRow, 400, 170}, "@n-7.2b", [this] {
+        b.field("?FRINGERATEOVT" + s, {columns().fringe_x, 2 * kCertRow, columns().fringe_w, 170}, "@n-7.2b", [this] {
              return Value(block_.fringe_rate_ovt);
          }).aligned(Align::Right);
-        b.field("?CRAFTGROSS" + s, {kCertGrossX, kCertRow, 600, 170}, "@n-12.2", [this] {
+        b.field("?CRAFTGROSS" + s, {columns().gross_x, kCertRow, columns().gross_w, 170}, "@n-12.2", [this] {
              return Value(block_.gross);
          }).aligned(Align::Right);
         if (!first) {
-            b.field("?CRAFTOTHER:2", {kCertGrossX, 2 * kCertRow, 600, 170}, "@n-12.2b", [this] {
+            b.field("?CRAFTOTHER:2", {columns().gross_x, 2 * kCertRow, columns().gross_w, 170}, "@n-12.2b", [this] {
                  return Value(block_.other);
              }).aligned(Align::Right);
             return;
         }
-        for (std::size_t n = 0; n < std::size(kCheckColumns); ++n) {
-            const CheckColumn& c = kCheckColumns[n];
+        for (std::size_t n = 0; n < columns().check.size(); ++n) {
+            const CheckColumn& c = columns().check[n];
             const std::string name = "?CHECKCAPTION" + std::to_string(n + 1);
             if (*c.caption)
                 b.string(name, {c.x, 0, c.w - 30, 170}, c.caption).aligned(Align::Right);
@@ -386,18 +417,18 @@ class CertificationRun final : public CertifiedRun {
                                                     &PaycheckFigures::state, &PaycheckFigures::local_sdi,
                                                     &PaycheckFigures::fica,  &PaycheckFigures::deductions,
                                                     &PaycheckFigures::net};
-        for (std::size_t n = 0; n < std::size(kCheckColumns); ++n) {
-            const CheckColumn& c = kCheckColumns[n];
+        for (std::size_t n = 0; n < columns().check.size(); ++n) {
+            const CheckColumn& c = columns().check[n];
             b.field("?CHECKVALUE" + std::to_string(n + 1), {c.x, kCertRow, c.w - 30, 170}, "@n-12.2",
                     [this, v = values[n]] { return Value(figures_.*v); })
                 .aligned(Align::Right);
         }
-        b.field("?CRAFTOTHER", {kCheckColumns[0].x, 2 * kCertRow, kCheckColumns[0].w - 30, 170}, "@n-12.2b",
+        b.field("?CRAFTOTHER", {columns().check[0].x, 2 * kCertRow, columns().check[0].w - 30, 170}, "@n-12.2b",
                 [this] { return Value(block_.other); })
             .aligned(Align::Right);
-        b.field("?FRINGETITLE", {kCheckColumns[1].x, 2 * kCertRow, 1900, 170}, "@s100",
+        b.field("?FRINGETITLE", {columns().check[1].x, 2 * kCertRow, 1900, 170}, "@s100",
                 [this] { return Value(list_title_); });
-        b.field("?CHECKNUMBER", {kCheckColumns[5].x, 2 * kCertRow, kCertWidth - kCheckColumns[5].x - 30, 170},
+        b.field("?CHECKNUMBER", {columns().check[5].x, 2 * kCertRow, kCertWidth - columns().check[5].x - 30, 170},
                 "@s25", [this] { return Value(figures_.check_number); })
             .aligned(Align::Right);
     }
@@ -406,13 +437,13 @@ class CertificationRun final : public CertifiedRun {
         b.string("?PREMLABEL" + s, {kCertKindX, 0, 650, 170}, "Premium:");
         add_days(
             b, "?DAY", "P" + s, [this](std::size_t k) { return block_.prem[k]; }, 0);
-        b.field("?CRAFTHOURSP" + s, {kCertHoursX, 0, kCertNumberW, 170}, "@n-10.2", [this] {
+        b.field("?CRAFTHOURSP" + s, {columns().hours_x, 0, columns().number_w, 170}, "@n-10.2", [this] {
              return Value(block_.hours_prem);
          }).aligned(Align::Right);
-        b.field("?RATEPREM" + s, {kCertRateX, 0, 520, 170}, "@n-10.3", [this] {
+        b.field("?RATEPREM" + s, {columns().rate_x, 0, columns().rate_w, 170}, "@n-10.3", [this] {
              return Value(block_.rate_prem);
          }).aligned(Align::Right);
-        b.field("?FRINGERATEPREM" + s, {kCertFringeRateX, 0, 400, 170}, "@n-7.2b", [this] {
+        b.field("?FRINGERATEPREM" + s, {columns().fringe_x, 0, columns().fringe_w, 170}, "@n-7.2b", [this] {
              return Value(block_.fringe_rate_prem);
          }).aligned(Align::Right);
     }
@@ -424,7 +455,7 @@ class CertificationRun final : public CertifiedRun {
                 [this] { return Value(std::to_string(totals_.workers) + " Employees"); });
         for (std::size_t k = 0; k < 7; ++k)
             t.field("?GRANDHEADERDATE_" + std::to_string(k + 1),
-                    {kCertDayX + static_cast<Mils>(k) * kCertDayW, 40 + kCertRow, kCertDayW - 20, 170},
+                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 40 + kCertRow, columns().day_w - 20, 170},
                     "@s10", [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
                 .aligned(Align::Right);
         t.string("?GRANDREGLABEL", {kCertKindX, 40 + 2 * kCertRow, 650, 170}, "Regular:");
@@ -433,20 +464,20 @@ class CertificationRun final : public CertifiedRun {
             t, "?GRANDDAY", "", [this](std::size_t k) { return totals_.reg[k]; }, 40 + 2 * kCertRow);
         add_days(
             t, "?GRANDDAY", "O", [this](std::size_t k) { return totals_.ovt[k]; }, 40 + 3 * kCertRow);
-        t.field("?GRANDCRAFTHOURS", {kCertHoursX, 40 + 2 * kCertRow, kCertNumberW, 170}, "@n-10.2", [this] {
+        t.field("?GRANDCRAFTHOURS", {columns().hours_x, 40 + 2 * kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
              return Value(totals_.hours);
          }).aligned(Align::Right);
-        t.field("?GRANDCRAFTHOURSO", {kCertHoursX, 40 + 3 * kCertRow, kCertNumberW, 170}, "@n-10.2", [this] {
+        t.field("?GRANDCRAFTHOURSO", {columns().hours_x, 40 + 3 * kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
              return Value(totals_.hours_ovt);
          }).aligned(Align::Right);
-        t.field("?GRANDCRAFTGROSS", {kCertGrossX, 40 + 2 * kCertRow, 600, 170}, "@n-12.2", [this] {
+        t.field("?GRANDCRAFTGROSS", {columns().gross_x, 40 + 2 * kCertRow, columns().gross_w, 170}, "@n-12.2", [this] {
              return Value(totals_.gross);
          }).aligned(Align::Right);
         const Decimal JobTotals::*values[] = {
             &JobTotals::trans_gross, &JobTotals::fed,        &JobTotals::state, &JobTotals::local,
             &JobTotals::fica,        &JobTotals::deductions, &JobTotals::net};
-        for (std::size_t n = 0; n < std::size(kCheckColumns); ++n) {
-            const CheckColumn& c = kCheckColumns[n];
+        for (std::size_t n = 0; n < columns().check.size(); ++n) {
+            const CheckColumn& c = columns().check[n];
             const std::string name = "?JOBTOTALCAPTION" + std::to_string(n + 1);
             if (*c.caption)
                 t.string(name, {c.x, 40 + kCertRow, c.w - 30, 170}, c.caption).aligned(Align::Right);
@@ -458,7 +489,7 @@ class CertificationRun final : public CertifiedRun {
                     "@n-12.2", [this, v = values[n]] { return Value(totals_.*v); })
                 .aligned(Align::Right);
         }
-        t.field("?GRANDCRAFTOTHER", {kCheckColumns[0].x, 40 + 3 * kCertRow, kCheckColumns[0].w - 30, 170},
+        t.field("?GRANDCRAFTOTHER", {columns().check[0].x, 40 + 3 * kCertRow, columns().check[0].w - 30, 170},
                 "@n-12.2b", [this] { return Value(totals_.other); })
             .aligned(Align::Right);
     }
@@ -471,7 +502,7 @@ class CertificationRun final : public CertifiedRun {
             if (report::Control* c = report().control(name)) c->hide = true;
         };
         if (PRLIM.INCLUDEOTHER != 0) {
-            for (std::size_t n = 1; n <= std::size(kCheckColumns); ++n) {
+            for (std::size_t n = 1; n <= columns().check.size(); ++n) {
                 for (const char* base :
                      {"?CHECKCAPTION", "?CHECKVALUE", "?JOBTOTALCAPTION", "?JOBTOTALVALUE"})
                     hide(base + std::to_string(n));
@@ -534,10 +565,10 @@ class CertificationRun final : public CertifiedRun {
     void add_list_pair(report::Band& b, const std::string& text, const std::string& amount) {
         for (std::size_t n = 0; n < 2; ++n) {
             const std::string suffix = n == 0 ? "" : ":2";
-            const Mils x = n == 0 ? kCertListPairX : kCertListX;
-            b.field(text + suffix, {x, 0, kCertListW, 170}, "@s50",
+            const Mils x = n == 0 ? columns().list_pair_x : columns().list_x;
+            b.field(text + suffix, {x, 0, columns().list_w, 170}, "@s50",
                     [this, n] { return Value(n < list_pair_.size() ? list_pair_[n].first : std::string()); });
-            b.field(amount + suffix, {x + kCertListAmountX - kCertListX, 0, 500, 170}, "@n-12.2", [this, n] {
+            b.field(amount + suffix, {x + columns().list_amount_x - columns().list_x, 0, 500, 170}, "@n-12.2", [this, n] {
                  return Value(n < list_pair_.size() ? list_pair_[n].second : Decimal());
              }).aligned(Align::Right);
         }

@@ -27,10 +27,7 @@ using report::Mils;
 
 // The parts of a certified form left of its money columns: name, (exemptions,) craft, OT/ST,
 // the seven days, total hours, rate and gross.
-struct LeftColumns {
-    Mils name, exempt, craft, day;
-};
-constexpr Mils kKindW = 200, kHoursW = 430, kRateW = 470, kGrossW = 700;
+constexpr Mils kKindW = 200;
 constexpr Mils kRow = 190;
 constexpr Mils kBlockHeight = 3 * kRow + 40;  // a craft block
 
@@ -64,40 +61,39 @@ struct MoneyColumn {
     const char* name;
     const char* caption;  // two caption lines; none: the deduction column's own caption
     const char* caption2;
-    Mils w;
 };
 constexpr MoneyColumn kWh347Money[] = {
-    {kFica, "FICA", "", "FICA", 650},
-    {kWithholding, "WITHHOLDING", "With-", "holding", 700},
-    {kOtherDeduction, "OTHERDEDUCTION", "", "Other", 700},
-    {kTotalDeductions, "TOTALDEDUCTIONS", "Total", "Deductions", 750},
-    {kNetPay, "ADJUSTEDNETPAY", "(9) Net Wages", "Paid for Week", 1240},
+    {kFica, "FICA", "", "FICA"},
+    {kWithholding, "WITHHOLDING", "With-", "holding"},
+    {kOtherDeduction, "OTHERDEDUCTION", "", "Other"},
+    {kTotalDeductions, "TOTALDEDUCTIONS", "Total", "Deductions"},
+    {kNetPay, "ADJUSTEDNETPAY", "(9) Net Wages", "Paid for Week"},
 };
 constexpr MoneyColumn kWh347LegacyMoney[] = {
-    {kFica, "FICA", "", "FICA", 540},
-    {kWithholding, "WITHHOLDING", "With-", "holding", 600},
-    {kDeduction3, "LOC:DEDUCTION3", nullptr, nullptr, 540},
-    {kDeduction4, "LOC:DEDUCTION4", nullptr, nullptr, 540},
-    {kOtherDeduction, "OTHERDEDUCTION", "", "Other", 540},
-    {kTotalDeductions, "TOTALDEDUCTIONS", "Total", "Deduct.", 600},
-    {kNetPay, "ADJUSTEDNETPAY", "(10) Net Wages", "Paid for Week", 1100},
+    {kFica, "FICA", "", "FICA"},
+    {kWithholding, "WITHHOLDING", "With-", "holding"},
+    {kDeduction3, "LOC:DEDUCTION3", nullptr, nullptr},
+    {kDeduction4, "LOC:DEDUCTION4", nullptr, nullptr},
+    {kOtherDeduction, "OTHERDEDUCTION", "", "Other"},
+    {kTotalDeductions, "TOTALDEDUCTIONS", "Total", "Deduct."},
+    {kNetPay, "ADJUSTEDNETPAY", "(10) Net Wages", "Paid for Week"},
 };
 constexpr MoneyColumn kA1131Money[] = {
-    {kFederal, "LOC:FEDTAX", "Fed", "Tax", 480},
-    {kFica, "FICA", "", "FICA", 480},
-    {kStateTax, "LOC:STATETAX", "State", "Tax", 480},
-    {kSdi, "LOC:SDI", "", "SDI", 440},
-    {kVacHoliday, "LOC:VACHOLIDAY", "Vac./", "Hol.", 480},
-    {kHealthWelfare, "LOC:HEALTHWELFARE", "Health/", "Welf.", 480},
-    {kPension, "LOC:PENSION", "", "Pens.", 480},
-    {kTraining, "LOC:TRAINING", "", "Train.", 480},
-    {kFundAdmin, "LOC:FUNDADMIN", "Fund", "Admin", 440},
-    {kDues, "LOC:DUES", "", "Dues", 440},
-    {kTravelSubs, "LOC:TRAVELSUBS", "Travel/", "Subs.", 440},
-    {kSavings, "LOC:SAVINGS", "", "Sav.", 440},
-    {kOtherDed, "LOC:OTHERDED", "", "Other", 440},
-    {kTotalDeductions, "LOC:TOTALDED", "Total", "Deduct.", 500},
-    {kNetPay, "ADJUSTEDNETPAY", "Net Pay", "for Week", 610},
+    {kFederal, "LOC:FEDTAX", "Fed", "Tax"},
+    {kFica, "FICA", "", "FICA"},
+    {kStateTax, "LOC:STATETAX", "State", "Tax"},
+    {kSdi, "LOC:SDI", "", "SDI"},
+    {kVacHoliday, "LOC:VACHOLIDAY", "Vac./", "Hol."},
+    {kHealthWelfare, "LOC:HEALTHWELFARE", "Health/", "Welf."},
+    {kPension, "LOC:PENSION", "", "Pens."},
+    {kTraining, "LOC:TRAINING", "", "Train."},
+    {kFundAdmin, "LOC:FUNDADMIN", "Fund", "Admin"},
+    {kDues, "LOC:DUES", "", "Dues"},
+    {kTravelSubs, "LOC:TRAVELSUBS", "Travel/", "Subs."},
+    {kSavings, "LOC:SAVINGS", "", "Sav."},
+    {kOtherDed, "LOC:OTHERDED", "", "Other"},
+    {kTotalDeductions, "LOC:TOTALDED", "Total", "Deduct."},
+    {kNetPay, "ADJUSTEDNETPAY", "Net Pay", "for Week"},
 };
 
 // The government forms: what a report type shows and where.
@@ -112,11 +108,12 @@ struct FormLayout {
     int paper;
     report::Rect body;
     Mils header_height;
-    LeftColumns left;
+    Mils craft_w;  // the work classification
     std::span<const MoneyColumn> money;
     bool fraction_pictures;  // each day's hours with the picture its fraction needs (narrow day columns)
     bool exemptions;         // the worker's California exemptions beside the name
     int ruled_rows = 0;      // rows ruled on the form, each with the diagonal of its OT/ST box
+    int points = 8;          // the size of its texts
 };
 constexpr FormLayout kForms[] = {
     {kTypeWh347,
@@ -129,7 +126,7 @@ constexpr FormLayout kForms[] = {
      report::kPaperLetter,
      {250, 3950, 10500, 3200},
      3000,
-     {1650, 0, 1000, 280},
+     1000,
      kWh347Money,
      true,
      false},
@@ -143,7 +140,7 @@ constexpr FormLayout kForms[] = {
      report::kPaperLetter,
      {250, 2550, 10500, 5000},
      2300,
-     {1500, 0, 900, 250},
+     900,
      kWh347LegacyMoney,
      true,
      false,
@@ -158,10 +155,12 @@ constexpr FormLayout kForms[] = {
      report::kPaperLegal,
      {0, 2700, 14000, 5500},
      2450,
-     {1900, 300, 1000, 270},
+     1000,
      kA1131Money,
      true,
-     true},
+     true,
+     0,
+     7},
 };
 
 const FormLayout* form_of(std::string_view type) {
@@ -170,27 +169,50 @@ const FormLayout* form_of(std::string_view type) {
     return nullptr;
 }
 
-// Where the columns of a form stand.
+report::Font form_font(const FormLayout& f) {
+    return {"Arial", f.points};
+}
+
+// Where the columns of a form stand. Each column of figures is as wide as the widest figure or
+// caption it prints, in the form's font, with room before the next; the name takes what is left.
 struct Geometry {
-    Mils name_x, exempt_x, craft_x, kind_x, day_x, day_w, hours_x, rate_x, gross_x;
-    std::vector<Mils> money_x;
-    Mils width;
+    Mils name_x, exempt_x, craft_x, kind_x, day_x, day_w, hours_x, hours_w, rate_x, rate_w, gross_x, gross_w;
+    std::vector<Mils> money_x, money_w;
+    Mils width, name_w, exempt_w;
     explicit Geometry(const FormLayout& f) {
-        name_x = 0;
-        exempt_x = f.left.name;
-        craft_x = exempt_x + f.left.exempt;
-        kind_x = craft_x + f.left.craft;
-        day_x = kind_x + kKindW;
-        day_w = f.left.day;
-        hours_x = day_x + 7 * day_w;
-        rate_x = hours_x + kHoursW;
-        gross_x = rate_x + kRateW;
-        Mils x = gross_x + kGrossW;
-        for (const MoneyColumn& c : f.money) {
-            money_x.push_back(x);
-            x += c.w;
+        const report::Font font = form_font(f);
+        const auto fits = [&font](std::initializer_list<std::string_view> texts) {
+            return CertifiedRun::widest(font, texts) + CertifiedRun::widest(font, {"0"}) / 2 + 20;
+        };
+        exempt_w = f.exemptions ? fits({"No. of", "Exempt."}) : 0;
+        day_w = fits({"99.99", "Wed"}) + 20;
+        hours_w = fits({"9,999.99", "Hours"}) + 30;
+        rate_w = fits({"9,999.999", "of Pay"}) + 50;
+        gross_w = fits({"99,999.99", "All Work"}) + 50;
+        const std::size_t net = f.money.size() - 1;
+        Mils money = 0;
+        for (std::size_t n = 0; n < f.money.size(); ++n) {
+            const MoneyColumn& c = f.money[n];
+            const Mils w = c.caption ? fits({c.caption, c.caption2, n == net ? "99,999.99" : "9,999.99"}) + 50
+                                     : fits({"DEDUCT", "9,999.99"}) + 50;
+            money_w.push_back(w);
+            money += w;
         }
         width = f.body.w;
+        name_w = width - (exempt_w + f.craft_w + kKindW + 7 * day_w + hours_w + rate_w + gross_w + money);
+        name_x = 0;
+        exempt_x = name_w;
+        craft_x = exempt_x + exempt_w;
+        kind_x = craft_x + f.craft_w;
+        day_x = kind_x + kKindW;
+        hours_x = day_x + 7 * day_w;
+        rate_x = hours_x + hours_w;
+        gross_x = rate_x + rate_w;
+        Mils x = gross_x + gross_w;
+        for (Mils w : money_w) {
+            money_x.push_back(x);
+            x += w;
+        }
     }
 };
 
@@ -257,41 +279,41 @@ class FormRun final : public CertifiedRun {
 
         auto& d = l.detail(form_.detail, kBlockHeight);
         for (int n = 0; n < 3; ++n)
-            d.field("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1), {g_.name_x, n * kRow, form_.left.name, 170},
+            d.field("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1), {g_.name_x, n * kRow, g_.name_w - 30, 170},
                     "@s60", [this, n] { return Value(employee_block_[static_cast<std::size_t>(n)]); });
         if (form_.exemptions)
-            d.field("?PRES:EXEMPTIONS", {g_.exempt_x, 0, form_.left.exempt - 30, 170}, "@s3", [this] {
+            d.field("?PRES:EXEMPTIONS", {g_.exempt_x, 0, g_.exempt_w - 30, 170}, "@s3", [this] {
                  return Value(first_ ? exemptions_ : std::string());
              }).aligned(Align::Right);
-        d.field("?LOC:CRAFTDESCRIPTION", {g_.craft_x, 0, form_.left.craft, 170}, "@s30",
+        d.field("?LOC:CRAFTDESCRIPTION", {g_.craft_x, 0, form_.craft_w, 170}, "@s30",
                 [this] { return Value(craft_description_); });
-        d.field("?CQ:CRAFTID", {g_.craft_x, kRow, form_.left.craft, 170}, "@s8",
+        d.field("?CQ:CRAFTID", {g_.craft_x, kRow, form_.craft_w, 170}, "@s8",
                 [this] { return Value(craft_id_); });
         add_hour_rows(
             d, "", [this](std::size_t k, bool ovt) { return ovt ? block_.ovt[k] : block_.reg[k]; },
             [this](bool ovt) { return ovt ? block_.hours_ovt : block_.hours; });
-        d.field("?RATEOVT", {g_.rate_x, 0, kRateW, 170}, "@n-10.3b", [this] {
+        d.field("?RATEOVT", {g_.rate_x, 0, g_.rate_w - 50, 170}, "@n-10.3b", [this] {
              return Value(block_.rate_ovt);
          }).aligned(Align::Right);
-        d.field("?RATEREG", {g_.rate_x, kRow, kRateW, 170}, "@n-10.3", [this] {
+        d.field("?RATEREG", {g_.rate_x, kRow, g_.rate_w - 50, 170}, "@n-10.3", [this] {
              return Value(block_.rate_reg);
          }).aligned(Align::Right);
-        d.field("?CRAFTGROSS", {g_.gross_x, 0, kGrossW - 50, 170}, "@n-12.2", [this] {
+        d.field("?CRAFTGROSS", {g_.gross_x, 0, g_.gross_w - 50, 170}, "@n-12.2", [this] {
              return Value(block_.gross);
          }).aligned(Align::Right);
-        d.field("?TRANSGROSS", {g_.gross_x, kRow, kGrossW - 50, 170}, "@n-12.2b", [this] {
+        d.field("?TRANSGROSS", {g_.gross_x, kRow, g_.gross_w - 50, 170}, "@n-12.2b", [this] {
              return Value(first_ ? figures_.form_gross : Decimal());
          }).aligned(Align::Right);
         for (std::size_t n = 0; n < form_.money.size(); ++n) {
             const MoneyColumn& c = form_.money[n];
-            d.field(std::string("?") + c.name, {g_.money_x[n], 0, c.w - 50, 170}, "@n-12.2b",
+            d.field(std::string("?") + c.name, {g_.money_x[n], 0, g_.money_w[n] - 50, 170}, "@n-12.2b",
                     [this, w = c.what] { return Value(first_ ? line_[w] : Decimal()); })
                 .aligned(Align::Right);
         }
         const std::size_t net = form_.money.size() - 1;
         // The check number may take the column before the net pay too.
         d.field("?CHECKNUMBER",
-                {g_.money_x[net - 1], kRow, form_.money[net - 1].w + form_.money[net].w - 50, 170}, "",
+                {g_.money_x[net - 1], kRow, g_.money_w[net - 1] + g_.money_w[net] - 50, 170}, "",
                 [this] { return Value(first_ ? figures_.check_number : std::string()); })
             .aligned(Align::Right);
         d.line("?CRAFTLINE", {0, 3 * kRow + 20, g_.width, 0});
@@ -303,24 +325,25 @@ class FormRun final : public CertifiedRun {
         add_hour_rows(
             t, "GRAND", [this](std::size_t k, bool ovt) { return ovt ? totals_.ovt[k] : totals_.reg[k]; },
             [this](bool ovt) { return ovt ? totals_.hours_ovt : totals_.hours; }, 40);
-        t.field("?GRANDCRAFTGROSS", {g_.gross_x, 40, kGrossW - 50, 170}, "@n-12.2", [this] {
+        t.field("?GRANDCRAFTGROSS", {g_.gross_x, 40, g_.gross_w - 50, 170}, "@n-12.2", [this] {
              return Value(totals_.gross);
          }).aligned(Align::Right);
-        t.field("?GRANDTRANSGROSS", {g_.gross_x, 40 + kRow, kGrossW - 50, 170}, "@n-12.2", [this] {
+        t.field("?GRANDTRANSGROSS", {g_.gross_x, 40 + kRow, g_.gross_w - 50, 170}, "@n-12.2", [this] {
              return Value(totals_.trans_gross);
          }).aligned(Align::Right);
         for (std::size_t n = 0; n < form_.money.size(); ++n) {
             const MoneyColumn& c = form_.money[n];
-            t.field(std::string("?GRAND") + c.name, {g_.money_x[n], 40, c.w - 50, 170},
+            t.field(std::string("?GRAND") + c.name, {g_.money_x[n], 40, g_.money_w[n] - 50, 170},
                     c.what == kSavings || c.what == kOtherDed ? "@n-12.2b" : "@n-12.2",
                     [this, w = c.what] { return Value(total_[w]); })
                 .aligned(Align::Right);
         }
         auto& none = l.detail("?NOWORKPERFORMED", 300);
-        none.string("?NOWORKSTR", {g_.day_x, 60, 7 * g_.day_w + kHoursW, 200}, "No Work Performed")
+        none.string("?NOWORKSTR", {g_.day_x, 60, 7 * g_.day_w + g_.hours_w, 200}, "No Work Performed")
             .aligned(Align::Center);
     }
 
+    report::Font font() const override { return form_font(form_); }
     const char* final_caption() const override { return form_.final_caption; }
     bool deduction_columns() const override {
         return form_.type == kTypeWh347Legacy || form_.type == kTypeA1131;
@@ -400,14 +423,14 @@ class FormRun final : public CertifiedRun {
 
         const Mils y = form_.header_height - 600;
         h.line("?HEADTOPLINE", {0, y - 60, w, 0});
-        h.string("?HEAD1", {g_.name_x, y, form_.left.name, 170}, "(1) Name and Individual");
-        h.string("?HEAD1B", {g_.name_x, y + kRow, form_.left.name, 170}, "Identifying Number");
+        h.string("?HEAD1", {g_.name_x, y, g_.name_w - 30, 170}, "(1) Name and Individual");
+        h.string("?HEAD1B", {g_.name_x, y + kRow, g_.name_w - 30, 170}, "Identifying Number");
         if (form_.exemptions) {
-            h.string("?HEADEXEMPT", {g_.exempt_x, y, form_.left.exempt, 170}, "No. of");
-            h.string("?HEADEXEMPTB", {g_.exempt_x, y + kRow, form_.left.exempt, 170}, "Exempt.");
+            h.string("?HEADEXEMPT", {g_.exempt_x, y, g_.exempt_w - 20, 170}, "No. of");
+            h.string("?HEADEXEMPTB", {g_.exempt_x, y + kRow, g_.exempt_w - 20, 170}, "Exempt.");
         }
-        h.string("?HEAD2", {g_.craft_x, y, form_.left.craft, 170}, "(2) Work");
-        h.string("?HEAD2B", {g_.craft_x, y + kRow, form_.left.craft, 170}, "Classification");
+        h.string("?HEAD2", {g_.craft_x, y, form_.craft_w, 170}, "(2) Work");
+        h.string("?HEAD2B", {g_.craft_x, y + kRow, form_.craft_w, 170}, "Classification");
         h.string("?HEAD3", {g_.kind_x, y, 200, 170}, "OT");
         h.string("?HEAD3B", {g_.kind_x, y + kRow, 200, 170}, "ST");
         for (std::size_t k = 0; k < 7; ++k) {
@@ -419,18 +442,18 @@ class FormRun final : public CertifiedRun {
                  return Value(week_ ? std::to_string(day_of(week_->dates[k])) : std::string());
              }).aligned(Align::Center);
         }
-        h.string("?HEAD5", {g_.hours_x, y, kHoursW, 170}, "Total").aligned(Align::Right);
-        h.string("?HEAD5B", {g_.hours_x, y + kRow, kHoursW, 170}, "Hours").aligned(Align::Right);
-        h.string("?HEAD6", {g_.rate_x, y, kRateW, 170}, "Rate").aligned(Align::Right);
-        h.string("?HEAD6B", {g_.rate_x, y + kRow, kRateW, 170}, "of Pay").aligned(Align::Right);
-        h.string("?HEAD7", {g_.gross_x, y, kGrossW - 50, 170}, "Gross").aligned(Align::Right);
-        h.string("?HEAD7B", {g_.gross_x, y + kRow, kGrossW - 50, 170}, "All Work").aligned(Align::Right);
+        h.string("?HEAD5", {g_.hours_x, y, g_.hours_w - 30, 170}, "Total").aligned(Align::Right);
+        h.string("?HEAD5B", {g_.hours_x, y + kRow, g_.hours_w - 30, 170}, "Hours").aligned(Align::Right);
+        h.string("?HEAD6", {g_.rate_x, y, g_.rate_w - 50, 170}, "Rate").aligned(Align::Right);
+        h.string("?HEAD6B", {g_.rate_x, y + kRow, g_.rate_w - 50, 170}, "of Pay").aligned(Align::Right);
+        h.string("?HEAD7", {g_.gross_x, y, g_.gross_w - 50, 170}, "Gross").aligned(Align::Right);
+        h.string("?HEAD7B", {g_.gross_x, y + kRow, g_.gross_w - 50, 170}, "All Work").aligned(Align::Right);
         h.string("?HEAD8", {g_.money_x[0], y - 2 * kRow, g_.width - g_.money_x[0], 170}, "Deductions")
             .aligned(Align::Center);
         for (std::size_t n = 0; n < form_.money.size(); ++n) {
             const MoneyColumn& c = form_.money[n];
-            const report::Rect top{g_.money_x[n], y, c.w - 50, 170};
-            const report::Rect below{g_.money_x[n], y + kRow, c.w - 50, 170};
+            const report::Rect top{g_.money_x[n], y, g_.money_w[n] - 50, 170};
+            const report::Rect below{g_.money_x[n], y + kRow, g_.money_w[n] - 50, 170};
             if (c.caption) {
                 h.string(std::string("?HEAD") + c.name, top, c.caption).aligned(Align::Right);
                 h.string(std::string("?HEAD") + c.name + "B", below, c.caption2).aligned(Align::Right);
@@ -478,7 +501,7 @@ class FormRun final : public CertifiedRun {
                         [day, k, ovt] { return Value(day(k, ovt)); })
                     .aligned(Align::Right);
             }
-            b.field("?" + prefix + (ovt ? "CRAFTHOURSO" : "CRAFTHOURS"), {g_.hours_x, y, kHoursW - 30, 170},
+            b.field("?" + prefix + (ovt ? "CRAFTHOURSO" : "CRAFTHOURS"), {g_.hours_x, y, g_.hours_w - 30, 170},
                     "@n-8.2b", [total, ovt] { return Value(total(ovt)); })
                 .aligned(Align::Right);
         }

@@ -1,6 +1,7 @@
 #include "reports/compliance/certified/CertifiedRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/report/font_faces.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
@@ -56,9 +58,17 @@ std::string CertifiedRun::cell(Day d) {
     return trim(format_date(d, "@d1b"));
 }
 
+report::Mils CertifiedRun::widest(const report::Font& font, std::initializer_list<std::string_view> texts) {
+    const report::FontFace& face = report::FontFaces::of_this_thread().get(font);
+    double most = 0;
+    for (std::string_view t : texts) most = std::max(most, report::FontFaces::width_utf8(face, t));
+    return static_cast<report::Mils>(std::ceil(most));
+}
+
 report::ReportLayout CertifiedRun::layout() {
     report::ReportLayout l;
     l.title = "Payroll Certification Report";
+    l.font = font();
     l.orientation = report::Orientation::Landscape;
     add_bands(l);
     if (statement_page_)

@@ -6,6 +6,7 @@
 // layout derives from it and prints its own bands through the hooks.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class CertifiedRun : public core::ReportRun {
     // The statement form of the definition (none: the definition's code is unknown) and where
     // the statement page stands on the layout's paper.
     CertifiedRun(const StatementPage* statement, report::Rect statement_area);
+    // The widest of texts as drawn in a font, rounded up: a column is made to hold it.
+    static report::Mils widest(const report::Font& font, std::initializer_list<std::string_view> texts);
 
   protected:
     report::ReportLayout layout() final;
@@ -45,6 +48,9 @@ class CertifiedRun : public core::ReportRun {
 
     // The layout's paper and bands (headers, form, details, totals, "?NOWORKPERFORMED").
     virtual void add_bands(report::ReportLayout& l) = 0;
+    // The font of the layout's controls, in which it measures its columns.
+    virtual report::Font font() const { return {"Arial", 8}; }
+
     // The "(FINAL)" caption of the layout's header.
     virtual const char* final_caption() const = 0;
     // The layout prints two deduction columns of the deductions taken most.

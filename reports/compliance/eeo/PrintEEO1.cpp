@@ -12,6 +12,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
+#include "platform/report/font_faces.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
@@ -329,10 +330,10 @@ report::ReportLayout PrintEEO1::layout() {
     }
     p1.string("?B2C", {200, 5950, 5000, 180},
               "c.  Was an EEO-1 report filed for this establishment last year?");
-    p1.check("?EEOLASTYEARYES", {5300, 5950, 150, 150}, "Yes").bound([this] {
+    p1.check("?EEOLASTYEARYES", {5300, 5950, 600, 150}, "Yes").bound([this] {
         return Value(values_.filed_last_year ? 1 : 0);
     });
-    p1.check("?EEOLASTYEARNO", {6000, 5950, 150, 150}, "No").bound([this] {
+    p1.check("?EEOLASTYEARNO", {6000, 5950, 600, 150}, "No").bound([this] {
         return Value(values_.filed_last_year ? 0 : 1);
     });
     const char* kQuestions[] = {
@@ -354,8 +355,8 @@ report::ReportLayout PrintEEO1::layout() {
         const int y = 6700 + n * 700;
         const bool* answer = n == 0 ? &values_.question1 : n == 1 ? &values_.question2 : &values_.question3;
         const std::string k = "?C" + std::to_string(n + 1);
-        p1.check(k + "YES", {0, y, 150, 150}, "Yes").bound([answer] { return Value(*answer ? 1 : 0); });
-        p1.check(k + "NO", {550, y, 150, 150}, "No").bound([answer] { return Value(*answer ? 0 : 1); });
+        p1.check(k + "YES", {0, y, 500, 150}, "Yes").bound([answer] { return Value(*answer ? 1 : 0); });
+        p1.check(k + "NO", {550, y, 500, 150}, "No").bound([answer] { return Value(*answer ? 0 : 1); });
         p1.string(k + "TEXT", {1100, y, 6900, 600}, kQuestions[n]).wrapped();
     }
     p1.string("?C3DUN1", {1100, 8850, 6900, 180},
@@ -384,6 +385,7 @@ report::ReportLayout PrintEEO1::layout() {
           "the appropriate figures on all lines and in all columns.  Blank spaces will be considered as "
           "zeros.")
         .wrapped();
+    report::FontFaces& faces = report::FontFaces::of_this_thread();
     constexpr int kLabelW = 2100, kCellW = 393, kTop = 900, kHeadH = 900, kRowH = 300;
     p2.string("?JOB", {0, kTop + 300, kLabelW, 180}, "Job").aligned(Align::Center);
     p2.string("?CATEGORIES", {0, kTop + 480, kLabelW, 180}, "Categories").aligned(Align::Center);
@@ -409,28 +411,37 @@ report::ReportLayout PrintEEO1::layout() {
         const int x = kLabelW + c * kCellW;
         if (c < 14)
             p2.string("?GROUP" + std::to_string(c + 1), {x, kTop + 680, kCellW, 150}, kGroupShort[c])
-                .aligned(Align::Center);
+                .aligned(Align::Center)
+                .with_font({"Arial", 7});
         p2.string("?LETTER" + std::to_string(c + 1), {x, kTop + 830, kCellW, 150},
                   std::string(1, static_cast<char>('A' + c)))
             .aligned(Align::Center);
     }
     const int grid_top = kTop + kHeadH + 100;
     p2.box("?GRID", {0, kTop, kLabelW + 15 * kCellW, grid_top - kTop + 12 * kRowH}, report::kBlack);
-    for (int c = 0; c <= 15; ++c)
+    // Each column rule starts under the headings it divides: the race/ethnicity heading, then
+    // "Hispanic or Latino" and "Not-Hispanic or Latino", then their male and female halves.
+    for (int c = 0; c <= 15; ++c) {
+        const int from = c == 0 || c >= 14 ? 0 : c == 2 ? 360 : c == 8 ? 520 : 680;
         p2.line("?GRIDCOL" + std::to_string(c),
-                {kLabelW + c * kCellW, kTop + (c == 0 || c >= 14 ? 0 : 360), 0,
-                 grid_top - kTop - (c == 0 || c >= 14 ? 0 : 360) + 12 * kRowH});
+                {kLabelW + c * kCellW, kTop + from, 0, grid_top - kTop - from + 12 * kRowH});
+    }
     for (std::size_t r = 0; r < std::size(kCountRows); ++r) {
         const CountRow& row = kCountRows[r];
         const int y = grid_top + static_cast<int>(r) * kRowH;
         p2.line("?GRIDROW" + std::to_string(r), {0, y, kLabelW + 15 * kCellW, 0});
-        p2.string("?ROWLABEL" + std::to_string(row.row), {30, y + 60, kLabelW - 60, 180},
-                  std::string(row.label) + "  " + row.line);
+        // A label too long for one line takes two, the line number beside it.
+        const bool two_lines = report::FontFaces::width_utf8(faces.get(l.font), row.label) > kLabelW - 380;
+        p2.string("?ROWLABEL" + std::to_string(row.row),
+                  {30, y + (two_lines ? 15 : 60), kLabelW - 380, two_lines ? 280 : 180}, row.label)
+            .wrapped();
+        p2.string("?ROWLINE" + std::to_string(row.row), {kLabelW - 330, y + 60, 290, 180}, row.line)
+            .aligned(Align::Right);
         for (int c = 0; c < 15; ++c) {
             const std::string name = c < 14
                                          ? std::string("?") + kColumnNames[c] + "_" + std::to_string(row.row)
                                          : "?TOTAL_" + std::to_string(row.row);
-            p2.field(name, {kLabelW + c * kCellW, y + 60, kCellW - 40, 180}, "@n3B", [this, row, c] {
+            p2.field(name, {kLabelW + c * kCellW, y + 60, kCellW - 40, 180}, "@n6B", [this, row, c] {
                   return Value(static_cast<long long>(cell(row.row, c)));
               }).aligned(Align::Right);
         }

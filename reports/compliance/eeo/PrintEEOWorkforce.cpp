@@ -21,7 +21,8 @@ using report::Align;
 constexpr const char* kGroupWords[10] = {"WHITEMALE",    "WHITEFEMALE",    "BLACKMALE", "BLACKFEMALE",
                                          "HISPANICMALE", "HISPANICFEMALE", "ASIANMALE", "ASIANFEMALE",
                                          "NATIVEMALE",   "NATIVEFEMALE"};
-constexpr int kFirstGroup = 1400, kGroupWidth = 610;  // count, hours, wages
+// Count, hours and wages of a group; the page turns landscape, widening all by 130 percent.
+constexpr int kFirstGroup = 1300, kGroupWidth = 639;
 
 struct GroupFigures {
     std::uint16_t count = 0;
@@ -65,16 +66,19 @@ class PrintEEOWorkforce final : public UtilizationRun {
                     .aligned(Align::Center);
         }
         h.string("?HEADCODE", {0, 1060, 450, 140}, "Code");
-        h.string("?HEADDESCRIPTION", {450, 1060, 950, 140}, "Description");
+        h.string("?HEADDESCRIPTION", {450, 1060, 850, 140}, "Description");
         auto& d = l.detail("?DETAIL", 170);
         auto& t = l.detail("?TOTALS", 240);
         d.field("?LCQ:CRAFT", {0, 10, 450, 140}, "@s8", [this] { return Value(trade_); });
-        d.field("?LCQ:DESCRIPTION", {450, 10, 950, 140}, "@s30", [this] { return Value(description_); });
+        d.field("?LCQ:DESCRIPTION", {450, 10, 850, 140}, "@s30", [this] { return Value(description_); });
         t.line("?TOTALRULE", {kFirstGroup, 20, 10 * kGroupWidth, 0});
         t.string("?TOTALTEXT", {450, 60, 900, 140}, "Totals:");
         constexpr const char* kKinds[3] = {"COUNT", "HOURS", "WAGES"};
-        constexpr const char* kPictures[3] = {"@n3b", "@n6b", "@n10.2B"};
-        constexpr int kOffsets[3] = {0, 130, 300}, kWidths[3] = {120, 160, 300};
+        // Room for a year of a large group: a million hours and ten million in wages, in a
+        // face small enough for ten groups across the page.
+        constexpr const char* kPictures[3] = {"@n3b", "@n7b", "@n12.2B"};
+        constexpr int kOffsets[3] = {20, 163, 355}, kWidths[3] = {121, 170, 261};
+        const report::Font figures{"Arial Narrow", 5};
         for (int g = 0; g < 10; ++g)
             for (int k = 0; k < 3; ++k) {
                 const int x = kFirstGroup + g * kGroupWidth + kOffsets[k];
@@ -82,7 +86,8 @@ class PrintEEOWorkforce final : public UtilizationRun {
                          k == 0   ? "Count"
                          : k == 1 ? "Hours"
                                   : "Wages")
-                    .aligned(Align::Right);
+                    .aligned(Align::Right)
+                    .with_font(figures);
                 const auto value = [g, k](const GroupFigures& f) {
                     return k == 0 ? Value(static_cast<long long>(f.count))
                                   : Value(k == 1 ? f.hours : f.wages);
@@ -90,13 +95,15 @@ class PrintEEOWorkforce final : public UtilizationRun {
                 d.field("?LCQ:" + std::string(kGroupWords[g]) + kKinds[k], {x, 10, kWidths[k], 140},
                         kPictures[k],
                         [this, g, value] { return value(row_->groups[static_cast<std::size_t>(g)]); })
-                    .aligned(Align::Right);
+                    .aligned(Align::Right)
+                    .with_font(figures);
                 t.field("?TOTAL" + std::string(kGroupWords[g]) + kKinds[k], {x, 60, kWidths[k], 140},
                         kPictures[k],
                         [this, g, value] { return value(totals_[static_cast<std::size_t>(g)]); })
-                    .aligned(Align::Right);
+                    .aligned(Align::Right)
+                    .with_font(figures);
             }
-        h.line("?HEADRULE", {0, 1220, 7500, 0});
+        h.line("?HEADRULE", {0, 1220, kFirstGroup + 10 * kGroupWidth, 0});
         return l;
     }
     data::FileManager& definitions() override { return CompanyStepped::definitions(); }

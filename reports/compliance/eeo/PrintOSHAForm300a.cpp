@@ -145,9 +145,11 @@ report::ReportLayout PrintOSHAForm300a::layout() {
          return Value(year_);
      }).with_font(big);
     b.string("?DOL", {width - 2400, 300, 1800, 180}, "U.S. Department of Labor");
-    b.string("?OSHA", {width - 2400, 480, 2400, 180}, "Occupational Safety and Health Administration");
+    b.string("?OSHA", {width - 2400, 480, 2400, 180}, "Occupational Safety and Health Administration")
+        .with_font({"Arial", 7});
     b.string("?OMB", {width - 2400, 660, 1800, 180}, "Form approved OMB no. 1218-0176");
-    add_osha_logo(b, {width - 600, 300, 573, 573});
+    // Under the agency's name, which runs to the right edge.
+    add_osha_logo(b, {width - 600, 880, 573, 573});
     b.string("?INSTRUCTION", {0, 650, width - 2600, 700},
              "All establishments covered by Part 1904 must complete this Summary page, even if no "
              "work-related injuries "
@@ -190,8 +192,8 @@ report::ReportLayout PrintOSHAForm300a::layout() {
             .aligned(Align::Center)
             .with_font(bold);
         b.line("?DAYLINE" + std::to_string(n + 1), {cx, 3180, col - 100, 0});
-        b.string("?DAYLABEL" + std::to_string(n + 1), {cx, 3200, 2 * col - 200, 200}, kDayLabels[n]);
-        b.string("?DAYLETTER" + std::to_string(n + 1), {cx, 3400, col - 100, 180}, n == 0 ? "(K)" : "(L)")
+        b.string("?DAYLABEL" + std::to_string(n + 1), {cx, 3200, 2 * col - 200, 330}, kDayLabels[n]).wrapped();
+        b.string("?DAYLETTER" + std::to_string(n + 1), {cx, 3530, col - 100, 150}, n == 0 ? "(K)" : "(L)")
             .aligned(Align::Center);
     }
     b.string("?TYPES", {left, 3700, width / 2, 200}, "Injury and Illness Types").with_font(bold);

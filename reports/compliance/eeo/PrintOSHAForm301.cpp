@@ -10,6 +10,8 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/report/font_faces.h"
+#include "platform/report/text_wrap.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/OSHACases.h"
 #include "reports/compliance/eeo/OSHAForms.h"
@@ -117,7 +119,7 @@ class PrintOSHAForm301 final : public core::ReportRun {
         if (PRLIM.PRIORYEAR == 1 && record_ == 0) {
             employee_ = PREmpRecord{};
             entry_ = PREmpHstRecord{};
-            print(band_);
+            print_case();
             return;
         }
         for (const OSHACase& c : scan_cases(CaseScan::Incidents, record_)) {
@@ -126,11 +128,56 @@ class PrintOSHAForm301 final : public core::ReportRun {
             PRE.EmployeeID = c.entry.EMPLOYEEID;
             employee_ =
                 Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign ? PRE : PREmpRecord{};
-            print(band_);
+            print_case();
         }
     }
 
   private:
+    // The form, and after it what its answer boxes could not hold. An answer takes a smaller face,
+    // down to 7 points, before it runs on: the rest goes on a continuation sheet in that face.
+    void print_case() {
+        struct Rest {
+            int item;
+            report::Font font;
+            std::string text;
+        };
+        std::vector<Rest> rests;
+        for (std::size_t n = 0; n < std::size(kTextBoxes); ++n) {
+            report::Control* box = report().control(kTextBoxes[n].name);
+            if (!box) continue;
+            if (answer_fonts_.size() < std::size(kTextBoxes)) answer_fonts_.push_back(box->font);
+            const std::string text = value_of(kTextBoxes[n].name).as_text();
+            report::FontFaces& faces = report::FontFaces::of_this_thread();
+            report::Font font = answer_fonts_[n];
+            report::WrappedText shown;
+            for (int size = font.size; size >= kSmallestAnswerFace; --size) {
+                font.size = size;
+                shown = report::wrap_text(faces, text, font, box->at.w, box->at.h);
+                if (!shown.cut) break;
+            }
+            box->font = font;
+            answers_[n] = text;
+            if (!shown.cut) continue;
+            const report::WrappedText all = report::wrap_text(faces, text, font, box->at.w, 1 << 24);
+            std::string head, rest;
+            for (std::size_t i = 0; i < all.lines.size(); ++i) {
+                std::string& to = i < shown.lines.size() ? head : rest;
+                if (!to.empty()) to += '\n';
+                to += all.lines[i];
+            }
+            answers_[n] = head;
+            rests.push_back({14 + static_cast<int>(n), font, rest});
+        }
+        print(band_);
+        for (const Rest& r : rests) {
+            continued_heading_ = "Continued: case " + entry_.CaseNo.clip() + ", " + employee_.FullName.clip() +
+                                 ", item " + std::to_string(r.item);
+            continued_ = r.text;
+            if (report::Control* c = report().control("?CONTINUEDTEXT")) c->font = r.font;
+            print("?FORM301CONTINUED");
+        }
+    }
+
     Value value_of(const std::string& name) const {
         const PREmpHstRecord& e = entry_;
         const PREmpRecord& p = employee_;
@@ -176,8 +223,13 @@ class PrintOSHAForm301 final : public core::ReportRun {
         return false;
     }
 
+    static constexpr int kSmallestAnswerFace = 7;
+
     std::uint32_t record_;
     std::string band_ = "?FORM301DETAIL";
+    std::string answers_[std::size(kTextBoxes)];
+    std::vector<report::Font> answer_fonts_;  // as laid out, before a long answer made one smaller
+    std::string continued_heading_, continued_;
     PREmpHstRecord entry_{};
     PREmpRecord employee_{};
 };
@@ -274,34 +326,34 @@ report::ReportLayout PrintOSHAForm301::layout() {
                 item.picture, [this, name] { return value_of(name); })
             .with_font(data);
     }
-    for (const TextBox& t : kTextBoxes) {
-        const std::string name = t.name;
+    for (std::size_t n = 0; n < std::size(kTextBoxes); ++n) {
+        const TextBox& t = kTextBoxes[n];
         b.field(
-             name,
+             t.name,
              {px(t.legal_x, t.letter_x), px(t.legal_y, t.letter_y), letter ? 3292 : 4750, letter ? 604 : 490},
-             "", [this, name] { return value_of(name); })
+             "", [this, n] { return Value(answers_[n]); })
             .wrapped()
             .with_font(data);
     }
     struct Box {
         const char* name;
         const char* caption;
-        int legal_x, y, letter_x;
+        int legal_x, y, letter_x, w;  // w: the box and its caption
     };
     const Box boxes[] = {
-        {"?LOC:MALE", "Male", 4260, 3104, 3406},
-        {"?LOC:FEMALE", "Female", 4260, 3271, 3406},
-        {"?LOC:EMERGENCYYES", "Yes", 4271, 6219, 3417},
-        {"?LOC:EMERGENCYNO", "No", 4271, 6385, 3417},
-        {"?LOC:INPATIENTYES", "Yes", 4260, 6844, 3406},
-        {"?LOC:INPATIENTNO", "No", 4260, 7010, 3406},
-        {"?LOC:NOTIME", "Check if time cannot be determined", 10719, 2417, 8750},
+        {"?LOC:MALE", "Male", 4260, 3104, 3406, 700},
+        {"?LOC:FEMALE", "Female", 4260, 3271, 3406, 700},
+        {"?LOC:EMERGENCYYES", "Yes", 4271, 6219, 3417, 700},
+        {"?LOC:EMERGENCYNO", "No", 4271, 6385, 3417, 700},
+        {"?LOC:INPATIENTYES", "Yes", 4260, 6844, 3406, 700},
+        {"?LOC:INPATIENTNO", "No", 4260, 7010, 3406, 700},
+        {"?LOC:NOTIME", "Check if time cannot be determined", 10719, 2417, 8750, 1900},
     };
     for (const Box& x : boxes) {
         const std::string name = x.name;
-        b.check(name, {px(x.legal_x, x.letter_x) + 200, x.y, 130, 130}, x.caption).bound([this, name] {
-            return Value(box(name) ? 1 : 0);
-        });
+        b.check(name, {px(x.legal_x, x.letter_x) + 200, x.y, x.w, 130}, x.caption)
+            .bound([this, name] { return Value(box(name) ? 1 : 0); })
+            .with_font(label);
     }
     b.box("?BLACKBAR", {px(250, 500), 7635, letter ? 10000 : 13167, 60}, report::kBlack, report::kBlack);
     b.string(
@@ -323,6 +375,17 @@ report::ReportLayout PrintOSHAForm301::layout() {
     b.field("?REPORTFOOTERMESSAGE", {px(333, 500), 8198, 6000, 120}, "@s100", [] {
          return Value(clip(REPORTFOOTERMESSAGE));
      }).with_font({"Arial", 6});
+
+    // What an answer box could not hold, after the form.
+    auto& more = l.detail("?FORM301CONTINUED", 1100, page_w);
+    more.field("?CONTINUEDHEADING", {500, 400, page_w - 1000, 200}, "", [this] {
+            return Value(continued_heading_);
+        }).with_font({"Arial", 10, report::kBlack, report::FONT_BOLD});
+    more.field("?CONTINUEDTEXT", {500, 650, page_w - 1000, 450}, "", [this] {
+            return Value(continued_);
+        })
+        .wrapped()
+        .with_font(data);
     return l;
 }
 

@@ -93,11 +93,11 @@ class PrintPRFringe final : public core::ReportRun {
             const int x = 2000 + side * 2750;
             const std::string n = std::to_string(side + 1);
             h.string("?HEADFRINGE" + n, {x, 700, 2750, 120}, "Fringe").aligned(Align::Center);
-            h.string("?HEADID" + n, {x, 820, 200, 120}, "ID");
-            h.string("?HEADFRINGENAME" + n, {x + 200, 820, 850, 120}, "Name");
-            h.string("?HEADTYPE" + n, {x + 1050, 820, 600, 120}, "Type");
-            h.string("?HEADRATE" + n, {x + 1650, 820, 420, 120}, "Rate").aligned(Align::Right);
-            h.string("?HEADPAIDBY" + n, {x + 2100, 820, 650, 120}, "Paid By");
+            h.string("?HEADID" + n, {x, 820, 180, 120}, "ID");
+            h.string("?HEADFRINGENAME" + n, {x + 200, 820, 900, 120}, "Name");
+            h.string("?HEADTYPE" + n, {x + 1140, 820, 500, 120}, "Type");
+            h.string("?HEADRATE" + n, {x + 1640, 820, 450, 120}, "Rate").aligned(Align::Right);
+            h.string("?HEADPAIDBY" + n, {x + 2140, 820, 610, 120}, "Paid By");
         }
         report::Band& footer = *l.band("?FOOTER");
         footer.string("?KEYLINE", {0, 440, 7500, 140}, kFringeKeyLine);
@@ -107,14 +107,14 @@ class PrintPRFringe final : public core::ReportRun {
         unions.field("?PRUT:DESCRIPTION", {500, 10, 1500, 150}, "@s25",
                      [this] { return Value(table_name_); });
         report::Band& fringes = l.detail("?FRINGES", 170, 2750);
-        fringes.field("?FRINGEID", {0, 10, 200, 150}, "@s3",
+        fringes.field("?FRINGEID", {0, 10, 180, 150}, "@s3",
                       [this] { return Value(std::to_string(entry_.id)); });
-        fringes.field("?FRINGEDESCRIPTION", {200, 10, 850, 150}, "@s20",
+        fringes.field("?FRINGEDESCRIPTION", {200, 10, 900, 150}, "@s20",
                       [this] { return Value(entry_.description); });
-        fringes.field("?FRINGETYPE", {1050, 10, 600, 150}, "@s10", [this] { return Value(entry_.type); });
-        fringes.field("?FRINGERATE", {1650, 10, 420, 150}, "@s9", [this] { return Value(entry_.rate); })
+        fringes.field("?FRINGETYPE", {1140, 10, 500, 150}, "@s10", [this] { return Value(entry_.type); });
+        fringes.field("?FRINGERATE", {1640, 10, 450, 150}, "@s9", [this] { return Value(entry_.rate); })
             .aligned(Align::Right);
-        fringes.field("?PAIDBYTAX", {2100, 10, 650, 150}, "@s12", [this] { return Value(entry_.paid_by); });
+        fringes.field("?PAIDBYTAX", {2140, 10, 610, 150}, "@s12", [this] { return Value(entry_.paid_by); });
         l.detail("?SPACE", 170, 2000);
         l.detail("?BLANKLINE", 170);
         return l;

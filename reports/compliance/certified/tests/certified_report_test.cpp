@@ -1152,9 +1152,9 @@ TEST_F(CertifiedReportTest, TheFringeListHoldsTheJobsFringesTwoToARow) {
     EXPECT_TRUE(has(pages_[0], "16.00"));  // Health: 8 hours at 2.00
 }
 
-// The forms whose exceptions are a ruled table of eight rows (WH-347 legacy, Florida) list the
-// job's first eight exceptions, in the run and on their own; the others list sixteen.
-TEST_F(CertifiedReportTest, EachFormListsTheExceptionsItHasRowsFor) {
+// Every form lists the job's exceptions, up to sixteen: ten print whole on each, in the run and,
+// for WH-347 legacy and Florida, on their own too.
+TEST_F(CertifiedReportTest, EachFormListsTheJobsExceptions) {
     for (int n = 1; n <= 10; ++n) {
         Access_JCEXCEPT().Clear();
         ASSERT_EQ(Access_JCEXCEPT().TryPrimeAutoInc(), data::Level::Benign);
@@ -1165,7 +1165,7 @@ TEST_F(CertifiedReportTest, EachFormListsTheExceptionsItHasRowsFor) {
     }
     struct Case {
         const char* form;
-        bool eight;
+        bool alone;  // printed on its own as well
     };
     const Case cases[] = {{"Traditional Form", false},
                           {"DD Form 879", false},
@@ -1184,7 +1184,7 @@ TEST_F(CertifiedReportTest, EachFormListsTheExceptionsItHasRowsFor) {
         print(id);
         ASSERT_EQ(pages_.size(), 2u) << c.form;
         std::vector<std::vector<std::string>> shown{pages_[1]};
-        if (c.eight) {  // and the same form printed on its own
+        if (c.alone) {  // and the same form printed on its own
             session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
                 d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
                 d.press("?OKBUTTON");
@@ -1196,8 +1196,8 @@ TEST_F(CertifiedReportTest, EachFormListsTheExceptionsItHasRowsFor) {
         for (const auto& page : shown) {
             EXPECT_TRUE(has(page, "Craft 8")) << c.form;
             EXPECT_TRUE(has(page, "Reason 8")) << c.form;
-            EXPECT_EQ(has(page, "Craft 9"), !c.eight) << c.form;
-            EXPECT_EQ(has(page, "Reason 10"), !c.eight) << c.form;
+            EXPECT_TRUE(has(page, "Craft 9")) << c.form;
+            EXPECT_TRUE(has(page, "Reason 10")) << c.form;
         }
     }
 }
