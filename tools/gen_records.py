@@ -224,14 +224,16 @@ def header(mf, dfile, types, unresolved):
         if "autonumber" in flags and "unique" not in flags:
             f += " | data::kUnique"
         keydefs.append(f'    {{"{kname}", {mf.name}_key{k}, {f}}},')
+    src.append("}  // namespace")
     if keydefs:
-        src.append(f"constexpr data::KeyDef {mf.name}_keys[] = {{")
+        out.append(f"extern const data::KeyDef {mf.name}_keys[{len(keydefs)}];")
+        src.append("")
+        src.append(f"constinit const data::KeyDef {mf.name}_keys[{len(keydefs)}] = {{")
         src += keydefs
         src.append("};")
         keys_arg = f"{mf.name}_keys"
     else:
         keys_arg = "{}"
-    src.append("}  // namespace")
     src.append("")
     src.append(f"constinit const data::FileDef {mf.name}_file{{\"{mf.name}\", \"{mf.prefix}\", {mf.name}_fields, "
                f"{keys_arg}, data::record_ops<{rec}>(), &Access_{mf.name}}};")

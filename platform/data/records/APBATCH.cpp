@@ -18,10 +18,11 @@ constinit const data::FieldDef APBATCH_fields[3] = {
 
 namespace {
 constexpr data::KeyPart APBATCH_key0[] = {{0, false}};
-constexpr data::KeyDef APBATCH_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef APBATCH_keys[1] = {
     {"KEYBATCHID", APBATCH_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef APBATCH_file{
     "APBATCH", "APB", APBATCH_fields, APBATCH_keys, data::record_ops<APBATCHRecord>(), &Access_APBATCH};

@@ -27,6 +27,7 @@ struct APBATCHRecord {
 
 extern const data::FieldDef APBATCH_fields[3];
 extern const data::FileDef APBATCH_file;
+extern const data::KeyDef APBATCH_keys[1];
 inline constexpr data::Key APB_KEYBATCHID{&APBATCH_file, 0};
 extern thread_local APBATCHRecord APB;
 data::FileManager& Access_APBATCH();

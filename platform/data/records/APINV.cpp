@@ -21,10 +21,11 @@ constinit const data::FieldDef APINV_fields[6] = {
 
 namespace {
 constexpr data::KeyPart APINV_key0[] = {{0, false}};
-constexpr data::KeyDef APINV_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef APINV_keys[1] = {
     {"KEYINVOICEID", APINV_key0, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef APINV_file{
     "APINV", "API", APINV_fields, APINV_keys, data::record_ops<APINVRecord>(), &Access_APINV};

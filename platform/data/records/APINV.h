@@ -30,6 +30,7 @@ struct APINVRecord {
 
 extern const data::FieldDef APINV_fields[6];
 extern const data::FileDef APINV_file;
+extern const data::KeyDef APINV_keys[1];
 inline constexpr data::Key API_KEYINVOICEID{&APINV_file, 0};
 extern thread_local APINVRecord API;
 data::FileManager& Access_APINV();

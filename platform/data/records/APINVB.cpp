@@ -16,10 +16,11 @@ constinit const data::FieldDef APINVB_fields[1] = {
 
 namespace {
 constexpr data::KeyPart APINVB_key0[] = {{0, false}};
-constexpr data::KeyDef APINVB_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef APINVB_keys[1] = {
     {"KEYBATCHNO", APINVB_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef APINVB_file{
     "APINVB", "APIB", APINVB_fields, APINVB_keys, data::record_ops<APINVBRecord>(), &Access_APINVB};

@@ -25,6 +25,7 @@ struct APINVBRecord {
 
 extern const data::FieldDef APINVB_fields[1];
 extern const data::FileDef APINVB_file;
+extern const data::KeyDef APINVB_keys[1];
 inline constexpr data::Key APIB_KEYBATCHNO{&APINVB_file, 0};
 extern thread_local APINVBRecord APIB;
 data::FileManager& Access_APINVB();

@@ -28,12 +28,13 @@ namespace {
 constexpr data::KeyPart APINVPMT_key0[] = {{0, false}};
 constexpr data::KeyPart APINVPMT_key1[] = {{2, false}};
 constexpr data::KeyPart APINVPMT_key2[] = {{4, false}};
-constexpr data::KeyDef APINVPMT_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef APINVPMT_keys[3] = {
     {"KEYRECORDID", APINVPMT_key0, data::kUnique | data::kAutoNumber},
     {"KEYGLTID", APINVPMT_key1, data::kDuplicates},
     {"KEYCHECKNUMBER", APINVPMT_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef APINVPMT_file{
     "APINVPMT", "APIP", APINVPMT_fields, APINVPMT_keys, data::record_ops<APINVPMTRecord>(), &Access_APINVPMT};

@@ -35,6 +35,7 @@ struct APINVPMTRecord {
 
 extern const data::FieldDef APINVPMT_fields[11];
 extern const data::FileDef APINVPMT_file;
+extern const data::KeyDef APINVPMT_keys[3];
 inline constexpr data::Key APIP_KEYRECORDID{&APINVPMT_file, 0};
 inline constexpr data::Key APIP_KEYGLTID{&APINVPMT_file, 1};
 inline constexpr data::Key APIP_KEYCHECKNUMBER{&APINVPMT_file, 2};

@@ -26,11 +26,12 @@ constinit const data::FieldDef APLimits_fields[10] = {
 namespace {
 constexpr data::KeyPart APLimits_key0[] = {{8, false}};
 constexpr data::KeyPart APLimits_key1[] = {{0, false}};
-constexpr data::KeyDef APLimits_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef APLimits_keys[2] = {
     {"KEYLIMITID", APLimits_key0, data::kUnique | data::kAutoNumber},
     {"KEYREPORT", APLimits_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef APLimits_file{
     "APLimits", "APL", APLimits_fields, APLimits_keys, data::record_ops<APLimitsRecord>(), &Access_APLimits};

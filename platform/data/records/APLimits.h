@@ -34,6 +34,7 @@ struct APLimitsRecord {
 
 extern const data::FieldDef APLimits_fields[10];
 extern const data::FileDef APLimits_file;
+extern const data::KeyDef APLimits_keys[2];
 inline constexpr data::Key APL_KEYLIMITID{&APLimits_file, 0};
 inline constexpr data::Key APL_KEYREPORT{&APLimits_file, 1};
 extern thread_local APLimitsRecord APL;

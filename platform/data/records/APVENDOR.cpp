@@ -19,10 +19,11 @@ constinit const data::FieldDef APVENDOR_fields[4] = {
 
 namespace {
 constexpr data::KeyPart APVENDOR_key0[] = {{0, false}};
-constexpr data::KeyDef APVENDOR_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef APVENDOR_keys[1] = {
     {"KEYVENDORID", APVENDOR_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef APVENDOR_file{
     "APVENDOR", "APV", APVENDOR_fields, APVENDOR_keys, data::record_ops<APVENDORRecord>(), &Access_APVENDOR};

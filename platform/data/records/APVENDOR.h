@@ -28,6 +28,7 @@ struct APVENDORRecord {
 
 extern const data::FieldDef APVENDOR_fields[4];
 extern const data::FileDef APVENDOR_file;
+extern const data::KeyDef APVENDOR_keys[1];
 inline constexpr data::Key APV_KEYVENDORID{&APVENDOR_file, 0};
 extern thread_local APVENDORRecord APV;
 data::FileManager& Access_APVENDOR();

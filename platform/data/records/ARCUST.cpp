@@ -17,10 +17,11 @@ constinit const data::FieldDef ARCUST_fields[2] = {
 
 namespace {
 constexpr data::KeyPart ARCUST_key0[] = {{0, false}};
-constexpr data::KeyDef ARCUST_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef ARCUST_keys[1] = {
     {"KEYCUSTOMERID", ARCUST_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef ARCUST_file{
     "ARCUST", "ARC", ARCUST_fields, ARCUST_keys, data::record_ops<ARCUSTRecord>(), &Access_ARCUST};

@@ -26,6 +26,7 @@ struct ARCUSTRecord {
 
 extern const data::FieldDef ARCUST_fields[2];
 extern const data::FileDef ARCUST_file;
+extern const data::KeyDef ARCUST_keys[1];
 inline constexpr data::Key ARC_KEYCUSTOMERID{&ARCUST_file, 0};
 extern thread_local ARCUSTRecord ARC;
 data::FileManager& Access_ARCUST();

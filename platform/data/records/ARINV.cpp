@@ -23,11 +23,12 @@ constinit const data::FieldDef ARINV_fields[7] = {
 namespace {
 constexpr data::KeyPart ARINV_key0[] = {{0, false}};
 constexpr data::KeyPart ARINV_key1[] = {{1, false}};
-constexpr data::KeyDef ARINV_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef ARINV_keys[2] = {
     {"KEYINVOICEID", ARINV_key0, data::kUnique},
     {"KEYJOBID", ARINV_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef ARINV_file{
     "ARINV", "ARI", ARINV_fields, ARINV_keys, data::record_ops<ARINVRecord>(), &Access_ARINV};

@@ -31,6 +31,7 @@ struct ARINVRecord {
 
 extern const data::FieldDef ARINV_fields[7];
 extern const data::FileDef ARINV_file;
+extern const data::KeyDef ARINV_keys[2];
 inline constexpr data::Key ARI_KEYINVOICEID{&ARINV_file, 0};
 inline constexpr data::Key ARI_KEYJOBID{&ARINV_file, 1};
 extern thread_local ARINVRecord ARI;

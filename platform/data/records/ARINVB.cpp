@@ -21,10 +21,11 @@ constinit const data::FieldDef ARINVB_fields[6] = {
 
 namespace {
 constexpr data::KeyPart ARINVB_key0[] = {{0, false}};
-constexpr data::KeyDef ARINVB_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef ARINVB_keys[1] = {
     {"KEYINVOICEID", ARINVB_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef ARINVB_file{
     "ARINVB", "ARIB", ARINVB_fields, ARINVB_keys, data::record_ops<ARINVBRecord>(), &Access_ARINVB};

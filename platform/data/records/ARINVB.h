@@ -30,6 +30,7 @@ struct ARINVBRecord {
 
 extern const data::FieldDef ARINVB_fields[6];
 extern const data::FileDef ARINVB_file;
+extern const data::KeyDef ARINVB_keys[1];
 inline constexpr data::Key ARIB_KEYINVOICEID{&ARINVB_file, 0};
 extern thread_local ARINVBRecord ARIB;
 data::FileManager& Access_ARINVB();

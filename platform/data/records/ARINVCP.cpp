@@ -22,12 +22,13 @@ namespace {
 constexpr data::KeyPart ARINVCP_key0[] = {{1, false}};
 constexpr data::KeyPart ARINVCP_key1[] = {{2, false}};
 constexpr data::KeyPart ARINVCP_key2[] = {{4, false}};
-constexpr data::KeyDef ARINVCP_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef ARINVCP_keys[3] = {
     {"KEYRECORDID", ARINVCP_key0, data::kUnique | data::kAutoNumber},
     {"KEYCOMMISSIONID", ARINVCP_key1, data::kDuplicates},
     {"KEYPRDETAILID", ARINVCP_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef ARINVCP_file{
     "ARINVCP", "ARICP", ARINVCP_fields, ARINVCP_keys, data::record_ops<ARINVCPRecord>(), &Access_ARINVCP};

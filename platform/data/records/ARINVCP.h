@@ -29,6 +29,7 @@ struct ARINVCPRecord {
 
 extern const data::FieldDef ARINVCP_fields[5];
 extern const data::FileDef ARINVCP_file;
+extern const data::KeyDef ARINVCP_keys[3];
 inline constexpr data::Key ARICP_KEYRECORDID{&ARINVCP_file, 0};
 inline constexpr data::Key ARICP_KEYCOMMISSIONID{&ARINVCP_file, 1};
 inline constexpr data::Key ARICP_KEYPRDETAILID{&ARINVCP_file, 2};

@@ -20,11 +20,12 @@ constinit const data::FieldDef ARINVREC_fields[4] = {
 namespace {
 constexpr data::KeyPart ARINVREC_key0[] = {{0, false}};
 constexpr data::KeyPart ARINVREC_key1[] = {{1, false}};
-constexpr data::KeyDef ARINVREC_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef ARINVREC_keys[2] = {
     {"KEYRECORDID", ARINVREC_key0, data::kUnique | data::kAutoNumber},
     {"KEYINVOICEID", ARINVREC_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef ARINVREC_file{
     "ARINVREC", "ARIR", ARINVREC_fields, ARINVREC_keys, data::record_ops<ARINVRECRecord>(), &Access_ARINVREC};

@@ -28,6 +28,7 @@ struct ARINVRECRecord {
 
 extern const data::FieldDef ARINVREC_fields[4];
 extern const data::FileDef ARINVREC_file;
+extern const data::KeyDef ARINVREC_keys[2];
 inline constexpr data::Key ARIR_KEYRECORDID{&ARINVREC_file, 0};
 inline constexpr data::Key ARIR_KEYINVOICEID{&ARINVREC_file, 1};
 extern thread_local ARINVRECRecord ARIR;

@@ -30,12 +30,13 @@ namespace {
 constexpr data::KeyPart ARInvC_key0[] = {{3, false}};
 constexpr data::KeyPart ARInvC_key1[] = {{5, false}};
 constexpr data::KeyPart ARInvC_key2[] = {{12, false}};
-constexpr data::KeyDef ARInvC_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef ARInvC_keys[3] = {
     {"KEYCOMMISSIONID", ARInvC_key0, data::kDuplicates},
     {"KEYEMPLOYEEID", ARInvC_key1, data::kDuplicates},
     {"KEYTIMHDID", ARInvC_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef ARInvC_file{
     "ARInvC", "ARIC", ARInvC_fields, ARInvC_keys, data::record_ops<ARInvCRecord>(), &Access_ARInvC};

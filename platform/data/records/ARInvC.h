@@ -37,6 +37,7 @@ struct ARInvCRecord {
 
 extern const data::FieldDef ARInvC_fields[13];
 extern const data::FileDef ARInvC_file;
+extern const data::KeyDef ARInvC_keys[3];
 inline constexpr data::Key ARIC_KEYCOMMISSIONID{&ARInvC_file, 0};
 inline constexpr data::Key ARIC_KEYEMPLOYEEID{&ARInvC_file, 1};
 inline constexpr data::Key ARIC_KEYTIMHDID{&ARInvC_file, 2};

@@ -19,10 +19,11 @@ constinit const data::FieldDef ARRCPT_fields[4] = {
 
 namespace {
 constexpr data::KeyPart ARRCPT_key0[] = {{0, false}};
-constexpr data::KeyDef ARRCPT_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef ARRCPT_keys[1] = {
     {"KEYRECEIPTNUMBER", ARRCPT_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef ARRCPT_file{
     "ARRCPT", "ARR", ARRCPT_fields, ARRCPT_keys, data::record_ops<ARRCPTRecord>(), &Access_ARRCPT};

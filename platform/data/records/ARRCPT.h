@@ -28,6 +28,7 @@ struct ARRCPTRecord {
 
 extern const data::FieldDef ARRCPT_fields[4];
 extern const data::FileDef ARRCPT_file;
+extern const data::KeyDef ARRCPT_keys[1];
 inline constexpr data::Key ARR_KEYRECEIPTNUMBER{&ARRCPT_file, 0};
 extern thread_local ARRCPTRecord ARR;
 data::FileManager& Access_ARRCPT();

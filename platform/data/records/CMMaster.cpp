@@ -26,10 +26,11 @@ constinit const data::FieldDef CMMaster_fields[11] = {
 
 namespace {
 constexpr data::KeyPart CMMaster_key0[] = {{0, false}, {1, false}};
-constexpr data::KeyDef CMMaster_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef CMMaster_keys[1] = {
     {"KEYENTITYID", CMMaster_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef CMMaster_file{
     "CMMaster", "CMM", CMMaster_fields, CMMaster_keys, data::record_ops<CMMasterRecord>(), &Access_CMMaster};

@@ -35,6 +35,7 @@ struct CMMasterRecord {
 
 extern const data::FieldDef CMMaster_fields[11];
 extern const data::FileDef CMMaster_file;
+extern const data::KeyDef CMMaster_keys[1];
 inline constexpr data::Key CMM_KEYENTITYID{&CMMaster_file, 0};
 extern thread_local CMMasterRecord CMM;
 data::FileManager& Access_CMMaster();

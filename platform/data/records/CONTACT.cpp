@@ -21,11 +21,12 @@ constinit const data::FieldDef CONTACT_fields[5] = {
 namespace {
 constexpr data::KeyPart CONTACT_key0[] = {{0, false}};
 constexpr data::KeyPart CONTACT_key1[] = {{1, false}};
-constexpr data::KeyDef CONTACT_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef CONTACT_keys[2] = {
     {"KEYCONTACTID", CONTACT_key0, data::kUnique | data::kAutoNumber},
     {"KEYVENDORID", CONTACT_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef CONTACT_file{
     "CONTACT", "CON", CONTACT_fields, CONTACT_keys, data::record_ops<CONTACTRecord>(), &Access_CONTACT};

@@ -29,6 +29,7 @@ struct CONTACTRecord {
 
 extern const data::FieldDef CONTACT_fields[5];
 extern const data::FileDef CONTACT_file;
+extern const data::KeyDef CONTACT_keys[2];
 inline constexpr data::Key CON_KEYCONTACTID{&CONTACT_file, 0};
 inline constexpr data::Key CON_KEYVENDORID{&CONTACT_file, 1};
 extern thread_local CONTACTRecord CON;

@@ -18,10 +18,11 @@ constinit const data::FieldDef CRDETAIL_fields[3] = {
 
 namespace {
 constexpr data::KeyPart CRDETAIL_key0[] = {{0, false}};
-constexpr data::KeyDef CRDETAIL_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef CRDETAIL_keys[1] = {
     {"KEYREPORTID", CRDETAIL_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef CRDETAIL_file{
     "CRDETAIL", "CRD", CRDETAIL_fields, CRDETAIL_keys, data::record_ops<CRDETAILRecord>(), &Access_CRDETAIL};

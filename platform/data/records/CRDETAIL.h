@@ -27,6 +27,7 @@ struct CRDETAILRecord {
 
 extern const data::FieldDef CRDETAIL_fields[3];
 extern const data::FileDef CRDETAIL_file;
+extern const data::KeyDef CRDETAIL_keys[1];
 inline constexpr data::Key CRD_KEYREPORTID{&CRDETAIL_file, 0};
 extern thread_local CRDETAILRecord CRD;
 data::FileManager& Access_CRDETAIL();

@@ -18,10 +18,11 @@ constinit const data::FieldDef CRHeader_fields[3] = {
 
 namespace {
 constexpr data::KeyPart CRHeader_key0[] = {{0, false}};
-constexpr data::KeyDef CRHeader_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef CRHeader_keys[1] = {
     {"KEYREPORTID", CRHeader_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef CRHeader_file{
     "CRHeader", "CRH", CRHeader_fields, CRHeader_keys, data::record_ops<CRHeaderRecord>(), &Access_CRHeader};

@@ -27,6 +27,7 @@ struct CRHeaderRecord {
 
 extern const data::FieldDef CRHeader_fields[3];
 extern const data::FileDef CRHeader_file;
+extern const data::KeyDef CRHeader_keys[1];
 inline constexpr data::Key CRH_KEYREPORTID{&CRHeader_file, 0};
 extern thread_local CRHeaderRecord CRH;
 data::FileManager& Access_CRHeader();

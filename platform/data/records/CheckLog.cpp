@@ -22,10 +22,11 @@ constinit const data::FieldDef CheckLog_fields[7] = {
 
 namespace {
 constexpr data::KeyPart CheckLog_key0[] = {{0, false}};
-constexpr data::KeyDef CheckLog_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef CheckLog_keys[1] = {
     {"KEYCHECKLOGID", CheckLog_key0, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef CheckLog_file{
     "CheckLog", "CKL", CheckLog_fields, CheckLog_keys, data::record_ops<CheckLogRecord>(), &Access_CheckLog};

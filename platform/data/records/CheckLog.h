@@ -31,6 +31,7 @@ struct CheckLogRecord {
 
 extern const data::FieldDef CheckLog_fields[7];
 extern const data::FileDef CheckLog_file;
+extern const data::KeyDef CheckLog_keys[1];
 inline constexpr data::Key CKL_KEYCHECKLOGID{&CheckLog_file, 0};
 extern thread_local CheckLogRecord CKL;
 data::FileManager& Access_CheckLog();

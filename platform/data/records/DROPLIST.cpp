@@ -21,12 +21,13 @@ namespace {
 constexpr data::KeyPart DROPLIST_key0[] = {{3, false}};
 constexpr data::KeyPart DROPLIST_key1[] = {{1, false}};
 constexpr data::KeyPart DROPLIST_key2[] = {{1, false}, {0, false}};
-constexpr data::KeyDef DROPLIST_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef DROPLIST_keys[3] = {
     {"KEYRECORDID", DROPLIST_key0, data::kUnique | data::kAutoNumber},
     {"KEYFIELDNAME", DROPLIST_key1, data::kDuplicates},
     {"KEYFIELDVALUE", DROPLIST_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef DROPLIST_file{
     "DROPLIST", "DPL", DROPLIST_fields, DROPLIST_keys, data::record_ops<DROPLISTRecord>(), &Access_DROPLIST};

@@ -28,6 +28,7 @@ struct DROPLISTRecord {
 
 extern const data::FieldDef DROPLIST_fields[4];
 extern const data::FileDef DROPLIST_file;
+extern const data::KeyDef DROPLIST_keys[3];
 inline constexpr data::Key DPL_KEYRECORDID{&DROPLIST_file, 0};
 inline constexpr data::Key DPL_KEYFIELDNAME{&DROPLIST_file, 1};
 inline constexpr data::Key DPL_KEYFIELDVALUE{&DROPLIST_file, 2};

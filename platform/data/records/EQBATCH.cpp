@@ -17,10 +17,11 @@ constinit const data::FieldDef EQBATCH_fields[2] = {
 
 namespace {
 constexpr data::KeyPart EQBATCH_key0[] = {{1, false}};
-constexpr data::KeyDef EQBATCH_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef EQBATCH_keys[1] = {
     {"KEYBATCHID", EQBATCH_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef EQBATCH_file{
     "EQBATCH", "EQB", EQBATCH_fields, EQBATCH_keys, data::record_ops<EQBATCHRecord>(), &Access_EQBATCH};

@@ -26,6 +26,7 @@ struct EQBATCHRecord {
 
 extern const data::FieldDef EQBATCH_fields[2];
 extern const data::FileDef EQBATCH_file;
+extern const data::KeyDef EQBATCH_keys[1];
 inline constexpr data::Key EQB_KEYBATCHID{&EQBATCH_file, 0};
 extern thread_local EQBATCHRecord EQB;
 data::FileManager& Access_EQBATCH();

@@ -17,10 +17,11 @@ constinit const data::FieldDef EQCODE_fields[2] = {
 
 namespace {
 constexpr data::KeyPart EQCODE_key0[] = {{0, false}};
-constexpr data::KeyDef EQCODE_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef EQCODE_keys[1] = {
     {"KEYCATEGORYID", EQCODE_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef EQCODE_file{
     "EQCODE", "EQD", EQCODE_fields, EQCODE_keys, data::record_ops<EQCODERecord>(), &Access_EQCODE};

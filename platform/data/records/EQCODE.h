@@ -26,6 +26,7 @@ struct EQCODERecord {
 
 extern const data::FieldDef EQCODE_fields[2];
 extern const data::FileDef EQCODE_file;
+extern const data::KeyDef EQCODE_keys[1];
 inline constexpr data::Key EQD_KEYCATEGORYID{&EQCODE_file, 0};
 extern thread_local EQCODERecord EQD;
 data::FileManager& Access_EQCODE();

@@ -17,10 +17,11 @@ constinit const data::FieldDef EQCOST_fields[2] = {
 
 namespace {
 constexpr data::KeyPart EQCOST_key0[] = {{0, false}};
-constexpr data::KeyDef EQCOST_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef EQCOST_keys[1] = {
     {"KEYRECORDID", EQCOST_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef EQCOST_file{
     "EQCOST", "EQC", EQCOST_fields, EQCOST_keys, data::record_ops<EQCOSTRecord>(), &Access_EQCOST};

@@ -26,6 +26,7 @@ struct EQCOSTRecord {
 
 extern const data::FieldDef EQCOST_fields[2];
 extern const data::FileDef EQCOST_file;
+extern const data::KeyDef EQCOST_keys[1];
 inline constexpr data::Key EQC_KEYRECORDID{&EQCOST_file, 0};
 extern thread_local EQCOSTRecord EQC;
 data::FileManager& Access_EQCOST();

@@ -21,10 +21,11 @@ constinit const data::FieldDef EQHEADER_fields[6] = {
 
 namespace {
 constexpr data::KeyPart EQHEADER_key0[] = {{0, false}};
-constexpr data::KeyDef EQHEADER_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef EQHEADER_keys[1] = {
     {"KEYEQUIPMENTID", EQHEADER_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef EQHEADER_file{
     "EQHEADER", "EQH", EQHEADER_fields, EQHEADER_keys, data::record_ops<EQHEADERRecord>(), &Access_EQHEADER};

@@ -30,6 +30,7 @@ struct EQHEADERRecord {
 
 extern const data::FieldDef EQHEADER_fields[6];
 extern const data::FileDef EQHEADER_file;
+extern const data::KeyDef EQHEADER_keys[1];
 inline constexpr data::Key EQH_KEYEQUIPMENTID{&EQHEADER_file, 0};
 extern thread_local EQHEADERRecord EQH;
 data::FileManager& Access_EQHEADER();

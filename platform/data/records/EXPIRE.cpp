@@ -25,11 +25,12 @@ constinit const data::FieldDef EXPIRE_fields[9] = {
 namespace {
 constexpr data::KeyPart EXPIRE_key0[] = {{8, false}};
 constexpr data::KeyPart EXPIRE_key1[] = {{4, false}};
-constexpr data::KeyDef EXPIRE_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef EXPIRE_keys[2] = {
     {"KEYEXPIREID", EXPIRE_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", EXPIRE_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef EXPIRE_file{
     "EXPIRE", "EXP", EXPIRE_fields, EXPIRE_keys, data::record_ops<EXPIRERecord>(), &Access_EXPIRE};

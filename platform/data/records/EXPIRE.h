@@ -33,6 +33,7 @@ struct EXPIRERecord {
 
 extern const data::FieldDef EXPIRE_fields[9];
 extern const data::FileDef EXPIRE_file;
+extern const data::KeyDef EXPIRE_keys[2];
 inline constexpr data::Key EXP_KEYEXPIREID{&EXPIRE_file, 0};
 inline constexpr data::Key EXP_KEYEMPLOYEEID{&EXPIRE_file, 1};
 extern thread_local EXPIRERecord EXP;

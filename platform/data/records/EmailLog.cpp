@@ -25,10 +25,11 @@ constinit const data::FieldDef EmailLog_fields[10] = {
 
 namespace {
 constexpr data::KeyPart EmailLog_key0[] = {{0, false}};
-constexpr data::KeyDef EmailLog_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef EmailLog_keys[1] = {
     {"KEYRECORDID", EmailLog_key0, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef EmailLog_file{
     "EmailLog", "ELOG", EmailLog_fields, EmailLog_keys, data::record_ops<EmailLogRecord>(), &Access_EmailLog};

@@ -34,6 +34,7 @@ struct EmailLogRecord {
 
 extern const data::FieldDef EmailLog_fields[10];
 extern const data::FileDef EmailLog_file;
+extern const data::KeyDef EmailLog_keys[1];
 inline constexpr data::Key ELOG_KEYRECORDID{&EmailLog_file, 0};
 extern thread_local EmailLogRecord ELOG;
 data::FileManager& Access_EmailLog();

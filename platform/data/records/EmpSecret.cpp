@@ -18,10 +18,11 @@ constinit const data::FieldDef EmpSecret_fields[3] = {
 
 namespace {
 constexpr data::KeyPart EmpSecret_key0[] = {{0, false}};
-constexpr data::KeyDef EmpSecret_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef EmpSecret_keys[1] = {
     {"KEYEMPLOYEEID", EmpSecret_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef EmpSecret_file{
     "EmpSecret",      "ESEC", EmpSecret_fields, EmpSecret_keys, data::record_ops<EmpSecretRecord>(),

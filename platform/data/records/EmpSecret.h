@@ -27,6 +27,7 @@ struct EmpSecretRecord {
 
 extern const data::FieldDef EmpSecret_fields[3];
 extern const data::FileDef EmpSecret_file;
+extern const data::KeyDef EmpSecret_keys[1];
 inline constexpr data::Key ESEC_KEYEMPLOYEEID{&EmpSecret_file, 0};
 extern thread_local EmpSecretRecord ESEC;
 data::FileManager& Access_EmpSecret();

@@ -18,10 +18,11 @@ constinit const data::FieldDef GLBal_fields[3] = {
 
 namespace {
 constexpr data::KeyPart GLBal_key0[] = {{0, false}, {1, false}};
-constexpr data::KeyDef GLBal_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef GLBal_keys[1] = {
     {"KEYACCOUNTPERIOD", GLBal_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef GLBal_file{
     "GLBal", "GLB", GLBal_fields, GLBal_keys, data::record_ops<GLBalRecord>(), &Access_GLBal};

@@ -27,6 +27,7 @@ struct GLBalRecord {
 
 extern const data::FieldDef GLBal_fields[3];
 extern const data::FileDef GLBal_file;
+extern const data::KeyDef GLBal_keys[1];
 inline constexpr data::Key GLB_KEYACCOUNTPERIOD{&GLBal_file, 0};
 extern thread_local GLBalRecord GLB;
 data::FileManager& Access_GLBal();

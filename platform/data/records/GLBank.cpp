@@ -26,10 +26,11 @@ constinit const data::FieldDef GLBank_fields[11] = {
 
 namespace {
 constexpr data::KeyPart GLBank_key0[] = {{0, false}};
-constexpr data::KeyDef GLBank_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef GLBank_keys[1] = {
     {"KEYACCOUNT", GLBank_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef GLBank_file{
     "GLBank", "GLBK", GLBank_fields, GLBank_keys, data::record_ops<GLBankRecord>(), &Access_GLBank};

@@ -35,6 +35,7 @@ struct GLBankRecord {
 
 extern const data::FieldDef GLBank_fields[11];
 extern const data::FileDef GLBank_file;
+extern const data::KeyDef GLBank_keys[1];
 inline constexpr data::Key GLBK_KEYACCOUNT{&GLBank_file, 0};
 extern thread_local GLBankRecord GLBK;
 data::FileManager& Access_GLBank();

@@ -23,11 +23,12 @@ constinit const data::FieldDef GLFISCAL_fields[7] = {
 namespace {
 constexpr data::KeyPart GLFISCAL_key0[] = {{0, false}};
 constexpr data::KeyPart GLFISCAL_key1[] = {{0, true}};
-constexpr data::KeyDef GLFISCAL_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef GLFISCAL_keys[2] = {
     {"KEYFISCALPERIODUP", GLFISCAL_key0, data::kUnique},
     {"KEYFISCALPERIODDOWN", GLFISCAL_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef GLFISCAL_file{
     "GLFISCAL", "GLF", GLFISCAL_fields, GLFISCAL_keys, data::record_ops<GLFISCALRecord>(), &Access_GLFISCAL};

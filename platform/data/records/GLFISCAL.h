@@ -31,6 +31,7 @@ struct GLFISCALRecord {
 
 extern const data::FieldDef GLFISCAL_fields[7];
 extern const data::FileDef GLFISCAL_file;
+extern const data::KeyDef GLFISCAL_keys[2];
 inline constexpr data::Key GLF_KEYFISCALPERIODUP{&GLFISCAL_file, 0};
 inline constexpr data::Key GLF_KEYFISCALPERIODDOWN{&GLFISCAL_file, 1};
 extern thread_local GLFISCALRecord GLF;

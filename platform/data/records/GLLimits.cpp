@@ -39,11 +39,12 @@ constinit const data::FieldDef GLLimits_fields[23] = {
 namespace {
 constexpr data::KeyPart GLLimits_key0[] = {{6, false}};
 constexpr data::KeyPart GLLimits_key1[] = {{9, false}};
-constexpr data::KeyDef GLLimits_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef GLLimits_keys[2] = {
     {"KEYLIMITID", GLLimits_key0, data::kUnique | data::kAutoNumber},
     {"KEYREPORT", GLLimits_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef GLLimits_file{
     "GLLimits", "GLL", GLLimits_fields, GLLimits_keys, data::record_ops<GLLimitsRecord>(), &Access_GLLimits};

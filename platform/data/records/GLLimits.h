@@ -47,6 +47,7 @@ struct GLLimitsRecord {
 
 extern const data::FieldDef GLLimits_fields[23];
 extern const data::FileDef GLLimits_file;
+extern const data::KeyDef GLLimits_keys[2];
 inline constexpr data::Key GLL_KEYLIMITID{&GLLimits_file, 0};
 inline constexpr data::Key GLL_KEYREPORT{&GLLimits_file, 1};
 extern thread_local GLLimitsRecord GLL;

@@ -19,10 +19,11 @@ constinit const data::FieldDef GLMaster_fields[4] = {
 
 namespace {
 constexpr data::KeyPart GLMaster_key0[] = {{0, false}};
-constexpr data::KeyDef GLMaster_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef GLMaster_keys[1] = {
     {"KEYACCOUNT", GLMaster_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef GLMaster_file{
     "GLMaster", "GLM", GLMaster_fields, GLMaster_keys, data::record_ops<GLMasterRecord>(), &Access_GLMaster};

@@ -28,6 +28,7 @@ struct GLMasterRecord {
 
 extern const data::FieldDef GLMaster_fields[4];
 extern const data::FileDef GLMaster_file;
+extern const data::KeyDef GLMaster_keys[1];
 inline constexpr data::Key GLM_KEYACCOUNT{&GLMaster_file, 0};
 extern thread_local GLMasterRecord GLM;
 data::FileManager& Access_GLMaster();

@@ -35,14 +35,15 @@ constexpr data::KeyPart GLTrans_key1[] = {{1, false}};
 constexpr data::KeyPart GLTrans_key2[] = {{8, false}};
 constexpr data::KeyPart GLTrans_key3[] = {{7, false}};
 constexpr data::KeyPart GLTrans_key4[] = {{9, false}};
-constexpr data::KeyDef GLTrans_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef GLTrans_keys[5] = {
     {"KEYRECORDID", GLTrans_key0, data::kUnique | data::kAutoNumber},
     {"KEYJOURNALNO", GLTrans_key1, data::kDuplicates},
     {"KEYCHECKNO", GLTrans_key2, data::kDuplicates},
     {"KEYEMPLOYEEID", GLTrans_key3, data::kDuplicates},
     {"KEYPRTRANSID", GLTrans_key4, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef GLTrans_file{
     "GLTrans", "GLT", GLTrans_fields, GLTrans_keys, data::record_ops<GLTransRecord>(), &Access_GLTrans};

@@ -40,6 +40,7 @@ struct GLTransRecord {
 
 extern const data::FieldDef GLTrans_fields[16];
 extern const data::FileDef GLTrans_file;
+extern const data::KeyDef GLTrans_keys[5];
 inline constexpr data::Key GLT_KEYRECORDID{&GLTrans_file, 0};
 inline constexpr data::Key GLT_KEYJOURNALNO{&GLTrans_file, 1};
 inline constexpr data::Key GLT_KEYCHECKNO{&GLTrans_file, 2};

@@ -30,11 +30,12 @@ constinit const data::FieldDef Images_fields[14] = {
 namespace {
 constexpr data::KeyPart Images_key0[] = {{4, false}};
 constexpr data::KeyPart Images_key1[] = {{5, false}, {3, false}, {0, false}};
-constexpr data::KeyDef Images_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef Images_keys[2] = {
     {"KEYRECORDID", Images_key0, data::kUnique | data::kAutoNumber},
     {"KEYTYPENUMERICID", Images_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef Images_file{
     "Images", "IMG", Images_fields, Images_keys, data::record_ops<ImagesRecord>(), &Access_Images};

@@ -38,6 +38,7 @@ struct ImagesRecord {
 
 extern const data::FieldDef Images_fields[14];
 extern const data::FileDef Images_file;
+extern const data::KeyDef Images_keys[2];
 inline constexpr data::Key IMG_KEYRECORDID{&Images_file, 0};
 inline constexpr data::Key IMG_KEYTYPENUMERICID{&Images_file, 1};
 extern thread_local ImagesRecord IMG;

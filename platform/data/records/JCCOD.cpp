@@ -19,11 +19,12 @@ constinit const data::FieldDef JCCOD_fields[3] = {
 namespace {
 constexpr data::KeyPart JCCOD_key0[] = {{0, false}};
 constexpr data::KeyPart JCCOD_key1[] = {{1, false}};
-constexpr data::KeyDef JCCOD_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCCOD_keys[2] = {
     {"KEYCODID", JCCOD_key0, data::kDuplicates},
     {"KEYCOID", JCCOD_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCCOD_file{
     "JCCOD", "JCCOD", JCCOD_fields, JCCOD_keys, data::record_ops<JCCODRecord>(), &Access_JCCOD};

@@ -27,6 +27,7 @@ struct JCCODRecord {
 
 extern const data::FieldDef JCCOD_fields[3];
 extern const data::FileDef JCCOD_file;
+extern const data::KeyDef JCCOD_keys[2];
 inline constexpr data::Key JCCOD_KEYCODID{&JCCOD_file, 0};
 inline constexpr data::Key JCCOD_KEYCOID{&JCCOD_file, 1};
 extern thread_local JCCODRecord JCCOD;

@@ -17,10 +17,11 @@ constinit const data::FieldDef JCCODE_fields[2] = {
 
 namespace {
 constexpr data::KeyPart JCCODE_key0[] = {{0, false}};
-constexpr data::KeyDef JCCODE_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCCODE_keys[1] = {
     {"KEYCOSTCODE", JCCODE_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCCODE_file{
     "JCCODE", "JCD", JCCODE_fields, JCCODE_keys, data::record_ops<JCCODERecord>(), &Access_JCCODE};

@@ -26,6 +26,7 @@ struct JCCODERecord {
 
 extern const data::FieldDef JCCODE_fields[2];
 extern const data::FileDef JCCODE_file;
+extern const data::KeyDef JCCODE_keys[1];
 inline constexpr data::Key JCD_KEYCOSTCODE{&JCCODE_file, 0};
 extern thread_local JCCODERecord JCD;
 data::FileManager& Access_JCCODE();

@@ -20,11 +20,12 @@ constinit const data::FieldDef JCCOH_fields[4] = {
 namespace {
 constexpr data::KeyPart JCCOH_key0[] = {{0, false}};
 constexpr data::KeyPart JCCOH_key1[] = {{1, false}};
-constexpr data::KeyDef JCCOH_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCCOH_keys[2] = {
     {"KEYCOID", JCCOH_key0, data::kDuplicates},
     {"KEYJOBID", JCCOH_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCCOH_file{
     "JCCOH", "JCCOH", JCCOH_fields, JCCOH_keys, data::record_ops<JCCOHRecord>(), &Access_JCCOH};

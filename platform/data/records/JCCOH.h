@@ -28,6 +28,7 @@ struct JCCOHRecord {
 
 extern const data::FieldDef JCCOH_fields[4];
 extern const data::FileDef JCCOH_file;
+extern const data::KeyDef JCCOH_keys[2];
 inline constexpr data::Key JCCOH_KEYCOID{&JCCOH_file, 0};
 inline constexpr data::Key JCCOH_KEYJOBID{&JCCOH_file, 1};
 extern thread_local JCCOHRecord JCCOH;

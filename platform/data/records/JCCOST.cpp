@@ -28,11 +28,12 @@ constinit const data::FieldDef JCCOST_fields[12] = {
 namespace {
 constexpr data::KeyPart JCCOST_key0[] = {{2, false}, {0, false}, {3, false}};
 constexpr data::KeyPart JCCOST_key1[] = {{2, false}};
-constexpr data::KeyDef JCCOST_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCCOST_keys[2] = {
     {"KEYJOBCODETYPE", JCCOST_key0, data::kDuplicates},
     {"KEYJOBID", JCCOST_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCCOST_file{
     "JCCOST", "JCC", JCCOST_fields, JCCOST_keys, data::record_ops<JCCOSTRecord>(), &Access_JCCOST};

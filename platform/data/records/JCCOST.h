@@ -36,6 +36,7 @@ struct JCCOSTRecord {
 
 extern const data::FieldDef JCCOST_fields[12];
 extern const data::FileDef JCCOST_file;
+extern const data::KeyDef JCCOST_keys[2];
 inline constexpr data::Key JCC_KEYJOBCODETYPE{&JCCOST_file, 0};
 inline constexpr data::Key JCC_KEYJOBID{&JCCOST_file, 1};
 extern thread_local JCCOSTRecord JCC;

@@ -20,11 +20,12 @@ constinit const data::FieldDef JCEXCEPT_fields[4] = {
 namespace {
 constexpr data::KeyPart JCEXCEPT_key0[] = {{0, false}};
 constexpr data::KeyPart JCEXCEPT_key1[] = {{1, false}};
-constexpr data::KeyDef JCEXCEPT_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCEXCEPT_keys[2] = {
     {"KEYRECORDID", JCEXCEPT_key0, data::kUnique | data::kAutoNumber},
     {"KEYJOBID", JCEXCEPT_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCEXCEPT_file{
     "JCEXCEPT", "JCE", JCEXCEPT_fields, JCEXCEPT_keys, data::record_ops<JCEXCEPTRecord>(), &Access_JCEXCEPT};

@@ -28,6 +28,7 @@ struct JCEXCEPTRecord {
 
 extern const data::FieldDef JCEXCEPT_fields[4];
 extern const data::FileDef JCEXCEPT_file;
+extern const data::KeyDef JCEXCEPT_keys[2];
 inline constexpr data::Key JCE_KEYRECORDID{&JCEXCEPT_file, 0};
 inline constexpr data::Key JCE_KEYJOBID{&JCEXCEPT_file, 1};
 extern thread_local JCEXCEPTRecord JCE;

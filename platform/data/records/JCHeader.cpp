@@ -79,10 +79,11 @@ constinit const data::FieldDef JCHeader_fields[64] = {
 
 namespace {
 constexpr data::KeyPart JCHeader_key0[] = {{0, false}};
-constexpr data::KeyDef JCHeader_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCHeader_keys[1] = {
     {"KEYJOBID", JCHeader_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCHeader_file{
     "JCHeader", "JCH", JCHeader_fields, JCHeader_keys, data::record_ops<JCHeaderRecord>(), &Access_JCHeader};

@@ -88,6 +88,7 @@ struct JCHeaderRecord {
 
 extern const data::FieldDef JCHeader_fields[64];
 extern const data::FileDef JCHeader_file;
+extern const data::KeyDef JCHeader_keys[1];
 inline constexpr data::Key JCH_KEYJOBID{&JCHeader_file, 0};
 extern thread_local JCHeaderRecord JCH;
 data::FileManager& Access_JCHeader();

@@ -29,11 +29,12 @@ constinit const data::FieldDef JCLimits_fields[13] = {
 namespace {
 constexpr data::KeyPart JCLimits_key0[] = {{1, false}};
 constexpr data::KeyPart JCLimits_key1[] = {{6, false}, {7, false}};
-constexpr data::KeyDef JCLimits_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCLimits_keys[2] = {
     {"KEYLIMITID", JCLimits_key0, data::kUnique | data::kAutoNumber},
     {"KEYREPORT", JCLimits_key1, data::kNoCase},
 };
-}  // namespace
 
 constinit const data::FileDef JCLimits_file{
     "JCLimits", "JCL", JCLimits_fields, JCLimits_keys, data::record_ops<JCLimitsRecord>(), &Access_JCLimits};

@@ -37,6 +37,7 @@ struct JCLimitsRecord {
 
 extern const data::FieldDef JCLimits_fields[13];
 extern const data::FileDef JCLimits_file;
+extern const data::KeyDef JCLimits_keys[2];
 inline constexpr data::Key JCL_KEYLIMITID{&JCLimits_file, 0};
 inline constexpr data::Key JCL_KEYREPORT{&JCLimits_file, 1};
 extern thread_local JCLimitsRecord JCL;

@@ -19,11 +19,12 @@ constinit const data::FieldDef JCMANAGER_fields[3] = {
 namespace {
 constexpr data::KeyPart JCMANAGER_key0[] = {{0, false}};
 constexpr data::KeyPart JCMANAGER_key1[] = {{1, false}, {2, false}};
-constexpr data::KeyDef JCMANAGER_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCMANAGER_keys[2] = {
     {"KEYRECORDID", JCMANAGER_key0, data::kUnique | data::kAutoNumber},
     {"KEYJOBID", JCMANAGER_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCMANAGER_file{
     "JCMANAGER",      "JCM", JCMANAGER_fields, JCMANAGER_keys, data::record_ops<JCMANAGERRecord>(),

@@ -27,6 +27,7 @@ struct JCMANAGERRecord {
 
 extern const data::FieldDef JCMANAGER_fields[3];
 extern const data::FileDef JCMANAGER_file;
+extern const data::KeyDef JCMANAGER_keys[2];
 inline constexpr data::Key JCM_KEYRECORDID{&JCMANAGER_file, 0};
 inline constexpr data::Key JCM_KEYJOBID{&JCMANAGER_file, 1};
 extern thread_local JCMANAGERRecord JCM;

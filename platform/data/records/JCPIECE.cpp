@@ -19,10 +19,11 @@ constinit const data::FieldDef JCPIECE_fields[4] = {
 
 namespace {
 constexpr data::KeyPart JCPIECE_key0[] = {{0, false}, {1, false}, {2, false}};
-constexpr data::KeyDef JCPIECE_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCPIECE_keys[1] = {
     {"KEYJOBEMPLOYEE", JCPIECE_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCPIECE_file{
     "JCPIECE", "JCPW", JCPIECE_fields, JCPIECE_keys, data::record_ops<JCPIECERecord>(), &Access_JCPIECE};

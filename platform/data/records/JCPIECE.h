@@ -28,6 +28,7 @@ struct JCPIECERecord {
 
 extern const data::FieldDef JCPIECE_fields[4];
 extern const data::FileDef JCPIECE_file;
+extern const data::KeyDef JCPIECE_keys[1];
 inline constexpr data::Key JCPW_KEYJOBEMPLOYEE{&JCPIECE_file, 0};
 extern thread_local JCPIECERecord JCPW;
 data::FileManager& Access_JCPIECE();

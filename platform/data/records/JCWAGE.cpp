@@ -24,11 +24,12 @@ constinit const data::FieldDef JCWAGE_fields[8] = {
 namespace {
 constexpr data::KeyPart JCWAGE_key0[] = {{0, false}, {1, false}};
 constexpr data::KeyPart JCWAGE_key1[] = {{0, false}, {1, false}, {2, false}};
-constexpr data::KeyDef JCWAGE_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef JCWAGE_keys[2] = {
     {"KEYJOBCERT", JCWAGE_key0, data::kDuplicates},
     {"KEYJOBCERTLABORCLASS", JCWAGE_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef JCWAGE_file{
     "JCWAGE", "JCW", JCWAGE_fields, JCWAGE_keys, data::record_ops<JCWAGERecord>(), &Access_JCWAGE};

@@ -32,6 +32,7 @@ struct JCWAGERecord {
 
 extern const data::FieldDef JCWAGE_fields[8];
 extern const data::FileDef JCWAGE_file;
+extern const data::KeyDef JCWAGE_keys[2];
 inline constexpr data::Key JCW_KEYJOBCERT{&JCWAGE_file, 0};
 inline constexpr data::Key JCW_KEYJOBCERTLABORCLASS{&JCWAGE_file, 1};
 extern thread_local JCWAGERecord JCW;

@@ -24,13 +24,14 @@ constexpr data::KeyPart LimList_key0[] = {{4, false}};
 constexpr data::KeyPart LimList_key1[] = {{0, false}, {1, false}, {2, false}};
 constexpr data::KeyPart LimList_key2[] = {{0, false}, {1, false}, {2, false}, {3, false}};
 constexpr data::KeyPart LimList_key3[] = {{0, false}, {1, false}, {2, false}, {5, false}};
-constexpr data::KeyDef LimList_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef LimList_keys[4] = {
     {"KEYRECORDID", LimList_key0, data::kUnique | data::kAutoNumber},
     {"KEYLIMIT", LimList_key1, data::kDuplicates},
     {"KEYNUMERIC", LimList_key2, data::kDuplicates},
     {"KEYSTRING", LimList_key3, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef LimList_file{
     "LimList", "LL", LimList_fields, LimList_keys, data::record_ops<LimListRecord>(), &Access_LimList};

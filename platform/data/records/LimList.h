@@ -30,6 +30,7 @@ struct LimListRecord {
 
 extern const data::FieldDef LimList_fields[6];
 extern const data::FileDef LimList_file;
+extern const data::KeyDef LimList_keys[4];
 inline constexpr data::Key LL_KEYRECORDID{&LimList_file, 0};
 inline constexpr data::Key LL_KEYLIMIT{&LimList_file, 1};
 inline constexpr data::Key LL_KEYNUMERIC{&LimList_file, 2};

@@ -22,11 +22,12 @@ constinit const data::FieldDef MemLimit_fields[6] = {
 namespace {
 constexpr data::KeyPart MemLimit_key0[] = {{5, false}};
 constexpr data::KeyPart MemLimit_key1[] = {{2, false}, {0, false}, {1, false}};
-constexpr data::KeyDef MemLimit_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef MemLimit_keys[2] = {
     {"KEYRECORDID", MemLimit_key0, data::kUnique | data::kAutoNumber},
     {"KEYLIMIT", MemLimit_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef MemLimit_file{
     "MemLimit", "ML", MemLimit_fields, MemLimit_keys, data::record_ops<MemLimitRecord>(), &Access_MemLimit};

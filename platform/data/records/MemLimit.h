@@ -30,6 +30,7 @@ struct MemLimitRecord {
 
 extern const data::FieldDef MemLimit_fields[6];
 extern const data::FileDef MemLimit_file;
+extern const data::KeyDef MemLimit_keys[2];
 inline constexpr data::Key ML_KEYRECORDID{&MemLimit_file, 0};
 inline constexpr data::Key ML_KEYLIMIT{&MemLimit_file, 1};
 extern thread_local MemLimitRecord ML;

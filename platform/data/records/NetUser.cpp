@@ -18,10 +18,11 @@ constinit const data::FieldDef NetUser_fields[3] = {
 
 namespace {
 constexpr data::KeyPart NetUser_key0[] = {{0, false}, {1, false}};
-constexpr data::KeyDef NetUser_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef NetUser_keys[1] = {
     {"KEYUSERCOMPANY", NetUser_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef NetUser_file{
     "NetUser", "NET", NetUser_fields, NetUser_keys, data::record_ops<NetUserRecord>(), &Access_NetUser};

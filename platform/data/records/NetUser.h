@@ -27,6 +27,7 @@ struct NetUserRecord {
 
 extern const data::FieldDef NetUser_fields[3];
 extern const data::FileDef NetUser_file;
+extern const data::KeyDef NetUser_keys[1];
 inline constexpr data::Key NET_KEYUSERCOMPANY{&NetUser_file, 0};
 extern thread_local NetUserRecord NET;
 data::FileManager& Access_NetUser();

@@ -24,11 +24,12 @@ constinit const data::FieldDef Notes_fields[8] = {
 namespace {
 constexpr data::KeyPart Notes_key0[] = {{4, false}};
 constexpr data::KeyPart Notes_key1[] = {{1, false}, {0, false}};
-constexpr data::KeyDef Notes_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef Notes_keys[2] = {
     {"KEYRECORDID", Notes_key0, data::kUnique | data::kAutoNumber},
     {"KEYENTITYID", Notes_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef Notes_file{
     "Notes", "NOTE", Notes_fields, Notes_keys, data::record_ops<NotesRecord>(), &Access_Notes};

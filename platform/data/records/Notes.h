@@ -32,6 +32,7 @@ struct NotesRecord {
 
 extern const data::FieldDef Notes_fields[8];
 extern const data::FileDef Notes_file;
+extern const data::KeyDef Notes_keys[2];
 inline constexpr data::Key NOTE_KEYRECORDID{&Notes_file, 0};
 inline constexpr data::Key NOTE_KEYENTITYID{&Notes_file, 1};
 extern thread_local NotesRecord NOTE;

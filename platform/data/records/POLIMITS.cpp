@@ -26,11 +26,12 @@ constinit const data::FieldDef POLIMITS_fields[10] = {
 namespace {
 constexpr data::KeyPart POLIMITS_key0[] = {{0, false}};
 constexpr data::KeyPart POLIMITS_key1[] = {{1, false}, {2, false}};
-constexpr data::KeyDef POLIMITS_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef POLIMITS_keys[2] = {
     {"KEYLIMITID", POLIMITS_key0, data::kUnique | data::kAutoNumber},
     {"KEYREPORT", POLIMITS_key1, data::kUnique | data::kNoCase},
 };
-}  // namespace
 
 constinit const data::FileDef POLIMITS_file{
     "POLIMITS", "POL", POLIMITS_fields, POLIMITS_keys, data::record_ops<POLIMITSRecord>(), &Access_POLIMITS};

@@ -34,6 +34,7 @@ struct POLIMITSRecord {
 
 extern const data::FieldDef POLIMITS_fields[10];
 extern const data::FileDef POLIMITS_file;
+extern const data::KeyDef POLIMITS_keys[2];
 inline constexpr data::Key POL_KEYLIMITID{&POLIMITS_file, 0};
 inline constexpr data::Key POL_KEYREPORT{&POLIMITS_file, 1};
 extern thread_local POLIMITSRecord POL;

@@ -18,10 +18,11 @@ constinit const data::FieldDef PRALE_fields[3] = {
 
 namespace {
 constexpr data::KeyPart PRALE_key0[] = {{0, false}};
-constexpr data::KeyDef PRALE_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRALE_keys[1] = {
     {"KEYRECORDID", PRALE_key0, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PRALE_file{
     "PRALE", "PRA", PRALE_fields, PRALE_keys, data::record_ops<PRALERecord>(), &Access_PRALE};

@@ -27,6 +27,7 @@ struct PRALERecord {
 
 extern const data::FieldDef PRALE_fields[3];
 extern const data::FileDef PRALE_file;
+extern const data::KeyDef PRALE_keys[1];
 inline constexpr data::Key PRA_KEYRECORDID{&PRALE_file, 0};
 extern thread_local PRALERecord PRA;
 data::FileManager& Access_PRALE();

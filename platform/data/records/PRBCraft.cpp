@@ -19,10 +19,11 @@ constinit const data::FieldDef PRBCraft_fields[4] = {
 
 namespace {
 constexpr data::KeyPart PRBCraft_key0[] = {{1, false}};
-constexpr data::KeyDef PRBCraft_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRBCraft_keys[1] = {
     {"KEYCRAFT", PRBCraft_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRBCraft_file{
     "PRBCraft", "PRBC", PRBCraft_fields, PRBCraft_keys, data::record_ops<PRBCraftRecord>(), &Access_PRBCraft};

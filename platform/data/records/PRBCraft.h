@@ -28,6 +28,7 @@ struct PRBCraftRecord {
 
 extern const data::FieldDef PRBCraft_fields[4];
 extern const data::FileDef PRBCraft_file;
+extern const data::KeyDef PRBCraft_keys[1];
 inline constexpr data::Key PRBC_KEYCRAFT{&PRBCraft_file, 0};
 extern thread_local PRBCraftRecord PRBC;
 data::FileManager& Access_PRBCraft();

@@ -42,11 +42,12 @@ constinit const data::FieldDef PRBatch_fields[26] = {
 namespace {
 constexpr data::KeyPart PRBatch_key0[] = {{2, false}};
 constexpr data::KeyPart PRBatch_key1[] = {{20, false}};
-constexpr data::KeyDef PRBatch_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRBatch_keys[2] = {
     {"KEYBATCHID", PRBatch_key0, data::kUnique},
     {"KeySortID", PRBatch_key1, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PRBatch_file{
     "PRBatch", "PRB", PRBatch_fields, PRBatch_keys, data::record_ops<PRBatchRecord>(), &Access_PRBatch};

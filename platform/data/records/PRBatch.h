@@ -50,6 +50,7 @@ struct PRBatchRecord {
 
 extern const data::FieldDef PRBatch_fields[26];
 extern const data::FileDef PRBatch_file;
+extern const data::KeyDef PRBatch_keys[2];
 inline constexpr data::Key PRB_KEYBATCHID{&PRBatch_file, 0};
 inline constexpr data::Key PRB_KeySortID{&PRBatch_file, 1};
 extern thread_local PRBatchRecord PRB;

@@ -24,11 +24,12 @@ constinit const data::FieldDef PRCDETAIL_fields[8] = {
 namespace {
 constexpr data::KeyPart PRCDETAIL_key0[] = {{0, false}};
 constexpr data::KeyPart PRCDETAIL_key1[] = {{1, false}};
-constexpr data::KeyDef PRCDETAIL_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRCDETAIL_keys[2] = {
     {"KEYRECORDID", PRCDETAIL_key0, data::kUnique | data::kAutoNumber},
     {"KEYPRCPID", PRCDETAIL_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRCDETAIL_file{
     "PRCDETAIL",      "PRCD", PRCDETAIL_fields, PRCDETAIL_keys, data::record_ops<PRCDETAILRecord>(),

@@ -32,6 +32,7 @@ struct PRCDETAILRecord {
 
 extern const data::FieldDef PRCDETAIL_fields[8];
 extern const data::FileDef PRCDETAIL_file;
+extern const data::KeyDef PRCDETAIL_keys[2];
 inline constexpr data::Key PRCD_KEYRECORDID{&PRCDETAIL_file, 0};
 inline constexpr data::Key PRCD_KEYPRCPID{&PRCDETAIL_file, 1};
 extern thread_local PRCDETAILRecord PRCD;

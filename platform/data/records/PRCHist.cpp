@@ -211,11 +211,12 @@ constinit const data::FieldDef PRCHist_fields[195] = {
 namespace {
 constexpr data::KeyPart PRCHist_key0[] = {{0, false}};
 constexpr data::KeyPart PRCHist_key1[] = {{194, false}, {0, false}};
-constexpr data::KeyDef PRCHist_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRCHist_keys[2] = {
     {"KEYPRCHID", PRCHist_key0, data::kUnique | data::kAutoNumber},
     {"KEYRUNID", PRCHist_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRCHist_file{
     "PRCHist", "PRCH", PRCHist_fields, PRCHist_keys, data::record_ops<PRCHistRecord>(), &Access_PRCHist};

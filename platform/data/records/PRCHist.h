@@ -219,6 +219,7 @@ struct PRCHistRecord {
 
 extern const data::FieldDef PRCHist_fields[195];
 extern const data::FileDef PRCHist_file;
+extern const data::KeyDef PRCHist_keys[2];
 inline constexpr data::Key PRCH_KEYPRCHID{&PRCHist_file, 0};
 inline constexpr data::Key PRCH_KEYRUNID{&PRCHist_file, 1};
 extern thread_local PRCHistRecord PRCH;

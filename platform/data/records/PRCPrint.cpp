@@ -211,11 +211,12 @@ constinit const data::FieldDef PRCPrint_fields[195] = {
 namespace {
 constexpr data::KeyPart PRCPrint_key0[] = {{0, false}};
 constexpr data::KeyPart PRCPrint_key1[] = {{194, false}, {0, false}};
-constexpr data::KeyDef PRCPrint_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRCPrint_keys[2] = {
     {"KEYPRCPID", PRCPrint_key0, data::kUnique | data::kAutoNumber},
     {"KEYRUNID", PRCPrint_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRCPrint_file{
     "PRCPrint", "PRCP", PRCPrint_fields, PRCPrint_keys, data::record_ops<PRCPrintRecord>(), &Access_PRCPrint};

@@ -219,6 +219,7 @@ struct PRCPrintRecord {
 
 extern const data::FieldDef PRCPrint_fields[195];
 extern const data::FileDef PRCPrint_file;
+extern const data::KeyDef PRCPrint_keys[2];
 inline constexpr data::Key PRCP_KEYPRCPID{&PRCPrint_file, 0};
 inline constexpr data::Key PRCP_KEYRUNID{&PRCPrint_file, 1};
 extern thread_local PRCPrintRecord PRCP;

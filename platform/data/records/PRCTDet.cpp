@@ -21,11 +21,12 @@ constinit const data::FieldDef PRCTDet_fields[5] = {
 namespace {
 constexpr data::KeyPart PRCTDet_key0[] = {{3, false}};
 constexpr data::KeyPart PRCTDet_key1[] = {{4, false}, {1, false}};
-constexpr data::KeyDef PRCTDet_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRCTDet_keys[2] = {
     {"KEYRECORDID", PRCTDet_key0, data::kAutoNumber | data::kUnique},
     {"KEYTABLEID", PRCTDet_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRCTDet_file{
     "PRCTDet", "PRCTD", PRCTDet_fields, PRCTDet_keys, data::record_ops<PRCTDetRecord>(), &Access_PRCTDet};

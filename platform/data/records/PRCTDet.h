@@ -29,6 +29,7 @@ struct PRCTDetRecord {
 
 extern const data::FieldDef PRCTDet_fields[5];
 extern const data::FileDef PRCTDet_file;
+extern const data::KeyDef PRCTDet_keys[2];
 inline constexpr data::Key PRCTD_KEYRECORDID{&PRCTDet_file, 0};
 inline constexpr data::Key PRCTD_KEYTABLEID{&PRCTDet_file, 1};
 extern thread_local PRCTDetRecord PRCTD;

@@ -19,11 +19,12 @@ constinit const data::FieldDef PRCTable_fields[3] = {
 namespace {
 constexpr data::KeyPart PRCTable_key0[] = {{2, false}};
 constexpr data::KeyPart PRCTable_key1[] = {{1, false}};
-constexpr data::KeyDef PRCTable_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRCTable_keys[2] = {
     {"KEYRECORDID", PRCTable_key0, data::kAutoNumber | data::kUnique},
     {"KEYTABLEID", PRCTable_key1, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRCTable_file{
     "PRCTable", "PRCT", PRCTable_fields, PRCTable_keys, data::record_ops<PRCTableRecord>(), &Access_PRCTable};

@@ -27,6 +27,7 @@ struct PRCTableRecord {
 
 extern const data::FieldDef PRCTable_fields[3];
 extern const data::FileDef PRCTable_file;
+extern const data::KeyDef PRCTable_keys[2];
 inline constexpr data::Key PRCT_KEYRECORDID{&PRCTable_file, 0};
 inline constexpr data::Key PRCT_KEYTABLEID{&PRCTable_file, 1};
 extern thread_local PRCTableRecord PRCT;

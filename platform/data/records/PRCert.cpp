@@ -21,10 +21,11 @@ constinit const data::FieldDef PRCert_fields[6] = {
 
 namespace {
 constexpr data::KeyPart PRCert_key0[] = {{0, false}};
-constexpr data::KeyDef PRCert_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRCert_keys[1] = {
     {"KEYCERTIFIEDID", PRCert_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRCert_file{
     "PRCert", "PRC", PRCert_fields, PRCert_keys, data::record_ops<PRCertRecord>(), &Access_PRCert};

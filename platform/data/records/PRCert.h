@@ -30,6 +30,7 @@ struct PRCertRecord {
 
 extern const data::FieldDef PRCert_fields[6];
 extern const data::FileDef PRCert_file;
+extern const data::KeyDef PRCert_keys[1];
 inline constexpr data::Key PRC_KEYCERTIFIEDID{&PRCert_file, 0};
 extern thread_local PRCertRecord PRC;
 data::FileManager& Access_PRCert();

@@ -24,11 +24,12 @@ constinit const data::FieldDef PRDDep_fields[8] = {
 namespace {
 constexpr data::KeyPart PRDDep_key0[] = {{4, false}};
 constexpr data::KeyPart PRDDep_key1[] = {{3, false}};
-constexpr data::KeyDef PRDDep_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRDDep_keys[2] = {
     {"KEYRECORDID", PRDDep_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PRDDep_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRDDep_file{
     "PRDDep", "PRDD", PRDDep_fields, PRDDep_keys, data::record_ops<PRDDepRecord>(), &Access_PRDDep};

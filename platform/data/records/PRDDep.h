@@ -32,6 +32,7 @@ struct PRDDepRecord {
 
 extern const data::FieldDef PRDDep_fields[8];
 extern const data::FileDef PRDDep_file;
+extern const data::KeyDef PRDDep_keys[2];
 inline constexpr data::Key PRDD_KEYRECORDID{&PRDDep_file, 0};
 inline constexpr data::Key PRDD_KEYEMPLOYEEID{&PRDDep_file, 1};
 extern thread_local PRDDepRecord PRDD;

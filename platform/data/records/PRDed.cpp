@@ -53,10 +53,11 @@ constinit const data::FieldDef PRDed_fields[37] = {
 
 namespace {
 constexpr data::KeyPart PRDed_key0[] = {{9, false}};
-constexpr data::KeyDef PRDed_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRDed_keys[1] = {
     {"KEYDEDNUMBER", PRDed_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRDed_file{
     "PRDed", "PRD", PRDed_fields, PRDed_keys, data::record_ops<PRDedRecord>(), &Access_PRDed};

@@ -61,6 +61,7 @@ struct PRDedRecord {
 
 extern const data::FieldDef PRDed_fields[37];
 extern const data::FileDef PRDed_file;
+extern const data::KeyDef PRDed_keys[1];
 inline constexpr data::Key PRD_KEYDEDNUMBER{&PRDed_file, 0};
 extern thread_local PRDedRecord PRD;
 data::FileManager& Access_PRDed();

@@ -108,7 +108,9 @@ constexpr data::KeyPart PRDetail_key3[] = {{51, false}, {30, false}};
 constexpr data::KeyPart PRDetail_key4[] = {{12, false}};
 constexpr data::KeyPart PRDetail_key5[] = {{30, false}};
 constexpr data::KeyPart PRDetail_key6[] = {{79, false}};
-constexpr data::KeyDef PRDetail_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRDetail_keys[7] = {
     {"KEYDETAILID", PRDetail_key0, data::kUnique | data::kAutoNumber},
     {"KEYTRANSID", PRDetail_key1, data::kDuplicates},
     {"KEYDATEJOB", PRDetail_key2, data::kDuplicates},
@@ -117,7 +119,6 @@ constexpr data::KeyDef PRDetail_keys[] = {
     {"KEYJOBID", PRDetail_key5, data::kDuplicates},
     {"KEYWORKERSCOMPSTATE", PRDetail_key6, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRDetail_file{
     "PRDetail",      "PRDET", PRDetail_fields, PRDetail_keys, data::record_ops<PRDetailRecord>(),

@@ -111,6 +111,7 @@ struct PRDetailRecord {
 
 extern const data::FieldDef PRDetail_fields[87];
 extern const data::FileDef PRDetail_file;
+extern const data::KeyDef PRDetail_keys[7];
 inline constexpr data::Key PRDET_KEYDETAILID{&PRDetail_file, 0};
 inline constexpr data::Key PRDET_KEYTRANSID{&PRDetail_file, 1};
 inline constexpr data::Key PRDET_KEYDATEJOB{&PRDetail_file, 2};

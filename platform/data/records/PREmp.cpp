@@ -308,11 +308,12 @@ constinit const data::FieldDef PREmp_fields[288] = {
 namespace {
 constexpr data::KeyPart PREmp_key0[] = {{1, false}};
 constexpr data::KeyPart PREmp_key1[] = {{6, false}, {7, false}, {102, false}, {188, false}};
-constexpr data::KeyDef PREmp_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmp_keys[2] = {
     {"KEYEMPLOYEEID", PREmp_key0, data::kDuplicates},
     {"KEYEMPLOYEENAME", PREmp_key1, data::kNoCase},
 };
-}  // namespace
 
 constinit const data::FileDef PREmp_file{
     "PREmp", "PRE", PREmp_fields, PREmp_keys, data::record_ops<PREmpRecord>(), &Access_PREmp};

@@ -312,6 +312,7 @@ struct PREmpRecord {
 
 extern const data::FieldDef PREmp_fields[288];
 extern const data::FileDef PREmp_file;
+extern const data::KeyDef PREmp_keys[2];
 inline constexpr data::Key PRE_KEYEMPLOYEEID{&PREmp_file, 0};
 inline constexpr data::Key PRE_KEYEMPLOYEENAME{&PREmp_file, 1};
 extern thread_local PREmpRecord PRE;

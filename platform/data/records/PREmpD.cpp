@@ -44,7 +44,9 @@ constexpr data::KeyPart PREmpD_key2[] = {{1, false}, {0, false}};
 constexpr data::KeyPart PREmpD_key3[] = {{1, false}};
 constexpr data::KeyPart PREmpD_key4[] = {{20, false}};
 constexpr data::KeyPart PREmpD_key5[] = {{18, false}};
-constexpr data::KeyDef PREmpD_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmpD_keys[6] = {
     {"KEYDEDNUMBER", PREmpD_key0, data::kDuplicates},
     {"KEYEMPLOYEEPRIORITY", PREmpD_key1, data::kDuplicates},
     {"KEYEMPLOYEEDED", PREmpD_key2, data::kDuplicates},
@@ -52,7 +54,6 @@ constexpr data::KeyDef PREmpD_keys[] = {
     {"KEYRECORDID", PREmpD_key4, data::kUnique | data::kAutoNumber},
     {"KEYPRIORITY", PREmpD_key5, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PREmpD_file{
     "PREmpD", "PRED", PREmpD_fields, PREmpD_keys, data::record_ops<PREmpDRecord>(), &Access_PREmpD};

@@ -48,6 +48,7 @@ struct PREmpDRecord {
 
 extern const data::FieldDef PREmpD_fields[24];
 extern const data::FileDef PREmpD_file;
+extern const data::KeyDef PREmpD_keys[6];
 inline constexpr data::Key PRED_KEYDEDNUMBER{&PREmpD_file, 0};
 inline constexpr data::Key PRED_KEYEMPLOYEEPRIORITY{&PREmpD_file, 1};
 inline constexpr data::Key PRED_KEYEMPLOYEEDED{&PREmpD_file, 2};

@@ -27,11 +27,12 @@ constinit const data::FieldDef PREmpDep_fields[11] = {
 namespace {
 constexpr data::KeyPart PREmpDep_key0[] = {{8, false}};
 constexpr data::KeyPart PREmpDep_key1[] = {{4, false}, {6, false}, {5, false}};
-constexpr data::KeyDef PREmpDep_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmpDep_keys[2] = {
     {"KEYRECORDID", PREmpDep_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PREmpDep_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PREmpDep_file{
     "PREmpDep", "PREP", PREmpDep_fields, PREmpDep_keys, data::record_ops<PREmpDepRecord>(), &Access_PREmpDep};

@@ -35,6 +35,7 @@ struct PREmpDepRecord {
 
 extern const data::FieldDef PREmpDep_fields[11];
 extern const data::FileDef PREmpDep_file;
+extern const data::KeyDef PREmpDep_keys[2];
 inline constexpr data::Key PREP_KEYRECORDID{&PREmpDep_file, 0};
 inline constexpr data::Key PREP_KEYEMPLOYEEID{&PREmpDep_file, 1};
 extern thread_local PREmpDepRecord PREP;

@@ -50,11 +50,12 @@ constinit const data::FieldDef PREmpHst_fields[34] = {
 namespace {
 constexpr data::KeyPart PREmpHst_key0[] = {{5, false}};
 constexpr data::KeyPart PREmpHst_key1[] = {{2, false}};
-constexpr data::KeyDef PREmpHst_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmpHst_keys[2] = {
     {"KEYRECORDID", PREmpHst_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PREmpHst_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PREmpHst_file{
     "PREmpHst", "PREH", PREmpHst_fields, PREmpHst_keys, data::record_ops<PREmpHstRecord>(), &Access_PREmpHst};

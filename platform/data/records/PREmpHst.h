@@ -58,6 +58,7 @@ struct PREmpHstRecord {
 
 extern const data::FieldDef PREmpHst_fields[34];
 extern const data::FileDef PREmpHst_file;
+extern const data::KeyDef PREmpHst_keys[2];
 inline constexpr data::Key PREH_KEYRECORDID{&PREmpHst_file, 0};
 inline constexpr data::Key PREH_KEYEMPLOYEEID{&PREmpHst_file, 1};
 extern thread_local PREmpHstRecord PREH;

@@ -65,13 +65,14 @@ constexpr data::KeyPart PREmpL_key0[] = {{35, false}};
 constexpr data::KeyPart PREmpL_key1[] = {{3, false}, {8, false}};
 constexpr data::KeyPart PREmpL_key2[] = {{8, false}, {3, false}};
 constexpr data::KeyPart PREmpL_key3[] = {{3, false}};
-constexpr data::KeyDef PREmpL_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmpL_keys[4] = {
     {"KEYRECORDID", PREmpL_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEELOCALITY", PREmpL_key1, data::kDuplicates},
     {"KEYLOCALID", PREmpL_key2, data::kDuplicates},
     {"KEYEMPLOYEEID", PREmpL_key3, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PREmpL_file{
     "PREmpL", "PREL", PREmpL_fields, PREmpL_keys, data::record_ops<PREmpLRecord>(), &Access_PREmpL};

@@ -68,6 +68,7 @@ struct PREmpLRecord {
 
 extern const data::FieldDef PREmpL_fields[44];
 extern const data::FileDef PREmpL_file;
+extern const data::KeyDef PREmpL_keys[4];
 inline constexpr data::Key PREL_KEYRECORDID{&PREmpL_file, 0};
 inline constexpr data::Key PREL_KEYEMPLOYEELOCALITY{&PREmpL_file, 1};
 inline constexpr data::Key PREL_KEYLOCALID{&PREmpL_file, 2};

@@ -139,7 +139,9 @@ constexpr data::KeyPart PREmpS_key2[] = {{5, false}};
 constexpr data::KeyPart PREmpS_key3[] = {{75, false}};
 constexpr data::KeyPart PREmpS_key4[] = {{5, false}, {77, false}};
 constexpr data::KeyPart PREmpS_key5[] = {{77, false}};
-constexpr data::KeyDef PREmpS_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmpS_keys[6] = {
     {"KEYSTATEID", PREmpS_key0, data::kDuplicates},
     {"KEYEMPLOYEESTATE", PREmpS_key1, data::kDuplicates},
     {"KEYEMPLOYEEID", PREmpS_key2, data::kDuplicates},
@@ -147,7 +149,6 @@ constexpr data::KeyDef PREmpS_keys[] = {
     {"KEYEMPSORTID", PREmpS_key4, data::kDuplicates},
     {"KEYSORTID", PREmpS_key5, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PREmpS_file{
     "PREmpS", "PRES", PREmpS_fields, PREmpS_keys, data::record_ops<PREmpSRecord>(), &Access_PREmpS};

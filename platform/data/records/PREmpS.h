@@ -140,6 +140,7 @@ struct PREmpSRecord {
 
 extern const data::FieldDef PREmpS_fields[116];
 extern const data::FileDef PREmpS_file;
+extern const data::KeyDef PREmpS_keys[6];
 inline constexpr data::Key PRES_KEYSTATEID{&PREmpS_file, 0};
 inline constexpr data::Key PRES_KEYEMPLOYEESTATE{&PREmpS_file, 1};
 inline constexpr data::Key PRES_KEYEMPLOYEEID{&PREmpS_file, 2};

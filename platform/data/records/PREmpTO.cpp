@@ -39,12 +39,13 @@ namespace {
 constexpr data::KeyPart PREmpTO_key0[] = {{14, false}};
 constexpr data::KeyPart PREmpTO_key1[] = {{4, false}};
 constexpr data::KeyPart PREmpTO_key2[] = {{4, false}, {16, false}};
-constexpr data::KeyDef PREmpTO_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmpTO_keys[3] = {
     {"KEYRECORDID", PREmpTO_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PREmpTO_key1, data::kDuplicates},
     {"KEYEMPTIMEOFF", PREmpTO_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PREmpTO_file{
     "PREmpTO", "PRETO", PREmpTO_fields, PREmpTO_keys, data::record_ops<PREmpTORecord>(), &Access_PREmpTO};

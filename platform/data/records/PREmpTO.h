@@ -46,6 +46,7 @@ struct PREmpTORecord {
 
 extern const data::FieldDef PREmpTO_fields[22];
 extern const data::FileDef PREmpTO_file;
+extern const data::KeyDef PREmpTO_keys[3];
 inline constexpr data::Key PRETO_KEYRECORDID{&PREmpTO_file, 0};
 inline constexpr data::Key PRETO_KEYEMPLOYEEID{&PREmpTO_file, 1};
 inline constexpr data::Key PRETO_KEYEMPTIMEOFF{&PREmpTO_file, 2};

@@ -22,12 +22,13 @@ namespace {
 constexpr data::KeyPart PREmpTrm_key0[] = {{3, false}};
 constexpr data::KeyPart PREmpTrm_key1[] = {{0, false}};
 constexpr data::KeyPart PREmpTrm_key2[] = {{0, false}, {1, false}};
-constexpr data::KeyDef PREmpTrm_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PREmpTrm_keys[3] = {
     {"KEYRECORDID", PREmpTrm_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PREmpTrm_key1, data::kDuplicates},
     {"KEYEMPLOYEEHIREDATE", PREmpTrm_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PREmpTrm_file{
     "PREmpTrm", "PRET", PREmpTrm_fields, PREmpTrm_keys, data::record_ops<PREmpTrmRecord>(), &Access_PREmpTrm};

@@ -29,6 +29,7 @@ struct PREmpTrmRecord {
 
 extern const data::FieldDef PREmpTrm_fields[5];
 extern const data::FileDef PREmpTrm_file;
+extern const data::KeyDef PREmpTrm_keys[3];
 inline constexpr data::Key PRET_KEYRECORDID{&PREmpTrm_file, 0};
 inline constexpr data::Key PRET_KEYEMPLOYEEID{&PREmpTrm_file, 1};
 inline constexpr data::Key PRET_KEYEMPLOYEEHIREDATE{&PREmpTrm_file, 2};

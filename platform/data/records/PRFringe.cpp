@@ -28,10 +28,11 @@ constinit const data::FieldDef PRFringe_fields[13] = {
 
 namespace {
 constexpr data::KeyPart PRFringe_key0[] = {{6, false}};
-constexpr data::KeyDef PRFringe_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRFringe_keys[1] = {
     {"KEYFRINGEID", PRFringe_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRFringe_file{
     "PRFringe", "PRF", PRFringe_fields, PRFringe_keys, data::record_ops<PRFringeRecord>(), &Access_PRFringe};

@@ -37,6 +37,7 @@ struct PRFringeRecord {
 
 extern const data::FieldDef PRFringe_fields[13];
 extern const data::FileDef PRFringe_file;
+extern const data::KeyDef PRFringe_keys[1];
 inline constexpr data::Key PRF_KEYFRINGEID{&PRFringe_file, 0};
 extern thread_local PRFringeRecord PRF;
 data::FileManager& Access_PRFringe();

@@ -24,11 +24,12 @@ constinit const data::FieldDef PRGLDist_fields[8] = {
 namespace {
 constexpr data::KeyPart PRGLDist_key0[] = {{0, false}};
 constexpr data::KeyPart PRGLDist_key1[] = {{1, false}};
-constexpr data::KeyDef PRGLDist_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRGLDist_keys[2] = {
     {"KEYRECORDID", PRGLDist_key0, data::kUnique | data::kAutoNumber},
     {"KEYTRANSID", PRGLDist_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRGLDist_file{
     "PRGLDist",      "PRGLD", PRGLDist_fields, PRGLDist_keys, data::record_ops<PRGLDistRecord>(),

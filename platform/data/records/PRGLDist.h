@@ -32,6 +32,7 @@ struct PRGLDistRecord {
 
 extern const data::FieldDef PRGLDist_fields[8];
 extern const data::FileDef PRGLDist_file;
+extern const data::KeyDef PRGLDist_keys[2];
 inline constexpr data::Key PRGLD_KEYRECORDID{&PRGLDist_file, 0};
 inline constexpr data::Key PRGLD_KEYTRANSID{&PRGLDist_file, 1};
 extern thread_local PRGLDistRecord PRGLD;

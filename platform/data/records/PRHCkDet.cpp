@@ -21,11 +21,12 @@ constinit const data::FieldDef PRHCkDet_fields[5] = {
 namespace {
 constexpr data::KeyPart PRHCkDet_key0[] = {{3, false}};
 constexpr data::KeyPart PRHCkDet_key1[] = {{4, false}};
-constexpr data::KeyDef PRHCkDet_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRHCkDet_keys[2] = {
     {"KEYRECORDID", PRHCkDet_key0, data::kUnique | data::kAutoNumber},
     {"KEYTIMESHEETID", PRHCkDet_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRHCkDet_file{
     "PRHCkDet",      "PRHCD", PRHCkDet_fields, PRHCkDet_keys, data::record_ops<PRHCkDetRecord>(),

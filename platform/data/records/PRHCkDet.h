@@ -29,6 +29,7 @@ struct PRHCkDetRecord {
 
 extern const data::FieldDef PRHCkDet_fields[5];
 extern const data::FileDef PRHCkDet_file;
+extern const data::KeyDef PRHCkDet_keys[2];
 inline constexpr data::Key PRHCD_KEYRECORDID{&PRHCkDet_file, 0};
 inline constexpr data::Key PRHCD_KEYTIMESHEETID{&PRHCkDet_file, 1};
 extern thread_local PRHCkDetRecord PRHCD;

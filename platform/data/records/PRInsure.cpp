@@ -85,10 +85,11 @@ constinit const data::FieldDef PRInsure_fields[65] = {
 
 namespace {
 constexpr data::KeyPart PRInsure_key0[] = {{0, false}};
-constexpr data::KeyDef PRInsure_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRInsure_keys[1] = {
     {"KEYRECORDID", PRInsure_key0, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PRInsure_file{
     "PRInsure", "PRIN", PRInsure_fields, PRInsure_keys, data::record_ops<PRInsureRecord>(), &Access_PRInsure};

@@ -89,6 +89,7 @@ struct PRInsureRecord {
 
 extern const data::FieldDef PRInsure_fields[65];
 extern const data::FileDef PRInsure_file;
+extern const data::KeyDef PRInsure_keys[1];
 inline constexpr data::Key PRIN_KEYRECORDID{&PRInsure_file, 0};
 extern thread_local PRInsureRecord PRIN;
 data::FileManager& Access_PRInsure();

@@ -18,10 +18,11 @@ constinit const data::FieldDef PRLiab_fields[3] = {
 
 namespace {
 constexpr data::KeyPart PRLiab_key0[] = {{1, false}};
-constexpr data::KeyDef PRLiab_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRLiab_keys[1] = {
     {"KEYLBID", PRLiab_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRLiab_file{
     "PRLiab", "PRL", PRLiab_fields, PRLiab_keys, data::record_ops<PRLiabRecord>(), &Access_PRLiab};

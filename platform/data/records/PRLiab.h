@@ -27,6 +27,7 @@ struct PRLiabRecord {
 
 extern const data::FieldDef PRLiab_fields[3];
 extern const data::FileDef PRLiab_file;
+extern const data::KeyDef PRLiab_keys[1];
 inline constexpr data::Key PRL_KEYLBID{&PRLiab_file, 0};
 extern thread_local PRLiabRecord PRL;
 data::FileManager& Access_PRLiab();

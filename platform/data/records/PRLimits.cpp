@@ -106,11 +106,12 @@ constinit const data::FieldDef PRLimits_fields[89] = {
 namespace {
 constexpr data::KeyPart PRLimits_key0[] = {{0, false}};
 constexpr data::KeyPart PRLimits_key1[] = {{2, false}, {3, false}};
-constexpr data::KeyDef PRLimits_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRLimits_keys[2] = {
     {"KEYLIMITID", PRLimits_key0, data::kUnique | data::kAutoNumber},
     {"KEYREPORT", PRLimits_key1, data::kNoCase},
 };
-}  // namespace
 
 constinit const data::FileDef PRLimits_file{
     "PRLimits",      "PRLIM", PRLimits_fields, PRLimits_keys, data::record_ops<PRLimitsRecord>(),

@@ -113,6 +113,7 @@ struct PRLimitsRecord {
 
 extern const data::FieldDef PRLimits_fields[89];
 extern const data::FileDef PRLimits_file;
+extern const data::KeyDef PRLimits_keys[2];
 inline constexpr data::Key PRLIM_KEYLIMITID{&PRLimits_file, 0};
 inline constexpr data::Key PRLIM_KEYREPORT{&PRLimits_file, 1};
 extern thread_local PRLimitsRecord PRLIM;

@@ -30,11 +30,12 @@ constinit const data::FieldDef PRLocal_fields[14] = {
 namespace {
 constexpr data::KeyPart PRLocal_key0[] = {{1, false}};
 constexpr data::KeyPart PRLocal_key1[] = {{4, false}};
-constexpr data::KeyDef PRLocal_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRLocal_keys[2] = {
     {"KEYLOCALID", PRLocal_key0, data::kUnique},
     {"KEYSTATEID", PRLocal_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRLocal_file{
     "PRLocal", "PRLO", PRLocal_fields, PRLocal_keys, data::record_ops<PRLocalRecord>(), &Access_PRLocal};

@@ -38,6 +38,7 @@ struct PRLocalRecord {
 
 extern const data::FieldDef PRLocal_fields[14];
 extern const data::FileDef PRLocal_file;
+extern const data::KeyDef PRLocal_keys[2];
 inline constexpr data::Key PRLO_KEYLOCALID{&PRLocal_file, 0};
 inline constexpr data::Key PRLO_KEYSTATEID{&PRLocal_file, 1};
 extern thread_local PRLocalRecord PRLO;

@@ -48,11 +48,12 @@ constinit const data::FieldDef PROther_fields[32] = {
 namespace {
 constexpr data::KeyPart PROther_key0[] = {{2, false}};
 constexpr data::KeyPart PROther_key1[] = {{24, false}};
-constexpr data::KeyDef PROther_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PROther_keys[2] = {
     {"KEYDESCRIPTION", PROther_key0, data::kDuplicates},
     {"KEYRECORDID", PROther_key1, data::kAutoNumber | data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PROther_file{
     "PROther", "PRO", PROther_fields, PROther_keys, data::record_ops<PROtherRecord>(), &Access_PROther};

@@ -56,6 +56,7 @@ struct PROtherRecord {
 
 extern const data::FieldDef PROther_fields[32];
 extern const data::FileDef PROther_file;
+extern const data::KeyDef PROther_keys[2];
 inline constexpr data::Key PRO_KEYDESCRIPTION{&PROther_file, 0};
 inline constexpr data::Key PRO_KEYRECORDID{&PROther_file, 1};
 extern thread_local PROtherRecord PRO;

@@ -20,10 +20,11 @@ constinit const data::FieldDef PRPRIORTO_fields[5] = {
 
 namespace {
 constexpr data::KeyPart PRPRIORTO_key0[] = {{1, false}, {0, false}, {2, false}};
-constexpr data::KeyDef PRPRIORTO_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPRIORTO_keys[1] = {
     {"KEYEMPLOYEEYEARTIMEOFFID", PRPRIORTO_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRPRIORTO_file{
     "PRPRIORTO",      "PRPTO", PRPRIORTO_fields, PRPRIORTO_keys, data::record_ops<PRPRIORTORecord>(),

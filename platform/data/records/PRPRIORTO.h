@@ -29,6 +29,7 @@ struct PRPRIORTORecord {
 
 extern const data::FieldDef PRPRIORTO_fields[5];
 extern const data::FileDef PRPRIORTO_file;
+extern const data::KeyDef PRPRIORTO_keys[1];
 inline constexpr data::Key PRPTO_KEYEMPLOYEEYEARTIMEOFFID{&PRPRIORTO_file, 0};
 extern thread_local PRPRIORTORecord PRPTO;
 data::FileManager& Access_PRPRIORTO();

@@ -26,11 +26,12 @@ constinit const data::FieldDef PRPayItm_fields[10] = {
 namespace {
 constexpr data::KeyPart PRPayItm_key0[] = {{8, false}};
 constexpr data::KeyPart PRPayItm_key1[] = {{4, false}, {8, false}};
-constexpr data::KeyDef PRPayItm_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPayItm_keys[2] = {
     {"KEYITEMID", PRPayItm_key0, data::kAutoNumber | data::kUnique},
     {"KEYPAYPAKID", PRPayItm_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRPayItm_file{
     "PRPayItm", "PRPI", PRPayItm_fields, PRPayItm_keys, data::record_ops<PRPayItmRecord>(), &Access_PRPayItm};

@@ -34,6 +34,7 @@ struct PRPayItmRecord {
 
 extern const data::FieldDef PRPayItm_fields[10];
 extern const data::FileDef PRPayItm_file;
+extern const data::KeyDef PRPayItm_keys[2];
 inline constexpr data::Key PRPI_KEYITEMID{&PRPayItm_file, 0};
 inline constexpr data::Key PRPI_KEYPAYPAKID{&PRPayItm_file, 1};
 extern thread_local PRPayItmRecord PRPI;

@@ -17,10 +17,11 @@ constinit const data::FieldDef PRPayPak_fields[2] = {
 
 namespace {
 constexpr data::KeyPart PRPayPak_key0[] = {{1, false}};
-constexpr data::KeyDef PRPayPak_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPayPak_keys[1] = {
     {"KEYRECORDID", PRPayPak_key0, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PRPayPak_file{
     "PRPayPak", "PRPP", PRPayPak_fields, PRPayPak_keys, data::record_ops<PRPayPakRecord>(), &Access_PRPayPak};

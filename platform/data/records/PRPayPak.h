@@ -26,6 +26,7 @@ struct PRPayPakRecord {
 
 extern const data::FieldDef PRPayPak_fields[2];
 extern const data::FileDef PRPayPak_file;
+extern const data::KeyDef PRPayPak_keys[1];
 inline constexpr data::Key PRPP_KEYRECORDID{&PRPayPak_file, 0};
 extern thread_local PRPayPakRecord PRPP;
 data::FileManager& Access_PRPayPak();

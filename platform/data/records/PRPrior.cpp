@@ -257,12 +257,13 @@ namespace {
 constexpr data::KeyPart PRPrior_key0[] = {{2, false}};
 constexpr data::KeyPart PRPrior_key1[] = {{1, false}};
 constexpr data::KeyPart PRPrior_key2[] = {{1, false}, {0, false}};
-constexpr data::KeyDef PRPrior_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPrior_keys[3] = {
     {"KEYRECORDID", PRPrior_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PRPrior_key1, data::kDuplicates},
     {"KEYEMPLOYEEYEAR", PRPrior_key2, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRPrior_file{
     "PRPrior", "PRP", PRPrior_fields, PRPrior_keys, data::record_ops<PRPriorRecord>(), &Access_PRPrior};

@@ -252,6 +252,7 @@ struct PRPriorRecord {
 
 extern const data::FieldDef PRPrior_fields[228];
 extern const data::FileDef PRPrior_file;
+extern const data::KeyDef PRPrior_keys[3];
 inline constexpr data::Key PRP_KEYRECORDID{&PRPrior_file, 0};
 inline constexpr data::Key PRP_KEYEMPLOYEEID{&PRPrior_file, 1};
 inline constexpr data::Key PRP_KEYEMPLOYEEYEAR{&PRPrior_file, 2};

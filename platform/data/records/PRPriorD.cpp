@@ -53,12 +53,13 @@ namespace {
 constexpr data::KeyPart PRPriorD_key0[] = {{5, false}};
 constexpr data::KeyPart PRPriorD_key1[] = {{2, false}, {0, false}, {1, false}};
 constexpr data::KeyPart PRPriorD_key2[] = {{2, false}, {1, false}};
-constexpr data::KeyDef PRPriorD_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPriorD_keys[3] = {
     {"KEYRECORDID", PRPriorD_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEDEDYEAR", PRPriorD_key1, data::kDuplicates},
     {"KEYEMPLOYEEYEAR", PRPriorD_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRPriorD_file{
     "PRPriorD", "PRPD", PRPriorD_fields, PRPriorD_keys, data::record_ops<PRPriorDRecord>(), &Access_PRPriorD};

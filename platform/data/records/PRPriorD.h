@@ -60,6 +60,7 @@ struct PRPriorDRecord {
 
 extern const data::FieldDef PRPriorD_fields[36];
 extern const data::FileDef PRPriorD_file;
+extern const data::KeyDef PRPriorD_keys[3];
 inline constexpr data::Key PRPD_KEYRECORDID{&PRPriorD_file, 0};
 inline constexpr data::Key PRPD_KEYEMPLOYEEDEDYEAR{&PRPriorD_file, 1};
 inline constexpr data::Key PRPD_KEYEMPLOYEEYEAR{&PRPriorD_file, 2};

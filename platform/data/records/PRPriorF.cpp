@@ -31,12 +31,13 @@ namespace {
 constexpr data::KeyPart PRPriorF_key0[] = {{3, false}};
 constexpr data::KeyPart PRPriorF_key1[] = {{1, false}, {0, false}};
 constexpr data::KeyPart PRPriorF_key2[] = {{1, false}, {0, false}, {2, false}};
-constexpr data::KeyDef PRPriorF_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPriorF_keys[3] = {
     {"KEYRECORDID", PRPriorF_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEEID", PRPriorF_key1, data::kDuplicates},
     {"KEYEMPLOYEEYEAR", PRPriorF_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRPriorF_file{
     "PRPriorF", "PRPF", PRPriorF_fields, PRPriorF_keys, data::record_ops<PRPriorFRecord>(), &Access_PRPriorF};

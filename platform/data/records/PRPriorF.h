@@ -38,6 +38,7 @@ struct PRPriorFRecord {
 
 extern const data::FieldDef PRPriorF_fields[14];
 extern const data::FileDef PRPriorF_file;
+extern const data::KeyDef PRPriorF_keys[3];
 inline constexpr data::Key PRPF_KEYRECORDID{&PRPriorF_file, 0};
 inline constexpr data::Key PRPF_KEYEMPLOYEEID{&PRPriorF_file, 1};
 inline constexpr data::Key PRPF_KEYEMPLOYEEYEAR{&PRPriorF_file, 2};

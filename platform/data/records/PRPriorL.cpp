@@ -72,12 +72,13 @@ namespace {
 constexpr data::KeyPart PRPriorL_key0[] = {{3, false}};
 constexpr data::KeyPart PRPriorL_key1[] = {{1, false}, {2, false}, {0, false}};
 constexpr data::KeyPart PRPriorL_key2[] = {{1, false}, {0, false}};
-constexpr data::KeyDef PRPriorL_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPriorL_keys[3] = {
     {"KEYRECORDID", PRPriorL_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEELOCALITYYEAR", PRPriorL_key1, data::kDuplicates},
     {"KEYEMPLOYEEYEAR", PRPriorL_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRPriorL_file{
     "PRPriorL", "PRPL", PRPriorL_fields, PRPriorL_keys, data::record_ops<PRPriorLRecord>(), &Access_PRPriorL};

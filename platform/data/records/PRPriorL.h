@@ -68,6 +68,7 @@ struct PRPriorLRecord {
 
 extern const data::FieldDef PRPriorL_fields[44];
 extern const data::FileDef PRPriorL_file;
+extern const data::KeyDef PRPriorL_keys[3];
 inline constexpr data::Key PRPL_KEYRECORDID{&PRPriorL_file, 0};
 inline constexpr data::Key PRPL_KEYEMPLOYEELOCALITYYEAR{&PRPriorL_file, 1};
 inline constexpr data::Key PRPL_KEYEMPLOYEEYEAR{&PRPriorL_file, 2};

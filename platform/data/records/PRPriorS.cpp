@@ -177,13 +177,14 @@ constexpr data::KeyPart PRPriorS_key0[] = {{2, false}};
 constexpr data::KeyPart PRPriorS_key1[] = {{1, false}, {3, false}, {0, false}};
 constexpr data::KeyPart PRPriorS_key2[] = {{1, false}, {0, false}};
 constexpr data::KeyPart PRPriorS_key3[] = {{1, false}, {3, false}};
-constexpr data::KeyDef PRPriorS_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRPriorS_keys[4] = {
     {"KEYRECORDID", PRPriorS_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEESTATEYEAR", PRPriorS_key1, data::kDuplicates},
     {"KEYEMPLOYEEYEAR", PRPriorS_key2, data::kDuplicates},
     {"KEYEMPLOYEESTATE", PRPriorS_key3, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRPriorS_file{
     "PRPriorS", "PRPS", PRPriorS_fields, PRPriorS_keys, data::record_ops<PRPriorSRecord>(), &Access_PRPriorS};

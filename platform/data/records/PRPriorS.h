@@ -161,6 +161,7 @@ struct PRPriorSRecord {
 
 extern const data::FieldDef PRPriorS_fields[137];
 extern const data::FileDef PRPriorS_file;
+extern const data::KeyDef PRPriorS_keys[4];
 inline constexpr data::Key PRPS_KEYRECORDID{&PRPriorS_file, 0};
 inline constexpr data::Key PRPS_KEYEMPLOYEESTATEYEAR{&PRPriorS_file, 1};
 inline constexpr data::Key PRPS_KEYEMPLOYEEYEAR{&PRPriorS_file, 2};

@@ -23,10 +23,11 @@ constinit const data::FieldDef PRShift_fields[8] = {
 
 namespace {
 constexpr data::KeyPart PRShift_key0[] = {{6, false}};
-constexpr data::KeyDef PRShift_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRShift_keys[1] = {
     {"KEYSHIFTID", PRShift_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRShift_file{
     "PRShift", "PRSH", PRShift_fields, PRShift_keys, data::record_ops<PRShiftRecord>(), &Access_PRShift};

@@ -32,6 +32,7 @@ struct PRShiftRecord {
 
 extern const data::FieldDef PRShift_fields[8];
 extern const data::FileDef PRShift_file;
+extern const data::KeyDef PRShift_keys[1];
 inline constexpr data::Key PRSH_KEYSHIFTID{&PRShift_file, 0};
 extern thread_local PRShiftRecord PRSH;
 data::FileManager& Access_PRShift();

@@ -23,12 +23,13 @@ namespace {
 constexpr data::KeyPart PRStLiab_key0[] = {{3, false}};
 constexpr data::KeyPart PRStLiab_key1[] = {{4, false}};
 constexpr data::KeyPart PRStLiab_key2[] = {{4, false}, {2, false}};
-constexpr data::KeyDef PRStLiab_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRStLiab_keys[3] = {
     {"KEYRECORDID", PRStLiab_key0, data::kAutoNumber | data::kUnique},
     {"KEYSTATEID", PRStLiab_key1, data::kDuplicates},
     {"KEYSTATELBID", PRStLiab_key2, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRStLiab_file{
     "PRStLiab", "PRSL", PRStLiab_fields, PRStLiab_keys, data::record_ops<PRStLiabRecord>(), &Access_PRStLiab};

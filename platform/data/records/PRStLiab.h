@@ -30,6 +30,7 @@ struct PRStLiabRecord {
 
 extern const data::FieldDef PRStLiab_fields[6];
 extern const data::FileDef PRStLiab_file;
+extern const data::KeyDef PRStLiab_keys[3];
 inline constexpr data::Key PRSL_KEYRECORDID{&PRStLiab_file, 0};
 inline constexpr data::Key PRSL_KEYSTATEID{&PRStLiab_file, 1};
 inline constexpr data::Key PRSL_KEYSTATELBID{&PRStLiab_file, 2};

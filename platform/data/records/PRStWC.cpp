@@ -25,13 +25,14 @@ constexpr data::KeyPart PRStWC_key0[] = {{2, false}};
 constexpr data::KeyPart PRStWC_key1[] = {{3, false}};
 constexpr data::KeyPart PRStWC_key2[] = {{3, false}, {6, false}};
 constexpr data::KeyPart PRStWC_key3[] = {{6, false}};
-constexpr data::KeyDef PRStWC_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRStWC_keys[4] = {
     {"KEYRECORDID", PRStWC_key0, data::kAutoNumber | data::kUnique},
     {"KEYSTATEID", PRStWC_key1, data::kDuplicates},
     {"KEYSTATEWCID", PRStWC_key2, data::kUnique},
     {"KEYWCID", PRStWC_key3, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRStWC_file{
     "PRStWC", "PRSW", PRStWC_fields, PRStWC_keys, data::record_ops<PRStWCRecord>(), &Access_PRStWC};

@@ -31,6 +31,7 @@ struct PRStWCRecord {
 
 extern const data::FieldDef PRStWC_fields[7];
 extern const data::FileDef PRStWC_file;
+extern const data::KeyDef PRStWC_keys[4];
 inline constexpr data::Key PRSW_KEYRECORDID{&PRStWC_file, 0};
 inline constexpr data::Key PRSW_KEYSTATEID{&PRStWC_file, 1};
 inline constexpr data::Key PRSW_KEYSTATEWCID{&PRStWC_file, 2};

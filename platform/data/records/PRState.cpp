@@ -90,10 +90,11 @@ constinit const data::FieldDef PRState_fields[75] = {
 
 namespace {
 constexpr data::KeyPart PRState_key0[] = {{34, false}};
-constexpr data::KeyDef PRState_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRState_keys[1] = {
     {"KEYSTATEID", PRState_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRState_file{
     "PRState", "PRS", PRState_fields, PRState_keys, data::record_ops<PRStateRecord>(), &Access_PRState};

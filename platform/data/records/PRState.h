@@ -99,6 +99,7 @@ struct PRStateRecord {
 
 extern const data::FieldDef PRState_fields[75];
 extern const data::FileDef PRState_file;
+extern const data::KeyDef PRState_keys[1];
 inline constexpr data::Key PRS_KEYSTATEID{&PRState_file, 0};
 extern thread_local PRStateRecord PRS;
 data::FileManager& Access_PRState();

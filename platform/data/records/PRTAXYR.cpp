@@ -42,10 +42,11 @@ constinit const data::FieldDef PRTAXYR_fields[25] = {
 
 namespace {
 constexpr data::KeyPart PRTAXYR_key0[] = {{24, false}};
-constexpr data::KeyDef PRTAXYR_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTAXYR_keys[1] = {
     {"KEYYEAR", PRTAXYR_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRTAXYR_file{
     "PRTAXYR", "PRTY", PRTAXYR_fields, PRTAXYR_keys, data::record_ops<PRTAXYRRecord>(), &Access_PRTAXYR};

@@ -49,6 +49,7 @@ struct PRTAXYRRecord {
 
 extern const data::FieldDef PRTAXYR_fields[25];
 extern const data::FileDef PRTAXYR_file;
+extern const data::KeyDef PRTAXYR_keys[1];
 inline constexpr data::Key PRTY_KEYYEAR{&PRTAXYR_file, 0};
 extern thread_local PRTAXYRRecord PRTY;
 data::FileManager& Access_PRTAXYR();

@@ -20,11 +20,12 @@ constinit const data::FieldDef PRTDed_fields[4] = {
 namespace {
 constexpr data::KeyPart PRTDed_key0[] = {{1, false}, {2, false}};
 constexpr data::KeyPart PRTDed_key1[] = {{1, false}};
-constexpr data::KeyDef PRTDed_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTDed_keys[2] = {
     {"KEYTRANSDED", PRTDed_key0, data::kDuplicates},
     {"KEYTRANSID", PRTDed_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTDed_file{
     "PRTDed", "PRTRD", PRTDed_fields, PRTDed_keys, data::record_ops<PRTDedRecord>(), &Access_PRTDed};

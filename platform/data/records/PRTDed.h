@@ -28,6 +28,7 @@ struct PRTDedRecord {
 
 extern const data::FieldDef PRTDed_fields[4];
 extern const data::FileDef PRTDed_file;
+extern const data::KeyDef PRTDed_keys[2];
 inline constexpr data::Key PRTRD_KEYTRANSDED{&PRTDed_file, 0};
 inline constexpr data::Key PRTRD_KEYTRANSID{&PRTDed_file, 1};
 extern thread_local PRTDedRecord PRTRD;

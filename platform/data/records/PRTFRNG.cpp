@@ -18,10 +18,11 @@ constinit const data::FieldDef PRTFRNG_fields[3] = {
 
 namespace {
 constexpr data::KeyPart PRTFRNG_key0[] = {{0, false}, {1, false}};
-constexpr data::KeyDef PRTFRNG_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTFRNG_keys[1] = {
     {"KEYTRANSID", PRTFRNG_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTFRNG_file{
     "PRTFRNG", "PRTF", PRTFRNG_fields, PRTFRNG_keys, data::record_ops<PRTFRNGRecord>(), &Access_PRTFRNG};

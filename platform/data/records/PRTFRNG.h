@@ -27,6 +27,7 @@ struct PRTFRNGRecord {
 
 extern const data::FieldDef PRTFRNG_fields[3];
 extern const data::FileDef PRTFRNG_file;
+extern const data::KeyDef PRTFRNG_keys[1];
 inline constexpr data::Key PRTF_KEYTRANSID{&PRTFRNG_file, 0};
 extern thread_local PRTFRNGRecord PRTF;
 data::FileManager& Access_PRTFRNG();

@@ -26,12 +26,13 @@ namespace {
 constexpr data::KeyPart PRTIMX_key0[] = {{0, false}};
 constexpr data::KeyPart PRTIMX_key1[] = {{1, false}};
 constexpr data::KeyPart PRTIMX_key2[] = {{2, false}};
-constexpr data::KeyDef PRTIMX_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTIMX_keys[3] = {
     {"KEYRECORDID", PRTIMX_key0, data::kUnique | data::kAutoNumber},
     {"KEYPRLIMITID", PRTIMX_key1, data::kDuplicates},
     {"KEYIMPORTCODE", PRTIMX_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTIMX_file{
     "PRTIMX", "PRTX", PRTIMX_fields, PRTIMX_keys, data::record_ops<PRTIMXRecord>(), &Access_PRTIMX};

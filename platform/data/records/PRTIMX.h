@@ -33,6 +33,7 @@ struct PRTIMXRecord {
 
 extern const data::FieldDef PRTIMX_fields[9];
 extern const data::FileDef PRTIMX_file;
+extern const data::KeyDef PRTIMX_keys[3];
 inline constexpr data::Key PRTX_KEYRECORDID{&PRTIMX_file, 0};
 inline constexpr data::Key PRTX_KEYPRLIMITID{&PRTIMX_file, 1};
 inline constexpr data::Key PRTX_KEYIMPORTCODE{&PRTIMX_file, 2};

@@ -22,11 +22,12 @@ constinit const data::FieldDef PRTOTRAN_fields[6] = {
 namespace {
 constexpr data::KeyPart PRTOTRAN_key0[] = {{0, false}};
 constexpr data::KeyPart PRTOTRAN_key1[] = {{1, false}};
-constexpr data::KeyDef PRTOTRAN_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTOTRAN_keys[2] = {
     {"KEYRECORDID", PRTOTRAN_key0, data::kUnique | data::kAutoNumber},
     {"KEYTRANSID", PRTOTRAN_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTOTRAN_file{
     "PRTOTRAN",      "PRTOT", PRTOTRAN_fields, PRTOTRAN_keys, data::record_ops<PRTOTRANRecord>(),

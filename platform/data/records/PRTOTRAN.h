@@ -30,6 +30,7 @@ struct PRTOTRANRecord {
 
 extern const data::FieldDef PRTOTRAN_fields[6];
 extern const data::FileDef PRTOTRAN_file;
+extern const data::KeyDef PRTOTRAN_keys[2];
 inline constexpr data::Key PRTOT_KEYRECORDID{&PRTOTRAN_file, 0};
 inline constexpr data::Key PRTOT_KEYTRANSID{&PRTOTRAN_file, 1};
 extern thread_local PRTOTRANRecord PRTOT;

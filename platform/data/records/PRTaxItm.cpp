@@ -27,12 +27,13 @@ namespace {
 constexpr data::KeyPart PRTaxItm_key0[] = {{5, false}};
 constexpr data::KeyPart PRTaxItm_key1[] = {{1, false}, {2, false}};
 constexpr data::KeyPart PRTaxItm_key2[] = {{7, false}, {2, false}};
-constexpr data::KeyDef PRTaxItm_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTaxItm_keys[3] = {
     {"KEYRECORDID", PRTaxItm_key0, data::kAutoNumber | data::kUnique},
     {"KEYLOCALID", PRTaxItm_key1, data::kDuplicates},
     {"KEYTABLEID", PRTaxItm_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTaxItm_file{
     "PRTaxItm", "PRTI", PRTaxItm_fields, PRTaxItm_keys, data::record_ops<PRTaxItmRecord>(), &Access_PRTaxItm};

@@ -34,6 +34,7 @@ struct PRTaxItmRecord {
 
 extern const data::FieldDef PRTaxItm_fields[10];
 extern const data::FileDef PRTaxItm_file;
+extern const data::KeyDef PRTaxItm_keys[3];
 inline constexpr data::Key PRTI_KEYRECORDID{&PRTaxItm_file, 0};
 inline constexpr data::Key PRTI_KEYLOCALID{&PRTaxItm_file, 1};
 inline constexpr data::Key PRTI_KEYTABLEID{&PRTaxItm_file, 2};

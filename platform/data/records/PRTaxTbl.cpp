@@ -49,12 +49,13 @@ namespace {
 constexpr data::KeyPart PRTaxTbl_key0[] = {{15, false}};
 constexpr data::KeyPart PRTaxTbl_key1[] = {{9, false}};
 constexpr data::KeyPart PRTaxTbl_key2[] = {{9, false}, {19, false}, {16, false}};
-constexpr data::KeyDef PRTaxTbl_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTaxTbl_keys[3] = {
     {"KEYTABLEID", PRTaxTbl_key0, data::kAutoNumber | data::kUnique},
     {"KEYSTATEID", PRTaxTbl_key1, data::kDuplicates},
     {"KEYSTATEYEARNAME", PRTaxTbl_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTaxTbl_file{
     "PRTaxTbl", "PRTT", PRTaxTbl_fields, PRTaxTbl_keys, data::record_ops<PRTaxTblRecord>(), &Access_PRTaxTbl};

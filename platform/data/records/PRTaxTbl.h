@@ -56,6 +56,7 @@ struct PRTaxTblRecord {
 
 extern const data::FieldDef PRTaxTbl_fields[32];
 extern const data::FileDef PRTaxTbl_file;
+extern const data::KeyDef PRTaxTbl_keys[3];
 inline constexpr data::Key PRTT_KEYTABLEID{&PRTaxTbl_file, 0};
 inline constexpr data::Key PRTT_KEYSTATEID{&PRTaxTbl_file, 1};
 inline constexpr data::Key PRTT_KEYSTATEYEARNAME{&PRTaxTbl_file, 2};

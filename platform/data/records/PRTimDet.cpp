@@ -106,14 +106,15 @@ constexpr data::KeyPart PRTimDet_key1[] = {{70, false}, {24, false}};
 constexpr data::KeyPart PRTimDet_key2[] = {{21, false}, {70, false}, {24, false}};
 constexpr data::KeyPart PRTimDet_key3[] = {{41, false}, {24, false}};
 constexpr data::KeyPart PRTimDet_key4[] = {{26, false}, {24, false}};
-constexpr data::KeyDef PRTimDet_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTimDet_keys[5] = {
     {"KEYDETAILID", PRTimDet_key0, data::kUnique | data::kAutoNumber},
     {"KEYTIMESHEETID", PRTimDet_key1, data::kDuplicates},
     {"KEYTIMESHEETDATE", PRTimDet_key2, data::kDuplicates},
     {"KEYJOBTIMESHEETID", PRTimDet_key3, data::kDuplicates},
     {"KEYEMPLOYEEID", PRTimDet_key4, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTimDet_file{
     "PRTimDet", "PRTD", PRTimDet_fields, PRTimDet_keys, data::record_ops<PRTimDetRecord>(), &Access_PRTimDet};

@@ -109,6 +109,7 @@ struct PRTimDetRecord {
 
 extern const data::FieldDef PRTimDet_fields[85];
 extern const data::FileDef PRTimDet_file;
+extern const data::KeyDef PRTimDet_keys[5];
 inline constexpr data::Key PRTD_KEYDETAILID{&PRTimDet_file, 0};
 inline constexpr data::Key PRTD_KEYTIMESHEETID{&PRTimDet_file, 1};
 inline constexpr data::Key PRTD_KEYTIMESHEETDATE{&PRTimDet_file, 2};

@@ -45,14 +45,15 @@ constexpr data::KeyPart PRTimHd_key1[] = {{2, false}};
 constexpr data::KeyPart PRTimHd_key2[] = {{2, false}, {5, false}};
 constexpr data::KeyPart PRTimHd_key3[] = {{2, false}, {17, false}};
 constexpr data::KeyPart PRTimHd_key4[] = {{5, false}};
-constexpr data::KeyDef PRTimHd_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTimHd_keys[5] = {
     {"KEYTIMESHEETID", PRTimHd_key0, data::kUnique | data::kAutoNumber},
     {"KEYBATCHID", PRTimHd_key1, data::kDuplicates},
     {"KEYBATCHEMPLOYEE", PRTimHd_key2, data::kDuplicates},
     {"KEYBATCHTIMESHEETID", PRTimHd_key3, data::kDuplicates},
     {"KEYEMPLOYEEID", PRTimHd_key4, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTimHd_file{
     "PRTimHd", "PRTH", PRTimHd_fields, PRTimHd_keys, data::record_ops<PRTimHdRecord>(), &Access_PRTimHd};

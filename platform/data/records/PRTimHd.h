@@ -50,6 +50,7 @@ struct PRTimHdRecord {
 
 extern const data::FieldDef PRTimHd_fields[26];
 extern const data::FileDef PRTimHd_file;
+extern const data::KeyDef PRTimHd_keys[5];
 inline constexpr data::Key PRTH_KEYTIMESHEETID{&PRTimHd_file, 0};
 inline constexpr data::Key PRTH_KEYBATCHID{&PRTimHd_file, 1};
 inline constexpr data::Key PRTH_KEYBATCHEMPLOYEE{&PRTimHd_file, 2};

@@ -24,13 +24,14 @@ constexpr data::KeyPart PRTimHdJ_key0[] = {{5, false}};
 constexpr data::KeyPart PRTimHdJ_key1[] = {{0, false}};
 constexpr data::KeyPart PRTimHdJ_key2[] = {{0, false}, {2, false}};
 constexpr data::KeyPart PRTimHdJ_key3[] = {{3, false}};
-constexpr data::KeyDef PRTimHdJ_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTimHdJ_keys[4] = {
     {"KEYRECORDID", PRTimHdJ_key0, data::kUnique | data::kAutoNumber},
     {"KEYBATCHID", PRTimHdJ_key1, data::kDuplicates},
     {"KEYBATCHJOB", PRTimHdJ_key2, data::kDuplicates},
     {"KEYJOBTIMESHEETID", PRTimHdJ_key3, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PRTimHdJ_file{
     "PRTimHdJ",      "PRTHJ", PRTimHdJ_fields, PRTimHdJ_keys, data::record_ops<PRTimHdJRecord>(),

@@ -30,6 +30,7 @@ struct PRTimHdJRecord {
 
 extern const data::FieldDef PRTimHdJ_fields[6];
 extern const data::FileDef PRTimHdJ_file;
+extern const data::KeyDef PRTimHdJ_keys[4];
 inline constexpr data::Key PRTHJ_KEYRECORDID{&PRTimHdJ_file, 0};
 inline constexpr data::Key PRTHJ_KEYBATCHID{&PRTimHdJ_file, 1};
 inline constexpr data::Key PRTHJ_KEYBATCHJOB{&PRTimHdJ_file, 2};

@@ -22,10 +22,11 @@ constinit const data::FieldDef PRTimeOff_fields[7] = {
 
 namespace {
 constexpr data::KeyPart PRTimeOff_key0[] = {{4, false}};
-constexpr data::KeyDef PRTimeOff_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTimeOff_keys[1] = {
     {"KEYRECORDID", PRTimeOff_key0, data::kUnique | data::kAutoNumber},
 };
-}  // namespace
 
 constinit const data::FileDef PRTimeOff_file{
     "PRTimeOff",      "PRTO", PRTimeOff_fields, PRTimeOff_keys, data::record_ops<PRTimeOffRecord>(),

@@ -31,6 +31,7 @@ struct PRTimeOffRecord {
 
 extern const data::FieldDef PRTimeOff_fields[7];
 extern const data::FileDef PRTimeOff_file;
+extern const data::KeyDef PRTimeOff_keys[1];
 inline constexpr data::Key PRTO_KEYRECORDID{&PRTimeOff_file, 0};
 extern thread_local PRTimeOffRecord PRTO;
 data::FileManager& Access_PRTimeOff();

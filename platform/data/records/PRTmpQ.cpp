@@ -171,12 +171,13 @@ namespace {
 constexpr data::KeyPart PRTmpQ_key0[] = {{0, false}, {1, false}};
 constexpr data::KeyPart PRTmpQ_key1[] = {{0, false}, {3, false}, {1, false}};
 constexpr data::KeyPart PRTmpQ_key2[] = {{2, false}};
-constexpr data::KeyDef PRTmpQ_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTmpQ_keys[3] = {
     {"KEYFORMROW", PRTmpQ_key0, data::kUnique},
     {"KEYFORMDISTRIBUTION", PRTmpQ_key1, data::kDuplicates},
     {"KEYSTAMPDATE", PRTmpQ_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTmpQ_file{
     "PRTmpQ", "TMPQ", PRTmpQ_fields, PRTmpQ_keys, data::record_ops<PRTmpQRecord>(), &Access_PRTmpQ};

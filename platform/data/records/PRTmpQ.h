@@ -178,6 +178,7 @@ struct PRTmpQRecord {
 
 extern const data::FieldDef PRTmpQ_fields[154];
 extern const data::FileDef PRTmpQ_file;
+extern const data::KeyDef PRTmpQ_keys[3];
 inline constexpr data::Key TMPQ_KEYFORMROW{&PRTmpQ_file, 0};
 inline constexpr data::Key TMPQ_KEYFORMDISTRIBUTION{&PRTmpQ_file, 1};
 inline constexpr data::Key TMPQ_KEYSTAMPDATE{&PRTmpQ_file, 2};

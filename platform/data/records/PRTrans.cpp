@@ -95,7 +95,9 @@ constexpr data::KeyPart PRTrans_key5[] = {{30, false}};
 constexpr data::KeyPart PRTrans_key6[] = {{31, false}};
 constexpr data::KeyPart PRTrans_key7[] = {{35, false}};
 constexpr data::KeyPart PRTrans_key8[] = {{64, false}, {34, false}, {5, false}};
-constexpr data::KeyDef PRTrans_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRTrans_keys[9] = {
     {"KEYTRANSID", PRTrans_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEECHECK", PRTrans_key1, data::kDuplicates},
     {"KEYEMPLOYEEFPPAID", PRTrans_key2, data::kDuplicates},
@@ -106,7 +108,6 @@ constexpr data::KeyDef PRTrans_keys[] = {
     {"KEYPOSTEDJOURNAL", PRTrans_key7, data::kDuplicates},
     {"KEYTIMESHEET", PRTrans_key8, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRTrans_file{
     "PRTrans", "PRTR", PRTrans_fields, PRTrans_keys, data::record_ops<PRTransRecord>(), &Access_PRTrans};

@@ -96,6 +96,7 @@ struct PRTransRecord {
 
 extern const data::FieldDef PRTrans_fields[72];
 extern const data::FileDef PRTrans_file;
+extern const data::KeyDef PRTrans_keys[9];
 inline constexpr data::Key PRTR_KEYTRANSID{&PRTrans_file, 0};
 inline constexpr data::Key PRTR_KEYEMPLOYEECHECK{&PRTrans_file, 1};
 inline constexpr data::Key PRTR_KEYEMPLOYEEFPPAID{&PRTrans_file, 2};

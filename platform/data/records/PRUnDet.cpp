@@ -33,11 +33,12 @@ constinit const data::FieldDef PRUnDet_fields[17] = {
 namespace {
 constexpr data::KeyPart PRUnDet_key0[] = {{9, false}};
 constexpr data::KeyPart PRUnDet_key1[] = {{10, false}};
-constexpr data::KeyDef PRUnDet_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRUnDet_keys[2] = {
     {"KEYRECORDID", PRUnDet_key0, data::kAutoNumber | data::kUnique},
     {"KEYTABLEID", PRUnDet_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRUnDet_file{
     "PRUnDet", "PRUD", PRUnDet_fields, PRUnDet_keys, data::record_ops<PRUnDetRecord>(), &Access_PRUnDet};

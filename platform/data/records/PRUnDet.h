@@ -41,6 +41,7 @@ struct PRUnDetRecord {
 
 extern const data::FieldDef PRUnDet_fields[17];
 extern const data::FileDef PRUnDet_file;
+extern const data::KeyDef PRUnDet_keys[2];
 inline constexpr data::Key PRUD_KEYRECORDID{&PRUnDet_file, 0};
 inline constexpr data::Key PRUD_KEYTABLEID{&PRUnDet_file, 1};
 extern thread_local PRUnDetRecord PRUD;

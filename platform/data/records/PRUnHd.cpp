@@ -26,10 +26,11 @@ constinit const data::FieldDef PRUnHd_fields[11] = {
 
 namespace {
 constexpr data::KeyPart PRUnHd_key0[] = {{9, false}};
-constexpr data::KeyDef PRUnHd_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRUnHd_keys[1] = {
     {"KEYUNIONID", PRUnHd_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRUnHd_file{
     "PRUnHd", "PRUH", PRUnHd_fields, PRUnHd_keys, data::record_ops<PRUnHdRecord>(), &Access_PRUnHd};

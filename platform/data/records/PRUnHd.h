@@ -35,6 +35,7 @@ struct PRUnHdRecord {
 
 extern const data::FieldDef PRUnHd_fields[11];
 extern const data::FileDef PRUnHd_file;
+extern const data::KeyDef PRUnHd_keys[1];
 inline constexpr data::Key PRUH_KEYUNIONID{&PRUnHd_file, 0};
 extern thread_local PRUnHdRecord PRUH;
 data::FileManager& Access_PRUnHd();

@@ -25,12 +25,13 @@ namespace {
 constexpr data::KeyPart PRUnTabl_key0[] = {{2, false}, {0, false}};
 constexpr data::KeyPart PRUnTabl_key1[] = {{6, false}};
 constexpr data::KeyPart PRUnTabl_key2[] = {{7, false}};
-constexpr data::KeyDef PRUnTabl_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRUnTabl_keys[3] = {
     {"KEYJOBCERT", PRUnTabl_key0, data::kDuplicates},
     {"KEYTABLEID", PRUnTabl_key1, data::kUnique},
     {"KEYUNIONID", PRUnTabl_key2, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRUnTabl_file{
     "PRUnTabl", "PRUT", PRUnTabl_fields, PRUnTabl_keys, data::record_ops<PRUnTablRecord>(), &Access_PRUnTabl};

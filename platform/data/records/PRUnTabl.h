@@ -32,6 +32,7 @@ struct PRUnTablRecord {
 
 extern const data::FieldDef PRUnTabl_fields[8];
 extern const data::FileDef PRUnTabl_file;
+extern const data::KeyDef PRUnTabl_keys[3];
 inline constexpr data::Key PRUT_KEYJOBCERT{&PRUnTabl_file, 0};
 inline constexpr data::Key PRUT_KEYTABLEID{&PRUnTabl_file, 1};
 inline constexpr data::Key PRUT_KEYUNIONID{&PRUnTabl_file, 2};

@@ -37,14 +37,15 @@ constexpr data::KeyPart PRUnTran_key1[] = {{12, false}};
 constexpr data::KeyPart PRUnTran_key2[] = {{12, false}, {13, false}, {3, false}};
 constexpr data::KeyPart PRUnTran_key3[] = {{2, false}};
 constexpr data::KeyPart PRUnTran_key4[] = {{6, false}};
-constexpr data::KeyDef PRUnTran_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRUnTran_keys[5] = {
     {"KEYRECORDID", PRUnTran_key0, data::kUnique | data::kAutoNumber},
     {"KEYTRANSID", PRUnTran_key1, data::kDuplicates},
     {"KEYTRANSUNIONFRINGE", PRUnTran_key2, data::kDuplicates},
     {"KEYEMPLOYEEID", PRUnTran_key3, data::kDuplicates},
     {"KEYDATE", PRUnTran_key4, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PRUnTran_file{
     "PRUnTran",      "PRUNTR", PRUnTran_fields, PRUnTran_keys, data::record_ops<PRUnTranRecord>(),

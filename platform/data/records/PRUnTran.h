@@ -42,6 +42,7 @@ struct PRUnTranRecord {
 
 extern const data::FieldDef PRUnTran_fields[18];
 extern const data::FileDef PRUnTran_file;
+extern const data::KeyDef PRUnTran_keys[5];
 inline constexpr data::Key PRUNTR_KEYRECORDID{&PRUnTran_file, 0};
 inline constexpr data::Key PRUNTR_KEYTRANSID{&PRUnTran_file, 1};
 inline constexpr data::Key PRUNTR_KEYTRANSUNIONFRINGE{&PRUnTran_file, 2};

@@ -18,10 +18,11 @@ constinit const data::FieldDef PRWC_fields[3] = {
 
 namespace {
 constexpr data::KeyPart PRWC_key0[] = {{2, false}};
-constexpr data::KeyDef PRWC_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PRWC_keys[1] = {
     {"KEYWCID", PRWC_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef PRWC_file{
     "PRWC", "PRWC", PRWC_fields, PRWC_keys, data::record_ops<PRWCRecord>(), &Access_PRWC};

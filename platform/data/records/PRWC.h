@@ -27,6 +27,7 @@ struct PRWCRecord {
 
 extern const data::FieldDef PRWC_fields[3];
 extern const data::FileDef PRWC_file;
+extern const data::KeyDef PRWC_keys[1];
 inline constexpr data::Key PRWC_KEYWCID{&PRWC_file, 0};
 extern thread_local PRWCRecord PRWC;
 data::FileManager& Access_PRWC();

@@ -25,11 +25,12 @@ constinit const data::FieldDef PostLog_fields[9] = {
 namespace {
 constexpr data::KeyPart PostLog_key0[] = {{0, false}};
 constexpr data::KeyPart PostLog_key1[] = {{1, false}};
-constexpr data::KeyDef PostLog_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef PostLog_keys[2] = {
     {"KEYRECORDID", PostLog_key0, data::kUnique | data::kAutoNumber},
     {"KEYJOURNALNO", PostLog_key1, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef PostLog_file{
     "PostLog", "PLOG", PostLog_fields, PostLog_keys, data::record_ops<PostLogRecord>(), &Access_PostLog};

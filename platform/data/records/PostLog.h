@@ -33,6 +33,7 @@ struct PostLogRecord {
 
 extern const data::FieldDef PostLog_fields[9];
 extern const data::FileDef PostLog_file;
+extern const data::KeyDef PostLog_keys[2];
 inline constexpr data::Key PLOG_KEYRECORDID{&PostLog_file, 0};
 inline constexpr data::Key PLOG_KEYJOURNALNO{&PostLog_file, 1};
 extern thread_local PostLogRecord PLOG;

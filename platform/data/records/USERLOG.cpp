@@ -21,10 +21,11 @@ constinit const data::FieldDef USERLOG_fields[6] = {
 
 namespace {
 constexpr data::KeyPart USERLOG_key0[] = {{2, false}};
-constexpr data::KeyDef USERLOG_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef USERLOG_keys[1] = {
     {"KEYLOGID", USERLOG_key0, data::kAutoNumber | data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef USERLOG_file{
     "USERLOG", "USL", USERLOG_fields, USERLOG_keys, data::record_ops<USERLOGRecord>(), &Access_USERLOG};

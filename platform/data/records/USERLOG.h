@@ -30,6 +30,7 @@ struct USERLOGRecord {
 
 extern const data::FieldDef USERLOG_fields[6];
 extern const data::FileDef USERLOG_file;
+extern const data::KeyDef USERLOG_keys[1];
 inline constexpr data::Key USL_KEYLOGID{&USERLOG_file, 0};
 extern thread_local USERLOGRecord USL;
 data::FileManager& Access_USERLOG();

@@ -31,10 +31,11 @@ constinit const data::FieldDef UserDef_fields[16] = {
 
 namespace {
 constexpr data::KeyPart UserDef_key0[] = {{0, false}};
-constexpr data::KeyDef UserDef_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef UserDef_keys[1] = {
     {"KEYFILE", UserDef_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef UserDef_file{
     "UserDef", "USD", UserDef_fields, UserDef_keys, data::record_ops<UserDefRecord>(), &Access_UserDef};

@@ -40,6 +40,7 @@ struct UserDefRecord {
 
 extern const data::FieldDef UserDef_fields[16];
 extern const data::FileDef UserDef_file;
+extern const data::KeyDef UserDef_keys[1];
 inline constexpr data::Key USD_KEYFILE{&UserDef_file, 0};
 extern thread_local UserDefRecord USD;
 data::FileManager& Access_UserDef();

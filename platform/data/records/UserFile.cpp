@@ -47,10 +47,11 @@ constinit const data::FieldDef UserFile_fields[32] = {
 
 namespace {
 constexpr data::KeyPart UserFile_key0[] = {{0, false}};
-constexpr data::KeyDef UserFile_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef UserFile_keys[1] = {
     {"KEYUSERID", UserFile_key0, data::kDuplicates},
 };
-}  // namespace
 
 constinit const data::FileDef UserFile_file{
     "UserFile", "USR", UserFile_fields, UserFile_keys, data::record_ops<UserFileRecord>(), &Access_UserFile};

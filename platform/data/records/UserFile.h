@@ -56,6 +56,7 @@ struct UserFileRecord {
 
 extern const data::FieldDef UserFile_fields[32];
 extern const data::FileDef UserFile_file;
+extern const data::KeyDef UserFile_keys[1];
 inline constexpr data::Key USR_KEYUSERID{&UserFile_file, 0};
 extern thread_local UserFileRecord USR;
 data::FileManager& Access_UserFile();

@@ -17,10 +17,11 @@ constinit const data::FieldDef UserSecret_fields[2] = {
 
 namespace {
 constexpr data::KeyPart UserSecret_key0[] = {{0, false}};
-constexpr data::KeyDef UserSecret_keys[] = {
+}  // namespace
+
+constinit const data::KeyDef UserSecret_keys[1] = {
     {"KEYUSERID", UserSecret_key0, data::kUnique},
 };
-}  // namespace
 
 constinit const data::FileDef UserSecret_file{
     "UserSecret",      "USEC", UserSecret_fields, UserSecret_keys, data::record_ops<UserSecretRecord>(),

@@ -26,6 +26,7 @@ struct UserSecretRecord {
 
 extern const data::FieldDef UserSecret_fields[2];
 extern const data::FileDef UserSecret_file;
+extern const data::KeyDef UserSecret_keys[1];
 inline constexpr data::Key USEC_KEYUSERID{&UserSecret_file, 0};
 extern thread_local UserSecretRecord USEC;
 data::FileManager& Access_UserSecret();
