@@ -75,7 +75,6 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
 
   private:
     std::string_view family() const override { return kTimeImportFamily; }
-    std::uint16_t batch() const override { return static_cast<std::uint16_t>(timesheets::HeldBatchID); }
     void prepare_controls() override { control("?LOC:RECORDCOUNTDISPLAY").hidden = GLO.RECORDCOUNTS == 0; }
     bool take_extra_button(std::string_view name) override {
         if (name != "?TRAINING") return false;
@@ -196,14 +195,22 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
     }
 
     void import() override {
-        if (rows_.empty() || !highlighted()) return;
+        if (rows_.empty() || !highlighted() || !batch_held()) return;
         (void)ProcedureTable::instance().call("GetPeriodEndDate");
         const Day period_end = TransferModule().ImportPeriodEndDate;
         const TimeImportDefinition d = ReadTimeImportDefinition(PRLIM);
         TransferModule().OverBudgetQueue.clear();
+        auto& module = TransferModule();
+        module.ErrQue = SettleImportedHours(rows_, d, period_end);
+        if (!module.ErrQue.empty()) {
+            if (GLO.AUDIBLEBEEPS) beep();
+            module.ErrQueFinish = 0;
+            (void)ProcedureTable::instance().call("BrowseErrQue");
+            if (module.ErrQueFinish == 0) rows_.clear();
+        }
         PostedTime posted;
         bool written = false;
-        {
+        if (!rows_.empty() && batch_held()) {
             const BusyCursor busy(*this);
             written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted);
         }

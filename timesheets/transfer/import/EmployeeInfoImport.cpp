@@ -115,13 +115,27 @@ class EmployeeInfoRun {
         auto& file = Access_PREmp();
         file.Set();
         while (file.Next() == Level::Benign) {
-            external_.try_emplace(PRE.ExternalID.clip(), PRE.EmployeeID);
             next_id_ = std::max(next_id_, PRE.EmployeeID + 1);
+            const std::string id = PRE.ExternalID.clip();
+            if (id.empty()) continue;
+            const auto [it, fresh] = external_.try_emplace(id, PRE.EmployeeID);
+            if (!fresh) shared_.try_emplace(id, it->second, PRE.EmployeeID);
         }
     }
 
-    bool take(std::string_view text) {
+    // One line of the file, by its external id: an employee added or changed, or the line refused.
+    bool take(std::string_view text, std::uint32_t number) {
         const Line x = read_line(text);
+        const std::string at = "Line " + std::to_string(number) + ": ";
+        if (x.external.empty()) {
+            refused.push_back(at + "no external employee id (positions 7 to 21).");
+            return true;
+        }
+        if (const auto s = shared_.find(x.external); s != shared_.end()) {
+            refused.push_back(at + "the external id " + x.external + " is shared by employees " +
+                              std::to_string(s->second.first) + " and " + std::to_string(s->second.second) + ".");
+            return true;
+        }
         const auto it = external_.find(x.external);
         return it == external_.end() ? add(x) : change(x, it->second);
     }
@@ -292,6 +306,7 @@ class EmployeeInfoRun {
 
     data::UnitOfWork work_;
     std::unordered_map<std::string, std::uint32_t> external_;
+    std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> shared_;  // two employees' id
     std::uint32_t next_id_ = 1;
 };
 
@@ -310,7 +325,7 @@ std::string CompanionEmployeeFile(std::string_view time_file) {
 void ImportEmployeeInfo(const PRLimitsRecord& definition) {
     const std::string companion = CompanionEmployeeFile(DefinitionFile(definition));
     if (companion.empty()) return;
-    const auto lines = file_exists(companion) ? LoadImportLines(companion, "Import.txt") : std::nullopt;
+    const auto lines = file_exists(companion) ? LoadImportLines(companion, "Import.txt", '\0') : std::nullopt;
     if (!lines) {
         message("Import File: " + companion + " is unavailable.", "Employee Info Not Imported",
                 Icon::Exclamation);
@@ -320,10 +335,14 @@ void ImportEmployeeInfo(const PRLimitsRecord& definition) {
     if (!run.begun()) return;  // told; nothing is written without the unit of work
     run.load_employees();
     for (const auto& line : *lines) {
-        const std::string l = cut(line, 1024);
+        const std::string l = cut(line.text, 1024);
         const std::string first = left_justify(l).substr(0, 1);
         if (first == "B" || clip(l).empty()) continue;
-        if (!run.take(l)) break;
+        if (!line.readable) {
+            run.refused.push_back("Line " + std::to_string(line.number) + ": " + std::string(kUnreadableLine) + ".");
+            continue;
+        }
+        if (!run.take(l, line.number)) break;
     }
     if (!run.finish()) return;
     if (!run.refused.empty()) {
