@@ -147,12 +147,16 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         const PRLimitsRecord definition = PRLIM;
         {
             const BusyCursor busy(*this);
-            ImportEmployeeInfo(definition);
+            // the employees the companion file adds or changes: read now, written by Import
+            employees_ = PlanEmployeeInfo(definition);
             PRLIM = definition;
             columns_ = BuildImportFieldList(definition);
             rows_.clear();
-            preview_ = LoadImportFile(ReadTimeImportDefinition(definition));
+            std::vector<PREmpRecord> planned;
+            for (const auto& a : employees_.added) planned.push_back(a.employee);
+            preview_ = LoadImportFile(ReadTimeImportDefinition(definition), planned);
         }
+        ShowEmployeeInfoPlan(employees_);
         if (preview_.failed) {
             build_columns();
             return;
@@ -212,7 +216,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         bool written = false;
         if (!rows_.empty() && batch_held()) {
             const BusyCursor busy(*this);
-            written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted);
+            written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted, &employees_);
         }
         rows_.clear();
         if (!written) {
@@ -231,6 +235,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
 
     std::vector<ImportRow> rows_;
     TimeImportPreview preview_;  // the tips types the reading found
+    EmployeeInfoPlan employees_;  // what the companion file changes, written with the timesheets
 };
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTimDet.h"
@@ -345,14 +347,16 @@ std::vector<ErrQueRow> SettleImportedHours(std::vector<ImportRow>& rows, const T
 }
 
 bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& d, std::uint16_t batch,
-                      Day period_end, const TimeImportPreview& tips, PostedTime& posted) {
+                      Day period_end, const TimeImportPreview& tips, PostedTime& posted,
+                      const EmployeeInfoPlan* employees) {
     posted = PostedTime{};
     read_company();
 
     auto& headers = Access_PRTimHd();
     auto& jobs = Access_PRTimHdJ();
     auto& lines = Access_PRTimDet();
-    data::UnitOfWork work({&headers, &jobs, &lines}, data::UnitOfWork::kWaitSeconds, "Import");
+    data::UnitOfWork work({&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()},
+                          data::UnitOfWork::kWaitSeconds, "Import");
     if (!work) return false;
 
     auto& module = timesheets::TimesheetModule();
@@ -369,10 +373,11 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     std::vector<OverBudgetRow> budget;
     std::vector<TimeOffCheckRow> time_off;
     const std::string batch_text = timesheets::BatchText(batch);
-    bool ok = true;
+    bool ok = !employees || WriteEmployeeInfo(*employees, work) == Level::Benign;
     std::uint32_t current_employee = 0;
 
     for (auto& row : rows) {
+        if (!ok) break;
         if (row.EmployeeID != current_employee || PRE.EmployeeID != row.EmployeeID) {
             timesheets::FetchEmployee(row.EmployeeID);
             current_employee = row.EmployeeID;

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/datetime.h"
 #include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/EmployeeInfoImport.h"
 #include "timesheets/transfer/import/TimeImportRows.h"
 
 namespace qal::transfer {
@@ -39,8 +40,10 @@ std::vector<ErrQueRow> SettleImportedHours(std::vector<ImportRow>& rows, const T
 // Writes the settled rows into the batch, earnings worked out from rate and hours where the file
 // gave none; false when nothing was written (the user has been told).
 // The thread's OverBudgetQueue is filled when the definition asks for budget warnings.
+// The employees of the companion file's plan are written first, in the same unit.
 bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& d, std::uint16_t batch,
-                      Day period_end, const TimeImportPreview& tips, PostedTime& posted);
+                      Day period_end, const TimeImportPreview& tips, PostedTime& posted,
+                      const EmployeeInfoPlan* employees = nullptr);
 
 // The time-off notices of a posted import (information only).
 void WarnTimeOff(const std::vector<TimeOffCheckRow>& rows);

@@ -150,21 +150,23 @@ TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d) {
     return t;
 }
 
-EmployeeIndex EmployeeIndex::Load() {
+EmployeeIndex EmployeeIndex::Load(std::span<const PREmpRecord> planned) {
     EmployeeIndex x;
-    auto& file = Access_PREmp();
-    const PREmpRecord saved = PRE;
-    file.Set();
-    while (file.Next() == data::Level::Benign) {
-        Entry e{PRE.EmployeeID,       PRE.ExternalID.clip(), PRE.FullName.clip(),
-                PRE.FirstName.clip(), PRE.LastName.clip(),   PRE.Executive == 1};
+    auto take = [&x](const PREmpRecord& r) {
+        Entry e{r.EmployeeID,       r.ExternalID.clip(), r.FullName.clip(),
+                r.FirstName.clip(), r.LastName.clip(),   r.Executive == 1};
         const std::size_t at = x.entries_.size();
         x.ids_.try_emplace(e.EmployeeID, at);
         if (!e.ExternalID.empty()) x.external_.try_emplace(e.ExternalID, at);
         x.names_.try_emplace(name_key(e.FirstName, e.LastName), at);
         x.entries_.push_back(std::move(e));
-    }
+    };
+    auto& file = Access_PREmp();
+    const PREmpRecord saved = PRE;
+    file.Set();
+    while (file.Next() == data::Level::Benign) take(PRE);
     PRE = saved;
+    for (const auto& r : planned) take(r);
     return x;
 }
 
@@ -492,7 +494,8 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
     return ReadImportLines(d, lines);
 }
 
-TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<ImportLine>& lines) {
+TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<ImportLine>& lines,
+                                  std::span<const PREmpRecord> planned) {
     TimeImportPreview p;
     {
         auto& other = Access_PROther();
@@ -507,7 +510,7 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
         }
         PRO = saved;
     }
-    const EmployeeIndex employees = EmployeeIndex::Load();
+    const EmployeeIndex employees = EmployeeIndex::Load(planned);
     const TranslationTable table = TranslationTable::Load(d.LimitID);
     std::string message;
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -555,7 +558,7 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
     return p;
 }
 
-TimeImportPreview LoadImportFile(const TimeImportDefinition& d) {
+TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned) {
     TransferModule().ErrQue.clear();
     const auto lines = LoadImportLines(d.File, "TempTimeImport.txt", QuoteSeparator(d.Format));
     if (!lines) {
@@ -565,7 +568,7 @@ TimeImportPreview LoadImportFile(const TimeImportDefinition& d) {
         p.failed = true;
         return p;
     }
-    return ReadImportLines(d, *lines);
+    return ReadImportLines(d, *lines, planned);
 }
 
 Value ImportRowValue(const ImportRow& r, std::string_view name) {

@@ -5,10 +5,12 @@
 // Rejected lines go to the thread's import error list with their line numbers in the file.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
@@ -97,7 +99,8 @@ class EmployeeIndex {
         std::string ExternalID, FullName, FirstName, LastName;
         bool Executive = false;
     };
-    static EmployeeIndex Load();
+    // The employees on file, and those an import will add before its timesheets.
+    static EmployeeIndex Load(std::span<const PREmpRecord> planned = {});
     const Entry* by_id(std::uint32_t id) const;
     const Entry* by_external(std::string_view id) const;
     const Entry* by_name(std::string_view first, std::string_view last) const;
@@ -124,10 +127,11 @@ struct TimeImportPreview {
     std::uint32_t reported_tips_type = 0, retained_tips_type = 0;
 };
 // Reads the definition's file into rows (sorted by employee and date); errors go to ErrQue.
-TimeImportPreview LoadImportFile(const TimeImportDefinition& d);
+TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned = {});
 // The same over lines already in memory (no messages); each refused line is listed with its line
 // number in the file, each row keeps it (RecNo).
-TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<ImportLine>& lines);
+TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<ImportLine>& lines,
+                                  std::span<const PREmpRecord> planned = {});
 // Texts numbered from 1.
 TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& texts);
 
