@@ -22,6 +22,7 @@
 #include "platform/framework/save_messages.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/HandcheckCheck.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/UpdatePRTempQ.h"
 
@@ -110,18 +111,6 @@ constexpr LineButton kLineButtons[] = {
     {"?DELETE:DIST", DeleteRecord, false}, {"?INSERT:DED", InsertRecord, true},
     {"?CHANGE:DED", ChangeRecord, true},   {"?DELETE:DED", DeleteRecord, true},
 };
-
-// Another handcheck waiting in some batch under the same check number: "" when there is none.
-std::string check_number_taken(const std::string& check_no, std::uint32_t self) {
-    auto& h = Access_PRTIMHDALIAS();
-    h.Clear();
-    h.Set(PRTH1_KEYTIMESHEETID);
-    while (h.Next() == Level::Benign)
-        if (PRTH1.TYPE == "H" && PRTH1.TimesheetID != self && PRTH1.CheckNo.clip() == check_no)
-            return "Check number " + check_no + " is already used by the handcheck of employee " +
-                   std::to_string(PRTH1.EmployeeID) + " in batch " + PRTH1.BatchID.clip() + ".";
-    return {};
-}
 
 bool employee_on_file(std::uint32_t id) {
     PRE.EmployeeID = id;
@@ -406,50 +395,60 @@ void UpdatePRHCheckHd::remove_abandoned() {
 // OK's checks, with the focus on what to mend.
 bool UpdatePRHCheckHd::checks_ok() {
     if (!employee_ok(false) || refuse_executive()) return false;
-    const auto refuse = [this](const char* text, const char* caption, const char* focus) {
+    const auto refuse = [this](const std::string& text, const std::string& caption, const char* focus) {
         message(text, caption, Icon::Information);
         select(focus);
         return false;
     };
-    if (PRTH.CheckNo.clip().empty())
-        return refuse("Please enter the check number.", "Check Number Required", "?PRTH:CHECKNO");
-    if (const std::string taken =
-            check_number_taken(PRTH.CheckNo.clip(), header_written_ ? PRTH.TimesheetID : 0);
-        !taken.empty()) {
-        message(taken, "Check Number In Use", Icon::Information);
-        select("?PRTH:CHECKNO");
-        return false;
-    }
-    if (!is_valid_date(PRTH.CHECKDATE))
-        return refuse("Please enter the date of the check.", "Check Date Required", "?PRTH:CHECKDATE");
-    if (!is_valid_date(PRTH.ENDDATE))
-        return refuse("Please enter the pay period end date.", "Period End Date Required", "?PRTH:ENDDATE");
-    for (const auto& t : kTaxes) {
-        const auto v = primary().get(t.field);
-        if (v && v->as_decimal() < Decimal(0))
-            return refuse("Taxes withheld cannot be negative.", "Invalid Amount", t.control);
-    }
     LoadLines();
-    if (distribution_rows_.rows.empty())
-        return refuse("Please enter at least one distribution line.", "Distribution Required",
-                      "?INSERT:DIST");
     const Decimal computed = totals_.net();
     if (PRTH.NETPAY.is_zero() && computed > Decimal(0)) {
         PRTH.NETPAY = computed;
         window_.display();
     }
-    if (PRTH.NETPAY.value() < Decimal(0))
-        return refuse("Net pay cannot be negative.", "Invalid Amount", "?PRTH:NETPAY");
-    if (PRTH.NETPAY.value() != computed) {
-        const std::string text =
-            "The net pay entered (" + PRTH.NETPAY.value().to_string(2) +
-            ") does not match the pay less the taxes and deductions (" + computed.to_string(2) +
-            ").|The posting will refuse this handcheck until it balances.||Save it anyway?";
-        if (message(text, "Handcheck Does Not Balance", Icon::Question, "&Yes|&No") != 1) {
-            select("?PRTH:NETPAY");
-            return false;
-        }
+    HandcheckFacts facts;
+    facts.self = header_written_ ? PRTH.TimesheetID : 0;
+    facts.employee = PRTH.EmployeeID;
+    facts.check_no = PRTH.CheckNo.clip();
+    facts.check_date = PRTH.CHECKDATE;
+    facts.end_date = PRTH.ENDDATE;
+    facts.net_pay = PRTH.NETPAY.value();
+    for (const auto& t : kTaxes) {
+        const auto v = primary().get(t.field);
+        facts.taxes.push_back(v ? v->as_decimal() : Decimal());
     }
+    facts.distribution_lines = distribution_rows_.rows.size();
+    facts.computed_net = computed;
+    const HandcheckProblem problem = CheckHandcheck(facts);
+    if (!problem) return true;
+    if (problem.fault == HandcheckFault::Balance) {
+        if (message(problem.text + "|The posting will refuse this handcheck until it balances.||Save it anyway?",
+                    problem.caption, Icon::Question, "&Yes|&No") == 1)
+            return true;
+        select("?PRTH:NETPAY");
+        return false;
+    }
+    const char* focus = "?PRTH:CHECKNO";
+    switch (problem.fault) {
+        case HandcheckFault::CheckDate:
+            focus = "?PRTH:CHECKDATE";
+            break;
+        case HandcheckFault::EndDate:
+            focus = "?PRTH:ENDDATE";
+            break;
+        case HandcheckFault::Tax:
+            focus = kTaxes[problem.tax].control;
+            break;
+        case HandcheckFault::Distribution:
+            focus = "?INSERT:DIST";
+            break;
+        case HandcheckFault::NetPay:
+            focus = "?PRTH:NETPAY";
+            break;
+        default:
+            break;
+    }
+    return refuse(problem.text, problem.caption, focus);
     return true;
 }
 

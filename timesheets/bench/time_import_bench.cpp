@@ -142,6 +142,7 @@ void import_file(benchmark::State& state, bool names) {
             return;
         }
         PostedTime posted;
+        (void)SettleImportedHours(preview.rows, d, make_date(12, 31, 2026));
         if (!PostImportedTime(preview.rows, d, batch, make_date(12, 31, 2026), preview, posted) ||
             posted.lines != kLines) {
             state.SkipWithError("the import did not write every line");
@@ -291,6 +292,7 @@ std::uint16_t export_batch() {
     preview.rows.resize(kExportLines);
     c.export_batch = new_batch();
     PostedTime posted;
+    (void)SettleImportedHours(preview.rows, d, make_date(12, 31, 2026));
     if (!PostImportedTime(preview.rows, d, c.export_batch, make_date(12, 31, 2026), preview, posted))
         std::abort();
     return c.export_batch;

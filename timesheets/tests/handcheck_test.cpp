@@ -135,6 +135,22 @@ TEST_F(HandcheckForm, OKRefusesWhatTheCheckLacks) {
     }
 }
 
+TEST_F(HandcheckForm, ACheckNumberAlreadyPaidToTheEmployeeThisYearIsRefused) {
+    (void)write_handcheck(2, 1, "777");
+    ASSERT_EQ(post({2}), 99) << ::testing::PrintToString(session.message_transcript());
+    ASSERT_EQ(paychecks().size(), 1u);
+    script_line();
+    session.expect_message("Check number 777 is already on the paycheck of employee 1 of 06/15/2024.", "&OK");
+    session.next_window("UpdatePRHCheckHd", [](WindowDriver& w) {
+        type_header(w);
+        w.press("?INSERT:DIST").press("?OK");
+        EXPECT_TRUE(w.is_open());
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
+    EXPECT_TRUE(entries(1).empty());
+}
+
 TEST_F(HandcheckForm, LinesAreChangedAndDeletedFromTheForm) {
     session.next_window("UpdateHCheckDist", [](WindowDriver& w) {
         w.choose("?PRTD:DETAILTYPE", "G/L Account")

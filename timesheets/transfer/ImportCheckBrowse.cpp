@@ -92,7 +92,6 @@ class ImportCheckBrowse final : public ImportDefinitionWindow {
 
   private:
     std::string_view family() const override { return kHandcheckImportFamily; }
-    std::uint16_t batch() const override { return PRB.BatchID; }
     void forget_fields() override {
         ImportDefinitionWindow::forget_fields();
         TransferModule().ImportDetailFieldQueue.clear();
@@ -178,6 +177,7 @@ class ImportCheckBrowse final : public ImportDefinitionWindow {
             } else {
                 reader.LoadHandcheckFile(preview_);
             }
+            reader.CheckHandchecks(preview_);
         }
         PRLIM = definition;
         auto& module = TransferModule();
@@ -196,7 +196,7 @@ class ImportCheckBrowse final : public ImportDefinitionWindow {
     }
 
     void import() override {
-        if (preview_.HandcheckHeaderQueue.empty()) return;
+        if (preview_.HandcheckHeaderQueue.empty() || !batch_held()) return;
         HandcheckPostResult posted;
         {
             const BusyCursor busy(*this);

@@ -2,10 +2,12 @@
 
 #include "core/AccessRights.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
+#include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/ImportLayout.h"
 #include "timesheets/transfer/import/TimeImportDefinitions.h"
@@ -41,7 +43,12 @@ int ImportDefinitionWindow::init() {
         response = RequestCancelled;
         return Notify;
     }
-    batch_ = batch();
+    if (!batch_held()) {
+        take_request();
+        response = RequestCancelled;
+        return Notify;
+    }
+    batch_ = timesheets::HeldBatchID;
     prepare_controls();
     EnsureBuiltInDevices();
     Access_PRLimits().UseFile();
@@ -81,6 +88,22 @@ int ImportDefinitionWindow::take_accepted() {
     }
     if (take_extra_button(name)) return Benign;
     return WindowManager::take_accepted();
+}
+
+bool ImportDefinitionWindow::batch_held() {
+    const std::uint16_t held = timesheets::HeldBatchID;
+    bool ok = held != 0 && (batch_ == 0 || batch_ == held);
+    if (ok) {
+        // an import writes only into the empty, non-repeating batch this user holds in use
+        const PRBatchRecord keep = PRB;
+        PRB = PRBatchRecord{};
+        PRB.BatchID = held;
+        ok = Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign && PRB.INUSE == UserID.clip() &&
+             PRB.REPEATING != 1;
+        PRB = keep;
+    }
+    if (!ok) message("Open a batch in the payroll processing window first.", "No Batch", Icon::Exclamation);
+    return ok;
 }
 
 void ImportDefinitionWindow::forget_fields() {

@@ -38,7 +38,6 @@ class ImportDefinitionWindow : public framework::WindowManager {
 
   protected:
     virtual std::string_view family() const = 0;
-    virtual std::uint16_t batch() const = 0;
     // Controls that depend on settings, set before the window opens.
     virtual void prepare_controls() {}
     virtual void preview() = 0;
@@ -48,6 +47,10 @@ class ImportDefinitionWindow : public framework::WindowManager {
     virtual bool take_extra_button(std::string_view) { return false; }
     // The field lists the definition form fills in afresh.
     virtual void forget_fields();
+
+    // The batch the payroll processing window holds open for this user is still so held; false
+    // (the person told) otherwise. Asked at the opening and again before anything is written.
+    bool batch_held();
 
     // The highlighted definition into PRLIM; false when the list is empty.
     bool highlighted() { return list_ && list_->update_view_record(); }

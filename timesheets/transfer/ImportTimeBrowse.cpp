@@ -75,7 +75,6 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
 
   private:
     std::string_view family() const override { return kTimeImportFamily; }
-    std::uint16_t batch() const override { return static_cast<std::uint16_t>(timesheets::HeldBatchID); }
     void prepare_controls() override { control("?LOC:RECORDCOUNTDISPLAY").hidden = GLO.RECORDCOUNTS == 0; }
     bool take_extra_button(std::string_view name) override {
         if (name != "?TRAINING") return false;
@@ -148,12 +147,16 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         const PRLimitsRecord definition = PRLIM;
         {
             const BusyCursor busy(*this);
-            ImportEmployeeInfo(definition);
+            // the employees the companion file adds or changes: read now, written by Import
+            employees_ = PlanEmployeeInfo(definition);
             PRLIM = definition;
             columns_ = BuildImportFieldList(definition);
             rows_.clear();
-            preview_ = LoadImportFile(ReadTimeImportDefinition(definition));
+            std::vector<PREmpRecord> planned;
+            for (const auto& a : employees_.added) planned.push_back(a.employee);
+            preview_ = LoadImportFile(ReadTimeImportDefinition(definition), planned);
         }
+        ShowEmployeeInfoPlan(employees_);
         if (preview_.failed) {
             build_columns();
             return;
@@ -196,16 +199,24 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
     }
 
     void import() override {
-        if (rows_.empty() || !highlighted()) return;
+        if (rows_.empty() || !highlighted() || !batch_held()) return;
         (void)ProcedureTable::instance().call("GetPeriodEndDate");
         const Day period_end = TransferModule().ImportPeriodEndDate;
         const TimeImportDefinition d = ReadTimeImportDefinition(PRLIM);
         TransferModule().OverBudgetQueue.clear();
+        auto& module = TransferModule();
+        module.ErrQue = SettleImportedHours(rows_, d, period_end);
+        if (!module.ErrQue.empty()) {
+            if (GLO.AUDIBLEBEEPS) beep();
+            module.ErrQueFinish = 0;
+            (void)ProcedureTable::instance().call("BrowseErrQue");
+            if (module.ErrQueFinish == 0) rows_.clear();
+        }
         PostedTime posted;
         bool written = false;
-        {
+        if (!rows_.empty() && batch_held()) {
             const BusyCursor busy(*this);
-            written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted);
+            written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted, &employees_);
         }
         rows_.clear();
         if (!written) {
@@ -224,6 +235,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
 
     std::vector<ImportRow> rows_;
     TimeImportPreview preview_;  // the tips types the reading found
+    EmployeeInfoPlan employees_;  // what the companion file changes, written with the timesheets
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/framework/update_form.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
 #include "timesheets/transfer/LayoutListEditor.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
@@ -65,7 +66,7 @@ constexpr FormField kTimeOffFields[] = {
 struct TimeOffRow {
     std::uint32_t employee = 0;
     std::string name;
-    Decimal hours[3];  // vacation, sick pay, pension
+    std::optional<Decimal> hours[3];  // vacation, sick pay, pension; none where the line gives none
 };
 
 class ImportTimeOff final : public UpdateForm {
@@ -206,38 +207,73 @@ class ImportTimeOff final : public UpdateForm {
         for (const auto& e : layout)
             for (int k = 0; k < 3; ++k)
                 if (e.code == "VSP"[k]) kinds_[static_cast<std::size_t>(k)] = true;
-        const auto lines = LoadImportLines(file, "Import.txt");
+        const char format = PRLIM.REPORTTYPE.empty() ? 'C' : PRLIM.REPORTTYPE.str()[0];
+        const auto lines = LoadImportLines(file, "Import.txt", QuoteSeparator(format));
         if (!lines) {
             message("Unable to load the file " + file + " into memory.", "Preview Failed", Icon::Information);
             return;
         }
-        const char format = PRLIM.REPORTTYPE.empty() ? 'C' : PRLIM.REPORTTYPE.str()[0];
+        auto& module = TransferModule();
+        module.ErrQue.clear();
         std::vector<std::string> executives;
         for (std::size_t n = 0; n < lines->size(); ++n) {
             if (n == 0 && PRLIM.QUARTER == 1) continue;
-            const auto values = SplitImportValues((*lines)[n], format, layout);
+            const ImportLine& line = (*lines)[n];
+            if (clip(line.text).empty()) continue;
+            if (!line.readable) {
+                AddImportError(line.number, std::string(kUnreadableLine) + ".");
+                continue;
+            }
+            const auto values = SplitImportValues(line.text, format, layout);
             TimeOffRow row;
+            std::string fault, id_text;
             for (std::size_t i = 0; i < layout.size(); ++i) {
                 const std::string v = i < values.size() ? cut(left_justify(values[i]), 50) : std::string();
                 if (layout[i].code == 'E') {
-                    const Decimal id = ReadImportNumber(v);
-                    row.employee = id < Decimal(0) || id > Decimal(static_cast<std::int64_t>(UINT32_MAX))
-                                       ? 0
-                                       : static_cast<std::uint32_t>(id.to_int64());
+                    id_text = clip(v);
+                    const auto id = ReadImportNumber(v);
+                    if (!id || *id < Decimal(0) || *id > Decimal(static_cast<std::int64_t>(UINT32_MAX)))
+                        fault = "The employee id \"" + id_text + "\" is not an employee id.";
+                    else
+                        row.employee = static_cast<std::uint32_t>(id->to_int64());
                 }
-                for (int k = 0; k < 3; ++k)
-                    if (layout[i].code == "VSP"[k]) row.hours[k] = ReadImportNumber(v).rounded(2);
+                for (int k = 0; k < 3; ++k) {
+                    if (layout[i].code != "VSP"[k] || clip(v).empty()) continue;
+                    const auto hours = ReadImportNumber(v);
+                    const std::string title = clip(labels_[k]);
+                    const std::string wrong = !hours                ? title + " \"" + clip(v) + "\" is not a number"
+                                              : *hours < Decimal(0) ? title + " " + clip(v) + " cannot be negative"
+                                                                    : std::string();
+                    if (wrong.empty())
+                        row.hours[k] = hours->rounded(2);
+                    else
+                        fault += (fault.empty() ? "" : "; ") + wrong;
+                }
             }
-            if (row.employee == 0) continue;
+            if (fault.empty() && row.employee == 0) fault = "No employee is named on the line.";
+            const std::string who = ", Employee " + (row.employee ? std::to_string(row.employee) : id_text) + ".";
+            if (!fault.empty()) {
+                AddImportError(line.number, cut(fault.back() == '.' ? fault : fault + who, 200));
+                continue;
+            }
             PRE = PREmpRecord{};
             PRE.EmployeeID = row.employee;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
+                AddImportError(line.number, "Employee " + std::to_string(row.employee) + " is not on file.");
+                continue;
+            }
             if (PRE.Executive == 1 && !EXECPR) {
                 executives.push_back(std::to_string(row.employee));
                 continue;
             }
             row.name = PRE.FullName.clip();
             rows_.push_back(std::move(row));
+        }
+        if (!module.ErrQue.empty()) {
+            if (GLO.AUDIBLEBEEPS) beep();
+            module.ErrQueFinish = 0;
+            (void)ProcedureTable::instance().call("BrowseErrQue");
+            if (module.ErrQueFinish == 0) rows_.clear();
         }
         std::stable_sort(rows_.begin(), rows_.end(),
                          [](const TimeOffRow& a, const TimeOffRow& b) { return a.employee < b.employee; });
@@ -270,7 +306,8 @@ class ImportTimeOff final : public UpdateForm {
             QueueRow q;
             q.values = {Value(static_cast<long long>(rows_[i].employee)), Value(rows_[i].name)};
             for (int k = 0; k < 3; ++k)
-                if (kinds_[static_cast<std::size_t>(k)]) q.values.push_back(Value(rows_[i].hours[k]));
+                if (kinds_[static_cast<std::size_t>(k)])
+                    q.values.push_back(rows_[i].hours[k] ? Value(*rows_[i].hours[k]) : Value(""));
             q.looks.assign(q.values.size(), CellLook{.bg = i % 2 == 0 ? bar : -1});
             preview_->add(std::move(q));
         }
@@ -290,14 +327,15 @@ class ImportTimeOff final : public UpdateForm {
             PRE.EmployeeID = r.employee;
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
             for (int k = 0; k < 3; ++k)
-                if (kinds_[static_cast<std::size_t>(k)]) PRE.*fields[k] = r.hours[k].to_double();
+                if (kinds_[static_cast<std::size_t>(k)] && r.hours[k]) PRE.*fields[k] = r.hours[k]->to_double();
             if (work.Update(Access_PREmp()) != Level::Benign) break;
         }
         if (work.failed() || work.Commit() != Level::Benign) {
+            // the reason first: the rollback clears it
+            const std::string why = data::warning_error_text() + " " + data::errorfile();
             (void)work.Rollback();
-            message("The hours could not be imported: " + data::warning_error_text() + " " +
-                        data::errorfile() + "|No employee was changed.",
-                    "Import Failed", Icon::Exclamation);
+            message("The hours could not be imported: " + why + "|No employee was changed.", "Import Failed",
+                    Icon::Exclamation);
             return;
         }
         message("The values have been successfully imported.", "Process Complete", Icon::Information);

@@ -105,36 +105,50 @@ Line read_line(std::string_view l) {
     return x;
 }
 
+// Reads the companion file into what Import will write; writes nothing.
 class EmployeeInfoRun {
   public:
-    EmployeeInfoRun() : work_({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()}) {}
-
-    bool begun() const { return work_.active(); }
+    explicit EmployeeInfoRun(EmployeeInfoPlan& plan) : plan_(plan), refused(plan.refused) {}
 
     void load_employees() {
         auto& file = Access_PREmp();
         file.Set();
         while (file.Next() == Level::Benign) {
-            external_.try_emplace(PRE.ExternalID.clip(), PRE.EmployeeID);
             next_id_ = std::max(next_id_, PRE.EmployeeID + 1);
+            const std::string id = PRE.ExternalID.clip();
+            if (id.empty()) continue;
+            const auto [it, fresh] = external_.try_emplace(id, PRE.EmployeeID);
+            if (!fresh) shared_.try_emplace(id, it->second, PRE.EmployeeID);
         }
     }
 
-    bool take(std::string_view text) {
+    // One line of the file, by its external id: an employee added or changed, or the line refused.
+    bool take(std::string_view text, std::uint32_t number) {
         const Line x = read_line(text);
+        const std::string at = "Line " + std::to_string(number) + ": ";
+        if (x.external.empty()) {
+            refused.push_back(at + "no external employee id (positions 7 to 21).");
+            return true;
+        }
+        if (const auto s = shared_.find(x.external); s != shared_.end()) {
+            refused.push_back(at + "the external id " + x.external + " is shared by employees " +
+                              std::to_string(s->second.first) + " and " + std::to_string(s->second.second) + ".");
+            return true;
+        }
         const auto it = external_.find(x.external);
-        return it == external_.end() ? add(x) : change(x, it->second);
+        if (it == external_.end()) {
+            add(x);
+            return true;
+        }
+        change(x, it->second);
+        return true;
     }
 
-    bool finish() {
-        if (work_.Commit() == Level::Benign) return true;
-        message("The employee information could not be imported: " + data::warning_error_text() + " " +
-                    data::errorfile() + "|No employee was added or changed.",
-                "Employee Info Not Imported", Icon::Exclamation);
-        return false;
-    }
+  private:
+    EmployeeInfoPlan& plan_;
 
-    std::vector<std::string> refused;
+  public:
+    std::vector<std::string>& refused;
 
   private:
     // A date of the file that is no date is refused with the employee named.
@@ -146,7 +160,7 @@ class EmployeeInfoRun {
         return d;
     }
 
-    bool add(const Line& x) {
+    void add(const Line& x) {
         PRE = PREmpRecord{};
         PRE.EmployeeID = next_id_++;
         PRE.PayPeriods = 52;
@@ -185,32 +199,22 @@ class EmployeeInfoRun {
         PRE.WCompState = state;
         PRE.UnempState = state;
         PRE.LBState = state;
-        if (work_.Insert(Access_PREmp()) != Level::Benign) return false;
         external_.emplace(x.external, PRE.EmployeeID);
-        PRES = PREmpSRecord{};
-        PRES.EmployeeID = PRE.EmployeeID;
-        PRES.StateID = state;
-        if (Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign) return true;
+        EmployeeInfoPlan::Added a{PRE, state, 0};
         PRTT = PRTaxTblRecord{};
         PRTT.StateID = state;
-        const std::uint16_t table =
-            Access_PRTaxTbl().TryFetch(PRTT_KEYSTATEID) == Level::Benign ? PRTT.TABLEID : 0;
-        PRES = PREmpSRecord{};
-        if (Access_PREmpS().PrimeRecord() != Level::Benign) return false;
-        PRES.EmployeeID = PRE.EmployeeID;
-        PRES.StateID = state;
-        PRES.TaxTable = table;
-        return work_.Insert(Access_PREmpS()) == Level::Benign;
+        a.tax_table = Access_PRTaxTbl().TryFetch(PRTT_KEYSTATEID) == Level::Benign ? PRTT.TABLEID : 0;
+        plan_.added.push_back(std::move(a));
     }
 
-    bool change(const Line& x, std::uint32_t id) {
+    void change(const Line& x, std::uint32_t id) {
         PRE = PREmpRecord{};
         PRE.EmployeeID = id;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return true;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return;
         if (PRE.Executive == 1 && !EXECPR) {
             refused.push_back("Employee " + x.external + ": User " + UserID.clip() +
                               " is not authorized to change this executive.");
-            return true;
+            return;
         }
         std::vector<std::string> changes;
         Decimal new_wage;
@@ -274,24 +278,12 @@ class EmployeeInfoRun {
             changes.push_back("Set to Inactive");
             PRE.Status = 0;
         }
-        if (changes.empty()) return true;
-        if (work_.Update(Access_PREmp()) != Level::Benign) return false;
-        PREH = PREmpHstRecord{};
-        if (Access_PREmpHst().PrimeRecord() != Level::Benign) return false;
-        PREH.EMPLOYEEID = PRE.EmployeeID;
-        PREH.Date = today();
-        PREH.Type = "Auto";
-        PREH.NEWWAGE = new_wage;
-        PREH.Description = "Changes made by timesheet import (" + UserID.clip() + ")";
-        std::string memo = "List of Changes:";
-        for (const auto& c : changes) memo += "\r\n" + c;
-        PREH.MEMO = memo;
-        PREH.USERID = UserID.view();
-        return work_.Insert(Access_PREmpHst()) == Level::Benign;
+        if (changes.empty()) return;
+        plan_.changed.push_back({PRE, new_wage, std::move(changes)});
     }
 
-    data::UnitOfWork work_;
     std::unordered_map<std::string, std::uint32_t> external_;
+    std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> shared_;  // two employees' id
     std::uint32_t next_id_ = 1;
 };
 
@@ -307,28 +299,106 @@ std::string CompanionEmployeeFile(std::string_view time_file) {
     return name.substr(0, at) + "PXE" + name.substr(at + 3);
 }
 
-void ImportEmployeeInfo(const PRLimitsRecord& definition) {
+EmployeeInfoPlan PlanEmployeeInfo(const PRLimitsRecord& definition) {
+    EmployeeInfoPlan plan;
     const std::string companion = CompanionEmployeeFile(DefinitionFile(definition));
-    if (companion.empty()) return;
-    const auto lines = file_exists(companion) ? LoadImportLines(companion, "Import.txt") : std::nullopt;
+    if (companion.empty()) return plan;
+    const auto lines = file_exists(companion) ? LoadImportLines(companion, "Import.txt", '\0') : std::nullopt;
     if (!lines) {
         message("Import File: " + companion + " is unavailable.", "Employee Info Not Imported",
                 Icon::Exclamation);
-        return;
+        return plan;
     }
-    EmployeeInfoRun run;
-    if (!run.begun()) return;  // told; nothing is written without the unit of work
+    const PREmpRecord saved = PRE;
+    EmployeeInfoRun run(plan);
     run.load_employees();
     for (const auto& line : *lines) {
-        const std::string l = cut(line, 1024);
+        const std::string l = cut(line.text, 1024);
         const std::string first = left_justify(l).substr(0, 1);
         if (first == "B" || clip(l).empty()) continue;
-        if (!run.take(l)) break;
+        if (!line.readable) {
+            run.refused.push_back("Line " + std::to_string(line.number) + ": " + std::string(kUnreadableLine) + ".");
+            continue;
+        }
+        (void)run.take(l, line.number);
     }
-    if (!run.finish()) return;
-    if (!run.refused.empty()) {
+    PRE = saved;
+    return plan;
+}
+
+void ShowEmployeeInfoPlan(const EmployeeInfoPlan& plan) {
+    std::string text;
+    for (const auto& a : plan.added)
+        text += "|Employee " + std::to_string(a.employee.EmployeeID) + " " + a.employee.FullName.clip() + " (" +
+                a.employee.ExternalID.clip() + ") will be added.";
+    for (const auto& c : plan.changed) {
+        text += "|Employee " + std::to_string(c.employee.EmployeeID) + " " + c.employee.FullName.clip() + ":";
+        for (const auto& t : c.changes) text += "|   " + t;
+    }
+    if (!text.empty())
+        message("Import will make these changes to the employees:" + text, "Employee Information", Icon::Information);
+    if (!plan.refused.empty()) {
+        std::string refused = "These values of the employee file were not taken:";
+        for (const auto& r : plan.refused) refused += "|" + r;
+        message(refused, "Employee Information", Icon::Exclamation);
+    }
+}
+
+data::Level WriteEmployeeInfo(const EmployeeInfoPlan& plan, data::UnitOfWork& work) {
+    for (const auto& a : plan.added) {
+        PRE = a.employee;
+        if (work.Insert(Access_PREmp()) != Level::Benign) return Level::Notify;
+        PRES = PREmpSRecord{};
+        PRES.EmployeeID = a.employee.EmployeeID;
+        PRES.StateID = a.state;
+        if (Access_PREmpS().TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign) continue;
+        PRES = PREmpSRecord{};
+        if (Access_PREmpS().PrimeRecord() != Level::Benign) return Level::Notify;
+        PRES.EmployeeID = a.employee.EmployeeID;
+        PRES.StateID = a.state;
+        PRES.TaxTable = a.tax_table;
+        if (work.Insert(Access_PREmpS()) != Level::Benign) return Level::Notify;
+    }
+    for (const auto& c : plan.changed) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = c.employee.EmployeeID;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return Level::Notify;
+        PRE = c.employee;
+        if (work.Update(Access_PREmp()) != Level::Benign) return Level::Notify;
+        PREH = PREmpHstRecord{};
+        if (Access_PREmpHst().PrimeRecord() != Level::Benign) return Level::Notify;
+        PREH.EMPLOYEEID = c.employee.EmployeeID;
+        PREH.Date = today();
+        PREH.Type = "Auto";
+        PREH.NEWWAGE = c.new_wage;
+        PREH.Description = "Changes made by timesheet import (" + UserID.clip() + ")";
+        std::string memo = "List of Changes:";
+        for (const auto& t : c.changes) memo += "\r\n" + t;
+        PREH.MEMO = memo;
+        PREH.USERID = UserID.view();
+        if (work.Insert(Access_PREmpHst()) != Level::Benign) return Level::Notify;
+    }
+    return Level::Benign;
+}
+
+void ImportEmployeeInfo(const PRLimitsRecord& definition) {
+    const EmployeeInfoPlan plan = PlanEmployeeInfo(definition);
+    if (plan.empty()) {
+        ShowEmployeeInfoPlan(plan);
+        return;
+    }
+    data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()});
+    if (!work) return;  // told; nothing is written without the unit of work
+    if (WriteEmployeeInfo(plan, work) != Level::Benign || work.Commit() != Level::Benign) {
+        const std::string why = data::warning_error_text() + " " + data::errorfile();
+        (void)work.Rollback();
+        message("The employee information could not be imported: " + why + "|No employee was added or changed.",
+                "Employee Info Not Imported", Icon::Exclamation);
+        return;
+    }
+    if (!plan.refused.empty()) {
         std::string text = "These values of the employee file were not taken:";
-        for (const auto& r : run.refused) text += "|" + r;
+        for (const auto& r : plan.refused) text += "|" + r;
         message(text, "Employee Information", Icon::Exclamation);
     }
 }

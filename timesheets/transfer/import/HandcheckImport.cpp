@@ -1,6 +1,8 @@
 #include "timesheets/transfer/import/HandcheckImport.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -15,6 +17,7 @@
 #include "platform/data/transaction.h"
 #include "platform/runtime/picture.h"
 #include "platform/siblings/column_name.h"
+#include "timesheets/HandcheckCheck.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/WageRates.h"
@@ -105,24 +108,33 @@ std::span<const HandcheckCode> codes_of(bool detail) {
                   : std::span<const HandcheckCode>(kHeaderCodes);
 }
 
-// An amount read with the decimal shift; false when it does not fit its field.
+// The value's fault (nullptr when it was taken): no number, or too large for its field.
+constexpr const char* kNoNumber = "is not a number";
+constexpr const char* kTooLarge = "is too large";
+
+// An amount read with the decimal shift.
 template <int P, int S>
-bool put_hc_amount(DecimalField<P, S>& field, std::string_view text, int shift) {
-    return field.assign(ReadShiftedAmount(text, shift));
+const char* put_hc_amount(DecimalField<P, S>& field, std::string_view text, int shift) {
+    const auto v = ReadShiftedAmount(text, shift);
+    if (!v) return kNoNumber;
+    return field.assign(*v) ? nullptr : kTooLarge;
 }
 
-bool put_hc_byte(std::uint8_t& field, std::string_view text) {
-    const Decimal v = ReadImportNumber(text);
-    if (v < Decimal(0) || v > Decimal(255)) return false;
-    field = static_cast<std::uint8_t>(v.to_int64());
-    return true;
+template <class T>
+const char* put_hc_whole(T& field, std::string_view text, std::int64_t most) {
+    const auto v = ReadImportNumber(text);
+    if (!v) return kNoNumber;
+    if (*v < Decimal(0) || *v > Decimal(most)) return kTooLarge;
+    field = static_cast<T>(v->to_int64());
+    return nullptr;
 }
 
-bool put_hc_id(std::uint32_t& field, std::string_view text) {
-    const Decimal v = ReadImportNumber(text);
-    if (v < Decimal(0) || v > Decimal(static_cast<std::int64_t>(UINT32_MAX))) return false;
-    field = static_cast<std::uint32_t>(v.to_int64());
-    return true;
+const char* put_hc_byte(std::uint8_t& field, std::string_view text) {
+    return put_hc_whole(field, text, 255);
+}
+
+const char* put_hc_id(std::uint32_t& field, std::string_view text) {
+    return put_hc_whole(field, text, static_cast<std::int64_t>(UINT32_MAX));
 }
 
 bool hc_equipment_on_file(std::string_view equipment) {
@@ -150,6 +162,8 @@ bool hc_deduction_on_file(std::uint8_t number) {
     PRD.DEDNUMBER = number;
     return Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign;
 }
+
+constexpr const char* kLineOfRefusedCheck = "The check of this line is refused.";
 
 bool is_header_line(std::string_view line) {
     const auto h = [&](std::size_t i) { return i < line.size() && (line[i] == 'H' || line[i] == 'h'); };
@@ -281,8 +295,8 @@ void HandcheckReader::cut_header(std::string_view line, HandcheckHeaderRow& r) c
     const auto values = SplitImportValues(line, format == 'C' || format == 'T' ? format : 'F', header_);
     const int shift = definition_.PRIORYEAR;
     const std::string date_format = definition_.JobFrom.clip();
-    const auto checked = [&r](bool fits, std::string_view v) {
-        if (!fits && r.ValueError.empty()) r.ValueError = "The value \"" + clip(v) + "\" is too large";
+    const auto checked = [&r](const char* fault, std::string_view v) {
+        if (fault && r.ValueError.empty()) r.ValueError = "The value \"" + clip(v) + "\" " + fault;
     };
     for (std::size_t k = 0; k < header_.size(); ++k) {
         const std::string_view v = k < values.size() ? std::string_view(values[k]) : std::string_view();
@@ -349,8 +363,8 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
     const auto values = SplitImportValues(line, format == 'C' || format == 'T' ? format : 'F', detail_);
     const int shift = definition_.PRIORYEAR;
     const std::string date_format = definition_.JobFrom.clip();
-    const auto checked = [&r](bool fits, std::string_view v) {
-        if (!fits && r.ValueError.empty()) r.ValueError = "The value \"" + clip(v) + "\" is too large";
+    const auto checked = [&r](const char* fault, std::string_view v) {
+        if (fault && r.ValueError.empty()) r.ValueError = "The value \"" + clip(v) + "\" " + fault;
     };
     for (std::size_t k = 0; k < detail_.size(); ++k) {
         const std::string_view v = k < values.size() ? std::string_view(values[k]) : std::string_view();
@@ -383,10 +397,10 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
                 checked(put_hc_amount(r.DQPIECEWORKUNITS, v, shift), v);
                 break;
             case 'S':
-                r.DQSTARTTIME = static_cast<Time>(ReadImportNumber(v).to_int64());
+                checked(put_hc_whole(r.DQSTARTTIME, v, INT32_MAX), v);
                 break;
             case 'F':
-                r.DQFINISHTIME = static_cast<Time>(ReadImportNumber(v).to_int64());
+                checked(put_hc_whole(r.DQFINISHTIME, v, INT32_MAX), v);
                 break;
             case 'C':
                 r.DQCOSTDISTRIBUTION = v;
@@ -557,101 +571,207 @@ bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& mes
     return true;
 }
 
+namespace {
+
+std::vector<ImportLine> numbered(const std::vector<std::string>& texts) {
+    std::vector<ImportLine> lines;
+    for (const auto& t : texts) lines.push_back({static_cast<std::uint32_t>(lines.size() + 1), t, true});
+    return lines;
+}
+
+}  // namespace
+
 void HandcheckReader::ReadOneFile(const std::vector<std::string>& lines, HandcheckPreview& p) {
+    ReadOneFile(numbered(lines), p);
+}
+void HandcheckReader::ReadHeaderLines(const std::vector<std::string>& lines, HandcheckPreview& p) {
+    ReadHeaderLines(numbered(lines), p);
+}
+void HandcheckReader::ReadDetailLines(const std::vector<std::string>& lines, HandcheckPreview& p) {
+    ReadDetailLines(numbered(lines), p);
+}
+
+void HandcheckReader::ReadOneFile(const std::vector<ImportLine>& lines, HandcheckPreview& p) {
     TransferModule().ErrQue.clear();
-    std::uint32_t counter = 1;
-    std::uint32_t current = 0;  // the record id of the accepted check above; 0 after a refused one
+    refused_.clear();
+    bool any_header = false;
+    std::uint32_t current = 0;  // the record id of the check above
+    bool current_refused = false;
     std::uint32_t next_id = 0;
     std::string message;
-    for (const std::string& raw : lines) {
-        const std::string line = clip(raw);
+    for (const ImportLine& l : lines) {
+        const std::string line = clip(l.text);
         if (line.empty()) continue;
+        if (!l.readable) {
+            AddImportError(l.number, std::string(kUnreadableLine) + ".");
+            if (current != 0) refused_.insert(current);
+            continue;
+        }
         if (is_header_line(line)) {
+            any_header = true;
             HandcheckHeaderRow r;
             ClearHandcheckHeader(r);
             cut_header(line, r);
-            if (IdentifyHandcheckEmployee(r, message)) {
-                ++counter;
-                r.IQRECORDID = ++next_id;
-                r.IQRECNO = counter - 1;
-                current = r.IQRECORDID;
+            r.IQRECORDID = current = ++next_id;
+            r.IQRECNO = l.number;
+            current_refused = !IdentifyHandcheckEmployee(r, message);
+            if (current_refused)
+                AddImportError(l.number, message);
+            else
                 p.HandcheckHeaderQueue.push_back(std::move(r));
-            } else {
-                AddImportError(counter, message);
-                current = 0;
-            }
+            continue;
+        }
+        if (!any_header) {
+            AddImportError(l.number, "A detail line above the first check's header line.");
+            continue;
+        }
+        if (current_refused) {
+            AddImportError(l.number, kLineOfRefusedCheck);
             continue;
         }
         HandcheckDetailRow d;
         cut_detail(line, d);
+        d.DQRECNO = l.number;
+        d.DQRECORDID = current;  // the check above it
         if (CheckHandcheckLine(d, message)) {
-            d.DQRECNO = counter;
-            d.DQRECORDID = current;  // the check above it
             p.HandcheckDetailQueue.push_back(std::move(d));
         } else {
-            AddImportError(counter, message);
+            AddImportError(l.number, message);
+            refused_.insert(current);
         }
-        ++counter;
     }
-    std::stable_sort(p.HandcheckHeaderQueue.begin(), p.HandcheckHeaderQueue.end(),
-                     [](const auto& a, const auto& b) { return a.IQEMPLOYEEID < b.IQEMPLOYEEID; });
+    settle_refusals(p, true);
 }
 
-void HandcheckReader::ReadHeaderLines(const std::vector<std::string>& lines, HandcheckPreview& p) {
+void HandcheckReader::ReadHeaderLines(const std::vector<ImportLine>& lines, HandcheckPreview& p) {
     TransferModule().ErrQue.clear();
-    std::uint32_t counter = 1;
+    refused_.clear();
     std::string message;
-    for (const std::string& raw : lines) {
-        const std::string line = clip(raw);
+    for (const ImportLine& l : lines) {
+        const std::string line = clip(l.text);
         if (line.empty()) continue;
+        if (!l.readable) {
+            AddImportError(l.number, std::string(kUnreadableLine) + ".");
+            continue;
+        }
         HandcheckHeaderRow r;
         ClearHandcheckHeader(r);
         cut_header(line, r);
-        if (IdentifyHandcheckEmployee(r, message)) {
-            r.IQRECNO = counter;
+        r.IQRECNO = l.number;
+        if (IdentifyHandcheckEmployee(r, message))
             p.HandcheckHeaderQueue.push_back(std::move(r));
-        } else {
-            AddImportError(counter, message);
-        }
-        ++counter;
+        else
+            AddImportError(l.number, message);
     }
-    std::stable_sort(p.HandcheckHeaderQueue.begin(), p.HandcheckHeaderQueue.end(),
-                     [](const auto& a, const auto& b) { return a.IQEMPLOYEEID < b.IQEMPLOYEEID; });
 }
 
-void HandcheckReader::ReadDetailLines(const std::vector<std::string>& lines, HandcheckPreview& p) {
-    std::uint32_t counter = 1;
+void HandcheckReader::ReadDetailLines(const std::vector<ImportLine>& lines, HandcheckPreview& p) {
     std::string message;
-    for (const std::string& raw : lines) {
-        const std::string line = clip(raw);
+    std::set<std::uint32_t> ids;
+    for (const auto& h : p.HandcheckHeaderQueue) ids.insert(h.IQRECORDID);
+    for (const ImportLine& l : lines) {
+        const std::string line = clip(l.text);
         if (line.empty()) continue;
+        if (!l.readable) {
+            AddImportError(l.number, std::string(kUnreadableLine) + ".");
+            continue;
+        }
         HandcheckDetailRow d;
         cut_detail(line, d);
+        d.DQRECNO = l.number;
+        if (!ids.contains(d.DQRECORDID)) {
+            AddImportError(l.number, "No check of the header file has the record id " +
+                                         std::to_string(d.DQRECORDID) + ".");
+            continue;
+        }
         if (CheckHandcheckLine(d, message)) {
-            d.DQRECNO = counter;
             p.HandcheckDetailQueue.push_back(std::move(d));
         } else {
-            AddImportError(counter, message);
+            AddImportError(l.number, message);
+            refused_.insert(d.DQRECORDID);
         }
-        ++counter;
     }
+    settle_refusals(p, true);
+}
+
+void HandcheckReader::CheckHandchecks(HandcheckPreview& p) {
+    std::map<std::string, std::uint32_t> numbers;  // the check numbers of the file, by line
+    std::vector<const HandcheckHeaderRow*> in_file_order;
+    for (const auto& h : p.HandcheckHeaderQueue) in_file_order.push_back(&h);
+    std::stable_sort(in_file_order.begin(), in_file_order.end(),
+                     [](const auto* a, const auto* b) { return a->IQRECNO < b->IQRECNO; });
+    for (const HandcheckHeaderRow* h : in_file_order) {
+        timesheets::HandcheckFacts f;
+        f.employee = h->IQEMPLOYEEID;
+        f.check_no = h->IQCHECKNO.clip();
+        f.check_date = h->IQCHECKDATE;
+        f.end_date = h->IQENDDATE;
+        f.net_pay = h->IQNETPAY.value();
+        f.taxes = {h->IQFEDTAX.value(),   h->IQSOCIALSECURITY.value(), h->IQMEDICARE.value(),
+                   h->IQSTATETAX.value(), h->IQLOCALTAX.value(),       h->IQDISABILITY.value()};
+        Decimal pay, deductions, taxes;
+        for (const auto& d : p.HandcheckDetailQueue) {
+            if (d.DQRECORDID != h->IQRECORDID) continue;
+            if (d.DQTYPE == "D") {
+                deductions += d.DQAMOUNT.value();
+            } else {
+                ++f.distribution_lines;
+                pay += d.DQAMOUNT.value();
+            }
+        }
+        for (const auto& t : f.taxes) taxes += t;
+        f.computed_net = pay - taxes - deductions;
+        std::string problem = timesheets::CheckHandcheck(f).text;
+        const auto seen = numbers.find(f.check_no);
+        if (problem.empty() && seen != numbers.end())
+            problem = "Check number " + f.check_no + " is used twice in the file, on lines " +
+                      std::to_string(seen->second) + " and " + std::to_string(h->IQRECNO) + ".";
+        if (problem.empty()) {
+            numbers.emplace(f.check_no, h->IQRECNO);
+            continue;
+        }
+        AddImportError(h->IQRECNO, cut(problem + " Employee " + std::to_string(h->IQEMPLOYEEID), 200));
+        refused_.insert(h->IQRECORDID);
+    }
+    settle_refusals(p, false);
+}
+
+void HandcheckReader::settle_refusals(HandcheckPreview& p, bool name_checks) {
+    if (name_checks)
+        for (const auto& h : p.HandcheckHeaderQueue)
+            if (refused_.contains(h.IQRECORDID))
+                AddImportError(h.IQRECNO, "The check" + (h.IQCHECKNO.empty() ? "" : " " + h.IQCHECKNO.clip()) +
+                                              " is refused with its line, Employee " + std::to_string(h.IQEMPLOYEEID));
+    std::erase_if(p.HandcheckHeaderQueue, [this](const auto& h) { return refused_.contains(h.IQRECORDID); });
+    for (const auto& d : p.HandcheckDetailQueue)
+        if (refused_.contains(d.DQRECORDID)) AddImportError(d.DQRECNO, kLineOfRefusedCheck);
+    std::erase_if(p.HandcheckDetailQueue, [this](const auto& d) { return refused_.contains(d.DQRECORDID); });
+    auto& errors = TransferModule().ErrQue;
+    std::stable_sort(errors.begin(), errors.end(),
+                     [](const ErrQueRow& a, const ErrQueRow& b) { return a.EQRECORD < b.EQRECORD; });
+    std::stable_sort(p.HandcheckHeaderQueue.begin(), p.HandcheckHeaderQueue.end(),
+                     [](const auto& a, const auto& b) { return a.IQEMPLOYEEID < b.IQEMPLOYEEID; });
     std::stable_sort(p.HandcheckDetailQueue.begin(), p.HandcheckDetailQueue.end(),
                      [](const auto& a, const auto& b) { return a.DQRECORDID < b.DQRECORDID; });
 }
 
 void HandcheckReader::LoadHandcheckFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt");
-    ReadOneFile(lines ? *lines : std::vector<std::string>{}, p);
+    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator());
+    ReadOneFile(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
 void HandcheckReader::LoadHandcheckHeaderFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt");
-    ReadHeaderLines(lines ? *lines : std::vector<std::string>{}, p);
+    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator());
+    ReadHeaderLines(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
 void HandcheckReader::LoadHandcheckDetailFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.Filename.clip(), "Import.txt");
-    ReadDetailLines(lines ? *lines : std::vector<std::string>{}, p);
+    const auto lines = LoadImportLines(definition_.Filename.clip(), "Import.txt", separator());
+    ReadDetailLines(lines ? *lines : std::vector<ImportLine>{}, p);
+}
+
+char HandcheckReader::separator() const {
+    return QuoteSeparator(definition_.REPORTTYPE.empty() ? 'F' : definition_.REPORTTYPE.str()[0]);
 }
 
 HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& p) {

@@ -5,6 +5,7 @@
 // employee is identified and each detail line translated and checked. Accepted checks are written
 // into a batch as handchecks the handcheck form opens and the posting takes like typed ones.
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
+#include "timesheets/transfer/import/ImportFileReader.h"
 #include "timesheets/transfer/import/ImportLayout.h"
 #include "timesheets/transfer/import/ImportTranslation.h"
 #include "timesheets/transfer/import/TimeImportRows.h"
@@ -114,21 +116,32 @@ class HandcheckReader {
     // Two files tied by their record ids.
     void LoadHandcheckHeaderFile(HandcheckPreview& p);
     void LoadHandcheckDetailFile(HandcheckPreview& p);
-    // The same over lines in memory (the files' lines).
+    // The same over lines in memory (the files' lines, or texts numbered from 1). A refused line
+    // refuses its whole check, and every line of a refused check is listed with its line number.
+    void ReadOneFile(const std::vector<ImportLine>& lines, HandcheckPreview& p);
+    void ReadHeaderLines(const std::vector<ImportLine>& lines, HandcheckPreview& p);
+    void ReadDetailLines(const std::vector<ImportLine>& lines, HandcheckPreview& p);
     void ReadOneFile(const std::vector<std::string>& lines, HandcheckPreview& p);
     void ReadHeaderLines(const std::vector<std::string>& lines, HandcheckPreview& p);
     void ReadDetailLines(const std::vector<std::string>& lines, HandcheckPreview& p);
+
+    // The checks read pass the handcheck form's checks (an unbalanced one is refused with both
+    // figures) and carry a number the file uses once; the others go with their lines, listed.
+    void CheckHandchecks(HandcheckPreview& p);
 
     bool IdentifyHandcheckEmployee(HandcheckHeaderRow& row, std::string& message) const;
     bool CheckHandcheckLine(HandcheckDetailRow& row, std::string& message) const;
 
   private:
+    void settle_refusals(HandcheckPreview& p, bool name_checks);
+    char separator() const;
     void cut_header(std::string_view line, HandcheckHeaderRow& row) const;
     void cut_detail(std::string_view line, HandcheckDetailRow& row) const;
     const PRLimitsRecord definition_;
     EmployeeIndex employees_;
     std::vector<LayoutEntry> header_, detail_;
     TranslationTable table_;
+    std::set<std::uint32_t> refused_;  // the record ids of checks refused with a line of theirs
 };
 
 struct HandcheckPostResult {

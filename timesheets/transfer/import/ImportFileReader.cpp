@@ -9,6 +9,12 @@
 namespace qal::transfer {
 namespace {
 
+constexpr int kMostDigits = 18;  // more than any amount or hours field of a record holds
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 struct DatePicture {
     const char* format;
     const char* picture;  // nullptr: taken apart by position
@@ -48,9 +54,94 @@ Day positional_date(std::string_view text, bool month_first) {
     return make_date(month, day, year);
 }
 
+// The whole number a clock time's part starts with; -1 for none.
+int leading_number(std::string_view text) {
+    const std::string t = trim(text);
+    int n = -1;
+    for (std::size_t i = 0; i < t.size() && i < 4 && is_digit(t[i]); ++i) n = (n < 0 ? 0 : n * 10) + (t[i] - '0');
+    return n;
+}
+
+bool valid_utf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
+        else return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            if (i + k >= s.size()) return false;
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+void put_utf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The file's text in UTF-8: a UTF-8 mark dropped, UTF-16 read by its mark. A unit that is no
+// character becomes a byte no UTF-8 text holds, so its line is refused.
+std::string utf8_text(std::string_view bytes) {
+    auto starts = [&bytes](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    if (starts("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
+    const bool little = starts("\xFF\xFE"), big = starts("\xFE\xFF");
+    if (!little && !big) return std::string(bytes);
+    std::string out;
+    auto unit = [&](std::size_t at) {
+        const auto a = static_cast<unsigned char>(bytes[at]), b = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<std::uint32_t>(little ? a | (b << 8) : (a << 8) | b);
+    };
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        std::uint32_t cp = unit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+            const std::uint32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (cp >= 0xD800 && cp <= 0xDFFF) out += '\xFF';
+        else put_utf8(out, cp);
+    }
+    if (bytes.size() % 2 == 1) out += '\xFF';
+    return out;
+}
+
 }  // namespace
 
-std::optional<std::vector<std::string>> LoadImportLines(std::string_view path, std::string_view work_name) {
+char QuoteSeparator(char format) {
+    return format == 'C' ? ',' : format == 'T' ? '\t' : '\0';
+}
+
+std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, std::string_view work_name,
+                                                       char separator) {
     const std::string name = clip(path);
     if (name.empty() || !file_exists(name) || folder_exists(name)) return std::nullopt;
     // a copy of our own, so the device may go on writing its file while we read
@@ -60,57 +151,92 @@ std::optional<std::vector<std::string>> LoadImportLines(std::string_view path, s
     const std::string work =
         unique_temp_file(parts.name + "-", parts.extension.empty() ? ".txt" : parts.extension, folder);
     if (work.empty()) return std::nullopt;
-    std::optional<std::vector<std::string>> lines;
+    std::optional<std::vector<ImportLine>> lines;
     if (copy_file(name, work).ok()) {
         const BinaryContents c = read_binary(work);
-        if (c.result.ok()) lines = SplitImportLines(c.bytes);
+        if (c.result.ok()) lines = NumberImportLines(c.bytes, separator);
     }
     (void)remove_file(work);
     return lines;
 }
 
-std::vector<std::string> SplitImportLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator) {
+    const std::string text = utf8_text(bytes);
+    std::vector<ImportLine> lines;
     std::string line;
-    bool quoted = false, any = false;
+    std::uint32_t number = 1, starts = 1;
+    bool quoted = false, at_start = true, any = false;
+    auto end_line = [&] {
+        const bool readable = valid_utf8(line);
+        lines.push_back({starts, std::move(line), readable});
+        line.clear();
+        any = false;
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
-        if (ch == '"') quoted = !quoted;
-        if (!quoted && (ch == '\r' || ch == '\n')) {
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.push_back(std::move(line));
-            line.clear();
-            any = false;
+        const bool line_end = ch == '\r' || ch == '\n';
+        const bool crlf = ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (quoted) {
+            if (ch == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') line += text[i++];
+                else quoted = false;
+            }
+            line += ch;
+            if (crlf) line += text[++i];
+            if (line_end) ++number;
+            any = true;
             continue;
         }
+        if (line_end) {
+            if (crlf) ++i;
+            end_line();
+            starts = ++number;
+            at_start = true;
+            continue;
+        }
+        if (ch == '"' && at_start && separator != '\0') quoted = true;
+        at_start = separator != '\0' && ch == separator;
         line += ch;
         any = true;
     }
-    if (any) lines.push_back(std::move(line));
+    if (any) end_line();
     return lines;
+}
+
+std::vector<std::string> SplitImportLines(std::string_view bytes, char separator) {
+    std::vector<std::string> texts;
+    for (auto& l : NumberImportLines(bytes, separator)) texts.push_back(std::move(l.text));
+    return texts;
 }
 
 std::vector<std::string> SplitSeparated(std::string_view line, char separator) {
     std::vector<std::string> values;
     std::string value;
-    bool quoted = false;
+    bool quoted = false, at_start = true;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char ch = line[i];
-        if (ch == '"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-                value += '"';  // a doubled quote inside quotes is one quote
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
+        if (quoted) {
+            if (ch != '"')
+                value += ch;
+            else if (i + 1 < line.size() && line[i + 1] == '"')
+                value += line[i++];  // a doubled quote inside quotes is one quote
+            else
+                quoted = false;
             continue;
         }
-        if (ch == separator && !quoted) {
+        if (ch == '"' && at_start) {
+            quoted = true;
+            at_start = false;
+            continue;
+        }
+        if (ch == separator) {
             values.push_back(std::move(value));
             value.clear();
+            at_start = true;
             continue;
         }
         value += ch;
+        at_start = false;
     }
     values.push_back(std::move(value));
     return values;
@@ -138,9 +264,23 @@ std::vector<std::string> SplitImportValues(std::string_view line, char format,
     }
 }
 
-Decimal ReadImportNumber(std::string_view text) {
-    const Decimal d = Decimal::from_text(trim(text));
-    return d.overflowed() ? Decimal() : d;
+std::optional<Decimal> ReadImportNumber(std::string_view text) {
+    std::string t = trim(text);
+    if (t.empty()) return Decimal();
+    std::size_t at = 0;
+    if (t[0] == '+') t.erase(0, 1);
+    else if (t[0] == '-') at = 1;
+    int digits = 0;
+    bool point = false;
+    for (std::size_t i = at; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') ++digits;
+        else if (t[i] == '.' && !point) point = true;
+        else return std::nullopt;
+    }
+    if (digits == 0 || digits > kMostDigits) return std::nullopt;
+    const Decimal d = Decimal::from_text(t);
+    if (d.overflowed()) return std::nullopt;
+    return d;
 }
 
 Decimal ShiftImportAmount(const Decimal& value, int shift) {
@@ -149,22 +289,25 @@ Decimal ShiftImportAmount(const Decimal& value, int shift) {
     return d.rounded(2);
 }
 
-Decimal ReadShiftedAmount(std::string_view text, int shift) {
-    return ShiftImportAmount(ReadImportNumber(text), shift);
+std::optional<Decimal> ReadShiftedAmount(std::string_view text, int shift) {
+    const auto v = ReadImportNumber(text);
+    if (!v) return std::nullopt;
+    return ShiftImportAmount(*v, shift);
 }
 
-Decimal ReadImportHours(std::string_view text, int shift) {
-    const std::string head = sub(text, 1, 20);
-    const auto colon = head.find(':');
-    Decimal hours;
-    if (colon != std::string::npos) {
-        const Decimal h = ReadImportNumber(head.substr(0, colon));
-        const Decimal m = ReadImportNumber(head.substr(colon + 1));
-        hours = h + m / Decimal(60);
-    } else {
-        hours = ReadImportNumber(text);
-    }
-    return ShiftImportAmount(hours, shift);
+std::optional<Decimal> ReadImportHours(std::string_view text, int shift) {
+    const std::string t = trim(text);
+    const auto colon = t.find(':');
+    if (colon == std::string::npos) return ReadShiftedAmount(t, shift);
+    const std::string whole = t.substr(0, colon), minutes = t.substr(colon + 1);
+    const auto h = ReadImportNumber(whole);
+    if (!h || whole.find('.') != std::string::npos || minutes.size() != 2 || !is_digit(minutes[0]) ||
+        !is_digit(minutes[1]))
+        return std::nullopt;
+    const int m = (minutes[0] - '0') * 10 + (minutes[1] - '0');
+    if (m > 59) return std::nullopt;
+    const Decimal part = Decimal(m) / Decimal(60);
+    return ShiftImportAmount(trim(whole).starts_with('-') ? *h - part : *h + part, shift);
 }
 
 Time ReadImportTime(std::string_view text) {
@@ -172,8 +315,8 @@ Time ReadImportTime(std::string_view text) {
     const auto colon = s.find(':');
     if (colon == std::string::npos) return 0;
     const bool am = s.find('A') != std::string::npos, pm = s.find('P') != std::string::npos;
-    auto hour = static_cast<int>(ReadImportNumber(s.substr(0, colon)).to_int64());
-    const auto minute = static_cast<int>(ReadImportNumber(s.substr(colon + 1, 3)).to_int64());
+    auto hour = leading_number(s.substr(0, colon));
+    const auto minute = leading_number(s.substr(colon + 1, 3));
     if (am) {
         if (hour == 12) hour = 0;
     } else if (pm && hour < 12) {

@@ -1,10 +1,13 @@
 #pragma once
-// The one reader of the time, handcheck and time-off import files: the file is copied into a
-// private work file of this run, loaded whole and the copy removed; its text is split into lines
-// (a line end inside double quotes does not split) and each line into values (comma or tab, a
-// quoted value keeps its separators and a doubled quote inside it reads as one quote; or fixed
-// positions). The value readers turn a value into a number, hours, a clock time, a date in one
-// of the fourteen formats or a completed cost code.
+// The one reader of the time, handcheck, time-off and employee import files: the file is copied
+// into a private work file of this run, loaded whole and the copy removed; its text (UTF-8, with
+// or without a byte-order mark, or UTF-16 by its mark) is split into lines, each with its line
+// number in the file, and each line into values (comma or tab, or fixed positions). A double
+// quote opens a quoted value only at a value's start: there a separator or line end does not
+// split and a doubled quote reads as one quote; anywhere else it is a character. The value
+// readers take a value only when all of it is a number, hours, a clock time, a date in one of the
+// fourteen formats or a cost code; a value that is none is refused, never read as 0.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,11 +20,25 @@
 
 namespace qal::transfer {
 
+struct ImportLine {
+    std::uint32_t number = 0;  // the file's line where it starts, from 1
+    std::string text;          // UTF-8
+    bool readable = true;      // false: the line is not UTF-8 text
+};
+inline constexpr std::string_view kUnreadableLine = "The line is not UTF-8 text";
+
+// The separator by which a format letter's lines are quoted: ',' for "C", tab for "T", none
+// (quotes are characters) for fixed positions.
+char QuoteSeparator(char format);
+
 // The file's lines; nullopt when it cannot be read. work_name names the private copy
 // ("TempTimeImport.txt").
-std::optional<std::vector<std::string>> LoadImportLines(std::string_view path, std::string_view work_name);
-// Lines of a text: CR LF, LF and lone CR end a line, except between double quotes.
-std::vector<std::string> SplitImportLines(std::string_view text);
+std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, std::string_view work_name,
+                                                       char separator);
+// Lines of a file's bytes: CR LF, LF and lone CR end a line, except inside a quoted value.
+std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator = ',');
+// The same, their texts only.
+std::vector<std::string> SplitImportLines(std::string_view bytes, char separator = ',');
 
 // The values of a line by the format letter ("C" comma, "T" tab, "F" fixed positions by the
 // entries' lengths); no values for another letter. A value missing from a short line is empty.
@@ -29,13 +46,14 @@ std::vector<std::string> SplitImportValues(std::string_view line, char format,
                                            std::span<const LayoutEntry> entries);
 std::vector<std::string> SplitSeparated(std::string_view line, char separator);
 
-// A number as the runtime reads one: the leading number of the text, else 0.
-Decimal ReadImportNumber(std::string_view text);
+// A number: digits with an optional sign and one decimal point, spaces around; a blank value is
+// 0. nullopt for anything else ("abc", "1e9", "12x") and for more digits than any field holds.
+std::optional<Decimal> ReadImportNumber(std::string_view text);
 // A number read, rounded to cents, divided by 10 to the shift and rounded again.
 Decimal ShiftImportAmount(const Decimal& value, int shift);
-Decimal ReadShiftedAmount(std::string_view text, int shift);
-// Hours: "7:45" is 7.75; otherwise a number; then rounded to cents and shifted.
-Decimal ReadImportHours(std::string_view text, int shift);
+std::optional<Decimal> ReadShiftedAmount(std::string_view text, int shift);
+// Hours: "7:45" is 7.75 (minutes 00 to 59); otherwise a number; then rounded to cents and shifted.
+std::optional<Decimal> ReadImportHours(std::string_view text, int shift);
 // A clock time ("7:00 AM", "15:30", "12:00 AM" is midnight); 0 when the text has no time.
 Time ReadImportTime(std::string_view text);
 // A date in a format of ImportDateFormats(); 0 when the format is none of them or the text is no

@@ -11,6 +11,8 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTimDet.h"
@@ -123,7 +125,11 @@ void fill_line(ImportRow& row, const PRTimHdRecord& header, std::uint16_t batch,
     PRTD.PREMIUMEARNINGS = row.PremEarn;
     PRTD.RecordType =
         row.TType.empty() ? 1 : static_cast<std::uint8_t>(text_number(row.TType.str()).to_int64());
-    if (PRTD.RecordType == 3 || PRTD.RecordType == 4) {
+    if (PRTD.RecordType == 5) {
+        // a deduction line comes back as the deduction it left as
+        PRTD.DEDNUMBER = row.DeductionNo;
+        PRTD.AMOUNT = !row.SalaryAmount.is_zero() ? Decimal(row.SalaryAmount) : Decimal(row.OtherPayAmount);
+    } else if (PRTD.RecordType == 3 || PRTD.RecordType == 4) {
         if (!row.SalaryAmount.is_zero())
             PRTD.AMOUNT = row.SalaryAmount;
         else if (!row.OtherPayAmount.is_zero())
@@ -151,7 +157,7 @@ void fill_line(ImportRow& row, const PRTimHdRecord& header, std::uint16_t batch,
             PRTD.NOPENSION = PRO.NOPENSION;
             PRTD.SPECIALTYPE = PRO.SPECIALTYPE.str();
         }
-    } else if (row.TType == "3" || row.TType == "4") {
+    } else if ((row.TType == "3" || row.TType == "4") && !row.OtherPayGiven) {
         PRTD.SPECIALTYPE = "N";
         const char* wanted = row.TType == "3" ? "Taxable Other Pay" : "Non-Taxable Other Pay";
         auto& file = Access_PROther();
@@ -313,18 +319,44 @@ void ApplyWeeklyOvertime(std::vector<ImportRow>& rows, Day period_end) {
         apply_limit<std::uint32_t>(*pass, Decimal(40), [](const ImportRow& r) { return r.EmployeeID; });
 }
 
+std::vector<ErrQueRow> SettleImportedHours(std::vector<ImportRow>& rows, const TimeImportDefinition& d,
+                                           Day period_end) {
+    MergeImportRows(rows);
+    std::vector<ErrQueRow> refused;
+    for (;;) {
+        std::vector<ImportRow> settled = rows;
+        if (d.DailyOvertime) ApplyDailyOvertime(settled);
+        if (d.WeeklyOvertime) ApplyWeeklyOvertime(settled, period_end);
+        std::size_t before = rows.size();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const bool moved = settled[i].RegHrs != rows[i].RegHrs || settled[i].OvtHrs != rows[i].OvtHrs;
+            if (!rows[i].EarningsGiven || !moved) continue;
+            ErrQueRow e;
+            e.EQRECORD = rows[i].RecNo;
+            e.EQDESCRIPTION = "The overtime rule moves hours of a line whose earnings the file gives, Employee " +
+                              std::to_string(rows[i].EmployeeID) + ".";
+            refused.push_back(e);
+            rows[i].DeleteMe = true;
+        }
+        std::erase_if(rows, [](const ImportRow& r) { return r.DeleteMe; });
+        if (rows.size() == before) {
+            rows = std::move(settled);
+            return refused;
+        }
+    }
+}
+
 bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& d, std::uint16_t batch,
-                      Day period_end, const TimeImportPreview& tips, PostedTime& posted) {
+                      Day period_end, const TimeImportPreview& tips, PostedTime& posted,
+                      const EmployeeInfoPlan* employees) {
     posted = PostedTime{};
     read_company();
-    MergeImportRows(rows);
-    if (d.DailyOvertime) ApplyDailyOvertime(rows);
-    if (d.WeeklyOvertime) ApplyWeeklyOvertime(rows, period_end);
 
     auto& headers = Access_PRTimHd();
     auto& jobs = Access_PRTimHdJ();
     auto& lines = Access_PRTimDet();
-    data::UnitOfWork work({&headers, &jobs, &lines}, data::UnitOfWork::kWaitSeconds, "Import");
+    data::UnitOfWork work({&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()},
+                          data::UnitOfWork::kWaitSeconds, "Import");
     if (!work) return false;
 
     auto& module = timesheets::TimesheetModule();
@@ -341,10 +373,11 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     std::vector<OverBudgetRow> budget;
     std::vector<TimeOffCheckRow> time_off;
     const std::string batch_text = timesheets::BatchText(batch);
-    bool ok = true;
+    bool ok = !employees || WriteEmployeeInfo(*employees, work) == Level::Benign;
     std::uint32_t current_employee = 0;
 
     for (auto& row : rows) {
+        if (!ok) break;
         if (row.EmployeeID != current_employee || PRE.EmployeeID != row.EmployeeID) {
             timesheets::FetchEmployee(row.EmployeeID);
             current_employee = row.EmployeeID;

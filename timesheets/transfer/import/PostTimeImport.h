@@ -1,6 +1,6 @@
 #pragma once
 // Posting previewed time rows into a batch: duplicates merged, the daily and weekly overtime
-// rules, then one timesheet header per employee, one line per row filled as timesheet entry fills
+// rules (SettleImportedHours), then one timesheet header per employee, one line per row filled as timesheet entry fills
 // it, and one job header per job, all in one unit of work: a failed write takes the whole import
 // back, so a batch is never left half imported.
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/runtime/datetime.h"
+#include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/EmployeeInfoImport.h"
 #include "timesheets/transfer/import/TimeImportRows.h"
 
 namespace qal::transfer {
@@ -29,10 +31,19 @@ struct PostedTime {
 void ApplyDailyOvertime(std::vector<ImportRow>& rows);
 void ApplyWeeklyOvertime(std::vector<ImportRow>& rows, Day period_end);
 
-// Writes the rows into the batch; false when nothing was written (the user has been told).
+// The rows' hours as Import writes them: equal rows merged, then the definition's daily and
+// weekly rules. A row whose earnings the file gave cannot have its hours moved: it is taken out
+// and listed with its line, and the rules run again without it.
+std::vector<ErrQueRow> SettleImportedHours(std::vector<ImportRow>& rows, const TimeImportDefinition& d,
+                                           Day period_end);
+
+// Writes the settled rows into the batch, earnings worked out from rate and hours where the file
+// gave none; false when nothing was written (the user has been told).
 // The thread's OverBudgetQueue is filled when the definition asks for budget warnings.
+// The employees of the companion file's plan are written first, in the same unit.
 bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& d, std::uint16_t batch,
-                      Day period_end, const TimeImportPreview& tips, PostedTime& posted);
+                      Day period_end, const TimeImportPreview& tips, PostedTime& posted,
+                      const EmployeeInfoPlan* employees = nullptr);
 
 // The time-off notices of a posted import (information only).
 void WarnTimeOff(const std::vector<TimeOffCheckRow>& rows);

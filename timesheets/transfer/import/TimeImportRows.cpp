@@ -29,8 +29,21 @@ void put_amount(ImportRow& row, DecimalField<P, S>& field, const Decimal& v, std
         row.ValueError = "The value \"" + clip(text) + "\" is too large";
 }
 
+void refuse_value(ImportRow& row, std::string_view text) {
+    if (row.ValueError.empty()) row.ValueError = "The value \"" + clip(text) + "\" is not a number";
+}
+
+// A value read by the strict readers: refused when it is no number, or too large for its field.
+template <int P, int S>
+void put_read(ImportRow& row, DecimalField<P, S>& field, const std::optional<Decimal>& v, std::string_view text) {
+    if (!v) return refuse_value(row, text);
+    put_amount(row, field, v->rounded(S), text);
+}
+
 void put_byte(ImportRow& row, std::uint8_t& field, std::string_view text) {
-    const Decimal v = ReadImportNumber(text);
+    const auto read = ReadImportNumber(text);
+    if (!read) return refuse_value(row, text);
+    const Decimal v = *read;
     if (v < Decimal(0) || v > Decimal(255)) {
         if (row.ValueError.empty()) row.ValueError = "The value \"" + clip(text) + "\" is too large";
         return;
@@ -112,7 +125,7 @@ std::string merge_key(const ImportRow& r) {
           r.TType.clip(), r.CertID.clip(), r.WCID.clip(), r.WCState.clip(), r.LBID.clip(), r.LBState.clip(),
           r.State.clip(), r.UnempState.clip(), r.Local1.clip(), r.Local2.clip(), r.ExternalEmployeeID.clip()})
         k += '|' + s;
-    k += '|' + std::to_string(r.FringeTable);
+    k += '|' + std::to_string(r.FringeTable) + '|' + std::to_string(r.DeductionNo) + (r.EarningsGiven ? "|given" : "");
     return k;
 }
 
@@ -137,21 +150,23 @@ TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d) {
     return t;
 }
 
-EmployeeIndex EmployeeIndex::Load() {
+EmployeeIndex EmployeeIndex::Load(std::span<const PREmpRecord> planned) {
     EmployeeIndex x;
-    auto& file = Access_PREmp();
-    const PREmpRecord saved = PRE;
-    file.Set();
-    while (file.Next() == data::Level::Benign) {
-        Entry e{PRE.EmployeeID,       PRE.ExternalID.clip(), PRE.FullName.clip(),
-                PRE.FirstName.clip(), PRE.LastName.clip(),   PRE.Executive == 1};
+    auto take = [&x](const PREmpRecord& r) {
+        Entry e{r.EmployeeID,       r.ExternalID.clip(), r.FullName.clip(),
+                r.FirstName.clip(), r.LastName.clip(),   r.Executive == 1};
         const std::size_t at = x.entries_.size();
         x.ids_.try_emplace(e.EmployeeID, at);
         if (!e.ExternalID.empty()) x.external_.try_emplace(e.ExternalID, at);
         x.names_.try_emplace(name_key(e.FirstName, e.LastName), at);
         x.entries_.push_back(std::move(e));
-    }
+    };
+    auto& file = Access_PREmp();
+    const PREmpRecord saved = PRE;
+    file.Set();
+    while (file.Next() == data::Level::Benign) take(PRE);
     PRE = saved;
+    for (const auto& r : planned) take(r);
     return x;
 }
 
@@ -175,7 +190,12 @@ void StoreImportValue(ImportRow& row, char code, std::string_view value, const T
     const int shift = d.Shift;
     switch (code) {
         case 'E': {
-            const Decimal n = ReadImportNumber(v);
+            const auto read = ReadImportNumber(v);
+            if (!read) {
+                if (row.ValueError.empty()) row.ValueError = "The employee id \"" + clip(v) + "\" is not a number";
+                break;
+            }
+            const Decimal n = *read;
             if (n < Decimal(0) || n > Decimal(static_cast<std::int64_t>(UINT32_MAX))) {
                 if (row.ValueError.empty())
                     row.ValueError = "The employee id \"" + clip(v) + "\" is too large";
@@ -207,17 +227,17 @@ void StoreImportValue(ImportRow& row, char code, std::string_view value, const T
             row.Date = ReadImportDate(v, d.DateFormat);
             break;
         case 'v':
-            put_amount(row, row.Hours_, ReadImportHours(v, shift), v);
+            put_read(row, row.Hours_, ReadImportHours(v, shift), v);
             break;
         case 'R':
         case 'W':
-            put_amount(row, row.RegHrs, ReadImportHours(v, shift), v);
+            put_read(row, row.RegHrs, ReadImportHours(v, shift), v);
             break;
         case 'O':
-            put_amount(row, row.OvtHrs, ReadImportHours(v, shift), v);
+            put_read(row, row.OvtHrs, ReadImportHours(v, shift), v);
             break;
         case 'P':
-            put_amount(row, row.PremHrs, ReadImportHours(v, shift), v);
+            put_read(row, row.PremHrs, ReadImportHours(v, shift), v);
             break;
         case 'y':
             row.RateType = v;
@@ -289,43 +309,47 @@ void StoreImportValue(ImportRow& row, char code, std::string_view value, const T
             put_byte(row, row.FringeTable, v);
             break;
         case ']':
-            put_amount(row, row.FedTax, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.FedTax, ReadShiftedAmount(v, shift), v);
             break;
         case '}':
-            put_amount(row, row.StateTax, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.StateTax, ReadShiftedAmount(v, shift), v);
             break;
         case 'H':
-            put_amount(row, row.OtherPay, ReadImportNumber(v).rounded(2), v);
+            put_read(row, row.OtherPay, ReadImportNumber(v), v);
+            if (!trim(v).empty()) row.OtherPayGiven = true;
             break;
         case 'r':
-            put_amount(row, row.RegEarn, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.RegEarn, ReadShiftedAmount(v, shift), v);
+            if (!trim(v).empty()) row.EarningsGiven = true;
             break;
         case 'o':
-            put_amount(row, row.OvtEarn, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.OvtEarn, ReadShiftedAmount(v, shift), v);
+            if (!trim(v).empty()) row.EarningsGiven = true;
             break;
         case 'p':
-            put_amount(row, row.PremEarn, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.PremEarn, ReadShiftedAmount(v, shift), v);
+            if (!trim(v).empty()) row.EarningsGiven = true;
             break;
         case 'b':
-            put_amount(row, row.RegRate, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.RegRate, ReadShiftedAmount(v, shift), v);
             break;
         case 'c':
-            put_amount(row, row.OvtRate, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.OvtRate, ReadShiftedAmount(v, shift), v);
             break;
         case 'd':
-            put_amount(row, row.PremRate, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.PremRate, ReadShiftedAmount(v, shift), v);
             break;
         case 'a':
-            put_amount(row, row.SalaryAmount, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.SalaryAmount, ReadShiftedAmount(v, shift), v);
             break;
         case 'A':
-            put_amount(row, row.OtherPayAmount, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.OtherPayAmount, ReadShiftedAmount(v, shift), v);
             break;
         case 't':
-            put_amount(row, row.ReportedTips, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.ReportedTips, ReadShiftedAmount(v, shift), v);
             break;
         case 'h':
-            put_amount(row, row.RetainedTips, ReadShiftedAmount(v, shift), v);
+            put_read(row, row.RetainedTips, ReadShiftedAmount(v, shift), v);
             break;
         case 'e':
             row.EquipmentUsed = v;
@@ -405,12 +429,6 @@ RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const 
         if (row.OvtRate.is_zero()) put_amount(row, row.OvtRate, row.RegRate * Decimal::from_parts(15, 1), "");
         if (row.PremRate.is_zero()) put_amount(row, row.PremRate, row.RegRate * Decimal(2), "");
     }
-    if (row.RegEarn.is_zero() && !row.RegRate.is_zero() && !row.RegHrs.is_zero())
-        put_amount(row, row.RegEarn, row.RegRate * row.RegHrs, "");
-    if (row.OvtEarn.is_zero() && !row.OvtRate.is_zero() && !row.OvtHrs.is_zero())
-        put_amount(row, row.OvtEarn, row.OvtRate * row.OvtHrs, "");
-    if (row.PremEarn.is_zero() && !row.PremRate.is_zero() && !row.PremHrs.is_zero())
-        put_amount(row, row.PremEarn, row.PremRate * row.PremHrs, "");
     if (!row.Hours_.is_zero()) {
         const std::string kind = upper(left_justify(row.RateType.str()).substr(0, 1));
         if (kind == "O")
@@ -457,13 +475,27 @@ RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const 
     if (!row.GLAccount.empty() && !account_on_file(row.GLAccount.clip()))
         return reject("GL Account " + row.GLAccount.clip() + " does not exist.");
     if (text_number(row.TType.str()).is_zero()) row.TType = "1";
-    if (row.Date != 0) return RowCheck::Accepted;
-    message = "NOTE: Missing or Invalid Date, Employee " + employee +
-              ". This timesheet will inherit the Period End Date.";
+    std::string note;
+    if (row.Date == 0)
+        note = "NOTE: Missing or Invalid Date, Employee " + employee +
+               ". This timesheet will inherit the Period End Date.";
+    // a correction may take hours back; imported, but told as the timesheet form tells it
+    if (row.RegHrs < Decimal(0) || row.OvtHrs < Decimal(0) || row.PremHrs < Decimal(0))
+        note += std::string(note.empty() ? "" : " ") + "NOTE: Negative hours, Employee " + employee +
+                ". Posting this timesheet may result in a negative total amount.";
+    if (note.empty()) return RowCheck::Accepted;
+    message = cut(note, 200);
     return RowCheck::Warned;
 }
 
-TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& lines) {
+TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& texts) {
+    std::vector<ImportLine> lines;
+    for (const auto& t : texts) lines.push_back({static_cast<std::uint32_t>(lines.size() + 1), t, true});
+    return ReadImportLines(d, lines);
+}
+
+TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<ImportLine>& lines,
+                                  std::span<const PREmpRecord> planned) {
     TimeImportPreview p;
     {
         auto& other = Access_PROther();
@@ -478,40 +510,46 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
         }
         PRO = saved;
     }
-    const EmployeeIndex employees = EmployeeIndex::Load();
+    const EmployeeIndex employees = EmployeeIndex::Load(planned);
     const TranslationTable table = TranslationTable::Load(d.LimitID);
-    std::uint32_t record = 1;
     std::string message;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (n == 0 && d.HeaderRecord) continue;
-        const std::string& line = lines[n];
-        if (line.empty()) continue;
-        const std::vector<std::string> values = SplitImportValues(line, d.Format, d.Layout);
-        if (values.empty()) continue;
+        const ImportLine& line = lines[n];
+        const std::uint32_t at = line.number;
+        if (line.text.empty()) continue;
+        if (!line.readable) {
+            AddImportError(at, std::string(kUnreadableLine) + ".");
+            continue;
+        }
+        const std::vector<std::string> values = SplitImportValues(line.text, d.Format, d.Layout);
         ImportRow row;
         for (std::size_t k = 0; k < d.Layout.size(); ++k)
             StoreImportValue(row, d.Layout[k].code,
                              k < values.size() ? std::string_view(values[k]) : std::string_view(), d);
-        if (!IdentifyImportEmployee(row, employees, message)) {
-            AddImportError(0, message);
+        if (row.EmployeeID == 0 && !row.ValueError.empty()) {
+            AddImportError(at, row.ValueError + ".");
             continue;
         }
-        if (row.EmployeeID == 0) continue;
+        if (!IdentifyImportEmployee(row, employees, message)) {
+            AddImportError(at, message);
+            continue;
+        }
+        if (row.EmployeeID == 0) {
+            AddImportError(at, "No employee is named on the line.");
+            continue;
+        }
         const auto* e = employees.by_id(row.EmployeeID);
         if (e && e->Executive && !EXECPR) {
-            AddImportError(record++,
-                           "User " + UserID.clip() +
-                               " is not authorized to insert timesheets for this executive. Employee " +
-                               std::to_string(row.EmployeeID));
+            AddImportError(at, "User " + UserID.clip() +
+                                   " is not authorized to insert timesheets for this executive. Employee " +
+                                   std::to_string(row.EmployeeID));
             continue;
         }
         const RowCheck check = CompleteImportRow(row, d, table, message);
-        if (check != RowCheck::Accepted) AddImportError(record, message);
-        if (check == RowCheck::Rejected) {
-            ++record;
-            continue;
-        }
-        row.RecNo = record++;
+        if (check != RowCheck::Accepted) AddImportError(at, message);
+        if (check == RowCheck::Rejected) continue;
+        row.RecNo = at;
         add_with_tips(p.rows, std::move(row), p);
     }
     std::stable_sort(p.rows.begin(), p.rows.end(), [](const ImportRow& a, const ImportRow& b) {
@@ -520,9 +558,9 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
     return p;
 }
 
-TimeImportPreview LoadImportFile(const TimeImportDefinition& d) {
+TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned) {
     TransferModule().ErrQue.clear();
-    const auto lines = LoadImportLines(d.File, "TempTimeImport.txt");
+    const auto lines = LoadImportLines(d.File, "TempTimeImport.txt", QuoteSeparator(d.Format));
     if (!lines) {
         message("Unable to load the file " + clip(d.File) + " into memory.", "Preview Failed",
                 Icon::Information);
@@ -530,7 +568,7 @@ TimeImportPreview LoadImportFile(const TimeImportDefinition& d) {
         p.failed = true;
         return p;
     }
-    return ReadImportLines(d, *lines);
+    return ReadImportLines(d, *lines, planned);
 }
 
 Value ImportRowValue(const ImportRow& r, std::string_view name) {
@@ -655,6 +693,16 @@ void MergeImportRows(std::vector<ImportRow>& rows) {
         keep.RegHrs = keep.RegHrs + rows[i].RegHrs;
         keep.OvtHrs = keep.OvtHrs + rows[i].OvtHrs;
         keep.PremHrs = keep.PremHrs + rows[i].PremHrs;
+        keep.RegEarn = keep.RegEarn + rows[i].RegEarn;
+        keep.OvtEarn = keep.OvtEarn + rows[i].OvtEarn;
+        keep.PremEarn = keep.PremEarn + rows[i].PremEarn;
+        keep.SalaryAmount = keep.SalaryAmount + rows[i].SalaryAmount;
+        keep.PieceworkUnits = keep.PieceworkUnits + rows[i].PieceworkUnits;
+        keep.OtherPayAmount = keep.OtherPayAmount + rows[i].OtherPayAmount;
+        keep.ReportedTips = keep.ReportedTips + rows[i].ReportedTips;
+        keep.RetainedTips = keep.RetainedTips + rows[i].RetainedTips;
+        keep.FedTax = keep.FedTax + rows[i].FedTax;
+        keep.StateTax = keep.StateTax + rows[i].StateTax;
         rows[i].DeleteMe = true;
     }
     std::erase_if(rows, [](const ImportRow& r) { return r.DeleteMe; });

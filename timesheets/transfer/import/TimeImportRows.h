@@ -1,18 +1,22 @@
 #pragma once
 // The rows of a time file: each accepted line of the file read through its definition, with its
-// employee identified, completed (hours from times, rates, earnings), translated and checked.
-// Rejected lines go to the thread's import error list with their record numbers.
+// employee identified, completed (hours from times, rates), translated and checked; earnings are
+// worked out from rate and hours when the rows are written, once their hours are final.
+// Rejected lines go to the thread's import error list with their line numbers in the file.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/value.h"
+#include "timesheets/transfer/import/ImportFileReader.h"
 #include "timesheets/transfer/import/ImportLayout.h"
 #include "timesheets/transfer/import/ImportTranslation.h"
 
@@ -52,6 +56,7 @@ struct ImportRow {
     std::uint8_t FringeTable = 0;
     Withheld FedTax, StateTax;
     Amount OtherPay;  // the other-pay type's record id
+    bool OtherPayGiven = false;  // the file has the other-pay id, 0 too
     FixedString<20> ExternalEmployeeID;
     Amount ReportedTips, RetainedTips;
     FixedString<2> RateType;
@@ -61,6 +66,7 @@ struct ImportRow {
     Amount OtherPayAmount;
     std::uint8_t DType = 0;  // 1 job, 2 G/L account, 3 equipment
     std::uint32_t RecNo = 0;
+    bool EarningsGiven = false;  // the file gave an earnings value (r, o or p): kept, never worked out
     bool DeleteMe = false;
     // A value of the line that does not fit its field: the line is refused with it.
     std::string ValueError;
@@ -93,7 +99,8 @@ class EmployeeIndex {
         std::string ExternalID, FullName, FirstName, LastName;
         bool Executive = false;
     };
-    static EmployeeIndex Load();
+    // The employees on file, and those an import will add before its timesheets.
+    static EmployeeIndex Load(std::span<const PREmpRecord> planned = {});
     const Entry* by_id(std::uint32_t id) const;
     const Entry* by_external(std::string_view id) const;
     const Entry* by_name(std::string_view first, std::string_view last) const;
@@ -120,15 +127,20 @@ struct TimeImportPreview {
     std::uint32_t reported_tips_type = 0, retained_tips_type = 0;
 };
 // Reads the definition's file into rows (sorted by employee and date); errors go to ErrQue.
-TimeImportPreview LoadImportFile(const TimeImportDefinition& d);
-// The same over lines already in memory (no messages).
-TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& lines);
+TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned = {});
+// The same over lines already in memory (no messages); each refused line is listed with its line
+// number in the file, each row keeps it (RecNo).
+TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<ImportLine>& lines,
+                                  std::span<const PREmpRecord> planned = {});
+// Texts numbered from 1.
+TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& texts);
 
 // A field of the row as the preview column of that field list name shows it.
 Value ImportRowValue(const ImportRow& row, std::string_view list_name);
 
 // Rows that agree on employee, date, rates, distribution and codes become one with their hours
-// summed; the first row keeps its other values.
+// and amounts summed; the first row keeps its other values. Rows whose earnings the file gave
+// merge only with rows that gave theirs.
 void MergeImportRows(std::vector<ImportRow>& rows);
 
 }  // namespace qal::transfer

@@ -11,10 +11,12 @@
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTimDet.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 #include "timesheets/transfer/import/EmployeeInfoImport.h"
 #include "timesheets/transfer/import/ImportLayout.h"
+#include "timesheets/transfer/tests/held_batch.h"
 
 namespace qal::transfer {
 namespace {
@@ -133,6 +135,66 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
     ImportEmployeeInfo(definition_);
     EXPECT_EQ(Access_PREmpHst().Records(), 2);
     EXPECT_EQ(Access_PREmp().Records(), 4);
+}
+
+TEST_F(EmployeeInfoTest, APreviewWritesNothingAndALineWithoutAnExternalIdChangesNobody) {
+    add("", "Hourly", 15, 0);  // two employees without an external id
+    add("", "Hourly", 16, 0);
+    HoldImportBatch(3);
+    const std::string time_file = (company.folder() / "WEEKPXP.csv").string();
+    std::ofstream(time_file, std::ios::binary) << "X1,12/15/2025,8\r\n";
+    PRLIM = PRLimitsRecord{};
+    ASSERT_EQ(Access_PRLimits().PrimeRecord(), data::Level::Benign);
+    PRLIM.Report = kTimeImportFamily;
+    PRLIM.ReportTitle = "Clock";
+    PRLIM.REPORTTYPE = "C";
+    PRLIM.JobFrom = "MM/DD/YYYY";
+    StoreLayout(PRLIM, "X00D00R00");
+    StoreDefinitionFile(PRLIM, time_file);
+    ASSERT_EQ(Access_PRLimits().TryInsert(), data::Level::Benign);
+    write({line_of({{22, "Hacker"}, {37, "Eve"}, {52, "1 Evil St"}, {112, "Nowhere"}, {181, "00099"},
+                    {186, "99"}, {237, "010120"}, {243, "000000"}, {252, "A"}}),
+           line_of({{7, "X1"}, {22, "Smith"}, {37, "Name"}, {130, "000012345"}, {139, "5551234567"},
+                    {175, "S"}, {181, "00018"}, {186, "00"}, {237, "000000"}, {243, "000000"}, {252, "A"}})});
+    auto employees = [] {
+        std::vector<std::string> out;
+        for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;)
+            out.push_back(std::to_string(PRE.EmployeeID) + " " + PRE.FirstName.clip() + " " + PRE.LastName.clip() +
+                          " " + PRE.Address1.clip() + " " + std::to_string(PRE.RegularRate));
+        return out;
+    };
+    const auto before = employees();
+    session.expect_message("Import will make these changes to the employees:", "OK");
+    session.expect_message("Line 1: no external employee id", "OK");
+    session.next_window("ImportTimeBrowse", [](framework::WindowDriver& w) {
+        w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Clock"));
+        w.press("?PREVIEW");
+        EXPECT_EQ(w.rows("?PREVIEWLIST"), 1);
+        w.close();
+    });
+    open("ImportTimeBrowse");
+    EXPECT_EQ(employees(), before);
+    EXPECT_EQ(Access_PREmpHst().Records(), 0);
+
+    // Import writes the change, its history and the timesheet together; nobody else changes
+    session.expect_message("Import will make these changes", "OK");
+    session.expect_message("Line 1: no external employee id", "OK");
+    session.on_window("GetPeriodEndDate", [](framework::WindowDriver& w) {
+        w.type("?IMPORTPERIODENDDATE", "12/19/2025");
+        w.press("?OK");
+    });
+    session.next_window("ImportTimeBrowse", [](framework::WindowDriver& w) {
+        w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Clock"));
+        w.press("?PREVIEW");
+        w.press("?IMPORT");
+    });
+    open("ImportTimeBrowse");
+    auto after = employees();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(employee("X1").LastName.clip(), "Smith");
+    for (std::size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]);
+    EXPECT_EQ(Access_PREmpHst().Records(), 1);
+    EXPECT_EQ(Access_PRTimDet().Records(), 1);
 }
 
 TEST_F(EmployeeInfoTest, ATimeFileWithoutPxpHasNoCompanion) {

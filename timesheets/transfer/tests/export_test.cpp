@@ -10,6 +10,7 @@
 #include "core/AttachmentFiles.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRBatch.h"
+#include "timesheets/transfer/tests/held_batch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimDet.h"
@@ -191,6 +192,16 @@ TEST_F(ExportTest, PaychexWritesOnePayLineAKindAndNamesTheFileByItsId) {
 }
 
 TEST_F(ExportTest, TimesheetCsvQuotesTheDescriptionAndImportsBackTheSameLines) {
+    // the dues line of deduction 20, and an other-pay line of no other-pay type
+    PRTD = PRTimDetRecord{};
+    PRTD.DetailID = 2;
+    ASSERT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+    PRTD.DEDNUMBER = 20;
+    PRTD.Description = "Dues, \"weekly\"";
+    ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
+    add_line(12, 123, 3, "0", "0", "0", "0", "Bonus");
+    PRTD.AMOUNT = Decimal(100);
+    ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
     const std::string file = join_path(folder_, "batch4.csv");
     session.expect_message("skipped one timesheet record", "OK");
     session.expect_message("Export Process Complete", "OK");
@@ -203,16 +214,18 @@ TEST_F(ExportTest, TimesheetCsvQuotesTheDescriptionAndImportsBackTheSameLines) {
     });
     open("ExportTimesheets");
     const Rows rows = read_csv(file);
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].size(), 35u);
     EXPECT_EQ(rows[0][23], "Finge Benefit Table");
+    EXPECT_EQ(rows[2][11], "Dues, \"weekly\"");
+    EXPECT_EQ(rows[2][13], "20");
     ASSERT_EQ(rows[1].size(), 35u);
     EXPECT_EQ(rows[1][11], "Framing, \"north\" wall");
     EXPECT_EQ(rows[1][3], "40");
     EXPECT_EQ(rows[1][19], "  ");  // a blank state keeps its two places
 
     // into an empty batch through the built-in definition, without its header line
-    timesheets::HeldBatchID = 5;
+    HoldImportBatch(5);
     COSTCODELEN = 5;
     session.on_window("GetPeriodEndDate", [](WindowDriver& w) { w.press("?OK"); });
     session.on_window("BrowseErrQue", [](WindowDriver& w) {
@@ -231,7 +244,7 @@ TEST_F(ExportTest, TimesheetCsvQuotesTheDescriptionAndImportsBackTheSameLines) {
         PRLIM.QUARTER = 1;
         ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
         w.press("?PREVIEW");
-        EXPECT_EQ(w.rows("?PREVIEWLIST"), 3);
+        EXPECT_EQ(w.rows("?PREVIEWLIST"), 4);
         w.press("?IMPORT");
     });
     open("ImportTimeBrowse");
@@ -239,6 +252,7 @@ TEST_F(ExportTest, TimesheetCsvQuotesTheDescriptionAndImportsBackTheSameLines) {
         std::string reg, ovt, earnings, description;
         int type;
         std::string amount;
+        std::uint32_t deduction, other_pay;
     };
     auto lines_of = [](const char* batch) {
         std::vector<Seen> out;
@@ -247,7 +261,7 @@ TEST_F(ExportTest, TimesheetCsvQuotesTheDescriptionAndImportsBackTheSameLines) {
             if (PRTD.BATCHID == std::stoi(batch))
                 out.push_back({PRTD.REGHOURS.to_string(), PRTD.OVTHOURS.to_string(),
                                (PRTD.REGEARNINGS + PRTD.OVTEARNINGS).to_string(), PRTD.Description.clip(),
-                               PRTD.RecordType, PRTD.AMOUNT.to_string()});
+                               PRTD.RecordType, PRTD.AMOUNT.to_string(), PRTD.DEDNUMBER, PRTD.OTHERPAYID});
         return out;
     };
     const auto before = lines_of("4"), after = lines_of("5");
@@ -257,6 +271,10 @@ TEST_F(ExportTest, TimesheetCsvQuotesTheDescriptionAndImportsBackTheSameLines) {
         EXPECT_EQ(after[i].ovt, before[i].ovt) << i;
         EXPECT_EQ(after[i].earnings, before[i].earnings) << i;
         EXPECT_EQ(after[i].description, before[i].description) << i;
+        EXPECT_EQ(after[i].type, before[i].type) << i;
+        EXPECT_EQ(after[i].amount, before[i].amount) << i;
+        EXPECT_EQ(after[i].deduction, before[i].deduction) << i;
+        EXPECT_EQ(after[i].other_pay, before[i].other_pay) << i;
     }
 }
 

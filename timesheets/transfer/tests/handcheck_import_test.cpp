@@ -3,6 +3,7 @@
 // batch that the handcheck form then opens and the posting controller posts like a typed one.
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRLimits.h"
@@ -15,6 +16,7 @@
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/HandcheckImport.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
+#include "timesheets/transfer/tests/held_batch.h"
 
 namespace qal::transfer {
 namespace {
@@ -114,27 +116,30 @@ const ReadCase kReadCases[] = {
      "D,T,,10000,,NOJOB,\r\n"
      "D,D,,100,,,9\r\n",
      "",
-     "H1:1:CK,2500:1672.00:1975.00:1: 1/15/2024 H2:2:C3:100.00:100.00:: 1/05/2024 "
-     "D1:T:2000.00:26000:0 D1:D:25.00:0:2 D1:T:10.00:26000:0 D0:T:5.00:26000:0 "
-     "E5:Employee: 99 E7:Non-Existent Job: NOPE E8:Ded. 9 does not exist "},
+     // each error at its line in the file; a refused line refuses its check, a refused check its lines
+     "H1:1:CK,2500:1672.00:1975.00:1: 1/15/2024 "
+     "D1:T:2000.00:26000:0 D1:D:25.00:0:2 D1:T:10.00:26000:0 "
+     "E6:Employee: 99 E7:The check of this line is refused. E8:The check C3 is refused with its line, Employee 2 "
+     "E9:Non-Existent Job: NOPE E10:Ded. 9 does not exist "},
     {"two files tied by record id, details sorted by it", 2, "C", "I00E00C00P00$00", "I00@00A00G00700",
      "5,2,778,6/14/2024,10000\r\n6,1,777,6/14/2024,98765\r\n7,1,779,6/14/2024,abc\r\n",
      "6,T,5000,6000,0\r\n5,T,200000,6000,0\r\n6,D,2500,,2\r\n5,T,100,8888,0\r\n",
-     "H6:1:777:987.65:987.65::- H7:1:779:0.00:0.00::- H5:2:778:100.00:100.00::- "
-     "D5:T:2000.00:26000:0 D6:T:50.00:26000:0 D6:D:25.00:0:2 E4:GL Account: 8888 "},
+     "H6:1:777:987.65:987.65::- D6:T:50.00:26000:0 D6:D:25.00:0:2 "
+     "E1:The check 778 is refused with its line, Employee 2 E2:The check of this line is refused. "
+     "E3:The value \"abc\" is not a number, Employee 1 E4:GL Account: 8888 "},
     {"fixed positions and an external id taking precedence", 2, "F", "X05C08$10E03P10", "I03A06",
      "ANN01CK0000010000098765  206/14/2024\r\nZZZ99CK0000020000000100  106/14/2024\r\n", "  0001000\r\n",
      "H0:1:CK000001:987.65:987.65::- D0::10.00:2:0 "
      "E2:External Employee: ZZZ99 "},
     {"a value too large refuses its check or its line, naming it", 1, "C", "*00E00$00P00", "*00@00A00",
      "H,1,99999999999999,6/14/2024\r\nD,T,1\r\nH,2,500,6/14/2024\r\nD,T,99999999999\r\n", "",
-     "H1:2::5.00:5.00::- D0:T:0.01:2:0 E1:The value \"99999999999999\" is too large, Employee 1 "
-     "E3:The value \"99999999999\" is too large "},
+     "E1:The value \"99999999999999\" is too large, Employee 1 E2:The check of this line is refused. "
+     "E3:The check is refused with its line, Employee 2 E4:The value \"99999999999\" is too large "},
     {"a check without a pay period end is refused, as the handcheck form would", 1, "C", "*00E00C00P00",
      "*00@00A00", "H,1,C1,\r\nD,T,100\r\nH,2,C2,13/45/2024\r\nH,2,C3,6/14/2024\r\nD,T,200\r\n", "",
-     "H1:2:C3:0.00:0.00::- D0:T:1.00:2:0 D1:T:2.00:2:0 "
-     "E1:Missing or Invalid Pay Period End Date, Employee 1 E2:Missing or Invalid Pay Period End Date, "
-     "Employee 2 "},
+     "H3:2:C3:0.00:0.00::- D3:T:2.00:2:0 "
+     "E1:Missing or Invalid Pay Period End Date, Employee 1 E2:The check of this line is refused. "
+     "E3:Missing or Invalid Pay Period End Date, Employee 2 "},
 };
 
 TEST_F(HandcheckImportTest, FilesOfOneKindAndOfTwoGiveTheirChecksAndLines) {
@@ -185,6 +190,16 @@ TEST_F(HandcheckImportTest, RandomAndCutOffFilesNeverCrash) {
         HandcheckPreview p;
         HandcheckReader reader(PRLIM);
         reader.ReadOneFile(lines, p);
+        reader.CheckHandchecks(p);
+        // every line with text is a check, a line of one, or listed
+        std::set<std::uint32_t> seen, with_text;
+        for (const auto& h : p.HandcheckHeaderQueue) seen.insert(h.IQRECNO);
+        for (const auto& d : p.HandcheckDetailQueue) seen.insert(d.DQRECNO);
+        for (const auto& e : TransferModule().ErrQue) seen.insert(e.EQRECORD);
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            if (!clip(lines[n]).empty()) with_text.insert(static_cast<std::uint32_t>(n + 1));
+        EXPECT_EQ(seen, with_text) << round;
+        p = HandcheckPreview{};
         reader.ReadHeaderLines(lines, p);
         reader.ReadDetailLines(lines, p);
         ASSERT_EQ(Access_PRLimits().TryDelete(), Level::Benign);
@@ -197,8 +212,10 @@ TEST_F(HandcheckImportTest, ACodeWithItemsOnlyForOtherDefinitionsIsUnknown) {
     write(header_file_, "H,1,6/14/2024\r\nD,T,100,OTHER\r\n");
     HandcheckPreview p;
     HandcheckReader(PRLIM).LoadHandcheckFile(p);
-    ASSERT_EQ(TransferModule().ErrQue.size(), 1u);
-    EXPECT_EQ(TransferModule().ErrQue[0].EQDESCRIPTION.clip(), "Unknown Import Code: OTHER");
+    ASSERT_EQ(TransferModule().ErrQue.size(), 2u);  // the line, and its check with it
+    EXPECT_EQ(TransferModule().ErrQue[0].EQRECORD, 1u);
+    EXPECT_EQ(TransferModule().ErrQue[1].EQDESCRIPTION.clip(), "Unknown Import Code: OTHER");
+    EXPECT_TRUE(p.HandcheckHeaderQueue.empty());
     EXPECT_TRUE(p.HandcheckDetailQueue.empty());
 }
 
@@ -226,7 +243,7 @@ TEST_F(HandcheckImportTest, AnImportedHandcheckOpensInTheFormAndPostsLikeATypedO
           "H,1,777,06/15/2024,06/14/2024,1672.00,150.00,124.00,29.00\r\n"
           "D,T,2000.00,6000,0\r\n"
           "D,D,25.00,,2\r\n");
-    use_batch(1);
+    HoldImportBatch(1);
     session.expect_message("The handchecks have been successfully imported.", "OK");
     session.next_window("ImportCheckBrowse", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Service"));
@@ -277,10 +294,86 @@ TEST_F(HandcheckImportTest, AnImportedHandcheckOpensInTheFormAndPostsLikeATypedO
     EXPECT_EQ(by_account()[sample::kChecking], Money("-1672.00"));
 }
 
+TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLinesAndTheGoodOneImports) {
+    (void)write_handcheck(2, 1, "9001");  // waiting in batch 2
+    add_definition(1, "C", "*00E00C00K00P00$00F00Y00M00", "*00@00A00G00700", 0);
+    // 1,000.00 of pay less 95.00, 62.00 and 14.50 of taxes: 828.50
+    const std::string dates = "06/15/2024,06/14/2024,";
+    auto check = [&dates](const std::string& number, const std::string& amounts) {
+        return "H,2," + number + "," + dates + amounts + "\r\n";
+    };
+    const std::string pay = "D,T,1000.00,6000,0\r\n";
+    struct Case {
+        const char* name;
+        std::string lines;
+        std::vector<std::pair<std::uint32_t, std::string>> listed;  // line, the start of its reason
+        int imported = 1;                                            // the file's good check, at least
+    } cases[] = {
+        {"the number of a handcheck in another batch", check("9001", "828.50,95,62,14.50") + pay,
+         {{1, "Check number 9001 is already used by the handcheck of employee 1 in batch 2."},
+          {2, "The check of this line is refused."}}},
+        {"a number twice in the file", check("7001", "828.50,95,62,14.50") + pay + check("7001", "828.50,95,62,14.50") + pay,
+         {{3, "Check number 7001 is used twice in the file, on lines 1 and 3."},
+          {4, "The check of this line is refused."}},
+         2},
+        {"a negative federal tax", check("7002", "1095.00,-95,0,0") + pay,
+         {{1, "Taxes withheld cannot be negative."}, {2, "The check of this line is refused."}}},
+        {"a negative net pay", check("7003", "-100.00,0,0,0") + "D,T,-100.00,6000,0\r\n",
+         {{1, "Net pay cannot be negative."}, {2, "The check of this line is refused."}}},
+        {"no distribution line", check("7004", "0,0,0,0"), {{1, "Please enter at least one distribution line."}}},
+        {"a deduction that does not exist", check("7005", "760.50,95,62,14.50") + pay + "D,D,68.00,,77\r\n",
+         {{1, "The check 7005 is refused with its line"}, {2, "The check of this line is refused."},
+          {3, "Ded. 77 does not exist"}}},
+        {"a check that does not balance", check("7006", "760.50,95,62,14.50") + pay,
+         {{1, "The net pay entered (760.50) does not match the pay less the taxes and deductions (828.50)."},
+          {2, "The check of this line is refused."}}},
+        {"a detail line above the first header line", "D,T,500.00,6000,0\r\n",
+         {{1, "A detail line above the first check's header line."}}},
+        {"no check number", check("", "828.50,95,62,14.50") + pay,
+         {{1, "Please enter the check number."}, {2, "The check of this line is refused."}}},
+        {"no check date", "H,2,7007,,06/14/2024,828.50,95,62,14.50\r\n" + pay,
+         {{1, "Please enter the date of the check."}, {2, "The check of this line is refused."}}},
+    };
+    int good = 8000;
+    std::size_t imported = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string number = std::to_string(++good);
+        write(header_file_, c.lines + check(number, "828.50,95,62,14.50") + pay);
+        HoldImportBatch(1);
+        std::vector<std::pair<std::uint32_t, std::string>> listed;
+        session.next_window("BrowseErrQue", [&listed](WindowDriver& w) {
+            for (int r = 1; r <= w.rows("?LIST"); ++r)
+                listed.emplace_back(std::stoul(w.cell("?LIST", r, 1)), w.cell("?LIST", r, 2));
+            w.press("?FINISH");
+        });
+        session.expect_message("The handchecks have been successfully imported.", "OK");
+        session.next_window("ImportCheckBrowse", [&c](WindowDriver& w) {
+            w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Service"));
+            w.press("?PREVIEW");
+            EXPECT_EQ(w.rows("?PREVIEWLIST"), c.imported);
+            w.press("?IMPORT");
+        });
+        ASSERT_EQ(open("ImportCheckBrowse"), framework::RequestCompleted);
+        imported += c.imported;
+        ASSERT_EQ(listed.size(), c.listed.size()) << ::testing::PrintToString(listed);
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(listed[i].first, c.listed[i].first) << listed[i].second;
+            EXPECT_EQ(listed[i].second.rfind(c.listed[i].second, 0), 0u) << listed[i].second;
+        }
+        std::vector<std::string> numbers;
+        for (const auto& h : entries(1)) numbers.push_back(h.CheckNo.clip());
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), number), numbers.end());
+    }
+    // only the good checks reached the batch
+    EXPECT_EQ(entries(1).size(), imported);
+}
+
 TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeavesTheBatchEmpty) {
-    add_definition(1, "C", "*00E00C00$00P00", "*00@00A00G00", 0);
-    write(header_file_, "H,1,777,100,6/14/2024\r\nD,T,60,6000\r\nD,T,40,6000\r\nH,99,778,1,6/14/2024\r\n");
-    use_batch(1);
+    add_definition(1, "C", "*00E00C00K00$00P00", "*00@00A00G00", 0);
+    write(header_file_,
+          "H,1,777,6/15/2024,100,6/14/2024\r\nD,T,60,6000\r\nD,T,40,6000\r\nH,99,778,6/15/2024,1,6/14/2024\r\n");
+    HoldImportBatch(1);
     session.next_window("BrowseErrQue", [](WindowDriver& w) { w.press("?UNDO"); });
     session.next_window("ImportCheckBrowse", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1);
@@ -313,11 +406,11 @@ TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeave
 }
 
 TEST_F(HandcheckImportTest, AMissingFileIsAskedForAndTheChosenOneKeptInTheDefinition) {
-    add_definition(1, "C", "*00E00C00$00P00", "*00", 0);
+    add_definition(1, "C", "*00E00C00K00$00P00", "*00@00A00G00", 0);
     PRLIM.W2Filename = (company.folder() / "gone.csv").string();
     ASSERT_EQ(Access_PRLimits().TryUpdate(), Level::Benign);
-    write(header_file_, "H,1,777,100,6/14/2024\r\n");
-    use_batch(1);
+    write(header_file_, "H,1,777,6/15/2024,100,6/14/2024\r\nD,T,100,6000\r\n");
+    HoldImportBatch(1);
     session.expect_message("Header File Not Found", "&No");
     session.expect_message("Header File Not Found", "&Yes");
     session.on_file_dialog("Select An Import File", header_file_);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "platform/data/globals.h"
 #include "platform/data/records/JCCOST.h"
@@ -38,6 +39,13 @@ TEST(ImportValues, LinesSplitAtEveryLineEndButNotInsideQuotes) {
     EXPECT_EQ(SplitImportLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(SplitImportLines("\"one\r\ntwo\",3\r\nnext\r\n"),
               (std::vector<std::string>{"\"one\r\ntwo\",3", "next"}));
+    // a quote opens a quoted value only at a value's start; a line inside one keeps the number
+    // of the line it starts on
+    EXPECT_EQ(SplitImportLines("a,O\"Brien\r\nb\r\n"), (std::vector<std::string>{"a,O\"Brien", "b"}));
+    EXPECT_EQ(SplitSeparated("a,O\"Brien,\"x\"", ','), (std::vector<std::string>{"a", "O\"Brien", "x"}));
+    const auto numbered = NumberImportLines("\"one\r\ntwo\",3\r\nnext\r\n");
+    ASSERT_EQ(numbered.size(), 2u);
+    EXPECT_EQ(numbered[1].number, 3u);
 }
 
 TEST(ImportValues, FixedPositionsAndShortLinesLeaveMissingValuesEmpty) {
@@ -54,10 +62,17 @@ TEST(ImportValues, NumbersHoursAndTimes) {
         int shift;
         const char* hours;
     } hours[] = {{"8.25", 0, "8.25"}, {"825", 2, "8.25"}, {"8:15", 0, "8.25"}, {"7:45", 0, "7.75"},
-                 {"7.5", 0, "7.5"},   {"abc", 0, "0"},    {"4250", 2, "42.5"}};
-    for (const auto& c : hours) EXPECT_EQ(ReadImportHours(c.text, c.shift).to_string(), c.hours) << c.text;
-    EXPECT_EQ(ReadShiftedAmount("4250", 2).to_string(), "42.5");
-    EXPECT_EQ(ReadShiftedAmount("12.345", 0).to_string(), "12.35");
+                 {"7.5", 0, "7.5"},   {"-8", 0, "-8"},    {"4250", 2, "42.5"}, {"", 0, "0"}};
+    for (const auto& c : hours) {
+        const auto h = ReadImportHours(c.text, c.shift);
+        ASSERT_TRUE(h) << c.text;
+        EXPECT_EQ(h->to_string(), c.hours) << c.text;
+    }
+    // a value that is not all of it a number is refused, never read as its leading part or 0
+    for (const char* bad : {"abc", "1e9", "7:99", "1e400", "8x", "7:5", "--8", "1.2.3", "99999999999999999999"})
+        EXPECT_FALSE(ReadImportHours(bad, 0)) << bad;
+    EXPECT_EQ(ReadShiftedAmount("4250", 2)->to_string(), "42.5");
+    EXPECT_EQ(ReadShiftedAmount("12.345", 0)->to_string(), "12.35");
     struct TimeCase {
         const char* text;
         int hour, minute;
@@ -169,7 +184,7 @@ TEST_F(ImportLinesTest, EmployeesAreFoundByIdThenExternalIdThenNames) {
                                           ",,,mary,smith,12/19/2025,4",     // names, any case
                                           "99,,,,,12/19/2025,5", ",NOPE,,,,12/19/2025,6",
                                           ",,Madonna,,,12/19/2025,7", ",,,Ann,Other,12/19/2025,8",
-                                          ",,,,,12/19/2025,9",  // nobody: left out silently
+                                          ",,,,,12/19/2025,9",  // nobody: listed
                                       });
     ASSERT_EQ(p.rows.size(), 4u);
     EXPECT_EQ(p.rows[0].EmployeeID, 7u);
@@ -178,7 +193,8 @@ TEST_F(ImportLinesTest, EmployeesAreFoundByIdThenExternalIdThenNames) {
     EXPECT_EQ(errors(), (std::vector<std::string>{"Employee with Employee ID \"99\" not found",
                                                   "Employee with External ID \"NOPE\" not found",
                                                   "Employee full name \"Madonna\" is invalid",
-                                                  "Employee \"Ann Other\" not found"}));
+                                                  "Employee \"Ann Other\" not found",
+                                                  "No employee is named on the line."}));
 }
 
 TEST_F(ImportLinesTest, RowsAreCompletedCheckedAndNumbered) {
@@ -196,7 +212,7 @@ TEST_F(ImportLinesTest, RowsAreCompletedCheckedAndNumbered) {
     EXPECT_EQ(job.RegHrs.to_string(), "8.5");
     EXPECT_EQ(job.OvtRate.to_string(), "30");
     EXPECT_EQ(job.PremRate.to_string(), "40");
-    EXPECT_EQ(job.RegEarn.to_string(), "170");
+    EXPECT_TRUE(job.RegEarn.is_zero());  // worked out when written, once the rules have moved the hours
     EXPECT_EQ(job.CostCode.clip(), "00100L");
     EXPECT_EQ(job.DType, 1);
     EXPECT_EQ(job.TType.clip(), "1");
@@ -252,14 +268,84 @@ TEST_F(ImportLinesTest, TipsGetRowsOfTheirOwnAndTooWideValuesAreRefused) {
 }
 
 TEST_F(ImportLinesTest, DuplicateRowsMergeTheirHours) {
-    auto p = read("E00D00R00O00500100200",
-                  {"7,12/19/2025,2,1,first,,", "7,12/19/2025,3,0,second,,", "7,12/19/2025,4,0,,100,100"});
-    ASSERT_EQ(p.rows.size(), 3u);
+    auto p = read("E00D00R00O00b00r00500100200",
+                  {"7,12/19/2025,2,1,20,,first,,", "7,12/19/2025,3,0,20,,second,,",
+                   "7,12/19/2025,4,0,20,,,100,100", "7,12/19/2025,1,0,20,25,given,,",
+                   "7,12/19/2025,2,0,20,50,given too,,"});
+    ASSERT_EQ(p.rows.size(), 5u);
     MergeImportRows(p.rows);
-    ASSERT_EQ(p.rows.size(), 2u);
+    ASSERT_EQ(p.rows.size(), 3u);
     EXPECT_EQ(p.rows[0].RegHrs.to_string(), "5");
     EXPECT_EQ(p.rows[0].OvtHrs.to_string(), "1");
+    EXPECT_EQ(p.rows[0].RegRate.to_string(), "20");
     EXPECT_EQ(p.rows[0].Description.clip(), "first");
+    // the rows whose earnings the file gives merge apart, their earnings summed with their hours
+    EXPECT_EQ(p.rows[2].RegHrs.to_string(), "3");
+    EXPECT_EQ(p.rows[2].RegEarn.to_string(), "75");
+}
+
+// Every line the file holds is imported or listed with its line number.
+void expect_every_line_accounted(const TimeImportPreview& p, std::uint32_t lines) {
+    std::set<std::uint32_t> seen;
+    for (const auto& r : p.rows) seen.insert(r.RecNo);
+    for (const auto& e : TransferModule().ErrQue) {
+        EXPECT_GE(e.EQRECORD, 1u) << e.EQDESCRIPTION.clip();
+        seen.insert(e.EQRECORD);
+    }
+    std::set<std::uint32_t> all;
+    for (std::uint32_t n = 1; n <= lines; ++n) all.insert(n);
+    EXPECT_EQ(seen, all);
+}
+
+std::string utf16le(std::string_view ascii) {
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+TEST_F(ImportLinesTest, EveryLineIsImportedOrListedWithItsLineNumber) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::uint32_t lines;
+        std::vector<std::string> descriptions;  // of the rows read, in file order
+        std::vector<std::uint32_t> listed;      // the lines in the error list
+    } cases[] = {
+        {"a stray quote inside a value",
+         "7,12/21/2026,8,O\"Brien crew\r\n8,12/21/2026,8,second\r\n7,12/21/2026,8,third\r\n"
+         "7,12/22/2026,8,fourth\r\n",
+         4, {"O\"Brien crew", "third", "fourth", "second"}, {}},
+        {"a UTF-8 mark", "\xEF\xBB\xBF" "7,12/21/2026,8,first\r\n8,12/21/2026,8,second\r\n", 2,
+         {"first", "second"}, {}},
+        {"UTF-16 by its mark", utf16le("7,12/21/2026,8,first\r\n8,12/21/2026,8,second\r\n"), 2,
+         {"first", "second"}, {}},
+        {"no UTF-8 text", "7,12/21/2026,8,caf\xE9\r\n8,12/21/2026,8,second\r\n", 2, {"second"}, {1}},
+        {"an id too large", "99999999999,12/21/2026,8,big\r\n8,12/21/2026,8,second\r\n", 2, {"second"}, {1}},
+        {"hours that are no number",
+         "7,12/21/2026,abc,a\r\n7,12/21/2026,1e9,b\r\n7,12/21/2026,7:99,c\r\n7,12/21/2026,1e400,d\r\n"
+         "8,12/21/2026,8,second\r\n",
+         5, {"second"}, {1, 2, 3, 4}},
+        {"a line naming no employee", ",12/21/2026,8,nobody\r\n8,12/21/2026,8,second\r\n", 2, {"second"}, {1}},
+        {"negative hours, told and kept", "7,12/21/2026,-8,correction\r\n", 1, {"correction"}, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        def.Layout = DecodeLayout("E00D00R00500");
+        TransferModule().ErrQue.clear();
+        const auto p = ReadImportLines(def, NumberImportLines(c.bytes, ','));
+        std::vector<std::string> descriptions;
+        for (const auto& r : p.rows) descriptions.push_back(r.Description.clip());
+        EXPECT_EQ(descriptions, c.descriptions);
+        std::vector<std::uint32_t> listed;
+        for (const auto& e : TransferModule().ErrQue) listed.push_back(e.EQRECORD);
+        EXPECT_EQ(listed, c.listed) << ::testing::PrintToString(errors());
+        expect_every_line_accounted(p, c.lines);
+    }
+    EXPECT_EQ(errors(), (std::vector<std::string>{"NOTE: Negative hours, Employee 7. Posting this timesheet may "
+                                                  "result in a negative total amount."}));
 }
 
 TEST_F(ImportLinesTest, RandomAndCutOffFilesNeverCrash) {
@@ -276,7 +362,17 @@ TEST_F(ImportLinesTest, RandomAndCutOffFilesNeverCrash) {
             for (std::size_t i = 0; i < n; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
         }
         def.Format = round % 3 == 0 ? 'F' : 'C';
-        (void)read("E03D10S08F08100200R05508C05", SplitImportLines(text));
+        def.Layout = DecodeLayout("E03D10S08F08100200R05508C05");
+        TransferModule().ErrQue.clear();
+        const auto lines = NumberImportLines(text, QuoteSeparator(def.Format));
+        const auto p = ReadImportLines(def, lines);
+        // every line with text is imported or listed; a blank line is neither
+        std::set<std::uint32_t> seen, with_text;
+        for (const auto& r : p.rows) seen.insert(r.RecNo);
+        for (const auto& e : TransferModule().ErrQue) seen.insert(e.EQRECORD);
+        for (const auto& l : lines)
+            if (!l.text.empty()) with_text.insert(l.number);
+        EXPECT_EQ(seen, with_text) << round;
     }
 }
 

@@ -27,6 +27,7 @@
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/ImportLayout.h"
+#include "timesheets/transfer/tests/held_batch.h"
 
 namespace qal::transfer {
 namespace {
@@ -42,7 +43,7 @@ class TimeImportTest : public qal::testing::ModuleTest {
         JOBIDLEN = 6;
         EXECPR = 0;
         PRREADONLY = 0;
-        timesheets::HeldBatchID = 3;
+        HoldImportBatch(3);
         PRE = PREmpRecord{};
         PRE.EmployeeID = 7;
         PRE.FirstName = "Mary";
@@ -148,12 +149,103 @@ TEST_F(TimeImportTest, ImportsADayWithTheDailyRuleIntoOneTimesheet) {
     EXPECT_EQ(l[1].earnings, "100");  // 2 x 20 + 2 x 30
     EXPECT_EQ(l[2].reg, "0");
     EXPECT_EQ(l[2].ovt, "3");
+    EXPECT_EQ(l[2].earnings, "90");  // 3 x 30, nothing left of the regular pay the hours had
     EXPECT_EQ(l[3].reg, "8");  // exactly eight stay regular
     EXPECT_EQ(Access_PRTimHdJ().Records(), 1);
     EXPECT_EQ(timesheets::RefreshBatchList, 1);
     // the job's 50 to date plus 120 passes its budget of 100
     ASSERT_EQ(TransferModule().OverBudgetQueue.size(), 1u);
     EXPECT_EQ(TransferModule().OverBudgetQueue[0].TOTALTHISBATCH.to_string(), "120");
+}
+
+TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledTheHours) {
+    GLM = GLMasterRecord{};
+    GLM.Account = "6000";
+    ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    // Mary's own rates are 20 and 30; a rate of the file gives 1.5 times it for overtime
+    struct Case {
+        const char* name;
+        const char* text;
+        bool daily, weekly;
+        Day period_end;
+        std::vector<std::string> earnings;  // each line's regular plus overtime
+        const char* gross;
+    } cases[] = {
+        {"two halves of a day merged", "7,12/21/2026,4,20.00,6000,Morning\r\n7,12/21/2026,4,20.00,6000,Afternoon\r\n",
+         false, false, make_date(12, 26, 2026), {"160"}, "160"},  // 8 x 20
+        {"ten hours with the daily rule", "7,12/22/2026,10,30.00,6000,Long day\r\n", true, false,
+         make_date(12, 26, 2026), {"330"}, "330"},  // 8 x 30 + 2 x 45
+        {"eight then three with the daily rule",
+         "7,12/21/2026,8,,6000,first\r\n7,12/21/2026,3,20.00,6000,second\r\n", true, false,
+         make_date(12, 26, 2026), {"160", "90"}, "250"},  // 8 x 20; then 3 x 30 overtime only
+        {"five days of nine with the weekly rule",
+         "7,12/14/2026,9,10,6000,\r\n7,12/15/2026,9,10,6000,\r\n7,12/16/2026,9,10,6000,\r\n"
+         "7,12/17/2026,9,10,6000,\r\n7,12/18/2026,9,10,6000,\r\n",
+         false, true, make_date(12, 18, 2026), {"90", "90", "90", "90", "115"}, "475"},  // 40 x 10 + 5 x 15
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (first) {
+            add_definition("E00D00R00b00G00500", c.daily, c.weekly);
+            first = false;
+        } else {
+            PRLIM.LABOR = c.daily;
+            PRLIM.MATERIAL = c.weekly;
+            ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+        }
+        ASSERT_EQ(qal::testing::company_sql(company.folder(), "DELETE FROM \"PRTimDet\"; DELETE FROM \"PRTimHd\""),
+                  "");
+        write_file(c.text);
+        import(c.period_end);
+        std::vector<std::string> earnings;
+        Decimal gross;
+        for (const auto& x : lines()) {
+            earnings.push_back(x.earnings);
+            gross += Decimal::from_text(x.earnings);
+        }
+        EXPECT_EQ(earnings, c.earnings);
+        EXPECT_EQ(gross.to_string(), c.gross);
+    }
+}
+
+TEST_F(TimeImportTest, ALineWhoseEarningsTheFileGivesIsRefusedWhenTheDailyRuleMovesItsHours) {
+    add_definition("E00D00R00r00", true);
+    write_file("7,12/21/2026,10,300.00\r\n7,12/22/2026,8,160.00\r\n");
+    session.next_window("BrowseErrQue", [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST"), 1);
+        EXPECT_EQ(w.cell("?LIST", 1, 1), "1");
+        EXPECT_NE(w.cell("?LIST", 1, 2).find("overtime rule moves hours"), std::string::npos)
+            << w.cell("?LIST", 1, 2);
+        w.press("?FINISH");
+    });
+    import(make_date(12, 26, 2026));
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].reg, "8");
+    EXPECT_EQ(l[0].earnings, "160");
+}
+
+TEST_F(TimeImportTest, BothImportWindowsNeedABatchThePayrollWindowHoldsOpen) {
+    add_definition("E00D00R00");
+    write_file("7,12/15/2025,8\r\n");
+    timesheets::HeldBatchID = 0;
+    for (const char* window : {"ImportTimeBrowse", "ImportCheckBrowse"}) {
+        session.expect_message("Open a batch in the payroll processing window first.", "OK");
+        EXPECT_EQ(open(window), framework::RequestCancelled) << window;
+    }
+    // held, but given up between the preview and the import
+    HoldImportBatch(3);
+    session.expect_message("Open a batch in the payroll processing window first.", "OK");
+    import(make_date(12, 19, 2025), [](WindowDriver&) {
+        PRB = PRBatchRecord{};
+        PRB.BatchID = 3;
+        ASSERT_EQ(Access_PRBatch().TryFetch(PRB_KEYBATCHID), data::Level::Benign);
+        PRB.INUSE = "";
+        ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+    });
+    EXPECT_EQ(Access_PRTimHd().Records(), 0);
+    EXPECT_EQ(Access_PRTimDet().Records(), 0);
 }
 
 TEST_F(TimeImportTest, TheWeeklyRuleCountsTheLastSevenDaysAsOneWeek) {
