@@ -71,6 +71,17 @@ function(qalpr_add_tests name)
   endforeach()
 endfunction()
 
+# The demo company as the README's main job leaves it: the host's demo run as scripts/demo.sh runs
+# it, with its default folder name from a fresh current folder (test host.demo, host/CMakeLists.txt).
+# A test that reads it takes the CTest fixture "demo_company" and finds the folder in the
+# environment variable QALPR_DEMO_COMPANY: qalpr_reads_demo_company(<tests...>) gives it both.
+set(QALPR_DEMO_FOLDER ${CMAKE_BINARY_DIR}/readme-demo)
+set(QALPR_DEMO_COMPANY ${QALPR_DEMO_FOLDER}/demo-company)
+function(qalpr_reads_demo_company)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED demo_company)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "QALPR_DEMO_COMPANY=${QALPR_DEMO_COMPANY}")
+endfunction()
+
 # qalpr_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
 function(qalpr_add_benchmark name)
   if(NOT QALPR_BENCHMARKS)

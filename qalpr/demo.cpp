@@ -157,7 +157,7 @@ std::string demo_schema(const std::string& folder) {
 
 // Points the folder's company at the server and leaves it empty: an earlier demo's company
 // there is emptied, any other is left alone.
-bool use_postgres(const std::string& folder, const std::string& url) {
+bool use_postgres(const std::string& folder, const std::string& url, bool earlier_demo) {
     std::string why;
     if (!data::write_postgres_connection(folder, url, demo_schema(folder), why)) {
         std::fprintf(stderr, "qalpr: %s\n", why.c_str());
@@ -175,7 +175,7 @@ bool use_postgres(const std::string& folder, const std::string& url) {
         if (backend->ensure_file(*f).ok() && backend->count(*f, rows).ok() && rows) holds = true;
     }
     if (!holds) return true;
-    if (!file_exists(join_path(folder, "demo-setup.txt"))) {
+    if (!earlier_demo) {
         std::fprintf(stderr, "qalpr: the schema %s already holds a company that the demo did not make\n",
                      demo_schema(folder).c_str());
         return false;
@@ -188,41 +188,64 @@ bool use_postgres(const std::string& folder, const std::string& url) {
     return backend->commit().ok();
 }
 
+constexpr const char* kDemoMark = "demo-setup.txt";
+
+// A fresh company each run, in a folder of the demo's own: one made now, or one an earlier demo
+// made (it holds the demo's mark, even when that demo was stopped midway), emptied of everything
+// that demo left. A folder holding anything else is refused and left as it is.
+bool prepare_folder(const std::string& folder, bool& earlier_demo) {
+    namespace fs = std::filesystem;
+    earlier_demo = false;
+    if (!folder_exists(folder)) {
+        if (auto made = make_folder(folder); !made.ok()) {
+            std::fprintf(stderr, "qalpr: cannot make the company folder %s: %s\n", folder.c_str(),
+                         made.message.c_str());
+            return false;
+        }
+        return true;
+    }
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+    if (ec) {
+        std::fprintf(stderr, "qalpr: cannot read the folder %s: %s\n", folder.c_str(), ec.message().c_str());
+        return false;
+    }
+    if (entries.empty()) return true;
+    if (!file_exists(join_path(folder, kDemoMark))) {
+        const bool company = file_exists(join_path(folder, "company.db")) ||
+                             file_exists(join_path(folder, "qalpr.ini")) ||
+                             file_exists(join_path(folder, kSuiteSettingsFile));
+        std::fprintf(stderr, "qalpr: %s already holds %s that the demo did not make; choose a new folder\n",
+                     folder.c_str(), company ? "a company" : "files");
+        return false;
+    }
+    earlier_demo = true;
+    for (const fs::path& p : entries) {
+        if (fs::remove_all(p, ec); ec) {
+            std::fprintf(stderr, "qalpr: cannot clear the earlier demo's %s: %s\n", p.c_str(),
+                         ec.message().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-int run_demo(const std::string& folder, const std::string& postgres_url) {
-    if (auto made = make_folder(folder); !made.ok()) {
-        std::fprintf(stderr, "qalpr: cannot make the company folder %s: %s\n", folder.c_str(),
-                     made.message.c_str());
+int run_demo(const std::string& given, const std::string& postgres_url) {
+    const std::string folder = absolute_path(given);
+    if (folder.empty()) {
+        std::fprintf(stderr, "qalpr: the folder '%s' cannot be read as a path\n", given.c_str());
         return 1;
     }
-    // A fresh company each run: an earlier demo's company is replaced, any other is left alone.
-    const std::string db = join_path(folder, "company.db");
-    if (!postgres_url.empty()) {
-        if (file_exists(db) && !file_exists(join_path(folder, "demo-setup.txt"))) {
-            std::fprintf(
-                stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
-                folder.c_str());
-            return 1;
-        }
-        if (!use_postgres(folder, postgres_url)) return 1;
-        for (const char* name :
-             {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
-            (void)remove_file(join_path(folder, name));
-    } else if (file_exists(db)) {
-        if (!file_exists(join_path(folder, "demo-setup.txt"))) {
-            std::fprintf(
-                stderr, "qalpr: %s already holds a company that the demo did not make; choose a new folder\n",
-                folder.c_str());
-            return 1;
-        }
-        for (const char* name :
-             {"company.db", "company.db-wal", "company.db-shm", "demo-setup.txt", "demo-setup.pdf"})
-            (void)remove_file(join_path(folder, name));
-    }
-    // Marked as the demo's before anything is made: a run stopped midway leaves a company the
+    bool earlier_demo = false;
+    if (!prepare_folder(folder, earlier_demo)) return 1;
+    if (!postgres_url.empty() && !use_postgres(folder, postgres_url, earlier_demo)) return 1;
+    // Marked as the demo's before anything is made: a run stopped midway leaves a folder the
     // next run knows as its own, and starts over.
-    if (auto w = write_lines(join_path(folder, "demo-setup.txt"), {"The demo company is being made."},
+    if (auto w = write_lines(join_path(folder, kDemoMark), {"The demo company is being made."},
                              LineEnding::CrLf);
         !w.ok()) {
         std::fprintf(stderr, "qalpr: cannot write in the company folder %s: %s\n", folder.c_str(),
@@ -234,10 +257,7 @@ int run_demo(const std::string& folder, const std::string& postgres_url) {
     who.company_id = "DEMO";
     who.company_name = "Demo Construction Co.";
     who.country = "USA";
-    who.data_path = folder;
-    who.control_path = folder;
-    who.ini_path = join_path(folder, "qalpr.ini");  // the same INI file as the host's calls
-    who.app_data_folder = folder;
+    set_company_folders(who, folder);  // as the host's calls on this company sign in
     SuiteSettings settings;
     settings.LOGUSERACTIVITY = 2;
     settings.VACATIONTITLE = "Vacation";
@@ -281,11 +301,12 @@ int run_demo(const std::string& folder, const std::string& postgres_url) {
         }
         std::printf("%-26s %s\n", step.name, ok ? "done" : "FAILED");
         for (const auto& line : split_lines(report)) std::printf("    %s\n", line.c_str());
+        std::fflush(stdout);  // each step as it ends, when the output goes to a file or a pipe
         log += std::string(step.name) + (ok ? "" : " (failed)") + "\n" + report;
         if (!ok) ++failures;
     }
 
-    const std::string summary = join_path(folder, "demo-setup.txt");
+    const std::string summary = join_path(folder, kDemoMark);
     if (auto w = write_lines(summary, split_lines(log), LineEnding::CrLf); !w.ok()) {
         std::fprintf(stderr, "qalpr: cannot write %s: %s\n", summary.c_str(), w.message.c_str());
         return 1;

@@ -106,7 +106,12 @@ int qalpr_demo_postgres(const char* folder, const char* url) {
 
 int qalpr_copy_company(const char* from, const char* to) {
     qal::data::CopyReport report;
-    if (!qal::data::copy_company(from ? from : "", to ? to : "", report)) {
+    // From the root, as the companies' sign-ins keep their folders and the paths stored in them.
+    const auto rooted = [](const char* folder) {
+        const std::string given = folder ? folder : "", path = qal::absolute_path(given);
+        return path.empty() ? given : path;
+    };
+    if (!qal::data::copy_company(rooted(from), rooted(to), report)) {
         std::fprintf(stderr, "qalpr: the company was not copied: %s\n", report.why.c_str());
         return 1;
     }

@@ -416,15 +416,21 @@ std::variant<std::uint8_t, std::string> byte_setting(const IniFile& ini, const s
 
 }  // namespace
 
+void set_company_folders(SignIn& who, const std::string& folder) {
+    const std::string at = absolute_path(folder);
+    who.data_path = at;
+    who.control_path = at;
+    who.ini_path = at.empty() ? at : join_path(at, "qalpr.ini");
+    who.app_data_folder = at;
+}
+
 std::variant<CompanySettings, std::string> read_company_settings(const std::string& folder,
                                                                  const std::string& user) {
-    const IniFile ini(join_path(folder, kSuiteSettingsFile));
     CompanySettings c;
     c.who.user_id = user;
-    c.who.data_path = folder;
-    c.who.control_path = folder;
-    c.who.ini_path = join_path(folder, "qalpr.ini");
-    c.who.app_data_folder = folder;
+    set_company_folders(c.who, folder);
+    if (c.who.data_path.empty()) return "the folder '" + folder + "' cannot be read as a path";
+    const IniFile ini(join_path(c.who.data_path, kSuiteSettingsFile));
     for (const auto& t : kCompanyTexts) c.who.*t.text = ini.read(kCompanySection, t.key);
     const auto log = byte_setting(ini, kCompanySection, kLogUserActivity);
     if (const auto* e = std::get_if<std::string>(&log)) return *e;

@@ -126,6 +126,10 @@ std::variant<std::vector<Value>, std::string> call_arguments(const ProcedureEntr
 // "Setup Read Only", "Payables Read Only", "Executive Payroll" (0 or 1). The time-off labels
 // come from the company's Systems row.
 inline constexpr const char* kSuiteSettingsFile = "suite.ini";
+// The folders the sign-in keeps (data, control, app-data and the INI file in it), all from the
+// root: a step that changes the current folder, or a path stored in the company, still finds them,
+// however the folder was spelled. Empty when the folder cannot be read as a path.
+void set_company_folders(SignIn& who, const std::string& folder);
 struct CompanySettings {
     SignIn who;
     SuiteSettings settings;

@@ -339,6 +339,17 @@ std::string current_folder() {
     return ec ? std::string() : p.string();
 }
 
+std::string absolute_path(std::string_view path) {
+    std::error_code ec;
+    const fs::path whole = fs::absolute(native_path(path), ec);
+    if (ec) return {};
+    // weakly: a folder the caller is about to make resolves as far as it exists
+    std::string p = fs::weakly_canonical(whole, ec).lexically_normal().string();
+    if (ec) return {};
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
 FileResult set_current_folder(std::string_view path) {
     const std::string p = native_path(path);
     if (::chdir(p.c_str()) != 0) return file_error_from_errno(errno, p);

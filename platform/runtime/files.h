@@ -90,6 +90,10 @@ std::string unique_temp_file(std::string_view prefix, std::string_view extension
 std::string private_folder(std::string_view name, std::string_view base = {});
 
 std::string current_folder();  // PATH(): without a trailing "/"
+// The path from the root, read from the current folder, with ".", ".." and links resolved and no
+// trailing "/": every spelling of one folder gives the same text, and it stays right when the
+// current folder changes. "" when it cannot be had.
+std::string absolute_path(std::string_view path);
 FileResult set_current_folder(std::string_view path);
 
 // Paths: "\" read as "/".

@@ -10,6 +10,7 @@
 #include "core/DemoScratchFolder.h"
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
@@ -88,11 +89,10 @@ std::string pages_text(int pages) {
 
 }  // namespace
 
-std::string demo_401k_file(int style) {
+std::string demo_401k_file(int style, std::string& why) {
     // A definition keeps 60 characters of its file's name, which a company folder's path can take
     // alone: the files (they hold SSNs) go to this user's own temporary folder.
-    const std::string folder = core::DemoScratchFolder();
-    return folder.empty() ? std::string() : join_path(folder, kDemo401kFiles[style - 1]);
+    return core::DemoScratchFile(kDemo401kFiles[style - 1], decltype(PRLIM.W2Filename)::width, why);
 }
 
 std::string demo_earnings_pdf(const std::string& format) {
@@ -153,8 +153,9 @@ bool DemoEarningsReports(std::string& report) {
     // The 401k file: one definition per style, the window's tab of that style exported.
     LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });  // no viewer in the demo
     for (int style : {1, 2}) {
-        const std::string file = demo_401k_file(style);
-        if (file.empty()) return stop("no temporary folder of this user's own for the 401k files");
+        std::string why;
+        const std::string file = demo_401k_file(style, why);
+        if (file.empty()) return stop(why);
         (void)remove_file(file);
         ScriptedSession s;
         s.next_window("View401kExportFile", [style](WindowDriver& d) {

@@ -12,8 +12,9 @@ inline constexpr const char* kDemoEarningsFormats[] = {"Detail", "Summary", "W-2
 inline constexpr const char* kDemoDeductionPdf = "Demo Deduction Report.pdf";
 inline constexpr const char* kDemo401kFiles[] = {"Demo 401k Style 1.csv", "Demo 401k Style 2.csv"};
 
-// The 401k file of style 1 or 2, in this user's own temporary folder ("" when there is none).
-std::string demo_401k_file(int style);
+// The 401k file of style 1 or 2, in this user's own temporary folder; "" when there is none or its
+// path does not fit the definition's file name, and why says which.
+std::string demo_401k_file(int style, std::string& why);
 // "Demo Earnings Report (Detail).pdf" and the like.
 std::string demo_earnings_pdf(const std::string& format);
 

@@ -275,7 +275,16 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
             r.title = "Select a Filename";
             r.file = PRLIM.W2Filename.clip();
             r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
-            if (auto chosen = framework::file_dialog(r)) PRLIM.W2Filename = cut(*chosen, 60);
+            if (auto chosen = framework::file_dialog(r)) {
+                // A path cut to the field would name another file.
+                if (chosen->size() > PRLIM.W2Filename.width)
+                    message("The file name " + *chosen + " is longer than the " +
+                                std::to_string(PRLIM.W2Filename.width) +
+                                " characters a definition keeps.|Please choose a file with a shorter path.",
+                            "File Name Too Long", Icon::Exclamation);
+                else
+                    PRLIM.W2Filename = *chosen;
+            }
             window_.display();
             return framework::Notify;
         }

@@ -217,12 +217,18 @@ bool DemoW2(std::string& report) {
     // A definition keeps folder and file in 60 characters, which a company folder's path can take
     // alone: the files go to this user's own temporary folder, whatever the company folder.
     const std::string files_folder = core::DemoScratchFolder();
-    bool fits = !files_folder.empty();
-    for (const std::string& name : {text_file, csv_file})
-        if (fits) (void)JoinExportPath({files_folder, name}, fits);
-    if (!fits) {
-        report += "W-2s: no folder of this user's own short enough for a W-2 definition's export path\n";
+    if (files_folder.empty()) {
+        report += "W-2s: no temporary folder of this user's own for the W-2 files\n";
         return false;
+    }
+    for (const std::string& name : {text_file, csv_file}) {
+        bool fits = true;
+        (void)JoinExportPath({files_folder, name}, fits);
+        if (!fits) {
+            report += "W-2s: the path " + join_path(files_folder, name) + " is longer than the " +
+                      std::to_string(kExportPathWidth - 1) + " characters a W-2 definition keeps\n";
+            return false;
+        }
     }
     const Run runs[] = {
         {"filing copies", "A", "N", "N", 0, 0, "W2 Report.pdf"},

@@ -10,6 +10,7 @@
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -100,10 +101,11 @@ bool DemoTransfer(std::string& report) {
     const std::string csv_file = join_path(folder, "Demo timesheets.csv");
     // A handcheck definition keeps 60 characters of its file's name, which a company folder's path
     // can take alone: the file is written in this user's own temporary folder, whatever the folder.
-    const std::string check_folder = core::DemoScratchFolder();
-    const std::string check_file = join_path(check_folder, "Handchecks.csv");
-    if (check_folder.empty()) {
-        report += "Transfer: no temporary folder of this user's own for the handcheck file\n";
+    std::string why;
+    const std::string check_file =
+        core::DemoScratchFile("Handchecks.csv", decltype(PRLIM.W2Filename)::width, why);
+    if (check_file.empty()) {
+        report += "Transfer: " + why + "\n";
         return false;
     }
     {

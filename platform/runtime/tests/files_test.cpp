@@ -258,6 +258,30 @@ TEST_F(FilesTest, CurrentFolder) {
     ASSERT_TRUE(set_current_folder(before).ok());
 }
 
+TEST_F(FilesTest, EverySpellingOfAFolderIsOnePath) {
+    const std::string before = current_folder();
+    ASSERT_TRUE(make_folder(at("work/sub")).ok());
+    ASSERT_TRUE(make_folder(at("co y")).ok());
+    fs::create_directory_symlink(dir.path() / "co y", dir.path() / "link");
+    ASSERT_TRUE(set_current_folder(at("work")).ok());
+    const std::string root = fs::canonical(dir.path()).string();
+    struct Case {
+        const char* given;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"sub", root + "/work/sub"},         {"./sub", root + "/work/sub"},
+        {"sub/", root + "/work/sub"},        {"../co y", root + "/co y"},
+        {"../link", root + "/co y"},         {"../link/", root + "/co y"},
+        {"new/folder", root + "/work/new/folder"},  // not made yet
+        {"../link/new", root + "/co y/new"}, {"./", root + "/work"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(absolute_path(c.given), c.path) << c.given;
+    EXPECT_EQ(absolute_path(root + "/work/./sub/../sub"), root + "/work/sub");
+    EXPECT_EQ(absolute_path("/"), "/");
+    ASSERT_TRUE(set_current_folder(before).ok());
+}
+
 TEST(Paths, SplitAndJoin) {
     struct Case {
         const char* path;

@@ -48,7 +48,9 @@ TEST_F(DemoEarningsTest, PrintsEveryFormatTheDeductionReportAndBoth401kStyles) {
     }
     // Both 401k files: the header and a row per employee of the year, as Python's csv module reads them.
     for (const auto& [style, fields] : {std::pair{1, 42}, std::pair{2, 19}}) {
-        const std::string path = demo_401k_file(style);
+        std::string why;
+        const std::string path = demo_401k_file(style, why);
+        ASSERT_FALSE(path.empty()) << why;
         const std::string file = kDemo401kFiles[style - 1];
         ASSERT_TRUE(file_exists(path)) << path;
         std::string out;

@@ -275,6 +275,21 @@ TEST_F(Export401kTest, RowsAreTheSameHoweverTheFilesAreRead) {
 }
 
 // What the file holds or whether it is written, case by case.
+TEST_F(Export401kTest, AChosenFileLongerThanTheDefinitionKeepsIsRefused) {
+    const std::string too_long = "/" + std::string(56, 'f') + ".csv";  // 61 characters
+    session.on_file_dialog("Select a Filename", too_long);
+    session.expect_message("The file name " + too_long + " is longer than the 60 characters", "Ok");
+    const std::uint32_t id = add_definition([&](WindowDriver& d) {
+        d.press("?LOOKUPFILE");
+        EXPECT_EQ(clip(d.text("?PRLIM:W2FILENAME")), export_file);  // not a cut of the chosen path
+    });
+    EXPECT_TRUE(session.unused_expectations().empty());
+    Access_PRLimits().Clear();
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    EXPECT_EQ(PRLIM.W2Filename.clip(), export_file);
+}
+
 TEST_F(Export401kTest, EdgeCases) {
     struct Case {
         const char* name;
