@@ -17,6 +17,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "reports/quarterly/DemoStateQuarterEnd.h"
 
 namespace qal::reports {
 
@@ -118,6 +119,8 @@ std::string export_file(const std::string& file) {
 bool DemoStateWageFile(std::string& report) {
     const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
     if (!on_file_state("FL")) return failed(report, "Florida is not set up");
+    if (const std::string missing = MissingEmployerAddress(); !missing.empty())
+        return failed(report, "the file would lack " + missing);
     if (!on_file_employee())
         return failed(report, "no employee " + std::to_string(kEmployee) + " in Florida");
     const int paid = paid_paychecks(std::stoi(kYear), 4);
