@@ -18,6 +18,7 @@
 #include "platform/data/records/PREmpTO.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRTimeOff.h"
 #include "platform/data/records/Systems.h"
@@ -39,6 +40,9 @@ using data::Level;
 
 constexpr const char* kState = "OH";
 constexpr const char* kCity = "CLE";
+constexpr const char* kWagesAccount = "6000";
+constexpr const char* kFloridaState = "FL";
+constexpr std::uint32_t kFloridaEmployee = 213;  // the staff's one Florida employee
 constexpr std::uint16_t kUnionTable = 1;  // Carpenters Local 101's wage table
 constexpr std::uint16_t k401k = 10;
 constexpr std::uint16_t kUnionDues = 20;
@@ -168,7 +172,8 @@ bool enter_employee(const Person& p, bool city, std::string& why) {
             .type("?PRE:WCOMPSTATE", kState)
             .type("?PRE:UNEMPSTATE", kState)
             .type("?PRE:LBSTATE", kState)
-            .type("?PRE:PAYPERIODS", "26");
+            .type("?PRE:PAYPERIODS", "26")
+            .type("?PRE:DEFAULTACCOUNT", kWagesAccount);  // what time entered without an account costs to
         if (city) w.type("?PRE:DEFAULTLOCALITY1", kCity);
         if (salaried) {
             w.choose("?PRE:PAYTYPE", "Salary")
@@ -276,6 +281,77 @@ bool demo_staff(std::string& report) {
               of(Kind::Salaried) + " salaried, " + of(Kind::Executive) + " executive) in " + kState;
     if (city) report += ", " + count([](const Person& p) { return p.city; }) + " of them also in " + kCity;
     report += "\n";
+    return true;
+}
+
+// The company's one Florida employee, hired through the employee form once Florida is set up; she
+// is paid with the rest of the staff.
+bool demo_florida_employee(std::string& report) {
+    Access_PRState().Clear();
+    PRS.StateID = kFloridaState;
+    if (Access_PRState().TryFetch(PRS_KEYSTATEID) != Level::Benign) return true;  // no Florida staff
+    if (on_file(kFloridaEmployee)) {
+        report += "Employees: the Florida employee is on file already\n";
+        return true;
+    }
+    framework::ScriptedSession s;
+    std::string why;
+    s.next_window("UpdatePREmp", [&why](framework::WindowDriver& w) {
+        w.type("?PRE:EMPLOYEEID", std::to_string(kFloridaEmployee))
+            .type("?PRE:FIRSTNAME", "Carmen")
+            .type("?PRE:LASTNAME", "Ruiz")
+            .type("?PRE:ADDRESS1", "410 Bayshore Boulevard")
+            .type("?PRE:CITY", "Tampa")
+            .type("?PRE:STATE", kFloridaState)
+            .type("?PRE:ZIP", "33606");
+        w.choose("?CURRENTTAB", "?TAB:2").choose("?MARITALSTATUS", "Single");
+        w.type("?PRE:SSN", "900000213");  // the 900 area is never issued: the demo's own
+        w.press("?INSERTPREMPTRM");
+        w.choose("?CURRENTTAB", "?TAB:3")
+            .type("?PRE:TAXSTATE", kFloridaState)
+            .type("?PRE:WCOMPSTATE", kFloridaState)
+            .type("?PRE:UNEMPSTATE", kFloridaState)
+            .type("?PRE:LBSTATE", kFloridaState)
+            .type("?PRE:PAYPERIODS", "26")
+            .type("?PRE:DEFAULTACCOUNT", kWagesAccount);
+        w.choose("?PRE:PAYTYPE", "Hourly")
+            .type("?PRE:REGULARRATE", "23.125")
+            .type("?PRE:OVERTIMERATE", "34.6875");
+        PRE.FedMaritalStatus = "Single";
+        PRE.W4FormYear = "2020";
+        w.press("?OK");
+        if (w.is_open()) {
+            why = "the employee form refused her";
+            w.press("?CANCEL");
+        }
+    });
+    s.on_window("UpdatePREmpTrm", [](framework::WindowDriver& w) {
+        w.type("?PRET:HIREDATE", "11/30/2026").press("?OK");
+        if (w.is_open()) w.press("?CANCEL");
+    });
+    s.always_message("Change Tax State?", 1u);
+    {
+        SessionScope scope(s);
+        GLOBALREQUEST = framework::InsertRecord;
+        try {
+            const auto called = ProcedureTable::instance().call("UpdatePREmp");
+            if ((std::holds_alternative<CallError>(called) ||
+                 GLOBALRESPONSE != framework::RequestCompleted) &&
+                why.empty())
+                why = "the employee form did not save her";
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        for (const auto& problem : s.problems())
+            if (why.empty()) why = problem;
+    }
+    if (why.empty() && !on_file(kFloridaEmployee)) why = "she is not on file after the form";
+    if (!why.empty()) {
+        report += "Employees: the Florida employee could not be hired: " + why + "\n";
+        return false;
+    }
+    report += "Employees: hired " + PRE.FullName.clip() + " (" + std::to_string(kFloridaEmployee) +
+              ") in Tampa, Florida, hourly at 23.125\n";
     return true;
 }
 
@@ -484,8 +560,8 @@ bool demo_time_off_report(std::string& report) {
 }  // namespace
 
 bool DemoEmployees(std::string& report) {
-    return demo_staff(report) && demo_deductions(report) && demo_direct_deposit(report) && demo_time_off(report) &&
-           demo_time_off_report(report);
+    return demo_staff(report) && demo_florida_employee(report) && demo_deductions(report) &&
+           demo_direct_deposit(report) && demo_time_off(report) && demo_time_off_report(report);
 }
 
 }  // namespace qal::employees

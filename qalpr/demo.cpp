@@ -89,10 +89,11 @@ constexpr DemoStep kSteps[] = {
     {"W-2s", &w2::DemoW2},                          // the year's W-2s, W-3, mailed W-2s and W-2 files
     {"Health coverage", &aca::DemoHealthCoverage},  // Forms 1095-C and 1094-C and their upload files
     {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
-    // the staff classified for the EEO reports, the EEO-1 and its file, and the OSHA forms
-    {"EEO and OSHA", &reports::eeo::DemoEEOReports},
     {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
     {"GL audit", &reports::lbaudit::DemoLBAudit},  // that quarter's liability audits by state and job
+    // the staff classified for the EEO reports, the utilization reports of the class-coded lines,
+    // the EEO-1 and its file, and the OSHA forms
+    {"EEO and OSHA", &reports::eeo::DemoEEOReports},
     {"Union reports", &reports::unions::DemoUnionReports},      // December's and the week's, the fringe and
                                                                 // transaction listings
     {"Certified payroll", &reports::certified::DemoCertified},  // a week on job 1001: forms and files
@@ -280,6 +281,8 @@ int run_demo(const std::string& given, const std::string& postgres_url) {
     USR = UserFileRecord{};
     USR.USERID = who.user_id;
     USR.UserName = "Payroll Administrator";
+    USR.FirstName = "Dana";  // the company's payroll contact on its filings
+    USR.LastName = "Park";
     core::GrantEveryPayrollRight(USR);
     if (Access_UserFile().TryInsert() != data::Level::Benign) {
         std::fprintf(stderr, "qalpr: cannot add the demo user: %s\n", data::warning_error_text().c_str());

@@ -69,6 +69,9 @@ bool add_dictionaries(std::string& report) {
             f.type("?PRD:GLACCOUNT", "2150")
                 .choose("?PRD:TYPE", "Percent of Gross")
                 .choose("?BOX12DESCRIPTION", "D  401(k)");
+            // Elective deferrals are no wage for federal or Ohio income tax; Social Security,
+            // Medicare, the unemployment taxes and the city's tax still take them.
+            f.check("?PRD:EXEMPTFEDTAX", true).check("?PRD:EXEMPTSTATETAX", true);
         },
         report);
     ok &= add_through(
@@ -86,8 +89,11 @@ bool add_dictionaries(std::string& report) {
             f.choose("?PRD:ACCRUAL", "Employer Accrual");
             f.type("?PRD:DEDNUMBER:2", "30").type("?PRD:DESCRIPTION:2", "Health Insurance");
             f.type("?PRD:ABBREVIATION:2", "HLTH").type("?PRD:MATCHGLACCOUNT:2", "6100");
-            // Employer-paid health coverage is no wage for income tax, Social Security, Medicare or FUTA.
-            for (const char* tax : {"?PRD:EXEMPTFEDTAX:2", "?PRD:EXEMPTSS:2", "?PRD:EXEMPTMC:2", "?PRD:EXEMPTFEDUNEMP:2"})
+            // Employer-paid health coverage is no wage for income tax (federal, state or city),
+            // Social Security, Medicare or either unemployment tax.
+            for (const char* tax :
+                 {"?PRD:EXEMPTFEDTAX:2", "?PRD:EXEMPTSS:2", "?PRD:EXEMPTMC:2", "?PRD:EXEMPTFEDUNEMP:2",
+                  "?PRD:EXEMPTSTATETAX:2", "?PRD:EXEMPTSTATEUNEMP:2", "?PRD:EXEMPTLOCALTAX:2"})
                 f.check(tax, true);
         },
         report);

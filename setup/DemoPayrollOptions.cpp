@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/Systems.h"
@@ -58,6 +59,25 @@ constexpr std::array<Entry, 19> kEntries{{
     {"?TAB6", "?SYS:FEDUNEMPACCT", "2230"},
 }};
 
+// The suite keeps the company's name, address and phone, and its health-coverage contact, which
+// the checks, the wage files and the year-end filings print; the demo plays the suite, as it does
+// for the ledger's accounts.
+std::string give_company_details() {
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    if (sys.Next() != data::Level::Benign) return "the company has no record";
+    if (SYS.COMPANYNAME.clip().empty()) SYS.COMPANYNAME = COMPANYNAME;
+    SYS.ADDRESS1 = "1200 Superior Avenue";
+    SYS.CITY = "Cleveland";
+    SYS.STATE = "OH";
+    SYS.ZIP = "44114";
+    SYS.PHONE = "(216) 555-0100";
+    SYS.ACAContactFirst = "Dana";
+    SYS.ACAContactLast = "Park";
+    return sys.TryUpdate() == data::Level::Benign ? std::string() : data::error();
+}
+
 }  // namespace
 
 bool DemoPayrollOptions(std::string& report) {
@@ -108,6 +128,12 @@ bool DemoPayrollOptions(std::string& report) {
         report += "Payroll options: " + (problem.empty() ? std::string("cancelled") : problem) + "\n";
         return false;
     }
+    if (const std::string why = give_company_details(); !why.empty()) {
+        report += "Payroll options: the company's name and address not kept: " + why + "\n";
+        return false;
+    }
+    report += "Payroll options: company " + SYS.COMPANYNAME.clip() + ", " + SYS.ADDRESS1.clip() + ", " +
+              SYS.CITY.clip() + ", " + SYS.STATE.clip() + " " + SYS.ZIP.clip() + "\n";
     report += "Payroll options set: check format " + SYS.PRCheckFormat.clip() + ", payroll checking " +
               SYS.PRChecking.clip() + ", wages payable " + SYS.WAGESPAYABLE.clip() + ", federal ID " +
               SYS.FedTaxID.clip() + "\n";

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/data/errors.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRStLiab.h"
 #include "platform/data/records/PRStWC.h"
@@ -30,6 +31,7 @@ struct Bracket {
 // Ohio's annual withholding brackets, and Cleveland's flat city tax.
 constexpr Bracket kStateBrackets[] = {{"0", "0"}, {"26050", "2.75"}, {"100000", "3.5"}};
 constexpr Bracket kCityBrackets[] = {{"0", "2.5"}};
+constexpr const char* kFloridaUnemployment = "2265";
 
 // Adds each bracket as a line of the form's list, edited in place.
 void add_brackets(WindowDriver& w, std::span<const Bracket> brackets) {
@@ -90,25 +92,64 @@ bool add_ohio(std::string& report) {
     return true;
 }
 
+// Florida taxes no income: a Florida employer withholds nothing and pays unemployment tax on the
+// first 7,000.00 of each employee's wages, booked to an account of its own.
+bool add_florida(std::string& report) {
+    GLM = GLMasterRecord{};
+    GLM.Account = kFloridaUnemployment;
+    if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) != Level::Benign) {
+        GLM = GLMasterRecord{};
+        GLM.Account = kFloridaUnemployment;
+        GLM.Description = "Florida Unemployment Payable";
+        if (Access_GLMaster().TryInsert() != Level::Benign) {
+            report += "State taxes: the ledger account " + std::string(kFloridaUnemployment) +
+                      " could not be added: " + data::error() + "\n";
+            return false;
+        }
+    }
+    framework::ScriptedSession session;
+    session.next_window("UpdatePRState", [](WindowDriver& s) {
+        s.choose("?PRS:STATEID", "FL").type("?PRS:TAXID", "76-54321-0");
+        s.choose("?CURRENTTAB", "?TAB1").check("?PRS:TAX", false);
+        s.choose("?CURRENTTAB", "?TAB2")
+            .type("?PRS:UNEMPEMPLOYERACCT", kFloridaUnemployment)
+            .type("?PRS:UNEMEMPLOYEEACCT", kFloridaUnemployment)
+            .type("?PRS:UNEMPEMPLOYERRATE", "2.7")
+            .type("?PRS:UNEMPWAGELIMIT", "7000");
+        FinishDemoForm(s);
+    });
+    if (!RunDemoForm("State taxes", "UpdatePRState", framework::InsertRecord, session, report)) return false;
+    report +=
+        "State taxes: added state FL Florida, no withholding, unemployment 2.7% of the first 7,000.00 "
+        "to account " +
+        std::string(kFloridaUnemployment) + "\n";
+    return true;
+}
+
+bool on_file(const char* state) {
+    PRS = PRStateRecord{};
+    PRS.StateID = state;
+    return Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign;
+}
+
 }  // namespace
 
 bool DemoStateTaxes(std::string& report) {
-    PRS = PRStateRecord{};
-    PRS.StateID = "OH";
-    if (Access_PRState().TryFetch(PRS_KEYSTATEID) == Level::Benign) {
-        report += "State taxes: Ohio is already set up\n";
-        return true;
-    }
+    const bool ohio = on_file("OH"), florida = on_file("FL");
+    if (ohio) report += "State taxes: Ohio is already set up\n";
+    if (florida) report += "State taxes: Florida is already set up\n";
+    if (ohio && florida) return true;
     // the state is added whole or not at all, so a failed run is not taken for a finished one
-    data::UnitOfWork t(data::UnitOfWork::Quiet{},
-                       {&Access_PRState(), &Access_PRTaxTbl(), &Access_PRTaxItm(), &Access_PRLocal(),
-                        &Access_PRStWC(), &Access_PRStLiab(), &Access_PRTimDet(), &Access_USERLOG()});
+    data::UnitOfWork t(
+        data::UnitOfWork::Quiet{},
+        {&Access_PRState(), &Access_PRTaxTbl(), &Access_PRTaxItm(), &Access_PRLocal(), &Access_PRStWC(),
+         &Access_PRStLiab(), &Access_PRTimDet(), &Access_GLMaster(), &Access_USERLOG()});
     if (!t) {
         report += "State taxes: the files are busy; nothing was added\n";
         return false;
     }
     std::string added;
-    if (!add_ohio(added)) {
+    if ((!ohio && !add_ohio(added)) || (!florida && !add_florida(added))) {
         (void)t.Rollback();
         report += added + "State taxes: nothing was added\n";
         return false;

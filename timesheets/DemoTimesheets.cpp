@@ -41,7 +41,7 @@ constexpr const char* kPeriodEnd = "12/19/2026";  // a Saturday: the weekly grid
 constexpr const char* kWagesAccount = "6000";
 constexpr const char* kShift = "NIGHT";
 constexpr const char* kProofTitle = "Demo Payroll Proof";
-constexpr std::uint32_t kFirst = 201, kLast = 212;
+constexpr std::uint32_t kFirst = 201, kLast = 213;
 
 enum class Grid { Weekly, BiWeekly };
 
@@ -57,12 +57,13 @@ struct Work {
     bool salary;           // salaried: the form's Distribute Salary sets the pay
 };
 constexpr Work kWork[] = {
-    {201, Grid::Weekly, "8", "4", false, false},   {202, Grid::BiWeekly, "8", "2.5", false, false},
-    {203, Grid::BiWeekly, "8", "", false, true},   {204, Grid::Weekly, "8", "3", true, false},
-    {205, Grid::BiWeekly, "8", "", false, true},   {206, Grid::Weekly, "10", "", true, false},
+    {201, Grid::Weekly, "8", "4", false, false},    {202, Grid::BiWeekly, "8", "2.5", false, false},
+    {203, Grid::BiWeekly, "8", "", false, true},    {204, Grid::Weekly, "8", "3", true, false},
+    {205, Grid::BiWeekly, "8", "", false, true},    {206, Grid::Weekly, "10", "", true, false},
     {207, Grid::BiWeekly, "7.5", "", false, false}, {208, Grid::BiWeekly, "8", "", false, true},
-    {209, Grid::BiWeekly, "8", "", false, true},   {210, Grid::Weekly, "8", "1.5", false, false},
-    {211, Grid::Weekly, "6", "", false, false},    {212, Grid::BiWeekly, "8", "", false, true},
+    {209, Grid::BiWeekly, "8", "", false, true},    {210, Grid::Weekly, "8", "1.5", false, false},
+    {211, Grid::Weekly, "6", "", false, false},     {212, Grid::BiWeekly, "8", "", false, true},
+    {213, Grid::BiWeekly, "8", "", false, false},  // the Florida employee
 };
 
 struct GridWindow {
@@ -262,7 +263,9 @@ bool report_batch(const std::vector<const Work*>& entered, bool night, std::stri
               kPeriodEnd + ": " + std::to_string(sheets) + " timesheets, " + std::to_string(lines) + " lines, " +
               regular.to_string(2) + " regular and " + overtime.to_string(2) + " overtime hours, " +
               gross.to_string(2) + " entered" + (night ? ", night shift for some" : "") + "\n";
-    const auto executives = static_cast<long>(std::size(kWork)) - static_cast<long>(entered.size());
+    long executives = 0;  // on file and not entered
+    for (const Work& p : kWork)
+        if (employee(p.id) && std::find(entered.begin(), entered.end(), &p) == entered.end()) ++executives;
     if (executives > 0)
         report += "Timesheets: " + std::to_string(executives) +
                   " executives left out: this user does not enter executive payroll\n";
@@ -338,7 +341,7 @@ bool DemoTimesheets(std::string& report) {
         if (script.enters(p)) entered.push_back(&p);
 
     if (entered.empty()) {
-        report += "Timesheets: none of the demo staff (employees 201-212) is on file\n";
+        report += "Timesheets: none of the demo staff (employees 201-213) is on file\n";
         return false;
     }
 

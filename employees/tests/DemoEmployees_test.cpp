@@ -7,19 +7,20 @@
 
 #include "core/module_entry.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PRDed.h"
-#include "platform/data/records/PRLocal.h"
-#include "platform/data/records/PRState.h"
-#include "platform/data/records/PRTaxTbl.h"
-#include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpL.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PREmpTO.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRTimeOff.h"
+#include "platform/data/records/PRUnTabl.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/scripted_messages.h"
@@ -47,8 +48,12 @@ class DemoEmployeesTest : public ::testing::Test {
     ~DemoEmployeesTest() override { PDFPATH.clear(); }
 
     // What the set-up steps of the demo leave for this one: payroll options, the state with a
-    // tax table, the city locality, the union's wage table and the deduction dictionary.
+    // tax table, the city locality, the union's wage table, the deduction dictionary and the
+    // wages account.
     void set_up_company() {
+        Access_GLMaster().Clear();
+        GLM.Account = "6000";
+        ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
         Access_PRState().Clear();
         PRS.StateID = "OH";
         PRS.StateName = "Ohio";
@@ -100,6 +105,7 @@ TEST_F(DemoEmployeesTest, WritesTheStaffOnceAndPrintsTheirTimeOff) {
     EXPECT_EQ(rows(Access_PRLimits()), 1);
     PRE.EmployeeID = 208;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    EXPECT_EQ(PRE.DefaultAccount.clip(), "6000");  // time entered without an account
     EXPECT_EQ(PRE.Executive, 1);
     EXPECT_EQ(PRE.DirectDeposit, 1);
     EXPECT_FALSE(PRE.DirectDepAccountNumber.clip().empty());

@@ -1,6 +1,7 @@
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 
 #include <exception>
+#include <utility>
 #include <variant>
 
 #include "core/ReportServer.h"
@@ -9,6 +10,7 @@
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -115,7 +117,25 @@ std::string print_report(const DemoStateReport& r, std::uint32_t id, const std::
 
 }  // namespace
 
+std::string MissingEmployerAddress() {
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    if (sys.Next() != Level::Benign) return "the company record";
+    std::string missing;
+    for (const auto& [text, what] : {std::pair{SYS.COMPANYNAME.clip(), "name"},
+                                     {SYS.ADDRESS1.clip(), "street"},
+                                     {SYS.CITY.clip(), "city"},
+                                     {SYS.ZIP.clip(), "ZIP code"}})
+        if (text.empty()) missing += (missing.empty() ? "the company's " : ", ") + std::string(what);
+    return missing;
+}
+
 bool DemoStateQuarterEnd(std::string& report) {
+    if (const std::string missing = MissingEmployerAddress(); !missing.empty()) {
+        report += "State quarter end: the wage files would lack " + missing + "\n";
+        return false;
+    }
     const PaidQuarter paid = paid_quarter();
     const int quarter = paid.quarter, year = paid.year;
     if (quarter == 0 || paid.state.empty()) {

@@ -13,4 +13,8 @@ inline constexpr const char* kDemoStateUnemploymentPdf = "Demo State Unemploymen
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoStateQuarterEnd(std::string& report);
 
+// What of the employer's name and address the company record lacks ("" when nothing): a wage
+// file without them is no file to send.
+std::string MissingEmployerAddress();
+
 }  // namespace qal::reports

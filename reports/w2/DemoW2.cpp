@@ -8,6 +8,7 @@
 #include "core/DemoScratchFolder.h"
 #include "core/MailSettings.h"
 #include "core/ReportServer.h"
+#include "core/W2ErrorQ.h"
 #include "platform/components/local_smtp_server.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EmailLog.h"
@@ -73,7 +74,17 @@ std::string run_definition(const std::string& pdf, bool mail) {
     s.always_message("W-2 forms for distribution", "OK");
     s.always_message("Do you want to create additional W-2s", "Yes");
     s.always_message("Electronic Reporting found", "OK");
-    s.on_window("BrowseW2Errors", [](WindowDriver& d) { d.press("?BUTTON2"); });
+    // A file that fails the agency's edits is no file to send.
+    std::string edits;
+    s.on_window("BrowseW2Errors", [&edits](WindowDriver& d) {
+        for (const core::W2ErrorQRow& e : core::W2ErrorQ::Rows()) {
+            edits =
+                e.RECORDINDICATORCODE.clip() + " " + e.REFERENCE.clip() + ": " + e.ERRORDESCRIPTION.clip();
+            break;
+        }
+        if (edits.empty()) edits = "the error list was shown";
+        d.press("?BUTTON2");
+    });
     s.always_message("Do you wish to continue creating", "Yes");
     s.always_message("Electronic file was saved as", "OK");
     s.always_message("Electronic file creation is now complete", "OK");
@@ -98,6 +109,7 @@ std::string run_definition(const std::string& pdf, bool mail) {
     }
     for (const auto& p : s.problems()) return p;
     for (const auto& e : s.unused_expectations()) return "not shown: " + e;
+    if (!edits.empty()) return "the electronic file fails its edits: " + edits;
     return {};
 }
 
@@ -252,7 +264,7 @@ bool DemoW2(std::string& report) {
     PRLIM.QUARTER = 1;
     PRLIM.INCLUDEOTHER = 1;
     PRLIM.LABELFORMAT = "DEMO1234";
-    PRLIM.Filename = "Payroll Office";
+    PRLIM.Filename = "Dana Park";  // the contact person
     PRLIM.FieldList = "payroll@example.com";
     if (limits.TryInsert() != Level::Benign) {
         report += "W-2s: the definition was not saved\n";

@@ -2,6 +2,7 @@
 #include "setup/DemoStateTaxes.h"
 #include "setup/tests/state_fixture.h"
 
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRLiab.h"
 #include "platform/data/records/PRWC.h"
 
@@ -51,6 +52,16 @@ TEST_F(StateDemoTest, AddsTheStateWithItsTableLocalityAndRatesThroughTheFormsOnc
     // the forms wrote what a user's work writes: the activity log names the state and its locality
     const auto log = log_actions();
     EXPECT_NE(std::find(log.begin(), log.end(), "Added State (OH) Ohio"), log.end());
+    // Florida as a Florida employer has it: no income tax, unemployment on the first 7,000.00,
+    // booked to an account of the chart
+    ASSERT_TRUE(load_state("FL"));
+    EXPECT_EQ(PRS.Tax, 0);
+    EXPECT_EQ(real_to_text(PRS.UnempEmployerRate), "2.7");
+    EXPECT_EQ(PRS.UnempWageLimit, Decimal::from_text("7000"));
+    EXPECT_EQ(PRS.UnempEmployerAcct.clip(), "2265");
+    GLM = GLMasterRecord{};
+    GLM.Account = "2265";
+    EXPECT_EQ(Access_GLMaster().TryFetch(GLM_KEYACCOUNT), data::Level::Benign);
     ASSERT_TRUE(DemoStateTaxes(report));
     EXPECT_EQ(items().size(), 4u);
     EXPECT_NE(report.find("Ohio is already set up"), std::string::npos);

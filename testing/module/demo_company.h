@@ -35,6 +35,8 @@ class DemoCompanyTest : public ::testing::Test {
         std::filesystem::create_directories(PDFPATH);
         USR = UserFileRecord{};
         USR.USERID = UserID.str();
+        USR.FirstName = "Dana";  // as the host's demo adds its user
+        USR.LastName = "Park";
         core::GrantEveryPayrollRight(USR);
         EXPECT_EQ(Access_UserFile().TryInsert(), data::Level::Benign);
     }

@@ -55,7 +55,9 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     const auto transactions_before = Access_PRTrans().Records();
     std::string report;
     ASSERT_TRUE(DemoTimesheets(report)) << report;
-    EXPECT_NE(report.find("10 timesheets, 79 lines, 602.00 regular and 11.00 overtime hours"), std::string::npos)
+    // The staff's ten timesheets and the Florida employee's fortnight: ten days of 8 hours.
+    EXPECT_NE(report.find("11 timesheets, 89 lines, 682.00 regular and 11.00 overtime hours"),
+              std::string::npos)
         << report;
     // The job's Saturday: Susan Kim 4 hours at 19.75 = 79.00 running the loader 3.5 hours at 65.00 =
     // 227.50, Jennifer Garcia 3 hours at 22.50 = 67.50.
@@ -75,7 +77,7 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
         if (PRTR.EmployeeID >= 201 && PRTR.EmployeeID <= 212) paid.insert(PRTR.EmployeeID);
     EXPECT_EQ(paid, (std::set<std::uint32_t>{201, 202, 203, 204, 205, 206, 207, 209, 210, 211}));
-    EXPECT_EQ(Access_PRTrans().Records(), transactions_before + 10);
+    EXPECT_EQ(Access_PRTrans().Records(), transactions_before + 11);  // and the Florida employee's
     // The union's wage table with overtime; the night shift's differential on both kinds of hours;
     // a salary of 68,000 over 26 periods spread over the fortnight's hours.
     // Job time on top of the grids: 30 x 19.75 + 79.00; 75 x 22.50 + 67.50.
@@ -91,16 +93,28 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     }
 
     // The one-time dues come off with the standard 25.00; the employer's 150.00 of health coverage
-    // is no wage for federal tax, Social Security or Medicare: 1730.00 - 49.15 - 107.26 - 25.09
-    // - 23.46 - 70.00 = 1455.04.
+    // is no wage for federal or Ohio tax, Social Security or Medicare. Ohio: (1730.00 x 26 - 650 -
+    // 26,050) x 2.75% / 26 = 19.33; 1730.00 - 49.15 - 107.26 - 25.09 - 19.33 - 70.00 = 1459.17.
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) {
         if (PRTR.EmployeeID != 206) continue;
-        EXPECT_EQ(PRTR.NetPay.value(), Decimal::from_text("1455.04"));
+        EXPECT_EQ(PRTR.State.value(), Decimal::from_text("19.33"));
+        EXPECT_EQ(PRTR.NetPay.value(), Decimal::from_text("1459.17"));
         PRTRD.TRANSID = PRTR.TransID;
         PRTRD.DEDNUMBER = 20;
         ASSERT_EQ(Access_PRTDed().TryFetch(PRTRD_KEYTRANSDED), data::Level::Benign);
         EXPECT_EQ(PRTRD.AMOUNT.value(), Decimal::from_text("70.00"));
     }
+    // The Florida employee's fortnight: 80 hours at 23.125; Florida withholds nothing and takes 2.7%
+    // unemployment of her first 7,000.00.
+    bool florida = false;
+    for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) {
+        if (PRTR.EmployeeID != 213) continue;
+        florida = true;
+        EXPECT_EQ(PRTR.GrossPay.value(), Decimal::from_text("1850.00"));
+        EXPECT_EQ(PRTR.State.value(), Decimal::from_text("0"));
+        EXPECT_EQ(PRTR.StateUnempAccr.value(), Decimal::from_text("49.95"));
+    }
+    EXPECT_TRUE(florida);
     // The commission paid by the other-pay line is settled and no longer marked.
     ARIC.CommissionID = 9001;
     ASSERT_EQ(Access_ARInvC().TryFetch(ARIC_KEYCOMMISSIONID), data::Level::Benign);

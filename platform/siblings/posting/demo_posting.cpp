@@ -48,11 +48,14 @@ struct DemoEmployee {
     const char* name;
     const char* marital;
     int pay_periods;
+    const char* street;  // where the year-end forms reach the employee
+    const char* city;
+    const char* zip;
 };
 constexpr DemoEmployee kEmployees[] = {
-    {101, "Carla Mendez", "Single", 26},
-    {102, "David Okafor", "Married", 26},
-    {103, "Erin Walsh", "Single", 26},
+    {101, "Carla Mendez", "Single", 26, "2210 Lorain Avenue", "Cleveland", "44113"},
+    {102, "David Okafor", "Married", 26, "5120 Pearl Road", "Parma", "44129"},
+    {103, "Erin Walsh", "Single", 26, "1875 West 25th Street", "Cleveland", "44113"},
 };
 
 bool add_accounts() {
@@ -137,7 +140,10 @@ bool add_employees() {
         PRE.PayPeriods = Decimal{d.pay_periods};
         PRE.W4FormYear = "2020";
         PRE.FICA = 1;
+        PRE.Address1 = d.street;
+        PRE.City = d.city;
         PRE.State = "OH";
+        PRE.Zip = d.zip;
         if (emp.TryInsert() != Level::Benign) return false;
         auto& es = Access_PREmpS();
         (void)es.PrimeRecord();

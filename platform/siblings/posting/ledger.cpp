@@ -139,7 +139,8 @@ bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal) {
         GLT.PRTransID = r.trans_id;
         GLT.JobID = r.job;
         GLT.CostCode = r.cost_code;
-        GLT.SourceKind = 0;
+        GLT.SourceKind = r.source_kind;
+        GLT.SourceInvoiceID = r.source_invoice;
         if (lines.Add() != Level::Benign) return false;
         balances[{r.account, r.period}] += r.amount;
     }

@@ -22,6 +22,8 @@ struct LedgerRow {
     std::string job, cost_code;
     Day date = 0;
     std::uint16_t period = 0;
+    std::uint8_t source_kind = 0;  // 1: a posted receivables invoice, whose id follows
+    std::uint32_t source_invoice = 0;
 };
 
 // Description of the ledger rows of the deposits of direct-deposit deductions (made with the payment).

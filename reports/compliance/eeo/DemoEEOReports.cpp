@@ -229,15 +229,20 @@ bool DemoEEOReports(std::string& report) {
             [&](WindowDriver& d) {
                 d.choose("?PRLIM:REPORTTYPE", u.type);
                 d.check("?PRLIM:SELECTEDDATES", true).type("?PRLIM:DATEFROM", from).type("?PRLIM:DATETO", to);
-                if (std::string_view(u.title) == "Demo EEO-1") d.check("?PRLIM:INCLUDEOTHER", true);
+                if (std::string_view(u.title) == "Demo EEO-1")
+                    d.check("?PRLIM:INCLUDEOTHER", true);
+                else  // the trades are the classes the workers' compensation step gave the crews
+                    d.choose("?PRLIM:REPORTBASEDON", "Workers Comp Codes");
             },
             pdf, pages);
         if (!failure.empty()) return stop(failure);
+        // A report that prints nothing is no report a clerk could file.
+        int printed = 0;
+        for (int p : pages) printed += p;
+        if (!file_exists(pdf) || printed == 0)
+            return stop("\"" + std::string(u.title) + "\" printed nothing");
         report +=
-            "EEO: \"" + std::string(u.title) + "\", " +
-            (file_exists(pdf) ? pages_text(pages) + ", written to " + pdf
-                              : std::string("nothing printed (the posted lines carry no trade codes)")) +
-            "\n";
+            "EEO: \"" + std::string(u.title) + "\", " + pages_text(pages) + ", written to " + pdf + "\n";
     }
     const std::string data_file =
         join_path(current_folder(), "File1" + std::to_string(year_of(today())) + "0000001.txt");

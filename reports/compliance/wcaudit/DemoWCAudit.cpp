@@ -10,6 +10,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
@@ -121,13 +122,16 @@ std::string post_week() {
         f.check("?PRB:REINSERT", false);
         f.press("?OK");
     });
-    s.next_window("SetPayPeriod", [](WindowDriver& f) {
+    // The session keeps the pay period of its last payroll: the week's is chosen on its first
+    // timesheet, and the rest take it.
+    s.on_window("SetPayPeriod", [](WindowDriver& f) {
         f.type("?PERIODENDDATE", kPeriodEnd);
         f.press("?OK");
     });
     for (std::uint32_t id : kStaff) {
         s.next_window("UpdatePRTimHd", [id](WindowDriver& t) {
             t.type("?ENTEREDEMPLOYEE", std::to_string(id));
+            if (id == kStaff[0]) t.press("?CHANGEPERIOD");
             t.choose("?SHEET1", "Weekly");
             t.press("?INSERTWEEKLY");
             t.press("?OK");
@@ -157,10 +161,16 @@ bool DemoWCAudit(std::string& report) {
             return failed(report, "the class codes of employee " + std::to_string(id) + ": " + p);
     report += "WC audit: employees 201 and 204 work under class 5403 and liability class 91340\n";
     if (const std::string p = post_week(); !p.empty()) return failed(report, "the week's posting: " + p);
-    int lines = 0;
+    int lines = 0, other_period = 0;
     for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;)
-        if (PRDET.WCID.clip() == kClass) ++lines;
+        if (PRDET.WCID.clip() == kClass) {
+            ++lines;
+            if (PRDET.PeriodEndDate != make_date(12, 12, 2026)) ++other_period;
+        }
     if (lines == 0) return failed(report, "the posted week carries no class code");
+    if (other_period != 0)
+        return failed(report, std::to_string(other_period) +
+                                  " lines of the week posted for another period than " + kPeriodEnd);
     report +=
         "WC audit: " + std::string(kBatch) + " posted, " + std::to_string(lines) + " lines of class 5403\n";
     const std::string folder = core::report_pdf_folder();

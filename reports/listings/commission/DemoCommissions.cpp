@@ -3,23 +3,30 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/CommissionMarks.h"
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/GLBal.h"
+#include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/JCMANAGER.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/sample_company.h"
 
 namespace qal::reports::listings::commission {
@@ -35,6 +42,10 @@ constexpr std::uint32_t kPaidInvoice = 9001;
 constexpr std::uint32_t kPendingInvoice = 9002, kPendingCommission = 9002;
 constexpr std::uint32_t kSettledInvoice = 9003, kSettledCommission = 9003;
 constexpr std::uint16_t kPendingBatch = 90;
+constexpr const char* kReceivable = "1200";
+constexpr const char* kRevenue = "4000";
+constexpr std::pair<const char*, const char*> kBillingAccounts[] = {{kReceivable, "Accounts Receivable"},
+                                                                    {kRevenue, "Contract Revenue"}};
 
 struct DemoJob {
     const char* id;
@@ -59,11 +70,20 @@ std::string run_demo_call(const char* procedure, ScriptedSession& s) {
     return s.problems().empty() ? std::string() : s.problems().front();
 }
 
+// The ledger's fiscal period holding the day; 0 when none does.
+std::uint16_t fiscal_period_of(Day day) {
+    auto& f = Access_GLFISCAL();
+    for (f.Set(GLF_KEYFISCALPERIODUP); f.Next() == Level::Benign;)
+        if (GLF.StartDate <= day && day <= GLF.EndDate) return GLF.FiscalPeriod;
+    return 0;
+}
+
 // What receivables and job cost hold in a working company: the jobs' contracts, their project
 // manager, two more invoices with their commission lines and the ledger's billings.
 bool write_neighbours(std::string& problem) {
-    data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_JCHeader(), &Access_JCMANAGER(),
-                                                      &Access_ARINV(), &Access_ARInvC(), &Access_GLTrans()});
+    data::UnitOfWork work(data::UnitOfWork::Quiet{},
+                          {&Access_JCHeader(), &Access_JCMANAGER(), &Access_ARINV(), &Access_ARInvC(),
+                           &Access_GLMaster(), &Access_GLTrans(), &Access_GLBal(), &Access_Systems()});
     if (!work) return problem = "no transaction for the jobs and invoices", false;
     const auto fail = [&](const std::string& what) {
         problem = what + ": " + data::error();
@@ -127,18 +147,34 @@ bool write_neighbours(std::string& problem) {
         if (work.Insert(Access_ARInvC()) != Level::Benign)
             return fail(std::string("commission of ") + i.number);
     }
+    // Each invoice as receivables posts it: one journal of the receivable, charged to the
+    // salesperson (whose profitability report counts it as billed), and the revenue.
+    for (const auto& [number, name] : kBillingAccounts) {
+        GLM = GLMasterRecord{};
+        GLM.Account = number;
+        if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign) continue;
+        GLM = GLMasterRecord{};
+        GLM.Account = number;
+        GLM.Description = name;
+        if (work.Insert(Access_GLMaster()) != Level::Benign) return fail(std::string("account ") + number);
+    }
+    const Day billed = make_date(12, 8, 2026);
     for (auto [invoice, amount] :
          {std::pair{kPaidInvoice, "15000.00"}, std::pair{kPendingInvoice, "9000.00"}}) {
-        Access_GLTrans().Clear();
-        if (Access_GLTrans().TryPrimeAutoInc() != Level::Benign) return fail("ledger billing");
-        GLT.EmployeeID = kSalesperson;
-        GLT.SourceKind = 1;
-        GLT.SourceInvoiceID = invoice;
-        GLT.Amount = Decimal::from_text(amount);
-        GLT.Date = make_date(12, 8, 2026);
-        GLT.Account = "4000";
-        GLT.Description = "Contract billing";
-        if (work.Insert(Access_GLTrans()) != Level::Benign) return fail("ledger billing");
+        std::vector<posting::LedgerRow> rows(2);
+        for (posting::LedgerRow& r : rows) {
+            r.description = "Contract billing";
+            r.date = billed;
+            r.period = fiscal_period_of(billed);
+            r.source_kind = 1;
+            r.source_invoice = invoice;
+        }
+        rows[0].account = kReceivable;
+        rows[0].amount = Decimal::from_text(amount);
+        rows[0].employee = kSalesperson;
+        rows[1].account = kRevenue;
+        rows[1].amount = -Decimal::from_text(amount);
+        if (!posting::write_journal(rows, posting::next_journal_number())) return fail("ledger billing");
     }
     if (work.Commit() != Level::Benign) return fail("the jobs and invoices");
     return true;

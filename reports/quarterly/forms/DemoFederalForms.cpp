@@ -1,11 +1,10 @@
 #include "reports/quarterly/forms/DemoFederalForms.h"
 
 #include <exception>
+#include <string_view>
 
 #include "core/ReportServer.h"
-#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
@@ -37,6 +36,67 @@ std::string amount(const Decimal& d) {
     return trim(format(Value(d), "@n-15.2"));
 }
 
+constexpr const char* kQuarterNames[] = {"Quarter 1 (January-March)", "Quarter 2 (April-June)",
+                                         "Quarter 3 (July-September)", "Quarter 4 (October-December)"};
+
+// A federal form of the quarter-end list: its definition's title and report type, the set-up
+// window the server opens for it, its PDF and the answer that prints when its totals differ.
+struct FederalRun {
+    const char* title;
+    const char* type;
+    const char* procedure;
+    const char* pdf;
+    const char* mismatch_answer;  // "" when the form must not differ
+};
+constexpr FederalRun kFederalRuns[] = {
+    {"Demo Form 941", "Federal Form 941", "Update941Limits", kDemo941Pdf, "Proceed"},
+    {"Demo Form 940", "Federal Form 940", "Update940Limits", kDemo940Pdf, ""},
+};
+
+// A quarter-end definition of the form added from the list through its form, then printed from
+// the list as a clerk does: the quarter-end server opens the form's set-up, which prints it.
+std::string add_and_print(const FederalRun& run, int quarter, int year, const std::string& pdf) {
+    ScriptedSession s;
+    std::string failure;
+    s.next_window("UpdateQuarterEndLimits", [&](WindowDriver& f) {
+        f.type("?PRLIM:REPORTTITLE", run.title);
+        f.choose("?PRLIM:STATEFEDERAL", run.type);
+        f.choose("?PRLIM:QUARTER", kQuarterNames[quarter - 1]);
+        f.type("?PRLIM:W2YEAR", std::to_string(year));
+        f.press("?OK");
+        if (f.is_open()) {
+            failure = std::string("the definition ") + run.title + " was refused";
+            f.press("?CANCEL");
+        }
+    });
+    s.next_window("BrowseQuarterEndLimits", [&](WindowDriver& b) {
+        b.press("?INSERT");
+        const int row = b.find_row("?BROWSE:1", 1, run.title);
+        if (row == 0) {
+            if (failure.empty()) failure = std::string("the definition ") + run.title + " was not added";
+        } else {
+            b.select_row("?BROWSE:1", row).press("?PRINT");
+        }
+        b.close();
+    });
+    s.next_window(run.procedure, [&](WindowDriver& d) {
+        if (std::string_view(run.procedure) == "Update941Limits") d.choose("?MODYEAR", std::to_string(year));
+        d.press("?PRINT");
+        d.press("?CLOSE");
+    });
+    s.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    s.on_file_dialog("PDF File Name and Location", pdf);
+    s.always_message("View PDF?", "No");
+    // The 941's fractions of cents go to line 7, as the form offers.
+    if (*run.mismatch_answer) s.always_message("Totals Do Not Match", std::string(run.mismatch_answer));
+    s.always_message("Remember to Verify", "OK");
+    const std::string problem = run_window("BrowseQuarterEndLimits", s);
+    if (!failure.empty()) return failure;
+    if (!problem.empty()) return problem;
+    for (const auto& e : s.unused_expectations()) return "not shown: " + e;
+    return {};
+}
+
 }  // namespace
 
 bool DemoFederalForms(std::string& report) {
@@ -53,50 +113,20 @@ bool DemoFederalForms(std::string& report) {
         return false;
     }
     const int year = year_of(last), quarter = (month_of(last) + 2) / 3;
-
-    // The quarter-end definition the print server would hand over.
-    auto& limits = Access_PRLimits();
-    if (limits.PrimeRecord() != data::Level::Benign) return false;
-    PRLIM.Report = "Quarter End";
-    PRLIM.ReportTitle = "Demo Form 941";
-    PRLIM.QUARTER = static_cast<std::uint8_t>(quarter);
-    PRLIM.W2YEAR = static_cast<std::uint16_t>(year);
-    if (limits.TryInsert() != data::Level::Benign) {
-        report += "Federal forms: the quarter-end definition was not saved\n";
-        return false;
-    }
     const std::uint8_t preview = GLO.PRINTPREVIEW;
     GLO.PRINTPREVIEW = 1;
-    struct Run {
-        const char* procedure;
-        const char* pdf;
-        const char* mismatch_answer;  // the button that prints when the totals differ
-    };
-    const Run runs[] = {{"Update941Limits", kDemo941Pdf, "Proceed"},
-                        {"Update940Limits", kDemo940Pdf, "&Yes"}};
-    for (const Run& run : runs) {
+    for (const FederalRun& run : kFederalRuns) {
         const std::string pdf = join_path(folder, run.pdf);
         (void)remove_file(pdf);
-        ScriptedSession s;
-        const bool form_941 = std::string(run.procedure) == "Update941Limits";
-        s.next_window(run.procedure, [&](WindowDriver& d) {
-            if (form_941) d.choose("?MODYEAR", std::to_string(year));
-            d.press("?PRINT");
-            d.press("?CLOSE");
-        });
-        s.on_preview("", report::PreviewAnswer{.make_pdf = true});
-        s.on_file_dialog("PDF File Name and Location", pdf);
-        s.always_message("View PDF?", "No");
-        s.always_message("Totals Do Not Match", std::string(run.mismatch_answer));
-        s.always_message("Remember to Verify", "OK");
-        s.always_message("No Federal Tax Figures", "OK");
-        const std::string problem = run_window(run.procedure, s);
+        const std::string problem = add_and_print(run, quarter, year, pdf);
         if (!problem.empty() || !file_exists(pdf)) {
             GLO.PRINTPREVIEW = preview;
-            report += "Federal forms: stopped: " + (problem.empty() ? "no PDF at " + pdf : problem) + "\n";
+            report += "Federal forms: " + std::string(run.title) +
+                      " stopped: " + (problem.empty() ? "no PDF at " + pdf : problem) + "\n";
             return false;
         }
-        report += std::string("Federal forms: ") + run.pdf + " written to " + pdf + "\n";
+        report += std::string("Federal forms: \"") + run.title + "\" printed from the quarter-end list to " +
+                  pdf + "\n";
     }
     GLO.PRINTPREVIEW = preview;
     const FederalForms& g = Forms();

@@ -1,7 +1,7 @@
 #pragma once
-// The demo company's federal forms once its payroll is paid: a quarter-end definition of the
-// quarter of its last paycheck, the Form 941 set-up opened on it and printed to a PDF, then the
-// Form 940 set-up of the year printed to a PDF, both through their windows.
+// The demo company's federal forms once its payroll is paid: quarter-end definitions of the Form
+// 941 of the quarter of its last paycheck and of the year's Form 940, added from the quarter-end
+// list and printed from it, each to a PDF through the set-up window the quarter-end server opens.
 #include <string>
 
 namespace qal::forms {

@@ -1,6 +1,6 @@
-// The demo's state wage file step on a company the earlier demo steps set up and paid: Florida
-// set up, an employee hired there with the quarter's figures, and the Florida file written from
-// the quarter-end definition's Export, read back at the agency's positions.
+// The demo's state wage file step on a company the earlier demo steps set up and paid, the Florida
+// employee with them: the Florida file written from the quarter-end definition's Export, read
+// back at the agency's positions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,14 +51,13 @@ TEST_F(DemoStateWageFileTest, WritesTheFloridaEmployeesQuarterAndRunsAgainOnTheS
         const std::string rs = record(2), rt = record(3);
         EXPECT_EQ(at(rs, 10, 9), "900000213");
         EXPECT_EQ(at(rs, 197, 6), "122026");
-        EXPECT_EQ(at(rs, 203, 11), "00000925000");  // the quarter's gross
-        EXPECT_EQ(at(rs, 214, 11), "00000700000");  // Florida's taxable first 7,000.00
-        EXPECT_EQ(at(rt, 10, 15), "000000000925000");
-        EXPECT_EQ(at(rt, 481, 11), "00000018900");  // 2.7% of the taxable wages
-        // A second run finds the state and the employee and writes the file again.
-        if (run == 1) {
-            EXPECT_EQ(report.find("hired"), std::string::npos) << report;
-        }
+        // her paycheck of the payroll: 80 hours at 23.125, all under Florida's first 7,000.00
+        EXPECT_EQ(at(rs, 203, 11), "00000185000");  // the quarter's gross
+        EXPECT_EQ(at(rs, 214, 11), "00000185000");  // taxable
+        EXPECT_EQ(at(rt, 10, 15), "000000000185000");
+        EXPECT_EQ(at(rt, 481, 11), "00000004995");  // 2.7% of the taxable wages
+        // The employer record gives the company's address.
+        EXPECT_NE(record(1).find("1200 SUPERIOR AVENUE  CLEVELAND"), std::string::npos) << record(1);
     }
 }
 

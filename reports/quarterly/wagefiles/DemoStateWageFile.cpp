@@ -6,18 +6,18 @@
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
-#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
-#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
-#include "platform/data/records/Systems.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "reports/quarterly/DemoStateQuarterEnd.h"
 
 namespace qal::reports {
 
@@ -34,9 +34,6 @@ constexpr std::uint32_t kEmployee = 213;
 constexpr const char* kTitle = "Demo Florida Wage File";
 constexpr const char* kAccount = "7654321";
 constexpr const char* kPhone = "(216) 555-0100";
-// A quarter's pay of 9,250.00, of which the first 7,000.00 are Florida's taxable wages.
-constexpr const char* kGross = "9250";
-constexpr const char* kTaxable = "7000";
 
 bool failed(std::string& report, const std::string& what) {
     report += "State wage file: " + what + "\n";
@@ -71,92 +68,18 @@ bool on_file_employee() {
     return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign;
 }
 
-// Florida taxes no income: its unemployment rate and wage base are all the form needs.
-std::string add_florida() {
-    ScriptedSession s;
-    s.next_window("UpdatePRState", [](WindowDriver& w) {
-        w.choose("?PRS:STATEID", "FL").type("?PRS:TAXID", "76-54321-0");
-        w.choose("?CURRENTTAB", "?TAB2")
-            .type("?PRS:UNEMPEMPLOYERRATE", "2.7")
-            .type("?PRS:UNEMPWAGELIMIT", "7000");
-        w.press("?OK");
-        if (w.is_open()) w.press("?CANCEL");
-    });
-    return call_under(s, "UpdatePRState", framework::InsertRecord);
-}
-
-std::string hire_employee() {
-    ScriptedSession s;
-    s.next_window("UpdatePREmp", [](WindowDriver& w) {
-        w.type("?PRE:EMPLOYEEID", std::to_string(kEmployee))
-            .type("?PRE:FIRSTNAME", "Carmen")
-            .type("?PRE:LASTNAME", "Ruiz")
-            .type("?PRE:ADDRESS1", "410 Bayshore Boulevard")
-            .type("?PRE:CITY", "Tampa")
-            .type("?PRE:STATE", "FL")
-            .type("?PRE:ZIP", "33606");
-        w.choose("?CURRENTTAB", "?TAB:2").choose("?MARITALSTATUS", "Single");
-        w.type("?PRE:SSN", "900000213");  // the 900 area is never issued: the demo's own
-        w.press("?INSERTPREMPTRM");
-        w.choose("?CURRENTTAB", "?TAB:3")
-            .type("?PRE:TAXSTATE", "FL")
-            .type("?PRE:WCOMPSTATE", "FL")
-            .type("?PRE:UNEMPSTATE", "FL")
-            .type("?PRE:LBSTATE", "FL")
-            .type("?PRE:PAYPERIODS", "26");
-        w.choose("?PRE:PAYTYPE", "Hourly")
-            .type("?PRE:REGULARRATE", "23.125")
-            .type("?PRE:OVERTIMERATE", "34.6875");
-        PRE.FedMaritalStatus = "Single";
-        PRE.W4FormYear = "2020";
-        w.press("?OK");
-        if (w.is_open()) w.press("?CANCEL");
-    });
-    s.on_window("UpdatePREmpTrm", [](WindowDriver& w) {
-        w.type("?PRET:HIREDATE", "3/2/2026").press("?OK");
-        if (w.is_open()) w.press("?CANCEL");
-    });
-    s.always_message("Change Tax State?", 1u);
-    return call_under(s, "UpdatePREmp", framework::InsertRecord);
-}
-
-// The quarter's Florida figures on the employee's state row, typed into the prior figures form.
-std::string type_figures() {
-    auto& rows = Access_PREmpS();
-    rows.Clear();
-    PRES.EmployeeID = kEmployee;
-    rows.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
-    bool found = false;
-    while (!found && rows.Next() == Level::Benign && PRES.EmployeeID == kEmployee)
-        found = PRES.StateID.clip() == "FL";
-    if (!found) return "the employee has no Florida state row";
-    ScriptedSession s;
-    s.next_window("UpdatePRPriorS", [](WindowDriver& w) {
-        const std::string q = std::string("?PRPS:") + kQuarter;
-        w.type("?PRPS:EARNINGSYEAR:2", kYear)
-            .type(q + "STATEGROSSUSER", kGross)
-            .type(q + "UNEMPLOYMENTWAGESUSER", kTaxable);
-        w.press("?OK");
-        if (w.is_open()) w.press("?CANCEL");
-    });
-    return call_under(s, "UpdatePRPriorS", framework::InsertRecord);
-}
-
-// The suite keeps the company's name and address, which the file's employer record names; the demo
-// plays the suite, as it does for its user.
-std::string give_company_address() {
-    auto& sys = Access_Systems();
-    sys.Clear();
-    sys.Set();
-    if (sys.Next() != Level::Benign) return "the company has no record";
-    if (!SYS.CITY.clip().empty()) return {};
-    if (SYS.COMPANYNAME.clip().empty()) SYS.COMPANYNAME = COMPANYNAME;
-    SYS.ADDRESS1 = "1200 Superior Avenue";
-    SYS.CITY = "Cleveland";
-    SYS.STATE = "OH";
-    SYS.ZIP = "44114";
-    SYS.PHONE = kPhone;
-    return sys.Update() == Level::Benign ? std::string() : data::error();
+// The Florida employee's paychecks of the quarter that were paid.
+int paid_paychecks(int year, int quarter) {
+    int paid = 0;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = kEmployee;
+    for (tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+         tr.Next() == Level::Benign && PRTR.EmployeeID == kEmployee;)
+        if (PRTR.Paid != 0 && PRTR.Voided == 0 && year_of(PRTR.CheckDate) == year &&
+            (month_of(PRTR.CheckDate) + 2) / 3 == quarter)
+            ++paid;
+    return paid;
 }
 
 // A state definition of the quarter, added from the list; its Export writes the file.
@@ -195,22 +118,17 @@ std::string export_file(const std::string& file) {
 
 bool DemoStateWageFile(std::string& report) {
     const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
-    if (!on_file_state("FL")) {
-        if (const std::string why = add_florida(); !why.empty())
-            return failed(report, "Florida not set up: " + why);
-        report += "State wage file: added state FL Florida, unemployment 2.7% of the first 7,000.00\n";
-    }
-    if (!on_file_employee()) {
-        if (const std::string why = hire_employee(); !why.empty())
-            return failed(report, "the Florida employee not hired: " + why);
-        if (!on_file_employee()) return failed(report, "the Florida employee is not on file after the form");
-        if (const std::string why = type_figures(); !why.empty())
-            return failed(report, "the Florida figures not typed: " + why);
-        report += "State wage file: hired " + PRE.FullName.clip() + " (" + std::to_string(kEmployee) +
-                  ") in Florida, with " + kQuarter + " " + kYear + " wages of 9,250.00 (7,000.00 taxable)\n";
-    }
-    if (const std::string why = give_company_address(); !why.empty())
-        return failed(report, "the company's address not kept: " + why);
+    if (!on_file_state("FL")) return failed(report, "Florida is not set up");
+    if (const std::string missing = MissingEmployerAddress(); !missing.empty())
+        return failed(report, "the file would lack " + missing);
+    if (!on_file_employee())
+        return failed(report, "no employee " + std::to_string(kEmployee) + " in Florida");
+    const int paid = paid_paychecks(std::stoi(kYear), 4);
+    if (paid == 0)
+        return failed(report, PRE.FullName.clip() + " has no paycheck paid in " + kQuarter + " " + kYear);
+    report += "State wage file: " + PRE.FullName.clip() + " (" + std::to_string(kEmployee) + "), " +
+              std::to_string(paid) + (paid == 1 ? " paycheck" : " paychecks") + " paid in Florida in " +
+              kQuarter + " " + kYear + "\n";
     const std::string folder = join_path(DATAPATH, kDemoWageFileFolder);
     if (!make_folder(folder).ok()) return failed(report, "the folder " + folder + " cannot be made");
     const std::string file = join_path(folder, kDemoFloridaWageFile);

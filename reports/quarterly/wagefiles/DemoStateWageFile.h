@@ -1,8 +1,7 @@
 #pragma once
-// The demo's staff pay in Ohio, whose wages go in the state report's CSV. The states with a wage
-// file of their own need someone who earned there: Florida is set up, an employee is hired there
-// with the quarter's wages typed as a payroll office keeps figures from before the system, and
-// the wage file is written from a state quarter-end definition's Export, into a scratch folder.
+// The demo's staff pay in Ohio, whose wages go in the state report's CSV, and one employee in
+// Florida, a state with a wage file of its own: her paid quarter goes in the Florida file,
+// written from a state quarter-end definition's Export.
 #include <string>
 
 namespace qal::reports {

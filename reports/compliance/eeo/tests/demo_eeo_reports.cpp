@@ -1,6 +1,7 @@
-// The demo's EEO and OSHA step on the company the earlier steps set up and paid: the staff are
-// classified through the employee form, the EEO-1 counts what they posted, and the OSHA forms
-// print the two cases the history form recorded.
+// The demo's EEO and OSHA step on the company the earlier steps set up and paid, with the week of
+// class-coded time the workers' compensation step posts: the staff are classified through the
+// employee form, the utilization reports print that week by trade, the EEO-1 counts what they
+// posted, and the OSHA forms print the two cases the history form recorded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +12,10 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "reports/compliance/eeo/DemoEEOReports.h"
+#include "reports/compliance/wcaudit/DemoWCAudit.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
 #include "setup/DemoPayrollOptions.h"
@@ -33,7 +36,17 @@ TEST_F(DemoEEOReportsTest, ClassifiesTheStaffAndPrintsTheEEO1AndTheOSHAForms) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
+    // The week with class codes the demo posts before this step: the utilization reports' trades.
+    ASSERT_TRUE(wcaudit::DemoWCAudit(report)) << report;
     ASSERT_TRUE(DemoEEOReports(report)) << report;
+    // Each utilization report prints the class-coded week of the staff who worked it.
+    for (const char* pdf : {"Demo Utilization.pdf", "Demo CC-257.pdf"}) {
+        const std::string file = join_path(PDFPATH, pdf);
+        ASSERT_TRUE(file_exists(file)) << pdf << "\n" << report;
+        std::string text;
+        if (run_and_capture({"pdftotext", "-layout", file, "-"}, text) != 0) continue;  // no poppler here
+        EXPECT_NE(text.find("5403"), std::string::npos) << pdf << "\n" << text;
+    }
     int classified = 0;
     for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;)
         if (!PRE.Sex.clip().empty() && !PRE.EEOCategory.value().is_zero()) ++classified;

@@ -8,8 +8,12 @@
 #include "core/ReportServer.h"
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
+#include "platform/runtime/picture.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "reports/compliance/wcaudit/DemoWCAudit.h"
 #include "setup/DemoCodeDictionaries.h"
@@ -19,6 +23,7 @@
 #include "setup/DemoUnionsAndPackages.h"
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
+#include "timesheets/TimesheetGlobals.h"
 
 namespace qal::reports::wcaudit::testing {
 namespace {
@@ -31,8 +36,17 @@ TEST_F(DemoWCAuditTest, PostsAWeekWithClassCodesAndPrintsTheQuartersAudits) {
         start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    // The session's pay period as the demo's payroll left it, a week after the one posted here.
+    timesheets::PayPeriodEndDate = make_date(12, 19, 2026);
     std::string report;
     ASSERT_TRUE(DemoWCAudit(report)) << report;
+    int lines = 0;
+    for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;) {
+        if (PRDET.WCID.clip() != "5403") continue;
+        ++lines;
+        EXPECT_EQ(PRDET.PeriodEndDate, make_date(12, 12, 2026)) << format_date(PRDET.PeriodEndDate, "@d2");
+    }
+    EXPECT_EQ(lines, 2 * 5);  // two employees, five days
     const std::string pdf = join_path(core::report_pdf_folder(), kDemoWCStatePdf);
     std::string text;
     ASSERT_EQ(run_and_capture({"pdftotext", "-layout", pdf, "-"}, text, true), 0) << text;

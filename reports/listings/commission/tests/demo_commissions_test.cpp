@@ -3,6 +3,8 @@
 // commission marked paid.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/ReportServer.h"
@@ -11,6 +13,7 @@
 #include "paychecks/DemoPaychecks.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/GLTrans.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/runtime/files.h"
 #include "platform/siblings/posting/demo_posting.h"
@@ -53,7 +56,22 @@ TEST_F(DemoCommissionsTest, APendingCommissionBothReportsToPdfAndALineMarkedPaid
         const std::string text = core::test::pdf_text(commission_pdf);
         for (const char* s : {"INV-9001", "INV-9002", "Unposted Timesheet, Pay Period Ending:"})
             EXPECT_NE(text.find(s), std::string::npos) << s;
+        // The salesperson is billed the two invoices: 15,000.00 and 9,000.00.
+        const std::string profit = core::test::pdf_text(
+            join_path(core::report_pdf_folder(), "Demo Employee Profitability Report.pdf"));
+        EXPECT_NE(profit.find("24,000.00"), std::string::npos) << profit;
     }
+    // The billings balance in journals of their own, receivable against revenue.
+    std::map<std::int64_t, Decimal> journals;
+    int billings = 0;
+    for (Access_GLTrans().Set(); Access_GLTrans().Next() == data::Level::Benign;) {
+        journals[GLT.JournalNo.value().to_int64()] += GLT.Amount.value();
+        if (GLT.SourceKind == 1) ++billings;
+    }
+    EXPECT_EQ(billings, 4);
+    EXPECT_EQ(journals.count(0), 0u);
+    for (const auto& [journal, sum] : journals)
+        EXPECT_TRUE(sum.is_zero()) << journal << ": " << sum.to_string(2);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The demo's federal forms step on a company the earlier demo steps set up and paid: the quarter's
-// Form 941 and the year's Form 940 printed to their PDFs through their set-up windows, with the
-// 941's wages those of the prior figures.
+// Form 941 and the year's Form 940, each a quarter-end definition printed from the list to its PDF.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
@@ -36,6 +37,20 @@ TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForm940) {
     std::string report;
     ASSERT_TRUE(DemoFederalForms(report)) << report;
     EXPECT_FALSE(Forms().f941.L2.is_zero()) << report;
+    // Each form printed from a quarter-end definition of its own report type, as the list's Print
+    // hands it to the quarter-end server.
+    for (const auto& [title, type] : {std::pair{"Demo Form 941", "1"}, std::pair{"Demo Form 940", "0"}}) {
+        bool found = false;
+        for (Access_PRLimits().Set(); Access_PRLimits().Next() == data::Level::Benign;)
+            if (PRLIM.Report.clip() == "Quarter End" && PRLIM.ReportTitle.clip() == title) {
+                found = true;
+                EXPECT_EQ(PRLIM.STATEFEDERAL.clip(), type) << title;
+                EXPECT_EQ(PRLIM.QUARTER, 4) << title;
+                EXPECT_EQ(PRLIM.W2YEAR, 2026) << title;
+            }
+        EXPECT_TRUE(found) << title << "\n" << report;
+    }
+    EXPECT_NE(report.find("printed from the quarter-end list"), std::string::npos) << report;
     for (const char* pdf : {kDemo941Pdf, kDemo940Pdf}) {
         const std::string file = join_path(clip(PDFPATH), pdf);
         ASSERT_TRUE(file_exists(file)) << file;
