@@ -231,9 +231,6 @@ class StateWageFileStepTest : public StateQuarterTest {
         SYS.PHONE = "512-555-0100";
         SYS.FedTaxID = "74-1234567";
         SYS.ZIP = "78701";
-        SYS.COMPANYNAME = "Dornvale Builders";
-        SYS.ADDRESS1 = "100 Congress Avenue";
-        SYS.CITY = "Austin";
         ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
         PRS = PRStateRecord{};
         PRS.StateID = "CA";
