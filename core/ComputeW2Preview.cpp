@@ -11,7 +11,9 @@
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
@@ -47,14 +49,14 @@ struct Deduction {
     Decimal year, match;
 };
 
+// The year's deduction rows: a deduction taken out of the employee's list after it was withheld
+// still belongs on the W-2.
 std::vector<Deduction> deductions_of_year(W2YearRows& year_rows, const W2EmployeeRows& rows) {
     std::vector<Deduction> out;
-    for (const auto number : rows.standard_deductions) {
-        const PRDedRecord* ded = year_rows.deduction(number);
+    for (const W2DeductionFigures& figures : rows.deduction_figures) {
+        const PRDedRecord* ded = year_rows.deduction(figures.number);
         if (!ded) continue;
-        const W2DeductionFigures* figures = rows.deduction_figures_of(number);
-        if (!figures) continue;
-        out.push_back({*ded, figures->year, figures->match});
+        out.push_back({*ded, figures.year, figures.match});
     }
     return out;
 }
@@ -73,6 +75,16 @@ std::string box12_code(const std::string& code) {
 }
 
 }  // namespace
+
+Decimal SocialSecurityWageBase(std::uint16_t year) {
+    const Value y(static_cast<long long>(year));
+    const auto answer = ProcedureTable::instance().call("GETSSLIMIT", std::span<const Value>(&y, 1));
+    if (const Value* v = std::get_if<Value>(&answer); v && !v->as_decimal().is_zero()) return v->as_decimal();
+    PRTY = PRTAXYRRecord{};
+    PRTY.YEAR = year;
+    if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == Level::Benign) return PRTY.SSLIMIT;
+    return Decimal{};
+}
 
 std::vector<Box14Slot> Box14Slots() {
     std::vector<Box14Slot> out;
@@ -167,6 +179,11 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
     std::stable_sort(kept.begin(), kept.end(), by_code);
     b.box12 = std::move(computed);
     b.box12.insert(b.box12.end(), kept.begin(), kept.end());
+    static constexpr std::string_view kDeferrals[] = {"D", "E", "F", "H", "S", "AA", "BB"};
+    b.retirement_plan = std::any_of(b.box12.begin(), b.box12.end(), [](const W2Box12& e) {
+        return !e.amount.is_zero() &&
+               std::find(std::begin(kDeferrals), std::end(kDeferrals), e.code) != std::end(kDeferrals);
+    });
 
     const Decimal no_limit = Decimal::from_text("999999.99");
     if (!ss_wage_base.is_zero() && ss_wage_base != no_limit && b.ss_wages > ss_wage_base)
@@ -188,7 +205,7 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
         if (!own) continue;
         const PRStateRecord* state = year_rows->state(s.state);
         const std::string id = state ? clip(state->TaxID.str()) : std::string();
-        b.states.push_back({s.state, id, s.gross - s.nontaxable_ded, s.tax, own->record, own->sort});
+        b.states.push_back({s.state, id, s.box16_wages(), s.tax, own->record, own->sort});
     }
     std::stable_sort(b.states.begin(), b.states.end(),
                      [](const W2State& a, const W2State& c) { return a.pres_sort < c.pres_sort; });

@@ -52,7 +52,14 @@ struct W2Boxes {
     std::vector<W2Box14> box14;
     std::vector<W2State> states;  // in the employee's state order
     std::vector<W2Local> locals;  // only when the local tax information is printed
+    // Box 13 "Retirement plan": elective deferrals in box 12 make the employee an active
+    // participant (D, E, F, H, S, AA or BB).
+    bool retirement_plan = false;
 };
+
+// The year's Social Security wage base: the built-in table (GETSSLIMIT), else the company's
+// federal figures of the year (PRTAXYR); 0 when neither knows the year.
+Decimal SocialSecurityWageBase(std::uint16_t year);
 
 // The boxes. Kept box 12 entries are taken out of the slots of the PRPrior buffer into the list
 // (the slots are left empty); ss_wage_base 0 leaves box 3 uncapped. A run over many employees

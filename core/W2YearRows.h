@@ -32,6 +32,9 @@ struct W2StateFigures {  // a row of PRPriorS of the year
     std::string state;
     Decimal gross, nontaxable_ded, taxable_accrual, tax, disability;
     Decimal quarter_gross[4], quarter_unemployment[4];
+    // Box 16: the wages the state taxed. A taxable accrual is posted into the state's gross
+    // already, so it is not added again.
+    Decimal box16_wages() const { return gross - nontaxable_ded; }
 };
 
 struct W2DeductionFigures {  // a row of PRPriorD of the year

@@ -126,9 +126,7 @@ QueueRow row_of(std::vector<Value> values) {
 }
 
 Decimal ss_wage_base(std::uint16_t year) {
-    const Value args[] = {Value(static_cast<long long>(year))};
-    const auto r = ProcedureTable::instance().call("GETSSLIMIT", args);
-    return std::holds_alternative<Value>(r) ? std::get<Value>(r).as_decimal() : Decimal{};
+    return core::SocialSecurityWageBase(year);
 }
 
 }  // namespace

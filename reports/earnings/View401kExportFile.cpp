@@ -417,7 +417,10 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
         if (PRE.Executive == 1 && def.OTHERINCOME != 1) continue;
         add_employee(def, lookups, show_ssn, company_phone, rows);
     }
-    std::erase_if(rows.style1, [](const Style1Row& r) { return r.ytd_hours == Decimal(0); });
+    // Withheld deferrals must reach the plan: a salaried deferrer without hours stays in.
+    std::erase_if(rows.style1, [](const Style1Row& r) {
+        return r.ytd_hours.is_zero() && r.pretax.is_zero() && r.roth.is_zero() && r.match.is_zero();
+    });
     const bool by_id = s.by_id;
     sort_rows_401k(rows.style1, [by_id](const Style1Row& x, const Style1Row& y) {
         if (const int c = x.last.compare(y.last)) return c < 0;

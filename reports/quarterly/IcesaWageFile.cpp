@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/AccessRights.h"
+#include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -14,7 +15,9 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/WageFileOutput.h"
 
 namespace qal::reports {
@@ -36,6 +39,9 @@ constexpr FipsPair kFipsCodes[] = {
     {"TX", "48"}, {"UT", "49"}, {"VT", "50"}, {"VA", "51"}, {"WA", "53"}, {"WV", "54"}, {"WI", "55"},
     {"WY", "56"}, {"AS", "60"}, {"GU", "66"}, {"MP", "69"}, {"PR", "72"}, {"VI", "78"},
 };
+
+constexpr const char* kIcesaMandatory =
+    "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 
 std::string icesa_digits(std::string_view s) {
     std::string d;
@@ -175,7 +181,7 @@ class IcesaLayout {
         r.upper_text(24, 40, in_.employer.name);
         r.upper_text(74, 40, in_.employer.address);
         r.upper_text(114, 20, in_.employer.city);
-        r.text(139, 2, fips_);
+        r.upper_text(139, 2, in_.state);
         r.text(154, 5, zip_.substr(0, std::min<std::size_t>(5, zip_.size())));
         r.text(159, 5, zip_part(in_.employer.zip, 6, 10));
         r.text(164, 30, "HUMAN RESOURCES MGR");
@@ -195,7 +201,7 @@ class IcesaLayout {
         r.upper_text(147, 40, in_.employer.name);
         r.upper_text(191, 35, icesa_left_justified(in_.employer.address));
         r.upper_text(226, 20, in_.employer.city);
-        r.text(246, 2, fips_);
+        r.upper_text(246, 2, in_.state);
         r.text(253, 5, zip_.substr(0, std::min<std::size_t>(5, zip_.size())));
         r.text(258, 5, zip_part(in_.employer.zip, 7, 10));
         return r.str();
@@ -208,7 +214,7 @@ class IcesaLayout {
         r.upper_text(24, 40, in_.employer.name);
         r.upper_text(74, 40, in_.employer.address);
         r.upper_text(114, 20, in_.employer.city);
-        r.text(139, 2, md_ ? std::string_view("MD") : fips_);
+        r.upper_text(139, 2, in_.state);
         r.text(149, 5, zip_.substr(0, std::min<std::size_t>(5, zip_.size())));
         r.text(154, 5, zip_part(in_.employer.zip, 6, 10));
         r.text(167, 4, "UTAX");
@@ -312,12 +318,26 @@ Decimal quarter_gross_of(const PRPriorSRecord& p, int q) {
     }
 }
 
-// Employees with a distribution line of the 12th to the 18th of each month of the quarter, read
-// once through the period-end key over the quarter's window.
+// Employees with a distribution line whose pay period includes the 12th of each month of the
+// quarter, read once through the period-end key over the quarter's window.
 std::map<std::uint32_t, std::array<bool, 3>> icesa_month_flags(int year, int quarter) {
     std::map<std::uint32_t, std::array<bool, 3>> flags;
+    std::map<std::uint32_t, int> frequency;
+    int longest = quarterly::PayPeriodDays(0);
+    {
+        auto& employees = Access_PREmp();
+        employees.UseFile();
+        employees.Clear();
+        employees.Set(PRE_KEYEMPLOYEEID);
+        const data::FieldsRead employee_fields(employees, {"EmployeeID", "PayPeriods"});
+        while (employees.Next() == Level::Benign) {
+            const int periods = static_cast<int>(PRE.PayPeriods.to_int64());
+            frequency[PRE.EmployeeID] = periods;
+            longest = std::max(longest, quarterly::PayPeriodDays(periods));
+        }
+    }
     const int first_month = quarter * 3 - 2;
-    const Day last = make_date(first_month + 2, 18, year);
+    const Day last = make_date(first_month + 2, 12, year) + longest - 1;
     auto& lines = Access_PRDetail();
     lines.UseFile();
     lines.Clear();
@@ -325,10 +345,11 @@ std::map<std::uint32_t, std::array<bool, 3>> icesa_month_flags(int year, int qua
     lines.Set(PRDET_KEYPERIODENDDATEJOB, PRDET_KEYPERIODENDDATEJOB);
     const data::FieldsRead line_fields(lines, {"PeriodEndDate", "EmployeeID"});
     while (lines.Next() == Level::Benign && PRDET.PeriodEndDate <= last) {
-        const Day d = PRDET.PeriodEndDate;
-        const int m = month_of(d) - first_month;
-        if (m < 0 || m > 2 || day_of(d) < 12 || day_of(d) > 18) continue;
-        flags[PRDET.EmployeeID][static_cast<std::size_t>(m)] = true;
+        const auto f = frequency.find(PRDET.EmployeeID);
+        const int periods = f == frequency.end() ? 0 : f->second;
+        for (int m = 0; m < 3; ++m)
+            if (quarterly::PeriodIncludesTwelfth(PRDET.PeriodEndDate, periods, first_month + m, year))
+                flags[PRDET.EmployeeID][static_cast<std::size_t>(m)] = true;
     }
     return flags;
 }
@@ -437,6 +458,48 @@ IcesaInput gather_icesa_input(std::string_view state, int year, int quarter, std
     return in;
 }
 
+bool icesa_employer_complete(const IcesaInput& in) {
+    core::W2ErrorQ::Free();
+    const std::string fein = icesa_digits(in.employer.fein).substr(0, 9);
+    struct Field {
+        char record;
+        int from, width;
+        const char* name;
+        const std::string* value;
+    };
+    const std::string zip5 = icesa_left_justified(in.employer.zip).substr(0, 5);
+    const Field fields[] = {
+        {'A', 24, 40, "Employer Name", &in.employer.name},  {'A', 74, 40, "Employer Address", &in.employer.address},
+        {'A', 114, 20, "City", &in.employer.city},          {'A', 154, 5, "Zip Code", &zip5},
+        {'B', 147, 40, "Employer Name", &in.employer.name}, {'B', 191, 35, "Employer Address", &in.employer.address},
+        {'B', 226, 20, "City", &in.employer.city},          {'B', 253, 5, "Zip Code", &zip5},
+        {'E', 24, 40, "Employer Name", &in.employer.name},  {'E', 74, 40, "Employer Address", &in.employer.address},
+        {'E', 114, 20, "City", &in.employer.city},          {'E', 149, 5, "Zip Code", &zip5},
+    };
+    std::uint32_t number = 0;
+    char last = 0;
+    const bool maryland = in.state == "MD";
+    for (const Field& f : fields) {
+        if (f.record == 'B' && maryland) continue;
+        if (f.record != last) {
+            ++number;
+            last = f.record;
+        }
+        if (!clip(*f.value).empty()) continue;
+        core::W2ErrorQRow r;
+        r.ERRORSSN = fein;
+        r.REFERENCE = std::string(f.name) + " [Position " + std::to_string(f.from) + " through " +
+                      std::to_string(f.from + f.width - 1) + "]";
+        r.USERENTRY = "[" + std::string(static_cast<std::size_t>(f.width), ' ') + "]";
+        r.ERRORDESCRIPTION = kIcesaMandatory;
+        r.ERRRECORDNUMBER = number;
+        r.RECORDINDICATORCODE = std::string(1, f.record);
+        core::W2ErrorQ::Add(r);
+    }
+    core::W2ErrorQ::SetRecordsTested(number);
+    return core::W2ErrorQ::Records() == 0;
+}
+
 bool write_icesa_file(std::string_view state, int year, int quarter, std::string_view account,
                       const std::vector<IcesaEntry>& entries) {
     constexpr const char* kCaption = "ICESA File Not Created";
@@ -447,7 +510,18 @@ bool write_icesa_file(std::string_view state, int year, int quarter, std::string
             kCaption, Icon::Exclamation);
         return false;
     }
-    const IcesaText text = icesa_file_text(gather_icesa_input(state, year, quarter, account, entries));
+    const IcesaInput input = gather_icesa_input(state, year, quarter, account, entries);
+    if (!icesa_employer_complete(input)) {
+        message("File Export found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).", "NOTE...",
+                Icon::Exclamation);
+        (void)ProcedureTable::instance().call("BrowseW2Errors");
+        message(
+            "Export Process was halted due to errors.  Please make the necessary corrections before "
+            "reporting again.",
+            "NOTE...", Icon::Exclamation);
+        return false;
+    }
+    const IcesaText text = icesa_file_text(input);
     if (!text.ok()) {
         message("The ICESA wage file was not created.||" + text.refused, kCaption, Icon::Exclamation);
         return false;

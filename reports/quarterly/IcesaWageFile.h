@@ -28,7 +28,7 @@ struct IcesaWorker {
     std::int32_t ssn = 0;
     std::string last, first, middle;
     Decimal quarter_gross, excess, taxable;
-    std::array<bool, 3> worked{};  // a line of the 12th to the 18th of each month of the quarter
+    std::array<bool, 3> worked{};  // paid for a pay period including the 12th of each month
 };
 
 struct IcesaInput {
@@ -69,8 +69,13 @@ struct IcesaEntry {
 IcesaInput gather_icesa_input(std::string_view state, int year, int quarter, std::string_view account,
                               const std::vector<IcesaEntry>& entries);
 
+// Whether the employer's name, address, city and ZIP code the A, B and E records need are all
+// there; else the error list holds a "Must NOT be blank." row for each missing field.
+bool icesa_employer_complete(const IcesaInput& in);
+
 // The report's file step: "Wages_Q" + quarter + ".txt" in the company data folder, written whole
-// (owner only) and shown; a user without the Social Security right gets a message and no file.
+// (owner only) and shown; a user without the Social Security right gets a message and no file,
+// an employer without name or address the error list and no file.
 // True when the file was written.
 bool write_icesa_file(std::string_view state, int year, int quarter, std::string_view account,
                       const std::vector<IcesaEntry>& entries);

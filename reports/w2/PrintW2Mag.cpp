@@ -50,22 +50,24 @@ constexpr const char* kNumericOrBlank = "Must be numeric or blank.";
 
 // The amounts of one employee, in dollars.
 struct Amounts {
-    Decimal box1, box2, box3, box4, box5, box6, tips, box9, dependent_care;
+    Decimal box1, box2, box3, box4, box5, box6, tips, allocated_tips, dependent_care;
     Decimal D, E, F, G, H, W, AA, BB, DD, FF;
-    Decimal nq457, nq_other, hire, prior_w;
+    Decimal nq457, nq_other, hire;
+    bool retirement_plan = false;
     bool any() const {
         for (const Decimal* d : {&box1, &box2, &box3, &box4, &box5, &box6, &D, &E, &F, &G, &H, &W, &AA, &BB,
-                                 &hire, &prior_w, &DD, &FF})
+                                 &hire, &allocated_tips, &DD, &FF})
             if (!d->is_zero()) return true;
         return false;
     }
     void add(const Amounts& o) {
         const auto sum = [](Decimal& a, const Decimal& b) { a += b; };
         sum(box1, o.box1), sum(box2, o.box2), sum(box3, o.box3), sum(box4, o.box4), sum(box5, o.box5);
-        sum(box6, o.box6), sum(tips, o.tips), sum(box9, o.box9), sum(dependent_care, o.dependent_care);
+        sum(box6, o.box6), sum(tips, o.tips), sum(allocated_tips, o.allocated_tips);
+        sum(dependent_care, o.dependent_care);
         sum(D, o.D), sum(E, o.E), sum(F, o.F), sum(G, o.G), sum(H, o.H), sum(W, o.W), sum(AA, o.AA);
         sum(BB, o.BB), sum(DD, o.DD), sum(FF, o.FF), sum(nq457, o.nq457), sum(nq_other, o.nq_other);
-        sum(hire, o.hire), sum(prior_w, o.prior_w);
+        sum(hire, o.hire);
     }
 };
 
@@ -160,11 +162,15 @@ class Efw2Writer {
         e_.city = upper(clip(SYS.CITY.str()));
         e_.state = upper(clip(SYS.STATE.str()));
         e_.zip = zip_of(SYS.ZIP.str());
-        USR.USERID = UserID;
-        const bool user = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
-        std::string contact =
-            user ? upper(clip(USR.LastName.str()) + " " + clip(USR.FirstName.str())) : std::string();
-        if (const auto comma = contact.find(','); comma != std::string::npos) contact.erase(comma, 1);
+        // The definition's contact person, as the employer record carries it; the signed-in
+        // user's name only when the definition names none.
+        std::string contact = upper(clip(def_.Filename.str().substr(0, 27)));
+        if (contact.empty()) {
+            USR.USERID = UserID;
+            const bool user = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
+            contact = user ? upper(clip(USR.LastName.str()) + " " + clip(USR.FirstName.str())) : std::string();
+            if (const auto comma = contact.find(','); comma != std::string::npos) contact.erase(comma, 1);
+        }
         e_.contact = clip(contact);
         const std::string phone = DigitsOf(SYS.PHONE.str());
         e_.phone_ra = phone.substr(0, 10);
@@ -225,7 +231,7 @@ class Efw2Writer {
         employer_block(r, 217);
         r.text(396, 422, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);
         r.text(446, 485, def_.Groups.str() + def_.CostCodeTo.str());
-        r.text(489, 498, e_.fax).text(499, 499, std::to_string(def_.PRIORYEAR % 10)).text(500, 500, "L");
+        r.text(489, 498, e_.fax).text(500, 500, "L");
         lines_.push_back(r.line());
         if (e_.contact.empty())
             error(e_.ein, "RA", "Contact Name [Position 396 through 422]", r.field(396, 422),
@@ -237,13 +243,14 @@ class Efw2Writer {
     void re() {
         Efw2Record r("RE");
         r.number(3, 6, def_.W2YEAR).text(8, 16, e_.ein).text(26, 26, "0");
+        if (!Decimal(def_.REFFROM).is_zero()) r.text(27, 30, Decimal(def_.REFFROM).to_string(0));
         employer_block(r, 40);
-        r.text(174, 174, def_.PRINTORDER.clip()).text(219, 219, def_.ORIENTATION.clip()).text(221, 221, "0");
+        r.text(174, 174, def_.PRINTORDER.clip()).text(219, 219, def_.ORIENTATION.clip());
+        r.text(221, 221, def_.INCLUDEJOBS == 1 ? "1" : "0");
         r.text(222, 248, def_.Filename.str().substr(0, 27))
             .text(249, 263, e_.phone_re)
             .text(269, 278, e_.fax);
         r.text(279, 318, def_.FieldList.str().substr(0, 40));
-        r.text(497, 512, run_stamp());
         lines_.push_back(r.line());
         address_checks("RE", r, 141, 163, 165, e_.ein);
     }
@@ -272,43 +279,26 @@ class Efw2Writer {
         return o;
     }
 
-    Amounts amounts(const core::W2EmployeeRows& own, const W2BoxOptions& o) {
+    // Boxes 1, 3, 5 and 12 as the printed W-2 has them.
+    Amounts amounts(const W2BoxOptions& o) {
         Amounts a;
-        a.box1 = PRP.YTDFedGrossUser;
         a.box2 = PRP.YTDFedTaxUser;
         a.box4 = PRP.YTDSocialSecurityUser;
         a.box6 = PRP.YTDMedicareUser;
         hire_wages(a);
-        for (const core::W2DeductionFigures& r : own.deduction_figures) {
-            const PRDedRecord* ded = rows().deduction(r.number);
-            if (!ded) continue;
-            if (ded->ACCRUAL == 0 && ded->EXEMPTFEDTAX == 1) a.box1 -= r.year;
-            if (ded->ACCRUAL == 1 && ded->EXEMPTFEDTAX == 0) a.box1 += r.match;
-            if (o.print_deductions_in_box12 == 1) {
-                if (!r.year.is_zero()) add_code(a, ded->BOX12CODE.clip(), r.year);
-                if (!r.match.is_zero()) add_code(a, ded->BOX12EMPLOYERCODE.clip(), r.match);
-            }
-        }
-        if (o.include_nontax_in_box1 == 1) a.box1 += PRP.YTDOtherPayUser;
-        for (const auto& [code, amount] : {std::pair{PRP.W212aCode.clip(), Decimal(PRP.W212aAmount)},
-                                           std::pair{PRP.W212bCode.clip(), Decimal(PRP.W212bAmount)},
-                                           std::pair{PRP.W212cCode.clip(), Decimal(PRP.W212cAmount)},
-                                           std::pair{PRP.W212dCode.clip(), Decimal(PRP.W212dAmount)}})
-            if (code == "W") a.prior_w += amount;
-        a.box3 = Decimal(PRP.YTDSSWAGEUser) - PRP.YTDSSTipsUser;
-        a.box5 = PRP.YTDMCWAGEUser;
+        const core::W2Boxes boxes =
+            core::ComputeW2Boxes(W2PreviewOptions(o), W2Run().SSLIMIT, Decimal(SYS.MedicareWageLimit), &rows());
+        a.box1 = boxes.fed_wages;
+        a.box3 = boxes.ss_wages;
+        a.box5 = boxes.mc_wages;
+        for (const core::W2Box12& e : boxes.box12) add_code(a, e.code, e.amount);
+        a.retirement_plan = boxes.retirement_plan;
         a.tips = PRP.YTDSSTipsUser;
-        if (o.deduct_non_ss == 0) a.box3 += PRP.YTDNonSSUser;
-        if (o.deduct_non_mc == 0) a.box5 += PRP.YTDNonMCUser;
-        a.box9 = PRP.W29;
+        a.allocated_tips = PRP.W28;
         a.dependent_care = PRP.W210;
         a.nq457 = a.G;
         a.nq_other = Decimal(PRP.W211) - a.G;
         if (a.nq_other.sign() < 0) a.nq_other = Decimal{};
-        const Decimal no_limit = Decimal::from_text("999999.99");
-        const Decimal ss = W2Run().SSLIMIT, mc = SYS.MedicareWageLimit;
-        if (!ss.is_zero() && ss != no_limit && a.box3 > ss) a.box3 = ss;
-        if (!mc.is_zero() && mc != no_limit && a.box5 > mc) a.box5 = mc;
         return a;
     }
 
@@ -380,7 +370,7 @@ class Efw2Writer {
             if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
         }
         const core::W2EmployeeRows& own = rows().of(id);
-        const Amounts a = amounts(own, options(own));
+        const Amounts a = amounts(options(own));
         if (!a.any()) return;
 
         char ssn_text[16];
@@ -413,7 +403,6 @@ class Efw2Writer {
                                {232, &a.box5, "Medicare Wages & Tips"},
                                {243, &a.box6, "Medicare Tax Withheld"},
                                {254, &a.tips, "Social Security Tips"},
-                               {265, &a.box9, "Box 9"},
                                {276, &a.dependent_care, "Dependent Care Benefits"},
                                {287, &a.D, "Code D"},
                                {298, &a.E, "Code E"},
@@ -432,17 +421,17 @@ class Efw2Writer {
             if (!r.cents(m.from, m.from + 10, *m.amount))
                 negative.push_back(std::string(m.name) + " [Position " + std::to_string(m.from) +
                                    " through " + std::to_string(m.from + 10) + "]|" + m.amount->to_string(2));
-        for (const int z : {342, 386, 408, 419, 430}) r.zeros(z, z + 10);
+        for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
         r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
-            .text(488, 488, PRE.W213b == 1 ? "1" : "0")
+            .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
         lines_.push_back(r.line());
-        if (!a.hire.is_zero() || !a.prior_w.is_zero()) {
+        if (!a.hire.is_zero() || !a.allocated_tips.is_zero()) {
             Efw2Record o("RO");
-            o.zeros(12, 33);
-            o.cents(34, 44, a.prior_w);
-            o.zeros(45, 99);
+            o.cents(12, 22, a.allocated_tips);
+            o.zeros(23, 99);
             o.cents(100, 110, a.hire);
+            o.zeros(111, 143);
             o.zeros(275, 351);
             o.zeros(363, 384);
             lines_.push_back(o.line());
@@ -485,7 +474,7 @@ class Efw2Writer {
             const core::W2StateFigures* found = own.state_figures_of(state);
             if (!found) continue;
             const core::W2StateFigures& figures = *found;
-            const Decimal wages = figures.gross - figures.nontaxable_ded + figures.taxable_accrual;
+            const Decimal wages = figures.box16_wages();
             const Decimal tax = figures.tax;
             Decimal local_wages, local_tax, box14_wages, box14_tax;
             std::string locality_code, control, tax_type;
@@ -633,23 +622,23 @@ class Efw2Writer {
         const std::pair<int, const Decimal*> money[] = {
             {10, &t.box1},  {25, &t.box2},      {40, &t.box3},
             {55, &t.box4},  {70, &t.box5},      {85, &t.box6},
-            {100, &t.tips}, {115, &t.box9},     {130, &t.dependent_care},
+            {100, &t.tips}, {130, &t.dependent_care},
             {145, &t.D},    {160, &t.E},        {175, &t.F},
             {190, &t.G},    {205, &t.H},        {235, &t.nq457},
             {250, &t.W},    {265, &t.nq_other}, {295, &t.DD},
             {370, &t.AA},   {385, &t.BB},       {400, &t.FF}};
         for (const auto& [from, amount] : money) r.cents(from, from + 14, *amount);
-        r.zeros(220, 234).zeros(280, 294).zeros(310, 369);
+        r.zeros(280, 294).zeros(310, 369);
         lines_.push_back(r.line());
     }
 
     void ru() {
         Efw2Record r("RU");
         r.number(3, 9, static_cast<std::uint64_t>(ro_count_));
-        r.zeros(10, 39);
-        r.cents(40, 54, totals_.prior_w);
-        r.zeros(55, 129);
+        r.cents(10, 24, totals_.allocated_tips);
+        r.zeros(25, 129);
         r.cents(130, 144, totals_.hire);
+        r.zeros(145, 189);
         r.zeros(355, 489);
         lines_.push_back(r.line());
     }
@@ -686,9 +675,8 @@ void show_folder(const std::string& folder) {
 
 void WriteElectronicFile(const PRLimitsRecord& definition) {
     PRLimitsRecord d = definition;
-    if (d.W2YEAR < 100) {
-        // A year kept as two digits belongs to this century.
-        d.W2YEAR = static_cast<std::uint16_t>(2000 + d.W2YEAR);
+    if (FourDigitYear(d.W2YEAR) != d.W2YEAR) {
+        d.W2YEAR = FourDigitYear(d.W2YEAR);
         PRLIM = d;
         if (PRREADONLY == 0) (void)Access_PRLimits().TryUpdate();
     }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/AccessRights.h"
+#include "core/ComputeW2Preview.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/RecomputeQualifiedOvertime2025.h"
@@ -216,7 +217,7 @@ class W2RunWork {
             if (first_of_state) {
                 r.row.wages = PRLIM.SELECTEDACCOUNTS == 1
                                   ? alternate_state_wages(year_rows, own, *figures)
-                                  : figures->gross - figures->nontaxable_ded + figures->taxable_accrual;
+                                  : figures->box16_wages();
                 r.row.tax = figures->tax;
                 if (!figures->disability.is_zero()) add_item(a, state + " SDI", figures->disability);
             }
@@ -310,10 +311,7 @@ class W2RunWork {
 }  // namespace
 
 Decimal SocialSecurityWageBase(std::uint16_t year) {
-    const Value args[] = {Value(static_cast<long long>(year))};
-    const auto answer = ProcedureTable::instance().call("GETSSLIMIT", args);
-    if (const Value* v = std::get_if<Value>(&answer)) return v->as_decimal();
-    return Decimal{};
+    return core::SocialSecurityWageBase(year);
 }
 
 namespace {
@@ -416,13 +414,17 @@ int RunW2Definition() {
     const bool writes = PRREADONLY == 0;
     const bool may_see_ssn = core::UserHasRight(&UserFileRecord::ViewConfidential);
 
+    bool corrected = false;
+    if (const std::uint16_t year = FourDigitYear(PRLIM.W2YEAR); year != PRLIM.W2YEAR) {
+        PRLIM.W2YEAR = year;
+        corrected = true;
+    }
     W2RunData& run = W2Run();
     run.reset();
     run.TAXYEAR = std::to_string(PRLIM.W2YEAR);
     run.SSLIMIT = SocialSecurityWageBase(PRLIM.W2YEAR);
 
     static constexpr std::string_view kPayers = "RMAFXHQ";
-    bool corrected = false;
     if (PRLIM.ORIENTATION.empty() || kPayers.find(PRLIM.ORIENTATION.clip()) == std::string_view::npos ||
         PRLIM.ORIENTATION.clip().size() != 1) {
         PRLIM.ORIENTATION = "R";

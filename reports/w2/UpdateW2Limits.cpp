@@ -300,6 +300,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
                 PRLIM.ORIENTATION.clip().size() != 1)
                 PRLIM.ORIENTATION = "R";
             if (PRLIM.PRINTORDER.empty()) PRLIM.PRINTORDER = "N";
+            PRLIM.W2YEAR = FourDigitYear(PRLIM.W2YEAR);
         }
         // Another user's lock shows the whole definition read-only.
         if (locked()) control("?SHEET1").disabled = true;
@@ -339,6 +340,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         } else if (name == "?PRLIM:W2YEAR") {
             window_.update();
             if (PRLIM.W2YEAR == 0) PRLIM.W2YEAR = static_cast<std::uint16_t>(year_of(today()) - 1);
+            PRLIM.W2YEAR = FourDigitYear(PRLIM.W2YEAR);
             // A new year names the file after it; OK's pass over the fields leaves a typed name.
             if (PRLIM.W2YEAR != shown_year_) {
                 shown_year_ = PRLIM.W2YEAR;

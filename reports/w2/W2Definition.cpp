@@ -56,6 +56,10 @@ std::string JoinExportPath(const ExportPath& path, bool& fits) {
     return joined;
 }
 
+std::uint16_t FourDigitYear(std::uint16_t year) {
+    return year != 0 && year < 100 ? static_cast<std::uint16_t>(2000 + year) : year;
+}
+
 std::string DefaultExportFile(std::uint16_t year) {
     return "W2Report" + std::to_string(year) + ".txt";
 }

@@ -23,6 +23,8 @@ ExportPath SplitExportPath(std::string_view stored);
 // joined path is wider than the field.
 std::string JoinExportPath(const ExportPath& path, bool& fits);
 inline constexpr std::size_t kExportPathWidth = 60;
+// A year kept as two digits belongs to this century (26 is 2026); others stay.
+std::uint16_t FourDigitYear(std::uint16_t year);
 // "W2Report2024.txt".
 std::string DefaultExportFile(std::uint16_t year);
 

@@ -74,7 +74,9 @@ void add_to_state_totals(const W2Record& r) {
     }
 }
 
-core::W2Options preview_options(const W2BoxOptions& o) {
+}  // namespace
+
+core::W2Options W2PreviewOptions(const W2BoxOptions& o) {
     core::W2Options p;
     p.print_local_tax_info = o.print_local_tax_info;
     p.deduct_non_ss = o.deduct_non_ss;
@@ -84,6 +86,8 @@ core::W2Options preview_options(const W2BoxOptions& o) {
     p.include_125 = o.include_125;
     return p;
 }
+
+namespace {
 
 // The employee's deductions (not accruals) with figures of the year, in key order.
 struct YearDeduction {
@@ -310,7 +314,7 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     FillIdentity(r, a.may_see_ssn);
 
     r.W2BOX13A = PRE.W213a == 1 ? "x" : "";
-    r.W2BOX13B = PRE.W213b == 1 ? "x" : "";
+
     r.W2BOX13C = PRE.W213c == 1 ? "x" : "";
     r.box[7] = PRP.YTDSSTipsUser;
     r.box[8] = PRP.W28;
@@ -320,9 +324,10 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     r.box[2] = PRP.YTDFedTaxUser;
 
     // Boxes 1, 3 and 5 and the box-12 entries as the employee's W-2 preview works them out.
-    const core::W2Boxes boxes = core::ComputeW2Boxes(preview_options(a.options), run.SSLIMIT,
+    const core::W2Boxes boxes = core::ComputeW2Boxes(W2PreviewOptions(a.options), run.SSLIMIT,
                                                      Decimal(run_company().MedicareWageLimit), a.year_rows);
     r.box[1] = boxes.fed_wages;
+    r.W2BOX13B = PRE.W213b == 1 || boxes.retirement_plan ? "x" : "";
     if (!a.railroad) {
         r.box[3] = boxes.ss_wages;
         r.box[4] = PRP.YTDSocialSecurityUser;

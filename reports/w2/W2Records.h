@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/ComputeW2Preview.h"
 #include "core/W2YearRows.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
@@ -75,6 +76,9 @@ struct W2BoxOptions {
     std::uint8_t include_125 = 0;
 };
 
+// The options as the W-2 computation of the boxes takes them.
+core::W2Options W2PreviewOptions(const W2BoxOptions& o);
+
 // What the electronic file takes of an employee and his federal figures of the year.
 // clang-format off
 #define QALPR_W2_FILE_EMPLOYEE_FIELDS(X)                                                        \
@@ -83,7 +87,7 @@ struct W2BoxOptions {
 #define QALPR_W2_FILE_PRIOR_FIELDS(X)                                                           \
     X(EmployeeID) X(EarningsYear) X(YTDFedGrossUser) X(YTDFedTaxUser) X(YTDSocialSecurityUser)  \
     X(YTDMedicareUser) X(YTDOtherPayUser) X(YTDSSWAGEUser) X(YTDSSTipsUser) X(YTDMCWAGEUser)    \
-    X(YTDNonSSUser) X(YTDNonMCUser) X(W29) X(W210) X(W211) X(W212aCode) X(W212aAmount)          \
+    X(YTDNonSSUser) X(YTDNonMCUser) X(W28) X(W29) X(W210) X(W211) X(W212aCode) X(W212aAmount)  \
     X(W212bCode) X(W212bAmount) X(W212cCode) X(W212cAmount) X(W212dCode) X(W212dAmount)
 // clang-format on
 

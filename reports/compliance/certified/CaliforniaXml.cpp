@@ -25,11 +25,6 @@ std::string iso_date(Day d) {
 std::string plain(const Decimal& d) {
     return d.to_string();
 }
-// A fringe rate: two decimals; wide values stay whole numbers rather than "#######".
-std::string rate_text(double r) {
-    return Decimal::from_double(r).rounded(2).to_string(2);
-}
-
 std::string joined(const std::string& a, const std::string& sep, const std::string& b) {
     return clip(trim(a) + sep + trim(b));
 }
@@ -126,10 +121,15 @@ void CaliforniaPayroll::add(const CaliforniaEntry& e) {
     ded.child("CPR:SDI", plain(e.sdi));
     const char* categories[] = {"CPR:vacationHoliday", "CPR:healthWelfare", "CPR:pension",   "CPR:training",
                                 "CPR:fundAdmin",       "CPR:dues",          "CPR:travelSubs"};
-    for (std::size_t n = 0; n < 7; ++n) ded.child(categories[n], rate_text(e.category_rates[n]));
+    // DIR's eCPR schema: each element is the week's dollar amount, the total their sum.
+    Decimal sum = e.federal + e.fica + e.state_tax + e.sdi;
+    for (std::size_t n = 0; n < 7; ++n) {
+        ded.child(categories[n], e.category_amounts[n].rounded(2).to_string(2));
+        sum += e.category_amounts[n];
+    }
     ded.child("CPR:savings", "0.00");
     ded.child("CPR:other", "0.00");
-    ded.child("CPR:total", plain(e.federal + e.fica + e.state_tax + e.sdi));
+    ded.child("CPR:total", plain(sum));
     ded.child("CPR:notes");
     pay.child("CPR:netWagePaidWeek", plain(e.net));
     pay.child("CPR:checkNum", e.check_number);

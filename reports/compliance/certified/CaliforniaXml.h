@@ -24,7 +24,9 @@ struct CaliforniaEntry {
     std::array<Day, 7> dates{};
     const CraftBlock* block = nullptr;
     Decimal all_work, federal, fica, state_tax, sdi, net;
-    std::array<double, 7> category_rates{};  // vacation and holiday ... travel and subsistence
+    // The week's dollars by certification category (vacation and holiday ... travel and
+    // subsistence): the paycheck's union amounts on its first entry, none on the others.
+    std::array<Decimal, 7> category_amounts{};
 };
 
 // The nine digits the document identifies a worker by: zero-filled, masked to the last four

@@ -224,31 +224,6 @@ std::string day_picture(const Decimal& hours) {
     return plain.size() - point - 1 == 1 ? "@n5.1" : "@n5.2";
 }
 
-// The paycheck's union amounts by certification category (1 to 7) of its fringes.
-std::array<Decimal, 7> union_amounts(std::uint32_t trans) {
-    struct Row {
-        std::uint16_t table, fringe;
-        Decimal amount;
-    };
-    std::vector<Row> rows;
-    Access_PRUnTran().Clear();
-    PRUNTR.TRANSID = trans;
-    Access_PRUnTran().Set(PRUNTR_KEYTRANSID, PRUNTR_KEYTRANSID);
-    while (Access_PRUnTran().Next() == data::Level::Benign && PRUNTR.TRANSID == trans)
-        if (PRUNTR.UnionID != 0 && PRUNTR.FringeID != 0)
-            rows.push_back({PRUNTR.UnionID, PRUNTR.FringeID, PRUNTR.AMOUNT.value()});
-    std::array<Decimal, 7> out{};
-    for (const Row& r : rows) {
-        Access_PRUnDet().Clear();
-        PRUD.TABLEID = r.table;
-        Access_PRUnDet().Set(PRUD_KEYTABLEID, PRUD_KEYTABLEID);
-        while (Access_PRUnDet().Next() == data::Level::Benign && PRUD.TABLEID == r.table)
-            if (PRUD.FRINGEID == r.fringe && PRUD.CERTCATEGORY >= 1 && PRUD.CERTCATEGORY <= 7)
-                out[PRUD.CERTCATEGORY - 1] += r.amount;
-    }
-    return out;
-}
-
 // The worker's withholding exemptions in California, blank without a "CA" record.
 std::string california_exemptions(std::uint32_t employee) {
     Access_PREmpS().Clear();
@@ -577,6 +552,30 @@ std::unique_ptr<CertifiedRun> make_form_run(std::string_view type, const Stateme
     const FormLayout* form = form_of(type);
     if (!form) return nullptr;
     return std::make_unique<FormRun>(*form, statement);
+}
+
+std::array<Decimal, 7> union_amounts(std::uint32_t trans) {
+    struct Row {
+        std::uint16_t table, fringe;
+        Decimal amount;
+    };
+    std::vector<Row> rows;
+    Access_PRUnTran().Clear();
+    PRUNTR.TRANSID = trans;
+    Access_PRUnTran().Set(PRUNTR_KEYTRANSID, PRUNTR_KEYTRANSID);
+    while (Access_PRUnTran().Next() == data::Level::Benign && PRUNTR.TRANSID == trans)
+        if (PRUNTR.UnionID != 0 && PRUNTR.FringeID != 0)
+            rows.push_back({PRUNTR.UnionID, PRUNTR.FringeID, PRUNTR.AMOUNT.value()});
+    std::array<Decimal, 7> out{};
+    for (const Row& r : rows) {
+        Access_PRUnDet().Clear();
+        PRUD.TABLEID = r.table;
+        Access_PRUnDet().Set(PRUD_KEYTABLEID, PRUD_KEYTABLEID);
+        while (Access_PRUnDet().Next() == data::Level::Benign && PRUD.TABLEID == r.table)
+            if (PRUD.FRINGEID == r.fringe && PRUD.CERTCATEGORY >= 1 && PRUD.CERTCATEGORY <= 7)
+                out[PRUD.CERTCATEGORY - 1] += r.amount;
+    }
+    return out;
 }
 
 }  // namespace qal::reports::certified

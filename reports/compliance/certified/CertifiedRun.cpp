@@ -227,6 +227,7 @@ void CertifiedRun::open_xml(bool worked) {
         if (!workbook_) workbook_ = std::make_unique<LcpTrackerWorkbook>();  // one workbook a run
         return;
     }
+    california_paycheck_ = 0;
     if (kind == 2)
         california_ = std::make_unique<CaliforniaPayroll>(company_, week_->payroll_number.value_or(0),
                                                           week_->dates[6], !worked);
@@ -260,7 +261,11 @@ void CertifiedRun::add_xml_entry(const CraftRates& row) {
     e.state_tax = PRTR.State.value();
     e.sdi = PRTR.SDIWithheld.value();
     e.net = figures_.net;
-    e.category_rates = row.category;
+    // The paycheck's union amounts once, on its first entry, as the printed form shows them.
+    if (PRTR.TransID != california_paycheck_) {
+        california_paycheck_ = PRTR.TransID;
+        e.category_amounts = union_amounts(static_cast<std::uint32_t>(PRTR.TransID));
+    }
     california_->add(e);
 }
 

@@ -116,6 +116,7 @@ class CertifiedRun : public core::ReportRun {
     CertifiedTextFile text_file_;
     std::size_t txt_rows_of_week_ = 0;
     std::unique_ptr<CaliforniaPayroll> california_;
+    std::int32_t california_paycheck_ = 0;  // the paycheck whose union amounts the file has
     std::unique_ptr<TransXmlPayroll> transxml_;
     std::unique_ptr<WashingtonPayroll> washington_;
     std::unique_ptr<LcpTrackerWorkbook> workbook_;

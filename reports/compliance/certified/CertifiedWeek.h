@@ -68,6 +68,9 @@ struct DeductionCount {  // MDQ
     std::string job;
 };
 
+// The paycheck's union amounts by certification category (1 to 7) of its fringes.
+std::array<Decimal, 7> union_amounts(std::uint32_t trans);
+
 // The fringe amounts one posted line owes under one union fringe line of its table, by the
 // fringe's type: "W" hours worked, "H" hours paid, "F" flat, "P" percent of gross, "R" all hours
 // times a percent of the regular rate; any other type owes nothing.

@@ -13,6 +13,7 @@
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
 namespace qal::reports::railroad {
@@ -51,6 +52,16 @@ Ct1Year read_ct1_year(int year) {
         y.t2_employee_limit = PRTY.T2EMPLELIMIT;
     }
     PRTY = kept;
+    return y;
+}
+
+Ct1Year required_ct1_year(int year, std::string_view unknown, std::string_view form) {
+    const Ct1Year y = read_ct1_year(year);
+    if (!y.found)
+        message("The federal tax figures of " + std::to_string(year) + " are missing, so " + std::string(unknown) +
+                    " unknown.|Set up the year in the payroll options before printing Form " + std::string(form) +
+                    ".",
+                "Federal Figures Missing", Icon::Exclamation);
     return y;
 }
 

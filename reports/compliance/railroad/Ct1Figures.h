@@ -3,6 +3,7 @@
 // the year's tier limits, the sick pay moved to lines 7-10, the taxes at the year's rates, and the
 // liability by day, month and quarter from the paychecks paid in the year.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/decimal.h"
@@ -17,6 +18,9 @@ struct Ct1Year {
     Decimal ss_limit, mc_limit, t2_employer_limit, t2_employee_limit;
 };
 Ct1Year read_ct1_year(int year);
+// The same, told as "Federal Figures Missing" when the year has none: what is unknown without
+// them ("its Tier I and Tier II limits are") and the form that cannot print ("BA-3").
+Ct1Year required_ct1_year(int year, std::string_view unknown, std::string_view form);
 
 // Empties the sixteen lists and fills them with their months and days, amounts 0.
 void fill_ct1_lists(RailroadState& m);

@@ -284,14 +284,8 @@ class PrintFormBA3 final : public BoardFormReport {
         const Decimal limit8a = PRLIM.REFFROM, limit8b = PRLIM.REFTO;
         const Decimal rate_limit{static_cast<std::int64_t>(PRLIM.FPFROM)};
         // The Tier I and Tier II employee limits of the earnings year, never another year's.
-        const Ct1Year limits = read_ct1_year(year);
-        if (!limits.found) {
-            message("The federal tax figures of " + std::to_string(year) +
-                        " are missing, so its Tier I and Tier II limits are unknown.|Set up the year in the "
-                        "payroll options before printing Form BA-3.",
-                    "Federal Figures Missing", Icon::Exclamation);
-            return false;
-        }
+        const Ct1Year limits = required_ct1_year(year, "its Tier I and Tier II limits are", "BA-3");
+        if (!limits.found) return false;
         // The year's paid paychecks and their lines, each file read once, kept by employee and
         // by paycheck (in key order, as a walk per employee would meet them).
         struct Check {

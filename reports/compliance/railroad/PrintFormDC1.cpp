@@ -20,6 +20,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/railroad/BoardForms.h"
+#include "reports/compliance/railroad/Ct1Figures.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
 namespace qal::reports::railroad {
@@ -296,16 +297,10 @@ class PrintFormDC1 final : public BoardFormReport {
         const int year = PRLIM.W2YEAR;
         const int quarter = PRLIM.QUARTER;
         // A year without federal figures has no rate: reported, never taken from another year.
+        if (!required_ct1_year(year, "its unemployment rate is", "DC-1").found) return;
         Access_PRTAXYR().Clear();
         PRTY.YEAR = year;
-        if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) != data::Level::Benign) {
-            message("The federal tax figures of " + std::to_string(year) +
-                        " are missing, so its unemployment rate is unknown.|Set up the year in the payroll "
-                        "options "
-                        "before printing Form DC-1.",
-                    "Federal Figures Missing", Icon::Exclamation);
-            return;
-        }
+        (void)Access_PRTAXYR().TryFetch(PRTY_KEYYEAR);
         if (Access_Systems().Records() < 1) {
             message("The company record is missing, so Form DC-1 cannot name the employer.",
                     "Company Missing", Icon::Exclamation);

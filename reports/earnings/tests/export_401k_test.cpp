@@ -2,6 +2,8 @@
 // re-read by Python's csv module, and the cases where the file must not be written or must differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +230,43 @@ TEST_F(Export401kTest, BothLayoutsReadBackWithTheirHeadersAndFigures) {
         "19:012-34-5678|Ann \"Annie\" Able|||0.00|40.00|2,000.00|2,000.00|100.00|25.00|0.00|0.00|5.00|0.00|"
         "||||");
     EXPECT_EQ(lines2[3].substr(0, 13), "19:|Cy Cole||");
+}
+
+// A salaried deferrer paid without hours: the deferral withheld (5% of 3,250.00 = 162.50) belongs
+// to the plan, so the first layout lists him too; Cy, with neither hours nor deferral, stays out.
+TEST_F(Export401kTest, ASalariedDeferrerWithoutHoursIsInTheFirstLayout) {
+    posting::sample::SampleEmployee dave{4, "Dave Okafor"};
+    dave.k401 = true;
+    ASSERT_TRUE(posting::sample::write_employee(dave));
+    posting::sample::SampleLine l;  // a salary line, no hours
+    l.amount = Decimal::from_text("3250.00");
+    ASSERT_NE(posting::sample::write_timesheet(2, 4, make_date(6, 14, 2024), {l}), 0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    POSTTYPE = 0;
+    auto& tr = Access_PRTrans();
+    std::vector<std::int64_t> rows;
+    for (tr.Set(PRTR_KEYTRANSID); tr.Next() == Level::Benign;)
+        if (PRTR.EmployeeID == 4) rows.push_back(tr.Position());
+    for (const std::int64_t row : rows) {
+        ASSERT_EQ(tr.Reget(row), Level::Benign);
+        PRTR.CheckDate = make_date(6, 20, 2024);
+        ASSERT_EQ(tr.Update(), Level::Benign);
+    }
+    ReportFilter = std::to_string(add_definition());
+    Export401kRows built;
+    ASSERT_TRUE(Build401kRows(built, std::numeric_limits<std::int64_t>::max()));
+    std::vector<std::uint32_t> ids;
+    for (const Style1Row& r : built.style1) ids.push_back(r.employee_id);
+
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4u), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 3u), 0);
+    for (const Style1Row& r : built.style1)
+        if (r.employee_id == 4) {
+            EXPECT_EQ(r.pretax.to_string(2), "162.50");
+            EXPECT_TRUE(r.ytd_hours.is_zero());
+        }
 }
 
 TEST_F(Export401kTest, OnePassOverTheFilesMakesTheSameRows) {

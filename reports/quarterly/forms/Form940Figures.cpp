@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/FormFiguresFile.h"
@@ -13,6 +14,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
@@ -75,6 +77,24 @@ void BuildCreditReductionQ(Form940Figures& f) {
         row.RQSTATEID = id;
         if (!row.RQREDUCTIONRATE.assign(rate)) row.RQREDUCTIONRATE = Decimal{};
         f.CreditReductionQ.push_back(row);
+    }
+}
+
+void Fill940StateLines(Form940Figures& f, std::uint16_t year) {
+    std::set<std::string> states;
+    auto& priors = Access_PRPriorS();
+    const data::FieldsRead fields(priors, {"StateID", "EarningsYear", "YTDUnemploymentWagesUser"});
+    priors.Set(PRPS_KEYEMPLOYEESTATEYEAR);
+    while (priors.Next() == Level::Benign)
+        if (PRPS.EarningsYear == year && !Decimal(PRPS.YTDUnemploymentWagesUser).is_zero() &&
+            !PRPS.StateID.clip().empty())
+            states.insert(PRPS.StateID.clip());
+    if (states.size() == 1) {
+        f.Part1State = *states.begin();
+        f.Part1b = "";
+    } else if (states.size() > 1) {
+        f.Part1State = "";
+        f.Part1b = "X";
     }
 }
 

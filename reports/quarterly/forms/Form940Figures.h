@@ -20,6 +20,9 @@ std::string CreditReductionStateName(std::string_view state);
 // the year).
 std::optional<std::string> Compute940FromHistory(Form940Figures& f, std::uint16_t year);
 void Recompute940Lines(Form940Figures& f);
+// Lines 1a and 1b from the states with unemployment wages in the year's state figures: the one
+// state's abbreviation in 1a, or 1b checked for more than one; left as they are with none.
+void Fill940StateLines(Form940Figures& f, std::uint16_t year);
 
 // The row the credit-reduction window edits (its position in the list, 0-based).
 std::size_t& CreditReductionCurrent();

@@ -19,6 +19,7 @@
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "reports/quarterly/forms/KeptFigures.h"
 #include "reports/quarterly/forms/PayrollYearRows.h"
+#include "reports/quarterly/PayPeriodTwelfth.h"
 
 namespace qal::forms {
 namespace {
@@ -28,6 +29,8 @@ using data::Level;
 const Decimal kRate124 = Decimal::from_text("0.124");
 const Decimal kRate029 = Decimal::from_text("0.029");
 const Decimal kRate009 = Decimal::from_text("0.009");
+const Decimal kRate062 = Decimal::from_text("0.062");
+const Decimal kRate0145 = Decimal::from_text("0.0145");
 
 using PriorField = DecimalField<15, 2> PRPriorRecord::*;
 constexpr PriorField kFedGross[] = {&PRPriorRecord::Q1FedGrossUser, &PRPriorRecord::Q2FedGrossUser,
@@ -54,18 +57,26 @@ Decimal below_limit(const Decimal& w, const Decimal& s, const Decimal& limit) {
     return limit - s;
 }
 
-// Whether a pay period end lies from the 12th of the quarter's last month to the 18th.
-bool includes_twelfth(Day period_end, int quarter) {
-    if (period_end <= 0) return false;
-    const Day twelfth = make_date(quarter * 3, 12, year_of(period_end));
-    return period_end >= twelfth && period_end < twelfth + 7;
-}
-
 std::string money_text(const Decimal& d, const char* picture) {
     return trim(format(Value(d), picture));
 }
 
 }  // namespace
+
+bool WithinPaycheckRounding(const Decimal& gap, std::size_t paychecks) {
+    const Decimal most = Decimal::from_text("0.01") * Decimal(static_cast<std::int64_t>(paychecks));
+    return (gap.sign() < 0 ? -gap : gap) <= most;
+}
+
+std::optional<Decimal> EmployeeShareFractions(const Decimal& withheld, const Decimal& ss_wages,
+                                              const Decimal& mc_wages, const Decimal& additional_wages,
+                                              std::size_t paychecks) {
+    const Decimal owed = (ss_wages * kRate062).rounded(2) + (mc_wages * kRate0145).rounded(2) +
+                         (additional_wages * kRate009).rounded(2);
+    const Decimal fractions = withheld - owed;
+    if (!WithinPaycheckRounding(fractions, paychecks)) return std::nullopt;
+    return fractions;
+}
 
 void Recompute941Lines(Form941Figures& f) {
     f.L5a2 = f.L5a1 * kRate124;
@@ -164,6 +175,9 @@ HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool in
                (month_of(c.check_date) + 2) / 3 == n;
     };
 
+    Decimal withheld;
+    std::size_t paid_checks = 0;
+    Day last_liability = 0;
     const double step = rows.employees.empty() ? 0.0 : 100.0 / static_cast<double>(rows.employees.size());
     double done = 0;
     for (const std::uint32_t id : rows.employees) {
@@ -210,16 +224,37 @@ HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool in
             }
 
         bool counted = false;
+        const auto periods = rows.pay_periods.find(id);
+        const int pay_periods = periods == rows.pay_periods.end() ? 0 : periods->second;
         for (const PaycheckFigures& c : paychecks(id)) {
             if (!in_quarter(c)) continue;
             AddLiability(f, c.check_date, c.liability);
-            if (!counted && includes_twelfth(c.period_end, n)) counted = true;
+            withheld += c.withheld;
+            ++paid_checks;
+            last_liability = std::max(last_liability, c.check_date);
+            if (!counted && quarterly::PeriodIncludesTwelfth(c.period_end, pay_periods, n * 3, year))
+                counted = true;
         }
         if (counted) ++f.L1;
     }
 
+    // Line 7 holds the employee share's fractions of cents only; the employer shares, rounded on
+    // each paycheck, leave the liabilities short of line 12 by their rounding, which the quarter's
+    // last liability day carries so that the liabilities total line 12. A larger gap is the user's.
+    if (quarter_ok && paid_checks > 0)
+        if (const auto fractions = EmployeeShareFractions(withheld, f.L5a1 + f.L5b1, f.L5c1, f.L5d1, paid_checks))
+            f.L7 = *fractions;
+    Recompute941Lines(f);
     f.MTotal = f.M1 + f.M2 + f.M3;
     TotalScheduleB(f);
+    const Decimal liabilities = f.DepositSchedule.clip() == "S" ? static_cast<const Decimal&>(f.ABCTotal)
+                                                                : static_cast<const Decimal&>(f.MTotal);
+    const Decimal gap = f.L12 - liabilities;
+    if (last_liability != 0 && !gap.is_zero() && WithinPaycheckRounding(gap, paid_checks)) {
+        AddLiability(f, last_liability, gap);
+        f.MTotal = f.M1 + f.M2 + f.M3;
+        TotalScheduleB(f);
+    }
     f.L13 = f.DepositSchedule.clip() == "S" ? static_cast<const Decimal&>(f.ABCTotal)
                                             : static_cast<const Decimal&>(f.MTotal);
     Recompute941Lines(f);

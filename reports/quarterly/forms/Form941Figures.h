@@ -34,11 +34,22 @@ struct HistoryPass {
     // neither side.
     std::vector<std::uint32_t> without_prior;
 };
-// Fills lines 1, 2, 3, 5a to 5d column 1, 13, the month liabilities and the day lists of the
+// Fills lines 1, 2, 3, 5a to 5d column 1, 7, 13, the month liabilities and the day lists of the
 // quarter and year from the prior figures and the paid paychecks; then recomputes. The progress
 // is told after each employee (0 to 100).
 HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool include_tax_deferred,
                                   const std::function<void(double)>& progress = {});
+
+// The employee share's fractions of cents: what the paychecks withheld less 6.2% of the social
+// security wages, 1.45% of the Medicare wages and 0.9% of the Additional Medicare wages, each
+// rounded to the cent; nothing when it is more than the rounding of that many paychecks (half a
+// cent per paycheck per share).
+std::optional<Decimal> EmployeeShareFractions(const Decimal& withheld, const Decimal& ss_wages,
+                                              const Decimal& mc_wages, const Decimal& additional_wages,
+                                              std::size_t paychecks);
+// Whether a gap between the liabilities and the return is no more than the employer shares'
+// rounding of that many paychecks.
+bool WithinPaycheckRounding(const Decimal& gap, std::size_t paychecks);
 
 // The liability check before printing: the difference between the liability and line 12 with the
 // question's text, or nothing when no question is asked.

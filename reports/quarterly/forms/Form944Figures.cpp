@@ -1,7 +1,9 @@
 #include "reports/quarterly/forms/Form944Figures.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/ComputeW2Preview.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
@@ -11,6 +13,7 @@
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/procedures.h"
+#include "reports/quarterly/forms/Form941Figures.h"
 #include "reports/quarterly/forms/KeptFigures.h"
 #include "reports/quarterly/forms/PayrollYearRows.h"
 
@@ -22,13 +25,7 @@ using data::Level;
 }  // namespace
 
 Decimal SocialSecurityWageBase(std::uint16_t year) {
-    const Value y(static_cast<long long>(year));
-    const auto answer = ProcedureTable::instance().call("GETSSLIMIT", std::span<const Value>(&y, 1));
-    if (const Value* v = std::get_if<Value>(&answer); v && !v->as_decimal().is_zero()) return v->as_decimal();
-    PRTY = PRTAXYRRecord{};
-    PRTY.YEAR = year;
-    if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == Level::Benign) return PRTY.SSLIMIT;
-    return Decimal{};
+    return core::SocialSecurityWageBase(year);
 }
 
 void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
@@ -41,6 +38,9 @@ void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
 
     const PayrollYearRows rows = ReadPayrollYearRows(year, PRE_KEYEMPLOYEEID);
     const PRPriorRecord empty;
+    Decimal withheld;
+    std::size_t paid_checks = 0;
+    int last_month = 0;
     for (const std::uint32_t id : rows.employees) {
         const auto found = rows.prior.find(id);
         const PRPriorRecord& prior = found == rows.prior.end() ? empty : found->second;
@@ -64,11 +64,23 @@ void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
                 if (c.paid == 0 || c.voided != 0 || year_of(c.check_date) != year) continue;
                 Money& month = f.L13[static_cast<std::size_t>(month_of(c.check_date) - 1)];
                 month = month + c.liability;
+                withheld += c.withheld;
+                ++paid_checks;
+                last_month = std::max(last_month, month_of(c.check_date));
             }
     }
-    Decimal year_total;
-    for (std::size_t m = 0; m < 12; ++m) year_total += f.L13[m];
-    f.L13[12] = year_total;
+    // Line 6 holds the employee share's fractions of cents only; the employer shares' rounding on
+    // the paychecks goes onto the year's last liability month so that 13m equals line 9.
+    if (paid_checks > 0)
+        if (const auto fractions = EmployeeShareFractions(withheld, f.L4a1 + f.L4b1, f.L4c1, f.L4d1, paid_checks))
+            f.L6 = *fractions;
+    Recompute944Lines(f);
+    const Decimal gap = f.L9 - f.L13[12];
+    if (last_month != 0 && !gap.is_zero() && WithinPaycheckRounding(gap, paid_checks)) {
+        Money& month = f.L13[static_cast<std::size_t>(last_month - 1)];
+        month = month + gap;
+        Recompute944Lines(f);
+    }
 }
 
 void Recompute944Lines(Form944Figures& f) {

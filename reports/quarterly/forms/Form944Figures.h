@@ -12,8 +12,8 @@ namespace qal::forms {
 // figures; 0 when neither knows the year.
 Decimal SocialSecurityWageBase(std::uint16_t year);
 
-// Lines 1, 2, 4a to 4c column 1 and 13a to 13m of the year from the prior figures and the paid
-// paychecks (voided ones left out).
+// Lines 1, 2, 4a to 4c column 1, 6 and 13a to 13m of the year from the prior figures and the paid
+// paychecks (voided ones left out), the derived lines recomputed.
 void Compute944FromHistory(Form944Figures& f, std::uint16_t year);
 void Recompute944Lines(Form944Figures& f);
 

@@ -15,9 +15,12 @@ PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order
     PayrollYearRows rows;
     // Of the wide files only what the passes take is read.
     auto& emp = Access_PREmp();
-    const data::FieldsRead employee_fields(emp, {"EmployeeID"});
+    const data::FieldsRead employee_fields(emp, {"EmployeeID", "PayPeriods"});
     emp.Set(employee_order);
-    while (emp.Next() == Level::Benign) rows.employees.push_back(PRE.EmployeeID);
+    while (emp.Next() == Level::Benign) {
+        rows.employees.push_back(PRE.EmployeeID);
+        rows.pay_periods[PRE.EmployeeID] = static_cast<int>(PRE.PayPeriods.to_int64());
+    }
 
     auto& prior = Access_PRPrior();
     prior.Set(PRP_KEYEMPLOYEEYEAR);
@@ -46,7 +49,7 @@ PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order
         rows.checks[PRTR.EmployeeID].push_back(
             {PRTR.TransID, PRTR.Paid, PRTR.Voided, PRTR.CheckDate, PRTR.PeriodEndDate, PRTR.FPPaid,
              PRTR.Federal + PRTR.SSWithheld + PRTR.SSAccrued + PRTR.MCWithheld + PRTR.MCAccrued,
-             PRTR.FedUnemp});
+             PRTR.SSWithheld + PRTR.MCWithheld, PRTR.FedUnemp});
 
     if (with_lines) {
         auto& det = Access_PRDetail();

@@ -24,6 +24,7 @@ struct PaycheckFigures {
     Day check_date = 0, period_end = 0;
     std::uint16_t fp_paid = 0;
     Decimal liability;  // federal, social security and Medicare withheld and accrued
+    Decimal withheld;   // social security and Medicare withheld
     Decimal fed_unemp;
 };
 
@@ -33,6 +34,7 @@ struct DeductionRules {
 
 struct PayrollYearRows {
     std::vector<std::uint32_t> employees;
+    std::unordered_map<std::uint32_t, int> pay_periods;  // by employee, PRE:PayPeriods
     std::unordered_map<std::uint32_t, PRPriorRecord> prior;
     std::unordered_map<std::uint32_t, std::vector<PRPriorDRecord>> deductions;
     std::unordered_map<std::uint16_t, DeductionRules> rules;                 // by deduction number

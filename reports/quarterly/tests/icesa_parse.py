@@ -9,11 +9,11 @@ from decimal import Decimal, ROUND_HALF_UP
 # (first, last) positions counting from 1, as the layout's tables give them.
 GENERAL = {
     "A": {"kind": (1, 1), "year": (2, 5), "fein": (6, 14), "utax": (15, 18), "name": (24, 63),
-          "address": (74, 113), "city": (114, 133), "fips": (139, 140), "zip5": (154, 158),
+          "address": (74, 113), "city": (114, 133), "state": (139, 140), "zip5": (154, 158),
           "zip4": (159, 163), "contact": (164, 193), "phone": (194, 203), "y": (214, 214),
           "date": (243, 250)},
     "B": {"kind": (1, 1), "year": (2, 5), "fein": (6, 14), "utax": (35, 38), "name": (147, 186),
-          "address": (191, 225), "city": (226, 245), "fips": (246, 247), "zip5": (253, 257),
+          "address": (191, 225), "city": (226, 245), "state": (246, 247), "zip5": (253, 257),
           "zip4": (258, 262)},
     "E": {"kind": (1, 1), "year": (2, 5), "fein": (6, 14), "name": (24, 63), "address": (74, 113),
           "city": (114, 133), "state": (139, 140), "zip5": (149, 153), "zip4": (154, 158),

@@ -19,6 +19,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
@@ -55,6 +56,14 @@ class StateQuarterTest : public qal::testing::ModuleTest {
         posting::register_posting_control();
         EXECPR = 1;
         ASSERT_TRUE(sample::write_setup());
+        // The employer's name and address, which the unemployment wage file requires.
+        Access_Systems().Set();
+        ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+        SYS.COMPANYNAME = "Dornvale Builders";
+        SYS.ADDRESS1 = "100 Congress Avenue";
+        SYS.CITY = "Austin";
+        SYS.ZIP = "78701";
+        ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
         // The ledger's periods: one a month of 2024.
         for (std::uint16_t p = 1; p <= 12; ++p) {
             GLF = GLFISCALRecord{};

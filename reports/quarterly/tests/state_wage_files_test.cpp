@@ -6,9 +6,13 @@
 
 #include <map>
 
+#include "core/W2ErrorQ.h"
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
+#include "platform/framework/window_driver.h"
 #include "reports/quarterly/IcesaWageFile.h"
 #include "reports/quarterly/StateWageCsv.h"
 #include "reports/quarterly/tests/state_quarter_fixture.h"
@@ -97,7 +101,7 @@ TEST_F(IcesaLayoutTest, GeneralVariantFieldsAndTotals) {
         {"A.1.utax", "UTAX"},
         {"A.1.name", "DORNVALE BUILDERS" + std::string(23, ' ')},
         {"A.1.city", "AUSTIN" + std::string(14, ' ')},
-        {"A.1.fips", "48"},
+        {"A.1.state", "TX"},  // the ICESA layout: the state's postal abbreviation
         {"A.1.zip5", "78701"},
         {"A.1.zip4", "-2345"},
         {"A.1.contact", "HUMAN RESOURCES MGR" + std::string(11, ' ')},
@@ -105,10 +109,11 @@ TEST_F(IcesaLayoutTest, GeneralVariantFieldsAndTotals) {
         {"A.1.y", "Y"},
         {"A.1.date", "07032024"},
         {"B.1.utax", "UTAX"},
-        {"B.1.fips", "48"},
+        {"B.1.state", "TX"},
         {"B.1.zip4", "2345 "},
-        {"E.1.state", "48"},
-        {"E.1.fips", "48"},
+        {"E.1.state", "TX"},
+        {"E.1.fips", "48"},  // the numeric code stays at E 171-172 and S 44-45
+        {"S.1.fips", "48"},
         {"E.1.account", "ACCT-77     "},
         {"E.1.qmonth", "06"},
         {"E.1.one", "1"},
@@ -146,7 +151,7 @@ TEST_F(IcesaLayoutTest, MarylandLeavesOutTheAuthorizationRecord) {
     const Parsed p = write_and_parse(sample_input("MD"));
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"variant", "MD"},
-        {"A.1.fips", "24"},
+        {"A.1.state", "MD"},
         {"E.1.state", "MD"},
         {"E.1.fips", "24"},
         {"S.1.account", "        ACCT-77"},
@@ -163,8 +168,8 @@ TEST_F(IcesaLayoutTest, MarylandLeavesOutTheAuthorizationRecord) {
 
 TEST_F(IcesaLayoutTest, StateOutsideTheTableHasBlankCodes) {
     const Parsed p = write_and_parse(sample_input("DC"), "2.7");
-    for (const char* k : {"A.1.fips", "B.1.fips", "E.1.state", "E.1.fips", "S.1.fips", "S.2.fips"})
-        EXPECT_EQ(p[k], "  ") << k;
+    for (const char* k : {"E.1.fips", "S.1.fips", "S.2.fips"}) EXPECT_EQ(p[k], "  ") << k;
+    for (const char* k : {"A.1.state", "B.1.state", "E.1.state"}) EXPECT_EQ(p[k], "DC") << k;
 }
 
 TEST(IcesaRefusals, ValuesThatDoNotFitAreNamed) {
@@ -264,6 +269,63 @@ TEST_F(StateWageFileStepTest, IcesaFileOfPostedQuarter) {
     EXPECT_EQ(p["S.1.taxid"], "12345678       ");
     ASSERT_EQ(launched_.size(), 1u);
     EXPECT_EQ(launched_[0].argv, std::vector<std::string>{company.folder().string()});
+}
+
+// The ICESA layout requires the employer's name and address in the A, B and E records: without
+// them the error list names each blank field and no file is made.
+TEST_F(StateWageFileStepTest, AnEmployerWithoutNameOrAddressIsRefusedWithItsRows) {
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+    SYS.COMPANYNAME = "";
+    SYS.ADDRESS1 = "";
+    ASSERT_EQ(Access_Systems().TryUpdate(), Level::Benign);
+    session.expect_message("File Export found 6 Error(s).", "OK");
+    session.next_window("BrowseW2Errors", [](framework::WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST1"), 6);
+        const char* expected[] = {"Employer Name [Position 24 through 63]",   "Employer Address [Position 74 through 113]",
+                                  "Employer Name [Position 147 through 186]", "Employer Address [Position 191 through 225]",
+                                  "Employer Name [Position 24 through 63]",   "Employer Address [Position 74 through 113]"};
+        for (int r = 1; r <= 6; ++r) EXPECT_EQ(w.cell("?LIST1", r, 3), expected[r - 1]) << r;
+        w.press("?BUTTON2");
+    });
+    session.expect_message("Export Process was halted", "OK");
+    EXPECT_FALSE(write_icesa_file("CA", 2024, 2, "987654", {{2, Decimal()}, {1, Decimal()}}));
+    EXPECT_FALSE(fs::exists(data_file("Wages_Q2.txt")));
+    const auto rows = core::W2ErrorQ::Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_NE(rows[0].ERRORDESCRIPTION.clip().find("Must NOT be blank."), std::string::npos);
+    EXPECT_EQ(rows[2].RECORDINDICATORCODE.clip(), "B");
+}
+
+// The ICESA month indicators and the T counts take who was paid for the pay period including
+// the 12th: Bob, paid biweekly for periods ending 04/18, 05/23 and 06/20 (04/05-04/18,
+// 05/10-05/23, 06/07-06/20), counts in every month, though two of them end after the 18th.
+TEST_F(StateWageFileStepTest, TheMonthFlagsTakeThePayPeriodIncludingTheTwelfth) {
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.PayPeriods = Decimal(26);
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    auto& lines = Access_PRDetail();
+    std::vector<std::int64_t> rows;
+    for (lines.Set(); lines.Next() == Level::Benign;)
+        if (PRDET.EmployeeID == 2) rows.push_back(lines.Position());
+    ASSERT_FALSE(rows.empty());
+    for (const std::int64_t row : rows) {
+        ASSERT_EQ(lines.Reget(row), Level::Benign);
+        PRDET.PeriodEndDate = PRDET.PeriodEndDate + 6;
+        ASSERT_EQ(lines.Update(), Level::Benign);
+    }
+    const IcesaInput in = gather_icesa_input("CA", 2024, 2, "987654", {{2, Decimal()}, {1, Decimal()}});
+    ASSERT_EQ(in.workers.size(), 2u);
+    for (const IcesaWorker& w : in.workers)
+        EXPECT_EQ(w.worked, (std::array<bool, 3>{true, true, true})) << w.last;
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    session.expect_message("Export File Created", 1u);
+    ASSERT_TRUE(write_icesa_file("CA", 2024, 2, "987654", {{2, Decimal()}, {1, Decimal()}}));
+    const Parsed p = parse_icesa(data_file("Wages_Q2.txt"), "3.4");
+    ASSERT_EQ(p.status, 0) << p.output;
+    EXPECT_EQ(p["S.1.m1"] + p["S.1.m2"] + p["S.1.m3"], "111");
+    EXPECT_EQ(p["T.1.c1"] + p["T.1.c2"] + p["T.1.c3"], "000000200000020000002");
 }
 
 TEST_F(StateWageFileStepTest, NoFileWithoutTheSocialSecurityRight) {

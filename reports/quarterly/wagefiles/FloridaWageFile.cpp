@@ -10,6 +10,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/wagefiles/StateWageWriters.h"
 
 namespace qal::quarterly {
@@ -65,14 +66,6 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
     zip.resize(10, '9');
     const std::string period = QuarterMonth(in.quarter) + std::to_string(in.year);
 
-    // The quarter's months by the fiscal periods starting on their first days.
-    std::uint16_t months[3] = {0, 0, 0};
-    for (const auto& p : MonthPeriods(false))
-        for (int m = 0; m < 3; ++m)
-            if (in.quarter >= 1 && in.quarter <= 4 &&
-                p.start == make_date((in.quarter - 1) * 3 + m + 1, 1, in.year))
-                months[m] = p.number;
-
     WageValues ra;
     ra.text = {{"id", er.id},
                {"account7", er.state_account.substr(0, 7)},
@@ -127,15 +120,22 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
         if (clip(last).empty())
             work.add_error(ssn9, "Employee Last Name [Position 49 through 68]",
                            "[" + left_justify(last, 20) + "]", "RS");
+        // Counted in a month when paid for the pay period including its 12th.
+        const int pay_periods = static_cast<int>(PRE.PayPeriods.to_int64());
         auto& t = Access_PRTrans();
-        const data::FieldsRead month_paid(t, {"FPPaid"});
+        const data::FieldsRead month_paid(t, {"PeriodEndDate", "Voided"});
         t.Clear();
         PRTR = PRTransRecord{};
         PRTR.EmployeeID = w.id;
         t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (t.Next() == data::Level::Benign && PRTR.EmployeeID == w.id)
+        while (t.Next() == data::Level::Benign && PRTR.EmployeeID == w.id) {
+            if (PRTR.Voided != 0) continue;
             for (int m = 0; m < 3; ++m)
-                if (months[m] != 0 && PRTR.FPPaid == months[m]) paid.insert({w.id, m});
+                if (in.quarter >= 1 && in.quarter <= 4 &&
+                    PeriodIncludesTwelfth(PRTR.PeriodEndDate, pay_periods, (in.quarter - 1) * 3 + m + 1,
+                                          in.year))
+                    paid.insert({w.id, m});
+        }
     }
     int counts[3] = {0, 0, 0};
     for (const auto& [id, m] : paid) ++counts[m];

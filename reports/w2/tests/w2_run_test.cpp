@@ -3,13 +3,19 @@
 // back by its positions; the CSV read back by Python's csv module.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "core/CheckFileFolder.h"
 #include "core/ComputeW2Preview.h"
 #include "core/EmployeeSecrets.h"
 #include "core/W2ErrorQ.h"
+#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRTAXYR.h"
 #include "platform/runtime/launch.h"
 #include "reports/w2/tests/w2_company.h"
 #include "testing/module/company_sql.h"
@@ -278,6 +284,200 @@ TEST_F(W2RunTest, ASecondRunAndAnUnknownDefinitionAreRefused) {
         session.expect_message("Another W-2 run is in progress", "OK");
         run(add_definition());
     }
+}
+
+}  // namespace
+}  // namespace qal::w2::testing
+
+namespace qal::w2::testing {
+namespace {
+
+// The EFW2 fields SSA Publication 42-007 lays out, read back by their positions: (record, the
+// employee's RW/RO by SSN or "", from, to, expected).
+constexpr const char* kEfw2Fields = R"PY(
+import sys
+data = open(sys.argv[1], 'rb').read().decode('latin-1')
+recs = [data[i:i + 512] for i in range(0, len(data), 514)]
+def of(kind, ssn=''):
+    for i, r in enumerate(recs):
+        if r[:2] != kind:
+            continue
+        if not ssn:
+            return r
+        rw = r if kind == 'RW' else next(x for x in reversed(recs[:i]) if x[:2] == 'RW')
+        if rw[2:11] == ssn:
+            return r
+    return None
+for line in sys.argv[2].splitlines():
+    kind, ssn, a, b = line.split('|')
+    r = of(kind, ssn)
+    print(line + '=' + ('<none>' if r is None else r[int(a) - 1:int(b)]))
+)PY";
+
+class W2RulesTest : public W2Company {
+  protected:
+    // Ann's year as the file and forms must show it: her 401(k) of 100.00 (box 12 D) withheld and
+    // the deduction since taken off her list, box 12 W of 15.00 and box 8 of 100.00 typed, and
+    // a state-taxable accrual of 150.00 already in her posted Texas wages.
+    void ann_year() {
+        PRD.DEDNUMBER = 1;
+        ASSERT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
+        PRD.BOX12CODE = "D";
+        ASSERT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
+        ASSERT_EQ(Access_PRPriorD().PrimeRecord(), data::Level::Benign);
+        PRPD.EmployeeID = 1;
+        PRPD.EARNINGSYEAR = 2024;
+        PRPD.DedNumber = 1;
+        PRPD.YEAR = PRPD.YEARUSER = D("100.00");
+        ASSERT_EQ(Access_PRPriorD().TryInsert(), data::Level::Benign);
+        PRP.EmployeeID = 1;
+        PRP.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
+        PRP.W212aCode = "W";
+        PRP.W212aAmount = D("15.00");
+        PRP.W28 = D("100.00");
+        ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
+        PRPS.EmployeeID = 1;
+        PRPS.StateID = "TX";
+        PRPS.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), data::Level::Benign);
+        EXPECT_EQ(Decimal(PRPS.YTDStateGrossUser).to_string(2), "12000.00");
+        PRPS.YTDTaxableAccrualUser = D("150.00");
+        ASSERT_EQ(Access_PRPriorS().TryUpdate(), data::Level::Benign);
+    }
+    std::map<std::string, std::string> fields(const std::string& file, const std::string& asked) {
+        std::string out;
+        EXPECT_EQ(run_and_capture({"python3", "-c", kEfw2Fields, file, asked}, out, true), 0) << out;
+        std::map<std::string, std::string> m;
+        std::istringstream lines(out);
+        for (std::string l; std::getline(lines, l);)
+            if (const auto eq = l.find('='); eq != std::string::npos) m[l.substr(0, eq)] = l.substr(eq + 1);
+        return m;
+    }
+};
+
+// Worked by hand for Ann (four checks of 3,000.00): box 1 12,000.00 less the 401(k) 100.00 =
+// 11,900.00; box 3 and 5 12,000.00; box 12 D 100.00 from the year's deduction row, W 15.00 as
+// typed; box 13 "Retirement plan" for the elective deferral (IRS General Instructions for Forms
+// W-2 and W-3); box 16 the 12,000.00 the state taxed, the accrual counted once; Bob none of these.
+TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
+    ann_year();
+    const auto id = add_definition([] {
+        PRLIM.W2YEAR = 24;  // kept as two digits
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.INCLUDEOTHER = 1;
+        PRLIM.Filename = "Pat Contact";
+        PRLIM.REFFROM = D("12");
+        PRLIM.INCLUDEJOBS = 1;
+    });
+    session.expect_message("W-2 forms for distribution to the IRS", "OK");
+    session.expect_message("W-2 forms for distribution to employees", "OK");
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    run(id);
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    EXPECT_EQ(PRLIM.W2YEAR, 2024);
+
+    const W2Record* ann = W2Run().first_of(1);
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(ann->box[1].to_string(2), "11900.00");
+    EXPECT_EQ(ann->box[3].to_string(2), "12000.00");
+    EXPECT_EQ(ann->box[5].to_string(2), "12000.00");
+    EXPECT_EQ(ann->box[8].to_string(2), "100.00");
+    EXPECT_EQ(ann->box12_code[0].clip(), "D");
+    EXPECT_EQ(ann->box12_amount[0].to_string(2), "100.00");
+    EXPECT_EQ(ann->box12_code[1].clip(), "W");
+    EXPECT_EQ(ann->box12_amount[1].to_string(2), "15.00");
+    EXPECT_EQ(ann->W2BOX13B.clip(), "x");
+    EXPECT_EQ(ann->states[0].state.clip(), "TX");
+    EXPECT_EQ(ann->states[0].wages.to_string(2), "12000.00");
+    EXPECT_EQ(W2Run().first_of(2)->W2BOX13B.clip(), "");
+
+    // The preview shows the same boxes.
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
+    const core::W2Boxes preview = core::ComputeW2Boxes({}, D("168600"));
+    EXPECT_EQ(preview.fed_wages.to_string(2), "11900.00");
+    ASSERT_EQ(preview.box12.size(), 2u);
+    EXPECT_EQ(preview.box12[0].code + preview.box12[0].amount.to_string(2), "D100.00");
+    EXPECT_TRUE(preview.retirement_plan);
+    ASSERT_FALSE(preview.states.empty());
+    EXPECT_EQ(preview.states[0].wages.to_string(2), "12000.00");
+
+    // SSA Publication 42-007: positions, blanks and zero-filled money fields.
+    struct Field {
+        const char *kind, *ssn;
+        int from, to;
+        std::string expected;
+    };
+    const std::string ann_ssn = "123450001", bob_ssn = "123450002";
+    const Field table[] = {
+        {"RA", "", 396, 422, "PAT CONTACT" + std::string(16, ' ')},  // the definition's contact
+        {"RA", "", 499, 499, " "},
+        {"RE", "", 3, 6, "2024"},
+        {"RE", "", 27, 30, "12  "},  // establishment number
+        {"RE", "", 221, 221, "1"},   // third-party sick pay
+        {"RE", "", 497, 512, std::string(16, ' ')},
+        {"RW", ann_ssn.c_str(), 188, 198, "00001190000"},
+        {"RW", ann_ssn.c_str(), 265, 275, std::string(11, ' ')},
+        {"RW", ann_ssn.c_str(), 287, 297, "00000010000"},  // code D
+        {"RW", ann_ssn.c_str(), 342, 352, std::string(11, ' ')},
+        {"RW", ann_ssn.c_str(), 364, 374, "00000001500"},  // code W
+        {"RW", ann_ssn.c_str(), 488, 488, "1"},
+        {"RW", bob_ssn.c_str(), 488, 488, "0"},
+        {"RO", ann_ssn.c_str(), 12, 22, "00000010000"},  // allocated tips
+        {"RO", ann_ssn.c_str(), 34, 44, "00000000000"},  // code R
+        {"RO", ann_ssn.c_str(), 111, 143, std::string(33, '0')},
+        {"RS", ann_ssn.c_str(), 276, 286, "00001200000"},
+        {"RT", "", 115, 129, std::string(15, ' ')},
+        {"RT", "", 220, 234, std::string(15, ' ')},
+        {"RT", "", 250, 264, "000000000001500"},
+        {"RU", "", 10, 24, "000000000010000"},
+        {"RU", "", 40, 54, std::string(15, '0')},
+        {"RU", "", 145, 189, std::string(45, '0')},
+    };
+    std::string asked;
+    for (const Field& f : table)
+        asked += std::string(f.kind) + "|" + f.ssn + "|" + std::to_string(f.from) + "|" + std::to_string(f.to) + "\n";
+    const auto found = fields(folder_ + "/w2.txt", asked);
+    for (const Field& f : table) {
+        const std::string key = std::string(f.kind) + "|" + f.ssn + "|" + std::to_string(f.from) + "|" +
+                                std::to_string(f.to);
+        const auto at = found.find(key);
+        EXPECT_EQ(at == found.end() ? "<missing>" : at->second, f.expected) << key;
+    }
+}
+
+// A year the built-in table does not know takes the company's own limit of the year.
+TEST_F(W2RulesTest, AYearTheTableLacksTakesTheCompanysWageLimit) {
+    ProcedureTable::instance().remove("GETSSLIMIT");
+    ProcedureTable::instance().add({"GETSSLIMIT", ProcedureKind::Function, "(USHORT)",
+                                    [](std::span<const Value>) { return Value(0LL); }});
+    Access_PRTAXYR().Clear();
+    PRTY.YEAR = 2024;
+    const bool kept = Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == data::Level::Benign;
+    if (!kept) {
+        ASSERT_EQ(Access_PRTAXYR().PrimeRecord(), data::Level::Benign);
+        PRTY.YEAR = 2024;
+    }
+    PRTY.SSLIMIT = D("10000");
+    ASSERT_EQ(kept ? Access_PRTAXYR().TryUpdate() : Access_PRTAXYR().TryInsert(), data::Level::Benign);
+    const auto id = add_definition([] { PRLIM.INCLUDEGL = 1; });
+    session.expect_message("W-2 forms for distribution to the IRS", "OK");
+    session.expect_message("W-2 forms for distribution to employees", "OK");
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    run(id);
+    EXPECT_EQ(W2Run().first_of(1)->box[3].to_string(2), "10000.00");  // 12,000.00 capped
+    EXPECT_EQ(W2Run().first_of(2)->box[3].to_string(2), "4000.00");
+    const auto found = fields(folder_ + "/w2.txt", "RW|123450001|210|220\n");
+    EXPECT_EQ(found.at("RW|123450001|210|220"), "00001000000");
+    for (const core::W2ErrorQRow& r : core::W2ErrorQ::Rows())
+        EXPECT_NE(r.REFERENCE.clip(), "Current Year Entry") << r.ERRORSSN.clip();
 }
 
 }  // namespace

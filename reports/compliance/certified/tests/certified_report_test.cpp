@@ -652,6 +652,92 @@ TEST_F(CertifiedReportTest, TheCaliforniaFileHoldsTheWeeksWorkers) {
     EXPECT_NE(xml.find("<CPR:netWagePaidWeek>" + net + "</CPR:netWagePaidWeek>"), std::string::npos) << net;
 }
 
+// DIR's eCPR schema: each contribution is the week's dollar amount of its category and the total
+// adds the entry's elements. Cal works 8 hours on job 1000 under a table of health (category 2)
+// at 2.00 an hour and pension (category 3) at 1.50: 16.00 and 12.00.
+TEST_F(CertifiedReportTest, TheCaliforniaFileCarriesTheWeeksContributionsInDollars) {
+    struct FringeRow {
+        std::uint16_t fringe;
+        const char* description;
+        double rate;
+        std::uint8_t category;
+    };
+    for (const FringeRow& f : {FringeRow{1, "Health", 2.0, 2}, FringeRow{2, "Pension", 1.5, 3}}) {
+        Access_PRFringe().Clear();
+        PRF.FRINGEID = f.fringe;
+        PRF.Description = f.description;
+        PRF.PAIDBY = "Employer";
+        PRF.Account = "2190";
+        ASSERT_EQ(Access_PRFringe().TryInsert(), data::Level::Benign);
+        Access_PRUnDet().Clear();
+        ASSERT_EQ(Access_PRUnDet().TryPrimeAutoInc(), data::Level::Benign);
+        PRUD.TABLEID = 7;
+        PRUD.FRINGEID = f.fringe;
+        PRUD.TYPE = "W";
+        PRUD.RATE = f.rate;
+        PRUD.PAIDBY = "Employer";
+        PRUD.CERTCATEGORY = f.category;
+        ASSERT_EQ(Access_PRUnDet().TryInsert(), data::Level::Benign);
+    }
+    ASSERT_TRUE(posting::sample::write_employee({.id = 3, .name = "Cal Crane"}));
+    SampleLine l;
+    l.type = 1;
+    l.hours = Decimal(8);
+    l.rate = Decimal(30);
+    l.amount = Decimal(240);
+    l.job = "1000";
+    l.craft = "CARP";
+    l.fringe_table = 7;
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, kWeek, {l}), 0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(sql("SELECT printf('%.2f', SUM(u.\"AMOUNT\") / 100.0) FROM \"PRUnTran\" u JOIN \"PRTrans\" t ON "
+                  "t.\"TransID\" = u.\"TRANSID\" WHERE t.\"EmployeeID\" = 3"),
+              "28.00");
+
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), data::Level::Benign);
+    SYS.FedTaxID = "12-3456789";
+    ASSERT_EQ(sys.TryUpdate(), data::Level::Benign);
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "P-1";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    session.always_message("Failed to Generate XML Output", "OK");
+    const std::uint32_t id = add_definition("California", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form A-1-131 (legal size)");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "XML (CA DIR)");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    // Each entry's elements as Python reads them: the name, each category and the total, and
+    // whether the total is the sum of the entry's deductions.
+    const std::string script = R"PY(
+import sys, xml.etree.ElementTree as ET
+from decimal import Decimal
+ns = {'CPR': ET.parse(sys.argv[1]).getroot().tag.split('}')[0][1:]}
+for e in ET.parse(sys.argv[1]).getroot().iter('{%s}employee' % ns['CPR']):
+    name = e.find('CPR:name', ns).text
+    d = e.find('CPR:payroll/CPR:deductionsContribPay', ns)
+    parts = [c for c in d if not c.tag.endswith('total') and not c.tag.endswith('notes')]
+    added = sum(Decimal(c.text or '0') for c in parts)
+    print(name, d.find('CPR:healthWelfare', ns).text, d.find('CPR:pension', ns).text,
+          d.find('CPR:vacationHoliday', ns).text, Decimal(d.find('CPR:total', ns).text) == added)
+)PY";
+    std::string out;
+    ASSERT_EQ(run_and_capture({"python3", "-c", script, files[0].string()}, out, true), 0) << out;
+    EXPECT_NE(out.find("Cal Crane 16.00 12.00 0.00 True"), std::string::npos) << out;
+    EXPECT_EQ(out.find("False"), std::string::npos) << out;
+}
+
 // A job worked as a subcontractor heads its pages with the contractor kept on the job, and its
 // label carries the job's place; the export's job header rows say the same.
 TEST_F(CertifiedReportTest, ASubcontractedJobIsHeadedByItsContractor) {

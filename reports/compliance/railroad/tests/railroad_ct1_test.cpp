@@ -166,3 +166,42 @@ TEST_F(Ct1Test, PrintAsksAboutAnOverpaymentAndPrintsThePagesOfTheDepositorType) 
 
 }  // namespace
 }  // namespace qal::reports::railroad::testing
+
+namespace qal::reports::railroad::testing {
+namespace {
+
+class Ct1YearTest : public RailroadTest {
+  protected:
+    void SetUp() override {
+        post_year();
+        ClearRailroadModule();
+    }
+};
+
+// Without the year's federal figures the return has no rates or limits: Print refuses it, as
+// BA-3 and DC-1 do, and nothing prints.
+TEST_F(Ct1YearTest, WithoutTheYearsFederalFiguresTheReturnIsRefused) {
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM PRTAXYR WHERE YEAR=2024"), "1");
+    Access_PRTAXYR().Clear();
+    PRTY.YEAR = 2024;
+    ASSERT_EQ(Access_PRTAXYR().TryFetch(PRTY_KEYYEAR), data::Level::Benign);
+    ASSERT_EQ(Access_PRTAXYR().TryDelete(), data::Level::Benign);
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM PRTAXYR WHERE YEAR=2024"), "0");
+    session.always_message("Prior Figures Missing", 1u);
+    session.expect_message("Federal Figures Missing", 1u);
+    capture_previews();
+    const auto id = add_definition("CT-1 2024", "CT1");
+    session.next_window("UpdateCT1Limits", [](WindowDriver& d) {
+        d.press("?PRINT");
+        d.press("?CLOSE");
+    });
+    PRLIM.LimitID = id;
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
+    ReportFilter = std::to_string(id);
+    EXPECT_EQ(open("UpdateCT1Limits"), framework::RequestCompleted);
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_TRUE(previewed.empty());
+}
+
+}  // namespace
+}  // namespace qal::reports::railroad::testing

@@ -19,6 +19,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
@@ -114,6 +115,15 @@ class FederalFormWindowsTest : public qal::testing::ModuleTest {
                        &PRPriorRecord::Q3FedGrossUser, &PRPriorRecord::Q4FedGrossUser})
             PRP.*q = quarter;
         ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    }
+    // The employee's unemployment wages of 2024 in the state.
+    static void state_wages(std::uint32_t id, const char* state, const char* wages) {
+        ASSERT_EQ(Access_PRPriorS().PrimeRecord(), Level::Benign);
+        PRPS.EmployeeID = id;
+        PRPS.StateID = state;
+        PRPS.EarningsYear = 2024;
+        PRPS.YTDUnemploymentWagesUser = D(wages);
+        ASSERT_EQ(Access_PRPriorS().TryInsert(), Level::Benign);
     }
     static void year_figures(std::uint16_t year, const char* futa_base) {
         ASSERT_EQ(Access_PRTAXYR().PrimeRecord(), Level::Benign);
@@ -425,6 +435,7 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
     g.f944.L1 = D("80000.00");
     g.f944.L9 = D("12000.00");
     g.f940.YearText = "2025";
+    g.f940.Part1State = "OH";
     g.f940.Part2 = "X";
     g.f940.TotalPayments = D("80000.00");
     BuildCreditReductionQ(g.f940);
@@ -495,6 +506,7 @@ TEST_F(FederalFormWindowsTest, Form944RefusesUnmatchedLiabilitiesAndPrintsItsVou
 TEST_F(FederalFormWindowsTest, Form940AsksWhenLine17DiffersFromLine12) {
     year_figures(2024, "7000");
     employee(1, "10000.00");
+    state_wages(1, "OH", "7000.00");
     session.on_window("Update940Limits", [](WindowDriver& w) {
         w.choose("?SHEET1", "Part 3").type("?PART3_9", "10.00");
         w.press("?PRINT");  // line 12 is 52.00, line 17 42.00: the user goes back
@@ -516,6 +528,57 @@ TEST_F(FederalFormWindowsTest, Form940AsksWhenLine17DiffersFromLine12) {
     ASSERT_TRUE(file_exists(pdf("Form 940.pdf")));
     EXPECT_EQ(IniFile(core::FormsIniFile()).read("940", "TotalPayments"), "10000");
     EXPECT_EQ(session.previews().size(), 1u) << "the refused print printed nothing";
+}
+
+// IRS Instructions for Form 940: line 1a (one state) or 1b (more than one) is required. The
+// form opens with them from the year's unemployment states, and does not print with neither.
+TEST_F(FederalFormWindowsTest, Form940LinesOneAAndOneBFromTheYearsUnemploymentStates) {
+    year_figures(2024, "7000");
+    employee(1, "10000.00");
+    employee(2, "10000.00");
+    state_wages(1, "OH", "7000.00");
+    state_wages(2, "OH", "0.00");
+    state_wages(2, "FL", "0.00");
+    struct Case {
+        const char* florida;  // employee 2's Florida unemployment wages
+        const char *line1a, *line1b;
+    };
+    const Case cases[] = {{"0.00", "OH", ""}, {"7000.00", "", "X"}};
+    Form940Figures& f = Forms().f940;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.florida);
+        PRPS.EmployeeID = 2;
+        PRPS.StateID = "FL";
+        PRPS.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), Level::Benign);
+        PRPS.YTDUnemploymentWagesUser = D(c.florida);
+        ASSERT_EQ(Access_PRPriorS().TryUpdate(), Level::Benign);
+        f.Part1State = "";
+        f.Part1b = "";
+        Fill940StateLines(f, 2024);
+        EXPECT_EQ(f.Part1State.clip(), c.line1a);
+        EXPECT_EQ(f.Part1b.clip(), c.line1b);
+    }
+    // No state: nothing is filled, and the form's Print refuses it.
+    for (const auto& [id, state] : {std::pair{1u, "OH"}, std::pair{2u, "OH"}, std::pair{2u, "FL"}}) {
+        PRPS.EmployeeID = id;
+        PRPS.StateID = state;
+        PRPS.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), Level::Benign);
+        PRPS.YTDUnemploymentWagesUser = D("0.00");
+        ASSERT_EQ(Access_PRPriorS().TryUpdate(), Level::Benign);
+    }
+    f.Part1State = "";
+    f.Part1b = "";
+    session.on_window("Update940Limits", [](WindowDriver& w) {
+        EXPECT_EQ(w.text("?PART1STATE"), "");
+        w.press("?PRINT");
+        w.press("?CLOSE");
+    });
+    session.expect_message("Line 1a or line 1b must be filled in.", 1u);
+    open("Update940Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_TRUE(session.previews().empty());
 }
 
 TEST_F(FederalFormWindowsTest, TheCloseBoxKeepsNothing) {

@@ -29,6 +29,8 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/quarterly/forms/Build941Return.h"
 #include "reports/quarterly/forms/Form941Figures.h"
+#include "reports/quarterly/forms/Form944Figures.h"
+#include "reports/quarterly/PayPeriodTwelfth.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
@@ -68,9 +70,10 @@ class FederalFormsTest : public qal::testing::ModuleTest {
     // The database keeps amounts as whole cents.
     Decimal sum(const std::string& query) { return Decimal::from_text(sql(query)) / Decimal(100); }
 
-    static void add_employee(std::uint32_t id) {
+    static void add_employee(std::uint32_t id, int pay_periods = 0) {
         ASSERT_EQ(Access_PREmp().PrimeRecord(), Level::Benign);
         PRE.EmployeeID = id;
+        PRE.PayPeriods = Decimal{pay_periods};
         PRE.LastName = "Worker" + std::to_string(id);
         ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
     }
@@ -247,6 +250,132 @@ TEST_F(FederalFormsTest, WageBasesAdditionalMedicareAndTheTwelfthByQuarter) {
         EXPECT_EQ(f.L1, c.employees);
         EXPECT_EQ(money(f.L3), "0.00");  // the prior figures hold no federal tax
     }
+}
+
+// IRS Instructions for Form 941, line 1: the employees paid for the pay period including the 12th
+// of the quarter's last month. A period is the whole days of the year's share of the frequency
+// ending on its end date; without a frequency a period ending the 12th to the 18th counts.
+struct TwelfthCase {
+    int pay_periods;
+    int month, day;  // the period's end, in 2024, paid that day
+    bool counted;
+};
+const TwelfthCase kTwelfthCases[] = {
+    {52, 6, 12, true},    // weekly 06/06-06/12
+    {52, 6, 18, true},    // 06/12-06/18
+    {52, 6, 19, false},   // 06/13-06/19
+    {26, 6, 22, true},    // biweekly 06/09-06/22
+    {26, 6, 26, false},   // 06/13-06/26
+    {26, 12, 21, true},   // 12/08-12/21
+    {26, 12, 7, false},   // 11/24-12/07
+    {24, 6, 15, true},    // semimonthly 06/01-06/15
+    {24, 6, 30, false},   // 06/16-06/30
+    {24, 12, 31, false},  // 12/17-12/31
+    {12, 6, 30, true},    // monthly 06/01-06/30
+    {12, 12, 31, true},   // 12/02-12/31
+    {0, 6, 18, true},     // no frequency: the 12th to the 18th
+    {0, 12, 19, false},
+    {0, 12, 11, false},
+};
+
+TEST_F(FederalFormsTest, LineOneCountsThePayPeriodIncludingTheTwelfth) {
+    federal_2024();
+    std::uint32_t june = 0, december = 0;
+    for (std::size_t i = 0; i < std::size(kTwelfthCases); ++i) {
+        const TwelfthCase& c = kTwelfthCases[i];
+        const auto id = static_cast<std::uint32_t>(i + 1);
+        add_employee(id, c.pay_periods);
+        add_prior(id, "100.00", "100.00");
+        add_paycheck(id, make_date(c.month, c.day, 2024), make_date(c.month, c.day, 2024), "1.00");
+        EXPECT_EQ(quarterly::PeriodIncludesTwelfth(make_date(c.month, c.day, 2024), c.pay_periods, c.month, 2024),
+                  c.counted)
+            << c.pay_periods << " " << c.month << "/" << c.day;
+        if (c.counted) ++(c.month == 6 ? june : december);
+    }
+    read_systems();
+    Form941Figures& q2 = quarter(2);
+    Compute941FromHistory(q2, 2024, false);
+    EXPECT_EQ(q2.L1, june);
+    Form941Figures& q4 = quarter(4);
+    Compute941FromHistory(q4, 2024, false);
+    EXPECT_EQ(q4.L1, december);
+    EXPECT_EQ(june, 6u);
+    EXPECT_EQ(december, 2u);
+}
+
+// Three weekly paychecks of 1,234.57 in June 2024, each withholding and accruing the taxes rounded
+// to the cent: social security 76.54 (76.543...), Medicare 17.90 (17.901...).
+//   wages 3,703.71; 6.2% = 229.63 against 229.62 withheld, 1.45% = 53.70 against 53.70:
+//   the employee share's fractions of cents (941 line 7, 944 line 6) are -0.01.
+//   12.4% = 459.26, 2.9% = 107.41: line 5e / 4e 566.67; with -0.01, 566.66 owed.
+//   The paychecks' liabilities are 3 x (2 x 76.54 + 2 x 17.90) = 566.64: the employer shares'
+//   rounding of 0.02 (within half a cent per paycheck per share) goes onto June 28.
+TEST_F(FederalFormsTest, FractionsOfCentsAreTheEmployeeSharesAndTheLiabilitiesTotalTheReturn) {
+    federal_2024();
+    add_employee(1, 52);
+    ASSERT_EQ(Access_PRPrior().PrimeRecord(), Level::Benign);
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    PRP.Q2FedGrossUser = PRP.Q2SSWAGEUser = PRP.Q2MCWAGEUser = D("3703.71");
+    PRP.YTDFedGrossUser = PRP.YTDSSWAGEUser = PRP.YTDMCWAGEUser = D("3703.71");
+    ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    for (const int day : {14, 21, 28}) {
+        ASSERT_EQ(Access_PRTrans().PrimeRecord(), Level::Benign);
+        PRTR.EmployeeID = 1;
+        PRTR.CheckDate = PRTR.PeriodEndDate = make_date(6, day, 2024);
+        PRTR.SSWithheld = PRTR.SSAccrued = D("76.54");
+        PRTR.MCWithheld = PRTR.MCAccrued = D("17.90");
+        PRTR.Paid = 2;
+        ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    }
+    read_systems();
+    for (const char* schedule : {"S", "M"}) {
+        SCOPED_TRACE(schedule);
+        Form941Figures& f = quarter(2, schedule);
+        f.L7 = Decimal{};
+        Compute941FromHistory(f, 2024, false);
+        EXPECT_EQ(money(f.L7), "-0.01");
+        EXPECT_EQ(money(f.L5e), "566.67");
+        EXPECT_EQ(money(f.L12), "566.66");
+        EXPECT_EQ(money(f.M3), "566.66");
+        EXPECT_EQ(money(f.days[2][13].amount), "188.88");
+        EXPECT_EQ(money(f.days[2][27].amount), "188.90");
+        EXPECT_EQ(money(f.ABCTotal), "566.66");
+        EXPECT_FALSE(Check941Liability(f).has_value());
+    }
+
+    Form944Figures& y = Forms().f944;
+    y = Form944Figures{};
+    y.SSWageBase = D("168600");
+    Compute944FromHistory(y, 2024);
+    EXPECT_EQ(money(y.L6), "-0.01");
+    EXPECT_EQ(money(y.L9), "566.66");
+    EXPECT_EQ(money(y.L13[5]), "566.66");
+    EXPECT_EQ(money(y.L13[12]), "566.66");
+}
+
+// A gap beyond the paychecks' rounding is not the return's to hide: it stays for the question.
+TEST_F(FederalFormsTest, AGapBeyondTheRoundingIsLeftForTheQuestion) {
+    federal_2024();
+    add_employee(1, 52);
+    add_prior(1, "1000.00", "1000.00");
+    ASSERT_EQ(Access_PRTrans().PrimeRecord(), Level::Benign);
+    PRTR.EmployeeID = 1;
+    PRTR.CheckDate = PRTR.PeriodEndDate = make_date(6, 14, 2024);
+    PRTR.SSWithheld = PRTR.SSAccrued = D("60.00");  // 62.00 at 6.2%
+    PRTR.MCWithheld = PRTR.MCAccrued = D("14.50");
+    PRTR.Paid = 2;
+    ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    read_systems();
+    Form941Figures& f = quarter(2);
+    f.L7 = Decimal{};
+    Compute941FromHistory(f, 2024, false);
+    EXPECT_EQ(money(f.L7), "0.00");
+    EXPECT_EQ(money(f.ABCTotal), "149.00");
+    EXPECT_EQ(money(f.L12), "153.00");
+    const auto asked = Check941Liability(f);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(money(asked->difference), "-4.00");
 }
 
 TEST_F(FederalFormsTest, UnpaidVoidedAndPriorlessPaychecksCountNowhere) {

@@ -334,6 +334,22 @@ TEST_F(StateWageFileTest, FloridaFileMatchesThePriorFiguresAndCountsThePaidMonth
     EXPECT_EQ(opened[0], folder_ + "/");
 }
 
+// Florida's RT-6 instructions count who received pay for the payroll period including the 12th:
+// Bob's June paycheck paid the biweekly period 05/12-05/25, so he counts in May, not June.
+TEST_F(StateWageFileTest, FloridaCountsThePayrollPeriodIncludingTheTwelfth) {
+    auto& tr = Access_PRTrans();
+    std::vector<std::int64_t> rows;
+    for (tr.Set(PRTR_KEYTRANSID); tr.Next() == Level::Benign;)
+        if (PRTR.EmployeeID == 2) rows.push_back(tr.Position());
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(tr.Reget(rows[0]), Level::Benign);
+    PRTR.PeriodEndDate = make_date(5, 25, 2024);
+    ASSERT_EQ(tr.Update(), Level::Benign);
+    const std::string out = check(export_file("FL", "florida.txt"), "FL");
+    // Ann: 05/07-05/20 and 06/01-06/14; Bob 05/12-05/25.
+    EXPECT_NE(out.find("months 0 2 1"), std::string::npos) << out;
+}
+
 TEST_F(StateWageFileTest, MassachusettsAndOklahomaFilesMatchThePriorFigures) {
     EXPECT_NE(check(export_file("MA", "ma.txt"), "MA").find("OK"), std::string::npos);
     // Day 12: Dee (weekly) counts for a period ending the 12th to the 18th, so in June (the 14th)
