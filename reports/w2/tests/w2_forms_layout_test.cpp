@@ -47,8 +47,8 @@ class W2FormsLayoutTest : public W2Company {
 
 TEST_F(W2FormsLayoutTest, EveryStockPrintsWithoutAFinding) {
     const Stocks cases[] = {
-        {"A", "", "A", {"PrintW2: 2", "PrintW24Up: 4"}},
-        {"B", "", "B", {"PrintW2: 2", "PrintW24Up: 4"}},
+        {"A", "A", "A", {"PrintW2: 2", "PrintW3: 1", "PrintW24Up: 4"}},
+        {"B", "B", "B", {"PrintW2: 2", "PrintW3: 1", "PrintW24Up: 4"}},
         {"C", "", "C", {"PrintW2DoubleWide: 2", "PrintW2: 2"}},
         {"D", "", "D", {"PrintW2SelfMailer: 2", "PrintW2DoubleWide: 2"}},
         {"", "", "E", {"PrintW2SelfMailer: 2"}},
